@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Player/PlayerCombo.h"
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
+#include "GameClient/GameObject/Player/PlayerCutsceneDouble.h"
 #include "GameClient/GameObject/Player/PlayerEquipment.h"
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
 #include "GameClient/GameObject/Player/PlayerGesture.h"
@@ -57,15 +58,9 @@ public:
     const tb_Character_Info* GetCharacterInfo() const { return m_pCharacterInfo; }
     std::u16string GetNameW() const;
 
-
-    // ---- cut-scene double: a plain entity the cut-scenes place and turn instead of the character ----
-    void ShowCutsceneDouble();
-    void HideCutsceneDouble();
-    void RemoveCutsceneDouble();
-    void SetCutsceneDoublePosition(const hkvVec3& position);
-    void SetCutsceneDoubleYaw(float degrees);
-    void PlayCutsceneDoubleAnimation(const char* name, bool loop);
-    VisBaseEntity_cl* GetCutsceneDouble() const { return m_spCutsceneDouble.GetPtr(); }
+    // The cut-scene double: a plain entity the cut-scenes place and turn instead of the character.
+    PlayerCutsceneDouble& CutsceneDouble() { return m_cutsceneDouble; }
+    const PlayerCutsceneDouble& CutsceneDouble() const { return m_cutsceneDouble; }
 
     // The my-room item the player uses (sits on); all ones when none.
     uint64_t GetUsedRoomItemId() const { return m_furnitureUse.GetRoomItemId(); }
@@ -368,7 +363,7 @@ private:
     PlayerSocialItem m_socialItem;
     uint32_t m_moverStateFlags = 0;
     PlayerPreview m_preview;
-    VSmartPtr<VisBaseEntity_cl> m_spCutsceneDouble;
+    PlayerCutsceneDouble m_cutsceneDouble;
     float m_fTestCountdown = 0.0f;
     float m_fOutOfViewCheckTime = 0.0f;
     PlayerScriptValues m_scriptValues;
@@ -382,6 +377,5 @@ private:
     bool IsReactionArmingNeeded(size_t window) const override { return window == 0; }
     // Engine time of the last damage frame: its hit sound plays once a time step.
     float m_fLastDamageFrameTime = -1.0f;
-    void CreateCutsceneDouble();
     void UseWaitingFurniture();
 };

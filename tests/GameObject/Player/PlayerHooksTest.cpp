@@ -636,23 +636,24 @@ TEST_F(PlayerHooksTest, StanceClassesStartInStanceZeroAndTheOfflineCountdownTogg
 TEST_F(PlayerHooksTest, TheCutSceneDoubleIsMadeOnceWithItsClassModelAndNotWithoutTheClassRow)
 {
     VSmartPtr<CPlayer> player = Player();
-    player->HideCutsceneDouble();
-    player->SetCutsceneDoublePosition(hkvVec3(5.0f, 0.0f, 0.0f));
-    EXPECT_EQ(player->GetCutsceneDouble(), nullptr) << "hiding or moving a double never shown makes none";
-    player->ShowCutsceneDouble();
-    VisBaseEntity_cl* stand = player->GetCutsceneDouble();
+    player->CutsceneDouble().HideCutsceneDouble();
+    player->CutsceneDouble().SetCutsceneDoublePosition(hkvVec3(5.0f, 0.0f, 0.0f));
+    EXPECT_EQ(player->CutsceneDouble().GetCutsceneDouble(), nullptr)
+        << "hiding or moving a double never shown makes none";
+    player->CutsceneDouble().ShowCutsceneDouble(player->GetClassId());
+    VisBaseEntity_cl* stand = player->CutsceneDouble().GetCutsceneDouble();
     ASSERT_NE(stand, nullptr);
     ASSERT_NE(stand->GetMesh(), nullptr);
     EXPECT_STREQ(stand->GetMesh()->GetFilename(), "Char/Double.model");
-    player->HideCutsceneDouble();
-    player->ShowCutsceneDouble();
-    EXPECT_EQ(player->GetCutsceneDouble(), stand) << "shown twice, made once";
+    player->CutsceneDouble().HideCutsceneDouble();
+    player->CutsceneDouble().ShowCutsceneDouble(player->GetClassId());
+    EXPECT_EQ(player->CutsceneDouble().GetCutsceneDouble(), stand) << "shown twice, made once";
     EXPECT_NE(stand->GetVisibleBitmask(), 0u);
-    player->RemoveCutsceneDouble();
+    player->CutsceneDouble().RemoveCutsceneDouble();
 
     VSmartPtr<CPlayer> rowless = Player(3);
-    rowless->ShowCutsceneDouble();
-    EXPECT_EQ(rowless->GetCutsceneDouble(), nullptr) << "class 3 has no row";
+    rowless->CutsceneDouble().ShowCutsceneDouble(rowless->GetClassId());
+    EXPECT_EQ(rowless->CutsceneDouble().GetCutsceneDouble(), nullptr) << "class 3 has no row";
 }
 
 TEST_F(PlayerHooksTest, AStepSoundsByTheGroundMaterialUpToNineAndAnInvisiblePlayerOnlyWhenItsFlagAllows)
@@ -705,13 +706,13 @@ TEST_F(PlayerHooksTest, TheDoublePlaysBySequenceNameThenFromTheModelsOwnSetFileT
     files.Write("Char/Double.model", "surface body\nanimation Char/Double.anim\n");
     files.Write("Char/Double_Wave.anim", "sequence Wave 2.0\nsequence Wave 0.5 vertex\n");
     VSmartPtr<CPlayer> player = Player();
-    player->PlayCutsceneDoubleAnimation("Idle", true);
-    player->ShowCutsceneDouble();
-    VisBaseEntity_cl* stand = player->GetCutsceneDouble();
+    player->CutsceneDouble().PlayCutsceneDoubleAnimation("Idle", true);
+    player->CutsceneDouble().ShowCutsceneDouble(player->GetClassId());
+    VisBaseEntity_cl* stand = player->CutsceneDouble().GetCutsceneDouble();
     ASSERT_NE(stand, nullptr);
     EXPECT_EQ(stand->GetAnimConfig(), nullptr) << "nothing plays on a double never shown";
 
-    player->PlayCutsceneDoubleAnimation("idle", true);
+    player->CutsceneDouble().PlayCutsceneDoubleAnimation("idle", true);
     ASSERT_NE(stand->GetAnimConfig(), nullptr);
     ASSERT_NE(stand->GetAnimConfig()->GetSkeletalInput(), nullptr);
     EXPECT_STREQ(stand->GetAnimConfig()->GetSkeletalInput()->GetSequence()->GetName(), "Idle");
@@ -732,7 +733,7 @@ TEST_F(PlayerHooksTest, TheDoublePlaysBySequenceNameThenFromTheModelsOwnSetFileT
     EXPECT_EQ(config->GetSkeletalInput(), nullptr);
     ASSERT_EQ(config->GetMorphTargets().size(), 1u) << "the first sequence, a vertex one without length";
     EXPECT_STREQ(config->GetMorphTargets()[0]->GetName(), "Morph");
-    player->RemoveCutsceneDouble();
+    player->CutsceneDouble().RemoveCutsceneDouble();
 }
 
 TEST_F(PlayerHooksTest, AnotherPlayerFlashesOnlyForTheOwnKindAndTheLocalPlayerWithItsOwnFlag)
