@@ -120,7 +120,7 @@ void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
 // A stance class in its second stance goes back to the first, its gauge emptied (on a channel change).
 void CMyPlayer::ResetStance()
 {
-    if (GetStance() != 1) return;
+    if (ClassStance().GetStance() != 1) return;
     SetStanceValue(0);
     ToggleStance();
 }

@@ -30,15 +30,10 @@ constexpr int32_t kNotInteractive = -1;
 void CPlayer::ThinkFunction()
 {
     if (IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
-    if (IsLocalSimulation() && m_fTestCountdown > 0.0f)
-    {
-        m_fTestCountdown -= FrameClock::FrameTime();
-        if (m_fTestCountdown <= 0.0f)
-        {
-            if (m_iStance != 0) ToggleStance();
-            m_fTestCountdown = 0.0f;
-        }
-    }
+    // Offline mode only: at the test countdown's end a stance other than 0 is toggled back.
+    if (IsLocalSimulation() && m_classStance.RunDownTestCountdown(FrameClock::FrameTime()) &&
+        m_classStance.GetStance() != 0)
+        ToggleStance();
     CMoverEx::ThinkFunction();
     ApplyReducedEffects();
     UpdateTransport();
@@ -134,5 +129,5 @@ void CPlayer::SetCharacterInfo(const tb_Character_Info* row)
 {
     m_pCharacterInfo = row;
     CreateNamePlate();
-    m_iStance = m_classId >= kFirstStanceClass ? 0 : kNoStance;
+    m_classStance.SetStance(m_classId >= PlayerClassStance::kFirstStanceClass ? 0 : PlayerClassStance::kNoStance);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Player/PlayerClassStance.h"
 #include "GameClient/GameObject/Player/PlayerCombo.h"
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
 #include "GameClient/GameObject/Player/PlayerCutsceneDouble.h"
@@ -228,9 +229,6 @@ public:
     void ApplyReducedEffects();
     virtual void ResetWorldState();
     virtual void ResetActionState();
-    // Offline mode only: while positive it runs down, and at its end a stance other than 0 is toggled.
-    float GetTestCountdown() const { return m_fTestCountdown; }
-    void SetTestCountdown(float seconds) { m_fTestCountdown = seconds; }
     // The experience, gold, attack speed, team, ready mark and gender that scripts read and write.
     PlayerScriptValues& ScriptValues() { return m_scriptValues; }
     const PlayerScriptValues& ScriptValues() const { return m_scriptValues; }
@@ -288,10 +286,9 @@ public:
     virtual bool IsInsideEventBox18() const;
 
     // ---- stance, picking and skill hooks (CPlayerStance.cpp) ----
-    static constexpr int32_t kNoStance = -1;
-    // The classes from this one on have stances.
-    static constexpr uint8_t kFirstStanceClass = 4;
-    int32_t GetStance() const { return m_iStance; }
+    // The stance, the server's value with it and the offline mode's test countdown.
+    PlayerClassStance& ClassStance() { return m_classStance; }
+    const PlayerClassStance& ClassStance() const { return m_classStance; }
     virtual void SetStance(int32_t stance);
     virtual void ToggleStance();
     // ---- transformation into a monster (CPlayerTransform.cpp) ----
@@ -299,10 +296,8 @@ public:
                                      float fadeTime, const std::string& animationName, uint8_t fadePlayer);
     uint32_t GetTransformMonsterID() const { return m_uTransformMonsterID; }
     // The value the server gives with a stance, kept as it comes.
-    virtual void SetStanceValue(int32_t value) { m_iStanceValue = value; }
-    int32_t GetStanceValue() const { return m_iStanceValue; }
+    virtual void SetStanceValue(int32_t value) { m_classStance.SetStanceValue(value); }
     void ChangeStanceForAction(int32_t stance, int32_t action);
-    bool IsInClassStance() const;
     void OnPicked(int32_t kind) override;
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t option) override;
     void EndSkillAction() override;
@@ -364,14 +359,11 @@ private:
     uint32_t m_moverStateFlags = 0;
     PlayerPreview m_preview;
     PlayerCutsceneDouble m_cutsceneDouble;
-    float m_fTestCountdown = 0.0f;
     float m_fOutOfViewCheckTime = 0.0f;
     PlayerScriptValues m_scriptValues;
     PlayerCombo m_combo;
     PlayerTimedEffects m_timedEffects;
-    int32_t m_iStance = kNoStance;
-    int32_t m_iStanceAction = 0;
-    int32_t m_iStanceValue = 0;
+    PlayerClassStance m_classStance;
     uint32_t m_uTransformMonsterID = kNoObjectID;
     // Only the first reaction window waits for its arming.
     bool IsReactionArmingNeeded(size_t window) const override { return window == 0; }

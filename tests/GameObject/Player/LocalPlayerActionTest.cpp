@@ -1379,11 +1379,11 @@ TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlterna
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4050) kind(1) step(0)") << "the first stance";
     player.EndSkillAction();
     player.SetStance(1);
-    ASSERT_TRUE(player.IsInClassStance());
-    player.SetTestCountdown(5.0f);
+    ASSERT_TRUE(player.ClassStance().IsInClassStance(player.GetClassId()));
+    player.ClassStance().SetTestCountdown(5.0f);
     player.ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4051) kind(1) step(0)");
-    EXPECT_EQ(player.GetStance(), 0) << "the offline test countdown turns the stance back";
+    EXPECT_EQ(player.ClassStance().GetStance(), 0) << "the offline test countdown turns the stance back";
     player.SetClassId(kActionClass);
 }
 

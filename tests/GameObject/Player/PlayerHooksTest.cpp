@@ -616,22 +616,22 @@ TEST_F(PlayerHooksTest, PlayersCanBePickedOutsideMazesInFieldMazesAndInsideAnAre
 
 TEST_F(PlayerHooksTest, StanceClassesStartInStanceZeroAndTheOfflineCountdownTogglesIt)
 {
-    EXPECT_EQ(Player(1)->GetStance(), CPlayer::kNoStance);
+    EXPECT_EQ(Player(1)->ClassStance().GetStance(), PlayerClassStance::kNoStance);
     VSmartPtr<CPlayer> player = Player(4);
-    EXPECT_EQ(player->GetStance(), 0);
-    EXPECT_FALSE(player->IsInClassStance());
+    EXPECT_EQ(player->ClassStance().GetStance(), 0);
+    EXPECT_FALSE(player->ClassStance().IsInClassStance(player->GetClassId()));
     player->ToggleStance();
-    EXPECT_EQ(player->GetStance(), 1);
-    EXPECT_TRUE(player->IsInClassStance());
+    EXPECT_EQ(player->ClassStance().GetStance(), 1);
+    EXPECT_TRUE(player->ClassStance().IsInClassStance(player->GetClassId()));
     player->ChangeStanceForAction(0, 12);
-    EXPECT_EQ(player->GetStance(), 1) << "without a local player";
+    EXPECT_EQ(player->ClassStance().GetStance(), 1) << "without a local player";
 
     CGeneral::GetInstance()->m_iTestClient = 1;
-    player->SetTestCountdown(0.05f);
+    player->ClassStance().SetTestCountdown(0.05f);
     Vision::GetTimer()->SetTimeDifference(0.1f);
     player->ThinkFunction();
-    EXPECT_EQ(player->GetStance(), 0);
-    EXPECT_FLOAT_EQ(player->GetTestCountdown(), 0.0f);
+    EXPECT_EQ(player->ClassStance().GetStance(), 0);
+    EXPECT_FLOAT_EQ(player->ClassStance().GetTestCountdown(), 0.0f);
 }
 TEST_F(PlayerHooksTest, TheCutSceneDoubleIsMadeOnceWithItsClassModelAndNotWithoutTheClassRow)
 {
