@@ -213,12 +213,10 @@ public:
     void SetPersonalShopInfo(uint8_t state, const std::u16string& title);
     void ShowAsShopStall(int32_t mode);
     void CreateShopStallObject(const hkvVec3& position, const char* model, const std::u16string& name);
-    // The object manager forgets the stall with its player.
-    void ClearShopStallObject() { m_shopStall.ForgetStall(); }
     void UpdateShopStallPlate();
-    bool IsPersonalShopOpen() const { return m_shopStall.IsOpen(); }
-    bool IsPersonalShopSelling() const { return m_shopStall.IsSelling(); }
-    // The shop's state and title and whether its stall stands.
+    // The shop's state and title and whether its stall stands (the object manager forgets the stall with its
+    // player).
+    PlayerShopStall& ShopStall() { return m_shopStall; }
     const PlayerShopStall& ShopStall() const { return m_shopStall; }
     CMoverEx* GetShopStall() const;
 

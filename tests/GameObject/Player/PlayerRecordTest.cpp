@@ -198,7 +198,7 @@ TEST_F(PlayerRecordTest, TheRecordsPersonalShopBlockIsKeptAndAnOpenShopMakesTheP
         seller->ApplyCharInfoStatus(info);
         EXPECT_EQ(seller->ShopStall().GetState(), c.state);
         EXPECT_EQ(seller->ShopStall().GetTitle(), u"Bargains");
-        EXPECT_EQ(seller->IsPersonalShopSelling(), c.selling);
+        EXPECT_EQ(seller->ShopStall().IsPersonalShopSelling(), c.selling);
     }
 }
 
