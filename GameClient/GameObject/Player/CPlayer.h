@@ -246,7 +246,6 @@ public:
     void ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position) override;
     virtual void SetComboCount(uint16_t count);
     // The combo count and the highest it reached.
-    uint16_t GetComboCount() const { return m_combo.GetCount(); }
     const PlayerCombo& Combo() const { return m_combo; }
 
     // ---- level-up, accessories and timed effects (CPlayerTimedEffects.cpp) ----

@@ -293,7 +293,7 @@ TEST_F(PlayerHooksTest, TheHighestComboOnlyRisesAndRollingRefusesAttacks)
     VSmartPtr<CPlayer> player = Player();
     player->SetComboCount(7);
     player->SetComboCount(3);
-    EXPECT_EQ(player->Combo().GetCount(), 3);
+    EXPECT_EQ(player->Combo().GetComboCount(), 3);
     EXPECT_EQ(player->Combo().GetHighest(), 7);
     player->SetComboCount(9);
     EXPECT_EQ(player->Combo().GetHighest(), 9);
