@@ -140,7 +140,7 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
     }
     // A player who uses a furniture object stays on it.
     if (m_inputWindow.Has(LocalPlayerInputWindow::kInputMove) &&
-        GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
+        FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
         (IsMoveKeyHeld() || m_moveInput.IsAutoRunning()))
     {
         MoveKeyCheck();

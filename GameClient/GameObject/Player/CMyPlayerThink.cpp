@@ -80,7 +80,7 @@ void CMyPlayer::PreThinkFunction()
     }
     StepAnimationCapture();
     if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&
-        GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
+        FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
         MoveKeyCheck();
     WatchPosition();
     if (m_positionLock && GetOrientationYaw() != m_lockedYaw) SetOrientationYaw(m_lockedYaw);
@@ -119,8 +119,8 @@ void CMyPlayer::WatchPosition()
 // to fall, and the server hears of it as a jump.
 void CMyPlayer::DetectFall()
 {
-    if (GetPublicTransportPath() || GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem || m_fallStartTime <= 0.0f ||
-        FrameClock::GameTime() - m_fallStartTime <= kFallDelay)
+    if (GetPublicTransportPath() || FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
+        m_fallStartTime <= 0.0f || FrameClock::GameTime() - m_fallStartTime <= kFallDelay)
         return;
     const hkvVec3 position = GetPosition();
     hkvVec3 ground(position.x, position.y, position.z - kFallProbeDepth);

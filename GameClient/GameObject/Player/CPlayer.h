@@ -63,9 +63,6 @@ public:
     PlayerCutsceneDouble& CutsceneDouble() { return m_cutsceneDouble; }
     const PlayerCutsceneDouble& CutsceneDouble() const { return m_cutsceneDouble; }
 
-    // The my-room item the player uses (sits on); all ones when none.
-    uint64_t GetUsedRoomItemId() const { return m_furnitureUse.GetRoomItemId(); }
-    void SetUsedRoomItemId(uint64_t itemId) { m_furnitureUse.SetRoomItemId(itemId); }
     // The maze kind of the arenas, where players fight players.
     static constexpr int32_t kArenaMazeKind = 5;
 
@@ -205,7 +202,8 @@ public:
     virtual void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
                                       float yaw);
     virtual float GetUsedFurnitureCameraValue() const;
-    // The seat, the bone, the equipment taken off and the waiting loop sound of the use.
+    // The room item in use, the seat, the bone, the equipment taken off and the waiting loop sound of the use.
+    PlayerFurnitureUse& FurnitureUse() { return m_furnitureUse; }
     const PlayerFurnitureUse& FurnitureUse() const { return m_furnitureUse; }
     void UpdateFurnitureSound(float dt);
 
@@ -325,8 +323,6 @@ private:
     PlayerTransport m_transport;
     PlayerShopStall m_shopStall;
     // ---- furniture ----
-    void Undress();
-    void Redress();
     void PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& position);
     PlayerFurnitureUse m_furnitureUse;
     VSmartPtr<VFmodEvent> m_useSound;

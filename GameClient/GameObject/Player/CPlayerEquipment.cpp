@@ -192,7 +192,7 @@ bool CPlayer::IsEquipmentHeldByFurniture() const
     const PlayScene* scene = PlayScene::FindCurrent();
     const CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
     const CBatchObject* object =
-        layer ? layer->GetBatchObject(static_cast<int64_t>(m_furnitureUse.GetRoomItemId())) : nullptr;
+        layer ? layer->GetBatchObject(static_cast<int64_t>(m_furnitureUse.GetUsedRoomItemId())) : nullptr;
     return object && object->m_furniture && object->m_furniture->hideEquipment == 1;
 }
 

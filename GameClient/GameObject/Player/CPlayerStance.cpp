@@ -52,7 +52,7 @@ void CPlayer::ChangeStanceForAction(int32_t stance, int32_t action)
 void CPlayer::OnPicked(int32_t kind)
 {
     if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || !CanBePicked() ||
-        GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
+        FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
         return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;

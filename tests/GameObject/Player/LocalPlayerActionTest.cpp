@@ -915,11 +915,11 @@ TEST_F(LocalPlayerActionTest, AnInputFlagEntryOfMovementLeavesAPlayerOnFurniture
     entry.pTrigger = &flags;
     const int32_t up = BoundKey(CKeyOption::kUp);
     buffer->PushKey(up, 0);
-    player.SetUsedRoomItemId(42);
+    player.FurnitureUse().SetUsedRoomItemId(42);
     player.ChangeMotion(eMotion_Stand, 1, 1);
     player.ActionBufferProcess(entry);
     EXPECT_EQ(player.m_sMotion, eMotion_Stand) << "the player stays on the furniture";
-    player.SetUsedRoomItemId(PlayerFurnitureUse::kNoRoomItem);
+    player.FurnitureUse().SetUsedRoomItemId(PlayerFurnitureUse::kNoRoomItem);
     player.ActionBufferProcess(entry);
     EXPECT_NE(player.m_sMotion, eMotion_Stand) << "without it the held key moves the player";
     buffer->PushKey(up, 1);
