@@ -46,7 +46,6 @@ class CPlayer : public CMoverEx
     V_DECLARE_DYNCREATE(CPlayer)
 
 public:
-    static constexpr int32_t kMotionStand = 1;
     static constexpr uint32_t kPreviewStateFlag = 0x08;
 
     CPlayer();

@@ -253,7 +253,7 @@ void CharacterCustormizingPanel_cl::CreatePreviewCharacter()
                 EquipPreviewItem(*preview, static_cast<int32_t>(cloth->itemIds[static_cast<size_t>(item)]), 0, true);
     }
     preview->ReattachRenderEffects();
-    preview->ChangeMotion(CPlayer::kMotionStand, 1, 1);
+    preview->ChangeMotion(eMotion_Stand, 1, 1);
     preview->SyncEquipAnimation();
     InitPreviewOutline(*preview);
 }
@@ -525,7 +525,7 @@ void CharacterCustormizingPanel_cl::StandUnarmed()
     SetBattlePose(false);
     EquipWeapon(-1);
     if (!m_spPreview) return;
-    m_spPreview->ChangeMotion(CPlayer::kMotionStand, 1, 1);
+    m_spPreview->ChangeMotion(eMotion_Stand, 1, 1);
     m_spPreview->SyncEquipAnimation();
 }
 
