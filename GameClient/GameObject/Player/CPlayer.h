@@ -330,7 +330,6 @@ private:
     std::unique_ptr<STCharInfoEx> m_charInfo;
     bool m_appearanceApplied = false;
     int32_t m_personalRoomId = 0;
-    int32_t m_echelonValue = 0;
     PlayerNamePlate m_namePlate;
     uint8_t m_classId = 0;
     const tb_Character_Info* m_pCharacterInfo = nullptr;

@@ -91,7 +91,7 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
     SetPersonalShopInfo(info.privateShop.state, info.privateShop.title);
     CMover::SetLevel(info.level);
     m_namePlate.SetEchelon(info.echelonId);
-    m_echelonValue = info.echelonValue;
+    m_namePlate.SetEchelonValue(info.echelonValue);
     CMover::SetPromotionLevel(info.base.grade);
     SetStats(info.stats);
     SetTitle(info.titleId, info.subTitleId);
