@@ -74,8 +74,7 @@ public:
     const PlayerCustomize& Customize() const { return m_customize; }
 
     // ---- equipment and base parts (CPlayerEquipment.cpp) ----
-    // The slot types and base parts, the changes held back by furniture, the hidden base parts and the marks of
-    // a rebuild.
+    // The slot types and base parts, the changes held back, the hidden base parts and the rebuild's marks.
     PlayerEquipment& Equipment() { return m_equipment; }
     const PlayerEquipment& Equipment() const { return m_equipment; }
     // Puts the item into the slot of its own type, or, for a null or invalid item, empties the slot of the given
@@ -128,8 +127,7 @@ public:
     virtual void ChangeBattlePose(uint8_t pose, int32_t withMotion);
     int32_t GetMotionType() const { return m_sMotion; }
     void PlayAnimationByName(const std::string& name, int32_t reset, int32_t mode);
-    // The special motion's sub-index and the lobby pose, the run's start, the dash speed given, the evade's
-    // direction, the battle pose held back and the animations played by name.
+    // The special motion, lobby pose, run start, dash speed, evade, held-back pose and animations played.
     PlayerMotionState& MotionState() { return m_motionState; }
     const PlayerMotionState& MotionState() const { return m_motionState; }
 
@@ -211,8 +209,7 @@ public:
     void ShowAsShopStall(int32_t mode);
     void CreateShopStallObject(const hkvVec3& position, const char* model, const std::u16string& name);
     void UpdateShopStallPlate();
-    // The shop's state and title and whether its stall stands (the object manager forgets the stall with its
-    // player).
+    // The shop's state and title and whether its stall stands (forgotten with its player).
     PlayerShopStall& ShopStall() { return m_shopStall; }
     const PlayerShopStall& ShopStall() const { return m_shopStall; }
     CMoverEx* GetShopStall() const;
@@ -326,7 +323,6 @@ private:
     PlayerFurnitureUse m_furnitureUse;
     VSmartPtr<VFmodEvent> m_useSound;
     VSmartPtr<VFmodEvent> m_loopSound;
-
     std::unique_ptr<STCharInfoEx> m_charInfo;
     bool m_appearanceApplied = false;
     int32_t m_personalRoomId = 0;
@@ -335,12 +331,9 @@ private:
     const tb_Character_Info* m_pCharacterInfo = nullptr;
     bool EquipItem(const CItem& item, int32_t subModelIndex);
     void RemoveItem(uint8_t type);
-
     PlayerEquipment m_equipment;
     VSmartPtr<PlayerDynamicLoadingSet> m_spDynamicLoadingSet;
-
     PlayerCustomize m_customize;
-
     PlayerMotionState m_motionState;
     PlayerLoopMotion m_loopMotion;
     PlayerPermission m_permission;
