@@ -18,7 +18,6 @@ V_IMPLEMENT_DYNCREATE(CPlayer, CMoverEx, &Vision::GetEngineModule())
 
 namespace
 {
-constexpr float kFullRate = 100.0f;
 constexpr float kTestMaxHP = 3000.0f;
 // What a player has until its record or the server's stat list says otherwise.
 constexpr float kStartHP = 3000.0f;
@@ -77,8 +76,8 @@ void CPlayer::CheckOutOfViewPresence(float dt)
 // Move and attack speeds back to 100 percent; in the offline mode the fixed maxima of a test character.
 void CPlayer::CalcAbility()
 {
-    Stats().Set(CharacterStats::kMoveSpeed, kFullRate);
-    Stats().Set(CharacterStats::kAttackSpeed, kFullRate);
+    Stats().Set(CharacterStats::kMoveSpeed, CharacterStats::kNormalRate);
+    Stats().Set(CharacterStats::kAttackSpeed, CharacterStats::kNormalRate);
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
     if (IsLocalSimulation()) SetMaxHP(kTestMaxHP);
 }

@@ -3,14 +3,8 @@
 
 #include "GameClient/GameObject/Character/CharacterStats.h"
 
-namespace
-{
-// The stat is a percentage of the normal speed.
-constexpr float kAttackSpeedPercent = 100.0f;
-} // namespace
-
 void PlayerScriptValues::SetAttackSpeed(float speed, CharacterStats& stats)
 {
     m_attackSpeed = speed;
-    stats.Set(CharacterStats::kAttackSpeed, speed * kAttackSpeedPercent);
+    stats.Set(CharacterStats::kAttackSpeed, speed * CharacterStats::kNormalRate);
 }

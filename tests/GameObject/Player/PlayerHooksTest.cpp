@@ -185,7 +185,8 @@ TEST_F(PlayerHooksTest, TheClassResourcesLoadOncePerProcessByTheWorldKindAndAgai
     EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 1).mesh, "");
     PlayerClassResources::PreloadCharacterClassResources(false);
     EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 1).animations, "Char/BodyAnim.Anim");
-    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 2).animations, "Char/HeadAnim.xml") << "the list of the same name";
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 2).animations, "Char/HeadAnim.xml")
+        << "the list of the same name";
     EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 2).transitions, "Char/Head_District.vTransition");
 }
 
