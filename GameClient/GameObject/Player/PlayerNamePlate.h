@@ -1,8 +1,8 @@
 #pragma once
 // What a player's name plate shows beside its name, as the player last received it: the name's number in the
-// mazes that number their players, the league (id, name and the image names of its two marks), the two titles and
-// the echelon with its value, and the plate as it was last built; in player-fight areas also the overhead entry's flag, its pair
-// of values and its two gauges. The player builds the plate from it and fills the head-up display.
+// mazes that number their players, the league (id, name and the image names of its two marks), the two titles,
+// the echelon with its value, and the plate as it was last built; in player-fight areas also the overhead entry's
+// flag, its pair of values and its two gauges. The player builds the plate from it and fills the head-up display.
 #include <array>
 #include <cstdint>
 #include <string>
