@@ -3,7 +3,6 @@
 // out-game previews dress, turn and pose kept as plain state (class, equipment slots and base parts,
 // customisation, pose and motion, think frames, attached effects) that the rest of the program reads back.
 // Models, animation and rendering come with the player subsystem; their calls here only record what was asked.
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,7 +27,6 @@
 #include "GameClient/GameObject/Player/PlayerSocialItem.h"
 #include "GameClient/GameObject/Player/PlayerTimedEffects.h"
 #include "GameClient/GameObject/Player/PlayerTransport.h"
-#include "Platform/GamePlugin/CEquipItem.h"
 
 class CItem;
 class CBatchLayer;
