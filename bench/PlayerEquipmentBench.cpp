@@ -3,6 +3,7 @@
 // equipment again (the cover-mask loop over all seventeen slots). Every slot is filled once per iteration. And the
 // class resources shared by every player: six open classes of six base parts each, loaded and let go again.
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
 #include "GameClient/System/CGeneral.h"
@@ -100,13 +101,13 @@ void BM_ClassPreloadOfSixClassesOfSixParts(benchmark::State& state)
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
     for (auto _ : state)
     {
-        CPlayer::PreloadCharacterClassResources(false);
-        if (CPlayer::GetClassPartResources(kClasses, kBaseParts).animations.empty())
+        PlayerClassResources::PreloadCharacterClassResources(false);
+        if (PlayerClassResources::GetClassPartResources(kClasses, kBaseParts).animations.empty())
         {
             state.SkipWithError("the last class's last part was not loaded");
             break;
         }
-        CPlayer::ReleaseCharacterClassResources();
+        PlayerClassResources::ReleaseCharacterClassResources();
     }
     state.SetItemsProcessed(state.iterations() * kClasses * kBaseParts);
     GameWorldManager::s_currentWorldKind = 0;

@@ -78,7 +78,7 @@ hkvVec3 OrbitEye(const hkvVec3& followed, const hkvMat3& rotation, float distanc
 bool CameraLookAtInputModifier::LocalPlayerWithoutFurniture()
 {
     const CPlayer* player = LocalPlayerView::Player();
-    return player && player->GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem;
+    return player && player->FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem;
 }
 
 CameraLookAtInputModifier::CameraLookAtInputModifier(CLogicCamera_cl* camera)

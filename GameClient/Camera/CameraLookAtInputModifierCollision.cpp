@@ -63,7 +63,7 @@ hkvVec3 CameraLookAtInputModifier::CollisionOrigin(const hkvVec3& followed, floa
     hkvVec3 origin = followed;
     const CPlayer* player = LocalPlayerView::Player();
     if (!player) return origin;
-    if (player->GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
+    if (player->FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
         origin.z += height;
     else
         origin.z += player->GetUsedFurnitureCameraValue();

@@ -387,7 +387,7 @@ void CutSceneManager_cl::SetOverheadDisplaysVisible(bool visible)
 void CutSceneManager_cl::RemoveDouble()
 {
     CPlayer* character = MyPlayerWorldCharacter();
-    if (character && m_bDoubleShown) character->RemoveCutsceneDouble();
+    if (character && m_bDoubleShown) character->CutsceneDouble().RemoveCutsceneDouble();
     m_bDoubleShown = false;
 }
 
@@ -574,18 +574,18 @@ void CutSceneManager_cl::OnPlayerDouble(IVisCallbackDataObject_cl* data)
     if (!CObjectMng::FindMyPlayer() || !character) return;
     if (request->m_bShow != 1)
     {
-        character->HideCutsceneDouble();
+        character->CutsceneDouble().HideCutsceneDouble();
         return;
     }
-    character->ShowCutsceneDouble();
+    character->CutsceneDouble().ShowCutsceneDouble(character->GetClassId());
     hkvVec3 position = request->m_vOffset;
     // Without an anchor key the offset is a world position.
     const VisBaseEntity_cl* anchor =
         request->m_sAnchorKey.empty() ? nullptr : Vision::Game.SearchEntity(request->m_sAnchorKey.c_str());
     if (anchor) position += anchor->GetPosition();
-    character->SetCutsceneDoublePosition(position);
-    character->SetCutsceneDoubleYaw(request->m_fYaw);
-    character->PlayCutsceneDoubleAnimation(request->m_sAnimation.c_str(), false);
+    character->CutsceneDouble().SetCutsceneDoublePosition(position);
+    character->CutsceneDouble().SetCutsceneDoubleYaw(request->m_fYaw);
+    character->CutsceneDouble().PlayCutsceneDoubleAnimation(request->m_sAnimation.c_str(), false);
     m_bDoubleShown = true;
 }
 

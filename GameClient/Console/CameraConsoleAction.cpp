@@ -48,7 +48,7 @@ void LogCinema(CLogicCamera_cl&)
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* character =
         LocalPlayerView::Exists() && objects ? objects->GetPlayer(LocalPlayerView::ObjectId()) : nullptr;
-    const VisBaseEntity_cl* stand = character ? character->GetCutsceneDouble() : nullptr;
+    const VisBaseEntity_cl* stand = character ? character->CutsceneDouble().GetCutsceneDouble() : nullptr;
     CDebugLog::GetInstance()->ShowLog(
         0,
         "CinemaState>> playing(%d) cinematic(%d) listener(%s) music muted(%d) double(%s) model(%s) freeze(%d) "

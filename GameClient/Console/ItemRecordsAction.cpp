@@ -144,7 +144,7 @@ void ShowWallet()
         Show("wallet none");
         return;
     }
-    Show("wallet money(" + std::to_string(me->GetGold()) + ") bank(" +
+    Show("wallet money(" + std::to_string(me->ScriptValues().GetGold()) + ") bank(" +
          std::to_string(bank ? bank->GetBankMoney() : 0) + ") soul(" + std::to_string(me->Wallet().GetSoulPoint()) +
          ") ether(" + std::to_string(me->Wallet().GetEther()) + ") cash(" +
          std::to_string(me->Wallet().GetCash()) + ") shop(" +

@@ -16,8 +16,8 @@ std::string PlayerPart(const CMoverEx& mover)
     const auto* player = dynamic_cast<const CPlayer*>(&mover);
     if (!player) return {};
     const uint32_t transform = player->GetTransformMonsterID();
-    return " stance(" + std::to_string(player->GetStance()) + ") stance value(" +
-           std::to_string(player->GetStanceValue()) + ") transform(" +
+    return " stance(" + std::to_string(player->ClassStance().GetStance()) + ") stance value(" +
+           std::to_string(player->ClassStance().GetStanceValue()) + ") transform(" +
            std::to_string(transform == kNoObjectID ? 0u : transform) + ")";
 }
 } // namespace

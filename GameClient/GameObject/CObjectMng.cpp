@@ -276,7 +276,7 @@ bool CObjectMng::DestroyPlayer(uint32_t objectId)
     CDebugLog::GetInstance()->ShowLog(2, "DestroyPlayer>> %d(%s) ", static_cast<int32_t>(objectId),
                                       found->second->GetName().c_str());
     if (found->second->Links().HasPersonalShop()) DestroyPersonalShopObject(found->second->Links().TakePersonalShop());
-    found->second->ClearShopStallObject();
+    found->second->ShopStall().ClearShopStallObject();
     // A transformed player leaves with the monster she has become.
     if (const uint32_t monster = found->second->GetTransformMonsterID(); monster != kNoObjectID)
         DestroyMonster(monster);
@@ -306,7 +306,7 @@ void CObjectMng::DestroyAllPlayer(bool clearPending)
         RemoveFromTargetFrame(id);
         // The stall itself stays; only the player's link to it goes.
         player->Links().ClearPersonalShop();
-        player->ClearShopStallObject();
+        player->ShopStall().ClearShopStallObject();
         ForgetDestroyRequest(id);
         CMySkillList::GetInstance().ForgetMover(player.GetPtr());
         RemoveFromEngine(player.GetPtr());

@@ -223,7 +223,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     player->SetCollisionEnable(1);
     player->SetLightInfluenceBitMask(1);
     player->SetResourceIndex(0);
-    player->ChangeMotion(CPlayer::kMotionStand, 0, 0);
+    player->ChangeMotion(eMotion_Stand, 0, 0);
     // The local player wears what its own character record lists.
     if (localPlayer) WearMyRecord(*player);
     player->SyncEquipAnimation();
@@ -278,7 +278,7 @@ CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t
     player->SetupPhysicsAndBound(row->boundRadius, row->boundHeight, 1.0f);
     player->SetCollisionEnable(1);
     player->SetLightInfluenceBitMask(1);
-    player->ChangeMotion(CPlayer::kMotionStand, 0, 0);
+    player->ChangeMotion(eMotion_Stand, 0, 0);
     LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
     player->m_iMeshCategory = kMeshCategoryPlayer;
     ApplyShadowOption(*player);

@@ -149,9 +149,9 @@ void CMyRoomMgr::RefreshMyRoomMenu()
     CBatchLayer* layer = GetPlacementLayer();
     const CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    if (layer && me && me->GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
+    if (layer && me && me->FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
     {
-        const auto key = static_cast<uint64_t>(me->GetUsedRoomItemId());
+        const auto key = static_cast<uint64_t>(me->FurnitureUse().GetUsedRoomItemId());
         me->ReleaseUsedFurniture(layer, static_cast<uint32_t>(key), static_cast<uint32_t>(key >> 32),
                                  me->GetPosition(), me->GetOrientationYaw());
     }

@@ -5,7 +5,7 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VActionResourceManager.h"
-#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -129,14 +129,14 @@ void WorldResourceHandler::PreloadMazeClasses()
     const uint8_t kind = maze ? maze->kind : 0;
     const bool ownClassOnly = std::find(std::begin(kPreloadOwnClassMazeKinds), std::end(kPreloadOwnClassMazeKinds),
                                         kind) != std::end(kPreloadOwnClassMazeKinds);
-    if (ownClassOnly) CPlayer::PreloadCharacterClassResources(false);
+    if (ownClassOnly) PlayerClassResources::PreloadCharacterClassResources(false);
     // The local player's class; the arena's other players have no list here yet.
     if (LocalPlayerView::Exists()) PreloadPlayerClass(LocalPlayerView::ClassId());
 }
 
 void WorldResourceHandler::PreloadDistrictClassSounds(std::vector<std::string>& sounds)
 {
-    CPlayer::PreloadCharacterClassResources(false);
+    PlayerClassResources::PreloadCharacterClassResources(false);
     const GameTableManager& tables = *GameTableManager::GetInstance();
     for (int32_t characterClass = tb_Character_Info::kFirstClass; characterClass <= tb_Character_Info::kLastClass;
          ++characterClass)

@@ -143,7 +143,7 @@ void GameCommonScene::HoverNpc(CNpc& npc, int32_t previous)
 
 void GameCommonScene::HoverPlayer(CPlayer& player, int32_t previous)
 {
-    if (player.GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem) return;
+    if (player.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem) return;
     const bool hovered = IdOf(player) == previous;
     const bool outOfRange = DistanceToMyPlayer(player.GetPosition()) > kPickRange;
     const bool refused = !player.CanBePicked() || IsMyPlayerInteracting();

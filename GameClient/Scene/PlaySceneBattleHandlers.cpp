@@ -143,7 +143,7 @@ void AddOwnDamageFrameCombo(const CMoverEx& attacker, int16_t comboAdd)
 {
     if (comboAdd == 0 || !DamageFrameOwner(attacker).IsMyPlayer()) return;
     CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (me) me->SetComboCount(static_cast<uint16_t>(me->GetComboCount() + comboAdd));
+    if (me) me->SetComboCount(static_cast<uint16_t>(me->Combo().GetComboCount() + comboAdd));
 }
 } // namespace
 

@@ -68,7 +68,7 @@ int16_t EffectiveAppearance(const CPlayer& player, int32_t kind)
 
 void WearAppearance(CPlayer& player, const std::array<int16_t, 4>& values)
 {
-    player.SetAppearance(player.Customize().GetAppearance(), values);
+    player.Customize().SetAppearance(player.Customize().GetAppearance(), values);
     for (int32_t kind = 0; kind < kCustomizeKinds; ++kind)
         player.ChangeCustomize(values[static_cast<size_t>(kind)], kind);
 }

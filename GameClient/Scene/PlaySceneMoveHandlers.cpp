@@ -90,7 +90,7 @@ void StartSpecialMove(CPlayer& player, const STMoveInfo& move, const hkvVec3& po
     {
         if (player.IsDashing()) return;
         player.StartDash();
-        player.SetDashSpeedOverride(move.moveSpeed);
+        player.MotionState().SetDashSpeedOverride(move.moveSpeed);
         return;
     }
     player.SetPosition_ForLua(position);

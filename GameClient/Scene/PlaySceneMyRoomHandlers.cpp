@@ -98,7 +98,8 @@ void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_START(XPacket&)
     {
         me->SetEnableInputProcess(0);
         // Furnishing starts standing: the seat is given up first.
-        if (me->GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem) me->RequestReleaseUsedFurniture();
+        if (me->FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
+            me->RequestReleaseUsedFurniture();
     }
     layer->SetInputEnabled(true);
     const CBatchLayer::EditCamera view = layer->GetEditCamera();
@@ -263,7 +264,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(XPacket& packet)
     {
         const hkvVec3 at = RoomPoint(release.position);
         const float yaw = release.releaseYaw;
-        if (user->IsLocalPlayer() && user->GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
+        if (user->IsLocalPlayer() && user->FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
         {
             const int32_t userId = release.userId;
             const int64_t key = release.objectKey;

@@ -193,7 +193,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_EXP(XPacket& packet)
     CMyPlayer* me = MyPlayer();
     if (!me) return;
     ShowGainInChat(experience.gained, experience.bonus);
-    me->SetExp(static_cast<uint32_t>(experience.total));
+    me->ScriptValues().SetExp(static_cast<uint32_t>(experience.total));
 }
 
 // The server ends the session: a box says why, and its button ends the program; without a box it ends at once.

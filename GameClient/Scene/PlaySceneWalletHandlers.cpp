@@ -110,8 +110,8 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_MONEY(XPacket& packet)
     ExchangeDialog_cl* exchange = FindDialog<ExchangeDialog_cl>();
     if (exchange && exchange->GetVisible()) exchange->SetMoney(update.money);
     CMyPlayer* me = MyPlayer();
-    const int64_t previous = me ? static_cast<int64_t>(me->GetGold()) : 0;
-    if (me) me->SetGold(static_cast<uint64_t>(update.money));
+    const int64_t previous = me ? static_cast<int64_t>(me->ScriptValues().GetGold()) : 0;
+    if (me) me->ScriptValues().SetGold(static_cast<uint64_t>(update.money));
     if (update.show == 1)
         PostWalletMessage(FormatUIString(kMoneyText, {MoneyAmountText(update.money - previous, update.bonus)}));
 }

@@ -325,48 +325,48 @@ void StopPlayerMoving(CPlayer* player)
 }
 int32_t GetExp(CPlayer* player)
 {
-    return static_cast<int32_t>(player->GetExp());
+    return static_cast<int32_t>(player->ScriptValues().GetExp());
 }
 void SetExp(CPlayer* player, int32_t exp)
 {
-    player->SetExp(static_cast<uint32_t>(exp));
+    player->ScriptValues().SetExp(static_cast<uint32_t>(exp));
 }
 // Scripts see the low half of the gold; setting it clears the high half.
 uint32_t GetGold(CPlayer* player)
 {
-    return static_cast<uint32_t>(player->GetGold());
+    return static_cast<uint32_t>(player->ScriptValues().GetGold());
 }
 void SetGold(CPlayer* player, uint32_t gold)
 {
-    player->SetGold(gold);
+    player->ScriptValues().SetGold(gold);
 }
 float GetAttackSpeed(CPlayer* player)
 {
-    return player->GetAttackSpeed();
+    return player->ScriptValues().GetAttackSpeed();
 }
 void SetAttackSpeed(CPlayer* player, float speed)
 {
-    player->SetAttackSpeed(speed);
+    player->ScriptValues().SetAttackSpeed(speed, player->Stats());
 }
 uint8_t GetTeam(CPlayer* player)
 {
-    return player->GetTeam();
+    return player->ScriptValues().GetTeam();
 }
 void SetTeam(CPlayer* player, uint8_t team)
 {
-    player->SetTeam(team);
+    player->ScriptValues().SetTeam(team);
 }
 uint8_t GetReady(CPlayer* player)
 {
-    return player->GetReady();
+    return player->ScriptValues().GetReady();
 }
 void SetReady(CPlayer* player, uint8_t ready)
 {
-    player->SetReady(ready);
+    player->ScriptValues().SetReady(ready);
 }
 uint8_t GetGender(CPlayer* player)
 {
-    return player->GetGender();
+    return player->ScriptValues().GetGender();
 }
 // No item clears the slot of the type; an item of a type past the equipment slots is refused with 0.
 int32_t PlayerEquipChange(CPlayer* player, CItem* item, int32_t subModelIndex, uint8_t type)
@@ -379,7 +379,7 @@ void PlayerLoadItem(CPlayer* player, CItem* item)
 }
 void SetGender(CPlayer* player, uint8_t gender)
 {
-    player->SetGender(gender);
+    player->ScriptValues().SetGender(gender);
 }
 void SetClass(CPlayer* player, uint8_t classId)
 {

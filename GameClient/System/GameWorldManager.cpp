@@ -1,6 +1,7 @@
 #include "GameClient/System/GameWorldManager.h"
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
@@ -136,7 +137,7 @@ void GameWorldManager::DeInit()
     WorldResourceHandler::GetInstance().OnSceneLoaded.DeregisterCallback(this);
     const CGeneral* general = CGeneral::GetInstance();
     m_registrar->RemoveDataDirectories(general->m_iFileArchive, general->m_szDataRoot);
-    CPlayer::ReleaseCharacterClassResources();
+    PlayerClassResources::ReleaseCharacterClassResources();
     m_initialized = false;
 }
 
@@ -256,7 +257,7 @@ void GameWorldManager::FinishWorld()
     // The old world's monsters are gone: no pooled summon of it is reused in the new one.
     SummonMonsterManager::GetInstance().Clear();
     InterActionManager::GetInstance().SetupInteractionBoxes();
-    CPlayer::PreloadCharacterClassResources(false);
+    PlayerClassResources::PreloadCharacterClassResources(false);
     SetWorldLoading(false);
 }
 

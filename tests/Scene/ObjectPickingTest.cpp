@@ -337,11 +337,11 @@ TEST_F(ObjectPickingTest, InAnArenaMazeAnotherPlayerIsHoveredOnlyInsideASafeBox)
 TEST_F(ObjectPickingTest, APlayerOnAnItemOrDuringAnInteractionIsNotHovered)
 {
     CPlayer* other = AddPlayer(200, 250.0f);
-    other->SetUsedRoomItemId(77);
+    other->FurnitureUse().SetUsedRoomItemId(77);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
 
-    other->SetUsedRoomItemId(PlayerFurnitureUse::kNoRoomItem);
+    other->FurnitureUse().SetUsedRoomItemId(PlayerFurnitureUse::kNoRoomItem);
     scene.UpdateObjectPicking();
     ASSERT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverPlayer);
 

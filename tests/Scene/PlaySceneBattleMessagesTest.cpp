@@ -225,6 +225,6 @@ TEST_F(PlaySceneBattleMessagesTest, TheDefenceTypeAndTheStanceReachTheirMovers)
     Payload(6, 125).Put<uint32_t>(kAttackerId).Put<uint8_t>(2).Put(1.5f).Deliver();
     EXPECT_EQ(attacker->GetDefenseType(), 2);
     Payload(6, 60).Put<uint32_t>(player->GetID()).Put<int32_t>(1).Put<int32_t>(40).Deliver();
-    EXPECT_EQ(player->GetStance(), 1);
+    EXPECT_EQ(player->ClassStance().GetStance(), 1);
 }
 } // namespace

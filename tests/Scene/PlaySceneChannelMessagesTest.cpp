@@ -96,15 +96,15 @@ TEST_F(PlaySceneChannelMessagesTest, AMoveTakesAStanceClassBackToItsFirstStance)
     player->SetStance(1);
     player->SetStanceValue(35);
     Payload(241, 2, ChannelChange(3, 1, 3, "127.0.0.1")).Deliver();
-    EXPECT_EQ(player->GetStance(), 1) << "a refused move keeps it";
+    EXPECT_EQ(player->ClassStance().GetStance(), 1) << "a refused move keeps it";
     Payload(241, 2, ChannelChange(3, 0, 0, "127.0.0.1")).Deliver();
-    EXPECT_EQ(player->GetStance(), 0);
-    EXPECT_EQ(player->GetStanceValue(), 0);
+    EXPECT_EQ(player->ClassStance().GetStance(), 0);
+    EXPECT_EQ(player->ClassStance().GetStanceValue(), 0);
     player->SetStance(0);
     player->SetStanceValue(20);
     Payload(241, 2, ChannelChange(4, 0, 0, "127.0.0.1")).Deliver();
-    EXPECT_EQ(player->GetStance(), 0) << "the first stance stays";
-    EXPECT_EQ(player->GetStanceValue(), 20) << "and keeps its gauge";
+    EXPECT_EQ(player->ClassStance().GetStance(), 0) << "the first stance stays";
+    EXPECT_EQ(player->ClassStance().GetStanceValue(), 20) << "and keeps its gauge";
 }
 
 TEST_F(PlaySceneChannelMessagesTest, ARefusalOrAnUnknownServerConnectsNowhere)

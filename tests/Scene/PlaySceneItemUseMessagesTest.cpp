@@ -297,7 +297,7 @@ TEST_F(PlaySceneItemUseMessagesTest, TheLocalPlayersAppearanceMarksOnlyTheKindsT
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        player->SetAppearance({1, 2, 3, 4}, c.stored);
+        player->Customize().SetAppearance({1, 2, 3, 4}, c.stored);
         Payload(8, 82, STAppearanceEquipInfo{player->GetObjectId(), c.sent}).Deliver();
         EXPECT_EQ(player->Customize().GetAppearanceOverride(), c.sent);
         EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->GetSelectedFashion(), c.expectedChanges);

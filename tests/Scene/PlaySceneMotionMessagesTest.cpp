@@ -71,7 +71,7 @@ TEST_F(PlaySceneMotionMessagesTest, AMoveKindFromTwoOnStartsTheEvadeRollOrSpecia
         wren->m_sMotion = eMotion_Stand;
         Payload(5, 2, Move(test.kind, hkvVec3(40.0f, 5.0f, 0.0f), 30.0f)).Deliver();
         EXPECT_EQ(wren->GetMotionType(), test.motion) << int(test.kind);
-        EXPECT_EQ(wren->GetEvadeDirection(), test.direction) << int(test.kind);
+        EXPECT_EQ(wren->MotionState().GetEvadeDirection(), test.direction) << int(test.kind);
         EXPECT_TRUE(wren->IsStatus(OBJ_STATUS_EVADE)) << int(test.kind);
         EXPECT_FLOAT_EQ(wren->GetPosition().x, 40.0f) << "put at the message position";
         EXPECT_FLOAT_EQ(wren->GetYaw(), 30.0f) << "turned to the message yaw at once";

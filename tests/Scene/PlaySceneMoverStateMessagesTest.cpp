@@ -154,10 +154,10 @@ TEST_F(PlaySceneMoverStateMessagesTest, ATracedTargetKeepsThePointItsHitStruck)
 TEST_F(PlaySceneMoverStateMessagesTest, AStanceKeepsItsValue)
 {
     Payload(6, 60).Put<uint32_t>(kTransformingWrenId).Put<int32_t>(1).Put<int32_t>(40).Deliver();
-    EXPECT_EQ(wren->GetStance(), 1);
-    EXPECT_EQ(wren->GetStanceValue(), 40);
+    EXPECT_EQ(wren->ClassStance().GetStance(), 1);
+    EXPECT_EQ(wren->ClassStance().GetStanceValue(), 40);
     Payload(6, 60).Put<uint32_t>(player->GetID()).Put<int32_t>(0).Put<int32_t>(-3).Deliver();
-    EXPECT_EQ(player->GetStanceValue(), -3) << "the local player's own";
+    EXPECT_EQ(player->ClassStance().GetStanceValue(), -3) << "the local player's own";
 }
 
 TEST_F(PlaySceneMoverStateMessagesTest, ASlideKeepsItsTargetAsTheTraceTarget)

@@ -217,7 +217,7 @@ TEST_F(PlaySceneMyRoomMessagesTest, FurnishingStartsWithTheSeatGivenUpOnceAndEnd
     EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 35), 0u) << "no layer: only the log line";
     CBatchLayer* layer = StartInRoom();
     ASSERT_NE(layer, nullptr);
-    player->SetUsedRoomItemId(static_cast<uint64_t>(kMessagesChairKey));
+    player->FurnitureUse().SetUsedRoomItemId(static_cast<uint64_t>(kMessagesChairKey));
     Payload(kMessagesMyRoomMain, 5).Deliver();
     EXPECT_TRUE(layer->IsInputEnabled());
     ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 35), 1u) << "the seat is given up first";
@@ -280,7 +280,8 @@ TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsRelea
     use.objectKey = kMessagesChairKey;
     Payload(kMessagesMyRoomMain, 34, use).Deliver();
     EXPECT_TRUE(player->Furniture().IsUsePending()) << "the answer to the player's own use: pending until dark";
-    EXPECT_EQ(player->GetUsedRoomItemId(), PlayerFurnitureUse::kNoRoomItem) << "not before the screen is dark";
+    EXPECT_EQ(player->FurnitureUse().GetUsedRoomItemId(), PlayerFurnitureUse::kNoRoomItem)
+        << "not before the screen is dark";
     for (int32_t frame = 0; frame < 15; ++frame)
     {
         if (fade->IsActive()) fade->Update(0.1f);

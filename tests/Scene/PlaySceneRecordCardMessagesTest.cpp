@@ -152,9 +152,9 @@ TEST_F(PlaySceneRecordCardMessagesTest, TheOwnAttacksCountUpTheComboByWhatTheSer
         SCOPED_TRACE(test.attack);
         monster->Summons().SetOwnerID(test.summoner);
         card->Summons().SetRecordCardHolderID(test.cardHolder);
-        const int32_t before = player->Combo().GetCount();
+        const int32_t before = player->Combo().GetComboCount();
         ComboHitResult(test.attackerId, test.comboAdd).Deliver();
-        EXPECT_EQ(player->Combo().GetCount(), before + test.added);
+        EXPECT_EQ(player->Combo().GetComboCount(), before + test.added);
     }
 }
 } // namespace

@@ -138,11 +138,11 @@ TEST_F(PlaySceneStatMessagesTest, TheChatShowsTheGainWithItsBonusApartAndTheTota
         Payload(3, 55, STExperienceInfo{5000, test.gained, test.bonus}).Deliver();
         EXPECT_EQ(LastChatLine(), test.line);
     }
-    EXPECT_EQ(player->GetExp(), 5000u);
+    EXPECT_EQ(player->ScriptValues().GetExp(), 5000u);
     const std::u16string before = LastChatLine();
     Payload(3, 55, STExperienceInfo{6000, 0, 0}).Deliver();
     EXPECT_EQ(LastChatLine(), before) << "no gain, no line";
-    EXPECT_EQ(player->GetExp(), 6000u);
+    EXPECT_EQ(player->ScriptValues().GetExp(), 6000u);
 }
 
 TEST_F(PlaySceneStatMessagesTest, ALevelAndAnEchelonAreKeptAndAGradeOnlyWhileThePlaySceneRuns)

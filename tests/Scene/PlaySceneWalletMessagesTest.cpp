@@ -121,10 +121,10 @@ TEST_F(PlaySceneWalletMessagesTest, ANewMoneyTotalShowsEverywhereAndTheChatTells
                           Case{100, 350, -5, 1, u"255 Gold"}, Case{100, 350, 50, 0, std::nullopt},
                           Case{500, 400, 0, 1, u"-100 Gold"}})
     {
-        player->SetGold(static_cast<uint64_t>(c.previous));
+        player->ScriptValues().SetGold(static_cast<uint64_t>(c.previous));
         const size_t before = Chat().GetLines().size();
         Payload(8, 32, STMoneyUpdateInfo{c.money, c.bonus, c.show}).Deliver();
-        EXPECT_EQ(player->GetGold(), static_cast<uint64_t>(c.money));
+        EXPECT_EQ(player->ScriptValues().GetGold(), static_cast<uint64_t>(c.money));
         EXPECT_EQ(FindDialog<InventoryDialog_cl>()->GetMoney(), c.money);
         const std::vector<ChattingDialog_cl::Line> lines = LinesSince(before);
         if (!c.line)

@@ -370,7 +370,7 @@ TEST_F(CutSceneScriptTest, TheCutsEventsMuteTheMusicPlaceTheDoubleAndTheEndRemov
     Frame(0.15f);
     EXPECT_TRUE(GameSoundSystem::GetInstance().IsBGMMuted());
     Frame(0.1f);
-    const VisBaseEntity_cl* stand = character->GetCutsceneDouble();
+    const VisBaseEntity_cl* stand = character->CutsceneDouble().GetCutsceneDouble();
     ASSERT_NE(stand, nullptr);
     EXPECT_EQ(stand->GetPosition(), hkvVec3(5, 6, 7));
     EXPECT_FLOAT_EQ(stand->GetOrientation().x, 90.0f);
@@ -378,14 +378,14 @@ TEST_F(CutSceneScriptTest, TheCutsEventsMuteTheMusicPlaceTheDoubleAndTheEndRemov
     Frame(0.1f);
     EXPECT_EQ(stand->GetVisibleBitmask(), 0u) << "hidden, not removed";
     Frame(0.1f);
-    EXPECT_EQ(character->GetCutsceneDouble(), stand) << "shown again, not made twice";
+    EXPECT_EQ(character->CutsceneDouble().GetCutsceneDouble(), stand) << "shown again, not made twice";
     EXPECT_EQ(stand->GetPosition(), hkvVec3(1, 2, 3));
     Frame(0.1f);
     EXPECT_FALSE(GameSoundSystem::GetInstance().IsBGMMuted());
     EXPECT_EQ(character->GetPosition(), hkvVec3(10, 20, 30)) << "the character itself never moved";
     Frame(0.6f);
     ASSERT_FALSE(manager->IsPlay());
-    EXPECT_EQ(character->GetCutsceneDouble(), nullptr) << "the end removes the double";
+    EXPECT_EQ(character->CutsceneDouble().GetCutsceneDouble(), nullptr) << "the end removes the double";
     GameSoundSystem::GetInstance().StopBGM(nullptr);
 }
 

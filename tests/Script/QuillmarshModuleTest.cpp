@@ -193,10 +193,10 @@ TEST_F(QuillmarshModuleTest, ChangeMotionOfANumericTextTakesTheNumberForm)
     const void* address = player.GetPtr();
     ASSERT_TRUE(script->ExecuteFunctionArg("Play", "TQuillmarsh:CPlayer;s", {address, "12"}));
     EXPECT_EQ(player->GetMotionType(), 12);
-    EXPECT_TRUE(player->GetPlayedAnimations().empty());
+    EXPECT_TRUE(player->MotionState().GetPlayedAnimations().empty());
     ASSERT_TRUE(script->ExecuteFunctionArg("Play", "TQuillmarsh:CPlayer;s", {address, "Idle"}));
     EXPECT_EQ(player->GetMotionType(), 12);
-    EXPECT_EQ(player->GetPlayedAnimations(), std::vector<std::string>{"Idle"});
+    EXPECT_EQ(player->MotionState().GetPlayedAnimations(), std::vector<std::string>{"Idle"});
 }
 
 TEST_F(QuillmarshModuleTest, TextFormsAndConcatenationJoinBothTextsWhateverTheirLength)

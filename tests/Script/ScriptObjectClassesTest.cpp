@@ -349,7 +349,7 @@ TEST_F(ScriptObjectClassesTest, APlayersValuesAreTheClientsCopyAndItsMethodsReac
 {
     VSmartPtr<CPlayer> player = objects->CreatePlayer(hkvVec3(), "Wren", 1, 77, false, 0);
     ASSERT_NE(player, nullptr);
-    player->SetGold(0x100000007ull);
+    player->ScriptValues().SetGold(0x100000007ull);
     const struct
     {
         const char* body;
@@ -372,9 +372,9 @@ TEST_F(ScriptObjectClassesTest, APlayersValuesAreTheClientsCopyAndItsMethodsReac
         SCOPED_TRACE(c.body);
         EXPECT_EQ(Eval(std::string("local p = Quillmarsh.ObjectManager():GetPlayer(77) ") + c.body), c.result);
     }
-    EXPECT_EQ(player->GetGold(), 5u) << "the high half is cleared";
+    EXPECT_EQ(player->ScriptValues().GetGold(), 5u) << "the high half is cleared";
     EXPECT_FLOAT_EQ(player->GetAttackSpeedRate(), 1.0f) << "the ability reset after the attack speed of 1.5";
-    EXPECT_EQ(player->GetExp(), 0xFFFFFFFDu);
+    EXPECT_EQ(player->ScriptValues().GetExp(), 0xFFFFFFFDu);
     EXPECT_EQ(player->GetClassId(), 1);
 }
 

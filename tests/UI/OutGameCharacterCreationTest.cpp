@@ -74,10 +74,10 @@ TEST_F(CharacterCreationTest, AChosenClassStandsFliesItsCameraAndHandsOverToCust
     EXPECT_EQ(preview->GetID(), kWarrior + 99u);
     EXPECT_EQ(preview->GetNameW(), u"Warrior");
     EXPECT_EQ(preview->GetEquippedItem(0), Testing::kSword);
-    EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 300);
+    EXPECT_EQ(preview->GetBasePart(PlayerEquipment::kHairSlot), 300);
     EXPECT_EQ(preview->Customize().GetHairColour(), 21);
     EXPECT_EQ(preview->Customize().GetBodyColour(), 31);
-    EXPECT_EQ(preview->GetLobbyPose(), 6);
+    EXPECT_EQ(preview->MotionState().GetLobbyPose(), 6);
     EXPECT_TRUE(create->IsShowingCharacter());
     EXPECT_EQ(CameraAnimation().GetCurrentName(), "Camera/Warrior_Info.CAM");
     EXPECT_EQ(Calls(*create, "SetClassInfoContent").size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(CharacterCreationTest, AHairChangeWaitsForTheCloseViewAndOthersAreIgnored
     LandCamera();
     EXPECT_EQ(customizing->GetHairStyle(), 12);
     EXPECT_EQ(customizing->GetSkin(), 0);
-    EXPECT_EQ(customizing->GetPreview()->Customize().GetApplied(CPlayer::kCustomizeHairStyle), 12);
+    EXPECT_EQ(customizing->GetPreview()->Customize().GetApplied(PlayerCustomize::kCustomizeHairStyle), 12);
     using Call = ScaleformInvocation;
     EXPECT_EQ(Calls(*customizing, "SetEnableAllBtn"),
               (std::vector<Call>{{"SetEnableAllBtn", {false}}, {"SetEnableAllBtn", {true}}}));
@@ -199,14 +199,14 @@ TEST_F(CharacterCreationTest, ACostumeHidesTheHairAndACreationClothTakesItOffAga
     OpenCustomizing();
     CallMovie(*customizing, "onChangeHair", {0});
     LandCamera();
-    ASSERT_EQ(customizing->GetPreview()->GetBasePart(CPlayer::kHairSlot), 11);
+    ASSERT_EQ(customizing->GetPreview()->GetBasePart(PlayerEquipment::kHairSlot), 11);
     CallMovie(*customizing, "onChangeCustom", {0});
     LandCamera();
     CPlayer* preview = customizing->GetPreview();
     EXPECT_EQ(preview->GetEquippedItem(2), 8001);
     EXPECT_EQ(preview->GetEquippedItem(3), Testing::kHelmet);
     EXPECT_EQ(preview->GetEquippedItem(8), -1);
-    EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 0);
+    EXPECT_EQ(preview->GetBasePart(PlayerEquipment::kHairSlot), 0);
 
     CallMovie(*customizing, "onChangeCustom", {5});
     CallMovie(*customizing, "onChangeBasicCustom", {4});
@@ -215,7 +215,7 @@ TEST_F(CharacterCreationTest, ACostumeHidesTheHairAndACreationClothTakesItOffAga
     EXPECT_EQ(preview->GetEquippedItem(2), -1);
     EXPECT_EQ(preview->GetEquippedItem(3), -1);
     EXPECT_EQ(preview->GetEquippedItem(8), 7101);
-    EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 11);
+    EXPECT_EQ(preview->GetBasePart(PlayerEquipment::kHairSlot), 11);
     EXPECT_EQ(customizing->GetClothId(), 602);
 }
 
@@ -229,13 +229,13 @@ TEST_F(CharacterCreationTest, AnActionMotionDrawsTheWeaponInTheLongViewAndPlaysO
     EXPECT_TRUE(customizing->IsActionBusy());
     CPlayer* preview = customizing->GetPreview();
     customizing->OnPanelInputUpdate();
-    EXPECT_TRUE(preview->GetPlayedAnimations().empty());
+    EXPECT_TRUE(preview->MotionState().GetPlayedAnimations().empty());
 
     LandCamera();
     EXPECT_EQ(preview->GetEquippedItem(0), Testing::kSword);
     EXPECT_TRUE(preview->Stance().GetBattlePose() != 0);
     customizing->OnPanelUpdate();
-    EXPECT_EQ(preview->GetPlayedAnimations(), std::vector<std::string>{"Anim_Dance"});
+    EXPECT_EQ(preview->MotionState().GetPlayedAnimations(), std::vector<std::string>{"Anim_Dance"});
     EXPECT_FALSE(customizing->IsActionBusy());
     using Call = ScaleformInvocation;
     EXPECT_EQ(Calls(*customizing, "SetEnableAllBtn"),

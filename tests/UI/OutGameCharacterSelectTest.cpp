@@ -113,7 +113,7 @@ TEST_F(CharacterSelectTest, SelectingASlotDressesThePreviewAndFramesItWithTheSel
     EXPECT_EQ(preview->GetEquippedItem(0), Testing::kSword);
     EXPECT_EQ(preview->GetEquippedUpgrade(0), 3);
     EXPECT_TRUE(preview->Stance().GetBattlePose() != 0);
-    EXPECT_EQ(preview->GetLobbyPose(), 9);
+    EXPECT_EQ(preview->MotionState().GetLobbyPose(), 9);
     EXPECT_EQ(preview->GetOrientationYaw(), 0.0f);
     EXPECT_EQ(preview->GetMoverStateFlags() & CPlayer::kPreviewStateFlag, CPlayer::kPreviewStateFlag);
     EXPECT_FLOAT_EQ(preview->Preview().GetOutlineThickness()[0], 0.0045f);
@@ -134,7 +134,7 @@ TEST_F(CharacterSelectTest, SelectingASlotDressesThePreviewAndFramesItWithTheSel
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetID(), 3u);
     EXPECT_EQ(CObjectMng::GetInstance()->GetPlayer(0), nullptr);
-    EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 0);
+    EXPECT_EQ(preview->GetBasePart(PlayerEquipment::kHairSlot), 0);
 }
 
 TEST_F(CharacterSelectTest, ThePreviewStandsAtTheLobbysCharacterSpotLookedUpOnce)
@@ -185,16 +185,16 @@ TEST_F(CharacterSelectTest, AFlaggedBroochSetPartDressesThePreviewInItsSetEffect
     VSmartPtr<CPlayer> preview = select->GetPreview();
     ASSERT_TRUE(preview);
     std::vector<uint16_t> effects;
-    for (const auto& [handle, effect] : preview->GetExtraParticles())
+    for (const auto& [handle, effect] : preview->Preview().GetExtraParticles())
         effects.push_back(effect);
     EXPECT_EQ(effects, (std::vector<uint16_t>{41, 43}));
     EXPECT_EQ(select->GetPreviewEffects().size(), 2u);
 
     // Another selection takes the effects off the old preview with it.
     CallMovie(*select, "onClickCharacterSelect", {0});
-    EXPECT_TRUE(preview->GetExtraParticles().empty());
+    EXPECT_TRUE(preview->Preview().GetExtraParticles().empty());
     EXPECT_TRUE(select->GetPreviewEffects().empty());
-    EXPECT_TRUE(select->GetPreview()->GetExtraParticles().empty());
+    EXPECT_TRUE(select->GetPreview()->Preview().GetExtraParticles().empty());
 }
 
 TEST_F(CharacterSelectTest, ASlotOutsideTheListIsRefusedAndNeverUsed)

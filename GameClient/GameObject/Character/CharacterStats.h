@@ -31,6 +31,7 @@ public:
     float GetMaxHP() const { return m_current[kMaxHP]; }
     void SetMaxHP(float hp) { m_current[kMaxHP] = hp; }
     // The speed stats are percentages (100 is normal); the rates are their share.
+    static constexpr float kNormalRate = 100.0f;
     float GetMoveSpeedRate() const { return m_current[kMoveSpeed] * 0.01f; }
     float GetAttackSpeedRate() const { return m_current[kAttackSpeed] * 0.01f; }
 

@@ -91,7 +91,7 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     }
     // A player who uses a furniture object stays on it.
     if (window.Has(LocalPlayerInputWindow::kInputMove) &&
-        player.GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
+        player.FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
         (player.IsMoveKeyHeld() || player.MoveInput().IsAutoRunning()))
     {
         player.MoveKeyCheck();

@@ -287,7 +287,7 @@ uint32_t CMyPlayer::UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const
 {
     replaced = 0;
     const tb_Skill* row = FindSkillRow(skillId);
-    if (!row || !IsInClassStance() || row->alternativeSkillId == 0) return skillId;
+    if (!row || !ClassStance().IsInClassStance(GetClassId()) || row->alternativeSkillId == 0) return skillId;
     replaced = 1;
     return row->alternativeSkillId;
 }
@@ -295,7 +295,8 @@ uint32_t CMyPlayer::UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const
 // Offline, an alternate skill played while the test countdown runs takes the player back to its first stance.
 void CMyPlayer::AfterAlternateSkill(uint8_t replaced)
 {
-    if (replaced && CGeneral::IsTestClient() && GetTestCountdown() > 0.0f) ChangeStanceForAction(0, kNoStance);
+    if (replaced && CGeneral::IsTestClient() && ClassStance().GetTestCountdown() > 0.0f)
+        ChangeStanceForAction(0, PlayerClassStance::kNoStance);
 }
 
 // Outside the offline mode the server hears of the skill and the action starts here at once; offline the

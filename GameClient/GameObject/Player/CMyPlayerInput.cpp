@@ -119,7 +119,7 @@ int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
     }
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (!m_inputEnabled || m_gestureRequest.IsWaiting() || m_worldState.IsItemProcessLocked() ||
-        GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
+        FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
         (camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED))
         return 0;
     switch (state)

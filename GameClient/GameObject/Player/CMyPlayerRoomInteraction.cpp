@@ -101,7 +101,8 @@ int32_t CMyPlayer::GetRoomPollenAt(const hkvVec3& position) const
 const CBatchObject* CMyPlayer::FindNearestFurniture(float reach) const
 {
     const CBatchLayer* layer = GetRoomBatchLayer();
-    if (!layer || CMyRoomMgr::GetInstance().IsEditing() || GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing() ||
+        FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
         return nullptr;
     return layer->FindNearestFurniture(GetPosition(), reach);
 }

@@ -71,7 +71,8 @@ void StartQueuedSkill(CMyPlayer& player)
 void DetectFall(CMyPlayer& player)
 {
     LocalPlayerPositionWatch& watch = player.PositionWatch();
-    if (player.GetPublicTransportPath() || player.GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
+    if (player.GetPublicTransportPath() ||
+        player.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
         watch.GetFallStartTime() <= 0.0f || FrameClock::GameTime() - watch.GetFallStartTime() <= kFallDelay)
         return;
     const hkvVec3 position = player.GetPosition();
@@ -119,7 +120,7 @@ void CMyPlayer::PreThinkFunction()
     }
     StepAnimationCapture();
     if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&
-        GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
+        FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
         MoveKeyCheck();
     // A player held by the lock goes back to its place; one that moved and left the ground starts its fall clock.
     if (m_positionWatch.WatchPosition(GetPosition(), IsPhysicsControlStanding(), FrameClock::GameTime()))

@@ -93,7 +93,7 @@ void CMyPlayer::CheckFurnitureRelease()
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (camera && camera->m_iCameraMode == kCameraModeBatch) return;
     if (GetMoveKeyMask() == 0) return;
-    if (GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
+    if (FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
     {
         RequestReleaseUsedFurniture();
         return;
@@ -104,7 +104,7 @@ void CMyPlayer::CheckFurnitureRelease()
 void CMyPlayer::RequestReleaseUsedFurniture()
 {
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(
-        GetObjectId(), static_cast<int64_t>(GetUsedRoomItemId()));
+        GetObjectId(), static_cast<int64_t>(FurnitureUse().GetUsedRoomItemId()));
     ResetLoopMotionState();
 }
 
@@ -120,7 +120,7 @@ void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
 // A stance class in its second stance goes back to the first, its gauge emptied (on a channel change).
 void CMyPlayer::ResetStance()
 {
-    if (GetStance() != 1) return;
+    if (ClassStance().GetStance() != 1) return;
     SetStanceValue(0);
     ToggleStance();
 }

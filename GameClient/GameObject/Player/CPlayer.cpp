@@ -18,7 +18,6 @@ V_IMPLEMENT_DYNCREATE(CPlayer, CMoverEx, &Vision::GetEngineModule())
 
 namespace
 {
-constexpr float kFullRate = 100.0f;
 constexpr float kTestMaxHP = 3000.0f;
 // What a player has until its record or the server's stat list says otherwise.
 constexpr float kStartHP = 3000.0f;
@@ -30,15 +29,10 @@ constexpr int32_t kNotInteractive = -1;
 void CPlayer::ThinkFunction()
 {
     if (IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
-    if (IsLocalSimulation() && m_fTestCountdown > 0.0f)
-    {
-        m_fTestCountdown -= FrameClock::FrameTime();
-        if (m_fTestCountdown <= 0.0f)
-        {
-            if (m_iStance != 0) ToggleStance();
-            m_fTestCountdown = 0.0f;
-        }
-    }
+    // Offline mode only: at the test countdown's end a stance other than 0 is toggled back.
+    if (IsLocalSimulation() && m_classStance.RunDownTestCountdown(FrameClock::FrameTime()) &&
+        m_classStance.GetStance() != 0)
+        ToggleStance();
     CMoverEx::ThinkFunction();
     ApplyReducedEffects();
     UpdateTransport();
@@ -82,17 +76,10 @@ void CPlayer::CheckOutOfViewPresence(float dt)
 // Move and attack speeds back to 100 percent; in the offline mode the fixed maxima of a test character.
 void CPlayer::CalcAbility()
 {
-    Stats().Set(CharacterStats::kMoveSpeed, kFullRate);
-    Stats().Set(CharacterStats::kAttackSpeed, kFullRate);
+    Stats().Set(CharacterStats::kMoveSpeed, CharacterStats::kNormalRate);
+    Stats().Set(CharacterStats::kAttackSpeed, CharacterStats::kNormalRate);
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
     if (IsLocalSimulation()) SetMaxHP(kTestMaxHP);
-}
-
-// Also the mover's attack-speed percent.
-void CPlayer::SetAttackSpeed(float speed)
-{
-    m_fAttackSpeed = speed;
-    Stats().Set(CharacterStats::kAttackSpeed, speed * kFullRate);
 }
 
 // A world change: the attachments come off, a running skill ends, the transport and the summons go.
@@ -141,14 +128,5 @@ void CPlayer::SetCharacterInfo(const tb_Character_Info* row)
 {
     m_pCharacterInfo = row;
     CreateNamePlate();
-    m_iStance = m_classId >= kFirstStanceClass ? 0 : kNoStance;
-}
-
-// Extra particle effects by effect id; the handle is -1 when the id is 0.
-int32_t CPlayer::AttachExtraParticle(uint16_t effectId)
-{
-    if (effectId == 0) return -1;
-    const int32_t handle = m_nextParticleHandle++;
-    m_extraParticles[handle] = effectId;
-    return handle;
+    m_classStance.SetStance(m_classId >= PlayerClassStance::kFirstStanceClass ? 0 : PlayerClassStance::kNoStance);
 }

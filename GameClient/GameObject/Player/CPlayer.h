@@ -3,7 +3,6 @@
 // out-game previews dress, turn and pose kept as plain state (class, equipment slots and base parts,
 // customisation, pose and motion, think frames, attached effects) that the rest of the program reads back.
 // Models, animation and rendering come with the player subsystem; their calls here only record what was asked.
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,19 +10,23 @@
 #include <vector>
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Player/PlayerClassStance.h"
 #include "GameClient/GameObject/Player/PlayerCombo.h"
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
+#include "GameClient/GameObject/Player/PlayerCutsceneDouble.h"
+#include "GameClient/GameObject/Player/PlayerEquipment.h"
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
 #include "GameClient/GameObject/Player/PlayerGesture.h"
 #include "GameClient/GameObject/Player/PlayerLoopMotion.h"
+#include "GameClient/GameObject/Player/PlayerMotionState.h"
 #include "GameClient/GameObject/Player/PlayerNamePlate.h"
 #include "GameClient/GameObject/Player/PlayerPermission.h"
 #include "GameClient/GameObject/Player/PlayerPreview.h"
+#include "GameClient/GameObject/Player/PlayerScriptValues.h"
 #include "GameClient/GameObject/Player/PlayerShopStall.h"
 #include "GameClient/GameObject/Player/PlayerSocialItem.h"
 #include "GameClient/GameObject/Player/PlayerTimedEffects.h"
 #include "GameClient/GameObject/Player/PlayerTransport.h"
-#include "Platform/GamePlugin/CEquipItem.h"
 
 class CItem;
 class CBatchLayer;
@@ -41,17 +44,7 @@ class CPlayer : public CMoverEx
     V_DECLARE_DYNCREATE(CPlayer)
 
 public:
-    static constexpr int32_t kMotionStand = 1;
     static constexpr uint32_t kPreviewStateFlag = 0x08;
-    enum CustomizeKind : int32_t
-    {
-        kCustomizeHairStyle = 0,
-        kCustomizeHairColour = 1,
-        kCustomizeEyes = 2,
-        kCustomizeSkin = 3
-    };
-    // Base part slot of the hair.
-    static constexpr int32_t kHairSlot = 12;
 
     CPlayer();
     ~CPlayer() override;
@@ -63,19 +56,10 @@ public:
     const tb_Character_Info* GetCharacterInfo() const { return m_pCharacterInfo; }
     std::u16string GetNameW() const;
 
+    // The cut-scene double: a plain entity the cut-scenes place and turn instead of the character.
+    PlayerCutsceneDouble& CutsceneDouble() { return m_cutsceneDouble; }
+    const PlayerCutsceneDouble& CutsceneDouble() const { return m_cutsceneDouble; }
 
-    // ---- cut-scene double: a plain entity the cut-scenes place and turn instead of the character ----
-    void ShowCutsceneDouble();
-    void HideCutsceneDouble();
-    void RemoveCutsceneDouble();
-    void SetCutsceneDoublePosition(const hkvVec3& position);
-    void SetCutsceneDoubleYaw(float degrees);
-    void PlayCutsceneDoubleAnimation(const char* name, bool loop);
-    VisBaseEntity_cl* GetCutsceneDouble() const { return m_spCutsceneDouble.GetPtr(); }
-
-    // The my-room item the player uses (sits on); all ones when none.
-    uint64_t GetUsedRoomItemId() const { return m_furnitureUse.GetRoomItemId(); }
-    void SetUsedRoomItemId(uint64_t itemId) { m_furnitureUse.SetRoomItemId(itemId); }
     // The maze kind of the arenas, where players fight players.
     static constexpr int32_t kArenaMazeKind = 5;
 
@@ -83,36 +67,14 @@ public:
     void PreThinkFunction() override;
     int32_t RegisterAnimations() override;
 
-    void SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride);
-    void SetAppearanceVariant(uint8_t variant) { m_customize.SetAppearanceVariant(variant); }
     // The appearance ids, the values applied, the body's texture items and the remembered colours.
+    PlayerCustomize& Customize() { return m_customize; }
     const PlayerCustomize& Customize() const { return m_customize; }
 
     // ---- equipment and base parts (CPlayerEquipment.cpp) ----
-    // The equipment slot types of the gear and the costumes (beside the character's weapon, left-hand, body and
-    // costume weapon slots and the hair's above), the base parts (1 to 6) of the hair, the body and the lower
-    // body, and the item-table slot kind of a cover mask's first position.
-    static constexpr uint8_t kHeadGearSlot = 3;
-    static constexpr uint8_t kLowerGearSlot = 6;
-    static constexpr uint8_t kUnderwearSlot = 7;
-    static constexpr uint8_t kLinkedGearSlot = 11;
-    static constexpr uint8_t kFaceSlot = 13;
-    static constexpr uint8_t kBodyLinkedSlot = 15;
-    static constexpr int32_t kHairBasePart = 1;
-    static constexpr int32_t kBodyBasePart = 3;
-    static constexpr int32_t kLowerBasePart = 6;
-    static constexpr uint8_t kFirstCoverKind = 11;
-    // From this account age on the characters wear the alternative underwear; below it the age cover.
-    static constexpr int32_t kAdultAge = 15;
-    // A change held back while the player uses furniture that hides equipment.
-    struct PendingEquip
-    {
-        uint64_t serverId = 0;
-        uint32_t itemId = 0;
-        uint8_t upgrade = 0;
-        bool operator==(const PendingEquip&) const = default;
-    };
-
+    // The slot types and base parts, the changes held back, the hidden base parts and the rebuild's marks.
+    PlayerEquipment& Equipment() { return m_equipment; }
+    const PlayerEquipment& Equipment() const { return m_equipment; }
     // Puts the item into the slot of its own type, or, for a null or invalid item, empties the slot of the given
     // type. False when the item was refused (type 17 or more) or its table rows are missing.
     bool EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type);
@@ -130,17 +92,13 @@ public:
     int32_t GetBasePartId(int32_t basePart) const;
     int32_t GetBasePart(int32_t itemType) const;
     void ShowBaseItem(int32_t slot, bool show);
-    bool IsBaseItemHidden(int32_t slot) const;
-    void ChangeHairStyle(int32_t partId) { ChangePartsBaseEquip(partId, 1, kHairSlot); }
+    void ChangeHairStyle(int32_t partId) { ChangePartsBaseEquip(partId, 1, PlayerEquipment::kHairSlot); }
     void LoadDefaultItems();
     void SetVisibleEquipItem(bool show);
     const CItem* FindEquipItemCovering(uint8_t type) const;
     void DetachRenderEffects();
     void ReattachRenderEffects();
-    bool AreRenderEffectsAttached() const;
-    uint32_t GetRebuildFlags() const { return m_rebuildFlags; }
     void RefreshSetItemEffects(std::vector<uint32_t>& effects) const;
-    const std::array<PendingEquip, CEquipItem::kSlotCount>& GetPendingEquipment() const { return m_pendingEquip; }
     bool IsEquipmentHeldByFurniture() const;
     PlayerDynamicLoadingSet& GetDynamicLoadingSet();
 
@@ -161,18 +119,15 @@ public:
     int32_t GetMotionAnimKey(MotionType motion) override;
     float CalcMoveSpeed() override;
     void StartSpecialMotion(int32_t subIndex);
-    uint8_t GetSpecialMotionIndex() const { return m_specialMotionIndex; }
-    void SetSpecialMotionCompanion(uint8_t companion) { m_specialMotionCompanion = companion; }
     void SetLobbyPose(int32_t pose);
-    int32_t GetLobbyPose() const { return m_lobbyPose; }
     void JumpStart(int32_t fly);
     void ChangeBattlePose(uint8_t pose) override { ChangeBattlePose(pose, 0); }
     virtual void ChangeBattlePose(uint8_t pose, int32_t withMotion);
     int32_t GetMotionType() const { return m_sMotion; }
-    float GetRunStartTime() const { return m_fRunStartTime; }
-    void SetDashSpeedOverride(float speed) { m_fDashSpeedOverride = speed; }
     void PlayAnimationByName(const std::string& name, int32_t reset, int32_t mode);
-    const std::vector<std::string>& GetPlayedAnimations() const { return m_playedAnimations; }
+    // The special motion, lobby pose, run start, dash speed, evade, held-back pose and animations played.
+    PlayerMotionState& MotionState() { return m_motionState; }
+    const PlayerMotionState& MotionState() const { return m_motionState; }
 
     // ---- animation keys, idles and loop motions (CPlayerAnimations.cpp) ----
     void CheckIdleTime() override;
@@ -184,13 +139,9 @@ public:
     void ResetLoopMotionState();
     const PlayerLoopMotion& LoopMotion() const { return m_loopMotion; }
 
-    int32_t AttachExtraParticle(uint16_t effectId);
-    void RemoveExtraParticle(int32_t handle) { m_extraParticles.erase(handle); }
-    const std::map<int32_t, uint16_t>& GetExtraParticles() const { return m_extraParticles; }
-
     uint32_t GetMoverStateFlags() const { return m_moverStateFlags; }
     void AddMoverStateFlags(uint32_t flags) { m_moverStateFlags |= flags; }
-    // The think frames, the marks and the outline the out-game previews set.
+    // The think frames, the marks, the outline and the extra particles the out-game previews set.
     PlayerPreview& Preview() { return m_preview; }
     const PlayerPreview& Preview() const { return m_preview; }
 
@@ -246,7 +197,8 @@ public:
     virtual void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
                                       float yaw);
     virtual float GetUsedFurnitureCameraValue() const;
-    // The seat, the bone, the equipment taken off and the waiting loop sound of the use.
+    // The room item in use, the seat, the bone, the equipment taken off and the waiting loop sound of the use.
+    PlayerFurnitureUse& FurnitureUse() { return m_furnitureUse; }
     const PlayerFurnitureUse& FurnitureUse() const { return m_furnitureUse; }
     void UpdateFurnitureSound(float dt);
 
@@ -254,12 +206,9 @@ public:
     void SetPersonalShopInfo(uint8_t state, const std::u16string& title);
     void ShowAsShopStall(int32_t mode);
     void CreateShopStallObject(const hkvVec3& position, const char* model, const std::u16string& name);
-    // The object manager forgets the stall with its player.
-    void ClearShopStallObject() { m_shopStall.ForgetStall(); }
     void UpdateShopStallPlate();
-    bool IsPersonalShopOpen() const { return m_shopStall.IsOpen(); }
-    bool IsPersonalShopSelling() const { return m_shopStall.IsSelling(); }
-    // The shop's state and title and whether its stall stands.
+    // The shop's state and title and whether its stall stands (forgotten with its player).
+    PlayerShopStall& ShopStall() { return m_shopStall; }
     const PlayerShopStall& ShopStall() const { return m_shopStall; }
     CMoverEx* GetShopStall() const;
 
@@ -270,36 +219,9 @@ public:
     void ApplyReducedEffects();
     virtual void ResetWorldState();
     virtual void ResetActionState();
-    // Offline mode only: while positive it runs down, and at its end a stance other than 0 is toggled.
-    float GetTestCountdown() const { return m_fTestCountdown; }
-    void SetTestCountdown(float seconds) { m_fTestCountdown = seconds; }
-    // Values scripts read and write; only the client's copy changes, nothing is sent.
-    uint32_t GetExp() const { return m_uExp; }
-    void SetExp(uint32_t exp) { m_uExp = exp; }
-    uint64_t GetGold() const { return m_uGold; }
-    void SetGold(uint64_t gold) { m_uGold = gold; }
-    float GetAttackSpeed() const { return m_fAttackSpeed; }
-    void SetAttackSpeed(float speed);
-    uint8_t GetTeam() const { return m_byTeam; }
-    void SetTeam(uint8_t team) { m_byTeam = team; }
-    uint8_t GetReady() const { return m_byReady; }
-    void SetReady(uint8_t ready) { m_byReady = ready; }
-    uint8_t GetGender() const { return m_byGender; }
-    void SetGender(uint8_t gender) { m_byGender = gender; }
-
-    // ---- class resources shared by every player of a class (CPlayerClassResources.cpp) ----
-    static bool PreloadCharacterClassResources(bool fromXmlLists);
-    static void LoadClassPartResources(int32_t partId, int32_t classId, int32_t basePart);
-    static void ReleaseCharacterClassResources();
-    static bool AreClassResourcesPreloaded();
-    // What a class's base part (1..6) holds; empty names for none.
-    struct ClassPartResources
-    {
-        std::string mesh;
-        std::string animations;
-        std::string transitions;
-    };
-    static ClassPartResources GetClassPartResources(int32_t classId, int32_t basePart);
+    // The experience, gold, attack speed, team, ready mark and gender that scripts read and write.
+    PlayerScriptValues& ScriptValues() { return m_scriptValues; }
+    const PlayerScriptValues& ScriptValues() const { return m_scriptValues; }
 
     // ---- combat hooks (CPlayerCombat.cpp) ----
     bool IsEnemy(const CMover* other) const override;
@@ -316,7 +238,6 @@ public:
     void ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position) override;
     virtual void SetComboCount(uint16_t count);
     // The combo count and the highest it reached.
-    uint16_t GetComboCount() const { return m_combo.GetCount(); }
     const PlayerCombo& Combo() const { return m_combo; }
 
     // ---- level-up, accessories and timed effects (CPlayerTimedEffects.cpp) ----
@@ -336,9 +257,6 @@ public:
     void StartRoll(int32_t direction);
     void StartDash();
     void StartSpecialFall();
-    int32_t GetEvadeDirection() const { return m_iEvadeDirection; }
-    // The battle pose asked for while the pose lock held it back; 0 for none.
-    uint8_t GetPendingBattlePose() const { return m_pendingBattlePose; }
     void OnEvadeEnd(MotionType motion) override;
     void OnDashEnd(MotionType motion) override;
     void StopMoving() override;
@@ -357,10 +275,9 @@ public:
     virtual bool IsInsideEventBox18() const;
 
     // ---- stance, picking and skill hooks (CPlayerStance.cpp) ----
-    static constexpr int32_t kNoStance = -1;
-    // The classes from this one on have stances.
-    static constexpr uint8_t kFirstStanceClass = 4;
-    int32_t GetStance() const { return m_iStance; }
+    // The stance, the server's value with it and the offline mode's test countdown.
+    PlayerClassStance& ClassStance() { return m_classStance; }
+    const PlayerClassStance& ClassStance() const { return m_classStance; }
     virtual void SetStance(int32_t stance);
     virtual void ToggleStance();
     // ---- transformation into a monster (CPlayerTransform.cpp) ----
@@ -368,10 +285,8 @@ public:
                                      float fadeTime, const std::string& animationName, uint8_t fadePlayer);
     uint32_t GetTransformMonsterID() const { return m_uTransformMonsterID; }
     // The value the server gives with a stance, kept as it comes.
-    virtual void SetStanceValue(int32_t value) { m_iStanceValue = value; }
-    int32_t GetStanceValue() const { return m_iStanceValue; }
+    virtual void SetStanceValue(int32_t value) { m_classStance.SetStanceValue(value); }
     void ChangeStanceForAction(int32_t stance, int32_t action);
-    bool IsInClassStance() const;
     void OnPicked(int32_t kind) override;
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t option) override;
     void EndSkillAction() override;
@@ -402,71 +317,39 @@ private:
     PlayerTransport m_transport;
     PlayerShopStall m_shopStall;
     // ---- furniture ----
-    void Undress();
-    void Redress();
     void PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& position);
     PlayerFurnitureUse m_furnitureUse;
     VSmartPtr<VFmodEvent> m_useSound;
     VSmartPtr<VFmodEvent> m_loopSound;
-
     std::unique_ptr<STCharInfoEx> m_charInfo;
     bool m_appearanceApplied = false;
     int32_t m_personalRoomId = 0;
-    int32_t m_echelonValue = 0;
     PlayerNamePlate m_namePlate;
     uint8_t m_classId = 0;
     const tb_Character_Info* m_pCharacterInfo = nullptr;
-    bool HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelIndex);
     bool EquipItem(const CItem& item, int32_t subModelIndex);
     void RemoveItem(uint8_t type);
-    void RememberRenderMemberships();
-    void RestoreRenderMemberships();
-
-    std::array<PendingEquip, CEquipItem::kSlotCount> m_pendingEquip{};
+    PlayerEquipment m_equipment;
     VSmartPtr<PlayerDynamicLoadingSet> m_spDynamicLoadingSet;
-    uint32_t m_rebuildFlags = 0;
-    std::map<int32_t, bool> m_hiddenBaseItems;
-    static int32_t CustomizeValueOf(int32_t appearanceId, int32_t kind);
-
     PlayerCustomize m_customize;
-    MotionType NextSpecialMotion();
-
-    int32_t m_lobbyPose = 0;
-    std::vector<std::string> m_playedAnimations;
-    float m_fRunStartTime = 0.0f;
-    float m_fDashSpeedOverride = 0.0f;
-    uint8_t m_specialMotionIndex = 0;
-    uint8_t m_specialMotionCompanion = 0;
+    PlayerMotionState m_motionState;
     PlayerLoopMotion m_loopMotion;
     PlayerPermission m_permission;
     PlayerGesture m_gesture;
     void StartSocialItem();
     PlayerSocialItem m_socialItem;
-    std::map<int32_t, uint16_t> m_extraParticles;
-    int32_t m_nextParticleHandle = 1;
     uint32_t m_moverStateFlags = 0;
     PlayerPreview m_preview;
-    VSmartPtr<VisBaseEntity_cl> m_spCutsceneDouble;
-    float m_fTestCountdown = 0.0f;
+    PlayerCutsceneDouble m_cutsceneDouble;
     float m_fOutOfViewCheckTime = 0.0f;
-    uint32_t m_uExp = 0;
-    uint64_t m_uGold = 0;
-    float m_fAttackSpeed = 1.0f;
-    uint8_t m_byTeam = 2;
-    uint8_t m_byReady = 0;
-    uint8_t m_byGender = 0;
+    PlayerScriptValues m_scriptValues;
     PlayerCombo m_combo;
     PlayerTimedEffects m_timedEffects;
-    int32_t m_iEvadeDirection = 0;
-    uint8_t m_pendingBattlePose = 0;
-    int32_t m_iStance = kNoStance;
-    int32_t m_iStanceAction = 0;
-    int32_t m_iStanceValue = 0;
+    PlayerClassStance m_classStance;
     uint32_t m_uTransformMonsterID = kNoObjectID;
     // Only the first reaction window waits for its arming.
     bool IsReactionArmingNeeded(size_t window) const override { return window == 0; }
     // Engine time of the last damage frame: its hit sound plays once a time step.
     float m_fLastDamageFrameTime = -1.0f;
-    void CreateCutsceneDouble();
     void UseWaitingFurniture();
 };

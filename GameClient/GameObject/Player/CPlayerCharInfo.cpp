@@ -36,8 +36,8 @@ constexpr uint8_t kTypeCostumeSkin = 15;
 // The list positions that a cover-slot value names: v names position v - 11; 0 and values outside 11..23 none.
 bool CoverPosition(uint8_t value, size_t& position)
 {
-    if (value < CPlayer::kFirstCoverKind || value > kLastCoverKind) return false;
-    position = static_cast<size_t>(value - CPlayer::kFirstCoverKind);
+    if (value < PlayerEquipment::kFirstCoverKind || value > kLastCoverKind) return false;
+    position = static_cast<size_t>(value - PlayerEquipment::kFirstCoverKind);
     return true;
 }
 
@@ -91,13 +91,13 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
     SetPersonalShopInfo(info.privateShop.state, info.privateShop.title);
     CMover::SetLevel(info.level);
     m_namePlate.SetEchelon(info.echelonId);
-    m_echelonValue = info.echelonValue;
+    m_namePlate.SetEchelonValue(info.echelonValue);
     CMover::SetPromotionLevel(info.base.grade);
     SetStats(info.stats);
     SetTitle(info.titleId, info.subTitleId);
     const std::array<std::u16string, 2> marks = PlayerNamePlate::LeagueMarkImages(info.league.leagueMark);
     SetLeagueInfo(info.league.leagueId, info.league.leagueName, marks[0], marks[1]);
-    SetAppearance(info.base.custom, info.base.customOverride);
+    m_customize.SetAppearance(info.base.custom, info.base.customOverride);
     SetMaxSuperArmorGage(info.superArmorMax);
     SetCurSuperArmorGage(info.superArmor);
     m_permission.SetLevel(info.protectState);
@@ -117,21 +117,25 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
 {
     m_charInfo = std::make_unique<STCharInfoEx>(info);
     m_appearanceApplied = true;
-    SetAppearance(info.base.custom, info.base.customOverride);
-    int32_t hair = CustomizeValueOf(info.base.customOverride[kCustomizeHairStyle], kCustomizeHairStyle);
-    if (hair == 0) hair = CustomizeValueOf(info.base.custom[kCustomizeHairStyle], kCustomizeHairStyle);
+    m_customize.SetAppearance(info.base.custom, info.base.customOverride);
+    int32_t hair = PlayerCustomize::CustomizeValueOf(info.base.customOverride[PlayerCustomize::kCustomizeHairStyle],
+                                                     PlayerCustomize::kCustomizeHairStyle);
+    if (hair == 0)
+        hair = PlayerCustomize::CustomizeValueOf(info.base.custom[PlayerCustomize::kCustomizeHairStyle],
+                                                 PlayerCustomize::kCustomizeHairStyle);
     DetachRenderEffects();
-    if (hair != 0) ChangePartsBaseEquip(hair, 1, kHairSlot);
+    if (hair != 0) ChangePartsBaseEquip(hair, 1, PlayerEquipment::kHairSlot);
     ApplyCharInfoEquipment(info, false);
     ApplyCharInfoEquipment(info, true);
     if (const CEquipItem* equip = GetEquip())
         for (uint8_t type = 0; type < CEquipItem::kSlotCount; ++type)
-            if (type != kHairSlot && CEquipItem::ItemTypeToBaseEquip(type) != CEquipItem::kNone &&
+            if (type != PlayerEquipment::kHairSlot && CEquipItem::ItemTypeToBaseEquip(type) != CEquipItem::kNone &&
                 !equip->IsEquip(type) && equip->GetEquipItem(type)->GetID() != 0)
                 EquipChange(nullptr, 0, type);
     EquipCharInfoWeapons(info);
     ReattachRenderEffects();
-    for (const int32_t kind : {kCustomizeHairColour, kCustomizeSkin, kCustomizeEyes})
+    for (const int32_t kind :
+         {PlayerCustomize::kCustomizeHairColour, PlayerCustomize::kCustomizeSkin, PlayerCustomize::kCustomizeEyes})
     {
         const auto index = static_cast<size_t>(kind);
         const int16_t applied = info.base.customOverride[index];

@@ -24,7 +24,7 @@ const CEquipItem::Colour kDefaultSocksColour{0.0f, 0.0f, 0.0f, 1.0f};
 
 bool IsAdult()
 {
-    return CGeneral::GetInstance()->m_iAccountAge >= CPlayer::kAdultAge;
+    return CGeneral::GetInstance()->m_iAccountAge >= PlayerEquipment::kAdultAge;
 }
 
 std::string TextureOf(const std::u16string& name)
@@ -75,32 +75,28 @@ void SetItemAgeCover(const CItem* item)
 
 // ---- customisation ----
 
-// Appearance as the character record carries it.
-void CPlayer::SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride)
-{
-    m_customize.SetAppearance(custom, customOverride);
-}
-
 // Applies an appearance id of the kind (hair style, hair colour, eyes, skin); an id without a row, or 0,
 // falls back to the player's base id of the kind; nothing when that gives nothing either.
 void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
 {
-    if (kind < kCustomizeHairStyle || kind > kCustomizeSkin) return;
-    int32_t applied = CustomizeValueOf(value, kind);
-    if (applied == 0) applied = CustomizeValueOf(m_customize.GetAppearance()[static_cast<size_t>(kind)], kind);
+    if (kind < PlayerCustomize::kCustomizeHairStyle || kind > PlayerCustomize::kCustomizeSkin) return;
+    int32_t applied = PlayerCustomize::CustomizeValueOf(value, kind);
+    if (applied == 0)
+        applied = PlayerCustomize::CustomizeValueOf(m_customize.GetAppearance()[static_cast<size_t>(kind)], kind);
     // The costume previews take the hair off with a hair style of 0 when the player has no base hair to return to.
-    if (applied == 0 && value == 0 && kind == kCustomizeHairStyle) ChangePartsBaseEquip(0, kHairBasePart, kHairSlot);
+    if (applied == 0 && value == 0 && kind == PlayerCustomize::kCustomizeHairStyle)
+        ChangePartsBaseEquip(0, PlayerEquipment::kHairBasePart, PlayerEquipment::kHairSlot);
     if (applied == 0) return;
     m_customize.SetApplied(kind, applied);
     switch (kind)
     {
-    case kCustomizeHairStyle:
+    case PlayerCustomize::kCustomizeHairStyle:
         ApplyHairStyle(applied);
         break;
-    case kCustomizeHairColour:
+    case PlayerCustomize::kCustomizeHairColour:
         ChangeHairColor(applied, 1);
         break;
-    case kCustomizeEyes:
+    case PlayerCustomize::kCustomizeEyes:
         ChangeEyeTexture(applied);
         break;
     default:
@@ -109,23 +105,12 @@ void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
     }
 }
 
-// Hair style and eyes take the appearance's character part, the colours its colour id; 0 when it has none.
-int32_t CPlayer::CustomizeValueOf(int32_t appearanceId, int32_t kind)
-{
-    if (appearanceId <= 0) return 0;
-    const tb_Appearance* row = GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(appearanceId));
-    if (!row) return 0;
-    if (kind == kCustomizeHairColour || kind == kCustomizeSkin) return row->colorId;
-    const tb_Character_Parts* part = GameTableManager::GetInstance()->FindCharacterParts(row->partsId);
-    return part ? part->id : 0;
-}
-
 void CPlayer::ApplyHairStyle(int32_t partId)
 {
-    ChangePartsBaseEquip(partId, kHairBasePart, kHairSlot);
+    ChangePartsBaseEquip(partId, PlayerEquipment::kHairBasePart, PlayerEquipment::kHairSlot);
     // A hair costume keeps the base hair hidden.
-    if (GetEquip() && GetEquip()->IsEquip(kHairSlot))
-        if (VisBaseEntity_cl* hair = GetEquip()->GetBaseEquipItem(kHairBasePart)->GetEntity())
+    if (GetEquip() && GetEquip()->IsEquip(PlayerEquipment::kHairSlot))
+        if (VisBaseEntity_cl* hair = GetEquip()->GetBaseEquipItem(PlayerEquipment::kHairBasePart)->GetEntity())
             hair->SetVisibleBitmask(0);
 }
 
@@ -201,12 +186,12 @@ void CPlayer::ReapplySocksTextures()
         else
             SetItemAgeCover(item);
     };
-    SetItemTexture(equip.GetBaseEquipItem(kBodyBasePart), kSockMaterial, socks, 0);
+    SetItemTexture(equip.GetBaseEquipItem(PlayerEquipment::kBodyBasePart), kSockMaterial, socks, 0);
     body(equip.GetEquipItem(kBodySlot));
-    SetItemTexture(equip.GetBaseEquipItem(kLowerBasePart), kSockMaterial, socks, 0);
-    body(equip.GetEquipItem(kBodyLinkedSlot));
+    SetItemTexture(equip.GetBaseEquipItem(PlayerEquipment::kLowerBasePart), kSockMaterial, socks, 0);
+    body(equip.GetEquipItem(PlayerEquipment::kBodyLinkedSlot));
     SetItemTexture(equip.GetBaseEquipItem(kBasePartFive), kSockMaterial, socks, 0);
-    SetItemTexture(equip.GetEquipItem(kLinkedGearSlot), kSockMaterial, socks, 0);
+    SetItemTexture(equip.GetEquipItem(PlayerEquipment::kLinkedGearSlot), kSockMaterial, socks, 0);
 }
 
 // ---- underwear ----
@@ -266,8 +251,8 @@ void CPlayer::ReapplyUnderwearTextures()
     {
         SetTexture(this, kUnderMaterial, lower, 1);
         if (!adult) SetAgeCover(this);
-        for (const CItem* item : {static_cast<const CItem*>(equip.GetBaseEquipItem(kLowerBasePart)),
-                                  static_cast<const CItem*>(equip.GetEquipItem(kBodyLinkedSlot)),
+        for (const CItem* item : {static_cast<const CItem*>(equip.GetBaseEquipItem(PlayerEquipment::kLowerBasePart)),
+                                  static_cast<const CItem*>(equip.GetEquipItem(PlayerEquipment::kBodyLinkedSlot)),
                                   static_cast<const CItem*>(equip.GetEquipItem(kBodySlot))})
         {
             SetItemTexture(item, kUnderMaterial, lower, 1);
@@ -277,6 +262,6 @@ void CPlayer::ReapplyUnderwearTextures()
     const std::string& upper = equip.GetUnderwearTexture(0);
     if (upper.empty()) return;
     SetTexture(this, kTopMaterial, upper, 1);
-    SetItemTexture(equip.GetBaseEquipItem(kBodyBasePart), kTopMaterial, upper, 1);
+    SetItemTexture(equip.GetBaseEquipItem(PlayerEquipment::kBodyBasePart), kTopMaterial, upper, 1);
     SetItemTexture(equip.GetEquipItem(kBodySlot), kTopMaterial, upper, 1);
 }

@@ -32,12 +32,6 @@ constexpr float kMotionBlurFade = 0.5f;
 // The ability value that, when positive, names the hit effect row the worn gear gives.
 constexpr int32_t kAbilityHitEffect = 120;
 constexpr uint8_t kSocksSlot = 10;
-constexpr uint32_t kRebuildDetached = 0x1;
-constexpr uint32_t kRebuildMotionBlur = 0x2;
-constexpr uint32_t kRebuildRimLight = 0x4;
-constexpr uint32_t kRebuildFakeHdr = 0x8;
-constexpr uint32_t kRebuildUnderwear = 0x10000;
-constexpr uint32_t kRebuildSocks = 0x20000;
 
 const tb_Item* RowOf(const CItem& item)
 {
@@ -54,7 +48,7 @@ std::vector<uint8_t> CoveredTypes(const tb_Item& row)
     {
         if (mask[position] == u'0') continue;
         const uint8_t type =
-            CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + CPlayer::kFirstCoverKind));
+            CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + PlayerEquipment::kFirstCoverKind));
         if (type != CEquipItem::kNone) types.push_back(type);
     }
     return types;
@@ -62,7 +56,7 @@ std::vector<uint8_t> CoveredTypes(const tb_Item& row)
 
 bool HidesHair(uint8_t type, const tb_Item& row)
 {
-    return type == CPlayer::kHeadGearSlot && row.Alter == 1;
+    return type == PlayerEquipment::kHeadGearSlot && row.Alter == 1;
 }
 
 // Items of these slots play their own animation, never the body's.
@@ -83,20 +77,21 @@ void ApplyUnderwearParts(CPlayer& player, bool equipping)
 {
     if (!player.GetCharacterInfo()) return;
     const tb_Character_Info& row = *player.GetCharacterInfo();
-    const uint32_t body = equipping ? row.AlternativeBodyPartId() : row.BasePartId(CPlayer::kBodyBasePart);
-    const uint32_t lower = equipping ? row.AlternativeLowerPartId() : row.BasePartId(CPlayer::kLowerBasePart);
-    player.ChangePartsBaseEquip(static_cast<int32_t>(body), CPlayer::kBodyBasePart, CPlayer::kBodySlot);
-    player.ChangePartsBaseEquip(static_cast<int32_t>(lower), CPlayer::kLowerBasePart, CPlayer::kLowerGearSlot);
+    const uint32_t body = equipping ? row.AlternativeBodyPartId() : row.BasePartId(PlayerEquipment::kBodyBasePart);
+    const uint32_t lower = equipping ? row.AlternativeLowerPartId() : row.BasePartId(PlayerEquipment::kLowerBasePart);
+    player.ChangePartsBaseEquip(static_cast<int32_t>(body), PlayerEquipment::kBodyBasePart, CPlayer::kBodySlot);
+    player.ChangePartsBaseEquip(static_cast<int32_t>(lower), PlayerEquipment::kLowerBasePart,
+                                PlayerEquipment::kLowerGearSlot);
 }
 
 // The body mesh goes back to base part 3; without a valid part it is loaded again.
 void RestoreBody(CPlayer& player)
 {
-    CItem* body = player.CreateEquip().GetBaseEquipItem(CPlayer::kBodyBasePart);
+    CItem* body = player.CreateEquip().GetBaseEquipItem(PlayerEquipment::kBodyBasePart);
     if (!body->IsValid())
     {
-        player.ChangePartsBaseEquip(player.GetBasePartId(CPlayer::kBodyBasePart), CPlayer::kBodyBasePart,
-                                    CPlayer::kBodySlot);
+        player.ChangePartsBaseEquip(player.GetBasePartId(PlayerEquipment::kBodyBasePart),
+                                    PlayerEquipment::kBodyBasePart, CPlayer::kBodySlot);
         return;
     }
     const bool noAnimation = GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
@@ -120,6 +115,37 @@ void FinishSlotChange(CPlayer& player, uint8_t type, bool equipped)
     const bool ownAnimation = KeepsOwnAnimation(type) || HidesHair(type, *row) || model->accActive == 1;
     equip.SetBodySyncedItem(type, !ownAnimation);
 }
+// The scene's motion blur, rim light and fake HDR leave the player for a rebuild, each marked to come back.
+void RememberRenderMemberships(CPlayer& player)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    PlayerEquipment& marks = player.Equipment();
+    if (scene.IsMotionBlurEntity(&player))
+    {
+        marks.AddRebuildFlags(PlayerEquipment::kRebuildMotionBlur);
+        scene.DeleteMotionBlurEntity(&player);
+    }
+    if (scene.IsRimLightEntity(&player))
+    {
+        marks.AddRebuildFlags(PlayerEquipment::kRebuildRimLight);
+        scene.DeleteRimLightEntity(&player);
+    }
+    if (scene.IsFakeHDREntity(&player))
+    {
+        marks.AddRebuildFlags(PlayerEquipment::kRebuildFakeHdr);
+        scene.DeleteFakeHDREntity(&player);
+    }
+}
+
+void RestoreRenderMemberships(CPlayer& player)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    const PlayerEquipment& marks = player.Equipment();
+    if (marks.HasRebuildFlags(PlayerEquipment::kRebuildMotionBlur))
+        scene.AddMotionBlurEntity(&player, kMotionBlurStrength, kMotionBlurFade);
+    if (marks.HasRebuildFlags(PlayerEquipment::kRebuildRimLight)) scene.AddRimLightEntity(&player, kRimLightStrength);
+    if (marks.HasRebuildFlags(PlayerEquipment::kRebuildFakeHdr)) scene.AddFakeHDREntity(&player);
+}
 } // namespace
 
 // ---- the slots ----
@@ -140,8 +166,13 @@ bool CPlayer::EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type
     // Refused before anything is taken off, so that a refused item leaves the player as it was.
     if (slot >= CEquipItem::kSlotCount) return false;
     DetachRenderEffects();
-    if (HoldEquipChange(slot, equipping ? item : nullptr, subModelIndex)) return true;
-    if (slot == kUnderwearSlot && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge)
+    // Every change but those made at once waits in the pending table until the furniture is left.
+    if (!PlayerEquipment::ChangesAtOnce(slot) && IsEquipmentHeldByFurniture())
+    {
+        m_equipment.HoldChange(slot, equipping ? item : nullptr, subModelIndex);
+        return true;
+    }
+    if (slot == PlayerEquipment::kUnderwearSlot && CGeneral::GetInstance()->m_iAccountAge >= PlayerEquipment::kAdultAge)
         ApplyUnderwearParts(*this, equipping);
     if (!equipping)
     {
@@ -161,7 +192,7 @@ bool CPlayer::IsEquipmentHeldByFurniture() const
     const PlayScene* scene = PlayScene::FindCurrent();
     const CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
     const CBatchObject* object =
-        layer ? layer->GetBatchObject(static_cast<int64_t>(m_furnitureUse.GetRoomItemId())) : nullptr;
+        layer ? layer->GetBatchObject(static_cast<int64_t>(m_furnitureUse.GetUsedRoomItemId())) : nullptr;
     return object && object->m_furniture && object->m_furniture->hideEquipment == 1;
 }
 
@@ -170,19 +201,6 @@ PlayerDynamicLoadingSet& CPlayer::GetDynamicLoadingSet()
 {
     if (!m_spDynamicLoadingSet) m_spDynamicLoadingSet = new PlayerDynamicLoadingSet(*this);
     return *m_spDynamicLoadingSet;
-}
-
-// Underwear, hair and face change at once; every other change waits in the pending table until the furniture
-// is left.
-bool CPlayer::HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelIndex)
-{
-    if (type == kUnderwearSlot || type == kHairSlot || type == kFaceSlot || !IsEquipmentHeldByFurniture()) return false;
-    PendingEquip& pending = m_pendingEquip[type];
-    if (!item)
-        pending = {};
-    else if (subModelIndex == 0)
-        pending = {item->GetServerID(), item->GetID(), item->GetUpgrade()};
-    return true;
 }
 
 bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
@@ -199,7 +217,7 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
     CItem* worn = equip.GetEquipItem(type);
     if (type == kSocksSlot)
         ChangeSocks(static_cast<int32_t>(item.GetID()), subModelIndex);
-    else if (type == kUnderwearSlot)
+    else if (type == PlayerEquipment::kUnderwearSlot)
         ChangeUnderwear(static_cast<int32_t>(item.GetID()), subModelIndex);
     else
     {
@@ -214,11 +232,13 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
         LoadItem(worn, subModelIndex);
         if (type != kBodySlot) SyncItemAnimation(worn);
     }
-    if (type == kBodySlot || type == kSocksSlot || type == kLinkedGearSlot || type == kBodyLinkedSlot)
-        m_rebuildFlags |= kRebuildSocks;
-    if (type == kUnderwearSlot || type == kBodySlot || type == kSocksSlot || type == kBodyLinkedSlot)
-        m_rebuildFlags |= kRebuildUnderwear;
-    if (type == kHairSlot) ChangeHairColor(static_cast<int32_t>(item.GetID()), 0);
+    if (type == kBodySlot || type == kSocksSlot || type == PlayerEquipment::kLinkedGearSlot ||
+        type == PlayerEquipment::kBodyLinkedSlot)
+        m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildSocks);
+    if (type == PlayerEquipment::kUnderwearSlot || type == kBodySlot || type == kSocksSlot ||
+        type == PlayerEquipment::kBodyLinkedSlot)
+        m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildUnderwear);
+    if (type == PlayerEquipment::kHairSlot) ChangeHairColor(static_cast<int32_t>(item.GetID()), 0);
     if (IsStatus(OBJ_STATUS_INVISIBLE)) worn->ShowEntity(false, true);
     return true;
 }
@@ -236,17 +256,19 @@ void CPlayer::RemoveItem(uint8_t type)
         worn->HideUpgradeEffect();
         if (Identity().IsLocalControl() && Stance().GetBattlePose()) ChangeBattlePose(0);
     }
-    if (type == kUnderwearSlot) ChangeUnderwear(0, 0);
+    if (type == PlayerEquipment::kUnderwearSlot) ChangeUnderwear(0, 0);
     if (type == kSocksSlot) ChangeSocks(0, 0);
-    if (type == kHairSlot) ChangeHairColor(m_customize.GetHairColour(), 0);
+    if (type == PlayerEquipment::kHairSlot) ChangeHairColor(m_customize.GetHairColour(), 0);
     equip.ClearEquipItem(type);
     if (type == kBodySlot)
     {
         RestoreBody(*this);
-        m_rebuildFlags |= kRebuildSocks | kRebuildUnderwear;
+        m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildSocks | PlayerEquipment::kRebuildUnderwear);
     }
-    if (type == kSocksSlot || type == kLinkedGearSlot || type == kBodyLinkedSlot) m_rebuildFlags |= kRebuildSocks;
-    if (type == kUnderwearSlot || type == kSocksSlot || type == kBodyLinkedSlot) m_rebuildFlags |= kRebuildUnderwear;
+    if (type == kSocksSlot || type == PlayerEquipment::kLinkedGearSlot || type == PlayerEquipment::kBodyLinkedSlot)
+        m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildSocks);
+    if (type == PlayerEquipment::kUnderwearSlot || type == kSocksSlot || type == PlayerEquipment::kBodyLinkedSlot)
+        m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildUnderwear);
 }
 
 // -1 for an empty slot.
@@ -361,7 +383,7 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
             ResetMeshSurfaces(base->GetSubItem()->GetEntity()->GetMesh());
     }
     ApplyItemRendering(base);
-    if (IsStatus(OBJ_STATUS_INVISIBLE) || IsBaseItemHidden(basePart)) base->ShowEntity(false, true);
+    if (IsStatus(OBJ_STATUS_INVISIBLE) || m_equipment.IsBaseItemHidden(basePart)) base->ShowEntity(false, true);
     return true;
 }
 
@@ -369,9 +391,9 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
 int32_t CPlayer::GetBasePartId(int32_t basePart) const
 {
     if (!m_pCharacterInfo || basePart < 1 || basePart > CEquipItem::kBasePartCount) return 0;
-    if (basePart == kHairBasePart)
+    if (basePart == PlayerEquipment::kHairBasePart)
     {
-        const int16_t hair = m_customize.GetAppearanceInForce(kCustomizeHairStyle);
+        const int16_t hair = m_customize.GetAppearanceInForce(PlayerCustomize::kCustomizeHairStyle);
         const tb_Appearance* appearance = GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(hair));
         if (appearance && GameTableManager::GetInstance()->FindCharacterParts(appearance->partsId))
             return appearance->partsId;
@@ -390,21 +412,16 @@ int32_t CPlayer::GetBasePart(int32_t itemType) const
 
 void CPlayer::ShowBaseItem(int32_t slot, bool show)
 {
-    m_hiddenBaseItems[slot] = !show;
+    m_equipment.SetBaseItemHidden(slot, !show);
     if (!GetEquip() || slot < 1 || slot > CEquipItem::kBasePartCount) return;
     GetEquip()->GetBaseEquipItem(static_cast<uint8_t>(slot))->ShowEntity(show, true);
-}
-
-bool CPlayer::IsBaseItemHidden(int32_t slot) const
-{
-    const auto found = m_hiddenBaseItems.find(slot);
-    return found != m_hiddenBaseItems.end() && found->second;
 }
 
 void CPlayer::LoadDefaultItems()
 {
     if (!m_pCharacterInfo) return;
-    if (!CreateEquip().IsEquip(kBodySlot)) ChangePartsBaseEquip(GetBasePartId(kBodyBasePart), kBodyBasePart, kBodySlot);
+    if (!CreateEquip().IsEquip(kBodySlot))
+        ChangePartsBaseEquip(GetBasePartId(PlayerEquipment::kBodyBasePart), PlayerEquipment::kBodyBasePart, kBodySlot);
     const auto lowerId = static_cast<uint16_t>(m_pCharacterInfo->AlternativeLowerPartId());
     const tb_Character_Parts* lower = GameTableManager::GetInstance()->FindCharacterParts(lowerId);
     if (lower && lower->f3 >= 2)
@@ -427,7 +444,7 @@ void CPlayer::SetVisibleEquipItem(bool show)
         return;
     }
     for (uint8_t part = 1; part <= CEquipItem::kBasePartCount; ++part)
-        if (!IsBaseItemHidden(part)) equip.GetBaseEquipItem(part)->ShowEntity(true, true);
+        if (!m_equipment.IsBaseItemHidden(part)) equip.GetBaseEquipItem(part)->ShowEntity(true, true);
     for (uint8_t slot = 2; slot < CEquipItem::kSlotCount; ++slot)
     {
         CItem* item = equip.GetEquipItem(slot);
@@ -445,7 +462,7 @@ void CPlayer::SetVisibleEquipItem(bool show)
             borrowed.SetHasFakeID(true);
             equip.SetEquipItem(covered, borrowed);
         }
-        if (HidesHair(slot, *row)) equip.GetBaseEquipItem(kHairBasePart)->ShowEntity(false, true);
+        if (HidesHair(slot, *row)) equip.GetBaseEquipItem(PlayerEquipment::kHairBasePart)->ShowEntity(false, true);
     }
 }
 
@@ -468,50 +485,17 @@ const CItem* CPlayer::FindEquipItemCovering(uint8_t type) const
 
 // ---- the rebuild bracket ----
 
-bool CPlayer::AreRenderEffectsAttached() const
-{
-    return (m_rebuildFlags & kRebuildDetached) == 0;
-}
-
 // Render effects are taken off around every equipment rebuild and put back at its end.
 void CPlayer::DetachRenderEffects()
 {
-    if (m_rebuildFlags & kRebuildDetached) return;
-    m_rebuildFlags |= kRebuildDetached;
-    RememberRenderMemberships();
-}
-
-void CPlayer::RememberRenderMemberships()
-{
-    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
-    if (scene.IsMotionBlurEntity(this))
-    {
-        m_rebuildFlags |= kRebuildMotionBlur;
-        scene.DeleteMotionBlurEntity(this);
-    }
-    if (scene.IsRimLightEntity(this))
-    {
-        m_rebuildFlags |= kRebuildRimLight;
-        scene.DeleteRimLightEntity(this);
-    }
-    if (scene.IsFakeHDREntity(this))
-    {
-        m_rebuildFlags |= kRebuildFakeHdr;
-        scene.DeleteFakeHDREntity(this);
-    }
-}
-
-void CPlayer::RestoreRenderMemberships()
-{
-    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
-    if (m_rebuildFlags & kRebuildMotionBlur) scene.AddMotionBlurEntity(this, kMotionBlurStrength, kMotionBlurFade);
-    if (m_rebuildFlags & kRebuildRimLight) scene.AddRimLightEntity(this, kRimLightStrength);
-    if (m_rebuildFlags & kRebuildFakeHdr) scene.AddFakeHDREntity(this);
+    if (m_equipment.HasRebuildFlags(PlayerEquipment::kRebuildDetached)) return;
+    m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildDetached);
+    RememberRenderMemberships(*this);
 }
 
 void CPlayer::ReattachRenderEffects()
 {
-    if ((m_rebuildFlags & kRebuildDetached) == 0) return;
+    if (!m_equipment.HasRebuildFlags(PlayerEquipment::kRebuildDetached)) return;
     const bool visible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleEquipItem(visible);
     if (visible) UpdateWeaponVisibility();
@@ -523,9 +507,9 @@ void CPlayer::ReattachRenderEffects()
         if (!base->GetEntity() && base->IsValid()) ChangePartsBaseEquip(GetBasePartId(part), part, base->GetType());
         SyncItemAnimation(base);
     }
-    if (m_rebuildFlags & kRebuildSocks) ReapplySocksTextures();
-    if (m_rebuildFlags & kRebuildUnderwear) ReapplyUnderwearTextures();
-    RestoreRenderMemberships();
+    if (m_equipment.HasRebuildFlags(PlayerEquipment::kRebuildSocks)) ReapplySocksTextures();
+    if (m_equipment.HasRebuildFlags(PlayerEquipment::kRebuildUnderwear)) ReapplyUnderwearTextures();
+    RestoreRenderMemberships(*this);
     const float gearHitEffect = GetAbilityValue(kAbilityHitEffect);
     const uint16_t hitEffect = gearHitEffect > 0.0f ? static_cast<uint16_t>(gearHitEffect) : GetHitVFXID();
     const tb_HitVFX* hitRow = HitState().GetHitVFX();
@@ -534,7 +518,7 @@ void CPlayer::ReattachRenderEffects()
     ReattachBuffEffects();
     for (uint8_t slot = 1; slot < CEquipItem::kSlotCount; ++slot)
         if (slot != kCostumeWeaponSlot) AttachEquipEffect(slot);
-    m_rebuildFlags = 0;
+    m_equipment.ClearRebuildFlags();
 }
 
 // ---- sets and colours ----
@@ -547,7 +531,7 @@ void CPlayer::RefreshSetItemEffects(std::vector<uint32_t>& effects) const
         for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
             if (equip->IsEquip(slot) && !equip->GetEquipItem(slot)->GetHasFakeID())
                 itemIds.push_back(equip->GetEquipItem(slot)->GetID());
-    for (const PendingEquip& pending : m_pendingEquip)
+    for (const PlayerEquipment::PendingEquip& pending : m_equipment.GetPendingEquipment())
         if (pending.itemId != 0) itemIds.push_back(pending.itemId);
     std::map<uint32_t, std::set<uint32_t>> sets;
     for (const uint32_t id : itemIds)

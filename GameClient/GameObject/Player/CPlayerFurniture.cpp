@@ -53,8 +53,58 @@ VFmodEvent* PlayFurnitureSound(const WText<2047>& name, const hkvVec3& position)
 // The slots an undressing use takes off: all but underwear and the two that stay.
 bool IsUndressedSlot(uint8_t type)
 {
-    return type != CPlayer::kUnderwearSlot && type != 12 && type != 13;
+    return type != PlayerEquipment::kUnderwearSlot && type != 12 && type != 13;
 }
+
+void Undress(CPlayer& player)
+{
+    const CEquipItem* equip = player.GetEquip();
+    const tb_Character_Info* row = player.GetCharacterInfo();
+    const CItem* underwear = equip->GetEquipItem(PlayerEquipment::kUnderwearSlot);
+    if (underwear && underwear->IsValid() && CGeneral::GetInstance()->m_iAccountAge >= PlayerEquipment::kAdultAge)
+    {
+        const uint32_t body = row ? row->AlternativeBodyPartId() : 0;
+        const uint32_t lower = row ? row->AlternativeLowerPartId() : 0;
+        if (body != 0)
+            player.ChangePartsBaseEquip(static_cast<int32_t>(body), PlayerEquipment::kBodyBasePart, CPlayer::kBodySlot);
+        if (lower != 0)
+            player.ChangePartsBaseEquip(static_cast<int32_t>(lower), PlayerEquipment::kLowerBasePart,
+                                        PlayerEquipment::kLowerGearSlot);
+        player.ReapplySocksTextures();
+        player.ReapplyUnderwearTextures();
+    }
+    PlayerFurnitureUse& use = player.FurnitureUse();
+    use.ForgetUndressed();
+    for (uint8_t type = 0; type < CEquipItem::kSlotCount; ++type)
+    {
+        const CItem* item = equip->GetEquipItem(type);
+        if (!IsUndressedSlot(type) || !item || !item->IsValid() || item->GetHasFakeID()) continue;
+        use.RememberUndressed({item->GetServerID(), item->GetID(), item->GetUpgrade(), type});
+        player.GetDynamicLoadingSet().RemoveEquip(type);
+    }
+}
+
+void Redress(CPlayer& player)
+{
+    player.DetachRenderEffects();
+    const tb_Character_Info* row = player.GetCharacterInfo();
+    const uint32_t body = row ? row->BasePartId(PlayerEquipment::kBodyBasePart) : 0;
+    const uint32_t lower = row ? row->BasePartId(PlayerEquipment::kLowerBasePart) : 0;
+    if (body != 0)
+        player.ChangePartsBaseEquip(static_cast<int32_t>(body), PlayerEquipment::kBodyBasePart, CPlayer::kBodySlot);
+    if (lower != 0)
+        player.ChangePartsBaseEquip(static_cast<int32_t>(lower), PlayerEquipment::kLowerBasePart,
+                                    PlayerEquipment::kLowerGearSlot);
+    PlayerFurnitureUse& use = player.FurnitureUse();
+    for (const PlayerFurnitureUse::UndressedItem& remembered : use.GetUndressed())
+    {
+        const CItem item(remembered.type, remembered.itemId, remembered.upgrade, remembered.serverId);
+        player.EquipChange(&item, 0, remembered.type);
+    }
+    player.ReattachRenderEffects();
+    use.ForgetUndressed();
+}
+
 } // namespace
 
 // Sits on (or lies on) the placed piece of the key at the seat with the seat variant's animations; an
@@ -65,7 +115,7 @@ void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh
     const CBatchObject* object = FindFurniture(layer, key);
     if (!object) return;
     const tb_Myroom_Furniture& row = *object->m_furniture;
-    if (row.hideEquipment == kUndressingUse && GetEquip()) Undress();
+    if (row.hideEquipment == kUndressingUse && GetEquip()) Undress(*this);
     ChangeBattlePose(0, 0);
     UpdateWeaponVisibility();
     int32_t names = 0;
@@ -87,29 +137,6 @@ void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh
         WideToStdString(row.boneSuffixes[static_cast<size_t>(names)].c_str()), seat);
     m_furnitureUse.Sit(key, seat, bone);
     const_cast<CBatchObject*>(object)->AttachEntity(this, bone);
-}
-
-void CPlayer::Undress()
-{
-    const CEquipItem* equip = GetEquip();
-    const CItem* underwear = equip->GetEquipItem(kUnderwearSlot);
-    if (underwear && underwear->IsValid() && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge)
-    {
-        const uint32_t body = m_pCharacterInfo ? m_pCharacterInfo->AlternativeBodyPartId() : 0;
-        const uint32_t lower = m_pCharacterInfo ? m_pCharacterInfo->AlternativeLowerPartId() : 0;
-        if (body != 0) ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
-        if (lower != 0) ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
-        ReapplySocksTextures();
-        ReapplyUnderwearTextures();
-    }
-    m_furnitureUse.ForgetUndressed();
-    for (uint8_t type = 0; type < CEquipItem::kSlotCount; ++type)
-    {
-        const CItem* item = equip->GetEquipItem(type);
-        if (!IsUndressedSlot(type) || !item || !item->IsValid() || item->GetHasFakeID()) continue;
-        m_furnitureUse.RememberUndressed({item->GetServerID(), item->GetID(), item->GetUpgrade(), type});
-        GetDynamicLoadingSet().RemoveEquip(type);
-    }
 }
 
 void CPlayer::PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& position)
@@ -151,26 +178,10 @@ void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t
     if (m_loopSound) m_loopSound->Stop();
     m_loopSound = nullptr;
     m_furnitureUse.GetUp();
-    if (row.hideEquipment == kUndressingUse && GetEquip()) Redress();
+    if (row.hideEquipment == kUndressingUse && GetEquip()) Redress(*this);
     ChangeMotion(eMotion_Stand, 1, 1);
     StopLoopMotion();
     if (NamesSound(row.releaseSound)) PlayFurnitureSound(row.releaseSound, object->GetPosition());
-}
-
-void CPlayer::Redress()
-{
-    DetachRenderEffects();
-    const uint32_t body = m_pCharacterInfo ? m_pCharacterInfo->BasePartId(kBodyBasePart) : 0;
-    const uint32_t lower = m_pCharacterInfo ? m_pCharacterInfo->BasePartId(kLowerBasePart) : 0;
-    if (body != 0) ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
-    if (lower != 0) ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
-    for (const PlayerFurnitureUse::UndressedItem& remembered : m_furnitureUse.GetUndressed())
-    {
-        const CItem item(remembered.type, remembered.itemId, remembered.upgrade, remembered.serverId);
-        EquipChange(&item, 0, remembered.type);
-    }
-    ReattachRenderEffects();
-    m_furnitureUse.ForgetUndressed();
 }
 
 // A use of furniture that arrived before this character existed: the first one waiting for its id, once the
@@ -197,6 +208,6 @@ float CPlayer::GetUsedFurnitureCameraValue() const
     if (!m_furnitureUse.IsUsing()) return 0.0f;
     const PlayScene* scene = PlayScene::FindCurrent();
     const CBatchObject* object =
-        FindFurniture(scene ? scene->GetPlacementLayer() : nullptr, m_furnitureUse.GetRoomItemId());
+        FindFurniture(scene ? scene->GetPlacementLayer() : nullptr, m_furnitureUse.GetUsedRoomItemId());
     return object ? static_cast<float>(object->m_furniture->cameraValue) : 0.0f;
 }

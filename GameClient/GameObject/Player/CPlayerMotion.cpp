@@ -41,19 +41,17 @@ void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
     if (IsJumpMotionType(motion) && m_pCharacterInfo)
         SetJumpSpeed(IsDashJumpMotionType(motion) ? kDashJumpSpeed : RowJumpSpeed(*this));
     CMoverEx::ChangeMotion(motion, reset, mode);
-    if (m_sMotion != eMotion_Run)
-        m_fRunStartTime = 0.0f;
-    else if (m_fRunStartTime == 0.0f)
-        m_fRunStartTime = FrameClock::GameTime();
+    m_motionState.UpdateRunStart(m_sMotion == eMotion_Run, FrameClock::GameTime());
 }
 
 MotionType CPlayer::GetNextMotion()
 {
-    if (m_sMotion == eMotion_LoginClass) return NextSpecialMotion();
+    if (m_sMotion == eMotion_LoginClass)
+        return m_motionState.AdvanceSpecialMotion() ? MotionType{eMotion_LoginClass} : MotionType{eMotion_None};
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return eMotion_None;
     const MotionType next = CMoverEx::GetNextMotion();
-    const bool afterRun = m_sMotion == eMotion_Run && next == eMotion_Stand && m_fRunStartTime > 0.0f &&
-                          FrameClock::GameTime() - m_fRunStartTime > kRunEndAfter;
+    const bool afterRun = m_sMotion == eMotion_Run && next == eMotion_Stand && m_motionState.GetRunStartTime() > 0.0f &&
+                          FrameClock::GameTime() - m_motionState.GetRunStartTime() > kRunEndAfter;
     if (!afterRun) return next;
     const int32_t runKey = GetAnimIndex(eMotion_Run, 0, Stance().GetBattlePose());
     const int32_t runEndKey = GetAnimIndex(eMotion_RunEnd, 0, Stance().GetBattlePose());
@@ -61,42 +59,16 @@ MotionType CPlayer::GetNextMotion()
     return running && !GetAnimName(runEndKey).empty() ? MotionType{eMotion_RunEnd} : next;
 }
 
-// The sub-indices of the special motion follow one another; the companion byte picks the branch.
-MotionType CPlayer::NextSpecialMotion()
-{
-    switch (m_specialMotionIndex)
-    {
-    case 2:
-        m_specialMotionIndex = 1;
-        break;
-    case 3:
-        m_specialMotionIndex = m_specialMotionCompanion ? 5 : 4;
-        break;
-    case 4:
-        m_specialMotionIndex = m_specialMotionCompanion ? 3 : 0;
-        break;
-    case 6:
-        m_specialMotionIndex = 7;
-        break;
-    case 9:
-        m_specialMotionIndex = 8;
-        break;
-    default:
-        return eMotion_None;
-    }
-    return eMotion_LoginClass;
-}
-
 // The special motion (lobby poses and their transitions) at a sub-index.
 void CPlayer::StartSpecialMotion(int32_t subIndex)
 {
-    m_specialMotionIndex = static_cast<uint8_t>(subIndex);
+    m_motionState.SetSpecialMotionIndex(static_cast<uint8_t>(subIndex));
     ChangeMotion(eMotion_LoginClass, 1, 1);
 }
 
 int32_t CPlayer::GetMotionAnimKey(MotionType motion)
 {
-    if (motion == eMotion_LoginClass) return GetAnimIndex(eMotion_LoginClass, m_specialMotionIndex, 1);
+    if (motion == eMotion_LoginClass) return GetAnimIndex(eMotion_LoginClass, m_motionState.GetSpecialMotionIndex(), 1);
     return CMoverEx::GetMotionAnimKey(motion);
 }
 
@@ -135,7 +107,7 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
     // A locked pose keeps the request for when the lock lets go.
     if (m_bPoseLock)
     {
-        m_pendingBattlePose = pose;
+        m_motionState.SetPendingBattlePose(pose);
         return;
     }
     Stance().SetBattlePose(pose);
@@ -168,9 +140,9 @@ float CPlayer::CalcMoveSpeed()
     if (IsStatus(OBJ_STATUS_FAST_MOVE))
         speed = CharacterMovement::kFastMoveSpeed;
     else if (IsDashing())
-        speed = HasReceivedMoveSpeed(*this)   ? m_fMsgMoveSpeed
-                : m_fDashSpeedOverride > 0.0f ? m_fDashSpeedOverride
-                                              : row.dashSpeed;
+        speed = HasReceivedMoveSpeed(*this)                   ? m_fMsgMoveSpeed
+                : m_motionState.GetDashSpeedOverride() > 0.0f ? m_motionState.GetDashSpeedOverride()
+                                                              : row.dashSpeed;
     else if (IsFlying())
         speed = GetJumpSpeed();
     else if (IsStatus(OBJ_STATUS_RUN))
@@ -191,13 +163,13 @@ float CPlayer::CalcMoveSpeed()
 
 void CPlayer::SetLobbyPose(int32_t pose)
 {
-    m_lobbyPose = pose;
+    m_motionState.SetLobbyPose(pose);
     StartSpecialMotion(pose);
 }
 
 // Plays the named animation (and remembers the name).
 void CPlayer::PlayAnimationByName(const std::string& name, int32_t reset, int32_t)
 {
-    m_playedAnimations.push_back(name);
+    m_motionState.AddPlayedAnimation(name);
     PlaySequenceByName(name, reset);
 }

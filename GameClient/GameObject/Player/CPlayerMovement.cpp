@@ -38,7 +38,7 @@ void CPlayer::StartEvade(int32_t direction, bool special)
     MoveingValueClear();
     ClearExtraMoving();
     BlendOutUpperBodyAnimation();
-    m_iEvadeDirection = direction;
+    m_motionState.SetEvadeDirection(direction);
     ChangeMotion(special ? eMotion_SpecialEvade : eMotion_Evade, 1, 1);
     SetCollisionEnable(0);
     FadeOutSummons(false);
@@ -51,7 +51,7 @@ void CPlayer::StartRoll(int32_t direction)
 {
     CancelPendingActions();
     SetStatus(OBJ_STATUS_EVADE);
-    m_iEvadeDirection = direction;
+    m_motionState.SetEvadeDirection(direction);
     ChangeMotion(eMotion_Roll, 1, 1);
     SetCollisionEnable(0);
     Charge().EndTime();
@@ -91,7 +91,7 @@ void CPlayer::OnEvadeEnd(MotionType)
 // The dash is over: its speed override goes with it, and the motion asked for follows.
 void CPlayer::OnDashEnd(MotionType motion)
 {
-    if (motion == m_sMotion) m_fDashSpeedOverride = 0.0f;
+    if (motion == m_sMotion) m_motionState.SetDashSpeedOverride(0.0f);
     ClearStatus(OBJ_STATUS_DASH | OBJ_STATUS_SKILL);
     SetDashing(false);
     if (motion != eMotion_None) ChangeMotion(motion, 1, 1);

@@ -108,6 +108,7 @@ void CPlayer::UpdateShopStallPlate()
     const int32_t relation = IsLocalPlayer()                                             ? kRelationOwn
                              : CParty::GetInstance().IsPartyMember(GetID(), kNoObjectID) ? kRelationParty
                                                                                          : kRelationOther;
-    hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", m_shopStall.IsSelling() ? m_shopStall.GetTitle() : preparing,
+    hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"",
+                              m_shopStall.IsPersonalShopSelling() ? m_shopStall.GetTitle() : preparing,
                               stall ? OS::Utf8ToUtf16(stall->GetName()) : std::u16string(), relation, u"");
 }

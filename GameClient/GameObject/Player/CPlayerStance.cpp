@@ -16,12 +16,11 @@ namespace
 {
 constexpr float kPickReach = 300.0f;
 constexpr uint8_t kClassWithSecondHand = 3;
-constexpr uint8_t kLastStanceSkillClass = 5;
 
 // The local player of a stance class shows its stance with the marks of the quick-slot bar's six skill keys.
 void ShowStanceOnQuickSlots(uint8_t classId)
 {
-    if (classId != CPlayer::kFirstStanceClass && classId != kLastStanceSkillClass) return;
+    if (classId != PlayerClassStance::kFirstStanceClass && classId != PlayerClassStance::kLastStanceSkillClass) return;
     QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
     if (!bar) return;
     const CMySkillList& skills = CMySkillList::GetInstance();
@@ -32,35 +31,28 @@ void ShowStanceOnQuickSlots(uint8_t classId)
 
 void CPlayer::SetStance(int32_t stance)
 {
-    if (stance != m_iStance) m_iStance = stance;
+    if (stance != m_classStance.GetStance()) m_classStance.SetStance(stance);
     if (this == CObjectMng::FindMyPlayer()) ShowStanceOnQuickSlots(m_classId);
 }
 
 void CPlayer::ToggleStance()
 {
-    SetStance(m_iStance == 0 ? 1 : 0);
+    SetStance(m_classStance.GetStance() == 0 ? 1 : 0);
 }
 
 void CPlayer::ChangeStanceForAction(int32_t stance, int32_t action)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects || !objects->GetMyPlayer() || m_iStance == kNoStance) return;
-    m_iStanceAction = action;
-    if (stance != m_iStance) ToggleStance();
-}
-
-// Classes 4 and 5 in their second stance.
-bool CPlayer::IsInClassStance() const
-{
-    return (m_classId == kFirstStanceClass || m_classId == kLastStanceSkillClass) && m_iStance != 0 &&
-           m_iStance != kNoStance;
+    if (!objects || !objects->GetMyPlayer() || m_classStance.GetStance() == PlayerClassStance::kNoStance) return;
+    m_classStance.SetStanceAction(action);
+    if (stance != m_classStance.GetStance()) ToggleStance();
 }
 
 // A left click on another player near the local player opens the interaction menu.
 void CPlayer::OnPicked(int32_t kind)
 {
     if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || !CanBePicked() ||
-        GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
+        FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
         return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;

@@ -103,7 +103,7 @@ void ReloadMissingBaseParts(CPlayer& player)
     for (int32_t part = 1; part <= 6; ++part)
     {
         const int32_t itemType = CEquipItem::BaseEquipToItemType(static_cast<uint8_t>(part));
-        if (player.IsBaseItemHidden(part) || player.GetBasePart(itemType) != 0) continue;
+        if (player.Equipment().IsBaseItemHidden(part) || player.GetBasePart(itemType) != 0) continue;
         player.ChangePartsBaseEquip(player.GetBasePartId(part), part, itemType);
     }
 }

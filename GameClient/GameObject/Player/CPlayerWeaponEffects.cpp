@@ -59,8 +59,8 @@ void CPlayer::ShowOverlapSurface(bool show)
     ShowSurfaceOf(this, show);
     CEquipItem* equip = GetEquip();
     if (!equip) return;
-    const CItem* top =
-        equip->IsEquip(kBodySlot) ? equip->GetEquipItem(kBodySlot) : equip->GetBaseEquipItem(kBodyBasePart);
+    const CItem* top = equip->IsEquip(kBodySlot) ? equip->GetEquipItem(kBodySlot)
+                                                 : equip->GetBaseEquipItem(PlayerEquipment::kBodyBasePart);
     if (!top) return;
     ShowSurfaceOf(top->GetEntity(), show);
     ShowSurfaceOf(top->GetSecondEntity(), show);

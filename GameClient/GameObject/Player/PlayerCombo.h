@@ -7,7 +7,7 @@ class PlayerCombo
 public:
     // The highest combo follows the count when the count passes it.
     void SetCount(uint16_t count);
-    uint16_t GetCount() const { return m_count; }
+    uint16_t GetComboCount() const { return m_count; }
     uint16_t GetHighest() const { return m_highest; }
 
 private:

@@ -1,6 +1,9 @@
 // The appearance ids, the applied values and the body's texture items and colours of a player's look.
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
 
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+
 #include <cstddef>
 
 void PlayerCustomize::SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride)
@@ -24,4 +27,14 @@ int32_t PlayerCustomize::GetApplied(int32_t kind) const
 void PlayerCustomize::SetApplied(int32_t kind, int32_t value)
 {
     if (IsKind(kind)) m_applied[static_cast<size_t>(kind)] = value;
+}
+
+int32_t PlayerCustomize::CustomizeValueOf(int32_t appearanceId, int32_t kind)
+{
+    if (appearanceId <= 0) return 0;
+    const tb_Appearance* row = GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(appearanceId));
+    if (!row) return 0;
+    if (kind == kCustomizeHairColour || kind == kCustomizeSkin) return row->colorId;
+    const tb_Character_Parts* part = GameTableManager::GetInstance()->FindCharacterParts(row->partsId);
+    return part ? part->id : 0;
 }

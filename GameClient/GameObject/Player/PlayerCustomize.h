@@ -11,6 +11,13 @@ class PlayerCustomize
 public:
     // The kinds: hair style, hair colour, eyes, skin.
     static constexpr int32_t kKinds = 4;
+    enum CustomizeKind : int32_t
+    {
+        kCustomizeHairStyle = 0,
+        kCustomizeHairColour = 1,
+        kCustomizeEyes = 2,
+        kCustomizeSkin = 3
+    };
     struct TextureItem
     {
         int32_t itemId = 0;
@@ -26,6 +33,9 @@ public:
     int16_t GetAppearanceInForce(int32_t kind) const;
     void SetAppearanceVariant(uint8_t variant) { m_appearanceVariant = variant; }
     uint8_t GetAppearanceVariant() const { return m_appearanceVariant; }
+    // What an appearance id gives for the kind: hair style and eyes its character part, the colours its colour
+    // id; 0 when it has none.
+    static int32_t CustomizeValueOf(int32_t appearanceId, int32_t kind);
 
     // The value last applied for the kind (a character part or a colour id); 0 outside the kinds.
     int32_t GetApplied(int32_t kind) const;

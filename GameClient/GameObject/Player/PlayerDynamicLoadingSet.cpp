@@ -10,12 +10,6 @@
 
 namespace
 {
-
-bool ChangesAtOnce(uint8_t slot)
-{
-    return slot == CPlayer::kUnderwearSlot || slot == CPlayer::kHairSlot || slot == CPlayer::kFaceSlot;
-}
-
 std::vector<size_t> CoveredPositions(const tb_Item& row)
 {
     std::vector<size_t> positions;
@@ -26,7 +20,7 @@ std::vector<size_t> CoveredPositions(const tb_Item& row)
 
 uint8_t TypeOfPosition(size_t position)
 {
-    return CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + CPlayer::kFirstCoverKind));
+    return CEquipItem::ItemTableIDToItemType(static_cast<uint8_t>(position + PlayerEquipment::kFirstCoverKind));
 }
 } // namespace
 
@@ -55,7 +49,7 @@ void PlayerDynamicLoadingSet::LoadEquip(uint8_t slot, uint32_t id, uint64_t serv
     const bool part = !item;
     if (part && !GameTableManager::GetInstance()->FindCharacterParts(static_cast<uint16_t>(id))) return;
     const CItem worn(slot, id, upgrade, serverId);
-    if (!ChangesAtOnce(slot) && m_owner.IsEquipmentHeldByFurniture())
+    if (!PlayerEquipment::ChangesAtOnce(slot) && m_owner.IsEquipmentHeldByFurniture())
     {
         m_owner.EquipChange(&worn, 0, slot);
         return;
@@ -97,7 +91,7 @@ void PlayerDynamicLoadingSet::ClearCoverConflicts(uint32_t itemId)
 void PlayerDynamicLoadingSet::RemoveEquip(uint8_t slot)
 {
     if (slot >= m_entries.size()) return;
-    if (!ChangesAtOnce(slot) && m_owner.IsEquipmentHeldByFurniture())
+    if (!PlayerEquipment::ChangesAtOnce(slot) && m_owner.IsEquipmentHeldByFurniture())
     {
         m_owner.EquipChange(nullptr, 0, slot);
         return;
@@ -106,7 +100,7 @@ void PlayerDynamicLoadingSet::RemoveEquip(uint8_t slot)
     const CItem* worn = equip ? equip->GetEquipItem(slot) : nullptr;
     const tb_Item* row = worn && worn->IsValid() ? GameTableManager::GetInstance()->GetItem(worn->GetID()) : nullptr;
     if (!row) return;
-    if (slot == CPlayer::kLinkedGearSlot && row->rollup != 0) RelinkBodyWithout(worn->GetID());
+    if (slot == PlayerEquipment::kLinkedGearSlot && row->rollup != 0) RelinkBodyWithout(worn->GetID());
     const uint32_t subModelId = row->subModelId;
     m_owner.DetachRenderEffects();
     m_owner.EquipChange(nullptr, 0, slot);
@@ -119,7 +113,7 @@ bool PlayerDynamicLoadingSet::RelinkBodyWithout(uint32_t removedId)
 {
     const CEquipItem* equip = m_owner.GetEquip();
     if (!equip) return false;
-    for (const uint8_t slot : {CPlayer::kBodySlot, CPlayer::kBodyLinkedSlot})
+    for (const uint8_t slot : {CPlayer::kBodySlot, PlayerEquipment::kBodyLinkedSlot})
     {
         const CItem* worn = equip->GetEquipItem(slot);
         if (!worn->IsValid() || worn->GetHasFakeID()) continue;

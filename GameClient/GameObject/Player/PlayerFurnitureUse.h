@@ -28,8 +28,9 @@ public:
     // prefix the root bone.
     static std::string BoneName(const std::string& prefix, const std::string& suffix, uint8_t seat);
 
-    uint64_t GetRoomItemId() const { return m_roomItemId; }
-    void SetRoomItemId(uint64_t itemId) { m_roomItemId = itemId; }
+    // The my-room item the player uses (sits on).
+    uint64_t GetUsedRoomItemId() const { return m_roomItemId; }
+    void SetUsedRoomItemId(uint64_t itemId) { m_roomItemId = itemId; }
     bool IsUsing() const { return m_roomItemId != kNoRoomItem; }
     // The player sits on (or lies on) the room item at the seat, hanging at the bone.
     void Sit(uint64_t roomItemId, uint8_t seat, const std::string& bone);

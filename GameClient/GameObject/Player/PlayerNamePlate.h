@@ -1,8 +1,8 @@
 #pragma once
 // What a player's name plate shows beside its name, as the player last received it: the name's number in the
-// mazes that number their players, the league (id, name and the image names of its two marks), the two titles and
-// the echelon, and the plate as it was last built; in player-fight areas also the overhead entry's flag, its pair
-// of values and its two gauges. The player builds the plate from it and fills the head-up display.
+// mazes that number their players, the league (id, name and the image names of its two marks), the two titles,
+// the echelon with its value, and the plate as it was last built; in player-fight areas also the overhead entry's
+// flag, its pair of values and its two gauges. The player builds the plate from it and fills the head-up display.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -49,6 +49,9 @@ public:
     // A tb_Echelon id, 0 for none.
     void SetEchelon(uint8_t echelon) { m_echelon = echelon; }
     uint8_t GetEchelon() const { return m_echelon; }
+    // The value the record gives with the echelon, kept as it comes.
+    void SetEchelonValue(int32_t value) { m_echelonValue = value; }
+    int32_t GetEchelonValue() const { return m_echelonValue; }
     // The plate as it was last built.
     void SetNameTag(const NameTag& tag) { m_nameTag = tag; }
     const NameTag& GetNameTag() const { return m_nameTag; }
@@ -70,6 +73,7 @@ private:
     int32_t m_titleId = 0;
     int32_t m_secondTitle = 0;
     uint8_t m_echelon = 0;
+    int32_t m_echelonValue = 0;
     NameTag m_nameTag;
     uint8_t m_headUpFlag = 0;
     std::array<int32_t, 2> m_headUpValues{};

@@ -6,3 +6,11 @@ void PlayerPreview::InitOutline(float inner, float outer, int32_t nearDistance, 
     m_outline = {inner, outer};
     m_outlineDistances = {nearDistance, farDistance};
 }
+
+int32_t PlayerPreview::AttachExtraParticle(uint16_t effectId)
+{
+    if (effectId == 0) return -1;
+    const int32_t handle = m_nextParticleHandle++;
+    m_extraParticles[handle] = effectId;
+    return handle;
+}

@@ -7,7 +7,7 @@ void PlayerShopStall::SetInfo(uint8_t state, const std::u16string& title)
     m_title = title.substr(0, kTitleLength);
 }
 
-bool PlayerShopStall::IsOpen() const
+bool PlayerShopStall::IsPersonalShopOpen() const
 {
     return m_state != 0 && m_state != kClosed;
 }

@@ -17,8 +17,8 @@ public:
     uint8_t GetState() const { return m_state; }
     const std::u16string& GetTitle() const { return m_title; }
     // Any state but 0 and 255.
-    bool IsOpen() const;
-    bool IsSelling() const { return m_state == kSelling; }
+    bool IsPersonalShopOpen() const;
+    bool IsPersonalShopSelling() const { return m_state == kSelling; }
     // Preparing or selling: the stall's plate shows instead of the player's.
     bool ShowsPlate() const;
     // A shop without a plate keeps no title.
@@ -26,7 +26,7 @@ public:
 
     // The stall object stands; the object manager forgets it with its player.
     void MarkStallMade() { m_hasStall = true; }
-    void ForgetStall() { m_hasStall = false; }
+    void ClearShopStallObject() { m_hasStall = false; }
     bool HasStall() const { return m_hasStall; }
 
 private:

@@ -143,7 +143,7 @@ void QuickSlotDialog_cl::UpdateAttitude(int32_t key, uint32_t skillId)
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
     const CPlayer* player = LocalPlayerView::Player();
     int32_t mark = 0;
-    if (row && (row->attitudeFlag != 0) && player) mark = player->GetStance() == 1 ? 2 : 1;
+    if (row && (row->attitudeFlag != 0) && player) mark = player->ClassStance().GetStance() == 1 ? 2 : 1;
     InvokeRoot("SetChangeAttitudeConversion", VScaleformValueArg{key, mark});
 }
 

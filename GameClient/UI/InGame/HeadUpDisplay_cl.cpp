@@ -140,7 +140,7 @@ void HeadUpDisplay_cl::UpdateOwnCharacterState(float timeDelta)
     SetHp(static_cast<uint32_t>(player->GetHP()), static_cast<uint32_t>(player->GetMaxHP()));
     SetSp(player->GetClassId(), static_cast<uint32_t>(player->Stats().Get(kOwnStatSp)),
           static_cast<uint32_t>(player->Stats().Get(kOwnStatMaxSp)));
-    SetExpGauge(player->GetExp());
+    SetExpGauge(player->ScriptValues().GetExp());
     TickBuffTimers(0, timeDelta, true);
     TickBuffTimers(1, timeDelta, true);
 }

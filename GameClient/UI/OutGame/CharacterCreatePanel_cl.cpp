@@ -250,7 +250,7 @@ void CharacterCreatePanel_cl::CreatePreviewCharacter(int32_t classId)
     preview->SetOrientation(orientation);
     preview->DetachRenderEffects();
     UndressPreview(*preview);
-    preview->ChangePartsBaseEquip(static_cast<int32_t>(creation->defaultParts[0]), 1, CPlayer::kHairSlot);
+    preview->ChangePartsBaseEquip(static_cast<int32_t>(creation->defaultParts[0]), 1, PlayerEquipment::kHairSlot);
     preview->Stance().SetBattlePose(1);
     for (const uint32_t itemId : row->f4_16)
         if (itemId != 0) EquipPreviewItem(*preview, static_cast<int32_t>(itemId), 0, true);

@@ -253,7 +253,7 @@ void CharacterCustormizingPanel_cl::CreatePreviewCharacter()
                 EquipPreviewItem(*preview, static_cast<int32_t>(cloth->itemIds[static_cast<size_t>(item)]), 0, true);
     }
     preview->ReattachRenderEffects();
-    preview->ChangeMotion(CPlayer::kMotionStand, 1, 1);
+    preview->ChangeMotion(eMotion_Stand, 1, 1);
     preview->SyncEquipAnimation();
     InitPreviewOutline(*preview);
 }
@@ -273,8 +273,8 @@ void CharacterCustormizingPanel_cl::ApplyCreateCloth(int32_t index)
     {
         for (int32_t slot = 2; slot <= 16; ++slot)
             preview.EquipChange(slot, -1);
-        preview.ChangeCustomize(m_hairColour, CPlayer::kCustomizeHairColour);
-        preview.ChangeCustomize(m_hairStyle, CPlayer::kCustomizeHairStyle);
+        preview.ChangeCustomize(m_hairColour, PlayerCustomize::kCustomizeHairColour);
+        preview.ChangeCustomize(m_hairStyle, PlayerCustomize::kCustomizeHairStyle);
         m_costumeWorn = false;
     }
     for (const auto& [item, slot] : kClothItemSlots)
@@ -294,11 +294,11 @@ void CharacterCustormizingPanel_cl::ApplyCostume(const tb_Customize_View_Costume
     for (size_t i = 0; i < std::size(kCostumeSlots); ++i)
     {
         preview.EquipChange(kCostumeSlots[i], -1);
-        if (kCostumeSlots[i] != CPlayer::kHeadGearSlot) continue;
+        if (kCostumeSlots[i] != PlayerEquipment::kHeadGearSlot) continue;
         if (ItemHidesHair(static_cast<int32_t>(row.f2_13[i])))
-            preview.ChangeCustomize(0, CPlayer::kCustomizeHairStyle);
+            preview.ChangeCustomize(0, PlayerCustomize::kCustomizeHairStyle);
         else
-            preview.ChangeCustomize(m_hairStyle, CPlayer::kCustomizeHairStyle);
+            preview.ChangeCustomize(m_hairStyle, PlayerCustomize::kCustomizeHairStyle);
     }
     for (size_t i = 0; i < std::size(kCostumeSlots); ++i)
         if (row.f2_13[i] != 0) preview.EquipChange(kCostumeSlots[i], static_cast<int32_t>(row.f2_13[i]));
@@ -407,10 +407,10 @@ void CharacterCustormizingPanel_cl::ChangeAppearance(Change change, int32_t inde
         if (id == 0) return;
         if (change == Change::Hair)
             apply = [this, preview, id]
-            { preview->ChangeCustomize(id, CPlayer::kCustomizeHairStyle), m_hairStyle = id; };
+            { preview->ChangeCustomize(id, PlayerCustomize::kCustomizeHairStyle), m_hairStyle = id; };
         else
             apply = [this, preview, id]
-            { preview->ChangeCustomize(id, CPlayer::kCustomizeHairColour), m_hairColour = id; };
+            { preview->ChangeCustomize(id, PlayerCustomize::kCustomizeHairColour), m_hairColour = id; };
         ownStatus = CAMERA_ZOOMIN;
         break;
     }
@@ -423,9 +423,9 @@ void CharacterCustormizingPanel_cl::ChangeAppearance(Change change, int32_t inde
         if (!IsChoice(index) || !row || row->values2[choice] == 0) return;
         const auto id = static_cast<int32_t>(row->values2[choice]);
         if (change == Change::Eyes)
-            apply = [this, preview, id] { preview->ChangeCustomize(id, CPlayer::kCustomizeEyes), m_eyes = id; };
+            apply = [this, preview, id] { preview->ChangeCustomize(id, PlayerCustomize::kCustomizeEyes), m_eyes = id; };
         else
-            apply = [this, preview, id] { preview->ChangeCustomize(id, CPlayer::kCustomizeSkin), m_skin = id; };
+            apply = [this, preview, id] { preview->ChangeCustomize(id, PlayerCustomize::kCustomizeSkin), m_skin = id; };
         ownStatus = change == Change::Eyes ? CAMERA_ZOOMIN : CAMERA_NORMAL;
         break;
     }
@@ -525,7 +525,7 @@ void CharacterCustormizingPanel_cl::StandUnarmed()
     SetBattlePose(false);
     EquipWeapon(-1);
     if (!m_spPreview) return;
-    m_spPreview->ChangeMotion(CPlayer::kMotionStand, 1, 1);
+    m_spPreview->ChangeMotion(eMotion_Stand, 1, 1);
     m_spPreview->SyncEquipAnimation();
 }
 

@@ -63,7 +63,7 @@ void CharacterSelectPanel_cl::ReleasePreviewCharacter()
 {
     if (!m_spPreview) return;
     for (const int32_t handle : m_aPreviewEffects)
-        m_spPreview->RemoveExtraParticle(handle);
+        m_spPreview->Preview().RemoveExtraParticle(handle);
     m_aPreviewEffects.clear();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->DestroyPlayer(m_iCurrentRenderingIndex);
     m_spPreview = nullptr;
@@ -103,12 +103,12 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
     if (!preview) return;
 
     preview->Preview().SetThinkFrameCount(0);
-    preview->SetAppearance(character.base.custom, character.base.customOverride);
+    preview->Customize().SetAppearance(character.base.custom, character.base.customOverride);
     preview->Preview().SetLanded(true);
     preview->SetNameW(character.base.name.c_str());
     preview->DetachRenderEffects();
     UndressPreview(*preview);
-    preview->SetAppearanceVariant(character.base.grade);
+    preview->Customize().SetAppearanceVariant(character.base.grade);
     preview->EquipCharInfoItems(character, 0);
     preview->EquipCharInfoItems(character, 1);
     EquipPreviewWeapon(*preview, character.shownItem1.itemId, character.shownItem1.upgrade);
@@ -118,22 +118,23 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
     preview->ReattachRenderEffects();
     preview->SetPosition(m_vPreviewPosition);
 
-    preview->ChangeCustomize(Appearance(character, 3), CPlayer::kCustomizeSkin);
-    preview->ChangeCustomize(Appearance(character, 2), CPlayer::kCustomizeEyes);
+    preview->ChangeCustomize(Appearance(character, 3), PlayerCustomize::kCustomizeSkin);
+    preview->ChangeCustomize(Appearance(character, 2), PlayerCustomize::kCustomizeEyes);
     const tb_Appearance* hair =
         GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(Appearance(character, 0)));
     bool hairColourFromPart = false;
     if (hair)
     {
-        preview->ChangePartsBaseEquip(hair->partsId, 1, CPlayer::kHairSlot);
-        const int32_t hairItem = preview->GetBasePart(CPlayer::kHairSlot);
+        preview->ChangePartsBaseEquip(hair->partsId, 1, PlayerEquipment::kHairSlot);
+        const int32_t hairItem = preview->GetBasePart(PlayerEquipment::kHairSlot);
         if (hairItem > 0)
         {
             preview->ShowBaseItem(1, false);
             hairColourFromPart = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(hairItem)) != nullptr;
         }
     }
-    if (!hairColourFromPart) preview->ChangeCustomize(character.base.customOverride[1], CPlayer::kCustomizeHairColour);
+    if (!hairColourFromPart)
+        preview->ChangeCustomize(character.base.customOverride[1], PlayerCustomize::kCustomizeHairColour);
 
     preview->SetLobbyPose(character.shownItem1.itemId > 0 ? kPoseWithWeapon : kPoseWithoutWeapon);
     preview->SyncEquipAnimation();
@@ -154,7 +155,7 @@ void CharacterSelectPanel_cl::AttachBroachSetEffects(const STCharInfo& character
     {
         const uint16_t effect = set->effectPairs[2 * pair];
         if (effect == 0) continue;
-        const int32_t handle = m_spPreview->AttachExtraParticle(effect);
+        const int32_t handle = m_spPreview->Preview().AttachExtraParticle(effect);
         if (handle != -1) m_aPreviewEffects.push_back(handle);
     }
 }

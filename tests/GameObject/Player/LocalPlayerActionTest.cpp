@@ -819,7 +819,7 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     ASSERT_TRUE(player.ActionEvade(0));
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.m_sMotion, eMotion_Evade);
-    EXPECT_EQ(player.GetEvadeDirection(), 2) << "direction 0 plus the evade's speed code";
+    EXPECT_EQ(player.MotionState().GetEvadeDirection(), 2) << "direction 0 plus the evade's speed code";
     EXPECT_EQ(player.EvadeInput().GetStartPosition().x, 30.0f);
     EXPECT_EQ(player.m_sKnockDownPhase, 7);
 
@@ -833,7 +833,7 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     COptionManager::GetInstance().SetCameraControlMode(0);
     ASSERT_TRUE(player.ActionEvade(0));
     EXPECT_EQ(player.m_sMotion, eMotion_Roll);
-    EXPECT_EQ(player.GetEvadeDirection(), 10) << "the recovery's speed code with the camera mode 0";
+    EXPECT_EQ(player.MotionState().GetEvadeDirection(), 10) << "the recovery's speed code with the camera mode 0";
     EXPECT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kRecoverySkill));
     EXPECT_EQ(player.m_fDownTime, 0.0f);
     COptionManager::GetInstance().SetCameraControlMode(1);
@@ -915,11 +915,11 @@ TEST_F(LocalPlayerActionTest, AnInputFlagEntryOfMovementLeavesAPlayerOnFurniture
     entry.pTrigger = &flags;
     const int32_t up = BoundKey(CKeyOption::kUp);
     buffer->PushKey(up, 0);
-    player.SetUsedRoomItemId(42);
+    player.FurnitureUse().SetUsedRoomItemId(42);
     player.ChangeMotion(eMotion_Stand, 1, 1);
     player.ActionBufferProcess(entry);
     EXPECT_EQ(player.m_sMotion, eMotion_Stand) << "the player stays on the furniture";
-    player.SetUsedRoomItemId(PlayerFurnitureUse::kNoRoomItem);
+    player.FurnitureUse().SetUsedRoomItemId(PlayerFurnitureUse::kNoRoomItem);
     player.ActionBufferProcess(entry);
     EXPECT_NE(player.m_sMotion, eMotion_Stand) << "without it the held key moves the player";
     buffer->PushKey(up, 1);
@@ -1379,11 +1379,11 @@ TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlterna
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4050) kind(1) step(0)") << "the first stance";
     player.EndSkillAction();
     player.SetStance(1);
-    ASSERT_TRUE(player.IsInClassStance());
-    player.SetTestCountdown(5.0f);
+    ASSERT_TRUE(player.ClassStance().IsInClassStance(player.GetClassId()));
+    player.ClassStance().SetTestCountdown(5.0f);
     player.ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4051) kind(1) step(0)");
-    EXPECT_EQ(player.GetStance(), 0) << "the offline test countdown turns the stance back";
+    EXPECT_EQ(player.ClassStance().GetStance(), 0) << "the offline test countdown turns the stance back";
     player.SetClassId(kActionClass);
 }
 

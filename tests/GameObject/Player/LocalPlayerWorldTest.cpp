@@ -158,8 +158,8 @@ TEST_F(LocalPlayerWorldTest, AnOpenShopShowsAStallThatStaysWhenTheShopCloses)
     VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(30, 40, 0), "seller", 1, 20, false, 0);
     ASSERT_NE(seller, nullptr);
     seller->SetPersonalShopInfo(PlayerShopStall::kPreparing, u"Fine swords");
-    EXPECT_TRUE(seller->IsPersonalShopOpen());
-    EXPECT_FALSE(seller->IsPersonalShopSelling());
+    EXPECT_TRUE(seller->ShopStall().IsPersonalShopOpen());
+    EXPECT_FALSE(seller->ShopStall().IsPersonalShopSelling());
     EXPECT_EQ(objects.GetPersonalShopObject(20), nullptr) << "preparing shows no stall";
     seller->SetPersonalShopInfo(PlayerShopStall::kSelling, u"Fine swords and a title far too long");
     EXPECT_EQ(seller->ShopStall().GetTitle(), u"Fine swords and a ti") << "at most 20 characters";
@@ -169,7 +169,7 @@ TEST_F(LocalPlayerWorldTest, AnOpenShopShowsAStallThatStaysWhenTheShopCloses)
     seller->ShowAsShopStall(0);
     EXPECT_EQ(objects.GetPersonalShopObject(20), stall) << "kept for the next opening";
     seller->SetPersonalShopInfo(0, u"");
-    EXPECT_FALSE(seller->IsPersonalShopOpen());
+    EXPECT_FALSE(seller->ShopStall().IsPersonalShopOpen());
 }
 
 TEST_F(LocalPlayerWorldTest, AWorldChangeForgetsTheOldWorldsDoorFlowerpotGestureRequestAndMovementReport)

@@ -7,7 +7,7 @@
 TEST(PlayerComboStateTest, TheHighestFollowsTheCountOnlyWhenItPassesIt)
 {
     PlayerCombo combo;
-    EXPECT_EQ(combo.GetCount(), 0);
+    EXPECT_EQ(combo.GetComboCount(), 0);
     EXPECT_EQ(combo.GetHighest(), 0);
     struct Step
     {
@@ -18,7 +18,7 @@ TEST(PlayerComboStateTest, TheHighestFollowsTheCountOnlyWhenItPassesIt)
     {
         SCOPED_TRACE(s.count);
         combo.SetCount(s.count);
-        EXPECT_EQ(combo.GetCount(), s.count);
+        EXPECT_EQ(combo.GetComboCount(), s.count);
         EXPECT_EQ(combo.GetHighest(), s.highest);
     }
 }

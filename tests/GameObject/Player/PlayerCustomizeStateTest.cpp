@@ -1,6 +1,10 @@
 // A player's look on its own: the stored appearance that replaces the player's own id only where it is not 0,
-// the applied values kept per kind with the kinds outside ignored, and the texture items and colours kept as set.
+// the applied values kept per kind with the kinds outside ignored, the texture items and colours kept as set, and
+// what an appearance row gives each kind.
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
+
+#include "GameClient/Table/TableRecords.h"
+#include "tests/Support/CharacterTables.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +59,29 @@ TEST(PlayerCustomizeStateTest, TheBodysTextureItemsAndColoursAreKeptAsSet)
     EXPECT_EQ(look.GetHairColour(), 42);
     look.SetSocks({});
     EXPECT_EQ(look.GetSocks(), PlayerCustomize::TextureItem{}) << "socks taken off";
+}
+
+TEST(PlayerCustomizeStateTest, AnAppearanceGivesTheStylesItsPartAndTheColoursItsColour)
+{
+    Testing::CharacterTableRows rows;
+    tb_Character_Parts hair;
+    hair.id = 305;
+    rows.characterParts = {hair};
+    rows.appearances = {{.id = 40, .partsId = 305, .colorId = 9}, {.id = 41, .partsId = 999, .colorId = 0}};
+    const Testing::CharacterTables tables{rows};
+    struct Case
+    {
+        int32_t appearanceId;
+        int32_t kind;
+        int32_t value;
+    };
+    const Case kCases[] = {{40, PlayerCustomize::kCustomizeHairStyle, 305}, {40, PlayerCustomize::kCustomizeEyes, 305},
+                           {40, PlayerCustomize::kCustomizeHairColour, 9},  {40, PlayerCustomize::kCustomizeSkin, 9},
+                           {41, PlayerCustomize::kCustomizeHairStyle, 0},   {42, PlayerCustomize::kCustomizeSkin, 0},
+                           {0, PlayerCustomize::kCustomizeHairStyle, 0}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.appearanceId << "/" << c.kind);
+        EXPECT_EQ(PlayerCustomize::CustomizeValueOf(c.appearanceId, c.kind), c.value);
+    }
 }

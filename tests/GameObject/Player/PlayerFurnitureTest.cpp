@@ -112,7 +112,7 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
     player.MoveReport().SetAllowed(false);
     player.SetupPhysicsAndBound(30.0f, 160.0f, 0.0f);
     player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 3, 2);
-    EXPECT_EQ(player.GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial));
+    EXPECT_EQ(player.FurnitureUse().GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial));
     EXPECT_EQ(player.FurnitureUse().GetSeat(), 3);
     EXPECT_FALSE(player.IsCollisionEnabled());
     ASSERT_NE(player.GetPhysicsControl(), nullptr);
@@ -124,7 +124,7 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
     EXPECT_EQ(player.GetUsedFurnitureCameraValue(), 0.0f) << "only the play scene's layer is asked";
 
     player.ReleaseUsedFurniture(&layer, Low(kChairSerial), High(kChairSerial), hkvVec3(10, 20, 0), 45.0f);
-    EXPECT_EQ(player.GetUsedRoomItemId(), PlayerFurnitureUse::kNoRoomItem);
+    EXPECT_EQ(player.FurnitureUse().GetUsedRoomItemId(), PlayerFurnitureUse::kNoRoomItem);
     EXPECT_EQ(player.FurnitureUse().GetSeat(), PlayerFurnitureUse::kNoSeat);
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_TRUE(player.GetPhysicsControl()->GetUpdateOwner());
@@ -167,10 +167,10 @@ TEST_F(PlayerFurnitureTest, AnUndressingUseRemembersTheEquipmentAndPutsItOnAgain
 TEST_F(PlayerFurnitureTest, AKeyTheLayerDoesNotKnowChangesNothing)
 {
     player.UseFurniture(&layer, 1234, 0, 1, 0);
-    EXPECT_EQ(player.GetUsedRoomItemId(), PlayerFurnitureUse::kNoRoomItem);
+    EXPECT_EQ(player.FurnitureUse().GetUsedRoomItemId(), PlayerFurnitureUse::kNoRoomItem);
     player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 1, 0);
     player.ReleaseUsedFurniture(&layer, 1234, 0, hkvVec3(5, 5, 5), 0.0f);
-    EXPECT_EQ(player.GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial)) << "still seated";
+    EXPECT_EQ(player.FurnitureUse().GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial)) << "still seated";
     EXPECT_FALSE(player.IsCollisionEnabled());
 }
 
@@ -228,20 +228,20 @@ TEST_F(PlayerFurnitureTest, OnFurnitureThatHidesTheEquipmentChangesWaitButUnderw
 
     const CItem sword(0, kFurnitureSword, 3, 77);
     ASSERT_TRUE(guest->EquipChange(&sword, 0, 0));
-    guest->SetUsedRoomItemId(static_cast<uint64_t>(kChairSerial));
+    guest->FurnitureUse().SetUsedRoomItemId(static_cast<uint64_t>(kChairSerial));
     EXPECT_FALSE(guest->IsEquipmentHeldByFurniture()) << "a chair keeps the equipment on";
-    guest->SetUsedRoomItemId(static_cast<uint64_t>(kBedSerial));
+    guest->FurnitureUse().SetUsedRoomItemId(static_cast<uint64_t>(kBedSerial));
     ASSERT_TRUE(guest->IsEquipmentHeldByFurniture());
     EXPECT_TRUE(guest->EquipChange(nullptr, 0, 0));
     EXPECT_EQ(guest->GetEquippedItem(0), static_cast<int32_t>(kFurnitureSword)) << "taking the weapon off waits";
     EXPECT_TRUE(guest->EquipChange(&sword, 0, 0));
-    EXPECT_EQ(guest->GetPendingEquipment()[0], (CPlayer::PendingEquip{77, kFurnitureSword, 3}));
+    EXPECT_EQ(guest->Equipment().GetPendingEquipment()[0], (PlayerEquipment::PendingEquip{77, kFurnitureSword, 3}));
     for (const uint8_t slot : {7, 12, 13})
     {
         SCOPED_TRACE(static_cast<int>(slot));
         const CItem item(slot, kFurnitureSword);
         guest->EquipChange(&item, 0, slot);
-        EXPECT_EQ(guest->GetPendingEquipment()[slot], CPlayer::PendingEquip{});
+        EXPECT_EQ(guest->Equipment().GetPendingEquipment()[slot], PlayerEquipment::PendingEquip{});
         EXPECT_EQ(guest->GetEquippedItem(slot), static_cast<int32_t>(kFurnitureSword));
     }
     room->ClearPlacedObjects();

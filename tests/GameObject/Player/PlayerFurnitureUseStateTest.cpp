@@ -8,18 +8,18 @@ TEST(PlayerFurnitureUseStateTest, AUseHoldsItsRoomItemSeatAndBoneUntilThePlayerG
 {
     PlayerFurnitureUse use;
     EXPECT_FALSE(use.IsUsing());
-    EXPECT_EQ(use.GetRoomItemId(), PlayerFurnitureUse::kNoRoomItem);
+    EXPECT_EQ(use.GetUsedRoomItemId(), PlayerFurnitureUse::kNoRoomItem);
     EXPECT_EQ(use.GetSeat(), 255);
     use.Sit(0x1234'0000'0042ull, 3, "PC_F_Sit03");
     EXPECT_TRUE(use.IsUsing());
-    EXPECT_EQ(use.GetRoomItemId(), 0x1234'0000'0042ull);
+    EXPECT_EQ(use.GetUsedRoomItemId(), 0x1234'0000'0042ull);
     EXPECT_EQ(use.GetSeat(), 3);
     EXPECT_EQ(use.GetBone(), "PC_F_Sit03");
     use.GetUp();
     EXPECT_FALSE(use.IsUsing());
     EXPECT_EQ(use.GetSeat(), PlayerFurnitureUse::kNoSeat);
     EXPECT_TRUE(use.GetBone().empty());
-    use.SetRoomItemId(77);
+    use.SetUsedRoomItemId(77);
     EXPECT_TRUE(use.IsUsing()) << "a use the server names counts without a seat";
 }
 

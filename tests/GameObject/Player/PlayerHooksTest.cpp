@@ -4,6 +4,7 @@
 // cut-scene double's animations.
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/EntityAnimation.h"
 #include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
@@ -111,7 +112,7 @@ protected:
     void SetUp() override
     {
         // The class resources load once per process: an earlier test's world load may have loaded them.
-        CPlayer::ReleaseCharacterClassResources();
+        PlayerClassResources::ReleaseCharacterClassResources();
         files.Write("Char/Body.model", "surface skin\n");
         files.Write("Char/BodyAnim.Anim", "");
         files.Write("Char/BodyAnim_District.Anim", "");
@@ -123,7 +124,7 @@ protected:
     }
     void TearDown() override
     {
-        CPlayer::ReleaseCharacterClassResources();
+        PlayerClassResources::ReleaseCharacterClassResources();
         Vision::File.RemoveDataDirectory(files.Path());
         CGeneral::GetInstance()->m_uiOpenClassBits = 0;
         CGeneral::GetInstance()->m_iTestClient = 0;
@@ -163,29 +164,30 @@ protected:
 
 TEST_F(PlayerHooksTest, TheClassResourcesLoadOncePerProcessByTheWorldKindAndAgainAfterTheRelease)
 {
-    ASSERT_TRUE(CPlayer::PreloadCharacterClassResources(false));
-    const CPlayer::ClassPartResources body = CPlayer::GetClassPartResources(1, 1);
+    ASSERT_TRUE(PlayerClassResources::PreloadCharacterClassResources(false));
+    const PlayerClassResources::ClassPartResources body = PlayerClassResources::GetClassPartResources(1, 1);
     EXPECT_EQ(body.mesh, "Char/Body.model");
     EXPECT_EQ(body.animations, "Char/BodyAnim_District.Anim");
     EXPECT_EQ(body.transitions, "Char/Body_District.vTransition");
-    const CPlayer::ClassPartResources head = CPlayer::GetClassPartResources(1, 2);
+    const PlayerClassResources::ClassPartResources head = PlayerClassResources::GetClassPartResources(1, 2);
     EXPECT_EQ(head.animations, "") << "no district animations and no list of that name";
     EXPECT_EQ(head.transitions, "") << "no transition table without a set";
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 3).mesh, "") << "a part id of 0";
-    EXPECT_EQ(CPlayer::GetClassPartResources(2, 1).mesh, "") << "a closed class";
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 3).mesh, "") << "a part id of 0";
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(2, 1).mesh, "") << "a closed class";
 
     EnterMaze(6);
-    ASSERT_TRUE(CPlayer::PreloadCharacterClassResources(false));
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 1).animations, "Char/BodyAnim_District.Anim")
+    ASSERT_TRUE(PlayerClassResources::PreloadCharacterClassResources(false));
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 1).animations, "Char/BodyAnim_District.Anim")
         << "the second preload loads nothing";
 
-    CPlayer::ReleaseCharacterClassResources();
-    EXPECT_FALSE(CPlayer::AreClassResourcesPreloaded());
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 1).mesh, "");
-    CPlayer::PreloadCharacterClassResources(false);
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 1).animations, "Char/BodyAnim.Anim");
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 2).animations, "Char/HeadAnim.xml") << "the list of the same name";
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 2).transitions, "Char/Head_District.vTransition");
+    PlayerClassResources::ReleaseCharacterClassResources();
+    EXPECT_FALSE(PlayerClassResources::AreClassResourcesPreloaded());
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 1).mesh, "");
+    PlayerClassResources::PreloadCharacterClassResources(false);
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 1).animations, "Char/BodyAnim.Anim");
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 2).animations, "Char/HeadAnim.xml")
+        << "the list of the same name";
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 2).transitions, "Char/Head_District.vTransition");
 }
 
 TEST_F(PlayerHooksTest, AbilitiesStartAtFullRateAndTheOfflineModeGivesTheTestMaximum)
@@ -292,14 +294,14 @@ TEST_F(PlayerHooksTest, TheHighestComboOnlyRisesAndRollingRefusesAttacks)
     VSmartPtr<CPlayer> player = Player();
     player->SetComboCount(7);
     player->SetComboCount(3);
-    EXPECT_EQ(player->Combo().GetCount(), 3);
+    EXPECT_EQ(player->Combo().GetComboCount(), 3);
     EXPECT_EQ(player->Combo().GetHighest(), 7);
     player->SetComboCount(9);
     EXPECT_EQ(player->Combo().GetHighest(), 9);
 
     player->StartRoll(2);
     ASSERT_EQ(player->GetMotionType(), eMotion_Roll);
-    EXPECT_EQ(player->GetEvadeDirection(), 2);
+    EXPECT_EQ(player->MotionState().GetEvadeDirection(), 2);
     EXPECT_FALSE(player->IsCanAttack());
 }
 
@@ -443,7 +445,7 @@ TEST_F(PlayerHooksTest, AnEvadeSwitchesCollisionOffUntilAnotherMotionEndsIt)
     EXPECT_EQ(player->GetMotionType(), eMotion_Evade);
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_EVADE));
     EXPECT_FALSE(player->IsCollisionEnabled());
-    EXPECT_EQ(player->GetEvadeDirection(), 3);
+    EXPECT_EQ(player->MotionState().GetEvadeDirection(), 3);
     player->ChangeMotion(eMotion_Stand, 1, 1);
     EXPECT_FALSE(player->IsStatus(OBJ_STATUS_EVADE));
     EXPECT_TRUE(player->IsCollisionEnabled());
@@ -455,7 +457,7 @@ TEST_F(PlayerHooksTest, AnEvadeSwitchesCollisionOffUntilAnotherMotionEndsIt)
 TEST_F(PlayerHooksTest, StoppingEndsADashWithItsEndMotion)
 {
     VSmartPtr<CPlayer> player = Player();
-    player->SetDashSpeedOverride(900.0f);
+    player->MotionState().SetDashSpeedOverride(900.0f);
     player->StartDash();
     ASSERT_EQ(player->GetMotionType(), eMotion_DashStart);
     EXPECT_TRUE(player->IsDashing());
@@ -485,7 +487,7 @@ TEST_F(PlayerHooksTest, AnEvadeOrARollDropsTheQueuedActionsAndTheHold)
         EXPECT_EQ(player->GetActionBuffer().GetCount(), 0);
         EXPECT_FLOAT_EQ(player->Charge().GetTime(), 0.0f);
         EXPECT_TRUE(player->IsStatus(OBJ_STATUS_EVADE));
-        EXPECT_EQ(player->GetEvadeDirection(), 2);
+        EXPECT_EQ(player->MotionState().GetEvadeDirection(), 2);
         // Only the evade shakes off the slow-down of a hit.
         EXPECT_FLOAT_EQ(player->GetSlowTime(), roll ? 2.0f : 0.0f);
     }
@@ -495,7 +497,7 @@ TEST_F(PlayerHooksTest, ADashTakesItsBaseSpeedFromTheSpeedQueryAndRunsItsStartFo
 {
     VSmartPtr<CPlayer> player = Player();
     player->CalcAbility();
-    player->SetDashSpeedOverride(900.0f);
+    player->MotionState().SetDashSpeedOverride(900.0f);
     player->StartDash();
     EXPECT_FLOAT_EQ(player->m_fDashTimer, 0.167f);
     EXPECT_FLOAT_EQ(player->m_fDashBaseSpeed, 900.0f) << "the dash speed override at 100 percent";
@@ -565,7 +567,7 @@ TEST_F(PlayerHooksTest, APoseChangeUnderThePoseLockWaitsAsThePendingPose)
     player->m_bPoseLock = 1;
     player->ChangeBattlePose(1, 0);
     EXPECT_EQ(player->Stance().GetBattlePose(), 0);
-    EXPECT_EQ(player->GetPendingBattlePose(), 1);
+    EXPECT_EQ(player->MotionState().GetPendingBattlePose(), 1);
     player->m_bPoseLock = 0;
     player->ChangeBattlePose(1, 0);
     EXPECT_EQ(player->Stance().GetBattlePose(), 1);
@@ -584,7 +586,7 @@ TEST_F(PlayerHooksTest, AOneAnimationGestureBecomesTheMotionAndOthersLoop)
     player->PlayGesture(kLoopGesture);
     EXPECT_EQ(player->Gesture().GetId(), kLoopGesture);
     EXPECT_EQ(player->Gesture().GetPose(), 0) << "a looping gesture raises no pose";
-    EXPECT_EQ(player->GetPlayedAnimations().back(), "G_Start");
+    EXPECT_EQ(player->MotionState().GetPlayedAnimations().back(), "G_Start");
 }
 
 TEST_F(PlayerHooksTest, PlayersCanBePickedOutsideMazesInFieldMazesAndInsideAnArenasSafeBox)
@@ -615,43 +617,44 @@ TEST_F(PlayerHooksTest, PlayersCanBePickedOutsideMazesInFieldMazesAndInsideAnAre
 
 TEST_F(PlayerHooksTest, StanceClassesStartInStanceZeroAndTheOfflineCountdownTogglesIt)
 {
-    EXPECT_EQ(Player(1)->GetStance(), CPlayer::kNoStance);
+    EXPECT_EQ(Player(1)->ClassStance().GetStance(), PlayerClassStance::kNoStance);
     VSmartPtr<CPlayer> player = Player(4);
-    EXPECT_EQ(player->GetStance(), 0);
-    EXPECT_FALSE(player->IsInClassStance());
+    EXPECT_EQ(player->ClassStance().GetStance(), 0);
+    EXPECT_FALSE(player->ClassStance().IsInClassStance(player->GetClassId()));
     player->ToggleStance();
-    EXPECT_EQ(player->GetStance(), 1);
-    EXPECT_TRUE(player->IsInClassStance());
+    EXPECT_EQ(player->ClassStance().GetStance(), 1);
+    EXPECT_TRUE(player->ClassStance().IsInClassStance(player->GetClassId()));
     player->ChangeStanceForAction(0, 12);
-    EXPECT_EQ(player->GetStance(), 1) << "without a local player";
+    EXPECT_EQ(player->ClassStance().GetStance(), 1) << "without a local player";
 
     CGeneral::GetInstance()->m_iTestClient = 1;
-    player->SetTestCountdown(0.05f);
+    player->ClassStance().SetTestCountdown(0.05f);
     Vision::GetTimer()->SetTimeDifference(0.1f);
     player->ThinkFunction();
-    EXPECT_EQ(player->GetStance(), 0);
-    EXPECT_FLOAT_EQ(player->GetTestCountdown(), 0.0f);
+    EXPECT_EQ(player->ClassStance().GetStance(), 0);
+    EXPECT_FLOAT_EQ(player->ClassStance().GetTestCountdown(), 0.0f);
 }
 TEST_F(PlayerHooksTest, TheCutSceneDoubleIsMadeOnceWithItsClassModelAndNotWithoutTheClassRow)
 {
     VSmartPtr<CPlayer> player = Player();
-    player->HideCutsceneDouble();
-    player->SetCutsceneDoublePosition(hkvVec3(5.0f, 0.0f, 0.0f));
-    EXPECT_EQ(player->GetCutsceneDouble(), nullptr) << "hiding or moving a double never shown makes none";
-    player->ShowCutsceneDouble();
-    VisBaseEntity_cl* stand = player->GetCutsceneDouble();
+    player->CutsceneDouble().HideCutsceneDouble();
+    player->CutsceneDouble().SetCutsceneDoublePosition(hkvVec3(5.0f, 0.0f, 0.0f));
+    EXPECT_EQ(player->CutsceneDouble().GetCutsceneDouble(), nullptr)
+        << "hiding or moving a double never shown makes none";
+    player->CutsceneDouble().ShowCutsceneDouble(player->GetClassId());
+    VisBaseEntity_cl* stand = player->CutsceneDouble().GetCutsceneDouble();
     ASSERT_NE(stand, nullptr);
     ASSERT_NE(stand->GetMesh(), nullptr);
     EXPECT_STREQ(stand->GetMesh()->GetFilename(), "Char/Double.model");
-    player->HideCutsceneDouble();
-    player->ShowCutsceneDouble();
-    EXPECT_EQ(player->GetCutsceneDouble(), stand) << "shown twice, made once";
+    player->CutsceneDouble().HideCutsceneDouble();
+    player->CutsceneDouble().ShowCutsceneDouble(player->GetClassId());
+    EXPECT_EQ(player->CutsceneDouble().GetCutsceneDouble(), stand) << "shown twice, made once";
     EXPECT_NE(stand->GetVisibleBitmask(), 0u);
-    player->RemoveCutsceneDouble();
+    player->CutsceneDouble().RemoveCutsceneDouble();
 
     VSmartPtr<CPlayer> rowless = Player(3);
-    rowless->ShowCutsceneDouble();
-    EXPECT_EQ(rowless->GetCutsceneDouble(), nullptr) << "class 3 has no row";
+    rowless->CutsceneDouble().ShowCutsceneDouble(rowless->GetClassId());
+    EXPECT_EQ(rowless->CutsceneDouble().GetCutsceneDouble(), nullptr) << "class 3 has no row";
 }
 
 TEST_F(PlayerHooksTest, AStepSoundsByTheGroundMaterialUpToNineAndAnInvisiblePlayerOnlyWhenItsFlagAllows)
@@ -704,13 +707,13 @@ TEST_F(PlayerHooksTest, TheDoublePlaysBySequenceNameThenFromTheModelsOwnSetFileT
     files.Write("Char/Double.model", "surface body\nanimation Char/Double.anim\n");
     files.Write("Char/Double_Wave.anim", "sequence Wave 2.0\nsequence Wave 0.5 vertex\n");
     VSmartPtr<CPlayer> player = Player();
-    player->PlayCutsceneDoubleAnimation("Idle", true);
-    player->ShowCutsceneDouble();
-    VisBaseEntity_cl* stand = player->GetCutsceneDouble();
+    player->CutsceneDouble().PlayCutsceneDoubleAnimation("Idle", true);
+    player->CutsceneDouble().ShowCutsceneDouble(player->GetClassId());
+    VisBaseEntity_cl* stand = player->CutsceneDouble().GetCutsceneDouble();
     ASSERT_NE(stand, nullptr);
     EXPECT_EQ(stand->GetAnimConfig(), nullptr) << "nothing plays on a double never shown";
 
-    player->PlayCutsceneDoubleAnimation("idle", true);
+    player->CutsceneDouble().PlayCutsceneDoubleAnimation("idle", true);
     ASSERT_NE(stand->GetAnimConfig(), nullptr);
     ASSERT_NE(stand->GetAnimConfig()->GetSkeletalInput(), nullptr);
     EXPECT_STREQ(stand->GetAnimConfig()->GetSkeletalInput()->GetSequence()->GetName(), "Idle");
@@ -731,7 +734,7 @@ TEST_F(PlayerHooksTest, TheDoublePlaysBySequenceNameThenFromTheModelsOwnSetFileT
     EXPECT_EQ(config->GetSkeletalInput(), nullptr);
     ASSERT_EQ(config->GetMorphTargets().size(), 1u) << "the first sequence, a vertex one without length";
     EXPECT_STREQ(config->GetMorphTargets()[0]->GetName(), "Morph");
-    player->RemoveCutsceneDouble();
+    player->CutsceneDouble().RemoveCutsceneDouble();
 }
 
 TEST_F(PlayerHooksTest, AnotherPlayerFlashesOnlyForTheOwnKindAndTheLocalPlayerWithItsOwnFlag)

@@ -135,13 +135,13 @@ protected:
 TEST_F(PlayerLookTest, AnItemOfTypeSeventeenIsRefusedAndLeavesThePlayerAsItWas)
 {
     ASSERT_TRUE(Wear(kLookSword, 0));
-    EXPECT_FALSE(player->AreRenderEffectsAttached()) << "a change opens a rebuild";
+    EXPECT_FALSE(player->Equipment().AreRenderEffectsAttached()) << "a change opens a rebuild";
     player->ReattachRenderEffects();
     const std::map<int32_t, int32_t> before = player->GetEquipment();
     EXPECT_FALSE(Wear(kLookSword, 17));
     EXPECT_EQ(player->GetEquipment(), before);
     // Refused before anything is taken off, so no rebuild is left open.
-    EXPECT_TRUE(player->AreRenderEffectsAttached());
+    EXPECT_TRUE(player->Equipment().AreRenderEffectsAttached());
     EXPECT_EQ(player->GetEquippedItem(0), static_cast<int32_t>(kLookSword));
 }
 
@@ -197,7 +197,7 @@ TEST_F(PlayerLookTest, AOnePieceCoveringTheWornTopClearsTopAndTrousersBeforeItIs
     EXPECT_EQ(player->GetEquippedItem(8), static_cast<int32_t>(kOnePiece));
     EXPECT_EQ(player->GetEquippedItem(6), -1);
     EXPECT_EQ(loading.GetEntry(8), (PlayerDynamicLoadingSet::Entry{0, 0, kOnePiece, 13, 2}));
-    EXPECT_TRUE(player->AreRenderEffectsAttached());
+    EXPECT_TRUE(player->Equipment().AreRenderEffectsAttached());
     // Shown, the one-piece lends its id to the trousers' slot it covers, which then counts as occupied.
     player->SetVisibleEquipItem(true);
     EXPECT_TRUE(player->GetEquip()->IsEquip(6));

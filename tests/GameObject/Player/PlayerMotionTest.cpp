@@ -71,11 +71,11 @@ TEST(PlayerAnimationTest, ARunStoppedAfterMoreThanHalfASecondEndsWithTheRunEnd)
         Vision::GetTimer()->SetTime(20.0f);
         player->ChangeMotion(eMotion_Run, 1, 1);
         ASSERT_EQ(player->GetMotionType(), eMotion_Run);
-        EXPECT_FLOAT_EQ(player->GetRunStartTime(), 20.0f);
+        EXPECT_FLOAT_EQ(player->MotionState().GetRunStartTime(), 20.0f);
         Vision::GetTimer()->SetTime(20.0f + c.runFor);
         EXPECT_EQ(player->GetNextMotion(), c.next) << "after " << c.runFor << " s";
         player->ChangeMotion(eMotion_Stand, 1, 1);
-        EXPECT_FLOAT_EQ(player->GetRunStartTime(), 0.0f);
+        EXPECT_FLOAT_EQ(player->MotionState().GetRunStartTime(), 0.0f);
     }
 }
 
@@ -143,11 +143,11 @@ TEST(PlayerAnimationTest, TheSpecialMotionFollowsItsSubIndicesByTheCompanionByte
     for (const Case& c : cases)
     {
         VSmartPtr<CPlayer> player = Player();
-        player->SetSpecialMotionCompanion(c.companion);
+        player->MotionState().SetSpecialMotionCompanion(c.companion);
         player->StartSpecialMotion(c.from);
         ASSERT_EQ(player->GetMotionType(), eMotion_LoginClass);
         EXPECT_EQ(player->GetNextMotion(), c.next) << "from " << c.from;
-        EXPECT_EQ(player->GetSpecialMotionIndex(), c.index) << "from " << c.from;
+        EXPECT_EQ(player->MotionState().GetSpecialMotionIndex(), c.index) << "from " << c.from;
     }
 }
 
@@ -169,7 +169,7 @@ TEST(PlayerAnimationTest, ALoopMotionWithOnlyAnEndPlaysItAtOnceAndClearsItselfAf
     player->SetLoopMotion("", "", "Sit_End", "");
     EXPECT_TRUE(player->LoopMotion().IsActive());
     EXPECT_EQ(player->LoopMotion().GetStage(), 2);
-    EXPECT_EQ(player->GetPlayedAnimations().back(), "Sit_End");
+    EXPECT_EQ(player->MotionState().GetPlayedAnimations().back(), "Sit_End");
     player->StopLoopMotion();
     EXPECT_EQ(player->LoopMotion().GetStage(), 2) << "stopping during the end does nothing";
     EXPECT_FALSE(player->AdvanceLoopMotion());

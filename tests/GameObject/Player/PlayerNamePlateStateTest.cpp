@@ -61,3 +61,11 @@ TEST(PlayerNamePlateStateTest, TheLeagueTitlesEchelonAndOverheadEntryAreKeptAsGi
     EXPECT_EQ(plate.GetNameTag().name, u"Rook");
     EXPECT_EQ(plate.GetNameTag().relation, 2);
 }
+
+TEST(PlayerNamePlateStateTest, TheEchelonsValueIsKeptAsTheRecordGivesIt)
+{
+    PlayerNamePlate plate;
+    EXPECT_EQ(plate.GetEchelonValue(), 0);
+    plate.SetEchelonValue(-7);
+    EXPECT_EQ(plate.GetEchelonValue(), -7);
+}

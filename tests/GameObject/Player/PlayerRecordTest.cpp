@@ -167,18 +167,18 @@ TEST_F(PlayerRecordTest, AnAllZeroAppliedCustomisationShowsTheBaseLook)
 {
     Apply(Record());
     EXPECT_TRUE(player->IsAppearanceApplied());
-    EXPECT_EQ(player->GetBasePart(CPlayer::kHairSlot), kBaseHair);
+    EXPECT_EQ(player->GetBasePart(PlayerEquipment::kHairSlot), kBaseHair);
     EXPECT_EQ(player->Customize().GetHairColour(), kBaseHairColour);
     EXPECT_EQ(player->Customize().GetBodyColour(), kBaseSkin);
     EXPECT_EQ(player->Customize().GetEyeTextureId(), kBaseEyes);
     EXPECT_FLOAT_EQ(player->GetMaxHP(), 500.0f) << "a maximum is never below the current value";
 
     STCharInfoEx other = Record();
-    other.base.customOverride[CPlayer::kCustomizeHairStyle] = kOtherHair;
+    other.base.customOverride[PlayerCustomize::kCustomizeHairStyle] = kOtherHair;
     VSmartPtr<CPlayer> second = new CPlayer();
     second->ApplyCharInfoStatus(other);
     second->CreatePlayer(other);
-    EXPECT_EQ(second->GetBasePart(CPlayer::kHairSlot), kOtherHair);
+    EXPECT_EQ(second->GetBasePart(PlayerEquipment::kHairSlot), kOtherHair);
 }
 
 TEST_F(PlayerRecordTest, TheRecordsPersonalShopBlockIsKeptAndAnOpenShopMakesThePlayerSell)
@@ -198,7 +198,7 @@ TEST_F(PlayerRecordTest, TheRecordsPersonalShopBlockIsKeptAndAnOpenShopMakesTheP
         seller->ApplyCharInfoStatus(info);
         EXPECT_EQ(seller->ShopStall().GetState(), c.state);
         EXPECT_EQ(seller->ShopStall().GetTitle(), u"Bargains");
-        EXPECT_EQ(seller->IsPersonalShopSelling(), c.selling);
+        EXPECT_EQ(seller->ShopStall().IsPersonalShopSelling(), c.selling);
     }
 }
 

@@ -271,7 +271,7 @@ TEST_F(PlayerSetUpTest, ARebuildClearsTheUpperBodyDamageAnimation)
     player->DetachRenderEffects();
     player->ReattachRenderEffects();
     EXPECT_FLOAT_EQ(player->GetUpperDamageTime(), 0.0f);
-    EXPECT_EQ(player->GetRebuildFlags(), 0u);
+    EXPECT_EQ(player->Equipment().GetRebuildFlags(), 0u);
 }
 
 TEST_F(PlayerSetUpTest, TakingOffALinkedCoatShowsTheBodyInItsFormWithoutTheCoat)
@@ -279,10 +279,10 @@ TEST_F(PlayerSetUpTest, TakingOffALinkedCoatShowsTheBodyInItsFormWithoutTheCoat)
     VSmartPtr<CPlayer> player = Player();
     PlayerDynamicLoadingSet& set = player->GetDynamicLoadingSet();
     set.LoadEquip(CMoverEx::kBodySlot, kBodyWithCoat, 55, 3);
-    set.LoadEquip(CPlayer::kLinkedGearSlot, kLinkedCoat, 66, 0);
+    set.LoadEquip(PlayerEquipment::kLinkedGearSlot, kLinkedCoat, 66, 0);
     ASSERT_EQ(player->GetEquippedItem(CMoverEx::kBodySlot), static_cast<int32_t>(kBodyWithCoat));
-    set.RemoveEquip(CPlayer::kLinkedGearSlot);
-    EXPECT_EQ(player->GetEquippedItem(CPlayer::kLinkedGearSlot), -1);
+    set.RemoveEquip(PlayerEquipment::kLinkedGearSlot);
+    EXPECT_EQ(player->GetEquippedItem(PlayerEquipment::kLinkedGearSlot), -1);
     EXPECT_EQ(player->GetEquippedItem(CMoverEx::kBodySlot), static_cast<int32_t>(kBodyWithoutCoat));
     EXPECT_EQ(set.GetEntry(CMoverEx::kBodySlot).serverId, 55u) << "the body keeps its server id and upgrade";
     EXPECT_EQ(player->GetEquippedUpgrade(CMoverEx::kBodySlot), 3);

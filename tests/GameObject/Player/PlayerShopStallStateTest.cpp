@@ -36,8 +36,8 @@ TEST(PlayerShopStallStateTest, TheStatesOpenSellingAndWithAPlate)
         SCOPED_TRACE(static_cast<int>(c.state));
         PlayerShopStall shop;
         shop.SetInfo(c.state, u"t");
-        EXPECT_EQ(shop.IsOpen(), c.open);
-        EXPECT_EQ(shop.IsSelling(), c.selling);
+        EXPECT_EQ(shop.IsPersonalShopOpen(), c.open);
+        EXPECT_EQ(shop.IsPersonalShopSelling(), c.selling);
         EXPECT_EQ(shop.ShowsPlate(), c.plate);
     }
 }
@@ -50,6 +50,6 @@ TEST(PlayerShopStallStateTest, TheStallIsMadeOnceAndForgottenWithItsObject)
     EXPECT_TRUE(shop.HasStall());
     shop.SetInfo(0, u"");
     EXPECT_TRUE(shop.HasStall()) << "a closed shop keeps its stall for the next opening";
-    shop.ForgetStall();
+    shop.ClearShopStallObject();
     EXPECT_FALSE(shop.HasStall());
 }

@@ -425,7 +425,7 @@ TEST_F(LocalPlayerHudTest, ACountGivenToThePlayerAsAnyPlayerKeepsItAndShowsItOnT
     comboWidget->Update(0.0f);
     EXPECT_EQ(ComboCalls("SetCombo"), std::vector<int32_t>{5}) << "the widget shows the last count";
     EXPECT_EQ(ComboCalls("SetGrade"), std::vector<int32_t>{1});
-    EXPECT_EQ(asPlayer.Combo().GetCount(), 5);
+    EXPECT_EQ(asPlayer.Combo().GetComboCount(), 5);
     EXPECT_EQ(asPlayer.Combo().GetHighest(), 12);
 }
 

@@ -1,6 +1,6 @@
 // The cut-scene double: the engine entity that stands in for the player while a cut-scene places and turns a
 // "player" actor, so that the real character (its movement, equipment and server state) stays untouched.
-#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/PlayerCutsceneDouble.h"
 
 #include "GameClient/GameObject/EntityAnimation.h"
 #include "GameClient/GameObject/EntityVisibility.h"
@@ -8,33 +8,35 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisAnimConfig_cl.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
-// Creates the double on first use and shows it.
+PlayerCutsceneDouble::~PlayerCutsceneDouble() = default;
+
 // The double is made once, with the cut-scene model that the class row names; without the row there is none.
-void CPlayer::ShowCutsceneDouble()
+void PlayerCutsceneDouble::ShowCutsceneDouble(uint8_t classId)
 {
-    if (!m_spCutsceneDouble) CreateCutsceneDouble();
+    if (!m_spCutsceneDouble) CreateCutsceneDouble(classId);
     if (m_spCutsceneDouble) m_spCutsceneDouble->SetVisibleBitmask(EntityVisibility::kAllContexts);
 }
 
-void CPlayer::CreateCutsceneDouble()
+void PlayerCutsceneDouble::CreateCutsceneDouble(uint8_t classId)
 {
     const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(
-        static_cast<uint16_t>(m_classId * tb_Character_Info::kClassRowStep));
+        static_cast<uint16_t>(classId * tb_Character_Info::kClassRowStep));
     if (!row) return;
     m_spCutsceneDouble = Vision::Game.CreateEntity("CMover", hkvVec3());
     const std::string model = WideToStdString(row->cutsceneModel.c_str());
     if (m_spCutsceneDouble && !model.empty()) m_spCutsceneDouble->SetMesh((model + ".model").c_str());
 }
 
-void CPlayer::HideCutsceneDouble()
+void PlayerCutsceneDouble::HideCutsceneDouble()
 {
     if (m_spCutsceneDouble) m_spCutsceneDouble->SetVisibleBitmask(0);
 }
 
-void CPlayer::RemoveCutsceneDouble()
+void PlayerCutsceneDouble::RemoveCutsceneDouble()
 {
     if (!m_spCutsceneDouble) return;
     Vision::Game.RemoveEntity(m_spCutsceneDouble.GetPtr());
@@ -42,19 +44,19 @@ void CPlayer::RemoveCutsceneDouble()
 }
 
 // Each does nothing without a double.
-void CPlayer::SetCutsceneDoublePosition(const hkvVec3& position)
+void PlayerCutsceneDouble::SetCutsceneDoublePosition(const hkvVec3& position)
 {
     if (m_spCutsceneDouble) m_spCutsceneDouble->SetPosition(position);
 }
 
-void CPlayer::SetCutsceneDoubleYaw(float degrees)
+void PlayerCutsceneDouble::SetCutsceneDoubleYaw(float degrees)
 {
     if (!m_spCutsceneDouble) return;
     const hkvVec3& current = m_spCutsceneDouble->GetOrientation();
     m_spCutsceneDouble->SetOrientation(degrees, current.y, current.z);
 }
 
-void CPlayer::PlayCutsceneDoubleAnimation(const char* name, bool loop)
+void PlayerCutsceneDouble::PlayCutsceneDoubleAnimation(const char* name, bool loop)
 {
     if (!m_spCutsceneDouble) return;
     const VisAnimControl_cl* control = PlayEntityAnimation(m_spCutsceneDouble.GetPtr(), name, loop);

@@ -1,7 +1,7 @@
 // The models, animation sets and transition tables of every open class's base parts, loaded once per process
 // after a world has loaded so that players of a class share them, and let go when the client leaves for the
 // lobby or shuts down.
-#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/PlayerClassResources.h"
 
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -11,7 +11,10 @@
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisAnimSequenceSet_cl.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/OS/WinFormat.h"
+
+#include <array>
 
 namespace
 {
@@ -48,7 +51,7 @@ std::string WithEnding(const std::string& name, const char* ending)
 
 // Loads the meshes, animation sets and transition tables of the base parts of every open class once per
 // process; later calls return at once until the release. Always true.
-bool CPlayer::PreloadCharacterClassResources(bool)
+bool PlayerClassResources::PreloadCharacterClassResources(bool)
 {
     if (g_classResourcesPreloaded) return true;
     g_classResourcesPreloaded = true;
@@ -68,7 +71,7 @@ bool CPlayer::PreloadCharacterClassResources(bool)
     return true;
 }
 
-void CPlayer::LoadClassPartResources(int32_t partId, int32_t classId, int32_t basePart)
+void PlayerClassResources::LoadClassPartResources(int32_t partId, int32_t classId, int32_t basePart)
 {
     if (!ValidSlot(classId, basePart)) return;
     const tb_Character_Parts* row = GameTableManager::GetInstance()->FindCharacterParts(static_cast<uint16_t>(partId));
@@ -88,18 +91,18 @@ void CPlayer::LoadClassPartResources(int32_t partId, int32_t classId, int32_t ba
     if (slot.animations) slot.transitions = OS::Format("%s_District.vTransition", model.c_str());
 }
 
-void CPlayer::ReleaseCharacterClassResources()
+void PlayerClassResources::ReleaseCharacterClassResources()
 {
     Table() = ClassTable{};
     g_classResourcesPreloaded = false;
 }
 
-bool CPlayer::AreClassResourcesPreloaded()
+bool PlayerClassResources::AreClassResourcesPreloaded()
 {
     return g_classResourcesPreloaded;
 }
 
-CPlayer::ClassPartResources CPlayer::GetClassPartResources(int32_t classId, int32_t basePart)
+PlayerClassResources::ClassPartResources PlayerClassResources::GetClassPartResources(int32_t classId, int32_t basePart)
 {
     if (!ValidSlot(classId, basePart)) return {};
     const ClassPart& slot = Table()[static_cast<size_t>(classId)][static_cast<size_t>(basePart)];

@@ -1,0 +1,16 @@
+// The stance of the classes that have one.
+#include "GameClient/GameObject/Player/PlayerClassStance.h"
+
+bool PlayerClassStance::IsInClassStance(uint8_t classId) const
+{
+    return (classId == kFirstStanceClass || classId == kLastStanceSkillClass) && m_stance != 0 && m_stance != kNoStance;
+}
+
+bool PlayerClassStance::RunDownTestCountdown(float frameTime)
+{
+    if (m_testCountdown <= 0.0f) return false;
+    m_testCountdown -= frameTime;
+    if (m_testCountdown > 0.0f) return false;
+    m_testCountdown = 0.0f;
+    return true;
+}
