@@ -662,7 +662,6 @@ public:
     bool IsExtraInputAnimation() const;
     bool PlayExtraInput(bool advance, bool listA);
     bool PlayExtraInputAnimation(int32_t key);
-    void SetExtraInputData(const SubordinationComboTrigger* block) { m_extraInput.SetBlock(block); }
     CharacterExtraInput& ExtraInput() { return m_extraInput; }
     const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
     float GetChargeDistance();
@@ -670,8 +669,6 @@ public:
     void AddAttackGauge(bool first);
     bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const;
     virtual float GetAbilityValue(int32_t code) const;
-    void SetAbilityValue(int32_t index, float value) { m_abilities.Set(index, value); }
-    static int32_t GetAbilityIndex(int32_t code) { return CharacterAbilities::IndexOf(code); }
     CharacterAbilities& Abilities() { return m_abilities; }
     const CharacterAbilities& Abilities() const { return m_abilities; }
     void CheckSightTrigger(const CMover& target);
@@ -743,7 +740,6 @@ public:
     CharacterSummons& Summons() { return m_summons; }
     const CharacterSummons& Summons() const { return m_summons; }
     void ClearAkashicLink();
-    void ClearAkashicData() { m_summons.ForgetRecordCard(); }
     void ChangeToAkashicData(const char* actionName, int32_t recordId);
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 
@@ -757,9 +753,7 @@ public:
     void ApplyCameraFov(float change, float time);
     bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
                                 const char* bone, const char* meshFile, const char* animationFile);
-    void UpdateTriggerHold() { m_actionTriggers.ReleaseHoldAfter(m_fAnimTime); }
     void SetTargetingMark(int32_t on);
-    void SetMultiTargetMarker(bool on) { m_targetMarks.SetMultiTargetMark(on); }
     CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
     const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
     CharacterTrace& Trace() { return m_trace; }

@@ -240,7 +240,7 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
 void CMoverEx::ClearAkashicLink()
 {
     m_summons.SetRecordCardObjectID(kNoObjectID);
-    ClearAkashicData();
+    m_summons.ClearAkashicData();
 }
 
 // The record card's triggers replace those of the action on this character; its effects, the action's effects.

@@ -348,7 +348,7 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<SubordinationComboTrigger>(entry);
     if (!trigger) return 0;
-    mover.SetExtraInputData(trigger);
+    mover.ExtraInput().SetExtraInputData(trigger);
     mover.ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
     return 0;
 }

@@ -11,7 +11,7 @@ void CharacterActionTriggers::Hold(float endTime)
     m_holdEnd = endTime;
 }
 
-void CharacterActionTriggers::ReleaseHoldAfter(float animationTime)
+void CharacterActionTriggers::UpdateTriggerHold(float animationTime)
 {
     if (m_holdEnd >= 0.0f && animationTime > m_holdEnd) ReleaseHold();
 }

@@ -18,7 +18,7 @@ public:
     // the hold is released).
     void Hold(float endTime);
     // The hold goes once the animation's time is past its end.
-    void ReleaseHoldAfter(float animationTime);
+    void UpdateTriggerHold(float animationTime);
     void ReleaseHold();
 
     // ---- the link-skill window ----

@@ -17,7 +17,7 @@ int32_t CountListEntries(const SubordinationComboTrigger& block, size_t first)
 }
 } // namespace
 
-void CharacterExtraInput::SetBlock(const SubordinationComboTrigger* block)
+void CharacterExtraInput::SetExtraInputData(const SubordinationComboTrigger* block)
 {
     if (block == m_block) return;
     m_countA = -1;

@@ -22,7 +22,7 @@ public:
     // Another block counts its lists again (-1 for a list that offers nothing) and starts both from their first
     // entry; the block is kept and opens the input when either list has an entry. The block in force changes
     // nothing.
-    void SetBlock(const SubordinationComboTrigger* block);
+    void SetExtraInputData(const SubordinationComboTrigger* block);
     int32_t GetListCount(bool listA) const { return listA ? m_countA : m_countB; }
     int32_t GetListIndex(bool listA) const { return listA ? m_indexA : m_indexB; }
     bool HasPlayedFromList() const { return m_indexA != -1 || m_indexB != -1; }

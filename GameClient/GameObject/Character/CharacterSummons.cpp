@@ -19,11 +19,11 @@ bool CharacterSummons::RunDownRecordCard(float dt)
     if (m_recordCardTime <= 0.0f) return false;
     m_recordCardTime -= dt;
     if (m_recordCardTime > 0.0f) return false;
-    ForgetRecordCard();
+    ClearAkashicData();
     return true;
 }
 
-void CharacterSummons::ForgetRecordCard()
+void CharacterSummons::ClearAkashicData()
 {
     m_recordCard = nullptr;
     m_recordCardTime = 0.0f;

@@ -44,7 +44,7 @@ public:
     void HoldRecordCard(const tb_Akashic_Records* card, float seconds);
     // Counts the card's time down by dt; true when it has run out now, and the card is then forgotten.
     bool RunDownRecordCard(float dt);
-    void ForgetRecordCard();
+    void ClearAkashicData();
     // The card object the character called up; kNoObjectID for none.
     uint32_t GetRecordCardObjectID() const { return m_recordCardObjectId; }
     void SetRecordCardObjectID(uint32_t id) { m_recordCardObjectId = id; }

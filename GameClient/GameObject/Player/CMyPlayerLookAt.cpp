@@ -57,7 +57,7 @@ bool IsFacingHeld(const CMyPlayer& player)
 void CMyPlayer::UpdateTurn(float dt)
 {
     // A hold that an action trigger set ends with the trigger, not with the action.
-    UpdateTriggerHold();
+    ActionTriggers().UpdateTriggerHold(m_fAnimTime);
     if (GameWorldManager::GetInstance().IsLoading()) return;
     if (IsFacingHeld(*this))
     {

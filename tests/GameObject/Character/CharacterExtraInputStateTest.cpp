@@ -45,12 +45,12 @@ TEST(CharacterExtraInputStateTest, ABlockOpensTheInputOnlyWithAnEntryInEitherLis
     const SubordinationComboTrigger empty = ExtraInputBlock({}, {}, false);
     const SubordinationComboTrigger second = ExtraInputBlock({}, {{"Kick01", 0}, {"Kick02", 0}}, false);
     CharacterExtraInput input;
-    input.SetBlock(&empty);
+    input.SetExtraInputData(&empty);
     EXPECT_FALSE(input.IsOpen());
     EXPECT_EQ(input.GetBlock(), nullptr) << "a block without entries is not kept";
     EXPECT_EQ(input.GetListCount(true), 0);
 
-    input.SetBlock(&second);
+    input.SetExtraInputData(&second);
     EXPECT_TRUE(input.IsOpen());
     EXPECT_EQ(input.GetBlock(), &second);
     EXPECT_EQ(input.GetListCount(true), 0);
@@ -90,7 +90,7 @@ TEST(CharacterExtraInputStateTest, APressPicksTheNextEntryTheActionsRankReaches)
     {
         SCOPED_TRACE(c.name);
         CharacterExtraInput input;
-        input.SetBlock(c.block);
+        input.SetExtraInputData(c.block);
         for (const Press& press : c.presses)
             EXPECT_EQ(input.PickEntry(press.listA, press.advance, c.rank), press.expected);
     }
@@ -100,7 +100,7 @@ TEST(CharacterExtraInputStateTest, NothingToPickStartsBothListsAgain)
 {
     const SubordinationComboTrigger block = ExtraInputBlock({{"Cut01", 0}, {"Cut02", 9}}, {{"Kick01", 9}}, false);
     CharacterExtraInput input;
-    input.SetBlock(&block);
+    input.SetExtraInputData(&block);
     ASSERT_EQ(input.PickEntry(true, true, 0), 0);
     EXPECT_TRUE(input.HasPlayedFromList());
     EXPECT_EQ(input.PickEntry(false, true, 0), -1) << "no entry of the second list reaches rank 0";
@@ -111,7 +111,7 @@ TEST(CharacterExtraInputStateTest, TheWindowEndsWhenDueAndThePressesRunOut)
 {
     const SubordinationComboTrigger block = ExtraInputBlock({{"Cut01", 0}}, {}, false);
     CharacterExtraInput input;
-    input.SetBlock(&block);
+    input.SetExtraInputData(&block);
     input.OpenWindow(0.5f, 2, 10.0f);
     EXPECT_EQ(input.GetEndTime(), 10.5f);
     EXPECT_FALSE(input.IsWindowDue(10.4f));
@@ -151,7 +151,7 @@ TEST(CharacterExtraInputStateTest, ACancelOrACloseLeavesNoWindowOrAnimation)
 {
     const SubordinationComboTrigger block = ExtraInputBlock({{"Cut01", 0}}, {}, false);
     CharacterExtraInput input;
-    input.SetBlock(&block);
+    input.SetExtraInputData(&block);
     input.OpenWindow(0.5f, 3, 10.0f);
     input.StartPress(31);
     input.CountPress();

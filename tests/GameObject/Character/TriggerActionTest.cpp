@@ -488,10 +488,10 @@ TEST_F(TriggerActionTest, TheTriggerHoldEndsOnceTheActionTimePassesItsEnd)
     EXPECT_TRUE(owner->ActionTriggers().IsHolding());
     EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 1.5f);
     owner->m_fAnimTime = 1.5f;
-    owner->ActionTriggers().ReleaseHoldAfter(owner->m_fAnimTime);
+    owner->ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
     EXPECT_TRUE(owner->ActionTriggers().IsHolding()) << "still held at 1.5";
     owner->m_fAnimTime = 1.51f;
-    owner->ActionTriggers().ReleaseHoldAfter(owner->m_fAnimTime);
+    owner->ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
     EXPECT_FALSE(owner->ActionTriggers().IsHolding());
     EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 0.0f);
 }
@@ -531,8 +531,8 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     EXPECT_FLOAT_EQ(owner->Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
     owner->SetCurAction(nullptr);
 
-    owner->Abilities().Set(50, 7.5f);
-    owner->Abilities().Set(55, 9.0f);
+    owner->Abilities().SetAbilityValue(50, 7.5f);
+    owner->Abilities().SetAbilityValue(55, 9.0f);
     EXPECT_EQ(owner->GetAbilityValue(150), 7.5f);
     EXPECT_EQ(owner->GetAbilityValue(99), 0.0f);
     EXPECT_EQ(owner->GetAbilityValue(155), 0.0f);
