@@ -744,8 +744,6 @@ public:
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 
     // ---- event boxes and position boxes ----
-    void CollectEventBoxes(int32_t entityType, int32_t entityId);
-    void MoveToPositionBox(int32_t mode, int32_t group, float yaw);
     CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
     const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
 
