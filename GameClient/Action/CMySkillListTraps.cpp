@@ -399,7 +399,8 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
     // The action's judgments in number order: the n-th attack event of the action is judgment first + n.
     for (int32_t number = first;; ++number)
     {
-        const auto* follow = dynamic_cast<const AttackJudgmentTrigger*>(mover.GetAttackEvent(number - first));
+        const auto* follow =
+            dynamic_cast<const AttackJudgmentTrigger*>(mover.ActionData().GetAttackEvent(mover, number - first));
         if (!follow) break;
         if (number == source.m_nIndex || follow->m_nJudgmentType != 4) continue;
         if (CMoverEx::IsTriggerFiltered(filter.low, filter.high, follow->m_nFilterLow,

@@ -40,7 +40,7 @@ hkvVec3 LaunchPointOf(const std::array<float, 3>& xyz)
 const AttackJudgmentTrigger* LaunchJudgmentOfNumber(CMoverEx& owner, int16_t number)
 {
     const int32_t nth = number - CMySkillList::FirstJudgmentNumberOfAction(number);
-    return dynamic_cast<const AttackJudgmentTrigger*>(owner.GetAttackEvent(nth));
+    return dynamic_cast<const AttackJudgmentTrigger*>(owner.ActionData().GetAttackEvent(owner, nth));
 }
 
 // The skill row and the judgment of a launch; both or nothing, with the command's log line.

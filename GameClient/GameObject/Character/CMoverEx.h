@@ -4,9 +4,11 @@
 // summons, grabs, fades and the bookkeeping of the per-frame functions; the hit-effect throttle and the
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
+#include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
+#include "GameClient/GameObject/Character/CharacterActionData.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBreakableParts.h"
@@ -45,10 +47,9 @@
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 #include "GameClient/GameObject/Character/CharacterTrace.h"
 #include "GameClient/GameObject/Character/CharacterTurn.h"
-#include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
-#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/Character/VLocationSnapshot_cl.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -77,11 +78,9 @@ struct tb_Buff;
 class AttackJudgmentTrigger;
 class SubordinationComboTrigger;
 class ActionTrigger;
-class ExtraInputTrigger;
 class SummonMonsterTrigger;
 class FlareHole_cl;
 class ShaderEffectTrigger;
-class VActionResourceLump;
 struct VAnimationInfo;
 struct tb_Divergence;
 struct tb_HitVFX;
@@ -650,7 +649,6 @@ public:
     virtual void OnUserCommandHookB() {}
     virtual void OnUserCommandTimed(int32_t, float) {}
     virtual void OnUserCommandPair(int32_t, float) {}
-    const VAnimationInfo* GetActionDesc(const std::string& animationName);
 
     // ---- action divergence, extra input, charge, gauges, special options and sight trigger ----
     uint8_t GetActionType(const tb_Skill* action) const;
@@ -713,16 +711,9 @@ public:
     CharacterCharge& Charge() { return m_charge; }
     const CharacterCharge& Charge() const { return m_charge; }
     const ActionTrigger* GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n);
-    const ActionTrigger* GetAttackEventByName(const std::string& name, int32_t n);
-    const ActionTrigger* GetActionEventByName(uint16_t type, const std::string& name, int32_t n);
-    const ActionTrigger* GetAttackEvent(int32_t n);
-    const ExtraInputTrigger* FindResumeTrigger(const std::string& name);
-    bool IsInExtraInputWindow(const VAnimationInfo* description, float t) const;
-    bool IsInExtraInputWindow(const std::string& name, float t);
-    bool IsInExtraInputResumeWindow(const VAnimationInfo* description, float t) const;
-    bool IsInExtraInputResumeWindow(const std::string& name, float t);
-    bool HasResumeTrigger(const VAnimationInfo* description) const;
-    bool HasResumeTrigger(const std::string& name);
+    // The action data the character's actions are described by, and the look-ups of their triggers.
+    CharacterActionData& ActionData() { return m_actionData; }
+    const CharacterActionData& ActionData() const { return m_actionData; }
 
     // ---- upper-body split and foot height ----
     virtual void SetUpperBodyAction(const VAnimationInfo& description);
@@ -795,22 +786,12 @@ private:
     void FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind);
 
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
-    const VActionResourceLump* LoadActionLump();
-    // The action-data file the character's action descriptions come from, held while the character lives.
-    std::string m_actionLumpName;
-    // The motion number the next action of a newly loaded action-data file becomes; the sequences of the
-    // action data number from 100 on, past the named motions.
-    int16_t m_sNextSequenceMotion = 100;
-    VSmartPtr<VRefCounter> m_spActionLump;
-    // Actions this character plays differently from its action data (record cards), by name.
-    std::map<std::string, std::unique_ptr<VAnimationInfo>> m_mapOwnActions;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
 
     void StartJumpSkill();
     // The current action's stage layout and first stage from the row's stage animation names.
     void BeginStages(const tb_Skill& row);
     MotionType NextStageMotion(bool& answered);
-    bool IsInExtraInputWindow(const VAnimationInfo* description, float t, bool fromResume) const;
     // The kinds that action-data triggers bring (19 to 50).
     int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
 
@@ -821,6 +802,7 @@ private:
 
     CharacterAbilities m_abilities;
     CharacterAction m_action;
+    CharacterActionData m_actionData;
     CharacterActionArea m_actionArea;
     CharacterBreakableParts m_breakableParts;
     CharacterFade m_fade;

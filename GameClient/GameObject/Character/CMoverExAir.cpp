@@ -145,7 +145,7 @@ void LandFromJump(CMoverEx& mover, MotionType landing)
 // The "JumpLine" curve of the character's action data; null without one.
 const JumpDataCurve* CMoverEx::FindJumpLine()
 {
-    const VActionResourceLump* lump = LoadActionLump();
+    const VActionResourceLump* lump = m_actionData.LoadActionLump(*this);
     return lump ? lump->FindJumpCurve(PlayerActionData::kJumpCurveName) : nullptr;
 }
 

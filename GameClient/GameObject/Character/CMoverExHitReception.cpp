@@ -231,7 +231,7 @@ void CMoverEx::FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind
     {
         if (level < m_action.GetStage()) continue;
         const std::string name = GetAttackAnimName(*GetCurAction(), level);
-        const VAnimationInfo* description = name.empty() ? nullptr : GetActionDesc(name);
+        const VAnimationInfo* description = name.empty() ? nullptr : m_actionData.GetActionDesc(*this, name);
         if (!description) continue;
         for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
         {

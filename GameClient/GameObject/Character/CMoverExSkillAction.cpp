@@ -94,7 +94,7 @@ void StartAtResumePoint(CMoverEx& mover, const std::string& name, int32_t upper,
     }
     else
     {
-        const VAnimationInfo* upperDescription = mover.GetActionDesc(mover.GetAnimName(upper));
+        const VAnimationInfo* upperDescription = mover.ActionData().GetActionDesc(mover, mover.GetAnimName(upper));
         const float length = upperDescription ? upperDescription->m_fDuration : 0.0f;
         // A length of 0 (no description) starts the upper body at its beginning rather than dividing by it.
         mover.BlendInUpperBodyAnimation(length - resume, upper, 0, mover.Stats().GetAttackSpeedRate(),
@@ -165,12 +165,14 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     m_extraInput.ForgetBlock();
     FadeOutSummons(false);
     m_bUpperBodyBlend = 0;
-    if (const VAnimationInfo* description = GetActionDesc(name); description && IsUpperBodyAction(*description))
+    if (const VAnimationInfo* description = m_actionData.GetActionDesc(*this, name);
+        description && IsUpperBodyAction(*description))
         upper = SplitUpperBody(*this, *skill, name, *description, key);
     if (key == kNoAnimation) return skill;
 
     float resume = 0.0f;
-    if (const ExtraInputTrigger* resumeTrigger = FindResumeTrigger(name); resumeTrigger && GetCurrentAnimKey() == key)
+    if (const ExtraInputTrigger* resumeTrigger = m_actionData.FindResumeTrigger(*this, name);
+        resumeTrigger && GetCurrentAnimKey() == key)
         resume = resumeTrigger->m_fInputFrom;
     if (m_bUpperBodyBlend == 0) BlendOutUpperBodyAnimation();
     m_action.Start(*skill);
@@ -334,7 +336,7 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
     const std::string* sequence = GetAnimSeq(GetAnimIndex(name));
     if (!sequence) return;
     m_action.LockTriggerPlay(GetAnimLength(GetAnimIndex(name)));
-    const VAnimationInfo* description = GetActionDesc(name);
+    const VAnimationInfo* description = m_actionData.GetActionDesc(*this, name);
     if (!description) return;
     uint32_t maskA = 0;
     if (const uint8_t step = skill->stepNumber; step > 0 && step <= 16) maskA |= 1u << (step - 1);
@@ -366,7 +368,7 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     AppendAnimSuffix(name);
     const int32_t key = GetAnimIndex(name);
     if (key == kNoAnimation) return;
-    const VAnimationInfo* description = GetActionDesc(name);
+    const VAnimationInfo* description = m_actionData.GetActionDesc(*this, name);
     m_action.StartLayered(*skill);
     SetCurSkillTableIdx(skillId);
     SetStatus(OBJ_STATUS_ATTACK);
@@ -445,17 +447,17 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
 // with the action's length.
 void CMoverEx::RegisterActionSequences()
 {
-    const VActionResourceLump* lump = LoadActionLump();
+    const VActionResourceLump* lump = m_actionData.LoadActionLump(*this);
     if (!lump) return;
     // Each file's new actions number on from the last file's, so that a later set never takes an earlier
     // action's motion.
     for (const VAnimationInfo& action : lump->GetActions())
     {
         if (action.m_szName[0] == '\0' || GetAnimIndex(action.m_szName) != kNoAnimation) continue;
-        RegisterAnimInfo(m_sNextSequenceMotion, 0, action.m_szName, 0);
-        RegisterAnimInfo(m_sNextSequenceMotion, 0, action.m_szName, 1);
+        const int16_t motion = m_actionData.TakeSequenceMotion();
+        RegisterAnimInfo(motion, 0, action.m_szName, 0);
+        RegisterAnimInfo(motion, 0, action.m_szName, 1);
         SetAnimSequence(action.m_szName, action.m_fDuration > 0.0f ? action.m_fDuration : 1.0f, false);
-        ++m_sNextSequenceMotion;
     }
 }
 
@@ -466,7 +468,7 @@ void CMoverEx::BeginSequence(const std::string& sequenceName)
         CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", GetID(),
                                           GetCurAction()->id, sequenceName.c_str());
     ChangeActionTrigger(sequenceName);
-    const VAnimationInfo* description = GetActionDesc(sequenceName);
+    const VAnimationInfo* description = m_actionData.GetActionDesc(*this, sequenceName);
     // The sequence's action is the one whose defence type the character falls back to.
     m_bHasActionDesc = description != nullptr;
     RefreshActionState(description);
@@ -483,7 +485,7 @@ void CMoverEx::QueueSequenceTriggers(const std::string& sequenceName, int32_t sk
 {
     auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
     if (detector) detector->RefreshEvents(sequenceName.c_str());
-    const VAnimationInfo* description = GetActionDesc(sequenceName);
+    const VAnimationInfo* description = m_actionData.GetActionDesc(*this, sequenceName);
     if (!description) return;
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {

@@ -1,5 +1,5 @@
 // The stages of a skill action: the animation name of each stage, which stages a skill has, the timed cast steps
-// and the look-ups of an animation's attack and extra-input triggers.
+// and the attack triggers of a stage's animation.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -9,7 +9,6 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 
@@ -41,21 +40,6 @@ float StepTime(const tb_Skill& row, size_t step)
     return step < row.chargeStepTimes.size() ? static_cast<float>(row.chargeStepTimes[step]) * 0.001f : 0.0f;
 }
 
-// The n-th trigger of a kind in the description's list order, from 0, past the empty places.
-const ActionTrigger* NthEvent(uint8_t kind, int32_t n, const VAnimationInfo* description,
-                              const AnimationTriggerDetectorComponent* filter)
-{
-    if (!description || n < 0) return nullptr;
-    int32_t seen = 0;
-    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
-    {
-        if (!trigger || trigger->m_eKind != kind) continue;
-        if (filter && filter->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh)) continue;
-        if (seen++ == n) return trigger.GetPtr();
-    }
-    return nullptr;
-}
-
 void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
 {
     const int32_t key = mover.GetAnimIndex(mover.GetAttackAnimName(*mover.GetCurAction(), stage));
@@ -66,7 +50,7 @@ void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
 MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
 {
     const int32_t key = mover.GetAnimIndex(name);
-    if (const VAnimationInfo* description = mover.GetActionDesc(name))
+    if (const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, name))
     {
         if (description->m_nActionKind == 1)
         {
@@ -247,85 +231,5 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
 
 const ActionTrigger* CMoverEx::GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n)
 {
-    return GetAttackEventByName(GetAttackAnimName(row, stage), n);
-}
-
-const ActionTrigger* CMoverEx::GetAttackEventByName(const std::string& name, int32_t n)
-{
-    return GetActionEventByName(eTRIGGER_ATTACK_JUDGMENT, name, n);
-}
-
-const ActionTrigger* CMoverEx::GetActionEventByName(uint16_t type, const std::string& name, int32_t n)
-{
-    return NthEvent(static_cast<uint8_t>(type), n, GetActionDesc(name), nullptr);
-}
-
-// The n-th attack event of the action that plays now.
-const ActionTrigger* CMoverEx::GetAttackEvent(int32_t n)
-{
-    const auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
-    if (!detector) return nullptr;
-    return NthEvent(eTRIGGER_ATTACK_JUDGMENT, n, GetActionDesc(detector->GetEventSequence()), nullptr);
-}
-
-const ExtraInputTrigger* CMoverEx::FindResumeTrigger(const std::string& name)
-{
-    const auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
-    if (!detector) return nullptr;
-    return static_cast<const ExtraInputTrigger*>(NthEvent(eTRIGGER_EXTRA_INPUT, 0, GetActionDesc(name), detector));
-}
-
-bool CMoverEx::IsInExtraInputWindow(const VAnimationInfo* description, float t, bool fromResume) const
-{
-    const auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
-    if (!description || !detector) return false;
-    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
-    {
-        if (!trigger) break;
-        if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT ||
-            detector->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh))
-            continue;
-        if (t < trigger->m_fStart || t > trigger->m_fEnd) continue;
-        if (fromResume && t < static_cast<const ExtraInputTrigger&>(*trigger).m_fInputFrom) continue;
-        return true;
-    }
-    return false;
-}
-
-bool CMoverEx::IsInExtraInputWindow(const VAnimationInfo* description, float t) const
-{
-    return IsInExtraInputWindow(description, t, false);
-}
-
-bool CMoverEx::IsInExtraInputWindow(const std::string& name, float t)
-{
-    return IsInExtraInputWindow(GetActionDesc(name), t, false);
-}
-
-bool CMoverEx::IsInExtraInputResumeWindow(const VAnimationInfo* description, float t) const
-{
-    return IsInExtraInputWindow(description, t, true);
-}
-
-bool CMoverEx::IsInExtraInputResumeWindow(const std::string& name, float t)
-{
-    return IsInExtraInputWindow(GetActionDesc(name), t, true);
-}
-
-bool CMoverEx::HasResumeTrigger(const VAnimationInfo* description) const
-{
-    if (!description) return false;
-    for (int32_t i = 0; i < static_cast<int32_t>(description->m_aTriggers.size()); ++i)
-    {
-        const auto* trigger =
-            static_cast<const ExtraInputTrigger*>(NthEvent(eTRIGGER_EXTRA_INPUT, i, description, nullptr));
-        if (!trigger) break;
-        if (trigger->m_fInputFrom > 0.0f) return true;
-    }
-    return false;
-}
-
-bool CMoverEx::HasResumeTrigger(const std::string& name)
-{
-    return HasResumeTrigger(GetActionDesc(name));
+    return m_actionData.GetAttackEventByName(*this, GetAttackAnimName(row, stage), n);
 }

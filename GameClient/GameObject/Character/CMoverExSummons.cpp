@@ -255,7 +255,7 @@ void CMoverEx::ChangeToAkashicData(const char* actionName, int32_t recordId)
         return;
     }
     // The character's own copy of the action takes the card's triggers; the shared action data stays as loaded.
-    if (const VAnimationInfo* shared = GetActionDesc(actionName ? actionName : ""))
+    if (const VAnimationInfo* shared = m_actionData.GetActionDesc(*this, actionName ? actionName : ""))
     {
         auto own = std::make_unique<VAnimationInfo>(*shared);
         own->m_aTriggers.assign(triggers->begin(), triggers->end());
@@ -263,7 +263,7 @@ void CMoverEx::ChangeToAkashicData(const char* actionName, int32_t recordId)
         const float recordCardTime = GetRecordCardValue();
         for (const VSmartPtr<ActionTrigger>& trigger : own->m_aTriggers)
             if (trigger && trigger->m_eKind == eTRIGGER_AKASHIC) trigger->m_fStart = recordCardTime;
-        m_mapOwnActions[shared->m_szName] = std::move(own);
+        m_actionData.SetOwnAction(shared->m_szName, std::move(own));
     }
     const auto* particles = records.GetParticleData(kRecordCardTable, key.c_str());
     if (!particles)

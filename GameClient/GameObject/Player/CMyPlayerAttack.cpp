@@ -71,7 +71,7 @@ void AttackWithMount(CMonster& mount, int32_t keyCode)
 void SetAttackChainDeadline(CMyPlayer& player, const tb_Skill& skill)
 {
     const VAnimationInfo* description =
-        player.GetActionDesc(player.GetAttackAnimName(skill, player.CurrentAction().GetStage()));
+        player.ActionData().GetActionDesc(player, player.GetAttackAnimName(skill, player.CurrentAction().GetStage()));
     if (!description) return;
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {

@@ -35,17 +35,19 @@ void ForgetClick()
 
 const VAnimationInfo* CMyPlayer::GetCurrentActionDesc()
 {
-    return GetCurAction() ? GetActionDesc(GetAttackAnimName(*GetCurAction(), CurrentAction().GetStage())) : nullptr;
+    return GetCurAction()
+               ? ActionData().GetActionDesc(*this, GetAttackAnimName(*GetCurAction(), CurrentAction().GetStage()))
+               : nullptr;
 }
 
 bool CMyPlayer::IsCurrentExtraInputOpen()
 {
-    return IsInExtraInputWindow(GetCurrentActionDesc(), m_fAnimTime);
+    return ActionData().IsInExtraInputWindow(*this, GetCurrentActionDesc(), m_fAnimTime);
 }
 
 bool CMyPlayer::IsCurrentExtraInputExecutable()
 {
-    return IsInExtraInputResumeWindow(GetCurrentActionDesc(), m_fAnimTime);
+    return ActionData().IsInExtraInputResumeWindow(*this, GetCurrentActionDesc(), m_fAnimTime);
 }
 
 // The skill a key would start: the attack combo's next entry for an attack key, the quick slot's skill for a

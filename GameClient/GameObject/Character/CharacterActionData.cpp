@@ -1,0 +1,166 @@
+// The character's action data, loaded from the file its trigger component names, and the look-ups of an animation's
+// attack and extra-input triggers in it.
+#include "GameClient/GameObject/Character/CharacterActionData.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/PlayerActionData.h"
+#include "GameClient/Action/VActionResourceLump.h"
+#include "GameClient/Action/VActionResourceManager.h"
+#include "GameClient/Action/VAnimationInfo.h"
+#include "Platform/Engine/VString.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CMover.h"
+
+namespace
+{
+const AnimationTriggerDetectorComponent* TriggerComponent(const CMover& mover)
+{
+    return mover.GetComponentOfType<AnimationTriggerDetectorComponent>();
+}
+
+// The n-th trigger of a kind in the description's list order, from 0, past the empty places.
+const ActionTrigger* NthEvent(uint8_t kind, int32_t n, const VAnimationInfo* description,
+                              const AnimationTriggerDetectorComponent* filter)
+{
+    if (!description || n < 0) return nullptr;
+    int32_t seen = 0;
+    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+    {
+        if (!trigger || trigger->m_eKind != kind) continue;
+        if (filter && filter->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh)) continue;
+        if (seen++ == n) return trigger.GetPtr();
+    }
+    return nullptr;
+}
+
+bool IsInWindow(const AnimationTriggerDetectorComponent* detector, const VAnimationInfo* description, float t,
+                bool fromResume)
+{
+    if (!description || !detector) return false;
+    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+    {
+        if (!trigger) break;
+        if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT ||
+            detector->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh))
+            continue;
+        if (t < trigger->m_fStart || t > trigger->m_fEnd) continue;
+        if (fromResume && t < static_cast<const ExtraInputTrigger&>(*trigger).m_fInputFrom) continue;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+CharacterActionData::CharacterActionData() = default;
+CharacterActionData::~CharacterActionData() = default;
+
+// ---- the action data ----
+
+// The action-data file the character's trigger component names, loaded once per name and held.
+const VActionResourceLump* CharacterActionData::LoadActionLump(const CMover& mover)
+{
+    const auto* detector = TriggerComponent(mover);
+    if (!detector) return nullptr;
+    std::string file = detector->GetActionDataName();
+    if (file.empty()) return nullptr;
+    if (file.find('.') == std::string::npos) file += ".adf";
+    if (file != m_lumpName)
+    {
+        VActionResourceManager* manager = VActionResourceManager::Find();
+        VActionResourceLump* lump = manager ? manager->CreateActionLump(file.c_str()) : nullptr;
+        // The jump curves come from the jump-data files of the component's action list; a shared action data
+        // that already holds the jump line takes none again.
+        if (lump)
+            for (const std::string& jumpData : detector->GetJumpData())
+                if (!lump->FindJumpCurve(PlayerActionData::kJumpCurveName)) lump->LoadJumpData(jumpData.c_str());
+        m_spLump = lump;
+        m_lumpName = file;
+    }
+    return static_cast<const VActionResourceLump*>(m_spLump.GetPtr());
+}
+
+// The action description of an animation in the character's action data; null without one.
+const VAnimationInfo* CharacterActionData::GetActionDesc(const CMover& mover, const std::string& animationName)
+{
+    if (animationName.empty()) return nullptr;
+    for (const auto& [name, own] : m_ownActions)
+        if (VString(name.c_str()).CompareNoCase(animationName.c_str()) == 0) return own.get();
+    const VActionResourceLump* lump = LoadActionLump(mover);
+    if (!lump) return nullptr;
+    for (const VAnimationInfo& action : lump->GetActions())
+        if (VString(action.m_szName).CompareNoCase(animationName.c_str()) == 0) return &action;
+    return nullptr;
+}
+
+void CharacterActionData::SetOwnAction(const std::string& name, std::unique_ptr<VAnimationInfo> action)
+{
+    m_ownActions[name] = std::move(action);
+}
+
+// ---- trigger look-ups ----
+
+const ActionTrigger* CharacterActionData::GetAttackEventByName(const CMover& mover, const std::string& name, int32_t n)
+{
+    return GetActionEventByName(mover, eTRIGGER_ATTACK_JUDGMENT, name, n);
+}
+
+const ActionTrigger* CharacterActionData::GetActionEventByName(const CMover& mover, uint16_t type,
+                                                               const std::string& name, int32_t n)
+{
+    return NthEvent(static_cast<uint8_t>(type), n, GetActionDesc(mover, name), nullptr);
+}
+
+// The n-th attack event of the action that plays now.
+const ActionTrigger* CharacterActionData::GetAttackEvent(const CMover& mover, int32_t n)
+{
+    const auto* detector = TriggerComponent(mover);
+    if (!detector) return nullptr;
+    return NthEvent(eTRIGGER_ATTACK_JUDGMENT, n, GetActionDesc(mover, detector->GetEventSequence()), nullptr);
+}
+
+const ExtraInputTrigger* CharacterActionData::FindResumeTrigger(const CMover& mover, const std::string& name)
+{
+    const auto* detector = TriggerComponent(mover);
+    if (!detector) return nullptr;
+    return static_cast<const ExtraInputTrigger*>(
+        NthEvent(eTRIGGER_EXTRA_INPUT, 0, GetActionDesc(mover, name), detector));
+}
+
+bool CharacterActionData::IsInExtraInputWindow(const CMover& mover, const VAnimationInfo* description, float t) const
+{
+    return IsInWindow(TriggerComponent(mover), description, t, false);
+}
+
+bool CharacterActionData::IsInExtraInputWindow(const CMover& mover, const std::string& name, float t)
+{
+    return IsInWindow(TriggerComponent(mover), GetActionDesc(mover, name), t, false);
+}
+
+bool CharacterActionData::IsInExtraInputResumeWindow(const CMover& mover, const VAnimationInfo* description,
+                                                     float t) const
+{
+    return IsInWindow(TriggerComponent(mover), description, t, true);
+}
+
+bool CharacterActionData::IsInExtraInputResumeWindow(const CMover& mover, const std::string& name, float t)
+{
+    return IsInWindow(TriggerComponent(mover), GetActionDesc(mover, name), t, true);
+}
+
+bool CharacterActionData::HasResumeTrigger(const VAnimationInfo* description) const
+{
+    if (!description) return false;
+    for (int32_t i = 0; i < static_cast<int32_t>(description->m_aTriggers.size()); ++i)
+    {
+        const auto* trigger =
+            static_cast<const ExtraInputTrigger*>(NthEvent(eTRIGGER_EXTRA_INPUT, i, description, nullptr));
+        if (!trigger) break;
+        if (trigger->m_fInputFrom > 0.0f) return true;
+    }
+    return false;
+}
+
+bool CharacterActionData::HasResumeTrigger(const CMover& mover, const std::string& name)
+{
+    return HasResumeTrigger(GetActionDesc(mover, name));
+}
