@@ -702,7 +702,6 @@ public:
     std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);
     // A suffix that the kind of character adds to the name of the skill animation it starts.
     virtual void AppendAnimSuffix(std::string&) {}
-    void InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage);
     virtual void StartCastStage();
     virtual void NextCastStep();
     virtual void EndCastStage(int32_t force);
@@ -789,8 +788,6 @@ private:
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
 
     void StartJumpSkill();
-    // The current action's stage layout and first stage from the row's stage animation names.
-    void BeginStages(const tb_Skill& row);
     MotionType NextStageMotion(bool& answered);
     // The kinds that action-data triggers bring (19 to 50).
     int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);

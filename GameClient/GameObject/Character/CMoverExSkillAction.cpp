@@ -154,7 +154,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
             skill = alternative ? alternative : replacement;
             skillId = static_cast<int32_t>(skill->id);
         }
-    BeginStages(*skill);
+    m_action.BeginStages(*skill);
     std::string name = GetAttackAnimName(*skill, m_action.GetStage());
     AppendAnimSuffix(name);
     OnAttackAnimName(name);
@@ -363,7 +363,7 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     if (IsUpperBodyAnimationPlaying()) return;
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
-    BeginStages(*skill);
+    m_action.BeginStages(*skill);
     std::string name = GetAttackAnimName(*skill, m_action.GetStage());
     AppendAnimSuffix(name);
     const int32_t key = GetAnimIndex(name);

@@ -9,7 +9,6 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <algorithm>
@@ -23,11 +22,6 @@ constexpr float kReleaseTime = 3.0f;
 constexpr uint8_t kActionTypeHoldOrRelease = 6;
 constexpr size_t kMaxComposedName = 255;
 constexpr const char* kDirectionSuffixes[] = {"_F", "_L", "_R", "_B"};
-
-std::string StageName(const tb_Skill& row, uint8_t stage)
-{
-    return OS::Utf16ToUtf8(std::u16string(row.animationNames[std::min<size_t>(stage, CharacterAction::kStageEnd)]));
-}
 
 std::string Composed(std::string name)
 {
@@ -72,7 +66,7 @@ MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
 
 std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
 {
-    const std::string base = StageName(row, stage);
+    const std::string base = CharacterAction::StageName(row, stage);
     const uint8_t type = GetActionType(&row);
     const auto existingOrBase = [&](const std::string& name)
     { return GetAnimIndex(name) != kNoAnimation ? name : base; };
@@ -89,28 +83,6 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
     }
     if (row.directionFlag == 1) return Composed(base + kDirectionSuffixes[std::min<size_t>(m_byMoveDirType, 3)]);
     return base;
-}
-
-void CMoverEx::InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage)
-{
-    const auto absent = [&](uint8_t stage) { return StageName(row, stage) == "0"; };
-    if (!absent(CharacterAction::kStageRelease))
-        layout = 4, firstStage = CharacterAction::kStageStart;
-    else if (absent(CharacterAction::kStageStart))
-        layout = 1, firstStage = CharacterAction::kStageEnd;
-    else if (absent(CharacterAction::kStageHold))
-        layout = 2, firstStage = CharacterAction::kStageStart;
-    else
-        layout = 3, firstStage = CharacterAction::kStageStart;
-}
-
-// The current action's stage layout and first stage from the row's stage animation names.
-void CMoverEx::BeginStages(const tb_Skill& row)
-{
-    uint8_t layout = 0;
-    uint8_t firstStage = 0;
-    InitChargeStage(row, layout, firstStage);
-    m_action.BeginStages(layout, firstStage);
 }
 
 void CMoverEx::StartCastStage()

@@ -8,6 +8,7 @@
 #include "Platform/Engine/VRefCounter.h"
 
 #include <cstdint>
+#include <string>
 
 struct tb_Skill;
 
@@ -48,6 +49,11 @@ public:
     uint8_t GetStageLayout() const { return m_stageLayout; }
     void SetStageLayout(uint8_t layout) { m_stageLayout = layout; }
     void BeginStages(uint8_t layout, uint8_t firstStage);
+    // The stages begin as the row's stage animation names lay them out.
+    void BeginStages(const tb_Skill& row);
+    static void InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage);
+    // The row's animation name of the stage; a stage past the end names the end's.
+    static std::string StageName(const tb_Skill& row, uint8_t stage);
 
     // ---- the end time (engine time; 0 for none) ----
     float GetEndTime() const { return m_endTime; }

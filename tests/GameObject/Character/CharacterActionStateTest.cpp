@@ -1,6 +1,6 @@
 // A character's current action on its own: what a start and a layered start reset, the stages and their layout,
-// the end time and its resume, the target tracking, the damage taken, the one upper-body animation a skill takes,
-// the offline trigger lock and another mover's skill use.
+// the end time and its resume, the stages a row's animation names lay out, the target tracking, the damage taken, the
+// one upper-body animation a skill takes, the offline trigger lock and another mover's skill use.
 #include "GameClient/GameObject/Character/CharacterAction.h"
 
 #include "GameClient/Table/TableRecords.h"
@@ -79,6 +79,35 @@ TEST(CharacterActionStateTest, TheHoldAndTheReleaseAreTheStagesThatCountTheirTim
         EXPECT_EQ(action.IsHoldOrRelease(), c.holdOrRelease);
         EXPECT_TRUE(action.IsInStage(c.stage));
         EXPECT_EQ(action.GetStageLayout(), 4);
+    }
+}
+
+TEST(CharacterActionStateTest, TheStagesBeginAsTheRowsStageAnimationNamesLayThemOut)
+{
+    struct Case
+    {
+        const char16_t* start;
+        const char16_t* hold;
+        const char16_t* release;
+        uint8_t layout;
+        uint8_t first;
+    };
+    const Case kCases[] = {
+        {u"S", u"H", u"R", 4, CharacterAction::kStageStart},
+        {u"0", u"0", u"0", 1, CharacterAction::kStageEnd},
+        {u"S", u"0", u"0", 2, CharacterAction::kStageStart},
+        {u"S", u"H", u"0", 3, CharacterAction::kStageStart},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.layout));
+        tb_Skill row;
+        row.animationNames = {WText<2047>(c.start), WText<2047>(c.hold), WText<2047>(c.release), WText<2047>(u"E")};
+        CharacterAction action;
+        action.BeginStages(row);
+        EXPECT_EQ(action.GetStageLayout(), c.layout);
+        EXPECT_EQ(action.GetStage(), c.first);
+        EXPECT_EQ(CharacterAction::StageName(row, 7), "E") << "a stage past the end names the end's";
     }
 }
 

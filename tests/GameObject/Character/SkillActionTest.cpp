@@ -442,7 +442,7 @@ TEST_F(SkillActionTest, TheStageLayoutComesFromWhichStageNamesAreGiven)
         SCOPED_TRACE(int(c.layout));
         uint8_t layout = 0;
         uint8_t first = 0;
-        mover->InitChargeStage(StagedSkill(1, c.start, c.hold, c.release, u"E"), layout, first);
+        CharacterAction::InitChargeStage(StagedSkill(1, c.start, c.hold, c.release, u"E"), layout, first);
         EXPECT_EQ(layout, c.layout);
         EXPECT_EQ(first, c.first);
     }
