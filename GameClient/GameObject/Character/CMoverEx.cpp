@@ -412,7 +412,7 @@ void CMoverEx::PreThinkFunction()
     UpdateReactionSkillTimer(dt);
     UpdateSecondReactionSkillTimer(dt);
     UpdateHudMarkers();
-    UpdateSummonFollow();
+    m_summons.UpdateSummonFollow(GetPosition(), GetOrientationYaw());
     UpdateFallCheck(*this, dt);
 }
 
@@ -563,7 +563,7 @@ void CMoverEx::SceneChanged()
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
     m_vSafePos.setZero();
     m_jump.ClearAirFallPending();
-    DestroySummons();
+    m_summons.DestroySummons();
     ClearAttackTargets();
     m_interaction.Clear();
     // The attached entities go with the old world.

@@ -720,16 +720,12 @@ public:
 
     // ---- summons and record cards ----
     void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);
-    void UpdateSummonFollow();
-    void TurnSummonsWithOwner();
     void FadeOutSummons(bool all);
     void SetSummonsVisibleWhileSummoning(bool visible);
-    void DestroySummons();
     void ReleaseSummonsOfDestroyed();
     virtual bool IsFadeWithOwner() const { return false; }
     CharacterSummons& Summons() { return m_summons; }
     const CharacterSummons& Summons() const { return m_summons; }
-    void ClearAkashicLink();
     void ChangeToAkashicData(const char* actionName, int32_t recordId);
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 

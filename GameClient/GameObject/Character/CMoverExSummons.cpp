@@ -142,30 +142,6 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
     PrepareSummon(*this, *summon, trigger, flags);
 }
 
-void CMoverEx::UpdateSummonFollow()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    for (const auto& [key, id] : m_summons.GetSummons())
-    {
-        CMonster* summon = objects->GetMonster(id);
-        if (!summon || !summon->m_summon.follow) continue;
-        const hkvVec3& offset = summon->m_summon.followOffset;
-        const bool atOwner = offset.x == 0.0f && offset.y == 0.0f && offset.z == 0.0f;
-        summon->SetPosition_ForLua(atOwner ? GetPosition()
-                                           : GetPosition() + RotatedAboutUp(offset, GetOrientationYaw()));
-    }
-}
-
-void CMoverEx::TurnSummonsWithOwner()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    for (const auto& [key, id] : m_summons.GetSummons())
-        if (CMonster* summon = objects->GetMonster(id); summon && summon->Summons().IsTurningWithOwner())
-            summon->SetYaw(GetOrientationYaw());
-}
-
 void CMoverEx::FadeOutSummons(bool all)
 {
     if (const CObjectMng* objects = CObjectMng::GetInstance())
@@ -188,14 +164,6 @@ void CMoverEx::SetSummonsVisibleWhileSummoning(bool visible)
     if (const CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [key, id] : m_summons.GetSummons())
             if (CMonster* summon = objects->GetMonster(id)) summon->SetVisiblePlayer(visible ? 1 : 0);
-}
-
-void CMoverEx::DestroySummons()
-{
-    if (CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, id] : m_summons.GetSummons())
-            objects->DestroyMonster(id);
-    m_summons.ClearSummons();
 }
 
 // A character that goes: the summon pool lets go of what it summoned (keeping the first of each id hidden for the next
@@ -235,12 +203,6 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
     m_summons.SetRecordCardObjectID(card->GetID());
     card->SendMoverMessage(1, 0.0f);
     if (g_Process.IsCutScenePlaying()) card->SetVisiblePlayer(0);
-}
-
-void CMoverEx::ClearAkashicLink()
-{
-    m_summons.SetRecordCardObjectID(kNoObjectID);
-    m_summons.ClearAkashicData();
 }
 
 // The record card's triggers replace those of the action on this character; its effects, the action's effects.

@@ -164,7 +164,7 @@ TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFol
     EXPECT_EQ(summon->GetPosition().x, 150.0f);
 
     owner->SetPosition(hkvVec3(0, 300, 0));
-    owner->UpdateSummonFollow();
+    owner->Summons().UpdateSummonFollow(owner->GetPosition(), owner->GetOrientationYaw());
     EXPECT_EQ(summon->GetPosition().x, 50.0f);
     EXPECT_EQ(summon->GetPosition().y, 300.0f);
 
