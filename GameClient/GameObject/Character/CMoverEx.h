@@ -669,7 +669,6 @@ public:
     virtual float GetAbilityValue(int32_t code) const;
     CharacterAbilities& Abilities() { return m_abilities; }
     const CharacterAbilities& Abilities() const { return m_abilities; }
-    void CheckSightTrigger(const CMover& target);
     CharacterActionTriggers& ActionTriggers() { return m_actionTriggers; }
     const CharacterActionTriggers& ActionTriggers() const { return m_actionTriggers; }
 

@@ -1,11 +1,10 @@
 // What the current action carries beyond its animation: the divergence that changes its type, the extra-input
-// animations chained into it, the charge distance and the two attack gauges, the judgment test, the special
-// option values and the sight trigger.
+// animations chained into it, the charge distance and the two attack gauges, the judgment test and the special
+// option values.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
-#include "GameClient/GameObject/Character/AngleMath.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -14,7 +13,6 @@
 #include "Platform/Engine/hkvMat3.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 
 namespace
@@ -170,15 +168,4 @@ bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) con
 float CMoverEx::GetAbilityValue(int32_t code) const
 {
     return m_abilities.Get(code);
-}
-
-// ---- sight trigger ----
-
-// Arms the sight trigger once the target stands in its distance band outside the front cone.
-void CMoverEx::CheckSightTrigger(const CMover& target)
-{
-    if (!m_actionTriggers.IsWatching()) return;
-    const hkvVec3 offset = target.GetPosition() - GetPosition();
-    const auto distance = static_cast<int32_t>(std::sqrt(offset.x * offset.x + offset.y * offset.y));
-    m_actionTriggers.SeeTarget(distance, GetYawFromVector(offset) - GetOrientationYaw());
 }

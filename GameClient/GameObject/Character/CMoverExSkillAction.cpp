@@ -126,7 +126,7 @@ void ArmSightTriggersOfOthers(CMoverEx& character)
     {
         auto* other = dynamic_cast<CMoverEx*>(mover);
         if (!other || other == &character || other->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE)) continue;
-        if (other->GetTargetID() == character.GetID()) other->CheckSightTrigger(character);
+        if (other->GetTargetID() == character.GetID()) other->ActionTriggers().CheckSightTrigger(*other, character);
     }
 }
 

@@ -569,7 +569,7 @@ TEST(SightTriggerTest, AnAngleOf90FiresForATargetBehindAndNotInFrontOrBeside)
         trigger.m_aValue[0] = c.angle;
         watcher.ActionTriggers().ArmSightTrigger(trigger);
         target.SetPosition(c.position);
-        watcher.CheckSightTrigger(target);
+        watcher.ActionTriggers().CheckSightTrigger(watcher, target);
         EXPECT_EQ(watcher.ActionTriggers().IsSightTriggered(), c.fires);
     }
 }
