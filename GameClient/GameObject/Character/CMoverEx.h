@@ -693,9 +693,7 @@ public:
     virtual void OnAttackAnimName(const std::string&) {}
     virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
     void ChangeActionTrigger(const std::string& sequenceName);
-    void QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw);
     void RegisterActionSequences();
-    void BeginSequence(const std::string& sequenceName);
 
     // ---- stage animations, cast steps and attack events ----
     std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);
@@ -776,8 +774,6 @@ protected:
 private:
     void RunReactionSkillWindow(size_t window, float dt);
     void UpdateSafePosition();
-    void RefreshShownEquipment();
-    void FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind);
 
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
@@ -789,7 +785,6 @@ private:
 
     // ---- motions and movement ----
     void OnAnimationEnd() override { ClearMotion(); }
-    hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const;
     // ---- end motions and movement ----
 
     CharacterAbilities m_abilities;

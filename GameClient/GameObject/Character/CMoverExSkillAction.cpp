@@ -130,6 +130,23 @@ void ArmSightTriggersOfOthers(CMoverEx& character)
     }
 }
 
+// The triggers of the sequence as queued actions of the skill, aimed along the yaw.
+void QueueSequenceTriggers(CMoverEx& mover, const std::string& sequenceName, int32_t skillId, float yaw)
+{
+    auto* detector = mover.GetComponentOfType<AnimationTriggerDetectorComponent>();
+    if (detector) detector->RefreshEvents(sequenceName.c_str());
+    const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, sequenceName);
+    if (!description) return;
+    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+    {
+        if (!trigger || (detector && detector->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh))) continue;
+        tagACTION_BUFFER entries[2];
+        const int32_t made = MakeSequenceEntries(*trigger, skillId, std::bit_cast<int32_t>(yaw), entries);
+        for (int32_t i = 0; i < made; ++i)
+            mover.AddActionBuffer(entries[i]);
+    }
+}
+
 void DropCurrentAction(CMoverEx& mover)
 {
     mover.SetCurAction(nullptr);
@@ -375,7 +392,7 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     m_bUpperBodyBlend = skill->upperBodyClass > 1 ? 3 : 1;
     BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, m_stats.GetAttackSpeedRate(),
                               0.0f);
-    QueueSequenceTriggers(name, skillId, yaw);
+    QueueSequenceTriggers(*this, name, skillId, yaw);
     CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%d) layered", GetID(), skillId);
 }
 
@@ -461,38 +478,8 @@ void CMoverEx::RegisterActionSequences()
     }
 }
 
-// A sequence begins: the plug-in runs its triggers and tells the character whether it attacks now.
-void CMoverEx::BeginSequence(const std::string& sequenceName)
-{
-    if (GetCurAction())
-        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", GetID(),
-                                          GetCurAction()->id, sequenceName.c_str());
-    ChangeActionTrigger(sequenceName);
-    const VAnimationInfo* description = m_actionData.GetActionDesc(*this, sequenceName);
-    // The sequence's action is the one whose defence type the character falls back to.
-    m_bHasActionDesc = description != nullptr;
-    RefreshActionState(description);
-}
-
 // A sequence begins: its triggers become the character's queued actions, in list order, each due at its start.
 void CMoverEx::ChangeActionTrigger(const std::string& sequenceName)
 {
-    QueueSequenceTriggers(sequenceName, GetCurSkillTableIdx(), GetDestYaw());
-}
-
-// The triggers of the sequence as queued actions of the skill, aimed along the yaw.
-void CMoverEx::QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw)
-{
-    auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
-    if (detector) detector->RefreshEvents(sequenceName.c_str());
-    const VAnimationInfo* description = m_actionData.GetActionDesc(*this, sequenceName);
-    if (!description) return;
-    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
-    {
-        if (!trigger || (detector && detector->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh))) continue;
-        tagACTION_BUFFER entries[2];
-        const int32_t made = MakeSequenceEntries(*trigger, skillId, std::bit_cast<int32_t>(yaw), entries);
-        for (int32_t i = 0; i < made; ++i)
-            AddActionBuffer(entries[i]);
-    }
+    QueueSequenceTriggers(*this, sequenceName, GetCurSkillTableIdx(), GetDestYaw());
 }
