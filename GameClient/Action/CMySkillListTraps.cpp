@@ -486,7 +486,7 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     }
     dir.normalizeIfNotZero();
     // A skill that takes its marked targets one by one shoots each shot at the next of them.
-    if (mover.GetActionType(row) == kActionTypeQueuedTargets) mover.PopChargeTarget();
+    if (mover.Divergence().GetActionType(row) == kActionTypeQueuedTargets) mover.PopChargeTarget();
     const VType* kind = ProjectileType(className);
     auto* projectile =
         kind ? dynamic_cast<GameProjectile*>(Vision::Game.CreateEntity(kind->GetClassName(), launch)) : nullptr;

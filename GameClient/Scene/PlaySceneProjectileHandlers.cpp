@@ -65,7 +65,7 @@ GameProjectile* FiledServerProjectile(uint32_t sessionId)
 
 void LaunchServerProjectile(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudgmentTrigger& judgment)
 {
-    if (owner.GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == kLaunchQueuedTargetsType)
+    if (owner.Divergence().GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == kLaunchQueuedTargetsType)
         owner.PopChargeTarget();
     GameProjectile* projectile = CMySkillList::CreateProjectileEntity(LaunchPointOf(launch.position), LaunchPointOf(launch.direction),
                                                                       owner, judgment, launch.skillId);
@@ -91,7 +91,8 @@ void PlaceServerTrap(CMoverEx& owner, const STProjectileInfo& launch, const Atta
     if (!trap) return;
     trap->SetSessionID(static_cast<uint32_t>(launch.projectileId));
     // An aimed skill's trap is the mover's placed one.
-    if (owner.GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == CharacterAction::kActionTypeAimed)
+    if (owner.Divergence().GetActionType(CMySkillList::FindSkillRow(launch.skillId)) ==
+        CharacterAction::kActionTypeAimed)
         owner.GroundTarget().SetTrap(trap);
 }
 

@@ -651,9 +651,6 @@ public:
     virtual void OnUserCommandPair(int32_t, float) {}
 
     // ---- action divergence, extra input, charge, gauges, special options and sight trigger ----
-    uint8_t GetActionType(const tb_Skill* action) const;
-    uint8_t GetActionSubType(const tb_Skill* action) const;
-    uint8_t GetActionFlags(const tb_Skill* action) const;
     virtual int32_t GetDivergenceCode() const;
     CharacterDivergence& Divergence() { return m_divergence; }
     const CharacterDivergence& Divergence() const { return m_divergence; }

@@ -41,22 +41,6 @@ void PlayActionAnimation(CMoverEx& mover, int32_t key)
 
 // ---- divergence ----
 
-// The action's type as an active divergence changes it; 0 for no action.
-uint8_t CMoverEx::GetActionType(const tb_Skill* action) const
-{
-    return action ? m_divergence.GetActionType(*action) : 0;
-}
-
-uint8_t CMoverEx::GetActionSubType(const tb_Skill* action) const
-{
-    return action ? m_divergence.GetActionSubType(*action) : 0;
-}
-
-uint8_t CMoverEx::GetActionFlags(const tb_Skill* action) const
-{
-    return action ? m_divergence.GetActionFlags(*action) : 0;
-}
-
 // 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
 int32_t CMoverEx::GetDivergenceCode() const
 {

@@ -161,7 +161,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     const GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Skill* skill = tables.FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return nullptr;
-    m_action.SetNoTracking(GetActionFlags(skill) & 0x1);
+    m_action.SetNoTracking(m_divergence.GetActionFlags(skill) & 0x1);
     uint32_t replacementId = 0;
     if (m_divergence.GetReplacementSkill(replacementId) && replacementId != m_action.GetSkillID())
         if (const tb_Skill* replacement = tables.FindSkill(replacementId))
@@ -207,7 +207,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
         m_bCollisionOff = 0;
     }
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
-    if (CharacterAction::IsCastActionType(GetActionType(GetCurAction()))) StartCastStage();
+    if (CharacterAction::IsCastActionType(m_divergence.GetActionType(GetCurAction()))) StartCastStage();
     StartAtResumePoint(*this, name, upper, resume);
     if (skill->jumpFlag == 1) StartJumpSkill();
     ArmSightTriggersOfOthers(*this);
@@ -287,7 +287,7 @@ void CMoverEx::UpdateActionTime(float dt)
             return;
         }
     }
-    const uint8_t type = GetActionType(GetCurAction());
+    const uint8_t type = m_divergence.GetActionType(GetCurAction());
     if (CharacterAction::IsCastActionType(type))
     {
         if (m_cast.RunStep(dt))

@@ -67,7 +67,7 @@ MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
 std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
 {
     const std::string base = CharacterAction::StageName(row, stage);
-    const uint8_t type = GetActionType(&row);
+    const uint8_t type = m_divergence.GetActionType(&row);
     const auto existingOrBase = [&](const std::string& name)
     { return GetAnimIndex(name) != kNoAnimation ? name : base; };
     if ((type == 2 || type == 5) && stage == CharacterAction::kStageEnd)
@@ -87,7 +87,7 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
 
 void CMoverEx::StartCastStage()
 {
-    if (!GetCurAction() || !CharacterAction::IsCastActionType(GetActionType(GetCurAction()))) return;
+    if (!GetCurAction() || !CharacterAction::IsCastActionType(m_divergence.GetActionType(GetCurAction()))) return;
     m_charge.SetHeld(1);
     m_cast.Start(GetCurAction()->chargeStepCount, StepTime(*GetCurAction(), 0));
 }
@@ -127,7 +127,7 @@ void CMoverEx::EndCastStage(int32_t force)
 MotionType CMoverEx::NextStageMotion(bool& answered)
 {
     const tb_Skill& action = *GetCurAction();
-    const uint8_t type = GetActionType(&action);
+    const uint8_t type = m_divergence.GetActionType(&action);
     const float holdTime = static_cast<float>(action.holdTime) * 0.001f;
     const bool endlessHold = action.actionKind == CharacterAction::kActionKindEndlessHold;
     const auto hold = [&](float time)

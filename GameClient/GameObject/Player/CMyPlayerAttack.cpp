@@ -330,7 +330,7 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
     else
     {
         const tb_Skill* skill = action ? action : GetCurAction();
-        const bool skillHoldsFacing = skill && !force && (GetActionFlags(skill) & kSkillHoldsFacing);
+        const bool skillHoldsFacing = skill && !force && (Divergence().GetActionFlags(skill) & kSkillHoldsFacing);
         const bool keepsYaw = skillHoldsFacing || IsStatus(OBJ_STATUS_EVADE) || m_moveInput.IsFacingLocked();
         SetDestYaw(keepsYaw ? GetYaw() : viewYaw);
         if (force) SetYaw(GetDestYaw());

@@ -44,7 +44,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 {
     if (!GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = GetActionType(GetCurAction());
+    const uint8_t type = Divergence().GetActionType(GetCurAction());
     const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
@@ -77,7 +77,7 @@ int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
 {
     if (!GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = GetActionType(GetCurAction());
+    const uint8_t type = Divergence().GetActionType(GetCurAction());
     const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && type != LocalPlayerMarking::kMarkingActionType &&
         keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))

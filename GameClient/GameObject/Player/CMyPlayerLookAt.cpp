@@ -49,7 +49,7 @@ void FaceCamera(CMyPlayer& player)
 
 bool IsFacingHeld(const CMyPlayer& player)
 {
-    return (player.GetCurAction() && (player.GetActionFlags(player.GetCurAction()) & kFacingHeldFlag)) ||
+    return (player.GetCurAction() && (player.Divergence().GetActionFlags(player.GetCurAction()) & kFacingHeldFlag)) ||
            player.IsStatus(OBJ_STATUS_EVADE) || !player.IsAttachFree() || IsDashJumpMotionType(player.m_sMotion);
 }
 } // namespace

@@ -118,7 +118,7 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
     const bool air = IsAirAttackVariant(kind);
     uint8_t step = 0;
     const tb_Skill* row = FindSkillRow(GetNextAttackSkillId(keyCode, step, kind, air));
-    if (!row || GetActionType(row) != kStanceActionType) return false;
+    if (!row || Divergence().GetActionType(row) != kStanceActionType) return false;
     if (CMySkillList::GetInstance().CheckUseSkill(*this, *row, false, true) != 0) return true;
     if (row->skillKind == kStanceSkillKind)
     {

@@ -133,7 +133,7 @@ void CMyPlayer::FinishTargetMarking()
 // starts from an empty list.
 void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
 {
-    if (GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
+    if (Divergence().GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
     for (const uint32_t id : m_marking.GetMarked())
         if (CMoverEx* marked = CObjectMng::FindMover(id)) marked->TargetMarks().SetMultiTargetMarker(false);

@@ -506,13 +506,13 @@ TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
     divergence.kind = 2;
     divergence.value = 0x105;
     owner->Divergence().Set(&divergence, 0);
-    EXPECT_EQ(owner->GetActionType(&skill), 5);
-    EXPECT_EQ(owner->Divergence().GetActionSubType(skill), 5);
-    EXPECT_EQ(owner->Divergence().GetActionFlags(skill), 0x11);
+    EXPECT_EQ(owner->Divergence().GetActionType(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionSubType(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionFlags(&skill), 0x11);
     divergence.kind = 3;
-    EXPECT_EQ(owner->Divergence().GetActionFlags(skill), 5);
-    EXPECT_EQ(owner->GetActionType(&skill), 1);
-    EXPECT_EQ(owner->GetActionType(nullptr), 0);
+    EXPECT_EQ(owner->Divergence().GetActionFlags(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionType(&skill), 1);
+    EXPECT_EQ(owner->Divergence().GetActionType(nullptr), 0);
     owner->Divergence().Clear();
 }
 
