@@ -403,8 +403,8 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
             dynamic_cast<const AttackJudgmentTrigger*>(mover.ActionData().GetAttackEvent(mover, number - first));
         if (!follow) break;
         if (number == source.m_nIndex || follow->m_nJudgmentType != 4) continue;
-        if (CMoverEx::IsTriggerFiltered(filter.low, filter.high, follow->m_nFilterLow,
-                                        static_cast<int32_t>(follow->m_nFilterHigh)))
+        if (CharacterActionData::IsTriggerFiltered(filter.low, filter.high, follow->m_nFilterLow,
+                                                   static_cast<int32_t>(follow->m_nFilterHigh)))
             continue;
         if (source.m_nTrapTargetMode == 0 &&
             !(target && const_cast<CMoverEx*>(target)->IsCanHit(source.m_nHitFilter, skillKind)))

@@ -684,8 +684,6 @@ public:
     virtual void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkillWindow(1, dt); }
     void SetCharging(int32_t on);
     virtual void RefreshActionState(const VAnimationInfo* description);
-    static bool IsPlayableTriggerType(uint8_t type);
-    static bool IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2);
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}
     virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }

@@ -317,32 +317,6 @@ void CMoverEx::SetCharging(int32_t on)
     if (CharacterCharge::MovesStageOn(on, m_action.GetStage())) ClearMotion();
 }
 
-// True when a trigger's conditions leave it out for the masks.
-bool CMoverEx::IsPlayableTriggerType(uint8_t type)
-{
-    return type == eTRIGGER_SOUND_PLAY || type == eTRIGGER_ATTACK_JUDGMENT || type == eTRIGGER_MOVING_INPUT ||
-           type == eTRIGGER_CREATE_EFFECT || type == eTRIGGER_DEFENSE_TYPE;
-}
-
-bool CMoverEx::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2)
-{
-    if ((condition1 == 0 && condition2 == 0) || (maskA == 0 && maskB == 0)) return false;
-    const auto bits = [](uint32_t value, uint32_t mask) { return value & mask; };
-    if (bits(condition1, 0xFFFFu) != 0 && bits(condition1 & maskA, 0xFFFFu) == 0) return true;
-    if (bits(condition1, 0xFF000000u) != 0 && bits(maskA, 0xFF000000u) != 0 &&
-        bits(condition1 & maskA, 0xFF000000u) == 0)
-        return true;
-    if (bits(condition1, 0x00FF0000u) != 0 && bits(maskA, 0x00FF0000u) != 0 &&
-        bits(condition1 & maskA, 0x00FF0000u) == 0)
-        return true;
-    if (condition2 == 0) return false;
-    const auto c2 = static_cast<uint32_t>(condition2);
-    const auto b = static_cast<uint32_t>(maskB);
-    if (c2 & 0x40000000u) return b != 0;
-    if ((c2 & 0xFFFFu & b) != 0 || (c2 & 0x3FFF0000u & b) != 0) return false;
-    return true;
-}
-
 // Offline, the local player's attack plays the skill's own triggers on the character.
 void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
 {
@@ -360,8 +334,9 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
     if (const int32_t set = GetWeaponSetIndex(); set >= 0 && set < 16) maskA |= 1u << (set + 16);
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {
-        if (!trigger || !IsPlayableTriggerType(trigger->m_eKind) ||
-            IsTriggerFiltered(maskA, 0, trigger->m_nFilterLow, static_cast<int32_t>(trigger->m_nFilterHigh)))
+        if (!trigger || !CharacterActionData::IsPlayableTriggerType(trigger->m_eKind) ||
+            CharacterActionData::IsTriggerFiltered(maskA, 0, trigger->m_nFilterLow,
+                                                   static_cast<int32_t>(trigger->m_nFilterHigh)))
             continue;
         tagACTION_BUFFER entry;
         if (MakeTriggerEntry(*trigger, skillId, std::bit_cast<int32_t>(yaw), entry)) AddActionBuffer(entry);

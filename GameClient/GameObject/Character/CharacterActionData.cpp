@@ -1,5 +1,5 @@
-// The character's action data, loaded from the file its trigger component names, and the look-ups of an animation's
-// attack and extra-input triggers in it.
+// The character's action data, loaded from the file its trigger component names, the look-ups of an animation's
+// attack and extra-input triggers in it, and the trigger types and conditions a skill's offline play takes.
 #include "GameClient/GameObject/Character/CharacterActionData.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -163,4 +163,33 @@ bool CharacterActionData::HasResumeTrigger(const VAnimationInfo* description) co
 bool CharacterActionData::HasResumeTrigger(const CMover& mover, const std::string& name)
 {
     return HasResumeTrigger(GetActionDesc(mover, name));
+}
+
+// ---- trigger conditions ----
+
+// The trigger types that a skill's offline play queues.
+bool CharacterActionData::IsPlayableTriggerType(uint8_t type)
+{
+    return type == eTRIGGER_SOUND_PLAY || type == eTRIGGER_ATTACK_JUDGMENT || type == eTRIGGER_MOVING_INPUT ||
+           type == eTRIGGER_CREATE_EFFECT || type == eTRIGGER_DEFENSE_TYPE;
+}
+
+// True when a trigger's conditions leave it out for the masks.
+bool CharacterActionData::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2)
+{
+    if ((condition1 == 0 && condition2 == 0) || (maskA == 0 && maskB == 0)) return false;
+    const auto bits = [](uint32_t value, uint32_t mask) { return value & mask; };
+    if (bits(condition1, 0xFFFFu) != 0 && bits(condition1 & maskA, 0xFFFFu) == 0) return true;
+    if (bits(condition1, 0xFF000000u) != 0 && bits(maskA, 0xFF000000u) != 0 &&
+        bits(condition1 & maskA, 0xFF000000u) == 0)
+        return true;
+    if (bits(condition1, 0x00FF0000u) != 0 && bits(maskA, 0x00FF0000u) != 0 &&
+        bits(condition1 & maskA, 0x00FF0000u) == 0)
+        return true;
+    if (condition2 == 0) return false;
+    const auto c2 = static_cast<uint32_t>(condition2);
+    const auto b = static_cast<uint32_t>(maskB);
+    if (c2 & 0x40000000u) return b != 0;
+    if ((c2 & 0xFFFFu & b) != 0 || (c2 & 0x3FFF0000u & b) != 0) return false;
+    return true;
 }

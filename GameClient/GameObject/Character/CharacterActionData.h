@@ -1,9 +1,9 @@
 #pragma once
 // The action data a character's actions are described by: the action-data file its trigger component names, loaded
 // once per name and held while the character lives, the actions the character plays differently from that file
-// (record cards) by name, and the motion numbers the file's sequences take; and the look-ups of an action's attack
-// and extra-input triggers in it. The character owns one; each look-up is given the character, whose trigger
-// component names the file and filters the triggers.
+// (record cards) by name, and the motion numbers the file's sequences take; the look-ups of an action's attack and
+// extra-input triggers in it, and the conditions that leave a trigger out. The character owns one; each look-up is
+// given the character, whose trigger component names the file and filters the triggers.
 #include "Platform/Engine/VRefCounter.h"
 
 #include <cstdint>
@@ -43,6 +43,10 @@ public:
     bool IsInExtraInputResumeWindow(const CMover& mover, const std::string& name, float t);
     bool HasResumeTrigger(const VAnimationInfo* description) const;
     bool HasResumeTrigger(const CMover& mover, const std::string& name);
+
+    // ---- trigger conditions ----
+    static bool IsPlayableTriggerType(uint8_t type);
+    static bool IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2);
 
 private:
     // The action-data file the character's action descriptions come from, held while the character lives.

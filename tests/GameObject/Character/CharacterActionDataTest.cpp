@@ -1,7 +1,8 @@
 // A character's action data on its own: an action the character plays differently is found first, by its name in
 // any case; the sequences of the action data number from 100 on; the n-th trigger of a kind is counted in list
 // order past the empty places; the extra-input windows and the resume trigger need the trigger component, whose
-// filter they respect, and the window walk stops at the first empty entry.
+// filter they respect, and the window walk stops at the first empty entry; a skill's offline play takes the sound,
+// attack judgment, moving input, effect and defence type triggers.
 #include "GameClient/GameObject/Character/CharacterActionData.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -133,4 +134,14 @@ TEST(CharacterActionDataTest, AnActionHasAResumeTriggerWhenOneOfItsExtraInputsRe
     data.SetOwnAction(kAction, Action({ExtraInput(0.7f, 0.9f, 0.8f)}));
     EXPECT_TRUE(data.HasResumeTrigger(mover, kAction));
     EXPECT_FALSE(data.HasResumeTrigger(mover, "Attack02"));
+}
+
+TEST(CharacterActionDataTest, ASkillsOfflinePlayTakesTheSoundJudgmentMovingInputEffectAndDefenceTypeTriggers)
+{
+    for (int32_t type = 0; type < eTRIGGER_KIND_COUNT; ++type)
+    {
+        SCOPED_TRACE(type);
+        const bool played = type == 1 || type == 3 || type == 8 || type == 11 || type == 25;
+        EXPECT_EQ(CharacterActionData::IsPlayableTriggerType(static_cast<uint8_t>(type)), played);
+    }
 }

@@ -537,7 +537,7 @@ TEST(TriggerFilterTest, ATriggersConditionsLeaveItOutByTheMasks)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CMoverEx::IsTriggerFiltered(c.a, c.b, c.c1, c.c2), c.filtered);
+        EXPECT_EQ(CharacterActionData::IsTriggerFiltered(c.a, c.b, c.c1, c.c2), c.filtered);
     }
 }
 
