@@ -659,9 +659,7 @@ public:
     bool PlayExtraInputAnimation(int32_t key);
     CharacterExtraInput& ExtraInput() { return m_extraInput; }
     const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
-    float GetChargeDistance();
     void MoveForward(float distance, float time);
-    void AddAttackGauge(bool first);
     bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const;
     virtual float GetAbilityValue(int32_t code) const;
     CharacterAbilities& Abilities() { return m_abilities; }

@@ -1,6 +1,5 @@
 // What the current action carries beyond its animation: the divergence that changes its type, the extra-input
-// animations chained into it, the charge distance and the two attack gauges, the judgment test and the special
-// option values.
+// animations chained into it, the charged move, the judgment test and the special option values.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -12,7 +11,6 @@
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/hkvMat3.h"
 
-#include <algorithm>
 #include <numbers>
 
 namespace
@@ -106,19 +104,7 @@ bool CMoverEx::PlayExtraInputAnimation(int32_t key)
     return true;
 }
 
-// ---- charge and gauges ----
-
-// The distance of a charged move, by how long the charge was held.
-float CMoverEx::GetChargeDistance()
-{
-    if (!IsStatus(OBJ_STATUS_ATTACK) || !GetCurAction()) return 0.0f;
-    const auto minimum = static_cast<float>(GetCurAction()->chargeDistanceMin);
-    const auto maximum = static_cast<float>(GetCurAction()->chargeDistanceMax);
-    const float longest = static_cast<float>(GetCurAction()->chargeStepTimes[0]) * 0.001f;
-    if (maximum == 0.0f) return 0.0f;
-    const float held = m_cast.LimitHeldTime(longest);
-    return longest > 0.0f ? minimum + (maximum - minimum) * held / longest : minimum;
-}
+// ---- the charged move ----
 
 // A move straight ahead along the destination yaw, over the time.
 void CMoverEx::MoveForward(float distance, float time)
@@ -127,16 +113,6 @@ void CMoverEx::MoveForward(float distance, float time)
         hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
     const hkvVec3 target = GetPosition() + (facing * hkvVec3(0.0f, -1.0f, 0.0f)) * distance;
     SetExtraMoving(target.x, target.y, time, 0);
-}
-
-void CMoverEx::AddAttackGauge(bool first)
-{
-    if (!GetCurAction()) return;
-    const size_t step = std::min<size_t>(m_cast.GetComboIndex(), GetCurAction()->chargeStepTimes.size() - 1);
-    const float stepTime = static_cast<float>(GetCurAction()->chargeStepTimes[step]) * 0.001f;
-    if (stepTime <= 0.0f) return;
-    const float increment = static_cast<float>(GetCurAction()->gaugeThreshold) / stepTime * 0.5f;
-    m_cast.AddToGauge(first, increment);
 }
 
 bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const

@@ -525,9 +525,9 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     owner->SetCurAction(&skill);
     owner->SetStatus(OBJ_STATUS_ATTACK);
     owner->Cast().SetHeldTime(1.0f);
-    EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 300.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(*owner), 300.0f);
     owner->Cast().SetHeldTime(5.0f);
-    EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 500.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(*owner), 500.0f);
     EXPECT_FLOAT_EQ(owner->Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
     owner->SetCurAction(nullptr);
 
