@@ -228,7 +228,7 @@ void OnUpperBodyAnimationPlayedOut(CMoverEx& mover)
         return;
     }
     mover.BlendOutUpperBodyAnimation();
-    if (!mover.IsExtraInputAnimation()) mover.ClearMotion();
+    if (!mover.ExtraInput().IsExtraInputAnimation(mover)) mover.ClearMotion();
 }
 
 // The movement step, or the motion that follows when a move has ended.

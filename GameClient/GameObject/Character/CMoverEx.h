@@ -654,9 +654,6 @@ public:
     virtual int32_t GetDivergenceCode() const;
     CharacterDivergence& Divergence() { return m_divergence; }
     const CharacterDivergence& Divergence() const { return m_divergence; }
-    bool IsExtraInputAnimation() const;
-    bool PlayExtraInput(bool advance, bool listA);
-    bool PlayExtraInputAnimation(int32_t key);
     CharacterExtraInput& ExtraInput() { return m_extraInput; }
     const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
     void MoveForward(float distance, float time);

@@ -1,10 +1,8 @@
-// What the current action carries beyond its animation: the divergence that changes its type, the extra-input
-// animations chained into it, the charged move, the judgment test and the special option values.
+// What the current action carries beyond its animation: the divergence code, the charged move, the judgment test
+// and the special option values.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
-#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
-#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -16,25 +14,6 @@
 namespace
 {
 constexpr uint8_t kJudgmentPickedOnly = 2;
-
-void CloseExtraInputWindow(CMoverEx& mover)
-{
-    mover.ExtraInput().CloseWindow(FrameClock::GameTime());
-}
-
-// Over the legs while the character plays upper-body animations, else as the whole body's motion.
-void PlayActionAnimation(CMoverEx& mover, int32_t key)
-{
-    if (mover.m_bUpperBodyBlend)
-    {
-        mover.BlendInUpperBodyAnimation(mover.GetAnimLength(key), key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
-        mover.ClearActionBuffer();
-        mover.SetStatus(OBJ_STATUS_ATTACK);
-        if (mover.IsUpperBodyAnimationPlaying()) mover.ChangeActionTrigger(mover.GetAnimName(key));
-    }
-    else
-        mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
-}
 } // namespace
 
 // ---- divergence ----
@@ -47,61 +26,6 @@ int32_t CMoverEx::GetDivergenceCode() const
     const tb_Skill* divergenceSkill =
         GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_divergence.GetSkillID()));
     return divergenceSkill ? m_divergence.GetCode(*divergenceSkill) : 0;
-}
-
-// ---- extra input ----
-
-// Whether the animation playing is in the action's extra-input block: two lists of animations a further press chains
-// into the action.
-bool CMoverEx::IsExtraInputAnimation() const
-{
-    const SubordinationComboTrigger* block = m_extraInput.GetBlock();
-    if (!block) return false;
-    const int32_t key = IsUpperBodyAnimationPlaying() ? m_iUpperBodyAnim : GetCurrentAnimKey();
-    const auto listHolds = [&](bool listA)
-    {
-        const size_t first = listA ? 0 : CharacterExtraInput::kListLength;
-        for (int32_t i = 0; i < m_extraInput.GetListCount(listA); ++i)
-            if (GetAnimIndex(block->m_aCombo[first + static_cast<size_t>(i)].szAction.c_str()) == key) return true;
-        return false;
-    };
-    return listHolds(true) || listHolds(false);
-}
-
-bool CMoverEx::PlayExtraInput(bool advance, bool listA)
-{
-    const SubordinationComboTrigger* block = m_extraInput.GetBlock();
-    if (!GetCurAction() || !block) return false;
-    const bool listBEnds = block->m_aByte[0] != 0;
-    if ((!listA && listBEnds) || m_extraInput.IsSpent())
-    {
-        CloseExtraInputWindow(*this);
-        m_extraInput.Close();
-        ClearMotion();
-        return true;
-    }
-    const int32_t entry = m_extraInput.PickEntry(listA, advance, GetCurAction()->rank);
-    if (entry < 0) return false;
-    const int32_t key = GetAnimIndex(block->m_aCombo[static_cast<size_t>(entry)].szAction.c_str());
-    m_extraInput.StartPress(key);
-    PlayActionAnimation(*this, key);
-    m_extraInput.CountPress();
-    return true;
-}
-
-bool CMoverEx::PlayExtraInputAnimation(int32_t key)
-{
-    if (!GetCurAction()) return false;
-    if (key == kNoAnimation || m_extraInput.IsSpent())
-    {
-        CloseExtraInputWindow(*this);
-        return false;
-    }
-    m_extraInput.StartPress(key);
-    PlayActionAnimation(*this, key);
-    m_extraInput.CountPress();
-    m_extraInput.StepListA();
-    return true;
 }
 
 // ---- the charged move ----

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class CMoverEx;
 class SubordinationComboTrigger;
 
 class CharacterExtraInput
@@ -61,6 +62,11 @@ public:
     void Cancel();
     // Presses no longer chain into the action; the window's figures stay as they are.
     void Close() { m_open = false; }
+
+    // ---- the presses on the character ----
+    bool IsExtraInputAnimation(const CMoverEx& mover) const;
+    bool PlayExtraInput(CMoverEx& mover, bool advance, bool listA);
+    bool PlayExtraInputAnimation(CMoverEx& mover, int32_t key);
 
 private:
     const SubordinationComboTrigger* m_block = nullptr;

@@ -109,7 +109,7 @@ int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
     const bool chargeAllows = layout == kLayoutEndOnly ||
                               (layout >= kLayoutWithHold && CurrentAction().IsInStage(CharacterAction::kStageHold));
     if (!chargeAllows) return 1;
-    if (IsExtraInputAnimation())
+    if (ExtraInput().IsExtraInputAnimation(*this))
     {
         ArmLinkedAttackKey(keyCode);
         return 1;
@@ -125,7 +125,7 @@ int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
 // Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
 bool CMyPlayer::StartLinkedAttack(bool firstKey, uint8_t facing)
 {
-    if (!PlayExtraInput(true, firstKey)) return false;
+    if (!ExtraInput().PlayExtraInput(*this, true, firstKey)) return false;
     ApplySkillFacing(GetCurAction(), facing);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(*this, ExtraInput().GetAnimation());
     return true;

@@ -1,8 +1,10 @@
 // A character's extra input on its own: a block's lists counted, the entries a press picks by rank with and
-// without wrapping, the window's opening, restart and end, and the presses an action allows.
+// without wrapping, the window's opening, restart and end, the presses an action allows, and on a character the
+// animations of the block and the presses that need its action.
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include <gtest/gtest.h>
 
@@ -170,4 +172,27 @@ TEST(CharacterExtraInputStateTest, ACancelOrACloseLeavesNoWindowOrAnimation)
     EXPECT_EQ(input.GetEndTime(), 0.0f);
     EXPECT_EQ(input.GetAnimation(), -1);
     EXPECT_EQ(input.GetBlock(), &block) << "the block stays until the next action forgets it";
+}
+
+TEST(CharacterExtraInputStateTest, TheCharactersAnimationIsOneOfTheBlockWhenEitherListNamesIt)
+{
+    CMoverEx mover;
+    const int32_t linkA = mover.RegisterAnimInfo(70, 0, "Link_A1", 0);
+    const int32_t linkB = mover.RegisterAnimInfo(71, 0, "Link_B1", 0);
+    const int32_t other = mover.RegisterAnimInfo(72, 0, "Other", 0);
+    const SubordinationComboTrigger block =
+        ExtraInputBlock({{"Link_A1", 0}, {"0", 0}}, {{"Link_B1", 0}, {"0", 0}}, false);
+    CharacterExtraInput input;
+    mover.SetCurrentAnimKey(linkB);
+    EXPECT_FALSE(input.IsExtraInputAnimation(mover)) << "without a block";
+    input.SetExtraInputData(&block);
+    for (const auto& [key, held] : {std::pair{linkA, true}, std::pair{linkB, true}, std::pair{other, false}})
+    {
+        SCOPED_TRACE(key);
+        mover.SetCurrentAnimKey(key);
+        EXPECT_EQ(input.IsExtraInputAnimation(mover), held);
+    }
+    EXPECT_FALSE(input.PlayExtraInput(mover, true, true)) << "no press without the character's action";
+    EXPECT_FALSE(input.PlayExtraInputAnimation(mover, linkA));
+    EXPECT_EQ(input.GetPressCount(), 0);
 }
