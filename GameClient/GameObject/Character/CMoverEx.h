@@ -763,19 +763,17 @@ protected:
 private:
     void RunReactionSkillWindow(size_t window, float dt);
     void UpdateSafePosition();
-
-    std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
-    std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
-
     void StartJumpSkill();
     MotionType NextStageMotion(bool& answered);
     // The kinds that action-data triggers bring (19 to 50).
     int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
-
-    // ---- motions and movement ----
+    // Motions: the end of the animation ends the motion.
     void OnAnimationEnd() override { ClearMotion(); }
-    // ---- end motions and movement ----
+    // Grabs: the victim follows its attacker's bone, and both are freed together.
+    void FreeAttachPartners();
 
+    std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
+    std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
     CharacterAbilities m_abilities;
     CharacterAction m_action;
     CharacterActionData m_actionData;
@@ -818,6 +816,4 @@ private:
     CharacterReactionSkills m_reactionSkills;
     CharacterTargetMarks m_targetMarks;
     CharacterTrace m_trace;
-    // Grabs: the victim follows its attacker's bone, and both are freed together.
-    void FreeAttachPartners();
 };
