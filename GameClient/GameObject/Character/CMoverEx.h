@@ -682,8 +682,6 @@ public:
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}
     virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
-    void ChangeActionTrigger(const std::string& sequenceName);
-    void RegisterActionSequences();
 
     // ---- stage animations, cast steps and attack events ----
     std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);

@@ -203,7 +203,7 @@ void CMoverEx::UpdateAirMotion()
     // with the time the round has already played.
     if (looped)
     {
-        ChangeActionTrigger(GetAnimName(GetCurrentAnimKey()));
+        m_actionData.ChangeActionTrigger(*this, GetAnimName(GetCurrentAnimKey()));
         GetActionBuffer().ElapseTime(m_fAnimTime);
     }
 

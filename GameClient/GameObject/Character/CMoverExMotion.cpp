@@ -110,7 +110,7 @@ void BeginSequence(CMoverEx& mover, const std::string& sequenceName)
     if (mover.GetCurAction())
         CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", mover.GetID(),
                                           mover.GetCurAction()->id, sequenceName.c_str());
-    mover.ChangeActionTrigger(sequenceName);
+    mover.ActionData().ChangeActionTrigger(mover, sequenceName);
     const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, sequenceName);
     // The sequence's action is the one whose defence type the character falls back to.
     mover.m_bHasActionDesc = description != nullptr;
@@ -156,7 +156,7 @@ int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
 
 int32_t CMoverEx::RegisterAnimations()
 {
-    RegisterActionSequences();
+    m_actionData.RegisterActionSequences(*this);
     int32_t result = kNoAnimation;
     for (const Registration& r : kSharedBefore) result = RegisterAnimInfo(r.motion, r.sub, r.name, r.stance);
     const bool player = GetType() == TYPE_OBJ_PLAYER;

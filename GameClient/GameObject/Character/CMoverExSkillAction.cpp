@@ -5,11 +5,10 @@
 
 #include "GameClient/Action/ActionTriggerEntries.h"
 #include "GameClient/Action/ActionTriggerKinds.h"
-#include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
+#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
@@ -89,7 +88,7 @@ void StartAtResumePoint(CMoverEx& mover, const std::string& name, int32_t upper,
             mover.SetCurrentSequenceTime(resume);
             // The motion change dropped what the sequence had queued: it goes on with its triggers queued again,
             // and those due before the resume time go unprocessed below.
-            mover.ChangeActionTrigger(name);
+            mover.ActionData().ChangeActionTrigger(mover, name);
         }
     }
     else
@@ -103,7 +102,7 @@ void StartAtResumePoint(CMoverEx& mover, const std::string& name, int32_t upper,
         if (mover.IsUpperBodyAnimationPlaying())
         {
             mover.ClearActionBuffer();
-            mover.ChangeActionTrigger(name);
+            mover.ActionData().ChangeActionTrigger(mover, name);
         }
         mover.SetMoveSpeed(mover.CalcMoveSpeed());
     }
@@ -127,23 +126,6 @@ void ArmSightTriggersOfOthers(CMoverEx& character)
         auto* other = dynamic_cast<CMoverEx*>(mover);
         if (!other || other == &character || other->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE)) continue;
         if (other->GetTargetID() == character.GetID()) other->ActionTriggers().CheckSightTrigger(*other, character);
-    }
-}
-
-// The triggers of the sequence as queued actions of the skill, aimed along the yaw.
-void QueueSequenceTriggers(CMoverEx& mover, const std::string& sequenceName, int32_t skillId, float yaw)
-{
-    auto* detector = mover.GetComponentOfType<AnimationTriggerDetectorComponent>();
-    if (detector) detector->RefreshEvents(sequenceName.c_str());
-    const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, sequenceName);
-    if (!description) return;
-    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
-    {
-        if (!trigger || (detector && detector->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh))) continue;
-        tagACTION_BUFFER entries[2];
-        const int32_t made = MakeSequenceEntries(*trigger, skillId, std::bit_cast<int32_t>(yaw), entries);
-        for (int32_t i = 0; i < made; ++i)
-            mover.AddActionBuffer(entries[i]);
     }
 }
 
@@ -367,7 +349,7 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     m_bUpperBodyBlend = skill->upperBodyClass > 1 ? 3 : 1;
     BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, m_stats.GetAttackSpeedRate(),
                               0.0f);
-    QueueSequenceTriggers(*this, name, skillId, yaw);
+    m_actionData.QueueSequenceTriggers(*this, name, skillId, yaw);
     CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%d) layered", GetID(), skillId);
 }
 
@@ -431,30 +413,4 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
     }
     if (description) SetUpperBodyAction(*description);
     UpdateDefenseType();
-}
-
-// ---- the plug-in's trigger machinery ----
-
-// The model's sequences are the actions of its action data: each is an animation of its own, in both stances,
-// with the action's length.
-void CMoverEx::RegisterActionSequences()
-{
-    const VActionResourceLump* lump = m_actionData.LoadActionLump(*this);
-    if (!lump) return;
-    // Each file's new actions number on from the last file's, so that a later set never takes an earlier
-    // action's motion.
-    for (const VAnimationInfo& action : lump->GetActions())
-    {
-        if (action.m_szName[0] == '\0' || GetAnimIndex(action.m_szName) != kNoAnimation) continue;
-        const int16_t motion = m_actionData.TakeSequenceMotion();
-        RegisterAnimInfo(motion, 0, action.m_szName, 0);
-        RegisterAnimInfo(motion, 0, action.m_szName, 1);
-        SetAnimSequence(action.m_szName, action.m_fDuration > 0.0f ? action.m_fDuration : 1.0f, false);
-    }
-}
-
-// A sequence begins: its triggers become the character's queued actions, in list order, each due at its start.
-void CMoverEx::ChangeActionTrigger(const std::string& sequenceName)
-{
-    QueueSequenceTriggers(*this, sequenceName, GetCurSkillTableIdx(), GetDestYaw());
 }

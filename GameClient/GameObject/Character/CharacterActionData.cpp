@@ -2,14 +2,18 @@
 // attack and extra-input triggers in it, and the trigger types and conditions a skill's offline play takes.
 #include "GameClient/GameObject/Character/CharacterActionData.h"
 
+#include "GameClient/Action/ActionTriggerEntries.h"
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/PlayerActionData.h"
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CMover.h"
+
+#include <bit>
 
 namespace
 {
@@ -95,6 +99,50 @@ const VAnimationInfo* CharacterActionData::GetActionDesc(const CMover& mover, co
 void CharacterActionData::SetOwnAction(const std::string& name, std::unique_ptr<VAnimationInfo> action)
 {
     m_ownActions[name] = std::move(action);
+}
+
+// ---- the action data's sequences on the character ----
+
+// The model's sequences are the actions of its action data: each is an animation of its own, in both stances,
+// with the action's length.
+void CharacterActionData::RegisterActionSequences(CMover& mover)
+{
+    const VActionResourceLump* lump = LoadActionLump(mover);
+    if (!lump) return;
+    // Each file's new actions number on from the last file's, so that a later set never takes an earlier
+    // action's motion.
+    for (const VAnimationInfo& action : lump->GetActions())
+    {
+        if (action.m_szName[0] == '\0' || mover.GetAnimIndex(action.m_szName) != CMoverEx::kNoAnimation) continue;
+        const int16_t motion = TakeSequenceMotion();
+        mover.RegisterAnimInfo(motion, 0, action.m_szName, 0);
+        mover.RegisterAnimInfo(motion, 0, action.m_szName, 1);
+        mover.SetAnimSequence(action.m_szName, action.m_fDuration > 0.0f ? action.m_fDuration : 1.0f, false);
+    }
+}
+
+// A sequence begins: its triggers become the character's queued actions, in list order, each due at its start.
+void CharacterActionData::ChangeActionTrigger(CMoverEx& mover, const std::string& sequenceName)
+{
+    QueueSequenceTriggers(mover, sequenceName, mover.GetCurSkillTableIdx(), mover.GetDestYaw());
+}
+
+// The triggers of the sequence as queued actions of the skill, aimed along the yaw.
+void CharacterActionData::QueueSequenceTriggers(CMover& mover, const std::string& sequenceName, int32_t skillId,
+                                                float yaw)
+{
+    auto* detector = mover.GetComponentOfType<AnimationTriggerDetectorComponent>();
+    if (detector) detector->RefreshEvents(sequenceName.c_str());
+    const VAnimationInfo* description = GetActionDesc(mover, sequenceName);
+    if (!description) return;
+    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+    {
+        if (!trigger || (detector && detector->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh))) continue;
+        tagACTION_BUFFER entries[2];
+        const int32_t made = MakeSequenceEntries(*trigger, skillId, std::bit_cast<int32_t>(yaw), entries);
+        for (int32_t i = 0; i < made; ++i)
+            mover.AddActionBuffer(entries[i]);
+    }
 }
 
 // ---- trigger look-ups ----

@@ -13,6 +13,7 @@
 
 class ActionTrigger;
 class CMover;
+class CMoverEx;
 class ExtraInputTrigger;
 class VActionResourceLump;
 struct VAnimationInfo;
@@ -31,6 +32,11 @@ public:
     // The motion number the next action of a newly loaded action-data file becomes, counted on for the one after;
     // the sequences of the action data number from 100 on, past the named motions.
     int16_t TakeSequenceMotion() { return m_nextSequenceMotion++; }
+
+    // ---- the action data's sequences on the character ----
+    void RegisterActionSequences(CMover& mover);
+    void ChangeActionTrigger(CMoverEx& mover, const std::string& sequenceName);
+    void QueueSequenceTriggers(CMover& mover, const std::string& sequenceName, int32_t skillId, float yaw);
 
     // ---- trigger look-ups ----
     const ActionTrigger* GetAttackEventByName(const CMover& mover, const std::string& name, int32_t n);
