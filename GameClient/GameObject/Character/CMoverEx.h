@@ -650,7 +650,7 @@ public:
     virtual void OnUserCommandTimed(int32_t, float) {}
     virtual void OnUserCommandPair(int32_t, float) {}
 
-    // ---- action divergence, extra input, charge, gauges, special options and sight trigger ----
+    // ---- divergence, extra input, the charged move, the judgment test, special options and action triggers ----
     virtual int32_t GetDivergenceCode() const;
     CharacterDivergence& Divergence() { return m_divergence; }
     const CharacterDivergence& Divergence() const { return m_divergence; }
@@ -683,7 +683,7 @@ public:
     virtual void OnAttackAnimName(const std::string&) {}
     virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
 
-    // ---- stage animations, cast steps and attack events ----
+    // ---- stage animations, cast steps, attack events and the action data ----
     std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);
     // A suffix that the kind of character adds to the name of the skill animation it starts.
     virtual void AppendAnimSuffix(std::string&) {}
@@ -698,8 +698,7 @@ public:
     // The action data the character's actions are described by, and the look-ups of their triggers.
     CharacterActionData& ActionData() { return m_actionData; }
     const CharacterActionData& ActionData() const { return m_actionData; }
-
-    // ---- upper-body split and foot height ----
+    // The upper-body split of an action and the foot height of a jump skill.
     virtual void SetUpperBodyAction(const VAnimationInfo& description);
     void SnapToFootHeight();
 
@@ -714,11 +713,9 @@ public:
     void ChangeToAkashicData(const char* actionName, int32_t recordId);
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 
-    // ---- event boxes and position boxes ----
+    // ---- trigger services, event boxes, marks, traces and ground targets ----
     CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
     const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
-
-    // ---- trigger services ----
     void ApplyCameraFov(float change, float time);
     bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
                                 const char* bone, const char* meshFile, const char* animationFile);
