@@ -677,7 +677,6 @@ public:
     // The two per-frame hooks of the pre-think after the action timers: the first and the second window.
     virtual void UpdateReactionSkillTimer(float dt) { RunReactionSkillWindow(0, dt); }
     virtual void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkillWindow(1, dt); }
-    void SetCharging(int32_t on);
     virtual void RefreshActionState(const VAnimationInfo* description);
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}

@@ -286,17 +286,11 @@ void CMoverEx::UpdateActionTime(float dt)
     {
         if (!m_charge.RunDown(dt)) return;
         if (m_charge.IsHeld())
-            SetCharging(0);
+            m_charge.SetCharging(*this, 0);
         else
             ClearMotion();
         m_charge.EndTime();
     }
-}
-
-void CMoverEx::SetCharging(int32_t on)
-{
-    if (!m_charge.ChangeHeld(on)) return;
-    if (CharacterCharge::MovesStageOn(on, m_action.GetStage())) ClearMotion();
 }
 
 // Offline, the local player's attack plays the skill's own triggers on the character.
