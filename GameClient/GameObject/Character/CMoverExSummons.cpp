@@ -157,15 +157,6 @@ void CMoverEx::FadeOutSummons(bool all)
     GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
 }
 
-void CMoverEx::SetSummonsVisibleWhileSummoning(bool visible)
-{
-    uint8_t position = 0;
-    if (!m_summons.HasSummons() || !GetActionBuffer().FindKind(ACT_SUMMON_MONSTER, position)) return;
-    if (const CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, id] : m_summons.GetSummons())
-            if (CMonster* summon = objects->GetMonster(id)) summon->SetVisiblePlayer(visible ? 1 : 0);
-}
-
 // A character that goes: the summon pool lets go of what it summoned (keeping the first of each id hidden for the next
 // summoner), and the summons the pool does not keep are destroyed with it.
 void CMoverEx::ReleaseSummonsOfDestroyed()

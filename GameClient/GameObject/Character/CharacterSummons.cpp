@@ -2,6 +2,7 @@
 // turn with and go with their owner from here, and the character shows and fades them.
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 
+#include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/AngleMath.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -33,6 +34,16 @@ void CharacterSummons::TurnSummonsWithOwner(float ownerYaw) const
     for (const auto& [key, id] : m_summons)
         if (CMonster* summon = objects->GetMonster(id); summon && summon->Summons().IsTurningWithOwner())
             summon->SetYaw(ownerYaw);
+}
+
+// While the owner's queue still holds a summon, its summons are shown or hidden with it.
+void CharacterSummons::SetSummonsVisibleWhileSummoning(CMover& owner, bool visible) const
+{
+    uint8_t position = 0;
+    if (!HasSummons() || !owner.GetActionBuffer().FindKind(ACT_SUMMON_MONSTER, position)) return;
+    if (const CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, id] : m_summons)
+            if (CMonster* summon = objects->GetMonster(id)) summon->SetVisiblePlayer(visible ? 1 : 0);
 }
 
 void CharacterSummons::DestroySummons()

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 
+class CMover;
 struct tb_Akashic_Records;
 
 class CharacterSummons
@@ -32,6 +33,7 @@ public:
     // The summons that follow their owner, and those that turn with it, take its place and facing.
     void UpdateSummonFollow(const hkvVec3& ownerPosition, float ownerYaw) const;
     void TurnSummonsWithOwner(float ownerYaw) const;
+    void SetSummonsVisibleWhileSummoning(CMover& owner, bool visible) const;
     // Every summon goes out of the world, and none is named any more.
     void DestroySummons();
 
