@@ -693,7 +693,6 @@ public:
     const CharacterCast& Cast() const { return m_cast; }
     CharacterCharge& Charge() { return m_charge; }
     const CharacterCharge& Charge() const { return m_charge; }
-    const ActionTrigger* GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n);
     // The action data the character's actions are described by, and the look-ups of their triggers.
     CharacterActionData& ActionData() { return m_actionData; }
     const CharacterActionData& ActionData() const { return m_actionData; }
@@ -708,7 +707,6 @@ public:
     virtual bool IsFadeWithOwner() const { return false; }
     CharacterSummons& Summons() { return m_summons; }
     const CharacterSummons& Summons() const { return m_summons; }
-    void ChangeToAkashicData(const char* actionName, int32_t recordId);
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 
     // ---- trigger services, event boxes, marks, traces and ground targets ----

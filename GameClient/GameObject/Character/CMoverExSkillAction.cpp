@@ -182,7 +182,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     m_jump.SetSkipLandMotion(skill->noLanding);
     SetCurSkillTableIdx(skillId);
     if (skill->actionKind == kRecordCardAction && m_summons.GetRecordCard())
-        ChangeToAkashicData(name.c_str(), m_summons.GetRecordCard()->id);
+        m_actionData.ChangeToAkashicData(*this, name.c_str(), m_summons.GetRecordCard()->id);
     if (skill->collisionOff == 1)
     {
         SetCollisionEnable(0);

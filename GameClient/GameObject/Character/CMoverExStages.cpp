@@ -1,5 +1,4 @@
-// The stages of a skill action: the animation name of each stage, which stages a skill has, the timed cast steps
-// and the attack triggers of a stage's animation.
+// The stages of a skill action: the animation name of each stage, the timed cast steps and the stage that follows.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -197,11 +196,4 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         }
     }
     return StageAnimationMotion(*this, GetAttackAnimName(action, m_action.GetStage()));
-}
-
-// ---- trigger look-ups ----
-
-const ActionTrigger* CMoverEx::GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n)
-{
-    return m_actionData.GetAttackEventByName(*this, GetAttackAnimName(row, stage), n);
 }

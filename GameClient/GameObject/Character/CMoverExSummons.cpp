@@ -1,36 +1,26 @@
-// The monsters a character summons through its action data, which stay with it (follow, turn, fade and go with
-// it), and the record-card objects and data a character calls up.
+// The monsters a character summons through its action data, which stay with it (they fade and go with it), and the
+// record-card objects a character calls up.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
-#include "GameClient/Action/AkashicRecordManager.h"
-#include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Action/eActionBufferKind.h"
-#include "GameClient/GameObject/Character/AngleMath.h"
-#include "GameClient/GameObject/World/CAkashicObject.h"
-#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/AngleMath.h"
 #include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/World/CAkashicObject.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
-#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
-#include "Platform/OS/WinFormat.h"
-
-#include <cmath>
-#include <memory>
-#include <numbers>
 
 namespace
 {
 constexpr float kSummonGroundProbe = 2000.0f;
 constexpr float kSummonGroundProbeSecond = 200.0f;
 constexpr int32_t kInteractionSummonKind = 2;
-constexpr int32_t kRecordCardTable = 1;
 // Summons come and go through the body fade of the invisibility kind.
 constexpr int32_t kSummonFadeKind = 4;
 constexpr float kSummonFadeOutFrom = 0.1f;
@@ -194,36 +184,4 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
     m_summons.SetRecordCardObjectID(card->GetID());
     card->SendMoverMessage(1, 0.0f);
     if (g_Process.IsCutScenePlaying()) card->SetVisiblePlayer(0);
-}
-
-// The record card's triggers replace those of the action on this character; its effects, the action's effects.
-void CMoverEx::ChangeToAkashicData(const char* actionName, int32_t recordId)
-{
-    const std::string key = OS::Format("%d:%s", recordId, actionName ? actionName : "");
-    const AkashicRecordManager& records = AkashicRecordManager::GetInstance();
-    const std::vector<VSmartPtr<ActionTrigger>>* triggers = records.GetTriggers(kRecordCardTable, key.c_str());
-    if (!triggers)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "ChangeToAkashicData>> No action data found. Key:%s", key.c_str());
-        return;
-    }
-    // The character's own copy of the action takes the card's triggers; the shared action data stays as loaded.
-    if (const VAnimationInfo* shared = m_actionData.GetActionDesc(*this, actionName ? actionName : ""))
-    {
-        auto own = std::make_unique<VAnimationInfo>(*shared);
-        own->m_aTriggers.assign(triggers->begin(), triggers->end());
-        // The record-card triggers come at the time the character's class gives them.
-        const float recordCardTime = GetRecordCardValue();
-        for (const VSmartPtr<ActionTrigger>& trigger : own->m_aTriggers)
-            if (trigger && trigger->m_eKind == eTRIGGER_AKASHIC) trigger->m_fStart = recordCardTime;
-        m_actionData.SetOwnAction(shared->m_szName, std::move(own));
-    }
-    const auto* particles = records.GetParticleData(kRecordCardTable, key.c_str());
-    if (!particles)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "ChangeToAkashicData>> No particle data found. Key:%s", key.c_str());
-        return;
-    }
-    if (auto* component = GetComponentOfType<VCharacterParticleComponent>())
-        component->SetParticleDataList(actionName ? actionName : "", *particles);
 }

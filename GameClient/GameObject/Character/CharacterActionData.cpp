@@ -4,6 +4,7 @@
 
 #include "GameClient/Action/ActionTriggerEntries.h"
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/AkashicRecordManager.h"
 #include "GameClient/Action/PlayerActionData.h"
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VActionResourceManager.h"
@@ -11,12 +12,17 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/WinFormat.h"
 
 #include <bit>
 
 namespace
 {
+constexpr int32_t kRecordCardTable = 1;
+
 const AnimationTriggerDetectorComponent* TriggerComponent(const CMover& mover)
 {
     return mover.GetComponentOfType<AnimationTriggerDetectorComponent>();
@@ -101,6 +107,38 @@ void CharacterActionData::SetOwnAction(const std::string& name, std::unique_ptr<
     m_ownActions[name] = std::move(action);
 }
 
+// The record card's triggers replace those of the action on this character; its effects, the action's effects.
+void CharacterActionData::ChangeToAkashicData(CMoverEx& mover, const char* actionName, int32_t recordId)
+{
+    const std::string key = OS::Format("%d:%s", recordId, actionName ? actionName : "");
+    const AkashicRecordManager& records = AkashicRecordManager::GetInstance();
+    const std::vector<VSmartPtr<ActionTrigger>>* triggers = records.GetTriggers(kRecordCardTable, key.c_str());
+    if (!triggers)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "ChangeToAkashicData>> No action data found. Key:%s", key.c_str());
+        return;
+    }
+    // The character's own copy of the action takes the card's triggers; the shared action data stays as loaded.
+    if (const VAnimationInfo* shared = GetActionDesc(mover, actionName ? actionName : ""))
+    {
+        auto own = std::make_unique<VAnimationInfo>(*shared);
+        own->m_aTriggers.assign(triggers->begin(), triggers->end());
+        // The record-card triggers come at the time the character's class gives them.
+        const float recordCardTime = mover.GetRecordCardValue();
+        for (const VSmartPtr<ActionTrigger>& trigger : own->m_aTriggers)
+            if (trigger && trigger->m_eKind == eTRIGGER_AKASHIC) trigger->m_fStart = recordCardTime;
+        SetOwnAction(shared->m_szName, std::move(own));
+    }
+    const auto* particles = records.GetParticleData(kRecordCardTable, key.c_str());
+    if (!particles)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "ChangeToAkashicData>> No particle data found. Key:%s", key.c_str());
+        return;
+    }
+    if (auto* component = mover.GetComponentOfType<VCharacterParticleComponent>())
+        component->SetParticleDataList(actionName ? actionName : "", *particles);
+}
+
 // ---- the action data's sequences on the character ----
 
 // The model's sequences are the actions of its action data: each is an animation of its own, in both stances,
@@ -146,6 +184,12 @@ void CharacterActionData::QueueSequenceTriggers(CMover& mover, const std::string
 }
 
 // ---- trigger look-ups ----
+
+const ActionTrigger* CharacterActionData::GetStageAttackEvent(CMoverEx& mover, const tb_Skill& row, uint8_t stage,
+                                                              int32_t n)
+{
+    return GetAttackEventByName(mover, mover.GetAttackAnimName(row, stage), n);
+}
 
 const ActionTrigger* CharacterActionData::GetAttackEventByName(const CMover& mover, const std::string& name, int32_t n)
 {

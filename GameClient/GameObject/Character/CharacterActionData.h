@@ -17,6 +17,7 @@ class CMoverEx;
 class ExtraInputTrigger;
 class VActionResourceLump;
 struct VAnimationInfo;
+struct tb_Skill;
 
 class CharacterActionData
 {
@@ -32,6 +33,7 @@ public:
     // The motion number the next action of a newly loaded action-data file becomes, counted on for the one after;
     // the sequences of the action data number from 100 on, past the named motions.
     int16_t TakeSequenceMotion() { return m_nextSequenceMotion++; }
+    void ChangeToAkashicData(CMoverEx& mover, const char* actionName, int32_t recordId);
 
     // ---- the action data's sequences on the character ----
     void RegisterActionSequences(CMover& mover);
@@ -39,6 +41,7 @@ public:
     void QueueSequenceTriggers(CMover& mover, const std::string& sequenceName, int32_t skillId, float yaw);
 
     // ---- trigger look-ups ----
+    const ActionTrigger* GetStageAttackEvent(CMoverEx& mover, const tb_Skill& row, uint8_t stage, int32_t n);
     const ActionTrigger* GetAttackEventByName(const CMover& mover, const std::string& name, int32_t n);
     const ActionTrigger* GetActionEventByName(const CMover& mover, uint16_t type, const std::string& name, int32_t n);
     const ActionTrigger* GetAttackEvent(const CMover& mover, int32_t n);
