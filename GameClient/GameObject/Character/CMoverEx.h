@@ -4,7 +4,6 @@
 // summons, grabs, fades and the bookkeeping of the per-frame functions; the hit-effect throttle and the
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
-#include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
@@ -47,9 +46,10 @@
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 #include "GameClient/GameObject/Character/CharacterTrace.h"
 #include "GameClient/GameObject/Character/CharacterTurn.h"
+#include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
-#include "GameClient/GameObject/Character/VLocationSnapshot_cl.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/Character/VLocationSnapshot_cl.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -78,9 +78,11 @@ struct tb_Buff;
 class AttackJudgmentTrigger;
 class SubordinationComboTrigger;
 class ActionTrigger;
+class ExtraInputTrigger;
 class SummonMonsterTrigger;
 class FlareHole_cl;
 class ShaderEffectTrigger;
+class VActionResourceLump;
 struct VAnimationInfo;
 struct tb_Divergence;
 struct tb_HitVFX;
