@@ -672,7 +672,6 @@ public:
     virtual bool CanStartSkill(int32_t skillId);
     virtual void PlaySkillTriggers(int32_t skillId, float yaw);
     virtual void StartMovingSkillAction(int32_t skillId, float yaw);
-    void PlayUpperBodyMotion(int32_t key);
     virtual void UpdateActionTime(float dt);
     CharacterReactionSkills& ReactionSkills() { return m_reactionSkills; }
     const CharacterReactionSkills& ReactionSkills() const { return m_reactionSkills; }

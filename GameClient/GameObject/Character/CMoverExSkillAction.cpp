@@ -347,13 +347,6 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%d) layered", GetID(), skillId);
 }
 
-// Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
-void CMoverEx::PlayUpperBodyMotion(int32_t key)
-{
-    if (key == kNoAnimation || !GetCurAction() || !m_action.LayUpperBodyAction()) return;
-    BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, m_stats.GetAttackSpeedRate(), 0.0f);
-}
-
 bool CMoverEx::CanStartSkill(int32_t skillId)
 {
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));

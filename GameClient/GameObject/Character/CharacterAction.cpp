@@ -1,6 +1,7 @@
 // The action's row, stages, end time and counters change as the character starts, plays and ends its actions.
 #include "GameClient/GameObject/Character/CharacterAction.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -61,6 +62,13 @@ bool CharacterAction::LayUpperBodyAction()
     if (m_upperBodyActions >= kUpperBodyActionsPerSkill) return false;
     ++m_upperBodyActions;
     return true;
+}
+
+// Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
+void CharacterAction::PlayUpperBodyMotion(CMoverEx& mover, int32_t key)
+{
+    if (key == CMoverEx::kNoAnimation || !mover.GetCurAction() || !LayUpperBodyAction()) return;
+    mover.BlendInUpperBodyAnimation(mover.GetAnimLength(key), key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
 }
 
 void CharacterAction::RunTriggerPlayLock(float dt)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+class CMoverEx;
 struct tb_Skill;
 
 class CharacterAction
@@ -82,6 +83,7 @@ public:
     uint8_t GetUpperBodyActionCount() const { return m_upperBodyActions; }
     // Counts one more; false (and nothing counted) once the skill has its share.
     bool LayUpperBodyAction();
+    void PlayUpperBodyMotion(CMoverEx& mover, int32_t key);
 
     // ---- the offline playing of a skill's triggers ----
     // Refused while the animation last played runs; the think counts the lock down.

@@ -1,8 +1,10 @@
 // A character's current action on its own: what a start and a layered start reset, the stages and their layout,
 // the end time and its resume, the stages a row's animation names lay out, the target tracking, the damage taken, the
-// one upper-body animation a skill takes, the offline trigger lock and another mover's skill use.
+// one upper-body animation a skill takes and the upper-body motion laid only over a running skill, the offline
+// trigger lock and another mover's skill use.
 #include "GameClient/GameObject/Character/CharacterAction.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Table/TableRecords.h"
 
 #include <gtest/gtest.h>
@@ -184,4 +186,21 @@ TEST(CharacterActionStateTest, ASkillUseKeepsItsActionByteAndTime)
     action.NoteSkillUse(7, 3.25f);
     EXPECT_EQ(action.GetSkillUseAction(), 7);
     EXPECT_EQ(action.GetLastSkillTime(), 3.25f);
+}
+
+TEST(CharacterActionStateTest, AnUpperBodyMotionIsLaidOnlyOverARunningSkillThatTakesAnother)
+{
+    CMoverEx mover;
+    const int32_t key = mover.RegisterAnimInfo(70, 0, "Upper01", 0);
+    CharacterAction& action = mover.CurrentAction();
+    action.PlayUpperBodyMotion(mover, key);
+    EXPECT_EQ(action.GetUpperBodyActionCount(), 0) << "no running skill";
+    const tb_Skill row;
+    mover.SetCurAction(&row);
+    action.PlayUpperBodyMotion(mover, CMoverEx::kNoAnimation);
+    EXPECT_EQ(action.GetUpperBodyActionCount(), 0) << "no animation";
+    action.PlayUpperBodyMotion(mover, key);
+    action.PlayUpperBodyMotion(mover, key);
+    EXPECT_EQ(action.GetUpperBodyActionCount(), 1) << "a skill takes one";
+    mover.SetCurAction(nullptr);
 }
