@@ -1,6 +1,7 @@
 // Small services of a character that action triggers and the aiming code use: the field-of-view change of the
-// camera for this character, the hold of a character-camera lock, animated meshes on its bones, and answers read from one field or another
-// part.
+// camera for this character, animated meshes on its bones, the targeting mark and the marks that follow it on the
+// screen, and answers read from one field or another part (the hold of a character-camera lock is the action
+// triggers' own).
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
