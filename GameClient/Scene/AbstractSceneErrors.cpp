@@ -171,7 +171,7 @@ Then SkillRequest(ErrorReply&)
 
 Then AkashicSummon(ErrorReply&)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ClearAkashicLink();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Summons().ClearAkashicLink();
     return Then::Final;
 }
 

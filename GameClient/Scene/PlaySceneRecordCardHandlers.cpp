@@ -27,7 +27,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB33(XPacket& packet)
     STAkashicUseInfo use;
     if (!ReadRecord(packet, use)) return;
     CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (me && result != 0) me->ClearAkashicData();
+    if (me && result != 0) me->Summons().ClearAkashicData();
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB34(XPacket& packet)

@@ -228,7 +228,7 @@ void OnUpperBodyAnimationPlayedOut(CMoverEx& mover)
         return;
     }
     mover.BlendOutUpperBodyAnimation();
-    if (!mover.IsExtraInputAnimation()) mover.ClearMotion();
+    if (!mover.ExtraInput().IsExtraInputAnimation(mover)) mover.ClearMotion();
 }
 
 // The movement step, or the motion that follows when a move has ended.
@@ -381,6 +381,16 @@ bool RunDeathFade(CMoverEx& mover, float dt)
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(mover.GetID());
     return true;
 }
+
+// A character shown again puts its equipment, their effects and its buff effects back.
+void RefreshShownEquipment(CMoverEx& mover)
+{
+    mover.SyncEquipAnimation();
+    mover.UpdateWeaponVisibility();
+    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
+        mover.AttachEquipEffect(slot);
+    mover.ReattachBuffEffects();
+}
 } // namespace
 
 void CMoverEx::PreThinkFunction()
@@ -412,7 +422,7 @@ void CMoverEx::PreThinkFunction()
     UpdateReactionSkillTimer(dt);
     UpdateSecondReactionSkillTimer(dt);
     UpdateHudMarkers();
-    UpdateSummonFollow();
+    m_summons.UpdateSummonFollow(GetPosition(), GetOrientationYaw());
     UpdateFallCheck(*this, dt);
 }
 
@@ -563,7 +573,7 @@ void CMoverEx::SceneChanged()
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
     m_vSafePos.setZero();
     m_jump.ClearAirFallPending();
-    DestroySummons();
+    m_summons.DestroySummons();
     ClearAttackTargets();
     m_interaction.Clear();
     // The attached entities go with the old world.
@@ -582,7 +592,7 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
     const bool wasVisible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
     SetEquipAnimationsAlwaysUpdated(show != 0);
-    if (show && !wasVisible) RefreshShownEquipment();
+    if (show && !wasVisible) RefreshShownEquipment(*this);
     if (CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [key, summonId] : m_summons.GetSummons())
             if (CMoverEx* summon = objects->GetMonster(summonId)) summon->SetVisiblePlayer(show);
@@ -603,14 +613,5 @@ void CMoverEx::SetVisibleSimple(int32_t show)
     if (show && IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
     const bool wasShown = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
-    if (show && !wasShown) RefreshShownEquipment();
-}
-
-// A character shown again puts its equipment, their effects and its buff effects back.
-void CMoverEx::RefreshShownEquipment()
-{
-    SyncEquipAnimation();
-    UpdateWeaponVisibility();
-    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot) AttachEquipEffect(slot);
-    ReattachBuffEffects();
+    if (show && !wasShown) RefreshShownEquipment(*this);
 }

@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
+#include "GameClient/GameObject/Character/CharacterActionData.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBreakableParts.h"
@@ -597,31 +598,18 @@ public:
     virtual void OnUserCommandHookB() {}
     virtual void OnUserCommandTimed(int32_t, float) {}
     virtual void OnUserCommandPair(int32_t, float) {}
-    const VAnimationInfo* GetActionDesc(const std::string& animationName);
 
-    // ---- action divergence, extra input, charge, gauges, special options and sight trigger ----
-    uint8_t GetActionType(const tb_Skill* action) const;
-    uint8_t GetActionSubType(const tb_Skill* action) const;
-    uint8_t GetActionFlags(const tb_Skill* action) const;
+    // ---- divergence, extra input, the charged move, the judgment test, special options and action triggers ----
     virtual int32_t GetDivergenceCode() const;
     CharacterDivergence& Divergence() { return m_divergence; }
     const CharacterDivergence& Divergence() const { return m_divergence; }
-    bool IsExtraInputAnimation() const;
-    bool PlayExtraInput(bool advance, bool listA);
-    bool PlayExtraInputAnimation(int32_t key);
-    void SetExtraInputData(const SubordinationComboTrigger* block) { m_extraInput.SetBlock(block); }
     CharacterExtraInput& ExtraInput() { return m_extraInput; }
     const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
-    float GetChargeDistance();
     void MoveForward(float distance, float time);
-    void AddAttackGauge(bool first);
     bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const;
     virtual float GetAbilityValue(int32_t code) const;
-    void SetAbilityValue(int32_t index, float value) { m_abilities.Set(index, value); }
-    static int32_t GetAbilityIndex(int32_t code) { return CharacterAbilities::IndexOf(code); }
     CharacterAbilities& Abilities() { return m_abilities; }
     const CharacterAbilities& Abilities() const { return m_abilities; }
-    void CheckSightTrigger(const CMover& target);
     CharacterActionTriggers& ActionTriggers() { return m_actionTriggers; }
     const CharacterActionTriggers& ActionTriggers() const { return m_actionTriggers; }
 
@@ -631,30 +619,21 @@ public:
     virtual bool CanStartSkill(int32_t skillId);
     virtual void PlaySkillTriggers(int32_t skillId, float yaw);
     virtual void StartMovingSkillAction(int32_t skillId, float yaw);
-    void PlayUpperBodyMotion(int32_t key);
     virtual void UpdateActionTime(float dt);
     CharacterReactionSkills& ReactionSkills() { return m_reactionSkills; }
     const CharacterReactionSkills& ReactionSkills() const { return m_reactionSkills; }
     // The two per-frame hooks of the pre-think after the action timers: the first and the second window.
     virtual void UpdateReactionSkillTimer(float dt) { RunReactionSkillWindow(0, dt); }
     virtual void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkillWindow(1, dt); }
-    void SetCharging(int32_t on);
     virtual void RefreshActionState(const VAnimationInfo* description);
-    static bool IsPlayableTriggerType(uint8_t type);
-    static bool IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2);
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}
     virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
-    void ChangeActionTrigger(const std::string& sequenceName);
-    void QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw);
-    void RegisterActionSequences();
-    void BeginSequence(const std::string& sequenceName);
 
-    // ---- stage animations, cast steps and attack events ----
+    // ---- stage animations, cast steps, attack events and the action data ----
     std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);
     // A suffix that the kind of character adds to the name of the skill animation it starts.
     virtual void AppendAnimSuffix(std::string&) {}
-    void InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage);
     virtual void StartCastStage();
     virtual void NextCastStep();
     virtual void EndCastStage(int32_t force);
@@ -662,56 +641,33 @@ public:
     const CharacterCast& Cast() const { return m_cast; }
     CharacterCharge& Charge() { return m_charge; }
     const CharacterCharge& Charge() const { return m_charge; }
-    const ActionTrigger* GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n);
-    const ActionTrigger* GetAttackEventByName(const std::string& name, int32_t n);
-    const ActionTrigger* GetActionEventByName(uint16_t type, const std::string& name, int32_t n);
-    const ActionTrigger* GetAttackEvent(int32_t n);
-    const ExtraInputTrigger* FindResumeTrigger(const std::string& name);
-    bool IsInExtraInputWindow(const VAnimationInfo* description, float t) const;
-    bool IsInExtraInputWindow(const std::string& name, float t);
-    bool IsInExtraInputResumeWindow(const VAnimationInfo* description, float t) const;
-    bool IsInExtraInputResumeWindow(const std::string& name, float t);
-    bool HasResumeTrigger(const VAnimationInfo* description) const;
-    bool HasResumeTrigger(const std::string& name);
-
-    // ---- upper-body split and foot height ----
+    // The action data the character's actions are described by, and the look-ups of their triggers.
+    CharacterActionData& ActionData() { return m_actionData; }
+    const CharacterActionData& ActionData() const { return m_actionData; }
+    // The upper-body split of an action and the foot height of a jump skill.
     virtual void SetUpperBodyAction(const VAnimationInfo& description);
     void SnapToFootHeight();
 
     // ---- summons and record cards ----
     void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);
-    void UpdateSummonFollow();
-    void TurnSummonsWithOwner();
     void FadeOutSummons(bool all);
-    void SetSummonsVisibleWhileSummoning(bool visible);
-    void DestroySummons();
     void ReleaseSummonsOfDestroyed();
     virtual bool IsFadeWithOwner() const { return false; }
     CharacterSummons& Summons() { return m_summons; }
     const CharacterSummons& Summons() const { return m_summons; }
-    void ClearAkashicLink();
-    void ClearAkashicData() { m_summons.ForgetRecordCard(); }
-    void ChangeToAkashicData(const char* actionName, int32_t recordId);
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 
-    // ---- event boxes and position boxes ----
-    void CollectEventBoxes(int32_t entityType, int32_t entityId);
-    void MoveToPositionBox(int32_t mode, int32_t group, float yaw);
+    // ---- trigger services, event boxes, marks, traces and ground targets ----
     CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
     const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
-
-    // ---- trigger services ----
     void ApplyCameraFov(float change, float time);
     bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
                                 const char* bone, const char* meshFile, const char* animationFile);
-    void UpdateTriggerHold() { m_actionTriggers.ReleaseHoldAfter(m_fAnimTime); }
     void SetTargetingMark(int32_t on);
-    void SetMultiTargetMarker(bool on) { m_targetMarks.SetMultiTargetMark(on); }
     CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
     const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
     CharacterTrace& Trace() { return m_trace; }
     const CharacterTrace& Trace() const { return m_trace; }
-    bool ProjectMarkerPoint(int32_t& x, int32_t& y) const;
     void UpdateHudMarkers() const;
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
@@ -746,36 +702,20 @@ protected:
 private:
     void RunReactionSkillWindow(size_t window, float dt);
     void UpdateSafePosition();
-    void RefreshShownEquipment();
-    void FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind);
-
-    std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
-    const VActionResourceLump* LoadActionLump();
-    // The action-data file the character's action descriptions come from, held while the character lives.
-    std::string m_actionLumpName;
-    // The motion number the next action of a newly loaded action-data file becomes; the sequences of the
-    // action data number from 100 on, past the named motions.
-    int16_t m_sNextSequenceMotion = 100;
-    VSmartPtr<VRefCounter> m_spActionLump;
-    // Actions this character plays differently from its action data (record cards), by name.
-    std::map<std::string, std::unique_ptr<VAnimationInfo>> m_mapOwnActions;
-    std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
-
     void StartJumpSkill();
-    // The current action's stage layout and first stage from the row's stage animation names.
-    void BeginStages(const tb_Skill& row);
     MotionType NextStageMotion(bool& answered);
-    bool IsInExtraInputWindow(const VAnimationInfo* description, float t, bool fromResume) const;
     // The kinds that action-data triggers bring (19 to 50).
     int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
-
-    // ---- motions and movement ----
+    // Motions: the end of the animation ends the motion.
     void OnAnimationEnd() override { ClearMotion(); }
-    hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const;
-    // ---- end motions and movement ----
+    // Grabs: the victim follows its attacker's bone, and both are freed together.
+    void FreeAttachPartners();
 
+    std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
+    std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
     CharacterAbilities m_abilities;
     CharacterAction m_action;
+    CharacterActionData m_actionData;
     CharacterActionArea m_actionArea;
     CharacterBreakableParts m_breakableParts;
     CharacterFade m_fade;
@@ -815,6 +755,4 @@ private:
     CharacterReactionSkills m_reactionSkills;
     CharacterTargetMarks m_targetMarks;
     CharacterTrace m_trace;
-    // Grabs: the victim follows its attacker's bone, and both are freed together.
-    void FreeAttachPartners();
 };

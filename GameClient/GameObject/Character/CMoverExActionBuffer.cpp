@@ -5,9 +5,6 @@
 
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
-#include "GameClient/Action/PlayerActionData.h"
-#include "GameClient/Action/VActionResourceLump.h"
-#include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraShake.h"
@@ -21,7 +18,6 @@
 #include "GameClient/System/ParticleEffects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/Engine/VString.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
@@ -350,42 +346,4 @@ int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
     if (entry.nKind >= std::size(kHandlers)) return ProcessTriggerAction(entry);
     if (!kHandlers[entry.nKind]) return 0;
     return kHandlers[entry.nKind](*this, entry);
-}
-
-// ---- the character's action data ----
-
-// The action-data file the character's trigger component names, loaded once per name and held.
-const VActionResourceLump* CMoverEx::LoadActionLump()
-{
-    const auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
-    if (!detector) return nullptr;
-    std::string file = detector->GetActionDataName();
-    if (file.empty()) return nullptr;
-    if (file.find('.') == std::string::npos) file += ".adf";
-    if (file != m_actionLumpName)
-    {
-        VActionResourceManager* manager = VActionResourceManager::Find();
-        VActionResourceLump* lump = manager ? manager->CreateActionLump(file.c_str()) : nullptr;
-        // The jump curves come from the jump-data files of the component's action list; a shared action data
-        // that already holds the jump line takes none again.
-        if (lump)
-            for (const std::string& jumpData : detector->GetJumpData())
-                if (!lump->FindJumpCurve(PlayerActionData::kJumpCurveName)) lump->LoadJumpData(jumpData.c_str());
-        m_spActionLump = lump;
-        m_actionLumpName = file;
-    }
-    return static_cast<const VActionResourceLump*>(m_spActionLump.GetPtr());
-}
-
-// The action description of an animation in the character's action data; null without one.
-const VAnimationInfo* CMoverEx::GetActionDesc(const std::string& animationName)
-{
-    if (animationName.empty()) return nullptr;
-    for (const auto& [name, own] : m_mapOwnActions)
-        if (VString(name.c_str()).CompareNoCase(animationName.c_str()) == 0) return own.get();
-    const VActionResourceLump* lump = LoadActionLump();
-    if (!lump) return nullptr;
-    for (const VAnimationInfo& action : lump->GetActions())
-        if (VString(action.m_szName).CompareNoCase(animationName.c_str()) == 0) return &action;
-    return nullptr;
 }

@@ -145,7 +145,7 @@ void LandFromJump(CMoverEx& mover, MotionType landing)
 // The "JumpLine" curve of the character's action data; null without one.
 const JumpDataCurve* CMoverEx::FindJumpLine()
 {
-    const VActionResourceLump* lump = LoadActionLump();
+    const VActionResourceLump* lump = m_actionData.LoadActionLump(*this);
     return lump ? lump->FindJumpCurve(PlayerActionData::kJumpCurveName) : nullptr;
 }
 
@@ -203,7 +203,7 @@ void CMoverEx::UpdateAirMotion()
     // with the time the round has already played.
     if (looped)
     {
-        ChangeActionTrigger(GetAnimName(GetCurrentAnimKey()));
+        m_actionData.ChangeActionTrigger(*this, GetAnimName(GetCurrentAnimKey()));
         GetActionBuffer().ElapseTime(m_fAnimTime);
     }
 

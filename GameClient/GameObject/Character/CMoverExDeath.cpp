@@ -84,5 +84,5 @@ void CMoverEx::RemoveOverheadMarkers()
     if (!m_targetMarks.GetAutoTargetMarker()) return;
     int32_t x = 0;
     int32_t y = 0;
-    if (ProjectMarkerPoint(x, y)) panel->RemoveMonsterAutoTargeting(GetID(), x, y);
+    if (CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) panel->RemoveMonsterAutoTargeting(GetID(), x, y);
 }

@@ -46,6 +46,14 @@ float WrapYaw(float angle)
     return angle;
 }
 
+hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r)
+{
+    hkvVec3 direction = v;
+    direction.normalizeIfNotZero();
+    hkvMat3 rotation;
+    rotation.setRotationMatrixZ(w);
+    return center.GetPosition() + direction.MultiplyWithTransposedMatrix(rotation) * r;
+}
 } // namespace
 
 void CMoverEx::SetWander(bool on, float time)
@@ -97,15 +105,6 @@ void CMoverEx::UpdateApproach(float dt)
     StopMoving();
     MoveTo(target->GetPosition());
     m_forcedMove.MarkApproachMoving();
-}
-
-hkvVec3 CMoverEx::AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const
-{
-    hkvVec3 direction = v;
-    direction.normalizeIfNotZero();
-    hkvMat3 rotation;
-    rotation.setRotationMatrixZ(w);
-    return center.GetPosition() + direction.MultiplyWithTransposedMatrix(rotation) * r;
 }
 
 bool CMoverEx::MoveAroundCenter(const CMoverEx& center, float minDistance, float maxDistance, int32_t minAngle,

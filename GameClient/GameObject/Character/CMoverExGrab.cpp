@@ -192,8 +192,8 @@ void CMoverEx::RunAttachFollowUp()
 void CMoverEx::RunFollowUpAction(const CharacterGrab::ThrowInfo& info)
 {
     SetCurSkillTableIdx(static_cast<uint32_t>(info.followUpSkillIndex));
-    if (const ActionTrigger* event =
-            GetActionEventByName(eTRIGGER_ATTACK_JUDGMENT, info.followUpAction, info.followUpEventIndex))
+    if (const ActionTrigger* event = m_actionData.GetActionEventByName(*this, eTRIGGER_ATTACK_JUDGMENT,
+                                                                       info.followUpAction, info.followUpEventIndex))
         ActionProcess(event->m_nIndex);
 }
 

@@ -72,6 +72,31 @@ void KeepStatusParticle(CMoverEx& attacker)
     if (display.HasStatusParticle() && particles && particles->FindParticleObject(display.GetStatusParticle())) return;
     display.SetStatusParticle(attacker.CreateBuffEffect(kStatusParticleEffect, 0, 0));
 }
+
+// Every event of the kind in the animations of the action's attack levels that the charge has not passed is
+// queued at its start time, and then all queued entries of the kind run at once.
+void FlushAttackAnimationEvents(CMoverEx& mover, int32_t triggerKind, uint8_t queueKind)
+{
+    constexpr uint8_t kAttackLevels[] = {0, 1, 3};
+    if (!mover.GetCurAction()) return;
+    for (const uint8_t level : kAttackLevels)
+    {
+        if (level < mover.CurrentAction().GetStage()) continue;
+        const std::string name = mover.GetAttackAnimName(*mover.GetCurAction(), level);
+        const VAnimationInfo* description = name.empty() ? nullptr : mover.ActionData().GetActionDesc(mover, name);
+        if (!description) continue;
+        for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+        {
+            if (!trigger || trigger->m_eKind != triggerKind) continue;
+            tagACTION_BUFFER entry;
+            entry.nKind = queueKind;
+            entry.fDelay = trigger->m_fStart;
+            entry.pTrigger = trigger.GetPtr();
+            mover.AddActionBuffer(entry);
+        }
+    }
+    mover.FlushActionKind(queueKind);
+}
 } // namespace
 
 // The word of a hit (the damage display's hit kind) by the damage flags and the defence state.
@@ -216,39 +241,14 @@ void CMoverEx::FlushActionKind(uint8_t kind)
     }
 }
 
-// Every event of the kind in the animations of the action's attack levels that the charge has not passed is
-// queued at its start time, and then all queued entries of the kind run at once.
-void CMoverEx::FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind)
-{
-    constexpr uint8_t kAttackLevels[] = {0, 1, 3};
-    if (!GetCurAction()) return;
-    for (const uint8_t level : kAttackLevels)
-    {
-        if (level < m_action.GetStage()) continue;
-        const std::string name = GetAttackAnimName(*GetCurAction(), level);
-        const VAnimationInfo* description = name.empty() ? nullptr : GetActionDesc(name);
-        if (!description) continue;
-        for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
-        {
-            if (!trigger || trigger->m_eKind != triggerKind) continue;
-            tagACTION_BUFFER entry;
-            entry.nKind = queueKind;
-            entry.fDelay = trigger->m_fStart;
-            entry.pTrigger = trigger.GetPtr();
-            AddActionBuffer(entry);
-        }
-    }
-    FlushActionKind(queueKind);
-}
-
 void CMoverEx::FlushMeshAttachmentEvents()
 {
-    FlushAttackAnimationEvents(eTRIGGER_MESH_ATTACHMENT, kKindMeshAttachment);
+    FlushAttackAnimationEvents(*this, eTRIGGER_MESH_ATTACHMENT, kKindMeshAttachment);
 }
 
 void CMoverEx::FlushAlphaBlendingEvents()
 {
-    FlushAttackAnimationEvents(eTRIGGER_ALPHA_BLENDING, kKindAlphaBlending);
+    FlushAttackAnimationEvents(*this, eTRIGGER_ALPHA_BLENDING, kKindAlphaBlending);
 }
 
 // Gives back the position slot this character reserved around its target (when the target still exists).

@@ -8,7 +8,9 @@
 #include "GameClient/GameObject/Character/CharacterComponents.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
@@ -101,6 +103,19 @@ const char* SetSuffix(int32_t worldKind)
     if (worldKind == 0) return "_Lobby";
     return "";
 }
+
+// A sequence begins: the plug-in runs its triggers and tells the character whether it attacks now.
+void BeginSequence(CMoverEx& mover, const std::string& sequenceName)
+{
+    if (mover.GetCurAction())
+        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", mover.GetID(),
+                                          mover.GetCurAction()->id, sequenceName.c_str());
+    mover.ActionData().ChangeActionTrigger(mover, sequenceName);
+    const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, sequenceName);
+    // The sequence's action is the one whose defence type the character falls back to.
+    mover.m_bHasActionDesc = description != nullptr;
+    mover.RefreshActionState(description);
+}
 } // namespace
 
 // ---- animation selection ----
@@ -141,7 +156,7 @@ int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
 
 int32_t CMoverEx::RegisterAnimations()
 {
-    RegisterActionSequences();
+    m_actionData.RegisterActionSequences(*this);
     int32_t result = kNoAnimation;
     for (const Registration& r : kSharedBefore) result = RegisterAnimInfo(r.motion, r.sub, r.name, r.stance);
     const bool player = GetType() == TYPE_OBJ_PLAYER;
@@ -255,7 +270,7 @@ bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
     m_idle.Restart(FrameClock::GameTime());
     m_sMotion = AnimKeyToMotion(played);
     m_counterStance.Close();
-    if (begins) BeginSequence(GetAnimName(played));
+    if (begins) BeginSequence(*this, GetAnimName(played));
     return true;
 }
 

@@ -252,7 +252,7 @@ void CMoverEx::SetAutoTargetMarker(int32_t on)
     if (!m_targetMarks.ChangeAutoTargetMarker(on)) return;
     int32_t x = 0;
     int32_t y = 0;
-    if (!ProjectMarkerPoint(x, y)) return;
+    if (!CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) return;
     const InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
     if (m_targetMarks.GetAutoTargetMarker())

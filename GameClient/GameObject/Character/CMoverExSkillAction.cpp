@@ -5,7 +5,6 @@
 
 #include "GameClient/Action/ActionTriggerEntries.h"
 #include "GameClient/Action/ActionTriggerKinds.h"
-#include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
@@ -89,12 +88,12 @@ void StartAtResumePoint(CMoverEx& mover, const std::string& name, int32_t upper,
             mover.SetCurrentSequenceTime(resume);
             // The motion change dropped what the sequence had queued: it goes on with its triggers queued again,
             // and those due before the resume time go unprocessed below.
-            mover.ChangeActionTrigger(name);
+            mover.ActionData().ChangeActionTrigger(mover, name);
         }
     }
     else
     {
-        const VAnimationInfo* upperDescription = mover.GetActionDesc(mover.GetAnimName(upper));
+        const VAnimationInfo* upperDescription = mover.ActionData().GetActionDesc(mover, mover.GetAnimName(upper));
         const float length = upperDescription ? upperDescription->m_fDuration : 0.0f;
         // A length of 0 (no description) starts the upper body at its beginning rather than dividing by it.
         mover.BlendInUpperBodyAnimation(length - resume, upper, 0, mover.Stats().GetAttackSpeedRate(),
@@ -103,7 +102,7 @@ void StartAtResumePoint(CMoverEx& mover, const std::string& name, int32_t upper,
         if (mover.IsUpperBodyAnimationPlaying())
         {
             mover.ClearActionBuffer();
-            mover.ChangeActionTrigger(name);
+            mover.ActionData().ChangeActionTrigger(mover, name);
         }
         mover.SetMoveSpeed(mover.CalcMoveSpeed());
     }
@@ -126,7 +125,7 @@ void ArmSightTriggersOfOthers(CMoverEx& character)
     {
         auto* other = dynamic_cast<CMoverEx*>(mover);
         if (!other || other == &character || other->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE)) continue;
-        if (other->GetTargetID() == character.GetID()) other->CheckSightTrigger(character);
+        if (other->GetTargetID() == character.GetID()) other->ActionTriggers().CheckSightTrigger(*other, character);
     }
 }
 
@@ -144,7 +143,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     const GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Skill* skill = tables.FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return nullptr;
-    m_action.SetNoTracking(GetActionFlags(skill) & 0x1);
+    m_action.SetNoTracking(m_divergence.GetActionFlags(skill) & 0x1);
     uint32_t replacementId = 0;
     if (m_divergence.GetReplacementSkill(replacementId) && replacementId != m_action.GetSkillID())
         if (const tb_Skill* replacement = tables.FindSkill(replacementId))
@@ -154,7 +153,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
             skill = alternative ? alternative : replacement;
             skillId = static_cast<int32_t>(skill->id);
         }
-    BeginStages(*skill);
+    m_action.BeginStages(*skill);
     std::string name = GetAttackAnimName(*skill, m_action.GetStage());
     AppendAnimSuffix(name);
     OnAttackAnimName(name);
@@ -165,12 +164,14 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     m_extraInput.ForgetBlock();
     FadeOutSummons(false);
     m_bUpperBodyBlend = 0;
-    if (const VAnimationInfo* description = GetActionDesc(name); description && IsUpperBodyAction(*description))
+    if (const VAnimationInfo* description = m_actionData.GetActionDesc(*this, name);
+        description && IsUpperBodyAction(*description))
         upper = SplitUpperBody(*this, *skill, name, *description, key);
     if (key == kNoAnimation) return skill;
 
     float resume = 0.0f;
-    if (const ExtraInputTrigger* resumeTrigger = FindResumeTrigger(name); resumeTrigger && GetCurrentAnimKey() == key)
+    if (const ExtraInputTrigger* resumeTrigger = m_actionData.FindResumeTrigger(*this, name);
+        resumeTrigger && GetCurrentAnimKey() == key)
         resume = resumeTrigger->m_fInputFrom;
     if (m_bUpperBodyBlend == 0) BlendOutUpperBodyAnimation();
     m_action.Start(*skill);
@@ -181,14 +182,14 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     m_jump.SetSkipLandMotion(skill->noLanding);
     SetCurSkillTableIdx(skillId);
     if (skill->actionKind == kRecordCardAction && m_summons.GetRecordCard())
-        ChangeToAkashicData(name.c_str(), m_summons.GetRecordCard()->id);
+        m_actionData.ChangeToAkashicData(*this, name.c_str(), m_summons.GetRecordCard()->id);
     if (skill->collisionOff == 1)
     {
         SetCollisionEnable(0);
         m_bCollisionOff = 0;
     }
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
-    if (CharacterAction::IsCastActionType(GetActionType(GetCurAction()))) StartCastStage();
+    if (CharacterAction::IsCastActionType(m_divergence.GetActionType(GetCurAction()))) StartCastStage();
     StartAtResumePoint(*this, name, upper, resume);
     if (skill->jumpFlag == 1) StartJumpSkill();
     ArmSightTriggersOfOthers(*this);
@@ -268,7 +269,7 @@ void CMoverEx::UpdateActionTime(float dt)
             return;
         }
     }
-    const uint8_t type = GetActionType(GetCurAction());
+    const uint8_t type = m_divergence.GetActionType(GetCurAction());
     if (CharacterAction::IsCastActionType(type))
     {
         if (m_cast.RunStep(dt))
@@ -285,43 +286,11 @@ void CMoverEx::UpdateActionTime(float dt)
     {
         if (!m_charge.RunDown(dt)) return;
         if (m_charge.IsHeld())
-            SetCharging(0);
+            m_charge.SetCharging(*this, 0);
         else
             ClearMotion();
         m_charge.EndTime();
     }
-}
-
-void CMoverEx::SetCharging(int32_t on)
-{
-    if (!m_charge.ChangeHeld(on)) return;
-    if (CharacterCharge::MovesStageOn(on, m_action.GetStage())) ClearMotion();
-}
-
-// True when a trigger's conditions leave it out for the masks.
-bool CMoverEx::IsPlayableTriggerType(uint8_t type)
-{
-    return type == eTRIGGER_SOUND_PLAY || type == eTRIGGER_ATTACK_JUDGMENT || type == eTRIGGER_MOVING_INPUT ||
-           type == eTRIGGER_CREATE_EFFECT || type == eTRIGGER_DEFENSE_TYPE;
-}
-
-bool CMoverEx::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2)
-{
-    if ((condition1 == 0 && condition2 == 0) || (maskA == 0 && maskB == 0)) return false;
-    const auto bits = [](uint32_t value, uint32_t mask) { return value & mask; };
-    if (bits(condition1, 0xFFFFu) != 0 && bits(condition1 & maskA, 0xFFFFu) == 0) return true;
-    if (bits(condition1, 0xFF000000u) != 0 && bits(maskA, 0xFF000000u) != 0 &&
-        bits(condition1 & maskA, 0xFF000000u) == 0)
-        return true;
-    if (bits(condition1, 0x00FF0000u) != 0 && bits(maskA, 0x00FF0000u) != 0 &&
-        bits(condition1 & maskA, 0x00FF0000u) == 0)
-        return true;
-    if (condition2 == 0) return false;
-    const auto c2 = static_cast<uint32_t>(condition2);
-    const auto b = static_cast<uint32_t>(maskB);
-    if (c2 & 0x40000000u) return b != 0;
-    if ((c2 & 0xFFFFu & b) != 0 || (c2 & 0x3FFF0000u & b) != 0) return false;
-    return true;
 }
 
 // Offline, the local player's attack plays the skill's own triggers on the character.
@@ -334,15 +303,16 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
     const std::string* sequence = GetAnimSeq(GetAnimIndex(name));
     if (!sequence) return;
     m_action.LockTriggerPlay(GetAnimLength(GetAnimIndex(name)));
-    const VAnimationInfo* description = GetActionDesc(name);
+    const VAnimationInfo* description = m_actionData.GetActionDesc(*this, name);
     if (!description) return;
     uint32_t maskA = 0;
     if (const uint8_t step = skill->stepNumber; step > 0 && step <= 16) maskA |= 1u << (step - 1);
     if (const int32_t set = GetWeaponSetIndex(); set >= 0 && set < 16) maskA |= 1u << (set + 16);
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {
-        if (!trigger || !IsPlayableTriggerType(trigger->m_eKind) ||
-            IsTriggerFiltered(maskA, 0, trigger->m_nFilterLow, static_cast<int32_t>(trigger->m_nFilterHigh)))
+        if (!trigger || !CharacterActionData::IsPlayableTriggerType(trigger->m_eKind) ||
+            CharacterActionData::IsTriggerFiltered(maskA, 0, trigger->m_nFilterLow,
+                                                   static_cast<int32_t>(trigger->m_nFilterHigh)))
             continue;
         tagACTION_BUFFER entry;
         if (MakeTriggerEntry(*trigger, skillId, std::bit_cast<int32_t>(yaw), entry)) AddActionBuffer(entry);
@@ -361,27 +331,20 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     if (IsUpperBodyAnimationPlaying()) return;
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
-    BeginStages(*skill);
+    m_action.BeginStages(*skill);
     std::string name = GetAttackAnimName(*skill, m_action.GetStage());
     AppendAnimSuffix(name);
     const int32_t key = GetAnimIndex(name);
     if (key == kNoAnimation) return;
-    const VAnimationInfo* description = GetActionDesc(name);
+    const VAnimationInfo* description = m_actionData.GetActionDesc(*this, name);
     m_action.StartLayered(*skill);
     SetCurSkillTableIdx(skillId);
     SetStatus(OBJ_STATUS_ATTACK);
     m_bUpperBodyBlend = skill->upperBodyClass > 1 ? 3 : 1;
     BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, m_stats.GetAttackSpeedRate(),
                               0.0f);
-    QueueSequenceTriggers(name, skillId, yaw);
+    m_actionData.QueueSequenceTriggers(*this, name, skillId, yaw);
     CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%d) layered", GetID(), skillId);
-}
-
-// Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
-void CMoverEx::PlayUpperBodyMotion(int32_t key)
-{
-    if (key == kNoAnimation || !GetCurAction() || !m_action.LayUpperBodyAction()) return;
-    BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, m_stats.GetAttackSpeedRate(), 0.0f);
 }
 
 bool CMoverEx::CanStartSkill(int32_t skillId)
@@ -437,60 +400,4 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
     }
     if (description) SetUpperBodyAction(*description);
     UpdateDefenseType();
-}
-
-// ---- the plug-in's trigger machinery ----
-
-// The model's sequences are the actions of its action data: each is an animation of its own, in both stances,
-// with the action's length.
-void CMoverEx::RegisterActionSequences()
-{
-    const VActionResourceLump* lump = LoadActionLump();
-    if (!lump) return;
-    // Each file's new actions number on from the last file's, so that a later set never takes an earlier
-    // action's motion.
-    for (const VAnimationInfo& action : lump->GetActions())
-    {
-        if (action.m_szName[0] == '\0' || GetAnimIndex(action.m_szName) != kNoAnimation) continue;
-        RegisterAnimInfo(m_sNextSequenceMotion, 0, action.m_szName, 0);
-        RegisterAnimInfo(m_sNextSequenceMotion, 0, action.m_szName, 1);
-        SetAnimSequence(action.m_szName, action.m_fDuration > 0.0f ? action.m_fDuration : 1.0f, false);
-        ++m_sNextSequenceMotion;
-    }
-}
-
-// A sequence begins: the plug-in runs its triggers and tells the character whether it attacks now.
-void CMoverEx::BeginSequence(const std::string& sequenceName)
-{
-    if (GetCurAction())
-        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", GetID(),
-                                          GetCurAction()->id, sequenceName.c_str());
-    ChangeActionTrigger(sequenceName);
-    const VAnimationInfo* description = GetActionDesc(sequenceName);
-    // The sequence's action is the one whose defence type the character falls back to.
-    m_bHasActionDesc = description != nullptr;
-    RefreshActionState(description);
-}
-
-// A sequence begins: its triggers become the character's queued actions, in list order, each due at its start.
-void CMoverEx::ChangeActionTrigger(const std::string& sequenceName)
-{
-    QueueSequenceTriggers(sequenceName, GetCurSkillTableIdx(), GetDestYaw());
-}
-
-// The triggers of the sequence as queued actions of the skill, aimed along the yaw.
-void CMoverEx::QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw)
-{
-    auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
-    if (detector) detector->RefreshEvents(sequenceName.c_str());
-    const VAnimationInfo* description = GetActionDesc(sequenceName);
-    if (!description) return;
-    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
-    {
-        if (!trigger || (detector && detector->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh))) continue;
-        tagACTION_BUFFER entries[2];
-        const int32_t made = MakeSequenceEntries(*trigger, skillId, std::bit_cast<int32_t>(yaw), entries);
-        for (int32_t i = 0; i < made; ++i)
-            AddActionBuffer(entries[i]);
-    }
 }

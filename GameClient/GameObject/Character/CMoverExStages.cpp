@@ -1,5 +1,4 @@
-// The stages of a skill action: the animation name of each stage, which stages a skill has, the timed cast steps
-// and the look-ups of an animation's attack and extra-input triggers.
+// The stages of a skill action: the animation name of each stage, the timed cast steps and the stage that follows.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -9,8 +8,6 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
-#include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <algorithm>
@@ -25,11 +22,6 @@ constexpr uint8_t kActionTypeHoldOrRelease = 6;
 constexpr size_t kMaxComposedName = 255;
 constexpr const char* kDirectionSuffixes[] = {"_F", "_L", "_R", "_B"};
 
-std::string StageName(const tb_Skill& row, uint8_t stage)
-{
-    return OS::Utf16ToUtf8(std::u16string(row.animationNames[std::min<size_t>(stage, CharacterAction::kStageEnd)]));
-}
-
 std::string Composed(std::string name)
 {
     if (name.size() > kMaxComposedName) name.resize(kMaxComposedName);
@@ -39,21 +31,6 @@ std::string Composed(std::string name)
 float StepTime(const tb_Skill& row, size_t step)
 {
     return step < row.chargeStepTimes.size() ? static_cast<float>(row.chargeStepTimes[step]) * 0.001f : 0.0f;
-}
-
-// The n-th trigger of a kind in the description's list order, from 0, past the empty places.
-const ActionTrigger* NthEvent(uint8_t kind, int32_t n, const VAnimationInfo* description,
-                              const AnimationTriggerDetectorComponent* filter)
-{
-    if (!description || n < 0) return nullptr;
-    int32_t seen = 0;
-    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
-    {
-        if (!trigger || trigger->m_eKind != kind) continue;
-        if (filter && filter->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh)) continue;
-        if (seen++ == n) return trigger.GetPtr();
-    }
-    return nullptr;
 }
 
 void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
@@ -66,7 +43,7 @@ void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
 MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
 {
     const int32_t key = mover.GetAnimIndex(name);
-    if (const VAnimationInfo* description = mover.GetActionDesc(name))
+    if (const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, name))
     {
         if (description->m_nActionKind == 1)
         {
@@ -74,7 +51,7 @@ MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
             mover.BlendInUpperBodyAnimation(description->m_fDuration, key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
             mover.ClearActionBuffer();
             mover.SetStatus(OBJ_STATUS_ATTACK);
-            if (mover.IsUpperBodyAnimationPlaying()) mover.ChangeActionTrigger(name);
+            if (mover.IsUpperBodyAnimationPlaying()) mover.ActionData().ChangeActionTrigger(mover, name);
         }
         else if (mover.m_bUpperBodyBlend)
         {
@@ -88,8 +65,8 @@ MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
 
 std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
 {
-    const std::string base = StageName(row, stage);
-    const uint8_t type = GetActionType(&row);
+    const std::string base = CharacterAction::StageName(row, stage);
+    const uint8_t type = m_divergence.GetActionType(&row);
     const auto existingOrBase = [&](const std::string& name)
     { return GetAnimIndex(name) != kNoAnimation ? name : base; };
     if ((type == 2 || type == 5) && stage == CharacterAction::kStageEnd)
@@ -107,31 +84,9 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
     return base;
 }
 
-void CMoverEx::InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage)
-{
-    const auto absent = [&](uint8_t stage) { return StageName(row, stage) == "0"; };
-    if (!absent(CharacterAction::kStageRelease))
-        layout = 4, firstStage = CharacterAction::kStageStart;
-    else if (absent(CharacterAction::kStageStart))
-        layout = 1, firstStage = CharacterAction::kStageEnd;
-    else if (absent(CharacterAction::kStageHold))
-        layout = 2, firstStage = CharacterAction::kStageStart;
-    else
-        layout = 3, firstStage = CharacterAction::kStageStart;
-}
-
-// The current action's stage layout and first stage from the row's stage animation names.
-void CMoverEx::BeginStages(const tb_Skill& row)
-{
-    uint8_t layout = 0;
-    uint8_t firstStage = 0;
-    InitChargeStage(row, layout, firstStage);
-    m_action.BeginStages(layout, firstStage);
-}
-
 void CMoverEx::StartCastStage()
 {
-    if (!GetCurAction() || !CharacterAction::IsCastActionType(GetActionType(GetCurAction()))) return;
+    if (!GetCurAction() || !CharacterAction::IsCastActionType(m_divergence.GetActionType(GetCurAction()))) return;
     m_charge.SetHeld(1);
     m_cast.Start(GetCurAction()->chargeStepCount, StepTime(*GetCurAction(), 0));
 }
@@ -171,7 +126,7 @@ void CMoverEx::EndCastStage(int32_t force)
 MotionType CMoverEx::NextStageMotion(bool& answered)
 {
     const tb_Skill& action = *GetCurAction();
-    const uint8_t type = GetActionType(&action);
+    const uint8_t type = m_divergence.GetActionType(&action);
     const float holdTime = static_cast<float>(action.holdTime) * 0.001f;
     const bool endlessHold = action.actionKind == CharacterAction::kActionKindEndlessHold;
     const auto hold = [&](float time)
@@ -241,91 +196,4 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         }
     }
     return StageAnimationMotion(*this, GetAttackAnimName(action, m_action.GetStage()));
-}
-
-// ---- trigger look-ups ----
-
-const ActionTrigger* CMoverEx::GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n)
-{
-    return GetAttackEventByName(GetAttackAnimName(row, stage), n);
-}
-
-const ActionTrigger* CMoverEx::GetAttackEventByName(const std::string& name, int32_t n)
-{
-    return GetActionEventByName(eTRIGGER_ATTACK_JUDGMENT, name, n);
-}
-
-const ActionTrigger* CMoverEx::GetActionEventByName(uint16_t type, const std::string& name, int32_t n)
-{
-    return NthEvent(static_cast<uint8_t>(type), n, GetActionDesc(name), nullptr);
-}
-
-// The n-th attack event of the action that plays now.
-const ActionTrigger* CMoverEx::GetAttackEvent(int32_t n)
-{
-    const auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
-    if (!detector) return nullptr;
-    return NthEvent(eTRIGGER_ATTACK_JUDGMENT, n, GetActionDesc(detector->GetEventSequence()), nullptr);
-}
-
-const ExtraInputTrigger* CMoverEx::FindResumeTrigger(const std::string& name)
-{
-    const auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
-    if (!detector) return nullptr;
-    return static_cast<const ExtraInputTrigger*>(NthEvent(eTRIGGER_EXTRA_INPUT, 0, GetActionDesc(name), detector));
-}
-
-bool CMoverEx::IsInExtraInputWindow(const VAnimationInfo* description, float t, bool fromResume) const
-{
-    const auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
-    if (!description || !detector) return false;
-    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
-    {
-        if (!trigger) break;
-        if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT ||
-            detector->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh))
-            continue;
-        if (t < trigger->m_fStart || t > trigger->m_fEnd) continue;
-        if (fromResume && t < static_cast<const ExtraInputTrigger&>(*trigger).m_fInputFrom) continue;
-        return true;
-    }
-    return false;
-}
-
-bool CMoverEx::IsInExtraInputWindow(const VAnimationInfo* description, float t) const
-{
-    return IsInExtraInputWindow(description, t, false);
-}
-
-bool CMoverEx::IsInExtraInputWindow(const std::string& name, float t)
-{
-    return IsInExtraInputWindow(GetActionDesc(name), t, false);
-}
-
-bool CMoverEx::IsInExtraInputResumeWindow(const VAnimationInfo* description, float t) const
-{
-    return IsInExtraInputWindow(description, t, true);
-}
-
-bool CMoverEx::IsInExtraInputResumeWindow(const std::string& name, float t)
-{
-    return IsInExtraInputWindow(GetActionDesc(name), t, true);
-}
-
-bool CMoverEx::HasResumeTrigger(const VAnimationInfo* description) const
-{
-    if (!description) return false;
-    for (int32_t i = 0; i < static_cast<int32_t>(description->m_aTriggers.size()); ++i)
-    {
-        const auto* trigger =
-            static_cast<const ExtraInputTrigger*>(NthEvent(eTRIGGER_EXTRA_INPUT, i, description, nullptr));
-        if (!trigger) break;
-        if (trigger->m_fInputFrom > 0.0f) return true;
-    }
-    return false;
-}
-
-bool CMoverEx::HasResumeTrigger(const std::string& name)
-{
-    return HasResumeTrigger(GetActionDesc(name));
 }

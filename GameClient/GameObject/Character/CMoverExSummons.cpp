@@ -1,10 +1,8 @@
-// The monsters a character summons through its action data, which stay with it (follow, turn, fade and go with
-// it), and the record-card objects and data a character calls up.
+// The monsters a character summons through its action data, which stay with it (they fade and go with it), and the
+// record-card objects a character calls up.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
-#include "GameClient/Action/AkashicRecordManager.h"
-#include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/Character/AngleMath.h"
 #include "GameClient/GameObject/World/CAkashicObject.h"
@@ -16,21 +14,13 @@
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
-#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
-#include "Platform/OS/WinFormat.h"
-
-#include <cmath>
-#include <memory>
-#include <numbers>
 
 namespace
 {
 constexpr float kSummonGroundProbe = 2000.0f;
 constexpr float kSummonGroundProbeSecond = 200.0f;
 constexpr int32_t kInteractionSummonKind = 2;
-constexpr int32_t kRecordCardTable = 1;
 // Summons come and go through the body fade of the invisibility kind.
 constexpr int32_t kSummonFadeKind = 4;
 constexpr float kSummonFadeOutFrom = 0.1f;
@@ -142,30 +132,6 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
     PrepareSummon(*this, *summon, trigger, flags);
 }
 
-void CMoverEx::UpdateSummonFollow()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    for (const auto& [key, id] : m_summons.GetSummons())
-    {
-        CMonster* summon = objects->GetMonster(id);
-        if (!summon || !summon->m_summon.follow) continue;
-        const hkvVec3& offset = summon->m_summon.followOffset;
-        const bool atOwner = offset.x == 0.0f && offset.y == 0.0f && offset.z == 0.0f;
-        summon->SetPosition_ForLua(atOwner ? GetPosition()
-                                           : GetPosition() + RotatedAboutUp(offset, GetOrientationYaw()));
-    }
-}
-
-void CMoverEx::TurnSummonsWithOwner()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    for (const auto& [key, id] : m_summons.GetSummons())
-        if (CMonster* summon = objects->GetMonster(id); summon && summon->Summons().IsTurningWithOwner())
-            summon->SetYaw(GetOrientationYaw());
-}
-
 void CMoverEx::FadeOutSummons(bool all)
 {
     if (const CObjectMng* objects = CObjectMng::GetInstance())
@@ -179,23 +145,6 @@ void CMoverEx::FadeOutSummons(bool all)
             summon->SetAlphaFade(kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
         }
     GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
-}
-
-void CMoverEx::SetSummonsVisibleWhileSummoning(bool visible)
-{
-    uint8_t position = 0;
-    if (!m_summons.HasSummons() || !GetActionBuffer().FindKind(ACT_SUMMON_MONSTER, position)) return;
-    if (const CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, id] : m_summons.GetSummons())
-            if (CMonster* summon = objects->GetMonster(id)) summon->SetVisiblePlayer(visible ? 1 : 0);
-}
-
-void CMoverEx::DestroySummons()
-{
-    if (CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, id] : m_summons.GetSummons())
-            objects->DestroyMonster(id);
-    m_summons.ClearSummons();
 }
 
 // A character that goes: the summon pool lets go of what it summoned (keeping the first of each id hidden for the next
@@ -235,42 +184,4 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
     m_summons.SetRecordCardObjectID(card->GetID());
     card->SendMoverMessage(1, 0.0f);
     if (g_Process.IsCutScenePlaying()) card->SetVisiblePlayer(0);
-}
-
-void CMoverEx::ClearAkashicLink()
-{
-    m_summons.SetRecordCardObjectID(kNoObjectID);
-    ClearAkashicData();
-}
-
-// The record card's triggers replace those of the action on this character; its effects, the action's effects.
-void CMoverEx::ChangeToAkashicData(const char* actionName, int32_t recordId)
-{
-    const std::string key = OS::Format("%d:%s", recordId, actionName ? actionName : "");
-    const AkashicRecordManager& records = AkashicRecordManager::GetInstance();
-    const std::vector<VSmartPtr<ActionTrigger>>* triggers = records.GetTriggers(kRecordCardTable, key.c_str());
-    if (!triggers)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "ChangeToAkashicData>> No action data found. Key:%s", key.c_str());
-        return;
-    }
-    // The character's own copy of the action takes the card's triggers; the shared action data stays as loaded.
-    if (const VAnimationInfo* shared = GetActionDesc(actionName ? actionName : ""))
-    {
-        auto own = std::make_unique<VAnimationInfo>(*shared);
-        own->m_aTriggers.assign(triggers->begin(), triggers->end());
-        // The record-card triggers come at the time the character's class gives them.
-        const float recordCardTime = GetRecordCardValue();
-        for (const VSmartPtr<ActionTrigger>& trigger : own->m_aTriggers)
-            if (trigger && trigger->m_eKind == eTRIGGER_AKASHIC) trigger->m_fStart = recordCardTime;
-        m_mapOwnActions[shared->m_szName] = std::move(own);
-    }
-    const auto* particles = records.GetParticleData(kRecordCardTable, key.c_str());
-    if (!particles)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "ChangeToAkashicData>> No particle data found. Key:%s", key.c_str());
-        return;
-    }
-    if (auto* component = GetComponentOfType<VCharacterParticleComponent>())
-        component->SetParticleDataList(actionName ? actionName : "", *particles);
 }

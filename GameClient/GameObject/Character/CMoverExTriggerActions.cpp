@@ -230,7 +230,7 @@ int32_t WarpToPoint(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<WarpToPointTrigger>(entry);
     if (trigger && IsLocalSimulation())
-        mover.MoveToPositionBox(trigger->m_aValue[0], trigger->m_aValue[1], trigger->m_fValue);
+        mover.EventBoxes().MoveToPositionBox(mover, trigger->m_aValue[0], trigger->m_aValue[1], trigger->m_fValue);
     return 1;
 }
 
@@ -348,7 +348,7 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<SubordinationComboTrigger>(entry);
     if (!trigger) return 0;
-    mover.SetExtraInputData(trigger);
+    mover.ExtraInput().SetExtraInputData(trigger);
     mover.ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
     return 0;
 }

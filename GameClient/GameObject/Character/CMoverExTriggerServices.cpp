@@ -1,6 +1,7 @@
 // Small services of a character that action triggers and the aiming code use: the field-of-view change of the
-// camera for this character, the hold of a character-camera lock, animated meshes on its bones, and answers read from one field or another
-// part.
+// camera for this character, animated meshes on its bones, the targeting mark and the marks that follow it on the
+// screen, and answers read from one field or another part (the hold of a character-camera lock is the action
+// triggers' own).
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -11,7 +12,6 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisAnimConfig_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
-#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
@@ -44,7 +44,7 @@ float CMoverEx::GetBlockingCollision() const
 
 bool CMoverEx::IsGroundTargetAction() const
 {
-    return GetCurAction() && GetActionType(GetCurAction()) == kGroundTargetAction;
+    return GetCurAction() && m_divergence.GetActionType(GetCurAction()) == kGroundTargetAction;
 }
 
 // An animated mesh on one of the character's bones under the id; an id it already has keeps its entity, whose
@@ -82,7 +82,7 @@ void CMoverEx::SetTargetingMark(int32_t on)
     }
     int32_t x = 0;
     int32_t y = 0;
-    if (ProjectMarkerPoint(x, y)) panel->SetAddTargeting(GetID(), x, y);
+    if (CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) panel->SetAddTargeting(GetID(), x, y);
 }
 
 // Each frame: the targeting mark and the auto-target marker shown over the character follow it on the screen.
@@ -92,24 +92,7 @@ void CMoverEx::UpdateHudMarkers() const
     const InGamePanel_cl* panel = GetInGamePanel();
     int32_t x = 0;
     int32_t y = 0;
-    if (!panel || !ProjectMarkerPoint(x, y)) return;
+    if (!panel || !CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) return;
     if (m_targetMarks.GetTargetingMark()) panel->SetPosTargeting(GetID(), x, y);
     if (m_targetMarks.GetAutoTargetMarker()) panel->SetMonsterAutoTargetingPosition(GetID(), x, y);
-}
-
-// The screen point of a mark over the character: its middle bone's world position, else half the capsule above the
-// feet, projected by the main camera; false when it does not project.
-bool CMoverEx::ProjectMarkerPoint(int32_t& x, int32_t& y) const
-{
-    hkvVec3 point;
-    if (!GetBoneWorldPosition("fx_middle", point))
-        point = GetPosition() + hkvVec3(0.0f, 0.0f, GetHavokCapsuleHeight() * 0.5f);
-    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
-    float screenX = 0.0f;
-    float screenY = 0.0f;
-    float depth = 0.0f;
-    if (!context || !context->Project2D(point, screenX, screenY, depth)) return false;
-    x = static_cast<int32_t>(screenX);
-    y = static_cast<int32_t>(screenY);
-    return true;
 }

@@ -12,9 +12,9 @@ public:
     static constexpr int32_t kFirstCode = 100;
 
     // An index outside 0..54 is ignored.
-    void Set(int32_t index, float value);
+    void SetAbilityValue(int32_t index, float value);
     // The index of a type code; -1 outside 100..154.
-    static int32_t IndexOf(int32_t code);
+    static int32_t GetAbilityIndex(int32_t code);
     // The value of a type code; 0 outside 100..154.
     float Get(int32_t code) const;
     const std::array<float, kCount>& GetValues() const { return m_values; }

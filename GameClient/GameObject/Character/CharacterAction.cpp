@@ -1,6 +1,12 @@
 // The action's row, stages, end time and counters change as the character starts, plays and ends its actions.
 #include "GameClient/GameObject/Character/CharacterAction.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <algorithm>
+
 void CharacterAction::Start(const tb_Skill& row)
 {
     m_damageSum = 0;
@@ -19,6 +25,32 @@ void CharacterAction::BeginStages(uint8_t layout, uint8_t firstStage)
     m_stage = firstStage;
 }
 
+void CharacterAction::BeginStages(const tb_Skill& row)
+{
+    uint8_t layout = 0;
+    uint8_t firstStage = 0;
+    InitChargeStage(row, layout, firstStage);
+    BeginStages(layout, firstStage);
+}
+
+void CharacterAction::InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage)
+{
+    const auto absent = [&](uint8_t stage) { return StageName(row, stage) == "0"; };
+    if (!absent(kStageRelease))
+        layout = 4, firstStage = kStageStart;
+    else if (absent(kStageStart))
+        layout = 1, firstStage = kStageEnd;
+    else if (absent(kStageHold))
+        layout = 2, firstStage = kStageStart;
+    else
+        layout = 3, firstStage = kStageStart;
+}
+
+std::string CharacterAction::StageName(const tb_Skill& row, uint8_t stage)
+{
+    return OS::Utf16ToUtf8(std::u16string(row.animationNames[std::min<size_t>(stage, kStageEnd)]));
+}
+
 int32_t CharacterAction::AddDamage(int32_t damage)
 {
     m_damageSum += damage;
@@ -30,6 +62,13 @@ bool CharacterAction::LayUpperBodyAction()
     if (m_upperBodyActions >= kUpperBodyActionsPerSkill) return false;
     ++m_upperBodyActions;
     return true;
+}
+
+// Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
+void CharacterAction::PlayUpperBodyMotion(CMoverEx& mover, int32_t key)
+{
+    if (key == CMoverEx::kNoAnimation || !mover.GetCurAction() || !LayUpperBodyAction()) return;
+    mover.BlendInUpperBodyAnimation(mover.GetAnimLength(key), key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
 }
 
 void CharacterAction::RunTriggerPlayLock(float dt)

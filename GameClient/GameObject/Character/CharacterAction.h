@@ -8,7 +8,9 @@
 #include "Platform/Engine/VRefCounter.h"
 
 #include <cstdint>
+#include <string>
 
+class CMoverEx;
 struct tb_Skill;
 
 class CharacterAction
@@ -48,6 +50,11 @@ public:
     uint8_t GetStageLayout() const { return m_stageLayout; }
     void SetStageLayout(uint8_t layout) { m_stageLayout = layout; }
     void BeginStages(uint8_t layout, uint8_t firstStage);
+    // The stages begin as the row's stage animation names lay them out.
+    void BeginStages(const tb_Skill& row);
+    static void InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage);
+    // The row's animation name of the stage; a stage past the end names the end's.
+    static std::string StageName(const tb_Skill& row, uint8_t stage);
 
     // ---- the end time (engine time; 0 for none) ----
     float GetEndTime() const { return m_endTime; }
@@ -76,6 +83,7 @@ public:
     uint8_t GetUpperBodyActionCount() const { return m_upperBodyActions; }
     // Counts one more; false (and nothing counted) once the skill has its share.
     bool LayUpperBodyAction();
+    void PlayUpperBodyMotion(CMoverEx& mover, int32_t key);
 
     // ---- the offline playing of a skill's triggers ----
     // Refused while the animation last played runs; the think counts the lock down.

@@ -2,6 +2,7 @@
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "Platform/GamePlugin/CMover.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ void CharacterActionTriggers::Hold(float endTime)
     m_holdEnd = endTime;
 }
 
-void CharacterActionTriggers::ReleaseHoldAfter(float animationTime)
+void CharacterActionTriggers::UpdateTriggerHold(float animationTime)
 {
     if (m_holdEnd >= 0.0f && animationTime > m_holdEnd) ReleaseHold();
 }
@@ -56,4 +57,13 @@ void CharacterActionTriggers::SeeTarget(int32_t distance, float yawDifference)
     else if (yawDifference < -180.0f)
         yawDifference += 360.0f;
     if (static_cast<int32_t>(std::fabs(yawDifference)) > angle) m_sightTriggered = true;
+}
+
+// Arms the sight trigger once the target stands in its distance band outside the front cone.
+void CharacterActionTriggers::CheckSightTrigger(const CMover& self, const CMover& target)
+{
+    if (!IsWatching()) return;
+    const hkvVec3 offset = target.GetPosition() - self.GetPosition();
+    const auto distance = static_cast<int32_t>(std::sqrt(offset.x * offset.x + offset.y * offset.y));
+    SeeTarget(distance, CMover::GetYawFromVector(offset) - self.GetOrientationYaw());
 }

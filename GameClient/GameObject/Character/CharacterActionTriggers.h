@@ -5,6 +5,7 @@
 // triggers are the loaded action data's own, which outlives the action. The character owns one.
 #include <cstdint>
 
+class CMover;
 class CheckAttackSkillTrigger;
 class LinkSkillTrigger;
 
@@ -18,7 +19,7 @@ public:
     // the hold is released).
     void Hold(float endTime);
     // The hold goes once the animation's time is past its end.
-    void ReleaseHoldAfter(float animationTime);
+    void UpdateTriggerHold(float animationTime);
     void ReleaseHold();
 
     // ---- the link-skill window ----
@@ -41,6 +42,8 @@ public:
     // The target seen at the distance and the yaw difference (degrees) from the character's facing: inside the
     // trigger's distance band it fires when its angle is 0 or 180, or when the target stands outside the angle.
     void SeeTarget(int32_t distance, float yawDifference);
+    // The character sees the target where it stands, while an armed trigger waits to fire.
+    void CheckSightTrigger(const CMover& self, const CMover& target);
 
 private:
     bool m_holding = false;

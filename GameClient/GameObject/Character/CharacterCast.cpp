@@ -1,6 +1,9 @@
 // The cast's steps count down, its hold grows and its gauges fill as the character's action time runs.
 #include "GameClient/GameObject/Character/CharacterCast.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/Table/TableRecords.h"
+
 #include <algorithm>
 
 void CharacterCast::Start(uint8_t comboCount, float firstStepTime)
@@ -49,4 +52,26 @@ CharacterCast::FullGauge CharacterCast::GetFullGauge(float threshold) const
     if (m_gauge1 >= threshold) return FullGauge::First;
     if (m_gauge2 >= threshold) return FullGauge::Second;
     return FullGauge::None;
+}
+
+// The distance of a charged move, by how long the charge was held.
+float CharacterCast::GetChargeDistance(const CMoverEx& mover)
+{
+    if (!mover.IsStatus(OBJ_STATUS_ATTACK) || !mover.GetCurAction()) return 0.0f;
+    const auto minimum = static_cast<float>(mover.GetCurAction()->chargeDistanceMin);
+    const auto maximum = static_cast<float>(mover.GetCurAction()->chargeDistanceMax);
+    const float longest = static_cast<float>(mover.GetCurAction()->chargeStepTimes[0]) * 0.001f;
+    if (maximum == 0.0f) return 0.0f;
+    const float held = LimitHeldTime(longest);
+    return longest > 0.0f ? minimum + (maximum - minimum) * held / longest : minimum;
+}
+
+void CharacterCast::AddAttackGauge(const tb_Skill* action, bool first)
+{
+    if (!action) return;
+    const size_t step = std::min<size_t>(GetComboIndex(), action->chargeStepTimes.size() - 1);
+    const float stepTime = static_cast<float>(action->chargeStepTimes[step]) * 0.001f;
+    if (stepTime <= 0.0f) return;
+    const float increment = static_cast<float>(action->gaugeThreshold) / stepTime * 0.5f;
+    AddToGauge(first, increment);
 }

@@ -5,6 +5,9 @@
 // one picks the end stage's attack. The character owns one and plays the stage animations.
 #include <cstdint>
 
+class CMoverEx;
+struct tb_Skill;
+
 class CharacterCast
 {
 public:
@@ -32,6 +35,8 @@ public:
     void SetHeldTime(float time) { m_heldTime = time; }
     // The held time no longer than the longest (a charged move goes no further than its longest charge).
     float LimitHeldTime(float longest);
+    // The distance of the charged move of the character's action; 0 unless it attacks with an action.
+    float GetChargeDistance(const CMoverEx& mover);
 
     // ---- the attack gauges ----
     enum class FullGauge
@@ -41,6 +46,9 @@ public:
         Second,
     };
     void AddToGauge(bool first, float amount);
+    // A press adds half the action's gauge threshold divided by the playing step's time (in seconds); nothing without
+    // an action.
+    void AddAttackGauge(const tb_Skill* action, bool first);
     float GetGauge(bool first) const { return first ? m_gauge1 : m_gauge2; }
     // The first gauge that reached the threshold; the first wins when both did.
     FullGauge GetFullGauge(float threshold) const;

@@ -1,6 +1,7 @@
 // The charging input changes and the hold's time runs down as the character's action time runs.
 #include "GameClient/GameObject/Character/CharacterCharge.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 
 bool CharacterCharge::ChangeHeld(int32_t held)
@@ -21,4 +22,11 @@ bool CharacterCharge::RunDown(float dt)
 {
     m_time -= dt;
     return m_time <= 0.0f;
+}
+
+// The input changes to the value; a change that moves the action on from its stage ends the stage's motion.
+void CharacterCharge::SetCharging(CMoverEx& mover, int32_t on)
+{
+    if (!ChangeHeld(on)) return;
+    if (MovesStageOn(on, mover.CurrentAction().GetStage())) mover.ClearMotion();
 }

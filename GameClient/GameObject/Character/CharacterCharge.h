@@ -4,6 +4,8 @@
 // stage playing. The character owns one; its current action keeps the stage the input moves on.
 #include <cstdint>
 
+class CMoverEx;
+
 class CharacterCharge
 {
 public:
@@ -17,6 +19,7 @@ public:
     // Whether a change of the input moves the action on from its stage: a press in the start or release stage, a
     // let-go in the hold or release stage.
     static bool MovesStageOn(int32_t held, uint8_t stage);
+    void SetCharging(CMoverEx& mover, int32_t on);
 
     // ---- the release ----
     bool IsReleased() const { return m_released != 0; }

@@ -29,19 +29,22 @@ bool CharacterDivergence::IsOfKind(uint8_t kind) const
     return m_row && m_row->kind == kind;
 }
 
-uint8_t CharacterDivergence::GetActionType(const tb_Skill& action) const
+uint8_t CharacterDivergence::GetActionType(const tb_Skill* action) const
 {
-    return IsOfKind(kDivergenceActionType) ? DivergenceLowByte(m_row->value) : action.actionType;
+    if (!action) return 0;
+    return IsOfKind(kDivergenceActionType) ? DivergenceLowByte(m_row->value) : action->actionType;
 }
 
-uint8_t CharacterDivergence::GetActionSubType(const tb_Skill& action) const
+uint8_t CharacterDivergence::GetActionSubType(const tb_Skill* action) const
 {
-    return IsOfKind(kDivergenceActionType) ? DivergenceLowByte(m_row->value) : action.crossHairKind;
+    if (!action) return 0;
+    return IsOfKind(kDivergenceActionType) ? DivergenceLowByte(m_row->value) : action->crossHairKind;
 }
 
-uint8_t CharacterDivergence::GetActionFlags(const tb_Skill& action) const
+uint8_t CharacterDivergence::GetActionFlags(const tb_Skill* action) const
 {
-    return IsOfKind(kDivergenceActionFlags) ? DivergenceLowByte(m_row->value) : action.actionFlags;
+    if (!action) return 0;
+    return IsOfKind(kDivergenceActionFlags) ? DivergenceLowByte(m_row->value) : action->actionFlags;
 }
 
 int32_t CharacterDivergence::GetCode(const tb_Skill& skill) const

@@ -18,10 +18,11 @@ public:
     const tb_Divergence* GetRow() const { return m_row; }
     int32_t GetSkillID() const { return m_skillId; }
 
-    // The action's type, sub type and flags as the divergence changes them (the low byte of its value).
-    uint8_t GetActionType(const tb_Skill& action) const;
-    uint8_t GetActionSubType(const tb_Skill& action) const;
-    uint8_t GetActionFlags(const tb_Skill& action) const;
+    // The action's type, sub type and flags as the divergence changes them (the low byte of its value); 0 for no
+    // action.
+    uint8_t GetActionType(const tb_Skill* action) const;
+    uint8_t GetActionSubType(const tb_Skill* action) const;
+    uint8_t GetActionFlags(const tb_Skill* action) const;
     // 100 or 200 plus the divergence's variant when it aims at the skill's first or second variant; else 0.
     int32_t GetCode(const tb_Skill& skill) const;
     // The skill a divergence of the skill kind plays instead; false for the other kinds and without a row.

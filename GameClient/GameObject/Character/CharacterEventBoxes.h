@@ -1,11 +1,14 @@
 #pragma once
 // The event boxes of the scene that concern a character, by box id: the boxes whose enter and leave it raises, with
 // the probe point of its previous test, and the common position boxes that actions can move it to, with the one
-// used last. The character owns one; it collects the boxes from the scene, tests them and places itself.
+// used last. The character owns one and tests the boxes; the boxes are collected from the scene here, and the
+// character is placed at a position box from here.
 #include "Platform/Engine/hkvVec3.h"
 
 #include <cstdint>
 #include <vector>
+
+class CMoverEx;
 
 class CharacterEventBoxes
 {
@@ -34,6 +37,10 @@ public:
 
     // Both lists empty; the last position box is kept.
     void Clear();
+
+    // ---- the scene's boxes and the placement at a position box ----
+    void CollectEventBoxes(int32_t entityType, int32_t entityId);
+    void MoveToPositionBox(CMoverEx& mover, int32_t mode, int32_t group, float yaw);
 
 private:
     std::vector<int32_t> m_testedBoxes;

@@ -1,7 +1,10 @@
-// The extra input's state changes as the character's action asks; the character plays what it picks.
+// The extra input's state changes as the character's action asks, and the press it picks plays on the character.
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Table/TableRecords.h"
 
 #include <string_view>
 
@@ -15,9 +18,23 @@ int32_t CountListEntries(const SubordinationComboTrigger& block, size_t first)
         if (std::string_view(block.m_aCombo[first + i].szAction.c_str()).size() <= 1) return static_cast<int32_t>(i);
     return -1;
 }
+
+// Over the legs while the character plays upper-body animations, else as the whole body's motion.
+void PlayActionAnimation(CMoverEx& mover, int32_t key)
+{
+    if (mover.m_bUpperBodyBlend)
+    {
+        mover.BlendInUpperBodyAnimation(mover.GetAnimLength(key), key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
+        mover.ClearActionBuffer();
+        mover.SetStatus(OBJ_STATUS_ATTACK);
+        if (mover.IsUpperBodyAnimationPlaying()) mover.ActionData().ChangeActionTrigger(mover, mover.GetAnimName(key));
+    }
+    else
+        mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
+}
 } // namespace
 
-void CharacterExtraInput::SetBlock(const SubordinationComboTrigger* block)
+void CharacterExtraInput::SetExtraInputData(const SubordinationComboTrigger* block)
 {
     if (block == m_block) return;
     m_countA = -1;
@@ -106,4 +123,60 @@ void CharacterExtraInput::Cancel()
     Finish();
     m_window = 0.0f;
     m_animation = -1;
+}
+
+// ---- the presses on the character ----
+
+// Whether the animation playing is in the action's extra-input block: two lists of animations a further press chains
+// into the action.
+bool CharacterExtraInput::IsExtraInputAnimation(const CMoverEx& mover) const
+{
+    const SubordinationComboTrigger* block = m_block;
+    if (!block) return false;
+    const int32_t key = mover.IsUpperBodyAnimationPlaying() ? mover.m_iUpperBodyAnim : mover.GetCurrentAnimKey();
+    const auto listHolds = [&](bool listA)
+    {
+        const size_t first = listA ? 0 : kListLength;
+        for (int32_t i = 0; i < GetListCount(listA); ++i)
+            if (mover.GetAnimIndex(block->m_aCombo[first + static_cast<size_t>(i)].szAction.c_str()) == key)
+                return true;
+        return false;
+    };
+    return listHolds(true) || listHolds(false);
+}
+
+bool CharacterExtraInput::PlayExtraInput(CMoverEx& mover, bool advance, bool listA)
+{
+    const SubordinationComboTrigger* block = m_block;
+    if (!mover.GetCurAction() || !block) return false;
+    const bool listBEnds = block->m_aByte[0] != 0;
+    if ((!listA && listBEnds) || IsSpent())
+    {
+        CloseWindow(FrameClock::GameTime());
+        Close();
+        mover.ClearMotion();
+        return true;
+    }
+    const int32_t entry = PickEntry(listA, advance, mover.GetCurAction()->rank);
+    if (entry < 0) return false;
+    const int32_t key = mover.GetAnimIndex(block->m_aCombo[static_cast<size_t>(entry)].szAction.c_str());
+    StartPress(key);
+    PlayActionAnimation(mover, key);
+    CountPress();
+    return true;
+}
+
+bool CharacterExtraInput::PlayExtraInputAnimation(CMoverEx& mover, int32_t key)
+{
+    if (!mover.GetCurAction()) return false;
+    if (key == CMoverEx::kNoAnimation || IsSpent())
+    {
+        CloseWindow(FrameClock::GameTime());
+        return false;
+    }
+    StartPress(key);
+    PlayActionAnimation(mover, key);
+    CountPress();
+    StepListA();
+    return true;
 }

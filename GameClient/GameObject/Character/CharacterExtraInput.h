@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class CMoverEx;
 class SubordinationComboTrigger;
 
 class CharacterExtraInput
@@ -22,7 +23,7 @@ public:
     // Another block counts its lists again (-1 for a list that offers nothing) and starts both from their first
     // entry; the block is kept and opens the input when either list has an entry. The block in force changes
     // nothing.
-    void SetBlock(const SubordinationComboTrigger* block);
+    void SetExtraInputData(const SubordinationComboTrigger* block);
     int32_t GetListCount(bool listA) const { return listA ? m_countA : m_countB; }
     int32_t GetListIndex(bool listA) const { return listA ? m_indexA : m_indexB; }
     bool HasPlayedFromList() const { return m_indexA != -1 || m_indexB != -1; }
@@ -61,6 +62,11 @@ public:
     void Cancel();
     // Presses no longer chain into the action; the window's figures stay as they are.
     void Close() { m_open = false; }
+
+    // ---- the presses on the character ----
+    bool IsExtraInputAnimation(const CMoverEx& mover) const;
+    bool PlayExtraInput(CMoverEx& mover, bool advance, bool listA);
+    bool PlayExtraInputAnimation(CMoverEx& mover, int32_t key);
 
 private:
     const SubordinationComboTrigger* m_block = nullptr;

@@ -2,13 +2,14 @@
 // What a character keeps of summoning, as state: the monsters it summoned through its action data (by summon key,
 // each by object id), and as a summon its summoner and whether it turns with it; the record card it holds for a
 // while, the card object it called up, and as such a card object the character that holds it. Every other
-// character is named by object id; the character finds them through the object manager to move, show or destroy
-// them.
+// character is named by object id and found through the object manager to be moved, turned, shown or destroyed.
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "Platform/Engine/hkvVec3.h"
 
 #include <cstdint>
 #include <map>
 
+class CMover;
 struct tb_Akashic_Records;
 
 class CharacterSummons
@@ -29,6 +30,12 @@ public:
     // The key names this summon from now on, in place of any it named before.
     void AddSummon(uint32_t key, uint32_t objectId) { m_summons[key] = objectId; }
     void ClearSummons() { m_summons.clear(); }
+    // The summons that follow their owner, and those that turn with it, take its place and facing.
+    void UpdateSummonFollow(const hkvVec3& ownerPosition, float ownerYaw) const;
+    void TurnSummonsWithOwner(float ownerYaw) const;
+    void SetSummonsVisibleWhileSummoning(CMover& owner, bool visible) const;
+    // Every summon goes out of the world, and none is named any more.
+    void DestroySummons();
 
     // ---- the character as a summon ----
     // The summoner it follows and answers to; kNoObjectID when it forgot it or was never summoned.
@@ -44,7 +51,9 @@ public:
     void HoldRecordCard(const tb_Akashic_Records* card, float seconds);
     // Counts the card's time down by dt; true when it has run out now, and the card is then forgotten.
     bool RunDownRecordCard(float dt);
-    void ForgetRecordCard();
+    void ClearAkashicData();
+    // The card object is forgotten, and the card with it.
+    void ClearAkashicLink();
     // The card object the character called up; kNoObjectID for none.
     uint32_t GetRecordCardObjectID() const { return m_recordCardObjectId; }
     void SetRecordCardObjectID(uint32_t id) { m_recordCardObjectId = id; }

@@ -1,5 +1,9 @@
-// The marks change only to another value; the charge targets leave in the order they came.
+// The marks change only to another value; the charge targets leave in the order they came; a mark stands at the
+// character's middle on the screen.
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
+
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/GamePlugin/CMover.h"
 
 bool CharacterTargetMarks::ChangeTargetingMark(int32_t on)
 {
@@ -25,5 +29,22 @@ bool CharacterTargetMarks::TakeChargeTarget(uint32_t& id)
     if (m_chargeTargets.empty()) return false;
     id = m_chargeTargets.front();
     m_chargeTargets.pop_front();
+    return true;
+}
+
+// The screen point of a mark over the character: its middle bone's world position, else half the capsule above the
+// feet, projected by the main camera; false when it does not project.
+bool CharacterTargetMarks::ProjectMarkerPoint(const CMover& mover, int32_t& x, int32_t& y)
+{
+    hkvVec3 point;
+    if (!mover.GetBoneWorldPosition("fx_middle", point))
+        point = mover.GetPosition() + hkvVec3(0.0f, 0.0f, mover.GetHavokCapsuleHeight() * 0.5f);
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    float screenX = 0.0f;
+    float screenY = 0.0f;
+    float depth = 0.0f;
+    if (!context || !context->Project2D(point, screenX, screenY, depth)) return false;
+    x = static_cast<int32_t>(screenX);
+    y = static_cast<int32_t>(screenY);
     return true;
 }

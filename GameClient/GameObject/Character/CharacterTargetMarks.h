@@ -7,6 +7,8 @@
 #include <list>
 #include <vector>
 
+class CMover;
+
 class CharacterTargetMarks
 {
 public:
@@ -19,7 +21,8 @@ public:
     // Whether the targeting mark or the auto-target marker is shown, so that it follows the character on screen.
     bool HasScreenMark() const { return m_targetingMark != 0 || m_autoTargetMarker != 0; }
     bool HasMultiTargetMark() const { return m_multiTargetMark != 0; }
-    void SetMultiTargetMark(bool on) { m_multiTargetMark = on ? 1 : 0; }
+    void SetMultiTargetMarker(bool on) { m_multiTargetMark = on ? 1 : 0; }
+    static bool ProjectMarkerPoint(const CMover& mover, int32_t& x, int32_t& y);
 
     // ---- the charge targets, in the order the server gave them ----
     void AddChargeTargets(const std::vector<uint32_t>& ids);

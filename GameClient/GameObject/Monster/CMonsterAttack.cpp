@@ -80,12 +80,12 @@ void CMonster::UpdateActionTime(float dt)
     CMoverEx::UpdateActionTime(dt);
     if (m_uNextSkillID == 0 || !GetCurAction() || CurrentAction().GetStage() != CharacterAction::kStageEnd) return;
     const std::string name = GetAttackAnimName(*GetCurAction(), CharacterAction::kStageEnd);
-    if (!FindResumeTrigger(name))
+    if (!ActionData().FindResumeTrigger(*this, name))
     {
         SetNextSkill(0, 0);
         return;
     }
-    if (!IsInExtraInputResumeWindow(name, m_fAnimTime)) return;
+    if (!ActionData().IsInExtraInputResumeWindow(*this, name, m_fAnimTime)) return;
     const uint32_t next = m_uNextSkillID;
     EndSkillAction();
     SetCurSkillTableIdx(next);

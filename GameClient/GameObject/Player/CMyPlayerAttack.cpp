@@ -71,7 +71,7 @@ void AttackWithMount(CMonster& mount, int32_t keyCode)
 void SetAttackChainDeadline(CMyPlayer& player, const tb_Skill& skill)
 {
     const VAnimationInfo* description =
-        player.GetActionDesc(player.GetAttackAnimName(skill, player.CurrentAction().GetStage()));
+        player.ActionData().GetActionDesc(player, player.GetAttackAnimName(skill, player.CurrentAction().GetStage()));
     if (!description) return;
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {
@@ -331,7 +331,7 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
     else
     {
         const tb_Skill* skill = action ? action : GetCurAction();
-        const bool skillHoldsFacing = skill && !force && (GetActionFlags(skill) & kSkillHoldsFacing);
+        const bool skillHoldsFacing = skill && !force && (Divergence().GetActionFlags(skill) & kSkillHoldsFacing);
         const bool keepsYaw = skillHoldsFacing || IsStatus(OBJ_STATUS_EVADE) || m_moveInput.IsFacingLocked();
         SetDestYaw(keepsYaw ? GetYaw() : viewYaw);
         if (force) SetYaw(GetDestYaw());

@@ -226,7 +226,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
     const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
     if (special) m_attackInput.TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
     const bool chain = IsAttackChainOpen();
-    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack) && GetActionType(GetCurAction()) != 10)
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack) && Divergence().GetActionType(GetCurAction()) != 10)
     {
         ActionAttack(keyCode, chain, 0);
         ResetClick();

@@ -40,7 +40,7 @@ void ReportChargeState(const CMoverEx& player, uint8_t state)
 // Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
 bool StartLinkedAttack(CMyPlayer& player, bool firstKey, uint8_t facing)
 {
-    if (!player.PlayExtraInput(true, firstKey)) return false;
+    if (!player.ExtraInput().PlayExtraInput(player, true, firstKey)) return false;
     player.ApplySkillFacing(player.GetCurAction(), facing);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(player, player.ExtraInput().GetAnimation());
     return true;
@@ -53,7 +53,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 {
     if (!GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = GetActionType(GetCurAction());
+    const uint8_t type = Divergence().GetActionType(GetCurAction());
     const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
@@ -86,7 +86,7 @@ int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
 {
     if (!GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = GetActionType(GetCurAction());
+    const uint8_t type = Divergence().GetActionType(GetCurAction());
     const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && type != LocalPlayerMarking::kMarkingActionType &&
         keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
@@ -118,7 +118,7 @@ int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
     const bool chargeAllows = layout == kLayoutEndOnly ||
                               (layout >= kLayoutWithHold && CurrentAction().IsInStage(CharacterAction::kStageHold));
     if (!chargeAllows) return 1;
-    if (IsExtraInputAnimation())
+    if (ExtraInput().IsExtraInputAnimation(*this))
     {
         ArmLinkedAttackKey(keyCode);
         return 1;

@@ -49,7 +49,7 @@ void FaceCamera(CMyPlayer& player)
 
 bool IsFacingHeld(const CMyPlayer& player)
 {
-    return (player.GetCurAction() && (player.GetActionFlags(player.GetCurAction()) & kFacingHeldFlag)) ||
+    return (player.GetCurAction() && (player.Divergence().GetActionFlags(player.GetCurAction()) & kFacingHeldFlag)) ||
            player.IsStatus(OBJ_STATUS_EVADE) || !player.IsAttachFree() || IsDashJumpMotionType(player.m_sMotion);
 }
 } // namespace
@@ -57,7 +57,7 @@ bool IsFacingHeld(const CMyPlayer& player)
 void CMyPlayer::UpdateTurn(float dt)
 {
     // A hold that an action trigger set ends with the trigger, not with the action.
-    UpdateTriggerHold();
+    ActionTriggers().UpdateTriggerHold(m_fAnimTime);
     if (GameWorldManager::GetInstance().IsLoading()) return;
     if (IsFacingHeld(*this))
     {

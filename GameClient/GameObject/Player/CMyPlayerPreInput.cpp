@@ -40,7 +40,7 @@ bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
     const bool air = player.IsAirAttackVariant(kind);
     uint8_t step = 0;
     const tb_Skill* row = CMyPlayer::FindSkillRow(player.GetNextAttackSkillId(keyCode, step, kind, air));
-    if (!row || player.GetActionType(row) != kStanceActionType) return false;
+    if (!row || player.Divergence().GetActionType(row) != kStanceActionType) return false;
     if (CMySkillList::GetInstance().CheckUseSkill(player, *row, false, true) != 0) return true;
     if (row->skillKind == kStanceSkillKind)
     {
@@ -61,17 +61,19 @@ bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
 
 const VAnimationInfo* CMyPlayer::GetCurrentActionDesc()
 {
-    return GetCurAction() ? GetActionDesc(GetAttackAnimName(*GetCurAction(), CurrentAction().GetStage())) : nullptr;
+    return GetCurAction()
+               ? ActionData().GetActionDesc(*this, GetAttackAnimName(*GetCurAction(), CurrentAction().GetStage()))
+               : nullptr;
 }
 
 bool CMyPlayer::IsCurrentExtraInputOpen()
 {
-    return IsInExtraInputWindow(GetCurrentActionDesc(), m_fAnimTime);
+    return ActionData().IsInExtraInputWindow(*this, GetCurrentActionDesc(), m_fAnimTime);
 }
 
 bool CMyPlayer::IsCurrentExtraInputExecutable()
 {
-    return IsInExtraInputResumeWindow(GetCurrentActionDesc(), m_fAnimTime);
+    return ActionData().IsInExtraInputResumeWindow(*this, GetCurrentActionDesc(), m_fAnimTime);
 }
 
 // The skill a key would start: the attack combo's next entry for an attack key, the quick slot's skill for a

@@ -123,8 +123,8 @@ bool WarpAhead(CMyPlayer& player, float angle, float distance)
 // The skill's cross-hair look and the steps of a charge skill's gauge (empty without steps).
 void ShowSkillOnHud(const CMyPlayer& player, HeadUpDisplay_cl& hud, const tb_Skill& skill)
 {
-    hud.SetCrossHairTypeOverride(player.GetActionSubType(&skill));
-    if (IsChargeActionType(player.GetActionType(&skill)))
+    hud.SetCrossHairTypeOverride(player.Divergence().GetActionSubType(&skill));
+    if (IsChargeActionType(player.Divergence().GetActionType(&skill)))
     {
         const bool stepped = skill.chargeStepCount > 0;
         hud.SetMaxSkillCharge(stepped ? skill.chargeStepCount : 0);
@@ -246,10 +246,10 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     const tb_Skill* skill = GetCurAction() ? GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
     m_skillStart.Start(GetPosition(), CurrentLookAtDistance());
-    if (skill && GetActionType(skill) == CharacterAction::kActionTypeAimed && !m_skillStart.IsAiming())
+    if (skill && Divergence().GetActionType(skill) == CharacterAction::kActionTypeAimed && !m_skillStart.IsAiming())
         StartAimedSkill(*this);
-    else if (skill && GetActionType(skill) != CharacterAction::kActionTypeAimed)
-        HoldSkillCamera(GetActionFlags(skill));
+    else if (skill && Divergence().GetActionType(skill) != CharacterAction::kActionTypeAimed)
+        HoldSkillCamera(Divergence().GetActionFlags(skill));
     return started;
 }
 
@@ -274,7 +274,7 @@ void CMyPlayer::StartOwnCameraShake(const tagACTION_BUFFER& entry)
 void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = GetCurAction();
-    if (ended) ReleaseSkillCamera(GetActionFlags(ended));
+    if (ended) ReleaseSkillCamera(Divergence().GetActionFlags(ended));
     if (ended) StopSkillCameraShake(*this, *ended);
     EndSkillPresentation(*this);
     ReportSkillMovement(*this);
@@ -288,7 +288,7 @@ void CMyPlayer::CancelSkillAction()
 {
     if (!GetCurAction()) return;
     const tb_Skill& cancelled = *GetCurAction();
-    ReleaseSkillCamera(GetActionFlags(&cancelled));
+    ReleaseSkillCamera(Divergence().GetActionFlags(&cancelled));
     StopSkillCameraShake(*this, cancelled);
     EndSkillPresentation(*this);
     ReportSkillMovement(*this);
@@ -302,7 +302,7 @@ void CMyPlayer::CancelSkillAction()
 
 void CMyPlayer::EndSkillCharge(int32_t flag)
 {
-    SetCharging(0);
+    Charge().SetCharging(*this, 0);
     if (flag == 0)
         CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ResetSkillCharge();

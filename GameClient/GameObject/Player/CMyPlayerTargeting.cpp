@@ -106,7 +106,7 @@ void CMyPlayer::UpdateTargetMarking(float dt)
     {
         CMoverEx* target = MoverUnderScreenCenter();
         if (target && IsEnemy(target) && m_marking.Mark(target->GetID(), GetDistanceTo(target->GetPosition())))
-            target->SetMultiTargetMarker(true);
+            target->TargetMarks().SetMultiTargetMarker(true);
         if (!m_marking.IsFull()) return;
     }
     if (CurrentAction().GetStage() == 2) FinishTargetMarking();
@@ -133,10 +133,10 @@ void CMyPlayer::FinishTargetMarking()
 // starts from an empty list.
 void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
 {
-    if (GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
+    if (Divergence().GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
     for (const uint32_t id : m_marking.GetMarked())
-        if (CMoverEx* marked = CObjectMng::FindMover(id)) marked->SetMultiTargetMarker(false);
+        if (CMoverEx* marked = CObjectMng::FindMover(id)) marked->TargetMarks().SetMultiTargetMarker(false);
     m_marking.Clear();
 }
 

@@ -87,7 +87,7 @@ void CPlayer::ResetWorldState()
 {
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
     if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction()) EndSkillAction();
-    DestroySummons();
+    Summons().DestroySummons();
 }
 
 // The player is placed elsewhere (a warp): a running skill ends.

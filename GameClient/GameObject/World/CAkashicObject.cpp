@@ -76,6 +76,6 @@ void CAkashicObject::ClearMotion()
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     if (auto* owner = dynamic_cast<CMoverEx*>(objects->GetMoverObject(Summons().GetRecordCardHolderID())))
-        owner->ClearAkashicLink();
+        owner->Summons().ClearAkashicLink();
     objects->AddDestoryObject(GetID());
 }

@@ -32,7 +32,7 @@ std::u16string BoundedName(const char* name)
 void CNpc::InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* name)
 {
     CMover::InitialObjectInfo(objectId, tableId, name);
-    CollectEventBoxes(kEventBoxEntityNpc, tableId);
+    EventBoxes().CollectEventBoxes(kEventBoxEntityNpc, tableId);
     SetNameW(BoundedName(name).c_str());
     for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kLuaFunction))
         if (box->m_luaKind == kNpcLuaBoxKind) EventBoxes().AddTestedBox(box->GetID());

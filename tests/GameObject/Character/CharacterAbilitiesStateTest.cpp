@@ -28,9 +28,9 @@ TEST(CharacterAbilitiesStateTest, AValueSetByIndexIsReadByItsTypeCode)
     {
         SCOPED_TRACE(c.index);
         CharacterAbilities abilities;
-        abilities.Set(c.index, 7.5f);
+        abilities.SetAbilityValue(c.index, 7.5f);
         EXPECT_EQ(abilities.Get(c.code), c.kept ? 7.5f : 0.0f);
-        EXPECT_EQ(CharacterAbilities::IndexOf(c.code), c.kept ? c.index : -1);
+        EXPECT_EQ(CharacterAbilities::GetAbilityIndex(c.code), c.kept ? c.index : -1);
         float sum = 0.0f;
         for (float value : abilities.GetValues())
             sum += value;
@@ -41,7 +41,7 @@ TEST(CharacterAbilitiesStateTest, AValueSetByIndexIsReadByItsTypeCode)
 TEST(CharacterAbilitiesStateTest, ALaterValueReplacesTheEarlierOne)
 {
     CharacterAbilities abilities;
-    abilities.Set(14, 10.0f);
-    abilities.Set(14, -3.0f);
+    abilities.SetAbilityValue(14, 10.0f);
+    abilities.SetAbilityValue(14, -3.0f);
     EXPECT_EQ(abilities.Get(114), -3.0f);
 }

@@ -1,8 +1,10 @@
 // A character's current action on its own: what a start and a layered start reset, the stages and their layout,
-// the end time and its resume, the target tracking, the damage taken, the one upper-body animation a skill takes,
-// the offline trigger lock and another mover's skill use.
+// the end time and its resume, the stages a row's animation names lay out, the target tracking, the damage taken, the
+// one upper-body animation a skill takes and the upper-body motion laid only over a running skill, the offline
+// trigger lock and another mover's skill use.
 #include "GameClient/GameObject/Character/CharacterAction.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Table/TableRecords.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,35 @@ TEST(CharacterActionStateTest, TheHoldAndTheReleaseAreTheStagesThatCountTheirTim
     }
 }
 
+TEST(CharacterActionStateTest, TheStagesBeginAsTheRowsStageAnimationNamesLayThemOut)
+{
+    struct Case
+    {
+        const char16_t* start;
+        const char16_t* hold;
+        const char16_t* release;
+        uint8_t layout;
+        uint8_t first;
+    };
+    const Case kCases[] = {
+        {u"S", u"H", u"R", 4, CharacterAction::kStageStart},
+        {u"0", u"0", u"0", 1, CharacterAction::kStageEnd},
+        {u"S", u"0", u"0", 2, CharacterAction::kStageStart},
+        {u"S", u"H", u"0", 3, CharacterAction::kStageStart},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.layout));
+        tb_Skill row;
+        row.animationNames = {WText<2047>(c.start), WText<2047>(c.hold), WText<2047>(c.release), WText<2047>(u"E")};
+        CharacterAction action;
+        action.BeginStages(row);
+        EXPECT_EQ(action.GetStageLayout(), c.layout);
+        EXPECT_EQ(action.GetStage(), c.first);
+        EXPECT_EQ(CharacterAction::StageName(row, 7), "E") << "a stage past the end names the end's";
+    }
+}
+
 TEST(CharacterActionStateTest, TheEndTimeIsDueOnceReachedAndAResumeBringsItForward)
 {
     CharacterAction action;
@@ -155,4 +186,21 @@ TEST(CharacterActionStateTest, ASkillUseKeepsItsActionByteAndTime)
     action.NoteSkillUse(7, 3.25f);
     EXPECT_EQ(action.GetSkillUseAction(), 7);
     EXPECT_EQ(action.GetLastSkillTime(), 3.25f);
+}
+
+TEST(CharacterActionStateTest, AnUpperBodyMotionIsLaidOnlyOverARunningSkillThatTakesAnother)
+{
+    CMoverEx mover;
+    const int32_t key = mover.RegisterAnimInfo(70, 0, "Upper01", 0);
+    CharacterAction& action = mover.CurrentAction();
+    action.PlayUpperBodyMotion(mover, key);
+    EXPECT_EQ(action.GetUpperBodyActionCount(), 0) << "no running skill";
+    const tb_Skill row;
+    mover.SetCurAction(&row);
+    action.PlayUpperBodyMotion(mover, CMoverEx::kNoAnimation);
+    EXPECT_EQ(action.GetUpperBodyActionCount(), 0) << "no animation";
+    action.PlayUpperBodyMotion(mover, key);
+    action.PlayUpperBodyMotion(mover, key);
+    EXPECT_EQ(action.GetUpperBodyActionCount(), 1) << "a skill takes one";
+    mover.SetCurAction(nullptr);
 }

@@ -11,14 +11,14 @@ TEST(CharacterActionTriggersStateTest, AHoldLastsUntilTheAnimationHasPassedItsEn
     CharacterActionTriggers triggers;
     EXPECT_FALSE(triggers.IsHolding());
     triggers.Hold(1.5f);
-    triggers.ReleaseHoldAfter(1.5f);
+    triggers.UpdateTriggerHold(1.5f);
     EXPECT_TRUE(triggers.IsHolding()) << "still held at its end";
-    triggers.ReleaseHoldAfter(1.51f);
+    triggers.UpdateTriggerHold(1.51f);
     EXPECT_FALSE(triggers.IsHolding());
     EXPECT_EQ(triggers.GetHoldEnd(), 0.0f);
 
     triggers.Hold(-1.0f);
-    triggers.ReleaseHoldAfter(100.0f);
+    triggers.UpdateTriggerHold(100.0f);
     EXPECT_TRUE(triggers.IsHolding()) << "a hold without an end waits for its release";
     triggers.ReleaseHold();
     EXPECT_FALSE(triggers.IsHolding());

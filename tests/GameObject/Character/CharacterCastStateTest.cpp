@@ -1,6 +1,9 @@
 // A character's cast on its own: the steps and their times, the retry of a release during the start, the hold
-// and its limit, the hits added to the combo count, and the two gauges with their threshold.
+// and its limit, the hits added to the combo count, and the two gauges with their threshold and the presses that
+// fill them.
 #include "GameClient/GameObject/Character/CharacterCast.h"
+
+#include "GameClient/Table/TableRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +90,23 @@ TEST(CharacterCastStateTest, TheFirstGaugeAtTheThresholdWinsAndAStartEmptiesBoth
         EXPECT_EQ(cast.GetGauge(true), 0.0f);
         EXPECT_EQ(cast.GetGauge(false), 0.0f);
     }
+}
+
+TEST(CharacterCastStateTest, APressFillsAGaugeByHalfTheThresholdOverThePlayingStepsTime)
+{
+    tb_Skill action;
+    action.gaugeThreshold = 10;
+    action.chargeStepTimes = {500, 400, 0, 0};
+    CharacterCast cast;
+    cast.Start(3, 0.5f);
+    cast.AddAttackGauge(&action, true);
+    EXPECT_FLOAT_EQ(cast.GetGauge(true), 10.0f) << "10 / 0.5 s x 0.5";
+    cast.NextStep(0.4f);
+    cast.AddAttackGauge(&action, false);
+    EXPECT_FLOAT_EQ(cast.GetGauge(false), 12.5f) << "the second step's time";
+    cast.NextStep(0.0f);
+    cast.AddAttackGauge(&action, true);
+    EXPECT_FLOAT_EQ(cast.GetGauge(true), 10.0f) << "a step without time fills nothing";
+    cast.AddAttackGauge(nullptr, true);
+    EXPECT_FLOAT_EQ(cast.GetGauge(true), 10.0f) << "nothing without an action";
 }

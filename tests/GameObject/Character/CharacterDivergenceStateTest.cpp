@@ -74,9 +74,9 @@ TEST(CharacterDivergenceStateTest, TheKindDecidesWhatOfTheActionChanges)
         const tb_Divergence row = DivergenceRow(c.kind, 0x1205);
         CharacterDivergence divergence;
         divergence.Set(c.active ? &row : nullptr, 1);
-        EXPECT_EQ(divergence.GetActionType(skill), c.type);
-        EXPECT_EQ(divergence.GetActionSubType(skill), c.subType);
-        EXPECT_EQ(divergence.GetActionFlags(skill), c.flags);
+        EXPECT_EQ(divergence.GetActionType(&skill), c.type);
+        EXPECT_EQ(divergence.GetActionSubType(&skill), c.subType);
+        EXPECT_EQ(divergence.GetActionFlags(&skill), c.flags);
         uint32_t replacement = 0;
         EXPECT_EQ(divergence.GetReplacementSkill(replacement), c.replaces);
         EXPECT_EQ(replacement, c.replaces ? 0x1205u : 0u);

@@ -1,8 +1,10 @@
 // A character's extra input on its own: a block's lists counted, the entries a press picks by rank with and
-// without wrapping, the window's opening, restart and end, and the presses an action allows.
+// without wrapping, the window's opening, restart and end, the presses an action allows, and on a character the
+// animations of the block and the presses that need its action.
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +47,12 @@ TEST(CharacterExtraInputStateTest, ABlockOpensTheInputOnlyWithAnEntryInEitherLis
     const SubordinationComboTrigger empty = ExtraInputBlock({}, {}, false);
     const SubordinationComboTrigger second = ExtraInputBlock({}, {{"Kick01", 0}, {"Kick02", 0}}, false);
     CharacterExtraInput input;
-    input.SetBlock(&empty);
+    input.SetExtraInputData(&empty);
     EXPECT_FALSE(input.IsOpen());
     EXPECT_EQ(input.GetBlock(), nullptr) << "a block without entries is not kept";
     EXPECT_EQ(input.GetListCount(true), 0);
 
-    input.SetBlock(&second);
+    input.SetExtraInputData(&second);
     EXPECT_TRUE(input.IsOpen());
     EXPECT_EQ(input.GetBlock(), &second);
     EXPECT_EQ(input.GetListCount(true), 0);
@@ -90,7 +92,7 @@ TEST(CharacterExtraInputStateTest, APressPicksTheNextEntryTheActionsRankReaches)
     {
         SCOPED_TRACE(c.name);
         CharacterExtraInput input;
-        input.SetBlock(c.block);
+        input.SetExtraInputData(c.block);
         for (const Press& press : c.presses)
             EXPECT_EQ(input.PickEntry(press.listA, press.advance, c.rank), press.expected);
     }
@@ -100,7 +102,7 @@ TEST(CharacterExtraInputStateTest, NothingToPickStartsBothListsAgain)
 {
     const SubordinationComboTrigger block = ExtraInputBlock({{"Cut01", 0}, {"Cut02", 9}}, {{"Kick01", 9}}, false);
     CharacterExtraInput input;
-    input.SetBlock(&block);
+    input.SetExtraInputData(&block);
     ASSERT_EQ(input.PickEntry(true, true, 0), 0);
     EXPECT_TRUE(input.HasPlayedFromList());
     EXPECT_EQ(input.PickEntry(false, true, 0), -1) << "no entry of the second list reaches rank 0";
@@ -111,7 +113,7 @@ TEST(CharacterExtraInputStateTest, TheWindowEndsWhenDueAndThePressesRunOut)
 {
     const SubordinationComboTrigger block = ExtraInputBlock({{"Cut01", 0}}, {}, false);
     CharacterExtraInput input;
-    input.SetBlock(&block);
+    input.SetExtraInputData(&block);
     input.OpenWindow(0.5f, 2, 10.0f);
     EXPECT_EQ(input.GetEndTime(), 10.5f);
     EXPECT_FALSE(input.IsWindowDue(10.4f));
@@ -151,7 +153,7 @@ TEST(CharacterExtraInputStateTest, ACancelOrACloseLeavesNoWindowOrAnimation)
 {
     const SubordinationComboTrigger block = ExtraInputBlock({{"Cut01", 0}}, {}, false);
     CharacterExtraInput input;
-    input.SetBlock(&block);
+    input.SetExtraInputData(&block);
     input.OpenWindow(0.5f, 3, 10.0f);
     input.StartPress(31);
     input.CountPress();
@@ -170,4 +172,27 @@ TEST(CharacterExtraInputStateTest, ACancelOrACloseLeavesNoWindowOrAnimation)
     EXPECT_EQ(input.GetEndTime(), 0.0f);
     EXPECT_EQ(input.GetAnimation(), -1);
     EXPECT_EQ(input.GetBlock(), &block) << "the block stays until the next action forgets it";
+}
+
+TEST(CharacterExtraInputStateTest, TheCharactersAnimationIsOneOfTheBlockWhenEitherListNamesIt)
+{
+    CMoverEx mover;
+    const int32_t linkA = mover.RegisterAnimInfo(70, 0, "Link_A1", 0);
+    const int32_t linkB = mover.RegisterAnimInfo(71, 0, "Link_B1", 0);
+    const int32_t other = mover.RegisterAnimInfo(72, 0, "Other", 0);
+    const SubordinationComboTrigger block =
+        ExtraInputBlock({{"Link_A1", 0}, {"0", 0}}, {{"Link_B1", 0}, {"0", 0}}, false);
+    CharacterExtraInput input;
+    mover.SetCurrentAnimKey(linkB);
+    EXPECT_FALSE(input.IsExtraInputAnimation(mover)) << "without a block";
+    input.SetExtraInputData(&block);
+    for (const auto& [key, held] : {std::pair{linkA, true}, std::pair{linkB, true}, std::pair{other, false}})
+    {
+        SCOPED_TRACE(key);
+        mover.SetCurrentAnimKey(key);
+        EXPECT_EQ(input.IsExtraInputAnimation(mover), held);
+    }
+    EXPECT_FALSE(input.PlayExtraInput(mover, true, true)) << "no press without the character's action";
+    EXPECT_FALSE(input.PlayExtraInputAnimation(mover, linkA));
+    EXPECT_EQ(input.GetPressCount(), 0);
 }

@@ -1,5 +1,5 @@
 // A character's summoning state on its own: summons by key, the summon's owner and turn, and the record card's
-// time running out once.
+// time running out once, the card object forgotten with its card, and the destroyed summons named no more.
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -76,4 +76,28 @@ TEST(CharacterSummonsStateTest, ARecordCardGoesWhenItsTimeRunsOutAndOnlyThen)
         EXPECT_EQ(summons.GetRecordCardTime(), 0.0f);
         EXPECT_FALSE(summons.RunDownRecordCard(c.step)) << "a card that went does not go twice";
     }
+}
+
+TEST(CharacterSummonsStateTest, TheCardObjectGoesWithItsLinkAndTheCardWithIt)
+{
+    tb_Akashic_Records card;
+    CharacterSummons summons;
+    summons.HoldRecordCard(&card, 5.0f);
+    summons.SetRecordCardObjectID(9001);
+    summons.SetRecordCardHolderID(42);
+    summons.ClearAkashicLink();
+    EXPECT_EQ(summons.GetRecordCardObjectID(), kNoObjectID);
+    EXPECT_EQ(summons.GetRecordCard(), nullptr);
+    EXPECT_EQ(summons.GetRecordCardTime(), 0.0f);
+    EXPECT_EQ(summons.GetRecordCardHolderID(), 42u) << "as a card object it still knows its holder";
+}
+
+TEST(CharacterSummonsStateTest, DestroyedSummonsAreNamedNoMoreEvenWithoutTheObjectManager)
+{
+    CharacterSummons summons;
+    summons.AddSummon(2, 2001);
+    summons.AddSummon(7, 7001);
+    summons.DestroySummons();
+    EXPECT_FALSE(summons.HasSummons());
+    EXPECT_EQ(summons.FindSummon(2), kNoObjectID);
 }

@@ -52,7 +52,7 @@ TEST(CharacterTargetMarksStateTest, EitherScreenMarkFollowsTheCharacterButNotThe
         CharacterTargetMarks marks;
         marks.ChangeTargetingMark(c.targeting);
         marks.ChangeAutoTargetMarker(c.autoTarget);
-        marks.SetMultiTargetMark(c.multiTarget);
+        marks.SetMultiTargetMarker(c.multiTarget);
         EXPECT_EQ(marks.HasScreenMark(), c.screenMark);
         EXPECT_EQ(marks.HasMultiTargetMark(), c.multiTarget);
     }

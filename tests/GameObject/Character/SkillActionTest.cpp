@@ -442,7 +442,7 @@ TEST_F(SkillActionTest, TheStageLayoutComesFromWhichStageNamesAreGiven)
         SCOPED_TRACE(int(c.layout));
         uint8_t layout = 0;
         uint8_t first = 0;
-        mover->InitChargeStage(StagedSkill(1, c.start, c.hold, c.release, u"E"), layout, first);
+        CharacterAction::InitChargeStage(StagedSkill(1, c.start, c.hold, c.release, u"E"), layout, first);
         EXPECT_EQ(layout, c.layout);
         EXPECT_EQ(first, c.first);
     }
@@ -469,12 +469,12 @@ TEST_F(SkillActionTest, TheChargeInputMovesTheStageOnOnlyWhereTheStageTakesIt)
     mover->StartSkillAction(kHoldSkill, 0);
     ASSERT_EQ(mover->CurrentAction().GetStage(), 0);
     mover->Charge().SetHeld(1);
-    mover->SetCharging(0);
+    mover->Charge().SetCharging(*mover, 0);
     EXPECT_EQ(mover->Charge().GetHeld(), 0);
     EXPECT_EQ(Playing(), "Cast_Start") << "in the start stage a release changes only the flag";
     mover->CurrentAction().SetStage(1);
     mover->Charge().SetHeld(1);
-    mover->SetCharging(0);
+    mover->Charge().SetCharging(*mover, 0);
     EXPECT_EQ(Playing(), "Cast") << "in the hold stage a release ends the hold";
 }
 
@@ -537,7 +537,7 @@ TEST(TriggerFilterTest, ATriggersConditionsLeaveItOutByTheMasks)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CMoverEx::IsTriggerFiltered(c.a, c.b, c.c1, c.c2), c.filtered);
+        EXPECT_EQ(CharacterActionData::IsTriggerFiltered(c.a, c.b, c.c1, c.c2), c.filtered);
     }
 }
 
@@ -569,7 +569,7 @@ TEST(SightTriggerTest, AnAngleOf90FiresForATargetBehindAndNotInFrontOrBeside)
         trigger.m_aValue[0] = c.angle;
         watcher.ActionTriggers().ArmSightTrigger(trigger);
         target.SetPosition(c.position);
-        watcher.CheckSightTrigger(target);
+        watcher.ActionTriggers().CheckSightTrigger(watcher, target);
         EXPECT_EQ(watcher.ActionTriggers().IsSightTriggered(), c.fires);
     }
 }
@@ -702,8 +702,8 @@ TEST_F(SkillActionTest, ARecordCardGivesAnActionItsTriggersWithTheRecordCardOnes
 
     RecordCardUser user;
     user.AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Test"));
-    user.ChangeToAkashicData("Attack01", 7);
-    const VAnimationInfo* action = user.GetActionDesc("Attack01");
+    user.ActionData().ChangeToAkashicData(user, "Attack01", 7);
+    const VAnimationInfo* action = user.ActionData().GetActionDesc(user, "Attack01");
     ASSERT_NE(action, nullptr);
     ASSERT_EQ(action->m_aTriggers.size(), 2u) << "the card's two triggers";
     EXPECT_EQ(action->m_aTriggers[0]->m_eKind, eTRIGGER_CAMERA_SHAKING);

@@ -164,7 +164,7 @@ TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFol
     EXPECT_EQ(summon->GetPosition().x, 150.0f);
 
     owner->SetPosition(hkvVec3(0, 300, 0));
-    owner->UpdateSummonFollow();
+    owner->Summons().UpdateSummonFollow(owner->GetPosition(), owner->GetOrientationYaw());
     EXPECT_EQ(summon->GetPosition().x, 50.0f);
     EXPECT_EQ(summon->GetPosition().y, 300.0f);
 
@@ -404,14 +404,14 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
         box->m_rotation = hkvVec3(45.0f * i, 0, 0);
         scene.AddEventBox(std::move(box));
     }
-    owner->CollectEventBoxes(2, 0);
+    owner->EventBoxes().CollectEventBoxes(2, 0);
     ASSERT_EQ(owner->EventBoxes().GetPositionBoxes().size(), 3u);
 
     OS::SeedRand(7);
     int32_t previous = -1;
     for (int i = 0; i < 30; ++i)
     {
-        owner->MoveToPositionBox(2, 0, 10.0f);
+        owner->EventBoxes().MoveToPositionBox(*owner, 2, 0, 10.0f);
         const auto taken = static_cast<int32_t>(owner->GetPosition().x / 1000.0f);
         EXPECT_NE(taken, previous) << "draw " << i;
         previous = taken;
@@ -421,7 +421,7 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
     std::vector<float> walked;
     for (int i = 0; i < 4; ++i)
     {
-        owner->MoveToPositionBox(1, 1, -1.0f);
+        owner->EventBoxes().MoveToPositionBox(*owner, 1, 1, -1.0f);
         walked.push_back(owner->GetPosition().x);
     }
     EXPECT_EQ(walked, (std::vector<float>{1000.0f, 2000.0f, 0.0f, 1000.0f})) << "the given group, then the next ones";
@@ -488,10 +488,10 @@ TEST_F(TriggerActionTest, TheTriggerHoldEndsOnceTheActionTimePassesItsEnd)
     EXPECT_TRUE(owner->ActionTriggers().IsHolding());
     EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 1.5f);
     owner->m_fAnimTime = 1.5f;
-    owner->ActionTriggers().ReleaseHoldAfter(owner->m_fAnimTime);
+    owner->ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
     EXPECT_TRUE(owner->ActionTriggers().IsHolding()) << "still held at 1.5";
     owner->m_fAnimTime = 1.51f;
-    owner->ActionTriggers().ReleaseHoldAfter(owner->m_fAnimTime);
+    owner->ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
     EXPECT_FALSE(owner->ActionTriggers().IsHolding());
     EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 0.0f);
 }
@@ -506,13 +506,13 @@ TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
     divergence.kind = 2;
     divergence.value = 0x105;
     owner->Divergence().Set(&divergence, 0);
-    EXPECT_EQ(owner->GetActionType(&skill), 5);
-    EXPECT_EQ(owner->Divergence().GetActionSubType(skill), 5);
-    EXPECT_EQ(owner->Divergence().GetActionFlags(skill), 0x11);
+    EXPECT_EQ(owner->Divergence().GetActionType(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionSubType(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionFlags(&skill), 0x11);
     divergence.kind = 3;
-    EXPECT_EQ(owner->Divergence().GetActionFlags(skill), 5);
-    EXPECT_EQ(owner->GetActionType(&skill), 1);
-    EXPECT_EQ(owner->GetActionType(nullptr), 0);
+    EXPECT_EQ(owner->Divergence().GetActionFlags(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionType(&skill), 1);
+    EXPECT_EQ(owner->Divergence().GetActionType(nullptr), 0);
     owner->Divergence().Clear();
 }
 
@@ -525,14 +525,14 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     owner->SetCurAction(&skill);
     owner->SetStatus(OBJ_STATUS_ATTACK);
     owner->Cast().SetHeldTime(1.0f);
-    EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 300.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(*owner), 300.0f);
     owner->Cast().SetHeldTime(5.0f);
-    EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 500.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(*owner), 500.0f);
     EXPECT_FLOAT_EQ(owner->Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
     owner->SetCurAction(nullptr);
 
-    owner->Abilities().Set(50, 7.5f);
-    owner->Abilities().Set(55, 9.0f);
+    owner->Abilities().SetAbilityValue(50, 7.5f);
+    owner->Abilities().SetAbilityValue(55, 9.0f);
     EXPECT_EQ(owner->GetAbilityValue(150), 7.5f);
     EXPECT_EQ(owner->GetAbilityValue(99), 0.0f);
     EXPECT_EQ(owner->GetAbilityValue(155), 0.0f);

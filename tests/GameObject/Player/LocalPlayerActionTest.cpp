@@ -1908,14 +1908,14 @@ protected:
         for (const auto& [entry, name] : {std::pair{0, "Link_A1"}, std::pair{1, "Link_A2"}, std::pair{2, "0"},
                                           std::pair{10, "Link_B1"}, std::pair{11, "0"}})
             std::strncpy(links.m_aCombo[entry].szAction.sz, name, sizeof links.m_aCombo[entry].szAction.sz - 1);
-        player.ExtraInput().SetBlock(&links);
+        player.ExtraInput().SetExtraInputData(&links);
         player.CurrentAction().SetStageLayout(1);
         player.CurrentAction().SetEndTime(Vision::GetTimer()->GetTime() + 1.0f);
         player.m_fAnimTime = 0.2f;
     }
     void TearDown() override
     {
-        player.ExtraInput().SetBlock(nullptr);
+        player.ExtraInput().SetExtraInputData(nullptr);
         Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
         LocalPlayerPreInputTest::TearDown();
     }

@@ -303,7 +303,7 @@ TEST_F(PlayerDamageFrameTest, AMissingEventOrRecordCardIsLoggedAndAppliesNothing
 
 TEST_F(PlayerDamageFrameTest, ABuffsEndSkillIsJudgedHereOnlyOffline)
 {
-    const auto* judgment = member->GetAttackEvent(0);
+    const auto* judgment = member->ActionData().GetAttackEvent(*member, 0);
     ASSERT_NE(judgment, nullptr);
     Targets({monster->GetID()});
     member->ClearBuffProcess(kDamageSkill, judgment, monster->GetPosition());
@@ -317,7 +317,7 @@ namespace
 TEST_F(PlayerDamageFrameTest, OfflineABuffsEndSkillHitsTheMonstersAroundAndTheirFirstBecomesTheTarget)
 {
     CGeneral::GetInstance()->m_iTestClient = 1;
-    const auto* judgment = member->GetAttackEvent(0);
+    const auto* judgment = member->ActionData().GetAttackEvent(*member, 0);
     ASSERT_NE(judgment, nullptr);
     member->SetPosition(monster->GetPosition());
     me->SetPosition(hkvVec3(5000.0f, 0.0f, 0.0f));
@@ -418,7 +418,7 @@ TEST_F(PlayerDamageFrameTest, OfflineACardSummonsOwnAttackEventHitsForItsOwnerAn
     EXPECT_EQ(me->Cast().GetComboCount(), 1) << "a combo card's hit counts for the local player";
     EXPECT_EQ(HitSounds(*monster), 1) << "the summon's own damage frame ran";
 
-    const auto* judgment = summon->GetAttackEvent(0);
+    const auto* judgment = summon->ActionData().GetAttackEvent(*summon, 0);
     ASSERT_NE(judgment, nullptr);
     summon->ClearBuffProcess(0, judgment, monster->GetPosition());
     EXPECT_EQ(me->Cast().GetComboCount(), 1) << "no skill, no judgment";
