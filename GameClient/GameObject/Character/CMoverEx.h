@@ -127,12 +127,6 @@ public:
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
     virtual void SetDestYawMode(float yaw, uint8_t mode);
-    float GetDestYaw() const { return m_turn.GetDestYaw(); }
-    void SetDestYaw(float yaw) { m_turn.SetDestYaw(yaw); }
-    float GetDestPitch() const { return m_turn.GetDestPitch(); }
-    void SetDestPitch(float pitch) { m_turn.SetDestPitch(pitch); }
-    void SetInstantTurn(uint8_t instant) { m_turn.SetInstant(instant); }
-    uint8_t IsInstantTurn() const { return m_turn.GetInstant(); }
     CharacterTurn& Turn() { return m_turn; }
     const CharacterTurn& Turn() const { return m_turn; }
 
@@ -165,27 +159,14 @@ public:
     // ---- the character's answers ----
     CharacterStats& Stats() { return m_stats; }
     const CharacterStats& Stats() const { return m_stats; }
-    float GetHP() const { return m_stats.GetHP(); }
-    float GetMaxHP() const { return m_stats.GetMaxHP(); }
     // A player also refreshes its plate's gauges in player-fight areas.
     virtual void SetHP(float hp) { m_stats.SetHP(hp); }
-    void SetMaxHP(float hp) { m_stats.SetMaxHP(hp); }
-    float GetAttackSpeedRate() const { return m_stats.GetAttackSpeedRate(); }
-    float GetMoveSpeedRate() const { return m_stats.GetMoveSpeedRate(); }
-    int32_t GetShieldHP() const { return m_hitState.GetShieldHP(); }
-    void SetKnockBackDir(const hkvVec3& direction) { m_hitState.SetKnockBackDir(direction); }
-    const hkvVec3& GetKnockBackDir() const { return m_hitState.GetKnockBackDir(); }
     CharacterHitState& HitState() { return m_hitState; }
     const CharacterHitState& HitState() const { return m_hitState; }
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
     void SetAreaLeaderID(int32_t id) { m_actionArea.SetAreaLeaderID(id); }
-    void SetCurAction(const tb_Skill* action) { m_action.SetRow(action); }
-    const tb_Skill* GetCurAction() const { return m_action.GetRow(); }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
-    int32_t GetStatusParticle() const { return m_display.GetStatusParticle(); }
-    void ResetDieType() { m_death.ResetDieType(); }
-    bool IsBodyFadeRunning() const { return m_fade.IsBodyFading(); }
     // Whether the character's directing component runs a death directing; false without the component.
     bool IsDeathDirecting() const;
     bool IsInvisibleMode4() const;
@@ -200,13 +181,11 @@ public:
     virtual uint16_t GetHitVFXID() const { return kDefaultHitVFX; }
     virtual int32_t GetBattleMaterialType() const { return 0; }
     virtual float GetRecordCardValue() const { return 0.0f; }
-    uint32_t GetInteractionObjectID() const { return m_interaction.GetObjectID(); }
     CharacterInteraction& Interaction() { return m_interaction; }
     const CharacterInteraction& Interaction() const { return m_interaction; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
     virtual void SetHighlightStatus(bool highlight) { m_display.SetHighlight(highlight); }
-    bool GetHighlightStatus() const { return m_display.GetHighlight(); }
 
     // ---- motions, turning, movement, air, skill and forced movement, permissions and action area ----
     // Motions and animations.
@@ -242,7 +221,6 @@ public:
     // The bits of the blob-shadow mask; a blob shadow shows only while every bit is set.
     virtual int32_t GetBlobShadowMask() const { return -1; }
     virtual bool IsInAction() const;
-    bool IsActionTracking() const { return m_action.IsTracking(); }
     void OnChargeTargets();
     virtual void PopChargeTarget();
     virtual bool KeepMotionOnClear() { return false; }
@@ -287,7 +265,6 @@ public:
     // A jump touches down and is about to play its landing motion (11, or 36 after a dash jump).
     virtual void OnJumpLand(MotionType) {}
     const JumpDataCurve* FindJumpLine();
-    bool IsAttachFree() const { return m_grab.IsFree(); }
     CharacterJump& Jump() { return m_jump; }
     const CharacterJump& Jump() const { return m_jump; }
 

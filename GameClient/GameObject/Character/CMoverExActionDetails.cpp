@@ -62,8 +62,8 @@ uint8_t CMoverEx::GetActionFlags(const tb_Skill* action) const
 // 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
 int32_t CMoverEx::GetDivergenceCode() const
 {
-    if (!GetCurAction() || !m_divergence.GetRow()) return 0;
-    if (const int32_t code = m_divergence.GetCode(*GetCurAction())) return code;
+    if (!m_action.GetCurAction() || !m_divergence.GetRow()) return 0;
+    if (const int32_t code = m_divergence.GetCode(*m_action.GetCurAction())) return code;
     const tb_Skill* divergenceSkill =
         GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_divergence.GetSkillID()));
     return divergenceSkill ? m_divergence.GetCode(*divergenceSkill) : 0;
@@ -91,7 +91,7 @@ bool CMoverEx::IsExtraInputAnimation() const
 bool CMoverEx::PlayExtraInput(bool advance, bool listA)
 {
     const SubordinationComboTrigger* block = m_extraInput.GetBlock();
-    if (!GetCurAction() || !block) return false;
+    if (!m_action.GetCurAction() || !block) return false;
     const bool listBEnds = block->m_aByte[0] != 0;
     if ((!listA && listBEnds) || m_extraInput.IsSpent())
     {
@@ -100,7 +100,7 @@ bool CMoverEx::PlayExtraInput(bool advance, bool listA)
         ClearMotion();
         return true;
     }
-    const int32_t entry = m_extraInput.PickEntry(listA, advance, GetCurAction()->rank);
+    const int32_t entry = m_extraInput.PickEntry(listA, advance, m_action.GetCurAction()->rank);
     if (entry < 0) return false;
     const int32_t key = GetAnimIndex(block->m_aCombo[static_cast<size_t>(entry)].szAction.c_str());
     m_extraInput.StartPress(key);
@@ -111,7 +111,7 @@ bool CMoverEx::PlayExtraInput(bool advance, bool listA)
 
 bool CMoverEx::PlayExtraInputAnimation(int32_t key)
 {
-    if (!GetCurAction()) return false;
+    if (!m_action.GetCurAction()) return false;
     if (key == kNoAnimation || m_extraInput.IsSpent())
     {
         CloseExtraInputWindow(*this);
@@ -129,10 +129,10 @@ bool CMoverEx::PlayExtraInputAnimation(int32_t key)
 // The distance of a charged move, by how long the charge was held.
 float CMoverEx::GetChargeDistance()
 {
-    if (!IsStatus(OBJ_STATUS_ATTACK) || !GetCurAction()) return 0.0f;
-    const auto minimum = static_cast<float>(GetCurAction()->chargeDistanceMin);
-    const auto maximum = static_cast<float>(GetCurAction()->chargeDistanceMax);
-    const float longest = static_cast<float>(GetCurAction()->chargeStepTimes[0]) * 0.001f;
+    if (!IsStatus(OBJ_STATUS_ATTACK) || !m_action.GetCurAction()) return 0.0f;
+    const auto minimum = static_cast<float>(m_action.GetCurAction()->chargeDistanceMin);
+    const auto maximum = static_cast<float>(m_action.GetCurAction()->chargeDistanceMax);
+    const float longest = static_cast<float>(m_action.GetCurAction()->chargeStepTimes[0]) * 0.001f;
     if (maximum == 0.0f) return 0.0f;
     const float held = m_cast.LimitHeldTime(longest);
     return longest > 0.0f ? minimum + (maximum - minimum) * held / longest : minimum;
@@ -142,25 +142,25 @@ float CMoverEx::GetChargeDistance()
 void CMoverEx::MoveForward(float distance, float time)
 {
     const hkvMat3 facing =
-        hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
+        hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, m_turn.GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
     const hkvVec3 target = GetPosition() + (facing * hkvVec3(0.0f, -1.0f, 0.0f)) * distance;
     SetExtraMoving(target.x, target.y, time, 0);
 }
 
 void CMoverEx::AddAttackGauge(bool first)
 {
-    if (!GetCurAction()) return;
-    const size_t step = std::min<size_t>(m_cast.GetComboIndex(), GetCurAction()->chargeStepTimes.size() - 1);
-    const float stepTime = static_cast<float>(GetCurAction()->chargeStepTimes[step]) * 0.001f;
+    if (!m_action.GetCurAction()) return;
+    const size_t step = std::min<size_t>(m_cast.GetComboIndex(), m_action.GetCurAction()->chargeStepTimes.size() - 1);
+    const float stepTime = static_cast<float>(m_action.GetCurAction()->chargeStepTimes[step]) * 0.001f;
     if (stepTime <= 0.0f) return;
-    const float increment = static_cast<float>(GetCurAction()->gaugeThreshold) / stepTime * 0.5f;
+    const float increment = static_cast<float>(m_action.GetCurAction()->gaugeThreshold) / stepTime * 0.5f;
     m_cast.AddToGauge(first, increment);
 }
 
 bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const
 {
     if (GetType() == TYPE_OBJ_PLAYER)
-        return !(GetCurAction() && GetCurAction()->judgmentTargetMode == kJudgmentPickedOnly);
+        return !(m_action.GetCurAction() && m_action.GetCurAction()->judgmentTargetMode == kJudgmentPickedOnly);
     return trigger.m_aByte[3] != 0;
 }
 

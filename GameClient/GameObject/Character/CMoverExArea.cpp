@@ -134,7 +134,7 @@ void CMoverEx::UpdateFollowTarget()
     if (!offset.isZero())
     {
         hkvMat3 rotation;
-        rotation.setRotationMatrixZ(leader->GetDestYaw());
+        rotation.setRotationMatrixZ(leader->Turn().GetDestYaw());
         goal = leader->GetPosition() + rotation * offset;
     }
     vHavokRaycast ray;

@@ -302,7 +302,8 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
     }
     if (m_phase.IsHPRatioMode())
     {
-        if (GetMaxHP() > 0.0f && static_cast<float>(m_stats.GetHPValue()) * 10000.0f / GetMaxHP() <= static_cast<float>(m_phase.GetHitThreshold()))
+        if (m_stats.GetMaxHP() > 0.0f && static_cast<float>(m_stats.GetHPValue()) * 10000.0f / m_stats.GetMaxHP() <=
+                                             static_cast<float>(m_phase.GetHitThreshold()))
             return changePhase();
     }
     else if (m_phase.CountsHits())
@@ -346,7 +347,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
         hit.fHitYaw -= 360.0f;
     else if (hit.fHitYaw < -180.0f)
         hit.fHitYaw += 360.0f;
-    if (GetCurAction() && GetCurAction()->actionKind == kUninterruptibleActionKind) return;
+    if (m_action.GetCurAction() && m_action.GetCurAction()->actionKind == kUninterruptibleActionKind) return;
     const bool passes = died || hit.byReactionGate == 0 || hit.byReactionPass != 0;
     // A knock-down without a launch height is a light hit, and is chosen as one.
     if (passes && hit.byReactionType >= HitResult::kReactLaunch && hit.byReactionType <= HitResult::kReactKnockDown &&

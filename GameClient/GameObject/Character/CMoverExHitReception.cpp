@@ -122,7 +122,8 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
             {
                 const auto material = static_cast<uint8_t>(hit.dwBattleMaterialID);
                 if (attacker)
-                    SpawnHitEffect(material, angle, height, hit.nEffectExtra, attacker->GetDestYaw(), hit.fEffectRotation,
+                    SpawnHitEffect(material, angle, height, hit.nEffectExtra, attacker->Turn().GetDestYaw(),
+                                   hit.fEffectRotation,
                                    attacker->GetType() == TYPE_OBJ_PLAYER && !attacker->IsMyPlayer() ? 1 : 0);
                 else
                     PlayBattleMaterialEffect(material, true);
@@ -204,7 +205,7 @@ void CMoverEx::CancelPendingActions()
             default: queue.RemoveKind(kind); break;
             }
     // A body an action faded out comes back once, when no action runs any more.
-    if (!GetCurAction() && m_fade.TakeCancelFadeBack()) SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
+    if (!m_action.GetCurAction() && m_fade.TakeCancelFadeBack()) SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
 }
 
 void CMoverEx::FlushActionKind(uint8_t kind)
@@ -226,11 +227,11 @@ void CMoverEx::FlushActionKind(uint8_t kind)
 void CMoverEx::FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind)
 {
     constexpr uint8_t kAttackLevels[] = {0, 1, 3};
-    if (!GetCurAction()) return;
+    if (!m_action.GetCurAction()) return;
     for (const uint8_t level : kAttackLevels)
     {
         if (level < m_action.GetStage()) continue;
-        const std::string name = GetAttackAnimName(*GetCurAction(), level);
+        const std::string name = GetAttackAnimName(*m_action.GetCurAction(), level);
         const VAnimationInfo* description = name.empty() ? nullptr : GetActionDesc(name);
         if (!description) continue;
         for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)

@@ -30,7 +30,7 @@ void CMoverEx::StartInteraction(float time, VEventObject* object, int32_t playMo
 void CMoverEx::CancelInteraction()
 {
     if (!m_interaction.HasObject()) return;
-    if (VEventObject* object = FindEventObject(m_interaction.GetObjectID()))
+    if (VEventObject* object = FindEventObject(m_interaction.GetInteractionObjectID()))
         InterActionManager::GetInstance().CancelInteraction(object);
     m_interaction.Clear();
     if (m_sMotion == eMotion_InteractionStart || m_sMotion == eMotion_InteractionLoop)
@@ -45,7 +45,7 @@ void CMoverEx::StopInteraction(bool)
 void CMoverEx::FinishInteraction()
 {
     if (!m_interaction.HasObject()) return;
-    if (VEventObject* object = FindEventObject(m_interaction.GetObjectID()))
+    if (VEventObject* object = FindEventObject(m_interaction.GetInteractionObjectID()))
         InterActionManager::GetInstance().EndInteraction(object);
     m_interaction.Clear();
     if (m_sMotion == eMotion_InteractionStart || m_sMotion == eMotion_InteractionLoop)

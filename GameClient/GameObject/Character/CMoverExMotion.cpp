@@ -431,7 +431,7 @@ MotionType CMoverEx::GetNextMotion()
             break;
         }
     }
-    else if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() && m_action.GetStage() != 3)
+    else if (IsStatus(OBJ_STATUS_ATTACK) && m_action.GetCurAction() && m_action.GetStage() != 3)
     {
         bool answered = false;
         next = NextStageMotion(answered);
@@ -499,7 +499,8 @@ void CMoverEx::CancelAttackMotion()
 
 bool CMoverEx::IsInAction() const
 {
-    return m_iActionControl != -1 || (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() && IsUpperBodyAnimationPlaying());
+    return m_iActionControl != -1 ||
+           (IsStatus(OBJ_STATUS_ATTACK) && m_action.GetCurAction() && IsUpperBodyAnimationPlaying());
 }
 
 void CMoverEx::OnChargeTargets()

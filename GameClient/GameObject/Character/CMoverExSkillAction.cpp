@@ -132,7 +132,7 @@ void ArmSightTriggersOfOthers(CMoverEx& character)
 
 void DropCurrentAction(CMoverEx& mover)
 {
-    mover.SetCurAction(nullptr);
+    mover.CurrentAction().SetCurAction(nullptr);
     mover.Divergence().Clear();
     mover.ActionTriggers().ReleaseHold();
 }
@@ -188,7 +188,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
         m_bCollisionOff = 0;
     }
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
-    if (CharacterAction::IsCastActionType(GetActionType(GetCurAction()))) StartCastStage();
+    if (CharacterAction::IsCastActionType(GetActionType(m_action.GetCurAction()))) StartCastStage();
     StartAtResumePoint(*this, name, upper, resume);
     if (skill->jumpFlag == 1) StartJumpSkill();
     ArmSightTriggersOfOthers(*this);
@@ -207,12 +207,13 @@ void CMoverEx::StartJumpSkill()
 
 void CMoverEx::EndSkillAction()
 {
-    if (GetCurAction())
-        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) end", GetID(), GetCurAction()->id);
+    if (m_action.GetCurAction())
+        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) end", GetID(),
+                                          m_action.GetCurAction()->id);
     ClearStatus(OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_SKILL);
     SetMoveSpeed(CalcMoveSpeed());
-    if (GetCurAction() && m_cast.IsStepTimed()) EndCastStage(1);
-    if (GetCurAction() && GetCurAction()->collisionOff == 1)
+    if (m_action.GetCurAction() && m_cast.IsStepTimed()) EndCastStage(1);
+    if (m_action.GetCurAction() && m_action.GetCurAction()->collisionOff == 1)
     {
         SetCollisionEnable(1);
         m_bCollisionOff = 0;
@@ -258,7 +259,7 @@ void CMoverEx::StartReactionSkill(uint32_t skillId)
 
 void CMoverEx::UpdateActionTime(float dt)
 {
-    if (!GetCurAction() || IsStatus(OBJ_STATUS_FREEZE)) return;
+    if (!m_action.GetCurAction() || IsStatus(OBJ_STATUS_FREEZE)) return;
     if (!m_charge.HasTime() && m_action.IsEndDue(FrameClock::GameTime()))
     {
         m_action.ClearEndTime();
@@ -268,7 +269,7 @@ void CMoverEx::UpdateActionTime(float dt)
             return;
         }
     }
-    const uint8_t type = GetActionType(GetCurAction());
+    const uint8_t type = GetActionType(m_action.GetCurAction());
     if (CharacterAction::IsCastActionType(type))
     {
         if (m_cast.RunStep(dt))
@@ -280,7 +281,7 @@ void CMoverEx::UpdateActionTime(float dt)
         }
         return;
     }
-    if (m_action.IsHoldOrRelease() && GetCurAction()->actionKind != CharacterAction::kActionKindEndlessHold &&
+    if (m_action.IsHoldOrRelease() && m_action.GetCurAction()->actionKind != CharacterAction::kActionKindEndlessHold &&
         m_charge.HasTime())
     {
         if (!m_charge.RunDown(dt)) return;
@@ -380,7 +381,7 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
 // Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
 void CMoverEx::PlayUpperBodyMotion(int32_t key)
 {
-    if (key == kNoAnimation || !GetCurAction() || !m_action.LayUpperBodyAction()) return;
+    if (key == kNoAnimation || !m_action.GetCurAction() || !m_action.LayUpperBodyAction()) return;
     BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, m_stats.GetAttackSpeedRate(), 0.0f);
 }
 
@@ -417,7 +418,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
         ClearStatus(OBJ_STATUS_ATTACK);
         if (!IsStatus(OBJ_STATUS_EVADE)) SetFixedMotionDelta(0);
         SetMoveSpeed(CalcMoveSpeed());
-        if (GetCurAction())
+        if (m_action.GetCurAction())
         {
             EndSkillAction();
             DropCurrentAction(*this);
@@ -432,7 +433,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
     }
     if (!IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_EVADE) && GetSlowTime() <= 0.0f)
     {
-        const float speed = GetMovePosition().IsSet() ? GetMoveSpeedRate() : 1.0f;
+        const float speed = GetMovePosition().IsSet() ? m_stats.GetMoveSpeedRate() : 1.0f;
         if (GetAnimSpeed() != speed) SetAnimSpeed(speed);
     }
     if (description) SetUpperBodyAction(*description);
@@ -462,9 +463,9 @@ void CMoverEx::RegisterActionSequences()
 // A sequence begins: the plug-in runs its triggers and tells the character whether it attacks now.
 void CMoverEx::BeginSequence(const std::string& sequenceName)
 {
-    if (GetCurAction())
+    if (m_action.GetCurAction())
         CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", GetID(),
-                                          GetCurAction()->id, sequenceName.c_str());
+                                          m_action.GetCurAction()->id, sequenceName.c_str());
     ChangeActionTrigger(sequenceName);
     const VAnimationInfo* description = GetActionDesc(sequenceName);
     // The sequence's action is the one whose defence type the character falls back to.
@@ -475,7 +476,7 @@ void CMoverEx::BeginSequence(const std::string& sequenceName)
 // A sequence begins: its triggers become the character's queued actions, in list order, each due at its start.
 void CMoverEx::ChangeActionTrigger(const std::string& sequenceName)
 {
-    QueueSequenceTriggers(sequenceName, GetCurSkillTableIdx(), GetDestYaw());
+    QueueSequenceTriggers(sequenceName, GetCurSkillTableIdx(), m_turn.GetDestYaw());
 }
 
 // The triggers of the sequence as queued actions of the skill, aimed along the yaw.

@@ -58,7 +58,7 @@ const ActionTrigger* NthEvent(uint8_t kind, int32_t n, const VAnimationInfo* des
 
 void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
 {
-    const int32_t key = mover.GetAnimIndex(mover.GetAttackAnimName(*mover.GetCurAction(), stage));
+    const int32_t key = mover.GetAnimIndex(mover.GetAttackAnimName(*mover.CurrentAction().GetCurAction(), stage));
     mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
 }
 
@@ -131,27 +131,27 @@ void CMoverEx::BeginStages(const tb_Skill& row)
 
 void CMoverEx::StartCastStage()
 {
-    if (!GetCurAction() || !CharacterAction::IsCastActionType(GetActionType(GetCurAction()))) return;
+    if (!m_action.GetCurAction() || !CharacterAction::IsCastActionType(GetActionType(m_action.GetCurAction()))) return;
     m_charge.SetHeld(1);
-    m_cast.Start(GetCurAction()->chargeStepCount, StepTime(*GetCurAction(), 0));
+    m_cast.Start(m_action.GetCurAction()->chargeStepCount, StepTime(*m_action.GetCurAction(), 0));
 }
 
 void CMoverEx::NextCastStep()
 {
-    if (!GetCurAction() || !m_charge.IsHeld()) return;
+    if (!m_action.GetCurAction() || !m_charge.IsHeld()) return;
     if (m_cast.IsLastStep())
     {
         EndCastStage(0);
         return;
     }
-    m_cast.NextStep(StepTime(*GetCurAction(), static_cast<size_t>(m_cast.GetComboIndex()) + 1));
+    m_cast.NextStep(StepTime(*m_action.GetCurAction(), static_cast<size_t>(m_cast.GetComboIndex()) + 1));
     m_action.SetStage(CharacterAction::kStageRelease);
     PlayStageAnimation(*this, CharacterAction::kStageRelease);
 }
 
 void CMoverEx::EndCastStage(int32_t force)
 {
-    if (!GetCurAction() || !m_charge.IsHeld()) return;
+    if (!m_action.GetCurAction() || !m_charge.IsHeld()) return;
     if (!force && m_action.GetStage() == CharacterAction::kStageStart)
     {
         // The start animation still plays: the cast is asked again a moment later.
@@ -170,7 +170,7 @@ void CMoverEx::EndCastStage(int32_t force)
 // that the answer is final (the motion is not the next stage's).
 MotionType CMoverEx::NextStageMotion(bool& answered)
 {
-    const tb_Skill& action = *GetCurAction();
+    const tb_Skill& action = *m_action.GetCurAction();
     const uint8_t type = GetActionType(&action);
     const float holdTime = static_cast<float>(action.holdTime) * 0.001f;
     const bool endlessHold = action.actionKind == CharacterAction::kActionKindEndlessHold;

@@ -44,7 +44,7 @@ float CMoverEx::GetBlockingCollision() const
 
 bool CMoverEx::IsGroundTargetAction() const
 {
-    return GetCurAction() && GetActionType(GetCurAction()) == kGroundTargetAction;
+    return m_action.GetCurAction() && GetActionType(m_action.GetCurAction()) == kGroundTargetAction;
 }
 
 // An animated mesh on one of the character's bones under the id; an id it already has keeps its entity, whose

@@ -57,8 +57,8 @@ public:
     void SetDestPitch(float pitch) { m_destPitch = pitch; }
     float GetPitchWeight() const { return m_pitchWeight; }
     void SetPitchWeight(float weight) { m_pitchWeight = weight; }
-    uint8_t GetInstant() const { return m_instant; }
-    void SetInstant(uint8_t instant) { m_instant = instant; }
+    uint8_t IsInstantTurn() const { return m_instant; }
+    void SetInstantTurn(uint8_t instant) { m_instant = instant; }
     uint8_t IsEnabled() const { return m_enabled; }
 
 private:

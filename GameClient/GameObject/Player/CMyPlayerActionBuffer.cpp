@@ -96,7 +96,7 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
     const auto* trigger = static_cast<const InputFlagTrigger*>(entry.pTrigger);
     if (!trigger || GetPublicTransportPath()) return;
     const int32_t level = trigger->m_aValue[1];
-    if (level >= 1 && GetCurAction() && level > GetCurAction()->rank) return;
+    if (level >= 1 && CurrentAction().GetCurAction() && level > CurrentAction().GetCurAction()->rank) return;
     m_inputWindow.SetFlags(static_cast<uint32_t>(trigger->m_aValue[0]));
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();

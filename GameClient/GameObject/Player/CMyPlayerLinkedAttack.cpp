@@ -42,9 +42,9 @@ void ReportChargeState(const CMoverEx& player, uint8_t state)
 // taken by the running skill.
 int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 {
-    if (!GetCurAction()) return -1;
+    if (!CurrentAction().GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = GetActionType(GetCurAction());
+    const uint8_t type = GetActionType(CurrentAction().GetCurAction());
     const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
@@ -75,9 +75,9 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 // the release ends too (the server hears of it); -1 when the release is not the running skill's.
 int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
 {
-    if (!GetCurAction()) return -1;
+    if (!CurrentAction().GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = GetActionType(GetCurAction());
+    const uint8_t type = GetActionType(CurrentAction().GetCurAction());
     const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && type != LocalPlayerMarking::kMarkingActionType &&
         keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
@@ -126,7 +126,7 @@ int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
 bool CMyPlayer::StartLinkedAttack(bool firstKey, uint8_t facing)
 {
     if (!PlayExtraInput(true, firstKey)) return false;
-    ApplySkillFacing(GetCurAction(), facing);
+    ApplySkillFacing(CurrentAction().GetCurAction(), facing);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(*this, ExtraInput().GetAnimation());
     return true;
 }

@@ -35,7 +35,9 @@ void ForgetClick()
 
 const VAnimationInfo* CMyPlayer::GetCurrentActionDesc()
 {
-    return GetCurAction() ? GetActionDesc(GetAttackAnimName(*GetCurAction(), CurrentAction().GetStage())) : nullptr;
+    return CurrentAction().GetCurAction()
+               ? GetActionDesc(GetAttackAnimName(*CurrentAction().GetCurAction(), CurrentAction().GetStage()))
+               : nullptr;
 }
 
 bool CMyPlayer::IsCurrentExtraInputOpen()
@@ -66,9 +68,9 @@ uint32_t CMyPlayer::GetPreInputSkillId(int32_t keyCode)
 // Whether the key's skill may follow the running one: its skill category is not below the running skill's.
 bool CMyPlayer::CanPreInput(int32_t keyCode)
 {
-    if (!GetCurAction()) return false;
+    if (!CurrentAction().GetCurAction()) return false;
     const tb_Skill* next = FindSkillRow(GetPreInputSkillId(keyCode));
-    return next && next->upperBodyClass >= GetCurAction()->upperBodyClass;
+    return next && next->upperBodyClass >= CurrentAction().GetCurAction()->upperBodyClass;
 }
 
 // Pre-input: a key pressed while an action runs is kept in the keyboard buffer's click when the running
@@ -126,8 +128,8 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(row->id));
         return true;
     }
-    const bool dashAttackRuns =
-        GetCurAction() && m_attackInput.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
+    const bool dashAttackRuns = CurrentAction().GetCurAction() &&
+                                m_attackInput.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
     const bool airSpecialRuns = m_attackInput.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindSpecial && air;
     if (!dashAttackRuns && !airSpecialRuns) ActionAttack(keyCode, 0, 0);
     return true;
@@ -154,11 +156,11 @@ void CMyPlayer::CheckPreAttackKey()
     if (keyCode == 0)
     {
         const int32_t defaultAttack = keys.GetKeyCode(CKeyOption::kDefaultAttack);
-        if (m_sMotion == eMotion_Stand && !GetCurAction())
+        if (m_sMotion == eMotion_Stand && !CurrentAction().GetCurAction())
         {
             if (IsKeyHeld(defaultAttack)) InputProcess(defaultAttack, CKeyboardBuffer::kKeyStatePress);
         }
-        else if (Stance().GetBattlePose() && GetCurAction() && IsCurrentExtraInputOpen())
+        else if (Stance().GetBattlePose() && CurrentAction().GetCurAction() && IsCurrentExtraInputOpen())
         {
             if (const int32_t held = GetHeldAttackKey(); held != 0) StorePreInput(held);
         }

@@ -129,7 +129,7 @@ void CMyPlayer::DetectFall()
     const bool falling = height >= kFallHeight;
     const bool airborne = height > kAirborneHeight;
     if (falling && airborne && !IsKnockDown() && m_sMotion != eMotion_Evade && m_sMotion != eMotion_JumpAirHit &&
-        !IsAirMotionType(m_sMotion) && IsAttachFree())
+        !IsAirMotionType(m_sMotion) && Grab().IsAttachFree())
     {
         StartVerticalMove(0.0f, 0);
         m_fallStartTime = -1.0f;

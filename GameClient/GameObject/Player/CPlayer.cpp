@@ -85,7 +85,7 @@ void CPlayer::CalcAbility()
     Stats().Set(CharacterStats::kMoveSpeed, kFullRate);
     Stats().Set(CharacterStats::kAttackSpeed, kFullRate);
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
-    if (IsLocalSimulation()) SetMaxHP(kTestMaxHP);
+    if (IsLocalSimulation()) Stats().SetMaxHP(kTestMaxHP);
 }
 
 // Also the mover's attack-speed percent.
@@ -99,14 +99,14 @@ void CPlayer::SetAttackSpeed(float speed)
 void CPlayer::ResetWorldState()
 {
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
-    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction()) EndSkillAction();
+    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetCurAction()) EndSkillAction();
     DestroySummons();
 }
 
 // The player is placed elsewhere (a warp): a running skill ends.
 void CPlayer::ResetActionState()
 {
-    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction()) EndSkillAction();
+    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetCurAction()) EndSkillAction();
 }
 
 CPlayer::CPlayer()
@@ -114,7 +114,7 @@ CPlayer::CPlayer()
     SetType(TYPE_OBJ_PLAYER);
     Interaction().SetManagerKind(InterActionManager::kKindPlayer);
     // Set on the character base directly: an object that has no id yet has no overhead gauges to refresh.
-    SetMaxHP(kStartHP);
+    Stats().SetMaxHP(kStartHP);
     CMoverEx::SetHP(kStartHP);
 }
 

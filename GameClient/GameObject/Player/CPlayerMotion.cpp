@@ -181,7 +181,7 @@ float CPlayer::CalcMoveSpeed()
         speed = row.baseSpeed;
     if (CPacketParser::GetInstance().IsInMaze() && Stance().GetBattlePose() && Movement().GetType() == kMovementKindBattle)
         speed *= row.mazeBattleSpeedFactor;
-    speed *= GetMoveSpeedRate();
+    speed *= Stats().GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
     return speed + speed *
                        GetAbilityValue(field ? CharacterMovement::kAbilityMoveSpeedField

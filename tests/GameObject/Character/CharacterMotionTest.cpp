@@ -342,12 +342,12 @@ TEST_F(TurnTest, SmallTurnsTurnAtOnceLargerOnesPlayTheTurnAnimationAndTheBigTurn
 
 TEST_F(TurnTest, InstantTurnsTakeTheYawAtOnceButModeThreeOnlyStoresIt)
 {
-    mover->SetInstantTurn(1);
+    mover->Turn().SetInstantTurn(1);
     mover->SetDestYawMode(40.0f, 2);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f);
     mover->SetDestYawMode(80.0f, 3);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f);
-    EXPECT_FLOAT_EQ(mover->GetDestYaw(), 80.0f);
+    EXPECT_FLOAT_EQ(mover->Turn().GetDestYaw(), 80.0f);
     mover->UpdateTurn(1.0f);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f) << "an instant turner does not turn by frames";
 }
@@ -358,6 +358,6 @@ TEST_F(TurnTest, TurnToYawTurnsAtOnceInModeOneAndByFramesOtherwise)
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 100.0f);
     mover->TurnToYaw(110.0f, 2);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 100.0f);
-    EXPECT_FLOAT_EQ(mover->GetDestYaw(), 110.0f);
+    EXPECT_FLOAT_EQ(mover->Turn().GetDestYaw(), 110.0f);
 }
 } // namespace

@@ -356,7 +356,7 @@ TEST_F(MovementTest, ASkillMoveStopsShortOfATargetByTheRadiiAndLimitsToTheRange)
     skill.maxRange = 200;
     CMonster* mover = Monster(1, hkvVec3(0, 0, 0));
     CMonster* target = Monster(2, hkvVec3(0, -10, 0));
-    mover->SetCurAction(&skill);
+    mover->CurrentAction().SetCurAction(&skill);
     mover->SetTargetID(2);
     mover->ComputeSkillMovePosition(300.0f, 0.5f, 0.0f, false);
     EXPECT_FALSE(mover->IsExtraMoving()) << "10 away with radii 20 and 20: no move";
@@ -372,7 +372,7 @@ TEST_F(MovementTest, ASkillMoveStopsShortOfATargetByTheRadiiAndLimitsToTheRange)
     EXPECT_FLOAT_EQ(mover->GetExtraMoveSpeed(), 800.0f) << "it must arrive within the time";
     mover->ComputeSkillMovePosition(1000.0f, 0.5f, 0.0f, false);
     EXPECT_FLOAT_EQ(mover->GetExtraMoveSpeed(), 1000.0f);
-    mover->SetCurAction(nullptr);
+    mover->CurrentAction().SetCurAction(nullptr);
 }
 
 // Two walkable areas that share a border, and a third joined to the second only.

@@ -201,7 +201,7 @@ TEST_F(RelationsTest, AnActionReachesFromItsMinimumToItsMaximumDistance)
     skill.maxRange = 300;
     auto attacker = CharacterOfNation(TYPE_OBJ_MONSTER, kNationA);
     auto other = CharacterOfNation(TYPE_OBJ_PLAYER, kNationB);
-    attacker->SetCurAction(&skill);
+    attacker->CurrentAction().SetCurAction(&skill);
     attacker->SetStatus(OBJ_STATUS_ATTACK);
     struct Case
     {

@@ -12,7 +12,7 @@ TEST(CharacterTurnStateTest, ANewCharacterTurnsAt720DegreesASecondWhenAsked)
     EXPECT_FLOAT_EQ(turn.GetRate(), 1.0f);
     EXPECT_FLOAT_EQ(turn.GetRate2(), 1.0f);
     EXPECT_EQ(turn.IsEnabled(), 1);
-    EXPECT_EQ(turn.GetInstant(), 0);
+    EXPECT_EQ(turn.IsInstantTurn(), 0);
     EXPECT_EQ(turn.GetFaceTarget(), 0);
     EXPECT_EQ(turn.HasTurnAnim(), 0);
     EXPECT_EQ(turn.HasBigTurnAnim(), 0);
