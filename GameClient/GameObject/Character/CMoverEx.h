@@ -4,6 +4,7 @@
 // summons, grabs, fades and the bookkeeping of the per-frame functions; the hit-effect throttle and the
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
+#include "GameClient/Action/Fwd.h"
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
@@ -49,9 +50,12 @@
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/Character/VLocationSnapshot_cl.h"
+#include "GameClient/Table/Fwd.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/Fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -60,34 +64,9 @@
 #include <string>
 #include <vector>
 
-class CEquipItem;
 class CMoverEffectHandler_cl;
-class CItem;
-class CObjectMng;
 class HeadUpDisplay_cl;
-class VDynamicMesh;
-class MovingInputTrigger;
-class VEventObject;
-class VisParticleEffect_cl;
-struct AttackRecord;
 struct HitResult;
-struct JumpDataCurve;
-struct tb_Aura;
-struct tb_Buff;
-class AttackJudgmentTrigger;
-class SubordinationComboTrigger;
-class ActionTrigger;
-class ExtraInputTrigger;
-class SummonMonsterTrigger;
-class FlareHole_cl;
-class ShaderEffectTrigger;
-class VActionResourceLump;
-struct VAnimationInfo;
-struct tb_Divergence;
-struct tb_HitVFX;
-struct tb_Item;
-struct tb_item_model;
-struct tb_Skill;
 
 // The action-data set the characters' files are chosen by and the world kind their action data was last made for:
 // 0 before any world (the lobby), 1 in a district, 2 in a maze. The local player's scene activation and the end of
