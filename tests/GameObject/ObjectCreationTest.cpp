@@ -396,7 +396,7 @@ TEST_F(ObjectCreationTest, EnteringAWorldGivesTheLocalPlayerTheWorldsActionDataS
         int32_t worldKind;
         uint8_t mazeType;
         int32_t set;
-        CMoverEx::ActionDataNames names;
+        ActionDataNames names;
         bool allAnimations;
     };
     // A personal room (maze type 6) keeps the district's set; a maze of type 12 loads every animation list.

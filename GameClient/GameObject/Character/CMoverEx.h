@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
+#include "GameClient/GameObject/Character/CharacterActionDataSet.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBreakableParts.h"
@@ -67,16 +68,6 @@
 class CMoverEffectHandler_cl;
 class HeadUpDisplay_cl;
 struct HitResult;
-
-// The action-data set the characters' files are chosen by and the world kind their action data was last made for:
-// 0 before any world (the lobby), 1 in a district, 2 in a maze. The local player's scene activation and the end of
-// a cut-scene set it, after giving the local player the set.
-extern int32_t g_nActionDataSet;
-inline constexpr int32_t kLobbyActionDataSet = 0;
-inline constexpr int32_t kDistrictActionDataSet = 1;
-inline constexpr int32_t kMazeActionDataSet = 2;
-// Worlds of this kind give the body's equipment no animation.
-inline constexpr int32_t kNoAnimationWorldKind = 3;
 
 class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot_cl
 {
@@ -175,13 +166,6 @@ public:
     virtual void PlaySequenceByName(const std::string& name, int32_t reset);
     void SetMotionAndSub(MotionType motion, int16_t sub);
     virtual void ChangeActionDataSet(int32_t worldKind);
-    struct ActionDataNames
-    {
-        std::string particleFile;
-        std::string triggerFile;
-        bool operator==(const ActionDataNames&) const = default;
-    };
-    static ActionDataNames RenameActionDataSet(const ActionDataNames& current, int32_t worldKind);
     ActionDataNames GetActionDataNames() const;
     virtual void RefreshForWorldKind(int32_t worldKind, int32_t force);
     // Before and after the equipment of a world-kind refresh; the player classes act on them.

@@ -13,7 +13,6 @@
 #include "Platform/GamePlugin/CItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/Random.h"
-#include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "Platform/Physics/vHavokRigidBody.h"
 
@@ -86,20 +85,6 @@ bool IsDead(const CMoverEx& mover)
 bool IsFrozen(const CMoverEx& mover)
 {
     return mover.IsStatus(OBJ_STATUS_FREEZE) != 0;
-}
-
-// File names compare without case ("FXs\\Warrior.XML" ends in ".xml").
-void ReplaceFirst(std::string& text, const std::string& from, const std::string& to)
-{
-    const size_t at = OS::LowerCase(text).find(OS::LowerCase(from));
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-}
-
-const char* SetSuffix(int32_t worldKind)
-{
-    if (worldKind == 1) return "_District";
-    if (worldKind == 0) return "_Lobby";
-    return "";
 }
 } // namespace
 
@@ -286,26 +271,9 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
     if (IsKnockDown()) m_sKnockDownPhase = sub;
 }
 
-// The names of the set for the world kind; the trigger name loses its extension.
-CMoverEx::ActionDataNames CMoverEx::RenameActionDataSet(const ActionDataNames& current, int32_t worldKind)
-{
-    const std::string& particle = current.particleFile;
-    const std::string oldSuffix = particle.find("_District") != std::string::npos ? "_District"
-                                  : particle.find("_Lobby") != std::string::npos  ? "_Lobby"
-                                                                                  : "";
-    const std::string newSuffix = SetSuffix(worldKind);
-    ActionDataNames renamed = current;
-    ReplaceFirst(renamed.particleFile, oldSuffix + ".xml", newSuffix + ".xml");
-    if (OS::LowerCase(renamed.triggerFile).find(OS::LowerCase(oldSuffix + ".adf")) != std::string::npos)
-        ReplaceFirst(renamed.triggerFile, oldSuffix + ".adf", newSuffix);
-    else
-        ReplaceFirst(renamed.triggerFile, ".adf", "");
-    return renamed;
-}
-
 // The particle component's file and the trigger component's action data (with its ".adf"); empty for a
 // component the character lacks.
-CMoverEx::ActionDataNames CMoverEx::GetActionDataNames() const
+ActionDataNames CMoverEx::GetActionDataNames() const
 {
     ActionDataNames names;
     if (const auto* particles = GetComponentOfType<VCharacterParticleComponent>())
