@@ -2,6 +2,7 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/GameObject/Character/AngleMath.h"
 #include "GameClient/GameObject/Character/CMoverEffectHandler_cl.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -33,7 +34,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 V_IMPLEMENT_DYNCREATE(CMoverEx, CMover, &Vision::GetEngineModule())
 
@@ -178,8 +178,7 @@ hkvVec3 CMoverEx::GetHeadPosition() const
 // The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
 hkvVec3 CMoverEx::GetYawDirection(const CMover& mover)
 {
-    const float radians = mover.GetOrientationYaw() * std::numbers::pi_v<float> / 180.0f;
-    return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
+    return DirectionOfYaw(mover.GetOrientationYaw());
 }
 
 // The local player's character; the object manager knows which one it is.

@@ -87,8 +87,6 @@ public:
     static constexpr uint8_t kDefenceStateUnbroken = 4;
     // The character kind that players answer.
     static constexpr int32_t kCharacterKindPlayer = 3;
-    // The yaw that a delayed action carries when it leaves the character's facing as it is.
-    static constexpr float kKeepYaw = -1000.0f;
     static bool IsInOpenWorldMaze();
 
     CMoverEx();
@@ -201,8 +199,6 @@ public:
     virtual void ResetLook(int32_t);
     void SetDirectionTo(const hkvVec3& point) override;
     hkvVec3 GetFrontDirection() const;
-    hkvVec3 GetDestFrontDirection() const;
-    hkvVec3 GetDestSideDirection() const;
     bool GetTargetAimPoint(hkvVec3& point) const;
 
     // The movement step.

@@ -107,7 +107,7 @@ int32_t ProcessDamageFrame(CMoverEx& mover, tagACTION_BUFFER& entry)
     int32_t skillId = 0;
     uint8_t switchA = 1;
     uint8_t switchB = 1;
-    float yaw = CMoverEx::kKeepYaw;
+    float yaw = CharacterTurn::kKeepYaw;
     entry.ReadInt16(actionIndex);
     entry.ReadInt32(skillId);
     entry.ReadByte(switchA);
@@ -118,7 +118,7 @@ int32_t ProcessDamageFrame(CMoverEx& mover, tagACTION_BUFFER& entry)
         g_byActionProcessMode = switchA;
         g_byActionProcessSwitch = switchB;
         const float destYaw = mover.Turn().GetDestYaw();
-        mover.SetDestYawMode(yaw == CMoverEx::kKeepYaw ? destYaw : yaw, 1);
+        mover.SetDestYawMode(yaw == CharacterTurn::kKeepYaw ? destYaw : yaw, 1);
         mover.ActionProcess(actionIndex);
         mover.SetDestYawMode(destYaw, 1);
     }

@@ -117,6 +117,7 @@ void CMoverEx::DebugDrawMovePath()
             from = to;
         }
     }
-    line(p + hkvVec3(0.0f, 0.0f, 20.0f), p + GetDestFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 20.0f), blue);
+    line(p + hkvVec3(0.0f, 0.0f, 20.0f), p + m_turn.GetDestFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 20.0f),
+         blue);
     line(p + hkvVec3(0.0f, 0.0f, 10.0f), p + GetFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 10.0f), cyan);
 }

@@ -70,7 +70,7 @@ public:
             if (const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)))
                 mover.CurrentAction().SetCurAction(row);
         }
-        if (yaw != CMoverEx::kKeepYaw) mover.SetDestYawMode(yaw, 1);
+        if (yaw != CharacterTurn::kKeepYaw) mover.SetDestYawMode(yaw, 1);
     }
     ~ScopedSkillAndYaw()
     {
@@ -133,7 +133,7 @@ int32_t CreateEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
     if (!trigger || (IsInvisible(mover) && !(mover.Fade().GetInvisibleFlags() & CharacterFade::kInvisibleEffectsShown)))
         return 1;
     int32_t skillId = 0;
-    float yaw = CMoverEx::kKeepYaw;
+    float yaw = CharacterTurn::kKeepYaw;
     entry.ReadInt32(skillId);
     entry.ReadFloat(yaw);
     ScopedSkillAndYaw scope(mover, skillId, yaw);

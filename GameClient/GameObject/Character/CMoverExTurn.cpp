@@ -18,17 +18,17 @@ constexpr float kAimHeightShare = 0.7f;
 constexpr int16_t kTurnVariantBig = 1;
 constexpr uint8_t kTurnModeNow = 1;
 
-hkvVec3 DirectionOfYaw(float yaw)
-{
-    const float radians = yaw * 3.14159265358979f / 180.0f;
-    return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
-}
-
 bool IsTurnMotion(MotionType motion)
 {
     return motion == eMotion_TurnL || motion == eMotion_TurnR;
 }
 } // namespace
+
+hkvVec3 DirectionOfYaw(float yawDegrees)
+{
+    const float radians = yawDegrees * std::numbers::pi_v<float> / 180.0f;
+    return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
+}
 
 hkvVec3 RotatedAboutUp(const hkvVec3& v, float yawDegrees)
 {
@@ -119,16 +119,6 @@ void CMoverEx::ResetLook(int32_t value)
 hkvVec3 CMoverEx::GetFrontDirection() const
 {
     return DirectionOfYaw(GetOrientationYaw());
-}
-
-hkvVec3 CMoverEx::GetDestFrontDirection() const
-{
-    return DirectionOfYaw(m_turn.GetDestYaw());
-}
-
-hkvVec3 CMoverEx::GetDestSideDirection() const
-{
-    return DirectionOfYaw(m_turn.GetDestYaw() - 90.0f);
 }
 
 bool CMoverEx::GetTargetAimPoint(hkvVec3& point) const

@@ -3,6 +3,8 @@
 // overrides), the turn animations it has, the turn under way and the delay after one, the yaw a relayed stop turns
 // to, the yaw it turns to (the destination yaw many callers set), the pitch it looks at and the pitch blend shown,
 // and whether it turns at once or at all. The character owns one of these and does the turning.
+#include "Platform/Engine/hkvVec3.h"
+
 #include <cstdint>
 
 class CharacterTurn
@@ -13,6 +15,8 @@ public:
     static constexpr float kBigTurn = 90.0f;
     // The wait (seconds) after a turn animation before the next turn starts.
     static constexpr float kResetDelay = 1.0f;
+    // The yaw that a delayed action carries when it leaves the character's facing as it is.
+    static constexpr float kKeepYaw = -1000.0f;
 
     // ---- the speed ----
     // Degrees a second, and its two factors (1 by default).
@@ -51,6 +55,9 @@ public:
     // The yaw (degrees) the character faces or is turning to.
     float GetDestYaw() const { return m_destYaw; }
     void SetDestYaw(float yaw) { m_destYaw = yaw; }
+    // The destination yaw's unit vectors: ahead, and to the side at the yaw less 90 degrees.
+    hkvVec3 GetDestFrontDirection() const;
+    hkvVec3 GetDestSideDirection() const;
     float GetStopYaw() const { return m_stopYaw; }
     void SetStopYaw(float yaw) { m_stopYaw = yaw; }
     float GetDestPitch() const { return m_destPitch; }

@@ -101,3 +101,32 @@ TEST(CharacterTurnStateTest, TheDestinationYawStartsAtZeroAndIsTheLastOneStored)
     EXPECT_FLOAT_EQ(turn.GetDestYaw(), -45.0f);
     EXPECT_FLOAT_EQ(turn.GetStopYaw(), 0.0f) << "the stop yaw is a yaw of its own";
 }
+
+TEST(CharacterTurnStateTest, TheDestinationDirectionsAreTheDownVectorTurnedByTheDestinationYaw)
+{
+    struct Case
+    {
+        float destYaw;
+        hkvVec3 front;
+        hkvVec3 side;
+    };
+    const Case cases[] = {
+        {0.0f, hkvVec3(0.0f, -1.0f, 0.0f), hkvVec3(-1.0f, 0.0f, 0.0f)},
+        {90.0f, hkvVec3(1.0f, 0.0f, 0.0f), hkvVec3(0.0f, -1.0f, 0.0f)},
+        {180.0f, hkvVec3(0.0f, 1.0f, 0.0f), hkvVec3(1.0f, 0.0f, 0.0f)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.destYaw);
+        CharacterTurn turn;
+        turn.SetDestYaw(c.destYaw);
+        const hkvVec3 front = turn.GetDestFrontDirection();
+        const hkvVec3 side = turn.GetDestSideDirection();
+        EXPECT_NEAR(front.x, c.front.x, 1e-5f);
+        EXPECT_NEAR(front.y, c.front.y, 1e-5f);
+        EXPECT_EQ(front.z, 0.0f);
+        EXPECT_NEAR(side.x, c.side.x, 1e-5f);
+        EXPECT_NEAR(side.y, c.side.y, 1e-5f);
+        EXPECT_EQ(side.z, 0.0f);
+    }
+}

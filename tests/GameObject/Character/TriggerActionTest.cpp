@@ -123,7 +123,7 @@ TEST_F(TriggerActionTest, AnEffectMadeUnderItsOwnYawLeavesTheCharactersYawAndIts
 {
     CreateEffectTrigger trigger;
     std::strncpy(trigger.m_aText[0].sz, "Fx_Test", sizeof trigger.m_aText[0].sz - 1);
-    for (const float yaw : {90.0f, CMoverEx::kKeepYaw})
+    for (const float yaw : {90.0f, CharacterTurn::kKeepYaw})
     {
         SCOPED_TRACE(yaw);
         owner->SetDestYawMode(10.0f, 1);
