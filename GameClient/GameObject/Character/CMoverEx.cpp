@@ -397,7 +397,7 @@ void CMoverEx::PreThinkFunction()
     {
         if (m_actionArea.RunDown(dt))
         {
-            SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+            m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
             EndActionArea();
         }
         else

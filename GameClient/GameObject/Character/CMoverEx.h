@@ -132,7 +132,6 @@ public:
     CharacterHitState& HitState() { return m_hitState; }
     const CharacterHitState& HitState() const { return m_hitState; }
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
-    void SetAreaLeaderID(int32_t id) { m_actionArea.SetAreaLeaderID(id); }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
     // Whether the character's directing component runs a death directing; false without the component.
@@ -265,12 +264,11 @@ public:
     virtual uint8_t GetMoveResistance() const { return 0; }
 
     // Action area, follow targets, body contact and floor drop.
-    void SetActionArea(bool enable, float time, float value1, float value2, const hkvVec3& offset, int32_t weight);
     void UpdateActionArea();
     void EndActionArea();
     void SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float distance);
     void UpdateFollowTarget();
-    CMoverEx* GetFollowTarget() const;
+    CharacterActionArea& ActionArea() { return m_actionArea; }
     const CharacterActionArea& ActionArea() const { return m_actionArea; }
     float GetBodyOverlap(const hkvVec3& position) const;
     static bool IsWithinRange2D(const hkvVec3& position, float range, const CMover* character);

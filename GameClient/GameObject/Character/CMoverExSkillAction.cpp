@@ -227,7 +227,7 @@ void CMoverEx::EndSkillAction()
     m_action.ReleaseEffect();
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     SetAnimMotionDelta(true);
-    SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+    m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
     EndActionArea();
     m_charge.ForgetRelease();
     m_charge.EndTime();

@@ -357,9 +357,9 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t AttachToAttacker(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<AttachToAttackerTrigger>(entry))
-        mover.SetActionArea(true, trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
-                            hkvVec3(trigger->m_fValue[3], trigger->m_fValue[4], trigger->m_fValue[5]),
-                            trigger->m_aValue[0]);
+        mover.ActionArea().SetActionArea(true, trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
+                                         hkvVec3(trigger->m_fValue[3], trigger->m_fValue[4], trigger->m_fValue[5]),
+                                         trigger->m_aValue[0]);
     return 0;
 }
 
