@@ -145,16 +145,11 @@ bool CMoverEx::ClipMoveByCollision(hkvVec3& destination) const
 void CMoverEx::StartVerticalMove(float height, int32_t)
 {
     m_jump.ResetJumpLine();
-    const float u = ComputeJumpStartSpeed(height);
+    const float u = m_jump.ComputeJumpStartSpeed(height, IsFlying());
     if (height > 0.0f)
         m_jump.Rise(u, height);
     else
         m_jump.ContinueFalling();
-}
-
-float CMoverEx::ComputeJumpStartSpeed(float& height)
-{
-    return m_jump.StartSpeedFor(height, IsFlying());
 }
 
 void CMoverEx::SetPositionKeepAir(const hkvVec3& position)

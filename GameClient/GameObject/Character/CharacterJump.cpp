@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-float CharacterJump::StartSpeedFor(float& height, bool flying)
+float CharacterJump::ComputeJumpStartSpeed(float& height, bool flying)
 {
     if (!flying || m_gained < 0.0f) m_gained = 0.0f;
     if (height + m_gained > m_riseLimit)

@@ -225,7 +225,8 @@ TEST_F(MovementTest, AFallWithoutHeightContinuesTheCurveFromHalfASecond)
     monster->SetFlying(true);
     monster->Jump().SetGained(280.0f);
     float height = 100.0f;
-    EXPECT_FLOAT_EQ(monster->ComputeJumpStartSpeed(height), std::sqrt(20.0f * 2.0f * 1960.0f));
+    EXPECT_FLOAT_EQ(monster->Jump().ComputeJumpStartSpeed(height, monster->IsFlying()),
+                    std::sqrt(20.0f * 2.0f * 1960.0f));
     EXPECT_FLOAT_EQ(height, 20.0f);
 }
 
