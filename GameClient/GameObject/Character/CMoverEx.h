@@ -85,8 +85,6 @@ public:
     // m_byDefenseTypeState while the super armour stands; a break sets the state to 0 until the defence type is
     // recomputed.
     static constexpr uint8_t kDefenceStateUnbroken = 4;
-    // The character kind that players answer.
-    static constexpr int32_t kCharacterKindPlayer = 3;
     static bool IsInOpenWorldMaze();
 
     CMoverEx();

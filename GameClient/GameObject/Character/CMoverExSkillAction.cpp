@@ -49,7 +49,7 @@ int32_t SplitUpperBody(CMoverEx& mover, const tb_Skill& skill, const std::string
         mover.CurrentAction().SetEndTime(FrameClock::GameTime() + description.m_fDuration / timeScale + 0.1f);
     }
     mover.m_bUpperBodyBlend2 = 0;
-    const bool player = mover.GetCharacterKind() == CMoverEx::kCharacterKindPlayer;
+    const bool player = mover.GetCharacterKind() == CharacterIdentity::kCharacterKindPlayer;
     const bool legsRun = skill.upperBodyClass > 1;
     int32_t upper = CMoverEx::kNoAnimation;
     if (mover.GetMovePosition().IsSet())

@@ -25,7 +25,7 @@ void CMoverEx::SetUpperBodyAction(const VAnimationInfo& description)
         return;
     }
     m_bUpperBodyBlend2 = 0;
-    const bool player = GetCharacterKind() == kCharacterKindPlayer;
+    const bool player = GetCharacterKind() == CharacterIdentity::kCharacterKindPlayer;
     if (player)
         m_iUpperBodyAnim = GetAnimIndex(GetUpperMotionName(description.m_szName, m_byMoveDirType, m_bUpperBodyBlend2));
     else if (m_action.GetCurAction())
