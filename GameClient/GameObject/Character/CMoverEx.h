@@ -104,7 +104,6 @@ public:
     // Entities attached to the character (weapons, effects), walked in key order.
     const std::map<int32_t, VisBaseEntity_cl*>& GetAttachedEntities() const { return m_attachedEntities; }
     void AttachEntity(int32_t key, VisBaseEntity_cl* entity) { m_attachedEntities[key] = entity; }
-    void DetachEntity(int32_t key) { m_attachedEntities.erase(key); }
 
     // ---- engine functions ----
     void InitFunction() override;
