@@ -5,7 +5,7 @@
 
 #include <string>
 
-TEST(ActionDataSetTest, TheSetFollowsTheWorldKindBySuffix)
+TEST(CharacterActionDataSetTest, TheSetFollowsTheWorldKindBySuffix)
 {
     struct Case
     {
