@@ -288,7 +288,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_JUMP_BT(XPacket& packet)
     player->SetDestYawMode(jump.destYaw, kMoveTurnStoredOnly);
     if (falling)
     {
-        player->StartVerticalMove(0.0f, 0);
+        player->Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
         player->ChangeMotion(eMotion_JumpLoop, 1, 1);
         return;
     }
@@ -302,7 +302,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_FALL_BT(XPacket& packet)
     STMoverIdInfo fall;
     if (!ReadRecord(packet, fall)) return;
     CPlayer* player = OtherPlayer(fall.moverId);
-    if (player && player->IsFlying()) player->StartVerticalMove(0.0f, 0);
+    if (player && player->IsFlying()) player->Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
 }
 
 // The second flag plays the pose change's motion, as the mover that reported it asked.

@@ -226,7 +226,6 @@ public:
     // Skill movement, vertical moves and collision-limited steps.
     void ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange);
     bool ClipMoveByCollision(hkvVec3& destination) const;
-    void StartVerticalMove(float height, int32_t flag);
     float GetJumpCurveHeight(float, float t) const { return m_jump.HeightAt(t); }
     virtual void SetPositionKeepAir(const hkvVec3& position);
     virtual void MarkTrapAtTarget(int32_t);

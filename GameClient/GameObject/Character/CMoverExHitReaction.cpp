@@ -105,14 +105,14 @@ bool StartKnockDownMove(CMoverEx& mover, const HitResult& hit, MotionType reacti
     {
     case HitResult::kReactLaunch:
     case HitResult::kReactKnockDown:
-        mover.StartVerticalMove(launchHeight, 0);
+        mover.Jump().StartVerticalMove(launchHeight, 0, mover.IsFlying());
         horizontal();
         mover.Jump().SetApexHangTime(0.3f);
         mover.m_fDownTime = 3.0f;
         mover.SetMoveingInFly(1);
         return true;
     case HitResult::kReactSlam:
-        mover.StartVerticalMove(z, 0);
+        mover.Jump().StartVerticalMove(z, 0, mover.IsFlying());
         horizontal();
         mover.Jump().SetApexHangTime(0.3f);
         mover.m_fDownTime = 3.0f;
@@ -134,7 +134,7 @@ bool StartKnockDownMove(CMoverEx& mover, const HitResult& hit, MotionType reacti
         mover.HitState().StartFlight(push);
         mover.m_fFlySpeed = 0.0f;
         mover.SetMoveingInFly(0);
-        mover.StartVerticalMove(z, 0);
+        mover.Jump().StartVerticalMove(z, 0, mover.IsFlying());
         const bool powerless = mover.Jump().GetPower() == 0.0f;
         mover.Jump().SetHangTime(powerless ? 0.3f : 0.0f);
         mover.Jump().SetApexHangTime(powerless ? 0.0f : 0.3f);

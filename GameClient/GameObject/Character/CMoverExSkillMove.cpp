@@ -142,16 +142,6 @@ bool CMoverEx::ClipMoveByCollision(hkvVec3& destination) const
     return false;
 }
 
-void CMoverEx::StartVerticalMove(float height, int32_t)
-{
-    m_jump.ResetJumpLine();
-    const float u = m_jump.ComputeJumpStartSpeed(height, IsFlying());
-    if (height > 0.0f)
-        m_jump.Rise(u, height);
-    else
-        m_jump.ContinueFalling();
-}
-
 void CMoverEx::SetPositionKeepAir(const hkvVec3& position)
 {
     hkvVec3 placed = GetPosition();

@@ -118,7 +118,7 @@ int32_t JumpAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
     }
     else
     {
-        mover.StartVerticalMove(power, 1);
+        mover.Jump().StartVerticalMove(power, 1, mover.IsFlying());
         mover.Jump().SetCurveHeight(0.0f);
     }
     mover.Jump().SetHangTime(trigger->m_fValue[2]);

@@ -14,6 +14,16 @@ float CharacterJump::ComputeJumpStartSpeed(float& height, bool flying)
     return std::sqrt(height * 2.0f * m_gravity);
 }
 
+void CharacterJump::StartVerticalMove(float height, int32_t, bool flying)
+{
+    ResetJumpLine();
+    const float u = ComputeJumpStartSpeed(height, flying);
+    if (height > 0.0f)
+        Rise(u, height);
+    else
+        ContinueFalling();
+}
+
 void CharacterJump::Rise(float power, float startHeight)
 {
     m_power = power;

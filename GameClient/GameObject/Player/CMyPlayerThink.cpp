@@ -131,7 +131,7 @@ void CMyPlayer::DetectFall()
     if (falling && airborne && !IsKnockDown() && m_sMotion != eMotion_Evade && m_sMotion != eMotion_JumpAirHit &&
         !IsAirMotionType(m_sMotion) && Grab().IsAttachFree())
     {
-        StartVerticalMove(0.0f, 0);
+        Jump().StartVerticalMove(0.0f, 0, IsFlying());
         m_fallStartTime = -1.0f;
         ChangeMotion(eMotion_JumpLoop, 1, 1);
         CPacketParser::GetInstance().GetSocket().SendJump(*this, IsMovingInFly() ? 1 : 0, 1);

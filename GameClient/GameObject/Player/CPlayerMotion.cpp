@@ -108,7 +108,7 @@ void CPlayer::JumpStart(int32_t fly)
     // A jump out of a dash rises no higher than its own power.
     const float riseLimit = Jump().GetRiseLimit();
     if (dashing) Jump().SetRiseLimit(kJumpPower);
-    StartVerticalMove(kJumpPower, 0);
+    Jump().StartVerticalMove(kJumpPower, 0, IsFlying());
     Jump().SetRiseLimit(riseLimit);
     float speed;
     if (m_pCharacterInfo)

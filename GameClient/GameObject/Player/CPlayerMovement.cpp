@@ -32,7 +32,7 @@ constexpr float kSpecialFallRiseFactor = 5.0f;
 
 void CPlayer::StartEvade(int32_t direction, bool special)
 {
-    StartVerticalMove(0.0f, 0);
+    Jump().StartVerticalMove(0.0f, 0, IsFlying());
     CancelPendingActions();
     SetStatus(OBJ_STATUS_EVADE);
     MoveingValueClear();

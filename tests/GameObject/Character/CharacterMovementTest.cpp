@@ -190,7 +190,7 @@ TEST_F(MovementTest, ALaunchHangsOnceAtItsApex)
 {
     Vision::GetTimer()->SetTimeDifference(0.01f);
     CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
-    monster->StartVerticalMove(100.0f, 0);
+    monster->Jump().StartVerticalMove(100.0f, 0, monster->IsFlying());
     monster->Jump().SetApexHangTime(0.3f);
     int stillFrames = 0;
     int hangs = 0;
@@ -217,7 +217,7 @@ TEST_F(MovementTest, AFallWithoutHeightContinuesTheCurveFromHalfASecond)
 {
     CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
     monster->Jump().SetPower(600.0f);
-    monster->StartVerticalMove(0.0f, 0);
+    monster->Jump().StartVerticalMove(0.0f, 0, monster->IsFlying());
     EXPECT_FLOAT_EQ(monster->Jump().GetCurveTime(), 0.5f);
     EXPECT_FLOAT_EQ(monster->Jump().GetCurveHeight(), 600.0f * 0.5f - 1960.0f * 0.5f * 0.25f);
     EXPECT_FLOAT_EQ(monster->Jump().GetVelocity(), 0.0f);
