@@ -2,7 +2,6 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
-#include "GameClient/GameObject/Character/AngleMath.h"
 #include "GameClient/GameObject/Character/CMoverEffectHandler_cl.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -173,12 +172,6 @@ float CMoverEx::GetOverheadHeight() const
 hkvVec3 CMoverEx::GetHeadPosition() const
 {
     return GetPosition() + hkvVec3(0.0f, 0.0f, kHeadHeight);
-}
-
-// The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
-hkvVec3 CMoverEx::GetYawDirection(const CMover& mover)
-{
-    return DirectionOfYaw(mover.GetOrientationYaw());
 }
 
 // The local player's character; the object manager knows which one it is.

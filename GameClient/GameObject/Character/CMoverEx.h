@@ -96,8 +96,6 @@ public:
     CharacterTurn& Turn() { return m_turn; }
     const CharacterTurn& Turn() const { return m_turn; }
 
-    static hkvVec3 GetYawDirection(const CMover& mover);
-
     virtual float GetOverheadHeight() const;
     hkvVec3 GetHeadPosition() const;
 

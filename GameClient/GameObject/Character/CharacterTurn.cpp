@@ -2,6 +2,7 @@
 #include "GameClient/GameObject/Character/CharacterTurn.h"
 
 #include "GameClient/GameObject/Character/AngleMath.h"
+#include "Platform/GamePlugin/CMover.h"
 
 #include <cmath>
 
@@ -42,4 +43,9 @@ hkvVec3 CharacterTurn::GetDestFrontDirection() const
 hkvVec3 CharacterTurn::GetDestSideDirection() const
 {
     return DirectionOfYaw(m_destYaw - 90.0f);
+}
+
+hkvVec3 CharacterTurn::GetYawDirection(const CMover& mover)
+{
+    return DirectionOfYaw(mover.GetOrientationYaw());
 }

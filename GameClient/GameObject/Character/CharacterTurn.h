@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class CMover;
+
 class CharacterTurn
 {
 public:
@@ -55,6 +57,8 @@ public:
     // The yaw (degrees) the character faces or is turning to.
     float GetDestYaw() const { return m_destYaw; }
     void SetDestYaw(float yaw) { m_destYaw = yaw; }
+    // The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
+    static hkvVec3 GetYawDirection(const CMover& mover);
     // The destination yaw's unit vectors: ahead, and to the side at the yaw less 90 degrees.
     hkvVec3 GetDestFrontDirection() const;
     hkvVec3 GetDestSideDirection() const;

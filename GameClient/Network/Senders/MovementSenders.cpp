@@ -78,7 +78,7 @@ bool CQMSocket::SendJump(const CMoverEx& player, uint8_t jumpMoves, uint8_t jump
     hkvVec3 landing = player.GetPosition();
     if (jumpMoves != 0)
     {
-        const hkvVec3 ahead = CMoverEx::GetYawDirection(player);
+        const hkvVec3 ahead = CharacterTurn::GetYawDirection(player);
         landing.x += ahead.x * player.GetJumpSpeed();
         landing.y += ahead.y * player.GetJumpSpeed();
     }
