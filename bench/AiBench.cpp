@@ -42,7 +42,7 @@ struct Pack
         for (uint32_t i = 0; i < kPackMonsters; ++i)
         {
             CMonster* monster = objects.CreateMonster(PackPlace(i), 5000 + i, kPackMonsterTable, nullptr, nullptr);
-            monster->SetMaxHP(100.0f);
+            monster->Stats().SetMaxHP(100.0f);
             monster->SetHP(100.0f);
             monster->CreateAi();
             CAi& ai = *monster->GetAi();

@@ -25,7 +25,7 @@ struct MonsterLine
         player = objects.GetMyPlayer();
         player->SetNation(1);
         player->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
-        player->SetActionArea(true, 1000.0f, 0.0f, 0.0f, hkvVec3(), 3);
+        player->ActionArea().SetActionArea(true, 1000.0f, 0.0f, 0.0f, hkvVec3(), 3);
         for (uint32_t i = 0; i < kMonstersInLine; ++i)
         {
             CMonster* monster =

@@ -71,7 +71,7 @@ struct PlatedWorld
         {
             CMonster* monster = objects.CreateMonster(hkvVec3(0.0f, 500.0f + static_cast<float>(i) * 5.0f, 0.0f), kFirstMonster + i,
                                                       kMonsterRow, "Wolf", nullptr);
-            monster->SetMaxHP(300.0f);
+            monster->Stats().SetMaxHP(300.0f);
             monster->SetHP(300.0f);
             monsters.push_back(monster);
             hud->CreateMonsterTarget(kFirstMonster + i, false, false);

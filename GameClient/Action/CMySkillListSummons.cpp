@@ -111,7 +111,7 @@ void CMySkillList::QueueSummon(const CMoverEx& summoner, const SummonMonsterTrig
 void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger& trigger)
 {
     const SkillSummonFields fields{trigger};
-    float yaw = summoner.GetDestYaw();
+    float yaw = summoner.Turn().GetDestYaw();
     hkvVec3 position = summoner.GetPosition() + RotatedAboutUp(fields.Offset(), yaw);
     int32_t waypoint = 0;
     const VMonsterSpawnBox* box =
@@ -148,7 +148,8 @@ void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger&
     monster->Summons().SetOwnerID(summoner.GetID());
     if (fields.SkillId() < 1)
     {
-        if (summoner.GetCurAction()) monster->SetCurAction(summoner.GetCurAction());
+        if (summoner.CurrentAction().GetCurAction())
+            monster->CurrentAction().SetCurAction(summoner.CurrentAction().GetCurAction());
         if (summoner.GetSkillOption() && summoner.m_skillOption.count > 0) monster->m_skillOption = summoner.m_skillOption;
         monster->Divergence() = summoner.Divergence();
         monster->PlaySequence(monster->GetAnimIndex(fields.AnimationName()), 1);

@@ -38,7 +38,7 @@ bool MoverBattleStateAction::Do(const VArgList& args)
         0,
         "MoverBattle>> id(%u) skill(%u) layered(%d) upper body(%d) use action(%d) trap(%d) skill time(%.2f) "
         "trace target(%.0f, %.0f, %.0f) hit point(%.0f, %.0f, %.0f) defence(%d) fixed defence(%d)%s",
-        mover->GetID(), mover->GetCurAction() ? mover->GetCurAction()->id : 0u,
+        mover->GetID(), mover->CurrentAction().GetCurAction() ? mover->CurrentAction().GetCurAction()->id : 0u,
         mover->IsUpperBodyAnimationPlaying() ? 1 : 0,
         static_cast<int32_t>(mover->CurrentAction().GetUpperBodyActionCount()),
         static_cast<int32_t>(mover->CurrentAction().GetSkillUseAction()), mover->GetRandomTrapIndex(),

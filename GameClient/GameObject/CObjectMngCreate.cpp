@@ -421,12 +421,12 @@ void CObjectMng::ProcessMonsterChanges()
         CMonster* old = GetMonster(id);
         if (!old) continue;
         const float gauge = old->GetCurSuperArmorGage();
-        const float destYaw = old->GetDestYaw();
+        const float destYaw = old->Turn().GetDestYaw();
         const float yaw = old->GetOrientationYaw();
         const int32_t sector = old->GetSectorID();
         const int32_t waypoint = old->m_iWaypointID;
         const hkvVec3 position = old->GetPosition();
-        const float hp = old->GetHP();
+        const float hp = old->Stats().GetHP();
         const uint32_t targetId = old->BreakableParts().GetChangeObjectID();
         const uint32_t targetTable = static_cast<uint32_t>(old->BreakableParts().GetChangeTableID());
         DestroyMonster(id);

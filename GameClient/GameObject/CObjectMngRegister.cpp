@@ -227,7 +227,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
         }
         monster.Stats().Set(stat.kind, stat.value);
     }
-    if (const float rate = monster.GetAttackSpeedRate(); rate != 0.0f) monster.SetAnimSpeed(rate);
+    if (const float rate = monster.Stats().GetAttackSpeedRate(); rate != 0.0f) monster.SetAnimSpeed(rate);
 }
 
 CMoverEx* CObjectMng::SpawnFromSpawnBox(uint8_t kind, int32_t tableId, const hkvVec3& position, float yaw,

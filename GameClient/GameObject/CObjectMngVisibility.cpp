@@ -177,8 +177,8 @@ void CObjectMng::ProcessPendingPlayers(float dt)
             // it: its last applied record with the health and speed rates it has now.
             STCharInfoEx own;
             if (const STCharInfoEx* record = player->GetCharInfo()) own = *record;
-            own.stats.gauge[0] = static_cast<int32_t>(player->GetHP());
-            own.stats.gaugeMax[0] = static_cast<int32_t>(player->GetMaxHP());
+            own.stats.gauge[0] = static_cast<int32_t>(player->Stats().GetHP());
+            own.stats.gaugeMax[0] = static_cast<int32_t>(player->Stats().GetMaxHP());
             own.stats.moveRate = player->Stats().Get(CharacterStats::kMoveSpeed);
             own.stats.actionRate = player->Stats().Get(CharacterStats::kAttackSpeed);
             own.charId = id;

@@ -117,7 +117,8 @@ void ShowHitTarget(CMoverEx& target, const CMoverEx& attacker, int32_t remaining
 {
     target.SetHP(static_cast<float>(remainingHp));
     if (auto* monster = dynamic_cast<CMonster*>(&target); monster && monster->GetMonsterKind() == kPartyHelperKind)
-        CParty::GetInstance().UpdatePartyMemberHP(target.GetID(), remainingHp, static_cast<int32_t>(target.GetMaxHP()));
+        CParty::GetInstance().UpdatePartyMemberHP(target.GetID(), remainingHp,
+                                                  static_cast<int32_t>(target.Stats().GetMaxHP()));
     TargetUI_cl* frame = FindDialog<TargetUI_cl>();
     if (!frame) return;
     const auto id = static_cast<int32_t>(target.GetID());

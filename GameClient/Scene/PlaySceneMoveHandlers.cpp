@@ -116,7 +116,7 @@ void ClearEndingMotion(CMoverEx& mover, float moveYaw)
     const MotionType motion = mover.m_sMotion;
     const bool ending = motion == eMotion_JumpLand || motion == eMotion_RunEnd || motion == eMotion_DashEnd;
     const bool turningOutOfDashJump =
-        motion == eMotion_DashJumpEnd && std::fabs(mover.GetDestYaw() - moveYaw) > 1.0f;
+        motion == eMotion_DashJumpEnd && std::fabs(mover.Turn().GetDestYaw() - moveYaw) > 1.0f;
     if (ending || turningOutOfDashJump) mover.ClearMotion();
 }
 } // namespace
@@ -158,7 +158,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
     }
     if (mover->IsTraceUser()) mover->Trace().SetTarget(hkvVec3(move.target[0], move.target[1], position.z));
     ClearEndingMotion(*mover, travelYaw);
-    mover->SetDestPitch(move.pitch);
+    mover->Turn().SetDestPitch(move.pitch);
     ApplyRemoteMove(*mover, position, move.target[0], move.target[1], move.destYaw, move.moveSpeed, false);
 
     if (move.moveState == kMoveKindRun)
@@ -189,7 +189,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     if (!mover || IsAiDrivenMonster(*mover) || mover->GetDamageMove()) return;
     hkvVec3 position = ToVec(stopAt.position);
     if (mover->IsTraceUser()) mover->Trace().SetTarget(position);
-    mover->SetDestPitch(stopAt.pitch);
+    mover->Turn().SetDestPitch(stopAt.pitch);
     // A character the server has never moved stands where it was made; the stop does not lift or drop it.
     if (!mover->Movement().HasReceivedMove()) position.z = mover->GetPosition().z;
     mover->MoveingValueClear();
@@ -231,7 +231,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_UPDATE_DIR(XPacket& packet)
     }
     CMoverEx* mover = OtherMover(turn.moverId);
     if (!mover) return;
-    mover->SetDestPitch(turn.pitch);
+    mover->Turn().SetDestPitch(turn.pitch);
     const bool storeOnly = mover->GetType() != TYPE_OBJ_PLAYER && turn.keepTurning == 0;
     mover->SetDestYawMode(turn.yaw, storeOnly ? kMoveTurnStoredOnly : kMoveTurnStored);
 }
@@ -264,7 +264,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(XPacket& packet)
     CMoverEx* mover = includeOwn ? AnyMover(correction.moverId) : OtherMover(correction.moverId);
     if (!mover) return;
     if (mover->IsTraceUser()) mover->Trace().SetTarget(ToVec(correction.position));
-    mover->SetDestPitch(correction.pitch);
+    mover->Turn().SetDestPitch(correction.pitch);
     mover->ResetMotionDelta();
     mover->ClearExtraMoving();
     mover->SetMoveingInFly(0);
@@ -283,12 +283,12 @@ void PlayScene::receive_eSUB_CMD_MOVE_JUMP_BT(XPacket& packet)
     if (!player) return;
     const int32_t dashJump = jump.jumpMoves;
     const int32_t falling = jump.jumpKind;
-    ApplyRemoteMove(*player, ToVec(jump.position), jump.landing[0], jump.landing[1], player->GetDestYaw(),
+    ApplyRemoteMove(*player, ToVec(jump.position), jump.landing[0], jump.landing[1], player->Turn().GetDestYaw(),
                     player->GetMoveSpeed(), true);
     player->SetDestYawMode(jump.destYaw, kMoveTurnStoredOnly);
     if (falling)
     {
-        player->StartVerticalMove(0.0f, 0);
+        player->Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
         player->ChangeMotion(eMotion_JumpLoop, 1, 1);
         return;
     }
@@ -302,7 +302,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_FALL_BT(XPacket& packet)
     STMoverIdInfo fall;
     if (!ReadRecord(packet, fall)) return;
     CPlayer* player = OtherPlayer(fall.moverId);
-    if (player && player->IsFlying()) player->StartVerticalMove(0.0f, 0);
+    if (player && player->IsFlying()) player->Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
 }
 
 // The second flag plays the pose change's motion, as the mover that reported it asked.

@@ -50,7 +50,7 @@ void CorrectStat(CMoverEx& mover, const STStatEntry& entry)
         auto* monster = dynamic_cast<CMonster*>(&mover);
         if (IsPartyMonster(monster))
             CParty::GetInstance().UpdatePartyMemberHP(mover.GetID(), mover.Stats().GetHPValue(),
-                                                      static_cast<int32_t>(mover.GetMaxHP()));
+                                                      static_cast<int32_t>(mover.Stats().GetMaxHP()));
     }
     if (entry.index == CharacterStats::kMoveSpeed) mover.RefreshMoveSpeed();
 }

@@ -57,6 +57,10 @@ bool GetSwitchStatus(CNpc* npc)
 {
     return npc->GetSwitchStatus() != 0;
 }
+bool GetHighlightStatus(CNpc* npc)
+{
+    return npc->Display().GetHighlightStatus();
+}
 void SetSwitchEnable(CNpc* npc, bool enable)
 {
     npc->SetSwitchEnable(enable ? 1 : 0);
@@ -72,7 +76,7 @@ const VScript::Row kNpcMethods[] = {
     NpcRows::Method<&DestroyNpc>("Destroy"),
     NpcRows::Method<&GetSwitchEnable>("GetSwitchEnable"),
     NpcRows::Method<&GetSwitchStatus>("GetSwitchStatus"),
-    NpcRows::Method<&CNpc::GetHighlightStatus>("GetHighlightStatus"),
+    NpcRows::Method<&GetHighlightStatus>("GetHighlightStatus"),
     NpcRows::Method<&SetSwitchEnable>("SetSwitchEnable", "bool"),
     NpcRows::Method<&SetSwitchStatus>("SetSwitchStatus", "bool"),
     NpcRows::Method<&CNpc::SetHighlightStatus>("SetHighlightStatus", "bool"),
@@ -88,7 +92,7 @@ void DestroyMonster(CMonster* monster)
 }
 int32_t GetMonsterHP(CMonster* monster)
 {
-    return static_cast<int32_t>(monster->GetHP());
+    return static_cast<int32_t>(monster->Stats().GetHP());
 }
 int32_t DamageProcessHP(CMonster* monster, uint32_t attacker, int32_t damage, uint8_t flags, uint8_t part)
 {
@@ -100,7 +104,7 @@ int32_t GetDamageCalc(CMonster* monster, int32_t damage, uint8_t kind, float fac
 }
 int32_t GetMaxHP(CMonster* monster)
 {
-    return static_cast<int32_t>(monster->GetMaxHP());
+    return static_cast<int32_t>(monster->Stats().GetMaxHP());
 }
 int32_t IsBoss(CMonster* monster)
 {

@@ -29,6 +29,7 @@ class VisObject3D_cl;
 class VisBaseEntity_cl;
 class VisGame_cl;
 class VDynamicMesh;
+class VisParticleEffect_cl;
 class VTextureObject;
 class VisRenderableTexture_cl;
 class IVisRenderLoop_cl;

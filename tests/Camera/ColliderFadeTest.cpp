@@ -62,7 +62,7 @@ protected:
     }
     static bool IsFaded(const CMonster& monster)
     {
-        return monster.IsAlwaysInForeground() && monster.Fade().IsBodyFading() &&
+        return monster.IsAlwaysInForeground() && monster.Fade().IsBodyFadeRunning() &&
                monster.Fade().GetBodyRun().to == ColliderFadeInOut::kFadedAlpha &&
                monster.GetBodyFadeKind() == ColliderFadeInOut::kFadeKind;
     }
@@ -90,7 +90,7 @@ TEST_F(ColliderFadeTest, AMonsterInTheWayTurnsHalfTransparentAfterTheFirstFrame)
     EXPECT_FLOAT_EQ(blocking->GetAlpha(), 0.75f);
     blocking->UpdateAlphaFade(0.5f);
     EXPECT_FLOAT_EQ(blocking->GetAlpha(), 0.5f);
-    EXPECT_FALSE(blocking->Fade().IsBodyFading());
+    EXPECT_FALSE(blocking->Fade().IsBodyFadeRunning());
 }
 
 TEST_F(ColliderFadeTest, NothingIsRestoredWhileAnyMonsterIsStillHit)
@@ -139,7 +139,7 @@ TEST_F(ColliderFadeTest, MonstersThatMayNotFadeStayAsTheyAre)
         monster->Identity().SetMoverState(c.moverState);
         if (c.marked) monster->SetAlwaysInForeground(true);
         Update(2);
-        EXPECT_FALSE(monster->Fade().IsBodyFading());
+        EXPECT_FALSE(monster->Fade().IsBodyFadeRunning());
         EXPECT_TRUE(fade->m_vecFadedIds.empty());
         objects.DestroyMonster(id);
         Vision::Game.FreeRemovedEntities();

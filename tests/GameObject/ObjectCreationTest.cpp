@@ -285,7 +285,7 @@ TEST_F(ObjectCreationTest, TheRecordSetsLevelStatsAndGaugesAndStatIndicesPastThe
     EXPECT_EQ(monster->GetSectorID(), 4);
     EXPECT_EQ(monster->GetCurSuperArmorGage(), 40.0f);
     EXPECT_EQ(monster->GetMaxSuperArmorGage(), 80.0f);
-    EXPECT_EQ(monster->GetHP(), 900.0f);
+    EXPECT_EQ(monster->Stats().GetHP(), 900.0f);
     EXPECT_FLOAT_EQ(monster->GetAnimSpeed(), 1.5f);
     EXPECT_TRUE(log.Contains("CreateMonsterFromInfo>> Wrong stat index(77) of 30"));
     EXPECT_TRUE(log.Contains("CreateMonsterFromInfo>> Wrong stat index(255) of 30"));
@@ -396,7 +396,7 @@ TEST_F(ObjectCreationTest, EnteringAWorldGivesTheLocalPlayerTheWorldsActionDataS
         int32_t worldKind;
         uint8_t mazeType;
         int32_t set;
-        CMoverEx::ActionDataNames names;
+        ActionDataNames names;
         bool allAnimations;
     };
     // A personal room (maze type 6) keeps the district's set; a maze of type 12 loads every animation list.
@@ -637,9 +637,9 @@ TEST_F(ObjectCreationTest, AMonsterChangeKeepsYawSectorAndHitPointsAndLowersTheG
     EXPECT_EQ(changed->GetTableID(), static_cast<int32_t>(kChangedIntoTable));
     EXPECT_EQ(changed->GetPosition(), hkvVec3(10, 20, 0));
     EXPECT_FLOAT_EQ(changed->GetOrientationYaw(), 45.0f);
-    EXPECT_FLOAT_EQ(changed->GetDestYaw(), 60.0f);
+    EXPECT_FLOAT_EQ(changed->Turn().GetDestYaw(), 60.0f);
     EXPECT_EQ(changed->GetSectorID(), 3);
-    EXPECT_EQ(changed->GetHP(), 321.0f);
+    EXPECT_EQ(changed->Stats().GetHP(), 321.0f);
     EXPECT_EQ(changed->GetCurSuperArmorGage(), 0.0f) << "the new monster's maximum is 0";
     EXPECT_EQ(objects.GetMonsterChangeCount(), 0u);
 }
@@ -657,7 +657,7 @@ TEST_F(ObjectCreationTest, ASpawnBoxSpawnTakesTheNextClientIdOnlyForMonstersAndN
     EXPECT_EQ(npc->GetID(), static_cast<uint32_t>(next + 1));
     EXPECT_EQ(dynamic_cast<CMonster*>(monster)->m_iWaypointID, 0) << "waypoint 0 leaves the follower alone";
     EXPECT_EQ(monster->GetSectorID(), 6);
-    EXPECT_FLOAT_EQ(npc->GetDestYaw(), 180.0f);
+    EXPECT_FLOAT_EQ(npc->Turn().GetDestYaw(), 180.0f);
 }
 
 // ---- the pending records and the social actions ----

@@ -468,10 +468,10 @@ TEST_F(ObjectFrameTest, APlayerQueuedAgainComesBackWithItsHealthAndSpeedRates)
     objects.ProcessPendingPlayers(1.0f);
     const CPlayer* again = objects.GetPlayer(kFar);
     ASSERT_NE(again, nullptr);
-    EXPECT_FLOAT_EQ(again->GetHP(), 1234.0f);
-    EXPECT_FLOAT_EQ(again->GetMaxHP(), 2000.0f);
-    EXPECT_FLOAT_EQ(again->GetMoveSpeedRate(), 0.8f);
-    EXPECT_FLOAT_EQ(again->GetAttackSpeedRate(), 1.2f);
+    EXPECT_FLOAT_EQ(again->Stats().GetHP(), 1234.0f);
+    EXPECT_FLOAT_EQ(again->Stats().GetMaxHP(), 2000.0f);
+    EXPECT_FLOAT_EQ(again->Stats().GetMoveSpeedRate(), 0.8f);
+    EXPECT_FLOAT_EQ(again->Stats().GetAttackSpeedRate(), 1.2f);
 }
 
 TEST_F(ObjectFrameTest, AFriendFartherAwayIsMadeBeforeAStrangerNearBy)

@@ -186,7 +186,7 @@ TEST_F(ObjectPresentationTest, ARemovedPlayerOrMonsterLeavesTheTargetFrameOneByO
         CMoverEx* mover = c.player ? static_cast<CMoverEx*>(objects.CreatePlayer(hkvVec3(), "Wren", 1, id, false, 0).GetPtr())
                                    : objects.CreateMonster(hkvVec3(), id, kPresentedMonster, "", "");
         ASSERT_NE(mover, nullptr);
-        mover->SetMaxHP(100.0f);
+        mover->Stats().SetMaxHP(100.0f);
         mover->SetHP(100.0f);
         frame->Update(TargetUI_cl::kHpThrottleSeconds + 0.05f);
         frame->SetTargetMover(mover, true);
@@ -211,7 +211,7 @@ TEST_F(ObjectPresentationTest, TheLocalPlayersNewTargetShowsInTheTargetFrame)
     CMonster* monster = objects.CreateMonster(hkvVec3(), 601, kPresentedMonster, "", "");
     ASSERT_NE(me, nullptr);
     ASSERT_NE(monster, nullptr);
-    monster->SetMaxHP(100.0f);
+    monster->Stats().SetMaxHP(100.0f);
     monster->SetHP(100.0f);
     frame->Update(TargetUI_cl::kHpThrottleSeconds + 0.05f);
     CMover& mover = *me;

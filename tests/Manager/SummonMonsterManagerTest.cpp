@@ -200,7 +200,7 @@ TEST_F(SummonerDestroyTest, PlayersSummonIntoAPoolOfTheirOwnApartFromTheMonsters
     {
         players.push_back(objects.CreatePlayer(hkvVec3(static_cast<float>(id), 0, 0), "summoner", 1, id, false, 0));
         ASSERT_NE(players.back(), nullptr);
-        EXPECT_EQ(players.back()->GetCharacterKind(), CMoverEx::kCharacterKindPlayer);
+        EXPECT_EQ(players.back()->GetCharacterKind(), CharacterIdentity::kCharacterKindPlayer);
         SummonMonsterTrigger trigger;
         trigger.m_nMonsterId = static_cast<int32_t>(kPoolSummonTable);
         trigger.m_aValue[2] = kPoolSummonId;

@@ -230,18 +230,18 @@ TEST_F(ObjectPickingTest, ServiceNpcIsHighlightedUnderTheCursorAndLetGoWhenTheCu
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNpc);
     EXPECT_EQ(scene.GetHoveredId(), 100);
-    EXPECT_TRUE(npc->GetHighlightStatus());
+    EXPECT_TRUE(npc->Display().GetHighlightStatus());
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairTalk);
     EXPECT_FALSE(player->IsNothingHovered());
 
     scene.UpdateObjectPicking();
-    EXPECT_TRUE(npc->GetHighlightStatus()) << "an object stays hovered while it stays under the cursor";
+    EXPECT_TRUE(npc->Display().GetHighlightStatus()) << "an object stays hovered while it stays under the cursor";
 
     CursorOff();
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
     EXPECT_EQ(scene.GetHoveredId(), -1);
-    EXPECT_FALSE(npc->GetHighlightStatus());
+    EXPECT_FALSE(npc->Display().GetHighlightStatus());
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairNormal);
     EXPECT_TRUE(player->IsNothingHovered());
 }
@@ -270,7 +270,7 @@ TEST_F(ObjectPickingTest, NpcsThatOfferNothingHereAreNeverHovered)
         c.prepare(*npc);
         scene.UpdateObjectPicking();
         EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
-        EXPECT_FALSE(npc->GetHighlightStatus());
+        EXPECT_FALSE(npc->Display().GetHighlightStatus());
         objects->DestroyObject(id);
     }
 }
@@ -308,7 +308,7 @@ TEST_F(ObjectPickingTest, OtherPlayersAreHoveredOnlyWithinThePickRange)
         CPlayer* other = AddPlayer(200, c.distance);
         scene.UpdateObjectPicking();
         EXPECT_EQ(scene.GetHoveredKind(), c.kind);
-        EXPECT_EQ(other->GetHighlightStatus(), c.kind != GameCommonScene::kHoverNone);
+        EXPECT_EQ(other->Display().GetHighlightStatus(), c.kind != GameCommonScene::kHoverNone);
         EXPECT_EQ(CrossHair(), c.crossHair);
         objects->DestroyPlayer(200);
         scene.UpdateObjectPicking();
@@ -329,7 +329,7 @@ TEST_F(ObjectPickingTest, InAnArenaMazeAnotherPlayerIsHoveredOnlyInsideASafeBox)
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverPlayer) << "inside a safe box";
-    EXPECT_TRUE(other->GetHighlightStatus());
+    EXPECT_TRUE(other->Display().GetHighlightStatus());
     GameWorldManager::s_currentWorldKind = 0;
     WorldResourceHandler::GetInstance().m_mazeKind = 0;
 }
@@ -348,7 +348,7 @@ TEST_F(ObjectPickingTest, APlayerOnAnItemOrDuringAnInteractionIsNotHovered)
     player->WorldState().SetInteractionState(1);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone) << "a running interaction lets the player go";
-    EXPECT_FALSE(other->GetHighlightStatus());
+    EXPECT_FALSE(other->Display().GetHighlightStatus());
 }
 
 TEST_F(ObjectPickingTest, AnInteractiveObjectCountsThePlayerExactlyAtItsRangeAsNearAndFartherAsGoingAway)
@@ -538,7 +538,7 @@ TEST_F(ObjectPickingTest, InteractiveObjectIsHoveredWithoutAHighlight)
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
     EXPECT_EQ(scene.GetHoveredId(), -1);
-    EXPECT_FALSE(object->GetHighlightStatus());
+    EXPECT_FALSE(object->Display().GetHighlightStatus());
 }
 
 TEST_F(ObjectPickingTest, LeftPressOnATimedObjectStartsTheInteractionAndItsReleaseDoesNothing)
@@ -550,7 +550,7 @@ TEST_F(ObjectPickingTest, LeftPressOnATimedObjectStartsTheInteractionAndItsRelea
     ASSERT_EQ(route.results, std::vector<bool>{true});
     EXPECT_EQ(scene.GetPressedObjectId(), 500);
     EXPECT_FLOAT_EQ(player->Interaction().GetTime(), 1.5f);
-    EXPECT_EQ(player->GetInteractionObjectID(), 500);
+    EXPECT_EQ(player->Interaction().GetInteractionObjectID(), 500);
     EXPECT_EQ(object->GetState(), CInteractiveObject::kInteracting);
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairInteracting);
     EXPECT_EQ(CountRequests(17, 121), 1u);
@@ -592,7 +592,7 @@ TEST_F(ObjectPickingTest, LettingGoOfAGaugeTellsTheServerByKindOfObject)
         player->StartInteraction(1.5f, object->GetBox(), 0);
         player->CancelInteractionGauge(true);
         EXPECT_EQ(CountRequests(c.main, c.sub), 1u);
-        EXPECT_EQ(player->GetInteractionObjectID(), 0u);
+        EXPECT_EQ(player->Interaction().GetInteractionObjectID(), 0u);
     }
     EXPECT_EQ(CountRequests(17, 121) + CountRequests(37, 2), 2u) << "one release each";
 }
@@ -702,7 +702,7 @@ TEST_F(ObjectPickingTest, OwnStallAndARiddenWeaponAreNotHovered)
     weapon->SetRiderID(9);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
-    EXPECT_FALSE(weapon->GetHighlightStatus());
+    EXPECT_FALSE(weapon->Display().GetHighlightStatus());
 }
 
 TEST_F(ObjectPickingTest, ThePickTakesTheNearestUsableObjectOnTheLine)

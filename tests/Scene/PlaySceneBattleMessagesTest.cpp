@@ -98,7 +98,7 @@ TEST_F(PlaySceneBattleMessagesTest, AHitResultFillsAtMostAHundredHitsAndAlwaysAp
         }
         if (test.kept > 0)
         {
-            EXPECT_EQ(player->GetHP(), static_cast<float>(1000 + test.kept - 1)) << "the last hit's HP";
+            EXPECT_EQ(player->Stats().GetHP(), static_cast<float>(1000 + test.kept - 1)) << "the last hit's HP";
         }
     }
 }
@@ -109,7 +109,7 @@ TEST_F(PlaySceneBattleMessagesTest, AHitResultOfAMissingAttackerChangesNothing)
     Testing::LogCapture log;
     HitResult(2, kAttackerId + 1).Deliver();
     EXPECT_FALSE(log.Contains("ApplySkillDamageFrame"));
-    EXPECT_EQ(player->GetHP(), 5.0f);
+    EXPECT_EQ(player->Stats().GetHP(), 5.0f);
 }
 
 TEST_F(PlaySceneBattleMessagesTest, ARefusedSkillIsCancelledAndOnlyTheQuietRefusalGoesWithoutAChatLine)
@@ -131,12 +131,12 @@ TEST_F(PlaySceneBattleMessagesTest, ARefusedSkillIsCancelledAndOnlyTheQuietRefus
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.textId);
-        player->SetCurAction(&running);
+        player->CurrentAction().SetCurAction(&running);
         CPacketParser::GetInstance().SetLastSkillSent(5);
         const size_t before = chat->GetLines().size();
         Payload(6, 9).Put<uint16_t>(test.textId).Put<int32_t>(0).Put<uint8_t>(0).Deliver();
         EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), 0) << "the use is no longer pending";
-        EXPECT_EQ(player->GetCurAction() == nullptr, test.cancelled);
+        EXPECT_EQ(player->CurrentAction().GetCurAction() == nullptr, test.cancelled);
         if (test.line)
         {
             ASSERT_EQ(chat->GetLines().size(), before + 1);
@@ -145,7 +145,7 @@ TEST_F(PlaySceneBattleMessagesTest, ARefusedSkillIsCancelledAndOnlyTheQuietRefus
         else
             EXPECT_EQ(chat->GetLines().size(), before);
     }
-    player->SetCurAction(nullptr);
+    player->CurrentAction().SetCurAction(nullptr);
 }
 
 TEST_F(PlaySceneBattleMessagesTest, ARefusedActionIsToldAndCancelsTheCurrentAction)
@@ -155,12 +155,12 @@ TEST_F(PlaySceneBattleMessagesTest, ARefusedActionIsToldAndCancelsTheCurrentActi
     const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     static const tb_Skill running{};
-    player->SetCurAction(&running);
+    player->CurrentAction().SetCurAction(&running);
     const size_t before = chat->GetLines().size();
     Payload(6, 7).Put<uint16_t>(0).Deliver();
-    EXPECT_EQ(player->GetCurAction(), &running) << "no text, nothing refused";
+    EXPECT_EQ(player->CurrentAction().GetCurAction(), &running) << "no text, nothing refused";
     Payload(6, 7).Put<uint16_t>(kSpokenRefusal).Deliver();
-    EXPECT_EQ(player->GetCurAction(), nullptr);
+    EXPECT_EQ(player->CurrentAction().GetCurAction(), nullptr);
     ASSERT_EQ(chat->GetLines().size(), before + 1);
     EXPECT_EQ(chat->GetLines().back().text, u"You cannot use that here.");
 }

@@ -111,7 +111,7 @@ protected:
         auto* monster = dynamic_cast<NumberedMonster*>(Vision::Game.CreateEntity("NumberedMonster", hkvVec3(0, 50, 0)));
         if (!monster) return nullptr;
         monster->SetID(kMonster);
-        monster->SetMaxHP(1000.0f);
+        monster->Stats().SetMaxHP(1000.0f);
         monster->SetHP(100.0f);
         objects->AppendEntity(kMonster, monster);
         return monster;
@@ -192,9 +192,9 @@ TEST_F(PlaySceneBuffMessagesTest, HitPointsAreSetAndTheirAmountShownAHealingOneN
     NumberedMonster* monster = Monster();
     ASSERT_NE(monster, nullptr);
     Payload(6, 23, STHpUpdateInfo{kMonster, 0, 40, 60, 0}).Deliver();
-    EXPECT_EQ(monster->GetHP(), 60.0f);
+    EXPECT_EQ(monster->Stats().GetHP(), 60.0f);
     Payload(6, 23, STHpUpdateInfo{kMonster, 0, -25, 85, 0}).Deliver();
-    EXPECT_EQ(monster->GetHP(), 85.0f);
+    EXPECT_EQ(monster->Stats().GetHP(), 85.0f);
     EXPECT_EQ(monster->shown, (ShownNumbers{{40, 2}, {-25, 2}}));
 }
 
@@ -213,7 +213,7 @@ TEST_F(PlaySceneBuffMessagesTest, TheLocalPlayersHitPointsReachTheHudGaugeAsATru
     VScaleformMovieInstance* movie =
         VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
     ASSERT_NE(movie, nullptr);
-    player->SetMaxHP(3000.0f);
+    player->Stats().SetMaxHP(3000.0f);
     const auto shown = [&]
     {
         std::vector<int32_t> values;
@@ -230,7 +230,7 @@ TEST_F(PlaySceneBuffMessagesTest, TheLocalPlayersHitPointsReachTheHudGaugeAsATru
     for (const int32_t hp : {1500, 1999, 0})
         Payload(6, 23, STHpUpdateInfo{player->GetID(), 0, 10, hp, 0}).Deliver();
     EXPECT_EQ(shown(), (std::vector<int32_t>{50, 66, 0}));
-    EXPECT_EQ(player->GetHP(), 0.0f);
+    EXPECT_EQ(player->Stats().GetHP(), 0.0f);
 }
 
 TEST_F(PlaySceneBuffMessagesTest, AStatListRiseOfTheHitPointsShowsTheTruncatedHealAndAFallShowsNothing)
@@ -247,7 +247,7 @@ TEST_F(PlaySceneBuffMessagesTest, AStatListRiseOfTheHitPointsShowsTheTruncatedHe
     {
         monster->shown.clear();
         Payload(23, 18, STMoverStatListInfo{kMonster, {{test.hp, CharacterStats::kHP}}}).Deliver();
-        EXPECT_EQ(monster->GetHP(), test.hp);
+        EXPECT_EQ(monster->Stats().GetHP(), test.hp);
         EXPECT_EQ(monster->shown, test.shown) << "to " << test.hp;
     }
 }
@@ -270,7 +270,7 @@ TEST_F(PlaySceneBuffMessagesTest, MessagesForAnUnknownMoverChangeNothing)
     Payload(23, 18, STMoverStatListInfo{kMonster + 1, {{500.0f, CharacterStats::kHP}}}).Deliver();
     Payload(6, 23, STHpUpdateInfo{kMonster + 1, 0, 40, 60, 0}).Deliver();
     BuffSet(kMonster + 1, kShownBuff, 8.0f, 1, 1).Deliver();
-    EXPECT_EQ(monster->GetHP(), 100.0f);
+    EXPECT_EQ(monster->Stats().GetHP(), 100.0f);
     EXPECT_TRUE(monster->shown.empty());
     EXPECT_LT(monster->FindBuffStatus(kShownBuff), 0);
 }

@@ -58,7 +58,7 @@ TEST_F(PlaySceneLifecycleTest, LeavingTheSceneEmptiesTheTargetFrames)
     CMonster* monster = objects->CreateMonster(hkvVec3(), kFramedId, kFramedRow, "", "");
     ASSERT_NE(monster, nullptr);
     monster->SetNation(4);
-    monster->SetMaxHP(100.0f);
+    monster->Stats().SetMaxHP(100.0f);
     monster->SetHP(100.0f);
     TargetUI_cl* frame = panel->Find<TargetUI_cl>();
     ASSERT_NE(frame, nullptr);

@@ -237,18 +237,18 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorEndsTheActionOfEveryPlayer
     preview->Display().SetPreviewModel(1);
     for (CPlayer* swinging : {static_cast<CPlayer*>(player), wren.GetPtr(), preview.GetPtr()})
     {
-        swinging->SetCurAction(&swing);
+        swinging->CurrentAction().SetCurAction(&swing);
         swinging->SetStatus(OBJ_STATUS_ATTACK);
     }
     // The keys of a run the local player was reporting when the warp came.
     player->MoveReport().FollowMove(0.0f, 0.0f, 0x3);
 
     Payload(17, 99, STSectorWarpInfo{{300.0f, 400.0f, 50.0f}, 90.0f}).Deliver();
-    EXPECT_EQ(player->GetCurAction(), nullptr) << "the local player's skill ends before it is placed";
+    EXPECT_EQ(player->CurrentAction().GetCurAction(), nullptr) << "the local player's skill ends before it is placed";
     EXPECT_EQ(player->MoveReport().GetKeyFlags(), 0) << "its movement reports start afresh";
-    EXPECT_EQ(wren->GetCurAction(), nullptr);
-    EXPECT_EQ(preview->GetCurAction(), &swing) << "a preview character is not warped";
-    preview->SetCurAction(nullptr);
+    EXPECT_EQ(wren->CurrentAction().GetCurAction(), nullptr);
+    EXPECT_EQ(preview->CurrentAction().GetCurAction(), &swing) << "a preview character is not warped";
+    preview->CurrentAction().SetCurAction(nullptr);
 }
 
 TEST_F(PlaySceneMazeInteractionsTest, ASceneDirectingBoxPlaysAsOftenAsItsLoopCountAllowsAndInADistrictOnlyForItsPlayer)

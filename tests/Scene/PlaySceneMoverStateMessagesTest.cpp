@@ -174,7 +174,7 @@ TEST_F(PlaySceneMoverStateMessagesTest, AnUpperBodyMotionIsLaidOverARunningSkill
     EXPECT_EQ(user->CurrentAction().GetUpperBodyActionCount(), 0) << "no skill runs";
     EXPECT_EQ(user->m_iUpperBodyAnim, -1);
     const tb_Skill running = UsableSkill(3);
-    user->SetCurAction(&running);
+    user->CurrentAction().SetCurAction(&running);
     upperBody(-1);
     EXPECT_EQ(user->CurrentAction().GetUpperBodyActionCount(), 0) << "key -1 plays nothing";
     upperBody(5);
@@ -183,7 +183,7 @@ TEST_F(PlaySceneMoverStateMessagesTest, AnUpperBodyMotionIsLaidOverARunningSkill
     upperBody(6);
     EXPECT_EQ(user->m_iUpperBodyAnim, 5) << "the skill takes one";
     EXPECT_FLOAT_EQ(user->GetYaw(), 90.0f) << "each turns the mover at once";
-    user->SetCurAction(nullptr);
+    user->CurrentAction().SetCurAction(nullptr);
 }
 
 TEST_F(PlaySceneMoverStateMessagesTest, ADefenceTypeWithoutATimeIsFixed)

@@ -47,7 +47,7 @@ protected:
         auto* monster = dynamic_cast<DyingMonster*>(Vision::Game.CreateEntity("DyingMonster", hkvVec3(0, 50, 0)));
         if (!monster) return nullptr;
         monster->SetID(kSyncedMonster);
-        monster->SetMaxHP(1000.0f);
+        monster->Stats().SetMaxHP(1000.0f);
         monster->SetHP(100.0f);
         objects->AppendEntity(kSyncedMonster, monster);
         return monster;

@@ -55,7 +55,7 @@ TEST_F(PlaySceneStatMessagesTest, HitPointsOfZeroKillALivingMoverWithoutADeathMe
     Testing::LogCapture log;
     Payload(3, 52, STStatListInfo{1, Me(), {{0.0f, 1}}}).Deliver();
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));
-    EXPECT_EQ(player->GetHP(), 0.0f);
+    EXPECT_EQ(player->Stats().GetHP(), 0.0f);
     EXPECT_TRUE(log.Contains("Yet died that stat is hp 0>> " + player->GetName() + "(" + std::to_string(Me()) + ")"));
 }
 
@@ -74,7 +74,7 @@ TEST_F(PlaySceneStatMessagesTest, AStatListOfThePlayerTheLocalPlayerTargetsRefre
     CPlayer* other = objects->CreatePlayer(hkvVec3(0, 100, 0), "Targeted", 1, kTargeted, false, 0).GetPtr();
     ASSERT_NE(other, nullptr);
     other->SetID(kTargeted);
-    other->SetMaxHP(800.0f);
+    other->Stats().SetMaxHP(800.0f);
     TargetUI_cl* frame = FindDialog<TargetUI_cl>();
     ASSERT_NE(frame, nullptr);
     Vision::GetTimer()->SetTime(10.0f);

@@ -404,10 +404,10 @@ TEST_F(CutSceneScriptTest, TheStartEndsTheRunningSkillAndTheEndGivesBackTheWorld
     {
         SCOPED_TRACE(c.skip);
         GameWorldManager::s_currentWorldKind = c.worldKind;
-        character->SetCurAction(&skill);
+        character->CurrentAction().SetCurAction(&skill);
         manager->Start("Cut/A.cut");
         ASSERT_TRUE(manager->IsPlay());
-        EXPECT_EQ(character->GetCurAction(), nullptr) << "the cut-scene ends the skill";
+        EXPECT_EQ(character->CurrentAction().GetCurAction(), nullptr) << "the cut-scene ends the skill";
         // What the cut-scene itself summoned and played.
         CMonster* summon = objects->CreateMonster(hkvVec3(12, 20, 30), kSummonId, kSummonRow, nullptr, nullptr);
         ASSERT_NE(summon, nullptr);

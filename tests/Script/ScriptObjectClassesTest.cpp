@@ -152,7 +152,7 @@ TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
 {
     CDefensiveWeaponObject* weapon = objects->CreateDefensiveWeapon(hkvVec3(), 31, 1);
     ASSERT_NE(weapon, nullptr);
-    weapon->SetMaxHP(900);
+    weapon->Stats().SetMaxHP(900);
     weapon->SetFlying(true);
     const struct
     {
@@ -373,7 +373,7 @@ TEST_F(ScriptObjectClassesTest, APlayersValuesAreTheClientsCopyAndItsMethodsReac
         EXPECT_EQ(Eval(std::string("local p = Quillmarsh.ObjectManager():GetPlayer(77) ") + c.body), c.result);
     }
     EXPECT_EQ(player->ScriptValues().GetGold(), 5u) << "the high half is cleared";
-    EXPECT_FLOAT_EQ(player->GetAttackSpeedRate(), 1.0f) << "the ability reset after the attack speed of 1.5";
+    EXPECT_FLOAT_EQ(player->Stats().GetAttackSpeedRate(), 1.0f) << "the ability reset after the attack speed of 1.5";
     EXPECT_EQ(player->ScriptValues().GetExp(), 0xFFFFFFFDu);
     EXPECT_EQ(player->GetClassId(), 1);
 }

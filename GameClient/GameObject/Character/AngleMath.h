@@ -9,5 +9,7 @@ float RotateTowardsAngle(float current, float target, float step);
 float LerpAngleDegrees(float a, float b, float t);
 // The angle brought into [-180, 180] by one step of 360.
 float WrapAngle180(float angle);
+// The unit vector (0, -1, 0) turned about the vertical axis by the yaw (degrees).
+hkvVec3 DirectionOfYaw(float yawDegrees);
 // The vector turned about the vertical axis by degrees (R(yaw) x v).
 hkvVec3 RotatedAboutUp(const hkvVec3& v, float yawDegrees);

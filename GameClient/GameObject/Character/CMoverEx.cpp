@@ -33,7 +33,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 V_IMPLEMENT_DYNCREATE(CMoverEx, CMover, &Vision::GetEngineModule())
 
@@ -153,10 +152,10 @@ void CMoverEx::SetYaw(float yaw)
 // character and a mode other than 3, take it at once too.
 void CMoverEx::SetDestYawMode(float yaw, uint8_t mode)
 {
-    SetDestYaw(yaw);
+    m_turn.SetDestYaw(yaw);
     if (mode == 1)
         SetOrientationYaw(yaw);
-    else if (m_turn.GetInstant() && mode != 3)
+    else if (m_turn.IsInstantTurn() && mode != 3)
         SetYaw(yaw);
 }
 
@@ -173,13 +172,6 @@ float CMoverEx::GetOverheadHeight() const
 hkvVec3 CMoverEx::GetHeadPosition() const
 {
     return GetPosition() + hkvVec3(0.0f, 0.0f, kHeadHeight);
-}
-
-// The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
-hkvVec3 CMoverEx::GetYawDirection(const CMover& mover)
-{
-    const float radians = mover.GetOrientationYaw() * std::numbers::pi_v<float> / 180.0f;
-    return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
 }
 
 // The local player's character; the object manager knows which one it is.
@@ -212,7 +204,7 @@ void OnUpperBodyAnimationPlayedOut(CMoverEx& mover)
     mover.CurrentAction().ClearEndTime();
     // A skill laid over the motion (never a whole-body skill action) lasts as long as its upper-body animation:
     // the legs never played it, so no whole-body sequence would end it.
-    if (mover.GetCurAction() && !mover.IsStatus(OBJ_STATUS_SKILL))
+    if (mover.CurrentAction().GetCurAction() && !mover.IsStatus(OBJ_STATUS_SKILL))
     {
         mover.m_bUpperBodyBlend = 0;
         mover.m_iUpperBodyAnim = -1;
@@ -235,7 +227,7 @@ void OnUpperBodyAnimationPlayedOut(CMoverEx& mover)
 void UpdateMovement(CMoverEx& mover)
 {
     // A character held at its attacker moves with the attacker instead.
-    if (!mover.Grab().IsFree()) return;
+    if (!mover.Grab().IsAttachFree()) return;
     if (mover.CheckMoveTick(1))
         mover.MoveTick();
     else if (mover.IsStatus(OBJ_STATUS_DEATH) || !IsMoveMotionType(mover.m_sMotion))
@@ -377,7 +369,7 @@ bool RunDeathFade(CMoverEx& mover, float dt)
     mover.m_fDieFadeTime -= dt;
     if (mover.m_fDieFadeTime > 0.0f || mover.Death().GetDieType() == CharacterDeath::kNoReaction) return false;
     const bool fadeKeepsIt = mover.m_fDeathFadeLimit > 0.0f && mover.m_fDeathFadeLimit > mover.m_fDeathFade;
-    if (mover.Fade().IsBodyFading() || fadeKeepsIt || mover.m_bNeverRemove) return true;
+    if (mover.Fade().IsBodyFadeRunning() || fadeKeepsIt || mover.m_bNeverRemove) return true;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(mover.GetID());
     return true;
 }
@@ -408,7 +400,7 @@ void CMoverEx::PreThinkFunction()
     {
         if (m_actionArea.RunDown(dt))
         {
-            SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+            m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
             EndActionArea();
         }
         else

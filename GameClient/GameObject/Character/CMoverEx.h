@@ -4,10 +4,12 @@
 // summons, grabs, fades and the bookkeeping of the per-frame functions; the hit-effect throttle and the
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
+#include "GameClient/Action/Fwd.h"
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
 #include "GameClient/GameObject/Character/CharacterActionData.h"
+#include "GameClient/GameObject/Character/CharacterActionDataSet.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBreakableParts.h"
@@ -50,9 +52,12 @@
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/Character/VLocationSnapshot_cl.h"
+#include "GameClient/Table/Fwd.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/Fwd.h"
 
 #include <array>
 #include <cstdint>
@@ -61,44 +66,9 @@
 #include <string>
 #include <vector>
 
-class CEquipItem;
 class CMoverEffectHandler_cl;
-class CItem;
-class CObjectMng;
 class HeadUpDisplay_cl;
-class VDynamicMesh;
-class MovingInputTrigger;
-class VEventObject;
-class VisParticleEffect_cl;
-struct AttackRecord;
 struct HitResult;
-struct JumpDataCurve;
-struct tb_Aura;
-struct tb_Buff;
-class AttackJudgmentTrigger;
-class SubordinationComboTrigger;
-class ActionTrigger;
-class ExtraInputTrigger;
-class SummonMonsterTrigger;
-class FlareHole_cl;
-class ShaderEffectTrigger;
-class VActionResourceLump;
-struct VAnimationInfo;
-struct tb_Divergence;
-struct tb_HitVFX;
-struct tb_Item;
-struct tb_item_model;
-struct tb_Skill;
-
-// The action-data set the characters' files are chosen by and the world kind their action data was last made for:
-// 0 before any world (the lobby), 1 in a district, 2 in a maze. The local player's scene activation and the end of
-// a cut-scene set it, after giving the local player the set.
-extern int32_t g_nActionDataSet;
-inline constexpr int32_t kLobbyActionDataSet = 0;
-inline constexpr int32_t kDistrictActionDataSet = 1;
-inline constexpr int32_t kMazeActionDataSet = 2;
-// Worlds of this kind give the body's equipment no animation.
-inline constexpr int32_t kNoAnimationWorldKind = 3;
 
 class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot_cl
 {
@@ -116,10 +86,6 @@ public:
     // m_byDefenseTypeState while the super armour stands; a break sets the state to 0 until the defence type is
     // recomputed.
     static constexpr uint8_t kDefenceStateUnbroken = 4;
-    // The character kind that players answer.
-    static constexpr int32_t kCharacterKindPlayer = 3;
-    // The yaw that a delayed action carries when it leaves the character's facing as it is.
-    static constexpr float kKeepYaw = -1000.0f;
     static bool IsInOpenWorldMaze();
 
     CMoverEx();
@@ -128,16 +94,8 @@ public:
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
     virtual void SetDestYawMode(float yaw, uint8_t mode);
-    float GetDestYaw() const { return m_turn.GetDestYaw(); }
-    void SetDestYaw(float yaw) { m_turn.SetDestYaw(yaw); }
-    float GetDestPitch() const { return m_turn.GetDestPitch(); }
-    void SetDestPitch(float pitch) { m_turn.SetDestPitch(pitch); }
-    void SetInstantTurn(uint8_t instant) { m_turn.SetInstant(instant); }
-    uint8_t IsInstantTurn() const { return m_turn.GetInstant(); }
     CharacterTurn& Turn() { return m_turn; }
     const CharacterTurn& Turn() const { return m_turn; }
-
-    static hkvVec3 GetYawDirection(const CMover& mover);
 
     virtual float GetOverheadHeight() const;
     hkvVec3 GetHeadPosition() const;
@@ -145,7 +103,6 @@ public:
     // Entities attached to the character (weapons, effects), walked in key order.
     const std::map<int32_t, VisBaseEntity_cl*>& GetAttachedEntities() const { return m_attachedEntities; }
     void AttachEntity(int32_t key, VisBaseEntity_cl* entity) { m_attachedEntities[key] = entity; }
-    void DetachEntity(int32_t key) { m_attachedEntities.erase(key); }
 
     // ---- engine functions ----
     void InitFunction() override;
@@ -166,27 +123,13 @@ public:
     // ---- the character's answers ----
     CharacterStats& Stats() { return m_stats; }
     const CharacterStats& Stats() const { return m_stats; }
-    float GetHP() const { return m_stats.GetHP(); }
-    float GetMaxHP() const { return m_stats.GetMaxHP(); }
     // A player also refreshes its plate's gauges in player-fight areas.
     virtual void SetHP(float hp) { m_stats.SetHP(hp); }
-    void SetMaxHP(float hp) { m_stats.SetMaxHP(hp); }
-    float GetAttackSpeedRate() const { return m_stats.GetAttackSpeedRate(); }
-    float GetMoveSpeedRate() const { return m_stats.GetMoveSpeedRate(); }
-    int32_t GetShieldHP() const { return m_hitState.GetShieldHP(); }
-    void SetKnockBackDir(const hkvVec3& direction) { m_hitState.SetKnockBackDir(direction); }
-    const hkvVec3& GetKnockBackDir() const { return m_hitState.GetKnockBackDir(); }
     CharacterHitState& HitState() { return m_hitState; }
     const CharacterHitState& HitState() const { return m_hitState; }
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
-    void SetAreaLeaderID(int32_t id) { m_actionArea.SetAreaLeaderID(id); }
-    void SetCurAction(const tb_Skill* action) { m_action.SetRow(action); }
-    const tb_Skill* GetCurAction() const { return m_action.GetRow(); }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
-    int32_t GetStatusParticle() const { return m_display.GetStatusParticle(); }
-    void ResetDieType() { m_death.ResetDieType(); }
-    bool IsBodyFadeRunning() const { return m_fade.IsBodyFading(); }
     // Whether the character's directing component runs a death directing; false without the component.
     bool IsDeathDirecting() const;
     bool IsInvisibleMode4() const;
@@ -201,13 +144,11 @@ public:
     virtual uint16_t GetHitVFXID() const { return kDefaultHitVFX; }
     virtual int32_t GetBattleMaterialType() const { return 0; }
     virtual float GetRecordCardValue() const { return 0.0f; }
-    uint32_t GetInteractionObjectID() const { return m_interaction.GetObjectID(); }
     CharacterInteraction& Interaction() { return m_interaction; }
     const CharacterInteraction& Interaction() const { return m_interaction; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
     virtual void SetHighlightStatus(bool highlight) { m_display.SetHighlight(highlight); }
-    bool GetHighlightStatus() const { return m_display.GetHighlight(); }
 
     // ---- motions, turning, movement, air, skill and forced movement, permissions and action area ----
     // Motions and animations.
@@ -218,13 +159,6 @@ public:
     virtual void PlaySequenceByName(const std::string& name, int32_t reset);
     void SetMotionAndSub(MotionType motion, int16_t sub);
     virtual void ChangeActionDataSet(int32_t worldKind);
-    struct ActionDataNames
-    {
-        std::string particleFile;
-        std::string triggerFile;
-        bool operator==(const ActionDataNames&) const = default;
-    };
-    static ActionDataNames RenameActionDataSet(const ActionDataNames& current, int32_t worldKind);
     ActionDataNames GetActionDataNames() const;
     virtual void RefreshForWorldKind(int32_t worldKind, int32_t force);
     // Before and after the equipment of a world-kind refresh; the player classes act on them.
@@ -243,7 +177,6 @@ public:
     // The bits of the blob-shadow mask; a blob shadow shows only while every bit is set.
     virtual int32_t GetBlobShadowMask() const { return -1; }
     virtual bool IsInAction() const;
-    bool IsActionTracking() const { return m_action.IsTracking(); }
     void OnChargeTargets();
     virtual void PopChargeTarget();
     virtual bool KeepMotionOnClear() { return false; }
@@ -261,8 +194,6 @@ public:
     virtual void ResetLook(int32_t);
     void SetDirectionTo(const hkvVec3& point) override;
     hkvVec3 GetFrontDirection() const;
-    hkvVec3 GetDestFrontDirection() const;
-    hkvVec3 GetDestSideDirection() const;
     bool GetTargetAimPoint(hkvVec3& point) const;
 
     // The movement step.
@@ -288,15 +219,12 @@ public:
     // A jump touches down and is about to play its landing motion (11, or 36 after a dash jump).
     virtual void OnJumpLand(MotionType) {}
     const JumpDataCurve* FindJumpLine();
-    bool IsAttachFree() const { return m_grab.IsFree(); }
     CharacterJump& Jump() { return m_jump; }
     const CharacterJump& Jump() const { return m_jump; }
 
     // Skill movement, vertical moves and collision-limited steps.
     void ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange);
     bool ClipMoveByCollision(hkvVec3& destination) const;
-    void StartVerticalMove(float height, int32_t flag);
-    float ComputeJumpStartSpeed(float& height);
     float GetJumpCurveHeight(float, float t) const { return m_jump.HeightAt(t); }
     virtual void SetPositionKeepAir(const hkvVec3& position);
     virtual void MarkTrapAtTarget(int32_t);
@@ -330,12 +258,11 @@ public:
     virtual uint8_t GetMoveResistance() const { return 0; }
 
     // Action area, follow targets, body contact and floor drop.
-    void SetActionArea(bool enable, float time, float value1, float value2, const hkvVec3& offset, int32_t weight);
     void UpdateActionArea();
     void EndActionArea();
     void SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float distance);
     void UpdateFollowTarget();
-    CMoverEx* GetFollowTarget() const;
+    CharacterActionArea& ActionArea() { return m_actionArea; }
     const CharacterActionArea& ActionArea() const { return m_actionArea; }
     float GetBodyOverlap(const hkvVec3& position) const;
     static bool IsWithinRange2D(const hkvVec3& position, float range, const CMover* character);

@@ -44,17 +44,17 @@ class ScopedEntrySkill
 {
 public:
     ScopedEntrySkill(CMoverEx& mover, int32_t skillId)
-        : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.GetCurAction())
+        : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.CurrentAction().GetCurAction())
     {
         if (skillId < 1) return;
         mover.SetCurSkillTableIdx(skillId);
         if (const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)))
-            mover.SetCurAction(row);
+            mover.CurrentAction().SetCurAction(row);
     }
     ~ScopedEntrySkill()
     {
         m_mover.SetCurSkillTableIdx(m_skillId);
-        m_mover.SetCurAction(m_action);
+        m_mover.CurrentAction().SetCurAction(m_action);
     }
     ScopedEntrySkill(const ScopedEntrySkill&) = delete;
     ScopedEntrySkill& operator=(const ScopedEntrySkill&) = delete;
@@ -103,7 +103,7 @@ int32_t ProcessDamageFrame(CMoverEx& mover, tagACTION_BUFFER& entry)
     int32_t skillId = 0;
     uint8_t switchA = 1;
     uint8_t switchB = 1;
-    float yaw = CMoverEx::kKeepYaw;
+    float yaw = CharacterTurn::kKeepYaw;
     entry.ReadInt16(actionIndex);
     entry.ReadInt32(skillId);
     entry.ReadByte(switchA);
@@ -113,8 +113,8 @@ int32_t ProcessDamageFrame(CMoverEx& mover, tagACTION_BUFFER& entry)
         ScopedEntrySkill skill(mover, skillId);
         g_byActionProcessMode = switchA;
         g_byActionProcessSwitch = switchB;
-        const float destYaw = mover.GetDestYaw();
-        mover.SetDestYawMode(yaw == CMoverEx::kKeepYaw ? destYaw : yaw, 1);
+        const float destYaw = mover.Turn().GetDestYaw();
+        mover.SetDestYawMode(yaw == CharacterTurn::kKeepYaw ? destYaw : yaw, 1);
         mover.ActionProcess(actionIndex);
         mover.SetDestYawMode(destYaw, 1);
     }
@@ -340,9 +340,9 @@ int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
         &ProcessUserData,      // 18
     };
     static_assert(std::size(kHandlers) == ACT_USER_DATA + 1);
-    if (GetCurAction())
-        CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d)", GetID(), GetCurAction()->id,
-                                          static_cast<int32_t>(entry.nKind));
+    if (m_action.GetCurAction())
+        CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d)", GetID(),
+                                          m_action.GetCurAction()->id, static_cast<int32_t>(entry.nKind));
     if (entry.nKind >= std::size(kHandlers)) return ProcessTriggerAction(entry);
     if (!kHandlers[entry.nKind]) return 0;
     return kHandlers[entry.nKind](*this, entry);

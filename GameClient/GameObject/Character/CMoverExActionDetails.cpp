@@ -21,8 +21,8 @@ constexpr uint8_t kJudgmentPickedOnly = 2;
 // 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
 int32_t CMoverEx::GetDivergenceCode() const
 {
-    if (!GetCurAction() || !m_divergence.GetRow()) return 0;
-    if (const int32_t code = m_divergence.GetCode(*GetCurAction())) return code;
+    if (!m_action.GetCurAction() || !m_divergence.GetRow()) return 0;
+    if (const int32_t code = m_divergence.GetCode(*m_action.GetCurAction())) return code;
     const tb_Skill* divergenceSkill =
         GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_divergence.GetSkillID()));
     return divergenceSkill ? m_divergence.GetCode(*divergenceSkill) : 0;
@@ -34,7 +34,7 @@ int32_t CMoverEx::GetDivergenceCode() const
 void CMoverEx::MoveForward(float distance, float time)
 {
     const hkvMat3 facing =
-        hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
+        hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, m_turn.GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
     const hkvVec3 target = GetPosition() + (facing * hkvVec3(0.0f, -1.0f, 0.0f)) * distance;
     SetExtraMoving(target.x, target.y, time, 0);
 }
@@ -42,7 +42,7 @@ void CMoverEx::MoveForward(float distance, float time)
 bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const
 {
     if (GetType() == TYPE_OBJ_PLAYER)
-        return !(GetCurAction() && GetCurAction()->judgmentTargetMode == kJudgmentPickedOnly);
+        return !(m_action.GetCurAction() && m_action.GetCurAction()->judgmentTargetMode == kJudgmentPickedOnly);
     return trigger.m_aByte[3] != 0;
 }
 

@@ -81,7 +81,7 @@ void UpdateKnockDownAir(CMoverEx& mover)
         mover.RealDie(eMotion_DeathDown);
         return;
     }
-    if (!mover.Grab().IsFree()) return;
+    if (!mover.Grab().IsAttachFree()) return;
     mover.m_fDownTime -= FrameClock::FrameTime();
     if (mover.m_fDownTime > 0.0f) return;
     mover.m_sKnockDownPhase = eKnockDown_Raise;
@@ -156,7 +156,7 @@ bool CMoverEx::GetNavMeshHeight(hkvVec3& position, float range) const
 
 void CMoverEx::UpdateVerticalMove()
 {
-    if (m_bNoVerticalMove || !m_grab.IsFree()) return;
+    if (m_bNoVerticalMove || !m_grab.IsAttachFree()) return;
     float dt = FrameClock::FrameTime();
     if (m_jump.RunHang(dt)) return;
     dt *= GetTimeScale();
@@ -233,14 +233,15 @@ void CMoverEx::OnLand()
     if (IsStatus(OBJ_STATUS_EVADE)) return;
     if (!IsStatus(OBJ_STATUS_DEATH))
     {
-        if (!GetCurAction())
+        if (!m_action.GetCurAction())
         {
             if (!m_jump.GetSkipLandMotion()) ChangeMotion(eMotion_JumpLand, 1, 1);
         }
-        else if (GetCurAction()->noLanding != 1)
+        else if (m_action.GetCurAction()->noLanding != 1)
         {
             // An action that lands goes on with its end stage, unless that already plays.
-            const int32_t endStage = GetAnimIndex(GetAttackAnimName(*GetCurAction(), CharacterAction::kStageEnd));
+            const int32_t endStage =
+                GetAnimIndex(GetAttackAnimName(*m_action.GetCurAction(), CharacterAction::kStageEnd));
             if (m_action.GetStageLayout() == kChargeStateEndOnly)
                 ChangeMotion(eMotion_JumpLand, 1, 1);
             else if (endStage != kNoAnimation && endStage != GetCurrentAnimKey())

@@ -35,12 +35,6 @@ float GroundDistance(const hkvVec3& a, const hkvVec3& b)
 }
 } // namespace
 
-void CMoverEx::SetActionArea(bool enable, float time, float value1, float value2, const hkvVec3& offset,
-                             int32_t weight)
-{
-    m_actionArea.Set(enable, time, value1, value2, offset, weight);
-}
-
 void CMoverEx::UpdateActionArea()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -53,7 +47,7 @@ void CMoverEx::UpdateActionArea()
     for (const auto& [id, player] : objects->GetPlayers()) touched.push_back(player.GetPtr());
     for (CMoverEx* c : touched)
     {
-        if (!c || c == this || c->GetFollowTarget() || c->IsStatus(OBJ_STATUS_DEATH) || c->IsHitDown() ||
+        if (!c || c == this || c->m_actionArea.GetFollowTarget() || c->IsStatus(OBJ_STATUS_DEATH) || c->IsHitDown() ||
             !Touches(*this, *c))
             continue;
         if (CheckReactionTarget(kReactionKindSweep, c, true) != 1) continue;
@@ -67,7 +61,7 @@ void CMoverEx::UpdateActionArea()
         if (!local) continue;
         c->SetFollowTarget(this, hkvVec3(), 0.0f);
         // The area holds it now: its end lets it go.
-        c->SetAreaLeaderID(static_cast<int32_t>(GetID()));
+        c->m_actionArea.SetAreaLeaderID(static_cast<int32_t>(GetID()));
     }
     CheckSendMovePacket(0);
 }
@@ -82,7 +76,7 @@ void CMoverEx::EndActionArea()
     {
         if (!held || held->m_actionArea.GetAreaLeaderID() != id) return;
         held->SetFollowTarget(nullptr, hkvVec3(), 0.0f);
-        held->SetAreaLeaderID(-1);
+        held->m_actionArea.SetAreaLeaderID(-1);
     };
     for (const auto& [monsterId, monster] : monsters) letGo(monster.GetPtr());
     for (const auto& [playerId, player] : objects->GetPlayers()) letGo(player.GetPtr());
@@ -112,17 +106,10 @@ void CMoverEx::SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float
         ChangeMotion(eMotion_KnockDownUpp, 1, 1);
 }
 
-CMoverEx* CMoverEx::GetFollowTarget() const
-{
-    if (!m_actionArea.IsFollowing()) return nullptr;
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_actionArea.GetFollowTargetID())) : nullptr;
-}
-
 void CMoverEx::UpdateFollowTarget()
 {
     if (!m_actionArea.IsFollowing()) return;
-    const CMoverEx* leader = GetFollowTarget();
+    const CMoverEx* leader = m_actionArea.GetFollowTarget();
     if (!leader)
     {
         m_actionArea.ForgetFollowTarget();
@@ -134,7 +121,7 @@ void CMoverEx::UpdateFollowTarget()
     if (!offset.isZero())
     {
         hkvMat3 rotation;
-        rotation.setRotationMatrixZ(leader->GetDestYaw());
+        rotation.setRotationMatrixZ(leader->Turn().GetDestYaw());
         goal = leader->GetPosition() + rotation * offset;
     }
     vHavokRaycast ray;

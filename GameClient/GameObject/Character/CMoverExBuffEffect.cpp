@@ -30,8 +30,8 @@ bool IsDamageOverTime(uint8_t effectType)
 // character without maximum hit points, or a row without a step, takes none.
 void ApplyHPThresholdBuff(CMoverEx& mover, const tagBUFF_STATE& slot)
 {
-    if (mover.GetMaxHP() == 0.0f || slot.values[0] == 0.0f) return;
-    const float percent = mover.GetHP() / mover.GetMaxHP() * 100.0f;
+    if (mover.Stats().GetMaxHP() == 0.0f || slot.values[0] == 0.0f) return;
+    const float percent = mover.Stats().GetHP() / mover.Stats().GetMaxHP() * 100.0f;
     const float threshold = slot.valueKinds[0];
     if (threshold < percent) return;
     const auto step = static_cast<int32_t>((threshold - percent) / slot.values[0]);
@@ -142,7 +142,8 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
         if (on) m_BuffEffectValues[7] = slot->values[0] * 0.0001f, m_BuffEffectInts[8] = slot->valueKinds[0];
         break;
     case 26:
-        if (on && DamageProcessHP(slot->casterId, static_cast<int32_t>(GetMaxHP() * slot->values[0] * 0.01f), 0, 0))
+        if (on &&
+            DamageProcessHP(slot->casterId, static_cast<int32_t>(m_stats.GetMaxHP() * slot->values[0] * 0.01f), 0, 0))
             SetHP(0.0f);
         break;
     case 27:
@@ -230,7 +231,8 @@ void CMoverEx::ProcessBuffTick(int16_t index, float dt)
     if (slot->valueKinds[0] == kDamageKindFlat)
         damage = static_cast<int32_t>(slot->values[0]);
     else if (slot->valueKinds[0] == kDamageKindPercentOfHP)
-        damage = static_cast<int32_t>(GetHP() * (static_cast<float>(static_cast<int32_t>(slot->values[0])) / 100.0f));
+        damage = static_cast<int32_t>(m_stats.GetHP() *
+                                      (static_cast<float>(static_cast<int32_t>(slot->values[0])) / 100.0f));
     else
         return;
     if (slot->tickInterval <= 0.0f) return;
@@ -252,7 +254,7 @@ void CMoverEx::SetFrozen(int32_t frozen)
     {
         AnimPause();
         SetStatus(OBJ_STATUS_FREEZE);
-        StartVerticalMove(0.0f, 1);
+        m_jump.StartVerticalMove(0.0f, 1, IsFlying());
         return;
     }
     FlushMeshAttachmentEvents();
@@ -267,7 +269,7 @@ void CMoverEx::RefreshMoveSpeed()
 {
     SetMoveSpeed(CalcMoveSpeed());
     if (GetSlowTime() > 0.0f) return;
-    const float rate = GetMoveSpeedRate();
+    const float rate = m_stats.GetMoveSpeedRate();
     const bool moving = m_vMoveDir.x != 0.0f || m_vMoveDir.y != 0.0f;
     // A moving character keeps the rate when its animation already runs at it.
     if (moving)

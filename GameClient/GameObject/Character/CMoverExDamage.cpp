@@ -51,7 +51,7 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
     if (GetType() == TYPE_OBJ_PLAYER) return IsStatus(OBJ_STATUS_DEATH) ? 1 : 0;
     if (m_stats.GetHPValue() == 0) return 1;
     const bool local = IsLocalSimulation();
-    const int32_t maxHp = Truncate(GetMaxHP());
+    const int32_t maxHp = Truncate(m_stats.GetMaxHP());
     int32_t hp = m_stats.GetHPValue();
     if (const CharacterHitState::ShieldHit shieldHit = m_hitState.AbsorbDamage(damage); shieldHit.taken)
     {
@@ -181,7 +181,7 @@ void CMoverEx::CalcTargetDamage(CMoverEx& target, int32_t position, const Attack
 
 float CMoverEx::CalcSkillDamageValue(CMoverEx& target, float flat, const AttackRecord& attack, float factor, float scale)
 {
-    if (target.GetShieldHP() > 0) return 0.0f;
+    if (target.HitState().GetShieldHP() > 0) return 0.0f;
     target.ApplyCasterAuraBuffs(GetID());
     uint8_t flags = 0;
     const float h = RollHitPower(*this, target, flat, attack, flags);

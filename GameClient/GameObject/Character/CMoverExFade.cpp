@@ -161,7 +161,7 @@ int32_t CMoverEx::GetBodyFadeKind() const
 void CMoverEx::UpdateAlphaFade(float dt)
 {
     if (m_fade.IsWeaponFading()) UpdateWeaponFade(*this, dt);
-    if (!m_fade.IsBodyFading()) return;
+    if (!m_fade.IsBodyFadeRunning()) return;
     bool ended = false;
     const float alpha = m_fade.StepBodyFade(dt, ended);
     if (ended) SetAlpha(alpha);
@@ -267,6 +267,7 @@ void CMoverEx::UpdateInvisibility(float dt)
     {
         if (m_fade.RunInvisibleTime(dt * GetTimeScale())) SetInvisible(0, 0, 0, 0);
     }
-    else if (endMode == CharacterFade::kEndModeHitPoints && m_fade.IsHitPointThresholdReached(GetHP(), GetMaxHP()))
+    else if (endMode == CharacterFade::kEndModeHitPoints &&
+             m_fade.IsHitPointThresholdReached(m_stats.GetHP(), m_stats.GetMaxHP()))
         SetInvisible(0, 0, 0, 0);
 }

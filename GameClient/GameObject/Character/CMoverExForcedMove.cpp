@@ -191,6 +191,6 @@ void CMoverEx::MoveTo(const hkvVec3& point)
     SetDirectionTo(point);
     SetStatus(OBJ_STATUS_RUN);
     const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
-    const float d = WrapYaw(GetYawFromVector(toPoint) - GetDestYaw());
+    const float d = WrapYaw(GetYawFromVector(toPoint) - m_turn.GetDestYaw());
     SetMoveDirType(d < -150.0f || d > 150.0f ? 3 : d < -30.0f ? 2 : d > 30.0f ? 1 : 0);
 }

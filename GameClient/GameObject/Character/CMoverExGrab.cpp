@@ -60,7 +60,7 @@ float LimitStep(float step, float remaining)
 
 void CMoverEx::AttachToAttacker(CMoverEx* attacker, const CharacterGrab::GrabInfo* grab)
 {
-    if (!grab || !m_grab.IsFree() || !attacker || !HasSkeleton()) return;
+    if (!grab || !m_grab.IsAttachFree() || !attacker || !HasSkeleton()) return;
     const hkvVec3 radians = grab->holdRotation * hkvMath::kDegreesToRadians;
     m_grab.Hold(attacker->GetID(), *grab, hkvEulerUtil::ConvertEulerToQuaternion_Rad(radians.z, radians.y, radians.x),
                 GetRotationMatrix());
@@ -70,7 +70,8 @@ void CMoverEx::AttachToAttacker(CMoverEx* attacker, const CharacterGrab::GrabInf
     StopMoving();
     if (IsLocalSimulation())
     {
-        const hkvVec3 landing = attacker->GetPosition() + TurnedByYaw(grab->landingOffset, attacker->GetDestYaw());
+        const hkvVec3 landing =
+            attacker->GetPosition() + TurnedByYaw(grab->landingOffset, attacker->Turn().GetDestYaw());
         if (!landing.isZero()) SetAttachDest(landing);
     }
     SetLocalInput(*this, false);
@@ -203,7 +204,7 @@ void CMoverEx::ReleaseAttachToAttacker()
     m_jump.SetVelocity(kLandingVelocity);
     if (m_grab.HasSavedRotation()) SetRotationMatrix(m_grab.GetSavedRotation());
     SetLocalInput(*this, true);
-    SetDestPitch(0.0f);
+    m_turn.SetDestPitch(0.0f);
     SetOrientation(GetOrientationYaw(), 0.0f, 0.0f);
     if (vHavokCharacterController* controller = GetPhysicsControl(); controller && !m_identity.IsFixedClass())
         controller->SetUpdateOwner(true);

@@ -285,8 +285,8 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
 
 void CMoverEx::UpdateFlyMove()
 {
-    if (!m_grab.IsFree()) return;
-    if (IsMoving() && !m_stance.GetBattlePose()) m_hitState.SetHitYaw(GetDestYaw());
+    if (!m_grab.IsAttachFree()) return;
+    if (IsMoving() && !m_stance.GetBattlePose()) m_hitState.SetHitYaw(m_turn.GetDestYaw());
     const hkvVec3 direction = YawDirection(m_hitState.GetHitYaw());
     bool reached = false;
     const float step = m_hitState.TakeFlightStep(FrameClock::FrameTime() * m_fFlySpeed * GetTimeScale(), reached);

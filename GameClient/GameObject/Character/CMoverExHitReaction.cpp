@@ -105,14 +105,14 @@ bool StartKnockDownMove(CMoverEx& mover, const HitResult& hit, MotionType reacti
     {
     case HitResult::kReactLaunch:
     case HitResult::kReactKnockDown:
-        mover.StartVerticalMove(launchHeight, 0);
+        mover.Jump().StartVerticalMove(launchHeight, 0, mover.IsFlying());
         horizontal();
         mover.Jump().SetApexHangTime(0.3f);
         mover.m_fDownTime = 3.0f;
         mover.SetMoveingInFly(1);
         return true;
     case HitResult::kReactSlam:
-        mover.StartVerticalMove(z, 0);
+        mover.Jump().StartVerticalMove(z, 0, mover.IsFlying());
         horizontal();
         mover.Jump().SetApexHangTime(0.3f);
         mover.m_fDownTime = 3.0f;
@@ -134,7 +134,7 @@ bool StartKnockDownMove(CMoverEx& mover, const HitResult& hit, MotionType reacti
         mover.HitState().StartFlight(push);
         mover.m_fFlySpeed = 0.0f;
         mover.SetMoveingInFly(0);
-        mover.StartVerticalMove(z, 0);
+        mover.Jump().StartVerticalMove(z, 0, mover.IsFlying());
         const bool powerless = mover.Jump().GetPower() == 0.0f;
         mover.Jump().SetHangTime(powerless ? 0.3f : 0.0f);
         mover.Jump().SetApexHangTime(powerless ? 0.0f : 0.3f);
@@ -302,7 +302,8 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
     }
     if (m_phase.IsHPRatioMode())
     {
-        if (GetMaxHP() > 0.0f && static_cast<float>(m_stats.GetHPValue()) * 10000.0f / GetMaxHP() <= static_cast<float>(m_phase.GetHitThreshold()))
+        if (m_stats.GetMaxHP() > 0.0f && static_cast<float>(m_stats.GetHPValue()) * 10000.0f / m_stats.GetMaxHP() <=
+                                             static_cast<float>(m_phase.GetHitThreshold()))
             return changePhase();
     }
     else if (m_phase.CountsHits())
@@ -346,7 +347,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
         hit.fHitYaw -= 360.0f;
     else if (hit.fHitYaw < -180.0f)
         hit.fHitYaw += 360.0f;
-    if (GetCurAction() && GetCurAction()->actionKind == kUninterruptibleActionKind) return;
+    if (m_action.GetCurAction() && m_action.GetCurAction()->actionKind == kUninterruptibleActionKind) return;
     const bool passes = died || hit.byReactionGate == 0 || hit.byReactionPass != 0;
     // A knock-down without a launch height is a light hit, and is chosen as one.
     if (passes && hit.byReactionType >= HitResult::kReactLaunch && hit.byReactionType <= HitResult::kReactKnockDown &&

@@ -78,11 +78,11 @@ void KeepStatusParticle(CMoverEx& attacker)
 void FlushAttackAnimationEvents(CMoverEx& mover, int32_t triggerKind, uint8_t queueKind)
 {
     constexpr uint8_t kAttackLevels[] = {0, 1, 3};
-    if (!mover.GetCurAction()) return;
+    if (!mover.CurrentAction().GetCurAction()) return;
     for (const uint8_t level : kAttackLevels)
     {
         if (level < mover.CurrentAction().GetStage()) continue;
-        const std::string name = mover.GetAttackAnimName(*mover.GetCurAction(), level);
+        const std::string name = mover.GetAttackAnimName(*mover.CurrentAction().GetCurAction(), level);
         const VAnimationInfo* description = name.empty() ? nullptr : mover.ActionData().GetActionDesc(mover, name);
         if (!description) continue;
         for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
@@ -148,7 +148,8 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
             {
                 const auto material = static_cast<uint8_t>(hit.dwBattleMaterialID);
                 if (attacker)
-                    SpawnHitEffect(material, angle, height, hit.nEffectExtra, attacker->GetDestYaw(), hit.fEffectRotation,
+                    SpawnHitEffect(material, angle, height, hit.nEffectExtra, attacker->Turn().GetDestYaw(),
+                                   hit.fEffectRotation,
                                    attacker->GetType() == TYPE_OBJ_PLAYER && !attacker->IsMyPlayer() ? 1 : 0);
                 else
                     PlayBattleMaterialEffect(material, true);
@@ -224,7 +225,7 @@ void CMoverEx::CancelPendingActions()
             default: queue.RemoveKind(kind); break;
             }
     // A body an action faded out comes back once, when no action runs any more.
-    if (!GetCurAction() && m_fade.TakeCancelFadeBack()) SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
+    if (!m_action.GetCurAction() && m_fade.TakeCancelFadeBack()) SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
 }
 
 void CMoverEx::FlushActionKind(uint8_t kind)

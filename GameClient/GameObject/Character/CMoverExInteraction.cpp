@@ -29,7 +29,7 @@ void CMoverEx::StartInteraction(float time, VEventObject* object, int32_t playMo
 void CMoverEx::CancelInteraction()
 {
     if (!m_interaction.HasObject()) return;
-    if (VEventObject* object = FindEventObject(m_interaction.GetObjectID()))
+    if (VEventObject* object = FindEventObject(m_interaction.GetInteractionObjectID()))
         InterActionManager::GetInstance().CancelInteraction(object);
     m_interaction.Clear();
     if (m_sMotion == eMotion_InteractionStart || m_sMotion == eMotion_InteractionLoop)
@@ -45,7 +45,7 @@ void CMoverEx::StopInteraction(bool)
 void CMoverEx::FinishInteraction()
 {
     if (!m_interaction.HasObject()) return;
-    if (VEventObject* object = FindEventObject(m_interaction.GetObjectID()))
+    if (VEventObject* object = FindEventObject(m_interaction.GetInteractionObjectID()))
         InterActionManager::GetInstance().EndInteraction(object);
     m_interaction.Clear();
     if (m_sMotion == eMotion_InteractionStart || m_sMotion == eMotion_InteractionLoop)
@@ -110,6 +110,7 @@ void CMoverEx::DebugDrawMovePath()
             from = to;
         }
     }
-    line(p + hkvVec3(0.0f, 0.0f, 20.0f), p + GetDestFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 20.0f), blue);
+    line(p + hkvVec3(0.0f, 0.0f, 20.0f), p + m_turn.GetDestFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 20.0f),
+         blue);
     line(p + hkvVec3(0.0f, 0.0f, 10.0f), p + GetFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 10.0f), cyan);
 }

@@ -15,7 +15,6 @@
 #include "Platform/GamePlugin/CItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/Random.h"
-#include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "Platform/Physics/vHavokRigidBody.h"
 
@@ -90,26 +89,12 @@ bool IsFrozen(const CMoverEx& mover)
     return mover.IsStatus(OBJ_STATUS_FREEZE) != 0;
 }
 
-// File names compare without case ("FXs\\Warrior.XML" ends in ".xml").
-void ReplaceFirst(std::string& text, const std::string& from, const std::string& to)
-{
-    const size_t at = OS::LowerCase(text).find(OS::LowerCase(from));
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-}
-
-const char* SetSuffix(int32_t worldKind)
-{
-    if (worldKind == 1) return "_District";
-    if (worldKind == 0) return "_Lobby";
-    return "";
-}
-
 // A sequence begins: the plug-in runs its triggers and tells the character whether it attacks now.
 void BeginSequence(CMoverEx& mover, const std::string& sequenceName)
 {
-    if (mover.GetCurAction())
+    if (mover.CurrentAction().GetCurAction())
         CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", mover.GetID(),
-                                          mover.GetCurAction()->id, sequenceName.c_str());
+                                          mover.CurrentAction().GetCurAction()->id, sequenceName.c_str());
     mover.ActionData().ChangeActionTrigger(mover, sequenceName);
     const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, sequenceName);
     // The sequence's action is the one whose defence type the character falls back to.
@@ -301,26 +286,9 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
     if (IsKnockDown()) m_sKnockDownPhase = sub;
 }
 
-// The names of the set for the world kind; the trigger name loses its extension.
-CMoverEx::ActionDataNames CMoverEx::RenameActionDataSet(const ActionDataNames& current, int32_t worldKind)
-{
-    const std::string& particle = current.particleFile;
-    const std::string oldSuffix = particle.find("_District") != std::string::npos ? "_District"
-                                  : particle.find("_Lobby") != std::string::npos  ? "_Lobby"
-                                                                                  : "";
-    const std::string newSuffix = SetSuffix(worldKind);
-    ActionDataNames renamed = current;
-    ReplaceFirst(renamed.particleFile, oldSuffix + ".xml", newSuffix + ".xml");
-    if (OS::LowerCase(renamed.triggerFile).find(OS::LowerCase(oldSuffix + ".adf")) != std::string::npos)
-        ReplaceFirst(renamed.triggerFile, oldSuffix + ".adf", newSuffix);
-    else
-        ReplaceFirst(renamed.triggerFile, ".adf", "");
-    return renamed;
-}
-
 // The particle component's file and the trigger component's action data (with its ".adf"); empty for a
 // component the character lacks.
-CMoverEx::ActionDataNames CMoverEx::GetActionDataNames() const
+ActionDataNames CMoverEx::GetActionDataNames() const
 {
     ActionDataNames names;
     if (const auto* particles = GetComponentOfType<VCharacterParticleComponent>())
@@ -446,7 +414,7 @@ MotionType CMoverEx::GetNextMotion()
             break;
         }
     }
-    else if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() && m_action.GetStage() != 3)
+    else if (IsStatus(OBJ_STATUS_ATTACK) && m_action.GetCurAction() && m_action.GetStage() != 3)
     {
         bool answered = false;
         next = NextStageMotion(answered);
@@ -514,7 +482,8 @@ void CMoverEx::CancelAttackMotion()
 
 bool CMoverEx::IsInAction() const
 {
-    return m_iActionControl != -1 || (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() && IsUpperBodyAnimationPlaying());
+    return m_iActionControl != -1 ||
+           (IsStatus(OBJ_STATUS_ATTACK) && m_action.GetCurAction() && IsUpperBodyAnimationPlaying());
 }
 
 void CMoverEx::OnChargeTargets()

@@ -113,14 +113,14 @@ bool CMoverEx::IsSkillRetargeting(uint8_t skillKind)
 // action's angle off the character's facing (true when |delta yaw| >= angle).
 bool CMoverEx::IsTargetInActionRange(const CMover& other) const
 {
-    if (!IsStatus(OBJ_STATUS_ATTACK) || !GetCurAction()) return false;
-    const uint16_t minimum = GetCurAction()->minRange;
-    const uint16_t maximum = GetCurAction()->maxRange;
+    if (!IsStatus(OBJ_STATUS_ATTACK) || !m_action.GetCurAction()) return false;
+    const uint16_t minimum = m_action.GetCurAction()->minRange;
+    const uint16_t maximum = m_action.GetCurAction()->maxRange;
     if (minimum == 0 && maximum == 0) return true;
     const hkvVec3 apart(other.GetPosition().x - GetPosition().x, other.GetPosition().y - GetPosition().y, 0.0f);
     const auto distance = static_cast<int32_t>(apart.getLength());
     if (distance < minimum || distance > maximum) return false;
-    const uint8_t angle = GetCurAction()->actionAngle;
+    const uint8_t angle = m_action.GetCurAction()->actionAngle;
     if (angle == 0 || angle >= 180) return true;
     const auto delta = static_cast<int32_t>(std::fabs(WrapAngle180(GetYawFromVector(apart) - GetOrientationYaw())));
     return delta >= angle;

@@ -48,7 +48,7 @@ int32_t SplitUpperBody(CMoverEx& mover, const tb_Skill& skill, const std::string
         mover.CurrentAction().SetEndTime(FrameClock::GameTime() + description.m_fDuration / timeScale + 0.1f);
     }
     mover.m_bUpperBodyBlend2 = 0;
-    const bool player = mover.GetCharacterKind() == CMoverEx::kCharacterKindPlayer;
+    const bool player = mover.GetCharacterKind() == CharacterIdentity::kCharacterKindPlayer;
     const bool legsRun = skill.upperBodyClass > 1;
     int32_t upper = CMoverEx::kNoAnimation;
     if (mover.GetMovePosition().IsSet())
@@ -131,7 +131,7 @@ void ArmSightTriggersOfOthers(CMoverEx& character)
 
 void DropCurrentAction(CMoverEx& mover)
 {
-    mover.SetCurAction(nullptr);
+    mover.CurrentAction().SetCurAction(nullptr);
     mover.Divergence().Clear();
     mover.ActionTriggers().ReleaseHold();
 }
@@ -189,7 +189,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
         m_bCollisionOff = 0;
     }
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
-    if (CharacterAction::IsCastActionType(m_divergence.GetActionType(GetCurAction()))) StartCastStage();
+    if (CharacterAction::IsCastActionType(m_divergence.GetActionType(CurrentAction().GetCurAction()))) StartCastStage();
     StartAtResumePoint(*this, name, upper, resume);
     if (skill->jumpFlag == 1) StartJumpSkill();
     ArmSightTriggersOfOthers(*this);
@@ -208,12 +208,13 @@ void CMoverEx::StartJumpSkill()
 
 void CMoverEx::EndSkillAction()
 {
-    if (GetCurAction())
-        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) end", GetID(), GetCurAction()->id);
+    if (m_action.GetCurAction())
+        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) end", GetID(),
+                                          m_action.GetCurAction()->id);
     ClearStatus(OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_SKILL);
     SetMoveSpeed(CalcMoveSpeed());
-    if (GetCurAction() && m_cast.IsStepTimed()) EndCastStage(1);
-    if (GetCurAction() && GetCurAction()->collisionOff == 1)
+    if (m_action.GetCurAction() && m_cast.IsStepTimed()) EndCastStage(1);
+    if (m_action.GetCurAction() && m_action.GetCurAction()->collisionOff == 1)
     {
         SetCollisionEnable(1);
         m_bCollisionOff = 0;
@@ -227,7 +228,7 @@ void CMoverEx::EndSkillAction()
     m_action.ReleaseEffect();
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     SetAnimMotionDelta(true);
-    SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+    m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
     EndActionArea();
     m_charge.ForgetRelease();
     m_charge.EndTime();
@@ -259,7 +260,7 @@ void CMoverEx::StartReactionSkill(uint32_t skillId)
 
 void CMoverEx::UpdateActionTime(float dt)
 {
-    if (!GetCurAction() || IsStatus(OBJ_STATUS_FREEZE)) return;
+    if (!m_action.GetCurAction() || IsStatus(OBJ_STATUS_FREEZE)) return;
     if (!m_charge.HasTime() && m_action.IsEndDue(FrameClock::GameTime()))
     {
         m_action.ClearEndTime();
@@ -269,7 +270,7 @@ void CMoverEx::UpdateActionTime(float dt)
             return;
         }
     }
-    const uint8_t type = m_divergence.GetActionType(GetCurAction());
+    const uint8_t type = m_divergence.GetActionType(CurrentAction().GetCurAction());
     if (CharacterAction::IsCastActionType(type))
     {
         if (m_cast.RunStep(dt))
@@ -281,7 +282,7 @@ void CMoverEx::UpdateActionTime(float dt)
         }
         return;
     }
-    if (m_action.IsHoldOrRelease() && GetCurAction()->actionKind != CharacterAction::kActionKindEndlessHold &&
+    if (m_action.IsHoldOrRelease() && m_action.GetCurAction()->actionKind != CharacterAction::kActionKindEndlessHold &&
         m_charge.HasTime())
     {
         if (!m_charge.RunDown(dt)) return;
@@ -380,7 +381,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
         ClearStatus(OBJ_STATUS_ATTACK);
         if (!IsStatus(OBJ_STATUS_EVADE)) SetFixedMotionDelta(0);
         SetMoveSpeed(CalcMoveSpeed());
-        if (GetCurAction())
+        if (m_action.GetCurAction())
         {
             EndSkillAction();
             DropCurrentAction(*this);
@@ -395,7 +396,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
     }
     if (!IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_EVADE) && GetSlowTime() <= 0.0f)
     {
-        const float speed = GetMovePosition().IsSet() ? GetMoveSpeedRate() : 1.0f;
+        const float speed = GetMovePosition().IsSet() ? m_stats.GetMoveSpeedRate() : 1.0f;
         if (GetAnimSpeed() != speed) SetAnimSpeed(speed);
     }
     if (description) SetUpperBodyAction(*description);

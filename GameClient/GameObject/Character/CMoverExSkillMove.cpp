@@ -69,10 +69,10 @@ uint16_t GetSkillMoveRange(const tb_Skill& skill)
 
 void CMoverEx::ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange)
 {
-    if (!GetCurAction()) return;
-    const float range = GetSkillMoveRange(*GetCurAction());
+    if (!m_action.GetCurAction()) return;
+    const float range = GetSkillMoveRange(*m_action.GetCurAction());
     const hkvVec3 position = GetPosition();
-    hkvVec3 direction = ForwardOfYaw(GetDestYaw());
+    hkvVec3 direction = ForwardOfYaw(m_turn.GetDestYaw());
     float distance = range;
     if (const CMoverEx* target = CObjectMng::FindMover(GetTargetID()))
     {
@@ -80,7 +80,7 @@ void CMoverEx::ComputeSkillMovePosition(float speed, float time, float gap, bool
         const float length = d.getLength();
         if (limitToRange && length > range)
         {
-            direction = ForwardOfYaw(GetDestYaw());
+            direction = ForwardOfYaw(m_turn.GetDestYaw());
             distance = range;
         }
         else
@@ -140,21 +140,6 @@ bool CMoverEx::ClipMoveByCollision(hkvVec3& destination) const
         return true;
     }
     return false;
-}
-
-void CMoverEx::StartVerticalMove(float height, int32_t)
-{
-    m_jump.ResetJumpLine();
-    const float u = ComputeJumpStartSpeed(height);
-    if (height > 0.0f)
-        m_jump.Rise(u, height);
-    else
-        m_jump.ContinueFalling();
-}
-
-float CMoverEx::ComputeJumpStartSpeed(float& height)
-{
-    return m_jump.StartSpeedFor(height, IsFlying());
 }
 
 void CMoverEx::SetPositionKeepAir(const hkvVec3& position)
@@ -238,7 +223,7 @@ void CMoverEx::MoveMoverBySkill(const MovingInputTrigger& trigger, CMoverEx& vic
     {
         if (ResistsPull(victim, threshold)) return;
         hkvMat3 rotation;
-        rotation.setRotationMatrixZ(GetDestYaw());
+        rotation.setRotationMatrixZ(m_turn.GetDestYaw());
         const hkvVec3 point =
             position + rotation * hkvVec3(trigger.m_fValueD[0], trigger.m_fValueD[1], trigger.m_fValueD[2]);
         destination = point;

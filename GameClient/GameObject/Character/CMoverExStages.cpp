@@ -35,7 +35,7 @@ float StepTime(const tb_Skill& row, size_t step)
 
 void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
 {
-    const int32_t key = mover.GetAnimIndex(mover.GetAttackAnimName(*mover.GetCurAction(), stage));
+    const int32_t key = mover.GetAnimIndex(mover.GetAttackAnimName(*mover.CurrentAction().GetCurAction(), stage));
     mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
 }
 
@@ -86,27 +86,27 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
 
 void CMoverEx::StartCastStage()
 {
-    if (!GetCurAction() || !CharacterAction::IsCastActionType(m_divergence.GetActionType(GetCurAction()))) return;
+    if (!CurrentAction().GetCurAction() || !CharacterAction::IsCastActionType(m_divergence.GetActionType(CurrentAction().GetCurAction()))) return;
     m_charge.SetHeld(1);
-    m_cast.Start(GetCurAction()->chargeStepCount, StepTime(*GetCurAction(), 0));
+    m_cast.Start(m_action.GetCurAction()->chargeStepCount, StepTime(*m_action.GetCurAction(), 0));
 }
 
 void CMoverEx::NextCastStep()
 {
-    if (!GetCurAction() || !m_charge.IsHeld()) return;
+    if (!m_action.GetCurAction() || !m_charge.IsHeld()) return;
     if (m_cast.IsLastStep())
     {
         EndCastStage(0);
         return;
     }
-    m_cast.NextStep(StepTime(*GetCurAction(), static_cast<size_t>(m_cast.GetComboIndex()) + 1));
+    m_cast.NextStep(StepTime(*m_action.GetCurAction(), static_cast<size_t>(m_cast.GetComboIndex()) + 1));
     m_action.SetStage(CharacterAction::kStageRelease);
     PlayStageAnimation(*this, CharacterAction::kStageRelease);
 }
 
 void CMoverEx::EndCastStage(int32_t force)
 {
-    if (!GetCurAction() || !m_charge.IsHeld()) return;
+    if (!m_action.GetCurAction() || !m_charge.IsHeld()) return;
     if (!force && m_action.GetStage() == CharacterAction::kStageStart)
     {
         // The start animation still plays: the cast is asked again a moment later.
@@ -125,7 +125,7 @@ void CMoverEx::EndCastStage(int32_t force)
 // that the answer is final (the motion is not the next stage's).
 MotionType CMoverEx::NextStageMotion(bool& answered)
 {
-    const tb_Skill& action = *GetCurAction();
+    const tb_Skill& action = *CurrentAction().GetCurAction();
     const uint8_t type = m_divergence.GetActionType(&action);
     const float holdTime = static_cast<float>(action.holdTime) * 0.001f;
     const bool endlessHold = action.actionKind == CharacterAction::kActionKindEndlessHold;

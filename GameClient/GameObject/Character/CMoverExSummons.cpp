@@ -56,7 +56,7 @@ void PrepareSummon(CMoverEx& owner, CMoverEx& summon, const SummonMonsterTrigger
         summon.SetAlpha(0.0f);
         if (auto* particles = summon.GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(true);
     }
-    if (owner.GetCurAction()) summon.SetCurAction(owner.GetCurAction());
+    if (owner.CurrentAction().GetCurAction()) summon.CurrentAction().SetCurAction(owner.CurrentAction().GetCurAction());
     summon.Stance().SetWeaponSetIndex(owner.GetWeaponSetIndex());
     summon.Summons().SetTurnWithOwner((flags & CharacterSummons::kSummonTurnWithOwner) != 0);
     if (fields.SkillId() > 0)
@@ -113,7 +113,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
             created->SetPosition_ForLua(position);
         created->Display().SetPreviewModel(m_display.IsPreviewModel());
         created->Identity().SetLocalControl(0);
-        created->SetDestYawMode(GetDestYaw(), 0);
+        created->SetDestYawMode(m_turn.GetDestYaw(), 0);
         created->SetCollisionEnable(0);
         created->SendMoverMessage(1, 0.0f);
         created->SetLocationState(LOCATION_LOCKED);
@@ -123,11 +123,11 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
     }
     else if (fields.MonsterId() > 0)
     {
-        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), GetDestYaw());
+        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), m_turn.GetDestYaw());
         if (flags & CharacterSummons::kSummonDropToGround)
             CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond);
         summon->SetPosition_ForLua(position);
-        summon->SetDestYawMode(GetDestYaw(), 2);
+        summon->SetDestYawMode(m_turn.GetDestYaw(), 2);
     }
     PrepareSummon(*this, *summon, trigger, flags);
 }

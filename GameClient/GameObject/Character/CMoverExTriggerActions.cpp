@@ -61,23 +61,23 @@ class ScopedSkillAndYaw
 {
 public:
     ScopedSkillAndYaw(CMoverEx& mover, int32_t skillId, float yaw)
-        : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.GetCurAction()), m_yaw(mover.GetYaw()),
-          m_destYaw(mover.GetDestYaw())
+        : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.CurrentAction().GetCurAction()),
+          m_yaw(mover.GetYaw()), m_destYaw(mover.Turn().GetDestYaw())
     {
         if (skillId >= 1)
         {
             mover.SetCurSkillTableIdx(skillId);
             if (const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)))
-                mover.SetCurAction(row);
+                mover.CurrentAction().SetCurAction(row);
         }
-        if (yaw != CMoverEx::kKeepYaw) mover.SetDestYawMode(yaw, 1);
+        if (yaw != CharacterTurn::kKeepYaw) mover.SetDestYawMode(yaw, 1);
     }
     ~ScopedSkillAndYaw()
     {
         m_mover.SetDestYawMode(m_yaw, 1);
-        m_mover.SetDestYaw(m_destYaw);
+        m_mover.Turn().SetDestYaw(m_destYaw);
         m_mover.SetCurSkillTableIdx(m_skillId);
-        m_mover.SetCurAction(m_action);
+        m_mover.CurrentAction().SetCurAction(m_action);
     }
     ScopedSkillAndYaw(const ScopedSkillAndYaw&) = delete;
     ScopedSkillAndYaw& operator=(const ScopedSkillAndYaw&) = delete;
@@ -118,7 +118,7 @@ int32_t JumpAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
     }
     else
     {
-        mover.StartVerticalMove(power, 1);
+        mover.Jump().StartVerticalMove(power, 1, mover.IsFlying());
         mover.Jump().SetCurveHeight(0.0f);
     }
     mover.Jump().SetHangTime(trigger->m_fValue[2]);
@@ -133,7 +133,7 @@ int32_t CreateEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
     if (!trigger || (IsInvisible(mover) && !(mover.Fade().GetInvisibleFlags() & CharacterFade::kInvisibleEffectsShown)))
         return 1;
     int32_t skillId = 0;
-    float yaw = CMoverEx::kKeepYaw;
+    float yaw = CharacterTurn::kKeepYaw;
     entry.ReadInt32(skillId);
     entry.ReadFloat(yaw);
     ScopedSkillAndYaw scope(mover, skillId, yaw);
@@ -256,7 +256,7 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
 {
     const QueuedSummonFields fields{trigger};
     hkvVec3 position = mover.GetPosition() + RotatedAboutUp(fields.Offset(), mover.GetYaw());
-    float yaw = mover.GetDestYaw();
+    float yaw = mover.Turn().GetDestYaw();
     int32_t waypoint = 0;
     if (fields.EventBoxId() >= 1)
         if (const VMonsterSpawnBox* box =
@@ -276,7 +276,8 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
     monster->SetDestYawMode(yaw, 2);
     monster->Summons().SetOwnerID(mover.GetID());
     if (waypoint >= 1) monster->m_iWaypointID = waypoint;
-    if (mover.GetCurAction()) monster->SetCurAction(mover.GetCurAction());
+    if (mover.CurrentAction().GetCurAction())
+        monster->CurrentAction().SetCurAction(mover.CurrentAction().GetCurAction());
     if (mover.Divergence().GetSkillID() >= 1) monster->Divergence() = mover.Divergence();
     monster->Stance().SetWeaponSetIndex(mover.GetWeaponSetIndex());
     monster->PlaySequence(monster->GetAnimIndex(trigger.m_aText[0].c_str()), 1);
@@ -356,9 +357,9 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t AttachToAttacker(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<AttachToAttackerTrigger>(entry))
-        mover.SetActionArea(true, trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
-                            hkvVec3(trigger->m_fValue[3], trigger->m_fValue[4], trigger->m_fValue[5]),
-                            trigger->m_aValue[0]);
+        mover.ActionArea().SetActionArea(true, trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
+                                         hkvVec3(trigger->m_fValue[3], trigger->m_fValue[4], trigger->m_fValue[5]),
+                                         trigger->m_aValue[0]);
     return 0;
 }
 
@@ -402,7 +403,7 @@ int32_t Akashic(CMoverEx& mover, tagACTION_BUFFER& entry)
     const auto* trigger = TriggerOf<AkashicTrigger>(entry);
     if (!trigger || !mover.Summons().GetRecordCard() || !IsLocalSimulation()) return 0;
     hkvVec3 offset(trigger->m_fValue[2], trigger->m_fValue[3], trigger->m_fValue[4]);
-    mover.SummonAkashicObject(trigger->m_fValue[0], trigger->m_fValue[1], offset, mover.GetDestYaw(),
+    mover.SummonAkashicObject(trigger->m_fValue[0], trigger->m_fValue[1], offset, mover.Turn().GetDestYaw(),
                               trigger->m_aByte[0], 0);
     return 1;
 }

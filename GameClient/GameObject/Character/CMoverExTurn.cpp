@@ -18,17 +18,17 @@ constexpr float kAimHeightShare = 0.7f;
 constexpr int16_t kTurnVariantBig = 1;
 constexpr uint8_t kTurnModeNow = 1;
 
-hkvVec3 DirectionOfYaw(float yaw)
-{
-    const float radians = yaw * 3.14159265358979f / 180.0f;
-    return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
-}
-
 bool IsTurnMotion(MotionType motion)
 {
     return motion == eMotion_TurnL || motion == eMotion_TurnR;
 }
 } // namespace
+
+hkvVec3 DirectionOfYaw(float yawDegrees)
+{
+    const float radians = yawDegrees * std::numbers::pi_v<float> / 180.0f;
+    return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
+}
 
 hkvVec3 RotatedAboutUp(const hkvVec3& v, float yawDegrees)
 {
@@ -102,7 +102,7 @@ void CMoverEx::TurnToYaw(float yaw, int32_t mode)
 void CMoverEx::SetDirectionTo(const hkvVec3& point)
 {
     CMover::SetDirectionTo(point);
-    SetDestYaw(GetOrientationYaw());
+    m_turn.SetDestYaw(GetOrientationYaw());
 }
 
 void CMoverEx::ResetLook(int32_t value)
@@ -119,16 +119,6 @@ void CMoverEx::ResetLook(int32_t value)
 hkvVec3 CMoverEx::GetFrontDirection() const
 {
     return DirectionOfYaw(GetOrientationYaw());
-}
-
-hkvVec3 CMoverEx::GetDestFrontDirection() const
-{
-    return DirectionOfYaw(GetDestYaw());
-}
-
-hkvVec3 CMoverEx::GetDestSideDirection() const
-{
-    return DirectionOfYaw(GetDestYaw() - 90.0f);
 }
 
 bool CMoverEx::GetTargetAimPoint(hkvVec3& point) const
@@ -149,32 +139,33 @@ bool CMoverEx::TurnToTarget(float dt)
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
     if (!target) return false;
-    SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));
-    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), GetDestYaw(), m_turn.StepFor(dt)));
+    m_turn.SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));
+    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_turn.GetDestYaw(), m_turn.StepFor(dt)));
     return true;
 }
 
 void CMoverEx::UpdateTurn(float dt)
 {
-    if (IsInstantTurn() || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_FREEZE) || !m_turn.IsEnabled()) return;
+    if (m_turn.IsInstantTurn() || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_FREEZE) || !m_turn.IsEnabled())
+        return;
     if (GetType() != TYPE_OBJ_PLAYER && m_movement.IsSpinning())
     {
-        const float yaw = m_movement.Spin(GetDestYaw(), dt);
+        const float yaw = m_movement.Spin(m_turn.GetDestYaw(), dt);
         SetOrientationYaw(yaw);
-        SetDestYaw(yaw);
+        m_turn.SetDestYaw(yaw);
         return;
     }
     if (TurnToTarget(dt)) return;
-    float diff = GetDestYaw() - GetOrientationYaw();
+    float diff = m_turn.GetDestYaw() - GetOrientationYaw();
     bool force = false;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
     if (GetTargetID() != kNoObjectID)
     {
-        if (IsActionTracking())
+        if (m_action.IsActionTracking())
         {
             FaceTarget(0);
-            SetDestYawMode(GetDestYaw(), 2);
+            SetDestYawMode(m_turn.GetDestYaw(), 2);
             return;
         }
         if (IsStatus(OBJ_STATUS_SKILL) || IsStatus(OBJ_STATUS_ATTACK)) return;
@@ -190,8 +181,8 @@ void CMoverEx::UpdateTurn(float dt)
             if (!m_identity.TurnsToTargetStanding()) return;
             if (target)
             {
-                SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));
-                diff = GetDestYaw() - GetOrientationYaw();
+                m_turn.SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));
+                diff = m_turn.GetDestYaw() - GetOrientationYaw();
             }
         }
     }
@@ -214,5 +205,5 @@ void CMoverEx::UpdateTurn(float dt)
     else if (std::fabs(diff) <= kAnimatedTurn)
         force = true; // a small turn needs no turn animation: the body turns at once
     if (!force) return;
-    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), GetDestYaw(), m_turn.StepFor(dt)));
+    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_turn.GetDestYaw(), m_turn.StepFor(dt)));
 }

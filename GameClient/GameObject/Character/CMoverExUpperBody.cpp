@@ -19,20 +19,20 @@ void CMoverEx::SetUpperBodyAction(const VAnimationInfo& description)
     {
         // A skill laid over the motion goes on while the legs begin their next sequence; it ends with its own
         // upper-body animation.
-        if (GetCurAction() && !IsStatus(OBJ_STATUS_SKILL) && IsUpperBodyAnimationPlaying()) return;
+        if (m_action.GetCurAction() && !IsStatus(OBJ_STATUS_SKILL) && IsUpperBodyAnimationPlaying()) return;
         m_bUpperBodyBlend = 0;
         BlendOutUpperBodyAnimation();
         return;
     }
     m_bUpperBodyBlend2 = 0;
-    const bool player = GetCharacterKind() == kCharacterKindPlayer;
+    const bool player = GetCharacterKind() == CharacterIdentity::kCharacterKindPlayer;
     if (player)
         m_iUpperBodyAnim = GetAnimIndex(GetUpperMotionName(description.m_szName, m_byMoveDirType, m_bUpperBodyBlend2));
-    else if (GetCurAction())
-        m_iUpperBodyAnim = GetAnimIndex(GetAttackAnimName(*GetCurAction(), m_action.GetStage()));
+    else if (m_action.GetCurAction())
+        m_iUpperBodyAnim = GetAnimIndex(GetAttackAnimName(*m_action.GetCurAction(), m_action.GetStage()));
     else
         m_iUpperBodyAnim = GetAnimIndex(description.m_szName);
-    const bool legsRun = !GetCurAction() || GetCurAction()->upperBodyClass > 1;
+    const bool legsRun = !m_action.GetCurAction() || m_action.GetCurAction()->upperBodyClass > 1;
     m_bUpperBodyBlend = legsRun ? 3 : player ? 2 : 1;
     int32_t key = m_iUpperBodyAnim;
     if (GetMovePosition().IsSet())

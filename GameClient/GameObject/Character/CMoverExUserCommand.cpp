@@ -58,10 +58,10 @@ void UserValue(CMoverEx& mover, int32_t a, int32_t)
 // The skill's directing video, full screen, for the character this client drives.
 void PlaySkillVideo(CMoverEx& mover, int32_t a, int32_t)
 {
-    if (!mover.Identity().IsLocalControl() || !mover.GetCurAction() ||
-        mover.GetCurAction()->id != static_cast<uint32_t>(a))
+    if (!mover.Identity().IsLocalControl() || !mover.CurrentAction().GetCurAction() ||
+        mover.CurrentAction().GetCurAction()->id != static_cast<uint32_t>(a))
         return;
-    const std::string video = OS::Utf16ToUtf8(mover.GetCurAction()->directingVideo);
+    const std::string video = OS::Utf16ToUtf8(mover.CurrentAction().GetCurAction()->directingVideo);
     if (EventDirectionManager::GetInstance().PlayVideoDefault(video.c_str(), 0, false) != 0)
         mover.Display().SetSkillVideoPlaying();
 }
@@ -92,7 +92,7 @@ void SetSkillAction(CMoverEx& mover, int32_t a, int32_t)
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(a));
     if (!row) return;
     mover.SetCurSkillTableIdx(a);
-    mover.SetCurAction(row);
+    mover.CurrentAction().SetCurAction(row);
     mover.SetStatus(OBJ_STATUS_SKILL);
     mover.CurrentAction().SetStageLayout(1);
     mover.CurrentAction().SetStage(3);
@@ -116,7 +116,8 @@ void MoveByCharge(CMoverEx& mover, int32_t, int32_t b)
 
 void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
 {
-    if (mover.GetCurAction() && mover.GetCurAction()->holdByMovement == 1) mover.SetStatus(OBJ_STATUS_SKILL_HOLD);
+    if (mover.CurrentAction().GetCurAction() && mover.CurrentAction().GetCurAction()->holdByMovement == 1)
+        mover.SetStatus(OBJ_STATUS_SKILL_HOLD);
 }
 
 // The weapon's aim mode; mode 0 puts the aim of the weapon in the left hand back to its rest.
@@ -157,7 +158,7 @@ void FaceTargetInAttack(CMoverEx& mover, int32_t a, int32_t)
         const CMover* target = objects ? objects->GetMoverObject(mover.GetTargetID()) : nullptr;
         if (!target) return;
         mover.SetDirectionTo(target->GetPosition());
-        mover.SetDestYawMode(mover.GetDestYaw(), 2);
+        mover.SetDestYawMode(mover.Turn().GetDestYaw(), 2);
     }
     else if (a > 0)
     {

@@ -67,7 +67,7 @@ bool CharacterAction::LayUpperBodyAction()
 // Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
 void CharacterAction::PlayUpperBodyMotion(CMoverEx& mover, int32_t key)
 {
-    if (key == CMoverEx::kNoAnimation || !mover.GetCurAction() || !LayUpperBodyAction()) return;
+    if (key == CMoverEx::kNoAnimation || !mover.CurrentAction().GetCurAction() || !LayUpperBodyAction()) return;
     mover.BlendInUpperBodyAnimation(mover.GetAnimLength(key), key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
 }
 

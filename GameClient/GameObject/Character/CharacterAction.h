@@ -31,8 +31,8 @@ public:
     static constexpr uint8_t kUpperBodyActionsPerSkill = 1;
 
     // ---- the row ----
-    const tb_Skill* GetRow() const { return m_row; }
-    void SetRow(const tb_Skill* row) { m_row = row; }
+    const tb_Skill* GetCurAction() const { return m_row; }
+    void SetCurAction(const tb_Skill* row) { m_row = row; }
     // A skill action begins with its row: no damage taken and no upper-body animation laid over it yet.
     void Start(const tb_Skill& row);
     // A layered skill begins with its row: nothing laid over it yet.
@@ -71,7 +71,7 @@ public:
     // action runs.
     void SetNoTracking(int32_t noTracking) { m_noTracking = noTracking; }
     int32_t GetNoTracking() const { return m_noTracking; }
-    bool IsTracking() const { return m_row && !m_noTracking; }
+    bool IsActionTracking() const { return m_row && !m_noTracking; }
 
     // ---- the damage taken during the action ----
     int32_t GetDamageSum() const { return m_damageSum; }

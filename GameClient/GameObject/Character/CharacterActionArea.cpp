@@ -1,8 +1,11 @@
 // The action area's switch and time, and the follow's leader, direction and gap.
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
 
-void CharacterActionArea::Set(bool enable, float time, float value1, float value2, const hkvVec3& offset,
-                              int32_t weight)
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+void CharacterActionArea::SetActionArea(bool enable, float time, float value1, float value2, const hkvVec3& offset,
+                                        int32_t weight)
 {
     m_active = enable ? 1 : 0;
     m_time = time;
@@ -31,6 +34,13 @@ void CharacterActionArea::StopFollowing()
 {
     m_followTargetId = 0;
     m_followDir.setZero();
+}
+
+CMoverEx* CharacterActionArea::GetFollowTarget() const
+{
+    if (!IsFollowing()) return nullptr;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_followTargetId)) : nullptr;
 }
 
 hkvVec3 CharacterActionArea::GetFollowGoal(const hkvVec3& leaderPosition, float capsuleRadii) const

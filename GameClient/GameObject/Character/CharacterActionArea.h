@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class CMoverEx;
+
 class CharacterActionArea
 {
 public:
@@ -16,7 +18,7 @@ public:
     // ---- the area of an attacker ----
     // The area goes on or off with its time; only a start also takes the trigger's values, the offset and the
     // weight limit.
-    void Set(bool enable, float time, float value1, float value2, const hkvVec3& offset, int32_t weight);
+    void SetActionArea(bool enable, float time, float value1, float value2, const hkvVec3& offset, int32_t weight);
     bool IsActive() const { return m_active != 0; }
     // Counts the area's time down by dt; true when it has now run out.
     bool RunDown(float dt);
@@ -39,6 +41,8 @@ public:
     void ForgetFollowTarget() { m_followTargetId = 0; }
     bool IsFollowing() const { return m_followTargetId != 0; }
     uint32_t GetFollowTargetID() const { return m_followTargetId; }
+    // The character followed, looked up again by its id; null without a follow or once that one is gone.
+    CMoverEx* GetFollowTarget() const;
     const hkvVec3& GetFollowDirection() const { return m_followDir; }
     float GetFollowDistance() const { return m_followDistance; }
     // Where the follow holds the character from the leader's position: along the direction, both capsule radii

@@ -57,10 +57,10 @@ CharacterCast::FullGauge CharacterCast::GetFullGauge(float threshold) const
 // The distance of a charged move, by how long the charge was held.
 float CharacterCast::GetChargeDistance(const CMoverEx& mover)
 {
-    if (!mover.IsStatus(OBJ_STATUS_ATTACK) || !mover.GetCurAction()) return 0.0f;
-    const auto minimum = static_cast<float>(mover.GetCurAction()->chargeDistanceMin);
-    const auto maximum = static_cast<float>(mover.GetCurAction()->chargeDistanceMax);
-    const float longest = static_cast<float>(mover.GetCurAction()->chargeStepTimes[0]) * 0.001f;
+    if (!mover.IsStatus(OBJ_STATUS_ATTACK) || !mover.CurrentAction().GetCurAction()) return 0.0f;
+    const auto minimum = static_cast<float>(mover.CurrentAction().GetCurAction()->chargeDistanceMin);
+    const auto maximum = static_cast<float>(mover.CurrentAction().GetCurAction()->chargeDistanceMax);
+    const float longest = static_cast<float>(mover.CurrentAction().GetCurAction()->chargeStepTimes[0]) * 0.001f;
     if (maximum == 0.0f) return 0.0f;
     const float held = LimitHeldTime(longest);
     return longest > 0.0f ? minimum + (maximum - minimum) * held / longest : minimum;

@@ -41,7 +41,7 @@ public:
     // True when a video was playing; it no longer is.
     bool StopSkillVideo();
 
-    bool GetHighlight() const { return m_highlight; }
+    bool GetHighlightStatus() const { return m_highlight; }
     void SetHighlight(bool highlight) { m_highlight = highlight; }
 
 private:

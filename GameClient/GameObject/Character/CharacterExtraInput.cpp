@@ -148,7 +148,7 @@ bool CharacterExtraInput::IsExtraInputAnimation(const CMoverEx& mover) const
 bool CharacterExtraInput::PlayExtraInput(CMoverEx& mover, bool advance, bool listA)
 {
     const SubordinationComboTrigger* block = m_block;
-    if (!mover.GetCurAction() || !block) return false;
+    if (!mover.CurrentAction().GetCurAction() || !block) return false;
     const bool listBEnds = block->m_aByte[0] != 0;
     if ((!listA && listBEnds) || IsSpent())
     {
@@ -157,7 +157,7 @@ bool CharacterExtraInput::PlayExtraInput(CMoverEx& mover, bool advance, bool lis
         mover.ClearMotion();
         return true;
     }
-    const int32_t entry = PickEntry(listA, advance, mover.GetCurAction()->rank);
+    const int32_t entry = PickEntry(listA, advance, mover.CurrentAction().GetCurAction()->rank);
     if (entry < 0) return false;
     const int32_t key = mover.GetAnimIndex(block->m_aCombo[static_cast<size_t>(entry)].szAction.c_str());
     StartPress(key);
@@ -168,7 +168,7 @@ bool CharacterExtraInput::PlayExtraInput(CMoverEx& mover, bool advance, bool lis
 
 bool CharacterExtraInput::PlayExtraInputAnimation(CMoverEx& mover, int32_t key)
 {
-    if (!mover.GetCurAction()) return false;
+    if (!mover.CurrentAction().GetCurAction()) return false;
     if (key == CMoverEx::kNoAnimation || IsSpent())
     {
         CloseWindow(FrameClock::GameTime());

@@ -19,7 +19,7 @@ public:
     };
 
     // ---- the body ----
-    bool IsBodyFading() const { return m_bodyFading; }
+    bool IsBodyFadeRunning() const { return m_bodyFading; }
     const Run& GetBodyRun() const { return m_body; }
     // A running body fade to the same target that ends no later than one of the duration is kept.
     bool KeepsBodyFade(float to, float duration) const;

@@ -41,7 +41,7 @@ public:
 
     uint8_t GetState() const { return m_state; }
     void SetState(uint8_t state) { m_state = state; }
-    bool IsFree() const { return m_state == kStateFree; }
+    bool IsAttachFree() const { return m_state == kStateFree; }
     // Whether the character holds, is held or is thrown: only then has a release anything to undo.
     bool IsInGrab() const
     {

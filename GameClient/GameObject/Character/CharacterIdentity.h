@@ -8,6 +8,9 @@
 class CharacterIdentity
 {
 public:
+    // The character kind that players answer.
+    static constexpr int32_t kCharacterKindPlayer = 3;
+
     uint8_t GetMoverClass() const { return m_moverClass; }
     void SetMoverClass(uint8_t moverClass) { m_moverClass = moverClass; }
     // Classes 2 and 3 stand fixed: hits neither turn nor push them, an attacker's action area stops at them, a

@@ -20,7 +20,7 @@ public:
     // No interaction: no object and no time left.
     void Clear();
     // The world event object's id; 0 while none is interacted with.
-    uint32_t GetObjectID() const { return m_objectId; }
+    uint32_t GetInteractionObjectID() const { return m_objectId; }
     bool HasObject() const { return m_objectId != 0; }
     float GetTime() const { return m_time; }
     bool IsRunning() const { return m_time > 0.0f; }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-float CharacterJump::StartSpeedFor(float& height, bool flying)
+float CharacterJump::ComputeJumpStartSpeed(float& height, bool flying)
 {
     if (!flying || m_gained < 0.0f) m_gained = 0.0f;
     if (height + m_gained > m_riseLimit)
@@ -12,6 +12,16 @@ float CharacterJump::StartSpeedFor(float& height, bool flying)
         if (height <= 0.0f) return 0.0f;
     }
     return std::sqrt(height * 2.0f * m_gravity);
+}
+
+void CharacterJump::StartVerticalMove(float height, int32_t, bool flying)
+{
+    ResetJumpLine();
+    const float u = ComputeJumpStartSpeed(height, flying);
+    if (height > 0.0f)
+        Rise(u, height);
+    else
+        ContinueFalling();
 }
 
 void CharacterJump::Rise(float power, float startHeight)

@@ -43,7 +43,10 @@ public:
     void SetRiseLimit(float limit) { m_riseLimit = limit; }
     // Limits the height by what the move has gained (kept only by a flying body) and the rise limit; the start
     // speed for it, 0 when nothing is left to rise.
-    float StartSpeedFor(float& height, bool flying);
+    float ComputeJumpStartSpeed(float& height, bool flying);
+    // A vertical move from the character's height: a rise by the height, or with none a fall along the curve in force;
+    // the flag asks nothing more.
+    void StartVerticalMove(float height, int32_t flag, bool flying);
     // A rise from its start: the curve from t = 0 with the start speed.
     void Rise(float power, float startHeight);
     // A fall goes on along the curve in force from past its top.

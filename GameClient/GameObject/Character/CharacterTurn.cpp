@@ -1,6 +1,9 @@
 // The speed an attack's facing overrides and the delay between turns.
 #include "GameClient/GameObject/Character/CharacterTurn.h"
 
+#include "GameClient/GameObject/Character/AngleMath.h"
+#include "Platform/GamePlugin/CMover.h"
+
 #include <cmath>
 
 void CharacterTurn::FaceTargetAt(float speed)
@@ -30,4 +33,19 @@ bool CharacterTurn::ReadyToTurn(float diff, float now, bool standing)
     if (m_delay > 0.0f && now < m_delayStart + m_delay) return false;
     m_delay = 0.0f;
     return true;
+}
+
+hkvVec3 CharacterTurn::GetDestFrontDirection() const
+{
+    return DirectionOfYaw(m_destYaw);
+}
+
+hkvVec3 CharacterTurn::GetDestSideDirection() const
+{
+    return DirectionOfYaw(m_destYaw - 90.0f);
+}
+
+hkvVec3 CharacterTurn::GetYawDirection(const CMover& mover)
+{
+    return DirectionOfYaw(mover.GetOrientationYaw());
 }

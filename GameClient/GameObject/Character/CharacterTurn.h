@@ -3,7 +3,11 @@
 // overrides), the turn animations it has, the turn under way and the delay after one, the yaw a relayed stop turns
 // to, the yaw it turns to (the destination yaw many callers set), the pitch it looks at and the pitch blend shown,
 // and whether it turns at once or at all. The character owns one of these and does the turning.
+#include "Platform/Engine/hkvVec3.h"
+
 #include <cstdint>
+
+class CMover;
 
 class CharacterTurn
 {
@@ -13,6 +17,8 @@ public:
     static constexpr float kBigTurn = 90.0f;
     // The wait (seconds) after a turn animation before the next turn starts.
     static constexpr float kResetDelay = 1.0f;
+    // The yaw that a delayed action carries when it leaves the character's facing as it is.
+    static constexpr float kKeepYaw = -1000.0f;
 
     // ---- the speed ----
     // Degrees a second, and its two factors (1 by default).
@@ -51,14 +57,19 @@ public:
     // The yaw (degrees) the character faces or is turning to.
     float GetDestYaw() const { return m_destYaw; }
     void SetDestYaw(float yaw) { m_destYaw = yaw; }
+    // The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
+    static hkvVec3 GetYawDirection(const CMover& mover);
+    // The destination yaw's unit vectors: ahead, and to the side at the yaw less 90 degrees.
+    hkvVec3 GetDestFrontDirection() const;
+    hkvVec3 GetDestSideDirection() const;
     float GetStopYaw() const { return m_stopYaw; }
     void SetStopYaw(float yaw) { m_stopYaw = yaw; }
     float GetDestPitch() const { return m_destPitch; }
     void SetDestPitch(float pitch) { m_destPitch = pitch; }
     float GetPitchWeight() const { return m_pitchWeight; }
     void SetPitchWeight(float weight) { m_pitchWeight = weight; }
-    uint8_t GetInstant() const { return m_instant; }
-    void SetInstant(uint8_t instant) { m_instant = instant; }
+    uint8_t IsInstantTurn() const { return m_instant; }
+    void SetInstantTurn(uint8_t instant) { m_instant = instant; }
     uint8_t IsEnabled() const { return m_enabled; }
 
 private:

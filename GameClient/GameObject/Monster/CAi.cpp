@@ -109,7 +109,7 @@ int32_t CAi::Initialize(CMonster* monster)
 {
     if (!monster) return 0;
     m_pOwner = monster;
-    m_fHealthAtEntry = monster->GetHP();
+    m_fHealthAtEntry = monster->Stats().GetHP();
     m_pFsm = std::make_unique<CAiFsm>(*this);
     m_pLists = std::make_unique<ConditionLists>();
     for (int32_t state : kBuiltInStates) RegisterStateFunctions(state);
@@ -225,7 +225,7 @@ void CAi::OnStateChanged()
     if (m_pOwner)
     {
         m_vLastPos = m_pOwner->GetPosition();
-        m_fHealthAtEntry = m_pOwner->GetHP();
+        m_fHealthAtEntry = m_pOwner->Stats().GetHP();
     }
     const CAiStateVars* vars = FindStateVars(GetCurrentState());
     if (!vars) return;

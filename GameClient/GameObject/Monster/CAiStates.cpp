@@ -279,7 +279,7 @@ void CAi::UpdateReturn(float)
     const float h = Horizontal(home - m_pOwner->GetPosition()).getLength();
     if (h < m_pOwner->GetHavokCapsuleRadius() + kHomeMargin)
     {
-        m_pOwner->SetHP(m_pOwner->GetMaxHP());
+        m_pOwner->SetHP(m_pOwner->Stats().GetMaxHP());
         ChangeAiState(FSMSTATES_WAIT);
         return;
     }

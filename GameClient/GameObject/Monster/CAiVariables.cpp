@@ -159,8 +159,8 @@ float CAi::DistanceTo(const CMover& mover) const
 
 int32_t CAi::HealthPercent(const CMoverEx& mover) const
 {
-    const float maxHP = mover.GetMaxHP();
-    return maxHP > 0.0f ? static_cast<int32_t>(mover.GetHP() * 100.0f / maxHP) : 0;
+    const float maxHP = mover.Stats().GetMaxHP();
+    return maxHP > 0.0f ? static_cast<int32_t>(mover.Stats().GetHP() * 100.0f / maxHP) : 0;
 }
 
 // Others within the radius of the centre: monsters friendly or hostile to this one, and players (the local
@@ -254,7 +254,7 @@ int32_t CAi::VarHealth(int32_t)
 
 int32_t CAi::VarIsChangeHP(int32_t)
 {
-    return m_pOwner && m_pOwner->GetHP() != m_fHealthAtEntry ? 1 : 0;
+    return m_pOwner && m_pOwner->Stats().GetHP() != m_fHealthAtEntry ? 1 : 0;
 }
 
 int32_t CAi::VarRandom(int32_t)
@@ -315,7 +315,7 @@ int32_t CAi::VarPreSkillDamageCount(int32_t)
 int32_t CAi::VarTargetSkill(int32_t)
 {
     CMoverEx* target = GetTarget();
-    return target && target->IsStatus(OBJ_STATUS_ATTACK) && target->GetCurAction() &&
+    return target && target->IsStatus(OBJ_STATUS_ATTACK) && target->CurrentAction().GetCurAction() &&
                    target->IsTargetInActionRange(*m_pOwner)
                ? 1
                : 0;

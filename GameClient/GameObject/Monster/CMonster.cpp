@@ -62,7 +62,7 @@ void CMonster::InitFromTable(const tb_Monster* row)
     if (!row) return;
     constexpr float kFullPercent = 100.0f;
     SetHP(kFullPercent);
-    SetMaxHP(kFullPercent);
+    Stats().SetMaxHP(kFullPercent);
     Stats().Set(CharacterStats::kAttackSpeed, kFullPercent);
     SetLevel(row->level);
     ApplyTestStats();
@@ -129,7 +129,7 @@ bool CMonster::LoadPart(uint32_t partsId, uint8_t slot, uint8_t itemType)
 void CMonster::ArmBreakPart(const tb_Monster_Broken_Parts& row)
 {
     BreakableParts().Arm(row.id, static_cast<uint8_t>(row.f4_5[0]),
-                         static_cast<int32_t>(GetMaxHP() * static_cast<float>(row.f4_5[1]) / kPartShareScale));
+                         static_cast<int32_t>(Stats().GetMaxHP() * static_cast<float>(row.f4_5[1]) / kPartShareScale));
 }
 
 uint8_t CMonster::GetMapRegistration() const
@@ -215,7 +215,7 @@ bool CMonster::IsFading() const
         const auto* destruction = GetComponentOfType<VDestructionComponent>();
         return destruction && destruction->IsFadeOut();
     }
-    return IsBodyFadeRunning();
+    return Fade().IsBodyFadeRunning();
 }
 
 void CMonster::SetAlwaysInForeground(bool value)
@@ -285,7 +285,7 @@ void CMonster::UpdateLifetime(float dt)
     m_fLifetimeRemaining = -1.0f;
     if (m_iLifetimeMode == kLifetimeDie)
     {
-        ResetDieType();
+        Death().ResetDieType();
         RealDie(eMotion_DeathStand);
         return;
     }

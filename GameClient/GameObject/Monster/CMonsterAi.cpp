@@ -272,7 +272,8 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
 bool CMonster::IsTurnForbidden() const
 {
     constexpr uint8_t kActionHoldsFacing = 8;
-    return Movement().GetType() == kMovementNoTurn || (GetCurAction() && GetCurAction()->actionKind == kActionHoldsFacing);
+    return Movement().GetType() == kMovementNoTurn ||
+           (CurrentAction().GetCurAction() && CurrentAction().GetCurAction()->actionKind == kActionHoldsFacing);
 }
 
 void CMonster::SetDirection(float yaw, int32_t mode)
@@ -286,7 +287,7 @@ void CMonster::SetDirection(float yaw, int32_t mode)
     if (mode == 1 || ownTurn || SuperArmorBreak().IsStarted()) return;
     if (mode == 3)
     {
-        if (!IsTurnForbidden()) SetDestYaw(yaw);
+        if (!IsTurnForbidden()) Turn().SetDestYaw(yaw);
         return;
     }
     SetDestYawMode(yaw, static_cast<uint8_t>(mode));

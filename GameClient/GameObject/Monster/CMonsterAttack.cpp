@@ -63,7 +63,7 @@ bool CMonster::ActionAttack()
         return false;
     }
     StartSkillAction(static_cast<int32_t>(skillId), 0);
-    if (const tb_Skill* action = GetCurAction())
+    if (const tb_Skill* action = CurrentAction().GetCurAction())
         if (const uint32_t followUp = action->linkSkillValue; followUp != 0 && RollsWithin(action->linkChance))
             SetNextSkill(action->id, followUp);
     CPacketParser::GetInstance().GetSocket().SendSkillAction(*this, static_cast<int32_t>(skillId),
@@ -78,8 +78,8 @@ bool CMonster::ActionAttack()
 void CMonster::UpdateActionTime(float dt)
 {
     CMoverEx::UpdateActionTime(dt);
-    if (m_uNextSkillID == 0 || !GetCurAction() || CurrentAction().GetStage() != CharacterAction::kStageEnd) return;
-    const std::string name = GetAttackAnimName(*GetCurAction(), CharacterAction::kStageEnd);
+    if (m_uNextSkillID == 0 || !CurrentAction().GetCurAction() || CurrentAction().GetStage() != CharacterAction::kStageEnd) return;
+    const std::string name = GetAttackAnimName(*CurrentAction().GetCurAction(), CharacterAction::kStageEnd);
     if (!ActionData().FindResumeTrigger(*this, name))
     {
         SetNextSkill(0, 0);
@@ -104,10 +104,10 @@ void CMonster::StartReactionSkill(uint32_t skillId)
 // Damage breaks an action in its hold stage.
 bool CMonster::CountActionBreak(HitResult& hit)
 {
-    if (!GetCurAction() || CurrentAction().GetStage() != CharacterAction::kStageHold) return false;
-    const auto threshold = static_cast<int32_t>(GetCurAction()->breakThreshold);
+    if (!CurrentAction().GetCurAction() || CurrentAction().GetStage() != CharacterAction::kStageHold) return false;
+    const auto threshold = static_cast<int32_t>(CurrentAction().GetCurAction()->breakThreshold);
     if (threshold <= 0) return false;
-    const uint8_t kind = GetCurAction()->actionKind;
+    const uint8_t kind = CurrentAction().GetCurAction()->actionKind;
     if (kind != kBreakWhenReached && kind != kBreakWhenUsedUp) return false;
     const int32_t sum = CurrentAction().AddDamage(hit.nDamage);
     if (sum <= 0) return false;
@@ -126,7 +126,7 @@ void CMonster::DamageReaction(HitResult& hit)
 {
     CountActionBreak(hit);
     CMoverEx::DamageReaction(hit);
-    if (hit.nDamage > 0 && GetHP() > 0.0f && m_pAi) m_pAi->OnDamage();
+    if (hit.nDamage > 0 && Stats().GetHP() > 0.0f && m_pAi) m_pAi->OnDamage();
 }
 
 // ---- the attack judgment ----

@@ -53,7 +53,7 @@ int32_t CMonster::DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t f
     }
     if (damage < 0) return 1;
     if (m_pAi) m_pAi->CountEscapeHit(1.0f);
-    if (GetHP() > 0.0f)
+    if (Stats().GetHP() > 0.0f)
         AddAggro(attackerId, damage);
     else if (IsUndying())
     {
@@ -68,7 +68,7 @@ int32_t CMonster::DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t f
         hud->DeleteMonsterTarget(GetID());
     // In the local simulation a part worn down to nothing breaks off here; the server breaks them otherwise.
     if (IsLocalSimulation() && m_pRow && !CheckPartBreak()) return result;
-    if (IsUndying() && GetHP() < 1.0f)
+    if (IsUndying() && Stats().GetHP() < 1.0f)
     {
         SetHP(1.0f);
         return 0;

@@ -25,7 +25,7 @@ void CMonster::UpdateTurn(float dt)
     const uint8_t mode = m_pRow ? m_pRow->lookAtMode : kLookNone;
     if (mode == kLookNone) return;
     // How far the monster still has to turn toward the yaw it wants.
-    const float d = WrapAngle180(GetDestYaw() - GetOrientationYaw());
+    const float d = WrapAngle180(Turn().GetDestYaw() - GetOrientationYaw());
     if (mode == kLookPitch)
     {
         const float weight = m_headLook.HasUpperBodyLayer() ? d / kPitchFullTurn : 0.0f;

@@ -32,9 +32,9 @@ bool IsLightHitMotion(MotionType motion)
 void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
     // A see-through monster comes back into full view with its next motion.
-    if (!IsStatus(OBJ_STATUS_DEATH) && GetShaderFlagValue(kTransparencyFlag) == 1 && !IsBodyFadeRunning())
+    if (!IsStatus(OBJ_STATUS_DEATH) && GetShaderFlagValue(kTransparencyFlag) == 1 && !Fade().IsBodyFadeRunning())
         SetAlphaFade(GetAlpha(), 1.0f, kReappearTime, 0);
-    if (GetHP() > 0.0f)
+    if (Stats().GetHP() > 0.0f)
     {
         if (m_bMotionLocked) return;
         if (mode == 1)

@@ -17,14 +17,14 @@ void CMonster::ApplyTestStats()
     // Read each time, so that a tester can change the monsters' toughness between spawns; the offline mode's
     // header brings the settings.
     const CGeneral* general = CGeneral::GetInstance();
-    SetMaxHP(static_cast<float>(general ? general->GetTestMonsterHP() : 0));
-    SetHP(GetMaxHP());
+    Stats().SetMaxHP(static_cast<float>(general ? general->GetTestMonsterHP() : 0));
+    SetHP(Stats().GetMaxHP());
     Stats().Set(20, kTestAttackMin);
     Stats().Set(21, kTestAttackMax);
     Stats().Set(CharacterStats::kMoveSpeed, kTestMoveSpeedPercent);
     if (m_pRow && m_pRow->defenseType == kDefenceTypeSuperArmour)
     {
-        SetMaxSuperArmorGage(GetMaxHP());
-        SetCurSuperArmorGage(GetMaxHP());
+        SetMaxSuperArmorGage(Stats().GetMaxHP());
+        SetCurSuperArmorGage(Stats().GetMaxHP());
     }
 }

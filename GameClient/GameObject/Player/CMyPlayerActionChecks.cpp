@@ -58,12 +58,13 @@ bool CMyPlayer::IsCanMove()
     // A rider moves as its mount may.
     if (const CMonster* mount = GetRideMonster())
     {
-        if (mount->IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(mount->GetCurAction())) return false;
+        if (mount->IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(mount->CurrentAction().GetCurAction())) return false;
     }
     else
     {
         if (m_inputWindow.IsFreeToAct() || m_inputWindow.Has(LocalPlayerInputWindow::kInputMove)) return true;
-        if (IsStatus(OBJ_STATUS_ATTACK) && m_sMotion != eMotion_WalkLower && !LowerBodyWalks(GetCurAction()))
+        if (IsStatus(OBJ_STATUS_ATTACK) && m_sMotion != eMotion_WalkLower &&
+            !LowerBodyWalks(CurrentAction().GetCurAction()))
             return false;
     }
     return !IsStatus(kStatusMoveLocked);
@@ -84,7 +85,7 @@ bool CMyPlayer::IsCanJump()
     if (m_inputWindow.Has(LocalPlayerInputWindow::kInputJump)) return true;
     if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeInput.IsDashArmed()) return false;
     if (GameWorldManager::GetInstance().IsLoading()) return false;
-    const tb_Skill* skill = GetCurAction();
+    const tb_Skill* skill = CurrentAction().GetCurAction();
     if (IsStatus(OBJ_STATUS_ATTACK) && skill && skill->upperBodyClass > 1) return false;
     return m_sMotion != eMotion_NormalToBattle;
 }
@@ -93,7 +94,7 @@ bool CMyPlayer::CanStartEvadeSkill()
 {
     if (GetRideMonster()) return false;
     if ((IsKnockDown() && m_sKnockDownPhase != kHitDownLying && !IsCounterState()) || IsStatus(OBJ_STATUS_DEATH) ||
-        GetHP() <= 0.0f)
+        Stats().GetHP() <= 0.0f)
         return false;
     if (IsStatus(OBJ_STATUS_EVADE | OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump)) return false;
     if (GameWorldManager::GetInstance().IsLoading() || IsStatus(OBJ_STATUS_MOVE_LOCK)) return false;
@@ -104,7 +105,8 @@ bool CMyPlayer::CanStartEvadeSkill()
     if (CMySkillList::GetInstance().GetActionGrade(kind) == 0 || skillId == 0) return false;
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
     if (!row || CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true) != 0) return false;
-    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() && row->upperBodyClass < GetCurAction()->upperBodyClass)
+    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetCurAction() &&
+        row->upperBodyClass < CurrentAction().GetCurAction()->upperBodyClass)
         return false;
     return true;
 }
@@ -127,7 +129,7 @@ bool CMyPlayer::IsCanAttackInAction()
 // A held charge skill whose key has been let go without its release reaching the player ends its charge once.
 void CMyPlayer::UpdateActionTime(float dt)
 {
-    const uint8_t type = GetCurAction() ? Divergence().GetActionType(GetCurAction()) : 0;
+    const uint8_t type = CurrentAction().GetCurAction() ? Divergence().GetActionType(CurrentAction().GetCurAction()) : 0;
     if ((type == 2 || type == 5) && Charge().HasTime() && m_attackInput.GetHeldSkillKey() != 0)
     {
         const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();

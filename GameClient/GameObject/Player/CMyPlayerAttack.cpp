@@ -77,7 +77,7 @@ void SetAttackChainDeadline(CMyPlayer& player, const tb_Skill& skill)
     {
         if (!trigger) break;
         if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
-        const float rate = player.GetAttackSpeedRate() > 0.0f ? player.GetAttackSpeedRate() : 1.0f;
+        const float rate = player.Stats().GetAttackSpeedRate() > 0.0f ? player.Stats().GetAttackSpeedRate() : 1.0f;
         player.AttackInput().SetChainDeadline(FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) +
                                               trigger->m_fStart / rate);
         return;
@@ -224,8 +224,8 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
     if (kind == LocalPlayerAttackInput::kAttackKindSpecial && !air && !m_attackInput.HasQueuedAttack() &&
-        IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() && GetCurAction()->upperBodyClass == 1 &&
-        !m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack))
+        IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetCurAction() &&
+        CurrentAction().GetCurAction()->upperBodyClass == 1 && !m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
     if (GetClassId() == kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial && !CanAddOwnTrap()) return;
@@ -257,7 +257,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (IsDashing()) OnDashEnd(eMotion_None);
     if (IsStatus(OBJ_STATUS_EVADE)) OnEvadeEnd(eMotion_None);
     ApplySkillFacing(row, 1);
-    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction())
+    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetCurAction())
     {
         EndSkillAction();
         if (step == 0) ClearMotion();
@@ -325,21 +325,21 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
     const float viewYaw = GetYawFromVector(hkvVec3(view.x, view.y, 0.0f));
     if (turnNow == 1)
     {
-        SetDestYaw(viewYaw);
+        Turn().SetDestYaw(viewYaw);
         SetYaw(viewYaw);
     }
     else
     {
-        const tb_Skill* skill = action ? action : GetCurAction();
+        const tb_Skill* skill = action ? action : CurrentAction().GetCurAction();
         const bool skillHoldsFacing = skill && !force && (Divergence().GetActionFlags(skill) & kSkillHoldsFacing);
         const bool keepsYaw = skillHoldsFacing || IsStatus(OBJ_STATUS_EVADE) || m_moveInput.IsFacingLocked();
-        SetDestYaw(keepsYaw ? GetYaw() : viewYaw);
-        if (force) SetYaw(GetDestYaw());
+        Turn().SetDestYaw(keepsYaw ? GetYaw() : viewYaw);
+        if (force) SetYaw(Turn().GetDestYaw());
     }
-    SetDestPitch(AimPitchOfCurrentAnimation());
+    Turn().SetDestPitch(AimPitchOfCurrentAnimation());
     // A ridden monster carries the rider: it takes the wanted yaw, turning on its way while it runs.
     if (CMonster* mount = GetRideMonster())
-        mount->SetDirection(GetDestYaw(), IsMoving() ? kMountTurnWhileMoving : kMountTurnStanding);
+        mount->SetDirection(Turn().GetDestYaw(), IsMoving() ? kMountTurnWhileMoving : kMountTurnStanding);
 }
 
 // The upper body follows the camera's pitch as far as the animation's aim factor allows, and lets go of it over
@@ -373,7 +373,7 @@ void CMyPlayer::ApplySkillFacing(const tb_Skill* skill, uint8_t force)
     {
         m_moveInput.RequestTurn();
         UpdateFacing(0, skill, force);
-        SetYaw(GetDestYaw());
+        SetYaw(Turn().GetDestYaw());
         return;
     }
     if (skill->facingModeAlt == kFacingToMoveKeys || (cameraMode && !faceAttack))

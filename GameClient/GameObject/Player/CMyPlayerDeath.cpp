@@ -63,7 +63,7 @@ void EndGaugeDisplay()
 
 void CMyPlayer::CancelInteractionGauge(bool send)
 {
-    const uint32_t eventId = GetInteractionObjectID();
+    const uint32_t eventId = Interaction().GetInteractionObjectID();
     if (eventId == 0) return;
     if (send)
     {
@@ -80,7 +80,7 @@ void CMyPlayer::CancelInteractionGauge(bool send)
 
 void CMyPlayer::CompleteInteractionGauge()
 {
-    const uint32_t eventId = GetInteractionObjectID();
+    const uint32_t eventId = Interaction().GetInteractionObjectID();
     if (eventId == 0) return;
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (m_nearby.GetInteractiveId() != 0)
@@ -149,7 +149,7 @@ void CMyPlayer::Revive()
     CPlayer::Revive();
     Death().ClearRealDieSent();
     m_bDieFadeFlag = 0;
-    UpdateHp(GetMaxHP());
+    UpdateHp(Stats().GetMaxHP());
     ChangeMotion(eMotion_Stand, 1, 1);
     StartRevivalSkill();
     if (IsFlying() && Jump().GetVelocity() != 0.0f) return;
@@ -169,7 +169,7 @@ void CMyPlayer::Revive()
     ResetDamageDisplay();
     ForceSendMovePacket();
     CDebugLog::GetInstance()->ShowLog(1, "MyPlayer Revive>> ID : %d hp(%d/%d)", GetObjectId(), Stats().GetHPValue(),
-                                      static_cast<int32_t>(GetMaxHP()));
+                                      static_cast<int32_t>(Stats().GetMaxHP()));
 }
 
 // The class's revival skill (the skill-action row of the revivals), where the class has one.
@@ -193,7 +193,7 @@ void CMyPlayer::ResetDamageDisplay()
 void CMyPlayer::UpdateHp(float hp)
 {
     SetHP(hp);
-    const float maxHp = GetMaxHP();
+    const float maxHp = Stats().GetMaxHP();
     const int32_t percent = maxHp > 0.0f ? static_cast<int32_t>(hp / maxHp * 100.0f) : 0;
     if (InGamePanel_cl* panel = GetInGamePanel())
         panel->InvokeHudElement("UserHP", "SetHp", VScaleformValueArg{VScaleformValue(percent)});

@@ -226,7 +226,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
     const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
     if (special) m_attackInput.TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
     const bool chain = IsAttackChainOpen();
-    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack) && Divergence().GetActionType(GetCurAction()) != 10)
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack) && Divergence().GetActionType(CurrentAction().GetCurAction()) != 10)
     {
         ActionAttack(keyCode, chain, 0);
         ResetClick();
@@ -234,7 +234,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
     }
     if (const int32_t taken = OnChargingSkillAttackKey(keyCode); taken >= 0) return taken;
     const bool linkKey = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) || special;
-    if (GetCurAction() && linkKey && ExtraInput().IsOpen()) return OnLinkedAttackKey(keyCode);
+    if (CurrentAction().GetCurAction() && linkKey && ExtraInput().IsOpen()) return OnLinkedAttackKey(keyCode);
     if (IsStatus(OBJ_STATUS_ATTACK))
     {
         if (CanPreInput(keyCode)) StorePreInput(keyCode);
@@ -299,7 +299,8 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
     if (keys.IsKeyFor(CKeyOption::kTurnAround, keyCode))
     {
         const bool turning = m_sMotion >= 12 && m_sMotion <= 14;
-        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && !turning && !GetCurAction())
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+            camera && !turning && !CurrentAction().GetCurAction())
             camera->ReturnCameraBehind();
         return 1;
     }
@@ -354,7 +355,7 @@ void CMyPlayer::UpdateMoveDirType(uint8_t force)
     const COptionManager& options = COptionManager::GetInstance();
     const bool facesCamera = options.GetCameraControlMode() != 0 && !options.IsCameraLookAtToAttack();
     // A skill whose facing byte is 2 takes no side steps.
-    const tb_Skill* action = GetCurAction();
+    const tb_Skill* action = CurrentAction().GetCurAction();
     const bool noSideSteps = action && action->facingModeAlt == kSkillFacingNoSideSteps;
     uint8_t type = 0;
     if (force || !(facesCamera || !IsStatus(OBJ_STATUS_ATTACK) || noSideSteps))
@@ -389,5 +390,5 @@ void CMyPlayer::TurnToMoveKeys()
     else
         yaw += left ? 90.0f : right ? -90.0f : 0.0f;
     SetYaw(yaw);
-    SetDestYaw(yaw);
+    Turn().SetDestYaw(yaw);
 }

@@ -221,7 +221,7 @@ bool CMyPlayer::UseNearbyInteractiveObject()
         return false;
     }
     StartInteraction(static_cast<float>(object->GetInteractionTimeMs()) * 0.001f, box, 1);
-    return GetInteractionObjectID() != 0;
+    return Interaction().GetInteractionObjectID() != 0;
 }
 
 // The nearest active social item whose place holds the player, while none is used and the weapon is away.

@@ -162,7 +162,7 @@ bool CMyPlayer::CanAirAction() const
         !CPacketParser::GetInstance().IsInMaze() || !IsFlying() || IsKnockDown())
         return false;
     if (Jump().GetVelocity() > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
-        (GetCurAction() && ActionTriggers().IsHolding()))
+        (CurrentAction().GetCurAction() && ActionTriggers().IsHolding()))
         return false;
     return !g_Process.IsCutSceneUserLocked();
 }
@@ -209,7 +209,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
         StartRoll(COptionManager::GetInstance().GetCameraControlMode() == 0 ? code : 0);
     else
         StartEvade(code, kind == LocalPlayerAttackInput::kActionKindCounterEvade);
-    SetCurAction(row);
+    CurrentAction().SetCurAction(row);
     m_attackInput.SetComboStep(0);
     m_evadeInput.SetStartPosition(GetPosition());
     if (Interaction().IsRunning()) CancelInteraction();
@@ -224,7 +224,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     if (mask & LocalPlayerMoveInput::kKeyLeft) target += TurnedAboutUp(view, 90.0f) * kKeyTargetDistance;
     if (mask & LocalPlayerMoveInput::kKeyRight) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
     if (mask != 0) SetDirectionTo(target);
-    SetYaw(GetDestYaw());
+    SetYaw(Turn().GetDestYaw());
     CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, code, 0, 0);
     ResetClicks();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(true);
@@ -246,10 +246,10 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     const hkvVec3 toTarget = GetMoveKeyTarget(keyCode) - GetPosition();
     if (toTarget.x != 0.0f || toTarget.y != 0.0f)
     {
-        SetDestYaw(GetYawFromVector(hkvVec3(toTarget.x, toTarget.y, 0.0f)));
-        SetYaw(GetDestYaw());
+        Turn().SetDestYaw(GetYawFromVector(hkvVec3(toTarget.x, toTarget.y, 0.0f)));
+        SetYaw(Turn().GetDestYaw());
     }
-    SetCurAction(row);
+    CurrentAction().SetCurAction(row);
     m_attackInput.SetComboStep(0);
     m_evadeInput.SetDashKey(keyCode);
     CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);

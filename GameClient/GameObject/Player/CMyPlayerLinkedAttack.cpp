@@ -41,7 +41,7 @@ void ReportChargeState(const CMoverEx& player, uint8_t state)
 bool StartLinkedAttack(CMyPlayer& player, bool firstKey, uint8_t facing)
 {
     if (!player.ExtraInput().PlayExtraInput(player, true, firstKey)) return false;
-    player.ApplySkillFacing(player.GetCurAction(), facing);
+    player.ApplySkillFacing(player.CurrentAction().GetCurAction(), facing);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(player, player.ExtraInput().GetAnimation());
     return true;
 }
@@ -51,9 +51,9 @@ bool StartLinkedAttack(CMyPlayer& player, bool firstKey, uint8_t facing)
 // taken by the running skill.
 int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 {
-    if (!GetCurAction()) return -1;
+    if (!CurrentAction().GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = Divergence().GetActionType(GetCurAction());
+    const uint8_t type = Divergence().GetActionType(CurrentAction().GetCurAction());
     const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
@@ -84,9 +84,9 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 // the release ends too (the server hears of it); -1 when the release is not the running skill's.
 int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
 {
-    if (!GetCurAction()) return -1;
+    if (!CurrentAction().GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = Divergence().GetActionType(GetCurAction());
+    const uint8_t type = Divergence().GetActionType(CurrentAction().GetCurAction());
     const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && type != LocalPlayerMarking::kMarkingActionType &&
         keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))

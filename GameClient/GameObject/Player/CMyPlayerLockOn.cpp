@@ -154,7 +154,7 @@ void CMyPlayer::UpdateLockOn()
 {
     if (!m_lockOn.IsOn()) return;
     CMoverEx* target = GetLockOnTarget();
-    if (!target || target->GetHP() < 0.0f || target->IsStatus(OBJ_STATUS_DEATH) ||
+    if (!target || target->Stats().GetHP() < 0.0f || target->IsStatus(OBJ_STATUS_DEATH) ||
         HorizontalDistance(target->GetPosition(), GetPosition()) > kLockOnReach)
     {
         SetLockOnMode(0);
@@ -177,7 +177,7 @@ void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
 void CMyPlayer::UpdateCameraFollow(float dt)
 {
     if (!m_directing.IsCameraFollowOn() || m_lockOn.IsOn() || IsStatus(OBJ_STATUS_EVADE)) return;
-    const bool skillHoldsYaw = GetCurAction() && (Divergence().GetActionFlags(GetCurAction()) & kSkillHoldsCameraYaw);
+    const bool skillHoldsYaw = CurrentAction().GetCurAction() && (Divergence().GetActionFlags(CurrentAction().GetCurAction()) & kSkillHoldsCameraYaw);
     if ((m_inputLockBits & kInputLockCutScene) || skillHoldsYaw) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;

@@ -31,7 +31,8 @@ bool CanTurnItself(const CMyPlayer& player)
 
 bool FollowsCamera(const CMyPlayer& player)
 {
-    const uint8_t facing = player.GetCurAction() ? player.GetCurAction()->facingModeAlt : 0;
+    const uint8_t facing =
+        player.CurrentAction().GetCurAction() ? player.CurrentAction().GetCurAction()->facingModeAlt : 0;
     if (facing == kSkillFacesMoveKeys) return false;
     const COptionManager& options = COptionManager::GetInstance();
     const bool cameraMode = options.GetCameraControlMode() != 0;
@@ -44,13 +45,13 @@ void FaceCamera(CMyPlayer& player)
 {
     player.MoveInput().RequestTurn();
     player.UpdateFacing(0, nullptr, 0);
-    if (player.GetDestYaw() != player.GetYaw()) player.SetYaw(player.GetDestYaw() - kCameraFacingOffset);
+    if (player.Turn().GetDestYaw() != player.GetYaw()) player.SetYaw(player.Turn().GetDestYaw() - kCameraFacingOffset);
 }
 
 bool IsFacingHeld(const CMyPlayer& player)
 {
-    return (player.GetCurAction() && (player.Divergence().GetActionFlags(player.GetCurAction()) & kFacingHeldFlag)) ||
-           player.IsStatus(OBJ_STATUS_EVADE) || !player.IsAttachFree() || IsDashJumpMotionType(player.m_sMotion);
+    return (player.CurrentAction().GetCurAction() && (player.Divergence().GetActionFlags(player.CurrentAction().GetCurAction()) & kFacingHeldFlag)) ||
+           player.IsStatus(OBJ_STATUS_EVADE) || !player.Grab().IsAttachFree() || IsDashJumpMotionType(player.m_sMotion);
 }
 } // namespace
 
@@ -71,7 +72,7 @@ void CMyPlayer::UpdateTurn(float dt)
         else
         {
             CPlayer::UpdateTurn(dt);
-            SetDestPitch(0.0f);
+            Turn().SetDestPitch(0.0f);
         }
     }
     BlendAimPitch(dt);
@@ -79,7 +80,7 @@ void CMyPlayer::UpdateTurn(float dt)
 
 void CMyPlayer::BlendAimPitch(float dt)
 {
-    if (!m_headLook.HasUpperBodyLayer()) SetDestPitch(0.0f);
+    if (!m_headLook.HasUpperBodyLayer()) Turn().SetDestPitch(0.0f);
     const float step = dt * kPitchSpeed;
     m_displayedPitch += std::clamp(Turn().GetDestPitch() - m_displayedPitch, -step, step);
     UpdatePitchBlendWeight(Turn().GetDestPitch() / kFullBlendPitch);

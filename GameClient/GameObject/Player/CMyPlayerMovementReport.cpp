@@ -73,7 +73,7 @@ void CMyPlayer::CheckSendMovePacket(int32_t force)
         CheckSendRideMovePacket(force);
         return;
     }
-    if (!IsAttachFree() || GetPublicTransportPath() || !m_moveReport.IsAllowed()) return;
+    if (!Grab().IsAttachFree() || GetPublicTransportPath() || !m_moveReport.IsAllowed()) return;
     if (CPacketParser::GetInstance().IsInMaze())
         SendRealTimeMovePacket(force);
     else
@@ -88,7 +88,7 @@ ReportIntervals IntervalsFor(const CMyPlayer& player, bool grouped)
     if (!grouped) return gap;
     const MotionType motion = player.m_sMotion;
     gap.direction = gap.heartbeat = motion <= eMotion_Run ? 0.3f : 0.1f;
-    const tb_Skill* skill = player.IsStatus(OBJ_STATUS_SKILL) ? player.GetCurAction() : nullptr;
+    const tb_Skill* skill = player.IsStatus(OBJ_STATUS_SKILL) ? player.CurrentAction().GetCurAction() : nullptr;
     switch (player.MoveReport().GetMode())
     {
     case 0:
@@ -126,7 +126,7 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
     const bool unchanged =
         m_moveInput.GetKeyFlags() == report.GetKeyFlags() && !turned && (!report.IsOpen() || IsMoving());
     const bool quiet = !overHeartbeat && !forced && (report.GetTimer() <= gap.change || unchanged);
-    const tb_Skill* skill = IsStatus(OBJ_STATUS_SKILL) ? GetCurAction() : nullptr;
+    const tb_Skill* skill = IsStatus(OBJ_STATUS_SKILL) ? CurrentAction().GetCurAction() : nullptr;
     const bool skillOfKind = skill && skill->skillKind != 0;
     if (!quiet && IsMoving())
     {

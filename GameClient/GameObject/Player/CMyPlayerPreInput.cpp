@@ -52,7 +52,7 @@ bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
     }
     const LocalPlayerAttackInput& input = player.AttackInput();
     const bool dashAttackRuns =
-        player.GetCurAction() && input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
+        player.CurrentAction().GetCurAction() && input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
     const bool airSpecialRuns = input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindSpecial && air;
     if (!dashAttackRuns && !airSpecialRuns) player.ActionAttack(keyCode, 0, 0);
     return true;
@@ -61,8 +61,8 @@ bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
 
 const VAnimationInfo* CMyPlayer::GetCurrentActionDesc()
 {
-    return GetCurAction()
-               ? ActionData().GetActionDesc(*this, GetAttackAnimName(*GetCurAction(), CurrentAction().GetStage()))
+    return CurrentAction().GetCurAction()
+               ? ActionData().GetActionDesc(*this, GetAttackAnimName(*CurrentAction().GetCurAction(), CurrentAction().GetStage()))
                : nullptr;
 }
 
@@ -94,9 +94,9 @@ uint32_t CMyPlayer::GetPreInputSkillId(int32_t keyCode)
 // Whether the key's skill may follow the running one: its skill category is not below the running skill's.
 bool CMyPlayer::CanPreInput(int32_t keyCode)
 {
-    if (!GetCurAction()) return false;
+    if (!CurrentAction().GetCurAction()) return false;
     const tb_Skill* next = FindSkillRow(GetPreInputSkillId(keyCode));
-    return next && next->upperBodyClass >= GetCurAction()->upperBodyClass;
+    return next && next->upperBodyClass >= CurrentAction().GetCurAction()->upperBodyClass;
 }
 
 // Pre-input: a key pressed while an action runs is kept in the keyboard buffer's click when the running
@@ -157,11 +157,11 @@ void CMyPlayer::CheckPreAttackKey()
     if (keyCode == 0)
     {
         const int32_t defaultAttack = keys.GetKeyCode(CKeyOption::kDefaultAttack);
-        if (m_sMotion == eMotion_Stand && !GetCurAction())
+        if (m_sMotion == eMotion_Stand && !CurrentAction().GetCurAction())
         {
             if (IsKeyHeld(defaultAttack)) InputProcess(defaultAttack, CKeyboardBuffer::kKeyStatePress);
         }
-        else if (Stance().GetBattlePose() && GetCurAction() && IsCurrentExtraInputOpen())
+        else if (Stance().GetBattlePose() && CurrentAction().GetCurAction() && IsCurrentExtraInputOpen())
         {
             if (const int32_t held = GetHeldAttackKey(); held != 0) StorePreInput(held);
         }

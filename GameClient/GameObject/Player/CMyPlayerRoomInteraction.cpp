@@ -153,9 +153,9 @@ bool CMyPlayer::UseNearbyFurniture()
     if (seats < 1) return false;
     const uint8_t seat = static_cast<uint8_t>(OS::Rand() % seats);
     const hkvVec3 position = object->GetPosition();
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(
-        GetObjectId(), m_furniture.GetNearbyKey(), GetPosition(), GetDestYaw(), position, object->GetOrientation().x,
-        seat);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(GetObjectId(), m_furniture.GetNearbyKey(),
+                                                                           GetPosition(), Turn().GetDestYaw(), position,
+                                                                           object->GetOrientation().x, seat);
     m_furniture.MarkUseSent();
     m_moveReport.SetAllowed(false);
     GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, GetPosition());

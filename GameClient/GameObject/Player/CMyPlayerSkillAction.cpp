@@ -114,9 +114,10 @@ bool WarpAhead(CMyPlayer& player, float angle, float distance)
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
         if (auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT))
             lookAt->StartViewBlend(kWarpCameraFollow);
-    CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) warp to (%.0f, %.0f, %.0f)",
-                                      player.GetID(), player.GetCurAction() ? player.GetCurAction()->id : 0u, ground.x,
-                                      ground.y, ground.z);
+    CDebugLog::GetInstance()->ShowLog(
+        2, "ActionBuffer>> mover(%u) skill(%u) warp to (%.0f, %.0f, %.0f)", player.GetID(),
+        player.CurrentAction().GetCurAction() ? player.CurrentAction().GetCurAction()->id : 0u, ground.x, ground.y,
+        ground.z);
     return true;
 }
 
@@ -243,7 +244,7 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     Cast().SetComboIndex(0);
     UpdateMoveDirType(1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
-    const tb_Skill* skill = GetCurAction() ? GetCurAction() : started;
+    const tb_Skill* skill = CurrentAction().GetCurAction() ? CurrentAction().GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
     m_skillStart.Start(GetPosition(), CurrentLookAtDistance());
     if (skill && Divergence().GetActionType(skill) == CharacterAction::kActionTypeAimed && !m_skillStart.IsAiming())
@@ -267,13 +268,13 @@ void CMyPlayer::StartOwnCameraShake(const tagACTION_BUFFER& entry)
     shake->m_iAxis = trigger->m_aValue[0];
     shake->Start(trigger->m_fEnd - trigger->m_fStart);
     CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d) own shake(%.2f) for(%.2f)",
-                                      GetID(), GetCurAction() ? GetCurAction()->id : 0u,
+                                      GetID(), CurrentAction().GetCurAction() ? CurrentAction().GetCurAction()->id : 0u,
                                       static_cast<int32_t>(entry.nKind), shake->m_fAmplitude, shake->m_fDuration);
 }
 
 void CMyPlayer::EndSkillAction()
 {
-    const tb_Skill* ended = GetCurAction();
+    const tb_Skill* ended = CurrentAction().GetCurAction();
     if (ended) ReleaseSkillCamera(Divergence().GetActionFlags(ended));
     if (ended) StopSkillCameraShake(*this, *ended);
     EndSkillPresentation(*this);
@@ -286,8 +287,8 @@ void CMyPlayer::EndSkillAction()
 
 void CMyPlayer::CancelSkillAction()
 {
-    if (!GetCurAction()) return;
-    const tb_Skill& cancelled = *GetCurAction();
+    if (!CurrentAction().GetCurAction()) return;
+    const tb_Skill& cancelled = *CurrentAction().GetCurAction();
     ReleaseSkillCamera(Divergence().GetActionFlags(&cancelled));
     StopSkillCameraShake(*this, cancelled);
     EndSkillPresentation(*this);
@@ -315,15 +316,15 @@ void CMyPlayer::NextCastStep()
     const uint8_t step = Cast().GetComboIndex();
     CPlayer::NextCastStep();
     const uint8_t next = Cast().GetComboIndex();
-    if (!GetCurAction() || GetCurAction()->chargeStepCount == 0 || next == step) return;
-    const size_t index = std::min<size_t>(next, GetCurAction()->chargeStepTimes.size() - 1);
+    if (!CurrentAction().GetCurAction() || CurrentAction().GetCurAction()->chargeStepCount == 0 || next == step) return;
+    const size_t index = std::min<size_t>(next, CurrentAction().GetCurAction()->chargeStepTimes.size() - 1);
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
-        hud->SetSkillChargeTime(next, GetCurAction()->chargeStepTimes[index]);
+        hud->SetSkillChargeTime(next, CurrentAction().GetCurAction()->chargeStepTimes[index]);
 }
 
 bool CMyPlayer::IsChargingSkill() const
 {
-    return GetCurAction() && GetCurAction()->chargeStepCount > 0;
+    return CurrentAction().GetCurAction() && CurrentAction().GetCurAction()->chargeStepCount > 0;
 }
 
 void CMyPlayer::ApplyOwnSkillMove(const tagACTION_BUFFER& entry)

@@ -30,6 +30,7 @@ void CMyPlayer::StartOwnScreenBlur(const tagACTION_BUFFER& entry)
     else
         return;
     CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d) blur(%u) for(%.2f)", GetID(),
-                                      GetCurAction() ? GetCurAction()->id : 0u, static_cast<int32_t>(entry.nKind),
-                                      static_cast<uint32_t>(kind), trigger->m_fEnd - trigger->m_fStart);
+                                      CurrentAction().GetCurAction() ? CurrentAction().GetCurAction()->id : 0u,
+                                      static_cast<int32_t>(entry.nKind), static_cast<uint32_t>(kind),
+                                      trigger->m_fEnd - trigger->m_fStart);
 }

@@ -128,13 +128,13 @@ int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
         // The skill's own facing decides the wanted yaw (a skill that holds the yaw keeps it); the turn is at once.
         m_moveInput.RequestTurn();
         UpdateFacing(0, row, 0);
-        SetYaw(GetDestYaw());
+        SetYaw(Turn().GetDestYaw());
     }
     else if (options.GetCameraControlMode() != 0)
     {
         TurnToMoveKeys();
     }
-    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction())
+    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetCurAction())
     {
         EndSkillAction();
         ClearMotion();

@@ -146,7 +146,8 @@ void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
 // not move the marker.
 void CMyPlayer::UpdateSkillTargetPoint()
 {
-    const bool aiming = GetCurAction() && GetCurAction()->actionType == CharacterAction::kActionTypeAimed &&
+    const bool aiming = CurrentAction().GetCurAction() &&
+                        CurrentAction().GetCurAction()->actionType == CharacterAction::kActionTypeAimed &&
                         CurrentAction().IsHoldOrRelease();
     PlaceTargetPointMarker(m_skillTargetPoint.Marker(), aiming);
     const int32_t aimed = CheckAimTarget() ? 1 : 0;
@@ -161,7 +162,7 @@ bool CMyPlayer::CheckAimTarget()
     const float now = Vision::GetTimer()->GetTime();
     if (m_aimCheck.IsAnswerFresh(now)) return m_aimCheck.GetAnswer();
     m_aimCheck.Begin(now);
-    const tb_Skill* row = GetCurAction();
+    const tb_Skill* row = CurrentAction().GetCurAction();
     if (!row)
     {
         const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);

@@ -83,9 +83,9 @@ void DetectFall(CMyPlayer& player)
     const bool airborne = height > kAirborneHeight;
     const MotionType motion = player.m_sMotion;
     if (falling && airborne && !player.IsKnockDown() && motion != eMotion_Evade && motion != eMotion_JumpAirHit &&
-        !IsAirMotionType(motion) && player.IsAttachFree())
+        !IsAirMotionType(motion) && player.Grab().IsAttachFree())
     {
-        player.StartVerticalMove(0.0f, 0);
+        player.Jump().StartVerticalMove(0.0f, 0, player.IsFlying());
         watch.EndFallClock();
         player.ChangeMotion(eMotion_JumpLoop, 1, 1);
         CPacketParser::GetInstance().GetSocket().SendJump(player, player.IsMovingInFly() ? 1 : 0, 1);

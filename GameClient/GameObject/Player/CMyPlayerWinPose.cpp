@@ -124,14 +124,14 @@ void CMyPlayer::PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optio
     }
     if (!optionOn) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    if (!camera || !camera->PlayCameraAnimation(file, GetPosition(), GetDestYaw(), kOwnCameraAnimationSpeed, 0.0f,
-                                                nullptr, 0))
+    if (!camera || !camera->PlayCameraAnimation(file, GetPosition(), Turn().GetDestYaw(), kOwnCameraAnimationSpeed,
+                                                0.0f, nullptr, 0))
     {
         CDebugLog::GetInstance()->ShowLog(1, "PlayOwnCameraAnimation>> mover(%u) no camera animation (%s)", GetID(),
                                           file);
         return;
     }
     CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d) camera(%s)", GetID(),
-                                      GetCurAction() ? GetCurAction()->id : 0u, static_cast<int32_t>(entry.nKind),
-                                      file);
+                                      CurrentAction().GetCurAction() ? CurrentAction().GetCurAction()->id : 0u,
+                                      static_cast<int32_t>(entry.nKind), file);
 }

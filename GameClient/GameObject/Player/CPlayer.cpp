@@ -79,21 +79,21 @@ void CPlayer::CalcAbility()
     Stats().Set(CharacterStats::kMoveSpeed, CharacterStats::kNormalRate);
     Stats().Set(CharacterStats::kAttackSpeed, CharacterStats::kNormalRate);
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
-    if (IsLocalSimulation()) SetMaxHP(kTestMaxHP);
+    if (IsLocalSimulation()) Stats().SetMaxHP(kTestMaxHP);
 }
 
 // A world change: the attachments come off, a running skill ends, the transport and the summons go.
 void CPlayer::ResetWorldState()
 {
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
-    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction()) EndSkillAction();
+    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetCurAction()) EndSkillAction();
     Summons().DestroySummons();
 }
 
 // The player is placed elsewhere (a warp): a running skill ends.
 void CPlayer::ResetActionState()
 {
-    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction()) EndSkillAction();
+    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetCurAction()) EndSkillAction();
 }
 
 CPlayer::CPlayer()
@@ -101,7 +101,7 @@ CPlayer::CPlayer()
     SetType(TYPE_OBJ_PLAYER);
     Interaction().SetManagerKind(InterActionManager::kKindPlayer);
     // Set on the character base directly: an object that has no id yet has no overhead gauges to refresh.
-    SetMaxHP(kStartHP);
+    Stats().SetMaxHP(kStartHP);
     CMoverEx::SetHP(kStartHP);
 }
 

@@ -305,7 +305,7 @@ public:
     uint16_t GetHitVFXID() const override;
     // Every player is of the player kind: its upper body takes the player layout and its summons are pooled
     // apart from the monsters'.
-    int32_t GetCharacterKind() const override { return kCharacterKindPlayer; }
+    int32_t GetCharacterKind() const override { return CharacterIdentity::kCharacterKindPlayer; }
     void PlayFootstep();
 
     // The character's authority level from its record; developer keys, overlays and commands act only above 0.

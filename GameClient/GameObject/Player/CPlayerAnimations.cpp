@@ -182,7 +182,7 @@ void CPlayer::StopLoopMotion()
     if (AdvanceLoopMotion()) return;
     ResetLoopMotionState();
     ChangeMotion(eMotion_Stand, 1, 1);
-    SetOrientation(GetDestYaw(), 0.0f, 0.0f);
+    SetOrientation(Turn().GetDestYaw(), 0.0f, 0.0f);
 }
 
 void CPlayer::ResetLoopMotionState()

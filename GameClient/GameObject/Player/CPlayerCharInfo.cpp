@@ -108,7 +108,7 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
 void CPlayer::SetStats(const STCharStatInfo& stats)
 {
     SetHP(static_cast<float>(stats.gauge[0]));
-    SetMaxHP(static_cast<float>(std::max(stats.gaugeMax[0], stats.gauge[0])));
+    Stats().SetMaxHP(static_cast<float>(std::max(stats.gaugeMax[0], stats.gauge[0])));
     Stats().Set(CharacterStats::kMoveSpeed, stats.moveRate);
     Stats().Set(CharacterStats::kAttackSpeed, stats.actionRate);
 }
@@ -153,11 +153,11 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     if (battleMaze)
     {
         ChangeBattlePose(1, 0);
-        if (GetHP() == 0.0f) Die(eMotion_DeathDownWait, 0);
+        if (Stats().GetHP() == 0.0f) Die(eMotion_DeathDownWait, 0);
     }
     else
         ChangeBattlePose(info.stanceState, 0);
-    ChangeMotion(GetHP() > 0.0f ? eMotion_Stand : eMotion_DeathStand, 1, 1);
+    ChangeMotion(Stats().GetHP() > 0.0f ? eMotion_Stand : eMotion_DeathStand, 1, 1);
     SyncEquipAnimation();
     if (!local) UpdateNameTag();
     ApplyCharInfoBuffs(info);

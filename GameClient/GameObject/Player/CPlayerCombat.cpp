@@ -105,7 +105,7 @@ void CPlayer::Revive()
     SetStatus(running);
     ClearExtraMoving();
     if (GetAlpha() != 1.0f) SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
-    SetHP(GetMaxHP());
+    SetHP(Stats().GetMaxHP());
     // A revived player that dies again is reported again.
     Death().ClearRealDieSent();
     // The death took the player's map icon.

@@ -80,7 +80,7 @@ void CPlayer::JumpStart(int32_t fly)
     // A jump out of a dash rises no higher than its own power.
     const float riseLimit = Jump().GetRiseLimit();
     if (dashing) Jump().SetRiseLimit(kJumpPower);
-    StartVerticalMove(kJumpPower, 0);
+    Jump().StartVerticalMove(kJumpPower, 0, IsFlying());
     Jump().SetRiseLimit(riseLimit);
     float speed;
     if (m_pCharacterInfo)
@@ -153,7 +153,7 @@ float CPlayer::CalcMoveSpeed()
         speed = row.baseSpeed;
     if (CPacketParser::GetInstance().IsInMaze() && Stance().GetBattlePose() && Movement().GetType() == kMovementKindBattle)
         speed *= row.mazeBattleSpeedFactor;
-    speed *= GetMoveSpeedRate();
+    speed *= Stats().GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
     return speed + speed *
                        GetAbilityValue(field ? CharacterMovement::kAbilityMoveSpeedField

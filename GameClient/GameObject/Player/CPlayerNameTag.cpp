@@ -176,9 +176,9 @@ void CPlayer::SetHeadUpGauges(float first, float second)
 // The plate's gauges: the HP share and the super-armour share (0 without a maximum).
 void CPlayer::UpdateHeadUpGauges()
 {
-    const float maxHP = GetMaxHP();
+    const float maxHP = Stats().GetMaxHP();
     const float maxArmour = GetMaxSuperArmorGage();
-    SetHeadUpGauges(maxHP > 0.0f ? GetHP() / maxHP : 0.0f,
+    SetHeadUpGauges(maxHP > 0.0f ? Stats().GetHP() / maxHP : 0.0f,
                     maxArmour > 0.0f ? GetCurSuperArmorGage() / maxArmour : 0.0f);
 }
 

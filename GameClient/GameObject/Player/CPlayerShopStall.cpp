@@ -58,7 +58,7 @@ void CPlayer::ShowAsShopStall(int32_t mode)
         stall->Identity().SetLocalControl(0);
         stall->SetCollisionEnable(1);
         stall->SetNation(GetNation());
-        stall->SetYaw(GetDestYaw());
+        stall->SetYaw(Turn().GetDestYaw());
     }
     if (showStall)
     {
@@ -79,7 +79,7 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
     stall->Identity().SetLocalControl(0);
     stall->SetCollisionEnable(1);
     stall->SetNation(GetNation());
-    stall->SetYaw(GetDestYaw());
+    stall->SetYaw(Turn().GetDestYaw());
     if (GetInGamePanel())
         if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         {

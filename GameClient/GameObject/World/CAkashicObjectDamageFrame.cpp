@@ -82,7 +82,7 @@ void CAkashicObject::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, 
 
 void CAkashicObject::ActionProcess(int16_t eventIndex)
 {
-    const tb_Skill* row = GetCurAction();
+    const tb_Skill* row = CurrentAction().GetCurAction();
     CMoverEx* owner = FindOwner();
     if (!HasActionData() || !row || !owner) return;
     // Numbered as the summon's damage frame numbers its judgments.

@@ -166,7 +166,7 @@ void CNpc::UpdateWaypoint(float seconds)
 
 void CNpc::SetDestYawMode(float yaw, uint8_t mode)
 {
-    SetDestYaw(yaw);
+    Turn().SetDestYaw(yaw);
     if (mode == 1)
         SetOrientationYaw(yaw);
     else if (mode != 3)
@@ -176,14 +176,14 @@ void CNpc::SetDestYawMode(float yaw, uint8_t mode)
 void CNpc::UpdateTurn(float dt)
 {
     CMoverEx::UpdateTurn(dt);
-    if (std::fabs(WrapAngle180(GetDestYaw() - GetOrientationYaw())) < kFacingTolerance) SetTargetID(kNoObjectID);
+    if (std::fabs(WrapAngle180(Turn().GetDestYaw() - GetOrientationYaw())) < kFacingTolerance) SetTargetID(kNoObjectID);
 }
 
 void CNpc::SetDirectionTo(const hkvVec3& point)
 {
     const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
     if (toPoint.isZero()) return;
-    SetDestYaw(GetYawFromVector(toPoint));
+    Turn().SetDestYaw(GetYawFromVector(toPoint));
 }
 
 void CNpc::WalkToWaypoint()

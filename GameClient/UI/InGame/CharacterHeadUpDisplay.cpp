@@ -86,7 +86,9 @@ bool CharacterHeadUpDisplay::Update()
     COptionManager& options = COptionManager::GetInstance();
     switch (m_iRelation)
     {
-    case 0: shown = options.IsCharacterNameVisible(key) && character && character->GetHP() > 0.0f; break;
+    case 0:
+        shown = options.IsCharacterNameVisible(key) && character && character->Stats().GetHP() > 0.0f;
+        break;
     case 1:
     case 2: shown = options.IsCharacterNameVisible(key); break;
     case 3: shown = options.GetGameOption().m_byNPCNameShow != 0; break;

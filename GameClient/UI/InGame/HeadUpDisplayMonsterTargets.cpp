@@ -131,8 +131,8 @@ bool HeadUpDisplay_cl::HasMonsterTarget(uint32_t objectId) const
 
 void HeadUpDisplay_cl::WritePlateHp(const VScaleformValue& clip, const CMoverEx& character) const
 {
-    clip.SetMember("CurHp", VScaleformValue(static_cast<double>(static_cast<int32_t>(character.GetHP()))));
-    clip.SetMember("MaxHp", VScaleformValue(static_cast<double>(character.GetMaxHP())));
+    clip.SetMember("CurHp", VScaleformValue(static_cast<double>(static_cast<int32_t>(character.Stats().GetHP()))));
+    clip.SetMember("MaxHp", VScaleformValue(static_cast<double>(character.Stats().GetMaxHP())));
 }
 
 void HeadUpDisplay_cl::CreateMonsterTarget(uint32_t objectId, bool targetType, bool showHelperIcon)
@@ -145,10 +145,10 @@ void HeadUpDisplay_cl::CreateMonsterTarget(uint32_t objectId, bool targetType, b
     entry.objectId = objectId;
     entry.objectType = character->GetType();
     entry.noClip = monster && monster->IsBoss();
-    entry.cachedHp = static_cast<int32_t>(character->GetHP());
+    entry.cachedHp = static_cast<int32_t>(character->Stats().GetHP());
     entry.escort = monster && monster->IsEscort();
     m_monsterTargets.push_back(entry);
-    const double maxHp = std::trunc(character->GetMaxHP());
+    const double maxHp = std::trunc(character->Stats().GetMaxHP());
     if (entry.noClip || entry.objectType == kTypePlayer) return;
     const VScaleformValue root = Root();
     if (!IsUsable(root)) return;
@@ -263,7 +263,7 @@ void HeadUpDisplay_cl::SetShowHpText(bool show)
     {
         const CMoverEx* character = entry.noClip ? nullptr : FindCharacter(entry.objectId);
         if (!character) continue;
-        entry.cachedHp = static_cast<int32_t>(character->GetHP());
+        entry.cachedHp = static_cast<int32_t>(character->Stats().GetHP());
         const VScaleformValue clip = FindPlateClip(entry.objectId);
         if (!IsUsable(clip)) continue;
         WritePlateHp(clip, *character);
@@ -317,7 +317,7 @@ void HeadUpDisplay_cl::UpdateMonsterTargets()
             const float distance = (player->GetPosition() - raised).getLength();
             clip.SetMember("alpha", VScaleformValue(static_cast<double>(PlateAlphaAtDistance(distance))));
         }
-        if (const auto hp = static_cast<int32_t>(character->GetHP()); hp != entry.cachedHp)
+        if (const auto hp = static_cast<int32_t>(character->Stats().GetHP()); hp != entry.cachedHp)
         {
             entry.cachedHp = hp;
             if (hasClip) WritePlateHp(clip, *character);

@@ -108,7 +108,7 @@ bool TargetUI_cl::IsRejected(const CMoverEx* mover) const
     if (!mover) return true;
     if (const auto* monster = dynamic_cast<const CMonster*>(mover))
         if (monster->IsTargetPlateExcluded() || monster->IsKind7()) return true;
-    if (mover->GetHP() > 0.0f && m_bHpThrottle) return true;
+    if (mover->Stats().GetHP() > 0.0f && m_bHpThrottle) return true;
     return mover->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH) != 0;
 }
 
@@ -155,8 +155,8 @@ void TargetUI_cl::SendHp(int32_t slot, CMoverEx& mover)
                             Id(m_aSlots[slot].targetId),
                             VScaleformValue(FormatUIString(kNameLineText, {level, name})),
                             VScaleformValue(0),
-                            VScaleformValue(mover.GetHP()),
-                            VScaleformValue(mover.GetMaxHP()),
+                            VScaleformValue(mover.Stats().GetHP()),
+                            VScaleformValue(mover.Stats().GetMaxHP()),
                             VScaleformValue(mover.GetType() == kPlayerType),
                             VScaleformValue(ShowsHpText()),
                             VScaleformValue(0),
@@ -241,7 +241,7 @@ void TargetUI_cl::SetTargetById(int32_t objectId, bool replace)
 
 void TargetUI_cl::UpdateTargetHp(CMoverEx* mover)
 {
-    if (!mover || (mover->GetHP() > 0.0f && m_bHpThrottle)) return;
+    if (!mover || (mover->Stats().GetHP() > 0.0f && m_bHpThrottle)) return;
     const int32_t id = static_cast<int32_t>(mover->GetID());
     for (int32_t slot = 0; slot < kSlotCount; ++slot)
     {

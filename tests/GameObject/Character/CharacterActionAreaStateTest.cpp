@@ -18,14 +18,14 @@ TEST(CharacterActionAreaStateTest, ANewCharacterHasNoAreaAndFollowsNone)
 TEST(CharacterActionAreaStateTest, AStartTakesTheTriggersValuesAndAStopOnlyTheSwitchAndTime)
 {
     CharacterActionArea area;
-    area.Set(true, 2.0f, 7.0f, 8.0f, hkvVec3(50.0f, 0.0f, 0.0f), 3);
+    area.SetActionArea(true, 2.0f, 7.0f, 8.0f, hkvVec3(50.0f, 0.0f, 0.0f), 3);
     EXPECT_TRUE(area.IsActive());
     EXPECT_FLOAT_EQ(area.GetTime(), 2.0f);
     EXPECT_FLOAT_EQ(area.GetValue1(), 7.0f);
     EXPECT_FLOAT_EQ(area.GetValue2(), 8.0f);
     EXPECT_EQ(area.GetOffset(), hkvVec3(50.0f, 0.0f, 0.0f));
     EXPECT_EQ(area.GetWeight(), 3);
-    area.Set(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+    area.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
     EXPECT_FALSE(area.IsActive());
     EXPECT_EQ(area.GetTime(), 0.0f);
     EXPECT_EQ(area.GetOffset(), hkvVec3(50.0f, 0.0f, 0.0f)) << "a stop keeps what the start took";
@@ -35,7 +35,7 @@ TEST(CharacterActionAreaStateTest, AStartTakesTheTriggersValuesAndAStopOnlyTheSw
 TEST(CharacterActionAreaStateTest, TheTimeRunsOutAtZeroAndTheWeightLimitStopsFromItsRankOn)
 {
     CharacterActionArea area;
-    area.Set(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    area.SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
     EXPECT_FALSE(area.RunDown(0.75f));
     EXPECT_TRUE(area.RunDown(0.25f)) << "reaching 0 runs out";
     EXPECT_FALSE(area.StopsAt(2));

@@ -12,12 +12,12 @@
 TEST(CharacterActionStateTest, ANewActionHasNoRowAndOnlyAnEndStageLayout)
 {
     const CharacterAction action;
-    EXPECT_EQ(action.GetRow(), nullptr);
+    EXPECT_EQ(action.GetCurAction(), nullptr);
     EXPECT_EQ(action.GetStage(), CharacterAction::kStageStart);
     EXPECT_EQ(action.GetStageLayout(), 1);
     EXPECT_FALSE(action.HasEndTime());
     EXPECT_EQ(action.GetNoTracking(), 1);
-    EXPECT_FALSE(action.IsTracking());
+    EXPECT_FALSE(action.IsActionTracking());
     EXPECT_EQ(action.GetDamageSum(), 0);
     EXPECT_EQ(action.GetUpperBodyActionCount(), 0);
     EXPECT_FALSE(action.IsTriggerPlayLocked());
@@ -37,12 +37,12 @@ TEST(CharacterActionStateTest, AStartTakesTheRowAndForgetsTheDamageAndTheUpperBo
     EXPECT_TRUE(action.LayUpperBodyAction());
 
     action.StartLayered(second);
-    EXPECT_EQ(action.GetRow(), &second);
+    EXPECT_EQ(action.GetCurAction(), &second);
     EXPECT_EQ(action.GetUpperBodyActionCount(), 0) << "a layered skill takes its own upper-body animation";
     EXPECT_EQ(action.GetDamageSum(), -20) << "only a whole skill action forgets the damage";
 
     action.Start(first);
-    EXPECT_EQ(action.GetRow(), &first);
+    EXPECT_EQ(action.GetCurAction(), &first);
     EXPECT_EQ(action.GetDamageSum(), 0);
     action.AddDamage(5);
     action.ResetDamageSum();
@@ -133,14 +133,14 @@ TEST(CharacterActionStateTest, OnlyARunningActionWithoutTheNoTrackingBitTracksIt
     const tb_Skill skill;
     CharacterAction action;
     action.SetNoTracking(0);
-    EXPECT_FALSE(action.IsTracking()) << "no action runs";
+    EXPECT_FALSE(action.IsActionTracking()) << "no action runs";
     action.Start(skill);
-    EXPECT_TRUE(action.IsTracking());
+    EXPECT_TRUE(action.IsActionTracking());
     action.SetNoTracking(1);
-    EXPECT_FALSE(action.IsTracking());
+    EXPECT_FALSE(action.IsActionTracking());
     action.SetNoTracking(0);
-    action.SetRow(nullptr);
-    EXPECT_FALSE(action.IsTracking());
+    action.SetCurAction(nullptr);
+    EXPECT_FALSE(action.IsActionTracking());
 }
 
 TEST(CharacterActionStateTest, TheTriggerPlayLockRunsDownToZero)
@@ -196,11 +196,11 @@ TEST(CharacterActionStateTest, AnUpperBodyMotionIsLaidOnlyOverARunningSkillThatT
     action.PlayUpperBodyMotion(mover, key);
     EXPECT_EQ(action.GetUpperBodyActionCount(), 0) << "no running skill";
     const tb_Skill row;
-    mover.SetCurAction(&row);
+    action.SetCurAction(&row);
     action.PlayUpperBodyMotion(mover, CMoverEx::kNoAnimation);
     EXPECT_EQ(action.GetUpperBodyActionCount(), 0) << "no animation";
     action.PlayUpperBodyMotion(mover, key);
     action.PlayUpperBodyMotion(mover, key);
     EXPECT_EQ(action.GetUpperBodyActionCount(), 1) << "a skill takes one";
-    mover.SetCurAction(nullptr);
+    action.SetCurAction(nullptr);
 }

@@ -14,7 +14,7 @@ TEST(CharacterDisplayStateTest, ANewCharacterStartsFromItsDefinedValues)
     EXPECT_EQ(display.IsPreviewModel(), 0);
     EXPECT_EQ(display.IsZoomApplied(), 1);
     EXPECT_EQ(display.IsSkillVideoPlaying(), 0);
-    EXPECT_FALSE(display.GetHighlight());
+    EXPECT_FALSE(display.GetHighlightStatus());
 }
 
 TEST(CharacterDisplayStateTest, TheShadowIsChosenOnceTheHalfSecondIsPassed)

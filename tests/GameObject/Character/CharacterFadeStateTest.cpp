@@ -7,7 +7,7 @@
 TEST(CharacterFadeStateTest, ANewStateFadesNothingAndShowsItsWeapon)
 {
     const CharacterFade fade;
-    EXPECT_FALSE(fade.IsBodyFading());
+    EXPECT_FALSE(fade.IsBodyFadeRunning());
     EXPECT_FALSE(fade.IsWeaponFading());
     EXPECT_TRUE(fade.IsWeaponAlphaVisible());
     EXPECT_EQ(fade.GetInvisibleFlags(), 0);
@@ -23,11 +23,11 @@ TEST(CharacterFadeStateTest, ABodyFadeOfDurationZeroRunsOneSecondAndEndsOnItsTar
     bool ended = true;
     EXPECT_NEAR(fade.StepBodyFade(0.5f, ended), 0.6f, 1e-5f);
     EXPECT_FALSE(ended);
-    EXPECT_TRUE(fade.IsBodyFading());
+    EXPECT_TRUE(fade.IsBodyFadeRunning());
     EXPECT_FLOAT_EQ(fade.GetBodyRun().elapsed, 0.5f);
     EXPECT_EQ(fade.StepBodyFade(0.7f, ended), 0.2f) << "past its end the fade gives its target, not the blend";
     EXPECT_TRUE(ended);
-    EXPECT_FALSE(fade.IsBodyFading());
+    EXPECT_FALSE(fade.IsBodyFadeRunning());
     EXPECT_EQ(fade.GetBodyRun().to, 0.0f) << "a stopped fade keeps nothing";
 }
 

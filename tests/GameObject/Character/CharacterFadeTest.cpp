@@ -58,10 +58,10 @@ TEST_F(CharacterFadeTest, AFadeOfDurationZeroTakesOneSecond)
 {
     mover->SetAlphaFade(1.0f, 0.2f, 0.0f, 0);
     Run(0.5f);
-    EXPECT_TRUE(mover->IsBodyFadeRunning());
+    EXPECT_TRUE(mover->Fade().IsBodyFadeRunning());
     EXPECT_NEAR(mover->GetAlpha(), 0.6f, 1e-4f);
     Run(0.5f);
-    EXPECT_FALSE(mover->IsBodyFadeRunning());
+    EXPECT_FALSE(mover->Fade().IsBodyFadeRunning());
     EXPECT_FLOAT_EQ(mover->GetAlpha(), 0.2f);
 }
 
@@ -185,7 +185,7 @@ TEST_F(CharacterFadeTest, AnInvisibleMeshIgnoresFadesAndKindTwoWaitsForItsOwnKin
 {
     mover->SetInvisibleMesh(true);
     mover->SetAlphaFade(1.0f, 0.0f, 1.0f, 0);
-    EXPECT_FALSE(mover->IsBodyFadeRunning());
+    EXPECT_FALSE(mover->Fade().IsBodyFadeRunning());
     mover->SetInvisibleMesh(false);
     mover->SetAlphaFade(1.0f, 0.5f, 1.0f, 4);
     mover->SetAlphaFade(1.0f, 0.3f, 1.0f, 2);

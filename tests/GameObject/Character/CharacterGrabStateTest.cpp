@@ -18,7 +18,7 @@ CharacterGrab::GrabInfo HandGrab()
 TEST(CharacterGrabStateTest, ANewStateIsFreeWithoutPartnersOrASavedRotation)
 {
     const CharacterGrab grab;
-    EXPECT_TRUE(grab.IsFree());
+    EXPECT_TRUE(grab.IsAttachFree());
     EXPECT_FALSE(grab.IsInGrab());
     EXPECT_EQ(grab.GetAttackerID(), kNoObjectID);
     EXPECT_EQ(grab.GetVictimID(), kNoObjectID);
@@ -73,7 +73,7 @@ TEST(CharacterGrabStateTest, AHoldKeepsItsBoneAndRotationsAndTakesTheLandingDire
     EXPECT_EQ(grab.GetDirectionX(), -100.0f);
 
     grab.LetGo();
-    EXPECT_TRUE(grab.IsFree());
+    EXPECT_TRUE(grab.IsAttachFree());
     EXPECT_TRUE(grab.GetBone().empty());
     EXPECT_TRUE(grab.GetDest().isZero());
     EXPECT_EQ(grab.GetDirectionX(), 0.0f);

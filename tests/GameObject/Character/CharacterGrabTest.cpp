@@ -47,7 +47,7 @@ protected:
         monster = objects.CreateMonster(hkvVec3(0, 0, 0), kMonsterId, kMonsterTable, "", "");
         ASSERT_NE(monster, nullptr);
         monster->SetMesh(MeshWithBone("Monster.model", hkvVec3(0, 0, 100)));
-        monster->SetDestYaw(90.0f);
+        monster->Turn().SetDestYaw(90.0f);
         me = objects.CreateStandAlonePlayer(hkvVec3(), "me");
         player = objects.GetMyPlayer();
         ASSERT_NE(player, nullptr);
@@ -101,7 +101,7 @@ TEST_F(CharacterGrabTest, TheVictimIsHeldAtTheBoneWithItsInputOff)
     EXPECT_EQ(monster->Grab().GetAttachVictim(), player);
     EXPECT_EQ(player->Grab().GetAttachAttacker(), monster);
     EXPECT_FALSE(me->IsInputEnabled());
-    EXPECT_FALSE(player->IsAttachFree());
+    EXPECT_FALSE(player->Grab().IsAttachFree());
     // The landing point lies ahead of the monster's facing, and the victim was put at the bone at once.
     ExpectNear(player->Grab().GetDest(), hkvVec3(100, 0, 0));
     ExpectNear(player->GetPosition(), hkvVec3(10, 0, 100));
@@ -141,7 +141,7 @@ TEST_F(CharacterGrabTest, AHeldVictimThatDiesIsReleasedAndItsAttackerFreed)
     Grab();
     player->SetStatus(OBJ_STATUS_DEATH);
     player->UpdateAttachToAttacker();
-    EXPECT_TRUE(player->IsAttachFree());
+    EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
     EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
@@ -163,7 +163,7 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
     EXPECT_FLOAT_EQ(player->Jump().GetVelocity(), -0.1f);
 
     player->RunAttachFollowUp();
-    EXPECT_TRUE(player->IsAttachFree());
+    EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill)) << "the attacker goes on with it";
     // The attacker keeps its victim until the release.
@@ -184,7 +184,7 @@ TEST_F(CharacterGrabTest, TheKnockDownFrameOfALandedVictimLetsItGoAndTheAttacker
         // The frame of the landing frees it at once.
         player->UpdateAirMotion();
     }
-    EXPECT_TRUE(player->IsAttachFree());
+    EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
     EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill));
@@ -262,7 +262,7 @@ TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
 {
     Grab();
     monster->ReleaseAttachToAttacker();
-    EXPECT_TRUE(player->IsAttachFree());
+    EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_TRUE(me->IsInputEnabled());
 
     Grab();
@@ -272,7 +272,7 @@ TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
 
     Grab();
     objects.DestroyMonster(kMonsterId);
-    EXPECT_TRUE(player->IsAttachFree());
+    EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
 }
 
@@ -282,7 +282,7 @@ TEST_F(CharacterGrabTest, AVictimWithoutASkeletonOrAGrabIsNotHeld)
     player->AttachToAttacker(nullptr, &grab);
     player->SetMesh(static_cast<VDynamicMesh*>(nullptr));
     player->AttachToAttacker(monster, &grab);
-    EXPECT_TRUE(player->IsAttachFree());
+    EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_EQ(monster->Grab().GetState(), 0);
 }
 } // namespace

@@ -10,7 +10,7 @@ TEST(CharacterInteractionStateTest, ANewCharacterIsNotFiledAndInteractsWithNothi
     EXPECT_EQ(interaction.GetManagerKind(), CharacterInteraction::kNoManagerKind);
     EXPECT_FALSE(interaction.IsFiledWithManager());
     EXPECT_FALSE(interaction.HasObject());
-    EXPECT_EQ(interaction.GetObjectID(), 0u);
+    EXPECT_EQ(interaction.GetInteractionObjectID(), 0u);
     EXPECT_FALSE(interaction.IsRunning());
 }
 
@@ -35,7 +35,7 @@ TEST(CharacterInteractionStateTest, TheTimeRunsOutOnceAndTheObjectStaysUntilClea
     CharacterInteraction interaction;
     interaction.Start(1.5f, 9);
     EXPECT_TRUE(interaction.IsRunning());
-    EXPECT_EQ(interaction.GetObjectID(), 9u);
+    EXPECT_EQ(interaction.GetInteractionObjectID(), 9u);
     EXPECT_FALSE(interaction.RunDown(1.0f));
     EXPECT_FLOAT_EQ(interaction.GetTime(), 0.5f);
     EXPECT_TRUE(interaction.RunDown(1.0f)) << "run out";

@@ -60,7 +60,7 @@ TEST(CharacterJumpStateTest, TheStartSpeedIsLimitedByTheRiseLimitLessWhatAFlying
         CharacterJump jump;
         jump.SetGained(c.gained);
         float height = c.height;
-        const float speed = jump.StartSpeedFor(height, c.flying);
+        const float speed = jump.ComputeJumpStartSpeed(height, c.flying);
         EXPECT_FLOAT_EQ(height, c.expectedHeight);
         EXPECT_FLOAT_EQ(jump.GetGained(), c.expectedGained);
         EXPECT_FLOAT_EQ(speed, c.expectedHeight > 0.0f ? std::sqrt(c.expectedHeight * 2.0f * 1960.0f) : 0.0f);

@@ -282,7 +282,7 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     EXPECT_EQ(monster->GetVisibleBitmask(), 0u);
     EXPECT_FALSE(me->IsInputEnabled());
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
-    EXPECT_TRUE(npc->Fade().IsBodyFading());
+    EXPECT_TRUE(npc->Fade().IsBodyFadeRunning());
     EXPECT_EQ(npc->Fade().GetBodyRun().to, 0.0f);
     EXPECT_FALSE(npc->IsShown()) << "the NPC is hidden with its plate and quest mark";
     EXPECT_EQ(EventDirectionManager::GetInstance().GetState(), EventDirectionManager::kMessageDirection);

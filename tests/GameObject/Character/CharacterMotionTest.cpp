@@ -158,42 +158,14 @@ TEST(MotionChangeTest, PlayingAKeyWithoutSequenceFallsBackToStanding)
     EXPECT_FALSE(mover->PlaySequence(VAnimationEntity_cl::kNoAnimation, 1));
 }
 
-TEST(ActionDataSetTest, TheSetFollowsTheWorldKindBySuffix)
-{
-    struct Case
-    {
-        CMoverEx::ActionDataNames from;
-        int32_t kind;
-        CMoverEx::ActionDataNames expected;
-    };
-    const Case cases[] = {
-        {{"X.xml", "X.adf"}, 1, {"X_District.xml", "X_District"}},
-        {{"X.xml", "X.adf"}, 0, {"X_Lobby.xml", "X_Lobby"}},
-        {{"X_District.xml", "X_District.adf"}, 2, {"X.xml", "X"}},
-        {{"X_Lobby.xml", "X_Lobby.adf"}, 1, {"X_District.xml", "X_District"}},
-        {{"X.xml", "X"}, 2, {"X.xml", "X"}},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.from.particleFile + " / " + c.from.triggerFile + " kind " + std::to_string(c.kind));
-        EXPECT_EQ(CMoverEx::RenameActionDataSet(c.from, c.kind), c.expected);
-    }
-    {
-        SCOPED_TRACE("the particle file's extension in capitals");
-        EXPECT_EQ(CMoverEx::RenameActionDataSet({"FXs\\W_Lobby.XML", "W_Lobby.adf"}, 2),
-                  (CMoverEx::ActionDataNames{"FXs\\W.xml", "W"}));
-    }
-}
-
 TEST(ActionDataSetTest, TheCharactersComponentsAreMadeAgainForTheSetOfTheWorldKind)
 {
     CMoverEx mover;
     AddCharacterComponents(mover, {"FXs\\X_Lobby.XML", "Character\\ActionData\\X_Lobby"});
-    ASSERT_EQ(mover.GetActionDataNames(),
-              (CMoverEx::ActionDataNames{"FXs\\X_Lobby.XML", "Character\\ActionData\\X_Lobby.adf"}));
+    ASSERT_EQ(mover.GetActionDataNames(), (ActionDataNames{"FXs\\X_Lobby.XML", "Character\\ActionData\\X_Lobby.adf"}));
     mover.ChangeActionDataSet(1);
     EXPECT_EQ(mover.GetActionDataNames(),
-              (CMoverEx::ActionDataNames{"FXs\\X_District.xml", "Character\\ActionData\\X_District.adf"}));
+              (ActionDataNames{"FXs\\X_District.xml", "Character\\ActionData\\X_District.adf"}));
     const auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>();
     ASSERT_NE(particles, nullptr);
     EXPECT_TRUE(particles->IsInitialized());
@@ -210,8 +182,7 @@ TEST(ActionDataSetTest, TheCharactersComponentsAreMadeAgainForTheSetOfTheWorldKi
     EXPECT_EQ(mover.GetComponentOfType<AnimationTriggerDetectorComponent>(), triggers)
         << "a district set is not changed for a district";
     mover.ChangeActionDataSet(2);
-    EXPECT_EQ(mover.GetActionDataNames(),
-              (CMoverEx::ActionDataNames{"FXs\\X.xml", "Character\\ActionData\\X.adf"}));
+    EXPECT_EQ(mover.GetActionDataNames(), (ActionDataNames{"FXs\\X.xml", "Character\\ActionData\\X.adf"}));
 }
 
 TEST(MotionSequenceTest, AKnockBackRunsStartThenEndThenStands)
@@ -342,12 +313,12 @@ TEST_F(TurnTest, SmallTurnsTurnAtOnceLargerOnesPlayTheTurnAnimationAndTheBigTurn
 
 TEST_F(TurnTest, InstantTurnsTakeTheYawAtOnceButModeThreeOnlyStoresIt)
 {
-    mover->SetInstantTurn(1);
+    mover->Turn().SetInstantTurn(1);
     mover->SetDestYawMode(40.0f, 2);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f);
     mover->SetDestYawMode(80.0f, 3);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f);
-    EXPECT_FLOAT_EQ(mover->GetDestYaw(), 80.0f);
+    EXPECT_FLOAT_EQ(mover->Turn().GetDestYaw(), 80.0f);
     mover->UpdateTurn(1.0f);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f) << "an instant turner does not turn by frames";
 }
@@ -358,6 +329,6 @@ TEST_F(TurnTest, TurnToYawTurnsAtOnceInModeOneAndByFramesOtherwise)
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 100.0f);
     mover->TurnToYaw(110.0f, 2);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 100.0f);
-    EXPECT_FLOAT_EQ(mover->GetDestYaw(), 110.0f);
+    EXPECT_FLOAT_EQ(mover->Turn().GetDestYaw(), 110.0f);
 }
 } // namespace

@@ -190,7 +190,7 @@ TEST_F(MovementTest, ALaunchHangsOnceAtItsApex)
 {
     Vision::GetTimer()->SetTimeDifference(0.01f);
     CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
-    monster->StartVerticalMove(100.0f, 0);
+    monster->Jump().StartVerticalMove(100.0f, 0, monster->IsFlying());
     monster->Jump().SetApexHangTime(0.3f);
     int stillFrames = 0;
     int hangs = 0;
@@ -217,7 +217,7 @@ TEST_F(MovementTest, AFallWithoutHeightContinuesTheCurveFromHalfASecond)
 {
     CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
     monster->Jump().SetPower(600.0f);
-    monster->StartVerticalMove(0.0f, 0);
+    monster->Jump().StartVerticalMove(0.0f, 0, monster->IsFlying());
     EXPECT_FLOAT_EQ(monster->Jump().GetCurveTime(), 0.5f);
     EXPECT_FLOAT_EQ(monster->Jump().GetCurveHeight(), 600.0f * 0.5f - 1960.0f * 0.5f * 0.25f);
     EXPECT_FLOAT_EQ(monster->Jump().GetVelocity(), 0.0f);
@@ -225,7 +225,8 @@ TEST_F(MovementTest, AFallWithoutHeightContinuesTheCurveFromHalfASecond)
     monster->SetFlying(true);
     monster->Jump().SetGained(280.0f);
     float height = 100.0f;
-    EXPECT_FLOAT_EQ(monster->ComputeJumpStartSpeed(height), std::sqrt(20.0f * 2.0f * 1960.0f));
+    EXPECT_FLOAT_EQ(monster->Jump().ComputeJumpStartSpeed(height, monster->IsFlying()),
+                    std::sqrt(20.0f * 2.0f * 1960.0f));
     EXPECT_FLOAT_EQ(height, 20.0f);
 }
 
@@ -356,7 +357,7 @@ TEST_F(MovementTest, ASkillMoveStopsShortOfATargetByTheRadiiAndLimitsToTheRange)
     skill.maxRange = 200;
     CMonster* mover = Monster(1, hkvVec3(0, 0, 0));
     CMonster* target = Monster(2, hkvVec3(0, -10, 0));
-    mover->SetCurAction(&skill);
+    mover->CurrentAction().SetCurAction(&skill);
     mover->SetTargetID(2);
     mover->ComputeSkillMovePosition(300.0f, 0.5f, 0.0f, false);
     EXPECT_FALSE(mover->IsExtraMoving()) << "10 away with radii 20 and 20: no move";
@@ -372,7 +373,7 @@ TEST_F(MovementTest, ASkillMoveStopsShortOfATargetByTheRadiiAndLimitsToTheRange)
     EXPECT_FLOAT_EQ(mover->GetExtraMoveSpeed(), 800.0f) << "it must arrive within the time";
     mover->ComputeSkillMovePosition(1000.0f, 0.5f, 0.0f, false);
     EXPECT_FLOAT_EQ(mover->GetExtraMoveSpeed(), 1000.0f);
-    mover->SetCurAction(nullptr);
+    mover->CurrentAction().SetCurAction(nullptr);
 }
 
 // Two walkable areas that share a border, and a third joined to the second only.

@@ -201,7 +201,7 @@ TEST_F(RelationsTest, AnActionReachesFromItsMinimumToItsMaximumDistance)
     skill.maxRange = 300;
     auto attacker = CharacterOfNation(TYPE_OBJ_MONSTER, kNationA);
     auto other = CharacterOfNation(TYPE_OBJ_PLAYER, kNationB);
-    attacker->SetCurAction(&skill);
+    attacker->CurrentAction().SetCurAction(&skill);
     attacker->SetStatus(OBJ_STATUS_ATTACK);
     struct Case
     {
@@ -231,7 +231,7 @@ TEST_F(RelationsTest, AHeavyEnemyStopsTheSweepBeforeTheOnesAfterIt)
     CGeneral::GetInstance()->m_iTestClient = 1;
     auto attacker = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(0, 0, 0));
     attacker->SetID(900);
-    attacker->SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    attacker->ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
     CMonster* heavy = Monster(1, kNationB, hkvVec3(30, 0, 0));
     CMonster* light = Monster(2, kNationB, hkvVec3(-30, 0, 0));
     heavy->SetWeightRank(3);
@@ -254,18 +254,18 @@ TEST_F(RelationsTest, TheEndOfAnActionAreaLetsGoOfTheCharactersItTook)
     CGeneral::GetInstance()->m_iTestClient = 1;
     auto attacker = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(0, 0, 0));
     attacker->SetID(900);
-    attacker->SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    attacker->ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
     CMonster* taken = Monster(1, kNationB, hkvVec3(30, 0, 0));
     CMonster* elsewhere = Monster(2, kNationB, hkvVec3(900, 0, 0));
     auto otherLeader = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(900, 30, 0));
     otherLeader->SetID(901);
-    otherLeader->SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    otherLeader->ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
     attacker->UpdateActionArea();
     otherLeader->UpdateActionArea();
     ASSERT_EQ(taken->ActionArea().GetFollowTargetID(), attacker->GetID());
     ASSERT_EQ(elsewhere->ActionArea().GetFollowTargetID(), otherLeader->GetID());
 
-    attacker->SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+    attacker->ActionArea().SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
     attacker->EndActionArea();
     EXPECT_EQ(taken->ActionArea().GetFollowTargetID(), 0u) << "let go when the area ends";
     EXPECT_TRUE(taken->IsCollisionEnabled());

@@ -67,7 +67,8 @@ const Default kDefaults[] = {
     FIELD(Aura().GetPeriodTime(), 0), FIELD(Aura().GetEndTime(), 0), FIELD(TargetMarks().GetTargetingMark(), 0),
     FIELD(TargetMarks().GetAutoTargetMarker(), 0), FIELD(ActionArea().GetAreaLeaderID(), -1), FIELD(HitState().GetEscapeFlash(), -1),
     FIELD(Summons().IsTurningWithOwner(), 0), FIELD(Buffs().GetPopupTimer(), 0.5), FIELD(Cast().GetHeldTime(), 0),
-    FIELD(Interaction().GetTime(), 0), FIELD(Interaction().GetObjectID(), 0), FIELD(Links().GetWeaponTargetMode(), 0),
+    FIELD(Interaction().GetTime(), 0), FIELD(Interaction().GetInteractionObjectID(), 0),
+    FIELD(Links().GetWeaponTargetMode(), 0),
     FIELD(ExtraInput().IsOpen(), 0), FIELD(ExtraInput().GetWindow(), 0), FIELD(ExtraInput().GetEndTime(), 0),
     FIELD(ExtraInput().GetMaxPresses(), -1), FIELD(ExtraInput().GetPressCount(), 0),
     FIELD(ExtraInput().GetAnimation(), -1), FIELD(ExtraInput().GetListIndex(true), -1),
@@ -81,7 +82,7 @@ const Default kDefaults[] = {
     FIELD(CounterStance().GetChance(), 0), FIELD(CounterStance().GetTime(), 0), FIELD(SlowTime().GetSlowMotionRate(), 1),
     FIELD(SlowTime().GetSlowMotionMaxBonus(), 0), FIELD(SlowTime().GetSlowMotionTime(), 0),
     FIELD(SlowTime().GetSlowMotionElapsed(), 0), FIELD(SlowTime().GetSlowMotionCharge(), 0),
-    FIELD(SlowTime().GetSlowMotionBonus(), 0), FIELD(Turn().GetInstant(), 0), FIELD(Cast().GetGauge(true), 0), FIELD(Cast().GetGauge(false), 0),
+    FIELD(SlowTime().GetSlowMotionBonus(), 0), FIELD(Turn().IsInstantTurn(), 0), FIELD(Cast().GetGauge(true), 0), FIELD(Cast().GetGauge(false), 0),
     FIELD(CurrentAction().GetTriggerPlayLock(), 0), FIELD(Death().IsRealDieSent(), 0), FIELD(Divergence().GetSkillID(), 0),
     FIELD(ActionTriggers().IsHolding(), 0), FIELD(ActionTriggers().GetHoldEnd(), 0), FIELD(Grab().GetState(), 0),
     FIELD(Grab().GetAttackerID(), kNoObjectID), FIELD(Grab().GetVictimID(), kNoObjectID),
@@ -100,7 +101,7 @@ const Default kDefaults[] = {
     FIELD(Display().GetDistanceToCamera(), 0), FIELD(Display().GetStatusParticle(), -1), FIELD(ActionTriggers().HasLinkSkillHit(), 0),
     FIELD(ActionTriggers().GetLinkSkillWindow(), 0), FIELD(ActionTriggers().IsSightTriggered(), 0),
     FIELD(ActionTriggers().GetSightTriggerTime(), 0),
-    FIELD(Display().GetShadowCheckTime(), 0), FIELD(Display().IsPreviewModel(), 0), FIELD(Fade().IsBodyFading(), 0), FIELD(Fade().IsWeaponMainFading(), 0),
+    FIELD(Display().GetShadowCheckTime(), 0), FIELD(Display().IsPreviewModel(), 0), FIELD(Fade().IsBodyFadeRunning(), 0), FIELD(Fade().IsWeaponMainFading(), 0),
     FIELD(FallCheck().GetCount(), 0), FIELD(FallCheck().IsReported(), 0), FIELD(FallCheck().GetTime(), 0),
 };
 #undef FIELD
@@ -117,7 +118,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
         EXPECT_EQ(stat, 0.0f);
     for (float ability : character->Abilities().GetValues())
         EXPECT_EQ(ability, 0.0f);
-    EXPECT_EQ(character->GetCurAction(), nullptr);
+    EXPECT_EQ(character->CurrentAction().GetCurAction(), nullptr);
     EXPECT_EQ(character->HitState().GetHitVFX(), nullptr);
     EXPECT_FALSE(character->Summons().HasSummons());
     EXPECT_TRUE(character->EventBoxes().GetTestedBoxes().empty());

@@ -12,7 +12,7 @@ TEST(CharacterTurnStateTest, ANewCharacterTurnsAt720DegreesASecondWhenAsked)
     EXPECT_FLOAT_EQ(turn.GetRate(), 1.0f);
     EXPECT_FLOAT_EQ(turn.GetRate2(), 1.0f);
     EXPECT_EQ(turn.IsEnabled(), 1);
-    EXPECT_EQ(turn.GetInstant(), 0);
+    EXPECT_EQ(turn.IsInstantTurn(), 0);
     EXPECT_EQ(turn.GetFaceTarget(), 0);
     EXPECT_EQ(turn.HasTurnAnim(), 0);
     EXPECT_EQ(turn.HasBigTurnAnim(), 0);
@@ -100,4 +100,33 @@ TEST(CharacterTurnStateTest, TheDestinationYawStartsAtZeroAndIsTheLastOneStored)
     turn.SetDestYaw(-45.0f);
     EXPECT_FLOAT_EQ(turn.GetDestYaw(), -45.0f);
     EXPECT_FLOAT_EQ(turn.GetStopYaw(), 0.0f) << "the stop yaw is a yaw of its own";
+}
+
+TEST(CharacterTurnStateTest, TheDestinationDirectionsAreTheDownVectorTurnedByTheDestinationYaw)
+{
+    struct Case
+    {
+        float destYaw;
+        hkvVec3 front;
+        hkvVec3 side;
+    };
+    const Case cases[] = {
+        {0.0f, hkvVec3(0.0f, -1.0f, 0.0f), hkvVec3(-1.0f, 0.0f, 0.0f)},
+        {90.0f, hkvVec3(1.0f, 0.0f, 0.0f), hkvVec3(0.0f, -1.0f, 0.0f)},
+        {180.0f, hkvVec3(0.0f, 1.0f, 0.0f), hkvVec3(1.0f, 0.0f, 0.0f)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.destYaw);
+        CharacterTurn turn;
+        turn.SetDestYaw(c.destYaw);
+        const hkvVec3 front = turn.GetDestFrontDirection();
+        const hkvVec3 side = turn.GetDestSideDirection();
+        EXPECT_NEAR(front.x, c.front.x, 1e-5f);
+        EXPECT_NEAR(front.y, c.front.y, 1e-5f);
+        EXPECT_EQ(front.z, 0.0f);
+        EXPECT_NEAR(side.x, c.side.x, 1e-5f);
+        EXPECT_NEAR(side.y, c.side.y, 1e-5f);
+        EXPECT_EQ(side.z, 0.0f);
+    }
 }

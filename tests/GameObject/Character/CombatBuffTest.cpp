@@ -200,12 +200,12 @@ TEST_F(CombatBuffTest, DamageOverTimeTicksOncePerIntervalAndKeepsTheRest)
     mover->SetBuffStatus(4230, 0, 1);
     ASSERT_EQ(mover->GetShaderFlags() & 2, 0u);
     mover->ProcessBuffStatus(2.5f);
-    EXPECT_FLOAT_EQ(mover->GetHP(), 980.0f);
+    EXPECT_FLOAT_EQ(mover->Stats().GetHP(), 980.0f);
     EXPECT_EQ(mover->GetShaderFlags() & 2, 2u) << "each tick flashes";
     EXPECT_FLOAT_EQ(mover->GetBuffSlot(0)->tickTimer, 0.5f);
     mover->SetDefenseType(3);
     mover->ProcessBuffStatus(2.0f);
-    EXPECT_FLOAT_EQ(mover->GetHP(), 980.0f) << "an invincible character takes no periodic damage";
+    EXPECT_FLOAT_EQ(mover->Stats().GetHP(), 980.0f) << "an invincible character takes no periodic damage";
 }
 
 TEST_F(CombatBuffTest, ABuffRunsOutThroughTheCharactersOwnClearing)
@@ -248,7 +248,7 @@ TEST_F(CombatBuffTest, AnHPThresholdBuffAppliesTheBuffOfTheStepReached)
         SCOPED_TRACE(hp);
         auto mover = Character(TYPE_OBJ_MONSTER);
         mover->SetHP(hp);
-        if (hp == 0.0f) mover->SetMaxHP(0.0f);
+        if (hp == 0.0f) mover->Stats().SetMaxHP(0.0f);
         mover->SetBuffStatus(4250, 0, 1);
         EXPECT_EQ(mover->FindBuffStatus(202) >= 0, hp == 250.0f);
     }
@@ -292,7 +292,7 @@ TEST_F(CombatBuffTest, StatBuffsChangeStatsOnlyInTheLocalSimulationAndIgnoreStat
     mover->SetBuffStatus(4270, 0, 1);
     EXPECT_EQ(mover->Stats().GetValues(), before) << "kind 200 names no stat";
     mover->AddStatBuff(13, 50.0f);
-    EXPECT_FLOAT_EQ(mover->GetHP(), 1050.0f) << "kind 13: hit points, flat";
+    EXPECT_FLOAT_EQ(mover->Stats().GetHP(), 1050.0f) << "kind 13: hit points, flat";
 }
 
 TEST_F(CombatBuffTest, ABuffOfKindOneRaisesTheHelpTopicOfSlotNineWhenItTakesEffectNotWhenItEnds)
@@ -476,9 +476,9 @@ TEST_F(CombatBuffTest, ReapplyingAStatBuffAddsItsStatsOnce)
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetBuffStatus(4320, 0, 1);
     mover->SetBuffStatus(4320, 0, 1);
-    EXPECT_FLOAT_EQ(mover->GetHP(), 1100.0f);
+    EXPECT_FLOAT_EQ(mover->Stats().GetHP(), 1100.0f);
     mover->ClearBuffStatus(4320, 0);
-    EXPECT_FLOAT_EQ(mover->GetHP(), 1000.0f);
+    EXPECT_FLOAT_EQ(mover->Stats().GetHP(), 1000.0f);
 }
 
 TEST_F(CombatBuffTest, ACoolDownBuffOnTheLocalPlayerShortensItsRunningSkillCoolTimesByItsValueInPercent)

@@ -65,7 +65,7 @@ std::unique_ptr<RecordingMover> CombatTest::Character(uint8_t type, uint32_t id,
     mover->InitialObjectInfo(id, 0, "combatant");
     mover->SetType(type);
     mover->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
-    mover->SetMaxHP(hp);
+    mover->Stats().SetMaxHP(hp);
     mover->SetHP(hp);
     mover->AddComponent(new VCharacterParticleComponent("FXs\\test.XML"));
     return mover;

@@ -84,8 +84,8 @@ TEST_F(CombatHitTest, AShieldTakesTheHitFirstAndTheOverflowReachesTheHitPoints)
     ASSERT_TRUE(equip.SetEquipItem(0, CItem(0, 1)));
     equip.GetEquipItem(0)->GenerateRenderingEntity(*mover);
     EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 0);
-    EXPECT_FLOAT_EQ(mover->GetHP(), 70.0f);
-    EXPECT_EQ(mover->GetShieldHP(), 0);
+    EXPECT_FLOAT_EQ(mover->Stats().GetHP(), 70.0f);
+    EXPECT_EQ(mover->HitState().GetShieldHP(), 0);
     EXPECT_FALSE(equip.GetEquipItem(0)->GetVisible()) << "the spent shield is hidden";
     EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 1) << "70 hit points do not take 80";
     EXPECT_EQ(mover->DamageProcessHP(1, 5, 0, 0), 1) << "no hit points: dead at once";
@@ -96,7 +96,7 @@ TEST_F(CombatHitTest, PlayersKeepTheirHitPointsAndANegativeDamageAnswersDead)
     Load({});
     auto player = Character(TYPE_OBJ_PLAYER);
     EXPECT_EQ(player->DamageProcessHP(1, 500, 0, 0), 0);
-    EXPECT_FLOAT_EQ(player->GetHP(), 1000.0f);
+    EXPECT_FLOAT_EQ(player->Stats().GetHP(), 1000.0f);
     player->SetStatus(OBJ_STATUS_DEATH);
     EXPECT_EQ(player->DamageProcessHP(1, 0, 0, 0), 1);
     auto monster = Character(TYPE_OBJ_MONSTER);
@@ -219,7 +219,7 @@ TEST_F(CombatHitTest, DyingWhileKnockedDownWaitsForTheRaisePhase)
         mover->Die(eMotion_DeathStand, 0);
         EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_DIE));
         EXPECT_EQ(mover->IsStatus(OBJ_STATUS_DEATH) != 0, phase == eKnockDown_Raise);
-        EXPECT_FLOAT_EQ(mover->GetHP(), 0.0f);
+        EXPECT_FLOAT_EQ(mover->Stats().GetHP(), 0.0f);
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(CombatHitTest, ALaunchWithoutHeightIsPlayedAsALightHit)
     EXPECT_EQ(hit.byReactionType, HitResult::kReactLight);
     ASSERT_EQ(mover->motions.size(), 1u);
     EXPECT_TRUE(mover->motions[0] == eMotion_DamageL || mover->motions[0] == eMotion_DamageR);
-    EXPECT_FLOAT_EQ(mover->GetHP(), 990.0f);
+    EXPECT_FLOAT_EQ(mover->Stats().GetHP(), 990.0f);
     HitResult launch = Hit(HitResult::kReactLaunch, 10, 200.0f);
     mover->DamageReaction(launch);
     EXPECT_EQ(mover->motions.back(), eMotion_KnockDownUpp);
@@ -285,11 +285,11 @@ TEST_F(CombatHitTest, AnUninterruptibleActionTakesTheDamageButPlaysNoReaction)
     action.attackKind = 0;
     action.upperBodyClass = 0;
     action.actionKind = 8;
-    mover->SetCurAction(&action);
+    mover->CurrentAction().SetCurAction(&action);
     HitResult hit = Hit(HitResult::kReactLight, 25);
     hit.fCurSuperArmorGage = 40.0f;
     mover->DamageReaction(hit);
-    EXPECT_FLOAT_EQ(mover->GetHP(), 975.0f);
+    EXPECT_FLOAT_EQ(mover->Stats().GetHP(), 975.0f);
     EXPECT_FLOAT_EQ(mover->GetCurSuperArmorGage(), 40.0f);
     EXPECT_TRUE(mover->motions.empty());
 }
@@ -568,10 +568,10 @@ TEST_F(CombatHitTest, ATimedInteractionFinishesByItselfWhenItsTimeHasRunOut)
     mover->StartInteraction(1.5f, &object, 1);
     ThinkFor(*mover, 1.0f);
     EXPECT_FLOAT_EQ(mover->Interaction().GetTime(), 0.5f);
-    EXPECT_EQ(mover->GetInteractionObjectID(), 9u);
+    EXPECT_EQ(mover->Interaction().GetInteractionObjectID(), 9u);
     ThinkFor(*mover, 1.0f);
     EXPECT_EQ(mover->Interaction().GetTime(), 0.0f);
-    EXPECT_EQ(mover->GetInteractionObjectID(), 0u) << "finished";
+    EXPECT_EQ(mover->Interaction().GetInteractionObjectID(), 0u) << "finished";
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_InteractionStart, eMotion_InteractionEnd}));
 }
 
@@ -802,7 +802,7 @@ TEST_F(CombatHitTest, MovingOffCancelsTheInteraction)
     EXPECT_TRUE(mover->UpdateMoveMotion());
     ASSERT_FALSE(mover->motions.empty());
     EXPECT_EQ(mover->Interaction().GetTime(), 0.0f);
-    EXPECT_EQ(mover->Interaction().GetObjectID(), 0u);
+    EXPECT_EQ(mover->Interaction().GetInteractionObjectID(), 0u);
 }
 
 TEST_F(CombatHitTest, AHitHeightIsHeldInsideTheBody)

@@ -216,19 +216,19 @@ TEST_F(SkillActionTest, ALandingActionGoesOnWithItsEndStageUnlessItPlaysNoLandin
         mover->ChangeMotion(eMotion_Stand, 1, 1);
         const std::string standing = Playing();
         action.noLanding = c.noLanding;
-        mover->SetCurAction(&action);
+        mover->CurrentAction().SetCurAction(&action);
         mover->CurrentAction().SetStageLayout(c.chargeState);
         mover->OnLand();
         EXPECT_EQ(Playing(), std::string(c.playing) == "B_Stand" ? standing : std::string(c.playing));
     }
-    mover->SetCurAction(nullptr);
+    mover->CurrentAction().SetCurAction(nullptr);
     mover->CurrentAction().SetStageLayout(0);
 }
 
 TEST_F(SkillActionTest, AnUnknownSkillStartsNothing)
 {
     EXPECT_EQ(mover->StartSkillAction(999, 0), nullptr);
-    EXPECT_EQ(mover->GetCurAction(), nullptr);
+    EXPECT_EQ(mover->CurrentAction().GetCurAction(), nullptr);
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_SKILL));
     EXPECT_FALSE(mover->CanStartSkill(999));
 }
@@ -237,7 +237,7 @@ TEST_F(SkillActionTest, AStartedSkillPlaysItsEndStageAsTheCharactersAction)
 {
     const tb_Skill* row = mover->StartSkillAction(kPlainActionSkill, 0);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(mover->GetCurAction(), row);
+    EXPECT_EQ(mover->CurrentAction().GetCurAction(), row);
     EXPECT_EQ(Playing(), "Attack01");
     EXPECT_EQ(mover->CurrentAction().GetStageLayout(), 1) << "only an end stage";
     EXPECT_EQ(mover->CurrentAction().GetStage(), 3);
@@ -281,7 +281,7 @@ TEST_F(SkillActionTest, AChainIntoASkillOfThePlayingAnimationKeepsAttackingUntil
     mover->ClearMotion();
     EXPECT_EQ(mover->m_sMotion, eMotion_Stand);
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_SKILL)) << "its end ends the chained skill";
-    EXPECT_EQ(mover->GetCurAction(), nullptr);
+    EXPECT_EQ(mover->CurrentAction().GetCurAction(), nullptr);
 }
 
 TEST_F(SkillActionTest, AMonsterAttackIsItsSkillActionAndKeepsItAttackingUntilTheAttackAnimationEnds)
@@ -290,7 +290,7 @@ TEST_F(SkillActionTest, AMonsterAttackIsItsSkillActionAndKeepsItAttackingUntilTh
     mover->SetCurSkillTableIdx(kFollowedSkill);
     ASSERT_TRUE(mover->ActionAttack());
     EXPECT_EQ(Playing(), "Attack01");
-    EXPECT_EQ(mover->GetCurAction(), GameTableManager::GetInstance()->FindSkill(kFollowedSkill));
+    EXPECT_EQ(mover->CurrentAction().GetCurAction(), GameTableManager::GetInstance()->FindSkill(kFollowedSkill));
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_SKILL));
     EXPECT_EQ(mover->GetNextActionID(), kFollowedSkill) << "the action that rolled its follow-up";
     EXPECT_EQ(mover->GetNextSkillID(), kPlainActionSkill);
@@ -302,7 +302,7 @@ TEST_F(SkillActionTest, AMonsterAttackIsItsSkillActionAndKeepsItAttackingUntilTh
     mover->ClearMotion();
     EXPECT_EQ(mover->m_sMotion, eMotion_Stand) << "the attack animation has ended";
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_SKILL));
-    EXPECT_EQ(mover->GetCurAction(), nullptr);
+    EXPECT_EQ(mover->CurrentAction().GetCurAction(), nullptr);
 }
 
 TEST_F(SkillActionTest, OnlyAMonsterWhoseAiRunsHereAttacks)
@@ -459,7 +459,7 @@ TEST_F(SkillActionTest, CancellingAChargedActionRunsTheFadesOfItsLaterAttackAnim
     sound.fDelay = 5.0f;
     ASSERT_TRUE(mover->AddActionBuffer(sound));
     mover->CancelPendingActions();
-    EXPECT_TRUE(mover->Fade().IsBodyFading()) << "the end stage's fade is queued and run by the cancel";
+    EXPECT_TRUE(mover->Fade().IsBodyFadeRunning()) << "the end stage's fade is queued and run by the cancel";
     EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().to, 0.25f);
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 1) << "only the hit sound";
 }
@@ -620,20 +620,20 @@ TEST_F(SkillActionTest, ALayeredSkillPlaysItsStageOverTheLegsOneAtATime)
     EXPECT_TRUE(mover->IsUpperBodyAnimationPlaying());
     EXPECT_EQ(mover->m_iUpperBodyAnim, mover->GetAnimIndex("Attack01"));
     EXPECT_EQ(mover->GetCurrentAnimKey(), legs) << "the legs go on";
-    ASSERT_NE(mover->GetCurAction(), nullptr);
-    EXPECT_EQ(mover->GetCurAction()->id, kPlainActionSkill);
+    ASSERT_NE(mover->CurrentAction().GetCurAction(), nullptr);
+    EXPECT_EQ(mover->CurrentAction().GetCurAction()->id, kPlainActionSkill);
     EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainActionSkill));
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK));
     EXPECT_EQ(mover->CurrentAction().GetUpperBodyActionCount(), 0) << "a new skill takes its own upper-body motion";
     EXPECT_EQ(QueuedOfKind(mover->GetActionBuffer(), ACT_CAMERA_VIBRATE), 3) << "the animation's three shakes";
 
     mover->StartMovingSkillAction(kCastSkill, 0.0f);
-    EXPECT_EQ(mover->GetCurAction()->id, kPlainActionSkill) << "one layered action at a time";
+    EXPECT_EQ(mover->CurrentAction().GetCurAction()->id, kPlainActionSkill) << "one layered action at a time";
     EXPECT_EQ(QueuedOfKind(mover->GetActionBuffer(), ACT_CAMERA_VIBRATE), 3);
 
     mover->BlendOutUpperBodyAnimation();
     mover->StartMovingSkillAction(999, 0.0f);
-    EXPECT_EQ(mover->GetCurAction()->id, kPlainActionSkill) << "a skill without its row";
+    EXPECT_EQ(mover->CurrentAction().GetCurAction()->id, kPlainActionSkill) << "a skill without its row";
 }
 
 // A layered skill lasts as long as its upper-body animation, whatever sequence the legs begin meanwhile; then the
@@ -650,12 +650,12 @@ TEST_F(SkillActionTest, ALayeredSkillEndsWhenItsUpperBodyAnimationHasPlayedOut)
         mover->PreThinkFunction();
     EXPECT_FALSE(mover->IsUpperBodyAnimationPlaying()) << "the stage animation is not laid on again";
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_ATTACK));
-    EXPECT_EQ(mover->GetCurAction(), nullptr);
+    EXPECT_EQ(mover->CurrentAction().GetCurAction(), nullptr);
     EXPECT_EQ(mover->GetCurrentAnimKey(), legs) << "the legs are on their own motion";
 
     mover->StartMovingSkillAction(kCastSkill, 0.0f);
-    ASSERT_NE(mover->GetCurAction(), nullptr) << "the next layered skill starts";
-    EXPECT_EQ(mover->GetCurAction()->id, kCastSkill);
+    ASSERT_NE(mover->CurrentAction().GetCurAction(), nullptr) << "the next layered skill starts";
+    EXPECT_EQ(mover->CurrentAction().GetCurAction()->id, kCastSkill);
 }
 // A looping animation arms its triggers again each time it goes round, and they run at their time in the new
 // round.

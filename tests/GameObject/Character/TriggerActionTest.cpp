@@ -123,18 +123,18 @@ TEST_F(TriggerActionTest, AnEffectMadeUnderItsOwnYawLeavesTheCharactersYawAndIts
 {
     CreateEffectTrigger trigger;
     std::strncpy(trigger.m_aText[0].sz, "Fx_Test", sizeof trigger.m_aText[0].sz - 1);
-    for (const float yaw : {90.0f, CMoverEx::kKeepYaw})
+    for (const float yaw : {90.0f, CharacterTurn::kKeepYaw})
     {
         SCOPED_TRACE(yaw);
         owner->SetDestYawMode(10.0f, 1);
-        owner->SetDestYaw(30.0f); // turning from 10 to 30
+        owner->Turn().SetDestYaw(30.0f); // turning from 10 to 30
         tagACTION_BUFFER entry = TriggerEntry(ACT_CREATE_EFFECT, &trigger);
         entry.AppendInt32(0);
         entry.AppendFloat(yaw);
         entry.nLength = 0;
         EXPECT_EQ(owner->ActionBufferProcess(entry), 1);
         EXPECT_NEAR(owner->GetYaw(), 10.0f, 0.01f);
-        EXPECT_FLOAT_EQ(owner->GetDestYaw(), 30.0f);
+        EXPECT_FLOAT_EQ(owner->Turn().GetDestYaw(), 30.0f);
     }
 }
 
@@ -242,12 +242,12 @@ TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhere
     EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 1);
     EXPECT_TRUE(owner->Fade().IsWeaponMainFading());
     EXPECT_FALSE(owner->Fade().IsWeaponSubFading()) << "flag A alone fades the main weapon";
-    EXPECT_FALSE(owner->IsBodyFadeRunning());
+    EXPECT_FALSE(owner->Fade().IsBodyFadeRunning());
 
     trigger.m_bFadeA = 0;
     owner->SetAlpha(0.7f);
     EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 0);
-    EXPECT_TRUE(owner->IsBodyFadeRunning());
+    EXPECT_TRUE(owner->Fade().IsBodyFadeRunning());
     EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().from, 0.7f) << "neither flag: from the current alpha";
     EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().to, 0.2f);
     EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().duration, 2.0f);
@@ -425,7 +425,7 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
         walked.push_back(owner->GetPosition().x);
     }
     EXPECT_EQ(walked, (std::vector<float>{1000.0f, 2000.0f, 0.0f, 1000.0f})) << "the given group, then the next ones";
-    EXPECT_EQ(owner->GetDestYaw(), 45.0f) << "a yaw of -1 takes the box's own";
+    EXPECT_EQ(owner->Turn().GetDestYaw(), 45.0f) << "a yaw of -1 takes the box's own";
 }
 
 TEST_F(TriggerActionTest, UserCommandsTakeEffectOnlyWhereTheyMay)
@@ -522,14 +522,14 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     skill.chargeDistanceMin = 100;
     skill.chargeDistanceMax = 500;
     skill.chargeStepTimes[0] = 2000;
-    owner->SetCurAction(&skill);
+    owner->CurrentAction().SetCurAction(&skill);
     owner->SetStatus(OBJ_STATUS_ATTACK);
     owner->Cast().SetHeldTime(1.0f);
     EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(*owner), 300.0f);
     owner->Cast().SetHeldTime(5.0f);
     EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(*owner), 500.0f);
     EXPECT_FLOAT_EQ(owner->Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
-    owner->SetCurAction(nullptr);
+    owner->CurrentAction().SetCurAction(nullptr);
 
     owner->Abilities().SetAbilityValue(50, 7.5f);
     owner->Abilities().SetAbilityValue(55, 9.0f);

@@ -130,7 +130,7 @@ protected:
         if (monster)
         {
             Testing::EndSpawnMotion(*monster);
-            monster->SetMaxHP(100.0f);
+            monster->Stats().SetMaxHP(100.0f);
             monster->SetHP(100.0f);
             monster->SetCreatePos(position);
         }
@@ -307,7 +307,7 @@ TEST_F(AiControllerTest, TargetVariablesReadTheTargetLookedUpAgain)
     EXPECT_NEAR(ai->GetConditionFloatData(FSMVAR_TARGETDISTANCE_CAPSULE, 0), 280.0f, 0.01f);
     monster->SetOrientationYaw(180.0f);
     EXPECT_NEAR(ai->GetConditionFloatData(FSMVAR_TARGET_DIRECTION, 0), 180.0f, 0.01f) << "behind";
-    me->SetMaxHP(120.0f);
+    me->Stats().SetMaxHP(120.0f);
     me->SetHP(37.0f);
     EXPECT_EQ(ai->GetConditionIntData(FSMVAR_TARGETHEALTH, 0), 30);
     EXPECT_EQ(ai->GetConditionIntData(FSMVAR_FRIEND_COUNT, 0), 0);
@@ -328,17 +328,17 @@ TEST_F(AiControllerTest, AReturningMonsterHealsOnlyNearItsSpawnPointAndIsInvinci
     ai->ChangeAiState(FSMSTATES_RETURN);
     EXPECT_TRUE(monster->IsInvincibleActor());
     EXPECT_TRUE(monster->CheckMoveTick(0)) << "the walk home started";
-    EXPECT_EQ(monster->GetHP(), 40.0f);
+    EXPECT_EQ(monster->Stats().GetHP(), 40.0f);
     // Standing 75 units away (more than the capsule's 20 + 50): no healing, another walk.
     monster->MoveingValueClear();
     monster->SetPosition(hkvVec3(85.0f, 10.0f, 0.0f));
     ai->UpdateReturn(0.0f);
-    EXPECT_EQ(monster->GetHP(), 40.0f);
+    EXPECT_EQ(monster->Stats().GetHP(), 40.0f);
     EXPECT_EQ(ai->GetCurrentState(), FSMSTATES_RETURN);
     monster->MoveingValueClear();
     monster->SetPosition(hkvVec3(70.0f, 10.0f, 0.0f));
     ai->UpdateReturn(0.0f);
-    EXPECT_EQ(monster->GetHP(), 100.0f);
+    EXPECT_EQ(monster->Stats().GetHP(), 100.0f);
     EXPECT_EQ(ai->GetCurrentState(), FSMSTATES_WAIT);
     EXPECT_FALSE(monster->IsInvincibleActor());
 }

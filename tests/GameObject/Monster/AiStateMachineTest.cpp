@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         OS::SeedRand(7);
-        monster->SetMaxHP(100.0f);
+        monster->Stats().SetMaxHP(100.0f);
         monster->SetHP(100.0f);
         ASSERT_EQ(ai.Initialize(monster.get()), 1);
         // The two free states, as a script registers them.
@@ -388,7 +388,7 @@ TEST_F(AiStateMachineTest, AReservedSlotNeverSetIsLeftOutOfTheTransitionsThatCom
 TEST_F(AiStateMachineTest, ReadersAnswerZeroOutsideTheirTables)
 {
     Health(37.0f);
-    monster->SetMaxHP(120.0f);
+    monster->Stats().SetMaxHP(120.0f);
     EXPECT_EQ(ai.GetConditionIntData(FSMVAR_HEALTH, 0), 30);
     EXPECT_EQ(ai.GetConditionIntData(FSMVAR_MAX, 0), 0);
     EXPECT_EQ(ai.GetConditionIntData(FSMVAR_TARGETDISTANCE, 0), 0) << "a float variable has no integer reader";

@@ -101,7 +101,7 @@ TEST_F(MonsterAttackTest, AnActionOfKindSixOrSevenBreaksOnceItsDamageReachesTheT
         tb_Skill action = AttackSkillRow(kSkill);
         action.actionKind = c.kind;
         action.breakThreshold = c.threshold;
-        monster.SetCurAction(&action);
+        monster.CurrentAction().SetCurAction(&action);
         monster.CurrentAction().SetStage(c.stage);
         int32_t brokeOn = -1;
         for (size_t i = 0; i < c.damages.size(); ++i)
@@ -120,7 +120,7 @@ TEST_F(MonsterAttackTest, AnActionOfKindSixOrSevenBreaksOnceItsDamageReachesTheT
             }
         }
         EXPECT_EQ(brokeOn, c.breaksOnHit);
-        monster.SetCurAction(nullptr);
+        monster.CurrentAction().SetCurAction(nullptr);
         objects.DeleteAll();
         Vision::Game.FreeRemovedEntities();
     }
@@ -131,7 +131,7 @@ TEST_F(MonsterAttackTest, AChainWithoutAnExecutionPointDropsItsFollowUpAtOnce)
     CMonster& monster = Monster(1);
     const tb_Skill* action = GameTableManager::GetInstance()->FindSkill(kSkill);
     ASSERT_NE(action, nullptr);
-    monster.SetCurAction(action);
+    monster.CurrentAction().SetCurAction(action);
     monster.SetNextSkill(kSkill, kFollowUp);
     monster.CurrentAction().SetStage(2);
     monster.UpdateActionTime(0.1f);
@@ -140,7 +140,7 @@ TEST_F(MonsterAttackTest, AChainWithoutAnExecutionPointDropsItsFollowUpAtOnce)
     monster.UpdateActionTime(0.1f);
     EXPECT_EQ(monster.GetNextSkillID(), 0u);
     EXPECT_EQ(monster.GetNextActionID(), 0u);
-    monster.SetCurAction(nullptr);
+    monster.CurrentAction().SetCurAction(nullptr);
 }
 
 TEST_F(MonsterAttackTest, AMonsterChangeActionCreatesTheNewMonsterWithTheTargetAndFacingOfTheOld)
@@ -174,7 +174,7 @@ TEST_F(MonsterAttackTest, AMovingInputCarriesTheMonsterTowardsItsTargetOnlyInThe
         general.m_iTestClient = testClient;
         const tb_Skill* action = GameTableManager::GetInstance()->FindSkill(kSkill);
         ASSERT_NE(action, nullptr);
-        monster.SetCurAction(action);
+        monster.CurrentAction().SetCurAction(action);
         monster.SetTargetID(target.GetID());
         VSmartPtr<MovingInputTrigger> move(new MovingInputTrigger);
         move->m_eKind = eTRIGGER_MOVING_INPUT;
@@ -188,7 +188,7 @@ TEST_F(MonsterAttackTest, AMovingInputCarriesTheMonsterTowardsItsTargetOnlyInThe
             EXPECT_GT(monster.GetPosition().y, 300.0f) << "it went most of the way";
         else
             EXPECT_FLOAT_EQ(monster.GetPosition().y, 0.0f) << "the server moves it online";
-        monster.SetCurAction(nullptr);
+        monster.CurrentAction().SetCurAction(nullptr);
         monster.SetPosition(hkvVec3());
     }
 }
@@ -250,19 +250,19 @@ TEST_F(MonsterAttackTest, AnActionOfKindEightHoldsTheFacingAndAStartingSuperArmo
     CMonster& monster = Monster(1);
     tb_Skill holding = AttackSkillRow(kSkill);
     holding.actionKind = 8;
-    monster.SetCurAction(&holding);
+    monster.CurrentAction().SetCurAction(&holding);
     monster.SetDirection(45.0f, 3);
-    EXPECT_FLOAT_EQ(monster.GetDestYaw(), 0.0f) << "mode 3 keeps the facing the action holds";
+    EXPECT_FLOAT_EQ(monster.Turn().GetDestYaw(), 0.0f) << "mode 3 keeps the facing the action holds";
     monster.SetDirectionTo(hkvVec3(0.0f, 100.0f, 0.0f));
-    EXPECT_FLOAT_EQ(monster.GetDestYaw(), 0.0f);
+    EXPECT_FLOAT_EQ(monster.Turn().GetDestYaw(), 0.0f);
     monster.SetDirection(30.0f, 0);
-    EXPECT_FLOAT_EQ(monster.GetDestYaw(), 30.0f) << "mode 0 always turns";
-    monster.SetCurAction(nullptr);
+    EXPECT_FLOAT_EQ(monster.Turn().GetDestYaw(), 30.0f) << "mode 0 always turns";
+    monster.CurrentAction().SetCurAction(nullptr);
     monster.SuperArmorBreak().Start();
     monster.SetDirection(60.0f, 3);
-    EXPECT_FLOAT_EQ(monster.GetDestYaw(), 30.0f) << "a starting break holds every mode but 0 and 1";
+    EXPECT_FLOAT_EQ(monster.Turn().GetDestYaw(), 30.0f) << "a starting break holds every mode but 0 and 1";
     monster.SuperArmorBreak().Clear();
     monster.SetDirection(60.0f, 3);
-    EXPECT_FLOAT_EQ(monster.GetDestYaw(), 60.0f);
+    EXPECT_FLOAT_EQ(monster.Turn().GetDestYaw(), 60.0f);
 }
 } // namespace

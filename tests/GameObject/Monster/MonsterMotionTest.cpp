@@ -95,12 +95,12 @@ TEST_F(MonsterMotionTest, AWornDownPartBreaksAndTheMonsterTurnsIntoItsBrokenBody
     const CharacterBreakableParts::PartState& part = monster.BreakableParts().GetPart(0);
     EXPECT_EQ(part.tableId, kPartsRow);
     EXPECT_EQ(part.bodyPart, kPartFlag);
-    EXPECT_EQ(part.maxHp, static_cast<int32_t>(monster.GetMaxHP() / 2.0f));
+    EXPECT_EQ(part.maxHp, static_cast<int32_t>(monster.Stats().GetMaxHP() / 2.0f));
     EXPECT_EQ(monster.BreakableParts().GetPart(1).tableId, kSecondPartsRow);
-    const float hp = monster.GetHP();
+    const float hp = monster.Stats().GetHP();
 
     monster.DamageProcessHP(7, part.maxHp, 0, kPartFlag);
-    EXPECT_EQ(monster.GetHP(), hp) << "the part took the damage";
+    EXPECT_EQ(monster.Stats().GetHP(), hp) << "the part took the damage";
     EXPECT_EQ(part.hp, 0);
     EXPECT_EQ(monster.GetAnimName(monster.GetCurrentAnimKey()), "B_Break");
     EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 1);
@@ -115,7 +115,7 @@ TEST_F(MonsterMotionTest, AWornDownPartBreaksAndTheMonsterTurnsIntoItsBrokenBody
     const CMonster* broken = objects.GetMonster(1u);
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->GetTableID(), static_cast<int32_t>(kOnePartBroken));
-    EXPECT_EQ(broken->GetHP(), hp);
+    EXPECT_EQ(broken->Stats().GetHP(), hp);
 }
 
 TEST_F(MonsterMotionTest, APartWornDownWithoutItsBrokenPartsRowEndsTheDamageReportBeforeTheHitIsCounted)
@@ -190,14 +190,14 @@ TEST_F(MonsterMotionTest, ASeeThroughMonsterFadesBackIntoViewWithItsNextMotion)
     GiveMotions(monster);
     monster.SetShaderFlagValue(8, 1);
     monster.ChangeMotion(eMotion_Run, 1, 1);
-    EXPECT_TRUE(monster.Fade().IsBodyFading());
+    EXPECT_TRUE(monster.Fade().IsBodyFadeRunning());
     EXPECT_EQ(monster.Fade().GetBodyRun().to, 1.0f);
     EXPECT_FLOAT_EQ(monster.Fade().GetBodyRun().duration, 0.1f);
 
     CMonster& opaque = Monster(2, kPlain);
     GiveMotions(opaque);
     opaque.ChangeMotion(eMotion_Run, 1, 1);
-    EXPECT_FALSE(opaque.Fade().IsBodyFading()) << "no transparency, no fade";
+    EXPECT_FALSE(opaque.Fade().IsBodyFadeRunning()) << "no transparency, no fade";
 }
 
 TEST_F(MonsterMotionTest, AnEntranceIsNotClearedAndAHeldLockIsReleasedBeforeTheNextMotion)

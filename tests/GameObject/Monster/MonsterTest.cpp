@@ -191,9 +191,9 @@ TEST_F(MonsterTest, AMonsterStartsAtFullStrengthAndItsRowsLevelAndScaleAndTheTes
         GeneralTesting::UseInstance(&configured);
         CMonster& monster = Monster(id++, c.table);
         GeneralTesting::UseInstance(&general);
-        EXPECT_EQ(monster.GetMaxHP(), c.hp);
-        EXPECT_EQ(monster.GetHP(), c.hp);
-        EXPECT_EQ(monster.GetAttackSpeedRate(), 1.0f);
+        EXPECT_EQ(monster.Stats().GetMaxHP(), c.hp);
+        EXPECT_EQ(monster.Stats().GetHP(), c.hp);
+        EXPECT_EQ(monster.Stats().GetAttackSpeedRate(), 1.0f);
         EXPECT_EQ(monster.GetMaxSuperArmorGage(), c.armour);
         EXPECT_EQ(monster.GetCurSuperArmorGage(), c.armour);
         if (c.table == kArmoured)
@@ -378,10 +378,10 @@ TEST_F(MonsterTest, AnUndyingMonsterAtZeroKeepsOneHitPointAndBecomesInvincible)
 {
     general.m_iTestClient = 1;
     CMonster& monster = Monster(1, kUndying);
-    monster.SetMaxHP(100.0f);
+    monster.Stats().SetMaxHP(100.0f);
     monster.SetHP(100.0f);
     EXPECT_EQ(monster.DamageProcessHP(7, 500, 0, 0), 0);
-    EXPECT_EQ(monster.GetHP(), 1.0f);
+    EXPECT_EQ(monster.Stats().GetHP(), 1.0f);
     EXPECT_TRUE(monster.IsStatus(OBJ_STATUS_DEATH));
     EXPECT_EQ(monster.GetDefenseType(), 3);
     EXPECT_FALSE(monster.IsStatus(OBJ_STATUS_DIE));
@@ -392,12 +392,12 @@ TEST_F(MonsterTest, ANegativeDamageOnlyGivesATargetlessMonsterItsTarget)
 {
     general.m_iTestClient = 1;
     CMonster& monster = Monster(1, kOrdinaryMonster);
-    const float hp = monster.GetHP();
+    const float hp = monster.Stats().GetHP();
     EXPECT_EQ(monster.DamageProcessHP(42, -5, 0, 0), 1);
     EXPECT_EQ(monster.GetTargetID(), 42u);
     EXPECT_TRUE(monster.GetAggroTable().empty());
     EXPECT_EQ(monster.m_iHitCount, 0);
-    EXPECT_EQ(monster.GetHP(), hp);
+    EXPECT_EQ(monster.Stats().GetHP(), hp);
 }
 
 // ---- death ----

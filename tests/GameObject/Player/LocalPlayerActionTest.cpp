@@ -416,7 +416,7 @@ TEST_F(LocalPlayerActionTest, ASecondEvadeWithinASecondOfTheMarkIsRefused)
     player.SetHP(100.0f);
     player.EvadeInput().SetMark(0.0f);
     EXPECT_TRUE(player.ActionEvade(0));
-    EXPECT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kEvadeSkill));
+    EXPECT_EQ(player.CurrentAction().GetCurAction(), GameTableManager::GetInstance()->FindSkill(kEvadeSkill));
 }
 
 TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowOftenTheDefaultAttackWasLetGo)
@@ -522,7 +522,7 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillLowersTheProgramsPointerSensitivityAnd
         player.StartSkillAction(static_cast<int32_t>(kAimedSkill), 0);
         EXPECT_TRUE(player.SkillStart().IsAiming());
         EXPECT_EQ(CGeneral::GetMouseSensitivity(), 1) << "a quarter of 3, at least 1";
-        player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
+        player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
         if (cancel)
             player.CancelSkillAction();
         else
@@ -545,7 +545,7 @@ TEST_F(LocalPlayerActionTest, ASkillWithCameraFlagsTakesTheCameraInputAndHoldsIt
         player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
         EXPECT_EQ(lookAt->m_uFlags & kHeld, kHeld);
         EXPECT_EQ(lookAt->m_uFlags & CameraLookAtInputModifier::LOOKAT_YAW_LOCKED, 0u);
-        player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
+        player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
         if (cancel)
             player.CancelSkillAction();
         else
@@ -576,7 +576,7 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
     {
         SCOPED_TRACE(c.name);
         camera->SetOrientation(10.0f, 0.0f, 0.0f);
-        player.SetCurAction(c.skill ? GameTableManager::GetInstance()->FindSkill(c.skill) : nullptr);
+        player.CurrentAction().SetCurAction(c.skill ? GameTableManager::GetInstance()->FindSkill(c.skill) : nullptr);
         if (c.userLocked)
             player.AddInputLock(CMyPlayer::kInputLockCutScene);
         else
@@ -585,7 +585,7 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
         EXPECT_EQ(camera->GetOrientation().x != 10.0f, c.turns);
     }
     player.RemoveInputLock(CMyPlayer::kInputLockCutScene);
-    player.SetCurAction(nullptr);
+    player.CurrentAction().SetCurAction(nullptr);
     player.Directing().SetCameraFollow(0);
     CLogicCamera_cl::RemoveMainCamera();
 }
@@ -610,13 +610,13 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
         if (buffer->GetHistoryEntry(n).keyCode == kReleased) ++releasedEntries;
     EXPECT_EQ(releasedEntries, 0) << "a released press is forgotten";
     EXPECT_TRUE(buffer->IsKeyHeld(kHeld)) << "a held key stays held";
-    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
+    player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
     player.EndSkillAction();
     CLogicCamera_cl::RemoveMainCamera();
 
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
     EXPECT_FLOAT_EQ(player.SkillStart().GetCameraDistance(), 0.0f) << "without the follow camera";
-    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
+    player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
     player.EndSkillAction();
     CKeyboardBuffer::DestroyInstance();
 }
@@ -655,7 +655,7 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillPullsTheCameraBackToThePlayersFrontAnd
 
     // The pull has run its course when the skill ends.
     lookAt->m_fDistance = 510.0f;
-    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
+    player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
     player.EndSkillAction();
     EXPECT_EQ(camera->GetOrientation(), hkvVec3(30.0f, 0.0f, -19.0f));
     EXPECT_EQ(lookAt->m_uFlags & CameraLookAtInputModifier::LOOKAT_INPUT_OFF, 0u);
@@ -674,7 +674,7 @@ TEST_F(LocalPlayerActionTest, ACameraLockedByTheFollowCameraStaysWhereItLooksWhe
     camera->SetOrientation(30.0f, 0.0f, -19.0f);
     player.StartSkillAction(static_cast<int32_t>(kAimedSkill), 0);
     EXPECT_EQ(camera->GetOrientation(), hkvVec3(30.0f, 0.0f, -19.0f));
-    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
+    player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
     player.CancelSkillAction();
     CLogicCamera_cl::RemoveMainCamera();
     CGeneral::SetMouseSensitivity(0);
@@ -761,7 +761,7 @@ TEST_F(LocalPlayerActionTest, TheEndStopsACameraShakeOnlyWhileOneOfTheSkillsOwnA
         SCOPED_TRACE(stops);
         shake->Start(1.0f);
         player.SetCurrentAnimKey(playing);
-        player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kShakingSkill));
+        player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kShakingSkill));
         player.EndSkillAction();
         EXPECT_EQ(shake->IsActive(), !stops);
         EXPECT_EQ(shake->m_Timer.IsEnabled(), !stops);
@@ -792,7 +792,7 @@ TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwis
     COptionManager& options = COptionManager::GetInstance();
     options.SetCameraControlMode(1);
     options.SetCameraLookAtToAttack(1);
-    player.SetCurAction(nullptr);
+    player.CurrentAction().SetCurAction(nullptr);
     player.SetOrientationYaw(90.0f);
     player.SetStatus(OBJ_STATUS_ATTACK);
     player.UpdateTurn(0.01f);
@@ -806,9 +806,9 @@ TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwis
     player.ClearStatus(OBJ_STATUS_DEATH);
     player.ClearStatus(OBJ_STATUS_ATTACK);
 
-    player.SetDestPitch(20.0f);
+    player.Turn().SetDestPitch(20.0f);
     player.UpdateTurn(0.01f);
-    EXPECT_FLOAT_EQ(player.GetDestPitch(), 0.0f) << "not following the camera, the upper body is not pitched";
+    EXPECT_FLOAT_EQ(player.Turn().GetDestPitch(), 0.0f) << "not following the camera, the upper body is not pitched";
     CLogicCamera_cl::RemoveMainCamera();
 }
 
@@ -826,7 +826,7 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     player.OnEvadeEnd(eMotion_None);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
     player.EvadeInput().SetMark(0.0f);
-    player.SetCurAction(nullptr);
+    player.CurrentAction().SetCurAction(nullptr);
     player.m_sKnockDownPhase = 2;
     player.m_fDownTime = 3.0f;
     player.SetHitDown(true);
@@ -834,7 +834,7 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     ASSERT_TRUE(player.ActionEvade(0));
     EXPECT_EQ(player.m_sMotion, eMotion_Roll);
     EXPECT_EQ(player.MotionState().GetEvadeDirection(), 10) << "the recovery's speed code with the camera mode 0";
-    EXPECT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kRecoverySkill));
+    EXPECT_EQ(player.CurrentAction().GetCurAction(), GameTableManager::GetInstance()->FindSkill(kRecoverySkill));
     EXPECT_EQ(player.m_fDownTime, 0.0f);
     COptionManager::GetInstance().SetCameraControlMode(1);
 }
@@ -929,12 +929,12 @@ TEST_F(LocalPlayerActionTest, AnInputFlagEntryOfMovementLeavesAPlayerOnFurniture
 TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashSkill)
 {
     player.ActionDash(BoundKey(CKeyOption::kUp));
-    ASSERT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kDashSkill));
+    ASSERT_EQ(player.CurrentAction().GetCurAction(), GameTableManager::GetInstance()->FindSkill(kDashSkill));
     EXPECT_TRUE(player.IsDashing());
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_DASH));
     EXPECT_EQ(player.EvadeInput().GetDashKey(), BoundKey(CKeyOption::kUp));
     player.OnDashEnd(eMotion_None);
-    EXPECT_EQ(player.GetCurAction(), nullptr);
+    EXPECT_EQ(player.CurrentAction().GetCurAction(), nullptr);
     EXPECT_FALSE(player.IsDashing());
 }
 
@@ -958,7 +958,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the evade takes the keys for this frame";
 
     player.OnEvadeEnd(eMotion_None);
-    player.SetCurAction(nullptr);
+    player.CurrentAction().SetCurAction(nullptr);
     player.ChangeMotion(eMotion_Stand, 1, 1);
     player.EvadeInput().SetMark(0.0f);
     CPacketParser::GetInstance().SetInMaze(0);
@@ -1051,7 +1051,7 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        player.SetCurAction(GameTableManager::GetInstance()->FindSkill(c.skill));
+        player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(c.skill));
         if (c.acting)
             player.SetStatus(OBJ_STATUS_ATTACK);
         else
@@ -1064,7 +1064,7 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
         EXPECT_EQ(player.m_byMoveDirType, c.direction);
         keys.PushKey(BoundKey(c.action), 1);
     }
-    player.SetCurAction(nullptr);
+    player.CurrentAction().SetCurAction(nullptr);
     player.ClearStatus(OBJ_STATUS_ATTACK);
     player.InputWindow().SetFlags(0);
     options.SetCameraControlMode(cameraMode);
@@ -1247,10 +1247,10 @@ TEST_F(LocalPlayerActionTest, APreInputNeedsARunningSkillAndAFollowUpOfNoLowerSk
     const int32_t attack = BoundKey(CKeyOption::kDefaultAttack);
     const int32_t special = BoundKey(CKeyOption::kSpecialAttack);
     EXPECT_FALSE(player.CanPreInput(attack)) << "nothing runs";
-    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
+    player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
     EXPECT_TRUE(player.CanPreInput(attack));
     EXPECT_TRUE(player.CanPreInput(special)) << "category 2 after category 0";
-    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kSpecialSkill));
+    player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kSpecialSkill));
     EXPECT_FALSE(player.CanPreInput(attack)) << "category 0 after category 2";
     EXPECT_FALSE(player.CanPreInput(250)) << "a key without a skill";
 }
@@ -1260,7 +1260,7 @@ TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindo
     CKeyboardBuffer::CreateInstance();
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     // The first attack of the combo runs, without action data and so without an extra-input window.
-    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
+    player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
     player.SetStatus(OBJ_STATUS_ATTACK);
     ASSERT_TRUE(player.CanPreInput(key));
     EXPECT_EQ(player.InputProcess(key, 0), 1);
@@ -1280,7 +1280,7 @@ TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndFor
     EXPECT_EQ(buffer.GetClickKey(), 0);
 
     player.Stance().SetBattlePose(1);
-    player.SetCurAction(nullptr);
+    player.CurrentAction().SetCurAction(nullptr);
     buffer.RecordClick(key, 1);
     log.Clear();
     player.CheckPreAttackKey();
@@ -1415,7 +1415,7 @@ TEST_F(LocalPlayerActionTest, AnEndedSkillLinksOnByItsChanceToTheWaitingTargetOr
         player.SetTargetID(kNoObjectID);
         player.SkillLink().SetLinkSkill(0);
         player.SkillLink().WaitForTarget(c.waitingTarget);
-        player.SetCurAction(tables.FindSkill(c.skill));
+        player.CurrentAction().SetCurAction(tables.FindSkill(c.skill));
         player.EndSkillAction();
         EXPECT_EQ(player.SkillLink().GetLinkSkill(), c.linkSkill);
         EXPECT_EQ(player.GetTargetID(), c.target);
@@ -1470,7 +1470,7 @@ protected:
         player.AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Test"));
         running = *GameTableManager::GetInstance()->FindSkill(kCombo[0]);
         running.animationNames = {WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"Attack01")};
-        player.SetCurAction(&running);
+        player.CurrentAction().SetCurAction(&running);
         player.CurrentAction().SetStage(3);
         player.SetStatus(OBJ_STATUS_ATTACK);
         CKeyboardBuffer::CreateInstance();
@@ -1478,7 +1478,7 @@ protected:
     void TearDown() override
     {
         CKeyboardBuffer::DestroyInstance();
-        player.SetCurAction(nullptr);
+        player.CurrentAction().SetCurAction(nullptr);
         LocalPlayerActionTest::TearDown();
         Vision::ResourceSystem.UnregisterResourceManager(&manager);
         manager.UnloadAll();
@@ -1534,13 +1534,13 @@ TEST_F(LocalPlayerPreInputTest, TheAimPitchIsTheCameraPitchTimesTheAnimationsFac
         running.animationNames[3] = WText<2047>(c.animation);
         player.Movement().SetRampStart(c.fadeStart);
         player.SetCurrentSequencePosition(c.played);
-        player.SetDestPitch(99.0f);
+        player.Turn().SetDestPitch(99.0f);
         player.UpdateFacing(0, nullptr, 0);
-        EXPECT_NEAR(player.GetDestPitch(), c.pitch, 0.01f) << c.why;
+        EXPECT_NEAR(player.Turn().GetDestPitch(), c.pitch, 0.01f) << c.why;
     }
     player.Movement().SetRampStart(0.0f);
     player.UpdateFacing(1, nullptr, 0);
-    EXPECT_NEAR(player.GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
+    EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
     camera->SetRotationMatrix(before);
 }
 
@@ -1554,7 +1554,7 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
     COptionManager::GetInstance().SetCameraLookAtToAttack(1);
     running.animationNames[3] = WText<2047>(u"Aim01");
     player.UpdateTurn(0.05f);
-    EXPECT_NEAR(player.GetDestPitch(), -15.0f, 0.01f);
+    EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f);
     EXPECT_NEAR(player.GetHeadLook().GetPitchBlendWeight(), -15.0f / 40.0f, 0.001f) << "full at 40 degrees";
     EXPECT_NEAR(player.GetDisplayedPitch(), -13.5f, 0.001f) << "270 degrees a second";
     player.UpdateTurn(0.05f);
@@ -1568,7 +1568,7 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
 
     player.GetHeadLook().SetUpperBodyLayer(false);
     player.UpdateTurn(0.05f);
-    EXPECT_FLOAT_EQ(player.GetDestPitch(), 0.0f) << "a model without an upper-body layer is not pitched";
+    EXPECT_FLOAT_EQ(player.Turn().GetDestPitch(), 0.0f) << "a model without an upper-body layer is not pitched";
     EXPECT_FLOAT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 0.0f);
     EXPECT_NEAR(player.GetDisplayedPitch(), -1.5f, 0.001f) << "and its shown pitch runs back";
     player.GetHeadLook().SetUpperBodyLayer(true);
@@ -1683,7 +1683,7 @@ TEST_F(LocalPlayerRequestTest, ASkillEndingMoreThanTenUnitsFromItsStartReportsTh
 TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneStateChange)
 {
     CKeyboardBuffer::CreateInstance();
-    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kChargeSkill));
+    player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kChargeSkill));
     player.AttackInput().SetHeldSkillKey(BoundKey(CKeyOption::kFirstUseSkill));
     for (int32_t frame = 0; frame < 3; ++frame)
     {
@@ -1714,7 +1714,7 @@ TEST_F(LocalPlayerRequestTest, AStartStageOfAHeldChargeTellsTheServerWhetherTheK
         const size_t all = peer.Received().size();
         action.actionType = c.type;
         action.actionKind = 0;
-        player.SetCurAction(&action);
+        player.CurrentAction().SetCurAction(&action);
         player.SetStatus(OBJ_STATUS_ATTACK);
         player.CurrentAction().SetStage(0);
         player.CurrentAction().SetStageLayout(4);
@@ -1729,7 +1729,7 @@ TEST_F(LocalPlayerRequestTest, AStartStageOfAHeldChargeTellsTheServerWhetherTheK
             EXPECT_EQ(reports.back().Fields()[4], c.charging) << "after the mover id, the held flag";
         }
     }
-    player.SetCurAction(nullptr);
+    player.CurrentAction().SetCurAction(nullptr);
     player.ClearStatus(OBJ_STATUS_ATTACK);
 }
 
@@ -1758,7 +1758,7 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         tb_Skill running{};
         running.id = kCombo[0];
         running.actionType = c.actionType;
-        player.SetCurAction(&running);
+        player.CurrentAction().SetCurAction(&running);
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
         player.InputWindow().SetFlags(c.inputFlags);
@@ -1775,7 +1775,7 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         }
         EXPECT_EQ(stateChanges, c.stateChanges);
         EXPECT_EQ(markings, c.markings);
-        player.SetCurAction(nullptr);
+        player.CurrentAction().SetCurAction(nullptr);
         player.ClearStatus(OBJ_STATUS_ATTACK);
     }
     EXPECT_TRUE(Attacks().empty()) << "the running skill takes the key";
@@ -1807,7 +1807,7 @@ TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHo
         tb_Skill running{};
         running.id = kCombo[0];
         running.actionType = c.actionType;
-        player.SetCurAction(&running);
+        player.CurrentAction().SetCurAction(&running);
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
         player.Charge().SetHeld(1);
@@ -1823,7 +1823,7 @@ TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHo
                 EXPECT_EQ(change.U8(), 0) << "the hold is let go";
             }
         EXPECT_EQ(stateChanges, c.stateChanges);
-        player.SetCurAction(nullptr);
+        player.CurrentAction().SetCurAction(nullptr);
     }
 }
 

@@ -263,7 +263,7 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingSkillThatEndsOrIsCancelledUnmarksItsTa
     {
         SCOPED_TRACE(c.name);
         const tb_Skill* marking = GameTableManager::GetInstance()->FindSkill(kMarkingSkill);
-        player.SetCurAction(marking);
+        player.CurrentAction().SetCurAction(marking);
         player.StartTargetMarking(*marking);
         player.UpdateTargetMarking(0.1f);
         ASSERT_EQ(player.Marking().GetMarked(), (std::vector<uint32_t>{45}));
@@ -288,7 +288,7 @@ TEST_F(LocalPlayerFrameStepsTest, AnAimedSkillShowsItsGroundMarkerWhileItCharges
     ground.maxX = ground.maxY = 2000.0f;
     VisCollisionToolkit_cl::GetInstance().AddSurface(ground);
     VInputManagerPC::GetMouse().SetPosition(640, 360);
-    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill));
+    player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill));
     player.CurrentAction().SetStage(0);
     player.UpdateSkillTargetPoint();
     EXPECT_FALSE(player.SkillTargetPoint().HasMarker()) << "not in a charge phase";
@@ -300,7 +300,7 @@ TEST_F(LocalPlayerFrameStepsTest, AnAimedSkillShowsItsGroundMarkerWhileItCharges
     player.CurrentAction().SetStage(2);
     player.UpdateSkillTargetPoint();
     EXPECT_EQ(player.SkillTargetPoint().GetMarker(), marker.GetPtr()) << "one marker, moved";
-    player.SetCurAction(nullptr);
+    player.CurrentAction().SetCurAction(nullptr);
     player.UpdateSkillTargetPoint();
     EXPECT_FALSE(player.SkillTargetPoint().HasMarker());
     EXPECT_TRUE(marker->IsFinished());
@@ -313,7 +313,7 @@ TEST_F(LocalPlayerFrameStepsTest, TheAimFindsAMonsterInReachUnderTheScreenCentre
     CameraBehindThePlayer();
     CMonster& monster = MonsterAt(44, hkvVec3(0.0f, 200.0f, 0.0f));
     ColliderAround(monster);
-    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill));
+    player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill));
     player.UpdateSkillTargetPoint();
     EXPECT_TRUE(player.AimCheck().GetAnswer()) << "150 from the reach's start, within its 550";
     EXPECT_EQ(player.AimCheck().GetCrossHairAimType(), 1);

@@ -62,7 +62,7 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
         EXPECT_EQ(player.m_sMotion, eMotion_Stand);
         EXPECT_TRUE(player.IsInputEnabled());
         EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' "));
-        EXPECT_EQ(player.IsBodyFadeRunning(), c.invisible);
+        EXPECT_EQ(player.Fade().IsBodyFadeRunning(), c.invisible);
         if (c.invisible)
             EXPECT_FLOAT_EQ(player.Fade().GetBodyRun().to, 0.5f);
         else

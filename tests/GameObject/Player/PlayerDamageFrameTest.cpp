@@ -403,7 +403,7 @@ TEST_F(PlayerDamageFrameTest, OfflineACardSummonsOwnAttackEventHitsForItsOwnerAn
     Arm(*summon);
     summon->SetPosition(monster->GetPosition());
     me->SetPosition(hkvVec3(5000.0f, 0.0f, 0.0f));
-    summon->SetCurAction(GameTableManager::GetInstance()->FindSkill(kDamageSkill));
+    summon->CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kDamageSkill));
     tb_Akashic_Records record;
     record.f6_10[0] = 1;
     record.f19 = 1;

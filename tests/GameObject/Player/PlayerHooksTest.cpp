@@ -196,11 +196,11 @@ TEST_F(PlayerHooksTest, AbilitiesStartAtFullRateAndTheOfflineModeGivesTheTestMax
     {
         CGeneral::GetInstance()->m_iTestClient = offline;
         VSmartPtr<CPlayer> player = Player();
-        player->SetMaxHP(800.0f);
+        player->Stats().SetMaxHP(800.0f);
         player->CalcAbility();
-        EXPECT_FLOAT_EQ(player->GetMoveSpeedRate(), 1.0f);
-        EXPECT_FLOAT_EQ(player->GetAttackSpeedRate(), 1.0f);
-        EXPECT_FLOAT_EQ(player->GetMaxHP(), offline ? 3000.0f : 800.0f);
+        EXPECT_FLOAT_EQ(player->Stats().GetMoveSpeedRate(), 1.0f);
+        EXPECT_FLOAT_EQ(player->Stats().GetAttackSpeedRate(), 1.0f);
+        EXPECT_FLOAT_EQ(player->Stats().GetMaxHP(), offline ? 3000.0f : 800.0f);
     }
 }
 
@@ -232,23 +232,23 @@ TEST_F(PlayerHooksTest, APlayerDiesOnlyInMazesAndRevivesWithFullHealth)
     CItem& ring = *equip.GetEquipItem(5);
     ASSERT_TRUE(equip.IsEquip(5));
     ring.ChangeAccAnimation("ACC_Active");
-    player->SetMaxHP(900.0f);
+    player->Stats().SetMaxHP(900.0f);
     player->SetHP(100.0f);
     player->Die(eMotion_None, 0);
     EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DIE)) << "outside mazes";
-    EXPECT_FLOAT_EQ(player->GetHP(), 100.0f);
+    EXPECT_FLOAT_EQ(player->Stats().GetHP(), 100.0f);
 
     EnterMaze(3);
     player->Die(eMotion_None, 0);
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DIE));
-    EXPECT_FLOAT_EQ(player->GetHP(), 0.0f);
+    EXPECT_FLOAT_EQ(player->Stats().GetHP(), 0.0f);
     EXPECT_EQ(ring.GetAccAnimation(), "ACC_Death");
 
     player->SetStatus(OBJ_STATUS_RUN);
     player->Revive();
     EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DIE));
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_RUN)) << "revival keeps the run";
-    EXPECT_FLOAT_EQ(player->GetHP(), 900.0f);
+    EXPECT_FLOAT_EQ(player->Stats().GetHP(), 900.0f);
     EXPECT_EQ(ring.GetAccAnimation(), "ACC_Active");
 }
 

@@ -154,12 +154,12 @@ TEST_F(PlayerRecordTest, TheRecordsHealthAndItsTwoSpeedPercentsAreKeptAsTheyCome
         info.stats.moveRate = c.move;
         info.stats.actionRate = c.action;
         player->ApplyCharInfoStatus(info);
-        EXPECT_FLOAT_EQ(player->GetHP(), static_cast<float>(c.hp));
-        EXPECT_FLOAT_EQ(player->GetMaxHP(), c.shownMax);
+        EXPECT_FLOAT_EQ(player->Stats().GetHP(), static_cast<float>(c.hp));
+        EXPECT_FLOAT_EQ(player->Stats().GetMaxHP(), c.shownMax);
         EXPECT_FLOAT_EQ(player->Stats().Get(CharacterStats::kMoveSpeed), c.move);
         EXPECT_FLOAT_EQ(player->Stats().Get(CharacterStats::kAttackSpeed), c.action);
-        EXPECT_FLOAT_EQ(player->GetMoveSpeedRate(), c.move / 100.0f);
-        EXPECT_FLOAT_EQ(player->GetAttackSpeedRate(), c.action / 100.0f);
+        EXPECT_FLOAT_EQ(player->Stats().GetMoveSpeedRate(), c.move / 100.0f);
+        EXPECT_FLOAT_EQ(player->Stats().GetAttackSpeedRate(), c.action / 100.0f);
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(PlayerRecordTest, AnAllZeroAppliedCustomisationShowsTheBaseLook)
     EXPECT_EQ(player->Customize().GetHairColour(), kBaseHairColour);
     EXPECT_EQ(player->Customize().GetBodyColour(), kBaseSkin);
     EXPECT_EQ(player->Customize().GetEyeTextureId(), kBaseEyes);
-    EXPECT_FLOAT_EQ(player->GetMaxHP(), 500.0f) << "a maximum is never below the current value";
+    EXPECT_FLOAT_EQ(player->Stats().GetMaxHP(), 500.0f) << "a maximum is never below the current value";
 
     STCharInfoEx other = Record();
     other.base.customOverride[PlayerCustomize::kCustomizeHairStyle] = kOtherHair;
@@ -301,7 +301,7 @@ TEST_F(PlayerRecordTest, InAPlayerFightAreaAChangeOfHealthOrSuperArmourRedrawsTh
     tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30012, .kind = 12}});
     GameWorldManager::GetInstance().ChangeMaze(30012);
     GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
-    player->SetMaxHP(1000.0f);
+    player->Stats().SetMaxHP(1000.0f);
     player->SetMaxSuperArmorGage(200.0f);
     player->SetHP(250.0f);
     EXPECT_EQ(player->NamePlate().GetHeadUpGauges(), (std::array<float, 2>{0.25f, 0.0f})) << "no super armour yet";
@@ -378,7 +378,7 @@ TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePo
     info.stateFlags = 0x2;
     Apply(info);
     EXPECT_TRUE(player->Stance().GetBattlePose() != 0);
-    EXPECT_FLOAT_EQ(player->GetHP(), 0.0f);
+    EXPECT_FLOAT_EQ(player->Stats().GetHP(), 0.0f);
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DIE));
 
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;

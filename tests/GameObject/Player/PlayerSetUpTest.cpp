@@ -106,11 +106,11 @@ protected:
 TEST_F(PlayerSetUpTest, APlayerStartsWithThreeThousandHitPointsOfThreeThousand)
 {
     const VSmartPtr<CPlayer> other = Player();
-    EXPECT_FLOAT_EQ(other->GetMaxHP(), 3000.0f);
-    EXPECT_FLOAT_EQ(other->GetHP(), 3000.0f);
+    EXPECT_FLOAT_EQ(other->Stats().GetMaxHP(), 3000.0f);
+    EXPECT_FLOAT_EQ(other->Stats().GetHP(), 3000.0f);
     const CMyPlayer& me = Testing::MakeLocalPlayer(objects, 11);
-    EXPECT_FLOAT_EQ(me.GetMaxHP(), 3000.0f);
-    EXPECT_FLOAT_EQ(me.GetHP(), 3000.0f);
+    EXPECT_FLOAT_EQ(me.Stats().GetMaxHP(), 3000.0f);
+    EXPECT_FLOAT_EQ(me.Stats().GetHP(), 3000.0f);
 }
 
 TEST_F(PlayerSetUpTest, OnlyOtherPlayersAreAmongWhatTheMouseCanPointAt)
@@ -195,24 +195,24 @@ TEST_F(PlayerSetUpTest, APlayerTurnsAtOnceExceptInModeThreeAndNotAtAllWhileAnAct
         SCOPED_TRACE(c.name);
         VSmartPtr<CPlayer> player = Player();
         player->SetOrientationYaw(0.0f);
-        player->SetDestYaw(0.0f);
+        player->Turn().SetDestYaw(0.0f);
         if (c.held) player->ActionTriggers().Hold(-1.0f);
         player->SetDestYawMode(90.0f, c.mode);
         EXPECT_FLOAT_EQ(player->GetOrientationYaw(), c.yaw);
-        EXPECT_FLOAT_EQ(player->GetDestYaw(), c.destYaw);
+        EXPECT_FLOAT_EQ(player->Turn().GetDestYaw(), c.destYaw);
     }
 }
 
 TEST_F(PlayerSetUpTest, AHeldFacingIgnoresATurnTowardsAPoint)
 {
     VSmartPtr<CPlayer> player = Player();
-    player->SetDestYaw(0.0f);
+    player->Turn().SetDestYaw(0.0f);
     player->ActionTriggers().Hold(-1.0f);
     player->SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
-    EXPECT_FLOAT_EQ(player->GetDestYaw(), 0.0f);
+    EXPECT_FLOAT_EQ(player->Turn().GetDestYaw(), 0.0f);
     player->ActionTriggers().ReleaseHold();
     player->SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
-    EXPECT_NE(player->GetDestYaw(), 0.0f);
+    EXPECT_NE(player->Turn().GetDestYaw(), 0.0f);
 }
 
 TEST_F(PlayerSetUpTest, WithReducedEffectsAnotherPlayersParticlesShowOutsideMazesAndHideInThem)

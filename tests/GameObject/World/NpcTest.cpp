@@ -326,21 +326,21 @@ TEST_F(NpcTest, AStandingNpcMovesOnAlongItsWaypointsOnceASecond)
 TEST_F(NpcTest, AnNpcTurnsAtOnceForEveryYawModeButThreeAndOnlyWantsTheYawTowardAPoint)
 {
     CNpc& npc = Npc();
-    npc.SetInstantTurn(0);
+    npc.Turn().SetInstantTurn(0);
     for (const auto& [mode, turns] : {std::tuple{uint8_t{1}, true}, std::tuple{uint8_t{0}, true},
                                       std::tuple{uint8_t{2}, true}, std::tuple{uint8_t{3}, false}})
     {
         npc.SetOrientationYaw(0.0f);
         npc.SetDestYawMode(45.0f, mode);
-        EXPECT_FLOAT_EQ(npc.GetDestYaw(), 45.0f) << "mode " << int{mode};
+        EXPECT_FLOAT_EQ(npc.Turn().GetDestYaw(), 45.0f) << "mode " << int{mode};
         EXPECT_FLOAT_EQ(npc.GetOrientationYaw(), turns ? 45.0f : 0.0f) << "mode " << int{mode};
     }
     npc.SetOrientationYaw(0.0f);
     npc.SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
-    EXPECT_FLOAT_EQ(npc.GetDestYaw(), 90.0f);
+    EXPECT_FLOAT_EQ(npc.Turn().GetDestYaw(), 90.0f);
     EXPECT_FLOAT_EQ(npc.GetOrientationYaw(), 0.0f) << "it turns over the frames that follow";
     npc.SetDirectionTo(npc.GetPosition());
-    EXPECT_FLOAT_EQ(npc.GetDestYaw(), 90.0f) << "its own place gives no direction";
+    EXPECT_FLOAT_EQ(npc.Turn().GetDestYaw(), 90.0f) << "its own place gives no direction";
 }
 
 TEST_F(NpcTest, AWalkEndingOnItsWaypointStartsTheWaitThere)
@@ -449,7 +449,7 @@ TEST_F(NpcTest, AnNpcLetsGoOfItsTargetOnceItFacesWithinADegreeOfItsWantedYaw)
     for (const auto& [facing, wanted, keeps] : {std::tuple{0.0f, 0.9f, false}, std::tuple{0.0f, 1.5f, true},
                                                 std::tuple{179.6f, -179.8f, false}})
     {
-        npc.SetInstantTurn(1);
+        npc.Turn().SetInstantTurn(1);
         npc.SetOrientationYaw(facing);
         npc.SetDestYawMode(wanted, 3);
         npc.SetTargetID(5);

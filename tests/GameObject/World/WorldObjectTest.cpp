@@ -137,8 +137,8 @@ TEST_F(WorldObjectTest, ACardSummonIsFiledWithItsCardsFilesAndNamedByTheCardsTex
     EXPECT_EQ(summon->GetName(), "Moon Wolf");
     EXPECT_EQ(summon->GetType(), TYPE_OBJ_AKASHIC);
     EXPECT_EQ(summon->GetCollisionLayer(), 20);
-    EXPECT_FLOAT_EQ(summon->GetMoveSpeedRate(), 1.0f);
-    EXPECT_FLOAT_EQ(summon->GetAttackSpeedRate(), 1.0f);
+    EXPECT_FLOAT_EQ(summon->Stats().GetMoveSpeedRate(), 1.0f);
+    EXPECT_FLOAT_EQ(summon->Stats().GetAttackSpeedRate(), 1.0f);
     EXPECT_FALSE(summon->IsCollisionEnabled());
     EXPECT_EQ(summon->GetResourceIndex(), static_cast<int32_t>(kSummonedCard));
     ASSERT_NE(summon->GetComponentOfType<VCharacterParticleComponent>(), nullptr);

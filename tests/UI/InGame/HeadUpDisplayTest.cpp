@@ -142,7 +142,7 @@ protected:
         CMonster* monster = objects.CreateMonster(hkvVec3(), id, row, "Wolf", nullptr);
         if (monster)
         {
-            monster->SetMaxHP(300.0f);
+            monster->Stats().SetMaxHP(300.0f);
             monster->SetHP(hp);
         }
         return monster;
@@ -273,7 +273,7 @@ TEST_F(HeadUpDisplayTest, ASpeechBubbleRemovalKeepsTheKeyAsAWholeNumber)
 
 TEST_F(HeadUpDisplayTest, EveryFrameAfterTheSceneUpdateTheFrameFollowsTheLocalPlayer)
 {
-    player.SetMaxHP(200.0f);
+    player.Stats().SetMaxHP(200.0f);
     player.SetHP(150.0f);
     Vision::Callbacks.OnUpdateSceneFinished.TriggerCallbacks();
     EXPECT_EQ(Calls("HpState", "SetHp").back(), (Texts{"150", "200"}));

@@ -233,7 +233,7 @@ protected:
     {
         CMoverEx* weapon = objects.CreateMonster(hkvVec3(), id, kWeaponTable, "", "");
         if (!weapon) return nullptr;
-        weapon->SetMaxHP(maxHp);
+        weapon->Stats().SetMaxHP(maxHp);
         weapon->SetHP(hp);
         return weapon;
     }

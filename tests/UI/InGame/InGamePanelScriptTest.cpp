@@ -641,7 +641,7 @@ TEST_F(TutorialPopupScriptTest, AFirstDamageInTheFirstFieldsShowsTheEvadePromptF
 {
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 1);
-    player.SetMaxHP(1000.0f);
+    player.Stats().SetMaxHP(1000.0f);
     player.SetHP(1000.0f);
     const Testing::CharacterTables tables{
         {.mazes = {{.id = 21211}, {.id = 21241}, {.id = 21212}, {.id = 21221, .kind = 1}}}};

@@ -428,11 +428,11 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        player.SetCurAction(nullptr);
+        player.CurrentAction().SetCurAction(nullptr);
         player.SetOrientationYaw(40.0f);
-        player.SetDestYaw(40.0f);
+        player.Turn().SetDestYaw(40.0f);
         ASSERT_EQ(player.StartSkill(static_cast<int32_t>(c.skill), 0, -1), 0);
-        EXPECT_NEAR(player.GetDestYaw(), c.yaw, 0.01f);
+        EXPECT_NEAR(player.Turn().GetDestYaw(), c.yaw, 0.01f);
         EXPECT_NEAR(player.GetYaw(), c.yaw, 0.01f) << "turned at once";
         EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1);
         player.EndSkillAction();

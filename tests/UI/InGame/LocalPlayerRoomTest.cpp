@@ -165,7 +165,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
-    player.SetDestYaw(90.0f);
+    player.Turn().SetDestYaw(90.0f);
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Furniture().GetNearbyKey(), kRoomChairSerial);
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kFurniture);

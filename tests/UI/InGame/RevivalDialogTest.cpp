@@ -139,7 +139,7 @@ protected:
         movies.RegisterMovieScript("revival.gfx", revival);
         Activate();
         PumpAndUpdate();
-        player.SetMaxHP(200.0f);
+        player.Stats().SetMaxHP(200.0f);
         player.SetHP(200.0f);
         EnterMaze(kPlainMaze, 0);
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
@@ -383,7 +383,7 @@ TEST_F(RevivalDialogTest, ANoRevivalMazeShowsTypeFiveAndTheTestClientRevivesInPl
     revival->OnRevivalBtnClick(1);
     EXPECT_TRUE(Sent().empty()) << "no server answers the test client";
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH));
-    EXPECT_EQ(player.GetHP(), 200.0f);
+    EXPECT_EQ(player.Stats().GetHP(), 200.0f);
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_RUN)) << "running stays";
     EXPECT_FALSE(revival->IsBoxShown());
 }

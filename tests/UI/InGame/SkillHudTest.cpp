@@ -216,7 +216,7 @@ TEST_F(SkillHudTest, AChargeSkillShowsItsLookAndItsStepsOnTheCrossHairAndTheEndP
     const size_t before = StoreCrossHairClip(*hud);
     player->StartSkillAction(kSteppedCharge, 0);
     // The stages' animations are not there: the action is made current as its first stage would make it.
-    player->SetCurAction(GameTableManager::GetInstance()->FindSkill(kSteppedCharge));
+    player->CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kSteppedCharge));
     player->StartCastStage();
     EXPECT_EQ(hud->GetCrossHairTypeOverride(), 7);
     EXPECT_EQ(CallsOn(kCrossHair, before),
@@ -235,7 +235,7 @@ TEST_F(SkillHudTest, AChargeSkillShowsItsLookAndItsStepsOnTheCrossHairAndTheEndP
 
     from = CallsOn(kCrossHair).size();
     player->StartSkillAction(kPlainCharge, 0);
-    player->SetCurAction(GameTableManager::GetInstance()->FindSkill(kPlainCharge));
+    player->CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kPlainCharge));
     EXPECT_EQ(CallsOn(kCrossHair, from),
               (std::vector<Call>{{"SetMaxSkillCharge", {"0"}}, {"SetSkillChargeTime", {"0", "0"}}}))
         << "no steps: an empty gauge, and look 0 is already shown";
@@ -253,7 +253,7 @@ TEST_F(SkillHudTest, AnAimedSkillHidesTheCrossHairAndTheDamageNumbersUntilItEnds
     {
         SCOPED_TRACE(cancel);
         player->StartSkillAction(kAimed, 0);
-        player->SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimed));
+        player->CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimed));
         EXPECT_TRUE(VDamageVisualizer::GetInstance().m_bHidden);
         EXPECT_FALSE(clip.GetDisplayVisible());
         if (cancel)

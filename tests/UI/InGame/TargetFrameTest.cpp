@@ -80,7 +80,7 @@ protected:
         CMonster* monster = objects.CreateMonster(hkvVec3(), id, table, "", "");
         if (monster)
         {
-            monster->SetMaxHP(100.0f);
+            monster->Stats().SetMaxHP(100.0f);
             monster->SetHP(hp);
         }
         return monster;
