@@ -546,7 +546,7 @@ void CMoverEx::Destroy()
     if (myPlayer)
     {
         myPlayer->ForgetLockOnTarget(GetID());
-        myPlayer->ReleaseTrackedMover(GetID());
+        myPlayer->OutOfView().ReleaseTrackedMover(GetID());
     }
     // Summons go with their summoner whether or not a local player exists.
     ReleaseSummonsOfDestroyed();

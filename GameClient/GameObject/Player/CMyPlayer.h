@@ -229,17 +229,11 @@ public:
     float GetCameraPitch() const;
     const LocalPlayerLockOn& LockOn() const { return m_lockOn; }
 
-    bool IsInZombieList(uint32_t objectId) const { return m_outOfView.IsZombie(objectId); }
-    void AddToZombieList(uint32_t objectId);
-    bool IsInOutList(uint32_t objectId) const { return m_outOfView.IsOut(objectId); }
-    static bool IsAllPlayersWorld();
-    void AddToOutList(uint32_t objectId);
-    void RemoveFromOutList(uint32_t objectId) { m_outOfView.RemoveOut(objectId); }
-    void ClearOutList() { m_outOfView.ClearOut(); }
-    void ReleaseTrackedMover(uint32_t objectId) { m_outOfView.ReleaseTrackedMover(objectId); }
     // The out list, the zombie list and the tracked mover.
     const LocalPlayerOutOfView& OutOfView() const { return m_outOfView; }
     LocalPlayerOutOfView& OutOfView() { return m_outOfView; }
+    static bool IsAllPlayersWorld();
+    void AddToOutList(uint32_t objectId);
     // ---- end lock-on and players out of view ----
 
     // The bonus chosen for each of the three extra skill decks: a tb_Deck_Bonus id, 0 for none.

@@ -1,27 +1,14 @@
-// The local player's lists of players out of view: the out list (ids the server declared out of view; an id
-// may stand in it more than once) and the zombie list (ids found still alive on this client, to be destroyed
-// by the player's frame), and the one tracked mover, kept by id.
+// The local player's out list: the ids the server declared out of view, except in the mazes whose players never
+// leave the view.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "Platform/GamePlugin/CDebugLog.h"
-#include "Platform/GamePlugin/CMover.h"
 
 namespace
 {
 // Mazes whose players never leave the view: arenas and the two raid kinds.
 constexpr int32_t kMazeTypesWithoutOutList[] = {5, 11, 12};
 } // namespace
-
-void CMyPlayer::AddToZombieList(uint32_t objectId)
-{
-    if (!m_outOfView.AddZombie(objectId)) return;
-    CObjectMng* objects = CObjectMng::GetInstance();
-    const CMover* mover = objects ? objects->GetMoverObject(objectId) : nullptr;
-    CDebugLog::GetInstance()->ShowLog(0, "Adding to Zombie List : %d(%s)", static_cast<int32_t>(objectId),
-                                      mover ? mover->GetName().c_str() : "null");
-}
 
 // Mazes of type 5, 11 and 12 keep every player: one leaving sight is only hidden.
 bool CMyPlayer::IsAllPlayersWorld()
@@ -35,6 +22,6 @@ bool CMyPlayer::IsAllPlayersWorld()
 // Nothing in mazes of type 5, 11 and 12, nor for an id in the zombie list.
 void CMyPlayer::AddToOutList(uint32_t objectId)
 {
-    if (IsAllPlayersWorld() || IsInZombieList(objectId)) return;
+    if (IsAllPlayersWorld() || m_outOfView.IsInZombieList(objectId)) return;
     m_outOfView.AddOut(objectId);
 }

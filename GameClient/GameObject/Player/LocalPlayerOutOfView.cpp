@@ -1,6 +1,10 @@
 // The out list, the zombie list (each id once) and the tracked mover's id.
 #include "GameClient/GameObject/Player/LocalPlayerOutOfView.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CMover.h"
+
 #include <algorithm>
 
 namespace
@@ -11,32 +15,41 @@ bool ListHolds(const std::vector<uint32_t>& list, uint32_t id)
 }
 } // namespace
 
-bool LocalPlayerOutOfView::IsOut(uint32_t objectId) const
+bool LocalPlayerOutOfView::IsInOutList(uint32_t objectId) const
 {
     return ListHolds(m_outList, objectId);
 }
 
-void LocalPlayerOutOfView::RemoveOut(uint32_t objectId)
+void LocalPlayerOutOfView::RemoveFromOutList(uint32_t objectId)
 {
     m_outList.erase(std::remove(m_outList.begin(), m_outList.end(), objectId), m_outList.end());
 }
 
-void LocalPlayerOutOfView::ClearOut()
+void LocalPlayerOutOfView::ClearOutList()
 {
     m_outList.clear();
     m_trackedMoverId = kNoObjectID;
 }
 
-bool LocalPlayerOutOfView::IsZombie(uint32_t objectId) const
+bool LocalPlayerOutOfView::IsInZombieList(uint32_t objectId) const
 {
     return ListHolds(m_zombieList, objectId);
 }
 
 bool LocalPlayerOutOfView::AddZombie(uint32_t objectId)
 {
-    if (IsZombie(objectId)) return false;
+    if (IsInZombieList(objectId)) return false;
     m_zombieList.push_back(objectId);
     return true;
+}
+
+void LocalPlayerOutOfView::AddToZombieList(uint32_t objectId)
+{
+    if (!AddZombie(objectId)) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* mover = objects ? objects->GetMoverObject(objectId) : nullptr;
+    CDebugLog::GetInstance()->ShowLog(0, "Adding to Zombie List : %d(%s)", static_cast<int32_t>(objectId),
+                                      mover ? mover->GetName().c_str() : "null");
 }
 
 std::vector<uint32_t> LocalPlayerOutOfView::TakeZombies()

@@ -10,17 +10,18 @@
 class LocalPlayerOutOfView
 {
 public:
-    bool IsOut(uint32_t objectId) const;
+    bool IsInOutList(uint32_t objectId) const;
     void AddOut(uint32_t objectId) { m_outList.push_back(objectId); }
     // Every entry of the id goes.
-    void RemoveOut(uint32_t objectId);
+    void RemoveFromOutList(uint32_t objectId);
     // The out list empties and the tracked mover is forgotten.
-    void ClearOut();
+    void ClearOutList();
     const std::vector<uint32_t>& OutList() const { return m_outList; }
 
-    bool IsZombie(uint32_t objectId) const;
+    bool IsInZombieList(uint32_t objectId) const;
     // False for an id already listed.
     bool AddZombie(uint32_t objectId);
+    void AddToZombieList(uint32_t objectId);
     void ClearZombies() { m_zombieList.clear(); }
     // The listed ids, leaving the list empty.
     std::vector<uint32_t> TakeZombies();

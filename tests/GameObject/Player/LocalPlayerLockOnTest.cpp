@@ -147,17 +147,17 @@ TEST_F(LocalPlayerLockOnTest, AZombieIsListedOnceAndIsNeverPutInTheOutList)
     player.AddToOutList(60);
     player.AddToOutList(60);
     EXPECT_EQ(player.OutOfView().OutList(), (std::vector<uint32_t>{60, 60})) << "an id may stand twice";
-    player.RemoveFromOutList(60);
+    player.OutOfView().RemoveFromOutList(60);
     EXPECT_TRUE(player.OutOfView().OutList().empty());
-    player.AddToZombieList(61);
-    player.AddToZombieList(61);
+    player.OutOfView().AddToZombieList(61);
+    player.OutOfView().AddToZombieList(61);
     EXPECT_EQ(player.OutOfView().ZombieList().size(), 1u);
     const auto lines = log.Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("Adding to Zombie List : 61(null)") != std::string::npos; }),
               1);
     player.AddToOutList(61);
-    EXPECT_FALSE(player.IsInOutList(61));
+    EXPECT_FALSE(player.OutOfView().IsInOutList(61));
 }
 TEST_F(LocalPlayerLockOnTest, InMazesOfTypeFiveElevenAndTwelveLeaveMessagesNeverFillTheOutList)
 {
@@ -167,9 +167,9 @@ TEST_F(LocalPlayerLockOnTest, InMazesOfTypeFiveElevenAndTwelveLeaveMessagesNever
         tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30005, .kind = type}});
         GameWorldManager::GetInstance().ChangeMaze(30005);
         GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
-        player.ClearOutList();
+        player.OutOfView().ClearOutList();
         player.AddToOutList(70);
-        EXPECT_EQ(player.IsInOutList(70), type == 2);
+        EXPECT_EQ(player.OutOfView().IsInOutList(70), type == 2);
     }
     GameWorldManager::s_currentWorldKind = 0;
 }
