@@ -244,14 +244,7 @@ public:
     // Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
     // once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
     // and then sends it again. Otherwise within the 10 s the chat tells the seconds left.
-    // The traps of the class that lays them (class 2): at most two of kind 2 are the player's own, held until
-    // they leave the world.
-    static constexpr uint8_t kTrapClass = 2;
-    static constexpr uint8_t kOwnTrapSkillKind = 2;
-    void RegisterTrap(FlareHole_cl& trap) override { AddOwnTrap(trap); }
-    void AddOwnTrap(FlareHole_cl& trap);
-    void RemoveOwnTrap(const FlareHole_cl& trap) { m_ownTraps.Remove(trap); }
-    bool CanAddOwnTrap() const { return m_ownTraps.HasFreeSlot(); }
+    void RegisterTrap(FlareHole_cl& trap) override { m_ownTraps.AddOwnTrap(trap, GetClassId()); }
     const LocalPlayerOwnTraps& OwnTraps() const { return m_ownTraps; }
     LocalPlayerOwnTraps& OwnTraps() { return m_ownTraps; }
 

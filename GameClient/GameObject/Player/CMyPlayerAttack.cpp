@@ -228,7 +228,9 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         !m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
-    if (GetClassId() == kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial && !CanAddOwnTrap()) return;
+    if (GetClassId() == LocalPlayerOwnTraps::kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial &&
+        !m_ownTraps.CanAddOwnTrap())
+        return;
     uint8_t step = m_attackInput.GetComboStep();
     if (!chain || kind != m_attackInput.GetLastAttackKind() || (air ? 1 : 0) != m_attackInput.GetLastAirVariant())
         step = 0;

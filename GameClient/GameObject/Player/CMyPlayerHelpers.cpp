@@ -1,4 +1,4 @@
-// The local player's own traps, and its request to release all its support companions: sent at most once in ten
+// The local player's request to release all its support companions: sent at most once in ten
 // seconds without waiting for the server's answer; the cool-down is shown on the quick-slot bar and, when asked
 // again too soon, the seconds left are told in the chat (as a notice line, which other parts of the player post too).
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -7,15 +7,12 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
-#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
-#include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/OS/Clock.h"
 
 #include <string>
@@ -67,13 +64,4 @@ void CMyPlayer::PostChatNotice(const std::u16string& text) const
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->AddMessage(text, 0, nullptr, kNoticeChatColour, kNoticeChatKind, nullptr);
-}
-
-void CMyPlayer::AddOwnTrap(FlareHole_cl& trap)
-{
-    if (GetClassId() != kTrapClass) return;
-    GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Skill* skill = tables ? tables->FindSkill(static_cast<uint32_t>(trap.GetSkillID())) : nullptr;
-    if (!skill || skill->skillKind != kOwnTrapSkillKind) return;
-    m_ownTraps.Add(trap);
 }

@@ -68,7 +68,7 @@ protected:
     Testing::LogCapture log;
     const Testing::CharacterTables tables{
         {.monsters = {Testing::MonsterRow(kLockOnMonsterTable), UntargetableRow()},
-         .skills = {SkillOfKind(kTrapSkill, CMyPlayer::kOwnTrapSkillKind), SkillOfKind(kOtherSkill, 1)}}};
+         .skills = {SkillOfKind(kTrapSkill, LocalPlayerOwnTraps::kOwnTrapSkillKind), SkillOfKind(kOtherSkill, 1)}}};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
 };
@@ -219,7 +219,7 @@ TEST_F(LocalPlayerLockOnTest, ThePlayersLeaveMessagesPutTheIdsOfPlayersNotMadeYe
 
 TEST_F(LocalPlayerLockOnTest, TheTrapClassKeepsTwoOwnTrapsOfTheTrapKindUntilOneLeaves)
 {
-    player.SetClassId(CMyPlayer::kTrapClass);
+    player.SetClassId(LocalPlayerOwnTraps::kTrapClass);
     VSmartPtr<FlareHole_cl> traps[4] = {new FlareHole_cl, new FlareHole_cl, new FlareHole_cl, new FlareHole_cl};
     traps[0]->SetOwnerInfo(static_cast<int32_t>(kOtherSkill), nullptr, 0);
     player.RegisterTrap(*traps[0]);
@@ -231,9 +231,9 @@ TEST_F(LocalPlayerLockOnTest, TheTrapClassKeepsTwoOwnTrapsOfTheTrapKindUntilOneL
     }
     EXPECT_EQ(player.OwnTraps().Get(0), traps[1].GetPtr());
     EXPECT_EQ(player.OwnTraps().Get(1), traps[2].GetPtr()) << "a third is not recorded";
-    EXPECT_FALSE(player.CanAddOwnTrap());
-    player.RemoveOwnTrap(*traps[1]);
-    EXPECT_TRUE(player.CanAddOwnTrap());
+    EXPECT_FALSE(player.OwnTraps().CanAddOwnTrap());
+    player.OwnTraps().RemoveOwnTrap(*traps[1]);
+    EXPECT_TRUE(player.OwnTraps().CanAddOwnTrap());
     player.SetClassId(1);
     player.RegisterTrap(*traps[3]);
     EXPECT_FALSE(player.OwnTraps().Get(0)) << "other classes keep no traps";
