@@ -247,12 +247,6 @@ public:
     void RegisterTrap(FlareHole_cl& trap) override { m_ownTraps.AddOwnTrap(trap, GetClassId()); }
     const LocalPlayerOwnTraps& OwnTraps() const { return m_ownTraps; }
     LocalPlayerOwnTraps& OwnTraps() { return m_ownTraps; }
-
-    // The chat colour and kind of the local player's own notices: the seconds left of the release, the record
-    // cards that cannot be used.
-    static constexpr int32_t kNoticeChatColour = 4;
-    static constexpr int32_t kNoticeChatKind = 7;
-    void PostChatNotice(const std::u16string& text) const;
     void RequestReleaseAllHelpers();
 
     // ---- end pick-up key, interaction gauge, death and revival ----

@@ -3,13 +3,13 @@
 // again too soon, the seconds left are told in the chat (as a notice line, which other parts of the player post too).
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
+#include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
-#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -56,12 +56,5 @@ void CMyPlayer::RequestReleaseAllHelpers()
     }
     const uint64_t seconds = m_helperRelease.SecondsLeft(now);
     const std::u16string text = FormatUIStringNumber(kReleaseAllWaitText, static_cast<int32_t>(seconds));
-    if (!text.empty()) PostChatNotice(text);
-}
-
-// A line of the chat window's notice kind and colour; nothing without the window.
-void CMyPlayer::PostChatNotice(const std::u16string& text) const
-{
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(text, 0, nullptr, kNoticeChatColour, kNoticeChatKind, nullptr);
+    if (!text.empty()) LocalPlayerTexts::PostChatNotice(text);
 }

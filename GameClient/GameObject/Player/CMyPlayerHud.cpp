@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/IObjectPresentationHost.h"
+#include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -116,7 +117,8 @@ void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effect
     if (hud && ShowsIcon(*row)) hud->AddBuffIcon(*row);
     StartForcedMove(*this, *row, casterId);
     SendCompanyBuffAutoWord(*this, casterId);
-    if (VScopeVisualizer::IsEnableScopeVisualizer()) PostChatNotice(u"버프 등록 : " + NumberText(buffId));
+    if (VScopeVisualizer::IsEnableScopeVisualizer())
+        LocalPlayerTexts::PostChatNotice(u"버프 등록 : " + NumberText(buffId));
 }
 
 void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
@@ -129,7 +131,8 @@ void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
     QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
     if (bar && row->effectType == kExSkillEffect) bar->ClearExSkillState();
     EndForcedMove(*this, *row);
-    if (VScopeVisualizer::IsEnableScopeVisualizer()) PostChatNotice(u"버프 삭제 : " + NumberText(buffId));
+    if (VScopeVisualizer::IsEnableScopeVisualizer())
+        LocalPlayerTexts::PostChatNotice(u"버프 삭제 : " + NumberText(buffId));
 }
 
 void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)

@@ -26,6 +26,7 @@ int32_t g_nRecordCardQuickUse = 0;
 
 namespace
 {
+using LocalPlayerTexts::PostChatNotice;
 using LocalPlayerTexts::PostSystemMessage;
 
 constexpr uint16_t kNoItemsInMaze = 52616;
