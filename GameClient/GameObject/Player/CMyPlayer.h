@@ -63,9 +63,6 @@ class HeadUpDisplay_cl;
 struct tb_Gesture;
 class CMoverEx;
 class CNpc;
-
-// While 0 (it never changes) the record cards cannot be used from the quick slots.
-extern int32_t g_nRecordCardQuickUse;
 class VEventObject;
 class VEventBox;
 class VisObject3D_cl;

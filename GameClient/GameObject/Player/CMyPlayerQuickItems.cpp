@@ -22,12 +22,12 @@
 
 #include <algorithm>
 
-int32_t g_nRecordCardQuickUse = 0;
-
 namespace
 {
 using LocalPlayerTexts::PostChatNotice;
 using LocalPlayerTexts::PostSystemMessage;
+// While 0 (it never changes) the record cards cannot be used from the quick slots.
+int32_t g_nRecordCardQuickUse = 0;
 
 constexpr uint16_t kNoItemsInMaze = 52616;
 constexpr uint16_t kItemCoolingDown = 52602;
