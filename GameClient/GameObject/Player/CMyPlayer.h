@@ -238,9 +238,6 @@ public:
     void SetDeckBonusId(int32_t tier, uint16_t bonusId) { m_deckBonusIds[static_cast<size_t>(tier)] = bonusId; }
     const std::array<uint16_t, kDeckBonusTierCount>& GetDeckBonusIds() const { return m_deckBonusIds; }
 
-    // Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
-    // once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
-    // and then sends it again. Otherwise within the 10 s the chat tells the seconds left.
     void RegisterTrap(FlareHole_cl& trap) override { m_ownTraps.AddOwnTrap(trap, GetClassId()); }
     const LocalPlayerOwnTraps& OwnTraps() const { return m_ownTraps; }
     LocalPlayerOwnTraps& OwnTraps() { return m_ownTraps; }

@@ -41,6 +41,9 @@ void SendReleaseAll()
 }
 } // namespace
 
+// Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
+// once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
+// and then sends it again. Otherwise within the 10 s the chat tells the seconds left.
 void CMyPlayer::RequestReleaseAllHelpers()
 {
     if (!CHelperDatacontroller::GetInstance().HasOwnSupportHelper()) return;
