@@ -129,10 +129,6 @@ public:
     const LocalPlayerMazeExit& MazeExit() const { return m_mazeExit; }
     // ---- end win pose ----
 
-    // The target lock is the lock-on mode: on locks the nearest enemy; the update with false moves the lock to
-    // the nearest one not locked before (with every one in reach locked, the lock goes off), with true cycles.
-    void SetTargetLock(bool on) { SetLockOnMode(on ? 1 : 0); }
-    void UpdateLockTarget(bool cycle) { SelectLockOnTarget(cycle); }
     // Straight-line distance from the player to a point.
     float GetDistanceTo(const hkvVec3& point) const { return (point - GetPosition()).getLength(); }
 
@@ -214,17 +210,11 @@ public:
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
-    void SetLockOnMode(uint8_t mode);
-    void SelectLockOnTarget(bool cycle);
-    void SetLockOnTarget(CMoverEx* target);
-    CMoverEx* GetLockOnTarget() const;
-    bool IsVisitedLockOnTarget(uint32_t objectId) const;
-    void ForgetLockOnTarget(uint32_t objectId);
-    void UpdateLockOn();
     void TurnCameraToLockOn(const CMoverEx& target);
     void UpdateCameraFollow(float dt);
     float GetCameraPitch() const;
     const LocalPlayerLockOn& LockOn() const { return m_lockOn; }
+    LocalPlayerLockOn& LockOn() { return m_lockOn; }
 
     // The out list, the zombie list and the tracked mover.
     const LocalPlayerOutOfView& OutOfView() const { return m_outOfView; }

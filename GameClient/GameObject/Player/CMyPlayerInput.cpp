@@ -150,7 +150,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kSetTarget, keyCode))
     {
-        SetTargetLock(!m_lockOn.IsOn());
+        m_lockOn.SetTargetLock(*this, !m_lockOn.IsOn());
         return 1;
     }
     if (keys.IsAttackKey(keyCode)) return OnAttackKeyPress(keyCode);

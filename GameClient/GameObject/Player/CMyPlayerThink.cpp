@@ -160,7 +160,7 @@ void CMyPlayer::ThinkFunction()
         m_lockedPosition = GetPosition();
         m_lockedYaw = GetOrientationYaw();
     }
-    UpdateLockOn();
+    m_lockOn.UpdateLockOn(*this);
     UpdateCameraFollow(dt);
     CMySkillList::GetInstance().Update(dt);
     UpdateSkillNaviTime(dt);
