@@ -24,6 +24,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
+#include "GameClient/GameObject/Player/LocalPlayerInputLock.h"
 #include "GameClient/GameObject/Player/LocalPlayerInputWindow.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
@@ -74,14 +75,6 @@ class CMyPlayer : public CPlayer, public IVisCallbackHandler_cl
     V_DECLARE_DYNCREATE(CMyPlayer)
 
 public:
-    // The owners of the input lock, one bit each: the modal dialog, the game logic (SetEnableInputProcess) and
-    // the cut-scene manager's user lock. Input returns only when the last of them lets go; other bits are kept
-    // and ignored.
-    static constexpr uint32_t kInputLockModal = 0x1;
-    static constexpr uint32_t kInputLockLogic = 0x2;
-    static constexpr uint32_t kInputLockCutScene = 0x4;
-    static constexpr uint32_t kInputLockOwners = kInputLockModal | kInputLockLogic | kInputLockCutScene;
-
     CMyPlayer();
     ~CMyPlayer() override;
 
@@ -91,11 +84,8 @@ public:
     static bool IsMessageSuspended();
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
 
-    void AddInputLock(uint32_t bits);
-    void RemoveInputLock(uint32_t bits);
-    void SetEnableInputProcess(int32_t enable);
-    bool IsInputEnabled() const { return m_inputEnabled; }
-    uint32_t GetInputLockBits() const { return m_inputLockBits; }
+    LocalPlayerInputLock& InputLock() { return m_inputLock; }
+    const LocalPlayerInputLock& InputLock() const { return m_inputLock; }
 
     // ---- script services ----
     bool LearnSkill(const char* skillText);
@@ -515,8 +505,7 @@ public:
     void DeInitFunction() override;
 
 private:
-    uint32_t m_inputLockBits = 0;
-    bool m_inputEnabled = true;
+    LocalPlayerInputLock m_inputLock;
     std::vector<uint8_t> m_tutorialActions;
     int32_t m_sceneActivations = 0;
     LocalPlayerWinPose m_winPose;

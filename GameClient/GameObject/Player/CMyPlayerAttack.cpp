@@ -204,7 +204,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
 {
     if (!CPacketParser::GetInstance().IsInMaze() ||
         GameWorldManager::GetInstance().IsInMazeOfType(kNoAttackMazeType) || IsSkillRequestPending() ||
-        !m_inputEnabled)
+        !m_inputLock.IsInputEnabled())
         return;
     // A flying player waits for the top of a vertical move's rise before it attacks.
     if (IsFlying() && Jump().GetVelocity() > 0.0f) return;

@@ -91,7 +91,7 @@ int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
         return 0;
     }
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    if (!m_inputEnabled || m_gestureRequest.IsWaiting() || m_worldState.IsItemProcessLocked() ||
+    if (!m_inputLock.IsInputEnabled() || m_gestureRequest.IsWaiting() || m_worldState.IsItemProcessLocked() ||
         GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
         (camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED))
         return 0;

@@ -33,7 +33,7 @@ void CMyPlayer::UpdateCameraFollow(float dt)
 {
     if (!m_directing.IsCameraFollowOn() || m_lockOn.IsOn() || IsStatus(OBJ_STATUS_EVADE)) return;
     const bool skillHoldsYaw = GetCurAction() && (GetActionFlags(GetCurAction()) & kSkillHoldsCameraYaw);
-    if ((m_inputLockBits & kInputLockCutScene) || skillHoldsYaw) return;
+    if ((m_inputLock.GetInputLockBits() & LocalPlayerInputLock::kInputLockCutScene) || skillHoldsYaw) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
     if (!lookAt) return;

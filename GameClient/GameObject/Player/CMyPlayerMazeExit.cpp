@@ -28,7 +28,7 @@ void EndFocusing()
 void CMyPlayer::OpenMazeExitPrompt()
 {
     if (!m_mazeExit.Open()) return;
-    SetEnableInputProcess(0);
+    m_inputLock.SetEnableInputProcess(0);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     scene.ShowScreenFocusing(kFocusStart, kFocusFade);
     scene.AddScreenFocusing(this, 1.0f, VColorRef(255, 255, 255, 255));
@@ -42,7 +42,7 @@ void CMyPlayer::OpenMazeExitPrompt()
     // Without its pop-up the prompt could never be answered: the player is given back its input.
     CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::OpenMazeExitPrompt>> no pop-up %d", kMazeExitPopup);
     m_mazeExit.Close();
-    SetEnableInputProcess(1);
+    m_inputLock.SetEnableInputProcess(1);
     EndFocusing();
 }
 
@@ -50,6 +50,6 @@ void CMyPlayer::AnswerMazeExitPrompt()
 {
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, kLeaveByPrompt);
     m_mazeExit.Close();
-    SetEnableInputProcess(1);
+    m_inputLock.SetEnableInputProcess(1);
     EndFocusing();
 }

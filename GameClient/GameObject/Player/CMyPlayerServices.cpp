@@ -1,5 +1,5 @@
-// The local player's input locks and the small services it offers the scripts: skill learning, the tutorial's
-// list of allowed actions and portal warps.
+// The small services the local player offers the scripts: skill learning, the tutorial's list of allowed
+// actions and portal warps.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
@@ -12,31 +12,6 @@
 
 #include <algorithm>
 #include <optional>
-
-// ---- input locks ----
-
-void CMyPlayer::AddInputLock(uint32_t bits)
-{
-    m_inputLockBits |= bits;
-    m_inputEnabled = (m_inputLockBits & kInputLockOwners) == 0;
-}
-
-void CMyPlayer::RemoveInputLock(uint32_t bits)
-{
-    m_inputLockBits &= ~bits;
-    m_inputEnabled = (m_inputLockBits & kInputLockOwners) == 0;
-}
-
-// Any value but 0 enables (lock bit 2 off); the log line says "true" only for 1.
-void CMyPlayer::SetEnableInputProcess(int32_t enable)
-{
-    CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::SetEnableInputProcess bEnable : %s",
-                                      enable == 1 ? "true" : "false");
-    if (enable != 0)
-        RemoveInputLock(kInputLockLogic);
-    else
-        AddInputLock(kInputLockLogic);
-}
 
 // ---- skills ----
 

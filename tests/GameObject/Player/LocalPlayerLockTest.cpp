@@ -36,24 +36,24 @@ TEST_F(LocalPlayerLockTest, InputReturnsOnlyWhenTheLastOwnerLetsGoAndOtherBitsAr
         bool enabled;
     };
     const std::vector<Step> steps = {
-        {true, CMyPlayer::kInputLockModal, false},  {true, CMyPlayer::kInputLockLogic, false},
-        {false, CMyPlayer::kInputLockLogic, false}, {false, CMyPlayer::kInputLockModal, true},
+        {true, LocalPlayerInputLock::kInputLockModal, false},  {true, LocalPlayerInputLock::kInputLockLogic, false},
+        {false, LocalPlayerInputLock::kInputLockLogic, false}, {false, LocalPlayerInputLock::kInputLockModal, true},
         {true, 0x8, true},                          {false, 0x8, true},
-        {true, CMyPlayer::kInputLockCutScene, false}, {false, 0x3, false},
-        {false, CMyPlayer::kInputLockCutScene, true},
+        {true, LocalPlayerInputLock::kInputLockCutScene, false}, {false, 0x3, false},
+        {false, LocalPlayerInputLock::kInputLockCutScene, true},
     };
-    EXPECT_TRUE(player.IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     for (size_t i = 0; i < steps.size(); ++i)
     {
         SCOPED_TRACE(i);
         if (steps[i].add)
-            player.AddInputLock(steps[i].bits);
+            player.InputLock().AddInputLock(steps[i].bits);
         else
-            player.RemoveInputLock(steps[i].bits);
-        EXPECT_EQ(player.IsInputEnabled(), steps[i].enabled);
+            player.InputLock().RemoveInputLock(steps[i].bits);
+        EXPECT_EQ(player.InputLock().IsInputEnabled(), steps[i].enabled);
     }
-    player.AddInputLock(0x8);
-    EXPECT_EQ(player.GetInputLockBits(), 0x8u) << "other bits are kept";
+    player.InputLock().AddInputLock(0x8);
+    EXPECT_EQ(player.InputLock().GetInputLockBits(), 0x8u) << "other bits are kept";
 }
 
 TEST_F(LocalPlayerLockTest, EveryValueButZeroEnablesAndOnlyOneIsLoggedAsTrue)
@@ -69,13 +69,13 @@ TEST_F(LocalPlayerLockTest, EveryValueButZeroEnablesAndOnlyOneIsLoggedAsTrue)
     {
         SCOPED_TRACE(c.value);
         log.Clear();
-        player.SetEnableInputProcess(c.value);
-        EXPECT_EQ(player.IsInputEnabled(), c.enabled);
+        player.InputLock().SetEnableInputProcess(c.value);
+        EXPECT_EQ(player.InputLock().IsInputEnabled(), c.enabled);
         EXPECT_TRUE(log.Contains(std::string("CMyPlayer::SetEnableInputProcess bEnable : ") + c.logged));
     }
-    player.AddInputLock(CMyPlayer::kInputLockModal);
-    player.SetEnableInputProcess(1);
-    EXPECT_FALSE(player.IsInputEnabled()) << "the game logic does not release the modal dialog's lock";
+    player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockModal);
+    player.InputLock().SetEnableInputProcess(1);
+    EXPECT_FALSE(player.InputLock().IsInputEnabled()) << "the game logic does not release the modal dialog's lock";
 }
 
 TEST_F(LocalPlayerLockTest, OutsideTheTutorialMazeEveryActionIsAllowedAndTheListKeepsDuplicates)
