@@ -94,7 +94,7 @@ void PlayScene::DoUpdateScene(float dt)
     }
     if (player && player->Directing().TakeScreenFocusRequest())
     {
-        player->RunScreenFocus();
+        player->Directing().RunScreenFocus();
         return;
     }
     m_worldUpdated = true;

@@ -105,7 +105,6 @@ public:
     void RefreshTutorialUI();
     float GetControlTutorialTime() const { return m_fControlTutorialTime; }
     void DamageReaction(HitResult& hit) override;
-    void RunScreenFocus() { m_directing.CountScreenFocusRun(); }
 
     // ---- win pose ----
     int32_t StartWinPose();
