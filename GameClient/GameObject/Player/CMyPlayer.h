@@ -254,7 +254,6 @@ public:
     // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
     void SetMoveReportMode(int32_t mode) { m_moveReport.SetMode(mode); }
     void SetMoveReportModeByMap(uint16_t mapId);
-    bool IsInEventBox20(const hkvVec3& position) const;
     void CollectNearbyEventBoxes();
     void ResetWorldState() override;
     void ResetActionState() override;

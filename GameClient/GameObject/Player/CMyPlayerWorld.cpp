@@ -38,7 +38,6 @@ constexpr uint16_t kThirdModeMap = 30031;
 constexpr int32_t kLoopStageEnd = 2;
 constexpr int32_t kNoAnimation = -1;
 constexpr uint16_t kMissingSeedPopup = 34008;
-constexpr int32_t kSafeAreaBox = 20;
 constexpr int32_t kCameraFadeKind = 1;
 constexpr int32_t kLuaFunctionBox = 11;
 constexpr int32_t kCollectedBoxTypes[] = {3, 5, 8, 11, 13, 14, 15, 17, 9, 18, 20};
@@ -173,14 +172,6 @@ void CMyPlayer::ResetActionState()
 {
     CancelSkillAction();
     ResetMoveReport();
-}
-
-// Whether a safe-area box of the player's nearby event boxes (type 20) holds the position.
-bool CMyPlayer::IsInEventBox20(const hkvVec3& position) const
-{
-    for (const VEventBox* box : m_localEventBoxes.Nearby())
-        if (box->GetType() == kSafeAreaBox && box->GetBox().contains(position)) return true;
-    return false;
 }
 
 // The camera fades the player as it comes close; an invisible player stays as it is.
