@@ -252,7 +252,6 @@ public:
     void EndSocialItemUse(uint32_t itemId, int32_t mark);
     void ResetStance();
     // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
-    void SetMoveReportMode(int32_t mode) { m_moveReport.SetMode(mode); }
     void SetMoveReportModeByMap(uint16_t mapId);
     void CollectNearbyEventBoxes();
     void ResetWorldState() override;

@@ -128,11 +128,11 @@ void CMyPlayer::SetMoveReportModeByMap(uint16_t mapId)
 {
     const int32_t arenaMap = BattleArenaMatchState::GetInstance().GetMatchMazeId();
     if (mapId == kRealTimeMap || static_cast<int32_t>(mapId) == arenaMap)
-        SetMoveReportMode(1);
+        m_moveReport.SetMoveReportMode(1);
     else if (mapId == kThirdModeMap)
-        SetMoveReportMode(3);
+        m_moveReport.SetMoveReportMode(3);
     else
-        SetMoveReportMode(2);
+        m_moveReport.SetMoveReportMode(2);
 }
 
 // The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.
