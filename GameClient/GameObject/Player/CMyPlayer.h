@@ -190,7 +190,6 @@ public:
     void PlayComboEffect();
     void SetTargetID(uint32_t id) override;
     void SetCurSuperArmorGage(float gauge) override;
-    void SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker);
     void UpdateFPGauge();
     void ShowStaminaDisplay(bool show, float value, float maximum);
     // The FP values the server last told and whether the gauge still has to show them.

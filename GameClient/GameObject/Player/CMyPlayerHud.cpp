@@ -235,12 +235,6 @@ void CMyPlayer::SetCurSuperArmorGage(float gauge)
     CPlayer::SetCurSuperArmorGage(gauge);
 }
 
-// Unchanged values change nothing; changed ones are shown by the next UpdateFPGauge.
-void CMyPlayer::SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker)
-{
-    m_fp.Set(base, bonus, booster, marker);
-}
-
 void CMyPlayer::UpdateFPGauge()
 {
     InGamePanel_cl* panel = GetInGamePanel();
