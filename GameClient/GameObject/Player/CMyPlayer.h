@@ -60,15 +60,12 @@ class CInteractiveObject;
 class CMover;
 struct tagACTION_BUFFER;
 struct tb_Skill;
-class HeadUpDisplay_cl;
 struct tb_Gesture;
 class CMoverEx;
 class CNpc;
 class VEventObject;
-class VEventBox;
 class VisObject3D_cl;
 class VisBaseEntity_cl;
-class VisParticleEffect_cl;
 
 class CMyPlayer : public CPlayer, public IVisCallbackHandler_cl
 {
