@@ -1,4 +1,5 @@
-// The local player's pick-up key: one key for everything in front of the player. A drop is picked up unless
+// The nearby candidates forgotten: the room's places alone (a world change), or all of them (no HUD); and the
+// local player's pick-up key: one key for everything in front of the player. A drop is picked up unless
 // something else the key can use stands nearer; without a drop the first present of the nearby NPC, the door
 // and the flowerpot of the personal room, its furniture, the interactive object and the social item is used.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -80,6 +81,20 @@ float DistanceBetween(const hkvVec3& a, const hkvVec3& b)
     return (a - b).getLength();
 }
 } // namespace
+
+void LocalPlayerNearby::ClearRoomPlaces()
+{
+    m_door = kNoDoor;
+    m_pollen = kNoPollen;
+}
+
+void LocalPlayerNearby::Clear()
+{
+    m_npcId = 0;
+    m_interactiveId = 0;
+    m_socialItemId = 0;
+    ClearRoomPlaces();
+}
 
 // The pick-up key: the drop (without one, the nearest usable drop) or, when one is nearer than the drop,
 // the nearby NPC, door, flowerpot, furniture, interactive object or social item, in that order. A drop is
