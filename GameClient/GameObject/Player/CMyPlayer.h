@@ -127,28 +127,6 @@ public:
     void StartInteraction(float seconds, VEventObject* object, int32_t playMotion) override;
 
     // ---- pick-up key, interaction gauge, death and revival ----
-    // What the pick-up key acted on.
-    enum class PickupResult : uint8_t
-    {
-        kNothing,
-        kDrop,
-        kNpc,
-        kPollen,
-        kInteractiveObject,
-        kDoor,
-        kFurniture,
-        kSocialItem
-    };
-    static constexpr float kDropSearchRange = 10000.0f;
-    static constexpr float kNpcTalkRange = 300.0f;
-    PickupResult ActionPickup(CDropObject* drop);
-    CNpc* FindNearestNpcMarker(float maxDistance) const;
-    CInteractiveObject* FindInteractionAhead() const;
-    CSocialItemObject* FindInteractionHere() const;
-    bool TalkToNearestNpc();
-    bool UseNearbyPollen();
-    bool UseNearbyInteractiveObject();
-    bool UseNearbySocialItem();
     // What the marker search found near the player and the pick-up key acts on.
     LocalPlayerNearby& Nearby() { return m_nearby; }
     const LocalPlayerNearby& Nearby() const { return m_nearby; }
@@ -266,7 +244,6 @@ public:
     // ---- end world interactions ----
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
-    bool ToggleNearbyDoor();
     bool UseNearbyFurniture();
     CBatchLayer* GetRoomBatchLayer() const;
     const CBatchObject* FindNearestFurniture(float reach) const;

@@ -130,7 +130,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
     {
-        ActionPickup(nullptr);
+        m_nearby.ActionPickup(*this, nullptr);
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kShowWeapon, keyCode))

@@ -135,8 +135,8 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
         m_markerPlates.Clear();
         return;
     }
-    const CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
-    const CInteractiveObject* ahead = FindInteractionAhead();
+    const CNpc* npc = LocalPlayerNearby::FindNearestNpcMarker(*this, LocalPlayerNearby::kNpcTalkRange);
+    const CInteractiveObject* ahead = LocalPlayerNearby::FindInteractionAhead(*this);
     const uint32_t npcId = npc ? npc->GetID() : 0;
     if (npcId != m_nearby.GetNpcId())
     {
@@ -164,7 +164,7 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     changed = SetRoomPollenMarker(*hud, GetRoomPollenAt(at), changed) || changed;
     const bool roomPlace = m_nearby.HasDoor() || m_nearby.HasPollen();
     changed = SetFurnitureMarker(*hud, roomPlace || changed) || changed;
-    SetSocialItemMarker(*hud, changed ? nullptr : FindInteractionHere());
+    SetSocialItemMarker(*hud, changed ? nullptr : LocalPlayerNearby::FindInteractionHere(*this));
 }
 
 // The plate of the door or flowerpot found (-1 none) over the current one; true when a new plate went up.
@@ -264,7 +264,7 @@ void CMyPlayer::RefreshInteractionAheadMarker()
     const bool aheadOrDoor = m_nearby.GetInteractiveId() != 0 || m_nearby.HasDoor();
     const bool other = m_nearby.GetNpcId() != 0 || m_furniture.HasNearby() || m_nearby.GetSocialItemId() != 0;
     if (!hud || (!aheadOrDoor && other)) return;
-    SetInteractionAheadMarker(*hud, FindInteractionAhead());
+    SetInteractionAheadMarker(*hud, LocalPlayerNearby::FindInteractionAhead(*this));
 }
 
 // True when a new object ahead got its plate.

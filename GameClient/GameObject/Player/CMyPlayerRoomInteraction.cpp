@@ -1,5 +1,6 @@
-// The pick-up key's actions on the personal room: opening or closing the nearby door and sitting down on the
-// nearby piece of furniture at a seat drawn at random; the search for that piece and its marker plate.
+// The pick-up key's actions on the personal room: sitting down on the nearby piece of furniture at a seat drawn
+// at random, the search for that piece and its marker plate, the room's door and flowerpot near a point, and the
+// watering of a flowerpot.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -39,18 +40,6 @@ int32_t CountSeats(const tb_Myroom_Furniture& row)
     return seats;
 }
 } // namespace
-
-// A door still opening or closing takes no new request.
-bool CMyPlayer::ToggleNearbyDoor()
-{
-    const CBatchLayer* layer = m_nearby.HasDoor() ? GetRoomBatchLayer() : nullptr;
-    const int8_t door = m_nearby.GetDoor();
-    if (!layer || !layer->GetDoorEntity(door) || layer->GetDoorTimer(door) > 0.0f) return false;
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
-        GetObjectId(), static_cast<uint8_t>(m_nearby.GetDoor()), layer->IsDoorOpen(m_nearby.GetDoor()) ? 0 : 1);
-    m_moveReport.SetAllowed(false);
-    return true;
-}
 
 // The play scene's room placement layer; null outside the play scene or without a room.
 CBatchLayer* CMyPlayer::GetRoomBatchLayer() const
@@ -104,6 +93,18 @@ const CBatchObject* CMyPlayer::FindNearestFurniture(float reach) const
     if (!layer || CMyRoomMgr::GetInstance().IsEditing() || GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
         return nullptr;
     return layer->FindNearestFurniture(GetPosition(), reach);
+}
+
+// Watering starts (the flowerpot kept, counted from 1) or stops (the server is told).
+void CMyPlayer::SetPollenHelpAction(int32_t item, int32_t start)
+{
+    if (start != 0)
+    {
+        m_nearby.SetPollenHelpItem(item + 1);
+        return;
+    }
+    m_nearby.SetPollenHelpItem(0);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_HELP(item);
 }
 
 // Half the diagonal of the piece's box above it, at most 200; false when the room has no such piece.

@@ -1,9 +1,11 @@
 // The nearby candidates forgotten: the room's places alone (a world change), or all of them (no HUD); and the
-// local player's pick-up key: one key for everything in front of the player. A drop is picked up unless
-// something else the key can use stands nearer; without a drop the first present of the nearby NPC, the door
-// and the flowerpot of the personal room, its furniture, the interactive object and the social item is used.
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+// local player's pick-up key, acting on the player passed in: one key for everything in front of the player. A
+// drop is picked up unless something else the key can use stands nearer; without a drop the first present of the
+// nearby NPC, the door and the flowerpot of the personal room, its furniture, the interactive object and the
+// social item is used.
+#include "GameClient/GameObject/Player/LocalPlayerNearby.h"
 
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CDropObject.h"
 #include "GameClient/GameObject/World/CInteractiveObject.h"
 #include "GameClient/GameObject/World/CNpc.h"
@@ -99,46 +101,46 @@ void LocalPlayerNearby::Clear()
 // The pick-up key: the drop (without one, the nearest usable drop) or, when one is nearer than the drop,
 // the nearby NPC, door, flowerpot, furniture, interactive object or social item, in that order. A drop is
 // asked for only within 200.
-CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
+LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CMyPlayer& me, CDropObject* drop)
 {
-    if (m_sMotion == eMotion_Looting || IsStatus(kStatusActing)) return PickupResult::kNothing;
-    if (!drop) drop = ContentsSnapshot::GetInstance().GetDropObjectHandler().FindNearestDrop(GetPosition(),
+    if (me.GetMotionType() == eMotion_Looting || me.IsStatus(CMyPlayer::kStatusActing)) return PickupResult::kNothing;
+    if (!drop) drop = ContentsSnapshot::GetInstance().GetDropObjectHandler().FindNearestDrop(me.GetPosition(),
                                                                                             kDropSearchRange);
-    const float dropDistance = drop ? DistanceBetween(drop->GetPosition(), GetPosition())
+    const float dropDistance = drop ? DistanceBetween(drop->GetPosition(), me.GetPosition())
                                     : std::numeric_limits<float>::infinity();
     CObjectMng* objects = CObjectMng::GetInstance();
-    const auto nearer = [this, dropDistance](const hkvVec3& position)
-    { return DistanceBetween(position, GetPosition()) < dropDistance; };
-    const CNpc* npc = objects && m_nearby.GetNpcId() != 0 ? objects->GetNpc(m_nearby.GetNpcId()) : nullptr;
-    if (npc && nearer(npc->GetPosition())) return TalkToNearestNpc() ? PickupResult::kNpc : PickupResult::kNothing;
-    const CBatchLayer* room = GetRoomBatchLayer();
-    if (room && m_nearby.HasDoor() && room->GetDoorEntity(m_nearby.GetDoor()) &&
-        nearer(room->GetDoorPosition(m_nearby.GetDoor())))
-        return ToggleNearbyDoor() ? PickupResult::kDoor : PickupResult::kNothing;
+    const auto nearer = [&me, dropDistance](const hkvVec3& position)
+    { return DistanceBetween(position, me.GetPosition()) < dropDistance; };
+    const CNpc* npc = objects && GetNpcId() != 0 ? objects->GetNpc(GetNpcId()) : nullptr;
+    if (npc && nearer(npc->GetPosition())) return TalkToNearestNpc(me) ? PickupResult::kNpc : PickupResult::kNothing;
+    const CBatchLayer* room = me.GetRoomBatchLayer();
+    if (room && HasDoor() && room->GetDoorEntity(GetDoor()) &&
+        nearer(room->GetDoorPosition(GetDoor())))
+        return ToggleNearbyDoor(me) ? PickupResult::kDoor : PickupResult::kNothing;
     // Beside a drop the flowerpot counts by the place of its pot in the room.
-    const bool potThere = room && m_nearby.HasPollen() && room->GetFlowerpotEntity(m_nearby.GetPollen());
-    if (m_nearby.HasPollen() && (!drop || (potThere && nearer(room->GetFlowerpotPosition(m_nearby.GetPollen())))))
-        return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
+    const bool potThere = room && HasPollen() && room->GetFlowerpotEntity(GetPollen());
+    if (HasPollen() && (!drop || (potThere && nearer(room->GetFlowerpotPosition(GetPollen())))))
+        return UseNearbyPollen(me) ? PickupResult::kPollen : PickupResult::kNothing;
     if (const CBatchObject* furniture =
-            room && m_furniture.HasNearby() ? room->GetBatchObject(m_furniture.GetNearbyKey()) : nullptr;
+            room && me.Furniture().HasNearby() ? room->GetBatchObject(me.Furniture().GetNearbyKey()) : nullptr;
         furniture && nearer(furniture->GetPosition()))
-        return UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
-    const uint32_t interactiveId = m_nearby.GetInteractiveId();
+        return me.UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
+    const uint32_t interactiveId = GetInteractiveId();
     const CInteractiveObject* interactive =
         objects && interactiveId != 0 ? objects->GetInteractiveObject(interactiveId) : nullptr;
     if (interactive && nearer(interactive->GetPosition()))
-        return UseNearbyInteractiveObject() ? PickupResult::kInteractiveObject : PickupResult::kNothing;
+        return UseNearbyInteractiveObject(me) ? PickupResult::kInteractiveObject : PickupResult::kNothing;
     const CSocialItemObject* social =
-        objects && m_nearby.GetSocialItemId() != 0 ? objects->GetSocialItemObject(m_nearby.GetSocialItemId()) : nullptr;
+        objects && GetSocialItemId() != 0 ? objects->GetSocialItemObject(GetSocialItemId()) : nullptr;
     if (social && nearer(social->GetPosition()))
-        return UseNearbySocialItem() ? PickupResult::kSocialItem : PickupResult::kNothing;
+        return UseNearbySocialItem(me) ? PickupResult::kSocialItem : PickupResult::kNothing;
     if (!drop || dropDistance >= kDropPickupRange) return PickupResult::kNothing;
     ContentsAdapter::GetInstance().RequestPickup(*drop, Vision::GetTimer()->GetTime());
     return PickupResult::kDrop;
 }
 
 // The nearest shown NPC that can be talked to, nearer than the distance; null when none.
-CNpc* CMyPlayer::FindNearestNpcMarker(float maxDistance) const
+CNpc* LocalPlayerNearby::FindNearestNpcMarker(const CMyPlayer& me, float maxDistance)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return nullptr;
@@ -147,7 +149,7 @@ CNpc* CMyPlayer::FindNearestNpcMarker(float maxDistance) const
     for (const auto& [id, npc] : objects->GetNpcs())
     {
         if (!npc || !npc->IsShown() || npc->GetServiceValue() == 0) continue;
-        const float distance = DistanceBetween(npc->GetPosition(), GetPosition());
+        const float distance = DistanceBetween(npc->GetPosition(), me.GetPosition());
         if (distance >= nearestDistance) continue;
         nearestDistance = distance;
         nearest = npc.GetPtr();
@@ -156,34 +158,34 @@ CNpc* CMyPlayer::FindNearestNpcMarker(float maxDistance) const
 }
 
 // The nearest shown interactive object whose range holds the player and that the player can see.
-CInteractiveObject* CMyPlayer::FindInteractionAhead() const
+CInteractiveObject* LocalPlayerNearby::FindInteractionAhead(const CMyPlayer& me)
 {
-    return InterActionManager::GetInstance().FindFacingInteraction(GetPosition(), GetYaw());
+    return InterActionManager::GetInstance().FindFacingInteraction(me.GetPosition(), me.GetYaw());
 }
 
-bool CMyPlayer::TalkToNearestNpc()
+bool LocalPlayerNearby::TalkToNearestNpc(const CMyPlayer& me)
 {
-    CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
+    CNpc* npc = FindNearestNpcMarker(me, kNpcTalkRange);
     if (!npc) return false;
     npc->OnPicked(VMouseButton::kKeyCodes[VMouseButton::kLeft]);
     return true;
 }
 
-bool CMyPlayer::UseNearbyPollen()
+bool LocalPlayerNearby::UseNearbyPollen(CMyPlayer& me)
 {
-    if (!m_nearby.HasPollen()) return false;
+    if (!HasPollen()) return false;
     CMyRoomMgr& room = CMyRoomMgr::GetInstance();
     if (!room.IsInRoom()) return false;
     // Flowerpot records are numbered from 1, their places from 0.
-    const int32_t index = m_nearby.GetPollen() + 1;
+    const int32_t index = GetPollen() + 1;
     const STPollenInfo* pollen = room.FindPollen(index);
-    if (room.IsRoomOwner(GetObjectId()))
+    if (room.IsRoomOwner(me.GetObjectId()))
     {
-        if (!pollen) return OfferPlanting(m_nearby.GetPollen());
+        if (!pollen) return OfferPlanting(GetPollen());
         InGamePanel_cl* panel = GetInGamePanel();
         return panel && panel->Toggle(kFlowerpotDialogType, nullptr);
     }
-    if (!pollen || m_nearby.GetPollenHelpCoolTime() > 0.0f) return false;
+    if (!pollen || GetPollenHelpCoolTime() > 0.0f) return false;
     if (room.GetPollenGrowth(index) > kPollenGrowthLimit)
     {
         PostSystemMessage(kPollenFullyGrown);
@@ -194,34 +196,23 @@ bool CMyPlayer::UseNearbyPollen()
         PostSystemMessage(kPollenHelpersFull);
         return true;
     }
-    if (room.HasPollenHelp(index, static_cast<int32_t>(GetID())))
+    if (room.HasPollenHelp(index, static_cast<int32_t>(me.GetID())))
     {
         PostSystemMessage(kPollenAlreadyHelped);
         return true;
     }
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetQuestSubAlram(GetUIString(kPollenHelpStarted));
-    SetPollenHelpAction(m_nearby.GetPollen(), 1);
+    me.SetPollenHelpAction(GetPollen(), 1);
     return true;
 }
 
-void CMyPlayer::SetPollenHelpAction(int32_t item, int32_t start)
-{
-    if (start != 0)
-    {
-        m_nearby.SetPollenHelpItem(item + 1);
-        return;
-    }
-    m_nearby.SetPollenHelpItem(0);
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_HELP(item);
-}
-
-bool CMyPlayer::UseNearbyInteractiveObject()
+bool LocalPlayerNearby::UseNearbyInteractiveObject(CMyPlayer& me)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    CInteractiveObject* object = objects && m_nearby.GetInteractiveId() != 0
-                                     ? objects->GetInteractiveObject(m_nearby.GetInteractiveId())
+    CInteractiveObject* object = objects && GetInteractiveId() != 0
+                                     ? objects->GetInteractiveObject(GetInteractiveId())
                                      : nullptr;
-    if (!object || IsStatus(OBJ_STATUS_DIE) || IsStatus(OBJ_STATUS_DEATH)) return false;
+    if (!object || me.IsStatus(OBJ_STATUS_DIE) || me.IsStatus(OBJ_STATUS_DEATH)) return false;
     VInterActionBox* box = object->GetBox();
     if (!box || !SceneManager::GetInstance().IsCurrentScene("PlayScene")) return false;
     if (object->GetInteractionKind() == CInteractiveObject::kKindSightChecked && !object->IsVisibleFromMyPlayer())
@@ -235,27 +226,40 @@ bool CMyPlayer::UseNearbyInteractiveObject()
         PostSystemMessage(kNoRoomForQuestItems);
         return false;
     }
-    StartInteraction(static_cast<float>(object->GetInteractionTimeMs()) * 0.001f, box, 1);
-    return GetInteractionObjectID() != 0;
+    me.StartInteraction(static_cast<float>(object->GetInteractionTimeMs()) * 0.001f, box, 1);
+    return me.GetInteractionObjectID() != 0;
 }
 
 // The nearest active social item whose place holds the player, while none is used and the weapon is away.
-CSocialItemObject* CMyPlayer::FindInteractionHere() const
+CSocialItemObject* LocalPlayerNearby::FindInteractionHere(const CMyPlayer& me)
 {
-    if (SocialItem().HasKind() || Stance().GetBattlePose()) return nullptr;
-    return InterActionManager::GetInstance().FindNearestSocialItem(GetPosition());
+    if (me.SocialItem().HasKind() || me.Stance().GetBattlePose()) return nullptr;
+    return InterActionManager::GetInstance().FindNearestSocialItem(me.GetPosition());
 }
 
 // Joins the nearby social item (or tells that it takes nobody more) while standing with the weapon away.
-bool CMyPlayer::UseNearbySocialItem()
+bool LocalPlayerNearby::UseNearbySocialItem(const CMyPlayer& me) const
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     const CSocialItemObject* item =
-        objects && m_nearby.GetSocialItemId() != 0 ? objects->GetSocialItemObject(m_nearby.GetSocialItemId()) : nullptr;
-    if (!item || SocialItem().HasKind() || Stance().GetBattlePose() || m_sMotion != eMotion_Stand) return false;
-    if (item->CanJoin(GetID()))
+        objects && GetSocialItemId() != 0 ? objects->GetSocialItemObject(GetSocialItemId()) : nullptr;
+    if (!item || me.SocialItem().HasKind() || me.Stance().GetBattlePose() || me.GetMotionType() != eMotion_Stand)
+        return false;
+    if (item->CanJoin(me.GetID()))
         return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(static_cast<int32_t>(item->GetID()));
     if (MessageBoxDialog_cl* box = GetMessageBox())
         box->OpenPopup(kSocialItemFull, kSocialItemFull, [](int32_t) { return true; });
     return false;
+}
+
+// A door still opening or closing takes no new request.
+bool LocalPlayerNearby::ToggleNearbyDoor(CMyPlayer& me)
+{
+    const CBatchLayer* layer = HasDoor() ? me.GetRoomBatchLayer() : nullptr;
+    const int8_t door = GetDoor();
+    if (!layer || !layer->GetDoorEntity(door) || layer->GetDoorTimer(door) > 0.0f) return false;
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
+        me.GetObjectId(), static_cast<uint8_t>(GetDoor()), layer->IsDoorOpen(GetDoor()) ? 0 : 1);
+    me.MoveReport().SetAllowed(false);
+    return true;
 }
