@@ -170,4 +170,3 @@ void LocalPlayerLockOn::UpdateLockOn(CMyPlayer& me)
     }
     me.TurnCameraToLockOn(*target);
 }
-
