@@ -48,7 +48,8 @@ void NearbySearch(benchmark::State& state)
     crowd.player.SetPosition(hkvVec3(300.0f, 300.0f, 0.0f));
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(LocalPlayerNearby::FindNearestNpcMarker(crowd.player, LocalPlayerNearby::kNpcTalkRange));
+        benchmark::DoNotOptimize(
+            LocalPlayerNearby::FindNearestNpcMarker(crowd.player, LocalPlayerNearby::kNpcTalkRange));
         benchmark::DoNotOptimize(LocalPlayerNearby::FindInteractionAhead(crowd.player));
     }
 }
