@@ -247,10 +247,6 @@ public:
     bool UseNearbyFurniture();
     CBatchLayer* GetRoomBatchLayer() const;
     const CBatchObject* FindNearestFurniture(float reach) const;
-    int32_t GetRoomDoorAt(const hkvVec3& position) const;
-    int32_t GetRoomPollenAt(const hkvVec3& position) const;
-    bool RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const;
-    bool RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const;
     void ReportReadyPollens() const;
     // ---- end room actions ----
 

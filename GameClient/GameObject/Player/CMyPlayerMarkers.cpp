@@ -160,8 +160,8 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     }
     const hkvVec3& at = GetPosition();
     bool changed = SetInteractionAheadMarker(*hud, ahead);
-    changed = SetRoomDoorMarker(*hud, GetRoomDoorAt(at), changed) || changed;
-    changed = SetRoomPollenMarker(*hud, GetRoomPollenAt(at), changed) || changed;
+    changed = SetRoomDoorMarker(*hud, LocalPlayerNearby::GetRoomDoorAt(*this, at), changed) || changed;
+    changed = SetRoomPollenMarker(*hud, LocalPlayerNearby::GetRoomPollenAt(*this, at), changed) || changed;
     const bool roomPlace = m_nearby.HasDoor() || m_nearby.HasPollen();
     changed = SetFurnitureMarker(*hud, roomPlace || changed) || changed;
     SetSocialItemMarker(*hud, changed ? nullptr : LocalPlayerNearby::FindInteractionHere(*this));
@@ -171,7 +171,7 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
 bool CMyPlayer::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed)
 {
     hkvVec3 point;
-    if (door < 0 || changed || !RoomDoorMarkerPoint(door, point))
+    if (door < 0 || changed || !LocalPlayerNearby::RoomDoorMarkerPoint(*this, door, point))
     {
         if (m_nearby.HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_nearby.GetDoor()));
         m_nearby.SetDoor(LocalPlayerNearby::kNoDoor);
@@ -187,7 +187,7 @@ bool CMyPlayer::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool chan
 bool CMyPlayer::SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed)
 {
     hkvVec3 point;
-    if (pollen < 0 || changed || !RoomPollenMarkerPoint(pollen, point))
+    if (pollen < 0 || changed || !LocalPlayerNearby::RoomPollenMarkerPoint(*this, pollen, point))
     {
         if (m_nearby.HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_nearby.GetPollen()));
         m_nearby.SetPollen(LocalPlayerNearby::kNoPollen);
@@ -240,9 +240,9 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
             m_nearby.GetSocialItemId() != 0 ? objects->GetSocialItemObject(m_nearby.GetSocialItemId()) : nullptr)
         MoveMarkerPlate(*hud, SocialItemMarkerPoint(*item), m_nearby.GetSocialItemId());
     hkvVec3 point;
-    if (m_nearby.HasDoor() && RoomDoorMarkerPoint(m_nearby.GetDoor(), point))
+    if (m_nearby.HasDoor() && LocalPlayerNearby::RoomDoorMarkerPoint(*this, m_nearby.GetDoor(), point))
         MoveMarkerPlate(*hud, point, DoorPlate(m_nearby.GetDoor()));
-    if (m_nearby.HasPollen() && RoomPollenMarkerPoint(m_nearby.GetPollen(), point))
+    if (m_nearby.HasPollen() && LocalPlayerNearby::RoomPollenMarkerPoint(*this, m_nearby.GetPollen(), point))
         MoveMarkerPlate(*hud, point, PollenPlate(m_nearby.GetPollen()));
     if (FurnitureMarkerPoint(m_furniture.GetNearbyKey(), point))
         MoveMarkerPlate(*hud, point, m_furniture.GetNearbyKey());

@@ -1,6 +1,5 @@
 // The pick-up key's actions on the personal room: sitting down on the nearby piece of furniture at a seat drawn
-// at random, the search for that piece and its marker plate, the room's door and flowerpot near a point, and the
-// watering of a flowerpot.
+// at random, the search for that piece and its marker plate, and the watering of a flowerpot.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -24,12 +23,7 @@ constexpr const char* kFurnitureSound = "/PC/MyRoom/Interaction";
 constexpr char16_t kNoSeat[] = u"0";
 constexpr int32_t kPlateFurniture = 2;
 constexpr float kFurniturePlateHeightLimit = 200.0f;
-constexpr float kRoomMarkerLift = 200.0f;
 constexpr float kFurnitureReach = 80.0f;
-// The room's front door (within 80) and flowerpot (within 100, counted from 0) nearest the position, as the
-// placement layer finds them in the room scene; none outside a room and while the room is edited.
-constexpr float kRoomDoorReach = 80.0f;
-constexpr float kRoomPollenReach = 100.0f;
 
 // The seats of a piece: its animation entries other than "0".
 int32_t CountSeats(const tb_Myroom_Furniture& row)
@@ -48,41 +42,10 @@ CBatchLayer* CMyPlayer::GetRoomBatchLayer() const
     return scene ? scene->GetPlacementLayer() : nullptr;
 }
 
-int32_t CMyPlayer::GetRoomDoorAt(const hkvVec3& position) const
-{
-    const CBatchLayer* layer = GetRoomBatchLayer();
-    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return LocalPlayerNearby::kNoDoor;
-    return layer->FindNearestDoor(position, kRoomDoorReach);
-}
-
-// 200 above the room scene's door or flowerpot; false when the room has no such object.
-bool CMyPlayer::RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const
-{
-    const CBatchLayer* layer = GetRoomBatchLayer();
-    if (!layer || !layer->GetDoorEntity(door)) return false;
-    point = layer->GetDoorPosition(door) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
-    return true;
-}
-
-bool CMyPlayer::RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const
-{
-    const CBatchLayer* layer = GetRoomBatchLayer();
-    if (!layer || !layer->GetFlowerpotEntity(pollen)) return false;
-    point = layer->GetFlowerpotPosition(pollen) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
-    return true;
-}
-
 // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
 void CMyPlayer::ReportReadyPollens() const
 {
     CMyRoomMgr::GetInstance().ReportReadyMyPollens();
-}
-
-int32_t CMyPlayer::GetRoomPollenAt(const hkvVec3& position) const
-{
-    const CBatchLayer* layer = GetRoomBatchLayer();
-    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return LocalPlayerNearby::kNoPollen;
-    return layer->FindNearestFlowerpot(position, kRoomPollenReach);
 }
 
 // The placed piece nearest the player within the reach (measured to its box); null outside a room, while the

@@ -55,6 +55,9 @@ constexpr uint16_t kSocialItemFull = 23004;
 constexpr uint16_t kNoRoomForQuestItems = 52029;
 
 constexpr uint16_t kPlantingPopup = 34006;
+constexpr float kRoomMarkerLift = 200.0f;
+constexpr float kRoomDoorReach = 80.0f;
+constexpr float kRoomPollenReach = 100.0f;
 
 // The empty flowerpot's owner is asked to plant the seed of the pot's pollen row; the texts are the row's and
 // its seed item's, "Unkwnon" when missing.
@@ -261,5 +264,38 @@ bool LocalPlayerNearby::ToggleNearbyDoor(CMyPlayer& me)
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
         me.GetObjectId(), static_cast<uint8_t>(GetDoor()), layer->IsDoorOpen(GetDoor()) ? 0 : 1);
     me.MoveReport().SetAllowed(false);
+    return true;
+}
+
+// The room's front door (within 80) and flowerpot (within 100, counted from 0) nearest the position, as the
+// placement layer finds them in the room scene; none outside a room and while the room is edited.
+int32_t LocalPlayerNearby::GetRoomDoorAt(const CMyPlayer& me, const hkvVec3& position)
+{
+    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoDoor;
+    return layer->FindNearestDoor(position, kRoomDoorReach);
+}
+
+int32_t LocalPlayerNearby::GetRoomPollenAt(const CMyPlayer& me, const hkvVec3& position)
+{
+    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoPollen;
+    return layer->FindNearestFlowerpot(position, kRoomPollenReach);
+}
+
+// 200 above the room scene's door or flowerpot; false when the room has no such object.
+bool LocalPlayerNearby::RoomDoorMarkerPoint(const CMyPlayer& me, int32_t door, hkvVec3& point)
+{
+    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    if (!layer || !layer->GetDoorEntity(door)) return false;
+    point = layer->GetDoorPosition(door) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
+    return true;
+}
+
+bool LocalPlayerNearby::RoomPollenMarkerPoint(const CMyPlayer& me, int32_t pollen, hkvVec3& point)
+{
+    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    if (!layer || !layer->GetFlowerpotEntity(pollen)) return false;
+    point = layer->GetFlowerpotPosition(pollen) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
     return true;
 }

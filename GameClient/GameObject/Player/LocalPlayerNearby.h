@@ -5,6 +5,8 @@
 // plates; the pick-up key acts here, on the player passed in.
 #include <cstdint>
 
+#include "Platform/Engine/hkvVec3.h"
+
 class CDropObject;
 class CInteractiveObject;
 class CMyPlayer;
@@ -40,6 +42,11 @@ public:
     bool UseNearbyPollen(CMyPlayer& me);
     bool UseNearbyInteractiveObject(CMyPlayer& me);
     bool UseNearbySocialItem(const CMyPlayer& me) const;
+    // The room's door and flowerpot near a point and the points their plates stand at.
+    static int32_t GetRoomDoorAt(const CMyPlayer& me, const hkvVec3& position);
+    static int32_t GetRoomPollenAt(const CMyPlayer& me, const hkvVec3& position);
+    static bool RoomDoorMarkerPoint(const CMyPlayer& me, int32_t door, hkvVec3& point);
+    static bool RoomPollenMarkerPoint(const CMyPlayer& me, int32_t pollen, hkvVec3& point);
 
     uint32_t GetNpcId() const { return m_npcId; }
     void SetNpcId(uint32_t id) { m_npcId = id; }
