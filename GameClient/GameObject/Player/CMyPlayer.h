@@ -4,7 +4,6 @@
 // from the other players; beside the player it keeps what only the local character has (input locks, requests
 // the play scene answers, the room layout it carries into a personal room, the flags the movement and world
 // requests test, the sound listener) and it listens to the engine's scene loading.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerCombatTimer.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
+#include "GameClient/GameObject/Player/LocalPlayerDeckBonuses.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeveloperDisplays.h"
 #include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
 #include "GameClient/GameObject/Player/LocalPlayerEvadeInput.h"
@@ -186,10 +186,8 @@ public:
     void AddToOutList(uint32_t objectId);
     // ---- end lock-on and players out of view ----
 
-    // The bonus chosen for each of the three extra skill decks: a tb_Deck_Bonus id, 0 for none.
-    static constexpr int32_t kDeckBonusTierCount = 3;
-    void SetDeckBonusId(int32_t tier, uint16_t bonusId) { m_deckBonusIds[static_cast<size_t>(tier)] = bonusId; }
-    const std::array<uint16_t, kDeckBonusTierCount>& GetDeckBonusIds() const { return m_deckBonusIds; }
+    LocalPlayerDeckBonuses& DeckBonuses() { return m_deckBonuses; }
+    const LocalPlayerDeckBonuses& DeckBonuses() const { return m_deckBonuses; }
 
     void RegisterTrap(FlareHole_cl& trap) override { m_ownTraps.AddOwnTrap(trap, GetClassId()); }
     const LocalPlayerOwnTraps& OwnTraps() const { return m_ownTraps; }
@@ -495,7 +493,7 @@ private:
     float m_fControlTutorialTime = 0.0f;
     uint8_t m_snapshotArmed = 0;
     int32_t m_statListFlag = 0;
-    std::array<uint16_t, kDeckBonusTierCount> m_deckBonusIds{};
+    LocalPlayerDeckBonuses m_deckBonuses;
     bool m_bNothingHovered = true;
     void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
     void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
