@@ -39,6 +39,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
@@ -84,16 +85,9 @@ public:
     LocalPlayerInputLock& InputLock() { return m_inputLock; }
     const LocalPlayerInputLock& InputLock() const { return m_inputLock; }
 
-    // ---- script services ----
-    bool LearnSkill(const char* skillText);
-    bool IsLearn(const char* skillText) const;
-    bool IsSkillLearned(int32_t skillId) const;
-    void ResetTutorialActionList();
-    void AddTutorialActionSkill(uint8_t actionCode);
-    bool IsTutorialActionAllowed(uint8_t actionCode) const;
-    const std::vector<uint8_t>& GetTutorialActions() const { return m_tutorialActions; }
-    bool WarpToPortal(int32_t portalId);
-    // ---- end script services ----
+    // The skill learning, the tutorial's allowed actions and the portal warps the scripts ask for.
+    LocalPlayerScriptServices& ScriptServices() { return m_scriptServices; }
+    const LocalPlayerScriptServices& ScriptServices() const { return m_scriptServices; }
 
     void OnActivateScene();
     void Destroy() override;
@@ -470,7 +464,7 @@ public:
 
 private:
     LocalPlayerInputLock m_inputLock;
-    std::vector<uint8_t> m_tutorialActions;
+    LocalPlayerScriptServices m_scriptServices;
     int32_t m_sceneActivations = 0;
     LocalPlayerWinPose m_winPose;
     LocalPlayerFurniture m_furniture;

@@ -245,7 +245,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (skillKind != kDashJumpAttackKind && skillKind != LocalPlayerAttackInput::kActionKindEvade &&
         IsDashJumpMotionType(m_sMotion))
         return;
-    if (!IsTutorialActionAllowed(skillKind)) return;
+    if (!m_scriptServices.IsTutorialActionAllowed(skillKind)) return;
     if (const int32_t refusal = CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true); refusal != 0)
     {
         CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) refused(%d)", skillId, refusal);

@@ -80,12 +80,13 @@ TEST_F(LocalPlayerLockTest, EveryValueButZeroEnablesAndOnlyOneIsLoggedAsTrue)
 
 TEST_F(LocalPlayerLockTest, OutsideTheTutorialMazeEveryActionIsAllowedAndTheListKeepsDuplicates)
 {
-    EXPECT_TRUE(player.IsTutorialActionAllowed(3)) << "an empty list refuses nothing outside the tutorial";
-    player.AddTutorialActionSkill(3);
-    player.AddTutorialActionSkill(3);
-    EXPECT_EQ(player.GetTutorialActions(), (std::vector<uint8_t>{3, 3}));
-    player.ResetTutorialActionList();
-    EXPECT_TRUE(player.GetTutorialActions().empty());
+    EXPECT_TRUE(player.ScriptServices().IsTutorialActionAllowed(3))
+        << "an empty list refuses nothing outside the tutorial";
+    player.ScriptServices().AddTutorialActionSkill(3);
+    player.ScriptServices().AddTutorialActionSkill(3);
+    EXPECT_EQ(player.ScriptServices().GetTutorialActions(), (std::vector<uint8_t>{3, 3}));
+    player.ScriptServices().ResetTutorialActionList();
+    EXPECT_TRUE(player.ScriptServices().GetTutorialActions().empty());
 }
 
 TEST_F(LocalPlayerLockTest, ASkillTextThatIsNotADecimalNumberIsRefused)
@@ -93,9 +94,9 @@ TEST_F(LocalPlayerLockTest, ASkillTextThatIsNotADecimalNumberIsRefused)
     for (const char* text : {"", "12abc", "abc", "99999999999", " 5"})
     {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(player.LearnSkill(text));
-        EXPECT_FALSE(player.IsLearn(text));
+        EXPECT_FALSE(player.ScriptServices().LearnSkill(text));
+        EXPECT_FALSE(player.ScriptServices().IsLearn(text));
     }
-    EXPECT_FALSE(player.IsLearn("1001")) << "a skill not in the learned entries";
+    EXPECT_FALSE(player.ScriptServices().IsLearn("1001")) << "a skill not in the learned entries";
 }
 } // namespace

@@ -1,6 +1,6 @@
 // The small services the local player offers the scripts: skill learning, the tutorial's list of allowed
 // actions and portal warps.
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/SkillKeyTable.h"
@@ -17,7 +17,7 @@
 
 // The skill-learning request for a skill id given as decimal text; false, with nothing sent, for any other
 // text.
-bool CMyPlayer::LearnSkill(const char* skillText)
+bool LocalPlayerScriptServices::LearnSkill(const char* skillText)
 {
     const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
     if (!skillId)
@@ -29,13 +29,13 @@ bool CMyPlayer::LearnSkill(const char* skillText)
 }
 
 // Whether the skill of the decimal text stands among the learned entries of the skill list.
-bool CMyPlayer::IsLearn(const char* skillText) const
+bool LocalPlayerScriptServices::IsLearn(const char* skillText)
 {
     const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
     return skillId && IsSkillLearned(*skillId);
 }
 
-bool CMyPlayer::IsSkillLearned(int32_t skillId) const
+bool LocalPlayerScriptServices::IsSkillLearned(int32_t skillId)
 {
     const CMySkillList& skills = CMySkillList::GetInstance();
     for (int32_t slot = 0; slot < CMySkillList::kTreeSlotCount; ++slot)
@@ -49,17 +49,17 @@ bool CMyPlayer::IsSkillLearned(int32_t skillId) const
 // ---- the tutorial's allowed actions ----
 
 // The tutorial maze allows only the actions of its list; everywhere else every action.
-void CMyPlayer::ResetTutorialActionList()
+void LocalPlayerScriptServices::ResetTutorialActionList()
 {
     m_tutorialActions.clear();
 }
 
-void CMyPlayer::AddTutorialActionSkill(uint8_t actionCode)
+void LocalPlayerScriptServices::AddTutorialActionSkill(uint8_t actionCode)
 {
     m_tutorialActions.push_back(actionCode);
 }
 
-bool CMyPlayer::IsTutorialActionAllowed(uint8_t actionCode) const
+bool LocalPlayerScriptServices::IsTutorialActionAllowed(uint8_t actionCode) const
 {
     if (!GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kTutorialMazeType)) return true;
     return std::find(m_tutorialActions.begin(), m_tutorialActions.end(), actionCode) != m_tutorialActions.end();
@@ -68,7 +68,7 @@ bool CMyPlayer::IsTutorialActionAllowed(uint8_t actionCode) const
 // ---- warps ----
 
 // The world warp request to a portal of the current map.
-bool CMyPlayer::WarpToPortal(int32_t portalId)
+bool LocalPlayerScriptServices::WarpToPortal(int32_t portalId)
 {
     return CPacketParser::GetInstance().GetSocket().SendWorldWarpReq(GameWorldManager::s_currentWorldId, portalId, 0);
 }
