@@ -1,4 +1,5 @@
-// The prompt that asks the local player to leave a finished maze: the screen focuses on the player, input
+// The leave prompt's request, taken once, and its open flag, which a second opening leaves as it is; and the
+// prompt itself, which asks the local player to leave a finished maze: the screen focuses on the player, input
 // waits, and whatever the answer, the leave request goes out and everything returns.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
@@ -22,6 +23,20 @@ void EndFocusing()
     VGamePlugInSceneManager::GetInstance().ShowScreenFocusing(kFocusEnd, kFocusFade);
 }
 } // namespace
+
+bool LocalPlayerMazeExit::TakeRequest()
+{
+    if (m_requested == 0) return false;
+    m_requested = 0;
+    return true;
+}
+
+bool LocalPlayerMazeExit::Open()
+{
+    if (m_open) return false;
+    m_open = true;
+    return true;
+}
 
 // Asks whether to leave the finished maze: input waits and the screen focuses on the player until the
 // answer, which (whatever it is) sends the leave request. Nothing while the prompt is open.
