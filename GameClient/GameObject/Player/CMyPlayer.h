@@ -102,8 +102,6 @@ public:
     bool IsPlayingWinPose() const;
     bool HasWinPoseFlag() const { return m_winPose.IsRunning(); }
     void EndWinPose();
-    void OpenMazeExitPrompt();
-    void AnswerMazeExitPrompt();
     // The leave prompt's request and whether the prompt is open.
     LocalPlayerMazeExit& MazeExit() { return m_mazeExit; }
     const LocalPlayerMazeExit& MazeExit() const { return m_mazeExit; }

@@ -416,14 +416,14 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     popups[kExitPopup] = Testing::PopUpRow(kExitPopup, 1, 901, 900, {902});
     popups[kExitPopup].durationSeconds = 10;
     uiText.Load();
-    player.OpenMazeExitPrompt();
+    player.MazeExit().OpenMazeExitPrompt(player);
     EXPECT_TRUE(player.MazeExit().IsOpen());
     EXPECT_FALSE(player.InputLock().IsInputEnabled());
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     EXPECT_EQ(scene.GetScreenFocusingMode(), 1);
     ASSERT_EQ(scene.GetScreenFocusEntities().size(), 1u);
     EXPECT_EQ(scene.GetScreenFocusEntities()[0].entityId, player.GetUniqueID());
-    player.OpenMazeExitPrompt();
+    player.MazeExit().OpenMazeExitPrompt(player);
     EXPECT_EQ(scene.GetScreenFocusEntities().size(), 1u) << "already open";
     EXPECT_TRUE(Sent().empty());
 
@@ -439,7 +439,7 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
 
 TEST_F(LocalPlayerRoomTest, AMazeExitPromptWithoutItsPopUpGivesInputBackAtOnce)
 {
-    player.OpenMazeExitPrompt();
+    player.MazeExit().OpenMazeExitPrompt(player);
     EXPECT_FALSE(player.MazeExit().IsOpen());
     EXPECT_TRUE(player.InputLock().IsInputEnabled());
     EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetScreenFocusingMode(), 2);

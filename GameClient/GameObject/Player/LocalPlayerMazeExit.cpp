@@ -1,6 +1,8 @@
 // The leave prompt's request, taken once, and its open flag, which a second opening leaves as it is; and the
 // prompt itself, which asks the local player to leave a finished maze: the screen focuses on the player, input
 // waits, and whatever the answer, the leave request goes out and everything returns.
+#include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
+
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -40,31 +42,31 @@ bool LocalPlayerMazeExit::Open()
 
 // Asks whether to leave the finished maze: input waits and the screen focuses on the player until the
 // answer, which (whatever it is) sends the leave request. Nothing while the prompt is open.
-void CMyPlayer::OpenMazeExitPrompt()
+void LocalPlayerMazeExit::OpenMazeExitPrompt(CMyPlayer& me)
 {
-    if (!m_mazeExit.Open()) return;
-    m_inputLock.SetEnableInputProcess(0);
+    if (!Open()) return;
+    me.InputLock().SetEnableInputProcess(0);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     scene.ShowScreenFocusing(kFocusStart, kFocusFade);
-    scene.AddScreenFocusing(this, 1.0f, VColorRef(255, 255, 255, 255));
+    scene.AddScreenFocusing(&me, 1.0f, VColorRef(255, 255, 255, 255));
     MessageBoxDialog_cl* box = GetMessageBox();
     const auto answer = [](int32_t)
     {
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->AnswerMazeExitPrompt();
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->MazeExit().AnswerMazeExitPrompt(*player);
         return true;
     };
     if (box && box->OpenTimedPopup(kMazeExitPopup, answer, nullptr, nullptr, 0, 0.0f, 1)) return;
     // Without its pop-up the prompt could never be answered: the player is given back its input.
     CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::OpenMazeExitPrompt>> no pop-up %d", kMazeExitPopup);
-    m_mazeExit.Close();
-    m_inputLock.SetEnableInputProcess(1);
+    Close();
+    me.InputLock().SetEnableInputProcess(1);
     EndFocusing();
 }
 
-void CMyPlayer::AnswerMazeExitPrompt()
+void LocalPlayerMazeExit::AnswerMazeExitPrompt(CMyPlayer& me)
 {
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, kLeaveByPrompt);
-    m_mazeExit.Close();
-    m_inputLock.SetEnableInputProcess(1);
+    Close();
+    me.InputLock().SetEnableInputProcess(1);
     EndFocusing();
 }
