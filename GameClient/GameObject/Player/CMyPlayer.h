@@ -53,7 +53,6 @@
 #include "Platform/Engine/hkvVec3.h"
 
 class CBatchObject;
-class CDropObject;
 class CSocialItemObject;
 class FlareHole_cl;
 class HeadUpDisplay_cl;
