@@ -117,8 +117,7 @@ LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CMyPlayer& me, C
     const CNpc* npc = objects && GetNpcId() != 0 ? objects->GetNpc(GetNpcId()) : nullptr;
     if (npc && nearer(npc->GetPosition())) return TalkToNearestNpc(me) ? PickupResult::kNpc : PickupResult::kNothing;
     const CBatchLayer* room = me.GetRoomBatchLayer();
-    if (room && HasDoor() && room->GetDoorEntity(GetDoor()) &&
-        nearer(room->GetDoorPosition(GetDoor())))
+    if (room && HasDoor() && room->GetDoorEntity(GetDoor()) && nearer(room->GetDoorPosition(GetDoor())))
         return ToggleNearbyDoor(me) ? PickupResult::kDoor : PickupResult::kNothing;
     // Beside a drop the flowerpot counts by the place of its pot in the room.
     const bool potThere = room && HasPollen() && room->GetFlowerpotEntity(GetPollen());
@@ -249,7 +248,8 @@ bool LocalPlayerNearby::UseNearbySocialItem(const CMyPlayer& me) const
     if (!item || me.SocialItem().HasKind() || me.Stance().GetBattlePose() || me.GetMotionType() != eMotion_Stand)
         return false;
     if (item->CanJoin(me.GetID()))
-        return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(static_cast<int32_t>(item->GetID()));
+        return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(
+            static_cast<int32_t>(item->GetID()));
     if (MessageBoxDialog_cl* box = GetMessageBox())
         box->OpenPopup(kSocialItemFull, kSocialItemFull, [](int32_t) { return true; });
     return false;
