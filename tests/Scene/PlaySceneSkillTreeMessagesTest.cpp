@@ -124,7 +124,8 @@ TEST_F(PlaySceneSkillTreeMessagesTest, TheWholeTreeLearnsItsSkillsKeepsItsPoints
     EXPECT_EQ(+Entry(1).m_nLevel, 0);
     EXPECT_EQ(skills.QuickRow(0), (std::array<int32_t, 4>{kTreeSlash2, 0, kTreeGuard, 0}));
     EXPECT_EQ(skills.QuickRow(3), (std::array<int32_t, 4>{})) << "a deck index past the rows is dropped";
-    EXPECT_EQ(player->DeckBonuses().GetDeckBonusIds(), (std::array<uint16_t, 3>{5, 7, 12})) << "an unknown bonus keeps the tier's";
+    EXPECT_EQ(player->DeckBonuses().GetDeckBonusIds(), (std::array<uint16_t, 3>{5, 7, 12}))
+        << "an unknown bonus keeps the tier's";
 }
 
 TEST_F(PlaySceneSkillTreeMessagesTest, ALearningRefusalOnlyLetsTheWindowAskAgain)
