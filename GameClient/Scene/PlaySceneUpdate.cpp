@@ -202,7 +202,8 @@ void PlayScene::PreloadInGamePanel()
 
 bool PlayScene::UpdateMazeEnd(float dt)
 {
-    if (CMyPlayer* player = MyPlayer(); player && player->MazeExit().TakeRequest()) player->MazeExit().OpenMazeExitPrompt(*player);
+    if (CMyPlayer* player = MyPlayer(); player && player->MazeExit().TakeRequest())
+        player->MazeExit().OpenMazeExitPrompt(*player);
     const int32_t flags = GetSceneFlags();
     if ((flags & kAllMazeEndConditions) != kAllMazeEndConditions && (flags & kMazeEndWithoutResult) == 0) return true;
     CMyPlayer* player = MyPlayer();
