@@ -225,8 +225,7 @@ public:
     // No part of the program sets the marker: movement is never blocked by it.
     bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }
     void SetCameraFadeAlpha(float alpha);
-    void CheckSendRideMovePacket(int32_t force);
-    const LocalPlayerRideReport& RideReport() const { return m_rideReport; }
+    LocalPlayerRideReport& RideReport() { return m_rideReport; }
     void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
     LocalPlayerSocialItem& LocalSocialItem() { return m_localSocialItem; }
     const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }

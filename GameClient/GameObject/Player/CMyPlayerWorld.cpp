@@ -5,7 +5,6 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -23,7 +22,6 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
@@ -180,35 +178,6 @@ void CMyPlayer::SetCameraFadeAlpha(float alpha)
     if (IsStatus(OBJ_STATUS_INVISIBLE)) return;
     const float opacity = std::clamp(alpha, 0.0f, 1.0f);
     SetAlphaFade(opacity, opacity, 0.0f, kCameraFadeKind);
-}
-
-// The ridden monster's movement reports (sent while the player rides one).
-void CMyPlayer::CheckSendRideMovePacket(int32_t force)
-{
-    CMonster* mount = GetRideMonster();
-    if (!mount) return;
-    m_rideReport.AddTime(Vision::GetTimer()->GetTimeDifference());
-    const LocalPlayerRideReport::Direction direction = {static_cast<int16_t>(mount->GetYaw()),
-                                                        static_cast<int16_t>(mount->GetPitch())};
-    if (m_rideReport.Waits(direction, mount->IsStatus(OBJ_STATUS_ATTACK), m_moveInput.GetKeyFlags(), force != 0))
-        return;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    if (mount->IsMoving())
-    {
-        const CMover::MovePoint target = mount->GetMovePosition();
-        if (!m_rideReport.IsMoveDue(target, force != 0)) return;
-        m_rideReport.SentMove(direction, target, m_moveInput.GetKeyFlags());
-        const uint8_t speed = mount->IsDashing()
-                                  ? LocalPlayerMoveReport::kSpeedDash
-                                  : (mount->IsStatus(OBJ_STATUS_RUN) ? LocalPlayerMoveReport::kSpeedRun
-                                                                     : LocalPlayerMoveReport::kSpeedWalk);
-        socket.SendMove(*mount, target.x, target.y, speed, 0, 0);
-        return;
-    }
-    if (!m_rideReport.IsStopDue(direction, force != 0)) return;
-    if (mount->m_sMotion == eMotion_KnockBack || mount->IsKnockDown() || mount->IsFlying()) return;
-    m_rideReport.SentStop(direction);
-    socket.SendMovePosition(*mount);
 }
 
 // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which
