@@ -150,7 +150,7 @@ void PlayScene::PlayerLeftSight(uint32_t playerId, const char* command)
         return;
     }
     if (!objects->DestroyPlayer(playerId))
-        if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->AddToOutList(playerId);
+        if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->OutOfView().AddToOutList(playerId);
     const PersonalShopDialog_cl* shop = FindDialog<PersonalShopDialog_cl>();
     if (!shop || !shop->GetVisible() || shop->GetShopOwnerId() != playerId) return;
     if (InGamePanel_cl* panel = ::GetInGamePanel()) panel->Toggle(PersonalShopDialog_cl::kDialogType, nullptr);

@@ -173,8 +173,6 @@ public:
     // The out list, the zombie list and the tracked mover.
     const LocalPlayerOutOfView& OutOfView() const { return m_outOfView; }
     LocalPlayerOutOfView& OutOfView() { return m_outOfView; }
-    static bool IsAllPlayersWorld();
-    void AddToOutList(uint32_t objectId);
     // ---- end lock-on and players out of view ----
 
     LocalPlayerDeckBonuses& DeckBonuses() { return m_deckBonuses; }

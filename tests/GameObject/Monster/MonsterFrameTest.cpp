@@ -376,7 +376,7 @@ TEST_F(MonsterFrameTest, AStandingMonsterOutOfSightGoesOnTheZombieListOnceASecon
     for (CMonster* monster : {&plain, &follower, &spawning})
     {
         if (monster != &spawning) Testing::EndSpawnMotion(*monster);
-        me.AddToOutList(monster->GetID());
+        me.OutOfView().AddToOutList(monster->GetID());
     }
     ASSERT_EQ(plain.m_sMotion, eMotion_Stand);
     for (CMonster* monster : {&plain, &follower, &spawning})

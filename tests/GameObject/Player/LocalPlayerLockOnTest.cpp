@@ -144,8 +144,8 @@ TEST_F(LocalPlayerLockOnTest, OutsideMazesLockOnDoesNothing)
 
 TEST_F(LocalPlayerLockOnTest, AZombieIsListedOnceAndIsNeverPutInTheOutList)
 {
-    player.AddToOutList(60);
-    player.AddToOutList(60);
+    player.OutOfView().AddToOutList(60);
+    player.OutOfView().AddToOutList(60);
     EXPECT_EQ(player.OutOfView().OutList(), (std::vector<uint32_t>{60, 60})) << "an id may stand twice";
     player.OutOfView().RemoveFromOutList(60);
     EXPECT_TRUE(player.OutOfView().OutList().empty());
@@ -156,7 +156,7 @@ TEST_F(LocalPlayerLockOnTest, AZombieIsListedOnceAndIsNeverPutInTheOutList)
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("Adding to Zombie List : 61(null)") != std::string::npos; }),
               1);
-    player.AddToOutList(61);
+    player.OutOfView().AddToOutList(61);
     EXPECT_FALSE(player.OutOfView().IsInOutList(61));
 }
 TEST_F(LocalPlayerLockOnTest, InMazesOfTypeFiveElevenAndTwelveLeaveMessagesNeverFillTheOutList)
@@ -168,7 +168,7 @@ TEST_F(LocalPlayerLockOnTest, InMazesOfTypeFiveElevenAndTwelveLeaveMessagesNever
         GameWorldManager::GetInstance().ChangeMaze(30005);
         GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
         player.OutOfView().ClearOutList();
-        player.AddToOutList(70);
+        player.OutOfView().AddToOutList(70);
         EXPECT_EQ(player.OutOfView().IsInOutList(70), type == 2);
     }
     GameWorldManager::s_currentWorldKind = 0;

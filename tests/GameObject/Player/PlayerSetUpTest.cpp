@@ -131,8 +131,8 @@ TEST_F(PlayerSetUpTest, APlayerOutOfViewButStillHereGoesOnTheZombieListOnceASeco
     VSmartPtr<CPlayer> lingering = Player();
     VSmartPtr<CPlayer> withoutRecord = Player();
     lingering->CreatePlayer(STCharInfoEx{});
-    me.AddToOutList(lingering->GetID());
-    me.AddToOutList(withoutRecord->GetID());
+    me.OutOfView().AddToOutList(lingering->GetID());
+    me.OutOfView().AddToOutList(withoutRecord->GetID());
     for (CPlayer* player : {lingering.GetPtr(), withoutRecord.GetPtr()})
     {
         player->CalcAbility();

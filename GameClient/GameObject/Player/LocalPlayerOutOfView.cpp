@@ -1,6 +1,6 @@
 // The out list, the zombie list (each id once) and the tracked mover's id; the out list takes no id in the mazes
 // whose players never leave the view.
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerOutOfView.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -70,7 +70,7 @@ void LocalPlayerOutOfView::ReleaseTrackedMover(uint32_t objectId)
 }
 
 // Mazes of type 5, 11 and 12 keep every player: one leaving sight is only hidden.
-bool CMyPlayer::IsAllPlayersWorld()
+bool LocalPlayerOutOfView::IsAllPlayersWorld()
 {
     const int32_t mazeType = GameWorldManager::GetInstance().GetCurrentMazeType();
     for (const int32_t type : kMazeTypesWithoutOutList)
@@ -79,8 +79,8 @@ bool CMyPlayer::IsAllPlayersWorld()
 }
 
 // Nothing in mazes of type 5, 11 and 12, nor for an id in the zombie list.
-void CMyPlayer::AddToOutList(uint32_t objectId)
+void LocalPlayerOutOfView::AddToOutList(uint32_t objectId)
 {
-    if (IsAllPlayersWorld() || m_outOfView.IsInZombieList(objectId)) return;
-    m_outOfView.AddOut(objectId);
+    if (IsAllPlayersWorld() || IsInZombieList(objectId)) return;
+    AddOut(objectId);
 }
