@@ -205,7 +205,7 @@ TEST_F(PlaySceneUpdateTest, TheWinPoseLeadsToTheResultStep)
     CGeneral::GetInstance()->m_iTestClient = 1;
     player->InputProcess(CKeyboardBuffer::kKeyCodeEsc, CKeyboardBuffer::kKeyStatePress);
     CGeneral::GetInstance()->m_iTestClient = 0;
-    EXPECT_TRUE(player->HasWinPoseFlag()) << "the test client's Esc waits for the camera too";
+    EXPECT_TRUE(player->WinPose().IsRunning()) << "the test client's Esc waits for the camera too";
     player->EndWinPose();
     scene.DoUpdateScene(0.1f);
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndWinPose, 0);
@@ -220,7 +220,7 @@ TEST_F(PlaySceneUpdateTest, TheResultsCloseButtonEndsTheWinPoseAndLeadsToTheExit
     scene.SetSceneFlag(PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndExitPortalMade |
                        PlayScene::kMazeEndBossSectorCleared);
     StrikeWinPose();
-    ASSERT_TRUE(player->HasWinPoseFlag());
+    ASSERT_TRUE(player->WinPose().IsRunning());
     ASSERT_FALSE(player->InputLock().IsInputEnabled());
     auto* result = FindDialog<MazeResultDialog_cl>();
     ASSERT_NE(result, nullptr);
@@ -242,7 +242,7 @@ TEST_F(PlaySceneUpdateTest, TheResultsCloseButtonEndsTheWinPoseAndLeadsToTheExit
     Vision::GetScriptManager()->DeInit();
     EXPECT_EQ(registered->m_mazeEndState, PlayScene::kMazeEndExitPortal);
     scenes.Deinit();
-    EXPECT_FALSE(player->HasWinPoseFlag());
+    EXPECT_FALSE(player->WinPose().IsRunning());
     EXPECT_TRUE(player->InputLock().IsInputEnabled());
     EXPECT_EQ(ended, "1");
     EXPECT_TRUE(log.Contains("CloseMazeResultUI>> Lua execute OnMazeResultEnd()"));

@@ -99,7 +99,7 @@ public:
     // ---- win pose ----
     int32_t StartWinPose();
     bool IsPlayingWinPose() const;
-    bool HasWinPoseFlag() const { return m_winPose.IsRunning(); }
+    const LocalPlayerWinPose& WinPose() const { return m_winPose; }
     void EndWinPose();
     // The leave prompt's request and whether the prompt is open.
     LocalPlayerMazeExit& MazeExit() { return m_mazeExit; }

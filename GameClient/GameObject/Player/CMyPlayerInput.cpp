@@ -85,7 +85,8 @@ void CMyPlayer::LeaveInterfacePointerMode()
 int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 {
     // The test client's Esc leaves the win pose once its motion and its camera have ended.
-    if (CGeneral::IsTestClient() && keyCode == CKeyboardBuffer::kKeyCodeEsc && HasWinPoseFlag() && !IsPlayingWinPose())
+    if (CGeneral::IsTestClient() && keyCode == CKeyboardBuffer::kKeyCodeEsc && m_winPose.IsRunning() &&
+        !IsPlayingWinPose())
     {
         EndWinPose();
         return 0;
