@@ -48,8 +48,9 @@ void NearbySearch(benchmark::State& state)
     crowd.player.SetPosition(hkvVec3(300.0f, 300.0f, 0.0f));
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(crowd.player.FindNearestNpcMarker(CMyPlayer::kNpcTalkRange));
-        benchmark::DoNotOptimize(crowd.player.FindInteractionAhead());
+        benchmark::DoNotOptimize(
+            LocalPlayerNearby::FindNearestNpcMarker(crowd.player, LocalPlayerNearby::kNpcTalkRange));
+        benchmark::DoNotOptimize(LocalPlayerNearby::FindInteractionAhead(crowd.player));
     }
 }
 BENCHMARK(NearbySearch)->Arg(20)->Arg(200);

@@ -12,13 +12,13 @@ bool PickUpDropAction::Do(const VArgList&)
     CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     const DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
     // The drop the key would take, named before the key's own rules decide.
-    CDropObject* drop = me ? drops.FindNearestDrop(me->GetPosition(), CMyPlayer::kDropSearchRange) : nullptr;
+    CDropObject* drop = me ? drops.FindNearestDrop(me->GetPosition(), LocalPlayerNearby::kDropSearchRange) : nullptr;
     if (!drop)
     {
         CDebugLog::GetInstance()->ShowLog(0, "PickUpDrop>> no drop");
         return true;
     }
-    const bool asked = me->ActionPickup(drop) == CMyPlayer::PickupResult::kDrop;
+    const bool asked = me->Nearby().ActionPickup(*me, drop) == LocalPlayerNearby::PickupResult::kDrop;
     CDebugLog::GetInstance()->ShowLog(0, "PickUpDrop>> drop(%llu) %s%s", static_cast<unsigned long long>(drop->m_serial),
                                       drop->GetName().c_str(), asked ? "" : " not asked for");
     return true;

@@ -190,7 +190,7 @@ Then MazeReward(ErrorReply&)
 Then ItemUse(ErrorReply& reply)
 {
     AddChatSystemMessage(reply.code);
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(true);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->InputLock().SetEnableInputProcess(true);
     return Then::Stop;
 }
 

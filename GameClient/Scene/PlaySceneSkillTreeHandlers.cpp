@@ -58,10 +58,10 @@ void ApplyDeckBonuses(const std::array<int16_t, 4>& bonusIds)
     CMyPlayer* me = CObjectMng::FindMyPlayer();
     GameTableManager* tables = GameTableManager::GetInstance();
     if (!me || !tables) return;
-    for (int32_t tier = 0; tier < CMyPlayer::kDeckBonusTierCount; ++tier)
+    for (int32_t tier = 0; tier < LocalPlayerDeckBonuses::kDeckBonusTierCount; ++tier)
     {
         const auto id = static_cast<uint16_t>(bonusIds[static_cast<size_t>(tier)]);
-        if (tables->FindDeckBonus(id)) me->SetDeckBonusId(tier, id);
+        if (tables->FindDeckBonus(id)) me->DeckBonuses().SetDeckBonusId(tier, id);
     }
 }
 

@@ -94,7 +94,7 @@ void PlayScene::DoUpdateScene(float dt)
     }
     if (player && player->Directing().TakeScreenFocusRequest())
     {
-        player->RunScreenFocus();
+        player->Directing().RunScreenFocus();
         return;
     }
     m_worldUpdated = true;
@@ -202,7 +202,8 @@ void PlayScene::PreloadInGamePanel()
 
 bool PlayScene::UpdateMazeEnd(float dt)
 {
-    if (CMyPlayer* player = MyPlayer(); player && player->MazeExit().TakeRequest()) player->OpenMazeExitPrompt();
+    if (CMyPlayer* player = MyPlayer(); player && player->MazeExit().TakeRequest())
+        player->MazeExit().OpenMazeExitPrompt(*player);
     const int32_t flags = GetSceneFlags();
     if ((flags & kAllMazeEndConditions) != kAllMazeEndConditions && (flags & kMazeEndWithoutResult) == 0) return true;
     CMyPlayer* player = MyPlayer();
@@ -336,7 +337,7 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
     CDebugLog::GetInstance()->ShowLog(
         1,
         "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'PlayScene::PlayIntroCamera(const char* szCameraName)' ");
-    player->SetEnableInputProcess(false);
+    player->InputLock().SetEnableInputProcess(false);
     PlayIntroCameraFile(file);
     if (m_inGamePanel) m_inGamePanel->SetVisible(false);
     CMover::m_bOutlineForcedRendering = true;
@@ -348,7 +349,7 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
                                              "'PlayScene::PlayIntroCamera(const char* szCameraName) setting "
                                              "m_fnIntroCameraPlayAfterJob = func' ");
         CMyPlayer* me = MyPlayer();
-        if (me && me->GetObjectId() == objectId) me->SetEnableInputProcess(true);
+        if (me && me->GetObjectId() == objectId) me->InputLock().SetEnableInputProcess(true);
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(false);
         if (m_inGamePanel) m_inGamePanel->SetVisible(true);
         CMover::m_bOutlineForcedRendering = false;

@@ -505,11 +505,23 @@ void MyActionAttack(CMyPlayer* player, int32_t keyCode, bool chain)
 // The script hears nothing of the request; the answer comes from the server.
 void MyLearnSkill(CMyPlayer* player, const char* skillText)
 {
-    player->LearnSkill(skillText);
+    player->ScriptServices().LearnSkill(skillText);
+}
+bool MyIsLearn(CMyPlayer* player, const char* skillText)
+{
+    return player->ScriptServices().IsLearn(skillText);
+}
+void MyResetTutorialActionList(CMyPlayer* player)
+{
+    player->ScriptServices().ResetTutorialActionList();
+}
+void MyAddTutorialActionSkill(CMyPlayer* player, uint8_t actionCode)
+{
+    player->ScriptServices().AddTutorialActionSkill(actionCode);
 }
 void MyWarpToPortal(CMyPlayer* player, int32_t portalId)
 {
-    player->WarpToPortal(portalId);
+    player->ScriptServices().WarpToPortal(portalId);
 }
 void MySetTutorialLock(CMyPlayer* player, bool locked)
 {
@@ -550,14 +562,14 @@ const VScript::Row kMyPlayerMethods[] = {
     MyPlayerRows::Method<&CMyPlayer::CheckPreAttackKey>("CheckPreAttackKey"),
     MyPlayerRows::Method<&ChangeMyBattlePose>("ChangeBattlePose", "bool,bool"),
     MyPlayerRows::Method<&MySetTutorialLock>("SetTutorialLock", "bool"),
-    MyPlayerRows::Method<&CMyPlayer::ResetTutorialActionList>("ResetTutorialActionList"),
-    MyPlayerRows::Method<&CMyPlayer::AddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
+    MyPlayerRows::Method<&MyResetTutorialActionList>("ResetTutorialActionList"),
+    MyPlayerRows::Method<&MyAddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
     MyPlayerRows::Method<&MyWarpToPortal>("WarpToPortal", "int"),
     MyPlayerRows::Method<&AddAlphaObject>("AddAlphaObject", "VisBaseEntity_cl *"),
     MyPlayerRows::Method<&RemoveAlphaObject>("RemoveAlphaObject", "VisBaseEntity_cl *"),
     MyPlayerRows::Method<&GetUserClass>("GetUserClass"),
     MyPlayerRows::Method<&MyLearnSkill>("LearnSkill", "char const *"),
-    MyPlayerRows::Method<&CMyPlayer::IsLearn>("IsLearn", "char const *"),
+    MyPlayerRows::Method<&MyIsLearn>("IsLearn", "char const *"),
     MyPlayerRows::Method<&GetMyPosition>("GetPosition"),
     MyPlayerRows::Method<&PlayAnimation>("PlayAnimation", "TCHAR const *,bool"),
     MyPlayerRows::Method<&SetVisibleEquipedWeapon>("SetVisibleEquipedWeapon", "bool"),

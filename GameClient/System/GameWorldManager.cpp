@@ -293,7 +293,7 @@ void GameWorldManager::OnDistrictLoadedComplete()
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
         player->SetTutorialLock(0);
-        player->ResetTutorialActionList();
+        player->ScriptServices().ResetTutorialActionList();
     }
     FinishWorld();
     if (MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl()) minimap->SetEpisode(nullptr);

@@ -147,7 +147,7 @@ bool GlobalKeyHost::PlayerInputProcess(int32_t keyCode, int32_t state)
 bool GlobalKeyHost::IsPlayerBlocked() const
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player && !player->IsInputEnabled();
+    return player && !player->InputLock().IsInputEnabled();
 }
 
 int32_t GlobalKeyHost::GetPlayerLevel() const

@@ -707,7 +707,7 @@ TEST_F(DropHandlingTest, TheInteractActionTakesOnlyLandedDropsThatAreNotAutomati
     {
         SCOPED_TRACE(c.what);
         if (c.addOrdinary) GroundDrop(kGroundPotion, 622, hkvVec3(150, 0, 0));
-        const CDropObject* nearest = drops.FindNearestDrop(player.GetPosition(), CMyPlayer::kDropSearchRange);
+        const CDropObject* nearest = drops.FindNearestDrop(player.GetPosition(), LocalPlayerNearby::kDropSearchRange);
         EXPECT_EQ(nearest ? nearest->m_serial : 0u, c.expected);
     }
 }

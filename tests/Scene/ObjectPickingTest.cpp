@@ -410,7 +410,7 @@ TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSix
         ASSERT_NE(object, nullptr);
         object->SetPosition(at(c.off, c.distance));
         object->SetVisiblePlayer(c.shown);
-        EXPECT_EQ(player->FindInteractionAhead(), c.ahead ? object : nullptr);
+        EXPECT_EQ(LocalPlayerNearby::FindInteractionAhead(*player), c.ahead ? object : nullptr);
         object->SetVisiblePlayer(false);
     }
 
@@ -421,9 +421,9 @@ TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSix
     nearer->SetPosition(at(30.0f, 200.0f));
     far->SetVisiblePlayer(true);
     nearer->SetVisiblePlayer(true);
-    EXPECT_EQ(player->FindInteractionAhead(), nearer) << "the nearest of those ahead";
+    EXPECT_EQ(LocalPlayerNearby::FindInteractionAhead(*player), nearer) << "the nearest of those ahead";
     WorldResourceHandler::GetInstance().m_zoneKind = 0;
-    EXPECT_EQ(player->FindInteractionAhead(), nullptr) << "nothing is ahead in a district";
+    EXPECT_EQ(LocalPlayerNearby::FindInteractionAhead(*player), nullptr) << "nothing is ahead in a district";
 }
 
 TEST_F(ObjectPickingTest, AnInteractiveObjectStaysAtItsBoxIsClippedAtTheObjectDistanceAndItsPickAreaFollowsIt)

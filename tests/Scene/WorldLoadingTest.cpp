@@ -86,7 +86,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     // The HUD's movie has bound its callbacks, as once the in-game panel has loaded it: plates may be made.
     hud->RegisterCallbacks();
 
-    LocalPlayer().AddTutorialActionSkill(4);
+    LocalPlayer().ScriptServices().AddTutorialActionSkill(4);
     LocalPlayer().SetTutorialLock(1);
     ASSERT_TRUE(world.ChangeWorld(2));
     EXPECT_EQ(world.GetLoadState(), GameWorldManager::kLoading);
@@ -107,7 +107,8 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
     EXPECT_EQ(CGeneral::GetInstance()->m_iWorldReady, 1);
     EXPECT_FALSE(vHavokAiModule::GetInstance().IsSimulationPaused());
-    EXPECT_TRUE(LocalPlayer().GetTutorialActions().empty()) << "every district starts with an empty tutorial list";
+    EXPECT_TRUE(LocalPlayer().ScriptServices().GetTutorialActions().empty())
+        << "every district starts with an empty tutorial list";
     EXPECT_FALSE(LocalPlayer().IsTutorialLocked()) << "and without the tutorial's lock";
 }
 

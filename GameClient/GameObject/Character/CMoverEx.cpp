@@ -547,8 +547,8 @@ void CMoverEx::Destroy()
     if (myPlayer && myPlayer->GetPickedMoverID() == static_cast<int32_t>(GetID())) myPlayer->SetPickedMover(nullptr);
     if (myPlayer)
     {
-        myPlayer->ForgetLockOnTarget(GetID());
-        myPlayer->ReleaseTrackedMover(GetID());
+        myPlayer->LockOn().ForgetLockOnTarget(GetID());
+        myPlayer->OutOfView().ReleaseTrackedMover(GetID());
     }
     // Summons go with their summoner whether or not a local player exists.
     ReleaseSummonsOfDestroyed();

@@ -144,7 +144,7 @@ void CMyPlayer::OnActivateScene()
     ++m_sceneActivations;
     CDebugLog::GetInstance()->ShowLog(
         1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' ");
-    SetEnableInputProcess(true);
+    m_inputLock.SetEnableInputProcess(true);
     // A world entered: its reports start afresh.
     m_moveReport.SetAllowed(true);
     ResetMoveReport();

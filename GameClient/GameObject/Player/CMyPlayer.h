@@ -4,7 +4,6 @@
 // from the other players; beside the player it keeps what only the local character has (input locks, requests
 // the play scene answers, the room layout it carries into a personal room, the flags the movement and world
 // requests test, the sound listener) and it listens to the engine's scene loading.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerCombatTimer.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
+#include "GameClient/GameObject/Player/LocalPlayerDeckBonuses.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeveloperDisplays.h"
 #include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
 #include "GameClient/GameObject/Player/LocalPlayerEvadeInput.h"
@@ -25,6 +25,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerGroundReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
+#include "GameClient/GameObject/Player/LocalPlayerInputLock.h"
 #include "GameClient/GameObject/Player/LocalPlayerInputWindow.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
@@ -40,6 +41,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
 #include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
@@ -53,7 +55,6 @@
 #include "Platform/Engine/hkvVec3.h"
 
 class CBatchObject;
-class CDropObject;
 class CSocialItemObject;
 class FlareHole_cl;
 class HeadUpDisplay_cl;
@@ -61,32 +62,18 @@ class CInteractiveObject;
 class CMover;
 struct tagACTION_BUFFER;
 struct tb_Skill;
-class HeadUpDisplay_cl;
 struct tb_Gesture;
 class CMoverEx;
 class CNpc;
-
-// While 0 (it never changes) the record cards cannot be used from the quick slots.
-extern int32_t g_nRecordCardQuickUse;
 class VEventObject;
-class VEventBox;
 class VisObject3D_cl;
 class VisBaseEntity_cl;
-class VisParticleEffect_cl;
 
 class CMyPlayer : public CPlayer, public IVisCallbackHandler_cl
 {
     V_DECLARE_DYNCREATE(CMyPlayer)
 
 public:
-    // The owners of the input lock, one bit each: the modal dialog, the game logic (SetEnableInputProcess) and
-    // the cut-scene manager's user lock. Input returns only when the last of them lets go; other bits are kept
-    // and ignored.
-    static constexpr uint32_t kInputLockModal = 0x1;
-    static constexpr uint32_t kInputLockLogic = 0x2;
-    static constexpr uint32_t kInputLockCutScene = 0x4;
-    static constexpr uint32_t kInputLockOwners = kInputLockModal | kInputLockLogic | kInputLockCutScene;
-
     CMyPlayer();
     ~CMyPlayer() override;
 
@@ -96,22 +83,12 @@ public:
     static bool IsMessageSuspended();
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
 
-    void AddInputLock(uint32_t bits);
-    void RemoveInputLock(uint32_t bits);
-    void SetEnableInputProcess(int32_t enable);
-    bool IsInputEnabled() const { return m_inputEnabled; }
-    uint32_t GetInputLockBits() const { return m_inputLockBits; }
+    LocalPlayerInputLock& InputLock() { return m_inputLock; }
+    const LocalPlayerInputLock& InputLock() const { return m_inputLock; }
 
-    // ---- script services ----
-    bool LearnSkill(const char* skillText);
-    bool IsLearn(const char* skillText) const;
-    bool IsSkillLearned(int32_t skillId) const;
-    void ResetTutorialActionList();
-    void AddTutorialActionSkill(uint8_t actionCode);
-    bool IsTutorialActionAllowed(uint8_t actionCode) const;
-    const std::vector<uint8_t>& GetTutorialActions() const { return m_tutorialActions; }
-    bool WarpToPortal(int32_t portalId);
-    // ---- end script services ----
+    // The skill learning, the tutorial's allowed actions and the portal warps the scripts ask for.
+    LocalPlayerScriptServices& ScriptServices() { return m_scriptServices; }
+    const LocalPlayerScriptServices& ScriptServices() const { return m_scriptServices; }
 
     void OnActivateScene();
     void Destroy() override;
@@ -120,24 +97,17 @@ public:
     void RefreshTutorialUI();
     float GetControlTutorialTime() const { return m_fControlTutorialTime; }
     void DamageReaction(HitResult& hit) override;
-    void RunScreenFocus() { m_directing.CountScreenFocusRun(); }
 
     // ---- win pose ----
     int32_t StartWinPose();
     bool IsPlayingWinPose() const;
-    bool HasWinPoseFlag() const { return m_winPose.IsRunning(); }
+    const LocalPlayerWinPose& WinPose() const { return m_winPose; }
     void EndWinPose();
-    void OpenMazeExitPrompt();
-    void AnswerMazeExitPrompt();
     // The leave prompt's request and whether the prompt is open.
     LocalPlayerMazeExit& MazeExit() { return m_mazeExit; }
     const LocalPlayerMazeExit& MazeExit() const { return m_mazeExit; }
     // ---- end win pose ----
 
-    // The target lock is the lock-on mode: on locks the nearest enemy; the update with false moves the lock to
-    // the nearest one not locked before (with every one in reach locked, the lock goes off), with true cycles.
-    void SetTargetLock(bool on) { SetLockOnMode(on ? 1 : 0); }
-    void UpdateLockTarget(bool cycle) { SelectLockOnTarget(cycle); }
     // Straight-line distance from the player to a point.
     float GetDistanceTo(const hkvVec3& point) const { return (point - GetPosition()).getLength(); }
 
@@ -150,28 +120,6 @@ public:
     void StartInteraction(float seconds, VEventObject* object, int32_t playMotion) override;
 
     // ---- pick-up key, interaction gauge, death and revival ----
-    // What the pick-up key acted on.
-    enum class PickupResult : uint8_t
-    {
-        kNothing,
-        kDrop,
-        kNpc,
-        kPollen,
-        kInteractiveObject,
-        kDoor,
-        kFurniture,
-        kSocialItem
-    };
-    static constexpr float kDropSearchRange = 10000.0f;
-    static constexpr float kNpcTalkRange = 300.0f;
-    PickupResult ActionPickup(CDropObject* drop);
-    CNpc* FindNearestNpcMarker(float maxDistance) const;
-    CInteractiveObject* FindInteractionAhead() const;
-    CSocialItemObject* FindInteractionHere() const;
-    bool TalkToNearestNpc();
-    bool UseNearbyPollen();
-    bool UseNearbyInteractiveObject();
-    bool UseNearbySocialItem();
     // What the marker search found near the player and the pick-up key acts on.
     LocalPlayerNearby& Nearby() { return m_nearby; }
     const LocalPlayerNearby& Nearby() const { return m_nearby; }
@@ -210,7 +158,6 @@ public:
     void PlayComboEffect();
     void SetTargetID(uint32_t id) override;
     void SetCurSuperArmorGage(float gauge) override;
-    void SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker);
     void UpdateFPGauge();
     void ShowStaminaDisplay(bool show, float value, float maximum);
     // The FP values the server last told and whether the gauge still has to show them.
@@ -219,55 +166,23 @@ public:
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
-    void SetLockOnMode(uint8_t mode);
-    void SelectLockOnTarget(bool cycle);
-    void SetLockOnTarget(CMoverEx* target);
-    CMoverEx* GetLockOnTarget() const;
-    bool IsVisitedLockOnTarget(uint32_t objectId) const;
-    void ForgetLockOnTarget(uint32_t objectId);
-    void UpdateLockOn();
     void TurnCameraToLockOn(const CMoverEx& target);
     void UpdateCameraFollow(float dt);
     float GetCameraPitch() const;
     const LocalPlayerLockOn& LockOn() const { return m_lockOn; }
+    LocalPlayerLockOn& LockOn() { return m_lockOn; }
 
-    bool IsInZombieList(uint32_t objectId) const { return m_outOfView.IsZombie(objectId); }
-    void AddToZombieList(uint32_t objectId);
-    bool IsInOutList(uint32_t objectId) const { return m_outOfView.IsOut(objectId); }
-    static bool IsAllPlayersWorld();
-    void AddToOutList(uint32_t objectId);
-    void RemoveFromOutList(uint32_t objectId) { m_outOfView.RemoveOut(objectId); }
-    void ClearOutList() { m_outOfView.ClearOut(); }
-    void ReleaseTrackedMover(uint32_t objectId) { m_outOfView.ReleaseTrackedMover(objectId); }
     // The out list, the zombie list and the tracked mover.
     const LocalPlayerOutOfView& OutOfView() const { return m_outOfView; }
     LocalPlayerOutOfView& OutOfView() { return m_outOfView; }
     // ---- end lock-on and players out of view ----
 
-    // The bonus chosen for each of the three extra skill decks: a tb_Deck_Bonus id, 0 for none.
-    static constexpr int32_t kDeckBonusTierCount = 3;
-    void SetDeckBonusId(int32_t tier, uint16_t bonusId) { m_deckBonusIds[static_cast<size_t>(tier)] = bonusId; }
-    const std::array<uint16_t, kDeckBonusTierCount>& GetDeckBonusIds() const { return m_deckBonusIds; }
+    LocalPlayerDeckBonuses& DeckBonuses() { return m_deckBonuses; }
+    const LocalPlayerDeckBonuses& DeckBonuses() const { return m_deckBonuses; }
 
-    // Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
-    // once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
-    // and then sends it again. Otherwise within the 10 s the chat tells the seconds left.
-    // The traps of the class that lays them (class 2): at most two of kind 2 are the player's own, held until
-    // they leave the world.
-    static constexpr uint8_t kTrapClass = 2;
-    static constexpr uint8_t kOwnTrapSkillKind = 2;
-    void RegisterTrap(FlareHole_cl& trap) override { AddOwnTrap(trap); }
-    void AddOwnTrap(FlareHole_cl& trap);
-    void RemoveOwnTrap(const FlareHole_cl& trap) { m_ownTraps.Remove(trap); }
-    bool CanAddOwnTrap() const { return m_ownTraps.HasFreeSlot(); }
+    void RegisterTrap(FlareHole_cl& trap) override { m_ownTraps.AddOwnTrap(trap, GetClassId()); }
     const LocalPlayerOwnTraps& OwnTraps() const { return m_ownTraps; }
     LocalPlayerOwnTraps& OwnTraps() { return m_ownTraps; }
-
-    // The chat colour and kind of the local player's own notices: the seconds left of the release, the record
-    // cards that cannot be used.
-    static constexpr int32_t kNoticeChatColour = 4;
-    static constexpr int32_t kNoticeChatKind = 7;
-    void PostChatNotice(const std::u16string& text) const;
     void RequestReleaseAllHelpers();
 
     // ---- end pick-up key, interaction gauge, death and revival ----
@@ -300,9 +215,7 @@ public:
     void EndSocialItemUse(uint32_t itemId, int32_t mark);
     void ResetStance();
     // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
-    void SetMoveReportMode(int32_t mode) { m_moveReport.SetMode(mode); }
     void SetMoveReportModeByMap(uint16_t mapId);
-    bool IsInEventBox20(const hkvVec3& position) const;
     void CollectNearbyEventBoxes();
     void ResetWorldState() override;
     void ResetActionState() override;
@@ -312,22 +225,16 @@ public:
     // No part of the program sets the marker: movement is never blocked by it.
     bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }
     void SetCameraFadeAlpha(float alpha);
-    void CheckSendRideMovePacket(int32_t force);
-    const LocalPlayerRideReport& RideReport() const { return m_rideReport; }
+    LocalPlayerRideReport& RideReport() { return m_rideReport; }
     void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
     LocalPlayerSocialItem& LocalSocialItem() { return m_localSocialItem; }
     const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }
     // ---- end world interactions ----
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
-    bool ToggleNearbyDoor();
     bool UseNearbyFurniture();
     CBatchLayer* GetRoomBatchLayer() const;
     const CBatchObject* FindNearestFurniture(float reach) const;
-    int32_t GetRoomDoorAt(const hkvVec3& position) const;
-    int32_t GetRoomPollenAt(const hkvVec3& position) const;
-    bool RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const;
-    bool RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const;
     void ReportReadyPollens() const;
     // ---- end room actions ----
 
@@ -531,9 +438,8 @@ public:
     void DeInitFunction() override;
 
 private:
-    uint32_t m_inputLockBits = 0;
-    bool m_inputEnabled = true;
-    std::vector<uint8_t> m_tutorialActions;
+    LocalPlayerInputLock m_inputLock;
+    LocalPlayerScriptServices m_scriptServices;
     int32_t m_sceneActivations = 0;
     LocalPlayerWinPose m_winPose;
     LocalPlayerFurniture m_furniture;
@@ -556,7 +462,7 @@ private:
     float m_fControlTutorialTime = 0.0f;
     uint8_t m_snapshotArmed = 0;
     int32_t m_statListFlag = 0;
-    std::array<uint16_t, kDeckBonusTierCount> m_deckBonusIds{};
+    LocalPlayerDeckBonuses m_deckBonuses;
     bool m_bNothingHovered = true;
     void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
     void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);

@@ -204,7 +204,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
 {
     if (!CPacketParser::GetInstance().IsInMaze() ||
         GameWorldManager::GetInstance().IsInMazeOfType(kNoAttackMazeType) || IsSkillRequestPending() ||
-        !m_inputEnabled)
+        !m_inputLock.IsInputEnabled())
         return;
     // A flying player waits for the top of a vertical move's rise before it attacks.
     if (IsFlying() && Jump().GetVelocity() > 0.0f) return;
@@ -228,7 +228,9 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         CurrentAction().GetCurAction()->upperBodyClass == 1 && !m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
-    if (GetClassId() == kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial && !CanAddOwnTrap()) return;
+    if (GetClassId() == LocalPlayerOwnTraps::kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial &&
+        !m_ownTraps.CanAddOwnTrap())
+        return;
     uint8_t step = m_attackInput.GetComboStep();
     if (!chain || kind != m_attackInput.GetLastAttackKind() || (air ? 1 : 0) != m_attackInput.GetLastAirVariant())
         step = 0;
@@ -243,7 +245,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (skillKind != kDashJumpAttackKind && skillKind != LocalPlayerAttackInput::kActionKindEvade &&
         IsDashJumpMotionType(m_sMotion))
         return;
-    if (!IsTutorialActionAllowed(skillKind)) return;
+    if (!m_scriptServices.IsTutorialActionAllowed(skillKind)) return;
     if (const int32_t refusal = CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true); refusal != 0)
     {
         CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) refused(%d)", skillId, refusal);

@@ -1,21 +1,18 @@
-// The local player's own traps, and its request to release all its support companions: sent at most once in ten
+// The local player's request to release all its support companions: sent at most once in ten
 // seconds without waiting for the server's answer; the cool-down is shown on the quick-slot bar and, when asked
 // again too soon, the seconds left are told in the chat (as a notice line, which other parts of the player post too).
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
+#include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
-#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
-#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
-#include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/OS/Clock.h"
 
 #include <string>
@@ -44,6 +41,9 @@ void SendReleaseAll()
 }
 } // namespace
 
+// Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
+// once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
+// and then sends it again. Otherwise within the 10 s the chat tells the seconds left.
 void CMyPlayer::RequestReleaseAllHelpers()
 {
     if (!CHelperDatacontroller::GetInstance().HasOwnSupportHelper()) return;
@@ -59,21 +59,5 @@ void CMyPlayer::RequestReleaseAllHelpers()
     }
     const uint64_t seconds = m_helperRelease.SecondsLeft(now);
     const std::u16string text = FormatUIStringNumber(kReleaseAllWaitText, static_cast<int32_t>(seconds));
-    if (!text.empty()) PostChatNotice(text);
-}
-
-// A line of the chat window's notice kind and colour; nothing without the window.
-void CMyPlayer::PostChatNotice(const std::u16string& text) const
-{
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(text, 0, nullptr, kNoticeChatColour, kNoticeChatKind, nullptr);
-}
-
-void CMyPlayer::AddOwnTrap(FlareHole_cl& trap)
-{
-    if (GetClassId() != kTrapClass) return;
-    GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Skill* skill = tables ? tables->FindSkill(static_cast<uint32_t>(trap.GetSkillID())) : nullptr;
-    if (!skill || skill->skillKind != kOwnTrapSkillKind) return;
-    m_ownTraps.Add(trap);
+    if (!text.empty()) LocalPlayerTexts::PostChatNotice(text);
 }

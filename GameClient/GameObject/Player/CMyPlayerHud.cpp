@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/IObjectPresentationHost.h"
+#include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -116,7 +117,8 @@ void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effect
     if (hud && ShowsIcon(*row)) hud->AddBuffIcon(*row);
     StartForcedMove(*this, *row, casterId);
     SendCompanyBuffAutoWord(*this, casterId);
-    if (VScopeVisualizer::IsEnableScopeVisualizer()) PostChatNotice(u"버프 등록 : " + NumberText(buffId));
+    if (VScopeVisualizer::IsEnableScopeVisualizer())
+        LocalPlayerTexts::PostChatNotice(u"버프 등록 : " + NumberText(buffId));
 }
 
 void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
@@ -129,7 +131,8 @@ void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
     QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
     if (bar && row->effectType == kExSkillEffect) bar->ClearExSkillState();
     EndForcedMove(*this, *row);
-    if (VScopeVisualizer::IsEnableScopeVisualizer()) PostChatNotice(u"버프 삭제 : " + NumberText(buffId));
+    if (VScopeVisualizer::IsEnableScopeVisualizer())
+        LocalPlayerTexts::PostChatNotice(u"버프 삭제 : " + NumberText(buffId));
 }
 
 void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
@@ -230,12 +233,6 @@ void CMyPlayer::SetCurSuperArmorGage(float gauge)
         hud->SetSuperArmorGaugeAmount(maximum > 0.0f ? gauge / maximum : 0.0f);
     }
     CPlayer::SetCurSuperArmorGage(gauge);
-}
-
-// Unchanged values change nothing; changed ones are shown by the next UpdateFPGauge.
-void CMyPlayer::SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker)
-{
-    m_fp.Set(base, bonus, booster, marker);
 }
 
 void CMyPlayer::UpdateFPGauge()

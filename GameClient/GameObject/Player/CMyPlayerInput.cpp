@@ -112,13 +112,14 @@ void CMyPlayer::LeaveInterfacePointerMode()
 int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 {
     // The test client's Esc leaves the win pose once its motion and its camera have ended.
-    if (CGeneral::IsTestClient() && keyCode == CKeyboardBuffer::kKeyCodeEsc && HasWinPoseFlag() && !IsPlayingWinPose())
+    if (CGeneral::IsTestClient() && keyCode == CKeyboardBuffer::kKeyCodeEsc && m_winPose.IsRunning() &&
+        !IsPlayingWinPose())
     {
         EndWinPose();
         return 0;
     }
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    if (!m_inputEnabled || m_gestureRequest.IsWaiting() || m_worldState.IsItemProcessLocked() ||
+    if (!m_inputLock.IsInputEnabled() || m_gestureRequest.IsWaiting() || m_worldState.IsItemProcessLocked() ||
         FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
         (camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED))
         return 0;
@@ -157,7 +158,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
     {
-        ActionPickup(nullptr);
+        m_nearby.ActionPickup(*this, nullptr);
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kShowWeapon, keyCode))
@@ -177,7 +178,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kSetTarget, keyCode))
     {
-        SetTargetLock(!m_lockOn.IsOn());
+        m_lockOn.SetTargetLock(*this, !m_lockOn.IsOn());
         return 1;
     }
     if (keys.IsAttackKey(keyCode)) return OnAttackKeyPress(keyCode);

@@ -112,7 +112,7 @@ hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
 
 void CMyPlayer::ActionJump()
 {
-    if (IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialJump) ||
+    if (IsSkillRequestPending() || m_tutorialLock || !m_scriptServices.IsTutorialActionAllowed(kTutorialJump) ||
         IsDashJumpMotionType(m_sMotion) || m_attackInput.IsJumpAttackBlocked() || SocialItem().HasKind())
         return;
     if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
@@ -170,7 +170,7 @@ bool CMyPlayer::CanAirAction() const
 bool CMyPlayer::IsCanEvade() const
 {
     if (!CPacketParser::GetInstance().IsInMaze() || IsSkillRequestPending() || m_tutorialLock ||
-        !IsTutorialActionAllowed(kTutorialEvade))
+        !m_scriptServices.IsTutorialActionAllowed(kTutorialEvade))
         return false;
     return !m_evadeInput.BlocksAt(FrameClock::GameTime());
 }
@@ -235,7 +235,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
 {
     CMySkillList& skills = CMySkillList::GetInstance();
     if (skills.GetActionGrade(LocalPlayerAttackInput::kActionKindDash) == 0 ||
-        !IsTutorialActionAllowed(kTutorialDash) || IsDashJumpMotionType(m_sMotion) ||
+        !m_scriptServices.IsTutorialActionAllowed(kTutorialDash) || IsDashJumpMotionType(m_sMotion) ||
         (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
         !IsCanJump())
         return;

@@ -135,8 +135,8 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
         m_markerPlates.Clear();
         return;
     }
-    const CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
-    const CInteractiveObject* ahead = FindInteractionAhead();
+    const CNpc* npc = LocalPlayerNearby::FindNearestNpcMarker(*this, LocalPlayerNearby::kNpcTalkRange);
+    const CInteractiveObject* ahead = LocalPlayerNearby::FindInteractionAhead(*this);
     const uint32_t npcId = npc ? npc->GetID() : 0;
     if (npcId != m_nearby.GetNpcId())
     {
@@ -160,18 +160,18 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     }
     const hkvVec3& at = GetPosition();
     bool changed = SetInteractionAheadMarker(*hud, ahead);
-    changed = SetRoomDoorMarker(*hud, GetRoomDoorAt(at), changed) || changed;
-    changed = SetRoomPollenMarker(*hud, GetRoomPollenAt(at), changed) || changed;
+    changed = SetRoomDoorMarker(*hud, LocalPlayerNearby::GetRoomDoorAt(*this, at), changed) || changed;
+    changed = SetRoomPollenMarker(*hud, LocalPlayerNearby::GetRoomPollenAt(*this, at), changed) || changed;
     const bool roomPlace = m_nearby.HasDoor() || m_nearby.HasPollen();
     changed = SetFurnitureMarker(*hud, roomPlace || changed) || changed;
-    SetSocialItemMarker(*hud, changed ? nullptr : FindInteractionHere());
+    SetSocialItemMarker(*hud, changed ? nullptr : LocalPlayerNearby::FindInteractionHere(*this));
 }
 
 // The plate of the door or flowerpot found (-1 none) over the current one; true when a new plate went up.
 bool CMyPlayer::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed)
 {
     hkvVec3 point;
-    if (door < 0 || changed || !RoomDoorMarkerPoint(door, point))
+    if (door < 0 || changed || !LocalPlayerNearby::RoomDoorMarkerPoint(*this, door, point))
     {
         if (m_nearby.HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_nearby.GetDoor()));
         m_nearby.SetDoor(LocalPlayerNearby::kNoDoor);
@@ -187,7 +187,7 @@ bool CMyPlayer::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool chan
 bool CMyPlayer::SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed)
 {
     hkvVec3 point;
-    if (pollen < 0 || changed || !RoomPollenMarkerPoint(pollen, point))
+    if (pollen < 0 || changed || !LocalPlayerNearby::RoomPollenMarkerPoint(*this, pollen, point))
     {
         if (m_nearby.HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_nearby.GetPollen()));
         m_nearby.SetPollen(LocalPlayerNearby::kNoPollen);
@@ -240,9 +240,9 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
             m_nearby.GetSocialItemId() != 0 ? objects->GetSocialItemObject(m_nearby.GetSocialItemId()) : nullptr)
         MoveMarkerPlate(*hud, SocialItemMarkerPoint(*item), m_nearby.GetSocialItemId());
     hkvVec3 point;
-    if (m_nearby.HasDoor() && RoomDoorMarkerPoint(m_nearby.GetDoor(), point))
+    if (m_nearby.HasDoor() && LocalPlayerNearby::RoomDoorMarkerPoint(*this, m_nearby.GetDoor(), point))
         MoveMarkerPlate(*hud, point, DoorPlate(m_nearby.GetDoor()));
-    if (m_nearby.HasPollen() && RoomPollenMarkerPoint(m_nearby.GetPollen(), point))
+    if (m_nearby.HasPollen() && LocalPlayerNearby::RoomPollenMarkerPoint(*this, m_nearby.GetPollen(), point))
         MoveMarkerPlate(*hud, point, PollenPlate(m_nearby.GetPollen()));
     if (FurnitureMarkerPoint(m_furniture.GetNearbyKey(), point))
         MoveMarkerPlate(*hud, point, m_furniture.GetNearbyKey());
@@ -264,7 +264,7 @@ void CMyPlayer::RefreshInteractionAheadMarker()
     const bool aheadOrDoor = m_nearby.GetInteractiveId() != 0 || m_nearby.HasDoor();
     const bool other = m_nearby.GetNpcId() != 0 || m_furniture.HasNearby() || m_nearby.GetSocialItemId() != 0;
     if (!hud || (!aheadOrDoor && other)) return;
-    SetInteractionAheadMarker(*hud, FindInteractionAhead());
+    SetInteractionAheadMarker(*hud, LocalPlayerNearby::FindInteractionAhead(*this));
 }
 
 // True when a new object ahead got its plate.

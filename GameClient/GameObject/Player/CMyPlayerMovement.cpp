@@ -76,7 +76,7 @@ uint8_t KeepLaterOfOpposites(const CKeyboardBuffer& keys, const CKeyOption& opti
 // Tutorial, gesture, social-item, item-process and interaction locks keep the movement keys from moving.
 bool MoveKeysLocked(const CMyPlayer& player)
 {
-    if (!player.IsInputEnabled() || player.IsTutorialLocked() || player.SocialItem().HasKind() ||
+    if (!player.InputLock().IsInputEnabled() || player.IsTutorialLocked() || player.SocialItem().HasKind() ||
         player.WorldState().IsItemProcessLocked())
         return true;
     if (player.Gesture().IsHeldByGesturePose(player.m_sMotion)) return true;

@@ -70,7 +70,7 @@ void CMyPlayer::CheckSendMovePacket(int32_t force)
     // A ridden monster the player steers reports for both.
     if (const CMonster* mount = GetRideMonster(); mount && mount->Identity().IsLocalControl() != 0)
     {
-        CheckSendRideMovePacket(force);
+        m_rideReport.CheckSendRideMovePacket(*this, force);
         return;
     }
     if (!Grab().IsAttachFree() || GetPublicTransportPath() || !m_moveReport.IsAllowed()) return;

@@ -22,11 +22,12 @@
 
 #include <algorithm>
 
-int32_t g_nRecordCardQuickUse = 0;
-
 namespace
 {
+using LocalPlayerTexts::PostChatNotice;
 using LocalPlayerTexts::PostSystemMessage;
+// While 0 (it never changes) the record cards cannot be used from the quick slots.
+constexpr int32_t kRecordCardQuickUse = 0;
 
 constexpr uint16_t kNoItemsInMaze = 52616;
 constexpr uint16_t kItemCoolingDown = 52602;
@@ -86,7 +87,7 @@ bool CMyPlayer::ActionAkashic(int32_t slot)
         Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
     if (!Stance().GetBattlePose() || Summons().GetRecordCard()) return false;
-    if (g_nRecordCardQuickUse != 0) return false;
+    if (kRecordCardQuickUse != 0) return false;
     PostChatNotice(GetUIString(kRecordCardsUnavailable));
     return true;
 }

@@ -1,5 +1,5 @@
-// The pick-up key's actions on the personal room: opening or closing the nearby door and sitting down on the
-// nearby piece of furniture at a seat drawn at random; the search for that piece and its marker plate.
+// The pick-up key's actions on the personal room: sitting down on the nearby piece of furniture at a seat drawn
+// at random, the search for that piece and its marker plate, and the watering of a flowerpot.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -23,12 +23,7 @@ constexpr const char* kFurnitureSound = "/PC/MyRoom/Interaction";
 constexpr char16_t kNoSeat[] = u"0";
 constexpr int32_t kPlateFurniture = 2;
 constexpr float kFurniturePlateHeightLimit = 200.0f;
-constexpr float kRoomMarkerLift = 200.0f;
 constexpr float kFurnitureReach = 80.0f;
-// The room's front door (within 80) and flowerpot (within 100, counted from 0) nearest the position, as the
-// placement layer finds them in the room scene; none outside a room and while the room is edited.
-constexpr float kRoomDoorReach = 80.0f;
-constexpr float kRoomPollenReach = 100.0f;
 
 // The seats of a piece: its animation entries other than "0".
 int32_t CountSeats(const tb_Myroom_Furniture& row)
@@ -40,18 +35,6 @@ int32_t CountSeats(const tb_Myroom_Furniture& row)
 }
 } // namespace
 
-// A door still opening or closing takes no new request.
-bool CMyPlayer::ToggleNearbyDoor()
-{
-    const CBatchLayer* layer = m_nearby.HasDoor() ? GetRoomBatchLayer() : nullptr;
-    const int8_t door = m_nearby.GetDoor();
-    if (!layer || !layer->GetDoorEntity(door) || layer->GetDoorTimer(door) > 0.0f) return false;
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
-        GetObjectId(), static_cast<uint8_t>(m_nearby.GetDoor()), layer->IsDoorOpen(m_nearby.GetDoor()) ? 0 : 1);
-    m_moveReport.SetAllowed(false);
-    return true;
-}
-
 // The play scene's room placement layer; null outside the play scene or without a room.
 CBatchLayer* CMyPlayer::GetRoomBatchLayer() const
 {
@@ -59,41 +42,10 @@ CBatchLayer* CMyPlayer::GetRoomBatchLayer() const
     return scene ? scene->GetPlacementLayer() : nullptr;
 }
 
-int32_t CMyPlayer::GetRoomDoorAt(const hkvVec3& position) const
-{
-    const CBatchLayer* layer = GetRoomBatchLayer();
-    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return LocalPlayerNearby::kNoDoor;
-    return layer->FindNearestDoor(position, kRoomDoorReach);
-}
-
-// 200 above the room scene's door or flowerpot; false when the room has no such object.
-bool CMyPlayer::RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const
-{
-    const CBatchLayer* layer = GetRoomBatchLayer();
-    if (!layer || !layer->GetDoorEntity(door)) return false;
-    point = layer->GetDoorPosition(door) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
-    return true;
-}
-
-bool CMyPlayer::RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const
-{
-    const CBatchLayer* layer = GetRoomBatchLayer();
-    if (!layer || !layer->GetFlowerpotEntity(pollen)) return false;
-    point = layer->GetFlowerpotPosition(pollen) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
-    return true;
-}
-
 // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
 void CMyPlayer::ReportReadyPollens() const
 {
     CMyRoomMgr::GetInstance().ReportReadyMyPollens();
-}
-
-int32_t CMyPlayer::GetRoomPollenAt(const hkvVec3& position) const
-{
-    const CBatchLayer* layer = GetRoomBatchLayer();
-    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return LocalPlayerNearby::kNoPollen;
-    return layer->FindNearestFlowerpot(position, kRoomPollenReach);
 }
 
 // The placed piece nearest the player within the reach (measured to its box); null outside a room, while the
@@ -105,6 +57,18 @@ const CBatchObject* CMyPlayer::FindNearestFurniture(float reach) const
         FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
         return nullptr;
     return layer->FindNearestFurniture(GetPosition(), reach);
+}
+
+// Watering starts (the flowerpot kept, counted from 1) or stops (the server is told).
+void CMyPlayer::SetPollenHelpAction(int32_t item, int32_t start)
+{
+    if (start != 0)
+    {
+        m_nearby.SetPollenHelpItem(item + 1);
+        return;
+    }
+    m_nearby.SetPollenHelpItem(0);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_HELP(item);
 }
 
 // Half the diagonal of the piece's box above it, at most 200; false when the room has no such piece.

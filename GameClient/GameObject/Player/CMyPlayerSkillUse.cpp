@@ -60,7 +60,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
     if (!Stance().GetBattlePose() || IsSkillRequestPending()) return;
     const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
     const tb_Skill* slotRow = FindSkillBySignedId(slotSkillId);
-    if (!slotRow || (slotRow->slotKind == kSlotKindLearned && !IsSkillLearned(slotSkillId))) return;
+    if (!slotRow || (slotRow->slotKind == kSlotKindLearned && !m_scriptServices.IsSkillLearned(slotSkillId))) return;
     uint8_t replaced = 0;
     const auto skillId = static_cast<int32_t>(UseAlternateSkill(static_cast<uint32_t>(slotSkillId), replaced));
     const COptionManager& options = COptionManager::GetInstance();
@@ -111,7 +111,7 @@ int32_t CMyPlayer::GetBreakSkillId() const
 int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
 {
     const tb_Skill* row = FindSkillBySignedId(skillId);
-    if (!row || !IsTutorialActionAllowed(row->skillKind)) return -1;
+    if (!row || !m_scriptServices.IsTutorialActionAllowed(row->skillKind)) return -1;
     if (row->skillKind == 0 && row->upperBodyClass > 1 && !IsCanUseSkill()) return -1;
     if (!IsCanAttack() || !IsEquip(0) || GetSkillMotionType(static_cast<uint32_t>(skillId)) == kNoSkillMotion)
         return -1;

@@ -152,7 +152,7 @@ void CMyPlayer::ThinkFunction()
     CheckFurnitureRelease();
     CPlayer::ThinkFunction();
     m_positionWatch.Remember(GetPosition(), GetOrientationYaw());
-    UpdateLockOn();
+    m_lockOn.UpdateLockOn(*this);
     UpdateCameraFollow(dt);
     CMySkillList::GetInstance().Update(dt);
     UpdateSkillNaviTime(dt);

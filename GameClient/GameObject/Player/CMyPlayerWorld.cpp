@@ -5,7 +5,6 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -23,7 +22,6 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
@@ -38,7 +36,6 @@ constexpr uint16_t kThirdModeMap = 30031;
 constexpr int32_t kLoopStageEnd = 2;
 constexpr int32_t kNoAnimation = -1;
 constexpr uint16_t kMissingSeedPopup = 34008;
-constexpr int32_t kSafeAreaBox = 20;
 constexpr int32_t kCameraFadeKind = 1;
 constexpr int32_t kLuaFunctionBox = 11;
 constexpr int32_t kCollectedBoxTypes[] = {3, 5, 8, 11, 13, 14, 15, 17, 9, 18, 20};
@@ -129,11 +126,11 @@ void CMyPlayer::SetMoveReportModeByMap(uint16_t mapId)
 {
     const int32_t arenaMap = BattleArenaMatchState::GetInstance().GetMatchMazeId();
     if (mapId == kRealTimeMap || static_cast<int32_t>(mapId) == arenaMap)
-        SetMoveReportMode(1);
+        m_moveReport.SetMoveReportMode(1);
     else if (mapId == kThirdModeMap)
-        SetMoveReportMode(3);
+        m_moveReport.SetMoveReportMode(3);
     else
-        SetMoveReportMode(2);
+        m_moveReport.SetMoveReportMode(2);
 }
 
 // The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.
@@ -175,49 +172,12 @@ void CMyPlayer::ResetActionState()
     ResetMoveReport();
 }
 
-// Whether a safe-area box of the player's nearby event boxes (type 20) holds the position.
-bool CMyPlayer::IsInEventBox20(const hkvVec3& position) const
-{
-    for (const VEventBox* box : m_localEventBoxes.Nearby())
-        if (box->GetType() == kSafeAreaBox && box->GetBox().contains(position)) return true;
-    return false;
-}
-
 // The camera fades the player as it comes close; an invisible player stays as it is.
 void CMyPlayer::SetCameraFadeAlpha(float alpha)
 {
     if (IsStatus(OBJ_STATUS_INVISIBLE)) return;
     const float opacity = std::clamp(alpha, 0.0f, 1.0f);
     SetAlphaFade(opacity, opacity, 0.0f, kCameraFadeKind);
-}
-
-// The ridden monster's movement reports (sent while the player rides one).
-void CMyPlayer::CheckSendRideMovePacket(int32_t force)
-{
-    CMonster* mount = GetRideMonster();
-    if (!mount) return;
-    m_rideReport.AddTime(Vision::GetTimer()->GetTimeDifference());
-    const LocalPlayerRideReport::Direction direction = {static_cast<int16_t>(mount->GetYaw()),
-                                                        static_cast<int16_t>(mount->GetPitch())};
-    if (m_rideReport.Waits(direction, mount->IsStatus(OBJ_STATUS_ATTACK), m_moveInput.GetKeyFlags(), force != 0))
-        return;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    if (mount->IsMoving())
-    {
-        const CMover::MovePoint target = mount->GetMovePosition();
-        if (!m_rideReport.IsMoveDue(target, force != 0)) return;
-        m_rideReport.SentMove(direction, target, m_moveInput.GetKeyFlags());
-        const uint8_t speed = mount->IsDashing()
-                                  ? LocalPlayerMoveReport::kSpeedDash
-                                  : (mount->IsStatus(OBJ_STATUS_RUN) ? LocalPlayerMoveReport::kSpeedRun
-                                                                     : LocalPlayerMoveReport::kSpeedWalk);
-        socket.SendMove(*mount, target.x, target.y, speed, 0, 0);
-        return;
-    }
-    if (!m_rideReport.IsStopDue(direction, force != 0)) return;
-    if (mount->m_sMotion == eMotion_KnockBack || mount->IsKnockDown() || mount->IsFlying()) return;
-    m_rideReport.SentStop(direction);
-    socket.SendMovePosition(*mount);
 }
 
 // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which

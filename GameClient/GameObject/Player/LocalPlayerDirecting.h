@@ -20,7 +20,7 @@ public:
     // True when a request waited; it is taken.
     bool TakeScreenFocusRequest();
     // How many times the player's screen-focus step ran.
-    void CountScreenFocusRun() { ++m_screenFocusRuns; }
+    void RunScreenFocus() { ++m_screenFocusRuns; }
     int32_t GetScreenFocusRunCount() const { return m_screenFocusRuns; }
     // The player paused by a directing, until ResumeAfterDirecting.
     void SetPausedByDirecting(uint8_t paused) { m_pausedByDirecting = paused; }

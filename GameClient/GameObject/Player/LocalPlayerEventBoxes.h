@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/Engine/hkvVec3.h"
+
 class VEventBox;
 
 class LocalPlayerEventBoxes
@@ -18,6 +20,7 @@ public:
     void AddNearby(const VEventBox* box);
     void ClearNearby() { m_nearby.clear(); }
     const std::vector<const VEventBox*>& Nearby() const { return m_nearby; }
+    bool IsInEventBox20(const hkvVec3& position) const;
 
     int32_t GetPortalBoxId() const { return m_portalBoxId; }
     void SetPortalBoxId(int32_t id) { m_portalBoxId = id; }

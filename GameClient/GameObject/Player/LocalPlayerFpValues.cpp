@@ -1,7 +1,7 @@
 // The FP values kept until the gauge shows them; the same values again ask for nothing.
 #include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 
-bool LocalPlayerFpValues::Set(int32_t base, int32_t bonus, int32_t booster, uint8_t marker)
+bool LocalPlayerFpValues::SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker)
 {
     if (base == m_base && bonus == m_bonus && booster == m_booster && marker == m_marker) return false;
     m_base = base;

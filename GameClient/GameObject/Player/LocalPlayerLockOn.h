@@ -1,11 +1,16 @@
 #pragma once
 // The local player's lock-on by object id: whether the mode is on, the target locked and the targets locked
-// since the mode was switched on, in the order they were locked. The player finds the candidates, marks the
-// target and turns the camera; this keeps only which ids and in what order.
+// since the mode was switched on, in the order they were locked. In mazes only, the nearest enemy within 3000
+// units (in the horizontal plane) that was not locked before becomes the target and wears the player's
+// targeting mark, the player's camera keeps turning toward it, and cycling walks back through the targets locked
+// since the mode was switched on. Targets are looked up by id each time; the player is passed in.
 #include <cstdint>
 #include <vector>
 
 #include "GameClient/GameObject/ObjectIdentity.h"
+
+class CMoverEx;
+class CMyPlayer;
 
 class LocalPlayerLockOn
 {
@@ -19,13 +24,24 @@ public:
 
     // A target found anew joins the walk's end.
     void Visit(uint32_t objectId) { m_visited.push_back(objectId); }
-    bool IsVisited(uint32_t objectId) const;
+    bool IsVisitedLockOnTarget(uint32_t objectId) const;
     const std::vector<uint32_t>& GetVisited() const { return m_visited; }
     // Cycling walks back: the target locked before the current one, and from the first the last again;
     // kNoObjectID while the current target is not in the walk.
     uint32_t GetCycleTargetId() const;
     // An object gone from the world leaves the walk.
     void Forget(uint32_t objectId);
+
+    // The target lock is the lock-on mode: on locks the nearest enemy; the update with false moves the lock to
+    // the nearest one not locked before (with every one in reach locked, the lock goes off), with true cycles.
+    void SetTargetLock(const CMyPlayer& me, bool on) { SetLockOnMode(me, on ? 1 : 0); }
+    void UpdateLockTarget(const CMyPlayer& me, bool cycle) { SelectLockOnTarget(me, cycle); }
+    void SetLockOnMode(const CMyPlayer& me, uint8_t mode);
+    void SelectLockOnTarget(const CMyPlayer& me, bool cycle);
+    void SetLockOnTarget(CMoverEx* target);
+    CMoverEx* GetLockOnTarget() const;
+    void ForgetLockOnTarget(uint32_t objectId);
+    void UpdateLockOn(CMyPlayer& me);
 
 private:
     uint8_t m_mode = 0;

@@ -1,8 +1,10 @@
 #pragma once
 // The prompt that asks to leave a finished maze: the request the maze's end raises, kept until the play
-// scene's next update takes it, and whether the prompt is open, from its opening to its answer. The player
-// disables input, focuses the screen, opens the pop-up and sends the leave request.
+// scene's next update takes it, and whether the prompt is open, from its opening to its answer. The prompt
+// disables the player's input, focuses the screen on it, opens the pop-up and sends the leave request.
 #include <cstdint>
+
+class CMyPlayer;
 
 class LocalPlayerMazeExit
 {
@@ -17,6 +19,8 @@ public:
     bool Open();
     void Close() { m_open = false; }
     bool IsOpen() const { return m_open; }
+    void OpenMazeExitPrompt(CMyPlayer& me);
+    void AnswerMazeExitPrompt(CMyPlayer& me);
 
 private:
     uint8_t m_requested = 0;

@@ -28,7 +28,7 @@ public:
     void TakePendingAllowance();
     // How often the real-time sender reports when others watch: 1, 2 or 3 as the map chooses.
     int32_t GetMode() const { return m_mode; }
-    void SetMode(int32_t mode) { m_mode = mode; }
+    void SetMoveReportMode(int32_t mode) { m_mode = mode; }
 
     // ---- what was reported ----
     // The seconds since the last report; the frame adds its time.

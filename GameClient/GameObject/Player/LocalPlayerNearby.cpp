@@ -1,5 +1,91 @@
-// The nearby candidates forgotten: the room's places alone (a world change), or all of them (no HUD).
+// The nearby candidates forgotten: the room's places alone (a world change), or all of them (no HUD); and the
+// local player's pick-up key, acting on the player passed in: one key for everything in front of the player. A
+// drop is picked up unless something else the key can use stands nearer; without a drop the first present of the
+// nearby NPC, the door and the flowerpot of the personal room, its furniture, the interactive object and the
+// social item is used.
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
+
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CDropObject.h"
+#include "GameClient/GameObject/World/CInteractiveObject.h"
+#include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
+#include "GameClient/GameObject/Player/LocalPlayerTexts.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/ContentsAdapter.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VInterActionBox.h"
+
+#include <limits>
+
+namespace
+{
+using LocalPlayerTexts::ItemNameOrUnknown;
+using LocalPlayerTexts::kUnknownText;
+using LocalPlayerTexts::PostSystemMessage;
+constexpr float kDropPickupRange = 200.0f;
+
+constexpr uint16_t kPollenHelpStarted = 34025;
+constexpr uint16_t kPollenHelpersFull = 34026;
+constexpr uint16_t kPollenAlreadyHelped = 34027;
+constexpr uint16_t kPollenFullyGrown = 34028;
+constexpr float kPollenGrowthLimit = 100.0f;
+constexpr size_t kPollenHelperLimit = 5;
+constexpr int32_t kFlowerpotDialogType = 75;
+constexpr uint16_t kSocialItemFull = 23004;
+// The inventory's "no room" line, as for a drop it cannot take.
+constexpr uint16_t kNoRoomForQuestItems = 52029;
+
+constexpr uint16_t kPlantingPopup = 34006;
+constexpr float kRoomMarkerLift = 200.0f;
+constexpr float kRoomDoorReach = 80.0f;
+constexpr float kRoomPollenReach = 100.0f;
+
+// The empty flowerpot's owner is asked to plant the seed of the pot's pollen row; the texts are the row's and
+// its seed item's, "Unkwnon" when missing.
+bool OfferPlanting(int32_t pot)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const uint32_t pollenId = static_cast<uint32_t>(pot + 1);
+    const tb_Pollen* pollen = tables ? tables->FindPollen(pollenId) : nullptr;
+    std::u16string pollenText = pollen ? GetUIString(static_cast<uint16_t>(pollen->nameTextId)) : std::u16string();
+    if (pollenText.empty()) pollenText = kUnknownText;
+    const std::u16string seedText = pollen ? ItemNameOrUnknown(*tables, pollen->requiredItemId) : kUnknownText;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return false;
+    const auto plant = [pollenId](int32_t answer)
+    {
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->AnswerPollenAdd(pollenId, answer);
+        return true;
+    };
+    box->OpenPopup(kPlantingPopup, kPlantingPopup, plant, pollenText.c_str(), seedText.c_str());
+    return true;
+}
+
+
+float DistanceBetween(const hkvVec3& a, const hkvVec3& b)
+{
+    return (a - b).getLength();
+}
+} // namespace
 
 void LocalPlayerNearby::ClearRoomPlaces()
 {
@@ -13,4 +99,203 @@ void LocalPlayerNearby::Clear()
     m_interactiveId = 0;
     m_socialItemId = 0;
     ClearRoomPlaces();
+}
+
+// The pick-up key: the drop (without one, the nearest usable drop) or, when one is nearer than the drop,
+// the nearby NPC, door, flowerpot, furniture, interactive object or social item, in that order. A drop is
+// asked for only within 200.
+LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CMyPlayer& me, CDropObject* drop)
+{
+    if (me.GetMotionType() == eMotion_Looting || me.IsStatus(CMyPlayer::kStatusActing)) return PickupResult::kNothing;
+    if (!drop) drop = ContentsSnapshot::GetInstance().GetDropObjectHandler().FindNearestDrop(me.GetPosition(),
+                                                                                            kDropSearchRange);
+    const float dropDistance = drop ? DistanceBetween(drop->GetPosition(), me.GetPosition())
+                                    : std::numeric_limits<float>::infinity();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const auto nearer = [&me, dropDistance](const hkvVec3& position)
+    { return DistanceBetween(position, me.GetPosition()) < dropDistance; };
+    const CNpc* npc = objects && GetNpcId() != 0 ? objects->GetNpc(GetNpcId()) : nullptr;
+    if (npc && nearer(npc->GetPosition())) return TalkToNearestNpc(me) ? PickupResult::kNpc : PickupResult::kNothing;
+    const CBatchLayer* room = me.GetRoomBatchLayer();
+    if (room && HasDoor() && room->GetDoorEntity(GetDoor()) && nearer(room->GetDoorPosition(GetDoor())))
+        return ToggleNearbyDoor(me) ? PickupResult::kDoor : PickupResult::kNothing;
+    // Beside a drop the flowerpot counts by the place of its pot in the room.
+    const bool potThere = room && HasPollen() && room->GetFlowerpotEntity(GetPollen());
+    if (HasPollen() && (!drop || (potThere && nearer(room->GetFlowerpotPosition(GetPollen())))))
+        return UseNearbyPollen(me) ? PickupResult::kPollen : PickupResult::kNothing;
+    if (const CBatchObject* furniture =
+            room && me.Furniture().HasNearby() ? room->GetBatchObject(me.Furniture().GetNearbyKey()) : nullptr;
+        furniture && nearer(furniture->GetPosition()))
+        return me.UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
+    const uint32_t interactiveId = GetInteractiveId();
+    const CInteractiveObject* interactive =
+        objects && interactiveId != 0 ? objects->GetInteractiveObject(interactiveId) : nullptr;
+    if (interactive && nearer(interactive->GetPosition()))
+        return UseNearbyInteractiveObject(me) ? PickupResult::kInteractiveObject : PickupResult::kNothing;
+    const CSocialItemObject* social =
+        objects && GetSocialItemId() != 0 ? objects->GetSocialItemObject(GetSocialItemId()) : nullptr;
+    if (social && nearer(social->GetPosition()))
+        return UseNearbySocialItem(me) ? PickupResult::kSocialItem : PickupResult::kNothing;
+    if (!drop || dropDistance >= kDropPickupRange) return PickupResult::kNothing;
+    ContentsAdapter::GetInstance().RequestPickup(*drop, Vision::GetTimer()->GetTime());
+    return PickupResult::kDrop;
+}
+
+// The nearest shown NPC that can be talked to, nearer than the distance; null when none.
+CNpc* LocalPlayerNearby::FindNearestNpcMarker(const CMyPlayer& me, float maxDistance)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return nullptr;
+    CNpc* nearest = nullptr;
+    float nearestDistance = maxDistance;
+    for (const auto& [id, npc] : objects->GetNpcs())
+    {
+        if (!npc || !npc->IsShown() || npc->GetServiceValue() == 0) continue;
+        const float distance = DistanceBetween(npc->GetPosition(), me.GetPosition());
+        if (distance >= nearestDistance) continue;
+        nearestDistance = distance;
+        nearest = npc.GetPtr();
+    }
+    return nearest;
+}
+
+// The nearest shown interactive object whose range holds the player and that the player can see.
+CInteractiveObject* LocalPlayerNearby::FindInteractionAhead(const CMyPlayer& me)
+{
+    return InterActionManager::GetInstance().FindFacingInteraction(me.GetPosition(), me.GetYaw());
+}
+
+bool LocalPlayerNearby::TalkToNearestNpc(const CMyPlayer& me)
+{
+    CNpc* npc = FindNearestNpcMarker(me, kNpcTalkRange);
+    if (!npc) return false;
+    npc->OnPicked(VMouseButton::kKeyCodes[VMouseButton::kLeft]);
+    return true;
+}
+
+bool LocalPlayerNearby::UseNearbyPollen(CMyPlayer& me)
+{
+    if (!HasPollen()) return false;
+    CMyRoomMgr& room = CMyRoomMgr::GetInstance();
+    if (!room.IsInRoom()) return false;
+    // Flowerpot records are numbered from 1, their places from 0.
+    const int32_t index = GetPollen() + 1;
+    const STPollenInfo* pollen = room.FindPollen(index);
+    if (room.IsRoomOwner(me.GetObjectId()))
+    {
+        if (!pollen) return OfferPlanting(GetPollen());
+        InGamePanel_cl* panel = GetInGamePanel();
+        return panel && panel->Toggle(kFlowerpotDialogType, nullptr);
+    }
+    if (!pollen || GetPollenHelpCoolTime() > 0.0f) return false;
+    if (room.GetPollenGrowth(index) > kPollenGrowthLimit)
+    {
+        PostSystemMessage(kPollenFullyGrown);
+        return true;
+    }
+    if (pollen->helpers.size() >= kPollenHelperLimit)
+    {
+        PostSystemMessage(kPollenHelpersFull);
+        return true;
+    }
+    if (room.HasPollenHelp(index, static_cast<int32_t>(me.GetID())))
+    {
+        PostSystemMessage(kPollenAlreadyHelped);
+        return true;
+    }
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetQuestSubAlram(GetUIString(kPollenHelpStarted));
+    me.SetPollenHelpAction(GetPollen(), 1);
+    return true;
+}
+
+bool LocalPlayerNearby::UseNearbyInteractiveObject(CMyPlayer& me)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CInteractiveObject* object = objects && GetInteractiveId() != 0
+                                     ? objects->GetInteractiveObject(GetInteractiveId())
+                                     : nullptr;
+    if (!object || me.IsStatus(OBJ_STATUS_DIE) || me.IsStatus(OBJ_STATUS_DEATH)) return false;
+    VInterActionBox* box = object->GetBox();
+    if (!box || !SceneManager::GetInstance().IsCurrentScene("PlayScene")) return false;
+    if (object->GetInteractionKind() == CInteractiveObject::kKindSightChecked && !object->IsVisibleFromMyPlayer())
+        return false;
+    if (box->CheckState(VInterActionBox::kEventStateFinished) || box->IsBoxState(VInterActionBox::kBoxStateClosed))
+        return false;
+    if (object->GetRunLimit() >= 1 && box->GetRemainingRuns() <= 0) return false;
+    // The quest this interaction serves would hand over items the inventory has no slots for.
+    if (!InterActionManager::GetInstance().HasInventoryRoomFor(box->GetInteractionID()))
+    {
+        PostSystemMessage(kNoRoomForQuestItems);
+        return false;
+    }
+    me.StartInteraction(static_cast<float>(object->GetInteractionTimeMs()) * 0.001f, box, 1);
+    return me.Interaction().GetInteractionObjectID() != 0;
+}
+
+// The nearest active social item whose place holds the player, while none is used and the weapon is away.
+CSocialItemObject* LocalPlayerNearby::FindInteractionHere(const CMyPlayer& me)
+{
+    if (me.SocialItem().HasKind() || me.Stance().GetBattlePose()) return nullptr;
+    return InterActionManager::GetInstance().FindNearestSocialItem(me.GetPosition());
+}
+
+// Joins the nearby social item (or tells that it takes nobody more) while standing with the weapon away.
+bool LocalPlayerNearby::UseNearbySocialItem(const CMyPlayer& me) const
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const CSocialItemObject* item =
+        objects && GetSocialItemId() != 0 ? objects->GetSocialItemObject(GetSocialItemId()) : nullptr;
+    if (!item || me.SocialItem().HasKind() || me.Stance().GetBattlePose() || me.GetMotionType() != eMotion_Stand)
+        return false;
+    if (item->CanJoin(me.GetID()))
+        return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(
+            static_cast<int32_t>(item->GetID()));
+    if (MessageBoxDialog_cl* box = GetMessageBox())
+        box->OpenPopup(kSocialItemFull, kSocialItemFull, [](int32_t) { return true; });
+    return false;
+}
+
+// A door still opening or closing takes no new request.
+bool LocalPlayerNearby::ToggleNearbyDoor(CMyPlayer& me)
+{
+    const CBatchLayer* layer = HasDoor() ? me.GetRoomBatchLayer() : nullptr;
+    const int8_t door = GetDoor();
+    if (!layer || !layer->GetDoorEntity(door) || layer->GetDoorTimer(door) > 0.0f) return false;
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
+        me.GetObjectId(), static_cast<uint8_t>(GetDoor()), layer->IsDoorOpen(GetDoor()) ? 0 : 1);
+    me.MoveReport().SetAllowed(false);
+    return true;
+}
+
+// The room's front door (within 80) and flowerpot (within 100, counted from 0) nearest the position, as the
+// placement layer finds them in the room scene; none outside a room and while the room is edited.
+int32_t LocalPlayerNearby::GetRoomDoorAt(const CMyPlayer& me, const hkvVec3& position)
+{
+    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoDoor;
+    return layer->FindNearestDoor(position, kRoomDoorReach);
+}
+
+int32_t LocalPlayerNearby::GetRoomPollenAt(const CMyPlayer& me, const hkvVec3& position)
+{
+    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoPollen;
+    return layer->FindNearestFlowerpot(position, kRoomPollenReach);
+}
+
+// 200 above the room scene's door or flowerpot; false when the room has no such object.
+bool LocalPlayerNearby::RoomDoorMarkerPoint(const CMyPlayer& me, int32_t door, hkvVec3& point)
+{
+    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    if (!layer || !layer->GetDoorEntity(door)) return false;
+    point = layer->GetDoorPosition(door) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
+    return true;
+}
+
+bool LocalPlayerNearby::RoomPollenMarkerPoint(const CMyPlayer& me, int32_t pollen, hkvVec3& point)
+{
+    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    if (!layer || !layer->GetFlowerpotEntity(pollen)) return false;
+    point = layer->GetFlowerpotPosition(pollen) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
+    return true;
 }

@@ -1,15 +1,52 @@
 #pragma once
 // What the marker search found near the local player and the pick-up key acts on: the NPC, the interactive
 // object ahead and the social item here (object ids, 0 for none), and in the personal room the door and the
-// flowerpot (indexes, -1 for none); with the flowerpot being watered. The player searches, puts up the plates
-// and acts.
+// flowerpot (indexes, -1 for none); with the flowerpot being watered. The player searches and puts up the
+// plates; the pick-up key acts here, on the player passed in.
 #include <cstdint>
+
+#include "Platform/Engine/hkvVec3.h"
+
+class CDropObject;
+class CInteractiveObject;
+class CMyPlayer;
+class CNpc;
+class CSocialItemObject;
 
 class LocalPlayerNearby
 {
 public:
     static constexpr int8_t kNoDoor = -1;
     static constexpr int32_t kNoPollen = -1;
+    static constexpr float kDropSearchRange = 10000.0f;
+    static constexpr float kNpcTalkRange = 300.0f;
+
+    // What the pick-up key acted on.
+    enum class PickupResult : uint8_t
+    {
+        kNothing,
+        kDrop,
+        kNpc,
+        kPollen,
+        kInteractiveObject,
+        kDoor,
+        kFurniture,
+        kSocialItem
+    };
+    PickupResult ActionPickup(CMyPlayer& me, CDropObject* drop);
+    static CNpc* FindNearestNpcMarker(const CMyPlayer& me, float maxDistance);
+    static CInteractiveObject* FindInteractionAhead(const CMyPlayer& me);
+    static CSocialItemObject* FindInteractionHere(const CMyPlayer& me);
+    static bool TalkToNearestNpc(const CMyPlayer& me);
+    bool ToggleNearbyDoor(CMyPlayer& me);
+    bool UseNearbyPollen(CMyPlayer& me);
+    bool UseNearbyInteractiveObject(CMyPlayer& me);
+    bool UseNearbySocialItem(const CMyPlayer& me) const;
+    // The room's door and flowerpot near a point and the points their plates stand at.
+    static int32_t GetRoomDoorAt(const CMyPlayer& me, const hkvVec3& position);
+    static int32_t GetRoomPollenAt(const CMyPlayer& me, const hkvVec3& position);
+    static bool RoomDoorMarkerPoint(const CMyPlayer& me, int32_t door, hkvVec3& point);
+    static bool RoomPollenMarkerPoint(const CMyPlayer& me, int32_t pollen, hkvVec3& point);
 
     uint32_t GetNpcId() const { return m_npcId; }
     void SetNpcId(uint32_t id) { m_npcId = id; }

@@ -1,7 +1,8 @@
 #pragma once
 // The local player's lists of players out of view: the out list (ids the server declared out of view; an id
 // may stand in it more than once) and the zombie list (ids found still alive on this client, each once, to be
-// destroyed by the player's frame), and the one tracked mover, kept by id.
+// destroyed by the player's frame), and the one tracked mover, kept by id. In the mazes whose players never
+// leave the view the out list takes no id.
 #include <cstdint>
 #include <vector>
 
@@ -10,17 +11,21 @@
 class LocalPlayerOutOfView
 {
 public:
-    bool IsOut(uint32_t objectId) const;
+    bool IsInOutList(uint32_t objectId) const;
     void AddOut(uint32_t objectId) { m_outList.push_back(objectId); }
+    void AddToOutList(uint32_t objectId);
+    // Mazes whose players never leave the view.
+    static bool IsAllPlayersWorld();
     // Every entry of the id goes.
-    void RemoveOut(uint32_t objectId);
+    void RemoveFromOutList(uint32_t objectId);
     // The out list empties and the tracked mover is forgotten.
-    void ClearOut();
+    void ClearOutList();
     const std::vector<uint32_t>& OutList() const { return m_outList; }
 
-    bool IsZombie(uint32_t objectId) const;
+    bool IsInZombieList(uint32_t objectId) const;
     // False for an id already listed.
     bool AddZombie(uint32_t objectId);
+    void AddToZombieList(uint32_t objectId);
     void ClearZombies() { m_zombieList.clear(); }
     // The listed ids, leaving the list empty.
     std::vector<uint32_t> TakeZombies();

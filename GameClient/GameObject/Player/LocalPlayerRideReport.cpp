@@ -1,5 +1,13 @@
-// The ridden monster's report spacing: a move only for a new target, a stop only after a move or a turn.
+// The ridden monster's report spacing (a move only for a new target, a stop only after a move or a turn) and
+// the reports, sent while the player rides a mount.
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
+
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "Platform/Engine/VisTimer.h"
 
 bool LocalPlayerRideReport::Waits(const Direction& direction, bool attacking, uint8_t keys, bool force) const
 {
@@ -32,4 +40,32 @@ void LocalPlayerRideReport::SentStop(const Direction& direction)
     m_keys = 0;
     m_time = kStopPause;
     m_direction = direction;
+}
+
+// The ridden monster's movement reports (sent while the player rides one).
+void LocalPlayerRideReport::CheckSendRideMovePacket(const CMyPlayer& me, int32_t force)
+{
+    CMonster* mount = me.GetRideMonster();
+    if (!mount) return;
+    AddTime(Vision::GetTimer()->GetTimeDifference());
+    const Direction direction = {static_cast<int16_t>(mount->GetYaw()), static_cast<int16_t>(mount->GetPitch())};
+    if (Waits(direction, mount->IsStatus(OBJ_STATUS_ATTACK), me.MoveInput().GetKeyFlags(), force != 0))
+        return;
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    if (mount->IsMoving())
+    {
+        const CMover::MovePoint target = mount->GetMovePosition();
+        if (!IsMoveDue(target, force != 0)) return;
+        SentMove(direction, target, me.MoveInput().GetKeyFlags());
+        const uint8_t speed = mount->IsDashing()
+                                  ? LocalPlayerMoveReport::kSpeedDash
+                                  : (mount->IsStatus(OBJ_STATUS_RUN) ? LocalPlayerMoveReport::kSpeedRun
+                                                                     : LocalPlayerMoveReport::kSpeedWalk);
+        socket.SendMove(*mount, target.x, target.y, speed, 0, 0);
+        return;
+    }
+    if (!IsStopDue(direction, force != 0)) return;
+    if (mount->m_sMotion == eMotion_KnockBack || mount->IsKnockDown() || mount->IsFlying()) return;
+    SentStop(direction);
+    socket.SendMovePosition(*mount);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // What the ridden monster's movement reports keep: the time since the last one, the direction (yaw, pitch) and
-// move target it reported, the direction keys held then, and whether it reported a move (a stop follows). The
-// player reads the mount and sends the reports.
+// move target it reported, the direction keys held then, and whether it reported a move (a stop follows); and
+// the reports themselves, read from the mount of the player passed in.
 #include <array>
 #include <cstdint>
 
 #include "Platform/GamePlugin/CMover.h"
+
+class CMyPlayer;
 
 class LocalPlayerRideReport
 {
@@ -31,6 +33,7 @@ public:
     void SentStop(const Direction& direction);
     bool IsMoving() const { return m_moving; }
     uint8_t GetKeys() const { return m_keys; }
+    void CheckSendRideMovePacket(const CMyPlayer& me, int32_t force);
 
 private:
     float m_time = 0.0f;

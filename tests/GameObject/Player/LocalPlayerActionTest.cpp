@@ -259,7 +259,7 @@ protected:
 
 TEST_F(LocalPlayerActionTest, UnderTheModalLockEveryKeyEventIsRefusedAndWithoutItAQuickReleaseIsTakenWithoutEffect)
 {
-    player.AddInputLock(CMyPlayer::kInputLockModal);
+    player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockModal);
     for (const int32_t key :
          {CKeyboardBuffer::kKeyCodeEsc, BoundKey(CKeyOption::kDefaultAttack), BoundKey(CKeyOption::kJump)})
     {
@@ -268,7 +268,7 @@ TEST_F(LocalPlayerActionTest, UnderTheModalLockEveryKeyEventIsRefusedAndWithoutI
             EXPECT_EQ(player.InputProcess(key, state), 0) << "state " << state;
     }
     EXPECT_TRUE(Attacks().empty());
-    player.RemoveInputLock(CMyPlayer::kInputLockModal);
+    player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockModal);
     EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), CKeyboardBuffer::kKeyStateSecondRelease), 1)
         << "a quick release is taken and does nothing";
     EXPECT_TRUE(Attacks().empty());
@@ -578,13 +578,13 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
         camera->SetOrientation(10.0f, 0.0f, 0.0f);
         player.CurrentAction().SetCurAction(c.skill ? GameTableManager::GetInstance()->FindSkill(c.skill) : nullptr);
         if (c.userLocked)
-            player.AddInputLock(CMyPlayer::kInputLockCutScene);
+            player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
         else
-            player.RemoveInputLock(CMyPlayer::kInputLockCutScene);
+            player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
         player.UpdateCameraFollow(0.1f);
         EXPECT_EQ(camera->GetOrientation().x != 10.0f, c.turns);
     }
-    player.RemoveInputLock(CMyPlayer::kInputLockCutScene);
+    player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
     player.CurrentAction().SetCurAction(nullptr);
     player.Directing().SetCameraFollow(0);
     CLogicCamera_cl::RemoveMainCamera();

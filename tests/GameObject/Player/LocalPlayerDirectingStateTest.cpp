@@ -26,8 +26,8 @@ TEST(LocalPlayerDirectingStateTest, TheScreenFocusRequestWaitsUntilItIsTakenOnce
     EXPECT_TRUE(directing.TakeScreenFocusRequest());
     EXPECT_FALSE(directing.TakeScreenFocusRequest()) << "two requests before the update are one";
     EXPECT_EQ(directing.GetScreenFocusRunCount(), 0);
-    directing.CountScreenFocusRun();
-    directing.CountScreenFocusRun();
+    directing.RunScreenFocus();
+    directing.RunScreenFocus();
     EXPECT_EQ(directing.GetScreenFocusRunCount(), 2);
 }
 

@@ -8,8 +8,8 @@ TEST(LocalPlayerFpValuesStateTest, NewValuesWaitForTheGaugeAndTheSameValuesAskFo
 {
     LocalPlayerFpValues fp;
     EXPECT_FALSE(fp.IsChanged());
-    EXPECT_FALSE(fp.Set(0, 0, 0, 0)) << "the values it starts with";
-    EXPECT_TRUE(fp.Set(120, 30, 15, 1));
+    EXPECT_FALSE(fp.SetFPInfo(0, 0, 0, 0)) << "the values it starts with";
+    EXPECT_TRUE(fp.SetFPInfo(120, 30, 15, 1));
     EXPECT_TRUE(fp.IsChanged());
     EXPECT_EQ(fp.GetBase(), 120);
     EXPECT_EQ(fp.GetBonus(), 30);
@@ -17,9 +17,9 @@ TEST(LocalPlayerFpValuesStateTest, NewValuesWaitForTheGaugeAndTheSameValuesAskFo
     EXPECT_EQ(fp.GetMarker(), 1);
     EXPECT_EQ(fp.GetTotal(), 150);
     fp.Shown();
-    EXPECT_FALSE(fp.Set(120, 30, 15, 1));
+    EXPECT_FALSE(fp.SetFPInfo(120, 30, 15, 1));
     EXPECT_FALSE(fp.IsChanged());
-    EXPECT_TRUE(fp.Set(120, 30, 15, 0)) << "the marker alone";
+    EXPECT_TRUE(fp.SetFPInfo(120, 30, 15, 0)) << "the marker alone";
     fp.Shown();
     fp.MarkChanged();
     EXPECT_TRUE(fp.IsChanged());
@@ -28,11 +28,11 @@ TEST(LocalPlayerFpValuesStateTest, NewValuesWaitForTheGaugeAndTheSameValuesAskFo
 TEST(LocalPlayerFpValuesStateTest, LeavingTheWorldForgetsTheValues)
 {
     LocalPlayerFpValues fp;
-    fp.Set(12, 3, 4, 1);
+    fp.SetFPInfo(12, 3, 4, 1);
     fp.Forget();
     EXPECT_EQ(fp.GetBase(), -1);
     EXPECT_EQ(fp.GetBonus(), -1);
     EXPECT_EQ(fp.GetBooster(), -1);
     EXPECT_FALSE(fp.IsChanged());
-    EXPECT_FALSE(fp.Set(-1, -1, -1, 1)) << "the marker is kept";
+    EXPECT_FALSE(fp.SetFPInfo(-1, -1, -1, 1)) << "the marker is kept";
 }

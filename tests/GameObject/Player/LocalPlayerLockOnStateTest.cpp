@@ -22,12 +22,12 @@ TEST(LocalPlayerLockOnStateTest, ANewModeStartsANewWalkAndKeepsTheTarget)
     lockOn.Visit(32);
     lockOn.SetTargetId(32);
     EXPECT_TRUE(lockOn.IsOn());
-    EXPECT_TRUE(lockOn.IsVisited(31));
-    EXPECT_FALSE(lockOn.IsVisited(33));
+    EXPECT_TRUE(lockOn.IsVisitedLockOnTarget(31));
+    EXPECT_FALSE(lockOn.IsVisitedLockOnTarget(33));
     lockOn.SetMode(0);
     EXPECT_FALSE(lockOn.IsOn());
     EXPECT_TRUE(lockOn.GetVisited().empty());
-    EXPECT_FALSE(lockOn.IsVisited(31));
+    EXPECT_FALSE(lockOn.IsVisitedLockOnTarget(31));
     EXPECT_EQ(lockOn.GetTargetId(), 32u) << "the player takes the target's mark away itself";
 }
 

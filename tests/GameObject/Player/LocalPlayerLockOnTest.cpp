@@ -68,7 +68,7 @@ protected:
     Testing::LogCapture log;
     const Testing::CharacterTables tables{
         {.monsters = {Testing::MonsterRow(kLockOnMonsterTable), UntargetableRow()},
-         .skills = {SkillOfKind(kTrapSkill, CMyPlayer::kOwnTrapSkillKind), SkillOfKind(kOtherSkill, 1)}}};
+         .skills = {SkillOfKind(kTrapSkill, LocalPlayerOwnTraps::kOwnTrapSkillKind), SkillOfKind(kOtherSkill, 1)}}};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
 };
@@ -80,22 +80,22 @@ TEST_F(LocalPlayerLockOnTest, TheNearestMonstersAreLockedInTurnAndCyclingWalksBa
     MonsterAt(33, -300, 0);  // C
     MonsterAt(34, 2999, 0);  // in reach
     MonsterAt(35, 3001, 0);  // beyond reach
-    player.SetLockOnMode(1);
+    player.LockOn().SetLockOnMode(player, 1);
     EXPECT_EQ(player.LockOn().GetTargetId(), 31u);
-    player.SelectLockOnTarget(false);
-    player.SelectLockOnTarget(false);
+    player.LockOn().SelectLockOnTarget(player, false);
+    player.LockOn().SelectLockOnTarget(player, false);
     EXPECT_EQ(player.LockOn().GetVisited(), (std::vector<uint32_t>{31, 32, 33}));
     EXPECT_EQ(player.LockOn().GetTargetId(), 33u);
     std::vector<uint32_t> cycle;
     for (int i = 0; i < 3; ++i)
     {
-        player.SelectLockOnTarget(true);
+        player.LockOn().SelectLockOnTarget(player, true);
         cycle.push_back(player.LockOn().GetTargetId());
     }
     EXPECT_EQ(cycle, (std::vector<uint32_t>{32, 31, 33}));
-    player.SelectLockOnTarget(false);
+    player.LockOn().SelectLockOnTarget(player, false);
     EXPECT_EQ(player.LockOn().GetTargetId(), 34u);
-    player.SelectLockOnTarget(false);
+    player.LockOn().SelectLockOnTarget(player, false);
     EXPECT_EQ(player.LockOn().GetMode(), 0) << "every target in reach visited: the mode switches off";
     EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
 }
@@ -104,12 +104,12 @@ TEST_F(LocalPlayerLockOnTest, OfTwoAtTheSameDistanceTheLaterIsLockedAndATargetBe
 {
     MonsterAt(41, 500, 0);
     MonsterAt(42, -500, 0);
-    player.SetLockOnMode(1);
+    player.LockOn().SetLockOnMode(player, 1);
     EXPECT_EQ(player.LockOn().GetTargetId(), 42u);
-    player.UpdateLockOn();
+    player.LockOn().UpdateLockOn(player);
     EXPECT_EQ(player.LockOn().GetMode(), 1);
     objects.GetMonster(42)->SetPosition(hkvVec3(-3000.5f, 0, 0));
-    player.UpdateLockOn();
+    player.LockOn().UpdateLockOn(player);
     EXPECT_EQ(player.LockOn().GetMode(), 0);
 }
 
@@ -117,9 +117,9 @@ TEST_F(LocalPlayerLockOnTest, AMonsterWhoseRowIsNotTargetableIsNeverLocked)
 {
     MonsterAt(31, 900, 0);
     ASSERT_NE(objects.CreateMonster(hkvVec3(100, 0, 0), 32, kUntargetableTable, "", ""), nullptr);
-    player.SetLockOnMode(1);
+    player.LockOn().SetLockOnMode(player, 1);
     EXPECT_EQ(player.LockOn().GetTargetId(), 31u) << "the nearer one is not targetable";
-    player.SelectLockOnTarget(false);
+    player.LockOn().SelectLockOnTarget(player, false);
     EXPECT_EQ(player.LockOn().GetMode(), 0) << "the only targetable one visited";
 }
 
@@ -129,7 +129,7 @@ TEST_F(LocalPlayerLockOnTest, AMonsterAlreadyTakenOutOfTheWorldIsNeverLocked)
     MonsterAt(31, 900, 0);
     MonsterAt(32, 100, 0);
     objects.GetMonster(32)->DisposeObject();
-    player.SetLockOnMode(1);
+    player.LockOn().SetLockOnMode(player, 1);
     EXPECT_EQ(player.LockOn().GetTargetId(), 31u) << "the nearer one has left the world";
 }
 
@@ -137,27 +137,27 @@ TEST_F(LocalPlayerLockOnTest, OutsideMazesLockOnDoesNothing)
 {
     CPacketParser::GetInstance().SetInMaze(0);
     MonsterAt(51, 100, 0);
-    player.SetLockOnMode(1);
+    player.LockOn().SetLockOnMode(player, 1);
     EXPECT_EQ(player.LockOn().GetMode(), 0);
     EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
 }
 
 TEST_F(LocalPlayerLockOnTest, AZombieIsListedOnceAndIsNeverPutInTheOutList)
 {
-    player.AddToOutList(60);
-    player.AddToOutList(60);
+    player.OutOfView().AddToOutList(60);
+    player.OutOfView().AddToOutList(60);
     EXPECT_EQ(player.OutOfView().OutList(), (std::vector<uint32_t>{60, 60})) << "an id may stand twice";
-    player.RemoveFromOutList(60);
+    player.OutOfView().RemoveFromOutList(60);
     EXPECT_TRUE(player.OutOfView().OutList().empty());
-    player.AddToZombieList(61);
-    player.AddToZombieList(61);
+    player.OutOfView().AddToZombieList(61);
+    player.OutOfView().AddToZombieList(61);
     EXPECT_EQ(player.OutOfView().ZombieList().size(), 1u);
     const auto lines = log.Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("Adding to Zombie List : 61(null)") != std::string::npos; }),
               1);
-    player.AddToOutList(61);
-    EXPECT_FALSE(player.IsInOutList(61));
+    player.OutOfView().AddToOutList(61);
+    EXPECT_FALSE(player.OutOfView().IsInOutList(61));
 }
 TEST_F(LocalPlayerLockOnTest, InMazesOfTypeFiveElevenAndTwelveLeaveMessagesNeverFillTheOutList)
 {
@@ -167,9 +167,9 @@ TEST_F(LocalPlayerLockOnTest, InMazesOfTypeFiveElevenAndTwelveLeaveMessagesNever
         tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30005, .kind = type}});
         GameWorldManager::GetInstance().ChangeMaze(30005);
         GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
-        player.ClearOutList();
-        player.AddToOutList(70);
-        EXPECT_EQ(player.IsInOutList(70), type == 2);
+        player.OutOfView().ClearOutList();
+        player.OutOfView().AddToOutList(70);
+        EXPECT_EQ(player.OutOfView().IsInOutList(70), type == 2);
     }
     GameWorldManager::s_currentWorldKind = 0;
 }
@@ -178,14 +178,14 @@ TEST_F(LocalPlayerLockOnTest, TheTargetLockIsTheLockOnModeAndTheLockedTargetWear
 {
     CMonster& nearest = MonsterAt(31, 100, 0);
     CMonster& next = MonsterAt(32, 200, 0);
-    player.SetTargetLock(true);
+    player.LockOn().SetTargetLock(player, true);
     EXPECT_TRUE(player.LockOn().IsOn());
     EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 1);
-    player.UpdateLockTarget(false);
+    player.LockOn().UpdateLockTarget(player, false);
     EXPECT_EQ(player.LockOn().GetTargetId(), 32u) << "the next one not locked before";
     EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 0);
     EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 1);
-    player.SetTargetLock(false);
+    player.LockOn().SetTargetLock(player, false);
     EXPECT_FALSE(player.LockOn().IsOn());
     EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 0);
 }
@@ -194,8 +194,8 @@ TEST_F(LocalPlayerLockOnTest, ADestroyedTargetIsLetGoAndLeavesTheVisitedList)
 {
     MonsterAt(31, 100, 0);
     MonsterAt(32, 200, 0);
-    player.SetLockOnMode(1);
-    player.SelectLockOnTarget(false);
+    player.LockOn().SetLockOnMode(player, 1);
+    player.LockOn().SelectLockOnTarget(player, false);
     ASSERT_EQ(player.LockOn().GetTargetId(), 32u);
     EXPECT_TRUE(objects.DestroyMonster(32));
     EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
@@ -219,7 +219,7 @@ TEST_F(LocalPlayerLockOnTest, ThePlayersLeaveMessagesPutTheIdsOfPlayersNotMadeYe
 
 TEST_F(LocalPlayerLockOnTest, TheTrapClassKeepsTwoOwnTrapsOfTheTrapKindUntilOneLeaves)
 {
-    player.SetClassId(CMyPlayer::kTrapClass);
+    player.SetClassId(LocalPlayerOwnTraps::kTrapClass);
     VSmartPtr<FlareHole_cl> traps[4] = {new FlareHole_cl, new FlareHole_cl, new FlareHole_cl, new FlareHole_cl};
     traps[0]->SetOwnerInfo(static_cast<int32_t>(kOtherSkill), nullptr, 0);
     player.RegisterTrap(*traps[0]);
@@ -231,9 +231,9 @@ TEST_F(LocalPlayerLockOnTest, TheTrapClassKeepsTwoOwnTrapsOfTheTrapKindUntilOneL
     }
     EXPECT_EQ(player.OwnTraps().Get(0), traps[1].GetPtr());
     EXPECT_EQ(player.OwnTraps().Get(1), traps[2].GetPtr()) << "a third is not recorded";
-    EXPECT_FALSE(player.CanAddOwnTrap());
-    player.RemoveOwnTrap(*traps[1]);
-    EXPECT_TRUE(player.CanAddOwnTrap());
+    EXPECT_FALSE(player.OwnTraps().CanAddOwnTrap());
+    player.OwnTraps().RemoveOwnTrap(*traps[1]);
+    EXPECT_TRUE(player.OwnTraps().CanAddOwnTrap());
     player.SetClassId(1);
     player.RegisterTrap(*traps[3]);
     EXPECT_FALSE(player.OwnTraps().Get(0)) << "other classes keep no traps";

@@ -36,24 +36,24 @@ TEST_F(LocalPlayerLockTest, InputReturnsOnlyWhenTheLastOwnerLetsGoAndOtherBitsAr
         bool enabled;
     };
     const std::vector<Step> steps = {
-        {true, CMyPlayer::kInputLockModal, false},  {true, CMyPlayer::kInputLockLogic, false},
-        {false, CMyPlayer::kInputLockLogic, false}, {false, CMyPlayer::kInputLockModal, true},
+        {true, LocalPlayerInputLock::kInputLockModal, false},  {true, LocalPlayerInputLock::kInputLockLogic, false},
+        {false, LocalPlayerInputLock::kInputLockLogic, false}, {false, LocalPlayerInputLock::kInputLockModal, true},
         {true, 0x8, true},                          {false, 0x8, true},
-        {true, CMyPlayer::kInputLockCutScene, false}, {false, 0x3, false},
-        {false, CMyPlayer::kInputLockCutScene, true},
+        {true, LocalPlayerInputLock::kInputLockCutScene, false}, {false, 0x3, false},
+        {false, LocalPlayerInputLock::kInputLockCutScene, true},
     };
-    EXPECT_TRUE(player.IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     for (size_t i = 0; i < steps.size(); ++i)
     {
         SCOPED_TRACE(i);
         if (steps[i].add)
-            player.AddInputLock(steps[i].bits);
+            player.InputLock().AddInputLock(steps[i].bits);
         else
-            player.RemoveInputLock(steps[i].bits);
-        EXPECT_EQ(player.IsInputEnabled(), steps[i].enabled);
+            player.InputLock().RemoveInputLock(steps[i].bits);
+        EXPECT_EQ(player.InputLock().IsInputEnabled(), steps[i].enabled);
     }
-    player.AddInputLock(0x8);
-    EXPECT_EQ(player.GetInputLockBits(), 0x8u) << "other bits are kept";
+    player.InputLock().AddInputLock(0x8);
+    EXPECT_EQ(player.InputLock().GetInputLockBits(), 0x8u) << "other bits are kept";
 }
 
 TEST_F(LocalPlayerLockTest, EveryValueButZeroEnablesAndOnlyOneIsLoggedAsTrue)
@@ -69,23 +69,24 @@ TEST_F(LocalPlayerLockTest, EveryValueButZeroEnablesAndOnlyOneIsLoggedAsTrue)
     {
         SCOPED_TRACE(c.value);
         log.Clear();
-        player.SetEnableInputProcess(c.value);
-        EXPECT_EQ(player.IsInputEnabled(), c.enabled);
+        player.InputLock().SetEnableInputProcess(c.value);
+        EXPECT_EQ(player.InputLock().IsInputEnabled(), c.enabled);
         EXPECT_TRUE(log.Contains(std::string("CMyPlayer::SetEnableInputProcess bEnable : ") + c.logged));
     }
-    player.AddInputLock(CMyPlayer::kInputLockModal);
-    player.SetEnableInputProcess(1);
-    EXPECT_FALSE(player.IsInputEnabled()) << "the game logic does not release the modal dialog's lock";
+    player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockModal);
+    player.InputLock().SetEnableInputProcess(1);
+    EXPECT_FALSE(player.InputLock().IsInputEnabled()) << "the game logic does not release the modal dialog's lock";
 }
 
 TEST_F(LocalPlayerLockTest, OutsideTheTutorialMazeEveryActionIsAllowedAndTheListKeepsDuplicates)
 {
-    EXPECT_TRUE(player.IsTutorialActionAllowed(3)) << "an empty list refuses nothing outside the tutorial";
-    player.AddTutorialActionSkill(3);
-    player.AddTutorialActionSkill(3);
-    EXPECT_EQ(player.GetTutorialActions(), (std::vector<uint8_t>{3, 3}));
-    player.ResetTutorialActionList();
-    EXPECT_TRUE(player.GetTutorialActions().empty());
+    EXPECT_TRUE(player.ScriptServices().IsTutorialActionAllowed(3))
+        << "an empty list refuses nothing outside the tutorial";
+    player.ScriptServices().AddTutorialActionSkill(3);
+    player.ScriptServices().AddTutorialActionSkill(3);
+    EXPECT_EQ(player.ScriptServices().GetTutorialActions(), (std::vector<uint8_t>{3, 3}));
+    player.ScriptServices().ResetTutorialActionList();
+    EXPECT_TRUE(player.ScriptServices().GetTutorialActions().empty());
 }
 
 TEST_F(LocalPlayerLockTest, ASkillTextThatIsNotADecimalNumberIsRefused)
@@ -93,9 +94,9 @@ TEST_F(LocalPlayerLockTest, ASkillTextThatIsNotADecimalNumberIsRefused)
     for (const char* text : {"", "12abc", "abc", "99999999999", " 5"})
     {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(player.LearnSkill(text));
-        EXPECT_FALSE(player.IsLearn(text));
+        EXPECT_FALSE(player.ScriptServices().LearnSkill(text));
+        EXPECT_FALSE(player.ScriptServices().IsLearn(text));
     }
-    EXPECT_FALSE(player.IsLearn("1001")) << "a skill not in the learned entries";
+    EXPECT_FALSE(player.ScriptServices().IsLearn("1001")) << "a skill not in the learned entries";
 }
 } // namespace

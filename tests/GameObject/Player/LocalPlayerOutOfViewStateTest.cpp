@@ -12,11 +12,11 @@ TEST(LocalPlayerOutOfViewStateTest, AnIdMayStandTwiceInTheOutListAndItsRemovalTa
     view.AddOut(61);
     view.AddOut(60);
     EXPECT_EQ(view.OutList(), (std::vector<uint32_t>{60, 61, 60}));
-    EXPECT_TRUE(view.IsOut(60));
-    view.RemoveOut(60);
-    EXPECT_FALSE(view.IsOut(60));
+    EXPECT_TRUE(view.IsInOutList(60));
+    view.RemoveFromOutList(60);
+    EXPECT_FALSE(view.IsInOutList(60));
     EXPECT_EQ(view.OutList(), (std::vector<uint32_t>{61}));
-    view.ClearOut();
+    view.ClearOutList();
     EXPECT_TRUE(view.OutList().empty());
     EXPECT_EQ(view.GetTrackedMoverId(), kNoObjectID);
 }
@@ -27,14 +27,14 @@ TEST(LocalPlayerOutOfViewStateTest, TheZombieListHoldsEachIdOnceAndIsHandedOverW
     EXPECT_TRUE(view.AddZombie(41));
     EXPECT_FALSE(view.AddZombie(41)) << "already listed";
     EXPECT_TRUE(view.AddZombie(42));
-    EXPECT_TRUE(view.IsZombie(42));
-    EXPECT_FALSE(view.IsOut(42)) << "the two lists are apart";
+    EXPECT_TRUE(view.IsInZombieList(42));
+    EXPECT_FALSE(view.IsInOutList(42)) << "the two lists are apart";
     EXPECT_EQ(view.TakeZombies(), (std::vector<uint32_t>{41, 42}));
     EXPECT_TRUE(view.ZombieList().empty());
     EXPECT_TRUE(view.TakeZombies().empty());
     view.AddZombie(43);
     view.ClearZombies();
-    EXPECT_FALSE(view.IsZombie(43));
+    EXPECT_FALSE(view.IsInZombieList(43));
 }
 
 TEST(LocalPlayerOutOfViewStateTest, ReleasingAMoverThatIsNotTrackedChangesNothing)

@@ -10,16 +10,16 @@ TEST(LocalPlayerOwnTrapsStateTest, TwoTrapsFillTheSlotsInOrderAndAThirdFindsNone
 {
     VSmartPtr<FlareHole_cl> traps[3] = {new FlareHole_cl, new FlareHole_cl, new FlareHole_cl};
     LocalPlayerOwnTraps own;
-    EXPECT_TRUE(own.HasFreeSlot());
+    EXPECT_TRUE(own.CanAddOwnTrap());
     EXPECT_TRUE(own.Add(*traps[0]));
     EXPECT_TRUE(own.Add(*traps[1]));
     EXPECT_EQ(own.Get(0), traps[0].GetPtr());
     EXPECT_EQ(own.Get(1), traps[1].GetPtr());
-    EXPECT_FALSE(own.HasFreeSlot());
+    EXPECT_FALSE(own.CanAddOwnTrap());
     EXPECT_FALSE(own.Add(*traps[2])) << "a third is not recorded";
-    own.Remove(*traps[0]);
+    own.RemoveOwnTrap(*traps[0]);
     EXPECT_EQ(own.Get(0), nullptr);
-    EXPECT_TRUE(own.HasFreeSlot());
+    EXPECT_TRUE(own.CanAddOwnTrap());
     EXPECT_TRUE(own.Add(*traps[2]));
     EXPECT_EQ(own.Get(0), traps[2].GetPtr()) << "the freed slot";
 }
@@ -33,5 +33,5 @@ TEST(LocalPlayerOwnTrapsStateTest, AClearLetsGoOfBothTraps)
     own.Clear();
     EXPECT_EQ(own.Get(0), nullptr);
     EXPECT_EQ(own.Get(1), nullptr);
-    EXPECT_TRUE(own.HasFreeSlot());
+    EXPECT_TRUE(own.CanAddOwnTrap());
 }

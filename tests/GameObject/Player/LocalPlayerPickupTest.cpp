@@ -101,7 +101,7 @@ TEST_F(LocalPlayerPickupTest, ANearerNpcIsTalkedToAndTheDropIsLeft)
 {
     CDropObject& drop = DropAt(150);
     player.Nearby().SetNpcId(NpcAt(9, kPickupTalkingNpc, 100).GetID());
-    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNpc);
+    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNpc);
     EXPECT_FALSE(PickupAsked(drop));
 }
 
@@ -110,16 +110,16 @@ TEST_F(LocalPlayerPickupTest, ADropIsAskedForOnlyWithinTwoHundred)
     const struct
     {
         float distance;
-        CMyPlayer::PickupResult result;
-    } kCases[] = {{250, CMyPlayer::PickupResult::kNothing}, {200, CMyPlayer::PickupResult::kNothing},
-                  {199.5f, CMyPlayer::PickupResult::kDrop}};
+        LocalPlayerNearby::PickupResult result;
+    } kCases[] = {{250, LocalPlayerNearby::PickupResult::kNothing}, {200, LocalPlayerNearby::PickupResult::kNothing},
+                  {199.5f, LocalPlayerNearby::PickupResult::kDrop}};
     // (A request locks further ones for a second: the one that asks comes last.)
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.distance);
         CDropObject& drop = DropAt(c.distance);
-        EXPECT_EQ(player.ActionPickup(nullptr), c.result);
-        EXPECT_EQ(PickupAsked(drop), c.result == CMyPlayer::PickupResult::kDrop);
+        EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), c.result);
+        EXPECT_EQ(PickupAsked(drop), c.result == LocalPlayerNearby::PickupResult::kDrop);
         objects.ClearDropObjects();
         ContentsSnapshot::GetInstance().GetDropObjectHandler().Clear();
         Vision::Game.FreeRemovedEntities();
@@ -130,10 +130,10 @@ TEST_F(LocalPlayerPickupTest, TheKeyDoesNothingWhileLootingOrActing)
 {
     CDropObject& drop = DropAt(50);
     player.m_sMotion = eMotion_Looting;
-    EXPECT_EQ(player.ActionPickup(&drop), CMyPlayer::PickupResult::kNothing);
+    EXPECT_EQ(player.Nearby().ActionPickup(player, &drop), LocalPlayerNearby::PickupResult::kNothing);
     player.m_sMotion = eMotion_Stand;
     player.SetStatus(CMyPlayer::kStatusActing);
-    EXPECT_EQ(player.ActionPickup(&drop), CMyPlayer::PickupResult::kNothing);
+    EXPECT_EQ(player.Nearby().ActionPickup(player, &drop), LocalPlayerNearby::PickupResult::kNothing);
     EXPECT_FALSE(PickupAsked(drop));
 }
 
@@ -144,10 +144,11 @@ TEST_F(LocalPlayerPickupTest, TheNpcMarkerIsTheNearestShownTalkableNpcWithinThre
     hidden.SetShow(false);
     CNpc& talking = NpcAt(13, kPickupTalkingNpc, 250);
     NpcAt(14, kPickupTalkingNpc, 280);
-    EXPECT_EQ(player.FindNearestNpcMarker(CMyPlayer::kNpcTalkRange), &talking);
-    EXPECT_EQ(player.FindNearestNpcMarker(250), nullptr) << "the distance itself is not nearer";
+    EXPECT_EQ(LocalPlayerNearby::FindNearestNpcMarker(player, LocalPlayerNearby::kNpcTalkRange), &talking);
+    EXPECT_EQ(LocalPlayerNearby::FindNearestNpcMarker(player, 250), nullptr) << "the distance itself is not nearer";
     player.Nearby().SetNpcId(99);
-    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing) << "a vanished NPC is skipped";
+    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNothing)
+        << "a vanished NPC is skipped";
 }
 
 TEST_F(LocalPlayerPickupTest, AVisitorAtAFlowerpotIsToldWhyTheyCannotHelp)
@@ -156,20 +157,21 @@ TEST_F(LocalPlayerPickupTest, AVisitorAtAFlowerpotIsToldWhyTheyCannotHelp)
     room.EnterRoom(900);
     player.Nearby().SetPollen(0);
     room.UpdatePollen(Testing::GrowingPollen(1, 10, {1, 2, 3, 4, 5}));
-    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
+    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kPollen);
     EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 0) << "five helpers: 34026, no watering";
     room.UpdatePollen(Testing::GrowingPollen(1, 10, {kPickupPlayerId}));
-    player.ActionPickup(nullptr);
+    player.Nearby().ActionPickup(player, nullptr);
     EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 0) << "already helped: 34027";
     room.UpdatePollen(Testing::GrowingPollen(1, 101));
-    player.ActionPickup(nullptr);
+    player.Nearby().ActionPickup(player, nullptr);
     EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 0) << "fully grown: 34028";
     room.UpdatePollen(Testing::GrowingPollen(1, 100, {1}));
-    player.ActionPickup(nullptr);
+    player.Nearby().ActionPickup(player, nullptr);
     EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 1) << "the watering of flowerpot 0 starts";
     room.LeaveRoom();
     player.Nearby().SetPollenHelpItem(0);
-    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing) << "outside a room";
+    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNothing)
+        << "outside a room";
 }
 TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLeavesTheDrop)
 {
@@ -184,8 +186,8 @@ TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLea
     const struct
     {
         float dropAt;
-        CMyPlayer::PickupResult result;
-    } kCases[] = {{150, CMyPlayer::PickupResult::kPollen}, {50, CMyPlayer::PickupResult::kDrop}};
+        LocalPlayerNearby::PickupResult result;
+    } kCases[] = {{150, LocalPlayerNearby::PickupResult::kPollen}, {50, LocalPlayerNearby::PickupResult::kDrop}};
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.dropAt);
@@ -194,9 +196,9 @@ TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLea
         player.Nearby().SetPollen(0);
         player.Nearby().SetPollenHelpItem(0);
         CDropObject& drop = DropAt(c.dropAt);
-        EXPECT_EQ(player.ActionPickup(nullptr), c.result);
-        EXPECT_EQ(PickupAsked(drop), c.result == CMyPlayer::PickupResult::kDrop);
-        EXPECT_EQ(player.Nearby().GetPollenHelpItem(), c.result == CMyPlayer::PickupResult::kPollen ? 1 : 0);
+        EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), c.result);
+        EXPECT_EQ(PickupAsked(drop), c.result == LocalPlayerNearby::PickupResult::kDrop);
+        EXPECT_EQ(player.Nearby().GetPollenHelpItem(), c.result == LocalPlayerNearby::PickupResult::kPollen ? 1 : 0);
         objects.ClearDropObjects();
         ContentsSnapshot::GetInstance().GetDropObjectHandler().Clear();
         Vision::Game.FreeRemovedEntities();
@@ -212,6 +214,6 @@ TEST_F(LocalPlayerPickupTest, WithoutTheHeadUpDisplayTheMarkerSearchLeavesEveryC
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
     EXPECT_EQ(player.Nearby().GetPollen(), LocalPlayerNearby::kNoPollen);
-    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing);
+    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNothing);
 }
 } // namespace

@@ -55,12 +55,12 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
         else
             player.ClearStatus(OBJ_STATUS_INVISIBLE);
         player.ChangeMotion(eMotion_Run, 1, 1);
-        player.SetEnableInputProcess(0);
+        player.InputLock().SetEnableInputProcess(0);
         player.Jump().SetVelocity(0.0f);
         player.OnActivateScene();
         EXPECT_FLOAT_EQ(player.Jump().GetVelocity(), 0.0f) << "a player no one holds is not let go of";
         EXPECT_EQ(player.m_sMotion, eMotion_Stand);
-        EXPECT_TRUE(player.IsInputEnabled());
+        EXPECT_TRUE(player.InputLock().IsInputEnabled());
         EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' "));
         EXPECT_EQ(player.Fade().IsBodyFadeRunning(), c.invisible);
         if (c.invisible)
@@ -81,7 +81,7 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
     player.EvadeInput().RememberKey(30);
     player.EvadeInput().ArmDash();
-    player.SetFPInfo(12, 0, 0, 0);
+    player.Fp().SetFPInfo(12, 0, 0, 0);
     player.Permission().SetLevel(3);
     player.Destroy();
     EXPECT_TRUE(marker->IsFinished()) << "the aim marker does not stay in the world";

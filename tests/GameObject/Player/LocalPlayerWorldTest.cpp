@@ -89,8 +89,8 @@ TEST_F(LocalPlayerWorldTest, CollectedSafeAreaBoxesAnswerForAPositionAndAreListe
     player.CollectNearbyEventBoxes();
     player.CollectNearbyEventBoxes();
     EXPECT_EQ(player.LocalEventBoxes().Nearby().size(), 1u);
-    EXPECT_TRUE(player.IsInEventBox20(hkvVec3(5, 5, 0)));
-    EXPECT_FALSE(player.IsInEventBox20(hkvVec3(50, 5, 0)));
+    EXPECT_TRUE(player.LocalEventBoxes().IsInEventBox20(hkvVec3(5, 5, 0)));
+    EXPECT_FALSE(player.LocalEventBoxes().IsInEventBox20(hkvVec3(50, 5, 0)));
 }
 
 TEST_F(LocalPlayerWorldTest, ACollectedPortalLightsItsEffectByTheEpisodesItNames)
@@ -150,7 +150,7 @@ TEST_F(LocalPlayerWorldTest, AWorldChangeCollectsTheNewScenesBoxesInPlaceOfTheOl
     objects.ResetSceneObjects();
     ASSERT_EQ(player.LocalEventBoxes().Nearby().size(), 1u);
     EXPECT_EQ(player.LocalEventBoxes().Nearby()[0]->GetID(), 4);
-    EXPECT_TRUE(player.IsInEventBox20(hkvVec3(100, 100, 0)));
+    EXPECT_TRUE(player.LocalEventBoxes().IsInEventBox20(hkvVec3(100, 100, 0)));
 }
 
 TEST_F(LocalPlayerWorldTest, AnOpenShopShowsAStallThatStaysWhenTheShopCloses)

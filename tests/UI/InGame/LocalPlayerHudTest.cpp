@@ -242,18 +242,18 @@ TEST_F(LocalPlayerHudTest, LureAndWanderBuffsHoldThePlayerUntilTheyAreCleared)
     EXPECT_EQ(player.ForcedMove().IsApproaching(), 1);
     EXPECT_EQ(player.ForcedMove().GetApproachTargetID(), kCaster) << "the lure walks the player to its caster";
     EXPECT_FLOAT_EQ(player.ForcedMove().GetApproachHoldTime(), 5.0f);
-    EXPECT_FALSE(player.IsInputEnabled());
+    EXPECT_FALSE(player.InputLock().IsInputEnabled());
     player.ClearBuffStatus(kLureBuff, 0);
     EXPECT_EQ(player.ForcedMove().IsApproaching(), 0);
-    EXPECT_TRUE(player.IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
 
     player.SetBuffStatus(kWanderBuff, kCaster, 1);
     EXPECT_EQ(player.ForcedMove().IsWandering(), 1);
     EXPECT_FLOAT_EQ(player.ForcedMove().GetWanderTime(), 5.0f);
-    EXPECT_FALSE(player.IsInputEnabled());
+    EXPECT_FALSE(player.InputLock().IsInputEnabled());
     player.ClearBuffStatus(kWanderBuff, 0);
     EXPECT_EQ(player.ForcedMove().IsWandering(), 0);
-    EXPECT_TRUE(player.IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
 }
 
 TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTopGradePastEachHundred)
@@ -431,12 +431,12 @@ TEST_F(LocalPlayerHudTest, ACountGivenToThePlayerAsAnyPlayerKeepsItAndShowsItOnT
 
 TEST_F(LocalPlayerHudTest, UnchangedFpValuesAskForNoGaugeUpdate)
 {
-    player.SetFPInfo(10, 5, 0, 1);
+    player.Fp().SetFPInfo(10, 5, 0, 1);
     EXPECT_EQ(player.Fp().IsChanged(), 1);
     player.UpdateFPGauge();
     EXPECT_EQ(player.Fp().IsChanged(), 0);
     EXPECT_EQ(CountCalls("SetFPGage"), 1u);
-    player.SetFPInfo(10, 5, 0, 1);
+    player.Fp().SetFPInfo(10, 5, 0, 1);
     EXPECT_EQ(player.Fp().IsChanged(), 0);
 }
 
@@ -452,7 +452,7 @@ TEST_F(LocalPlayerHudTest, TheBoosterFpIsShownOnlyWhileAnFpBoosterEffectIsActive
         }
         return shown;
     };
-    player.SetFPInfo(10, 5, 7, 0);
+    player.Fp().SetFPInfo(10, 5, 7, 0);
     player.UpdateFPGauge();
     EXPECT_EQ(lastGauge().first, 0) << "no booster effect";
     EXPECT_EQ(lastGauge().second.find(u"#00FF00"), std::u16string::npos);

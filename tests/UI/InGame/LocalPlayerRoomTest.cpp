@@ -123,9 +123,9 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     CMyRoomMgr::GetInstance().EnterRoom(900);
     layer->SetDoorState(2, true);
     player.Nearby().SetDoor(2);
-    EXPECT_FALSE(player.ToggleNearbyDoor()) << "still opening";
+    EXPECT_FALSE(player.Nearby().ToggleNearbyDoor(player)) << "still opening";
     layer->Update(1.0f);
-    EXPECT_TRUE(player.ToggleNearbyDoor());
+    EXPECT_TRUE(player.Nearby().ToggleNearbyDoor(player));
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 38);
@@ -135,10 +135,11 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     EXPECT_EQ(fields.U8(), 2);
     EXPECT_EQ(fields.U8(), 0) << "an open door closes";
     EXPECT_FALSE(player.MoveReport().IsAllowed());
-    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kDoor) << "the key turns the nearby door";
+    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kDoor)
+        << "the key turns the nearby door";
     ASSERT_EQ(Sent().size(), 1u);
     player.Nearby().SetDoor(4);
-    EXPECT_FALSE(player.ToggleNearbyDoor()) << "a door the room scene does not have";
+    EXPECT_FALSE(player.Nearby().ToggleNearbyDoor(player)) << "a door the room scene does not have";
     Vision::Game.RemoveEntity(door);
     Testing::CurrentPlayScene::End();
 }
@@ -168,7 +169,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     player.Turn().SetDestYaw(90.0f);
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Furniture().GetNearbyKey(), kRoomChairSerial);
-    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kFurniture);
+    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 38);
@@ -186,7 +187,8 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     fields.F32();
     EXPECT_EQ(fields.U8(), 0) << "its one seat";
 
-    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing) << "the first use is pending";
+    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNothing)
+        << "the first use is pending";
     EXPECT_TRUE(Sent().empty());
     // The server's answer seats the player at the end of its fade; getting up lets the key use the piece again.
     player.UseFurniture(layer, static_cast<uint32_t>(kRoomChairSerial), static_cast<uint32_t>(kRoomChairSerial >> 32),
@@ -194,7 +196,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     player.ReleaseUsedFurniture(layer, static_cast<uint32_t>(kRoomChairSerial),
                                 static_cast<uint32_t>(kRoomChairSerial >> 32), hkvVec3(380.0f, 0.0f, 0.0f), 90.0f);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
-    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kFurniture);
+    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto again = Sent();
     ASSERT_EQ(again.size(), 1u) << "a second use goes out";
     EXPECT_EQ(again[0].Sub(), 34);
@@ -216,7 +218,7 @@ TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerW
     uiText.Load();
     CMyRoomMgr::GetInstance().EnterRoom(7);
     player.Nearby().SetPollen(0);
-    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
+    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kPollen);
     MessageBoxDialog_cl* box = GetMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->IsOpen(34006));
@@ -243,11 +245,11 @@ TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOn
     EXPECT_EQ(sent[0].Sub(), 1);
     mount->SetMovePosition(200.0f, 0.0f);
     mount->SetMoving(true);
-    player.CheckSendRideMovePacket(0);
+    player.RideReport().CheckSendRideMovePacket(player, 0);
     EXPECT_EQ(Sent().size(), 1u) << "a new target";
     mount->StopMoving();
-    player.CheckSendRideMovePacket(0);
-    player.CheckSendRideMovePacket(0);
+    player.RideReport().CheckSendRideMovePacket(player, 0);
+    player.RideReport().CheckSendRideMovePacket(player, 0);
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u) << "the stop once";
     EXPECT_EQ(sent[0].Sub(), 3);
@@ -263,7 +265,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
     mount->SetMovePosition(100.0f, 0.0f);
     mount->SetMoving(true);
     Vision::GetTimer()->SetTimeDifference(0.2f);
-    player.CheckSendRideMovePacket(0);
+    player.RideReport().CheckSendRideMovePacket(player, 0);
     ASSERT_EQ(Sent().size(), 1u) << "the ride's first target";
     Vision::GetTimer()->SetTimeDifference(0.01f);
     float x = 100.0f;
@@ -273,7 +275,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
         {
             mount->SetMovePosition(x += 10.0f, 0.0f);
             mount->SetMoving(true);
-            player.CheckSendRideMovePacket(0);
+            player.RideReport().CheckSendRideMovePacket(player, 0);
         }
         return Sent().size();
     };
@@ -282,7 +284,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
     EXPECT_EQ(steerFrames(3), 0u);
     EXPECT_EQ(steerFrames(1), 1u);
     mount->SetMovePosition(x += 10.0f, 0.0f);
-    player.CheckSendRideMovePacket(1);
+    player.RideReport().CheckSendRideMovePacket(player, 1);
     EXPECT_EQ(Sent().size(), 1u) << "a forced report does not wait";
     Vision::GetTimer()->SetTimeDifference(0.0f);
 }
@@ -314,9 +316,9 @@ TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsN
     player.Nearby().SetSocialItemId(8);
     player.m_sMotion = 1;
     player.Stance().SetBattlePose(1);
-    EXPECT_FALSE(player.UseNearbySocialItem()) << "not with the weapon drawn";
+    EXPECT_FALSE(player.Nearby().UseNearbySocialItem(player)) << "not with the weapon drawn";
     player.Stance().SetBattlePose(0);
-    EXPECT_FALSE(player.UseNearbySocialItem()) << "no join request";
+    EXPECT_FALSE(player.Nearby().UseNearbySocialItem(player)) << "no join request";
     EXPECT_TRUE(GetMessageBox()->IsOpen(23004));
     EXPECT_TRUE(Sent().empty());
 }
@@ -414,14 +416,14 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     popups[kExitPopup] = Testing::PopUpRow(kExitPopup, 1, 901, 900, {902});
     popups[kExitPopup].durationSeconds = 10;
     uiText.Load();
-    player.OpenMazeExitPrompt();
+    player.MazeExit().OpenMazeExitPrompt(player);
     EXPECT_TRUE(player.MazeExit().IsOpen());
-    EXPECT_FALSE(player.IsInputEnabled());
+    EXPECT_FALSE(player.InputLock().IsInputEnabled());
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     EXPECT_EQ(scene.GetScreenFocusingMode(), 1);
     ASSERT_EQ(scene.GetScreenFocusEntities().size(), 1u);
     EXPECT_EQ(scene.GetScreenFocusEntities()[0].entityId, player.GetUniqueID());
-    player.OpenMazeExitPrompt();
+    player.MazeExit().OpenMazeExitPrompt(player);
     EXPECT_EQ(scene.GetScreenFocusEntities().size(), 1u) << "already open";
     EXPECT_TRUE(Sent().empty());
 
@@ -431,15 +433,15 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     EXPECT_EQ(sent[0].Main(), 17);
     EXPECT_EQ(sent[0].Sub(), 35);
     EXPECT_FALSE(player.MazeExit().IsOpen());
-    EXPECT_TRUE(player.IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     EXPECT_EQ(scene.GetScreenFocusingMode(), 2);
 }
 
 TEST_F(LocalPlayerRoomTest, AMazeExitPromptWithoutItsPopUpGivesInputBackAtOnce)
 {
-    player.OpenMazeExitPrompt();
+    player.MazeExit().OpenMazeExitPrompt(player);
     EXPECT_FALSE(player.MazeExit().IsOpen());
-    EXPECT_TRUE(player.IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetScreenFocusingMode(), 2);
     EXPECT_TRUE(Sent().empty()) << "nothing asked, nothing left";
 }

@@ -1,6 +1,6 @@
-// The local player's input locks and the small services it offers the scripts: skill learning, the tutorial's
-// list of allowed actions and portal warps.
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+// The small services the local player offers the scripts: skill learning, the tutorial's list of allowed
+// actions and portal warps.
+#include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/SkillKeyTable.h"
@@ -13,36 +13,11 @@
 #include <algorithm>
 #include <optional>
 
-// ---- input locks ----
-
-void CMyPlayer::AddInputLock(uint32_t bits)
-{
-    m_inputLockBits |= bits;
-    m_inputEnabled = (m_inputLockBits & kInputLockOwners) == 0;
-}
-
-void CMyPlayer::RemoveInputLock(uint32_t bits)
-{
-    m_inputLockBits &= ~bits;
-    m_inputEnabled = (m_inputLockBits & kInputLockOwners) == 0;
-}
-
-// Any value but 0 enables (lock bit 2 off); the log line says "true" only for 1.
-void CMyPlayer::SetEnableInputProcess(int32_t enable)
-{
-    CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::SetEnableInputProcess bEnable : %s",
-                                      enable == 1 ? "true" : "false");
-    if (enable != 0)
-        RemoveInputLock(kInputLockLogic);
-    else
-        AddInputLock(kInputLockLogic);
-}
-
 // ---- skills ----
 
 // The skill-learning request for a skill id given as decimal text; false, with nothing sent, for any other
 // text.
-bool CMyPlayer::LearnSkill(const char* skillText)
+bool LocalPlayerScriptServices::LearnSkill(const char* skillText)
 {
     const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
     if (!skillId)
@@ -54,13 +29,13 @@ bool CMyPlayer::LearnSkill(const char* skillText)
 }
 
 // Whether the skill of the decimal text stands among the learned entries of the skill list.
-bool CMyPlayer::IsLearn(const char* skillText) const
+bool LocalPlayerScriptServices::IsLearn(const char* skillText)
 {
     const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
     return skillId && IsSkillLearned(*skillId);
 }
 
-bool CMyPlayer::IsSkillLearned(int32_t skillId) const
+bool LocalPlayerScriptServices::IsSkillLearned(int32_t skillId)
 {
     const CMySkillList& skills = CMySkillList::GetInstance();
     for (int32_t slot = 0; slot < CMySkillList::kTreeSlotCount; ++slot)
@@ -74,17 +49,17 @@ bool CMyPlayer::IsSkillLearned(int32_t skillId) const
 // ---- the tutorial's allowed actions ----
 
 // The tutorial maze allows only the actions of its list; everywhere else every action.
-void CMyPlayer::ResetTutorialActionList()
+void LocalPlayerScriptServices::ResetTutorialActionList()
 {
     m_tutorialActions.clear();
 }
 
-void CMyPlayer::AddTutorialActionSkill(uint8_t actionCode)
+void LocalPlayerScriptServices::AddTutorialActionSkill(uint8_t actionCode)
 {
     m_tutorialActions.push_back(actionCode);
 }
 
-bool CMyPlayer::IsTutorialActionAllowed(uint8_t actionCode) const
+bool LocalPlayerScriptServices::IsTutorialActionAllowed(uint8_t actionCode) const
 {
     if (!GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kTutorialMazeType)) return true;
     return std::find(m_tutorialActions.begin(), m_tutorialActions.end(), actionCode) != m_tutorialActions.end();
@@ -93,7 +68,7 @@ bool CMyPlayer::IsTutorialActionAllowed(uint8_t actionCode) const
 // ---- warps ----
 
 // The world warp request to a portal of the current map.
-bool CMyPlayer::WarpToPortal(int32_t portalId)
+bool LocalPlayerScriptServices::WarpToPortal(int32_t portalId)
 {
     return CPacketParser::GetInstance().GetSocket().SendWorldWarpReq(GameWorldManager::s_currentWorldId, portalId, 0);
 }
