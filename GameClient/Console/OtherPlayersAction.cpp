@@ -38,9 +38,10 @@ bool OtherPlayersAction::Do(const VArgList&)
                         "weapon(%d) items(%d) buffs(%s) defence(%d) armour(%.0f/%.0f) pos(%.0f, %.0f) yaw(%.0f) "
                         "dest yaw(%.0f) moving(%d) invincible(%d) invisible(%d) gaze(%d) trace(%.0f, %.0f) "
                         "out of sight(%d) stance(%d) charging(%d) target(%u) pace(%.2f)",
-                        id, player->GetName().c_str(), player->GetClassId(), player->GetLevel(), player->Stats().GetHP(),
-                        player->Stats().GetMaxHP(), player->Stance().GetBattlePose() != 0 ? 1 : 0, player->GetMotionType(),
-                        player->GetEquippedItem(CPlayer::kWeaponSlot),
+                        id, player->GetName().c_str(), player->GetClassId(), player->GetLevel(),
+                        player->Stats().GetHP(),
+                        player->Stats().GetMaxHP(), player->Stance().GetBattlePose() != 0 ? 1 : 0,
+                        player->GetMotionType(), player->GetEquippedItem(CPlayer::kWeaponSlot),
                         static_cast<int32_t>(player->GetEquipment().size()), HeldBuffs(*player).c_str(),
                         player->GetDefenseType(), player->GetCurSuperArmorGage(), player->GetMaxSuperArmorGage(),
                         player->GetPosition().x, player->GetPosition().y, player->GetYaw(), player->Turn().GetDestYaw(),

@@ -86,7 +86,9 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
 
 void CMoverEx::StartCastStage()
 {
-    if (!CurrentAction().GetCurAction() || !CharacterAction::IsCastActionType(m_divergence.GetActionType(CurrentAction().GetCurAction()))) return;
+    if (!CurrentAction().GetCurAction() ||
+        !CharacterAction::IsCastActionType(m_divergence.GetActionType(CurrentAction().GetCurAction())))
+        return;
     m_charge.SetHeld(1);
     m_cast.Start(m_action.GetCurAction()->chargeStepCount, StepTime(*m_action.GetCurAction(), 0));
 }

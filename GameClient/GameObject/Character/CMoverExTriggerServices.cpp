@@ -44,7 +44,8 @@ float CMoverEx::GetBlockingCollision() const
 
 bool CMoverEx::IsGroundTargetAction() const
 {
-    return CurrentAction().GetCurAction() && m_divergence.GetActionType(CurrentAction().GetCurAction()) == kGroundTargetAction;
+    return CurrentAction().GetCurAction() &&
+           m_divergence.GetActionType(CurrentAction().GetCurAction()) == kGroundTargetAction;
 }
 
 // An animated mesh on one of the character's bones under the id; an id it already has keeps its entity, whose

@@ -78,7 +78,9 @@ bool CMonster::ActionAttack()
 void CMonster::UpdateActionTime(float dt)
 {
     CMoverEx::UpdateActionTime(dt);
-    if (m_uNextSkillID == 0 || !CurrentAction().GetCurAction() || CurrentAction().GetStage() != CharacterAction::kStageEnd) return;
+    if (m_uNextSkillID == 0 || !CurrentAction().GetCurAction() ||
+        CurrentAction().GetStage() != CharacterAction::kStageEnd)
+        return;
     const std::string name = GetAttackAnimName(*CurrentAction().GetCurAction(), CharacterAction::kStageEnd);
     if (!ActionData().FindResumeTrigger(*this, name))
     {

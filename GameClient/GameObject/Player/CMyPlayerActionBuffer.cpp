@@ -46,7 +46,8 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     const auto* trigger = static_cast<const InputFlagTrigger*>(entry.pTrigger);
     if (!trigger || player.GetPublicTransportPath()) return;
     const int32_t level = trigger->m_aValue[1];
-    if (level >= 1 && player.CurrentAction().GetCurAction() && level > player.CurrentAction().GetCurAction()->rank) return;
+    if (level >= 1 && player.CurrentAction().GetCurAction() && level > player.CurrentAction().GetCurAction()->rank)
+        return;
     LocalPlayerInputWindow& window = player.InputWindow();
     window.SetFlags(static_cast<uint32_t>(trigger->m_aValue[0]));
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();

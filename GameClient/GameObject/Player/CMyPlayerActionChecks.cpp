@@ -129,7 +129,8 @@ bool CMyPlayer::IsCanAttackInAction()
 // A held charge skill whose key has been let go without its release reaching the player ends its charge once.
 void CMyPlayer::UpdateActionTime(float dt)
 {
-    const uint8_t type = CurrentAction().GetCurAction() ? Divergence().GetActionType(CurrentAction().GetCurAction()) : 0;
+    const uint8_t type =
+        CurrentAction().GetCurAction() ? Divergence().GetActionType(CurrentAction().GetCurAction()) : 0;
     if ((type == 2 || type == 5) && Charge().HasTime() && m_attackInput.GetHeldSkillKey() != 0)
     {
         const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();

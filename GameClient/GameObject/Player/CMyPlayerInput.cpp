@@ -227,7 +227,8 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
     const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
     if (special) m_attackInput.TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
     const bool chain = IsAttackChainOpen();
-    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack) && Divergence().GetActionType(CurrentAction().GetCurAction()) != 10)
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack) &&
+        Divergence().GetActionType(CurrentAction().GetCurAction()) != 10)
     {
         ActionAttack(keyCode, chain, 0);
         ResetClick();

@@ -32,7 +32,8 @@ void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
 void CMyPlayer::UpdateCameraFollow(float dt)
 {
     if (!m_directing.IsCameraFollowOn() || m_lockOn.IsOn() || IsStatus(OBJ_STATUS_EVADE)) return;
-    const bool skillHoldsYaw = CurrentAction().GetCurAction() && (Divergence().GetActionFlags(CurrentAction().GetCurAction()) & kSkillHoldsCameraYaw);
+    const bool skillHoldsYaw = CurrentAction().GetCurAction() &&
+                               (Divergence().GetActionFlags(CurrentAction().GetCurAction()) & kSkillHoldsCameraYaw);
     if ((m_inputLock.GetInputLockBits() & LocalPlayerInputLock::kInputLockCutScene) || skillHoldsYaw) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;

@@ -50,7 +50,8 @@ void FaceCamera(CMyPlayer& player)
 
 bool IsFacingHeld(const CMyPlayer& player)
 {
-    return (player.CurrentAction().GetCurAction() && (player.Divergence().GetActionFlags(player.CurrentAction().GetCurAction()) & kFacingHeldFlag)) ||
+    return (player.CurrentAction().GetCurAction() &&
+            (player.Divergence().GetActionFlags(player.CurrentAction().GetCurAction()) & kFacingHeldFlag)) ||
            player.IsStatus(OBJ_STATUS_EVADE) || !player.Grab().IsAttachFree() || IsDashJumpMotionType(player.m_sMotion);
 }
 } // namespace

@@ -51,8 +51,8 @@ bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
         return true;
     }
     const LocalPlayerAttackInput& input = player.AttackInput();
-    const bool dashAttackRuns =
-        player.CurrentAction().GetCurAction() && input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
+    const bool dashAttackRuns = player.CurrentAction().GetCurAction() &&
+                                input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
     const bool airSpecialRuns = input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindSpecial && air;
     if (!dashAttackRuns && !airSpecialRuns) player.ActionAttack(keyCode, 0, 0);
     return true;
@@ -62,7 +62,8 @@ bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
 const VAnimationInfo* CMyPlayer::GetCurrentActionDesc()
 {
     return CurrentAction().GetCurAction()
-               ? ActionData().GetActionDesc(*this, GetAttackAnimName(*CurrentAction().GetCurAction(), CurrentAction().GetStage()))
+               ? ActionData().GetActionDesc(
+                     *this, GetAttackAnimName(*CurrentAction().GetCurAction(), CurrentAction().GetStage()))
                : nullptr;
 }
 
