@@ -10,16 +10,10 @@
 # are libFuzzer programs that run over their corpora here, and the libraries are compiled once for both uses.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/phase.sh"
 usage="usage: sanitize.sh address|thread [build|tests]"
 kind="${1:?$usage}"
-step="${2:-all}"
-case "$step" in
-all|build|tests) ;;
-*)
-    echo "$usage" >&2
-    exit 2
-    ;;
-esac
+step="$(qm_step "$usage" "${2:-}")"
 case "$kind" in
 address)
     options=(-DQM_FUZZ=ON -DQM_FUZZ_COVERAGE="${QM_FUZZ_COVERAGE:-ON}")
@@ -48,7 +42,6 @@ thread)
     ;;
 esac
 build="${QM_BUILD_DIR:-$root/$folder}"
-source "$root/scripts/phase.sh"
 if [ "$step" != tests ]; then
     "$root/scripts/bootstrap.sh" $packages
     cmake -S "$root" -B "$build" -G Ninja "${options[@]}" -DQM_BUILD_BENCHMARKS=OFF

@@ -6,15 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QM_BUILD_DIR:-$root/build}"
-step="${1:-all}"
-case "$step" in
-all|build|tests) ;;
-*)
-    echo "usage: test.sh [build|tests]" >&2
-    exit 2
-    ;;
-esac
 source "$root/scripts/phase.sh"
+step="$(qm_step "usage: test.sh [build|tests]" "${1:-}")"
 if [ "$step" != tests ]; then
     "$root/scripts/bootstrap.sh"
     cmake -S "$root" -B "$build" -G Ninja ${QM_CMAKE_ARGS:-}
