@@ -448,8 +448,8 @@ void CMoverEx::ThinkFunction()
     UpdateEscapeDamage(*this, dt);
     if (m_interaction.RunDown(dt)) FinishInteraction();
     UpdateUpperDamage(*this, dt);
-    UpdateWander(dt);
-    UpdateApproach(dt);
+    m_forcedMove.UpdateWander(*this, dt);
+    m_forcedMove.UpdateApproach(*this, dt);
     ProcessBuffStatus(dt);
     UpdateOverheadTexts(dt);
     RunPendingPhaseChange(*this, dt);

@@ -275,15 +275,8 @@ public:
     const CharacterCollision& Collision() const { return m_collision; }
 
     // Forced movement and navigation-mesh moves.
-    void SetWander(bool on, float time);
-    void UpdateWander(float dt);
-    void SetApproach(bool on, float holdTime, uint32_t targetId);
-    void UpdateApproach(float dt);
+    CharacterForcedMove& ForcedMove() { return m_forcedMove; }
     const CharacterForcedMove& ForcedMove() const { return m_forcedMove; }
-    bool MoveAroundCenter(const CMoverEx& center, float minDistance, float maxDistance, int32_t minAngle,
-                          int32_t maxAngle);
-    bool IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const;
-    void MoveTo(const hkvVec3& point);
     // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
 
     // ---- hits, damage, death, buffs and their effects ----

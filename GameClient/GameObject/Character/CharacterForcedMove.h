@@ -2,16 +2,23 @@
 // The two forced moves that take the local player's input away while they last: the wander, a walk to a new
 // random point around the character every half to one second until its time runs out, and the approach, a walk
 // to a given object and then a stand for the hold time. The character owns one, locks the input and makes the
-// moves; this keeps whether each is on and its times.
+// moves; this keeps whether each is on and its times, and makes the moves on the character it is given.
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "Platform/Engine/hkvVec3.h"
 
 #include <cstdint>
+
+class CMoverEx;
 
 class CharacterForcedMove
 {
 public:
     // ---- the wander ----
     bool IsWandering() const { return m_wander != 0; }
+    // The local player's wander goes on or off, its input locked while it lasts; other characters do not wander.
+    void SetWander(CMoverEx& mover, bool on, float time);
+    // A move to a new random point around the character each time the interval passes, until the time runs out.
+    void UpdateWander(CMoverEx& mover, float dt);
     // The wander goes on or off, with its time left; false when it already was. The timer since the last move
     // is kept: a wander that starts while it holds a positive value moves first when it passes the interval.
     bool ChangeWander(bool on, float time);
@@ -29,6 +36,10 @@ public:
 
     // ---- the approach ----
     bool IsApproaching() const { return m_approach != 0; }
+    // The local player's approach goes on or off, its input locked while it lasts; other characters do not.
+    void SetApproach(CMoverEx& mover, bool on, float holdTime, uint32_t targetId);
+    // The walk to the object once it has started, then the hold; the approach ends when the object is gone.
+    void UpdateApproach(CMoverEx& mover, float dt);
     // The approach goes on or off towards the object, with the hold after its move has started; false when it
     // already was. Either way its move is not started yet.
     bool ChangeApproach(bool on, float holdTime, uint32_t targetId);
@@ -39,6 +50,16 @@ public:
     bool RunDownHold(float dt);
     uint32_t GetApproachTargetID() const { return m_approachTargetId; }
     float GetApproachHoldTime() const { return m_approachHoldTime; }
+
+    // ---- the navigation-mesh moves ----
+    // A walk along a navigation-mesh path to a point around the center, at a distance between the two and turned
+    // by an angle between the two (degrees); false when the character may not move or no path comes.
+    static bool MoveAroundCenter(CMoverEx& mover, const CMoverEx& center, float minDistance, float maxDistance,
+                                 int32_t minAngle, int32_t maxAngle);
+    // Whether the navigation mesh leads from one point to the other almost straight.
+    static bool IsDirectPath(const CMoverEx& mover, const hkvVec3& from, const hkvVec3& to, bool groundBoth);
+    // A run to the point, facing it, with the move direction of the point seen from the destination yaw.
+    static void MoveTo(CMoverEx& mover, const hkvVec3& point);
 
 private:
     uint8_t m_wander = 0;
