@@ -49,7 +49,7 @@ struct MonsterLine
 void BM_GetBodyOverlap(benchmark::State& state)
 {
     MonsterLine crowd;
-    for (auto _ : state) benchmark::DoNotOptimize(crowd.player->GetBodyOverlap(hkvVec3()));
+    for (auto _ : state) benchmark::DoNotOptimize(CharacterActionArea::GetBodyOverlap(*crowd.player, hkvVec3()));
     state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_GetBodyOverlap);
@@ -57,7 +57,7 @@ BENCHMARK(BM_GetBodyOverlap);
 void BM_IsBlockedByEnemy(benchmark::State& state)
 {
     MonsterLine crowd;
-    for (auto _ : state) benchmark::DoNotOptimize(crowd.player->IsBlockedByEnemy());
+    for (auto _ : state) benchmark::DoNotOptimize(CharacterActionArea::IsBlockedByEnemy(*crowd.player));
     state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_IsBlockedByEnemy);
@@ -65,7 +65,7 @@ BENCHMARK(BM_IsBlockedByEnemy);
 void BM_UpdateActionArea(benchmark::State& state)
 {
     MonsterLine crowd;
-    for (auto _ : state) crowd.player->UpdateActionArea();
+    for (auto _ : state) crowd.player->ActionArea().UpdateActionArea(*crowd.player);
     state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_UpdateActionArea);

@@ -422,7 +422,7 @@ void PlayScene::receive_eSUB_CMD_WARP_IN_SECTOR(XPacket& packet)
             other->StopMoving();
             other->ChangeMotion(1, 1, 1);
             other->SetPosition(target);
-            if (other->DropToFloor()) continue;
+            if (CharacterActionArea::DropToFloor(*other)) continue;
             streamZone = true;
             other->SetLocationPos(target);
         }
@@ -436,7 +436,7 @@ bool PlayScene::WarpLocalPlayerInSector(CMyPlayer& player, const hkvVec3& target
 {
     player.ResetActionState();
     player.SetPosition(target);
-    const bool floor = player.DropToFloor();
+    const bool floor = CharacterActionArea::DropToFloor(player);
     if (!floor) player.SetLocationPos(target);
     player.SetYaw(yaw);
     player.ResetCameraBehind(yaw);

@@ -394,17 +394,17 @@ void CMoverEx::PreThinkFunction()
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
     if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
-    UpdateFollowTarget();
+    m_actionArea.UpdateFollowTarget(*this);
     UpdateAttachToAttacker();
     if (m_actionArea.IsActive())
     {
         if (m_actionArea.RunDown(dt))
         {
             m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
-            EndActionArea();
+            CharacterActionArea::EndActionArea(*this);
         }
         else
-            UpdateActionArea();
+            m_actionArea.UpdateActionArea(*this);
     }
     if (upperBodyRan && !IsUpperBodyAnimationPlaying()) OnUpperBodyAnimationPlayedOut(*this);
     UpdateMovement(*this);

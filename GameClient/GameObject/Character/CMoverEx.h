@@ -258,16 +258,8 @@ public:
     virtual uint8_t GetMoveResistance() const { return 0; }
 
     // Action area, follow targets, body contact and floor drop.
-    void UpdateActionArea();
-    void EndActionArea();
-    void SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float distance);
-    void UpdateFollowTarget();
     CharacterActionArea& ActionArea() { return m_actionArea; }
     const CharacterActionArea& ActionArea() const { return m_actionArea; }
-    float GetBodyOverlap(const hkvVec3& position) const;
-    static bool IsWithinRange2D(const hkvVec3& position, float range, const CMover* character);
-    bool IsBlockedByEnemy() const;
-    bool DropToFloor();
     virtual void SetAnimMotionDelta(bool on) { m_movement.SetAnimMotionDelta(on); }
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);

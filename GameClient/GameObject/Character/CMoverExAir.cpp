@@ -193,7 +193,7 @@ void CMoverEx::UpdateAirMotion()
     CheckAnimationEnd();
     if (GetCurrentAnimKey() == kNoAnimation) return;
     if (IsLocalSimulation() && GetType() == TYPE_OBJ_MONSTER && GetPhysicsControl() && !GetMotionDelta().isZero() &&
-        GetBodyOverlap(GetPosition() + GetMotionDelta()) != 0.0f)
+        CharacterActionArea::GetBodyOverlap(*this, GetPosition() + GetMotionDelta()) != 0.0f)
     {
         SetAnimMotionDelta(false);
         ResetMotionDelta();

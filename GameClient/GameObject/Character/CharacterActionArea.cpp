@@ -1,8 +1,41 @@
-// The action area's switch and time, and the follow's leader, direction and gap.
+// The action area's switch and time, and the follow's leader, direction and gap; the sweep of an attacker's area
+// over light enemies, the follow of a swept character, the body-contact queries of movement code and the drop
+// onto the floor.
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
 
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
+#include "Platform/Physics/vHavokRaycast.h"
+
+namespace
+{
+constexpr float kFollowRayHeight = 10.0f;
+constexpr uint32_t kFollowRayFilter = static_cast<uint32_t>(-159);
+constexpr float kContactSlack = 5.0f + 5.0f;
+constexpr float kDropDepth = 200.0f;
+constexpr int32_t kReactionKindSweep = 3;
+
+bool Touches(const CMover& a, const CMover& b)
+{
+    return a.IsCollision(b) != 0.0f;
+}
+
+float GroundDistance(const hkvVec3& a, const hkvVec3& b)
+{
+    return hkvVec3(a.x - b.x, a.y - b.y, 0.0f).getLength();
+}
+} // namespace
 
 void CharacterActionArea::SetActionArea(bool enable, float time, float value1, float value2, const hkvVec3& offset,
                                         int32_t weight)
@@ -46,4 +79,177 @@ CMoverEx* CharacterActionArea::GetFollowTarget() const
 hkvVec3 CharacterActionArea::GetFollowGoal(const hkvVec3& leaderPosition, float capsuleRadii) const
 {
     return leaderPosition + m_followDir * (capsuleRadii + m_followDistance);
+}
+
+void CharacterActionArea::UpdateActionArea(CMoverEx& mover)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    const bool local = IsLocalSimulation();
+    // Taking a follower changes the monsters' state: the walk runs over a copy taken first.
+    const auto monsters = objects->GetMonsters();
+    std::vector<CMoverEx*> touched;
+    for (const auto& [id, monster] : monsters) touched.push_back(monster.GetPtr());
+    for (const auto& [id, player] : objects->GetPlayers()) touched.push_back(player.GetPtr());
+    for (CMoverEx* c : touched)
+    {
+        if (!c || c == &mover || c->ActionArea().GetFollowTarget() || c->IsStatus(OBJ_STATUS_DEATH) ||
+            c->IsHitDown() || !Touches(mover, *c))
+            continue;
+        if (mover.CheckReactionTarget(kReactionKindSweep, c, true) != 1) continue;
+        if (StopsAt(c->GetWeightRank()) || c->Identity().IsFixedClass())
+        {
+            mover.SetAnimMotionDelta(false);
+            mover.ResetMotionDelta();
+            mover.CheckSendMovePacket(0);
+            return;
+        }
+        if (!local) continue;
+        c->ActionArea().SetFollowTarget(*c, &mover, hkvVec3(), 0.0f);
+        // The area holds it now: its end lets it go.
+        c->ActionArea().SetAreaLeaderID(static_cast<int32_t>(mover.GetID()));
+    }
+    mover.CheckSendMovePacket(0);
+}
+
+void CharacterActionArea::EndActionArea(const CMoverEx& mover)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects || !IsLocalSimulation()) return;
+    const auto monsters = objects->GetMonsters();
+    const auto id = static_cast<int32_t>(mover.GetID());
+    const auto letGo = [id](CMoverEx* held)
+    {
+        if (!held || held->ActionArea().GetAreaLeaderID() != id) return;
+        held->ActionArea().SetFollowTarget(*held, nullptr, hkvVec3(), 0.0f);
+        held->ActionArea().SetAreaLeaderID(-1);
+    };
+    for (const auto& [monsterId, monster] : monsters) letGo(monster.GetPtr());
+    for (const auto& [playerId, player] : objects->GetPlayers()) letGo(player.GetPtr());
+}
+
+void CharacterActionArea::SetFollowTarget(CMoverEx& mover, CMoverEx* leader, const hkvVec3& direction, float distance)
+{
+    if (!leader)
+    {
+        StopFollowing();
+        mover.SendMoverMessage(0, 1.0f);
+        if (!mover.IsStatus(OBJ_STATUS_DEATH)) mover.SetCollisionEnable(1);
+        mover.SetAnimMotionDelta(true);
+        return;
+    }
+    Follow(leader->GetID(), direction.isZero() ? mover.GetPosition() - leader->GetPosition() : direction, distance);
+    mover.SendMoverMessage(1, 0.0f);
+    mover.StopMoving();
+    mover.ClearExtraMoving();
+    mover.ResetMotionDelta();
+    mover.SetAnimMotionDelta(false);
+    mover.SetCollisionEnable(0);
+    if (!mover.IsFlying())
+        mover.ChangeMotion(eMotion_Stand, 1, 1);
+    else if (mover.m_sMotion != eMotion_KnockDownHamF && mover.m_sMotion != eMotion_KnockDownHamB)
+        mover.ChangeMotion(eMotion_KnockDownUpp, 1, 1);
+}
+
+void CharacterActionArea::UpdateFollowTarget(CMoverEx& mover)
+{
+    if (!IsFollowing()) return;
+    const CMoverEx* leader = GetFollowTarget();
+    if (!leader)
+    {
+        ForgetFollowTarget();
+        return;
+    }
+    hkvVec3 goal =
+        GetFollowGoal(leader->GetPosition(), mover.GetHavokCapsuleRadius() + leader->GetHavokCapsuleRadius());
+    const hkvVec3& offset = leader->ActionArea().GetOffset();
+    if (!offset.isZero())
+    {
+        hkvMat3 rotation;
+        rotation.setRotationMatrixZ(leader->Turn().GetDestYaw());
+        goal = leader->GetPosition() + rotation * offset;
+    }
+    vHavokRaycast ray;
+    ray.m_vStart = mover.GetPosition() + hkvVec3(0.0f, 0.0f, kFollowRayHeight);
+    ray.m_vEnd = goal + hkvVec3(0.0f, 0.0f, kFollowRayHeight);
+    ray.m_iCollisionFilter = kFollowRayFilter;
+    const int32_t hits = vHavokPhysicsModule::GetInstance().PerformRaycast(ray);
+    if (hits >= 1 && hits <= vHavokRaycast::kMaxHits)
+    {
+        SetFollowTarget(mover, nullptr, hkvVec3(), 0.0f);
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB54(mover);
+        return;
+    }
+    if (hits == 0) mover.SetPosition_ForLua(goal);
+}
+
+float CharacterActionArea::GetBodyOverlap(const CMoverEx& mover, const hkvVec3& position)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return 0.0f;
+    const auto overlap = [&](const CMoverEx* other) -> float
+    {
+        if (!other || other == &mover || other->IsStatus(OBJ_STATUS_DEATH)) return 0.0f;
+        if (other->GetType() == TYPE_OBJ_MONSTER && other->GetHitEnable() == 0) return 0.0f;
+        const float reach = mover.GetHavokCapsuleRadius() + other->GetHavokCapsuleRadius() + kContactSlack;
+        const float d = GroundDistance(position, other->GetPosition());
+        return reach >= d ? reach - d : 0.0f;
+    };
+    if (mover.GetType() == TYPE_OBJ_PLAYER)
+    {
+        const auto monsters = objects->GetMonsters();
+        for (const auto& [id, monster] : monsters)
+            if (const float depth = overlap(monster.GetPtr()); depth != 0.0f) return depth;
+    }
+    else if (mover.GetType() == TYPE_OBJ_MONSTER)
+    {
+        if (const float depth = overlap(objects->GetMyPlayer()); depth != 0.0f) return depth;
+        for (const auto& [id, player] : objects->GetPlayers())
+            if (const float depth = overlap(player.GetPtr()); depth != 0.0f) return depth;
+    }
+    return 0.0f;
+}
+
+bool CharacterActionArea::IsWithinRange2D(const hkvVec3& position, float range, const CMover* character)
+{
+    if (!character || character->IsStatus(OBJ_STATUS_DEATH)) return false;
+    return range >= GroundDistance(position, character->GetPosition());
+}
+
+bool CharacterActionArea::IsBlockedByEnemy(const CMoverEx& mover)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return false;
+    const auto blocksLike = [&](const CMoverEx* other)
+    { return other && other != &mover && !other->IsStatus(OBJ_STATUS_DEATH) && Touches(mover, *other); };
+    if (mover.GetType() == TYPE_OBJ_PLAYER)
+    {
+        const auto monsters = objects->GetMonsters();
+        for (const auto& [id, monster] : monsters)
+            if (monster && !monster->IsStatus(OBJ_STATUS_INVISIBLE) && blocksLike(monster.GetPtr()) &&
+                monster->GetNation() != mover.GetNation() && !monster->CanPassThrough())
+                return true;
+        const CParty& party = CParty::GetInstance();
+        const CForceMgr& force = CForceMgr::GetInstance();
+        for (const auto& [id, player] : objects->GetPlayers())
+        {
+            const bool friendly = (party.IsParty() && party.IsPartyMember(id)) ||
+                                  (force.GetForceID() != 0 && force.FindMember(id));
+            if (!friendly && blocksLike(player.GetPtr())) return true;
+        }
+        return false;
+    }
+    if (mover.GetType() != TYPE_OBJ_MONSTER) return false;
+    if (blocksLike(objects->GetMyPlayer())) return true;
+    for (const auto& [id, player] : objects->GetPlayers())
+        if (blocksLike(player.GetPtr())) return true;
+    return false;
+}
+
+bool CharacterActionArea::DropToFloor(CMoverEx& mover)
+{
+    vHavokCharacterController* controller = mover.GetPhysicsControl();
+    if (!controller || !vHavokPhysicsModule::GetInstance().DropToFloor(*controller, kDropDepth)) return false;
+    controller->UpdateOwner();
+    return true;
 }

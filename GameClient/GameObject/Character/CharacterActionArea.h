@@ -3,11 +3,13 @@
 // the server holds to another). As the attacker: whether the area is on, its time left, the weight-rank limit
 // of the enemies it takes, where it holds them in its facing frame, and two numbers of the trigger that nothing
 // reads. As the swept one: the character it follows, by id, the direction from that one and the gap kept beyond
-// both capsules, and the leader whose area the plug-in says holds it. The character owns one and does the moves.
+// both capsules, and the leader whose area the plug-in says holds it. The character owns one; the moves are made
+// on the character it is given, as are the body-contact queries of movement code and the drop onto the floor.
 #include "Platform/Engine/hkvVec3.h"
 
 #include <cstdint>
 
+class CMover;
 class CMoverEx;
 
 class CharacterActionArea
@@ -30,6 +32,11 @@ public:
     int32_t GetWeight() const { return m_weight; }
     float GetValue1() const { return m_value1; }
     float GetValue2() const { return m_value2; }
+    // The area's sweep: each touched enemy it may take (in the local simulation) follows the attacker; one of the
+    // weight limit or a fixed class stops the sweep and the attacker's motion delta.
+    void UpdateActionArea(CMoverEx& mover);
+    // The area's end lets go of the characters whose area leader is the attacker.
+    static void EndActionArea(const CMoverEx& mover);
 
     // ---- the follow of a swept character ----
     // Follows the leader along the direction from it (normalised) with the gap; a gap of 0 keeps the distance
@@ -37,6 +44,11 @@ public:
     void Follow(uint32_t leaderId, const hkvVec3& direction, float distance);
     // The follow ends: no leader, no direction; the gap stays.
     void StopFollowing();
+    // The character follows the leader (without its own movement, collision and motion delta), or with none stops
+    // following and gets them back.
+    void SetFollowTarget(CMoverEx& mover, CMoverEx* leader, const hkvVec3& direction, float distance);
+    // The follow's step: to the goal by the leader, or, when a wall stands in between, the end of the follow.
+    void UpdateFollowTarget(CMoverEx& mover);
     // The leader is gone: no leader any more.
     void ForgetFollowTarget() { m_followTargetId = 0; }
     bool IsFollowing() const { return m_followTargetId != 0; }
@@ -52,6 +64,18 @@ public:
     // ---- the leader whose area holds the character ----
     int32_t GetAreaLeaderID() const { return m_areaLeaderId; }
     void SetAreaLeaderID(int32_t id) { m_areaLeaderId = id; }
+
+    // ---- body contact and the floor ----
+    // How deep the character at the position would reach into the nearest enemy body it touches (its capsule,
+    // the other's and a slack); 0 when it touches none.
+    static float GetBodyOverlap(const CMoverEx& mover, const hkvVec3& position);
+    // Whether the living character stands within the range of the position on the ground plane.
+    static bool IsWithinRange2D(const hkvVec3& position, float range, const CMover* character);
+    // Whether an enemy body touches the character: a visible monster of another nation, or a player outside the
+    // party and the force, for a player; a player, for a monster.
+    static bool IsBlockedByEnemy(const CMoverEx& mover);
+    // Drops the character's controller onto the floor below; false without a controller or a floor.
+    static bool DropToFloor(CMoverEx& mover);
 
 private:
     uint8_t m_active = 0;

@@ -184,7 +184,7 @@ bool CMyPlayer::CheckAimTarget()
     {
         const auto* monster = dynamic_cast<const CMonster*>(ray.m_hits[static_cast<size_t>(i)].entity);
         aimed = monster && IsAimableMonster(*monster) &&
-                CMoverEx::IsWithinRange2D(reachFrom, farDistance - nearDistance, monster);
+                CharacterActionArea::IsWithinRange2D(reachFrom, farDistance - nearDistance, monster);
     }
     m_aimCheck.SetAnswer(aimed);
     return aimed;
