@@ -206,14 +206,11 @@ public:
 
     // Air motion, landing and knock-down phases.
     virtual void UpdateAirMotion();
-    void UpdateVerticalMove();
-    void OnLand();
     void SnapToGround();
     virtual bool GetNavMeshHeight(hkvVec3& position, float range) const;
     virtual void OnLanded() {}
     // A jump touches down and is about to play its landing motion (11, or 36 after a dash jump).
     virtual void OnJumpLand(MotionType) {}
-    const JumpDataCurve* FindJumpLine();
     CharacterJump& Jump() { return m_jump; }
     const CharacterJump& Jump() const { return m_jump; }
 
@@ -605,7 +602,6 @@ protected:
 private:
     void RunReactionSkillWindow(size_t window, float dt);
     void UpdateSafePosition();
-    void StartJumpSkill();
     MotionType NextStageMotion(bool& answered);
     // The kinds that action-data triggers bring (19 to 50).
     int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);

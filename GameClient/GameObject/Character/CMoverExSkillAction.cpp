@@ -15,7 +15,6 @@
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
-#include "Platform/OS/Clock.h"
 #include "Platform/OS/Random.h"
 
 #include <bit>
@@ -24,7 +23,6 @@
 namespace
 {
 constexpr uint8_t kRecordCardAction = 3;
-constexpr uint32_t kJumpSkillWaitMs = 10000;
 
 // The upper-body flag and the attack flag of an action description.
 bool IsUpperBodyAction(const VAnimationInfo& description)
@@ -191,19 +189,9 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
     if (CharacterAction::IsCastActionType(m_divergence.GetActionType(CurrentAction().GetCurAction()))) StartCastStage();
     StartAtResumePoint(*this, name, upper, resume);
-    if (skill->jumpFlag == 1) StartJumpSkill();
+    if (skill->jumpFlag == 1) m_jump.StartJumpSkill(*this);
     ArmSightTriggersOfOthers(*this);
     return skill;
-}
-
-void CMoverEx::StartJumpSkill()
-{
-    SendMoverMessage(1, 0.0f);
-    m_fLandTimer = 0.0f;
-    m_dwWaitStart = OS::GetTickCount();
-    m_dwWaitTime = kJumpSkillWaitMs;
-    CDebugLog::GetInstance()->ShowLog(1, "SetLocatime-JumpSkill : %d", static_cast<int32_t>(m_dwWaitStart));
-    if (m_iAirAttack == 1) SnapToFootHeight();
 }
 
 void CMoverEx::EndSkillAction()

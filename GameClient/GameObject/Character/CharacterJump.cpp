@@ -1,7 +1,48 @@
-// The vertical curve's start, its steps and the landing.
+// The vertical curve's start, its steps and the landing; the character's vertical move along the curve or the
+// action data's jump line, its landing, and the start of a jump skill.
 #include "GameClient/GameObject/Character/CharacterJump.h"
 
+#include "GameClient/Action/JumpDataCurve.h"
+#include "GameClient/Action/PlayerActionData.h"
+#include "GameClient/Action/VActionResourceLump.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
 #include <cmath>
+
+namespace
+{
+constexpr float kLandRange = 50.0f;
+constexpr float kFastFallVelocity = -40.0f;
+constexpr float kFastFallExtra = 10.0f;
+constexpr uint8_t kChargeStateEndOnly = 1;
+// How long (ms) a jump skill's user waits before its fall is handled.
+constexpr uint32_t kJumpSkillWaitMs = 10000;
+
+// The "JumpLine" curve of the character's action data; null without one.
+const JumpDataCurve* FindJumpLine(CMoverEx& mover)
+{
+    const VActionResourceLump* lump = mover.ActionData().LoadActionLump(mover);
+    return lump ? lump->FindJumpCurve(PlayerActionData::kJumpCurveName) : nullptr;
+}
+
+// The height of a curve at t: straight between the points, the last point's height outside them (0 for
+// a curve without points).
+float EvaluateJumpCurve(const JumpDataCurve& curve, float t)
+{
+    const std::vector<JumpDataCurve::Key>& keys = curve.m_aKeys;
+    if (keys.empty()) return 0.0f;
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+    {
+        const JumpDataCurve::Key& a = keys[i];
+        const JumpDataCurve::Key& b = keys[i + 1];
+        if (a.x <= t && t < b.x) return b.x == a.x ? a.y : a.y + (b.y - a.y) * (t - a.x) / (b.x - a.x);
+    }
+    return keys.back().y;
+}
+} // namespace
 
 float CharacterJump::ComputeJumpStartSpeed(float& height, bool flying)
 {
@@ -110,4 +151,72 @@ void CharacterJump::Land(float now)
     }
     m_count = 0;
     m_gained = 0.0f;
+}
+
+void CharacterJump::MarkGrounded(CMoverEx& mover)
+{
+    mover.m_bGrounded = 1;
+    mover.SendMoverMessage(0, 1.0f);
+    mover.Jump().Land(FrameClock::GameTime());
+}
+
+
+void CharacterJump::UpdateVerticalMove(CMoverEx& mover)
+{
+    if (mover.m_bNoVerticalMove || !mover.Grab().IsAttachFree()) return;
+    float dt = FrameClock::FrameTime();
+    if (RunHang(dt)) return;
+    dt *= mover.GetTimeScale();
+    const float t = Advance(dt);
+    const JumpDataCurve* jumpLine = FollowsJumpLine() ? FindJumpLine(mover) : nullptr;
+    const float velocity = jumpLine ? StepAlongLine(EvaluateJumpCurve(*jumpLine, t), dt) : StepAlongCurve(dt);
+    SetVelocity(velocity);
+    hkvVec3 position = mover.GetPosition();
+    position.z += velocity;
+    const float landRange = velocity < kFastFallVelocity ? kFastFallExtra - velocity : kLandRange;
+    if (velocity < 0.0f)
+    {
+        hkvVec3 ground = position;
+        if (mover.CheckLandZPos(ground, landRange, 0.0f))
+        {
+            position.z = ground.z;
+            MarkGrounded(mover);
+            mover.OnLanded();
+        }
+    }
+    mover.SetPosition_ForLua(position);
+    AddGained(velocity);
+}
+
+
+void CharacterJump::OnLand(CMoverEx& mover)
+{
+    if (mover.IsStatus(OBJ_STATUS_EVADE)) return;
+    if (!mover.IsStatus(OBJ_STATUS_DEATH))
+    {
+        if (!mover.CurrentAction().GetCurAction())
+        {
+            if (!GetSkipLandMotion()) mover.ChangeMotion(eMotion_JumpLand, 1, 1);
+        }
+        else if (mover.CurrentAction().GetCurAction()->noLanding != 1)
+        {
+            // An action that lands goes on with its end stage, unless that already plays.
+            const tb_Skill& action = *mover.CurrentAction().GetCurAction();
+            const int32_t endStage = mover.GetAnimIndex(mover.GetAttackAnimName(action, CharacterAction::kStageEnd));
+            if (mover.CurrentAction().GetStageLayout() == kChargeStateEndOnly)
+                mover.ChangeMotion(eMotion_JumpLand, 1, 1);
+            else if (endStage != CMoverEx::kNoAnimation && endStage != mover.GetCurrentAnimKey())
+                mover.ChangeMotion(mover.AnimKeyToMotion(endStage), 1, 1);
+        }
+    }
+    SetSkipLandMotion(0);
+}
+
+void CharacterJump::StartJumpSkill(CMoverEx& mover)
+{
+    mover.SendMoverMessage(1, 0.0f);
+    mover.m_fLandTimer = 0.0f;
+    mover.StartWait(kJumpSkillWaitMs);
+    CDebugLog::GetInstance()->ShowLog(1, "SetLocatime-JumpSkill : %d", static_cast<int32_t>(mover.GetWaitStart()));
+    if (mover.m_iAirAttack == 1) mover.SnapToFootHeight();
 }

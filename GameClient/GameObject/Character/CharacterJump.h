@@ -5,6 +5,8 @@
 // sends the messages.
 #include <cstdint>
 
+class CMoverEx;
+
 class CharacterJump
 {
 public:
@@ -53,6 +55,9 @@ public:
     void ContinueFalling();
     // A fall at a constant speed, the factor times the gravity; no jump line runs.
     void FallSteadily(float factor);
+    // A jump skill starts: the fly message, the landing timer from 0 and the wait before a fall is handled; an air
+    // attack starts at the foot height.
+    void StartJumpSkill(CMoverEx& mover);
 
     // ---- stepping ----
     // The height the current move has gained; a second jump is limited by it.
@@ -74,6 +79,9 @@ public:
     float StepAlongLine(float lineHeight, float dt);
     // A step along the curve (or the constant fall); at the top the apex hang starts. The velocity.
     float StepAlongCurve(float dt);
+    // One step of the character's vertical move in the frame: along the jump line or the curve, landing on the
+    // ground it reaches when falling; nothing while the move is off or a grab holds the body.
+    void UpdateVerticalMove(CMoverEx& mover);
 
     // ---- the jump line and the landing ----
     int32_t GetJumping() const { return m_jumping; }
@@ -86,6 +94,10 @@ public:
     void ResetJumpLine();
     // The body stands on the ground at the game time: the jump and what the move gained end.
     void Land(float now);
+    // The character stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
+    static void MarkGrounded(CMoverEx& mover);
+    // The character's landing motion, or the end stage of an action that lands; none during an evade.
+    void OnLand(CMoverEx& mover);
     // The next landing plays no landing motion (a skill row's flag); a landing forgets it.
     uint8_t GetSkipLandMotion() const { return m_skipLandMotion; }
     void SetSkipLandMotion(uint8_t skip) { m_skipLandMotion = skip; }
