@@ -130,8 +130,6 @@ public:
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
-    // Whether the character's directing component runs a death directing; false without the component.
-    bool IsDeathDirecting() const;
     bool IsInvisibleMode4() const;
     virtual void ChangeBattlePose(uint8_t pose) { m_stance.SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.

@@ -57,12 +57,6 @@ int32_t CMoverEx::RealDie(MotionType motion)
     return OnAfterRealDie();
 }
 
-bool CMoverEx::IsDeathDirecting() const
-{
-    const auto* directing = GetComponentOfType<VDirectingOfEntityComponent>();
-    return directing && directing->GetDeathDirecting();
-}
-
 void CMoverEx::OnRealDie()
 {
     if (!m_death.MarkRealDieSent()) return;

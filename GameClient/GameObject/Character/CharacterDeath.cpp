@@ -1,5 +1,14 @@
-// The death's report is made once per life.
+// The death's report is made once per life; the death directing is the directing component's.
 #include "GameClient/GameObject/Character/CharacterDeath.h"
+
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
+
+bool CharacterDeath::IsDeathDirecting(const CMoverEx& mover)
+{
+    const auto* directing = mover.GetComponentOfType<VDirectingOfEntityComponent>();
+    return directing && directing->GetDeathDirecting();
+}
 
 bool CharacterDeath::MarkRealDieSent()
 {

@@ -5,6 +5,8 @@
 // it carries the death out and the monster chooses the type.
 #include <cstdint>
 
+class CMoverEx;
+
 class CharacterDeath
 {
 public:
@@ -32,6 +34,9 @@ public:
     // ---- the death in the air ----
     bool DiedInAir() const { return m_diedInAir != 0; }
     void MarkDiedInAir() { m_diedInAir = 1; }
+
+    // Whether the character's directing component runs a death directing; false without the component.
+    static bool IsDeathDirecting(const CMoverEx& mover);
 
     // ---- the report to the scene script ----
     bool IsRealDieSent() const { return m_realDieSent != 0; }
