@@ -236,7 +236,6 @@ public:
     virtual bool IsAllyTarget(const CMover* other) const;
     virtual bool IsPartyRelated(const CMover* other) const;
     virtual bool IsSameBattleMonsters(const CMover* other) const;
-    bool IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) const;
     // Whether a buff on the character grants the skill.
     virtual bool IsSkillInList(uint32_t skillId) const { return m_buffs.IsSkillGranted(skillId); }
     // The monster's summoner and its table's untargetable byte; players answer none.

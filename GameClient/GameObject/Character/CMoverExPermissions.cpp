@@ -173,25 +173,3 @@ bool CMoverEx::IsSameBattleMonsters(const CMover* other) const
     return m_identity.GetMonsterKind() == kMonsterKindSameBattle ||
            monster->Identity().GetMonsterKind() == kMonsterKindSameBattle;
 }
-
-bool CMoverEx::IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) const
-{
-    if (IsKnockDown() && (kind == 1 || (flags & 0x1) != 0)) return false;
-    const bool inAir = IsAirMotionType(m_sMotion) || IsFlying();
-    switch (kind)
-    {
-    case 1:
-        return inAir;
-    case 2:
-        return IsDashMotionType(m_sMotion);
-    case 3:
-        return IsHitDown();
-    case 4:
-        return m_bCounterAttackHit != 0;
-    case 5:
-        return IsSkillInList(skillId);
-    default:
-        return ((flags & 0x1) || !inAir) && ((flags & 0x4) || !IsHitDown()) && ((flags & 0x8) || !m_bCounterAttackHit) &&
-               (!(flags & 0x10) || IsSkillInList(skillId));
-    }
-}

@@ -1,7 +1,9 @@
 // The shield gives way to the hit points once its points are gone; a flight slows down towards its end; the
-// escape flash is shown until it is taken.
+// escape flash is shown until it is taken. Whether a character is in a hit state reads its motion and flight.
 #include "GameClient/GameObject/Character/CharacterHitState.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/Table/GameTableManager.h"
 
 CharacterHitState::ShieldHit CharacterHitState::AbsorbDamage(int32_t damage)
@@ -54,4 +56,26 @@ bool CharacterHitState::GetHitVFXRecord(uint16_t hitVfxId)
     if (m_hitVFX) return true;
     m_hitVFX = GameTableManager::GetInstance()->FindHitVFX(hitVfxId);
     return m_hitVFX != nullptr;
+}
+
+bool CharacterHitState::IsInHitState(const CMoverEx& mover, uint8_t kind, uint32_t flags, uint32_t skillId)
+{
+    if (mover.IsKnockDown() && (kind == 1 || (flags & 0x1) != 0)) return false;
+    const bool inAir = IsAirMotionType(mover.m_sMotion) || mover.IsFlying();
+    switch (kind)
+    {
+    case 1:
+        return inAir;
+    case 2:
+        return IsDashMotionType(mover.m_sMotion);
+    case 3:
+        return mover.IsHitDown();
+    case 4:
+        return mover.m_bCounterAttackHit != 0;
+    case 5:
+        return mover.IsSkillInList(skillId);
+    default:
+        return ((flags & 0x1) || !inAir) && ((flags & 0x4) || !mover.IsHitDown()) &&
+               ((flags & 0x8) || !mover.m_bCounterAttackHit) && (!(flags & 0x10) || mover.IsSkillInList(skillId));
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class CMoverEx;
 struct tb_HitVFX;
 
 class CharacterHitState
@@ -65,6 +66,12 @@ public:
     void SetEscapeFlash(int32_t handle) { m_escapeFlash = handle; }
     // The flash's handle, which no longer shows once taken.
     int32_t TakeEscapeFlash();
+
+    // ---- the hit states a trigger asks for ----
+    // Kind 1 in the air, 2 dashing, 3 down, 4 hit by a counter attack, 5 granted the skill by a buff; another kind
+    // none of them but those the flags allow (bit 0 the air, bit 2 down, bit 3 the counter hit) and, with bit 4,
+    // granted the skill. A knock-down answers false for kind 1 and with bit 0.
+    static bool IsInHitState(const CMoverEx& mover, uint8_t kind, uint32_t flags, uint32_t skillId);
 
 private:
     int32_t m_shieldHP = 0;

@@ -134,7 +134,7 @@ bool CMyPlayer::IsCanGesture(const tb_Gesture* gesture)
         std::find(m_unlockedGestures.begin(), m_unlockedGestures.end(), static_cast<uint32_t>(gesture->id)) ==
             m_unlockedGestures.end())
         return false;
-    return IsInHitState(0, 0, 0);
+    return CharacterHitState::IsInHitState(*this, 0, 0, 0);
 }
 
 void CMyPlayer::EndGesture()
