@@ -86,7 +86,6 @@ public:
     // m_byDefenseTypeState while the super armour stands; a break sets the state to 0 until the defence type is
     // recomputed.
     static constexpr uint8_t kDefenceStateUnbroken = 4;
-    static bool IsInOpenWorldMaze();
 
     CMoverEx();
     ~CMoverEx() override;

@@ -74,7 +74,7 @@ void UpdateWeaponFade(CMoverEx& mover, float dt)
 bool ApplyShadows(CMoverEx& mover, bool shadows)
 {
     // Mazes that play like a district give characters blob shadows whatever the options say.
-    if (mover.IsInOpenWorldMaze())
+    if (CharacterMovement::IsInOpenWorldMaze())
     {
         mover.CreateBlobShadowComponent();
         mover.EnableShadow(0);

@@ -7,8 +7,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Network/CPacketParser.h"
-#include "GameClient/System/GameWorldManager.h"
-#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/Engine/VisTimer.h"
 
 #include <cmath>
@@ -63,13 +61,6 @@ MotionType CMoverEx::SelectMoveMotion()
     return GetAnimIndex(eMotion_Walk, 0, m_stance.GetBattlePose()) != kNoAnimation ? eMotion_Walk : eMotion_Run;
 }
 
-// Whether the current world is a maze that plays like a district, whose abilities are the field's.
-bool CMoverEx::IsInOpenWorldMaze()
-{
-    const tb_Maze_Info* maze = GameWorldManager::GetInstance().GetMazeRow();
-    return CPacketParser::GetInstance().IsInMaze() && maze && maze->kind == CPacketParser::kMazeKindOpenWorld;
-}
-
 float CMoverEx::CalcMoveSpeed()
 {
     if (IsStatus(OBJ_STATUS_FAST_MOVE)) return CharacterMovement::kFastMoveSpeed;
@@ -85,7 +76,7 @@ float CMoverEx::CalcMoveSpeed()
     }
     else
         speed = m_movement.GetWalkSpeed() * rate * 0.01f;
-    const bool fieldAbility = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
+    const bool fieldAbility = !CPacketParser::GetInstance().IsInMaze() || CharacterMovement::IsInOpenWorldMaze();
     const float ability = GetAbilityValue(fieldAbility ? CharacterMovement::kAbilityMoveSpeedField
                                                        : CharacterMovement::kAbilityMoveSpeedMaze);
     return speed + speed * ability * 0.01f;
@@ -150,8 +141,8 @@ void CorrectStuckBody(CMoverEx& mover, float dt)
             if ((mover.m_vPredictPos - position).getLength() > drift)
             {
                 hkvVec3 ground(mover.GetMovePosition().x, mover.GetMovePosition().y, position.z);
-                if (mover.CheckLandZPos(ground, mover.IsInOpenWorldMaze() ? kStuckGroundRangeMaze6 : kStuckGroundRange,
-                                        0.0f))
+                const float range = CharacterMovement::IsInOpenWorldMaze() ? kStuckGroundRangeMaze6 : kStuckGroundRange;
+                if (mover.CheckLandZPos(ground, range, 0.0f))
                 {
                     mover.MoveingValueClear();
                     mover.SetPosition_ForLua(ground);

@@ -1,7 +1,11 @@
-// The movement's waits, the step towards a point and the spin.
+// The movement's waits, the step towards a point and the spin, and the open-world maze whose abilities are the
+// field's.
 #include "GameClient/GameObject/Character/CharacterMovement.h"
 
 #include "GameClient/GameObject/Character/AngleMath.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 
 #include <cmath>
 
@@ -41,4 +45,10 @@ float CharacterMovement::Spin(float yaw, float dt)
 {
     m_spinTime -= dt;
     return WrapAngle180(yaw + dt * m_spinSpeed);
+}
+
+bool CharacterMovement::IsInOpenWorldMaze()
+{
+    const tb_Maze_Info* maze = GameWorldManager::GetInstance().GetMazeRow();
+    return CPacketParser::GetInstance().IsInMaze() && maze && maze->kind == CPacketParser::kMazeKindOpenWorld;
 }

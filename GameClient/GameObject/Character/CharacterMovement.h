@@ -19,6 +19,8 @@ public:
     // field's), and in mazes.
     static constexpr int32_t kAbilityMoveSpeedField = 149;
     static constexpr int32_t kAbilityMoveSpeedMaze = 150;
+    // Whether the current world is a maze that plays like a district, whose abilities are the field's.
+    static bool IsInOpenWorldMaze();
 
     // ---- the speeds ----
     float GetWalkSpeed() const { return m_walkSpeed; }

@@ -154,7 +154,7 @@ float CPlayer::CalcMoveSpeed()
     if (CPacketParser::GetInstance().IsInMaze() && Stance().GetBattlePose() && Movement().GetType() == kMovementKindBattle)
         speed *= row.mazeBattleSpeedFactor;
     speed *= Stats().GetMoveSpeedRate();
-    const bool field = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
+    const bool field = !CPacketParser::GetInstance().IsInMaze() || CharacterMovement::IsInOpenWorldMaze();
     return speed + speed *
                        GetAbilityValue(field ? CharacterMovement::kAbilityMoveSpeedField
                                              : CharacterMovement::kAbilityMoveSpeedMaze) /
