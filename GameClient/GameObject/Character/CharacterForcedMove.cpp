@@ -200,8 +200,9 @@ bool CharacterForcedMove::MoveAroundCenter(CMoverEx& mover, const CMoverEx& cent
     const hkvVec3 target(path[1].x, path[1].y, mover.GetPosition().z);
     if (path.size() > 2)
     {
-        mover.GetPathList().clear();
-        for (size_t i = 2; i < path.size(); ++i) mover.GetPathList().push_back(MovePoint{path[i].x, path[i].y});
+        auto& points = mover.GetPathList();
+        points.clear();
+        for (size_t i = 2; i < path.size(); ++i) points.push_back(CMover::MovePoint{path[i].x, path[i].y});
     }
     MoveTo(mover, target);
     return true;
