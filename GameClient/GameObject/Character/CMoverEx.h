@@ -212,13 +212,9 @@ public:
     const CharacterJump& Jump() const { return m_jump; }
 
     // Skill movement, vertical moves and collision-limited steps.
-    void ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange);
-    bool ClipMoveByCollision(hkvVec3& destination) const;
     float GetJumpCurveHeight(float, float t) const { return m_jump.HeightAt(t); }
     virtual void SetPositionKeepAir(const hkvVec3& position);
     virtual void MarkTrapAtTarget(int32_t);
-    void ApplySkillMove(const MovingInputTrigger* trigger);
-    void MoveMoverBySkill(const MovingInputTrigger& trigger, CMoverEx& victim);
     // The movement report of the local player; other characters report nothing.
     virtual void CheckSendMovePacket(int32_t) {}
 

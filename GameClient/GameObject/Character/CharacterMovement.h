@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+class CMoverEx;
+struct MovingInputTrigger;
+
 class CharacterMovement
 {
 public:
@@ -29,6 +32,19 @@ public:
     // The step (on the ground) from the position towards (toX, toY) of the distance, never past the point on
     // either axis.
     static hkvVec3 StepTowards(const hkvVec3& position, float toX, float toY, float distance);
+
+    // ---- the movements that skills start ----
+    // The character moves towards its target (limited to the skill's range when asked) or straight ahead by the
+    // range, stopping the gap short: over the time or at the speed, or else at once onto the ground below.
+    // Nothing without a running skill.
+    static void ComputeSkillMovePosition(CMoverEx& mover, float speed, float time, float gap, bool limitToRange);
+    // Shortens a step to the destination so that it ends the capsule's margin in front of the first wall, body or
+    // closed gate; true when it did.
+    static bool ClipMoveByCollision(const CMoverEx& mover, hkvVec3& destination);
+    // In the local simulation, pushes, pulls or gathers every enemy in the trigger's area that can be hit.
+    static void ApplySkillMove(CMoverEx& mover, const MovingInputTrigger* trigger);
+    // Pushes, pulls or gathers one victim by the trigger, weighted by the weight ranks when the trigger asks.
+    static void MoveMoverBySkill(const CMoverEx& mover, const MovingInputTrigger& trigger, CMoverEx& victim);
 
     // ---- the frame's waits ----
     float GetBlendTime() const { return m_blendTime; }
