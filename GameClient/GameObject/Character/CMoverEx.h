@@ -186,7 +186,6 @@ public:
     virtual void ResetLook(int32_t);
     void SetDirectionTo(const hkvVec3& point) override;
     hkvVec3 GetFrontDirection() const;
-    bool GetTargetAimPoint(hkvVec3& point) const;
 
     // The movement step.
     virtual bool MoveTick();

@@ -14,7 +14,6 @@ namespace
 {
 constexpr float kMinTurn = 1.0f;
 constexpr float kAnimatedTurn = 45.0f;
-constexpr float kAimHeightShare = 0.7f;
 constexpr int16_t kTurnVariantBig = 1;
 constexpr uint8_t kTurnModeNow = 1;
 
@@ -119,17 +118,6 @@ void CMoverEx::ResetLook(int32_t value)
 hkvVec3 CMoverEx::GetFrontDirection() const
 {
     return DirectionOfYaw(GetOrientationYaw());
-}
-
-bool CMoverEx::GetTargetAimPoint(hkvVec3& point) const
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
-    if (!target) return false;
-    point = target->GetPosition();
-    point.z =
-        m_stance.AimsAtTargetHeight() ? point.z + kAimHeightShare * target->GetHavokCapsuleHeight() : GetPosition().z;
-    return true;
 }
 
 bool CMoverEx::TurnToTarget(float dt)

@@ -2,6 +2,8 @@
 #include "GameClient/GameObject/Character/CharacterTurn.h"
 
 #include "GameClient/GameObject/Character/AngleMath.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/GamePlugin/CMover.h"
 
 #include <cmath>
@@ -48,4 +50,18 @@ hkvVec3 CharacterTurn::GetDestSideDirection() const
 hkvVec3 CharacterTurn::GetYawDirection(const CMover& mover)
 {
     return DirectionOfYaw(mover.GetOrientationYaw());
+}
+
+bool CharacterTurn::GetTargetAimPoint(const CMoverEx& mover, hkvVec3& point)
+{
+    // The share of the target's capsule height a character that aims at the target's height aims at.
+    constexpr float kAimHeightShare = 0.7f;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const uint32_t targetId = mover.GetTargetID();
+    const CMover* target = objects && targetId != kNoObjectID ? objects->GetMoverObject(targetId) : nullptr;
+    if (!target) return false;
+    point = target->GetPosition();
+    point.z = mover.Stance().AimsAtTargetHeight() ? point.z + kAimHeightShare * target->GetHavokCapsuleHeight()
+                                                  : mover.GetPosition().z;
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CMover;
+class CMoverEx;
 
 class CharacterTurn
 {
@@ -59,6 +60,9 @@ public:
     void SetDestYaw(float yaw) { m_destYaw = yaw; }
     // The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
     static hkvVec3 GetYawDirection(const CMover& mover);
+    // The point the character aims at: its target's position, at the target's aimed height or at the character's
+    // own; false without a target found.
+    static bool GetTargetAimPoint(const CMoverEx& mover, hkvVec3& point);
     // The destination yaw's unit vectors: ahead, and to the side at the yaw less 90 degrees.
     hkvVec3 GetDestFrontDirection() const;
     hkvVec3 GetDestSideDirection() const;
