@@ -1,11 +1,6 @@
-// The stages of a skill action: the animation name of each stage, the timed cast steps and the stage that follows.
+// The stages of a skill action: the animation name of each stage and the timed cast steps.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
-#include "GameClient/Action/ActionTriggerKinds.h"
-#include "GameClient/Action/VAnimationInfo.h"
-#include "GameClient/GameObject/FrameClock.h"
-#include "GameClient/Network/CPacketParser.h"
-#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/OS/WinFormat.h"
@@ -15,10 +10,6 @@
 namespace
 {
 constexpr float kCastRetryTime = 0.05f;
-// How long a release stage waits for the input to come back before the action ends.
-constexpr float kReleaseTime = 3.0f;
-// An action of this type holds while charging and releases otherwise, without telling the server.
-constexpr uint8_t kActionTypeHoldOrRelease = 6;
 constexpr size_t kMaxComposedName = 255;
 constexpr const char* kDirectionSuffixes[] = {"_F", "_L", "_R", "_B"};
 
@@ -39,28 +30,6 @@ void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
     mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
 }
 
-// The motion of a stage animation; an upper-body one plays over the legs at once.
-MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
-{
-    const int32_t key = mover.GetAnimIndex(name);
-    if (const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, name))
-    {
-        if (description->m_nActionKind == 1)
-        {
-            mover.m_iUpperBodyAnim = key;
-            mover.BlendInUpperBodyAnimation(description->m_fDuration, key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
-            mover.ClearActionBuffer();
-            mover.SetStatus(OBJ_STATUS_ATTACK);
-            if (mover.IsUpperBodyAnimationPlaying()) mover.ActionData().ChangeActionTrigger(mover, name);
-        }
-        else if (mover.m_bUpperBodyBlend)
-        {
-            mover.BlendOutUpperBodyAnimation();
-            mover.m_bUpperBodyBlend = 0;
-        }
-    }
-    return mover.AnimKeyToMotion(key);
-}
 } // namespace
 
 std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
@@ -119,83 +88,4 @@ void CMoverEx::EndCastStage(int32_t force)
     m_cast.EndStepTime();
     m_action.SetStage(CharacterAction::kStageEnd);
     if (!force) PlayStageAnimation(*this, CharacterAction::kStageEnd);
-}
-
-// ---- the stage that follows ----
-
-// The stage of a staged action after the one that ended, with the side effects on its timers; `answered` tells
-// that the answer is final (the motion is not the next stage's).
-MotionType CMoverEx::NextStageMotion(bool& answered)
-{
-    const tb_Skill& action = *CurrentAction().GetCurAction();
-    const uint8_t type = m_divergence.GetActionType(&action);
-    const float holdTime = static_cast<float>(action.holdTime) * 0.001f;
-    const bool endlessHold = action.actionKind == CharacterAction::kActionKindEndlessHold;
-    const auto hold = [&](float time)
-    {
-        m_action.SetStage(CharacterAction::kStageHold);
-        m_charge.SetTime(time);
-    };
-    const auto release = [&]
-    {
-        m_action.SetStage(CharacterAction::kStageRelease);
-        m_charge.SetTime(kReleaseTime);
-    };
-    answered = false;
-    if (m_action.GetStage() == CharacterAction::kStageStart && m_action.GetStageLayout() == 3)
-    {
-        if ((type == 2 || type == 5) && !m_charge.IsHeld())
-            m_action.SetStage(CharacterAction::kStageEnd);
-        else if (type == 10 && !m_charge.IsHeld())
-        {
-            answered = true;
-            return eMotion_Stand;
-        }
-        else
-            hold(holdTime);
-    }
-    else if (m_action.GetStage() == CharacterAction::kStageStart && m_action.GetStageLayout() == 4)
-    {
-        if (endlessHold)
-            m_action.SetStage(m_grab.GetVictimID() == kNoObjectID ? CharacterAction::kStageRelease
-                                                                  : CharacterAction::kStageEnd);
-        else if (type == 2 || type == 5)
-            m_action.SetStage(m_charge.IsHeld() ? CharacterAction::kStageHold : CharacterAction::kStageEnd);
-        else
-        {
-            // The server learns whether the key is still held before the hold or the release plays.
-            if (type != kActionTypeHoldOrRelease && m_identity.IsLocalControl())
-                CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_charge.GetHeld());
-            if (m_charge.IsHeld())
-                hold(holdTime);
-            else
-                release();
-        }
-    }
-    else if (m_action.GetStage() == CharacterAction::kStageStart)
-        m_action.SetStage(CharacterAction::kStageEnd);
-    else if (m_action.GetStage() == CharacterAction::kStageRelease && m_charge.IsHeld())
-        hold(holdTime);
-    else if (endlessHold)
-    {
-        answered = true;
-        return eMotion_Stand;
-    }
-    else
-    {
-        const SubordinationComboTrigger* block = m_extraInput.GetBlock();
-        const bool played = m_extraInput.HasPlayedFromList();
-        const bool stageEnds = block && block->m_aByte[2] != 0 && played;
-        if ((!m_extraInput.IsOpen() && !m_counterStance.IsOpen()) || !m_charge.HasTime() || stageEnds)
-            m_action.SetStage(CharacterAction::kStageEnd);
-        if (m_extraInput.IsOpen() && m_extraInput.GetWindow() > 0.0f && m_charge.HasTime() &&
-            m_action.GetStage() == CharacterAction::kStageHold)
-            m_extraInput.RestartWindow(FrameClock::GameTime());
-        if (block && block->m_aByte[3] != 0 && played && m_action.GetStage() == CharacterAction::kStageEnd)
-        {
-            answered = true;
-            return eMotion_Stand;
-        }
-    }
-    return StageAnimationMotion(*this, GetAttackAnimName(action, m_action.GetStage()));
 }

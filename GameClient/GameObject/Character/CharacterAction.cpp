@@ -1,11 +1,48 @@
-// The action's row, stages, end time and counters change as the character starts, plays and ends its actions.
+// The action's row, stages, end time and counters change as the character starts, plays and ends its actions; the
+// stage after the one that ended is chosen with the character's charge, grab and extra input.
 #include "GameClient/GameObject/Character/CharacterAction.h"
 
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
+
+namespace
+{
+// How long a release stage waits for the input to come back before the action ends.
+constexpr float kReleaseTime = 3.0f;
+// An action of this type holds while charging and releases otherwise, without telling the server.
+constexpr uint8_t kActionTypeHoldOrRelease = 6;
+
+// The motion of a stage animation; an upper-body one plays over the legs at once.
+MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
+{
+    const int32_t key = mover.GetAnimIndex(name);
+    if (const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, name))
+    {
+        if (description->m_nActionKind == 1)
+        {
+            mover.m_iUpperBodyAnim = key;
+            mover.BlendInUpperBodyAnimation(description->m_fDuration, key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
+            mover.ClearActionBuffer();
+            mover.SetStatus(OBJ_STATUS_ATTACK);
+            if (mover.IsUpperBodyAnimationPlaying()) mover.ActionData().ChangeActionTrigger(mover, name);
+        }
+        else if (mover.m_bUpperBodyBlend)
+        {
+            mover.BlendOutUpperBodyAnimation();
+            mover.m_bUpperBodyBlend = 0;
+        }
+    }
+    return mover.AnimKeyToMotion(key);
+}
+} // namespace
 
 void CharacterAction::Start(const tb_Skill& row)
 {
@@ -82,4 +119,79 @@ void CharacterAction::NoteSkillUse(uint8_t action, float time)
 {
     m_skillUseAction = action;
     m_lastSkillTime = time;
+}
+
+MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
+{
+    const tb_Skill& action = *GetCurAction();
+    const uint8_t type = mover.Divergence().GetActionType(&action);
+    const float holdTime = static_cast<float>(action.holdTime) * 0.001f;
+    const bool endlessHold = action.actionKind == CharacterAction::kActionKindEndlessHold;
+    const auto hold = [&](float time)
+    {
+        SetStage(CharacterAction::kStageHold);
+        mover.Charge().SetTime(time);
+    };
+    const auto release = [&]
+    {
+        SetStage(CharacterAction::kStageRelease);
+        mover.Charge().SetTime(kReleaseTime);
+    };
+    answered = false;
+    if (GetStage() == CharacterAction::kStageStart && GetStageLayout() == 3)
+    {
+        if ((type == 2 || type == 5) && !mover.Charge().IsHeld())
+            SetStage(CharacterAction::kStageEnd);
+        else if (type == 10 && !mover.Charge().IsHeld())
+        {
+            answered = true;
+            return eMotion_Stand;
+        }
+        else
+            hold(holdTime);
+    }
+    else if (GetStage() == CharacterAction::kStageStart && GetStageLayout() == 4)
+    {
+        if (endlessHold)
+            SetStage(mover.Grab().GetVictimID() == kNoObjectID ? CharacterAction::kStageRelease
+                                                                  : CharacterAction::kStageEnd);
+        else if (type == 2 || type == 5)
+            SetStage(mover.Charge().IsHeld() ? CharacterAction::kStageHold : CharacterAction::kStageEnd);
+        else
+        {
+            // The server learns whether the key is still held before the hold or the release plays.
+            if (type != kActionTypeHoldOrRelease && mover.Identity().IsLocalControl())
+                CPacketParser::GetInstance().GetSocket().SendMoverStateChange(mover, mover.Charge().GetHeld());
+            if (mover.Charge().IsHeld())
+                hold(holdTime);
+            else
+                release();
+        }
+    }
+    else if (GetStage() == CharacterAction::kStageStart)
+        SetStage(CharacterAction::kStageEnd);
+    else if (GetStage() == CharacterAction::kStageRelease && mover.Charge().IsHeld())
+        hold(holdTime);
+    else if (endlessHold)
+    {
+        answered = true;
+        return eMotion_Stand;
+    }
+    else
+    {
+        const SubordinationComboTrigger* block = mover.ExtraInput().GetBlock();
+        const bool played = mover.ExtraInput().HasPlayedFromList();
+        const bool stageEnds = block && block->m_aByte[2] != 0 && played;
+        if ((!mover.ExtraInput().IsOpen() && !mover.CounterStance().IsOpen()) || !mover.Charge().HasTime() || stageEnds)
+            SetStage(CharacterAction::kStageEnd);
+        if (mover.ExtraInput().IsOpen() && mover.ExtraInput().GetWindow() > 0.0f && mover.Charge().HasTime() &&
+            GetStage() == CharacterAction::kStageHold)
+            mover.ExtraInput().RestartWindow(FrameClock::GameTime());
+        if (block && block->m_aByte[3] != 0 && played && GetStage() == CharacterAction::kStageEnd)
+        {
+            answered = true;
+            return eMotion_Stand;
+        }
+    }
+    return StageAnimationMotion(mover, mover.GetAttackAnimName(action, GetStage()));
 }

@@ -5,6 +5,7 @@
 // meanwhile, the upper-body animations laid over it, the lock on playing a skill's triggers offline, what another
 // mover's skill use brought beside the skill, the lock on attacks that one of the action's commands sets and the
 // effect held for the action. The character owns one and plays the animations.
+#include "GameClient/GameObject/Character/MotionType.h"
 #include "Platform/Engine/VRefCounter.h"
 
 #include <cstdint>
@@ -55,6 +56,9 @@ public:
     static void InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage);
     // The row's animation name of the stage; a stage past the end names the end's.
     static std::string StageName(const tb_Skill& row, uint8_t stage);
+    // The stage of a staged action after the one that ended, with the side effects on its timers; `answered`
+    // tells that the answer is final (the motion is not the next stage's).
+    MotionType NextStageMotion(CMoverEx& mover, bool& answered);
 
     // ---- the end time (engine time; 0 for none) ----
     float GetEndTime() const { return m_endTime; }
