@@ -32,14 +32,11 @@
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <algorithm>
-#include <cmath>
 
 V_IMPLEMENT_DYNCREATE(CMoverEx, CMover, &Vision::GetEngineModule())
 
 namespace
 {
-constexpr float kSafeProbeDepth = 2000.0f;
-constexpr float kSafeFloorTolerance = 10.0f;
 constexpr float kHeadHeight = 160.0f;
 constexpr float kEventBoxProbeHeight = 10.0f;
 constexpr uint32_t kFallWaitMs = 5000;
@@ -416,16 +413,6 @@ void CMoverEx::PreThinkFunction()
     UpdateHudMarkers();
     m_summons.UpdateSummonFollow(GetPosition(), GetOrientationYaw());
     UpdateFallCheck(*this, dt);
-}
-
-// While the character stands on a floor close under it, its position is the safe one.
-void CMoverEx::UpdateSafePosition()
-{
-    if (!HasLocationState(LOCATION_PLACED) || !IsPhysicsControlStanding()) return;
-    const hkvVec3 position = GetPosition();
-    hkvVec3 probe(position.x, position.y, position.z - kSafeProbeDepth);
-    if (CheckLandZPos(probe, kSafeProbeDepth, 0.0f) && std::fabs(probe.z - position.z) < kSafeFloorTolerance)
-        m_vSafePos = position;
 }
 
 void CMoverEx::ThinkFunction()

@@ -592,7 +592,6 @@ protected:
 
 private:
     void RunReactionSkillWindow(size_t window, float dt);
-    void UpdateSafePosition();
     // The kinds that action-data triggers bring (19 to 50).
     int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
     // Motions: the end of the animation ends the motion.

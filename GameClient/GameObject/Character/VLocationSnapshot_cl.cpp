@@ -19,6 +19,8 @@ constexpr float kGroundProbeDepth = 1995.0f;
 constexpr float kGroundProbeLength = 2000.0f;
 constexpr float kDropLift = 5.0f;
 constexpr float kRestoreDropDepth = 200.0f;
+constexpr float kSafeProbeDepth = 2000.0f;
+constexpr float kSafeFloorTolerance = 10.0f;
 
 std::vector<WorldResourceHandler::Zone>& Zones()
 {
@@ -240,4 +242,13 @@ void VLocationSnapshotManager_cl::OnZoneStateChanged(int32_t zoneIndex, bool loa
 void VLocationSnapshotManager_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     if (data && data->m_pSender == &Vision::Callbacks.OnWorldDeInit) m_snapshots.clear();
+}
+
+void VLocationSnapshot_cl::UpdateSafePosition()
+{
+    if (!HasLocationState(LOCATION_PLACED) || !m_owner.IsPhysicsControlStanding()) return;
+    const hkvVec3 position = m_owner.GetPosition();
+    hkvVec3 probe(position.x, position.y, position.z - kSafeProbeDepth);
+    if (m_owner.CheckLandZPos(probe, kSafeProbeDepth, 0.0f) && std::fabs(probe.z - position.z) < kSafeFloorTolerance)
+        m_vSafePos = position;
 }

@@ -36,6 +36,8 @@ public:
 
     // The per-frame check, from the owner's pre-think.
     bool Update();
+    // While the owner stands on a floor close under it, its position is the safe one.
+    void UpdateSafePosition();
     // Tries to place the owner in a loaded zone now; true when it was placed.
     bool CheckZoneLoaded();
     void SetLocationPos(const hkvVec3& position);
