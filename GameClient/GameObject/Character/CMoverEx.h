@@ -156,9 +156,7 @@ public:
     virtual void PlaySequenceByName(const std::string& name, int32_t reset);
     void SetMotionAndSub(MotionType motion, int16_t sub);
     virtual void ChangeActionDataSet(int32_t worldKind);
-    ActionDataNames GetActionDataNames() const;
     virtual void RefreshForWorldKind(int32_t worldKind, int32_t force);
-    void ChangeActionMode(int32_t mode, bool force);
 
     // Motion sequencing: leaving the current motion for the one that follows it.
     virtual void ClearMotion();

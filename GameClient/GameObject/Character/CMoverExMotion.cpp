@@ -286,27 +286,11 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
     if (IsKnockDown()) m_sKnockDownPhase = sub;
 }
 
-// The particle component's file and the trigger component's action data (with its ".adf"); empty for a
-// component the character lacks.
-ActionDataNames CMoverEx::GetActionDataNames() const
-{
-    ActionDataNames names;
-    if (const auto* particles = GetComponentOfType<VCharacterParticleComponent>())
-        names.particleFile = particles->GetFileName();
-    if (const auto* triggers = GetComponentOfType<AnimationTriggerDetectorComponent>())
-    {
-        names.triggerFile = triggers->GetActionDataName();
-        if (!names.triggerFile.empty() && names.triggerFile.find('.') == std::string::npos)
-            names.triggerFile += ".adf";
-    }
-    return names;
-}
-
 // The action-data set (particle events and animation triggers) of the world kind: 1 district, 0 lobby,
 // else the general set; the character's two components are made again for it.
 void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 {
-    const ActionDataNames current = GetActionDataNames();
+    const ActionDataNames current = GetActionDataNames(*this);
     const std::string& particle = current.particleFile;
     if ((worldKind == 1 && particle.find("_District") != std::string::npos) ||
         (worldKind == 0 && particle.find("_Lobby") != std::string::npos))
