@@ -167,7 +167,6 @@ public:
     virtual void EndUpperBodyAction();
     virtual void CancelAttackMotion();
     virtual bool IsInAction() const;
-    void OnChargeTargets();
     virtual void PopChargeTarget();
     virtual bool KeepMotionOnClear() { return false; }
     // Evade and dash end when another motion starts; the player classes act on it.

@@ -470,15 +470,6 @@ bool CMoverEx::IsInAction() const
            (IsStatus(OBJ_STATUS_ATTACK) && m_action.GetCurAction() && IsUpperBodyAnimationPlaying());
 }
 
-void CMoverEx::OnChargeTargets()
-{
-    if (!m_targetMarks.HasChargeTargets())
-        m_action.SetStage(1);
-    else
-        m_charge.SetHeld(1);
-    ClearMotion();
-}
-
 void CMoverEx::PopChargeTarget()
 {
     uint32_t id = 0;

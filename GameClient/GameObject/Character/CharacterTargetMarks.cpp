@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 
 #include "Platform/Engine/VisRenderContext.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "Platform/GamePlugin/CMover.h"
 
 bool CharacterTargetMarks::ChangeTargetingMark(int32_t on)
@@ -47,4 +48,13 @@ bool CharacterTargetMarks::ProjectMarkerPoint(const CMover& mover, int32_t& x, i
     x = static_cast<int32_t>(screenX);
     y = static_cast<int32_t>(screenY);
     return true;
+}
+
+void CharacterTargetMarks::OnChargeTargets(CMoverEx& mover)
+{
+    if (!HasChargeTargets())
+        mover.CurrentAction().SetStage(1);
+    else
+        mover.Charge().SetHeld(1);
+    mover.ClearMotion();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CMover;
+class CMoverEx;
 
 class CharacterTargetMarks
 {
@@ -27,6 +28,9 @@ public:
     // ---- the charge targets, in the order the server gave them ----
     void AddChargeTargets(const std::vector<uint32_t>& ids);
     bool HasChargeTargets() const { return !m_chargeTargets.empty(); }
+    // The server's charge targets came: without any the action goes on to its hold stage, with some the charge is
+    // held; either way the motion clears.
+    void OnChargeTargets(CMoverEx& mover);
     const std::list<uint32_t>& GetChargeTargets() const { return m_chargeTargets; }
     // Takes the first target out; false when none is left.
     bool TakeChargeTarget(uint32_t& id);
