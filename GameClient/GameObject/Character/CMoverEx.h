@@ -191,7 +191,6 @@ public:
     virtual bool UpdateMoveMotion();
     CharacterMoveMotion& MoveMotion() { return m_moveMotion; }
     const CharacterMoveMotion& MoveMotion() const { return m_moveMotion; }
-    MotionType SelectMoveMotion();
     virtual float CalcMoveSpeed();
     virtual bool CanMoveDuringAction() { return false; }
     CharacterMovement& Movement() { return m_movement; }

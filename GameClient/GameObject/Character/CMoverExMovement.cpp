@@ -24,42 +24,7 @@ constexpr float kPathTurnDistance = 30.0f;
 constexpr float kBackwardsShare = 0.6f;
 constexpr float kDashSpeed = 700.0f;
 constexpr uint8_t kMoveDirBack = 3;
-constexpr int32_t kGazeRightVariant = 2;
-
-hkvVec3 GroundVector(const hkvVec3& from, float toX, float toY)
-{
-    return hkvVec3(toX - from.x, toY - from.y, 0.0f);
-}
 } // namespace
-
-MotionType CMoverEx::SelectMoveMotion()
-{
-    if (m_stance.GetGazeMode())
-    {
-        const CMover* target = CObjectMng::FindMover(GetTargetID());
-        if (GetTargetID() == kNoObjectID ||
-            GetAnimIndex(eMotion_Gaze, kGazeRightVariant, m_stance.GetBattlePose()) == kNoAnimation || !target)
-            return eMotion_Run;
-        const hkvVec3& position = GetPosition();
-        const float targetYaw = GetYawFromVector(GroundVector(position, target->GetPosition().x, target->GetPosition().y));
-        const float destYaw = GetYawFromVector(GroundVector(position, GetMovePosition().x, GetMovePosition().y));
-        const float d = WrapAngle180(destYaw - targetYaw);
-        if (GetAnimIndex(eMotion_Gaze, 0, m_stance.GetBattlePose()) == kNoAnimation)
-            SetMoveDirType(d < 0.0f ? 2 : 1);
-        else if (d < -150.0f || d > 150.0f)
-            SetMoveDirType(3);
-        else if (d < -30.0f)
-            SetMoveDirType(2);
-        else if (d > 30.0f)
-            SetMoveDirType(1);
-        else
-            SetMoveDirType(0);
-        return eMotion_Gaze;
-    }
-    if (IsInAction()) return m_sMotion;
-    if (IsStatus(OBJ_STATUS_RUN)) return eMotion_Run;
-    return GetAnimIndex(eMotion_Walk, 0, m_stance.GetBattlePose()) != kNoAnimation ? eMotion_Walk : eMotion_Run;
-}
 
 float CMoverEx::CalcMoveSpeed()
 {
@@ -90,7 +55,7 @@ bool CMoverEx::UpdateMoveMotion()
     {
         if (!hasDest && !IsMoving()) return false;
         SetMoving(true);
-        const MotionType next = SelectMoveMotion();
+        const MotionType next = CharacterMoveMotion::SelectMoveMotion(*this);
         if (next != motion || m_moveMotion.IsNewMoveDirection(m_byMoveDirType))
         {
             ChangeMotion(next, 1, 1);
@@ -132,7 +97,7 @@ void CorrectStuckBody(CMoverEx& mover, float dt)
     const hkvVec3 position = mover.GetPosition();
     if (!mover.m_vLastCheckPos.isZero())
     {
-        const hkvVec3 moved = GroundVector(mover.m_vLastCheckPos, position.x, position.y);
+        const hkvVec3 moved = CharacterMovement::GroundVector(mover.m_vLastCheckPos, position.x, position.y);
         if (moved.getLengthSquared() < kStuckMoveSquared)
         {
             const float drift = mover.GetType() == TYPE_OBJ_PLAYER ? kStuckDriftPlayers
@@ -202,7 +167,10 @@ bool CMoverEx::MoveTick()
     const bool local = IsMyPlayer();
     if (!local && !CPacketParser::GetInstance().IsInMaze() && GetType() != TYPE_OBJ_NPC) CorrectStuckBody(*this, dt);
     if (!local && !CPacketParser::GetInstance().IsInMaze() && GetMovePosition().IsSet())
-        SetDestYawMode(GetYawFromVector(GroundVector(GetPosition(), GetMovePosition().x, GetMovePosition().y)), 2);
+    {
+        const MovePoint& destination = GetMovePosition();
+        SetDestYawMode(GetYawFromVector(CharacterMovement::GroundVector(GetPosition(), destination.x, destination.y)), 2);
+    }
     float speed = CalcMoveSpeed();
     if (IsJumpMotionType(m_sMotion)) speed = m_fFlySpeed;
     if (m_sMotion == eMotion_DashJumpEnd || m_sMotion == eMotion_RunEnd) speed = 0.0f;

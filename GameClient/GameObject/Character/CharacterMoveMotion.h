@@ -3,11 +3,20 @@
 // (a move in another direction changes the move motion even when the motion type stays), and a clear of the
 // motion that the next movement step makes instead of moving, which every clear of the motion ends. The character
 // owns one; it picks and changes the motions.
+#include "GameClient/GameObject/Character/MotionType.h"
+
 #include <cstdint>
+
+class CMoverEx;
 
 class CharacterMoveMotion
 {
 public:
+    // The move motion the character picks: with the gaze mode the gaze (its move direction set from where it goes
+    // against where its target is) or the run without a target or gaze animations; the motion in force during an
+    // action; else the run, or the walk when it walks and has a walk animation.
+    static MotionType SelectMoveMotion(CMoverEx& mover);
+
     void NoteMoveDirection(uint8_t directionType) { m_lastDirectionType = directionType; }
     uint8_t GetLastMoveDirection() const { return m_lastDirectionType; }
     // Whether a move in the direction type asks for the move motion again.

@@ -74,6 +74,11 @@ uint16_t GetSkillMoveRange(const tb_Skill& skill)
 }
 } // namespace
 
+hkvVec3 CharacterMovement::GroundVector(const hkvVec3& from, float toX, float toY)
+{
+    return hkvVec3(toX - from.x, toY - from.y, 0.0f);
+}
+
 hkvVec3 CharacterMovement::StepTowards(const hkvVec3& position, float toX, float toY, float distance)
 {
     const hkvVec3 remaining(toX - position.x, toY - position.y, 0.0f);

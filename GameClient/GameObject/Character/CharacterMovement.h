@@ -32,6 +32,8 @@ public:
     // The step (on the ground) from the position towards (toX, toY) of the distance, never past the point on
     // either axis.
     static hkvVec3 StepTowards(const hkvVec3& position, float toX, float toY, float distance);
+    // The vector on the ground plane from the position to (toX, toY).
+    static hkvVec3 GroundVector(const hkvVec3& from, float toX, float toY);
 
     // ---- the movements that skills start ----
     // The character moves towards its target (limited to the skill's range when asked) or straight ahead by the

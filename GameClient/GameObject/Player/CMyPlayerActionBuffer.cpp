@@ -97,7 +97,7 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     {
         player.MoveKeyCheck();
         const MotionType previous = player.m_sMotion;
-        const MotionType chosen = player.SelectMoveMotion();
+        const MotionType chosen = CharacterMoveMotion::SelectMoveMotion(player);
         if (previous == eMotion_Evade && chosen == eMotion_Run) return;
         player.ChangeMotion(chosen, 1, 1);
         player.SetMoveSpeed(player.CalcMoveSpeed());
@@ -151,7 +151,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 void CMyPlayer::ResumeMovementMotion()
 {
     UpdateMoveDirType(0);
-    ChangeMotion(SelectMoveMotion(), 1, 1);
+    ChangeMotion(CharacterMoveMotion::SelectMoveMotion(*this), 1, 1);
     SetMoveSpeed(CalcMoveSpeed());
 }
 

@@ -132,7 +132,8 @@ MotionType CMyPlayer::GetNextMotion()
     if (next != eMotion_Stand || GetMoveKeyMask() == 0) return next;
     UpdateMoveDirType(0);
     if (m_bUpperBodyBlend != 0 && m_bUpperBodyBlend != kUpperBodyLegsRun) return eMotion_WalkLower;
-    return IsDashing() && m_byMoveDirType == 0 ? MotionType{eMotion_DashLoop} : SelectMoveMotion();
+    if (IsDashing() && m_byMoveDirType == 0) return eMotion_DashLoop;
+    return CharacterMoveMotion::SelectMoveMotion(*this);
 }
 
 void CMyPlayer::SetCrossHairState(int32_t value, int32_t extra)

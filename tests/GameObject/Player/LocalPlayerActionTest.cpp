@@ -1117,7 +1117,7 @@ TEST_F(LocalPlayerActionTest, TheMoveAfterAStandRunsUnlessAnUpperBodyActionKeeps
     keys.PushKey(BoundKey(CKeyOption::kUp), 0);
     player.m_bUpperBodyBlend = 0;
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    const MotionType run = player.SelectMoveMotion();
+    const MotionType run = CharacterMoveMotion::SelectMoveMotion(player);
     const struct
     {
         uint8_t blend;
