@@ -365,6 +365,16 @@ public:
     float GetExtraMoveSpeed() const { return m_fExtraSpeed; }
     void ProcessExtraMoving(float dt);
 
+    // The defence types in force (GetDefenseType).
+    static constexpr uint8_t kDefenceTypeGuard = 1;
+    static constexpr uint8_t kDefenceTypeSuperArmour = 2;
+    static constexpr uint8_t kDefenceTypeInvincible = 3;
+    static constexpr uint8_t kDefenceTypeEndure = 5;
+    // An action description's defence type 4 brings back the type saved before the action (m_bySavedDefenseType).
+    static constexpr uint8_t kDefenceTypeSaved = 4;
+    // m_byDefenseTypeState while the super armour stands; a break sets the state to 0 until the defence type is
+    // recomputed.
+    static constexpr uint8_t kDefenceStateUnbroken = 4;
     // The defence type in force: 0 none, 1 guard, 2 super armour, 3 invincible, 5 endure.
     uint8_t GetDefenseType() const { return m_byDefenseType; }
     void SetDefenseType(uint8_t type) { m_byDefenseType = type; }

@@ -76,16 +76,6 @@ class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot
 
 public:
     static constexpr int32_t kNoEffect = -1;
-    // The defence types in force (GetDefenseType).
-    static constexpr uint8_t kDefenceTypeGuard = 1;
-    static constexpr uint8_t kDefenceTypeSuperArmour = 2;
-    static constexpr uint8_t kDefenceTypeInvincible = 3;
-    static constexpr uint8_t kDefenceTypeEndure = 5;
-    // An action description's defence type 4 brings back the type saved before the action (m_bySavedDefenseType).
-    static constexpr uint8_t kDefenceTypeSaved = 4;
-    // m_byDefenseTypeState while the super armour stands; a break sets the state to 0 until the defence type is
-    // recomputed.
-    static constexpr uint8_t kDefenceStateUnbroken = 4;
 
     CMoverEx();
     ~CMoverEx() override;
