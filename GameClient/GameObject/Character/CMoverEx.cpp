@@ -178,11 +178,6 @@ bool CMoverEx::IsMyPlayer() const
     return objects && objects->GetMyPlayer() == this;
 }
 
-bool CMoverEx::IsInvisibleMode4() const
-{
-    return IsStatus(OBJ_STATUS_INVISIBLE) && m_fade.GetInvisibleEndMode() == CharacterFade::kEndModeHalfTransparent;
-}
-
 // Characters other than the local player and NPCs wait 5 s before a fall is handled.
 void CMoverEx::StartWaitTimer()
 {

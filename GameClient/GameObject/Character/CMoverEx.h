@@ -119,7 +119,6 @@ public:
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
-    bool IsInvisibleMode4() const;
     virtual void ChangeBattlePose(uint8_t pose) { m_stance.SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}

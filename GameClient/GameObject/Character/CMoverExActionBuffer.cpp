@@ -291,7 +291,7 @@ int32_t ProcessUserData(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t ProcessAlphaBlending(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     constexpr int32_t kFadeBody = 1;
-    if (mover.IsInvisibleMode4()) return 1;
+    if (mover.Fade().IsInvisibleMode4(mover)) return 1;
     if (const auto* trigger = static_cast<const AlphaBlendingTrigger*>(entry.pTrigger))
     {
         const float duration = trigger->m_fEnd - trigger->m_fStart;

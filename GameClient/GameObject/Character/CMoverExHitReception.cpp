@@ -203,7 +203,7 @@ void CMoverEx::CancelPendingActions()
             case kKindTrajectoryOff: FlushActionKind(kind); break;
             case kKindMeshAttachment: FlushMeshAttachmentEvents(); break;
             case kKindAlphaBlending:
-                if (IsStatus(OBJ_STATUS_DEATH) || IsInvisibleMode4()) break;
+                if (IsStatus(OBJ_STATUS_DEATH) || m_fade.IsInvisibleMode4(*this)) break;
                 FlushAlphaBlendingEvents();
                 queue.RemoveKind(kind);
                 break;

@@ -389,7 +389,7 @@ int32_t DefenseType(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t Invisible(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<InvisibleTrigger>(entry);
-    if (!trigger || !IsLocalSimulation() || mover.IsInvisibleMode4()) return 1;
+    if (!trigger || !IsLocalSimulation() || mover.Fade().IsInvisibleMode4(mover)) return 1;
     int32_t switches = 0;
     for (size_t bit = 0; bit < trigger->m_aByte.size(); ++bit)
         if (trigger->m_aByte[bit]) switches |= 1 << bit;

@@ -2,6 +2,9 @@
 // its target exactly.
 #include "GameClient/GameObject/Character/CharacterFade.h"
 
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "Platform/GamePlugin/CMover.h"
+
 namespace
 {
 float FadeRateOf(float duration)
@@ -90,6 +93,11 @@ void CharacterFade::EndInvisibility()
     m_invisibleTime = 0.0f;
     m_invisibleEndMode = 0;
     m_invisibleHPPerMille = 0;
+}
+
+bool CharacterFade::IsInvisibleMode4(const CMover& mover) const
+{
+    return mover.IsStatus(OBJ_STATUS_INVISIBLE) && m_invisibleEndMode == kEndModeHalfTransparent;
 }
 
 bool CharacterFade::RunInvisibleTime(float dt)

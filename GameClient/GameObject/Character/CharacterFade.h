@@ -4,6 +4,8 @@
 // in after a cancel. The character owns one and applies the alpha it gives to its mesh, its shadows and its items.
 #include <cstdint>
 
+class CMover;
+
 class CharacterFade
 {
 public:
@@ -58,6 +60,8 @@ public:
     void EndInvisibility();
     int32_t GetInvisibleFlags() const { return m_invisibleFlags; }
     int32_t GetInvisibleEndMode() const { return m_invisibleEndMode; }
+    // Whether the character is invisible and its invisibility ends in the half-transparent mode (4).
+    bool IsInvisibleMode4(const CMover& mover) const;
     float GetInvisibleTime() const { return m_invisibleTime; }
     int32_t GetInvisibleHPPerMille() const { return m_invisibleHPPerMille; }
     // Counts the timed invisibility down by dt; true once its time has run out.
