@@ -438,7 +438,7 @@ void CMoverEx::ThinkFunction()
     UpdateTurn(dt);
     if (m_pEffectHandler) m_pEffectHandler->Update(dt);
     CheckEventBoxes();
-    DrawScopeVisualizerPath();
+    CharacterMovement::DrawScopeVisualizerPath(*this);
     UpdateShadows(*this, dt);
     m_action.RunTriggerPlayLock(dt);
     // A broken super armour that loops ends its loop when the loop time has run out.
@@ -448,15 +448,6 @@ void CMoverEx::ThinkFunction()
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each
     // character's own does.
     if (!g_Process.IsPlaySceneCurrent()) MeshAttachmentManager::GetInstance().Update();
-}
-
-// The developer display of move paths while the scope visualiser is on: the move path of every character, or with
-// visual type 4 of the traced one.
-void CMoverEx::DrawScopeVisualizerPath()
-{
-    constexpr int32_t kTracedOnly = 4;
-    if (!VScopeVisualizer::IsEnableScopeVisualizer()) return;
-    if (VScopeVisualizer::GetScopeVisualType() != kTracedOnly || IsTraceUser()) DebugDrawMovePath();
 }
 
 // The aura of the local simulation: it ends once the engine's time has passed its end time, else it applies its

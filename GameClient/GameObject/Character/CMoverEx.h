@@ -104,7 +104,6 @@ public:
     virtual void SetVisiblePlayer(int32_t show);
     virtual void SetVisibleSimple(int32_t show);
     virtual void CheckEventBoxes();
-    void DrawScopeVisualizerPath();
     // Carries out one due entry of the delayed-action queue by its kind, reading its arguments in order. 0 for a
     // kind this class leaves to the character classes, which run this first and stop on any other answer.
     virtual int32_t ActionBufferProcess(tagACTION_BUFFER& entry);

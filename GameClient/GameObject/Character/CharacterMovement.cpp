@@ -18,6 +18,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VScopeVisualizer.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
@@ -121,6 +122,13 @@ bool CharacterMovement::IsInOpenWorldMaze()
 {
     const tb_Maze_Info* maze = GameWorldManager::GetInstance().GetMazeRow();
     return CPacketParser::GetInstance().IsInMaze() && maze && maze->kind == CPacketParser::kMazeKindOpenWorld;
+}
+
+void CharacterMovement::DrawScopeVisualizerPath(CMoverEx& mover)
+{
+    constexpr int32_t kTracedOnly = 4;
+    if (!VScopeVisualizer::IsEnableScopeVisualizer()) return;
+    if (VScopeVisualizer::GetScopeVisualType() != kTracedOnly || mover.IsTraceUser()) mover.DebugDrawMovePath();
 }
 
 void CharacterMovement::ComputeSkillMovePosition(CMoverEx& mover, float speed, float time, float gap,

@@ -35,6 +35,10 @@ public:
     // The vector on the ground plane from the position to (toX, toY).
     static hkvVec3 GroundVector(const hkvVec3& from, float toX, float toY);
 
+    // ---- the developer display ----
+    // The move path of every character while the scope visualiser is on, or with visual type 4 of the traced one.
+    static void DrawScopeVisualizerPath(CMoverEx& mover);
+
     // ---- the movements that skills start ----
     // The character moves towards its target (limited to the skill's range when asked) or straight ahead by the
     // range, stopping the gap short: over the time or at the speed, or else at once onto the ground below.

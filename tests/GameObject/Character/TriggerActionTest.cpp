@@ -600,7 +600,7 @@ TEST_F(TriggerActionTest, TheScopeVisualiserDrawsMovePathsOfEveryoneOrOfTheTrace
         VScopeVisualizer::EnableScopeVisualizer(c.on, c.type);
         owner->SetTraceUser(c.traced);
         const int32_t before = Vision::Game.GetDrawnLineCount();
-        owner->DrawScopeVisualizerPath();
+        CharacterMovement::DrawScopeVisualizerPath(*owner);
         EXPECT_EQ(Vision::Game.GetDrawnLineCount() > before, c.drawn);
     }
     VScopeVisualizer::EnableScopeVisualizer(true, 2);
