@@ -104,8 +104,6 @@ public:
     virtual void SetVisiblePlayer(int32_t show);
     virtual void SetVisibleSimple(int32_t show);
     virtual void CheckEventBoxes();
-    // Carries out one due entry of the delayed-action queue by its kind, reading its arguments in order. 0 for a
-    // kind this class leaves to the character classes, which run this first and stop on any other answer.
     virtual int32_t ActionBufferProcess(tagACTION_BUFFER& entry);
 
     // ---- the character's answers ----
@@ -160,7 +158,6 @@ public:
     // Evade and dash end when another motion starts; the player classes act on it.
     virtual void OnEvadeEnd(MotionType) {}
     virtual void OnDashEnd(MotionType) {}
-    // The fly message (the plug-in's fly state and gravity factor).
     void SendMoverMessage(int32_t fly, float gravity);
 
     // Facing and turning.
@@ -184,7 +181,7 @@ public:
     CharacterMovement& Movement() { return m_movement; }
     const CharacterMovement& Movement() const { return m_movement; }
 
-    // Air motion, landing and knock-down phases.
+    // Air motion, landing and knock-down phases, vertical moves and the placements of skill moves.
     virtual void UpdateAirMotion();
     void SnapToGround();
     virtual bool GetNavMeshHeight(hkvVec3& position, float range) const;
@@ -193,8 +190,6 @@ public:
     virtual void OnJumpLand(MotionType) {}
     CharacterJump& Jump() { return m_jump; }
     const CharacterJump& Jump() const { return m_jump; }
-
-    // Skill movement, vertical moves and collision-limited steps.
     float GetJumpCurveHeight(float, float t) const { return m_jump.HeightAt(t); }
     virtual void SetPositionKeepAir(const hkvVec3& position);
     virtual void MarkTrapAtTarget(int32_t);

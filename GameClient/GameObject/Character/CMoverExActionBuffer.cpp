@@ -316,6 +316,8 @@ int32_t ProcessAlphaBlending(CMoverEx& mover, tagACTION_BUFFER& entry)
 
 } // namespace
 
+// Carries out one due entry of the delayed-action queue by its kind, reading its arguments in order. 0 for a kind
+// this class leaves to the character classes, which run this first and stop on any other answer.
 int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
 {
     static constexpr KindHandler kHandlers[] = {

@@ -250,6 +250,7 @@ void PlayMessageSound(intptr_t eventName, intptr_t position)
 }
 } // namespace
 
+// The fly message: the plug-in's fly state and gravity factor.
 void CMoverEx::SendMoverMessage(int32_t fly, float gravity)
 {
     Vision::Game.SendMsg(this, GAME_MSG_SET_FLY, fly, static_cast<intptr_t>(static_cast<int32_t>(gravity)));
