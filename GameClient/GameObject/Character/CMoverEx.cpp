@@ -341,7 +341,7 @@ void UpdateShadows(CMoverEx& mover, float dt)
     }
     mover.CreateBlobShadowComponent();
     mover.EnableShadow(0);
-    mover.EnableBlobShadow(scene.WasVisibleLastFrame(&mover) ? 1 : 0);
+    mover.EnableBlobShadow(scene.WasVisibleLastFrame(&mover) && mover.GetBlobShadowMask() == -1 ? 1 : 0);
 }
 
 // A dead character whose fade time has run out asks to be destroyed (unless it is kept); true when the

@@ -143,6 +143,9 @@ public:
     void SetMotionAndSub(MotionType motion, int16_t sub);
     virtual void ChangeActionDataSet(int32_t worldKind);
     virtual void RefreshForWorldKind(int32_t worldKind, int32_t force);
+    // Before and after the equipment of a world-kind refresh; the player classes act on them.
+    virtual void OnWorldKindRefreshing() {}
+    virtual void OnWorldKindRefreshed() {}
 
     // Motion sequencing: leaving the current motion for the one that follows it.
     virtual void ClearMotion();
@@ -152,6 +155,8 @@ public:
     const CharacterIdle& Idle() const { return m_idle; }
     virtual void EndUpperBodyAction();
     virtual void CancelAttackMotion();
+    // The bits of the blob-shadow mask; a blob shadow shows only while every bit is set.
+    virtual int32_t GetBlobShadowMask() const { return -1; }
     virtual bool IsInAction() const;
     virtual void PopChargeTarget();
     virtual bool KeepMotionOnClear() { return false; }
@@ -211,9 +216,13 @@ public:
     virtual bool IsSameBattleMonsters(const CMover* other) const;
     // Whether a buff on the character grants the skill.
     virtual bool IsSkillInList(uint32_t skillId) const { return m_buffs.IsSkillGranted(skillId); }
-    // The monster's summoner and its table's untargetable byte; players answer none.
+    // The monster's summoner and its table's monster kind and untargetable byte; players answer none.
     virtual uint32_t GetOwnerID() const { return kNoObjectID; }
     virtual bool IsUntargetable() const { return false; }
+    virtual bool CanPassThrough() const { return false; }
+    virtual int32_t GetHitEnable() const { return 1; }
+    // How hard a monster is to pull or gather (its table row's value); other characters resist nothing.
+    virtual uint8_t GetMoveResistance() const { return 0; }
 
     // Action area, follow targets, body contact and floor drop.
     CharacterActionArea& ActionArea() { return m_actionArea; }

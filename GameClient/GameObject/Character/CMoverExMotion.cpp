@@ -492,6 +492,7 @@ void CMoverEx::RefreshForWorldKind(int32_t worldKind, int32_t force)
     if (worldKind == g_nActionDataSet && force == 0 && GetRegistrationCount() > 0) return;
     if (worldKind != kWorldKindKeepsActionData) ChangeActionDataSet(worldKind);
     SetCurrentAnimKey(-1);
+    OnWorldKindRefreshing();
     if (CEquipItem* equip = GetEquip())
     {
         for (const auto& [part, slot] : kPartsWithItems)
@@ -502,6 +503,7 @@ void CMoverEx::RefreshForWorldKind(int32_t worldKind, int32_t force)
         for (const uint8_t slot : kCoveringSlots)
             if (equip->IsEquip(slot)) LoadItem(equip->GetEquipItem(slot), 0);
     }
+    OnWorldKindRefreshed();
     UpdateWeaponVisibility();
     for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot) AttachEquipEffect(slot);
 }

@@ -190,6 +190,7 @@ float CharacterActionArea::GetBodyOverlap(const CMoverEx& mover, const hkvVec3& 
     const auto overlap = [&](const CMoverEx* other) -> float
     {
         if (!other || other == &mover || other->IsStatus(OBJ_STATUS_DEATH)) return 0.0f;
+        if (other->GetType() == TYPE_OBJ_MONSTER && other->GetHitEnable() == 0) return 0.0f;
         const float reach = mover.GetHavokCapsuleRadius() + other->GetHavokCapsuleRadius() + kContactSlack;
         const float d = GroundDistance(position, other->GetPosition());
         return reach >= d ? reach - d : 0.0f;
@@ -226,7 +227,7 @@ bool CharacterActionArea::IsBlockedByEnemy(const CMoverEx& mover)
         const auto monsters = objects->GetMonsters();
         for (const auto& [id, monster] : monsters)
             if (monster && !monster->IsStatus(OBJ_STATUS_INVISIBLE) && blocksLike(monster.GetPtr()) &&
-                monster->GetNation() != mover.GetNation())
+                monster->GetNation() != mover.GetNation() && !monster->CanPassThrough())
                 return true;
         const CParty& party = CParty::GetInstance();
         const CForceMgr& force = CForceMgr::GetInstance();

@@ -61,11 +61,10 @@ float WeightScale(const CMoverEx& mover, const CMoverEx& victim)
     return 1.0f;
 }
 
-// Pulls and gathers leave a monster alone whose resistance (none for every monster) lies above the trigger's
-// threshold: a threshold below 0.
+// Pulls and gathers leave a monster alone whose resistance lies above the trigger's threshold.
 bool ResistsPull(const CMoverEx& victim, int32_t threshold)
 {
-    return victim.GetType() == TYPE_OBJ_MONSTER && threshold < 0;
+    return victim.GetType() == TYPE_OBJ_MONSTER && static_cast<int32_t>(victim.GetMoveResistance()) > threshold;
 }
 
 // The skill's reach of a straight move, in world units.
