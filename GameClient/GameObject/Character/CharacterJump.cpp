@@ -160,7 +160,6 @@ void CharacterJump::MarkGrounded(CMoverEx& mover)
     mover.Jump().Land(FrameClock::GameTime());
 }
 
-
 void CharacterJump::UpdateVerticalMove(CMoverEx& mover)
 {
     if (mover.m_bNoVerticalMove || !mover.Grab().IsAttachFree()) return;
@@ -187,7 +186,6 @@ void CharacterJump::UpdateVerticalMove(CMoverEx& mover)
     mover.SetPosition_ForLua(position);
     AddGained(velocity);
 }
-
 
 void CharacterJump::OnLand(CMoverEx& mover)
 {
