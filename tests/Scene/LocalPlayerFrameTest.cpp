@@ -270,7 +270,7 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     player.m_sMotion = eMotion_DashJumpLoop;
     player.SetJumpSpeed(500.0f);
     player.MoveKeyCheck();
-    const hkvVec3 ahead = player.GetPosition() + player.GetFrontDirection() * 500.0f;
+    const hkvVec3 ahead = player.GetPosition() + CharacterTurn::GetFrontDirection(player) * 500.0f;
     EXPECT_NEAR(player.GetMovePosition().x, ahead.x, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, ahead.y, 0.01f);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "forward only";

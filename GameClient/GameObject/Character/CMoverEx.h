@@ -172,7 +172,6 @@ public:
     virtual void FaceTarget(int32_t) {}
     virtual void ResetLook(int32_t);
     void SetDirectionTo(const hkvVec3& point) override;
-    hkvVec3 GetFrontDirection() const;
 
     // The movement step.
     virtual bool MoveTick();

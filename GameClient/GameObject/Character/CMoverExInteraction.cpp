@@ -112,5 +112,6 @@ void CMoverEx::DebugDrawMovePath()
     }
     line(p + hkvVec3(0.0f, 0.0f, 20.0f), p + m_turn.GetDestFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 20.0f),
          blue);
-    line(p + hkvVec3(0.0f, 0.0f, 10.0f), p + GetFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 10.0f), cyan);
+    const hkvVec3 ahead = p + CharacterTurn::GetFrontDirection(*this) * 300.0f;
+    line(p + hkvVec3(0.0f, 0.0f, 10.0f), ahead + hkvVec3(0.0f, 0.0f, 10.0f), cyan);
 }

@@ -115,11 +115,6 @@ void CMoverEx::ResetLook(int32_t value)
     RestoreLookatArmRotation(static_cast<float>(value));
 }
 
-hkvVec3 CMoverEx::GetFrontDirection() const
-{
-    return DirectionOfYaw(GetOrientationYaw());
-}
-
 bool CMoverEx::TurnToTarget(float dt)
 {
     if (!m_turn.GetFaceTarget()) return false;

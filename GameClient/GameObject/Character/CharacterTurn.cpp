@@ -47,6 +47,11 @@ hkvVec3 CharacterTurn::GetDestSideDirection() const
     return DirectionOfYaw(m_destYaw - 90.0f);
 }
 
+hkvVec3 CharacterTurn::GetFrontDirection(const CMover& mover)
+{
+    return DirectionOfYaw(mover.GetOrientationYaw());
+}
+
 hkvVec3 CharacterTurn::GetYawDirection(const CMover& mover)
 {
     return DirectionOfYaw(mover.GetOrientationYaw());

@@ -58,7 +58,9 @@ public:
     // The yaw (degrees) the character faces or is turning to.
     float GetDestYaw() const { return m_destYaw; }
     void SetDestYaw(float yaw) { m_destYaw = yaw; }
-    // The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
+    // The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees): the direction it
+    // faces, and the one a jump request lands along.
+    static hkvVec3 GetFrontDirection(const CMover& mover);
     static hkvVec3 GetYawDirection(const CMover& mover);
     // The point the character aims at: its target's position, at the target's aimed height or at the character's
     // own; false without a target found.

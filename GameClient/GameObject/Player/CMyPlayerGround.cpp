@@ -65,7 +65,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
             MoveingValueClear();
         else if (IsMovingInFly())
         {
-            const hkvVec3 ahead = GetPosition() + GetFrontDirection() * GetMoveSpeed();
+            const hkvVec3 ahead = GetPosition() + CharacterTurn::GetFrontDirection(*this) * GetMoveSpeed();
             SetMovePosition(ahead.x, ahead.y);
             SetMoving(true);
         }

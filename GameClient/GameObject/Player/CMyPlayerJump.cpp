@@ -73,7 +73,7 @@ void ResetClicks()
 hkvVec3 FlatViewDirection(const CMyPlayer& player)
 {
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    hkvVec3 view = camera ? camera->GetViewDirection() : player.GetFrontDirection();
+    hkvVec3 view = camera ? camera->GetViewDirection() : CharacterTurn::GetFrontDirection(player);
     view.z = 0.0f;
     view.normalizeIfNotZero();
     return view;
@@ -255,7 +255,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);
     EndSlowMotionCharge(*this);
     StartDash();
-    const hkvVec3 ahead = GetPosition() + GetFrontDirection() * GetMoveSpeed();
+    const hkvVec3 ahead = GetPosition() + CharacterTurn::GetFrontDirection(*this) * GetMoveSpeed();
     SetMovePosition(ahead.x, ahead.y);
     if (CPacketParser::GetInstance().IsInMaze())
         CPacketParser::ClientSocket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);

@@ -187,7 +187,7 @@ void CMyPlayer::MoveKeyCheck()
     {
         // The keys held now say which way the legs run; an evade's or an attack's old direction does not linger.
         UpdateMoveDirType(0);
-        const hkvVec3 view = dashJump ? GetFrontDirection() : ViewDirection();
+        const hkvVec3 view = dashJump ? CharacterTurn::GetFrontDirection(*this) : ViewDirection();
         const float moveSpeed = CalcMoveSpeed();
         SetMoveSpeed(moveSpeed);
         const float speed = IsJumpMotionType(motion) ? GetJumpSpeed() : moveSpeed;
