@@ -223,7 +223,7 @@ public:
     // How hard a monster is to pull or gather (its table row's value); other characters resist nothing.
     virtual uint8_t GetMoveResistance() const { return 0; }
 
-    // Action area, follow targets, body contact and floor drop.
+    // Action area, follow targets, body contact, floor drop, forced movement and navigation-mesh moves.
     CharacterActionArea& ActionArea() { return m_actionArea; }
     const CharacterActionArea& ActionArea() const { return m_actionArea; }
     virtual void SetAnimMotionDelta(bool on) { m_movement.SetAnimMotionDelta(on); }
@@ -231,8 +231,6 @@ public:
     virtual void CreateCollisionBody(float radius, float height);
     CharacterCollision& Collision() { return m_collision; }
     const CharacterCollision& Collision() const { return m_collision; }
-
-    // Forced movement and navigation-mesh moves.
     CharacterForcedMove& ForcedMove() { return m_forcedMove; }
     const CharacterForcedMove& ForcedMove() const { return m_forcedMove; }
     // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
