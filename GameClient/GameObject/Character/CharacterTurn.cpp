@@ -54,7 +54,7 @@ hkvVec3 CharacterTurn::GetFrontDirection(const CMover& mover)
 
 hkvVec3 CharacterTurn::GetYawDirection(const CMover& mover)
 {
-    return DirectionOfYaw(mover.GetOrientationYaw());
+    return GetFrontDirection(mover);
 }
 
 bool CharacterTurn::GetTargetAimPoint(const CMoverEx& mover, hkvVec3& point)
