@@ -8,9 +8,9 @@
 
 namespace
 {
-constexpr uint32_t kGrantedSkill = 4101;
+constexpr uint32_t kHitStateSkill = 4101;
 
-struct Case
+struct HitStateCase
 {
     const char* name;
     MotionType motion;
@@ -23,7 +23,7 @@ struct Case
     bool expected;
 };
 
-const Case kCases[] = {
+const HitStateCase kHitStateCases[] = {
     {"kind 1: a jump's take-off is in the air", eMotion_JumpStart, false, false, false, false, 1, 0, true},
     {"kind 1: a dash jump's loop is in the air", eMotion_DashJumpLoop, false, false, false, false, 1, 0, true},
     {"kind 1: a flying body is in the air", eMotion_Stand, true, false, false, false, 1, 0, true},
@@ -52,7 +52,7 @@ const Case kCases[] = {
 
 TEST(CharacterHitStateTest, TheHitStateOfEachKindAndTheFlagsThatAllowTheOthers)
 {
-    for (const Case& c : kCases)
+    for (const HitStateCase& c : kHitStateCases)
     {
         SCOPED_TRACE(c.name);
         CMoverEx mover;
@@ -60,8 +60,8 @@ TEST(CharacterHitStateTest, TheHitStateOfEachKindAndTheFlagsThatAllowTheOthers)
         mover.SetFlying(c.flying);
         mover.SetHitDown(c.down);
         mover.m_bCounterAttackHit = c.counterHit ? 1 : 0;
-        if (c.granted) mover.Buffs().GrantSkill(0, static_cast<int32_t>(kGrantedSkill));
-        EXPECT_EQ(CharacterHitState::IsInHitState(mover, c.kind, c.flags, kGrantedSkill), c.expected);
+        if (c.granted) mover.Buffs().GrantSkill(0, static_cast<int32_t>(kHitStateSkill));
+        EXPECT_EQ(CharacterHitState::IsInHitState(mover, c.kind, c.flags, kHitStateSkill), c.expected);
     }
 }
 } // namespace
