@@ -169,7 +169,8 @@ bool CMoverEx::MoveTick()
     if (!local && !CPacketParser::GetInstance().IsInMaze() && GetMovePosition().IsSet())
     {
         const MovePoint& destination = GetMovePosition();
-        SetDestYawMode(GetYawFromVector(CharacterMovement::GroundVector(GetPosition(), destination.x, destination.y)), 2);
+        const hkvVec3 toDestination = CharacterMovement::GroundVector(GetPosition(), destination.x, destination.y);
+        SetDestYawMode(GetYawFromVector(toDestination), 2);
     }
     float speed = CalcMoveSpeed();
     if (IsJumpMotionType(m_sMotion)) speed = m_fFlySpeed;
