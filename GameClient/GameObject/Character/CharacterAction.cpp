@@ -154,7 +154,7 @@ MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
     {
         if (endlessHold)
             SetStage(mover.Grab().GetVictimID() == kNoObjectID ? CharacterAction::kStageRelease
-                                                                  : CharacterAction::kStageEnd);
+                                                               : CharacterAction::kStageEnd);
         else if (type == 2 || type == 5)
             SetStage(mover.Charge().IsHeld() ? CharacterAction::kStageHold : CharacterAction::kStageEnd);
         else

@@ -2,8 +2,8 @@
 // character's middle on the screen.
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 
-#include "Platform/Engine/VisRenderContext.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/CMover.h"
 
 bool CharacterTargetMarks::ChangeTargetingMark(int32_t on)
