@@ -3,12 +3,6 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/System/CGeneral.h"
-
-namespace
-{
-constexpr float kDropRange = 200.0f;
-} // namespace
 
 void CMoverEx::SetPositionKeepAir(const hkvVec3& position)
 {
@@ -33,6 +27,6 @@ void CMoverEx::MarkTrapAtTarget(int32_t)
         return;
     }
     hkvVec3 position = target->GetPosition();
-    CheckLandZPos(position, kDropRange, 0.0f);
+    CheckLandZPos(position, CharacterMovement::kSkillGroundRange, 0.0f);
     m_groundTarget.SetTrapPos(position);
 }

@@ -33,7 +33,6 @@ constexpr float kStepRayHeight = 50.0f;
 constexpr float kStepMargin = 10.0f;
 constexpr uint32_t kStepRayFilter = 0xFFFFFFE1u;
 constexpr uint32_t kGateMeshFlag = 0x80;
-constexpr float kSkillMoveGroundRange = 200.0f;
 constexpr float kTiny = 1e-6f;
 
 enum SkillMoveKind : int32_t
@@ -169,7 +168,7 @@ void CharacterMovement::ComputeSkillMovePosition(CMoverEx& mover, float speed, f
         return;
     }
     hkvVec3 ground = destination;
-    mover.CheckLandZPos(ground, kSkillMoveGroundRange, 0.0f);
+    mover.CheckLandZPos(ground, kSkillGroundRange, 0.0f);
     mover.SetPositionKeepAir(ground);
     if (mover.Identity().IsLocalControl()) mover.CheckSendMovePacket(0);
 }

@@ -22,6 +22,8 @@ public:
     // field's), and in mazes.
     static constexpr int32_t kAbilityMoveSpeedField = 149;
     static constexpr int32_t kAbilityMoveSpeedMaze = 150;
+    // How far down the ground is looked for under a skill move's destination and under a trap at the target.
+    static constexpr float kSkillGroundRange = 200.0f;
     // Whether the current world is a maze that plays like a district, whose abilities are the field's.
     static bool IsInOpenWorldMaze();
 
