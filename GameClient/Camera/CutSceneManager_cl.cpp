@@ -467,7 +467,7 @@ void CutSceneManager_cl::RestoreWorldActionMode()
     if (!character) return;
     const int32_t mode = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze ? kMazeActionDataSet
                                                                                           : kDistrictActionDataSet;
-    ChangeActionMode(*character, mode, false);
+    CharacterActionData::ChangeActionMode(*character, mode, false);
     g_nActionDataSet = mode;
 }
 

@@ -64,7 +64,7 @@ bool MoverEffectStateAction::Do(const VArgList&)
         character->GetHavokCapsuleRadius(), character->GetHavokCapsuleHeight(), sound.GetBGMName().c_str(),
         sound.IsBGMMuted() ? 1 : 0, ForcedMoveOf(*character), InputOf(), character->GetDefenseType(),
         character->GetDamageEffectKind(), character->SlowTime().GetSlowMotionBonus(),
-        GetActionDataNames(*character).triggerFile.c_str(),
+        CharacterActionData::GetActionDataNames(*character).triggerFile.c_str(),
         static_cast<int32_t>(VDamageVisualizer::GetInstance().GetNumberCount()));
     return true;
 }

@@ -290,7 +290,7 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
 // else the general set; the character's two components are made again for it.
 void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 {
-    const ActionDataNames current = GetActionDataNames(*this);
+    const ActionDataNames current = CharacterActionData::GetActionDataNames(*this);
     const std::string& particle = current.particleFile;
     if ((worldKind == 1 && particle.find("_District") != std::string::npos) ||
         (worldKind == 0 && particle.find("_Lobby") != std::string::npos))

@@ -67,6 +67,26 @@ CharacterActionData::~CharacterActionData() = default;
 // ---- the action data ----
 
 // The action-data file the character's trigger component names, loaded once per name and held.
+ActionDataNames CharacterActionData::GetActionDataNames(const CMoverEx& mover)
+{
+    ActionDataNames names;
+    if (const auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>())
+        names.particleFile = particles->GetFileName();
+    if (const auto* triggers = mover.GetComponentOfType<AnimationTriggerDetectorComponent>())
+    {
+        names.triggerFile = triggers->GetActionDataName();
+        if (!names.triggerFile.empty() && names.triggerFile.find('.') == std::string::npos)
+            names.triggerFile += ".adf";
+    }
+    return names;
+}
+
+void CharacterActionData::ChangeActionMode(CMoverEx& mover, int32_t mode, bool force)
+{
+    if (mode == g_nActionDataSet && !force && mover.GetRegistrationCount() > 0) return;
+    mover.RefreshForWorldKind(mode, 1);
+}
+
 const VActionResourceLump* CharacterActionData::LoadActionLump(const CMover& mover)
 {
     const auto* detector = TriggerComponent(mover);

@@ -4,6 +4,7 @@
 // (record cards) by name, and the motion numbers the file's sequences take; the look-ups of an action's attack and
 // extra-input triggers in it, and the conditions that leave a trigger out. The character owns one; each look-up is
 // given the character, whose trigger component names the file and filters the triggers.
+#include "GameClient/GameObject/Character/CharacterActionDataSet.h"
 #include "Platform/Engine/VRefCounter.h"
 
 #include <cstdint>
@@ -26,6 +27,12 @@ public:
     ~CharacterActionData();
 
     // ---- the action data ----
+    // The character's particle component's file and its trigger component's action data (with its ".adf"); empty
+    // for a component the character lacks.
+    static ActionDataNames GetActionDataNames(const CMoverEx& mover);
+    // The action mode (0 lobby, 1 district, 2 maze): the mode's action-data set and the character's equipment worn
+    // again; nothing when the mode was the last one applied, unless forced or the character has no animations yet.
+    static void ChangeActionMode(CMoverEx& mover, int32_t mode, bool force);
     const VActionResourceLump* LoadActionLump(const CMover& mover);
     const VAnimationInfo* GetActionDesc(const CMover& mover, const std::string& animationName);
     // The character's own copy of an action under its name, found before the file's action of that name.

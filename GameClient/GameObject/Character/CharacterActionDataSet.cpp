@@ -1,10 +1,6 @@
-// The action-data set in force and the renaming of a character's two files for the set of a world kind; a
-// character's two files, and the action mode that gives it the set of a world kind.
+// The action-data set in force and the renaming of a character's two files for the set of a world kind.
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
 
-#include "GameClient/GameObject/Character/CMoverEx.h"
-#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
-#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/TextConvert.h"
 
 int32_t g_nActionDataSet = 0;
@@ -40,24 +36,4 @@ ActionDataNames RenameActionDataSet(const ActionDataNames& current, int32_t worl
     else
         ReplaceFirst(renamed.triggerFile, ".adf", "");
     return renamed;
-}
-
-ActionDataNames GetActionDataNames(const CMoverEx& mover)
-{
-    ActionDataNames names;
-    if (const auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>())
-        names.particleFile = particles->GetFileName();
-    if (const auto* triggers = mover.GetComponentOfType<AnimationTriggerDetectorComponent>())
-    {
-        names.triggerFile = triggers->GetActionDataName();
-        if (!names.triggerFile.empty() && names.triggerFile.find('.') == std::string::npos)
-            names.triggerFile += ".adf";
-    }
-    return names;
-}
-
-void ChangeActionMode(CMoverEx& mover, int32_t mode, bool force)
-{
-    if (mode == g_nActionDataSet && !force && mover.GetRegistrationCount() > 0) return;
-    mover.RefreshForWorldKind(mode, 1);
 }

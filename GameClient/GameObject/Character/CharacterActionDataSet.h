@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-class CMoverEx;
-
 // The action-data set the characters' files are chosen by and the world kind their action data was last made for:
 // 0 before any world (the lobby), 1 in a district, 2 in a maze. The local player's scene activation and the end of
 // a cut-scene set it, after giving the local player the set.
@@ -26,11 +24,3 @@ struct ActionDataNames
 
 // The names of the set for the world kind; the trigger name loses its extension.
 ActionDataNames RenameActionDataSet(const ActionDataNames& current, int32_t worldKind);
-
-// The character's particle component's file and its trigger component's action data (with its ".adf"); empty for a
-// component the character lacks.
-ActionDataNames GetActionDataNames(const CMoverEx& mover);
-
-// The action mode (0 lobby, 1 district, 2 maze): the mode's action-data set and the character's equipment worn
-// again; nothing when the mode was the last one applied, unless forced or the character has no animations yet.
-void ChangeActionMode(CMoverEx& mover, int32_t mode, bool force);

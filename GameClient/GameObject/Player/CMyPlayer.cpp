@@ -173,6 +173,6 @@ void CMyPlayer::ApplyWorldActionDataSet()
     const int32_t set =
         maze && mazeType != GameWorldManager::kMyRoomMazeType ? kMazeActionDataSet : kDistrictActionDataSet;
     m_bLoadAllAnimXML = mazeType == kAllAnimationsMazeType;
-    ChangeActionMode(*this, set, true);
+    CharacterActionData::ChangeActionMode(*this, set, true);
     g_nActionDataSet = set;
 }
