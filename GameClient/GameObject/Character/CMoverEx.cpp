@@ -124,7 +124,7 @@ void CMoverEx::InitFunction()
     // The animation set is built when the character enters the game.
     if (GetRegistrationCount() == 0) RegisterAnimations();
     CheckTurnAnimations();
-    ResetAlphaFade();
+    m_fade.ResetAlphaFade(*this);
     SetTraceAccuracy(1);
     m_pEffectHandler = std::make_unique<CMoverEffectHandler_cl>(this);
     m_pEffectHandler->RegisterCallbacks();
@@ -136,7 +136,7 @@ void CMoverEx::InitFunction()
 
 void CMoverEx::DeInitFunction()
 {
-    RestoreVisibility();
+    m_fade.RestoreVisibility(*this);
     CMover::DeInitFunction();
     if (m_interaction.IsFiledWithManager())
         InterActionManager::GetInstance().RemoveEntity(this, m_interaction.GetManagerKind());
@@ -436,12 +436,12 @@ void CMoverEx::ThinkFunction()
     RunDueActions(*this, dt);
     UpdateSlowTimes(dt);
     RunDown(m_fHitSoundDelay, dt);
-    UpdateAlphaFade(dt);
+    m_fade.UpdateAlphaFade(*this, dt);
     m_counterStance.RunDown(dt);
     CloseExtraInputWindowWhenDue(*this);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(*this, dt)) return;
-    UpdateInvisibility(dt);
+    m_fade.UpdateInvisibility(*this, dt);
     UpdateBossDirecting(*this, dt);
     UpdateDamageFlash(*this, dt);
     UpdateStateEffect(dt);

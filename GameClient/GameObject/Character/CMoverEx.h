@@ -431,22 +431,12 @@ public:
     // ---- end slow time ----
 
     // ---- alpha fades and invisibility ----
-    void SetAlphaFade(float from, float to, float duration, int32_t kind);
-    void UpdateAlphaFade(float dt);
-    int32_t GetBodyFadeKind() const;
     CharacterFade& Fade() { return m_fade; }
     const CharacterFade& Fade() const { return m_fade; }
     CharacterFallCheck& FallCheck() { return m_fallCheck; }
     const CharacterFallCheck& FallCheck() const { return m_fallCheck; }
     CharacterMotionStop& MotionStop() { return m_motionStop; }
     const CharacterMotionStop& MotionStop() const { return m_motionStop; }
-    void ResetAlphaFade();
-    void RestoreVisibility();
-    void ApplyAlpha(float alpha);
-    void ApplyItemAlpha(CItem* item, float alpha, int32_t castShadows, int32_t part);
-    static void ApplyMeshTransparency(VDynamicMesh* mesh, float alpha);
-    void SetInvisible(int32_t on, int32_t flags, int32_t endMode, int32_t param);
-    void UpdateInvisibility(float dt);
     virtual void OnWeaponVisibilityChanging(bool) {}
     virtual void OnWeaponVisibilityChanged(bool) {}
     virtual void OnSubWeaponVisibilityChanged(bool) {}

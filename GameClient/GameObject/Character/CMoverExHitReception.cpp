@@ -225,7 +225,8 @@ void CMoverEx::CancelPendingActions()
             default: queue.RemoveKind(kind); break;
             }
     // A body an action faded out comes back once, when no action runs any more.
-    if (!m_action.GetCurAction() && m_fade.TakeCancelFadeBack()) SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
+    if (!m_action.GetCurAction() && m_fade.TakeCancelFadeBack())
+        m_fade.SetAlphaFade(*this, GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
 }
 
 void CMoverEx::FlushActionKind(uint8_t kind)
