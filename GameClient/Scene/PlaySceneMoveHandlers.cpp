@@ -217,7 +217,8 @@ void PlayScene::receive_eSUB_CMD_MOVE_HIT_SLOW_BT(XPacket& packet)
 {
     STHitSlowInfo slow;
     if (!ReadRecord(packet, slow)) return;
-    if (CMoverEx* mover = AnyMover(slow.moverId)) mover->AddHitSlow(slow.rate, static_cast<float>(slow.duration), 0.0f);
+    if (CMoverEx* mover = AnyMover(slow.moverId))
+        mover->SlowTime().AddHitSlow(*mover, slow.rate, static_cast<float>(slow.duration), 0.0f);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_UPDATE_DIR(XPacket& packet)

@@ -434,7 +434,7 @@ void CMoverEx::ThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     if (!g_Process.IsCutSceneUserLocked() && !IsRiding()) CheckIdleTime();
     RunDueActions(*this, dt);
-    UpdateSlowTimes(dt);
+    m_slowTime.UpdateSlowTimes(*this, dt);
     RunDown(m_fHitSoundDelay, dt);
     m_fade.UpdateAlphaFade(*this, dt);
     m_counterStance.RunDown(dt);

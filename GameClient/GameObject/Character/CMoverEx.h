@@ -418,14 +418,6 @@ public:
 
     // ---- end hits, damage, death, buffs and their effects ----
     // ---- slow time, hit slow-down and slow-motion charge ----
-    using CMover::SetSlowTime;
-    void SetSlowTime(float time);
-    void AddHitSlow(float rate, float time, float delay);
-    void UpdateHitSlow(float dt);
-    void ResetHitSlow();
-    void UpdateSlowMotion();
-    void ResetSlowMotion();
-    void UpdateSlowTimes(float dt);
     CharacterSlowTime& SlowTime() { return m_slowTime; }
     const CharacterSlowTime& SlowTime() const { return m_slowTime; }
     // ---- end slow time ----

@@ -1,9 +1,11 @@
 #pragma once
 // The weight of a character's hits, as state and timing: the attacker's short freeze, the target's accumulated
 // hit slow-down (refused for a while after a run of five), the slow time an action's animation speed set, and
-// the slow-motion window in which the local player charges a bonus. The character owns one and turns what it
-// asks for into the plug-in's slow time and reaction rate.
+// the slow-motion window in which the local player charges a bonus. The character owns one; the operations that
+// take the character turn what it asks for into the plug-in's slow time and reaction rate.
 #include <cstdint>
+
+class CMoverEx;
 
 class CharacterSlowTime
 {
@@ -60,6 +62,15 @@ public:
     float GetSlowMotionElapsed() const { return m_slowMotionElapsed; }
     float GetSlowMotionCharge() const { return m_slowMotionCharge; }
     float GetSlowMotionBonus() const { return m_slowMotionBonus; }
+
+    // ---- on the character: the plug-in's slow time and reaction rate set from the state above ----
+    void SetSlowTime(CMoverEx& mover, float time);
+    void AddHitSlow(CMoverEx& mover, float rate, float time, float delay);
+    void UpdateHitSlow(CMoverEx& mover, float dt);
+    void ResetHitSlow(CMoverEx& mover);
+    void UpdateSlowMotion(CMoverEx& mover);
+    void ResetSlowMotion(CMoverEx& mover);
+    void UpdateSlowTimes(CMoverEx& mover, float dt);
 
 private:
     float m_freezeTime = 0.0f;
