@@ -1,6 +1,5 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
-#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/Character/CMoverEffectHandler_cl.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -8,7 +7,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/EntityVisibility.h"
-#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -444,7 +442,7 @@ void CMoverEx::ThinkFunction()
     m_fade.UpdateInvisibility(*this, dt);
     UpdateBossDirecting(*this, dt);
     UpdateDamageFlash(*this, dt);
-    UpdateStateEffect(dt);
+    m_aura.UpdateStateEffect(*this, dt);
     UpdateEscapeDamage(*this, dt);
     if (m_interaction.RunDown(dt)) FinishInteraction();
     UpdateUpperDamage(*this, dt);
@@ -475,19 +473,6 @@ void CMoverEx::DrawScopeVisualizerPath()
     constexpr int32_t kTracedOnly = 4;
     if (!VScopeVisualizer::IsEnableScopeVisualizer()) return;
     if (VScopeVisualizer::GetScopeVisualType() != kTracedOnly || IsTraceUser()) DebugDrawMovePath();
-}
-
-// The aura of the local simulation: it ends once the engine's time has passed its end time, else it applies its
-// buff once each period.
-void CMoverEx::UpdateStateEffect(float dt)
-{
-    if (!m_aura.IsActive() || !IsLocalSimulation()) return;
-    if (m_aura.HasRunOut(FrameClock::GameTime()))
-    {
-        EndStateEffect();
-        return;
-    }
-    if (m_aura.RunPeriod(dt)) CMySkillList::ApplyAuraBuffs(*this, *m_aura.GetRow());
 }
 
 // Enter and leave reports of the event boxes the character tests.

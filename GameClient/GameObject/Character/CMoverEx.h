@@ -332,9 +332,7 @@ public:
     void RefreshBuffEffects(int32_t slot);
     void ReattachBuffEffects();
     void ClearAllParticles();
-    bool SetAura(uint16_t auraId);
-    void EndStateEffect();
-    void UpdateStateEffect(float dt);
+    CharacterAura& Aura() { return m_aura; }
     const CharacterAura& Aura() const { return m_aura; }
     virtual float GetLinkEffectOffsetZ() const { return 0.0f; }
     virtual float GetLinkEffectScale() const { return 1.0f; }
