@@ -293,11 +293,7 @@ public:
     virtual void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount);
     virtual void SetBuffEffectShow(int16_t slot, uint8_t show);
     virtual bool IsClearBuff(uint16_t buffId, uint8_t mask) const;
-    bool IsBuffIconShown(uint16_t buffId) const;
-    bool HasBuffEffectType(uint8_t effectType) const;
     bool IsBroochBuffEffectShown(uint16_t buffId) const;
-    bool CanReplaceBuff(int32_t slot, const tb_Buff& row) const;
-    bool CanStackBuff(int32_t slot, const tb_Buff& row) const;
     bool StackBuff(int32_t slot, const tb_Buff& row, uint32_t casterId, bool oldEffectRemoved,
                    bool* removedHere = nullptr);
     // A monster's buff immunity and type byte; other characters answer 0 and -1.
