@@ -369,8 +369,6 @@ public:
     // Hit reception, counter stance, action cancel and breakable parts.
     virtual void ReceiveHit(const HitResult& hit, bool react);
     uint8_t ChooseHitWord(const HitResult& hit) const;
-    bool TryCounterAttack();
-    void PlayCounterAttack();
     CharacterCounterStance& CounterStance() { return m_counterStance; }
     const CharacterCounterStance& CounterStance() const { return m_counterStance; }
     virtual void CancelPendingActions();

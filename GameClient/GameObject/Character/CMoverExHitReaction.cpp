@@ -413,7 +413,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     {
         if (hit.byDamageFlag & HitResult::kFlagCounter)
         {
-            PlayCounterAttack();
+            m_counterStance.PlayCounterAttack(*this);
             return;
         }
         if (GetDefenseType() == 3) return;

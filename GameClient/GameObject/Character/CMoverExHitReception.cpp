@@ -1,11 +1,10 @@
 // What a character does around being hit and around an interrupted action: the reception of one hit record
-// (the word shown with the number, the reaction, the status particles of the attacker), the counter stance,
-// the cancel of the queued actions of an interrupted action, a monster's breakable parts and the timed
-// invincibility a server message starts.
+// (the word shown with the number, the reaction, the status particles of the attacker), the cancel of the queued
+// actions of an interrupted action, a monster's breakable parts and the timed invincibility a server message
+// starts.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
-#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -16,7 +15,6 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
-#include "Platform/OS/Random.h"
 
 #include <cmath>
 #include <numbers>
@@ -34,7 +32,6 @@ constexpr uint8_t kKindSummonMonster = 26;
 constexpr uint8_t kKindMeshAttachment = 29;
 constexpr uint8_t kKindCameraFov = 45;
 constexpr uint8_t kLastKind = 51;
-constexpr float kCounterReach = 200.0f;
 constexpr int32_t kCancelFadeKind = 6;
 constexpr float kDefaultInvincibleTime = 5.0f;
 
@@ -168,27 +165,6 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
     }
     if (!m_stance.GetBattlePose()) ChangeBattlePose(1);
     SetHitID(hit.dwAttackerID);
-}
-
-bool CMoverEx::TryCounterAttack()
-{
-    if (!m_counterStance.IsOpen()) return false;
-    if (!m_counterStance.Admits(OS::Rand() % CharacterCounterStance::kChanceScale)) return false;
-    const CMoverEx* attacker = CObjectMng::FindMover(GetHitID());
-    if (!attacker) return false;
-    // The counter reaches an attacker within 200 units around the character, 200 high.
-    const std::array<int32_t, 6> area{0, 0, static_cast<int32_t>(kCounterReach), static_cast<int32_t>(kCounterReach),
-                                      static_cast<int32_t>(m_counterStance.GetAreaHeight()),
-                                      static_cast<int32_t>(m_counterStance.GetValue3())};
-    return attacker->IsAttackDecision(CMySkillList::CalcAttackOffset(*this, GetPosition(), GetYaw(), 0, area)) == 0;
-}
-
-void CMoverEx::PlayCounterAttack()
-{
-    m_counterStance.Close();
-    if (m_counterStance.GetAnimation().empty()) return;
-    ChangeMotion(AnimKeyToMotion(GetAnimIndex(m_counterStance.GetAnimation())), 1, 1);
-    m_extraInput.Cancel();
 }
 
 void CMoverEx::CancelPendingActions()
