@@ -379,7 +379,6 @@ public:
     bool CheckPartBreak();
     CharacterBreakableParts& BreakableParts() { return m_breakableParts; }
     const CharacterBreakableParts& BreakableParts() const { return m_breakableParts; }
-    void StartTimedInvincibility();
     CharacterInvincibility& Invincibility() { return m_invincibility; }
     const CharacterInvincibility& Invincibility() const { return m_invincibility; }
     CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }

@@ -1,7 +1,6 @@
 // What a character does around being hit and around an interrupted action: the reception of one hit record
 // (the word shown with the number, the reaction, the status particles of the attacker), the cancel of the queued
-// actions of an interrupted action, a monster's breakable parts and the timed invincibility a server message
-// starts.
+// actions of an interrupted action and a monster's breakable parts.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -33,7 +32,6 @@ constexpr uint8_t kKindMeshAttachment = 29;
 constexpr uint8_t kKindCameraFov = 45;
 constexpr uint8_t kLastKind = 51;
 constexpr int32_t kCancelFadeKind = 6;
-constexpr float kDefaultInvincibleTime = 5.0f;
 
 // The trigger of the oldest queued entry of the kind; null without one.
 template <class Trigger> const Trigger* FirstTriggerOf(ActionBufferQueue& queue, uint8_t kind)
@@ -256,11 +254,4 @@ bool CMoverEx::CheckPartBreak()
     m_breakableParts.StartBreakMotion();
     SetInvincibleActor(1);
     return true;
-}
-
-void CMoverEx::StartTimedInvincibility()
-{
-    m_invincibility.Start(kDefaultInvincibleTime);
-    SetInvincibleActor(1);
-    m_superArmorBreak.Clear();
 }
