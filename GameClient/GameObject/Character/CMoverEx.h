@@ -346,8 +346,6 @@ public:
                                float multiplier);
     virtual float CalcSuperArmorDamage(const CMoverEx& target, float value, const tb_Skill& row, float damageRate,
                                        float scale) const;
-    bool IsGuardingAgainst(const CMoverEx& attacker) const;
-    static std::string DamageFlagLabels(uint8_t flags);
 
     // Death completion: the death carried out once, the scene script told once; the die type and the air death.
     CharacterDeath& Death() { return m_death; }
@@ -368,7 +366,6 @@ public:
 
     // Hit reception, counter stance, action cancel and breakable parts.
     virtual void ReceiveHit(const HitResult& hit, bool react);
-    uint8_t ChooseHitWord(const HitResult& hit) const;
     CharacterCounterStance& CounterStance() { return m_counterStance; }
     const CharacterCounterStance& CounterStance() const { return m_counterStance; }
     virtual void CancelPendingActions();
@@ -391,13 +388,11 @@ public:
     virtual void ShowDamageNumber(int32_t amount, uint8_t hitKind, int32_t showWord);
     void SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extra, float rotationX, float rotationY,
                         int32_t forceLow);
-    void UpdateFlyMove();
     void PlaySpawnMotion();
     HeadUpDisplay_cl* GetHeadUpDisplay() const;
     virtual int32_t GetArmorKind() const { return 0; }
     // How the character shows its weapon; 3 shows it apart from the hand (players answer by their equipment).
     virtual int32_t GetWeaponDisplayKind() const { return 0; }
-    hkvVec3 GetHitSurfacePoint(float angle, float height) const;
 
     // Object interactions, the defence type and the developer display of the move path.
     virtual void StartInteraction(float time, VEventObject* object, int32_t playMotion);

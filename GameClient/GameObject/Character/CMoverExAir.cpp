@@ -67,13 +67,13 @@ void UpdateKnockDownAir(CMoverEx& mover)
             }
         }
         mover.UpdateVerticalMove();
-        if (mover.IsMovingInFly()) mover.UpdateFlyMove();
+        if (mover.IsMovingInFly()) mover.HitState().UpdateFlyMove(mover);
         return;
     }
     if (mover.IsFlying())
     {
         mover.UpdateVerticalMove();
-        mover.UpdateFlyMove();
+        mover.HitState().UpdateFlyMove(mover);
     }
     if (phase != eKnockDown_Down && phase != eKnockDown_DownHit) return;
     if (mover.IsStatus(OBJ_STATUS_DIE))
@@ -213,12 +213,12 @@ void CMoverEx::UpdateAirMotion()
         UpdateVerticalMove();
         if (m_jump.GetVelocity() < 0.0f && !IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand);
-        if (IsMovingInFly()) UpdateFlyMove();
+        if (IsMovingInFly()) m_hitState.UpdateFlyMove(*this);
     }
     else if (motion == eMotion_JumpLoop || motion == eMotion_DashJumpLoop)
     {
         UpdateVerticalMove();
-        if (IsMovingInFly()) UpdateFlyMove();
+        if (IsMovingInFly()) m_hitState.UpdateFlyMove(*this);
         if (!IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand);
     }

@@ -94,35 +94,12 @@ void FlushAttackAnimationEvents(CMoverEx& mover, int32_t triggerKind, uint8_t qu
 }
 } // namespace
 
-// The word of a hit (the damage display's hit kind) by the damage flags and the defence state.
-uint8_t CMoverEx::ChooseHitWord(const HitResult& hit) const
-{
-    uint8_t word = 0;
-    if (hit.byDamageFlag & HitResult::kFlagFailed)
-        word = 4;
-    else if (hit.byDamageFlag & HitResult::kFlagCritical)
-        word = 1;
-    const uint8_t defence = GetDefenseType();
-    if (defence == 3) return 11;
-    if (word != 0) return word;
-    switch (defence)
-    {
-    case 2:
-        return (hit.byHitGrade == 3 || hit.byHitGrade == 4 || (GetCurSuperArmorGage() > 0.0f && hit.fCurSuperArmorGage <= 0.0f))
-                   ? 7
-                   : 9;
-    case 1: return (hit.byHitGrade == 2 || hit.byHitGrade == 4) ? 6 : 8;
-    case 5: return 10;
-    default: return IsFlying() ? 12 : 0;
-    }
-}
-
 void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
 {
     CMoverEx* attacker = CObjectMng::FindMover(hit.dwAttackerID);
     if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_fade.GetInvisibleFlags() & kInvisibleHitShown))
     {
-        const uint8_t word = ChooseHitWord(hit);
+        const uint8_t word = m_hitState.ChooseHitWord(*this, hit);
         if (IsDamageShownFor(hit.dwAttackerID) && hit.fShownDamage > 0.0f)
         {
             if (ShowsDamageFlash(*this, hit)) SetDamageEffect(attacker ? attacker->GetType() : TYPE_OBJ_NONE);
