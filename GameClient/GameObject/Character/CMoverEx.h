@@ -359,7 +359,6 @@ public:
     // Hit reaction.
     virtual void DamageReaction(HitResult& hit);
     virtual MotionType ChooseHitReaction(uint8_t type, float yaw, uint8_t grade, uint8_t power);
-    int32_t CheckPhaseHitMotion(uint8_t grade);
     virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
     virtual void DecideDieType(HitResult&) { m_death.ResetDieType(); }
     virtual void OnFatalHit(const HitResult&) {}
