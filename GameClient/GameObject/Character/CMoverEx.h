@@ -310,7 +310,6 @@ public:
     virtual void RemoveCasterAuraBuffs(uint32_t casterId);
     void ProcessBuffTick(int16_t slot, float dt) override;
     virtual void SetFrozen(int32_t frozen);
-    void RefreshMoveSpeed();
 
     // Link effects, buff visuals and auras; handles are -1 for none.
     virtual int32_t CreateLinkEffect(const char* effectName, const char* boneName, int32_t attach, int32_t updateRotation,
