@@ -352,7 +352,6 @@ public:
     virtual int32_t RealDie(MotionType motion);
     virtual void OnRealDie();
     virtual void OnDeath() {}
-    virtual int32_t OnAfterRealDie() { return 0; }
     void RemoveOverheadMarkers();
 
     // Hit reaction.
