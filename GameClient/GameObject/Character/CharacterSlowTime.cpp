@@ -36,7 +36,7 @@ bool CharacterSlowTime::RunFreeze(float dt)
     return m_freezeTime <= 0.0f;
 }
 
-CharacterSlowTime::HitSlowStart CharacterSlowTime::AddHitSlow(float rate, float time, float delay)
+CharacterSlowTime::HitSlowStart CharacterSlowTime::AccumulateHitSlow(float rate, float time, float delay)
 {
     if (time == 0.0f || m_hitSlowBlockTime > 0.0f) return HitSlowStart::Refused;
     if (++m_hitSlowCount >= kHitSlowRunLength) m_hitSlowBlockTime = kHitSlowBlockSeconds;
@@ -69,7 +69,7 @@ CharacterSlowTime::HitSlowStep CharacterSlowTime::StepHitSlow(float dt)
     return HitSlowStep::Ends;
 }
 
-void CharacterSlowTime::ResetHitSlow()
+void CharacterSlowTime::ClearHitSlow()
 {
     m_hitSlowCount = 0;
     m_hitSlowTime = 0.0f;
@@ -101,7 +101,7 @@ void CharacterSlowTime::FinishSlowMotionCharge()
     if (m_slowMotionTime > 0.0f) m_slowMotionBonus = m_slowMotionMaxBonus * (m_slowMotionCharge / m_slowMotionTime);
 }
 
-void CharacterSlowTime::ResetSlowMotion()
+void CharacterSlowTime::ClearSlowMotion()
 {
     m_slowMotionTime = 0.0f;
     m_slowMotionCharge = 0.0f;
@@ -129,7 +129,7 @@ void CharacterSlowTime::SetSlowTime(CMoverEx& mover, float time)
 // One hit slow-down of the target; ignored for a time of 0 and while refused after a run of five.
 void CharacterSlowTime::AddHitSlow(CMoverEx& mover, float rate, float time, float delay)
 {
-    switch (AddHitSlow(rate, time, delay))
+    switch (AccumulateHitSlow(rate, time, delay))
     {
     case HitSlowStart::Refused:
         return;
@@ -162,7 +162,7 @@ void CharacterSlowTime::UpdateHitSlow(CMoverEx& mover, float dt)
 void CharacterSlowTime::ResetHitSlow(CMoverEx& mover)
 {
     mover.SetSlowTime(0.0f, mover.GetAnimSpeed());
-    ResetHitSlow();
+    ClearHitSlow();
     mover.SetReactionRate(1.0f);
 }
 
@@ -182,7 +182,7 @@ void CharacterSlowTime::UpdateSlowMotion(CMoverEx& mover)
 void CharacterSlowTime::ResetSlowMotion(CMoverEx& mover)
 {
     mover.SetSlowTime(0.0f, mover.GetAnimSpeed());
-    ResetSlowMotion();
+    ClearSlowMotion();
 }
 
 // The think's countdowns of all three, in frame order: the attacker's freeze, the hit slow-down, the plug-in's own

@@ -24,7 +24,7 @@ public:
         Delayed, // it waits out its delay at full speed
         Now,     // the clock slows at once for the accumulated time
     };
-    HitSlowStart AddHitSlow(float rate, float time, float delay);
+    HitSlowStart AccumulateHitSlow(float rate, float time, float delay);
     enum class HitSlowStep
     {
         None,
@@ -33,7 +33,7 @@ public:
     };
     HitSlowStep StepHitSlow(float dt);
     static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
-    void ResetHitSlow();
+    void ClearHitSlow();
     int32_t GetHitSlowCount() const { return m_hitSlowCount; }
     float GetHitSlowRate() const { return m_hitSlowRate; }
     float GetHitSlowTime() const { return m_hitSlowTime; }
@@ -51,7 +51,7 @@ public:
     // The bonus of the charge so far: the maximum by the share of the window the charge was held.
     void FinishSlowMotionCharge();
     // Closes the window and drops the charge; the bonus stays until the next window or the action's end.
-    void ResetSlowMotion();
+    void ClearSlowMotion();
     bool IsSlowMotionOpen() const { return m_slowMotionTime > 0.0f; }
     // Advances an open window by dt of the character's clock; at its end the charge so far gives the bonus.
     void StepSlowMotion(float dt);
