@@ -304,7 +304,7 @@ void CharacterFade::ApplyAlpha(CMoverEx& mover, float alpha)
     if (CEquipItem* equip = mover.GetEquip()) ApplyEquipmentAlpha(mover, *equip, alpha, itemShadows);
 }
 
-// Part 0: the item's main and second entities; part 1: its promotion sub item.
+// With part 0 the alpha goes on the item's main and second entities, with part 1 on its promotion sub item.
 void CharacterFade::ApplyItemAlpha(CMoverEx& mover, CItem* item, float alpha, int32_t castShadows, int32_t part)
 {
     if (!item || (part != 0 && part != 1)) return;
