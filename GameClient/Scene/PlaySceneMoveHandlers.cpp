@@ -217,7 +217,8 @@ void PlayScene::receive_eSUB_CMD_MOVE_HIT_SLOW_BT(XPacket& packet)
 {
     STHitSlowInfo slow;
     if (!ReadRecord(packet, slow)) return;
-    if (CMoverEx* mover = AnyMover(slow.moverId)) mover->AddHitSlow(slow.rate, static_cast<float>(slow.duration), 0.0f);
+    if (CMoverEx* mover = AnyMover(slow.moverId))
+        mover->SlowTime().AddHitSlow(*mover, slow.rate, static_cast<float>(slow.duration), 0.0f);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_UPDATE_DIR(XPacket& packet)
@@ -357,7 +358,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_BT(XPacket& packet)
         mover->SetDestYawMode(stop.yaw, kMoveTurnStored);
     }
     mover->ChangeMotion(motion, 1, 0);
-    if (stop.holdTime == kInvincibleDownHold) mover->StartTimedInvincibility();
+    if (stop.holdTime == kInvincibleDownHold) mover->Invincibility().StartTimedInvincibility(*mover);
 }
 
 // The server's trace for a trace user's follower, kept on the character as it comes; its target lies at the trace
@@ -426,7 +427,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOVER_STATE(XPacket& packet)
         if (mover->IsMyPlayer()) CMySkillList::GetInstance().m_bCoolTimeOff = state.value;
     }
     else if (state.kind == kStateInvisible)
-        mover->SetInvisible(state.value, kServerInvisibleKind, kServerInvisibleKind, 0);
+        mover->Fade().SetInvisible(*mover, state.value, kServerInvisibleKind, kServerInvisibleKind, 0);
 }
 
 // A player's gesture state ends before the motion the server plays.

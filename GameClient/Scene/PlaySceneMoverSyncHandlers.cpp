@@ -52,7 +52,7 @@ void CorrectStat(CMoverEx& mover, const STStatEntry& entry)
             CParty::GetInstance().UpdatePartyMemberHP(mover.GetID(), mover.Stats().GetHPValue(),
                                                       static_cast<int32_t>(mover.Stats().GetMaxHP()));
     }
-    if (entry.index == CharacterStats::kMoveSpeed) mover.RefreshMoveSpeed();
+    if (entry.index == CharacterStats::kMoveSpeed) mover.Stats().RefreshMoveSpeed(mover);
 }
 
 // A hostile monster's frame shows its new values, or the frame takes it when the local player targets it.
@@ -98,13 +98,13 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_STAT_LIST(XPacket& packet)
     if (monster && !IsPartyMonster(monster)) RefreshHostileTarget(*monster);
 }
 
-// The character fades out or in; its value, kind and time are the invisibility's own (CMoverEx::SetInvisible).
+// The character fades out or in; its value, kind and time are the invisibility's own (CharacterFade::SetInvisible).
 void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUB50(XPacket& packet)
 {
     STInvisibleInfo invisible;
     if (!ReadRecord(packet, invisible)) return;
     if (CMoverEx* mover = CObjectMng::FindMover(invisible.moverId))
-        mover->SetInvisible(invisible.invisible, invisible.value, invisible.kind, invisible.timeMs);
+        mover->Fade().SetInvisible(*mover, invisible.invisible, invisible.value, invisible.kind, invisible.timeMs);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVER_SYNC_MOTION(XPacket& packet)

@@ -92,7 +92,7 @@ bool StoreStat(CMoverEx& mover, const STStatEntry& entry)
     mover.Stats().Set(entry.index, entry.value);
     if (entry.index == CharacterStats::kHP)
         ApplyHitPoints(mover, before, entry.value, "Yet died that stat is hp 0>> %s(%d)");
-    if (entry.index == CharacterStats::kMoveSpeed) mover.RefreshMoveSpeed();
+    if (entry.index == CharacterStats::kMoveSpeed) mover.Stats().RefreshMoveSpeed(mover);
     return true;
 }
 

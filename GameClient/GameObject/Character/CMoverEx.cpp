@@ -1,6 +1,5 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
-#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/Character/CMoverEffectHandler_cl.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -8,7 +7,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/EntityVisibility.h"
-#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -121,7 +119,7 @@ void CMoverEx::InitFunction()
     // The animation set is built when the character enters the game.
     if (GetRegistrationCount() == 0) RegisterAnimations();
     CheckTurnAnimations();
-    ResetAlphaFade();
+    m_fade.ResetAlphaFade(*this);
     SetTraceAccuracy(1);
     m_pEffectHandler = std::make_unique<CMoverEffectHandler_cl>(this);
     m_pEffectHandler->RegisterCallbacks();
@@ -133,7 +131,7 @@ void CMoverEx::InitFunction()
 
 void CMoverEx::DeInitFunction()
 {
-    RestoreVisibility();
+    m_fade.RestoreVisibility(*this);
     CMover::DeInitFunction();
     if (m_interaction.IsFiledWithManager())
         InterActionManager::GetInstance().RemoveEntity(this, m_interaction.GetManagerKind());
@@ -416,17 +414,17 @@ void CMoverEx::ThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     if (!g_Process.IsCutSceneUserLocked() && !IsRiding()) CheckIdleTime();
     RunDueActions(*this, dt);
-    UpdateSlowTimes(dt);
+    m_slowTime.UpdateSlowTimes(*this, dt);
     RunDown(m_fHitSoundDelay, dt);
-    UpdateAlphaFade(dt);
+    m_fade.UpdateAlphaFade(*this, dt);
     m_counterStance.RunDown(dt);
     CloseExtraInputWindowWhenDue(*this);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(*this, dt)) return;
-    UpdateInvisibility(dt);
+    m_fade.UpdateInvisibility(*this, dt);
     UpdateBossDirecting(*this, dt);
     UpdateDamageFlash(*this, dt);
-    UpdateStateEffect(dt);
+    m_aura.UpdateStateEffect(*this, dt);
     UpdateEscapeDamage(*this, dt);
     if (m_interaction.RunDown(dt)) FinishInteraction();
     UpdateUpperDamage(*this, dt);
@@ -448,19 +446,6 @@ void CMoverEx::ThinkFunction()
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each
     // character's own does.
     if (!g_Process.IsPlaySceneCurrent()) MeshAttachmentManager::GetInstance().Update();
-}
-
-// The aura of the local simulation: it ends once the engine's time has passed its end time, else it applies its
-// buff once each period.
-void CMoverEx::UpdateStateEffect(float dt)
-{
-    if (!m_aura.IsActive() || !IsLocalSimulation()) return;
-    if (m_aura.HasRunOut(FrameClock::GameTime()))
-    {
-        EndStateEffect();
-        return;
-    }
-    if (m_aura.RunPeriod(dt)) CMySkillList::ApplyAuraBuffs(*this, *m_aura.GetRow());
 }
 
 // Enter and leave reports of the event boxes the character tests.

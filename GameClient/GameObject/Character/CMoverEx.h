@@ -242,11 +242,7 @@ public:
     virtual void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount);
     virtual void SetBuffEffectShow(int16_t slot, uint8_t show);
     virtual bool IsClearBuff(uint16_t buffId, uint8_t mask) const;
-    bool IsBuffIconShown(uint16_t buffId) const;
-    bool HasBuffEffectType(uint8_t effectType) const;
     bool IsBroochBuffEffectShown(uint16_t buffId) const;
-    bool CanReplaceBuff(int32_t slot, const tb_Buff& row) const;
-    bool CanStackBuff(int32_t slot, const tb_Buff& row) const;
     bool StackBuff(int32_t slot, const tb_Buff& row, uint32_t casterId, bool oldEffectRemoved,
                    bool* removedHere = nullptr);
     // A monster's buff immunity and type byte; other characters answer 0 and -1.
@@ -263,7 +259,6 @@ public:
     virtual void RemoveCasterAuraBuffs(uint32_t casterId);
     void ProcessBuffTick(int16_t slot, float dt) override;
     virtual void SetFrozen(int32_t frozen);
-    void RefreshMoveSpeed();
 
     // Link effects, buff visuals and auras; handles are -1 for none.
     virtual int32_t CreateLinkEffect(const char* effectName, const char* boneName, int32_t attach, int32_t updateRotation,
@@ -281,9 +276,7 @@ public:
     void RefreshBuffEffects(int32_t slot);
     void ReattachBuffEffects();
     void ClearAllParticles();
-    bool SetAura(uint16_t auraId);
-    void EndStateEffect();
-    void UpdateStateEffect(float dt);
+    CharacterAura& Aura() { return m_aura; }
     const CharacterAura& Aura() const { return m_aura; }
     virtual float GetLinkEffectOffsetZ() const { return 0.0f; }
     virtual float GetLinkEffectScale() const { return 1.0f; }
@@ -301,8 +294,6 @@ public:
                                float multiplier);
     virtual float CalcSuperArmorDamage(const CMoverEx& target, float value, const tb_Skill& row, float damageRate,
                                        float scale) const;
-    bool IsGuardingAgainst(const CMoverEx& attacker) const;
-    static std::string DamageFlagLabels(uint8_t flags);
 
     // Death completion: the death carried out once, the scene script told once; the die type and the air death.
     CharacterDeath& Death() { return m_death; }
@@ -310,22 +301,17 @@ public:
     virtual int32_t RealDie(MotionType motion);
     virtual void OnRealDie();
     virtual void OnDeath() {}
-    virtual int32_t OnAfterRealDie() { return 0; }
     void RemoveOverheadMarkers();
 
     // Hit reaction.
     virtual void DamageReaction(HitResult& hit);
     virtual MotionType ChooseHitReaction(uint8_t type, float yaw, uint8_t grade, uint8_t power);
-    int32_t CheckPhaseHitMotion(uint8_t grade);
     virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
     virtual void DecideDieType(HitResult&) { m_death.ResetDieType(); }
     virtual void OnFatalHit(const HitResult&) {}
 
     // Hit reception, counter stance, action cancel and breakable parts.
     virtual void ReceiveHit(const HitResult& hit, bool react);
-    uint8_t ChooseHitWord(const HitResult& hit) const;
-    bool TryCounterAttack();
-    void PlayCounterAttack();
     CharacterCounterStance& CounterStance() { return m_counterStance; }
     const CharacterCounterStance& CounterStance() const { return m_counterStance; }
     virtual void CancelPendingActions();
@@ -336,7 +322,6 @@ public:
     bool CheckPartBreak();
     CharacterBreakableParts& BreakableParts() { return m_breakableParts; }
     const CharacterBreakableParts& BreakableParts() const { return m_breakableParts; }
-    void StartTimedInvincibility();
     CharacterInvincibility& Invincibility() { return m_invincibility; }
     const CharacterInvincibility& Invincibility() const { return m_invincibility; }
     CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }
@@ -349,13 +334,11 @@ public:
     virtual void ShowDamageNumber(int32_t amount, uint8_t hitKind, int32_t showWord);
     void SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extra, float rotationX, float rotationY,
                         int32_t forceLow);
-    void UpdateFlyMove();
     void PlaySpawnMotion();
     HeadUpDisplay_cl* GetHeadUpDisplay() const;
     virtual int32_t GetArmorKind() const { return 0; }
     // How the character shows its weapon; 3 shows it apart from the hand (players answer by their equipment).
     virtual int32_t GetWeaponDisplayKind() const { return 0; }
-    hkvVec3 GetHitSurfacePoint(float angle, float height) const;
 
     // Object interactions, the defence type and the developer display of the move path.
     virtual void StartInteraction(float time, VEventObject* object, int32_t playMotion);
@@ -367,35 +350,17 @@ public:
 
     // ---- end hits, damage, death, buffs and their effects ----
     // ---- slow time, hit slow-down and slow-motion charge ----
-    using CMover::SetSlowTime;
-    void SetSlowTime(float time);
-    void AddHitSlow(float rate, float time, float delay);
-    void UpdateHitSlow(float dt);
-    void ResetHitSlow();
-    void UpdateSlowMotion();
-    void ResetSlowMotion();
-    void UpdateSlowTimes(float dt);
     CharacterSlowTime& SlowTime() { return m_slowTime; }
     const CharacterSlowTime& SlowTime() const { return m_slowTime; }
     // ---- end slow time ----
 
     // ---- alpha fades and invisibility ----
-    void SetAlphaFade(float from, float to, float duration, int32_t kind);
-    void UpdateAlphaFade(float dt);
-    int32_t GetBodyFadeKind() const;
     CharacterFade& Fade() { return m_fade; }
     const CharacterFade& Fade() const { return m_fade; }
     CharacterFallCheck& FallCheck() { return m_fallCheck; }
     const CharacterFallCheck& FallCheck() const { return m_fallCheck; }
     CharacterMotionStop& MotionStop() { return m_motionStop; }
     const CharacterMotionStop& MotionStop() const { return m_motionStop; }
-    void ResetAlphaFade();
-    void RestoreVisibility();
-    void ApplyAlpha(float alpha);
-    void ApplyItemAlpha(CItem* item, float alpha, int32_t castShadows, int32_t part);
-    static void ApplyMeshTransparency(VDynamicMesh* mesh, float alpha);
-    void SetInvisible(int32_t on, int32_t flags, int32_t endMode, int32_t param);
-    void UpdateInvisibility(float dt);
     virtual void OnWeaponVisibilityChanging(bool) {}
     virtual void OnWeaponVisibilityChanged(bool) {}
     virtual void OnSubWeaponVisibilityChanged(bool) {}

@@ -1,5 +1,6 @@
 // A character's buffs: applying, stacking, replacing, refreshing and removing the 30 slots that the plug-in
-// keeps, and the queries about them. What a buff does is ApplyBuffEffect's; its visuals are the link effects'.
+// keeps, and whether a brooch-set buff shows its effects. What a buff does is ApplyBuffEffect's; its visuals are
+// the link effects'.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -22,7 +23,6 @@
 
 namespace
 {
-constexpr uint8_t kMaxStackCap = 10;
 constexpr uint8_t kBuffKindSubjectToImmunity = 1;
 constexpr uint8_t kHelpAlarmBuffKind = 1;
 constexpr uint16_t kEffectTypeFreeze = 124;
@@ -41,11 +41,6 @@ float ExtensionShare(uint8_t count)
     static constexpr float kShares[] = {0.5f, 0.25f, 0.125f, 0.0625f, 0.03125f};
     if (count >= 1 && count <= 5) return kShares[count - 1];
     return 0.015625f;
-}
-
-uint8_t MaxStack(const tb_Buff& row)
-{
-    return std::min(row.maxStack, kMaxStackCap);
 }
 
 // Fills the slot's buff values from the row (new slot and a different buff of the same group).
@@ -194,8 +189,8 @@ bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, b
         if (removedHere) *removedHere = true;
     };
     tagBUFF_STATE& slot = *GetBuffSlot(index);
-    if (!CanReplaceBuff(index, row)) return true;
-    const uint8_t maxStack = MaxStack(row);
+    if (!m_buffs.CanReplaceBuff(*this, index, row)) return true;
+    const uint8_t maxStack = CharacterBuffs::MaxStack(row);
     if (maxStack == 0) return false;
     if (maxStack != 1 && slot.stackCount + 1 > maxStack)
     {
@@ -313,32 +308,8 @@ bool CMoverEx::IsClearBuff(uint16_t buffId, uint8_t mask) const
     return (row->clearMask & mask) == 0;
 }
 
-bool CMoverEx::IsBuffIconShown(uint16_t buffId) const
-{
-    const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
-    return row && (IsMyPlayer() || row->iconShown == 1);
-}
-
-bool CMoverEx::HasBuffEffectType(uint8_t effectType) const
-{
-    return FindBuffByEffectType(effectType) != -1;
-}
-
 bool CMoverEx::IsBroochBuffEffectShown(uint16_t buffId) const
 {
     const tagBUFF_STATE* slot = GetBuffSlot(FindBuffStatus(buffId));
     return slot && CMyBroachManager::IsBroachSetBuff(buffId) && slot->effectShown != 0;
-}
-
-bool CMoverEx::CanReplaceBuff(int32_t index, const tb_Buff& row) const
-{
-    const tagBUFF_STATE* slot = GetBuffSlot(index);
-    return slot && row.level >= slot->level;
-}
-
-bool CMoverEx::CanStackBuff(int32_t index, const tb_Buff& row) const
-{
-    const tagBUFF_STATE* slot = GetBuffSlot(index);
-    const uint8_t maxStack = MaxStack(row);
-    return CanReplaceBuff(index, row) && maxStack != 0 && (maxStack > slot->stackCount || maxStack == 1);
 }

@@ -166,7 +166,7 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
         break;
     default: break;
     }
-    RefreshMoveSpeed();
+    m_stats.RefreshMoveSpeed(*this);
 }
 
 void CMoverEx::AddStatBuff(int32_t kind, float value)
@@ -263,19 +263,4 @@ void CMoverEx::SetFrozen(int32_t frozen)
     AnimPlay(0);
     EndUpperBodyAction();
     ChangeMotion(eMotion_Stand, 1, 1);
-}
-
-void CMoverEx::RefreshMoveSpeed()
-{
-    SetMoveSpeed(CalcMoveSpeed());
-    if (GetSlowTime() > 0.0f) return;
-    const float rate = m_stats.GetMoveSpeedRate();
-    const bool moving = m_vMoveDir.x != 0.0f || m_vMoveDir.y != 0.0f;
-    // A moving character keeps the rate when its animation already runs at it.
-    if (moving)
-    {
-        if (GetAnimSpeed() != rate) SetAnimSpeed(rate);
-    }
-    else if (GetAnimSpeed() != 1.0f)
-        SetAnimSpeed(1.0f);
 }

@@ -4,7 +4,6 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/AttackRecord.h"
-#include "GameClient/GameObject/Character/AngleMath.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Table/TableRecords.h"
@@ -23,28 +22,12 @@ namespace
 {
 constexpr int32_t kChatSystemKind = 6;
 
-struct FlagLabel
-{
-    uint8_t bit;
-    const char* label;
-};
-constexpr FlagLabel kFlagLabels[] = {{0x1, "[공격실패]"}, {0x2, "[감쇄]"}, {0x4, "[치명타]"}, {0x8, "[카운터]"}};
-
 int32_t Truncate(float value)
 {
     return static_cast<int32_t>(value);
 }
 
 } // namespace
-
-// The trace line's labels of the damage flags ("[평타]" for none).
-std::string CMoverEx::DamageFlagLabels(uint8_t flags)
-{
-    std::string labels;
-    for (const FlagLabel& label : kFlagLabels)
-        if (flags & label.bit) labels += label.label;
-    return labels.empty() ? "[평타]" : labels;
-}
 
 int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8_t hitPart)
 {
@@ -79,7 +62,8 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
     if (IsTraceUser())
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         {
-            const std::string line = OS::Format("%s 공격 [%d] 데미지 받음", DamageFlagLabels(flags).c_str(), damage);
+            const std::string line =
+                OS::Format("%s 공격 [%d] 데미지 받음", CharacterHitState::DamageFlagLabels(flags).c_str(), damage);
             char16_t text[512];
             Utf8ToWide(text, line.c_str());
             chat->AddMessage(text, 0, nullptr, 1, kChatSystemKind, nullptr);
@@ -206,14 +190,4 @@ void CMoverEx::CalcHitDamage(CMoverEx& target, int32_t position, const tb_Skill&
 float CMoverEx::CalcSuperArmorDamage(const CMoverEx&, float value, const tb_Skill&, float damageRate, float scale) const
 {
     return value * damageRate * scale;
-}
-
-// Whether this character guards against the attacker: it stands in its guard (defence type 1) facing the
-// attacker.
-bool CMoverEx::IsGuardingAgainst(const CMoverEx& attacker) const
-{
-    if (GetDefenseType() != kDefenceTypeGuard) return false;
-    const hkvVec3 facing = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), GetOrientationYaw());
-    const hkvVec3 towards = attacker.GetPosition() - GetPosition();
-    return facing.x * towards.x + facing.y * towards.y > 0.0f;
 }

@@ -6,7 +6,6 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
-#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -20,7 +19,6 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisTimer.h"
-#include "Platform/Engine/hkvMat3.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
@@ -30,7 +28,6 @@
 namespace
 {
 constexpr float kShownDistanceSquared = 25000000.0f;
-constexpr float kBodyMargin = 20.0f;
 constexpr float kHitSoundInterval = 0.9f;
 constexpr uint8_t kHiddenNumbers = 0x1;
 constexpr uint8_t kHiddenWords = 0x8;
@@ -39,27 +36,6 @@ constexpr const char* kLowHitEffect = "FXs\\Common\\EF_Common_DMG_Low.vpfx";
 bool IsPartyMember(uint32_t objectId)
 {
     return CParty::GetInstance().FindPartyMember(objectId) != nullptr;
-}
-
-hkvVec3 YawDirection(float degrees)
-{
-    hkvMat3 rotation;
-    rotation.setRotationMatrixZ(degrees);
-    return rotation * hkvVec3(0.0f, -1.0f, 0.0f);
-}
-
-// The body's vertical extent in the world: the model's box over the position, else the capsule.
-void GetBodyHeightRange(const CMoverEx& mover, float& bottom, float& top)
-{
-    const VDynamicMesh* mesh = mover.GetMesh();
-    if (mesh && mesh->GetBoundingBox().isValid())
-    {
-        bottom = mover.GetPosition().z + mesh->GetBoundingBox().m_vMin.z;
-        top = mover.GetPosition().z + mesh->GetBoundingBox().m_vMax.z;
-        return;
-    }
-    bottom = mover.GetPosition().z;
-    top = mover.GetPosition().z + mover.GetHavokCapsuleHeight();
 }
 
 // The number's style by who was hit and the kind of the hit; a scattered position is kept for the word.
@@ -87,28 +63,11 @@ void ShowDamageValue(const CMoverEx& mover, int32_t amount, uint8_t hitKind, hkv
 }
 } // namespace
 
-// The point on the capsule towards the angle (degrees), its height held 20 inside the body's box.
-hkvVec3 CMoverEx::GetHitSurfacePoint(float angle, float height) const
-{
-    hkvMat3 rotation;
-    rotation.setRotationMatrixZ(angle);
-    const hkvVec3 side = rotation * hkvVec3(GetHavokCapsuleRadius(), 0.0f, 0.0f);
-    float bottom = 0.0f;
-    float top = 0.0f;
-    GetBodyHeightRange(*this, bottom, top);
-    float z = height;
-    if (z > top - kBodyMargin)
-        z = top - kBodyMargin;
-    else if (z < bottom + kBodyMargin)
-        z = bottom + kBodyMargin;
-    return hkvVec3(GetPosition().x + side.x, GetPosition().y + side.y, z);
-}
-
 bool CMoverEx::PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx* attacker, float angle, float height)
 {
     if (!m_hitState.GetHitVFXRecord(GetHitVFXID())) return false;
     const tb_HitVFX& row = *m_hitState.GetHitVFX();
-    const hkvVec3 point = GetHitSurfacePoint(angle, height);
+    const hkvVec3 point = m_hitState.GetHitSurfacePoint(*this, angle, height);
     const auto effectAt = [&](HitVFXKind kind) { CreateBuffEffectAt(row.effectIds[kind], point, angle, 0, 0); };
     const auto effectOnSelf = [&](HitVFXKind kind) { CreateBuffEffect(row.effectIds[kind], 0, 0); };
     const auto sound = [&](HitVFXKind kind) { PlayMoverSound(row.soundNames[kind]); };
@@ -175,7 +134,7 @@ void CMoverEx::PlayBattleMaterialEffect(uint8_t materialId, bool raise)
     {
         float bottom = 0.0f;
         float top = 0.0f;
-        GetBodyHeightRange(*this, bottom, top);
+        CharacterHitState::GetBodyHeightRange(*this, bottom, top);
         position.z += 0.6f * (top - bottom);
     }
     GameTableManager& tables = *GameTableManager::GetInstance();
@@ -253,10 +212,11 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
 {
     float bottom = 0.0f;
     float top = 0.0f;
-    GetBodyHeightRange(*this, bottom, top);
+    CharacterHitState::GetBodyHeightRange(*this, bottom, top);
     // The yaw points at the attacker (0 along +x): the particle sits on the struck side of the body.
-    hkvVec3 position = GetHitSurfacePoint(yaw, height);
-    position.z = std::clamp(height, bottom + kBodyMargin, std::max(bottom + kBodyMargin, top - kBodyMargin));
+    hkvVec3 position = m_hitState.GetHitSurfacePoint(*this, yaw, height);
+    const float margin = CharacterHitState::kBodyMargin;
+    position.z = std::clamp(height, bottom + margin, std::max(bottom + margin, top - margin));
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_FX_BattleMaterial_Link* link = tables.FindFXBattleMaterialLink(key);
     const tb_VFX_BattleMaterial* effects = link ? tables.FindVFXBattleMaterial(link->vfxId) : nullptr;
@@ -281,17 +241,6 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
     if (!extra) return;
     const std::string general2 = WideToStdString(effects->f2.c_str());
     keep(CreateParticleEffect(general2.c_str(), position, hkvVec3(rotationX, rotationY, 0.0f)));
-}
-
-void CMoverEx::UpdateFlyMove()
-{
-    if (!m_grab.IsAttachFree()) return;
-    if (IsMoving() && !m_stance.GetBattlePose()) m_hitState.SetHitYaw(m_turn.GetDestYaw());
-    const hkvVec3 direction = YawDirection(m_hitState.GetHitYaw());
-    bool reached = false;
-    const float step = m_hitState.TakeFlightStep(FrameClock::FrameTime() * m_fFlySpeed * GetTimeScale(), reached);
-    if (reached) m_fFlySpeed = 0.0f;
-    IncMotionDeltaUser(direction * step);
 }
 
 void CMoverEx::PlaySpawnMotion()

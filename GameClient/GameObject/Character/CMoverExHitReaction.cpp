@@ -30,8 +30,6 @@ constexpr uint16_t kTextDamageDealt = 35116;
 constexpr uint16_t kTextDamageTaken = 35117;
 constexpr uint16_t kTextKilled = 679;
 // A shield that still holds points shades the body; its parameter gives the shading.
-constexpr uint32_t kShieldShaderFlag = 4;
-constexpr int32_t kShieldShading = 3;
 
 bool IsKnockDownMotion(MotionType motion)
 {
@@ -251,7 +249,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
         m_sKnockDownPhase = knockDownImmune ? eKnockDown_Start : eKnockDown_AirHit;
         return eMotion_KnockDownStr;
     }
-    if (CheckPhaseHitMotion(grade) && IsLocalSimulation()) return m_phase.GetSpecialHitMotion();
+    if (m_phase.CheckPhaseHitMotion(*this, grade) && IsLocalSimulation()) return m_phase.GetSpecialHitMotion();
     MotionType answer = eMotion_DamageL;
     switch (type)
     {
@@ -276,49 +274,6 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
     return answer;
 }
 
-int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
-{
-    const auto motionOf = [&](const std::string& name) { return AnimKeyToMotion(GetAnimIndex(name)); };
-    const auto named = [](const std::string& name) { return !name.empty() && name != "0"; };
-    const auto changePhase = [&]
-    {
-        m_phase.SetSpecialHitMotion(motionOf(m_phase.GetChangeAnimation()));
-        ChangePhase(m_phase.GetPendingPhase());
-        return 1;
-    };
-    if (m_phase.IsShieldMode())
-    {
-        if (m_hitState.GetShieldHP() <= 0)
-        {
-            ClearShaderFlag(kShieldShaderFlag);
-            SetShaderFlagValue(kShieldShaderFlag, 0);
-            return changePhase();
-        }
-        SetShaderFlag(kShieldShaderFlag);
-        SetShaderFlagValue(kShieldShaderFlag, kShieldShading);
-        if (GetAnimIndex(m_phase.GetHitAnimation()) < 0) return m_sMotion == m_phase.GetSpecialHitMotion() ? 1 : 0;
-        m_phase.SetSpecialHitMotion(motionOf(m_phase.GetHitAnimation()));
-        return 1;
-    }
-    if (m_phase.IsHPRatioMode())
-    {
-        if (m_stats.GetMaxHP() > 0.0f && static_cast<float>(m_stats.GetHPValue()) * 10000.0f / m_stats.GetMaxHP() <=
-                                             static_cast<float>(m_phase.GetHitThreshold()))
-            return changePhase();
-    }
-    else if (m_phase.CountsHits())
-    {
-        if (m_phase.GetHitThreshold() == 0) return changePhase();
-    }
-    else if (!IsDamageMotionDisplay(grade))
-        return m_sMotion == m_phase.GetSpecialHitMotion() ? 1 : 0;
-    if (named(m_phase.GetHitAnimation()))
-    {
-        m_phase.SetSpecialHitMotion(motionOf(m_phase.GetHitAnimation()));
-        return 1;
-    }
-    return m_sMotion == m_phase.GetSpecialHitMotion() ? 1 : 0;
-}
 
 void CMoverEx::DamageReaction(HitResult& hit)
 {
@@ -413,7 +368,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     {
         if (hit.byDamageFlag & HitResult::kFlagCounter)
         {
-            PlayCounterAttack();
+            m_counterStance.PlayCounterAttack(*this);
             return;
         }
         if (GetDefenseType() == 3) return;
@@ -464,4 +419,3 @@ void CMoverEx::DamageReaction(HitResult& hit)
         SetBaseBoneMove(kBoneShakeTime, kBoneShakeCount, kBoneShakeSize, hit.fHitYaw, 1);
     CancelInteraction();
 }
-

@@ -1,11 +1,9 @@
 // What a character does around being hit and around an interrupted action: the reception of one hit record
-// (the word shown with the number, the reaction, the status particles of the attacker), the counter stance,
-// the cancel of the queued actions of an interrupted action, a monster's breakable parts and the timed
-// invincibility a server message starts.
+// (the word shown with the number, the reaction, the status particles of the attacker), the cancel of the queued
+// actions of an interrupted action and a monster's breakable parts.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
-#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -16,7 +14,6 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
-#include "Platform/OS/Random.h"
 
 #include <cmath>
 #include <numbers>
@@ -34,9 +31,7 @@ constexpr uint8_t kKindSummonMonster = 26;
 constexpr uint8_t kKindMeshAttachment = 29;
 constexpr uint8_t kKindCameraFov = 45;
 constexpr uint8_t kLastKind = 51;
-constexpr float kCounterReach = 200.0f;
 constexpr int32_t kCancelFadeKind = 6;
-constexpr float kDefaultInvincibleTime = 5.0f;
 
 // The trigger of the oldest queued entry of the kind; null without one.
 template <class Trigger> const Trigger* FirstTriggerOf(ActionBufferQueue& queue, uint8_t kind)
@@ -99,35 +94,12 @@ void FlushAttackAnimationEvents(CMoverEx& mover, int32_t triggerKind, uint8_t qu
 }
 } // namespace
 
-// The word of a hit (the damage display's hit kind) by the damage flags and the defence state.
-uint8_t CMoverEx::ChooseHitWord(const HitResult& hit) const
-{
-    uint8_t word = 0;
-    if (hit.byDamageFlag & HitResult::kFlagFailed)
-        word = 4;
-    else if (hit.byDamageFlag & HitResult::kFlagCritical)
-        word = 1;
-    const uint8_t defence = GetDefenseType();
-    if (defence == 3) return 11;
-    if (word != 0) return word;
-    switch (defence)
-    {
-    case 2:
-        return (hit.byHitGrade == 3 || hit.byHitGrade == 4 || (GetCurSuperArmorGage() > 0.0f && hit.fCurSuperArmorGage <= 0.0f))
-                   ? 7
-                   : 9;
-    case 1: return (hit.byHitGrade == 2 || hit.byHitGrade == 4) ? 6 : 8;
-    case 5: return 10;
-    default: return IsFlying() ? 12 : 0;
-    }
-}
-
 void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
 {
     CMoverEx* attacker = CObjectMng::FindMover(hit.dwAttackerID);
     if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_fade.GetInvisibleFlags() & kInvisibleHitShown))
     {
-        const uint8_t word = ChooseHitWord(hit);
+        const uint8_t word = m_hitState.ChooseHitWord(*this, hit);
         if (IsDamageShownFor(hit.dwAttackerID) && hit.fShownDamage > 0.0f)
         {
             if (ShowsDamageFlash(*this, hit)) SetDamageEffect(attacker ? attacker->GetType() : TYPE_OBJ_NONE);
@@ -157,8 +129,8 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
         }
         if (react && attacker)
         {
-            if (HasBuffEffectType(12)) KeepStatusParticle(*attacker);
-            if (attacker->HasBuffEffectType(9)) KeepStatusParticle(*attacker);
+            if (m_buffs.HasBuffEffectType(*this, 12)) KeepStatusParticle(*attacker);
+            if (attacker->Buffs().HasBuffEffectType(*attacker, 9)) KeepStatusParticle(*attacker);
         }
     }
     if (react && IsStatus(OBJ_STATUS_DIE) && !m_death.ReactsWhileDying())
@@ -168,27 +140,6 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
     }
     if (!m_stance.GetBattlePose()) ChangeBattlePose(1);
     SetHitID(hit.dwAttackerID);
-}
-
-bool CMoverEx::TryCounterAttack()
-{
-    if (!m_counterStance.IsOpen()) return false;
-    if (!m_counterStance.Admits(OS::Rand() % CharacterCounterStance::kChanceScale)) return false;
-    const CMoverEx* attacker = CObjectMng::FindMover(GetHitID());
-    if (!attacker) return false;
-    // The counter reaches an attacker within 200 units around the character, 200 high.
-    const std::array<int32_t, 6> area{0, 0, static_cast<int32_t>(kCounterReach), static_cast<int32_t>(kCounterReach),
-                                      static_cast<int32_t>(m_counterStance.GetAreaHeight()),
-                                      static_cast<int32_t>(m_counterStance.GetValue3())};
-    return attacker->IsAttackDecision(CMySkillList::CalcAttackOffset(*this, GetPosition(), GetYaw(), 0, area)) == 0;
-}
-
-void CMoverEx::PlayCounterAttack()
-{
-    m_counterStance.Close();
-    if (m_counterStance.GetAnimation().empty()) return;
-    ChangeMotion(AnimKeyToMotion(GetAnimIndex(m_counterStance.GetAnimation())), 1, 1);
-    m_extraInput.Cancel();
 }
 
 void CMoverEx::CancelPendingActions()
@@ -225,7 +176,8 @@ void CMoverEx::CancelPendingActions()
             default: queue.RemoveKind(kind); break;
             }
     // A body an action faded out comes back once, when no action runs any more.
-    if (!m_action.GetCurAction() && m_fade.TakeCancelFadeBack()) SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
+    if (!m_action.GetCurAction() && m_fade.TakeCancelFadeBack())
+        m_fade.SetAlphaFade(*this, GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
 }
 
 void CMoverEx::FlushActionKind(uint8_t kind)
@@ -279,11 +231,4 @@ bool CMoverEx::CheckPartBreak()
     m_breakableParts.StartBreakMotion();
     SetInvincibleActor(1);
     return true;
-}
-
-void CMoverEx::StartTimedInvincibility()
-{
-    m_invincibility.Start(kDefaultInvincibleTime);
-    SetInvincibleActor(1);
-    m_superArmorBreak.Clear();
 }

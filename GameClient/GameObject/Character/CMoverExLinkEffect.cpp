@@ -1,10 +1,8 @@
 // Effects that follow a character: link effects registered with its particle component, the visual effects of
-// tb_ResVFX rows (particles, or small models through the mesh attachment manager), the three persistent effects
-// of each buff slot, and the character's aura.
+// tb_ResVFX rows (particles, or small models through the mesh attachment manager) and the three persistent effects
+// of each buff slot.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
-#include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/System/GameSoundSystem.h"
@@ -213,28 +211,4 @@ void CMoverEx::ReattachBuffEffects()
 void CMoverEx::ClearAllParticles()
 {
     if (auto* component = GetComponentOfType<VCharacterParticleComponent>()) component->ClearAllParticles();
-}
-
-bool CMoverEx::SetAura(uint16_t auraId)
-{
-    const tb_Aura* row = GameTableManager::GetInstance()->FindAura(auraId);
-    if (!row)
-    {
-        EndStateEffect();
-        return false;
-    }
-    CMySkillList::ApplyAuraBuffs(*this, *row);
-    EndStateEffect();
-    m_aura.Start(*row, row->startEffect != 0 ? CreateBuffEffect(row->startEffect, 0, 0) : kNoEffect,
-                 FrameClock::GameTime());
-    return true;
-}
-
-void CMoverEx::EndStateEffect()
-{
-    const tb_Aura* row = m_aura.GetRow();
-    if (!row) return;
-    if (m_aura.GetEffectHandle() != kNoEffect) RemoveLinkEffect(m_aura.GetEffectHandle());
-    m_aura.Clear();
-    if (row->endEffect != 0) CreateBuffEffect(row->endEffect, 0, 0);
 }

@@ -89,7 +89,8 @@ void PrepareSummon(CMoverEx& owner, CMoverEx& summon, const SummonMonsterTrigger
         summon.StartSkillAction(fields.SkillId(), 0);
     }
     if (auto* monster = dynamic_cast<CMonster*>(&summon)) monster->RemoveTargetPlate();
-    if (ownerVisible) summon.SetAlphaFade(summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(), kSummonFadeKind);
+    if (ownerVisible)
+        summon.Fade().SetAlphaFade(summon, summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(), kSummonFadeKind);
     if (g_Process.IsCutScenePlaying()) summon.SetVisiblePlayer(0);
 }
 } // namespace
@@ -142,7 +143,7 @@ void CMoverEx::FadeOutSummons(bool all)
             summon->Summons().SetOwnerID(kNoObjectID);
             if (!summon->IsFadeWithOwner() && !all) continue;
             summon->m_summon.fadeAway = 1;
-            summon->SetAlphaFade(kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
+            summon->Fade().SetAlphaFade(*summon, kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
         }
     GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
 }
@@ -180,7 +181,7 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
     card->SetYaw(yaw);
     card->StartSkillAction(static_cast<int32_t>(m_summons.GetRecordCard()->skillId), 0);
     card->Summons().SetRecordCardHolderID(GetID());
-    card->SetAlphaFade(0.0f, alpha, fadeTime, 1);
+    card->Fade().SetAlphaFade(*card, 0.0f, alpha, fadeTime, 1);
     m_summons.SetRecordCardObjectID(card->GetID());
     card->SendMoverMessage(1, 0.0f);
     if (g_Process.IsCutScenePlaying()) card->SetVisiblePlayer(0);

@@ -1,6 +1,11 @@
 // The aura's times follow its row: the period and the duration are in milliseconds.
 #include "GameClient/GameObject/Character/CharacterAura.h"
 
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 
 namespace
@@ -34,4 +39,41 @@ bool CharacterAura::RunPeriod(float dt)
     if (m_periodTime > 0.0f) return false;
     m_periodTime = AuraSeconds(m_row->timeMs);
     return true;
+}
+
+bool CharacterAura::SetAura(CMoverEx& mover, uint16_t auraId)
+{
+    const tb_Aura* row = GameTableManager::GetInstance()->FindAura(auraId);
+    if (!row)
+    {
+        EndStateEffect(mover);
+        return false;
+    }
+    CMySkillList::ApplyAuraBuffs(mover, *row);
+    EndStateEffect(mover);
+    Start(*row, row->startEffect != 0 ? mover.CreateBuffEffect(row->startEffect, 0, 0) : kNoEffect,
+          FrameClock::GameTime());
+    return true;
+}
+
+void CharacterAura::EndStateEffect(CMoverEx& mover)
+{
+    const tb_Aura* row = m_row;
+    if (!row) return;
+    if (m_effectHandle != kNoEffect) mover.RemoveLinkEffect(m_effectHandle);
+    Clear();
+    if (row->endEffect != 0) mover.CreateBuffEffect(row->endEffect, 0, 0);
+}
+
+// The aura of the local simulation: it ends once the engine's time has passed its end time, else it applies its
+// buff once each period.
+void CharacterAura::UpdateStateEffect(CMoverEx& mover, float dt)
+{
+    if (!IsActive() || !IsLocalSimulation()) return;
+    if (HasRunOut(FrameClock::GameTime()))
+    {
+        EndStateEffect(mover);
+        return;
+    }
+    if (RunPeriod(dt)) CMySkillList::ApplyAuraBuffs(mover, *m_row);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The aura a character carries: its table row, the handle of the start effect that shows it, the period after
 // which it applies its buff again and the engine time it ends at (0: it lasts until replaced). The character owns
-// one, plays the effects and applies the buffs.
+// one; the operations that take the character play the effects and apply the buffs.
 #include <cstdint>
 
+class CMoverEx;
 struct tb_Aura;
 
 class CharacterAura
@@ -26,6 +27,13 @@ public:
     bool HasRunOut(float now) const { return m_endTime > 0.0f && now > m_endTime; }
     // Counts the period down by dt; true when it has run out, and the next period then starts at the row's time.
     bool RunPeriod(float dt);
+
+    // ---- on the character ----
+    // The aura of the row takes the place of the one carried, its buffs applied at once; false, the old aura ended,
+    // when the row is missing.
+    bool SetAura(CMoverEx& mover, uint16_t auraId);
+    void EndStateEffect(CMoverEx& mover);
+    void UpdateStateEffect(CMoverEx& mover, float dt);
 
 private:
     const tb_Aura* m_row = nullptr;

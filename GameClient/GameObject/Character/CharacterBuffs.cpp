@@ -1,5 +1,10 @@
-// The pop-ups are spaced so that a character that takes several buffs at once shows each name readably.
+// The pop-ups are spaced so that a character that takes several buffs at once shows each name readably; the
+// queries about the plug-in's slots read the slots the character holds.
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
+
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
 
 #include <algorithm>
 
@@ -7,6 +12,7 @@ namespace
 {
 constexpr float kFirstPopupDelay = 0.1f;
 constexpr float kBuffPopupInterval = 0.5f;
+constexpr uint8_t kMaxStackCap = 10;
 } // namespace
 
 void CharacterBuffs::EndBuffMotion(MotionType motion)
@@ -35,4 +41,33 @@ bool CharacterBuffs::IsSkillGranted(uint32_t skillId) const
 {
     return std::any_of(m_grantedSkills.begin(), m_grantedSkills.end(),
                        [skillId](const auto& granted) { return static_cast<uint32_t>(granted.second) == skillId; });
+}
+
+uint8_t CharacterBuffs::MaxStack(const tb_Buff& row)
+{
+    return std::min(row.maxStack, kMaxStackCap);
+}
+
+bool CharacterBuffs::IsBuffIconShown(const CMoverEx& mover, uint16_t buffId) const
+{
+    const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
+    return row && (mover.IsMyPlayer() || row->iconShown == 1);
+}
+
+bool CharacterBuffs::HasBuffEffectType(const CMoverEx& mover, uint8_t effectType) const
+{
+    return mover.FindBuffByEffectType(effectType) != -1;
+}
+
+bool CharacterBuffs::CanReplaceBuff(const CMoverEx& mover, int32_t index, const tb_Buff& row) const
+{
+    const tagBUFF_STATE* slot = mover.GetBuffSlot(index);
+    return slot && row.level >= slot->level;
+}
+
+bool CharacterBuffs::CanStackBuff(const CMoverEx& mover, int32_t index, const tb_Buff& row) const
+{
+    const tagBUFF_STATE* slot = mover.GetBuffSlot(index);
+    const uint8_t maxStack = MaxStack(row);
+    return CanReplaceBuff(mover, index, row) && maxStack != 0 && (maxStack > slot->stackCount || maxStack == 1);
 }

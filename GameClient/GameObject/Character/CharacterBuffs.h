@@ -1,12 +1,16 @@
 #pragma once
 // What a character keeps of its buffs beside the plug-in's 30 slots: the motion a buff started, the queue of buff
 // names that pop up over the character one after another, and the skills that buffs of the skill-grant type give,
-// by slot. The character owns one; the slots themselves and their effects stay the plug-in's.
+// by slot. The character owns one; the slots themselves and their effects stay the plug-in's, and the queries that
+// take the character read them.
 #include "GameClient/GameObject/Character/MotionType.h"
 
 #include <cstdint>
 #include <list>
 #include <map>
+
+class CMoverEx;
+struct tb_Buff;
 
 class CharacterBuffs
 {
@@ -31,6 +35,14 @@ public:
     void RevokeSkill(int32_t slot) { m_grantedSkills.erase(slot); }
     void RevokeAllSkills() { m_grantedSkills.clear(); }
     bool IsSkillGranted(uint32_t skillId) const;
+
+    // ---- the slots of the character ----
+    // The most a buff stacks: its row's maximum, at most 10.
+    static uint8_t MaxStack(const tb_Buff& row);
+    bool IsBuffIconShown(const CMoverEx& mover, uint16_t buffId) const;
+    bool HasBuffEffectType(const CMoverEx& mover, uint8_t effectType) const;
+    bool CanReplaceBuff(const CMoverEx& mover, int32_t slot, const tb_Buff& row) const;
+    bool CanStackBuff(const CMoverEx& mover, int32_t slot, const tb_Buff& row) const;
 
 private:
     MotionType m_buffMotion = eMotion_None;

@@ -1,6 +1,19 @@
 // The counter stance opens with an action's values and closes by time, by the counter or by another motion.
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
 
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "Platform/GamePlugin/tagATTACK_AREA.h"
+#include "Platform/OS/Random.h"
+
+#include <array>
+
+namespace
+{
+constexpr float kCounterReach = 200.0f;
+} // namespace
+
 void CharacterCounterStance::SetCounterStance(float value1, float value2, float value3, const char* animation,
                                               int32_t chance, float time)
 {
@@ -31,4 +44,25 @@ void CharacterCounterStance::RunDown(float dt)
     m_time -= dt;
     if (m_time > 0.0f) return;
     Close();
+}
+
+bool CharacterCounterStance::TryCounterAttack(const CMoverEx& mover) const
+{
+    if (!IsOpen()) return false;
+    if (!Admits(OS::Rand() % kChanceScale)) return false;
+    const CMoverEx* attacker = CObjectMng::FindMover(mover.GetHitID());
+    if (!attacker) return false;
+    // The counter reaches an attacker within 200 units around the character, 200 high.
+    const std::array<int32_t, 6> area{0, 0, static_cast<int32_t>(kCounterReach), static_cast<int32_t>(kCounterReach),
+                                      static_cast<int32_t>(GetAreaHeight()), static_cast<int32_t>(GetValue3())};
+    return attacker->IsAttackDecision(
+               CMySkillList::CalcAttackOffset(mover, mover.GetPosition(), mover.GetYaw(), 0, area)) == 0;
+}
+
+void CharacterCounterStance::PlayCounterAttack(CMoverEx& mover)
+{
+    Close();
+    if (GetAnimation().empty()) return;
+    mover.ChangeMotion(mover.AnimKeyToMotion(mover.GetAnimIndex(GetAnimation())), 1, 1);
+    mover.ExtraInput().Cancel();
 }

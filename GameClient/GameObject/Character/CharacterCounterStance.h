@@ -1,10 +1,13 @@
 #pragma once
 // The counter stance an action can open: while it is open, a hit the stance's chance admits is answered with the
 // stance's counter animation when the attacker stands inside the stance's area. It closes when its time runs out,
-// when the counter plays, or when another motion begins. The character owns one and plays the counter.
+// when the counter plays, or when another motion begins. The character owns one; the operations that take the
+// character try and play the counter.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+class CMoverEx;
 
 class CharacterCounterStance
 {
@@ -40,6 +43,12 @@ public:
 
     // The animation the counter plays; empty for none.
     const std::string& GetAnimation() const { return m_animation; }
+
+    // ---- on the character ----
+    // Whether the open stance admits a counter on the last attacker: the chance rolled, the attacker in the area.
+    bool TryCounterAttack(const CMoverEx& mover) const;
+    // The stance closes and the counter's animation plays.
+    void PlayCounterAttack(CMoverEx& mover);
 
 private:
     uint8_t m_open = 0;

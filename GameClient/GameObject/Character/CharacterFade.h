@@ -4,7 +4,10 @@
 // in after a cancel. The character owns one and applies the alpha it gives to its mesh, its shadows and its items.
 #include <cstdint>
 
+class CItem;
 class CMover;
+class CMoverEx;
+class VDynamicMesh;
 
 class CharacterFade
 {
@@ -76,6 +79,19 @@ public:
     // time only.
     bool TakeCancelFadeBack();
     bool HasFadedBackAfterCancel() const { return m_cancelFadeBack; }
+
+    // ---- on the character ----
+    // A fade of the body or of the weapon (by the weapon's kinds), and its frame; the alpha applied at once.
+    void SetAlphaFade(CMoverEx& mover, float from, float to, float duration, int32_t kind);
+    void UpdateAlphaFade(CMoverEx& mover, float dt);
+    int32_t GetBodyFadeKind(const CMoverEx& mover) const;
+    void ResetAlphaFade(CMoverEx& mover);
+    void RestoreVisibility(CMoverEx& mover);
+    void ApplyAlpha(CMoverEx& mover, float alpha);
+    void ApplyItemAlpha(CMoverEx& mover, CItem* item, float alpha, int32_t castShadows, int32_t part);
+    static void ApplyMeshTransparency(VDynamicMesh* mesh, float alpha);
+    void SetInvisible(CMoverEx& mover, int32_t on, int32_t flags, int32_t endMode, int32_t param);
+    void UpdateInvisibility(CMoverEx& mover, float dt);
 
 private:
     Run m_body;

@@ -2,9 +2,31 @@
 // escape flash is shown until it is taken. Whether a character is in a hit state reads its motion and flight.
 #include "GameClient/GameObject/Character/CharacterHitState.h"
 
+#include "GameClient/GameObject/Character/AngleMath.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/HitResult.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/hkvMat3.h"
+
+namespace
+{
+struct FlagLabel
+{
+    uint8_t bit;
+    const char* label;
+};
+constexpr FlagLabel kFlagLabels[] = {{0x1, "[공격실패]"}, {0x2, "[감쇄]"}, {0x4, "[치명타]"}, {0x8, "[카운터]"}};
+
+hkvVec3 YawDirection(float degrees)
+{
+    hkvMat3 rotation;
+    rotation.setRotationMatrixZ(degrees);
+    return rotation * hkvVec3(0.0f, -1.0f, 0.0f);
+}
+} // namespace
 
 CharacterHitState::ShieldHit CharacterHitState::AbsorbDamage(int32_t damage)
 {
@@ -42,6 +64,85 @@ float CharacterHitState::TakeFlightStep(float step, bool& reached)
     }
     m_flightDistanceDone += step;
     return step;
+}
+
+std::string CharacterHitState::DamageFlagLabels(uint8_t flags)
+{
+    std::string labels;
+    for (const FlagLabel& label : kFlagLabels)
+        if (flags & label.bit) labels += label.label;
+    return labels.empty() ? "[평타]" : labels;
+}
+
+uint8_t CharacterHitState::ChooseHitWord(const CMoverEx& mover, const HitResult& hit) const
+{
+    uint8_t word = 0;
+    if (hit.byDamageFlag & HitResult::kFlagFailed)
+        word = 4;
+    else if (hit.byDamageFlag & HitResult::kFlagCritical)
+        word = 1;
+    const uint8_t defence = mover.GetDefenseType();
+    if (defence == 3) return 11;
+    if (word != 0) return word;
+    switch (defence)
+    {
+    case 2:
+        return (hit.byHitGrade == 3 || hit.byHitGrade == 4 ||
+                (mover.GetCurSuperArmorGage() > 0.0f && hit.fCurSuperArmorGage <= 0.0f))
+                   ? 7
+                   : 9;
+    case 1: return (hit.byHitGrade == 2 || hit.byHitGrade == 4) ? 6 : 8;
+    case 5: return 10;
+    default: return mover.IsFlying() ? 12 : 0;
+    }
+}
+
+bool CharacterHitState::IsGuardingAgainst(const CMoverEx& mover, const CMoverEx& attacker) const
+{
+    if (mover.GetDefenseType() != CMoverEx::kDefenceTypeGuard) return false;
+    const hkvVec3 facing = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetOrientationYaw());
+    const hkvVec3 towards = attacker.GetPosition() - mover.GetPosition();
+    return facing.x * towards.x + facing.y * towards.y > 0.0f;
+}
+
+void CharacterHitState::UpdateFlyMove(CMoverEx& mover)
+{
+    if (!mover.Grab().IsAttachFree()) return;
+    if (mover.IsMoving() && !mover.Stance().GetBattlePose()) SetHitYaw(mover.Turn().GetDestYaw());
+    const hkvVec3 direction = YawDirection(GetHitYaw());
+    bool reached = false;
+    const float step = TakeFlightStep(FrameClock::FrameTime() * mover.m_fFlySpeed * mover.GetTimeScale(), reached);
+    if (reached) mover.m_fFlySpeed = 0.0f;
+    mover.IncMotionDeltaUser(direction * step);
+}
+
+void CharacterHitState::GetBodyHeightRange(const CMoverEx& mover, float& bottom, float& top)
+{
+    const VDynamicMesh* mesh = mover.GetMesh();
+    if (mesh && mesh->GetBoundingBox().isValid())
+    {
+        bottom = mover.GetPosition().z + mesh->GetBoundingBox().m_vMin.z;
+        top = mover.GetPosition().z + mesh->GetBoundingBox().m_vMax.z;
+        return;
+    }
+    bottom = mover.GetPosition().z;
+    top = mover.GetPosition().z + mover.GetHavokCapsuleHeight();
+}
+
+hkvVec3 CharacterHitState::GetHitSurfacePoint(const CMoverEx& mover, float angle, float height) const
+{
+    hkvMat3 rotation;
+    rotation.setRotationMatrixZ(angle);
+    const hkvVec3 side = rotation * hkvVec3(mover.GetHavokCapsuleRadius(), 0.0f, 0.0f);
+    float bottom = 0.0f;
+    float top = 0.0f;
+    GetBodyHeightRange(mover, bottom, top);
+    float z = height;
+    if (z > top - kBodyMargin)
+        z = top - kBodyMargin;
+    else if (z < bottom + kBodyMargin)
+        z = bottom + kBodyMargin;
+    return hkvVec3(mover.GetPosition().x + side.x, mover.GetPosition().y + side.y, z);
 }
 
 int32_t CharacterHitState::TakeEscapeFlash()

@@ -7,8 +7,10 @@
 #include "Platform/Engine/hkvVec3.h"
 
 #include <cstdint>
+#include <string>
 
 class CMoverEx;
+struct HitResult;
 struct tb_HitVFX;
 
 class CharacterHitState
@@ -52,6 +54,23 @@ public:
     // Set by a hammer hit while the body is down or flying; the next motion change handles it and clears it.
     bool IsAirHitPending() const { return m_airHitPending != 0; }
     void SetAirHitPending(bool pending) { m_airHitPending = pending ? 1 : 0; }
+
+    // ---- the hit on the character ----
+    // The trace line's labels of the damage flags ("[평타]" for none).
+    static std::string DamageFlagLabels(uint8_t flags);
+    // The word of a hit (the damage display's hit kind) by the damage flags and the defence state.
+    uint8_t ChooseHitWord(const CMoverEx& mover, const HitResult& hit) const;
+    // Whether the character guards against the attacker: it stands in its guard (defence type 1) facing the
+    // attacker.
+    bool IsGuardingAgainst(const CMoverEx& mover, const CMoverEx& attacker) const;
+    // The frame's step of the flight along the flight yaw.
+    void UpdateFlyMove(CMoverEx& mover);
+    // How far inside the body's vertical extent a struck point is held.
+    static constexpr float kBodyMargin = 20.0f;
+    // The body's vertical extent in the world: the model's box over the position, else the capsule.
+    static void GetBodyHeightRange(const CMoverEx& mover, float& bottom, float& top);
+    // The point on the capsule towards the angle (degrees), its height held 20 inside the body's box.
+    hkvVec3 GetHitSurfacePoint(const CMoverEx& mover, float angle, float height) const;
 
     // ---- the hit effects ----
     // The character's hit-effect row, looked up on first use and kept; null until then.

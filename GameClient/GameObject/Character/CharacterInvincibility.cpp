@@ -1,6 +1,13 @@
 // The timed invincibility starts for its time and ends when the time has run out.
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+namespace
+{
+constexpr float kDefaultInvincibleTime = 5.0f;
+} // namespace
+
 void CharacterInvincibility::Start(float time)
 {
     m_on = 1;
@@ -15,4 +22,11 @@ bool CharacterInvincibility::RunDown(float dt)
     m_time = 0.0f;
     m_on = 0;
     return true;
+}
+
+void CharacterInvincibility::StartTimedInvincibility(CMoverEx& mover)
+{
+    Start(kDefaultInvincibleTime);
+    mover.SetInvincibleActor(1);
+    mover.SuperArmorBreak().Clear();
 }

@@ -3,6 +3,8 @@
 // keeps the plug-in character's invincibility in step with it.
 #include <cstdint>
 
+class CMoverEx;
+
 class CharacterInvincibility
 {
 public:
@@ -13,6 +15,10 @@ public:
 
     bool IsOn() const { return m_on != 0; }
     float GetTime() const { return m_time; }
+
+    // ---- on the character ----
+    // On for five seconds, with the plug-in character's invincibility, and any super-armour break ends.
+    void StartTimedInvincibility(CMoverEx& mover);
 
 private:
     uint8_t m_on = 0;

@@ -1,6 +1,9 @@
 // The phase's values, its transition out, the hit count of a phase change and the delay of a delayed one.
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include <string>
 #include <utility>
 
 namespace
@@ -10,6 +13,9 @@ constexpr uint8_t kTimedRestartingTransition = 5;
 constexpr uint8_t kRestartingTransition = 6;
 constexpr uint8_t kRestartingPhase = 2;
 constexpr float kTransitionValuesPerSecond = 1000.0f;
+// The shader flag of a shielded phase and its shading.
+constexpr uint32_t kShieldShaderFlag = 4;
+constexpr int32_t kShieldShading = 3;
 } // namespace
 
 void CharacterPhase::SetLooks(uint8_t phaseA, std::string name, uint8_t stanceLetter)
@@ -64,4 +70,50 @@ bool CharacterPhase::RunChangeDelay(float dt)
     if (m_changeDelay > 0.0f) return false;
     m_changeDelay = 0.0f;
     return true;
+}
+
+int32_t CharacterPhase::CheckPhaseHitMotion(CMoverEx& mover, uint8_t grade)
+{
+    const auto motionOf = [&](const std::string& name) { return mover.AnimKeyToMotion(mover.GetAnimIndex(name)); };
+    const auto named = [](const std::string& name) { return !name.empty() && name != "0"; };
+    const auto changePhase = [&]
+    {
+        SetSpecialHitMotion(motionOf(GetChangeAnimation()));
+        mover.ChangePhase(GetPendingPhase());
+        return 1;
+    };
+    if (IsShieldMode())
+    {
+        if (mover.HitState().GetShieldHP() <= 0)
+        {
+            mover.ClearShaderFlag(kShieldShaderFlag);
+            mover.SetShaderFlagValue(kShieldShaderFlag, 0);
+            return changePhase();
+        }
+        mover.SetShaderFlag(kShieldShaderFlag);
+        mover.SetShaderFlagValue(kShieldShaderFlag, kShieldShading);
+        if (mover.GetAnimIndex(GetHitAnimation()) < 0) return mover.m_sMotion == GetSpecialHitMotion() ? 1 : 0;
+        SetSpecialHitMotion(motionOf(GetHitAnimation()));
+        return 1;
+    }
+    if (IsHPRatioMode())
+    {
+        const CharacterStats& stats = mover.Stats();
+        if (stats.GetMaxHP() > 0.0f &&
+            static_cast<float>(stats.GetHPValue()) * 10000.0f / stats.GetMaxHP() <=
+                static_cast<float>(GetHitThreshold()))
+            return changePhase();
+    }
+    else if (CountsHits())
+    {
+        if (GetHitThreshold() == 0) return changePhase();
+    }
+    else if (!mover.IsDamageMotionDisplay(grade))
+        return mover.m_sMotion == GetSpecialHitMotion() ? 1 : 0;
+    if (named(GetHitAnimation()))
+    {
+        SetSpecialHitMotion(motionOf(GetHitAnimation()));
+        return 1;
+    }
+    return mover.m_sMotion == GetSpecialHitMotion() ? 1 : 0;
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+class CMoverEx;
+
 class CharacterPhase
 {
 public:
@@ -64,6 +66,11 @@ public:
     // The motion the phase change of a hit chose; -1 for none.
     int16_t GetSpecialHitMotion() const { return m_specialHitMotion; }
     void SetSpecialHitMotion(int16_t motion) { m_specialHitMotion = motion; }
+
+    // ---- on the character ----
+    // 1 when a hit plays the phase's own hit motion (or that motion plays already), else 0; a hit that ends the
+    // shield or reaches the threshold changes the phase.
+    int32_t CheckPhaseHitMotion(CMoverEx& mover, uint8_t grade);
 
 private:
     uint8_t m_phase = 0;

@@ -1,11 +1,18 @@
 // A run of hit slow-downs is refused for five seconds once it reaches five, so that a flurry of hits cannot hold
-// a character slowed without end.
+// a character slowed without end. The attacker's freeze, the hit slow-down and the slow-motion window all slow the
+// character's own clock through the plug-in's slow time; the world runs on.
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
+
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "Platform/Engine/VisTimer.h"
 
 #include <array>
 
 namespace
 {
+// The attacker's freeze rate.
+constexpr float kAttackerSlowRate = 0.005f;
 // Hit slow-down factors by slow type; only the first row (defence type 0) is ever read, indexed by the slow
 // type alone, so the types past 4 reach into the rows that follow.
 constexpr std::array<float, 15> kSlowFactors = {0.1f,  1.0f, 1.0f,  1.0f,  1.0f, 0.35f, 0.5f, 1.25f,
@@ -29,7 +36,7 @@ bool CharacterSlowTime::RunFreeze(float dt)
     return m_freezeTime <= 0.0f;
 }
 
-CharacterSlowTime::HitSlowStart CharacterSlowTime::AddHitSlow(float rate, float time, float delay)
+CharacterSlowTime::HitSlowStart CharacterSlowTime::AccumulateHitSlow(float rate, float time, float delay)
 {
     if (time == 0.0f || m_hitSlowBlockTime > 0.0f) return HitSlowStart::Refused;
     if (++m_hitSlowCount >= kHitSlowRunLength) m_hitSlowBlockTime = kHitSlowBlockSeconds;
@@ -62,7 +69,7 @@ CharacterSlowTime::HitSlowStep CharacterSlowTime::StepHitSlow(float dt)
     return HitSlowStep::Ends;
 }
 
-void CharacterSlowTime::ResetHitSlow()
+void CharacterSlowTime::ClearHitSlow()
 {
     m_hitSlowCount = 0;
     m_hitSlowTime = 0.0f;
@@ -94,7 +101,7 @@ void CharacterSlowTime::FinishSlowMotionCharge()
     if (m_slowMotionTime > 0.0f) m_slowMotionBonus = m_slowMotionMaxBonus * (m_slowMotionCharge / m_slowMotionTime);
 }
 
-void CharacterSlowTime::ResetSlowMotion()
+void CharacterSlowTime::ClearSlowMotion()
 {
     m_slowMotionTime = 0.0f;
     m_slowMotionCharge = 0.0f;
@@ -107,4 +114,90 @@ void CharacterSlowTime::StepSlowMotion(float dt)
     if (m_slowMotionElapsed < m_slowMotionTime) return;
     FinishSlowMotionCharge();
     m_slowMotionTime = 0.0f;
+}
+
+// The attacker's freeze: a time above 0 slows it almost to a stop; 0 or less ends the freeze.
+void CharacterSlowTime::SetSlowTime(CMoverEx& mover, float time)
+{
+    SetFreezeTime(time);
+    if (time > 0.0f)
+        mover.SetSlowTime(time, kAttackerSlowRate);
+    else
+        mover.SetSlowTime(0.0f, mover.GetAnimSpeed());
+}
+
+// One hit slow-down of the target; ignored for a time of 0 and while refused after a run of five.
+void CharacterSlowTime::AddHitSlow(CMoverEx& mover, float rate, float time, float delay)
+{
+    switch (AccumulateHitSlow(rate, time, delay))
+    {
+    case HitSlowStart::Refused:
+        return;
+    case HitSlowStart::Delayed:
+        mover.SetReactionRate(1.0f);
+        return;
+    case HitSlowStart::Now:
+        mover.SetSlowTime(GetHitSlowTime(), rate);
+        mover.SetReactionRate(rate);
+        return;
+    }
+}
+
+void CharacterSlowTime::UpdateHitSlow(CMoverEx& mover, float dt)
+{
+    switch (StepHitSlow(dt))
+    {
+    case HitSlowStep::None:
+        return;
+    case HitSlowStep::Begins:
+        mover.SetSlowTime(GetHitSlowTime(), GetHitSlowRate());
+        mover.SetReactionRate(GetHitSlowRate());
+        return;
+    case HitSlowStep::Ends:
+        mover.SetReactionRate(1.0f);
+        return;
+    }
+}
+
+void CharacterSlowTime::ResetHitSlow(CMoverEx& mover)
+{
+    mover.SetSlowTime(0.0f, mover.GetAnimSpeed());
+    ClearHitSlow();
+    mover.SetReactionRate(1.0f);
+}
+
+// The window's rest runs at its rate, and the current action ends when its sequence now ends.
+void CharacterSlowTime::UpdateSlowMotion(CMoverEx& mover)
+{
+    const float scale = mover.GetTimeScale();
+    const float windowRate = GetSlowMotionRate();
+    mover.SetSlowTime((GetSlowMotionTime() - GetSlowMotionElapsed()) * (scale / windowRate), windowRate);
+    CharacterAction& action = mover.CurrentAction();
+    if (mover.GetCurrentAnimKey() < 0 || action.GetEndTime() <= 0.0f) return;
+    const float rate = mover.GetTimeScale();
+    if (rate <= 0.0f) return;
+    action.SetEndTime(Vision::GetTimer()->GetTime() + (mover.GetCurrentSequenceLength() - mover.m_fAnimTime) / rate);
+}
+
+void CharacterSlowTime::ResetSlowMotion(CMoverEx& mover)
+{
+    mover.SetSlowTime(0.0f, mover.GetAnimSpeed());
+    ClearSlowMotion();
+}
+
+// The think's countdowns of all three, in frame order: the attacker's freeze, the hit slow-down, the plug-in's own
+// slow timer, then the slow-motion window.
+void CharacterSlowTime::UpdateSlowTimes(CMoverEx& mover, float dt)
+{
+    if (RunFreeze(dt)) SetSlowTime(mover, 0.0f);
+    UpdateHitSlow(mover, dt);
+    if (mover.GetSlowTime() > 0.0f)
+    {
+        const float remaining = mover.GetSlowTime() - dt;
+        if (remaining <= 0.0f)
+            mover.SetSlowTime(0.0f, mover.GetAnimSpeed());
+        else
+            mover.SetSlowTime(remaining, mover.GetSlowRate());
+    }
+    if (IsSlowMotionOpen()) StepSlowMotion(dt * mover.GetTimeScale());
 }

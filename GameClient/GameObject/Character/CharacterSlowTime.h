@@ -1,9 +1,11 @@
 #pragma once
 // The weight of a character's hits, as state and timing: the attacker's short freeze, the target's accumulated
 // hit slow-down (refused for a while after a run of five), the slow time an action's animation speed set, and
-// the slow-motion window in which the local player charges a bonus. The character owns one and turns what it
-// asks for into the plug-in's slow time and reaction rate.
+// the slow-motion window in which the local player charges a bonus. The character owns one; the operations that
+// take the character turn what it asks for into the plug-in's slow time and reaction rate.
 #include <cstdint>
+
+class CMoverEx;
 
 class CharacterSlowTime
 {
@@ -22,7 +24,7 @@ public:
         Delayed, // it waits out its delay at full speed
         Now,     // the clock slows at once for the accumulated time
     };
-    HitSlowStart AddHitSlow(float rate, float time, float delay);
+    HitSlowStart AccumulateHitSlow(float rate, float time, float delay);
     enum class HitSlowStep
     {
         None,
@@ -31,7 +33,7 @@ public:
     };
     HitSlowStep StepHitSlow(float dt);
     static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
-    void ResetHitSlow();
+    void ClearHitSlow();
     int32_t GetHitSlowCount() const { return m_hitSlowCount; }
     float GetHitSlowRate() const { return m_hitSlowRate; }
     float GetHitSlowTime() const { return m_hitSlowTime; }
@@ -49,7 +51,7 @@ public:
     // The bonus of the charge so far: the maximum by the share of the window the charge was held.
     void FinishSlowMotionCharge();
     // Closes the window and drops the charge; the bonus stays until the next window or the action's end.
-    void ResetSlowMotion();
+    void ClearSlowMotion();
     bool IsSlowMotionOpen() const { return m_slowMotionTime > 0.0f; }
     // Advances an open window by dt of the character's clock; at its end the charge so far gives the bonus.
     void StepSlowMotion(float dt);
@@ -60,6 +62,15 @@ public:
     float GetSlowMotionElapsed() const { return m_slowMotionElapsed; }
     float GetSlowMotionCharge() const { return m_slowMotionCharge; }
     float GetSlowMotionBonus() const { return m_slowMotionBonus; }
+
+    // ---- on the character: the plug-in's slow time and reaction rate set from the state above ----
+    void SetSlowTime(CMoverEx& mover, float time);
+    void AddHitSlow(CMoverEx& mover, float rate, float time, float delay);
+    void UpdateHitSlow(CMoverEx& mover, float dt);
+    void ResetHitSlow(CMoverEx& mover);
+    void UpdateSlowMotion(CMoverEx& mover);
+    void ResetSlowMotion(CMoverEx& mover);
+    void UpdateSlowTimes(CMoverEx& mover, float dt);
 
 private:
     float m_freezeTime = 0.0f;

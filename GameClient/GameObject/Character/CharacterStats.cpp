@@ -2,6 +2,8 @@
 // drops the fraction of what it gives, as every step of the damage calculation does.
 #include "GameClient/GameObject/Character/CharacterStats.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
 float CharacterStats::Get(int32_t stat) const
 {
     return IsStat(stat) ? m_current[static_cast<size_t>(stat)] : 0.0f;
@@ -53,4 +55,19 @@ int32_t CharacterStats::ApplyDamageRate(int32_t damage) const
 {
     if (m_damageRate <= 0.0f) return damage;
     return static_cast<int32_t>(static_cast<float>(damage) * m_damageRate);
+}
+
+void CharacterStats::RefreshMoveSpeed(CMoverEx& mover) const
+{
+    mover.SetMoveSpeed(mover.CalcMoveSpeed());
+    if (mover.GetSlowTime() > 0.0f) return;
+    const float rate = GetMoveSpeedRate();
+    const bool moving = mover.m_vMoveDir.x != 0.0f || mover.m_vMoveDir.y != 0.0f;
+    // A moving character keeps the rate when its animation already runs at it.
+    if (moving)
+    {
+        if (mover.GetAnimSpeed() != rate) mover.SetAnimSpeed(rate);
+    }
+    else if (mover.GetAnimSpeed() != 1.0f)
+        mover.SetAnimSpeed(1.0f);
 }

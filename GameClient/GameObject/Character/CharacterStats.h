@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class CMoverEx;
+
 class CharacterStats
 {
 public:
@@ -57,6 +59,10 @@ public:
     float GetPushBonus() const { return m_pushBonus; }
     // What a push is multiplied by: 1 plus the share, or 1 without one.
     float GetPushScale() const { return m_pushBonus > 0.0f ? 1.0f + m_pushBonus : 1.0f; }
+
+    // ---- on the character ----
+    // The move speed from the stats, and the animation speed that goes with it while no slow time runs.
+    void RefreshMoveSpeed(CMoverEx& mover) const;
 
 private:
     static bool IsStat(int32_t stat) { return stat >= 0 && static_cast<size_t>(stat) < kCount; }

@@ -151,7 +151,7 @@ void CMyPlayer::OnActivateScene()
     ResetDamageDisplay();
     // An invisible player comes in half seen; any other is shown whole.
     if (IsStatus(OBJ_STATUS_INVISIBLE))
-        SetAlphaFade(1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
+        Fade().SetAlphaFade(*this, 1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
     else
         SetVisiblePlayer(1);
     if (Grab().IsInGrab()) ReleaseAttachToAttacker();

@@ -39,7 +39,7 @@ void HoldSlowMotion(CMyPlayer& player, float dt)
     {
         if (player.SlowTime().GetSlowMotionRate() != player.GetTimeScale())
         {
-            player.UpdateSlowMotion();
+            player.SlowTime().UpdateSlowMotion(player);
             socket.send_eSUB_CMD_BATTLE_SUB76();
         }
         player.SlowTime().AddSlowMotionCharge(dt * player.GetTimeScale());
@@ -48,7 +48,7 @@ void HoldSlowMotion(CMyPlayer& player, float dt)
     if (player.SlowTime().GetSlowMotionCharge() <= 0.0f) return;
     socket.send_eSUB_CMD_BATTLE_SUB76(player.SlowTime().GetSlowMotionCharge());
     player.SlowTime().FinishSlowMotionCharge();
-    player.ResetSlowMotion();
+    player.SlowTime().ResetSlowMotion(player);
 }
 } // namespace
 

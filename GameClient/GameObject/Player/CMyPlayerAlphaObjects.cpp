@@ -59,7 +59,7 @@ void CMyPlayer::UpdateAlphaObjects()
         if ((entity->GetPosition() - player).getLengthSquared() < kNearAlphaDistanceSquared)
         {
             object.fade = entity->GetCurrentVisBoundingBox().contains(camera) ? kCameraInsideAlpha : kNearAlpha;
-            CMoverEx::ApplyMeshTransparency(entity->GetMesh(), object.fade);
+            CharacterFade::ApplyMeshTransparency(entity->GetMesh(), object.fade);
             anyFaded = true;
         }
         else
@@ -68,12 +68,12 @@ void CMyPlayer::UpdateAlphaObjects()
     if (anyFaded) return;
     for (const LocalPlayerAlphaObjects::Entry& object : m_alphaObjects.Entries())
         if (VisBaseEntity_cl* entity = FindEntity(object.entityId); entity && entity->GetMesh())
-            CMoverEx::ApplyMeshTransparency(entity->GetMesh(), LocalPlayerAlphaObjects::kOpaque);
+            CharacterFade::ApplyMeshTransparency(entity->GetMesh(), LocalPlayerAlphaObjects::kOpaque);
 }
 
 // The player's transparency (clamped to [0, 1]) on its model, equipment and shadows; an invisible player
 // keeps the transparency its invisibility gave it.
 void CMyPlayer::SetTransparency(float alpha)
 {
-    if (!IsStatus(OBJ_STATUS_INVISIBLE)) ApplyAlpha(alpha);
+    if (!IsStatus(OBJ_STATUS_INVISIBLE)) Fade().ApplyAlpha(*this, alpha);
 }

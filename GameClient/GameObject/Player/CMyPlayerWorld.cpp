@@ -177,7 +177,7 @@ void CMyPlayer::SetCameraFadeAlpha(float alpha)
 {
     if (IsStatus(OBJ_STATUS_INVISIBLE)) return;
     const float opacity = std::clamp(alpha, 0.0f, 1.0f);
-    SetAlphaFade(opacity, opacity, 0.0f, kCameraFadeKind);
+    Fade().SetAlphaFade(*this, opacity, opacity, 0.0f, kCameraFadeKind);
 }
 
 // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which

@@ -73,7 +73,7 @@ CItem LinkedItem(CPlayer& player, uint8_t type, uint32_t itemId)
 void CopyBuffToGroups(const CPlayer& player, const STCharBuffInfo& buff)
 {
     const auto buffId = static_cast<uint16_t>(buff.buffId);
-    if (!player.IsBuffIconShown(buffId)) return;
+    if (!player.Buffs().IsBuffIconShown(player, buffId)) return;
     if (CParty::GetInstance().IsPartyMember(player.GetID()) != 0)
         CParty::GetInstance().UpdatePartyMemberBuff(player.GetID(), buffId, buff.remaining, buff.stack);
     if (CForceMgr::GetInstance().FindMember(player.GetID()))
@@ -144,7 +144,7 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     const bool local = Identity().IsLocalControl() != 0;
     if (info.stateFlags & kInvisibleFlag)
     {
-        SetInvisible(1, 4, 4, 0);
+        Fade().SetInvisible(*this, 1, 4, 4, 0);
         if (!local) SetVisiblePlayer(0);
     }
     if (info.stateFlags & kNoHealthFlag) SetHP(0.0f);

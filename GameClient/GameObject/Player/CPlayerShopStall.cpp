@@ -50,8 +50,10 @@ void CPlayer::ShowAsShopStall(int32_t mode)
         CreateShopStallObject(GetPosition(), kStallModel, FormatUIString(kStallNameText, {GetNameW()}));
     CMoverEx* stall = GetShopStall();
     const bool showStall = mode == 1;
-    if (stall) stall->SetAlphaFade(showStall ? 0.0f : 1.0f, showStall ? 1.0f : 0.0f, kCrossFadeSeconds, kFadeStall);
-    SetAlphaFade(showStall ? 1.0f : 0.0f, showStall ? 0.0f : 1.0f, kCrossFadeSeconds, kFadeStall);
+    if (stall)
+        stall->Fade().SetAlphaFade(*stall, showStall ? 0.0f : 1.0f, showStall ? 1.0f : 0.0f, kCrossFadeSeconds,
+                                   kFadeStall);
+    Fade().SetAlphaFade(*this, showStall ? 1.0f : 0.0f, showStall ? 0.0f : 1.0f, kCrossFadeSeconds, kFadeStall);
     if (stall)
     {
         stall->SetPosition(GetPosition());

@@ -1,6 +1,9 @@
 // A character's counter stance on its own: opening it with an action's values, the chance a roll must fall in,
-// the area's height, the action data's counter window, and its closing by time or at once.
+// the area's height, the action data's counter window, and its closing by time or at once; and on a character, the
+// counter it tries and plays.
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
+
+#include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +88,23 @@ TEST(CharacterCounterStanceStateTest, TheCounterWindowSetsTheFlagAsGivenAndClosi
     stance.Close();
     EXPECT_FALSE(stance.IsOpen());
     EXPECT_FALSE(stance.HasTime());
+}
+
+TEST(CharacterCounterStanceStateTest, ACounterNeedsAnOpenStanceAndAnAttackerThatExists)
+{
+    CMoverEx mover;
+    EXPECT_FALSE(mover.CounterStance().TryCounterAttack(mover)) << "no stance";
+    mover.CounterStance().SetCounterStance(0.0f, 200.0f, 0.0f, "Counter01", CharacterCounterStance::kChanceScale, 1.0f);
+    EXPECT_FALSE(mover.CounterStance().TryCounterAttack(mover)) << "every roll falls inside, but no attacker exists";
+}
+
+TEST(CharacterCounterStanceStateTest, PlayingTheCounterOnACharacterClosesTheStance)
+{
+    CMoverEx mover;
+    mover.CounterStance().SetCounterStance(0.0f, 200.0f, 0.0f, nullptr, 5000, 1.0f);
+    const int16_t motion = mover.m_sMotion;
+    mover.CounterStance().PlayCounterAttack(mover);
+    EXPECT_FALSE(mover.CounterStance().IsOpen());
+    EXPECT_FALSE(mover.CounterStance().HasTime());
+    EXPECT_EQ(mover.m_sMotion, motion) << "a stance without an animation plays none";
 }

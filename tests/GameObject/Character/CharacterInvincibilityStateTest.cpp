@@ -1,5 +1,8 @@
-// A character's timed invincibility on its own: off at first, on for its time, off once the time has run out.
+// A character's timed invincibility on its own: off at first, on for its time, off once the time has run out; and
+// started on a character, which the plug-in then keeps invincible.
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
+
+#include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include <gtest/gtest.h>
 
@@ -24,4 +27,13 @@ TEST(CharacterInvincibilityStateTest, TheInvincibilityLastsItsTimeAndEndsOnceWhe
     EXPECT_FALSE(invincibility.IsOn());
     EXPECT_EQ(invincibility.GetTime(), 0.0f) << "ended at 0, not below";
     EXPECT_FALSE(invincibility.RunDown(1.0f)) << "it ends once";
+}
+
+TEST(CharacterInvincibilityStateTest, ATimedInvincibilityOnACharacterLastsFiveSecondsAndIsThePlugInsToo)
+{
+    CMoverEx mover;
+    mover.Invincibility().StartTimedInvincibility(mover);
+    EXPECT_TRUE(mover.Invincibility().IsOn());
+    EXPECT_EQ(mover.Invincibility().GetTime(), 5.0f);
+    EXPECT_TRUE(mover.IsInvincibleActor());
 }

@@ -36,35 +36,35 @@ TEST(CharacterSlowTimeStateTest, AFreezeRunsOutOnceAndANegativeOneIsNotCounted)
 TEST(CharacterSlowTimeStateTest, TheFifthHitSlowDownOfARunRefusesMoreForFiveSeconds)
 {
     CharacterSlowTime slow;
-    EXPECT_EQ(slow.AddHitSlow(0.5f, 0.0f, 0.0f), HitSlowStart::Refused) << "a time of 0 slows nothing";
+    EXPECT_EQ(slow.AccumulateHitSlow(0.5f, 0.0f, 0.0f), HitSlowStart::Refused) << "a time of 0 slows nothing";
     for (int hit = 1; hit <= 5; ++hit)
     {
         SCOPED_TRACE(hit);
-        EXPECT_EQ(slow.AddHitSlow(0.25f, 1.0f, 0.0f), HitSlowStart::Now);
+        EXPECT_EQ(slow.AccumulateHitSlow(0.25f, 1.0f, 0.0f), HitSlowStart::Now);
         EXPECT_EQ(slow.GetHitSlowCount(), hit);
     }
     EXPECT_FLOAT_EQ(slow.GetHitSlowTime(), 5.0f) << "the times add up";
     EXPECT_FLOAT_EQ(slow.GetHitSlowBlockTime(), 5.0f);
-    EXPECT_EQ(slow.AddHitSlow(0.5f, 1.0f, 0.0f), HitSlowStart::Refused);
+    EXPECT_EQ(slow.AccumulateHitSlow(0.5f, 1.0f, 0.0f), HitSlowStart::Refused);
     EXPECT_EQ(slow.GetHitSlowCount(), 5);
 
     EXPECT_EQ(slow.StepHitSlow(4.0f), HitSlowStep::None);
     EXPECT_EQ(slow.StepHitSlow(1.0f), HitSlowStep::Ends) << "the slowed time ran out";
     EXPECT_EQ(slow.GetHitSlowCount(), 0);
     EXPECT_EQ(slow.GetHitSlowBlockTime(), 0.0f);
-    EXPECT_EQ(slow.AddHitSlow(0.5f, 1.0f, 0.0f), HitSlowStart::Now) << "the refusal is over";
+    EXPECT_EQ(slow.AccumulateHitSlow(0.5f, 1.0f, 0.0f), HitSlowStart::Now) << "the refusal is over";
 }
 
 TEST(CharacterSlowTimeStateTest, ADelayedHitSlowDownBeginsOnceItsDelayRunsOut)
 {
     CharacterSlowTime slow;
-    EXPECT_EQ(slow.AddHitSlow(0.25f, 2.0f, 0.5f), HitSlowStart::Delayed);
+    EXPECT_EQ(slow.AccumulateHitSlow(0.25f, 2.0f, 0.5f), HitSlowStart::Delayed);
     EXPECT_EQ(slow.StepHitSlow(0.3f), HitSlowStep::None);
     EXPECT_EQ(slow.StepHitSlow(0.3f), HitSlowStep::Begins);
     EXPECT_EQ(slow.GetHitSlowDelay(), 0.0f);
     EXPECT_FLOAT_EQ(slow.GetHitSlowTime(), 2.0f) << "the delay takes nothing off the slowed time";
     EXPECT_FLOAT_EQ(slow.GetHitSlowRate(), 0.25f);
-    slow.ResetHitSlow();
+    slow.ClearHitSlow();
     EXPECT_EQ(slow.GetHitSlowCount(), 0);
     EXPECT_EQ(slow.GetHitSlowTime(), 0.0f);
     EXPECT_EQ(slow.StepHitSlow(1.0f), HitSlowStep::None);
@@ -101,7 +101,7 @@ TEST(CharacterSlowTimeStateTest, AResetKeepsTheBonusAndAnInitDropsIt)
     slow.AddSlowMotionCharge(0.25f);
     slow.FinishSlowMotionCharge();
     ASSERT_FLOAT_EQ(slow.GetSlowMotionBonus(), 0.5f);
-    slow.ResetSlowMotion();
+    slow.ClearSlowMotion();
     EXPECT_FALSE(slow.IsSlowMotionOpen());
     EXPECT_EQ(slow.GetSlowMotionCharge(), 0.0f);
     EXPECT_FLOAT_EQ(slow.GetSlowMotionBonus(), 0.5f);

@@ -1,7 +1,10 @@
 // A character's stats on their own: the numbered slots and those outside the 77, the hit points and speed rates
 // in their slots, the base stats apart from the current ones, what buffs add and take away, and what they change of
-// the character's hits: the maximum of the attack-power rolls, the damage factor and the push share (only above 0).
+// the character's hits: the maximum of the attack-power rolls, the damage factor and the push share (only above 0);
+// and on a character, the move speed and the animation speed that follow from them.
 #include "GameClient/GameObject/Character/CharacterStats.h"
+
+#include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include <gtest/gtest.h>
 
@@ -167,4 +170,21 @@ TEST(CharacterStatsStateTest, APushGoesFurtherByTheBonusShareOnlyAboveZero)
         stats.SetPushBonus(c.bonus);
         EXPECT_FLOAT_EQ(stats.GetPushScale(), c.scale);
     }
+}
+
+TEST(CharacterStatsStateTest, ACharacterStandingStillAnimatesAtOneAndAMovingOneAtItsMoveSpeedRate)
+{
+    CMoverEx mover;
+    mover.Stats().Set(CharacterStats::kMoveSpeed, 150.0f);
+    mover.SetAnimSpeed(0.5f);
+    mover.Stats().RefreshMoveSpeed(mover);
+    EXPECT_EQ(mover.GetAnimSpeed(), 1.0f) << "standing still";
+    EXPECT_EQ(mover.GetMoveSpeed(), mover.CalcMoveSpeed());
+    mover.m_vMoveDir = hkvVec3(1.0f, 0.0f, 0.0f);
+    mover.Stats().RefreshMoveSpeed(mover);
+    EXPECT_FLOAT_EQ(mover.GetAnimSpeed(), 1.5f) << "moving, at the rate of 150 in hundredths";
+    mover.SetSlowTime(1.0f, 0.2f);
+    mover.SetAnimSpeed(0.2f);
+    mover.Stats().RefreshMoveSpeed(mover);
+    EXPECT_EQ(mover.GetAnimSpeed(), 0.2f) << "a running slow time keeps the animation speed";
 }

@@ -105,9 +105,9 @@ TEST_F(CombatHitTest, PlayersKeepTheirHitPointsAndANegativeDamageAnswersDead)
 
 TEST_F(CombatHitTest, TheTraceLineLabelsTheFlagsInBitOrder)
 {
-    EXPECT_EQ(CMoverEx::DamageFlagLabels(0), "[평타]");
-    EXPECT_EQ(CMoverEx::DamageFlagLabels(5), "[공격실패][치명타]");
-    EXPECT_EQ(CMoverEx::DamageFlagLabels(0xA), "[감쇄][카운터]");
+    EXPECT_EQ(CharacterHitState::DamageFlagLabels(0), "[평타]");
+    EXPECT_EQ(CharacterHitState::DamageFlagLabels(5), "[공격실패][치명타]");
+    EXPECT_EQ(CharacterHitState::DamageFlagLabels(0xA), "[감쇄][카운터]");
 }
 
 TEST_F(CombatHitTest, TheDamageTakenFollowsDefenceAndDefenceType)
@@ -334,7 +334,7 @@ TEST_F(CombatHitTest, TheWordOfAHitFollowsTheDefenceState)
         HitResult hit = Hit(HitResult::kReactLight, 10);
         hit.byDamageFlag = c.flags;
         hit.byHitGrade = c.grade;
-        EXPECT_EQ(mover->ChooseHitWord(hit), c.word);
+        EXPECT_EQ(mover->HitState().ChooseHitWord(*mover, hit), c.word);
     }
 }
 
@@ -490,7 +490,7 @@ TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLon
     {
         SCOPED_TRACE(testing::Message() << "shield " << c.shield);
         mover->HitState().SetShieldHP(c.shield);
-        mover->CheckPhaseHitMotion(1);
+        mover->Phase().CheckPhaseHitMotion(*mover, 1);
         EXPECT_EQ((mover->GetShaderFlags() & 4) != 0, c.shaded);
         EXPECT_EQ(mover->GetShaderFlagValue(4), c.shading);
     }
@@ -810,9 +810,9 @@ TEST_F(CombatHitTest, AHitHeightIsHeldInsideTheBody)
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetPosition(hkvVec3(0, 0, 100));
-    EXPECT_FLOAT_EQ(mover->GetHitSurfacePoint(0.0f, 0.0f).z, 120.0f);
-    EXPECT_FLOAT_EQ(mover->GetHitSurfacePoint(0.0f, 1000.0f).z, 180.0f);
-    EXPECT_FLOAT_EQ(mover->GetHitSurfacePoint(90.0f, 150.0f).y, 20.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(*mover, 0.0f, 0.0f).z, 120.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(*mover, 0.0f, 1000.0f).z, 180.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(*mover, 90.0f, 150.0f).y, 20.0f);
 }
 
 TEST_F(CombatHitTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
