@@ -465,7 +465,6 @@ public:
     static constexpr uint32_t kLocalDamageFlashFlag = 16;
     void LoadItem(CItem* item, int32_t setIndex);
     void UpdateWeaponVisibility();
-    virtual void OnWeaponVisibilityUpdated(int32_t) {}
     void SyncEquipAnimation();
     void SetEquipAnimationsAlwaysUpdated(bool always);
     void SetDamageEffect(int32_t kind) override;
@@ -491,7 +490,6 @@ public:
 
     // ---- character messages ----
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
-    virtual void OnCarrierRelease(intptr_t) {}
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----

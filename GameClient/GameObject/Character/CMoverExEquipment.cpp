@@ -219,7 +219,6 @@ void CMoverEx::UpdateWeaponVisibility()
             else if (m_sMotion != eMotion_NormalToBattle)
                 weapon.ShowUpgradeEffect(this, static_cast<uint8_t>(GetCharacterKind()));
         }
-        OnWeaponVisibilityUpdated(visible ? 1 : 0);
     }
     else if (equip->IsEquip(kCostumeWeaponSlot))
         equip->GetEquipItem(kCostumeWeaponSlot)->ShowEntity(false, true);
