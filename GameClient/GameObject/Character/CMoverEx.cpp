@@ -395,7 +395,7 @@ void CMoverEx::PreThinkFunction()
     VLocationSnapshot_cl::Update();
     if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
     UpdateFollowTarget();
-    UpdateAttachToAttacker();
+    m_grab.UpdateAttachToAttacker(*this);
     if (m_actionArea.IsActive())
     {
         if (m_actionArea.RunDown(dt))
@@ -538,7 +538,7 @@ void CMoverEx::Destroy()
     CMyPlayer* myPlayer = objects ? objects->GetMyPlayer() : nullptr;
     if (objects) objects->RemoveChainsOfOwner(this);
     // A grab outlives neither of its two characters: the one left behind is free again.
-    FreeAttachPartners();
+    m_grab.FreeAttachPartners(*this);
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, true);
     if (m_pEffectHandler) m_pEffectHandler->DeregisterCallbacks();

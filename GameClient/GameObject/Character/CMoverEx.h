@@ -493,14 +493,6 @@ public:
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----
-    void AttachToAttacker(CMoverEx* attacker, const CharacterGrab::GrabInfo* grab);
-    void SetAttachDest(const hkvVec3& landing);
-    void UpdateAttachToAttacker();
-    void FollowAttachBone();
-    void ReleaseFromAttacker(const CharacterGrab::ThrowInfo* info, float flightTime);
-    void UpdateAttachFlight();
-    void RunAttachFollowUp();
-    void ReleaseAttachToAttacker();
     virtual void RunFollowUpAction(const CharacterGrab::ThrowInfo& info);
     CharacterGrab& Grab() { return m_grab; }
     const CharacterGrab& Grab() const { return m_grab; }
@@ -633,8 +625,6 @@ private:
     int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
     // Motions: the end of the animation ends the motion.
     void OnAnimationEnd() override { ClearMotion(); }
-    // Grabs: the victim follows its attacker's bone, and both are freed together.
-    void FreeAttachPartners();
 
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
