@@ -137,7 +137,7 @@ std::optional<hkvMat3> MissileCameraAim(const CMoverEx& mover, const AttackJudgm
 const CItem* WeaponModelItem(const CMoverEx& mover, const AttackJudgmentTrigger& trigger)
 {
     if (!trigger.m_bUseWeaponModel || !mover.GetEquip()) return nullptr;
-    return mover.GetEquip()->GetEquipItem(CPlayer::kLeftHandSlot);
+    return mover.GetEquip()->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot);
 }
 
 // The pitch other movers' missiles rise by: a defensive weapon aims with its own pitch, every other mover flies

@@ -377,10 +377,10 @@ bool RunDeathFade(CMoverEx& mover, float dt)
 // A character shown again puts its equipment, their effects and its buff effects back.
 void RefreshShownEquipment(CMoverEx& mover)
 {
-    mover.SyncEquipAnimation();
-    mover.UpdateWeaponVisibility();
+    CharacterEquipmentModels::SyncEquipAnimation(mover);
+    CharacterEquipmentModels::UpdateWeaponVisibility(mover);
     for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
-        mover.AttachEquipEffect(slot);
+        CharacterEquipmentModels::AttachEquipEffect(mover, slot);
     mover.ReattachBuffEffects();
 }
 } // namespace
@@ -583,7 +583,7 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
     if (show && (IsStatus(OBJ_STATUS_VIEW_LIMIT) || (GetAlpha() == 0.0f && !m_bKeepWhileFading))) return;
     const bool wasVisible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
-    SetEquipAnimationsAlwaysUpdated(show != 0);
+    CharacterEquipmentModels::SetEquipAnimationsAlwaysUpdated(*this, show != 0);
     if (show && !wasVisible) RefreshShownEquipment(*this);
     if (CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [key, summonId] : m_summons.GetSummons())

@@ -21,6 +21,7 @@
 #include "GameClient/GameObject/Character/CharacterDeath.h"
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
+#include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
@@ -453,38 +454,17 @@ public:
     // ---- end alpha fades ----
 
     // ---- equipment models, item entities, weapon visibility and damage-effect flags ----
-    // The equipment slots of the weapon, the left hand (a shield, or the second weapon of a class that carries
-    // two), the body and the costume weapon.
-    static constexpr uint8_t kWeaponSlot = 0;
-    static constexpr uint8_t kLeftHandSlot = 1;
-    static constexpr uint8_t kBodySlot = 8;
-    static constexpr uint8_t kCostumeWeaponSlot = 14;
-    static constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
-    // The shader flags of the hit flash: of every hit, and of the local player's own.
-    static constexpr uint32_t kDamageFlashFlag = 2;
-    static constexpr uint32_t kLocalDamageFlashFlag = 16;
-    void LoadItem(CItem* item, int32_t setIndex);
-    void UpdateWeaponVisibility();
-    void SyncEquipAnimation();
-    void SetEquipAnimationsAlwaysUpdated(bool always);
     void SetDamageEffect(int32_t kind) override;
     void ClearDamageEffect() override;
     void SetMouseOverEffect() override;
     void ClearMouseOverEffect() override;
     void SetEscapeDamage(float time) override;
     void ClearEscapeDamage() override;
-    static void ResetMeshSurfaces(VDynamicMesh* mesh);
-    void GenerateItemEntity(CItem* item);
-    void ApplyItemRendering(CItem* item);
-    void SyncItemAnimation(CItem* item);
-    void ApplyItemAnimationSet(CItem* item, int32_t animSetType);
-    static bool IsWholeBodyEffect(uint8_t slot, const tb_Item& item, const tb_item_model& model);
     static constexpr size_t kOptionTypeCount = 255;
     using OptionTotals = std::array<float, kOptionTypeCount>;
     // The values of each special option type, in the order they were added.
     using OptionValueMap = std::map<uint16_t, std::vector<float>>;
     virtual void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special);
-    void AttachEquipEffect(uint8_t slot);
     virtual int32_t CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody);
     // ---- end equipment ----
 

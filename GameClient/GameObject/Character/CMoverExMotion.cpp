@@ -522,13 +522,15 @@ void CMoverEx::RefreshForWorldKind(int32_t worldKind, int32_t force)
     {
         for (const auto& [part, slot] : kPartsWithItems)
         {
-            if (CItem* base = equip->GetBaseEquipItem(part); base && base->IsValid()) LoadItem(base, 0);
-            if (equip->IsEquip(slot)) LoadItem(equip->GetEquipItem(slot), 0);
+            if (CItem* base = equip->GetBaseEquipItem(part); base && base->IsValid())
+                CharacterEquipmentModels::LoadItem(*this, base, 0);
+            if (equip->IsEquip(slot)) CharacterEquipmentModels::LoadItem(*this, equip->GetEquipItem(slot), 0);
         }
         for (const uint8_t slot : kCoveringSlots)
-            if (equip->IsEquip(slot)) LoadItem(equip->GetEquipItem(slot), 0);
+            if (equip->IsEquip(slot)) CharacterEquipmentModels::LoadItem(*this, equip->GetEquipItem(slot), 0);
     }
     OnWorldKindRefreshed();
-    UpdateWeaponVisibility();
-    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot) AttachEquipEffect(slot);
+    CharacterEquipmentModels::UpdateWeaponVisibility(*this);
+    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
+        CharacterEquipmentModels::AttachEquipEffect(*this, slot);
 }

@@ -421,8 +421,8 @@ int32_t AttachMeshToBone(CMoverEx& mover, tagACTION_BUFFER& entry)
     if (trigger->m_aByte[1])
     {
         CEquipItem* equipment = mover.GetEquip();
-        CItem* weapon = equipment && equipment->IsEquip(CMoverEx::kLeftHandSlot)
-                            ? equipment->GetEquipItem(CMoverEx::kLeftHandSlot)
+        CItem* weapon = equipment && equipment->IsEquip(CharacterEquipmentModels::kLeftHandSlot)
+                            ? equipment->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot)
                             : nullptr;
         if (!weapon) return 1;
         if (mover.GetWeaponDisplayKind() == kWeaponShownApart)

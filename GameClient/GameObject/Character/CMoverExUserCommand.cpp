@@ -126,7 +126,7 @@ void SetWeaponTargetMode(CMoverEx& mover, int32_t a, int32_t)
     mover.Links().SetWeaponTargetMode(a);
     if (a != 0) return;
     CEquipItem* equip = mover.GetEquip();
-    const CItem* weapon = equip ? equip->GetEquipItem(CMoverEx::kLeftHandSlot) : nullptr;
+    const CItem* weapon = equip ? equip->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot) : nullptr;
     if (auto* entity = weapon ? dynamic_cast<CAttachItem*>(weapon->GetEntity()) : nullptr) entity->ResetWeaponTarget();
 }
 
