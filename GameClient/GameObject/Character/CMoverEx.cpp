@@ -413,7 +413,7 @@ void CMoverEx::PreThinkFunction()
     UpdateActionTime(dt);
     UpdateReactionSkillTimer(dt);
     UpdateSecondReactionSkillTimer(dt);
-    UpdateHudMarkers();
+    m_targetMarks.UpdateHudMarkers(*this);
     m_summons.UpdateSummonFollow(GetPosition(), GetOrientationYaw());
     UpdateFallCheck(*this, dt);
 }

@@ -485,7 +485,6 @@ public:
     void PlayShaderEffect(const ShaderEffectTrigger* trigger);
     void HideParticlesInCutScene();
     void UpdateOverheadTexts(float dt);
-    void SetAutoTargetMarker(int32_t on);
 
     // ---- delayed actions ----
     virtual void ProcessUserCommand(int32_t command, int32_t a, int32_t b);
@@ -560,12 +559,10 @@ public:
     void ApplyCameraFov(float change, float time);
     bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
                                 const char* bone, const char* meshFile, const char* animationFile);
-    void SetTargetingMark(int32_t on);
     CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
     const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
     CharacterTrace& Trace() { return m_trace; }
     const CharacterTrace& Trace() const { return m_trace; }
-    void UpdateHudMarkers() const;
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
     CharacterGroundTarget& GroundTarget() { return m_groundTarget; }

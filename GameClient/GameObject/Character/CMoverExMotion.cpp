@@ -502,7 +502,7 @@ void CMoverEx::PopChargeTarget()
     SetTargetID(id);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (auto* target = dynamic_cast<CMoverEx*>(objects ? objects->GetMoverObject(id) : nullptr))
-        target->SetTargetingMark(0);
+        target->TargetMarks().SetTargetingMark(*target, 0);
 }
 
 // The world kind changed: the kind's action data, and every worn part made again for it in the order in which the

@@ -1,17 +1,16 @@
 // How a character is presented, beyond what it does: its turn animations, the shader effects its actions put on
-// it, the boss death directing, its particles during cut-scenes, the buff names popping up over it and the
-// auto-target marker.
+// it, the boss death directing, its particles during cut-scenes and the buff names popping up over it.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
-#include "GameClient/GameObject/Monster/CMonster.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Character/IForceMembersHost.h"
 #include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/System/ProcessObjects.h"
@@ -19,7 +18,6 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisContextCamera.h"
@@ -244,19 +242,4 @@ void CMoverEx::UpdateOverheadTexts(float dt)
     if (!ProjectToScreen(point, x, y)) return;
     const uint32_t colour = row->buffKind == kDebuffKind ? kDebuffPopupColour : kBuffPopupColour;
     if (const HeadUpDisplay_cl* hud = GetHeadUpDisplay()) hud->SetBuffGetInfo(script->name, x, y, colour);
-}
-
-// The auto-target marker over the character on or off, at its middle on the screen; the same value again does nothing.
-void CMoverEx::SetAutoTargetMarker(int32_t on)
-{
-    if (!m_targetMarks.ChangeAutoTargetMarker(on)) return;
-    int32_t x = 0;
-    int32_t y = 0;
-    if (!CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) return;
-    const InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel) return;
-    if (m_targetMarks.GetAutoTargetMarker())
-        panel->SetMonsterAutoTargeting(GetID(), x, y);
-    else
-        panel->RemoveMonsterAutoTargeting(GetID(), x, y);
 }

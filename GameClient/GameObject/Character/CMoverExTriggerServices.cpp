@@ -1,7 +1,6 @@
 // Small services of a character that action triggers and the aiming code use: the field-of-view change of the
-// camera for this character, animated meshes on its bones, the targeting mark and the marks that follow it on the
-// screen, and answers read from one field or another part (the hold of a character-camera lock is the action
-// triggers' own).
+// camera for this character, animated meshes on its bones, and answers read from one field or another part (the hold of
+// a character-camera lock is the action triggers' own).
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -9,7 +8,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
 #include "GameClient/System/ProcessObjects.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisAnimConfig_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/FlareHole_cl.h"
@@ -68,32 +66,4 @@ bool CMoverEx::CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const h
     }
     VisAnimConfig_cl::StartSkeletalAnimation(entity, animationFile, flags, 1.0f);
     return attachments.AttachMesh(this, id, offset, rotation, bone ? bone : "", entity);
-}
-
-// Shows (on != 0) or removes the player's targeting mark over this character on the in-game panel.
-void CMoverEx::SetTargetingMark(int32_t on)
-{
-    if (!m_targetMarks.ChangeTargetingMark(on)) return;
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel) return;
-    if (on == 0)
-    {
-        panel->RemoveTargeting(GetID());
-        return;
-    }
-    int32_t x = 0;
-    int32_t y = 0;
-    if (CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) panel->SetAddTargeting(GetID(), x, y);
-}
-
-// Each frame: the targeting mark and the auto-target marker shown over the character follow it on the screen.
-void CMoverEx::UpdateHudMarkers() const
-{
-    if (!m_targetMarks.HasScreenMark()) return;
-    const InGamePanel_cl* panel = GetInGamePanel();
-    int32_t x = 0;
-    int32_t y = 0;
-    if (!panel || !CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) return;
-    if (m_targetMarks.GetTargetingMark()) panel->SetPosTargeting(GetID(), x, y);
-    if (m_targetMarks.GetAutoTargetMarker()) panel->SetMonsterAutoTargetingPosition(GetID(), x, y);
 }
