@@ -213,7 +213,7 @@ void CMoverEx::CancelPendingActions()
             case kKindCameraFov:
                 if (const auto* fov = FirstTriggerOf<CameraFOVTrigger>(queue, kind);
                     IsMyPlayer() && fov && fov->m_fValue[1] == 0.0f)
-                    ApplyCameraFov(0.0f, 0.0f);
+                    m_display.ApplyCameraFov(0.0f, 0.0f);
                 queue.RemoveKind(kind);
                 break;
             case kKindUserData:

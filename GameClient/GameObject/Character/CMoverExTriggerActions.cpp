@@ -508,7 +508,7 @@ int32_t CollisionChange(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CameraFov(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CameraFOVTrigger>(entry);
-    if (trigger && mover.IsMyPlayer()) mover.ApplyCameraFov(trigger->m_fValue[1], trigger->m_fValue[0]);
+    if (trigger && mover.IsMyPlayer()) mover.Display().ApplyCameraFov(trigger->m_fValue[1], trigger->m_fValue[0]);
     return 0;
 }
 

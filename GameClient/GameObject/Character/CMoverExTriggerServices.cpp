@@ -1,10 +1,7 @@
-// Small services of a character that action triggers and the aiming code use: the field-of-view change of the
-// camera for this character, animated meshes on its bones, and answers read from one field or another part (the hold of
-// a character-camera lock is the action triggers' own).
+// Small services of a character that action triggers and the aiming code use: animated meshes on its bones, and answers
+// read from one field or another part (the hold of a character-camera lock is the action triggers' own).
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
-#include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
 #include "GameClient/System/ProcessObjects.h"
@@ -17,22 +14,6 @@ namespace
 {
 constexpr uint8_t kGroundTargetAction = 4;
 } // namespace
-
-// A change of the field of view by `change` over `time`, or (change 0) back to the default; a character whose
-// change is in force makes no second one, and none starts while one runs.
-void CMoverEx::ApplyCameraFov(float change, float time)
-{
-    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    auto* look = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
-    if (!look || look->m_fFovTime > 0.0f) return;
-    if (change != 0.0f)
-    {
-        if (!m_display.StartZoom()) return;
-        look->StartFovTransition(look->m_fDefaultFov + change, time);
-        return;
-    }
-    if (m_display.EndZoom()) look->RestoreFov();
-}
 
 float CMoverEx::GetBlockingCollision() const
 {

@@ -2,7 +2,8 @@
 // How a character is shown, apart from its animations: its squared distance from the local player (the visibility
 // limit's sort key), the handle of its status particle, the time since its shadow was last chosen, whether it is a
 // UI preview model, whether its field-of-view change is in force, whether its skill's directing video was started
-// and its mouse-over highlight. The character owns one and does the engine work.
+// and its mouse-over highlight. The character owns one and does the engine work; the field-of-view change moves
+// the main camera here.
 #include <cstdint>
 
 class CharacterDisplay
@@ -35,6 +36,7 @@ public:
     bool StartZoom();
     bool EndZoom();
     uint8_t IsZoomApplied() const { return m_zoomApplied; }
+    void ApplyCameraFov(float change, float time);
 
     int32_t IsSkillVideoPlaying() const { return m_skillVideoPlaying; }
     void SetSkillVideoPlaying() { m_skillVideoPlaying = 1; }
