@@ -540,9 +540,8 @@ public:
     // The action data the character's actions are described by, and the look-ups of their triggers.
     CharacterActionData& ActionData() { return m_actionData; }
     const CharacterActionData& ActionData() const { return m_actionData; }
-    // The upper-body split of an action and the foot height of a jump skill.
+    // The upper-body split of an action.
     virtual void SetUpperBodyAction(const VAnimationInfo& description);
-    void SnapToFootHeight();
 
     // ---- summons and record cards ----
     void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);

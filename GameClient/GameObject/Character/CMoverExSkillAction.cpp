@@ -203,7 +203,7 @@ void CMoverEx::StartJumpSkill()
     m_dwWaitStart = OS::GetTickCount();
     m_dwWaitTime = kJumpSkillWaitMs;
     CDebugLog::GetInstance()->ShowLog(1, "SetLocatime-JumpSkill : %d", static_cast<int32_t>(m_dwWaitStart));
-    if (m_iAirAttack == 1) SnapToFootHeight();
+    if (m_iAirAttack == 1) m_jump.SnapToFootHeight(*this);
 }
 
 void CMoverEx::EndSkillAction()

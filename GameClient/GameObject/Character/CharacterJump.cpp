@@ -1,7 +1,15 @@
-// The vertical curve's start, its steps and the landing.
+// The vertical curve's start, its steps and the landing, and the foot-height snap of a jump skill.
 #include "GameClient/GameObject/Character/CharacterJump.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "Platform/Engine/hkvMat3.h"
+
 #include <cmath>
+
+namespace
+{
+constexpr const char* kFootBone = "Bip01 R Foot";
+} // namespace
 
 float CharacterJump::ComputeJumpStartSpeed(float& height, bool flying)
 {
@@ -110,4 +118,14 @@ void CharacterJump::Land(float now)
     }
     m_count = 0;
     m_gained = 0.0f;
+}
+
+// A jump skill that starts in the air: the body is put at the height of its foot.
+void CharacterJump::SnapToFootHeight(CMoverEx& mover)
+{
+    hkvVec3 foot;
+    hkvMat3 rotation;
+    if (!mover.GetBoneWorldSpaceTransformation2(kFootBone, foot, rotation)) return;
+    const hkvVec3& position = mover.GetPosition();
+    mover.SetPosition_ForLua(hkvVec3(position.x, position.y, foot.z));
 }
