@@ -527,7 +527,6 @@ public:
     virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
 
     // ---- stage animations, cast steps, attack events and the action data ----
-    std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);
     // A suffix that the kind of character adds to the name of the skill animation it starts.
     virtual void AppendAnimSuffix(std::string&) {}
     virtual void StartCastStage();

@@ -241,7 +241,7 @@ void CMoverEx::OnLand()
         {
             // An action that lands goes on with its end stage, unless that already plays.
             const int32_t endStage =
-                GetAnimIndex(GetAttackAnimName(*m_action.GetCurAction(), CharacterAction::kStageEnd));
+                GetAnimIndex(m_cast.GetAttackAnimName(*this, *m_action.GetCurAction(), CharacterAction::kStageEnd));
             if (m_action.GetStageLayout() == kChargeStateEndOnly)
                 ChangeMotion(eMotion_JumpLand, 1, 1);
             else if (endStage != kNoAnimation && endStage != GetCurrentAnimKey())
