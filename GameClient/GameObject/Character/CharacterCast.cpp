@@ -3,9 +3,12 @@
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMat3.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace
 {
@@ -110,4 +113,13 @@ std::string CharacterCast::GetAttackAnimName(const CMoverEx& mover, const tb_Ski
     }
     if (row.directionFlag == 1) return Composed(base + kDirectionSuffixes[std::min<size_t>(mover.m_byMoveDirType, 3)]);
     return base;
+}
+
+// A move straight ahead along the destination yaw, over the time.
+void CharacterCast::MoveForward(CMoverEx& mover, float distance, float time)
+{
+    const hkvMat3 facing = hkvEulerUtil::ConvertEulerToMat3_Rad(
+        0.0f, 0.0f, mover.Turn().GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
+    const hkvVec3 target = mover.GetPosition() + (facing * hkvVec3(0.0f, -1.0f, 0.0f)) * distance;
+    mover.SetExtraMoving(target.x, target.y, time, 0);
 }
