@@ -501,7 +501,6 @@ public:
     const CharacterDivergence& Divergence() const { return m_divergence; }
     CharacterExtraInput& ExtraInput() { return m_extraInput; }
     const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
-    bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const;
     virtual float GetAbilityValue(int32_t code) const;
     CharacterAbilities& Abilities() { return m_abilities; }
     const CharacterAbilities& Abilities() const { return m_abilities; }

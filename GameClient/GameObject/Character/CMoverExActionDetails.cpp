@@ -1,16 +1,9 @@
-// What the current action carries beyond its animation: the divergence code, the judgment test
-// and the special option values.
+// What the current action carries beyond its animation: the divergence code and the special option values.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
-#include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
-
-namespace
-{
-constexpr uint8_t kJudgmentPickedOnly = 2;
-} // namespace
 
 // ---- divergence ----
 
@@ -22,13 +15,6 @@ int32_t CMoverEx::GetDivergenceCode() const
     const tb_Skill* divergenceSkill =
         GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_divergence.GetSkillID()));
     return divergenceSkill ? m_divergence.GetCode(*divergenceSkill) : 0;
-}
-
-bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const
-{
-    if (GetType() == TYPE_OBJ_PLAYER)
-        return !(m_action.GetCurAction() && m_action.GetCurAction()->judgmentTargetMode == kJudgmentPickedOnly);
-    return trigger.m_aByte[3] != 0;
 }
 
 // ---- special option values ----

@@ -1,11 +1,18 @@
 // The action's row, stages, end time and counters change as the character starts, plays and ends its actions.
 #include "GameClient/GameObject/Character/CharacterAction.h"
 
+#include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
+
+namespace
+{
+constexpr uint8_t kJudgmentPickedOnly = 2;
+} // namespace
 
 void CharacterAction::Start(const tb_Skill& row)
 {
@@ -82,4 +89,13 @@ void CharacterAction::NoteSkillUse(uint8_t action, float time)
 {
     m_skillUseAction = action;
     m_lastSkillTime = time;
+}
+
+// A player's attack judgment is off while its action judges only the targets it picked; another character's
+// follows the trigger's own switch.
+bool CharacterAction::IsAttackJudgmentEnabled(const CMoverEx& mover, const AttackJudgmentTrigger& trigger) const
+{
+    if (mover.GetType() == TYPE_OBJ_PLAYER)
+        return !(GetCurAction() && GetCurAction()->judgmentTargetMode == kJudgmentPickedOnly);
+    return trigger.m_aByte[3] != 0;
 }
