@@ -542,7 +542,6 @@ public:
 
     // ---- summons and record cards ----
     void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);
-    void FadeOutSummons(bool all);
     void ReleaseSummonsOfDestroyed();
     virtual bool IsFadeWithOwner() const { return false; }
     CharacterSummons& Summons() { return m_summons; }

@@ -279,7 +279,7 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
     const int32_t key = GetAnimIndex(motion, sub, m_stance.GetBattlePose());
     if (key == GetCurrentAnimKey()) return;
     ClearMotion();
-    FadeOutSummons(false);
+    m_summons.FadeOutSummons(*this, false);
     CancelPendingActions();
     PlaySequence(key, 1);
     m_sMotion = motion;
@@ -472,7 +472,7 @@ void CMoverEx::EndUpperBodyAction()
     }
     queue.RemoveKind(7);
     ClearAllParticles();
-    FadeOutSummons(true);
+    m_summons.FadeOutSummons(*this, true);
 }
 
 void CMoverEx::CancelAttackMotion()

@@ -133,7 +133,7 @@ void CharacterGrab::AttachToAttacker(CMoverEx& mover, CMoverEx* attacker, const 
         if (!landing.isZero()) SetAttachDest(mover, landing);
     }
     SetLocalInput(mover, false);
-    mover.FadeOutSummons(true);
+    mover.Summons().FadeOutSummons(mover, true);
 }
 
 void CharacterGrab::SetAttachDest(CMoverEx& mover, const hkvVec3& landing)

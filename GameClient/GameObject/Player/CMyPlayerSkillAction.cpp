@@ -298,7 +298,7 @@ void CMyPlayer::CancelSkillAction()
     m_attackInput.SetHeldSkillKey(0);
     m_skillLink.ForgetTarget();
     ClearMotion();
-    FadeOutSummons(true);
+    Summons().FadeOutSummons(*this, true);
 }
 
 void CMyPlayer::EndSkillCharge(int32_t flag)
