@@ -480,11 +480,7 @@ public:
 
     // ---- presentation effects ----
     virtual void CheckTurnAnimations();
-    void SetBossDepthDirecting(bool on, float time);
     void ReloadAnimations();
-    void PlayShaderEffect(const ShaderEffectTrigger* trigger);
-    void HideParticlesInCutScene();
-    void UpdateOverheadTexts(float dt);
 
     // ---- delayed actions ----
     virtual void ProcessUserCommand(int32_t command, int32_t a, int32_t b);

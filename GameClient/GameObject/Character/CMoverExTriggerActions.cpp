@@ -476,7 +476,7 @@ int32_t Detach(CMoverEx& mover, tagACTION_BUFFER& entry)
 
 int32_t ShaderEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
-    mover.PlayShaderEffect(TriggerOf<ShaderEffectTrigger>(entry));
+    mover.Display().PlayShaderEffect(mover, TriggerOf<ShaderEffectTrigger>(entry));
     return 0;
 }
 

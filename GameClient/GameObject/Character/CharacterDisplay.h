@@ -2,9 +2,12 @@
 // How a character is shown, apart from its animations: its squared distance from the local player (the visibility
 // limit's sort key), the handle of its status particle, the time since its shadow was last chosen, whether it is a
 // UI preview model, whether its field-of-view change is in force, whether its skill's directing video was started
-// and its mouse-over highlight. The character owns one and does the engine work; the field-of-view change moves
-// the main camera here.
+// and its mouse-over highlight. The character owns one and does most of the engine work; the field-of-view change,
+// the shader effects, the boss directing, the cut-scene particles and the buff popups are done here.
 #include <cstdint>
+
+class CMoverEx;
+class ShaderEffectTrigger;
 
 class CharacterDisplay
 {
@@ -37,6 +40,12 @@ public:
     bool EndZoom();
     uint8_t IsZoomApplied() const { return m_zoomApplied; }
     void ApplyCameraFov(float change, float time);
+
+    // ---- what is shown on and over the character ----
+    void PlayShaderEffect(CMoverEx& mover, const ShaderEffectTrigger* trigger);
+    void SetBossDepthDirecting(CMoverEx& mover, bool on, float time);
+    void HideParticlesInCutScene(CMoverEx& mover);
+    void UpdateOverheadTexts(CMoverEx& mover, float dt);
 
     int32_t IsSkillVideoPlaying() const { return m_skillVideoPlaying; }
     void SetSkillVideoPlaying() { m_skillVideoPlaying = 1; }

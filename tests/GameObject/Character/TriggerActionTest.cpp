@@ -473,9 +473,9 @@ TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASeco
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f);
     const auto& members = scene.GetBossDepthDirection();
     EXPECT_NE(std::find(members.begin(), members.end(), owner->GetUniqueID()), members.end()) << "every monster";
-    owner->SetBossDepthDirecting(true, 9.0f);
+    owner->Display().SetBossDepthDirecting(*owner, true, 9.0f);
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f) << "not even the time";
-    owner->SetBossDepthDirecting(false, 0.0f);
+    owner->Display().SetBossDepthDirecting(*owner, false, 0.0f);
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
     EXPECT_EQ(particles->GetPostProcessEffects(), 0u);
 }
@@ -571,7 +571,7 @@ TEST_F(TriggerActionTest, DuringACutSceneOnlyPlayersAndMonstersWhoseEffectsItDoe
         cutScenes.SetKeepEffects(c.keepPlayers, c.keepMonsters);
         if (c.playing) cutScenes.Start("Cut/Missing.cut");
         ASSERT_EQ(cutScenes.IsPlay(), c.playing);
-        mover.HideParticlesInCutScene();
+        mover.Display().HideParticlesInCutScene(mover);
         EXPECT_EQ(particles->IsParticleVisibleByCutScene(), c.visible);
         cutScenes.Clear();
     }
