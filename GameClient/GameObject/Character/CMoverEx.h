@@ -480,7 +480,6 @@ public:
 
     // ---- presentation effects ----
     virtual void CheckTurnAnimations();
-    void ReloadAnimations();
 
     // ---- delayed actions ----
     virtual void ProcessUserCommand(int32_t command, int32_t a, int32_t b);

@@ -2,6 +2,7 @@
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -27,6 +28,16 @@ constexpr const char* kWaistBone = "Bip01 Pelvis";
 constexpr const char* kBodyAccessoryBone = "Bip01 Spine1";
 constexpr const char* kNoName = "0";
 constexpr size_t kMaxAttachmentText = 260;
+
+// A mesh's file name as the animation set-up takes it: one leading slash or backslash goes, unless the name is a
+// network path (two backslashes).
+std::string MeshFileName(const char* name)
+{
+    std::string file = name ? name : "";
+    if (file.starts_with("\\\\")) return file;
+    if (!file.empty() && (file.front() == '/' || file.front() == '\\')) file.erase(0, 1);
+    return file;
+}
 
 // A table name of "0" names nothing.
 std::string NameOrEmpty(const std::u16string& text)
@@ -344,4 +355,17 @@ void CharacterEquipmentModels::AttachEquipEffect(CMoverEx& mover, uint8_t slot)
         }
     }
     if (model->accActive == 1 && item->GetEntity()) item->ChangeAccAnimation("ACC_Active");
+}
+
+// In the local simulation only: the body's and the equipment's animations set up again from their files, and the motion
+// starts afresh.
+void CharacterEquipmentModels::ReloadAnimations(CMoverEx& mover)
+{
+    if (!IsLocalSimulation()) return;
+    const VDynamicMesh* mesh = mover.GetMesh();
+    mover.SetupAnimation(mesh ? MeshFileName(mesh->GetFilename()) : std::string(), mover.GetMeshAnimPath(),
+                         g_nActionDataSet != kNoAnimationWorldKind);
+    if (CEquipItem* equip = mover.GetEquip()) equip->ReloadAnimation();
+    mover.SetCurrentAnimKey(-1);
+    mover.ClearMotion();
 }
