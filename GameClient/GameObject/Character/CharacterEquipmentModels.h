@@ -1,8 +1,8 @@
 #pragma once
 // What a character wears, in the world: each item's model attached to the hand, a bone or the body, or the
 // body's own mesh; the item entities' surfaces, render settings and animation set; the body's and the equipment's
-// animations set up again; the weapons' visibility by stance and the items' particle effects. The worn items are the character's equipment, so nothing is kept here:
-// each operation is given the character it works on.
+// animations set up again; the weapons' visibility by stance and the items' particle effects. The worn items are
+// the character's equipment, so nothing is kept here: each operation is given the character it works on.
 #include <cstdint>
 
 class CItem;
