@@ -546,8 +546,6 @@ public:
     // ---- trigger services, event boxes, marks, traces and ground targets ----
     CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
     const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
-    bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
-                                const char* bone, const char* meshFile, const char* animationFile);
     CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
     const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
     CharacterTrace& Trace() { return m_trace; }

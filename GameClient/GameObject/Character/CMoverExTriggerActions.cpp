@@ -439,8 +439,9 @@ int32_t AttachMeshToBone(CMoverEx& mover, tagACTION_BUFFER& entry)
         return 0;
     }
     const auto& v = trigger->m_fValue;
-    mover.CreateAttachmentEntity(id, hkvVec3(v[0], v[1], v[2]), hkvVec3(v[3], v[4], v[5]), hkvVec3(v[6], v[7], v[8]),
-                                 trigger->m_aText[0].c_str(), meshFile.c_str(), animationFile.c_str());
+    mover.Display().CreateAttachmentEntity(mover, id, hkvVec3(v[0], v[1], v[2]), hkvVec3(v[3], v[4], v[5]),
+                                           hkvVec3(v[6], v[7], v[8]), trigger->m_aText[0].c_str(), meshFile.c_str(),
+                                           animationFile.c_str());
     return 0;
 }
 

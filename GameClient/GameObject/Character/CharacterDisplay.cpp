@@ -1,6 +1,6 @@
 // The display state's timers and switches, and what is shown on and over the character passed in: the main
 // camera's field of view, the shader effects of its actions, the boss death directing, its particles during
-// cut-scenes and its buff popups.
+// cut-scenes, its buff popups and the animated meshes on its bones.
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/IForceMembersHost.h"
+#include "GameClient/GameObject/Character/MeshAttachmentManager.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -22,7 +23,9 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VColorRef.h"
+#include "Platform/Engine/VisAnimConfig_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
@@ -253,4 +256,27 @@ void CharacterDisplay::UpdateOverheadTexts(CMoverEx& mover, float dt)
     if (!ProjectToScreen(point, x, y)) return;
     const uint32_t colour = row->buffKind == kDebuffKind ? kDebuffPopupColour : kBuffPopupColour;
     if (const HeadUpDisplay_cl* hud = mover.GetHeadUpDisplay()) hud->SetBuffGetInfo(script->name, x, y, colour);
+}
+
+// An animated mesh on one of the character's bones under the id; an id it already has keeps its entity, whose
+// animation starts again, and takes the new place. True when a new attachment was made.
+bool CharacterDisplay::CreateAttachmentEntity(CMoverEx& mover, int32_t id, const hkvVec3& offset,
+                                              const hkvVec3& rotation, const hkvVec3& scale, const char* bone,
+                                              const char* meshFile, const char* animationFile)
+{
+    MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
+    const uint32_t flags = mover.GetCurrentSequenceFlags();
+    VisBaseEntity_cl* entity = attachments.GetAttachedMesh(&mover, id);
+    if (!entity)
+    {
+        entity = Vision::Game.CreateEntity("VisBaseEntity_cl", offset);
+        if (!entity) return false;
+        entity->SetMesh(meshFile);
+        entity->SetScaling(scale);
+        VGamePlugInSceneManager::GetInstance().AddFakeHDREntity(entity);
+        entity->SetCastShadows(mover.GetCastShadows());
+        if (g_Process.IsCutScenePlaying()) entity->SetVisibleBitmask(0);
+    }
+    VisAnimConfig_cl::StartSkeletalAnimation(entity, animationFile, flags, 1.0f);
+    return attachments.AttachMesh(&mover, id, offset, rotation, bone ? bone : "", entity);
 }

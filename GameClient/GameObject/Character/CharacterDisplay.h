@@ -3,7 +3,10 @@
 // limit's sort key), the handle of its status particle, the time since its shadow was last chosen, whether it is a
 // UI preview model, whether its field-of-view change is in force, whether its skill's directing video was started
 // and its mouse-over highlight. The character owns one and does most of the engine work; the field-of-view change,
-// the shader effects, the boss directing, the cut-scene particles and the buff popups are done here.
+// the shader effects, the boss directing, the cut-scene particles, the buff popups and the meshes on
+// its bones are done here.
+#include "Platform/Engine/hkvVec3.h"
+
 #include <cstdint>
 
 class CMoverEx;
@@ -46,6 +49,9 @@ public:
     void SetBossDepthDirecting(CMoverEx& mover, bool on, float time);
     void HideParticlesInCutScene(CMoverEx& mover);
     void UpdateOverheadTexts(CMoverEx& mover, float dt);
+    bool CreateAttachmentEntity(CMoverEx& mover, int32_t id, const hkvVec3& offset, const hkvVec3& rotation,
+                                const hkvVec3& scale, const char* bone, const char* meshFile,
+                                const char* animationFile);
 
     int32_t IsSkillVideoPlaying() const { return m_skillVideoPlaying; }
     void SetSkillVideoPlaying() { m_skillVideoPlaying = 1; }

@@ -295,8 +295,8 @@ TEST_F(TriggerActionTest, AMeshAttachmentUnderAnIdItHasRestartsTheEntityAndADeta
     EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().IsFakeHDREntity(entity));
 
     trigger.m_fValue[0] = 10.0f;
-    EXPECT_FALSE(owner->CreateAttachmentEntity(5, hkvVec3(10, 0, 0), hkvVec3(), hkvVec3(1, 1, 1), "Bip01 Head",
-                                               "Wing.model", "Wing.anim"))
+    EXPECT_FALSE(owner->Display().CreateAttachmentEntity(*owner, 5, hkvVec3(10, 0, 0), hkvVec3(), hkvVec3(1, 1, 1),
+                                                         "Bip01 Head", "Wing.model", "Wing.anim"))
         << "no second attachment";
     EXPECT_EQ(attachments.GetAttachedMesh(owner, 5), entity);
     EXPECT_EQ(entity->GetSkeletalAnimationStarts(), 2) << "its animation starts again";
