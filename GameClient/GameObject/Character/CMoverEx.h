@@ -142,7 +142,7 @@ public:
     virtual bool IsMyPlayer() const;
     virtual int32_t GetCharacterKind() const { return 0; }
     virtual bool IsBossMonster() const { return false; }
-    virtual uint16_t GetHitVFXID() const { return kDefaultHitVFX; }
+    virtual uint16_t GetHitVFXID() const { return CharacterHitState::kDefaultHitVFX; }
     virtual int32_t GetBattleMaterialType() const { return 0; }
     virtual float GetRecordCardValue() const { return 0.0f; }
     CharacterInteraction& Interaction() { return m_interaction; }
@@ -568,8 +568,6 @@ public:
     const CharacterDisplay& Display() const { return m_display; }
 
 protected:
-    static constexpr uint16_t kDefaultHitVFX = 101;
-
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
     void StartWaitTimer() override;
 
