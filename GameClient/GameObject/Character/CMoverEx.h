@@ -512,8 +512,11 @@ public:
     CharacterReactionSkills& ReactionSkills() { return m_reactionSkills; }
     const CharacterReactionSkills& ReactionSkills() const { return m_reactionSkills; }
     // The two per-frame hooks of the pre-think after the action timers: the first and the second window.
-    virtual void UpdateReactionSkillTimer(float dt) { RunReactionSkillWindow(0, dt); }
-    virtual void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkillWindow(1, dt); }
+    virtual void UpdateReactionSkillTimer(float dt) { m_reactionSkills.RunReactionSkillWindow(*this, 0, dt); }
+    virtual void UpdateSecondReactionSkillTimer(float dt) { m_reactionSkills.RunReactionSkillWindow(*this, 1, dt); }
+    virtual void StartReactionSkill(uint32_t skillId);
+    // Whether a window's skill waits for its arming; every window does unless a kind of character says otherwise.
+    virtual bool IsReactionArmingNeeded(size_t) const { return true; }
     virtual void RefreshActionState(const VAnimationInfo* description);
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}
@@ -571,15 +574,10 @@ protected:
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
     void StartWaitTimer() override;
 
-    virtual void StartReactionSkill(uint32_t skillId);
-    // Whether a window's skill waits for its arming; every window does unless a kind of character says otherwise.
-    virtual bool IsReactionArmingNeeded(size_t) const { return true; }
-
     static bool RunDown(float& timer, float dt);
     static void EndParticleEffect(VSmartPtr<VisParticleEffect_cl>& effect);
 
 private:
-    void RunReactionSkillWindow(size_t window, float dt);
     void UpdateSafePosition();
     void StartJumpSkill();
     MotionType NextStageMotion(bool& answered);

@@ -16,7 +16,6 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/Clock.h"
-#include "Platform/OS/Random.h"
 
 #include <bit>
 #include <vector>
@@ -239,16 +238,6 @@ void CMoverEx::EndSkillAction()
     m_action.SetNoTracking(1);
     // The bonus of a slow-motion window belongs to the action that opened it.
     m_slowTime.InitSlowMotion();
-}
-
-// When a window's delay runs out the skill starts when the draw of 1..100 lies within its chance (and the window is
-// armed where it must be); the window is cleared either way.
-void CMoverEx::RunReactionSkillWindow(size_t window, float dt)
-{
-    CharacterReactionSkills::ReactionSkill due;
-    if (!m_reactionSkills.RunDown(window, dt, due)) return;
-    if ((due.armed || !IsReactionArmingNeeded(window)) && static_cast<int32_t>(OS::Rand() % 100) + 1 <= due.chance)
-        StartReactionSkill(due.skillId);
 }
 
 // How a reaction skill starts: as the character's skill action; monsters attack with it.
