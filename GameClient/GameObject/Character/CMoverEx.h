@@ -581,8 +581,6 @@ private:
     void UpdateSafePosition();
     void StartJumpSkill();
     MotionType NextStageMotion(bool& answered);
-    // The kinds that action-data triggers bring (19 to 50).
-    int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
     // Motions: the end of the animation ends the motion.
     void OnAnimationEnd() override { ClearMotion(); }
 
