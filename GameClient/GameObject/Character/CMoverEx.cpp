@@ -291,7 +291,7 @@ void UpdateBossDirecting(CMoverEx& mover, float dt)
 {
     if (!mover.m_bBossDirecting) return;
     mover.m_fBossDirectingTime -= dt;
-    if (mover.m_fBossDirectingTime <= 0.0f) mover.Display().SetBossDepthDirecting(mover, false, 0.0f);
+    if (mover.m_fBossDirectingTime <= 0.0f) CharacterDisplay::SetBossDepthDirecting(mover, false, 0.0f);
 }
 
 // The damage flash brightens to its peak, then fades and ends.
@@ -451,7 +451,7 @@ void CMoverEx::ThinkFunction()
     UpdateWander(dt);
     UpdateApproach(dt);
     ProcessBuffStatus(dt);
-    m_display.UpdateOverheadTexts(*this, dt);
+    CharacterDisplay::UpdateOverheadTexts(*this, dt);
     RunPendingPhaseChange(*this, dt);
     UpdateTurn(dt);
     if (m_pEffectHandler) m_pEffectHandler->Update(dt);
@@ -462,7 +462,7 @@ void CMoverEx::ThinkFunction()
     // A broken super armour that loops ends its loop when the loop time has run out.
     if (m_superArmorBreak.RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
     m_summons.RunDownRecordCard(dt);
-    m_display.HideParticlesInCutScene(*this);
+    CharacterDisplay::HideParticlesInCutScene(*this);
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each
     // character's own does.
     if (!g_Process.IsPlaySceneCurrent()) MeshAttachmentManager::GetInstance().Update();

@@ -202,7 +202,7 @@ void CMoverEx::StartJumpSkill()
     m_dwWaitStart = OS::GetTickCount();
     m_dwWaitTime = kJumpSkillWaitMs;
     CDebugLog::GetInstance()->ShowLog(1, "SetLocatime-JumpSkill : %d", static_cast<int32_t>(m_dwWaitStart));
-    if (m_iAirAttack == 1) m_jump.SnapToFootHeight(*this);
+    if (m_iAirAttack == 1) CharacterJump::SnapToFootHeight(*this);
 }
 
 void CMoverEx::EndSkillAction()

@@ -111,7 +111,7 @@ void SetCounterWindow(CMoverEx& mover, int32_t a, int32_t b)
 
 void MoveByCharge(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (IsLocalSimulation()) mover.Cast().MoveForward(mover, mover.Cast().GetChargeDistance(mover), AsFloat(b));
+    if (IsLocalSimulation()) CharacterCast::MoveForward(mover, mover.Cast().GetChargeDistance(mover), AsFloat(b));
 }
 
 void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
@@ -139,7 +139,7 @@ void SetAura(CMoverEx& mover, int32_t a, int32_t)
 // The boss directing for the character this client drives, for b seconds.
 void BossDirecting(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (mover.Identity().IsLocalControl()) mover.Display().SetBossDepthDirecting(mover, true, AsFloat(b));
+    if (mover.Identity().IsLocalControl()) CharacterDisplay::SetBossDepthDirecting(mover, true, AsFloat(b));
 }
 
 void LockAttack(CMoverEx& mover, int32_t, int32_t)

@@ -504,9 +504,9 @@ int32_t AttachMeshToBone(CMoverEx& mover, tagACTION_BUFFER& entry)
         return 0;
     }
     const auto& v = trigger->m_fValue;
-    mover.Display().CreateAttachmentEntity(mover, id, hkvVec3(v[0], v[1], v[2]), hkvVec3(v[3], v[4], v[5]),
-                                           hkvVec3(v[6], v[7], v[8]), trigger->m_aText[0].c_str(), meshFile.c_str(),
-                                           animationFile.c_str());
+    CharacterDisplay::CreateAttachmentEntity(mover, id, hkvVec3(v[0], v[1], v[2]), hkvVec3(v[3], v[4], v[5]),
+                                             hkvVec3(v[6], v[7], v[8]), trigger->m_aText[0].c_str(), meshFile.c_str(),
+                                             animationFile.c_str());
     return 0;
 }
 
@@ -542,7 +542,7 @@ int32_t Detach(CMoverEx& mover, tagACTION_BUFFER& entry)
 
 int32_t ShaderEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
-    mover.Display().PlayShaderEffect(mover, TriggerOf<ShaderEffectTrigger>(entry));
+    CharacterDisplay::PlayShaderEffect(mover, TriggerOf<ShaderEffectTrigger>(entry));
     return 0;
 }
 

@@ -38,7 +38,7 @@ public:
     float LimitHeldTime(float longest);
     // The distance of the charged move of the character's action; 0 unless it attacks with an action.
     float GetChargeDistance(const CMoverEx& mover);
-    void MoveForward(CMoverEx& mover, float distance, float time);
+    static void MoveForward(CMoverEx& mover, float distance, float time);
     std::string GetAttackAnimName(const CMoverEx& mover, const tb_Skill& row, uint8_t stage) const;
 
     // ---- the attack gauges ----

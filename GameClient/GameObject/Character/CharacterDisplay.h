@@ -45,13 +45,13 @@ public:
     void ApplyCameraFov(float change, float time);
 
     // ---- what is shown on and over the character ----
-    void PlayShaderEffect(CMoverEx& mover, const ShaderEffectTrigger* trigger);
-    void SetBossDepthDirecting(CMoverEx& mover, bool on, float time);
-    void HideParticlesInCutScene(CMoverEx& mover);
-    void UpdateOverheadTexts(CMoverEx& mover, float dt);
-    bool CreateAttachmentEntity(CMoverEx& mover, int32_t id, const hkvVec3& offset, const hkvVec3& rotation,
-                                const hkvVec3& scale, const char* bone, const char* meshFile,
-                                const char* animationFile);
+    static void PlayShaderEffect(CMoverEx& mover, const ShaderEffectTrigger* trigger);
+    static void SetBossDepthDirecting(CMoverEx& mover, bool on, float time);
+    static void HideParticlesInCutScene(CMoverEx& mover);
+    static void UpdateOverheadTexts(CMoverEx& mover, float dt);
+    static bool CreateAttachmentEntity(CMoverEx& mover, int32_t id, const hkvVec3& offset, const hkvVec3& rotation,
+                                       const hkvVec3& scale, const char* bone, const char* meshFile,
+                                       const char* animationFile);
 
     int32_t IsSkillVideoPlaying() const { return m_skillVideoPlaying; }
     void SetSkillVideoPlaying() { m_skillVideoPlaying = 1; }

@@ -95,7 +95,7 @@ public:
     bool IsAirFallPending() const { return m_airFallPending != 0; }
     void ClearAirFallPending() { m_airFallPending = 0; }
 
-    void SnapToFootHeight(CMoverEx& mover);
+    static void SnapToFootHeight(CMoverEx& mover);
 
 private:
     float m_power = 0.0f;

@@ -295,8 +295,8 @@ TEST_F(TriggerActionTest, AMeshAttachmentUnderAnIdItHasRestartsTheEntityAndADeta
     EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().IsFakeHDREntity(entity));
 
     trigger.m_fValue[0] = 10.0f;
-    EXPECT_FALSE(owner->Display().CreateAttachmentEntity(*owner, 5, hkvVec3(10, 0, 0), hkvVec3(), hkvVec3(1, 1, 1),
-                                                         "Bip01 Head", "Wing.model", "Wing.anim"))
+    EXPECT_FALSE(CharacterDisplay::CreateAttachmentEntity(*owner, 5, hkvVec3(10, 0, 0), hkvVec3(), hkvVec3(1, 1, 1),
+                                                          "Bip01 Head", "Wing.model", "Wing.anim"))
         << "no second attachment";
     EXPECT_EQ(attachments.GetAttachedMesh(owner, 5), entity);
     EXPECT_EQ(entity->GetSkeletalAnimationStarts(), 2) << "its animation starts again";
@@ -473,9 +473,9 @@ TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASeco
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f);
     const auto& members = scene.GetBossDepthDirection();
     EXPECT_NE(std::find(members.begin(), members.end(), owner->GetUniqueID()), members.end()) << "every monster";
-    owner->Display().SetBossDepthDirecting(*owner, true, 9.0f);
+    CharacterDisplay::SetBossDepthDirecting(*owner, true, 9.0f);
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f) << "not even the time";
-    owner->Display().SetBossDepthDirecting(*owner, false, 0.0f);
+    CharacterDisplay::SetBossDepthDirecting(*owner, false, 0.0f);
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
     EXPECT_EQ(particles->GetPostProcessEffects(), 0u);
 }
@@ -571,7 +571,7 @@ TEST_F(TriggerActionTest, DuringACutSceneOnlyPlayersAndMonstersWhoseEffectsItDoe
         cutScenes.SetKeepEffects(c.keepPlayers, c.keepMonsters);
         if (c.playing) cutScenes.Start("Cut/Missing.cut");
         ASSERT_EQ(cutScenes.IsPlay(), c.playing);
-        mover.Display().HideParticlesInCutScene(mover);
+        CharacterDisplay::HideParticlesInCutScene(mover);
         EXPECT_EQ(particles->IsParticleVisibleByCutScene(), c.visible);
         cutScenes.Clear();
     }
