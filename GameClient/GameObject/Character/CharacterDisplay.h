@@ -3,8 +3,8 @@
 // limit's sort key), the handle of its status particle, the time since its shadow was last chosen, whether it is a
 // UI preview model, whether its field-of-view change is in force, whether its skill's directing video was started
 // and its mouse-over highlight. The character owns one and does most of the engine work; the field-of-view change,
-// the shader effects, the boss directing, the cut-scene particles, the buff popups and the meshes on
-// its bones are done here.
+// the shader effects, the boss directing, the cut-scene particles, the buff popups and the meshes on its bones are
+// done here.
 #include "Platform/Engine/hkvVec3.h"
 
 #include <cstdint>
