@@ -453,7 +453,7 @@ public:
     virtual void OnSubWeaponVisibilityChanged(bool) {}
     // ---- end alpha fades ----
 
-    // ---- equipment models, item entities, weapon visibility and damage-effect flags ----
+    // ---- damage-effect and outline flags, the gear's option totals and item effects ----
     void SetDamageEffect(int32_t kind) override;
     void ClearDamageEffect() override;
     void SetMouseOverEffect() override;
@@ -478,7 +478,7 @@ public:
     const CharacterGrab& Grab() const { return m_grab; }
     // ---- end grabs ----
 
-    // ---- presentation effects ----
+    // ---- turn animations ----
     virtual void CheckTurnAnimations();
 
     // ---- delayed actions ----

@@ -1,7 +1,6 @@
 // What the current action carries beyond its animation: the divergence code and the special option values.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
-#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 

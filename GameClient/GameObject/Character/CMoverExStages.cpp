@@ -10,8 +10,6 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 
-#include <algorithm>
-
 namespace
 {
 constexpr float kCastRetryTime = 0.05f;
