@@ -466,7 +466,7 @@ public:
     using OptionValueMap = std::map<uint16_t, std::vector<float>>;
     virtual void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special);
     virtual int32_t CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody);
-    // ---- end equipment ----
+    // ---- end damage-effect flags, option totals and item effects ----
 
     // ---- character messages ----
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
