@@ -177,7 +177,7 @@ void CMySkillList::CollectAreaTargets(CMoverEx& attacker, const tagATTACK_AREA& 
             // The mover holding the attacker is hit wherever it stands, and lets the attacker go.
             if (candidate->GetID() != attacker.Grab().GetAttackerID()) continue;
             if (SetAttackTarget(hitCount, candidate->GetID(), reaction, kNoHitPart)) ++hitCount;
-            attacker.ReleaseAttachToAttacker();
+            attacker.Grab().ReleaseAttachToAttacker(attacker);
             continue;
         }
         float carriedDistance = (candidate->GetPosition() - from).getLengthSquared();
@@ -296,7 +296,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     }
     const int16_t spreadX = DrawSpread(trigger.m_nSpreadX);
     const int16_t spreadY = DrawSpread(trigger.m_nSpreadY);
-    if (IsLocalSimulation() || !mover.IsAttackJudgmentEnabled(trigger))
+    if (IsLocalSimulation() || !mover.CurrentAction().IsAttackJudgmentEnabled(mover, trigger))
     {
         mover.SetCurRandomShootProjectileDirX(spreadX);
         mover.SetCurRandomShootProjectileDirY(spreadY);
@@ -353,7 +353,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
 int32_t CMySkillList::JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
                                          const tb_Skill* row)
 {
-    if (!IsLocalSimulation() && mover.IsAttackJudgmentEnabled(trigger))
+    if (!IsLocalSimulation() && mover.CurrentAction().IsAttackJudgmentEnabled(mover, trigger))
     {
         if (mover.Identity().IsLocalControl())
             CPacketParser::ClientSocket().SendProjectile(

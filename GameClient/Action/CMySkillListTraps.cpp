@@ -137,7 +137,7 @@ std::optional<hkvMat3> MissileCameraAim(const CMoverEx& mover, const AttackJudgm
 const CItem* WeaponModelItem(const CMoverEx& mover, const AttackJudgmentTrigger& trigger)
 {
     if (!trigger.m_bUseWeaponModel || !mover.GetEquip()) return nullptr;
-    return mover.GetEquip()->GetEquipItem(CPlayer::kLeftHandSlot);
+    return mover.GetEquip()->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot);
 }
 
 // The pitch other movers' missiles rise by: a defensive weapon aims with its own pitch, every other mover flies
@@ -410,7 +410,7 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
             !(target && const_cast<CMoverEx*>(target)->IsCanHit(source.m_nHitFilter, skillKind)))
             continue;
         if ((source.m_nTrapTargetMode == 1 || source.m_nTrapTargetMode == 3) && target) continue;
-        if (!IsLocalSimulation() && mover.IsAttackJudgmentEnabled(*follow))
+        if (!IsLocalSimulation() && mover.CurrentAction().IsAttackJudgmentEnabled(mover, *follow))
         {
             if (mover.Identity().IsLocalControl())
                 CPacketParser::GetInstance().GetSocket().SendProjectile(

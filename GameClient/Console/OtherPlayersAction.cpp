@@ -41,7 +41,7 @@ bool OtherPlayersAction::Do(const VArgList&)
                         id, player->GetName().c_str(), player->GetClassId(), player->GetLevel(),
                         player->Stats().GetHP(),
                         player->Stats().GetMaxHP(), player->Stance().GetBattlePose() != 0 ? 1 : 0,
-                        player->GetMotionType(), player->GetEquippedItem(CPlayer::kWeaponSlot),
+                        player->GetMotionType(), player->GetEquippedItem(CharacterEquipmentModels::kWeaponSlot),
                         static_cast<int32_t>(player->GetEquipment().size()), HeldBuffs(*player).c_str(),
                         player->GetDefenseType(), player->GetCurSuperArmorGage(), player->GetMaxSuperArmorGage(),
                         player->GetPosition().x, player->GetPosition().y, player->GetYaw(), player->Turn().GetDestYaw(),

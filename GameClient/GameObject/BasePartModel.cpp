@@ -19,13 +19,13 @@ CItem* DressBasePart(CMoverEx& mover, uint8_t basePart, uint8_t itemType, uint32
     if (itemType == kBasePartBodyItemType)
     {
         mover.SetMeshData(model, animation, 1);
-        CMoverEx::ResetMeshSurfaces(mover.GetMesh());
+        CharacterEquipmentModels::ResetMeshSurfaces(mover.GetMesh());
     }
     else
     {
         if (!animation.empty()) part->SetAnimPath(animation, kNoAnimationSet);
-        mover.GenerateItemEntity(part);
+        CharacterEquipmentModels::GenerateItemEntity(mover, part);
     }
-    mover.ApplyItemRendering(part);
+    CharacterEquipmentModels::ApplyItemRendering(mover, part);
     return part;
 }

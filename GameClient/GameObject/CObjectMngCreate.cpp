@@ -226,7 +226,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     player->ChangeMotion(eMotion_Stand, 0, 0);
     // The local player wears what its own character record lists.
     if (localPlayer) WearMyRecord(*player);
-    player->SyncEquipAnimation();
+    CharacterEquipmentModels::SyncEquipAnimation(*player);
     LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
     if (player->Identity().IsLocalControl()) player->SetObjectKey("MyPlayer");
     // In the world another player stands on the ground under where the server put it.

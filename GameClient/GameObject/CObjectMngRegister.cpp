@@ -308,7 +308,7 @@ void CObjectMng::ReloadAllActionTriggerFiles()
     if (CPlayer* character = GetMyPlayer())
     {
         reload(*character);
-        character->ReloadAnimations();
+        CharacterEquipmentModels::ReloadAnimations(*character);
     }
     for (const auto& [id, player] : m_mapPlayer)
         reload(*player);

@@ -341,7 +341,7 @@ PlayScene::AnswerCallback PlayScene::MakeEntryAnswer(bool eventSpawn, int32_t re
         if (button == kConfirm)
         {
             const CMyPlayer* player = CObjectMng::FindMyPlayer();
-            const bool armed = player && player->IsEquip(CMyPlayer::kWeaponSlot);
+            const bool armed = player && player->IsEquip(CharacterEquipmentModels::kWeaponSlot);
             if (armed && !eventSpawn) CloseDialogIfOpen(kGachaResultDialog);
             const bool leader = CParty::GetInstance().IsPartyLeader() != 0;
             if (!armed && (eventSpawn || !leader)) AddChatSystemMessage(kNeedsWeaponText);

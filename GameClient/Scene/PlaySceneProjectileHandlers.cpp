@@ -98,7 +98,7 @@ void PlaceServerTrap(CMoverEx& owner, const STProjectileInfo& launch, const Atta
 
 const CItem* LaunchWeaponItem(const CMoverEx& owner)
 {
-    return owner.GetEquip() ? owner.GetEquip()->GetEquipItem(CPlayer::kLeftHandSlot) : nullptr;
+    return owner.GetEquip() ? owner.GetEquip()->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot) : nullptr;
 }
 } // namespace
 

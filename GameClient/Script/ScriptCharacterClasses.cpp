@@ -379,7 +379,7 @@ int32_t PlayerEquipChange(CPlayer* player, CItem* item, int32_t subModelIndex, u
 }
 void PlayerLoadItem(CPlayer* player, CItem* item)
 {
-    player->LoadItem(item, 0);
+    CharacterEquipmentModels::LoadItem(*player, item, 0);
 }
 void SetGender(CPlayer* player, uint8_t gender)
 {
@@ -540,7 +540,8 @@ void PlayAnimation(CMyPlayer* player, const char* sequence, bool)
 void SetVisibleEquipedWeapon(CMyPlayer* player, bool show)
 {
     CEquipItem* equip = player->GetEquip();
-    if (equip && equip->IsEquip(CPlayer::kWeaponSlot)) equip->GetEquipItem(CPlayer::kWeaponSlot)->ShowEntity(show, true);
+    if (equip && equip->IsEquip(CharacterEquipmentModels::kWeaponSlot))
+        equip->GetEquipItem(CharacterEquipmentModels::kWeaponSlot)->ShowEntity(show, true);
 }
 
 using MyPlayerRows = For<CMyPlayer>;

@@ -230,7 +230,7 @@ bool GameWorldManager::PassesWeaponStep() const
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return false;
-    if (player->IsEquip(CMyPlayer::kWeaponSlot)) return true;
+    if (player->IsEquip(CharacterEquipmentModels::kWeaponSlot)) return true;
     AddChatSystemMessage(kNoWeaponMessage);
     return false;
 }

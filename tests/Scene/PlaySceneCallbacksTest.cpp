@@ -108,7 +108,7 @@ TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
     } cases[] = {{true, false, 1, {}}, {false, false, 0, {u"Only the armed may pass"}}, {false, true, 0, {}}};
     for (const auto& c : cases)
     {
-        objects.GetMyPlayer()->EquipChange(CMyPlayer::kWeaponSlot, c.armed ? 1001 : 0);
+        objects.GetMyPlayer()->EquipChange(CharacterEquipmentModels::kWeaponSlot, c.armed ? 1001 : 0);
         party.DeleteParty();
         party.AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = 5});
         party.AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = 6});

@@ -451,7 +451,7 @@ TEST_F(PlaySceneInventoryMessagesTest, EquippingAWeaponWithTheWindowClosedOpensI
     Payload(8, 2, STItemMoveResultInfo{{BagMove(2, 4, -1, 1, 0, kBagSword)}}).Deliver();
     EXPECT_EQ(ItemAt(2, 4), -1);
     EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(1, 0)->GetItem().itemId, kBagSword);
-    EXPECT_EQ(player->GetEquippedItem(CMyPlayer::kWeaponSlot), kBagSword) << "the model wears it";
+    EXPECT_EQ(player->GetEquippedItem(CharacterEquipmentModels::kWeaponSlot), kBagSword) << "the model wears it";
     EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->GetEquipSelectTab(), 1);
     EXPECT_EQ(BagSounds(), std::vector<std::string>{"Common/item/On"});
 }

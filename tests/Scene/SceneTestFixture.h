@@ -53,7 +53,7 @@ protected:
         Testing::MakeLocalPlayer(*objects, kLocalPlayerId, "me");
         // The player is armed: the portals that ask for a weapon let it pass.
         characterTables = std::make_unique<Testing::CharacterTables>(Testing::WeaponItemRows(kWeaponItem));
-        LocalPlayer().EquipChange(CMyPlayer::kWeaponSlot, kWeaponItem);
+        LocalPlayer().EquipChange(CharacterEquipmentModels::kWeaponSlot, kWeaponItem);
         GameWorldManager::GetInstance().Init(nullptr);
     }
 

@@ -323,7 +323,7 @@ TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
     AddDistrict(2, u"Town", "box 5 11 0 0 0 10 10 10 jump=1 gui=4 showgui=1\n");
     ASSERT_TRUE(world.ChangeWorld(2));
     resources.Update();
-    LocalPlayer().EquipChange(CMyPlayer::kWeaponSlot, 0);
+    LocalPlayer().EquipChange(CharacterEquipmentModels::kWeaponSlot, 0);
     bool opened = false;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened = true; };
     LocalPlayer().SetPosition(hkvVec3(5, 5, 5));

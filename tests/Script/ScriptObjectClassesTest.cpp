@@ -459,7 +459,7 @@ TEST_F(ScriptObjectClassesTest, TheLocalPlayersPoseWeaponAndAnimationMethodsReac
 {
     CMyPlayer& me = Testing::MakeLocalPlayer(*objects, 42);
     me.RegisterAnimations();
-    me.CreateEquip().SetEquipItem(CPlayer::kWeaponSlot, CItem(0, 111000002));
+    me.CreateEquip().SetEquipItem(CharacterEquipmentModels::kWeaponSlot, CItem(0, 111000002));
     const struct
     {
         const char* body;
@@ -477,7 +477,7 @@ TEST_F(ScriptObjectClassesTest, TheLocalPlayersPoseWeaponAndAnimationMethodsReac
         EXPECT_EQ(Eval(std::string("local me = Quillmarsh.ObjectManager():GetMyPlayer() ") + c.body), c.result);
     }
     EXPECT_TRUE(me.Stance().GetBattlePose() != 0);
-    EXPECT_FALSE(me.GetEquip()->GetEquipItem(CPlayer::kWeaponSlot)->GetVisible());
+    EXPECT_FALSE(me.GetEquip()->GetEquipItem(CharacterEquipmentModels::kWeaponSlot)->GetVisible());
     EXPECT_EQ(me.GetAnimName(me.GetCurrentAnimKey()), "B_Stand");
 }
 } // namespace

@@ -281,7 +281,7 @@ void UpdateBossDirecting(CMoverEx& mover, float dt)
 {
     if (!mover.m_bBossDirecting) return;
     mover.m_fBossDirectingTime -= dt;
-    if (mover.m_fBossDirectingTime <= 0.0f) mover.SetBossDepthDirecting(false, 0.0f);
+    if (mover.m_fBossDirectingTime <= 0.0f) CharacterDisplay::SetBossDepthDirecting(mover, false, 0.0f);
 }
 
 // The damage flash brightens to its peak, then fades and ends.
@@ -367,10 +367,10 @@ bool RunDeathFade(CMoverEx& mover, float dt)
 // A character shown again puts its equipment, their effects and its buff effects back.
 void RefreshShownEquipment(CMoverEx& mover)
 {
-    mover.SyncEquipAnimation();
-    mover.UpdateWeaponVisibility();
+    CharacterEquipmentModels::SyncEquipAnimation(mover);
+    CharacterEquipmentModels::UpdateWeaponVisibility(mover);
     for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
-        mover.AttachEquipEffect(slot);
+        CharacterEquipmentModels::AttachEquipEffect(mover, slot);
     mover.ReattachBuffEffects();
 }
 } // namespace
@@ -385,7 +385,7 @@ void CMoverEx::PreThinkFunction()
     VLocationSnapshot_cl::Update();
     if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
     m_actionArea.UpdateFollowTarget(*this);
-    UpdateAttachToAttacker();
+    m_grab.UpdateAttachToAttacker(*this);
     if (m_actionArea.IsActive())
     {
         if (m_actionArea.RunDown(dt))
@@ -403,7 +403,7 @@ void CMoverEx::PreThinkFunction()
     UpdateActionTime(dt);
     UpdateReactionSkillTimer(dt);
     UpdateSecondReactionSkillTimer(dt);
-    UpdateHudMarkers();
+    m_targetMarks.UpdateHudMarkers(*this);
     m_summons.UpdateSummonFollow(GetPosition(), GetOrientationYaw());
     UpdateFallCheck(*this, dt);
 }
@@ -431,7 +431,7 @@ void CMoverEx::ThinkFunction()
     m_forcedMove.UpdateWander(*this, dt);
     m_forcedMove.UpdateApproach(*this, dt);
     ProcessBuffStatus(dt);
-    UpdateOverheadTexts(dt);
+    CharacterDisplay::UpdateOverheadTexts(*this, dt);
     RunPendingPhaseChange(*this, dt);
     UpdateTurn(dt);
     if (m_pEffectHandler) m_pEffectHandler->Update(dt);
@@ -442,7 +442,7 @@ void CMoverEx::ThinkFunction()
     // A broken super armour that loops ends its loop when the loop time has run out.
     if (m_superArmorBreak.RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
     m_summons.RunDownRecordCard(dt);
-    HideParticlesInCutScene();
+    CharacterDisplay::HideParticlesInCutScene(*this);
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each
     // character's own does.
     if (!g_Process.IsPlaySceneCurrent()) MeshAttachmentManager::GetInstance().Update();
@@ -496,7 +496,7 @@ void CMoverEx::Destroy()
     CMyPlayer* myPlayer = objects ? objects->GetMyPlayer() : nullptr;
     if (objects) objects->RemoveChainsOfOwner(this);
     // A grab outlives neither of its two characters: the one left behind is free again.
-    FreeAttachPartners();
+    m_grab.FreeAttachPartners(*this);
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, true);
     if (m_pEffectHandler) m_pEffectHandler->DeregisterCallbacks();
@@ -541,7 +541,7 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
     if (show && (IsStatus(OBJ_STATUS_VIEW_LIMIT) || (GetAlpha() == 0.0f && !m_bKeepWhileFading))) return;
     const bool wasVisible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
-    SetEquipAnimationsAlwaysUpdated(show != 0);
+    CharacterEquipmentModels::SetEquipAnimationsAlwaysUpdated(*this, show != 0);
     if (show && !wasVisible) RefreshShownEquipment(*this);
     if (CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [key, summonId] : m_summons.GetSummons())

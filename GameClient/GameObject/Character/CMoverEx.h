@@ -21,6 +21,7 @@
 #include "GameClient/GameObject/Character/CharacterDeath.h"
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
+#include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
@@ -124,7 +125,7 @@ public:
     virtual bool IsMyPlayer() const;
     virtual int32_t GetCharacterKind() const { return 0; }
     virtual bool IsBossMonster() const { return false; }
-    virtual uint16_t GetHitVFXID() const { return kDefaultHitVFX; }
+    virtual uint16_t GetHitVFXID() const { return CharacterHitState::kDefaultHitVFX; }
     virtual int32_t GetBattleMaterialType() const { return 0; }
     virtual float GetRecordCardValue() const { return 0.0f; }
     CharacterInteraction& Interaction() { return m_interaction; }
@@ -366,70 +367,33 @@ public:
     virtual void OnSubWeaponVisibilityChanged(bool) {}
     // ---- end alpha fades ----
 
-    // ---- equipment models, item entities, weapon visibility and damage-effect flags ----
-    // The equipment slots of the weapon, the left hand (a shield, or the second weapon of a class that carries
-    // two), the body and the costume weapon.
-    static constexpr uint8_t kWeaponSlot = 0;
-    static constexpr uint8_t kLeftHandSlot = 1;
-    static constexpr uint8_t kBodySlot = 8;
-    static constexpr uint8_t kCostumeWeaponSlot = 14;
-    static constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
-    // The shader flags of the hit flash: of every hit, and of the local player's own.
-    static constexpr uint32_t kDamageFlashFlag = 2;
-    static constexpr uint32_t kLocalDamageFlashFlag = 16;
-    void LoadItem(CItem* item, int32_t setIndex);
-    void UpdateWeaponVisibility();
-    virtual void OnWeaponVisibilityUpdated(int32_t) {}
-    void SyncEquipAnimation();
-    void SetEquipAnimationsAlwaysUpdated(bool always);
+    // ---- damage-effect and outline flags, the gear's option totals and item effects ----
     void SetDamageEffect(int32_t kind) override;
     void ClearDamageEffect() override;
     void SetMouseOverEffect() override;
     void ClearMouseOverEffect() override;
     void SetEscapeDamage(float time) override;
     void ClearEscapeDamage() override;
-    static void ResetMeshSurfaces(VDynamicMesh* mesh);
-    void GenerateItemEntity(CItem* item);
-    void ApplyItemRendering(CItem* item);
-    void SyncItemAnimation(CItem* item);
-    void ApplyItemAnimationSet(CItem* item, int32_t animSetType);
-    static bool IsWholeBodyEffect(uint8_t slot, const tb_Item& item, const tb_item_model& model);
     static constexpr size_t kOptionTypeCount = 255;
     using OptionTotals = std::array<float, kOptionTypeCount>;
     // The values of each special option type, in the order they were added.
     using OptionValueMap = std::map<uint16_t, std::vector<float>>;
     virtual void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special);
-    void AttachEquipEffect(uint8_t slot);
     virtual int32_t CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody);
-    // ---- end equipment ----
+    // ---- end damage-effect flags, option totals and item effects ----
 
     // ---- character messages ----
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
-    virtual void OnCarrierRelease(intptr_t) {}
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----
-    void AttachToAttacker(CMoverEx* attacker, const CharacterGrab::GrabInfo* grab);
-    void SetAttachDest(const hkvVec3& landing);
-    void UpdateAttachToAttacker();
-    void FollowAttachBone();
-    void ReleaseFromAttacker(const CharacterGrab::ThrowInfo* info, float flightTime);
-    void UpdateAttachFlight();
-    void RunAttachFollowUp();
-    void ReleaseAttachToAttacker();
     virtual void RunFollowUpAction(const CharacterGrab::ThrowInfo& info);
     CharacterGrab& Grab() { return m_grab; }
     const CharacterGrab& Grab() const { return m_grab; }
     // ---- end grabs ----
 
-    // ---- presentation effects ----
+    // ---- turn animations ----
     virtual void CheckTurnAnimations();
-    void SetBossDepthDirecting(bool on, float time);
-    void ReloadAnimations();
-    void PlayShaderEffect(const ShaderEffectTrigger* trigger);
-    void HideParticlesInCutScene();
-    void UpdateOverheadTexts(float dt);
-    void SetAutoTargetMarker(int32_t on);
 
     // ---- delayed actions ----
     virtual void ProcessUserCommand(int32_t command, int32_t a, int32_t b);
@@ -440,14 +404,12 @@ public:
     virtual void OnUserCommandTimed(int32_t, float) {}
     virtual void OnUserCommandPair(int32_t, float) {}
 
-    // ---- divergence, extra input, the charged move, the judgment test, special options and action triggers ----
+    // ---- divergence, extra input, special options and action triggers ----
     virtual int32_t GetDivergenceCode() const;
     CharacterDivergence& Divergence() { return m_divergence; }
     const CharacterDivergence& Divergence() const { return m_divergence; }
     CharacterExtraInput& ExtraInput() { return m_extraInput; }
     const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
-    void MoveForward(float distance, float time);
-    bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const;
     virtual float GetAbilityValue(int32_t code) const;
     CharacterAbilities& Abilities() { return m_abilities; }
     const CharacterAbilities& Abilities() const { return m_abilities; }
@@ -464,15 +426,17 @@ public:
     CharacterReactionSkills& ReactionSkills() { return m_reactionSkills; }
     const CharacterReactionSkills& ReactionSkills() const { return m_reactionSkills; }
     // The two per-frame hooks of the pre-think after the action timers: the first and the second window.
-    virtual void UpdateReactionSkillTimer(float dt) { RunReactionSkillWindow(0, dt); }
-    virtual void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkillWindow(1, dt); }
+    virtual void UpdateReactionSkillTimer(float dt) { m_reactionSkills.RunReactionSkillWindow(*this, 0, dt); }
+    virtual void UpdateSecondReactionSkillTimer(float dt) { m_reactionSkills.RunReactionSkillWindow(*this, 1, dt); }
+    virtual void StartReactionSkill(uint32_t skillId);
+    // Whether a window's skill waits for its arming; every window does unless a kind of character says otherwise.
+    virtual bool IsReactionArmingNeeded(size_t) const { return true; }
     virtual void RefreshActionState(const VAnimationInfo* description);
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}
     virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
 
     // ---- stage animations, cast steps, attack events and the action data ----
-    std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);
     // A suffix that the kind of character adds to the name of the skill animation it starts.
     virtual void AppendAnimSuffix(std::string&) {}
     virtual void StartCastStage();
@@ -485,13 +449,11 @@ public:
     // The action data the character's actions are described by, and the look-ups of their triggers.
     CharacterActionData& ActionData() { return m_actionData; }
     const CharacterActionData& ActionData() const { return m_actionData; }
-    // The upper-body split of an action and the foot height of a jump skill.
+    // The upper-body split of an action.
     virtual void SetUpperBodyAction(const VAnimationInfo& description);
-    void SnapToFootHeight();
 
     // ---- summons and record cards ----
     void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);
-    void FadeOutSummons(bool all);
     void ReleaseSummonsOfDestroyed();
     virtual bool IsFadeWithOwner() const { return false; }
     CharacterSummons& Summons() { return m_summons; }
@@ -501,15 +463,10 @@ public:
     // ---- trigger services, event boxes, marks, traces and ground targets ----
     CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
     const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
-    void ApplyCameraFov(float change, float time);
-    bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
-                                const char* bone, const char* meshFile, const char* animationFile);
-    void SetTargetingMark(int32_t on);
     CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
     const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
     CharacterTrace& Trace() { return m_trace; }
     const CharacterTrace& Trace() const { return m_trace; }
-    void UpdateHudMarkers() const;
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
     CharacterGroundTarget& GroundTarget() { return m_groundTarget; }
@@ -528,26 +485,15 @@ public:
     const CharacterDisplay& Display() const { return m_display; }
 
 protected:
-    static constexpr uint16_t kDefaultHitVFX = 101;
-
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
     void StartWaitTimer() override;
-
-    virtual void StartReactionSkill(uint32_t skillId);
-    // Whether a window's skill waits for its arming; every window does unless a kind of character says otherwise.
-    virtual bool IsReactionArmingNeeded(size_t) const { return true; }
 
     static bool RunDown(float& timer, float dt);
     static void EndParticleEffect(VSmartPtr<VisParticleEffect_cl>& effect);
 
 private:
-    void RunReactionSkillWindow(size_t window, float dt);
-    // The kinds that action-data triggers bring (19 to 50).
-    int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
     // Motions: the end of the animation ends the motion.
     void OnAnimationEnd() override { ClearMotion(); }
-    // Grabs: the victim follows its attacker's bone, and both are freed together.
-    void FreeAttachPartners();
 
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;

@@ -1,20 +1,8 @@
-// What the current action carries beyond its animation: the divergence code, the charged move, the judgment test
-// and the special option values.
+// What the current action carries beyond its animation: the divergence code and the special option values.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
-#include "GameClient/Action/AttackJudgmentTrigger.h"
-#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/Engine/hkvEulerUtil.h"
-#include "Platform/Engine/hkvMat3.h"
-
-#include <numbers>
-
-namespace
-{
-constexpr uint8_t kJudgmentPickedOnly = 2;
-} // namespace
 
 // ---- divergence ----
 
@@ -26,24 +14,6 @@ int32_t CMoverEx::GetDivergenceCode() const
     const tb_Skill* divergenceSkill =
         GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_divergence.GetSkillID()));
     return divergenceSkill ? m_divergence.GetCode(*divergenceSkill) : 0;
-}
-
-// ---- the charged move ----
-
-// A move straight ahead along the destination yaw, over the time.
-void CMoverEx::MoveForward(float distance, float time)
-{
-    const hkvMat3 facing =
-        hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, m_turn.GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
-    const hkvVec3 target = GetPosition() + (facing * hkvVec3(0.0f, -1.0f, 0.0f)) * distance;
-    SetExtraMoving(target.x, target.y, time, 0);
-}
-
-bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const
-{
-    if (GetType() == TYPE_OBJ_PLAYER)
-        return !(m_action.GetCurAction() && m_action.GetCurAction()->judgmentTargetMode == kJudgmentPickedOnly);
-    return trigger.m_aByte[3] != 0;
 }
 
 // ---- special option values ----

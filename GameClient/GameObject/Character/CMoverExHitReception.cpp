@@ -77,7 +77,7 @@ void FlushAttackAnimationEvents(CMoverEx& mover, int32_t triggerKind, uint8_t qu
     for (const uint8_t level : kAttackLevels)
     {
         if (level < mover.CurrentAction().GetStage()) continue;
-        const std::string name = mover.GetAttackAnimName(*mover.CurrentAction().GetCurAction(), level);
+        const std::string name = mover.Cast().GetAttackAnimName(mover, *mover.CurrentAction().GetCurAction(), level);
         const VAnimationInfo* description = name.empty() ? nullptr : mover.ActionData().GetActionDesc(mover, name);
         if (!description) continue;
         for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
@@ -164,7 +164,7 @@ void CMoverEx::CancelPendingActions()
             case kKindCameraFov:
                 if (const auto* fov = FirstTriggerOf<CameraFOVTrigger>(queue, kind);
                     IsMyPlayer() && fov && fov->m_fValue[1] == 0.0f)
-                    ApplyCameraFov(0.0f, 0.0f);
+                    m_display.ApplyCameraFov(0.0f, 0.0f);
                 queue.RemoveKind(kind);
                 break;
             case kKindUserData:

@@ -279,7 +279,7 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
     const int32_t key = GetAnimIndex(motion, sub, m_stance.GetBattlePose());
     if (key == GetCurrentAnimKey()) return;
     ClearMotion();
-    FadeOutSummons(false);
+    m_summons.FadeOutSummons(*this, false);
     CancelPendingActions();
     PlaySequence(key, 1);
     m_sMotion = motion;
@@ -456,7 +456,7 @@ void CMoverEx::EndUpperBodyAction()
     }
     queue.RemoveKind(7);
     ClearAllParticles();
-    FadeOutSummons(true);
+    m_summons.FadeOutSummons(*this, true);
 }
 
 void CMoverEx::CancelAttackMotion()
@@ -477,7 +477,7 @@ void CMoverEx::PopChargeTarget()
     SetTargetID(id);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (auto* target = dynamic_cast<CMoverEx*>(objects ? objects->GetMoverObject(id) : nullptr))
-        target->SetTargetingMark(0);
+        target->TargetMarks().SetTargetingMark(*target, 0);
 }
 
 // The world kind changed: the kind's action data, and every worn part made again for it in the order in which the
@@ -497,13 +497,15 @@ void CMoverEx::RefreshForWorldKind(int32_t worldKind, int32_t force)
     {
         for (const auto& [part, slot] : kPartsWithItems)
         {
-            if (CItem* base = equip->GetBaseEquipItem(part); base && base->IsValid()) LoadItem(base, 0);
-            if (equip->IsEquip(slot)) LoadItem(equip->GetEquipItem(slot), 0);
+            if (CItem* base = equip->GetBaseEquipItem(part); base && base->IsValid())
+                CharacterEquipmentModels::LoadItem(*this, base, 0);
+            if (equip->IsEquip(slot)) CharacterEquipmentModels::LoadItem(*this, equip->GetEquipItem(slot), 0);
         }
         for (const uint8_t slot : kCoveringSlots)
-            if (equip->IsEquip(slot)) LoadItem(equip->GetEquipItem(slot), 0);
+            if (equip->IsEquip(slot)) CharacterEquipmentModels::LoadItem(*this, equip->GetEquipItem(slot), 0);
     }
     OnWorldKindRefreshed();
-    UpdateWeaponVisibility();
-    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot) AttachEquipEffect(slot);
+    CharacterEquipmentModels::UpdateWeaponVisibility(*this);
+    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
+        CharacterEquipmentModels::AttachEquipEffect(*this, slot);
 }

@@ -16,6 +16,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/Random.h"
+#include "Platform/OS/Clock.h"
 
 #include <bit>
 #include <vector>
@@ -152,7 +153,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
             skillId = static_cast<int32_t>(skill->id);
         }
     m_action.BeginStages(*skill);
-    std::string name = GetAttackAnimName(*skill, m_action.GetStage());
+    std::string name = m_cast.GetAttackAnimName(*this, *skill, m_action.GetStage());
     AppendAnimSuffix(name);
     OnAttackAnimName(name);
     int32_t key = GetAnimIndex(name);
@@ -160,7 +161,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     m_charge.ForgetRelease();
     m_action.ClearEndTime();
     m_extraInput.ForgetBlock();
-    FadeOutSummons(false);
+    m_summons.FadeOutSummons(*this, false);
     m_bUpperBodyBlend = 0;
     if (const VAnimationInfo* description = m_actionData.GetActionDesc(*this, name);
         description && IsUpperBodyAction(*description))
@@ -229,16 +230,6 @@ void CMoverEx::EndSkillAction()
     m_slowTime.InitSlowMotion();
 }
 
-// When a window's delay runs out the skill starts when the draw of 1..100 lies within its chance (and the window is
-// armed where it must be); the window is cleared either way.
-void CMoverEx::RunReactionSkillWindow(size_t window, float dt)
-{
-    CharacterReactionSkills::ReactionSkill due;
-    if (!m_reactionSkills.RunDown(window, dt, due)) return;
-    if ((due.armed || !IsReactionArmingNeeded(window)) && static_cast<int32_t>(OS::Rand() % 100) + 1 <= due.chance)
-        StartReactionSkill(due.skillId);
-}
-
 // How a reaction skill starts: as the character's skill action; monsters attack with it.
 void CMoverEx::StartReactionSkill(uint32_t skillId)
 {
@@ -288,7 +279,7 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
     if (m_action.IsTriggerPlayLocked()) return;
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
-    const std::string name = GetAttackAnimName(*skill, CharacterAction::kStageEnd);
+    const std::string name = m_cast.GetAttackAnimName(*this, *skill, CharacterAction::kStageEnd);
     const std::string* sequence = GetAnimSeq(GetAnimIndex(name));
     if (!sequence) return;
     m_action.LockTriggerPlay(GetAnimLength(GetAnimIndex(name)));
@@ -321,7 +312,7 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
     m_action.BeginStages(*skill);
-    std::string name = GetAttackAnimName(*skill, m_action.GetStage());
+    std::string name = m_cast.GetAttackAnimName(*this, *skill, m_action.GetStage());
     AppendAnimSuffix(name);
     const int32_t key = GetAnimIndex(name);
     if (key == kNoAnimation) return;

@@ -1,24 +1,13 @@
-// The stages of a skill action: the animation name of each stage and the timed cast steps.
+// The stages of a skill action: the timed cast steps; the animation name of each stage is the cast's, the stage
+// that follows the action's.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/OS/WinFormat.h"
-
-#include <algorithm>
 
 namespace
 {
 constexpr float kCastRetryTime = 0.05f;
-constexpr size_t kMaxComposedName = 255;
-constexpr const char* kDirectionSuffixes[] = {"_F", "_L", "_R", "_B"};
-
-std::string Composed(std::string name)
-{
-    if (name.size() > kMaxComposedName) name.resize(kMaxComposedName);
-    return name;
-}
-
 float StepTime(const tb_Skill& row, size_t step)
 {
     return step < row.chargeStepTimes.size() ? static_cast<float>(row.chargeStepTimes[step]) * 0.001f : 0.0f;
@@ -26,32 +15,12 @@ float StepTime(const tb_Skill& row, size_t step)
 
 void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
 {
-    const int32_t key = mover.GetAnimIndex(mover.GetAttackAnimName(*mover.CurrentAction().GetCurAction(), stage));
+    const int32_t key =
+        mover.GetAnimIndex(mover.Cast().GetAttackAnimName(mover, *mover.CurrentAction().GetCurAction(), stage));
     mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
 }
 
 } // namespace
-
-std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
-{
-    const std::string base = CharacterAction::StageName(row, stage);
-    const uint8_t type = m_divergence.GetActionType(&row);
-    const auto existingOrBase = [&](const std::string& name)
-    { return GetAnimIndex(name) != kNoAnimation ? name : base; };
-    if ((type == 2 || type == 5) && stage == CharacterAction::kStageEnd)
-        return existingOrBase(Composed(OS::Format("%s_%02d", base.c_str(), m_cast.GetComboIndex() + 1)));
-    if (type == 8 && stage == CharacterAction::kStageEnd)
-    {
-        const auto threshold = static_cast<float>(row.gaugeThreshold);
-        const CharacterCast::FullGauge full = m_cast.GetFullGauge(threshold);
-        const char* format = full == CharacterCast::FullGauge::First    ? "%s_Attack01"
-                             : full == CharacterCast::FullGauge::Second ? "%s_Attack02"
-                                                                        : "%s";
-        return existingOrBase(Composed(OS::Format(format, base.c_str())));
-    }
-    if (row.directionFlag == 1) return Composed(base + kDirectionSuffixes[std::min<size_t>(m_byMoveDirType, 3)]);
-    return base;
-}
 
 void CMoverEx::StartCastStage()
 {

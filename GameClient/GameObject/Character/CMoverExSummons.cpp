@@ -21,10 +21,6 @@ namespace
 constexpr float kSummonGroundProbe = 2000.0f;
 constexpr float kSummonGroundProbeSecond = 200.0f;
 constexpr int32_t kInteractionSummonKind = 2;
-// Summons come and go through the body fade of the invisibility kind.
-constexpr int32_t kSummonFadeKind = 4;
-constexpr float kSummonFadeOutFrom = 0.1f;
-constexpr float kSummonFadeOutTime = 0.1f;
 
 // The fields of a summon trigger by their meaning.
 struct SummonFields
@@ -90,7 +86,8 @@ void PrepareSummon(CMoverEx& owner, CMoverEx& summon, const SummonMonsterTrigger
     }
     if (auto* monster = dynamic_cast<CMonster*>(&summon)) monster->RemoveTargetPlate();
     if (ownerVisible)
-        summon.Fade().SetAlphaFade(summon, summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(), kSummonFadeKind);
+        summon.Fade().SetAlphaFade(summon, summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(),
+                                   CharacterSummons::kSummonFadeKind);
     if (g_Process.IsCutScenePlaying()) summon.SetVisiblePlayer(0);
 }
 } // namespace
@@ -131,21 +128,6 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
         summon->SetDestYawMode(m_turn.GetDestYaw(), 2);
     }
     PrepareSummon(*this, *summon, trigger, flags);
-}
-
-void CMoverEx::FadeOutSummons(bool all)
-{
-    if (const CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, id] : m_summons.GetSummons())
-        {
-            CMonster* summon = objects->GetMonster(id);
-            if (!summon) continue;
-            summon->Summons().SetOwnerID(kNoObjectID);
-            if (!summon->IsFadeWithOwner() && !all) continue;
-            summon->m_summon.fadeAway = 1;
-            summon->Fade().SetAlphaFade(*summon, kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
-        }
-    GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
 }
 
 // A character that goes: the summon pool lets go of what it summoned (keeping the first of each id hidden for the next

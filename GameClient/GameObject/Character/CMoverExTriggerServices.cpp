@@ -1,40 +1,14 @@
-// Small services of a character that action triggers and the aiming code use: the field-of-view change of the
-// camera for this character, animated meshes on its bones, the targeting mark and the marks that follow it on the
-// screen, and answers read from one field or another part (the hold of a character-camera lock is the action
-// triggers' own).
+// Small services of a character that action triggers and the aiming code use: answers read from one field or
+// another part (the hold of a character-camera lock is the action triggers' own).
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
-#include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/Character/MeshAttachmentManager.h"
-#include "GameClient/System/ProcessObjects.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "Platform/Engine/VisAnimConfig_cl.h"
-#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/FlareHole_cl.h"
-#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
 {
 constexpr uint8_t kGroundTargetAction = 4;
 } // namespace
-
-// A change of the field of view by `change` over `time`, or (change 0) back to the default; a character whose
-// change is in force makes no second one, and none starts while one runs.
-void CMoverEx::ApplyCameraFov(float change, float time)
-{
-    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    auto* look = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
-    if (!look || look->m_fFovTime > 0.0f) return;
-    if (change != 0.0f)
-    {
-        if (!m_display.StartZoom()) return;
-        look->StartFovTransition(look->m_fDefaultFov + change, time);
-        return;
-    }
-    if (m_display.EndZoom()) look->RestoreFov();
-}
 
 float CMoverEx::GetBlockingCollision() const
 {
@@ -46,54 +20,4 @@ bool CMoverEx::IsGroundTargetAction() const
 {
     return CurrentAction().GetCurAction() &&
            m_divergence.GetActionType(CurrentAction().GetCurAction()) == kGroundTargetAction;
-}
-
-// An animated mesh on one of the character's bones under the id; an id it already has keeps its entity, whose
-// animation starts again, and takes the new place. True when a new attachment was made.
-bool CMoverEx::CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
-                                      const char* bone, const char* meshFile, const char* animationFile)
-{
-    MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
-    const uint32_t flags = GetCurrentSequenceFlags();
-    VisBaseEntity_cl* entity = attachments.GetAttachedMesh(this, id);
-    if (!entity)
-    {
-        entity = Vision::Game.CreateEntity("VisBaseEntity_cl", offset);
-        if (!entity) return false;
-        entity->SetMesh(meshFile);
-        entity->SetScaling(scale);
-        VGamePlugInSceneManager::GetInstance().AddFakeHDREntity(entity);
-        entity->SetCastShadows(GetCastShadows());
-        if (g_Process.IsCutScenePlaying()) entity->SetVisibleBitmask(0);
-    }
-    VisAnimConfig_cl::StartSkeletalAnimation(entity, animationFile, flags, 1.0f);
-    return attachments.AttachMesh(this, id, offset, rotation, bone ? bone : "", entity);
-}
-
-// Shows (on != 0) or removes the player's targeting mark over this character on the in-game panel.
-void CMoverEx::SetTargetingMark(int32_t on)
-{
-    if (!m_targetMarks.ChangeTargetingMark(on)) return;
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel) return;
-    if (on == 0)
-    {
-        panel->RemoveTargeting(GetID());
-        return;
-    }
-    int32_t x = 0;
-    int32_t y = 0;
-    if (CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) panel->SetAddTargeting(GetID(), x, y);
-}
-
-// Each frame: the targeting mark and the auto-target marker shown over the character follow it on the screen.
-void CMoverEx::UpdateHudMarkers() const
-{
-    if (!m_targetMarks.HasScreenMark()) return;
-    const InGamePanel_cl* panel = GetInGamePanel();
-    int32_t x = 0;
-    int32_t y = 0;
-    if (!panel || !CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) return;
-    if (m_targetMarks.GetTargetingMark()) panel->SetPosTargeting(GetID(), x, y);
-    if (m_targetMarks.GetAutoTargetMarker()) panel->SetMonsterAutoTargetingPosition(GetID(), x, y);
 }

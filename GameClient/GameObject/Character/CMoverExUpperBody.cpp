@@ -1,15 +1,8 @@
-// The upper-body split of an action that begins while the legs do something else, and the foot-height snap of a
-// jump skill that starts in the air.
+// The upper-body split of an action that begins while the legs do something else.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Table/TableRecords.h"
-#include "Platform/Engine/hkvMat3.h"
-
-namespace
-{
-constexpr const char* kFootBone = "Bip01 R Foot";
-} // namespace
 
 void CMoverEx::SetUpperBodyAction(const VAnimationInfo& description)
 {
@@ -29,7 +22,7 @@ void CMoverEx::SetUpperBodyAction(const VAnimationInfo& description)
     if (player)
         m_iUpperBodyAnim = GetAnimIndex(GetUpperMotionName(description.m_szName, m_byMoveDirType, m_bUpperBodyBlend2));
     else if (m_action.GetCurAction())
-        m_iUpperBodyAnim = GetAnimIndex(GetAttackAnimName(*m_action.GetCurAction(), m_action.GetStage()));
+        m_iUpperBodyAnim = GetAnimIndex(m_cast.GetAttackAnimName(*this, *m_action.GetCurAction(), m_action.GetStage()));
     else
         m_iUpperBodyAnim = GetAnimIndex(description.m_szName);
     const bool legsRun = !m_action.GetCurAction() || m_action.GetCurAction()->upperBodyClass > 1;
@@ -44,13 +37,4 @@ void CMoverEx::SetUpperBodyAction(const VAnimationInfo& description)
                                CharacterStance::kBattleStance);
     }
     if (key != kNoAnimation && key != GetCurrentAnimKey()) ChangeMotion(AnimKeyToMotion(key), 1, 1);
-}
-
-void CMoverEx::SnapToFootHeight()
-{
-    hkvVec3 foot;
-    hkvMat3 rotation;
-    if (!GetBoneWorldSpaceTransformation2(kFootBone, foot, rotation)) return;
-    const hkvVec3& position = GetPosition();
-    SetPosition_ForLua(hkvVec3(position.x, position.y, foot.z));
 }

@@ -111,7 +111,7 @@ void SetCounterWindow(CMoverEx& mover, int32_t a, int32_t b)
 
 void MoveByCharge(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (IsLocalSimulation()) mover.MoveForward(mover.Cast().GetChargeDistance(mover), AsFloat(b));
+    if (IsLocalSimulation()) CharacterCast::MoveForward(mover, mover.Cast().GetChargeDistance(mover), AsFloat(b));
 }
 
 void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
@@ -126,7 +126,7 @@ void SetWeaponTargetMode(CMoverEx& mover, int32_t a, int32_t)
     mover.Links().SetWeaponTargetMode(a);
     if (a != 0) return;
     CEquipItem* equip = mover.GetEquip();
-    const CItem* weapon = equip ? equip->GetEquipItem(CMoverEx::kLeftHandSlot) : nullptr;
+    const CItem* weapon = equip ? equip->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot) : nullptr;
     if (auto* entity = weapon ? dynamic_cast<CAttachItem*>(weapon->GetEntity()) : nullptr) entity->ResetWeaponTarget();
 }
 
@@ -139,7 +139,7 @@ void SetAura(CMoverEx& mover, int32_t a, int32_t)
 // The boss directing for the character this client drives, for b seconds.
 void BossDirecting(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (mover.Identity().IsLocalControl()) mover.SetBossDepthDirecting(true, AsFloat(b));
+    if (mover.Identity().IsLocalControl()) CharacterDisplay::SetBossDepthDirecting(mover, true, AsFloat(b));
 }
 
 void LockAttack(CMoverEx& mover, int32_t, int32_t)

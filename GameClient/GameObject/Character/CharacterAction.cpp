@@ -3,9 +3,11 @@
 #include "GameClient/GameObject/Character/CharacterAction.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/TableRecords.h"
@@ -42,6 +44,7 @@ MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
     }
     return mover.AnimKeyToMotion(key);
 }
+constexpr uint8_t kJudgmentPickedOnly = 2;
 } // namespace
 
 void CharacterAction::Start(const tb_Skill& row)
@@ -193,5 +196,14 @@ MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
             return eMotion_Stand;
         }
     }
-    return StageAnimationMotion(mover, mover.GetAttackAnimName(action, GetStage()));
+    return StageAnimationMotion(mover, mover.Cast().GetAttackAnimName(mover, action, GetStage()));
+}
+
+// A player's attack judgment is off while its action judges only the targets it picked; another character's
+// follows the trigger's own switch.
+bool CharacterAction::IsAttackJudgmentEnabled(const CMoverEx& mover, const AttackJudgmentTrigger& trigger) const
+{
+    if (mover.GetType() == TYPE_OBJ_PLAYER)
+        return !(GetCurAction() && GetCurAction()->judgmentTargetMode == kJudgmentPickedOnly);
+    return trigger.m_aByte[3] != 0;
 }

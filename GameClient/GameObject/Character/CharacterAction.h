@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+class AttackJudgmentTrigger;
 class CMoverEx;
 struct tb_Skill;
 
@@ -88,6 +89,7 @@ public:
     // Counts one more; false (and nothing counted) once the skill has its share.
     bool LayUpperBodyAction();
     void PlayUpperBodyMotion(CMoverEx& mover, int32_t key);
+    bool IsAttackJudgmentEnabled(const CMoverEx& mover, const AttackJudgmentTrigger& trigger) const;
 
     // ---- the offline playing of a skill's triggers ----
     // Refused while the animation last played runs; the think counts the lock down.

@@ -6,8 +6,10 @@
 #include <cstdint>
 
 class CMover;
+class CMoverEx;
 class CheckAttackSkillTrigger;
 class LinkSkillTrigger;
+struct tagACTION_BUFFER;
 
 class CharacterActionTriggers
 {
@@ -44,6 +46,9 @@ public:
     void SeeTarget(int32_t distance, float yawDifference);
     // The character sees the target where it stands, while an armed trigger waits to fire.
     void CheckSightTrigger(const CMover& self, const CMover& target);
+
+    // ---- the delayed actions the triggers bring ----
+    static int32_t ProcessTriggerAction(CMoverEx& mover, tagACTION_BUFFER& entry);
 
 private:
     bool m_holding = false;

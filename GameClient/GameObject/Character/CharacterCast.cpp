@@ -3,8 +3,24 @@
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMat3.h"
+#include "Platform/OS/WinFormat.h"
 
 #include <algorithm>
+#include <numbers>
+
+namespace
+{
+constexpr size_t kMaxComposedName = 255;
+constexpr const char* kDirectionSuffixes[] = {"_F", "_L", "_R", "_B"};
+
+std::string Composed(std::string name)
+{
+    if (name.size() > kMaxComposedName) name.resize(kMaxComposedName);
+    return name;
+}
+} // namespace
 
 void CharacterCast::Start(uint8_t comboCount, float firstStepTime)
 {
@@ -74,4 +90,36 @@ void CharacterCast::AddAttackGauge(const tb_Skill* action, bool first)
     if (stepTime <= 0.0f) return;
     const float increment = static_cast<float>(action->gaugeThreshold) / stepTime * 0.5f;
     AddToGauge(first, increment);
+}
+
+// The animation name of a stage of the skill row: the stage's own name, numbered by the cast step or by the full
+// gauge where the animation exists, or turned by the move direction.
+std::string CharacterCast::GetAttackAnimName(const CMoverEx& mover, const tb_Skill& row, uint8_t stage) const
+{
+    const std::string base = CharacterAction::StageName(row, stage);
+    const uint8_t type = mover.Divergence().GetActionType(&row);
+    const auto existingOrBase = [&](const std::string& name)
+    { return mover.GetAnimIndex(name) != CMoverEx::kNoAnimation ? name : base; };
+    if ((type == 2 || type == 5) && stage == CharacterAction::kStageEnd)
+        return existingOrBase(Composed(OS::Format("%s_%02d", base.c_str(), m_comboIndex + 1)));
+    if (type == 8 && stage == CharacterAction::kStageEnd)
+    {
+        const auto threshold = static_cast<float>(row.gaugeThreshold);
+        const FullGauge full = GetFullGauge(threshold);
+        const char* format = full == FullGauge::First    ? "%s_Attack01"
+                             : full == FullGauge::Second ? "%s_Attack02"
+                                                         : "%s";
+        return existingOrBase(Composed(OS::Format(format, base.c_str())));
+    }
+    if (row.directionFlag == 1) return Composed(base + kDirectionSuffixes[std::min<size_t>(mover.m_byMoveDirType, 3)]);
+    return base;
+}
+
+// A move straight ahead along the destination yaw, over the time.
+void CharacterCast::MoveForward(CMoverEx& mover, float distance, float time)
+{
+    const hkvMat3 facing = hkvEulerUtil::ConvertEulerToMat3_Rad(
+        0.0f, 0.0f, mover.Turn().GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
+    const hkvVec3 target = mover.GetPosition() + (facing * hkvVec3(0.0f, -1.0f, 0.0f)) * distance;
+    mover.SetExtraMoving(target.x, target.y, time, 0);
 }

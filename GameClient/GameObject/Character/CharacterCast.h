@@ -4,6 +4,7 @@
 // left of the step, how long the cast has been held, and the two attack gauges its presses fill, whose first full
 // one picks the end stage's attack. The character owns one and plays the stage animations.
 #include <cstdint>
+#include <string>
 
 class CMoverEx;
 struct tb_Skill;
@@ -37,6 +38,8 @@ public:
     float LimitHeldTime(float longest);
     // The distance of the charged move of the character's action; 0 unless it attacks with an action.
     float GetChargeDistance(const CMoverEx& mover);
+    static void MoveForward(CMoverEx& mover, float distance, float time);
+    std::string GetAttackAnimName(const CMoverEx& mover, const tb_Skill& row, uint8_t stage) const;
 
     // ---- the attack gauges ----
     enum class FullGauge

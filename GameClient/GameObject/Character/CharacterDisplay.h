@@ -2,8 +2,15 @@
 // How a character is shown, apart from its animations: its squared distance from the local player (the visibility
 // limit's sort key), the handle of its status particle, the time since its shadow was last chosen, whether it is a
 // UI preview model, whether its field-of-view change is in force, whether its skill's directing video was started
-// and its mouse-over highlight. The character owns one and does the engine work.
+// and its mouse-over highlight. The character owns one and does most of the engine work; the field-of-view change,
+// the shader effects, the boss directing, the cut-scene particles, the buff popups and the meshes on its bones are
+// done here.
+#include "Platform/Engine/hkvVec3.h"
+
 #include <cstdint>
+
+class CMoverEx;
+class ShaderEffectTrigger;
 
 class CharacterDisplay
 {
@@ -35,6 +42,16 @@ public:
     bool StartZoom();
     bool EndZoom();
     uint8_t IsZoomApplied() const { return m_zoomApplied; }
+    void ApplyCameraFov(float change, float time);
+
+    // ---- what is shown on and over the character ----
+    static void PlayShaderEffect(CMoverEx& mover, const ShaderEffectTrigger* trigger);
+    static void SetBossDepthDirecting(CMoverEx& mover, bool on, float time);
+    static void HideParticlesInCutScene(CMoverEx& mover);
+    static void UpdateOverheadTexts(CMoverEx& mover, float dt);
+    static bool CreateAttachmentEntity(CMoverEx& mover, int32_t id, const hkvVec3& offset, const hkvVec3& rotation,
+                                       const hkvVec3& scale, const char* bone, const char* meshFile,
+                                       const char* animationFile);
 
     int32_t IsSkillVideoPlaying() const { return m_skillVideoPlaying; }
     void SetSkillVideoPlaying() { m_skillVideoPlaying = 1; }

@@ -1,7 +1,8 @@
 #pragma once
 // A character's part in a grab, as state: which partner holds it or which victim it holds (by object id, so that
 // either may go first), the bone and the place it is carried at, and the flight of a throw to its landing point
-// with the attacker's follow-up. The character owns one; it moves its body and its partner by what is kept here.
+// with the attacker's follow-up. The character owns one; the grab's steps move the character passed in, its body
+// and its partner, by what is kept here.
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/hkvQuat.h"
@@ -84,6 +85,18 @@ public:
     void ClearThrow();
     // Lets go of the bone: the grab is free again (the partners' ids stay until they forget each other).
     void LetGo();
+
+    // ---- the grab's steps on the character and its partner ----
+    void AttachToAttacker(CMoverEx& mover, CMoverEx* attacker, const GrabInfo* grab);
+    void SetAttachDest(CMoverEx& mover, const hkvVec3& landing);
+    void UpdateAttachToAttacker(CMoverEx& mover);
+    void FollowAttachBone(CMoverEx& mover);
+    void ReleaseFromAttacker(CMoverEx& mover, const ThrowInfo* info, float flightTime);
+    void UpdateAttachFlight(CMoverEx& mover);
+    void RunAttachFollowUp();
+    void ReleaseAttachToAttacker(CMoverEx& mover);
+    // Each partner forgets the other when either goes; a victim is released in full.
+    void FreeAttachPartners(CMoverEx& mover);
 
 private:
     uint8_t m_state = kStateFree;

@@ -16,6 +16,12 @@ struct tb_HitVFX;
 class CharacterHitState
 {
 public:
+    // The shader flags of the hit flash: of every hit, and of the local player's own.
+    static constexpr uint32_t kDamageFlashFlag = 2;
+    static constexpr uint32_t kLocalDamageFlashFlag = 16;
+    // The hit-effect row of a character whose kind names none of its own.
+    static constexpr uint16_t kDefaultHitVFX = 101;
+
     // ---- the shield ----
     int32_t GetShieldHP() const { return m_shieldHP; }
     void SetShieldHP(int32_t points) { m_shieldHP = points; }

@@ -1,5 +1,5 @@
 // The vertical curve's start, its steps and the landing; the character's vertical move along the curve or the
-// action data's jump line, its landing, and the start of a jump skill.
+// action data's jump line, its landing, the start of a jump skill and the foot-height snap of one.
 #include "GameClient/GameObject/Character/CharacterJump.h"
 
 #include "GameClient/Action/JumpDataCurve.h"
@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/hkvMat3.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <cmath>
@@ -42,6 +43,7 @@ float EvaluateJumpCurve(const JumpDataCurve& curve, float t)
     }
     return keys.back().y;
 }
+constexpr const char* kFootBone = "Bip01 R Foot";
 } // namespace
 
 float CharacterJump::ComputeJumpStartSpeed(float& height, bool flying)
@@ -200,7 +202,8 @@ void CharacterJump::OnLand(CMoverEx& mover)
         {
             // An action that lands goes on with its end stage, unless that already plays.
             const tb_Skill& action = *mover.CurrentAction().GetCurAction();
-            const int32_t endStage = mover.GetAnimIndex(mover.GetAttackAnimName(action, CharacterAction::kStageEnd));
+            const int32_t endStage =
+                mover.GetAnimIndex(mover.Cast().GetAttackAnimName(mover, action, CharacterAction::kStageEnd));
             if (mover.CurrentAction().GetStageLayout() == kChargeStateEndOnly)
                 mover.ChangeMotion(eMotion_JumpLand, 1, 1);
             else if (endStage != CMoverEx::kNoAnimation && endStage != mover.GetCurrentAnimKey())
@@ -216,5 +219,15 @@ void CharacterJump::StartJumpSkill(CMoverEx& mover)
     mover.m_fLandTimer = 0.0f;
     mover.StartWait(kJumpSkillWaitMs);
     CDebugLog::GetInstance()->ShowLog(1, "SetLocatime-JumpSkill : %d", static_cast<int32_t>(mover.GetWaitStart()));
-    if (mover.m_iAirAttack == 1) mover.SnapToFootHeight();
+    if (mover.m_iAirAttack == 1) SnapToFootHeight(mover);
+}
+
+// A jump skill that starts in the air: the body is put at the height of its foot.
+void CharacterJump::SnapToFootHeight(CMoverEx& mover)
+{
+    hkvVec3 foot;
+    hkvMat3 rotation;
+    if (!mover.GetBoneWorldSpaceTransformation2(kFootBone, foot, rotation)) return;
+    const hkvVec3& position = mover.GetPosition();
+    mover.SetPosition_ForLua(hkvVec3(position.x, position.y, foot.z));
 }

@@ -2,7 +2,7 @@
 // A character's vertical move: the curve h(t) = u·t − ½·g·t² it rises and falls along (its start speed, the time
 // along it and the height reached), the height the move has gained, the hang times that hold the body in the air,
 // and the jump-line state with the landing's time. The character owns one; it finds the ground, moves the body and
-// sends the messages.
+// sends the messages, except for the snap of a jump skill to the foot's height, which moves the character here.
 #include <cstdint>
 
 class CMoverEx;
@@ -104,6 +104,8 @@ public:
     // A fall from flight the local player's pre-think is to start; a world change clears it.
     bool IsAirFallPending() const { return m_airFallPending != 0; }
     void ClearAirFallPending() { m_airFallPending = 0; }
+
+    static void SnapToFootHeight(CMoverEx& mover);
 
 private:
     float m_power = 0.0f;

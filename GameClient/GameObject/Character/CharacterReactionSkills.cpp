@@ -1,5 +1,9 @@
-// A reaction-skill window counts its delay down and empties when the delay runs out.
+// A reaction-skill window counts its delay down and empties when the delay runs out; its due skill starts on the
+// character passed in, by its chance.
 #include "GameClient/GameObject/Character/CharacterReactionSkills.h"
+
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "Platform/OS/Random.h"
 
 void CharacterReactionSkills::Set(size_t window, const ReactionSkill& reaction)
 {
@@ -15,4 +19,15 @@ bool CharacterReactionSkills::RunDown(size_t window, float dt, ReactionSkill& du
     due = reaction;
     reaction = ReactionSkill{};
     return true;
+}
+
+// When a window's delay runs out the skill starts when the draw of 1..100 lies within its chance (and the window is
+// armed where it must be); the window is cleared either way.
+void CharacterReactionSkills::RunReactionSkillWindow(CMoverEx& mover, size_t window, float dt)
+{
+    ReactionSkill due;
+    if (!RunDown(window, dt, due)) return;
+    if ((due.armed || !mover.IsReactionArmingNeeded(window)) &&
+        static_cast<int32_t>(OS::Rand() % 100) + 1 <= due.chance)
+        mover.StartReactionSkill(due.skillId);
 }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class CMoverEx;
+
 class CharacterReactionSkills
 {
 public:
@@ -28,6 +30,7 @@ public:
     // The window counts down by dt while it holds a skill; true when its delay has now run out, with `due` the
     // skill it held, and the window is cleared.
     bool RunDown(size_t window, float dt, ReactionSkill& due);
+    void RunReactionSkillWindow(CMoverEx& mover, size_t window, float dt);
 
 private:
     std::array<ReactionSkill, kWindowCount> m_windows{};

@@ -1,11 +1,18 @@
 // The summoning state changes as the character's summon and record-card functions ask; the summons it names follow,
-// turn with and go with their owner from here, and the character shows and fades them.
+// turn with, fade out with and go with their owner from here, and the character shows them and fades them in.
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/AngleMath.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
+
+namespace
+{
+constexpr float kSummonFadeOutFrom = 0.1f;
+constexpr float kSummonFadeOutTime = 0.1f;
+} // namespace
 
 uint32_t CharacterSummons::FindSummon(uint32_t key) const
 {
@@ -79,4 +86,21 @@ void CharacterSummons::ClearAkashicLink()
 {
     SetRecordCardObjectID(kNoObjectID);
     ClearAkashicData();
+}
+
+// The summons forget their owner; those that fade with it (all of them when asked) fade out and go, and the
+// summons still queued are dropped.
+void CharacterSummons::FadeOutSummons(CMoverEx& mover, bool all)
+{
+    if (const CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, id] : m_summons)
+        {
+            CMonster* summon = objects->GetMonster(id);
+            if (!summon) continue;
+            summon->Summons().SetOwnerID(kNoObjectID);
+            if (!summon->IsFadeWithOwner() && !all) continue;
+            summon->m_summon.fadeAway = 1;
+            summon->Fade().SetAlphaFade(*summon, kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
+        }
+    mover.GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
 }

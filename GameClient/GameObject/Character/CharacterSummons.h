@@ -10,6 +10,7 @@
 #include <map>
 
 class CMover;
+class CMoverEx;
 struct tb_Akashic_Records;
 
 class CharacterSummons
@@ -21,6 +22,8 @@ public:
     static constexpr int32_t kSummonTurnWithOwner = 1;
     static constexpr int32_t kSummonDropToGround = 2;
     static constexpr int32_t kSummonRememberOwner = 4;
+    // Summons come and go through the body fade of the invisibility kind.
+    static constexpr int32_t kSummonFadeKind = 4;
 
     // ---- what the character summoned ----
     const SummonMap& GetSummons() const { return m_summons; }
@@ -36,6 +39,7 @@ public:
     void SetSummonsVisibleWhileSummoning(CMover& owner, bool visible) const;
     // Every summon goes out of the world, and none is named any more.
     void DestroySummons();
+    void FadeOutSummons(CMoverEx& mover, bool all);
 
     // ---- the character as a summon ----
     // The summoner it follows and answers to; kNoObjectID when it forgot it or was never summoned.

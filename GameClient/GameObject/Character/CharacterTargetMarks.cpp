@@ -1,8 +1,9 @@
-// The marks change only to another value; the charge targets leave in the order they came; a mark stands at the
-// character's middle on the screen.
+// The marks change only to another value, and the in-game panel shows a mark that changed; the charge targets leave
+// in the order they came; a mark stands at the character's middle on the screen.
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/CMover.h"
 
@@ -57,4 +58,47 @@ void CharacterTargetMarks::OnChargeTargets(CMoverEx& mover)
     else
         mover.Charge().SetHeld(1);
     mover.ClearMotion();
+}
+
+// Shows (on != 0) or removes the player's targeting mark over the character on the in-game panel.
+void CharacterTargetMarks::SetTargetingMark(const CMover& mover, int32_t on)
+{
+    if (!ChangeTargetingMark(on)) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    if (on == 0)
+    {
+        panel->RemoveTargeting(mover.GetID());
+        return;
+    }
+    int32_t x = 0;
+    int32_t y = 0;
+    if (ProjectMarkerPoint(mover, x, y)) panel->SetAddTargeting(mover.GetID(), x, y);
+}
+
+// The auto-target marker over the character on or off, at its middle on the screen; the same value again does nothing.
+void CharacterTargetMarks::SetAutoTargetMarker(const CMover& mover, int32_t on)
+{
+    if (!ChangeAutoTargetMarker(on)) return;
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!ProjectMarkerPoint(mover, x, y)) return;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    if (m_autoTargetMarker)
+        panel->SetMonsterAutoTargeting(mover.GetID(), x, y);
+    else
+        panel->RemoveMonsterAutoTargeting(mover.GetID(), x, y);
+}
+
+// Each frame: the targeting mark and the auto-target marker shown over the character follow it on the screen.
+void CharacterTargetMarks::UpdateHudMarkers(const CMover& mover) const
+{
+    if (!HasScreenMark()) return;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!panel || !ProjectMarkerPoint(mover, x, y)) return;
+    if (m_targetingMark) panel->SetPosTargeting(mover.GetID(), x, y);
+    if (m_autoTargetMarker) panel->SetMonsterAutoTargetingPosition(mover.GetID(), x, y);
 }

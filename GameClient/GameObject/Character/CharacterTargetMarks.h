@@ -1,8 +1,8 @@
 #pragma once
 // The marks shown over a character and the charge targets it goes through: the player's targeting mark, the
 // auto-target marker, the mark of a target a marking skill of the local player picked, and the ids of the targets
-// the server gives a charging character, taken one by one. The character owns one; it shows and removes the marks on
-// the in-game panel and makes each target taken its own.
+// the server gives a charging character, taken one by one. The character owns one; the marks are shown and removed
+// on the in-game panel for the character passed in, and the character makes each target taken its own.
 #include <cstdint>
 #include <list>
 #include <vector>
@@ -24,6 +24,9 @@ public:
     bool HasMultiTargetMark() const { return m_multiTargetMark != 0; }
     void SetMultiTargetMarker(bool on) { m_multiTargetMark = on ? 1 : 0; }
     static bool ProjectMarkerPoint(const CMover& mover, int32_t& x, int32_t& y);
+    void SetTargetingMark(const CMover& mover, int32_t on);
+    void SetAutoTargetMarker(const CMover& mover, int32_t on);
+    void UpdateHudMarkers(const CMover& mover) const;
 
     // ---- the charge targets, in the order the server gave them ----
     void AddChargeTargets(const std::vector<uint32_t>& ids);

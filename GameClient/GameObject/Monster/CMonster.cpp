@@ -43,7 +43,7 @@ void LoadRowWeapon(CMonster& monster, const tb_Monster& row)
     item->SetModelPath(OS::Utf16ToUtf8(weapon->f2_6[0]));
     item->WeaponAttach(monster, OS::Utf16ToUtf8(weapon->f2_6[4]).c_str(), "", false, false, nullptr);
     item->UpdateHealth(static_cast<int32_t>(weapon->f7_12[0]));
-    monster.ApplyItemRendering(item);
+    CharacterEquipmentModels::ApplyItemRendering(monster, item);
 }
 } // namespace
 
@@ -111,16 +111,16 @@ bool CMonster::LoadPart(uint32_t partsId, uint8_t slot, uint8_t itemType)
     if (itemType == kBasePartBodyItemType)
     {
         SetMeshData(model, animation, 1);
-        ResetMeshSurfaces(GetMesh());
+        CharacterEquipmentModels::ResetMeshSurfaces(GetMesh());
     }
     else
     {
         item->SetAnimPath(animation, kPartAnimationSet);
-        GenerateItemEntity(item);
+        CharacterEquipmentModels::GenerateItemEntity(*this, item);
         if (VisBaseEntity_cl* entity = item->GetEntity())
             InterActionManager::GetInstance().AddEntity(entity, InterActionManager::kKindMonster);
     }
-    ApplyItemRendering(item);
+    CharacterEquipmentModels::ApplyItemRendering(*this, item);
     if (breakable) ArmBreakPart(*breakable);
     return true;
 }

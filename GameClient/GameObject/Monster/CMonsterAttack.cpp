@@ -81,7 +81,8 @@ void CMonster::UpdateActionTime(float dt)
     if (m_uNextSkillID == 0 || !CurrentAction().GetCurAction() ||
         CurrentAction().GetStage() != CharacterAction::kStageEnd)
         return;
-    const std::string name = GetAttackAnimName(*CurrentAction().GetCurAction(), CharacterAction::kStageEnd);
+    const std::string name =
+        Cast().GetAttackAnimName(*this, *CurrentAction().GetCurAction(), CharacterAction::kStageEnd);
     if (!ActionData().FindResumeTrigger(*this, name))
     {
         SetNextSkill(0, 0);
@@ -144,7 +145,7 @@ bool CMonster::ProcessAttackEvent(int16_t eventIndex)
     CMySkillList& skills = CMySkillList::GetInstance();
     uint8_t count = 0;
     // Online the server judges the hits; a projectile the judgment does not apply to still flies here.
-    if (!IsLocalSimulation() && !IsAttackJudgmentEnabled(event))
+    if (!IsLocalSimulation() && !CurrentAction().IsAttackJudgmentEnabled(*this, event))
     {
         if (AttackJudgmentFields::IsProjectile(event)) skills.ProcessSkillTargets(*this, &event, row, count);
         return true;

@@ -70,8 +70,8 @@ void AttackWithMount(CMonster& mount, int32_t keyCode)
 // player's attack speed.
 void SetAttackChainDeadline(CMyPlayer& player, const tb_Skill& skill)
 {
-    const VAnimationInfo* description =
-        player.ActionData().GetActionDesc(player, player.GetAttackAnimName(skill, player.CurrentAction().GetStage()));
+    const VAnimationInfo* description = player.ActionData().GetActionDesc(
+        player, player.Cast().GetAttackAnimName(player, skill, player.CurrentAction().GetStage()));
     if (!description) return;
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {
@@ -196,7 +196,7 @@ uint16_t CMyPlayer::GetSkillMotionType(uint32_t skillId)
 {
     const tb_Skill* row = FindSkillRow(skillId);
     if (!row) return kNoSkillMotion;
-    const int32_t key = GetAnimIndex(GetAttackAnimName(*row, CurrentAction().GetStage()));
+    const int32_t key = GetAnimIndex(Cast().GetAttackAnimName(*this, *row, CurrentAction().GetStage()));
     return key < 0 ? kNoSkillMotion : static_cast<uint16_t>(AnimKeyToMotion(key));
 }
 

@@ -62,8 +62,8 @@ bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
 const VAnimationInfo* CMyPlayer::GetCurrentActionDesc()
 {
     return CurrentAction().GetCurAction()
-               ? ActionData().GetActionDesc(
-                     *this, GetAttackAnimName(*CurrentAction().GetCurAction(), CurrentAction().GetStage()))
+               ? ActionData().GetActionDesc(*this, Cast().GetAttackAnimName(*this, *CurrentAction().GetCurAction(),
+                                                                            CurrentAction().GetStage()))
                : nullptr;
 }
 

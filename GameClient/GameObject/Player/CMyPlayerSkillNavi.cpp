@@ -24,7 +24,7 @@ float CMyPlayer::GetSkillAnimLength(int32_t skillId)
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Skill* row = skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
     if (!row) return 0.0f;
-    const int32_t key = GetAnimIndex(GetAttackAnimName(*row, kBaseStage));
+    const int32_t key = GetAnimIndex(Cast().GetAttackAnimName(*this, *row, kBaseStage));
     return key < 0 ? 0.0f : GetAnimLength(key);
 }
 

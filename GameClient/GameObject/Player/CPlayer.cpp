@@ -49,7 +49,7 @@ void CPlayer::PreThinkFunction()
     CMoverEx::PreThinkFunction();
     if (!Links().IsWeaponAiming()) return;
     const CEquipItem* equip = GetEquip();
-    const CItem* item = equip ? equip->GetEquipItem(kLeftHandSlot) : nullptr;
+    const CItem* item = equip ? equip->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot) : nullptr;
     auto* weapon = item ? dynamic_cast<CAttachItem*>(item->GetEntity()) : nullptr;
     if (!weapon) return;
     const CObjectMng* objects = CObjectMng::GetInstance();

@@ -119,11 +119,11 @@ void CPlayer::SetDamageEffect(int32_t kind)
     CMoverEx::SetDamageEffect(kind);
     if (IsMyPlayer())
     {
-        ClearShaderFlag(kDamageFlashFlag);
-        if (kind == kOwnDamageKind) SetShaderFlag(kLocalDamageFlashFlag);
+        ClearShaderFlag(CharacterHitState::kDamageFlashFlag);
+        if (kind == kOwnDamageKind) SetShaderFlag(CharacterHitState::kLocalDamageFlashFlag);
     }
     else if (kind != kOwnDamageKind)
-        ClearShaderFlag(kDamageFlashFlag);
+        ClearShaderFlag(CharacterHitState::kDamageFlashFlag);
 }
 
 // The class row's hit effect; 0 without a class row.

@@ -187,7 +187,7 @@ void CPlayer::ReapplySocksTextures()
             SetItemAgeCover(item);
     };
     SetItemTexture(equip.GetBaseEquipItem(PlayerEquipment::kBodyBasePart), kSockMaterial, socks, 0);
-    body(equip.GetEquipItem(kBodySlot));
+    body(equip.GetEquipItem(CharacterEquipmentModels::kBodySlot));
     SetItemTexture(equip.GetBaseEquipItem(PlayerEquipment::kLowerBasePart), kSockMaterial, socks, 0);
     body(equip.GetEquipItem(PlayerEquipment::kBodyLinkedSlot));
     SetItemTexture(equip.GetBaseEquipItem(kBasePartFive), kSockMaterial, socks, 0);
@@ -253,7 +253,7 @@ void CPlayer::ReapplyUnderwearTextures()
         if (!adult) SetAgeCover(this);
         for (const CItem* item : {static_cast<const CItem*>(equip.GetBaseEquipItem(PlayerEquipment::kLowerBasePart)),
                                   static_cast<const CItem*>(equip.GetEquipItem(PlayerEquipment::kBodyLinkedSlot)),
-                                  static_cast<const CItem*>(equip.GetEquipItem(kBodySlot))})
+                                  static_cast<const CItem*>(equip.GetEquipItem(CharacterEquipmentModels::kBodySlot))})
         {
             SetItemTexture(item, kUnderMaterial, lower, 1);
             if (!adult) SetItemAgeCover(item);
@@ -263,5 +263,5 @@ void CPlayer::ReapplyUnderwearTextures()
     if (upper.empty()) return;
     SetTexture(this, kTopMaterial, upper, 1);
     SetItemTexture(equip.GetBaseEquipItem(PlayerEquipment::kBodyBasePart), kTopMaterial, upper, 1);
-    SetItemTexture(equip.GetEquipItem(kBodySlot), kTopMaterial, upper, 1);
+    SetItemTexture(equip.GetEquipItem(CharacterEquipmentModels::kBodySlot), kTopMaterial, upper, 1);
 }

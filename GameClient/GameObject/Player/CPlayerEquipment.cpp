@@ -79,7 +79,8 @@ void ApplyUnderwearParts(CPlayer& player, bool equipping)
     const tb_Character_Info& row = *player.GetCharacterInfo();
     const uint32_t body = equipping ? row.AlternativeBodyPartId() : row.BasePartId(PlayerEquipment::kBodyBasePart);
     const uint32_t lower = equipping ? row.AlternativeLowerPartId() : row.BasePartId(PlayerEquipment::kLowerBasePart);
-    player.ChangePartsBaseEquip(static_cast<int32_t>(body), PlayerEquipment::kBodyBasePart, CPlayer::kBodySlot);
+    player.ChangePartsBaseEquip(static_cast<int32_t>(body), PlayerEquipment::kBodyBasePart,
+                                CharacterEquipmentModels::kBodySlot);
     player.ChangePartsBaseEquip(static_cast<int32_t>(lower), PlayerEquipment::kLowerBasePart,
                                 PlayerEquipment::kLowerGearSlot);
 }
@@ -91,19 +92,19 @@ void RestoreBody(CPlayer& player)
     if (!body->IsValid())
     {
         player.ChangePartsBaseEquip(player.GetBasePartId(PlayerEquipment::kBodyBasePart),
-                                    PlayerEquipment::kBodyBasePart, CPlayer::kBodySlot);
+                                    PlayerEquipment::kBodyBasePart, CharacterEquipmentModels::kBodySlot);
         return;
     }
     const bool noAnimation = GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
     player.SetMeshData(body->GetModelPath(), body->GetAnimPath(), noAnimation ? 0 : 1);
-    player.ResetMeshSurfaces(player.GetMesh());
+    CharacterEquipmentModels::ResetMeshSurfaces(player.GetMesh());
 }
 
 void FinishSlotChange(CPlayer& player, uint8_t type, bool equipped)
 {
     CEquipItem& equip = player.CreateEquip();
     CItem* item = equip.GetEquipItem(type);
-    player.ApplyItemRendering(item);
+    CharacterEquipmentModels::ApplyItemRendering(player, item);
     if (!equipped)
     {
         equip.SetBodySyncedItem(type, false);
@@ -209,9 +210,10 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
     const uint8_t type = item.GetType();
     const uint8_t basePart = CEquipItem::ItemTypeToBaseEquip(type);
     if (CItem* base = equip.GetBaseEquipItem(basePart)) base->ShowEntity(false, true);
-    if (type == kWeaponSlot || type == kCostumeWeaponSlot) ShowPromotionWeaponEffect(nullptr);
-    if (type == kWeaponSlot)
-        if (CItem* weapon = equip.GetEquipItem(kWeaponSlot)) weapon->HideUpgradeEffect();
+    if (type == CharacterEquipmentModels::kWeaponSlot || type == CharacterEquipmentModels::kCostumeWeaponSlot)
+        ShowPromotionWeaponEffect(nullptr);
+    if (type == CharacterEquipmentModels::kWeaponSlot)
+        if (CItem* weapon = equip.GetEquipItem(CharacterEquipmentModels::kWeaponSlot)) weapon->HideUpgradeEffect();
     if (equip.IsEquip(type)) equip.ClearEquipItem(type);
     equip.SetEquipItem(type, item);
     CItem* worn = equip.GetEquipItem(type);
@@ -229,13 +231,13 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
             if (CItem* base = equip.GetBaseEquipItem(basePart)) base->ShowEntity(true, true);
             return false;
         }
-        LoadItem(worn, subModelIndex);
-        if (type != kBodySlot) SyncItemAnimation(worn);
+        CharacterEquipmentModels::LoadItem(*this, worn, subModelIndex);
+        if (type != CharacterEquipmentModels::kBodySlot) CharacterEquipmentModels::SyncItemAnimation(*this, worn);
     }
-    if (type == kBodySlot || type == kSocksSlot || type == PlayerEquipment::kLinkedGearSlot ||
+    if (type == CharacterEquipmentModels::kBodySlot || type == kSocksSlot || type == PlayerEquipment::kLinkedGearSlot ||
         type == PlayerEquipment::kBodyLinkedSlot)
         m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildSocks);
-    if (type == PlayerEquipment::kUnderwearSlot || type == kBodySlot || type == kSocksSlot ||
+    if (type == PlayerEquipment::kUnderwearSlot || type == CharacterEquipmentModels::kBodySlot || type == kSocksSlot ||
         type == PlayerEquipment::kBodyLinkedSlot)
         m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildUnderwear);
     if (type == PlayerEquipment::kHairSlot) ChangeHairColor(static_cast<int32_t>(item.GetID()), 0);
@@ -250,8 +252,9 @@ void CPlayer::RemoveItem(uint8_t type)
     if (worn->GetItemEffect() != CItem::kNoEffect) worn->SetItemEffect(CItem::kNoEffect);
     if (CItem* sub = worn->GetSubItem(); sub && sub->GetItemEffect() != CItem::kNoEffect)
         sub->SetItemEffect(CItem::kNoEffect);
-    if (type == kWeaponSlot || type == kCostumeWeaponSlot) ShowPromotionWeaponEffect(nullptr);
-    if (type == kWeaponSlot)
+    if (type == CharacterEquipmentModels::kWeaponSlot || type == CharacterEquipmentModels::kCostumeWeaponSlot)
+        ShowPromotionWeaponEffect(nullptr);
+    if (type == CharacterEquipmentModels::kWeaponSlot)
     {
         worn->HideUpgradeEffect();
         if (Identity().IsLocalControl() && Stance().GetBattlePose()) ChangeBattlePose(0);
@@ -260,7 +263,7 @@ void CPlayer::RemoveItem(uint8_t type)
     if (type == kSocksSlot) ChangeSocks(0, 0);
     if (type == PlayerEquipment::kHairSlot) ChangeHairColor(m_customize.GetHairColour(), 0);
     equip.ClearEquipItem(type);
-    if (type == kBodySlot)
+    if (type == CharacterEquipmentModels::kBodySlot)
     {
         RestoreBody(*this);
         m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildSocks | PlayerEquipment::kRebuildUnderwear);
@@ -311,9 +314,9 @@ void CPlayer::EquipCharInfoItems(const STCharInfo& character, int32_t list)
 void CPlayer::EquipCharInfoWeapons(const STCharInfo& character)
 {
     if (character.shownItem1.itemId > 0)
-        EquipChange(kWeaponSlot, character.shownItem1.itemId, character.shownItem1.upgrade);
+        EquipChange(CharacterEquipmentModels::kWeaponSlot, character.shownItem1.itemId, character.shownItem1.upgrade);
     if (character.shownItem2.itemId > 0)
-        EquipChange(kLeftHandSlot, character.shownItem2.itemId, character.shownItem2.upgrade);
+        EquipChange(CharacterEquipmentModels::kLeftHandSlot, character.shownItem2.itemId, character.shownItem2.upgrade);
 }
 
 // The items of a sub-model row: with an owner each is equipped as a set part of the owner; without one the
@@ -364,25 +367,25 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
     base->SetModelPath(OS::Utf16ToUtf8(row->modelFile));
     base->SetAnimPath(OS::Utf16ToUtf8(row->animationFile), GameWorldManager::s_currentWorldKind);
     const bool twoModels = CPlayerDynamicLoading::NamesAFile(row->secondModelFile);
-    if (itemType == kBodySlot)
+    if (itemType == CharacterEquipmentModels::kBodySlot)
     {
         const bool noAnimation = GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
         SetMeshData(base->GetModelPath(), base->GetAnimPath(), noAnimation ? 0 : 1);
-        ResetMeshSurfaces(GetMesh());
+        CharacterEquipmentModels::ResetMeshSurfaces(GetMesh());
         if (twoModels)
         {
             base->SetModelPath(OS::Utf16ToUtf8(row->secondModelFile));
-            GenerateItemEntity(base);
+            CharacterEquipmentModels::GenerateItemEntity(*this, base);
         }
     }
     else
     {
-        GenerateItemEntity(base);
+        CharacterEquipmentModels::GenerateItemEntity(*this, base);
         if (twoModels && base->GenerateSubItem(OS::Utf16ToUtf8(row->secondModelFile), base->GetAnimPath(), *this,
                                                GameWorldManager::s_currentWorldKind) == 1)
-            ResetMeshSurfaces(base->GetSubItem()->GetEntity()->GetMesh());
+            CharacterEquipmentModels::ResetMeshSurfaces(base->GetSubItem()->GetEntity()->GetMesh());
     }
-    ApplyItemRendering(base);
+    CharacterEquipmentModels::ApplyItemRendering(*this, base);
     if (IsStatus(OBJ_STATUS_INVISIBLE) || m_equipment.IsBaseItemHidden(basePart)) base->ShowEntity(false, true);
     return true;
 }
@@ -420,8 +423,9 @@ void CPlayer::ShowBaseItem(int32_t slot, bool show)
 void CPlayer::LoadDefaultItems()
 {
     if (!m_pCharacterInfo) return;
-    if (!CreateEquip().IsEquip(kBodySlot))
-        ChangePartsBaseEquip(GetBasePartId(PlayerEquipment::kBodyBasePart), PlayerEquipment::kBodyBasePart, kBodySlot);
+    if (!CreateEquip().IsEquip(CharacterEquipmentModels::kBodySlot))
+        ChangePartsBaseEquip(GetBasePartId(PlayerEquipment::kBodyBasePart), PlayerEquipment::kBodyBasePart,
+                             CharacterEquipmentModels::kBodySlot);
     const auto lowerId = static_cast<uint16_t>(m_pCharacterInfo->AlternativeLowerPartId());
     const tb_Character_Parts* lower = GameTableManager::GetInstance()->FindCharacterParts(lowerId);
     if (lower && lower->f3 >= 2)
@@ -498,14 +502,14 @@ void CPlayer::ReattachRenderEffects()
     if (!m_equipment.HasRebuildFlags(PlayerEquipment::kRebuildDetached)) return;
     const bool visible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleEquipItem(visible);
-    if (visible) UpdateWeaponVisibility();
+    if (visible) CharacterEquipmentModels::UpdateWeaponVisibility(*this);
     CEquipItem& equip = CreateEquip();
     for (const int32_t part : {1, 2, 4, 5, 6})
     {
         CItem* base = equip.GetBaseEquipItem(static_cast<uint8_t>(part));
         if (!base->GetVisible()) continue;
         if (!base->GetEntity() && base->IsValid()) ChangePartsBaseEquip(GetBasePartId(part), part, base->GetType());
-        SyncItemAnimation(base);
+        CharacterEquipmentModels::SyncItemAnimation(*this, base);
     }
     if (m_equipment.HasRebuildFlags(PlayerEquipment::kRebuildSocks)) ReapplySocksTextures();
     if (m_equipment.HasRebuildFlags(PlayerEquipment::kRebuildUnderwear)) ReapplyUnderwearTextures();
@@ -517,7 +521,8 @@ void CPlayer::ReattachRenderEffects()
     UpperDamageAnimationClear();
     ReattachBuffEffects();
     for (uint8_t slot = 1; slot < CEquipItem::kSlotCount; ++slot)
-        if (slot != kCostumeWeaponSlot) AttachEquipEffect(slot);
+        if (slot != CharacterEquipmentModels::kCostumeWeaponSlot)
+            CharacterEquipmentModels::AttachEquipEffect(*this, slot);
     m_equipment.ClearRebuildFlags();
 }
 

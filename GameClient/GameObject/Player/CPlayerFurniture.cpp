@@ -66,7 +66,8 @@ void Undress(CPlayer& player)
         const uint32_t body = row ? row->AlternativeBodyPartId() : 0;
         const uint32_t lower = row ? row->AlternativeLowerPartId() : 0;
         if (body != 0)
-            player.ChangePartsBaseEquip(static_cast<int32_t>(body), PlayerEquipment::kBodyBasePart, CPlayer::kBodySlot);
+            player.ChangePartsBaseEquip(static_cast<int32_t>(body), PlayerEquipment::kBodyBasePart,
+                                        CharacterEquipmentModels::kBodySlot);
         if (lower != 0)
             player.ChangePartsBaseEquip(static_cast<int32_t>(lower), PlayerEquipment::kLowerBasePart,
                                         PlayerEquipment::kLowerGearSlot);
@@ -91,7 +92,8 @@ void Redress(CPlayer& player)
     const uint32_t body = row ? row->BasePartId(PlayerEquipment::kBodyBasePart) : 0;
     const uint32_t lower = row ? row->BasePartId(PlayerEquipment::kLowerBasePart) : 0;
     if (body != 0)
-        player.ChangePartsBaseEquip(static_cast<int32_t>(body), PlayerEquipment::kBodyBasePart, CPlayer::kBodySlot);
+        player.ChangePartsBaseEquip(static_cast<int32_t>(body), PlayerEquipment::kBodyBasePart,
+                                    CharacterEquipmentModels::kBodySlot);
     if (lower != 0)
         player.ChangePartsBaseEquip(static_cast<int32_t>(lower), PlayerEquipment::kLowerBasePart,
                                     PlayerEquipment::kLowerGearSlot);
@@ -117,7 +119,7 @@ void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh
     const tb_Myroom_Furniture& row = *object->m_furniture;
     if (row.hideEquipment == kUndressingUse && GetEquip()) Undress(*this);
     ChangeBattlePose(0, 0);
-    UpdateWeaponVisibility();
+    CharacterEquipmentModels::UpdateWeaponVisibility(*this);
     int32_t names = 0;
     if (variant > 0 && static_cast<size_t>(variant) < row.loopAnimations.size() &&
         std::u16string_view(row.loopAnimations[static_cast<size_t>(variant)].c_str()) != kNoOwnNames)

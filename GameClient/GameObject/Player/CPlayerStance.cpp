@@ -74,7 +74,7 @@ void CPlayer::EndSkillAction()
     CMoverEx::EndSkillAction();
     if (m_classId != kClassWithSecondHand) return;
     const CEquipItem* equip = GetEquip();
-    if (!equip || !equip->IsEquip(kLeftHandSlot)) return;
-    if (VisBaseEntity_cl* entity = equip->GetEquipItem(kLeftHandSlot)->GetEntity())
+    if (!equip || !equip->IsEquip(CharacterEquipmentModels::kLeftHandSlot)) return;
+    if (VisBaseEntity_cl* entity = equip->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot)->GetEntity())
         entity->SetVisibleBitmask(EntityVisibility::kAllContexts);
 }

@@ -59,8 +59,9 @@ void CPlayer::ShowOverlapSurface(bool show)
     ShowSurfaceOf(this, show);
     CEquipItem* equip = GetEquip();
     if (!equip) return;
-    const CItem* top = equip->IsEquip(kBodySlot) ? equip->GetEquipItem(kBodySlot)
-                                                 : equip->GetBaseEquipItem(PlayerEquipment::kBodyBasePart);
+    const CItem* top = equip->IsEquip(CharacterEquipmentModels::kBodySlot)
+                           ? equip->GetEquipItem(CharacterEquipmentModels::kBodySlot)
+                           : equip->GetBaseEquipItem(PlayerEquipment::kBodyBasePart);
     if (!top) return;
     ShowSurfaceOf(top->GetEntity(), show);
     ShowSurfaceOf(top->GetSecondEntity(), show);
@@ -71,8 +72,8 @@ void CPlayer::ShowOverlapSurface(bool show)
 void CPlayer::SetVisibleWeaponTrajectory(bool visible)
 {
     const CEquipItem* equip = GetEquip();
-    if (!equip || !equip->IsEquip(kWeaponSlot)) return;
-    const CItem* weapon = equip->GetEquipItem(kWeaponSlot);
+    if (!equip || !equip->IsEquip(CharacterEquipmentModels::kWeaponSlot)) return;
+    const CItem* weapon = equip->GetEquipItem(CharacterEquipmentModels::kWeaponSlot);
     for (int32_t trail = 0; trail < WeaponTrajectoryComponent::kTrailCount; ++trail)
         if (WeaponTrajectoryComponent* component = weapon->GetWeaponTrajectory(trail)) component->SetVisible(visible);
 }
@@ -80,9 +81,9 @@ void CPlayer::SetVisibleWeaponTrajectory(bool visible)
 void CPlayer::ActivateWeaponTrajectory(int32_t active, int32_t secondTrail)
 {
     const CEquipItem* equip = GetEquip();
-    if (!equip || !equip->IsEquip(kWeaponSlot)) return;
+    if (!equip || !equip->IsEquip(CharacterEquipmentModels::kWeaponSlot)) return;
     if (WeaponTrajectoryComponent* component =
-            equip->GetEquipItem(kWeaponSlot)->GetWeaponTrajectory(secondTrail != 0 ? 1 : 0))
+            equip->GetEquipItem(CharacterEquipmentModels::kWeaponSlot)->GetWeaponTrajectory(secondTrail != 0 ? 1 : 0))
         component->SetActive(active != 0);
 }
 
@@ -91,8 +92,11 @@ CItem* CPlayer::GetWeaponItem() const
 {
     CEquipItem* equip = GetEquip();
     if (!equip) return nullptr;
-    if (equip->IsEquip(kCostumeWeaponSlot)) return equip->GetEquipItem(kCostumeWeaponSlot);
-    return equip->IsEquip(kWeaponSlot) ? equip->GetEquipItem(kWeaponSlot) : nullptr;
+    if (equip->IsEquip(CharacterEquipmentModels::kCostumeWeaponSlot))
+        return equip->GetEquipItem(CharacterEquipmentModels::kCostumeWeaponSlot);
+    return equip->IsEquip(CharacterEquipmentModels::kWeaponSlot)
+               ? equip->GetEquipItem(CharacterEquipmentModels::kWeaponSlot)
+               : nullptr;
 }
 
 // The glow of the drawn weapon (and effect id + 1 on a second hand's item); hiding removes it.
@@ -115,7 +119,8 @@ void CPlayer::ShowWeaponItemEffect(bool show)
     CItem* second = weapon->GetSubItem();
     if (!second) return;
     const auto secondEffect = static_cast<uint16_t>(model->effectId + 1);
-    second->AttachItemEffect(particles, CreateBuffEffect(secondEffect, 0, 0), kLeftWeaponBone);
+    second->AttachItemEffect(particles, CreateBuffEffect(secondEffect, 0, 0),
+                             CharacterEquipmentModels::kLeftWeaponBone);
 }
 
 void CPlayer::ShowPromotionWeaponEffect(bool show)

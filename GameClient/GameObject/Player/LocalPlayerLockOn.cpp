@@ -146,9 +146,10 @@ void LocalPlayerLockOn::SetLockOnTarget(CMoverEx* target)
 {
     const uint32_t id = target ? target->GetID() : kNoObjectID;
     if (id == GetTargetId() && (!target || target->TargetMarks().GetTargetingMark())) return;
-    if (CMoverEx* previous = id == GetTargetId() ? nullptr : GetLockOnTarget()) previous->SetTargetingMark(0);
+    if (CMoverEx* previous = id == GetTargetId() ? nullptr : GetLockOnTarget())
+        previous->TargetMarks().SetTargetingMark(*previous, 0);
     SetTargetId(id);
-    if (target) target->SetTargetingMark(1);
+    if (target) target->TargetMarks().SetTargetingMark(*target, 1);
 }
 
 void LocalPlayerLockOn::ForgetLockOnTarget(uint32_t objectId)

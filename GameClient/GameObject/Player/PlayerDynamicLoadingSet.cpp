@@ -113,7 +113,7 @@ bool PlayerDynamicLoadingSet::RelinkBodyWithout(uint32_t removedId)
 {
     const CEquipItem* equip = m_owner.GetEquip();
     if (!equip) return false;
-    for (const uint8_t slot : {CPlayer::kBodySlot, PlayerEquipment::kBodyLinkedSlot})
+    for (const uint8_t slot : {CharacterEquipmentModels::kBodySlot, PlayerEquipment::kBodyLinkedSlot})
     {
         const CItem* worn = equip->GetEquipItem(slot);
         if (!worn->IsValid() || worn->GetHasFakeID()) continue;

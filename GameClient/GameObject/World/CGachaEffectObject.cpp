@@ -37,7 +37,7 @@ void CGachaEffectObject::SetMoverMeshData(CMover& mover, const char* model, cons
 {
     if (!model || !*model || !animation || !*animation) return;
     mover.SetMeshData(model, animation, 1);
-    CMoverEx::ResetMeshSurfaces(mover.GetMesh());
+    CharacterEquipmentModels::ResetMeshSurfaces(mover.GetMesh());
 }
 
 std::string CGachaEffectObject::GradeEffectFile(int32_t grade, int32_t phase)

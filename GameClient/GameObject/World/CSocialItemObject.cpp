@@ -42,7 +42,7 @@ void CSocialItemObject::SetModel(const char* model)
     // The item's model file also holds its animations.
     if (!model || !*model) return;
     SetMeshData(model, model, 1);
-    ResetMeshSurfaces(GetMesh());
+    CharacterEquipmentModels::ResetMeshSurfaces(GetMesh());
 }
 
 const tb_Social_Item* CSocialItemObject::FindRow() const

@@ -254,7 +254,7 @@ void CharacterCustormizingPanel_cl::CreatePreviewCharacter()
     }
     preview->ReattachRenderEffects();
     preview->ChangeMotion(eMotion_Stand, 1, 1);
-    preview->SyncEquipAnimation();
+    CharacterEquipmentModels::SyncEquipAnimation(*preview);
     InitPreviewOutline(*preview);
 }
 
@@ -314,9 +314,9 @@ void CharacterCustormizingPanel_cl::EquipWeapon(int32_t index)
     if (!weapons) return;
     m_spPreview->DetachRenderEffects();
     if (index < 0)
-        m_spPreview->EquipChange(CPlayer::kWeaponSlot, -1);
+        m_spPreview->EquipChange(CharacterEquipmentModels::kWeaponSlot, -1);
     else if (IsChoice(index) && weapons->itemIds[static_cast<size_t>(index)] != 0)
-        m_spPreview->EquipChange(CPlayer::kWeaponSlot,
+        m_spPreview->EquipChange(CharacterEquipmentModels::kWeaponSlot,
                                  static_cast<int32_t>(weapons->itemIds[static_cast<size_t>(index)]));
     m_spPreview->ReattachRenderEffects();
 }
@@ -526,7 +526,7 @@ void CharacterCustormizingPanel_cl::StandUnarmed()
     EquipWeapon(-1);
     if (!m_spPreview) return;
     m_spPreview->ChangeMotion(eMotion_Stand, 1, 1);
-    m_spPreview->SyncEquipAnimation();
+    CharacterEquipmentModels::SyncEquipAnimation(*m_spPreview);
 }
 
 void CharacterCustormizingPanel_cl::OnClickResetBtn(const VOnExternalInterfaceCall& call)

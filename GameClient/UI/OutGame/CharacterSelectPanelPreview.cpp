@@ -137,7 +137,7 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
         preview->ChangeCustomize(character.base.customOverride[1], PlayerCustomize::kCustomizeHairColour);
 
     preview->SetLobbyPose(character.shownItem1.itemId > 0 ? kPoseWithWeapon : kPoseWithoutWeapon);
-    preview->SyncEquipAnimation();
+    CharacterEquipmentModels::SyncEquipAnimation(*preview);
     m_fPreviewYaw = 0.0f;
     preview->SetOrientation(hkvVec3(0, 0, 0));
     preview->AddMoverStateFlags(CPlayer::kPreviewStateFlag);
@@ -162,7 +162,8 @@ void CharacterSelectPanel_cl::AttachBroachSetEffects(const STCharInfo& character
 
 void CharacterSelectPanel_cl::TakeBattlePoseWithWeapon()
 {
-    if (m_spPreview && m_spPreview->IsEquip(CPlayer::kWeaponSlot)) m_spPreview->ChangeBattlePose(true, false);
+    if (m_spPreview && m_spPreview->IsEquip(CharacterEquipmentModels::kWeaponSlot))
+        m_spPreview->ChangeBattlePose(true, false);
 }
 
 void CharacterSelectPanel_cl::ShowSelectedCharacter()

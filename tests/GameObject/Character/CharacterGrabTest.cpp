@@ -68,7 +68,7 @@ protected:
 
     void Grab()
     {
-        player->AttachToAttacker(monster, &grab);
+        player->Grab().AttachToAttacker(*player, monster, &grab);
         ASSERT_EQ(player->Grab().GetState(), 1);
     }
     void Throw()
@@ -76,13 +76,13 @@ protected:
         CharacterGrab::ThrowInfo info;
         info.flightTime = 0.5f;
         info.followUpSkillIndex = kFollowUpSkill;
-        player->ReleaseFromAttacker(&info, info.flightTime);
+        player->Grab().ReleaseFromAttacker(*player, &info, info.flightTime);
     }
     // The victim's flight step of a frame, moved as the physics would move it.
     void FlyFrame()
     {
         player->ResetMotionDelta();
-        player->UpdateAttachToAttacker();
+        player->Grab().UpdateAttachToAttacker(*player);
         player->SetPosition(player->GetPosition() + player->GetMotionDelta());
     }
 
@@ -106,12 +106,12 @@ TEST_F(CharacterGrabTest, TheVictimIsHeldAtTheBoneWithItsInputOff)
     ExpectNear(player->Grab().GetDest(), hkvVec3(100, 0, 0));
     ExpectNear(player->GetPosition(), hkvVec3(10, 0, 100));
     monster->SetPosition(hkvVec3(0, 20, 0));
-    player->UpdateAttachToAttacker();
+    player->Grab().UpdateAttachToAttacker(*player);
     ExpectNear(player->GetPosition(), hkvVec3(10, 20, 100));
 
     // A second grab of the held victim is ignored.
     CMonster* other = objects.CreateMonster(hkvVec3(), kMonsterId + 10, kMonsterTable, "", "");
-    player->AttachToAttacker(other, &grab);
+    player->Grab().AttachToAttacker(*player, other, &grab);
     EXPECT_EQ(player->Grab().GetAttachAttacker(), monster);
     EXPECT_EQ(other->Grab().GetState(), 0);
 }
@@ -140,7 +140,7 @@ TEST_F(CharacterGrabTest, AHeldVictimThatDiesIsReleasedAndItsAttackerFreed)
 {
     Grab();
     player->SetStatus(OBJ_STATUS_DEATH);
-    player->UpdateAttachToAttacker();
+    player->Grab().UpdateAttachToAttacker(*player);
     EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
     EXPECT_EQ(monster->Grab().GetState(), 0);
@@ -162,13 +162,13 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
     ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
     EXPECT_FLOAT_EQ(player->Jump().GetVelocity(), -0.1f);
 
-    player->RunAttachFollowUp();
+    player->Grab().RunAttachFollowUp();
     EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill)) << "the attacker goes on with it";
     // The attacker keeps its victim until the release.
     EXPECT_EQ(monster->Grab().GetAttachVictim(), player);
-    monster->ReleaseAttachToAttacker();
+    monster->Grab().ReleaseAttachToAttacker(*monster);
     EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 }
 
@@ -200,14 +200,14 @@ TEST_F(CharacterGrabTest, AThrowWithoutAFlightTimeLandsInItsFirstFrame)
         SCOPED_TRACE(flightTime);
         Grab();
         CharacterGrab::ThrowInfo info;
-        player->ReleaseFromAttacker(&info, flightTime);
+        player->Grab().ReleaseFromAttacker(*player, &info, flightTime);
         ASSERT_TRUE(player->Grab().GetSpeed().isValid());
         FlyFrame();
         ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
         FlyFrame();
         EXPECT_EQ(player->Grab().GetState(), 3);
         ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
-        monster->ReleaseAttachToAttacker();
+        monster->Grab().ReleaseAttachToAttacker(*monster);
         player->SetPosition(hkvVec3(0, -50, 0));
     }
 }
@@ -238,7 +238,7 @@ TEST_F(CharacterGrabTest, AVictimStuckAtAWallLandsWhereItIs)
     for (int frame = 0; frame < 15; ++frame)
     {
         player->ResetMotionDelta();
-        player->UpdateAttachToAttacker();
+        player->Grab().UpdateAttachToAttacker(*player);
     }
     EXPECT_EQ(player->Grab().GetState(), 3);
     EXPECT_EQ(player->GetPosition(), stuck);
@@ -249,24 +249,24 @@ TEST_F(CharacterGrabTest, WithoutTheLocalSimulationTheVictimWaitsAtTheLandingPoi
 {
     Grab();
     CGeneral::GetInstance()->m_iTestClient = 0;
-    player->SetAttachDest(hkvVec3(0, -48, 0));
+    player->Grab().SetAttachDest(*player, hkvVec3(0, -48, 0));
     Throw();
     player->SetPosition(hkvVec3(0, -49, 0));
-    player->UpdateAttachToAttacker();
+    player->Grab().UpdateAttachToAttacker(*player);
     EXPECT_EQ(player->Grab().GetState(), 2);
-    player->RunAttachFollowUp();
+    player->Grab().RunAttachFollowUp();
     EXPECT_EQ(player->Grab().GetState(), 2);
 }
 
 TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
 {
     Grab();
-    monster->ReleaseAttachToAttacker();
+    monster->Grab().ReleaseAttachToAttacker(*monster);
     EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_TRUE(me->InputLock().IsInputEnabled());
 
     Grab();
-    player->ReleaseAttachToAttacker();
+    player->Grab().ReleaseAttachToAttacker(*player);
     EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 
@@ -278,10 +278,10 @@ TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
 
 TEST_F(CharacterGrabTest, AVictimWithoutASkeletonOrAGrabIsNotHeld)
 {
-    player->AttachToAttacker(monster, nullptr);
-    player->AttachToAttacker(nullptr, &grab);
+    player->Grab().AttachToAttacker(*player, monster, nullptr);
+    player->Grab().AttachToAttacker(*player, nullptr, &grab);
     player->SetMesh(static_cast<VDynamicMesh*>(nullptr));
-    player->AttachToAttacker(monster, &grab);
+    player->Grab().AttachToAttacker(*player, monster, &grab);
     EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_EQ(monster->Grab().GetState(), 0);
 }

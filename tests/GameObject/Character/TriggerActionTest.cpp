@@ -189,7 +189,7 @@ TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWith
     summon->Fade().UpdateAlphaFade(*summon, 0.25f);
     EXPECT_FLOAT_EQ(summon->GetAlpha(), 1.0f);
 
-    owner->FadeOutSummons(true);
+    owner->Summons().FadeOutSummons(*owner, true);
     EXPECT_EQ(summon->m_summon.fadeAway, 1);
     summon->Fade().UpdateAlphaFade(*summon, 0.05f);
     EXPECT_NEAR(summon->GetAlpha(), 0.05f, 0.01f) << "from 0.1 to nothing in a tenth of a second";
@@ -295,8 +295,8 @@ TEST_F(TriggerActionTest, AMeshAttachmentUnderAnIdItHasRestartsTheEntityAndADeta
     EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().IsFakeHDREntity(entity));
 
     trigger.m_fValue[0] = 10.0f;
-    EXPECT_FALSE(owner->CreateAttachmentEntity(5, hkvVec3(10, 0, 0), hkvVec3(), hkvVec3(1, 1, 1), "Bip01 Head",
-                                               "Wing.model", "Wing.anim"))
+    EXPECT_FALSE(CharacterDisplay::CreateAttachmentEntity(*owner, 5, hkvVec3(10, 0, 0), hkvVec3(), hkvVec3(1, 1, 1),
+                                                          "Bip01 Head", "Wing.model", "Wing.anim"))
         << "no second attachment";
     EXPECT_EQ(attachments.GetAttachedMesh(owner, 5), entity);
     EXPECT_EQ(entity->GetSkeletalAnimationStarts(), 2) << "its animation starts again";
@@ -473,9 +473,9 @@ TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASeco
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f);
     const auto& members = scene.GetBossDepthDirection();
     EXPECT_NE(std::find(members.begin(), members.end(), owner->GetUniqueID()), members.end()) << "every monster";
-    owner->SetBossDepthDirecting(true, 9.0f);
+    CharacterDisplay::SetBossDepthDirecting(*owner, true, 9.0f);
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f) << "not even the time";
-    owner->SetBossDepthDirecting(false, 0.0f);
+    CharacterDisplay::SetBossDepthDirecting(*owner, false, 0.0f);
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
     EXPECT_EQ(particles->GetPostProcessEffects(), 0u);
 }
@@ -571,7 +571,7 @@ TEST_F(TriggerActionTest, DuringACutSceneOnlyPlayersAndMonstersWhoseEffectsItDoe
         cutScenes.SetKeepEffects(c.keepPlayers, c.keepMonsters);
         if (c.playing) cutScenes.Start("Cut/Missing.cut");
         ASSERT_EQ(cutScenes.IsPlay(), c.playing);
-        mover.HideParticlesInCutScene();
+        CharacterDisplay::HideParticlesInCutScene(mover);
         EXPECT_EQ(particles->IsParticleVisibleByCutScene(), c.visible);
         cutScenes.Clear();
     }

@@ -82,17 +82,17 @@ TEST_F(BossDirectingTest, TheForceMembersInThisWorldAndItsMasterJoinOutsideAPart
     force.UpdateMember(ForceRecord(kForceMaster, 0, kDirectingWorld + 1));
     force.SetMasterID(kForceMaster);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
-    me->SetBossDepthDirecting(true, 3.0f);
+    CharacterDisplay::SetBossDepthDirecting(*me, true, 3.0f);
     EXPECT_EQ(scene.GetBossDepthDirection(), Joined({kMemberHere, kForceMaster}))
         << "the master joins wherever it is; the local player only as a member";
-    me->SetBossDepthDirecting(false, 0.0f);
+    CharacterDisplay::SetBossDepthDirecting(*me, false, 0.0f);
 }
 
 TEST_F(BossDirectingTest, WithoutAForceTheLocalPlayerJoinsAlone)
 {
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
-    me->SetBossDepthDirecting(true, 3.0f);
+    CharacterDisplay::SetBossDepthDirecting(*me, true, 3.0f);
     EXPECT_EQ(scene.GetBossDepthDirection(), Joined({kDirectingPlayer}));
-    me->SetBossDepthDirecting(false, 0.0f);
+    CharacterDisplay::SetBossDepthDirecting(*me, false, 0.0f);
 }
 } // namespace

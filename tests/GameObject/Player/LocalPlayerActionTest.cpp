@@ -212,7 +212,7 @@ protected:
         CPacketParser::GetInstance().SetInMaze(1);
         CPacketParser::GetInstance().SetLastSkillSent(0);
         player.SetClassId(kActionClass);
-        player.EquipChange(CMyPlayer::kWeaponSlot, kWeapon);
+        player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kWeapon);
         player.Stance().SetBattlePose(1);
         for (const uint8_t kind : kGradedKinds)
             skills.SetActionGrade(kind, 1);

@@ -159,8 +159,8 @@ TEST_F(PlayerSetUpTest, TheWeaponOfTheSecondHandAimsAtTheLinkedEntityWhileTheAct
     VSmartPtr<CPlayer> target = Player();
     target->SetPosition(hkvVec3(10.0f, 20.0f, 30.0f));
     objects.AppendEntity(target->GetID(), target.GetPtr());
-    CItem* shield = player->CreateEquip().GetEquipItem(CMoverEx::kLeftHandSlot);
-    *shield = CItem(CMoverEx::kLeftHandSlot, kSecondHandShield);
+    CItem* shield = player->CreateEquip().GetEquipItem(CharacterEquipmentModels::kLeftHandSlot);
+    *shield = CItem(CharacterEquipmentModels::kLeftHandSlot, kSecondHandShield);
     shield->AttachItem(*player, "LeftWeapon_Bone01", "", "", 0);
     auto* entity = dynamic_cast<CAttachItem*>(shield->GetEntity());
     ASSERT_NE(entity, nullptr);
@@ -279,13 +279,14 @@ TEST_F(PlayerSetUpTest, TakingOffALinkedCoatShowsTheBodyInItsFormWithoutTheCoat)
 {
     VSmartPtr<CPlayer> player = Player();
     PlayerDynamicLoadingSet& set = player->GetDynamicLoadingSet();
-    set.LoadEquip(CMoverEx::kBodySlot, kBodyWithCoat, 55, 3);
+    set.LoadEquip(CharacterEquipmentModels::kBodySlot, kBodyWithCoat, 55, 3);
     set.LoadEquip(PlayerEquipment::kLinkedGearSlot, kLinkedCoat, 66, 0);
-    ASSERT_EQ(player->GetEquippedItem(CMoverEx::kBodySlot), static_cast<int32_t>(kBodyWithCoat));
+    ASSERT_EQ(player->GetEquippedItem(CharacterEquipmentModels::kBodySlot), static_cast<int32_t>(kBodyWithCoat));
     set.RemoveEquip(PlayerEquipment::kLinkedGearSlot);
     EXPECT_EQ(player->GetEquippedItem(PlayerEquipment::kLinkedGearSlot), -1);
-    EXPECT_EQ(player->GetEquippedItem(CMoverEx::kBodySlot), static_cast<int32_t>(kBodyWithoutCoat));
-    EXPECT_EQ(set.GetEntry(CMoverEx::kBodySlot).serverId, 55u) << "the body keeps its server id and upgrade";
-    EXPECT_EQ(player->GetEquippedUpgrade(CMoverEx::kBodySlot), 3);
+    EXPECT_EQ(player->GetEquippedItem(CharacterEquipmentModels::kBodySlot), static_cast<int32_t>(kBodyWithoutCoat));
+    EXPECT_EQ(set.GetEntry(CharacterEquipmentModels::kBodySlot).serverId, 55u)
+        << "the body keeps its server id and upgrade";
+    EXPECT_EQ(player->GetEquippedUpgrade(CharacterEquipmentModels::kBodySlot), 3);
 }
 } // namespace

@@ -288,7 +288,7 @@ TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItE
 TEST_F(LocalPlayerQuickActionTest, ASkillRequestNamesTheNavigatedSlotAndARefusedSkillSaysWhyInTheChat)
 {
     CPacketParser::GetInstance().SetInMaze(1);
-    player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
+    player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
     player.Stance().SetBattlePose(1);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
@@ -346,7 +346,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     Testing::WriteTable(tables.Root(), "tb_Skill_Script", std::vector<tb_Skill_Script>{script});
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables.Root())));
     CPacketParser::GetInstance().SetInMaze(1);
-    player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
+    player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
     player.Stance().SetBattlePose(1);
     player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
@@ -367,7 +367,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
 TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
 {
     CPacketParser::GetInstance().SetInMaze(1);
-    player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
+    player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
     player.Stance().SetBattlePose(1);
     player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
@@ -404,7 +404,7 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
 TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItUnderTheCamerasAttackFacing)
 {
     CPacketParser::GetInstance().SetInMaze(1);
-    player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
+    player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
     player.Stance().SetBattlePose(1);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
@@ -449,7 +449,7 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
 TEST_F(LocalPlayerQuickActionTest, ARidersAttackKeyAsksTheServerForItsMountsAttack)
 {
     CPacketParser::GetInstance().SetInMaze(1);
-    player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
+    player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
     player.Stance().SetBattlePose(1);
     player.RideMonster(hkvVec3(), 600, kQuickMount, 1.0f, 0.5f, nullptr, false);
     ASSERT_NE(player.GetRideMonster(), nullptr);
