@@ -66,7 +66,6 @@ CharacterActionData::~CharacterActionData() = default;
 
 // ---- the action data ----
 
-// The action-data file the character's trigger component names, loaded once per name and held.
 ActionDataNames CharacterActionData::GetActionDataNames(const CMoverEx& mover)
 {
     ActionDataNames names;
@@ -87,6 +86,7 @@ void CharacterActionData::ChangeActionMode(CMoverEx& mover, int32_t mode, bool f
     mover.RefreshForWorldKind(mode, 1);
 }
 
+// The action-data file the character's trigger component names, loaded once per name and held.
 const VActionResourceLump* CharacterActionData::LoadActionLump(const CMover& mover)
 {
     const auto* detector = TriggerComponent(mover);
