@@ -54,17 +54,12 @@
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
 
-class CBatchObject;
-class CSocialItemObject;
 class FlareHole_cl;
-class HeadUpDisplay_cl;
-class CInteractiveObject;
 class CMover;
 struct tagACTION_BUFFER;
 struct tb_Skill;
 struct tb_Gesture;
 class CMoverEx;
-class CNpc;
 class VEventObject;
 class VisObject3D_cl;
 class VisBaseEntity_cl;
@@ -137,7 +132,6 @@ public:
     void ResetDamageDisplay();
     float GetDieFadeTime() const { return m_fDieFadeTime; }
     void UpdateHp(float hp);
-    void SetPollenHelpAction(int32_t item, int32_t start);
     void SetRevivalAllowance(int32_t used, int32_t total);
     int32_t GetRevivalAllowanceUsed() const { return m_revivalAllowanceUsed; }
     int32_t GetRevivalAllowanceTotal() const { return m_revivalAllowanceTotal; }
@@ -145,10 +139,8 @@ public:
     LocalPlayerWallet& Wallet() { return m_wallet; }
     const LocalPlayerWallet& Wallet() const { return m_wallet; }
 
-    void UpdateNearbyTargetMarkers();
-    void UpdateNearbyMarkerPositions();
-    bool StepNearbyTargetMarkers(float dt);
-    void RefreshInteractionAheadMarker();
+    // The plates of the nearby candidates and their search.
+    LocalPlayerMarkerPlates& MarkerPlates() { return m_markerPlates; }
 
     // ---- status on the HUD ----
     void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown) override;
@@ -230,13 +222,6 @@ public:
     LocalPlayerSocialItem& LocalSocialItem() { return m_localSocialItem; }
     const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }
     // ---- end world interactions ----
-
-    // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
-    bool UseNearbyFurniture();
-    CBatchLayer* GetRoomBatchLayer() const;
-    const CBatchObject* FindNearestFurniture(float reach) const;
-    void ReportReadyPollens() const;
-    // ---- end room actions ----
 
     // ---- quick items, record cards and gestures ----
     bool ActionUseQuickItem(int32_t slot);
@@ -464,18 +449,6 @@ private:
     int32_t m_statListFlag = 0;
     LocalPlayerDeckBonuses m_deckBonuses;
     bool m_bNothingHovered = true;
-    void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
-    void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
-    void FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point);
-    void RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key);
-    bool SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
-    bool SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed);
-    bool SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed);
-    void ClearRoomMarkers(HeadUpDisplay_cl& hud);
-    bool SetFurnitureMarker(HeadUpDisplay_cl& hud, bool roomPlaceOrChanged);
-    void ClearFurnitureMarker(HeadUpDisplay_cl& hud);
-    bool FurnitureMarkerPoint(int64_t key, hkvVec3& point) const;
-    void SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here);
     LocalPlayerLockOn m_lockOn;
     LocalPlayerMarkerPlates m_markerPlates;
     LocalPlayerMarking m_marking;

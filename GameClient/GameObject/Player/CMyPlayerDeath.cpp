@@ -85,7 +85,7 @@ void CMyPlayer::CompleteInteractionGauge()
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (m_nearby.GetInteractiveId() != 0)
     {
-        if (hud) RemoveMarkerPlate(*hud, m_nearby.GetInteractiveId());
+        if (hud) m_markerPlates.RemoveMarkerPlate(*hud, m_nearby.GetInteractiveId());
         m_nearby.SetInteractiveId(0);
     }
     const auto id = static_cast<int32_t>(eventId);

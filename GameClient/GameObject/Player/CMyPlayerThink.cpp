@@ -130,8 +130,8 @@ void CMyPlayer::PreThinkFunction()
     }
     if (m_positionWatch.IsPositionLocked() && GetOrientationYaw() != m_positionWatch.GetLockedYaw())
         SetOrientationYaw(m_positionWatch.GetLockedYaw());
-    StepNearbyTargetMarkers(FrameClock::FrameTime());
-    ReportReadyPollens();
+    m_markerPlates.StepNearbyTargetMarkers(*this, FrameClock::FrameTime());
+    LocalPlayerNearby::ReportReadyPollens();
     DetectFall(*this);
     CPlayer::PreThinkFunction();
 }

@@ -211,7 +211,7 @@ TEST_F(LocalPlayerPickupTest, WithoutTheHeadUpDisplayTheMarkerSearchLeavesEveryC
 {
     player.Nearby().SetNpcId(NpcAt(9, kPickupTalkingNpc, 100).GetID());
     player.Nearby().SetPollen(1);
-    player.UpdateNearbyTargetMarkers();
+    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
     EXPECT_EQ(player.Nearby().GetPollen(), LocalPlayerNearby::kNoPollen);
     EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNothing);

@@ -115,7 +115,7 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
     player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
-    CBatchLayer* layer = player.GetRoomBatchLayer();
+    CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
     layer->PlaceItem(kRoomDoorSerial, kRoomDoorItem, 0, 0);
     VisBaseEntity_cl* door = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(50.0f, 0.0f, 0.0f), nullptr);
@@ -153,7 +153,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
     player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
-    CBatchLayer* layer = player.GetRoomBatchLayer();
+    CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
     layer->PlaceItem(kRoomChairSerial, kRoomChairItem, 0, 0);
     ASSERT_NE(layer->GetBatchObject(kRoomChairSerial), nullptr);
@@ -163,11 +163,11 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     ASSERT_NE(hud, nullptr);
 
     player.SetPosition(hkvVec3(370.0f, 0.0f, 0.0f)); // 80 from the box: not within
-    player.UpdateNearbyTargetMarkers();
+    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
     player.Turn().SetDestYaw(90.0f);
-    player.UpdateNearbyTargetMarkers();
+    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Furniture().GetNearbyKey(), kRoomChairSerial);
     EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto sent = Sent();
@@ -202,7 +202,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     EXPECT_EQ(again[0].Sub(), 34);
 
     player.SetPosition(hkvVec3(360.0f, 0.0f, 0.0f));
-    player.UpdateNearbyTargetMarkers();
+    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     layer->ClearPlacedObjects();
     Testing::CurrentPlayScene::End();
