@@ -59,7 +59,6 @@ class CMover;
 struct tagACTION_BUFFER;
 struct tb_Skill;
 struct tb_Gesture;
-class CMoverEx;
 class VEventObject;
 class VisObject3D_cl;
 class VisBaseEntity_cl;
@@ -158,9 +157,6 @@ public:
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
-    void TurnCameraToLockOn(const CMoverEx& target);
-    void UpdateCameraFollow(float dt);
-    float GetCameraPitch() const;
     const LocalPlayerLockOn& LockOn() const { return m_lockOn; }
     LocalPlayerLockOn& LockOn() { return m_lockOn; }
 

@@ -153,7 +153,7 @@ void CMyPlayer::ThinkFunction()
     CPlayer::ThinkFunction();
     m_positionWatch.Remember(GetPosition(), GetOrientationYaw());
     m_lockOn.UpdateLockOn(*this);
-    UpdateCameraFollow(dt);
+    m_lockOn.UpdateCameraFollow(*this, dt);
     CMySkillList::GetInstance().Update(dt);
     UpdateSkillNaviTime(dt);
     StartQueuedSkill(*this);
