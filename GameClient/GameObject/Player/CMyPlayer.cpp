@@ -14,9 +14,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/FlareHole_cl.h"
-#include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VEventObject.h"
-#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Sound/VFmodManager.h"
 
 V_IMPLEMENT_DYNCREATE(CMyPlayer, CPlayer, &Vision::GetEngineModule())
@@ -51,13 +49,6 @@ void CMyPlayer::OnHandleCallback(IVisCallbackDataObject_cl* data)
 bool CMyPlayer::IsMessageSuspended()
 {
     return g_messageSuspended;
-}
-
-// The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
-bool CMyPlayer::IsInSafeArea(bool rescan) const
-{
-    if (!rescan) return m_localEventBoxes.GetSafeAreaFlag() != 0;
-    return VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, GetPosition());
 }
 
 // The mover becomes the picked target (pick type 2) and the one picked before is released (pick type 0);

@@ -237,9 +237,6 @@ public:
     const LocalPlayerSetItemSkills& SetItemSkills() const { return m_setItemSkills; }
     LocalPlayerSetItemSkills& SetItemSkills() { return m_setItemSkills; }
 
-    // ---- what the world manager's event and portal boxes keep on the player ----
-    bool IsInSafeArea(bool rescan) const;
-
     // What the play scene, the world requests and the HUD read and set.
     float GetCombatTimer() const { return m_combatTimer.Get(); }
     const LocalPlayerCombatTimer& CombatTimer() const { return m_combatTimer; }
