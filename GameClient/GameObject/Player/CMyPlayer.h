@@ -199,7 +199,6 @@ public:
                                  const std::string& specialIdle);
     bool AdvanceLoopMotion() override;
     void CheckFurnitureRelease();
-    void RequestReleaseUsedFurniture();
     void EndSocialItemUse(uint32_t itemId, int32_t mark);
     void ResetStance();
     // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.

@@ -92,17 +92,10 @@ void CMyPlayer::CheckFurnitureRelease()
     if (GetMoveKeyMask() == 0) return;
     if (FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
     {
-        RequestReleaseUsedFurniture();
+        LocalPlayerFurniture::RequestReleaseUsedFurniture(*this);
         return;
     }
     if (LoopMotion().GetStage() == 1) AdvanceLoopMotion();
-}
-
-void CMyPlayer::RequestReleaseUsedFurniture()
-{
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(
-        GetObjectId(), static_cast<int64_t>(FurnitureUse().GetUsedRoomItemId()));
-    ResetLoopMotionState();
 }
 
 // Ends the social item in use (any with id 0); mark 1 notes that it was ended.

@@ -37,6 +37,8 @@ public:
     static bool FurnitureMarkerPoint(int64_t key, hkvVec3& point);
     bool SetFurnitureMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, bool roomPlaceOrChanged);
     void ClearFurnitureMarker(CMyPlayer& me, HeadUpDisplay_cl& hud);
+    static void RequestReleaseUsedFurniture(CMyPlayer& me);
+
 private:
     int64_t m_nearbyKey = kNoFurniture;
     uint8_t m_usePending = 0;

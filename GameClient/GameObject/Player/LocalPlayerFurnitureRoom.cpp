@@ -109,3 +109,10 @@ bool LocalPlayerFurniture::UseNearbyFurniture(CMyPlayer& me)
     GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, me.GetPosition());
     return true;
 }
+
+void LocalPlayerFurniture::RequestReleaseUsedFurniture(CMyPlayer& me)
+{
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(
+        me.GetObjectId(), static_cast<int64_t>(me.FurnitureUse().GetUsedRoomItemId()));
+    me.ResetLoopMotionState();
+}
