@@ -209,8 +209,6 @@ public:
     // The scene's boxes near the player and what the world's boxes keep on it.
     LocalPlayerEventBoxes& LocalEventBoxes() { return m_localEventBoxes; }
     const LocalPlayerEventBoxes& LocalEventBoxes() const { return m_localEventBoxes; }
-    // No part of the program sets the marker: movement is never blocked by it.
-    bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }
     void SetCameraFadeAlpha(float alpha);
     LocalPlayerRideReport& RideReport() { return m_rideReport; }
     void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
@@ -430,7 +428,6 @@ private:
     // move-blocking marker, the unlocked gestures, the skill navigation's time, the frame's timers and marks.
     int32_t m_revivalAllowanceUsed = 0;
     int32_t m_revivalAllowanceTotal = 0;
-    int32_t m_moveBlockedMarker = 0;
     std::vector<uint32_t> m_unlockedGestures;
     float m_skillNaviTime = 0.0f;
     float m_fCollisionOffTime = 0.0f;

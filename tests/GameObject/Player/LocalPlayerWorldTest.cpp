@@ -76,7 +76,7 @@ TEST_F(LocalPlayerWorldTest, TheMovementReportModeFollowsTheMap)
         player.SetMoveReportModeByMap(c.map);
         EXPECT_EQ(player.MoveReport().GetMode(), c.mode);
     }
-    EXPECT_FALSE(player.IsMoveBlockedMarker());
+    EXPECT_FALSE(player.WorldState().IsMoveBlockedMarker());
 }
 
 TEST_F(LocalPlayerWorldTest, CollectedSafeAreaBoxesAnswerForAPositionAndAreListedOnce)
