@@ -200,7 +200,6 @@ public:
     bool AdvanceLoopMotion() override;
     void CheckFurnitureRelease();
     void EndSocialItemUse(uint32_t itemId, int32_t mark);
-    void ResetStance();
     // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
     void SetMoveReportModeByMap(uint16_t mapId);
     void CollectNearbyEventBoxes();

@@ -107,14 +107,6 @@ void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
     m_localSocialItem.End(mark);
 }
 
-// A stance class in its second stance goes back to the first, its gauge emptied (on a channel change).
-void CMyPlayer::ResetStance()
-{
-    if (ClassStance().GetStance() != 1) return;
-    SetStanceValue(0);
-    ToggleStance();
-}
-
 void CMyPlayer::SetMoveReportModeByMap(uint16_t mapId)
 {
     const int32_t arenaMap = BattleArenaMatchState::GetInstance().GetMatchMazeId();
