@@ -58,7 +58,6 @@ class FlareHole_cl;
 class CMover;
 struct tagACTION_BUFFER;
 struct tb_Skill;
-struct tb_Gesture;
 class VEventObject;
 class VisObject3D_cl;
 class VisBaseEntity_cl;
@@ -215,12 +214,7 @@ public:
     const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }
     // ---- end world interactions ----
 
-    // ---- quick items, record cards and gestures ----
-    bool ActionUseQuickItem(int32_t slot);
-    bool ActionAkashic(int32_t slot);
-    bool ActionGesture(int32_t slot);
-    bool IsCanGesture(const tb_Gesture* gesture);
-    void EndGesture();
+    // ---- the gesture asked of the server (the quick actions are LocalPlayerQuickActions) ----
     LocalPlayerGestureRequest& GestureRequest() { return m_gestureRequest; }
     const LocalPlayerGestureRequest& GestureRequest() const { return m_gestureRequest; }
 
@@ -427,7 +421,6 @@ private:
     // move-blocking marker, the unlocked gestures, the skill navigation's time, the frame's timers and marks.
     int32_t m_revivalAllowanceUsed = 0;
     int32_t m_revivalAllowanceTotal = 0;
-    std::vector<uint32_t> m_unlockedGestures;
     float m_skillNaviTime = 0.0f;
     float m_fCollisionOffTime = 0.0f;
     float m_fCrossHairResetTime = 0.0f;

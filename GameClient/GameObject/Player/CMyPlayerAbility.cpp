@@ -2,6 +2,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/Player/LocalPlayerQuickActions.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -218,5 +219,5 @@ void CMyPlayer::ClearSetSkills(bool rebuild)
     const tb_Gesture* gesture = running <= kLastGestureId
                                     ? GameTableManager::GetInstance()->FindGesture(static_cast<uint16_t>(running))
                                     : nullptr;
-    if (gesture && gesture->endsWithSetSkills == 1) EndGesture();
+    if (gesture && gesture->endsWithSetSkills == 1) LocalPlayerQuickActions::EndGesture(*this);
 }
