@@ -1,6 +1,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/GameMessage.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -118,6 +119,26 @@ CMyPlayer::~CMyPlayer()
     Vision::Callbacks.OnAfterSceneLoaded -= this;
 }
 
+// Up again: the character's revival, then the local player's (LocalPlayerDeath::Revive).
+void CMyPlayer::Revive()
+{
+    CPlayer::Revive();
+    LocalPlayerDeath::Revive(*this);
+}
+
+// Messages wait while a scene loads; the revive-directing message plays the revival's directing and asks the
+// server to leave the maze, the others are every character's.
+void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
+{
+    if (IsMessageSuspended()) return;
+    if (id != GAME_MSG_REVIVE_DIRECTING)
+    {
+        CPlayer::MessageFunction(id, paramA, paramB);
+        return;
+    }
+    LocalPlayerDeath::OnReviveDirectingMessage(*this);
+}
+
 // Back from a directing that paused the player: the cross-hair shows again, charging input is on again and
 // the server hears of the charge state.
 void CMyPlayer::ResumeAfterDirecting()
@@ -139,7 +160,7 @@ void CMyPlayer::OnActivateScene()
     // A world entered: its reports start afresh.
     m_moveReport.SetAllowed(true);
     ResetMoveReport();
-    ResetDamageDisplay();
+    LocalPlayerDeath::ResetDamageDisplay(*this);
     // An invisible player comes in half seen; any other is shown whole.
     if (IsStatus(OBJ_STATUS_INVISIBLE))
         SetAlphaFade(1.0f, 0.5f, 0.1f, kInvisibleFadeKind);

@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerCombatTimer.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
+#include "GameClient/GameObject/Player/LocalPlayerDeath.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeckBonuses.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeveloperDisplays.h"
 #include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
@@ -117,22 +118,13 @@ public:
     LocalPlayerNearby& Nearby() { return m_nearby; }
     const LocalPlayerNearby& Nearby() const { return m_nearby; }
 
-    // The interaction gauge: a cancel tells the server (with `send`) and ends the HUD's circle; the completion
-    // asks for the interaction (run here in the test-client mode).
-    void CancelInteraction() override { CancelInteractionGauge(true); }
-    void FinishInteraction() override { CompleteInteractionGauge(); }
-    void StopInteraction(bool sendRequest) override { CancelInteractionGauge(sendRequest); }
-    void CancelInteractionGauge(bool send);
-    void CompleteInteractionGauge();
-    void OnMyPlayerDie();
+    void CancelInteraction() override { LocalPlayerDeath::CancelInteractionGauge(*this, true); }
+    void FinishInteraction() override { LocalPlayerDeath::CompleteInteractionGauge(*this); }
+    void StopInteraction(bool sendRequest) override { LocalPlayerDeath::CancelInteractionGauge(*this, sendRequest); }
     void Revive() override;
-    void StartRevivalSkill();
-    void ResetDamageDisplay();
-    float GetDieFadeTime() const { return m_fDieFadeTime; }
-    void UpdateHp(float hp);
-    void SetRevivalAllowance(int32_t used, int32_t total);
-    int32_t GetRevivalAllowanceUsed() const { return m_revivalAllowanceUsed; }
-    int32_t GetRevivalAllowanceTotal() const { return m_revivalAllowanceTotal; }
+    // The gauge, death and revival, and the revivals of the character's own allowance.
+    LocalPlayerDeath& LocalDeath() { return m_localDeath; }
+    const LocalPlayerDeath& LocalDeath() const { return m_localDeath; }
     // The cash, soul points, ether, shop currency and friend points as the server last told them.
     LocalPlayerWallet& Wallet() { return m_wallet; }
     const LocalPlayerWallet& Wallet() const { return m_wallet; }
@@ -417,10 +409,7 @@ private:
     LocalPlayerSocialItem m_localSocialItem;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
-    // Only the player's own code reads these: the revivals of its allowance, the (never set)
-    // move-blocking marker, the unlocked gestures, the skill navigation's time, the frame's timers and marks.
-    int32_t m_revivalAllowanceUsed = 0;
-    int32_t m_revivalAllowanceTotal = 0;
+    // Only the player's own code reads these: the skill navigation's time, the frame's timers and marks.
     float m_skillNaviTime = 0.0f;
     float m_fCollisionOffTime = 0.0f;
     float m_fCrossHairResetTime = 0.0f;
@@ -430,6 +419,7 @@ private:
     int32_t m_statListFlag = 0;
     LocalPlayerDeckBonuses m_deckBonuses;
     bool m_bNothingHovered = true;
+    LocalPlayerDeath m_localDeath;
     LocalPlayerLockOn m_lockOn;
     LocalPlayerMarkerPlates m_markerPlates;
     LocalPlayerMarking m_marking;
