@@ -2,6 +2,8 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/GameMessage.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -25,6 +27,8 @@ namespace
 constexpr int32_t kGaugeExtraMs = 100;
 // The fade of an invisible character's body.
 constexpr int32_t kInvisibleFadeKind = 4;
+// A loop motion from this stage on ends with the report of its end.
+constexpr int32_t kLoopStageEnd = 2;
 // Set from the start of a scene load to its end; one local player at a time.
 bool g_messageSuspended = false;
 } // namespace
@@ -187,4 +191,46 @@ void CMyPlayer::ApplyWorldActionDataSet()
     m_bLoadAllAnimXML = mazeType == kAllAnimationsMazeType;
     ChangeActionMode(set, true);
     g_nActionDataSet = set;
+}
+
+// The end of a loop motion is reported and stands the player up.
+bool CMyPlayer::AdvanceLoopMotion()
+{
+    const bool wasRunning = LoopMotion().IsActive();
+    const uint8_t stage = LoopMotion().GetStage();
+    const bool advanced = CPlayer::AdvanceLoopMotion();
+    if (!wasRunning || stage < kLoopStageEnd) return advanced;
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_LOOP_MOTION_END(*this);
+    SetCollisionEnable(1);
+    SendMoverMessage(0, 1.0f);
+    if (!advanced)
+    {
+        ResetLoopMotionState();
+        ChangeMotion(eMotion_Stand, 1, 1);
+        SetOrientation(Turn().GetDestYaw(), 0.0f, 0.0f);
+    }
+    return advanced;
+}
+
+// A world change: the nearby event boxes are those of the new scene.
+void CMyPlayer::ResetWorldState()
+{
+    CPlayer::ResetWorldState();
+    ResetMoveReport();
+    // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
+    m_nearby.ClearRoomPlaces();
+    m_capture.Stop();
+    m_gestureRequest.Settle();
+    LocalPlayerWorldInteractions::CloseNpcTalk();
+    // The old scene's boxes are gone with it.
+    m_localEventBoxes.ClearNearby();
+    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(*this);
+}
+
+// Placed elsewhere, the local player drops its skill with the skill's camera and marks, and its movement
+// reports start afresh from where it stands.
+void CMyPlayer::ResetActionState()
+{
+    CancelSkillAction();
+    ResetMoveReport();
 }

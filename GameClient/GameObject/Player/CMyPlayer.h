@@ -5,7 +5,6 @@
 // the play scene answers, the room layout it carries into a personal room, the flags the movement and world
 // requests test, the sound listener) and it listens to the engine's scene loading.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "GameClient/GameObject/Player/CPlayer.h"
@@ -185,23 +184,14 @@ public:
     const LocalPlayerMyRoom& MyRoom() const { return m_myRoom; }
     // ---- end my-room furniture ----
 
-    // ---- world interactions (CMyPlayerWorld.cpp) ----
-    void StartReportedLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
-                                 const std::string& specialIdle);
+    // ---- world interactions (the client's own are LocalPlayerWorldInteractions) ----
     bool AdvanceLoopMotion() override;
-    void CheckFurnitureRelease();
-    void EndSocialItemUse(uint32_t itemId, int32_t mark);
-    // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
-    void SetMoveReportModeByMap(uint16_t mapId);
-    void CollectNearbyEventBoxes();
     void ResetWorldState() override;
     void ResetActionState() override;
     // The scene's boxes near the player and what the world's boxes keep on it.
     LocalPlayerEventBoxes& LocalEventBoxes() { return m_localEventBoxes; }
     const LocalPlayerEventBoxes& LocalEventBoxes() const { return m_localEventBoxes; }
-    void SetCameraFadeAlpha(float alpha);
     LocalPlayerRideReport& RideReport() { return m_rideReport; }
-    void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
     LocalPlayerSocialItem& LocalSocialItem() { return m_localSocialItem; }
     const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }
     // ---- end world interactions ----

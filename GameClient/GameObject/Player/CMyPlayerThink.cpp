@@ -4,6 +4,7 @@
 // overlays), in that fixed order.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
@@ -149,7 +150,7 @@ void CMyPlayer::ThinkFunction()
     DashAfterEvade(*this);
     if (m_fp.IsChanged()) UpdateFPGauge();
     const bool loading = GameWorldManager::GetInstance().IsLoading();
-    CheckFurnitureRelease();
+    LocalPlayerWorldInteractions::CheckFurnitureRelease(*this);
     CPlayer::ThinkFunction();
     m_positionWatch.Remember(GetPosition(), GetOrientationYaw());
     m_lockOn.UpdateLockOn(*this);

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/GameObject/World/CDropObject.h"
 #include "GameClient/GameObject/World/CInteractiveObject.h"
 #include "GameClient/GameObject/World/CNpc.h"
@@ -73,7 +74,7 @@ bool OfferPlanting(int32_t pot)
     if (!box) return false;
     const auto plant = [pollenId](int32_t answer)
     {
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->AnswerPollenAdd(pollenId, answer);
+        if (CObjectMng::FindMyPlayer()) LocalPlayerWorldInteractions::AnswerPollenAdd(pollenId, answer);
         return true;
     };
     box->OpenPopup(kPlantingPopup, kPlantingPopup, plant, pollenText.c_str(), seedText.c_str());

@@ -5,6 +5,7 @@
 // request (and gives input back at once when its pop-up cannot open).
 #include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CPersonalShopObject.h"
 #include "GameClient/GameObject/World/CSocialItemObject.h"
@@ -222,7 +223,7 @@ TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerW
     MessageBoxDialog_cl* box = GetMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->IsOpen(34006));
-    player.AnswerPollenAdd(1, 0);
+    LocalPlayerWorldInteractions::AnswerPollenAdd(1, 0);
     EXPECT_TRUE(Sent().empty()) << "no pollen row: nothing to plant";
 }
 
@@ -291,7 +292,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
 
 TEST_F(LocalPlayerRoomTest, AReportedLoopMotionTellsItsStartAndTheEndOfItsLastStage)
 {
-    player.StartReportedLoopMotion("", "", "End", "");
+    LocalPlayerWorldInteractions::StartReportedLoopMotion(player, "", "", "End", "");
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 5);
