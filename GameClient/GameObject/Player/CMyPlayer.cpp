@@ -56,23 +56,6 @@ bool CMyPlayer::IsMessageSuspended()
     return g_messageSuspended;
 }
 
-// The mover becomes the picked target (pick type 2) and the one picked before is released (pick type 0);
-// null forgets the picked id and leaves the mover's pick type as it is.
-void CMyPlayer::SetPickedMover(CMover* mover)
-{
-    if (!mover)
-    {
-        m_pickedMoverId = -1;
-        return;
-    }
-    const int32_t id = static_cast<int32_t>(mover->GetID());
-    if (id == m_pickedMoverId) return;
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (CMover* previous = objects ? objects->GetMoverObject(m_pickedMoverId) : nullptr) previous->SetPickType(0);
-    mover->SetPickType(kPickTypeTarget);
-    m_pickedMoverId = id;
-}
-
 // A timed interaction with a world object: nothing for a time at or below 0 or without an object.
 // Otherwise the character's interaction starts and the HUD's cross-hair shows it with a progress circle of
 // the time plus 100 ms.

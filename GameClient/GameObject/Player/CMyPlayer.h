@@ -38,6 +38,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerOutOfView.h"
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
+#include "GameClient/GameObject/Player/LocalPlayerPicking.h"
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
 #include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
@@ -55,7 +56,6 @@
 #include "Platform/Engine/hkvVec3.h"
 
 class FlareHole_cl;
-class CMover;
 struct tagACTION_BUFFER;
 struct tb_Skill;
 class VEventObject;
@@ -107,9 +107,9 @@ public:
     // ---- picking and interactions ----
     // Status flag 1: the player is busy with an action and starts no interaction.
     static constexpr uint32_t kStatusActing = 0x1;
-    static constexpr int32_t kPickTypeTarget = 2;
-    void SetPickedMover(CMover* mover);
-    int32_t GetPickedMoverID() const { return m_pickedMoverId; }
+    // The mover picked as the target and the cursor's hover, as the scene's picking found them.
+    LocalPlayerPicking& Picking() { return m_picking; }
+    const LocalPlayerPicking& Picking() const { return m_picking; }
     void StartInteraction(float seconds, VEventObject* object, int32_t playMotion) override;
 
     // ---- pick-up key, interaction gauge, death and revival ----
@@ -213,9 +213,6 @@ public:
     float GetCombatTimer() const { return m_combatTimer.Get(); }
     const LocalPlayerCombatTimer& CombatTimer() const { return m_combatTimer; }
     LocalPlayerCombatTimer& CombatTimer() { return m_combatTimer; }
-    // Whether no object is under the cursor, as the scene's picking last found.
-    void SetNothingHovered(bool nothing) { m_bNothingHovered = nothing; }
-    bool IsNothingHovered() const { return m_bNothingHovered; }
     LocalPlayerWorldState& WorldState() { return m_worldState; }
     const LocalPlayerWorldState& WorldState() const { return m_worldState; }
 
@@ -398,7 +395,6 @@ private:
     LocalPlayerNearby m_nearby;
     LocalPlayerSocialItem m_localSocialItem;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
-    int32_t m_pickedMoverId = -1;
     // Only the player's own code reads these: the skill navigation's time, the frame's timers and marks.
     float m_skillNaviTime = 0.0f;
     float m_fCollisionOffTime = 0.0f;
@@ -408,8 +404,8 @@ private:
     uint8_t m_snapshotArmed = 0;
     int32_t m_statListFlag = 0;
     LocalPlayerDeckBonuses m_deckBonuses;
-    bool m_bNothingHovered = true;
     LocalPlayerDeath m_localDeath;
+    LocalPlayerPicking m_picking;
     LocalPlayerLockOn m_lockOn;
     LocalPlayerMarkerPlates m_markerPlates;
     LocalPlayerMarking m_marking;
