@@ -231,7 +231,7 @@ bool GameCommonScene::OnMoverPicked(CMover& mover, bool pressed)
 bool GameCommonScene::InteractWithObject(CInteractiveObject& object)
 {
     CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (me && me->IsStatus(CMyPlayer::kStatusActing)) return false;
+    if (me && me->IsStatus(OBJ_STATUS_ATTACK)) return false;
     VInterActionBox* event = object.GetEventObject();
     if (!event) return false;
     if (!object.GetInteractionRecord()) return true;

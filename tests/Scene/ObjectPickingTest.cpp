@@ -570,7 +570,7 @@ TEST_F(ObjectPickingTest, InteractionRequestsByKindOfObject)
     ASSERT_TRUE(scene.InteractWithObject(*vacuum));
     EXPECT_EQ(CountRequests(37, 1), 1u);
 
-    player->SetStatus(CMyPlayer::kStatusActing);
+    player->SetStatus(OBJ_STATUS_ATTACK);
     EXPECT_FALSE(scene.InteractWithObject(*vacuum)) << "a busy player starts nothing";
     EXPECT_EQ(CountRequests(37, 1), 1u);
 }

@@ -105,8 +105,6 @@ public:
     float GetDistanceTo(const hkvVec3& point) const { return (point - GetPosition()).getLength(); }
 
     // ---- picking and interactions ----
-    // Status flag 1: the player is busy with an action and starts no interaction.
-    static constexpr uint32_t kStatusActing = 0x1;
     // The mover picked as the target and the cursor's hover, as the scene's picking found them.
     LocalPlayerPicking& Picking() { return m_picking; }
     const LocalPlayerPicking& Picking() const { return m_picking; }

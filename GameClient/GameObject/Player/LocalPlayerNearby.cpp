@@ -107,7 +107,7 @@ void LocalPlayerNearby::Clear()
 // asked for only within 200.
 LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CMyPlayer& me, CDropObject* drop)
 {
-    if (me.GetMotionType() == eMotion_Looting || me.IsStatus(CMyPlayer::kStatusActing)) return PickupResult::kNothing;
+    if (me.GetMotionType() == eMotion_Looting || me.IsStatus(OBJ_STATUS_ATTACK)) return PickupResult::kNothing;
     if (!drop) drop = ContentsSnapshot::GetInstance().GetDropObjectHandler().FindNearestDrop(me.GetPosition(),
                                                                                             kDropSearchRange);
     const float dropDistance = drop ? DistanceBetween(drop->GetPosition(), me.GetPosition())

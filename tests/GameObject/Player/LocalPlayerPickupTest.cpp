@@ -132,7 +132,7 @@ TEST_F(LocalPlayerPickupTest, TheKeyDoesNothingWhileLootingOrActing)
     player.m_sMotion = eMotion_Looting;
     EXPECT_EQ(player.Nearby().ActionPickup(player, &drop), LocalPlayerNearby::PickupResult::kNothing);
     player.m_sMotion = eMotion_Stand;
-    player.SetStatus(CMyPlayer::kStatusActing);
+    player.SetStatus(OBJ_STATUS_ATTACK);
     EXPECT_EQ(player.Nearby().ActionPickup(player, &drop), LocalPlayerNearby::PickupResult::kNothing);
     EXPECT_FALSE(PickupAsked(drop));
 }
