@@ -5,7 +5,6 @@
 // the play scene answers, the room layout it carries into a personal room, the flags the movement and world
 // requests test, the sound listener) and it listens to the engine's scene loading.
 #include <cstdint>
-#include <vector>
 
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
@@ -201,7 +200,6 @@ public:
     // ---- ability values from equipment and set-item skills ----
     void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special) override;
     int32_t GetSkillOptionSum(int16_t optionKey, uint32_t group) const;
-    const std::vector<uint32_t>& GetSetItemEffectList();
     virtual void ClearSetSkills(bool rebuild);
     static void ClearOptionValueMap(OptionValueMap& values) { values.clear(); }
     const LocalPlayerSetItemSkills& SetItemSkills() const { return m_setItemSkills; }

@@ -193,23 +193,11 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
     return static_cast<int32_t>(sum);
 }
 
-// The skills the completed sets grant, built first when the list is empty.
-const std::vector<uint32_t>& CMyPlayer::GetSetItemEffectList()
-{
-    if (m_setItemSkills.IsEmpty())
-    {
-        std::vector<uint32_t> skills;
-        RefreshSetItemEffects(skills);
-        m_setItemSkills.Set(std::move(skills));
-    }
-    return m_setItemSkills.Get();
-}
-
 // Takes every set skill out of the skill list's extra slots (building the list first when asked), empties
 // the list and ends a running set-skill gesture.
 void CMyPlayer::ClearSetSkills(bool rebuild)
 {
-    if (rebuild) GetSetItemEffectList();
+    if (rebuild) m_setItemSkills.GetSetItemEffectList(*this);
     // The set skills sit in the gesture slots, the skill list's extra slots.
     const std::vector<uint32_t>& skills = m_setItemSkills.Get();
     CMySkillList::GetInstance().RemoveGestures(std::vector<uint16_t>(skills.begin(), skills.end()));
