@@ -133,7 +133,6 @@ public:
     void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
     void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount) override;
     void SetComboCount(uint16_t count) override;
-    void PlayComboEffect();
     void SetTargetID(uint32_t id) override;
     void SetCurSuperArmorGage(float gauge) override;
     void UpdateFPGauge();
