@@ -202,7 +202,8 @@ int32_t CChatCommandManager::FindGestureCommand(int32_t commandId) const
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!player || !tables) return -1;
     for (const tb_Gesture& row : tables->GetTable<tb_Gesture>())
-        if (static_cast<int32_t>(row.chatCommandId) == commandId && LocalPlayerQuickActions::IsCanGesture(*player, &row))
+        if (static_cast<int32_t>(row.chatCommandId) == commandId &&
+            LocalPlayerQuickActions::IsCanGesture(*player, &row))
             return row.id;
     return -1;
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
 TEST(LocalPlayerDeathStateTest, TheAllowanceHoldsTheLastCountsTheServerGave)
 {
     LocalPlayerDeath death;
@@ -29,3 +31,4 @@ TEST(LocalPlayerDeathTest, TheHitPointsAreStoredOnThePlayer)
     objects.DestroyMyPlayer();
     Vision::Game.FreeRemovedEntities();
 }
+} // namespace
