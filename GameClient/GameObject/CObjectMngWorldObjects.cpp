@@ -2,6 +2,7 @@
 // shop, social items placed by players and gacha displays, each in a map of its own; and the two proximity
 // tests of stalls and social items.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/GameObject/CObjectMng.h"
 
 #include "GameClient/Action/CMySkillList.h"
@@ -170,7 +171,7 @@ void CObjectMng::DestroyAllSocialItemObject()
     if (CMyPlayer* me = m_spMyPlayer.GetPtr())
     {
         if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->CloseSocialItemWindow();
-        me->EndSocialItemUse(0, 1);
+        LocalPlayerWorldInteractions::EndSocialItemUse(*me, 0, 1);
         me->ResetMotionState();
     }
     m_vecSocialAction.clear();

@@ -7,6 +7,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/CMyPlayerCapture.h"
+#include "GameClient/GameObject/Player/LocalPlayerQuickActions.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"
@@ -201,7 +202,9 @@ int32_t CChatCommandManager::FindGestureCommand(int32_t commandId) const
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!player || !tables) return -1;
     for (const tb_Gesture& row : tables->GetTable<tb_Gesture>())
-        if (static_cast<int32_t>(row.chatCommandId) == commandId && player->IsCanGesture(&row)) return row.id;
+        if (static_cast<int32_t>(row.chatCommandId) == commandId &&
+            LocalPlayerQuickActions::IsCanGesture(*player, &row))
+            return row.id;
     return -1;
 }
 
@@ -212,7 +215,7 @@ bool CChatCommandManager::RunGesture(const Command& command)
     if (!m_view || !m_view->AreGesturesAllowedHere()) return false;
     if (command.id == kStopGesture)
     {
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->EndGesture();
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) LocalPlayerQuickActions::EndGesture(*player);
         return true;
     }
     const int32_t gestureId = FindGestureCommand(command.id);

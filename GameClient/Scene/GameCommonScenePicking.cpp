@@ -65,7 +65,7 @@ void GameCommonScene::SetHoveredObject(int32_t kind, int32_t id)
 {
     m_hoveredKind = kind;
     m_hoveredId = id;
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->SetNothingHovered(id == -1);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->Picking().SetNothingHovered(id == -1);
 }
 
 // Only NPCs and players keep a highlight the hover has to take back; interaction objects have none.
@@ -222,7 +222,7 @@ bool GameCommonScene::OnMoverPicked(CMover& mover, bool pressed)
     mover.OnPicked(m_pickingListener.GetLastButton());
     if (CMyPlayer* me = CObjectMng::FindMyPlayer())
     {
-        me->SetPickedMover(&mover);
+        me->Picking().SetPickedMover(&mover);
         m_scriptHandler.OnPick(&mover);
     }
     return true;
@@ -231,7 +231,7 @@ bool GameCommonScene::OnMoverPicked(CMover& mover, bool pressed)
 bool GameCommonScene::InteractWithObject(CInteractiveObject& object)
 {
     CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (me && me->IsStatus(CMyPlayer::kStatusActing)) return false;
+    if (me && me->IsStatus(OBJ_STATUS_ATTACK)) return false;
     VInterActionBox* event = object.GetEventObject();
     if (!event) return false;
     if (!object.GetInteractionRecord()) return true;

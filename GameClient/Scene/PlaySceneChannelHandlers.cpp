@@ -114,7 +114,7 @@ void PlayScene::receive_eSUB_CMD_CHANNEL_CHANGE(XPacket& packet)
     {
         me->StopMoving();
         me->ClearActionModes();
-        me->ResetStance();
+        me->ClassStance().ResetStance(*me);
     }
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->DeleteAllForChannelChange();
     ClearChannelIcons();

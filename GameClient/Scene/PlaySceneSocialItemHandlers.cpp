@@ -2,6 +2,7 @@
 // and the local player's use of one shows in the social-item window. A message about a player who is not in the
 // scene yet is kept at the object manager until the player is made.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/World/CSocialItemObject.h"
@@ -115,7 +116,7 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_USE(XPacket& packet)
     }
     if (CMyPlayer* me = CObjectMng::FindMyPlayer())
     {
-        me->EndSocialItemUse(objectId, 0);
+        LocalPlayerWorldInteractions::EndSocialItemUse(*me, objectId, 0);
         if (localUser) me->LocalSocialItem().SetReady(1);
     }
 }
@@ -139,7 +140,7 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_STOP(XPacket& packet)
     }
     if (CMyPlayer* me = CObjectMng::FindMyPlayer())
     {
-        me->EndSocialItemUse(objectId, 1);
+        LocalPlayerWorldInteractions::EndSocialItemUse(*me, objectId, 1);
         if (localUser) me->LocalSocialItem().SetReady(1);
     }
 }
@@ -216,7 +217,7 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_OUT(XPacket& packet)
     if (CSocialItemObject* item = objects->GetSocialItemObject(objectId)) item->EndUse();
     if (CMyPlayer* me = CObjectMng::FindMyPlayer())
     {
-        me->EndSocialItemUse(objectId, 0);
+        LocalPlayerWorldInteractions::EndSocialItemUse(*me, objectId, 0);
         if (objects->GetMySocialItemID() == objectId) objects->SetMySocialItemID(0);
     }
     objects->DestroySocialItemObject(objectId);

@@ -2,6 +2,7 @@
 // game server), the maze portals that open and close, the countdown before a maze warp, and the short re-entry
 // handshake with the game server after a channel or server switch.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -283,5 +284,5 @@ void PlayScene::receive_eSUB_CMD_WORLD_MOVE_SYNC_TYPE(XPacket& packet)
     if (zone.value == 0)
         player->MoveReport().SetMoveReportMode(0);
     else
-        player->SetMoveReportModeByMap(static_cast<uint16_t>(zone.value));
+        LocalPlayerWorldInteractions::SetMoveReportModeByMap(*player, static_cast<uint16_t>(zone.value));
 }

@@ -4,6 +4,7 @@
 // 0.7 s after they happened; nothing leaves while the reports are off or the arena's matching holds the frame.
 #include "tests/Scene/LocalPlayerFrameFixture.h"
 
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 
@@ -189,7 +190,7 @@ TEST_F(LocalPlayerReportTest, AMovementKeyEndsALoopMotionThatIsNotFurnitureFromI
 {
     EnterDistrict();
     CMyPlayer& player = LocalPlayer();
-    player.StartReportedLoopMotion("", "Loop", "", "");
+    LocalPlayerWorldInteractions::StartReportedLoopMotion(player, "", "Loop", "", "");
     ASSERT_TRUE(player.LoopMotion().IsActive());
     Frame();
     EXPECT_TRUE(player.LoopMotion().IsActive()) << "no key held";

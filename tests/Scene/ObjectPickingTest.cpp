@@ -232,7 +232,7 @@ TEST_F(ObjectPickingTest, ServiceNpcIsHighlightedUnderTheCursorAndLetGoWhenTheCu
     EXPECT_EQ(scene.GetHoveredId(), 100);
     EXPECT_TRUE(npc->Display().GetHighlightStatus());
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairTalk);
-    EXPECT_FALSE(player->IsNothingHovered());
+    EXPECT_FALSE(player->Picking().IsNothingHovered());
 
     scene.UpdateObjectPicking();
     EXPECT_TRUE(npc->Display().GetHighlightStatus()) << "an object stays hovered while it stays under the cursor";
@@ -243,7 +243,7 @@ TEST_F(ObjectPickingTest, ServiceNpcIsHighlightedUnderTheCursorAndLetGoWhenTheCu
     EXPECT_EQ(scene.GetHoveredId(), -1);
     EXPECT_FALSE(npc->Display().GetHighlightStatus());
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairNormal);
-    EXPECT_TRUE(player->IsNothingHovered());
+    EXPECT_TRUE(player->Picking().IsNothingHovered());
 }
 
 TEST_F(ObjectPickingTest, NpcsThatOfferNothingHereAreNeverHovered)
@@ -289,7 +289,7 @@ TEST_F(ObjectPickingTest, SwitchNpcShowsTheInteractionCrossHairAndItsClickAsksTh
     EXPECT_EQ(CountRequests(17, 124), 0u) << "only a left click switches";
     Click(kLeftButton);
     EXPECT_EQ(CountRequests(17, 124), 1u);
-    EXPECT_EQ(player->GetPickedMoverID(), 100);
+    EXPECT_EQ(player->Picking().GetPickedMoverID(), 100);
 }
 
 TEST_F(ObjectPickingTest, OtherPlayersAreHoveredOnlyWithinThePickRange)
@@ -570,7 +570,7 @@ TEST_F(ObjectPickingTest, InteractionRequestsByKindOfObject)
     ASSERT_TRUE(scene.InteractWithObject(*vacuum));
     EXPECT_EQ(CountRequests(37, 1), 1u);
 
-    player->SetStatus(CMyPlayer::kStatusActing);
+    player->SetStatus(OBJ_STATUS_ATTACK);
     EXPECT_FALSE(scene.InteractWithObject(*vacuum)) << "a busy player starts nothing";
     EXPECT_EQ(CountRequests(37, 1), 1u);
 }
@@ -590,7 +590,7 @@ TEST_F(ObjectPickingTest, LettingGoOfAGaugeTellsTheServerByKindOfObject)
         CInteractiveObject* object = AddInteraction(c.eventId, c.row, 250.0f);
         ASSERT_NE(object, nullptr);
         player->StartInteraction(1.5f, object->GetBox(), 0);
-        player->CancelInteractionGauge(true);
+        LocalPlayerDeath::CancelInteractionGauge(*player, true);
         EXPECT_EQ(CountRequests(c.main, c.sub), 1u);
         EXPECT_EQ(player->Interaction().GetInteractionObjectID(), 0u);
     }
@@ -665,13 +665,13 @@ TEST_F(ObjectPickingTest, RightReleaseOnAPlayerTargetsItAndTellsTheScriptAMiddle
     CPlayer* other = AddPlayer(200, 250.0f);
     Click(kMiddleButton);
     EXPECT_EQ(route.results, std::vector<bool>{true});
-    EXPECT_EQ(player->GetPickedMoverID(), -1);
+    EXPECT_EQ(player->Picking().GetPickedMoverID(), -1);
     EXPECT_EQ(root.Read("picked.txt"), "");
 
     Click(kRightButton);
     EXPECT_EQ(route.results, (std::vector<bool>{true, true}));
-    EXPECT_EQ(player->GetPickedMoverID(), 200);
-    EXPECT_EQ(other->GetPickType(), CMyPlayer::kPickTypeTarget);
+    EXPECT_EQ(player->Picking().GetPickedMoverID(), 200);
+    EXPECT_EQ(other->GetPickType(), LocalPlayerPicking::kPickTypeTarget);
     EXPECT_EQ(root.Read("picked.txt"), "userdata\n") << "the script's OnPick saw the player";
     GameScriptManager::GetInstance().Deinit();
 }

@@ -237,12 +237,13 @@ TEST(OptionVisibilityTest, TheSettersStoreAlwaysAndPassOnOnlyWhenApplied)
 TEST_F(PlaySceneRideAndRevivalMessagesTest, TheRevivalAllowanceIsTheLocalPlayersOwnCounts)
 {
     Payload(3, 8, Allowance(Me(), 1, 3)).Deliver();
-    EXPECT_EQ(player->GetRevivalAllowanceUsed(), 1);
-    EXPECT_EQ(player->GetRevivalAllowanceTotal(), 3);
+    EXPECT_EQ(player->LocalDeath().GetRevivalAllowanceUsed(), 1);
+    EXPECT_EQ(player->LocalDeath().GetRevivalAllowanceTotal(), 3);
     Payload(3, 8, Allowance(kUnknownPlayer, 2, 5)).Deliver();
     Payload(3, 8, Allowance(Me(), 2, 5)).Short().Deliver();
-    EXPECT_EQ(player->GetRevivalAllowanceUsed(), 1) << "another player's counts and a short message change nothing";
-    EXPECT_EQ(player->GetRevivalAllowanceTotal(), 3);
+    EXPECT_EQ(player->LocalDeath().GetRevivalAllowanceUsed(), 1)
+        << "another player's counts and a short message change nothing";
+    EXPECT_EQ(player->LocalDeath().GetRevivalAllowanceTotal(), 3);
 }
 
 TEST_F(PlaySceneRideAndRevivalMessagesTest, APartyRevivalOfferGivesTheRevivalBoxItsFiveMinuteOffer)

@@ -502,7 +502,8 @@ void CMoverEx::Destroy()
     if (m_pEffectHandler) m_pEffectHandler->DeregisterCallbacks();
     m_pEffectHandler.reset();
     CMover::Destroy();
-    if (myPlayer && myPlayer->GetPickedMoverID() == static_cast<int32_t>(GetID())) myPlayer->SetPickedMover(nullptr);
+    if (myPlayer && myPlayer->Picking().GetPickedMoverID() == static_cast<int32_t>(GetID()))
+        myPlayer->Picking().SetPickedMover(nullptr);
     if (myPlayer)
     {
         myPlayer->LockOn().ForgetLockOnTarget(GetID());

@@ -1,6 +1,9 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/GameMessage.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -14,9 +17,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/FlareHole_cl.h"
-#include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VEventObject.h"
-#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Sound/VFmodManager.h"
 
 V_IMPLEMENT_DYNCREATE(CMyPlayer, CPlayer, &Vision::GetEngineModule())
@@ -26,6 +27,8 @@ namespace
 constexpr int32_t kGaugeExtraMs = 100;
 // The fade of an invisible character's body.
 constexpr int32_t kInvisibleFadeKind = 4;
+// A loop motion from this stage on ends with the report of its end.
+constexpr int32_t kLoopStageEnd = 2;
 // Set from the start of a scene load to its end; one local player at a time.
 bool g_messageSuspended = false;
 } // namespace
@@ -51,30 +54,6 @@ void CMyPlayer::OnHandleCallback(IVisCallbackDataObject_cl* data)
 bool CMyPlayer::IsMessageSuspended()
 {
     return g_messageSuspended;
-}
-
-// The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
-bool CMyPlayer::IsInSafeArea(bool rescan) const
-{
-    if (!rescan) return m_localEventBoxes.GetSafeAreaFlag() != 0;
-    return VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, GetPosition());
-}
-
-// The mover becomes the picked target (pick type 2) and the one picked before is released (pick type 0);
-// null forgets the picked id and leaves the mover's pick type as it is.
-void CMyPlayer::SetPickedMover(CMover* mover)
-{
-    if (!mover)
-    {
-        m_pickedMoverId = -1;
-        return;
-    }
-    const int32_t id = static_cast<int32_t>(mover->GetID());
-    if (id == m_pickedMoverId) return;
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (CMover* previous = objects ? objects->GetMoverObject(m_pickedMoverId) : nullptr) previous->SetPickType(0);
-    mover->SetPickType(kPickTypeTarget);
-    m_pickedMoverId = id;
 }
 
 // A timed interaction with a world object: nothing for a time at or below 0 or without an object.
@@ -127,6 +106,26 @@ CMyPlayer::~CMyPlayer()
     Vision::Callbacks.OnAfterSceneLoaded -= this;
 }
 
+// Up again: the character's revival, then the local player's (LocalPlayerDeath::Revive).
+void CMyPlayer::Revive()
+{
+    CPlayer::Revive();
+    LocalPlayerDeath::Revive(*this);
+}
+
+// Messages wait while a scene loads; the revive-directing message plays the revival's directing and asks the
+// server to leave the maze, the others are every character's.
+void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
+{
+    if (IsMessageSuspended()) return;
+    if (id != GAME_MSG_REVIVE_DIRECTING)
+    {
+        CPlayer::MessageFunction(id, paramA, paramB);
+        return;
+    }
+    LocalPlayerDeath::OnReviveDirectingMessage(*this);
+}
+
 // Back from a directing that paused the player: the cross-hair shows again, charging input is on again and
 // the server hears of the charge state.
 void CMyPlayer::ResumeAfterDirecting()
@@ -148,7 +147,7 @@ void CMyPlayer::OnActivateScene()
     // A world entered: its reports start afresh.
     m_moveReport.SetAllowed(true);
     ResetMoveReport();
-    ResetDamageDisplay();
+    LocalPlayerDeath::ResetDamageDisplay(*this);
     // An invisible player comes in half seen; any other is shown whole.
     if (IsStatus(OBJ_STATUS_INVISIBLE))
         Fade().SetAlphaFade(*this, 1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
@@ -175,4 +174,46 @@ void CMyPlayer::ApplyWorldActionDataSet()
     m_bLoadAllAnimXML = mazeType == kAllAnimationsMazeType;
     CharacterActionData::ChangeActionMode(*this, set, true);
     g_nActionDataSet = set;
+}
+
+// The end of a loop motion is reported and stands the player up.
+bool CMyPlayer::AdvanceLoopMotion()
+{
+    const bool wasRunning = LoopMotion().IsActive();
+    const uint8_t stage = LoopMotion().GetStage();
+    const bool advanced = CPlayer::AdvanceLoopMotion();
+    if (!wasRunning || stage < kLoopStageEnd) return advanced;
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_LOOP_MOTION_END(*this);
+    SetCollisionEnable(1);
+    SendMoverMessage(0, 1.0f);
+    if (!advanced)
+    {
+        ResetLoopMotionState();
+        ChangeMotion(eMotion_Stand, 1, 1);
+        SetOrientation(Turn().GetDestYaw(), 0.0f, 0.0f);
+    }
+    return advanced;
+}
+
+// A world change: the nearby event boxes are those of the new scene.
+void CMyPlayer::ResetWorldState()
+{
+    CPlayer::ResetWorldState();
+    ResetMoveReport();
+    // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
+    m_nearby.ClearRoomPlaces();
+    m_capture.Stop();
+    m_gestureRequest.Settle();
+    LocalPlayerWorldInteractions::CloseNpcTalk();
+    // The old scene's boxes are gone with it.
+    m_localEventBoxes.ClearNearby();
+    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(*this);
+}
+
+// Placed elsewhere, the local player drops its skill with the skill's camera and marks, and its movement
+// reports start afresh from where it stands.
+void CMyPlayer::ResetActionState()
+{
+    CancelSkillAction();
+    ResetMoveReport();
 }

@@ -5,8 +5,6 @@
 // the play scene answers, the room layout it carries into a personal room, the flags the movement and world
 // requests test, the sound listener) and it listens to the engine's scene loading.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
@@ -15,6 +13,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerCombatTimer.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
+#include "GameClient/GameObject/Player/LocalPlayerDeath.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeckBonuses.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeveloperDisplays.h"
 #include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
@@ -38,6 +37,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerOutOfView.h"
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
+#include "GameClient/GameObject/Player/LocalPlayerPicking.h"
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
 #include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
@@ -54,17 +54,9 @@
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
 
-class CBatchObject;
-class CSocialItemObject;
 class FlareHole_cl;
-class HeadUpDisplay_cl;
-class CInteractiveObject;
-class CMover;
 struct tagACTION_BUFFER;
 struct tb_Skill;
-struct tb_Gesture;
-class CMoverEx;
-class CNpc;
 class VEventObject;
 class VisObject3D_cl;
 class VisBaseEntity_cl;
@@ -112,11 +104,9 @@ public:
     float GetDistanceTo(const hkvVec3& point) const { return (point - GetPosition()).getLength(); }
 
     // ---- picking and interactions ----
-    // Status flag 1: the player is busy with an action and starts no interaction.
-    static constexpr uint32_t kStatusActing = 0x1;
-    static constexpr int32_t kPickTypeTarget = 2;
-    void SetPickedMover(CMover* mover);
-    int32_t GetPickedMoverID() const { return m_pickedMoverId; }
+    // The mover picked as the target and the cursor's hover, as the scene's picking found them.
+    LocalPlayerPicking& Picking() { return m_picking; }
+    const LocalPlayerPicking& Picking() const { return m_picking; }
     void StartInteraction(float seconds, VEventObject* object, int32_t playMotion) override;
 
     // ---- pick-up key, interaction gauge, death and revival ----
@@ -124,38 +114,25 @@ public:
     LocalPlayerNearby& Nearby() { return m_nearby; }
     const LocalPlayerNearby& Nearby() const { return m_nearby; }
 
-    // The interaction gauge: a cancel tells the server (with `send`) and ends the HUD's circle; the completion
-    // asks for the interaction (run here in the test-client mode).
-    void CancelInteraction() override { CancelInteractionGauge(true); }
-    void FinishInteraction() override { CompleteInteractionGauge(); }
-    void StopInteraction(bool sendRequest) override { CancelInteractionGauge(sendRequest); }
-    void CancelInteractionGauge(bool send);
-    void CompleteInteractionGauge();
-    void OnMyPlayerDie();
+    void CancelInteraction() override { LocalPlayerDeath::CancelInteractionGauge(*this, true); }
+    void FinishInteraction() override { LocalPlayerDeath::CompleteInteractionGauge(*this); }
+    void StopInteraction(bool sendRequest) override { LocalPlayerDeath::CancelInteractionGauge(*this, sendRequest); }
     void Revive() override;
-    void StartRevivalSkill();
-    void ResetDamageDisplay();
-    float GetDieFadeTime() const { return m_fDieFadeTime; }
-    void UpdateHp(float hp);
-    void SetPollenHelpAction(int32_t item, int32_t start);
-    void SetRevivalAllowance(int32_t used, int32_t total);
-    int32_t GetRevivalAllowanceUsed() const { return m_revivalAllowanceUsed; }
-    int32_t GetRevivalAllowanceTotal() const { return m_revivalAllowanceTotal; }
+    // The gauge, death and revival, and the revivals of the character's own allowance.
+    LocalPlayerDeath& LocalDeath() { return m_localDeath; }
+    const LocalPlayerDeath& LocalDeath() const { return m_localDeath; }
     // The cash, soul points, ether, shop currency and friend points as the server last told them.
     LocalPlayerWallet& Wallet() { return m_wallet; }
     const LocalPlayerWallet& Wallet() const { return m_wallet; }
 
-    void UpdateNearbyTargetMarkers();
-    void UpdateNearbyMarkerPositions();
-    bool StepNearbyTargetMarkers(float dt);
-    void RefreshInteractionAheadMarker();
+    // The plates of the nearby candidates and their search.
+    LocalPlayerMarkerPlates& MarkerPlates() { return m_markerPlates; }
 
     // ---- status on the HUD ----
     void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown) override;
     void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
     void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount) override;
     void SetComboCount(uint16_t count) override;
-    void PlayComboEffect();
     void SetTargetID(uint32_t id) override;
     void SetCurSuperArmorGage(float gauge) override;
     void UpdateFPGauge();
@@ -166,9 +143,6 @@ public:
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
-    void TurnCameraToLockOn(const CMoverEx& target);
-    void UpdateCameraFollow(float dt);
-    float GetCameraPitch() const;
     const LocalPlayerLockOn& LockOn() const { return m_lockOn; }
     LocalPlayerLockOn& LockOn() { return m_lockOn; }
 
@@ -206,66 +180,34 @@ public:
     const LocalPlayerMyRoom& MyRoom() const { return m_myRoom; }
     // ---- end my-room furniture ----
 
-    // ---- world interactions (CMyPlayerWorld.cpp) ----
-    void StartReportedLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
-                                 const std::string& specialIdle);
+    // ---- world interactions (the client's own are LocalPlayerWorldInteractions) ----
     bool AdvanceLoopMotion() override;
-    void CheckFurnitureRelease();
-    void RequestReleaseUsedFurniture();
-    void EndSocialItemUse(uint32_t itemId, int32_t mark);
-    void ResetStance();
-    // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
-    void SetMoveReportModeByMap(uint16_t mapId);
-    void CollectNearbyEventBoxes();
     void ResetWorldState() override;
     void ResetActionState() override;
     // The scene's boxes near the player and what the world's boxes keep on it.
     LocalPlayerEventBoxes& LocalEventBoxes() { return m_localEventBoxes; }
     const LocalPlayerEventBoxes& LocalEventBoxes() const { return m_localEventBoxes; }
-    // No part of the program sets the marker: movement is never blocked by it.
-    bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }
-    void SetCameraFadeAlpha(float alpha);
     LocalPlayerRideReport& RideReport() { return m_rideReport; }
-    void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
     LocalPlayerSocialItem& LocalSocialItem() { return m_localSocialItem; }
     const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }
     // ---- end world interactions ----
 
-    // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
-    bool UseNearbyFurniture();
-    CBatchLayer* GetRoomBatchLayer() const;
-    const CBatchObject* FindNearestFurniture(float reach) const;
-    void ReportReadyPollens() const;
-    // ---- end room actions ----
-
-    // ---- quick items, record cards and gestures ----
-    bool ActionUseQuickItem(int32_t slot);
-    bool ActionAkashic(int32_t slot);
-    bool ActionGesture(int32_t slot);
-    bool IsCanGesture(const tb_Gesture* gesture);
-    void EndGesture();
+    // ---- the gesture asked of the server (the quick actions are LocalPlayerQuickActions) ----
     LocalPlayerGestureRequest& GestureRequest() { return m_gestureRequest; }
     const LocalPlayerGestureRequest& GestureRequest() const { return m_gestureRequest; }
 
     // ---- ability values from equipment and set-item skills ----
     void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special) override;
     int32_t GetSkillOptionSum(int16_t optionKey, uint32_t group) const;
-    const std::vector<uint32_t>& GetSetItemEffectList();
     virtual void ClearSetSkills(bool rebuild);
     static void ClearOptionValueMap(OptionValueMap& values) { values.clear(); }
     const LocalPlayerSetItemSkills& SetItemSkills() const { return m_setItemSkills; }
     LocalPlayerSetItemSkills& SetItemSkills() { return m_setItemSkills; }
 
-    // ---- what the world manager's event and portal boxes keep on the player ----
-    bool IsInSafeArea(bool rescan) const;
-
     // What the play scene, the world requests and the HUD read and set.
     float GetCombatTimer() const { return m_combatTimer.Get(); }
     const LocalPlayerCombatTimer& CombatTimer() const { return m_combatTimer; }
     LocalPlayerCombatTimer& CombatTimer() { return m_combatTimer; }
-    // Whether no object is under the cursor, as the scene's picking last found.
-    void SetNothingHovered(bool nothing) { m_bNothingHovered = nothing; }
-    bool IsNothingHovered() const { return m_bNothingHovered; }
     LocalPlayerWorldState& WorldState() { return m_worldState; }
     const LocalPlayerWorldState& WorldState() const { return m_worldState; }
 
@@ -448,13 +390,7 @@ private:
     LocalPlayerNearby m_nearby;
     LocalPlayerSocialItem m_localSocialItem;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
-    int32_t m_pickedMoverId = -1;
-    // Only the player's own code reads these: the revivals of its allowance, the (never set)
-    // move-blocking marker, the unlocked gestures, the skill navigation's time, the frame's timers and marks.
-    int32_t m_revivalAllowanceUsed = 0;
-    int32_t m_revivalAllowanceTotal = 0;
-    int32_t m_moveBlockedMarker = 0;
-    std::vector<uint32_t> m_unlockedGestures;
+    // Only the player's own code reads these: the skill navigation's time, the frame's timers and marks.
     float m_skillNaviTime = 0.0f;
     float m_fCollisionOffTime = 0.0f;
     float m_fCrossHairResetTime = 0.0f;
@@ -463,19 +399,8 @@ private:
     uint8_t m_snapshotArmed = 0;
     int32_t m_statListFlag = 0;
     LocalPlayerDeckBonuses m_deckBonuses;
-    bool m_bNothingHovered = true;
-    void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
-    void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
-    void FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point);
-    void RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key);
-    bool SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
-    bool SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed);
-    bool SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed);
-    void ClearRoomMarkers(HeadUpDisplay_cl& hud);
-    bool SetFurnitureMarker(HeadUpDisplay_cl& hud, bool roomPlaceOrChanged);
-    void ClearFurnitureMarker(HeadUpDisplay_cl& hud);
-    bool FurnitureMarkerPoint(int64_t key, hkvVec3& point) const;
-    void SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here);
+    LocalPlayerDeath m_localDeath;
+    LocalPlayerPicking m_picking;
     LocalPlayerLockOn m_lockOn;
     LocalPlayerMarkerPlates m_markerPlates;
     LocalPlayerMarking m_marking;

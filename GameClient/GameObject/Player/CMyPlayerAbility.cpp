@@ -2,6 +2,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/Player/LocalPlayerQuickActions.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -192,23 +193,11 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
     return static_cast<int32_t>(sum);
 }
 
-// The skills the completed sets grant, built first when the list is empty.
-const std::vector<uint32_t>& CMyPlayer::GetSetItemEffectList()
-{
-    if (m_setItemSkills.IsEmpty())
-    {
-        std::vector<uint32_t> skills;
-        RefreshSetItemEffects(skills);
-        m_setItemSkills.Set(std::move(skills));
-    }
-    return m_setItemSkills.Get();
-}
-
 // Takes every set skill out of the skill list's extra slots (building the list first when asked), empties
 // the list and ends a running set-skill gesture.
 void CMyPlayer::ClearSetSkills(bool rebuild)
 {
-    if (rebuild) GetSetItemEffectList();
+    if (rebuild) m_setItemSkills.GetSetItemEffectList(*this);
     // The set skills sit in the gesture slots, the skill list's extra slots.
     const std::vector<uint32_t>& skills = m_setItemSkills.Get();
     CMySkillList::GetInstance().RemoveGestures(std::vector<uint16_t>(skills.begin(), skills.end()));
@@ -218,5 +207,5 @@ void CMyPlayer::ClearSetSkills(bool rebuild)
     const tb_Gesture* gesture = running <= kLastGestureId
                                     ? GameTableManager::GetInstance()->FindGesture(static_cast<uint16_t>(running))
                                     : nullptr;
-    if (gesture && gesture->endsWithSetSkills == 1) EndGesture();
+    if (gesture && gesture->endsWithSetSkills == 1) LocalPlayerQuickActions::EndGesture(*this);
 }

@@ -350,7 +350,7 @@ float CMyPlayer::AimPitchOfCurrentAnimation()
 {
     const VAnimationInfo* description = GetCurrentActionDesc();
     if (!description || description->m_fParam <= 0.0f) return 0.0f;
-    const float pitch = GetCameraPitch() * description->m_fParam;
+    const float pitch = LocalPlayerLockOn::GetCameraPitch() * description->m_fParam;
     const float fadeStart = Movement().GetRampStart();
     const float played = GetCurrentSequencePosition();
     if (fadeStart <= 0.0f || fadeStart >= 1.0f || played <= fadeStart) return pitch;

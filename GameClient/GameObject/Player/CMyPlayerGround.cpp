@@ -74,7 +74,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         m_fCollisionOffTime = kLandingCollisionOff;
     }
     m_attackInput.SetChainDeadline(0.0f);
-    if (IsStatus(kStatusActing) && CurrentAction().GetStage() == 1 && Charge().HasTime() &&
+    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetStage() == 1 && Charge().HasTime() &&
         !m_skillStart.IsChargeGaugeShown())
         ShowChargeGauge();
     if (m_crossHairValue > 0) SetCrossHairState(0, 0);

@@ -48,8 +48,6 @@ constexpr uint16_t kFpBoosterLine = 23005;
 constexpr uint8_t kFpBoosterEffect = 4;
 constexpr int32_t kBuffAutoWord = 6;
 const hkvVec3 kStaminaOffset(0.0f, 0.0f, 40.0f);
-const char* const kComboEffect = "FXs/Common/Eff_DMG_Soul_01";
-const char* const kComboEffectBone = "Fx_Middle";
 
 bool ShowsIcon(const tb_Buff& row)
 {
@@ -174,7 +172,7 @@ void CMyPlayer::SetComboCount(uint16_t count)
     const auto play = [&](const tb_Combo_Buff& row)
     {
         if (row.f2_3[1] == 0) return;
-        PlayComboEffect();
+        LocalPlayerComboCount::PlayComboEffect(*this);
         combo->SetGrade(row.f2_3[0]);
     };
     if (top && top->id < count)
@@ -196,16 +194,6 @@ void CMyPlayer::SetComboCount(uint16_t count)
     const bool newRecord = count > Combo().GetHighest();
     CPlayer::SetComboCount(count);
     combo->SetComboValue(count, newRecord);
-}
-
-// A class whose row names a combo effect plays its own; the others the common link effect.
-void CMyPlayer::PlayComboEffect()
-{
-    const tb_Character_Info* info = GetCharacterInfo();
-    if (info && info->comboEffectId != 0)
-        CreateBuffEffect(info->comboEffectId, 0, 0);
-    else
-        CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
 }
 
 // A new target shows in the target frame and goes on to the ridden monster.

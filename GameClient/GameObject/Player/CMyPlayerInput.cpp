@@ -5,6 +5,7 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/LocalPlayerQuickActions.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -187,12 +188,12 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     if (keys.IsBreakSkillKey(keyCode, modifier)) return OnSkillKeyPress(keyCode, -1, true);
     if (const int32_t card = keys.GetUseAkashicIndex(keyCode, modifier); card >= 0)
     {
-        ActionAkashic(card);
+        LocalPlayerQuickActions::ActionAkashic(*this, card);
         return 1;
     }
     if (const int32_t item = keys.GetUseItemIndex(keyCode, modifier); item >= 0)
     {
-        ActionUseQuickItem(item);
+        LocalPlayerQuickActions::ActionUseQuickItem(item);
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kAutoRun, keyCode))

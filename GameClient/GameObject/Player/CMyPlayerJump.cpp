@@ -284,7 +284,7 @@ void CMyPlayer::ActionTargetChange()
     if (chosen)
     {
         SetTargetID(chosen->GetID());
-        SetPickedMover(chosen);
+        m_picking.SetPickedMover(chosen);
     }
     if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
     if (GetTargetID() != previous) CPacketParser::ClientSocket().SendTargetChange(static_cast<int32_t>(GetTargetID()));

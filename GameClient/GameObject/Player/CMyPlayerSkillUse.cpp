@@ -4,6 +4,7 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/Player/LocalPlayerTexts.h"
+#include "GameClient/GameObject/Player/LocalPlayerQuickActions.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -50,7 +51,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
     // Outside mazes the skill keys play gestures.
     if (!CPacketParser::GetInstance().IsInMaze())
     {
-        ActionGesture(slot);
+        LocalPlayerQuickActions::ActionGesture(*this, slot);
         return;
     }
     if (!IsSkillKind18(slot) && !m_inputWindow.Has(LocalPlayerInputWindow::kInputSkill)) return;

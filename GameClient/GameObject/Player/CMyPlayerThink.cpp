@@ -4,6 +4,7 @@
 // overlays), in that fixed order.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
@@ -130,8 +131,8 @@ void CMyPlayer::PreThinkFunction()
     }
     if (m_positionWatch.IsPositionLocked() && GetOrientationYaw() != m_positionWatch.GetLockedYaw())
         SetOrientationYaw(m_positionWatch.GetLockedYaw());
-    StepNearbyTargetMarkers(FrameClock::FrameTime());
-    ReportReadyPollens();
+    m_markerPlates.StepNearbyTargetMarkers(*this, FrameClock::FrameTime());
+    LocalPlayerNearby::ReportReadyPollens();
     DetectFall(*this);
     CPlayer::PreThinkFunction();
 }
@@ -149,11 +150,11 @@ void CMyPlayer::ThinkFunction()
     DashAfterEvade(*this);
     if (m_fp.IsChanged()) UpdateFPGauge();
     const bool loading = GameWorldManager::GetInstance().IsLoading();
-    CheckFurnitureRelease();
+    LocalPlayerWorldInteractions::CheckFurnitureRelease(*this);
     CPlayer::ThinkFunction();
     m_positionWatch.Remember(GetPosition(), GetOrientationYaw());
     m_lockOn.UpdateLockOn(*this);
-    UpdateCameraFollow(dt);
+    m_lockOn.UpdateCameraFollow(*this, dt);
     CMySkillList::GetInstance().Update(dt);
     UpdateSkillNaviTime(dt);
     StartQueuedSkill(*this);

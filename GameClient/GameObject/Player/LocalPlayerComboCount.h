@@ -1,7 +1,10 @@
 #pragma once
 // The combo count last shown on the combo widget and when it came: the next count plays the grades passed since
-// that one, and in the test-client mode a count that comes too long after it starts the combo again.
+// that one (the grade effect plays on the player passed in), and in the test-client mode a count that comes too
+// long after it starts the combo again.
 #include <cstdint>
+
+class CMyPlayer;
 
 class LocalPlayerComboCount
 {
@@ -14,6 +17,7 @@ public:
     uint16_t GetPrevious() const { return m_previous; }
     // Beyond the combo table, whether the count passed a multiple of 100 since the previous one.
     bool PassedHundred(uint16_t count) const { return count % 100 < m_previous % 100; }
+    static void PlayComboEffect(CMyPlayer& me);
     void Shown(uint16_t count, float now);
 
 private:

@@ -1,7 +1,9 @@
 // The player's nearby boxes: each box once, in the order the scene gave them.
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
 
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 #include <algorithm>
 
@@ -21,4 +23,11 @@ bool LocalPlayerEventBoxes::IsInEventBox20(const hkvVec3& position) const
     for (const VEventBox* box : m_nearby)
         if (box->GetType() == kSafeAreaBox && box->GetBox().contains(position)) return true;
     return false;
+}
+
+// The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
+bool LocalPlayerEventBoxes::IsInSafeArea(const CMyPlayer& me, bool rescan) const
+{
+    if (!rescan) return GetSafeAreaFlag() != 0;
+    return VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, me.GetPosition());
 }

@@ -9,6 +9,7 @@
 
 #include "Platform/Engine/hkvVec3.h"
 
+class CMyPlayer;
 class VEventBox;
 
 class LocalPlayerEventBoxes
@@ -21,6 +22,7 @@ public:
     void ClearNearby() { m_nearby.clear(); }
     const std::vector<const VEventBox*>& Nearby() const { return m_nearby; }
     bool IsInEventBox20(const hkvVec3& position) const;
+    bool IsInSafeArea(const CMyPlayer& me, bool rescan) const;
 
     int32_t GetPortalBoxId() const { return m_portalBoxId; }
     void SetPortalBoxId(int32_t id) { m_portalBoxId = id; }

@@ -2,8 +2,16 @@
 // The local player's own furniture of the personal room: the nearest piece the pick-up key acts on (its serial;
 // kNoFurniture for none) and its one pending use: pending from the pick-up key's request (and again from the
 // server's answer) until the player sits down at the end of the fade, gets up, or the server refuses the use, so
-// that no second request goes out meanwhile. The player finds the piece, puts up its plate and sends the request.
+// that no second request goes out meanwhile. The search for the piece, its plate and the request act here, on the
+// player passed in.
 #include <cstdint>
+
+#include "Platform/Engine/hkvVec3.h"
+
+class CBatchLayer;
+class CBatchObject;
+class CMyPlayer;
+class HeadUpDisplay_cl;
 
 class LocalPlayerFurniture
 {
@@ -22,6 +30,14 @@ public:
     void ClearUsePending() { m_usePending = 0; }
     bool IsUsePending() const { return m_usePending != 0; }
     bool WasUsed() const { return m_used != 0; }
+
+    bool UseNearbyFurniture(CMyPlayer& me);
+    static CBatchLayer* GetRoomBatchLayer();
+    static const CBatchObject* FindNearestFurniture(const CMyPlayer& me, float reach);
+    static bool FurnitureMarkerPoint(int64_t key, hkvVec3& point);
+    bool SetFurnitureMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, bool roomPlaceOrChanged);
+    void ClearFurnitureMarker(CMyPlayer& me, HeadUpDisplay_cl& hud);
+    static void RequestReleaseUsedFurniture(CMyPlayer& me);
 
 private:
     int64_t m_nearbyKey = kNoFurniture;

@@ -169,5 +169,5 @@ void LocalPlayerLockOn::UpdateLockOn(CMyPlayer& me)
         SetLockOnMode(me, 0);
         return;
     }
-    me.TurnCameraToLockOn(*target);
+    TurnCameraToLockOn(me, *target);
 }

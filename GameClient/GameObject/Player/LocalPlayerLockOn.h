@@ -43,6 +43,10 @@ public:
     void ForgetLockOnTarget(uint32_t objectId);
     void UpdateLockOn(CMyPlayer& me);
 
+    static void TurnCameraToLockOn(const CMyPlayer& me, const CMoverEx& target);
+    void UpdateCameraFollow(CMyPlayer& me, float dt) const;
+    static float GetCameraPitch();
+
 private:
     uint8_t m_mode = 0;
     uint32_t m_targetId = kNoObjectID;

@@ -1,13 +1,19 @@
 #pragma once
 // The marker plates of the nearby candidates and the search that finds them: each plate's object key, kind and,
 // once the HUD shows it, the screen point it was last given; and when and from where the last search ran (the
-// search runs at most every 0.1 s and only after the player moved or turned). The player finds the candidates,
-// projects their points and tells the HUD.
+// search runs at most every 0.1 s and only after the player moved or turned). The search here finds the
+// candidates near the player passed in, projects their points and tells the HUD.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "Platform/Engine/hkvVec3.h"
+
+class CInteractiveObject;
+class CMyPlayer;
+class CNpc;
+class CSocialItemObject;
+class HeadUpDisplay_cl;
 
 class LocalPlayerMarkerPlates
 {
@@ -42,7 +48,22 @@ public:
     // search starts the period again from where the player stands; `moved` says whether it moved.
     bool StepSearch(float dt, const hkvVec3& position, float yaw, bool held, bool& moved);
 
+    void UpdateNearbyTargetMarkers(CMyPlayer& me);
+    void UpdateNearbyMarkerPositions(CMyPlayer& me);
+    bool StepNearbyTargetMarkers(CMyPlayer& me, float dt);
+    void RefreshInteractionAheadMarker(CMyPlayer& me);
+    void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
+    void RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key);
+
 private:
+    void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
+    void FollowNpcMarkerPlate(const CMyPlayer& me, HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point);
+    bool SetInteractionAheadMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
+    bool SetRoomDoorMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, int32_t door, bool changed);
+    bool SetRoomPollenMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, int32_t pollen, bool changed);
+    void ClearRoomMarkers(CMyPlayer& me, HeadUpDisplay_cl& hud);
+    void SetSocialItemMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, const CSocialItemObject* here);
+
     std::vector<Plate> m_plates;
     float m_timer = 0.0f;
     hkvVec3 m_searchPosition;

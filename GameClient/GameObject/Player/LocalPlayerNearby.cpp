@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/GameObject/World/CDropObject.h"
 #include "GameClient/GameObject/World/CInteractiveObject.h"
 #include "GameClient/GameObject/World/CNpc.h"
@@ -73,7 +74,7 @@ bool OfferPlanting(int32_t pot)
     if (!box) return false;
     const auto plant = [pollenId](int32_t answer)
     {
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->AnswerPollenAdd(pollenId, answer);
+        if (CObjectMng::FindMyPlayer()) LocalPlayerWorldInteractions::AnswerPollenAdd(pollenId, answer);
         return true;
     };
     box->OpenPopup(kPlantingPopup, kPlantingPopup, plant, pollenText.c_str(), seedText.c_str());
@@ -106,7 +107,7 @@ void LocalPlayerNearby::Clear()
 // asked for only within 200.
 LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CMyPlayer& me, CDropObject* drop)
 {
-    if (me.GetMotionType() == eMotion_Looting || me.IsStatus(CMyPlayer::kStatusActing)) return PickupResult::kNothing;
+    if (me.GetMotionType() == eMotion_Looting || me.IsStatus(OBJ_STATUS_ATTACK)) return PickupResult::kNothing;
     if (!drop) drop = ContentsSnapshot::GetInstance().GetDropObjectHandler().FindNearestDrop(me.GetPosition(),
                                                                                             kDropSearchRange);
     const float dropDistance = drop ? DistanceBetween(drop->GetPosition(), me.GetPosition())
@@ -116,7 +117,7 @@ LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CMyPlayer& me, C
     { return DistanceBetween(position, me.GetPosition()) < dropDistance; };
     const CNpc* npc = objects && GetNpcId() != 0 ? objects->GetNpc(GetNpcId()) : nullptr;
     if (npc && nearer(npc->GetPosition())) return TalkToNearestNpc(me) ? PickupResult::kNpc : PickupResult::kNothing;
-    const CBatchLayer* room = me.GetRoomBatchLayer();
+    const CBatchLayer* room = LocalPlayerFurniture::GetRoomBatchLayer();
     if (room && HasDoor() && room->GetDoorEntity(GetDoor()) && nearer(room->GetDoorPosition(GetDoor())))
         return ToggleNearbyDoor(me) ? PickupResult::kDoor : PickupResult::kNothing;
     // Beside a drop the flowerpot counts by the place of its pot in the room.
@@ -126,7 +127,7 @@ LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CMyPlayer& me, C
     if (const CBatchObject* furniture =
             room && me.Furniture().HasNearby() ? room->GetBatchObject(me.Furniture().GetNearbyKey()) : nullptr;
         furniture && nearer(furniture->GetPosition()))
-        return me.UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
+        return me.Furniture().UseNearbyFurniture(me) ? PickupResult::kFurniture : PickupResult::kNothing;
     const uint32_t interactiveId = GetInteractiveId();
     const CInteractiveObject* interactive =
         objects && interactiveId != 0 ? objects->GetInteractiveObject(interactiveId) : nullptr;
@@ -204,7 +205,7 @@ bool LocalPlayerNearby::UseNearbyPollen(CMyPlayer& me)
         return true;
     }
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetQuestSubAlram(GetUIString(kPollenHelpStarted));
-    me.SetPollenHelpAction(GetPollen(), 1);
+    SetPollenHelpAction(GetPollen(), 1);
     return true;
 }
 
@@ -258,7 +259,7 @@ bool LocalPlayerNearby::UseNearbySocialItem(const CMyPlayer& me) const
 // A door still opening or closing takes no new request.
 bool LocalPlayerNearby::ToggleNearbyDoor(CMyPlayer& me)
 {
-    const CBatchLayer* layer = HasDoor() ? me.GetRoomBatchLayer() : nullptr;
+    const CBatchLayer* layer = HasDoor() ? LocalPlayerFurniture::GetRoomBatchLayer() : nullptr;
     const int8_t door = GetDoor();
     if (!layer || !layer->GetDoorEntity(door) || layer->GetDoorTimer(door) > 0.0f) return false;
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
@@ -269,33 +270,51 @@ bool LocalPlayerNearby::ToggleNearbyDoor(CMyPlayer& me)
 
 // The room's front door (within 80) and flowerpot (within 100, counted from 0) nearest the position, as the
 // placement layer finds them in the room scene; none outside a room and while the room is edited.
-int32_t LocalPlayerNearby::GetRoomDoorAt(const CMyPlayer& me, const hkvVec3& position)
+int32_t LocalPlayerNearby::GetRoomDoorAt(const hkvVec3& position)
 {
-    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    const CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoDoor;
     return layer->FindNearestDoor(position, kRoomDoorReach);
 }
 
-int32_t LocalPlayerNearby::GetRoomPollenAt(const CMyPlayer& me, const hkvVec3& position)
+int32_t LocalPlayerNearby::GetRoomPollenAt(const hkvVec3& position)
 {
-    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    const CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoPollen;
     return layer->FindNearestFlowerpot(position, kRoomPollenReach);
 }
 
 // 200 above the room scene's door or flowerpot; false when the room has no such object.
-bool LocalPlayerNearby::RoomDoorMarkerPoint(const CMyPlayer& me, int32_t door, hkvVec3& point)
+bool LocalPlayerNearby::RoomDoorMarkerPoint(int32_t door, hkvVec3& point)
 {
-    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    const CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     if (!layer || !layer->GetDoorEntity(door)) return false;
     point = layer->GetDoorPosition(door) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
     return true;
 }
 
-bool LocalPlayerNearby::RoomPollenMarkerPoint(const CMyPlayer& me, int32_t pollen, hkvVec3& point)
+bool LocalPlayerNearby::RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point)
 {
-    const CBatchLayer* layer = me.GetRoomBatchLayer();
+    const CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     if (!layer || !layer->GetFlowerpotEntity(pollen)) return false;
     point = layer->GetFlowerpotPosition(pollen) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
     return true;
+}
+
+// Watering starts (the flowerpot kept, counted from 1) or stops (the server is told).
+void LocalPlayerNearby::SetPollenHelpAction(int32_t item, int32_t start)
+{
+    if (start != 0)
+    {
+        SetPollenHelpItem(item + 1);
+        return;
+    }
+    SetPollenHelpItem(0);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_HELP(item);
+}
+
+// The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
+void LocalPlayerNearby::ReportReadyPollens()
+{
+    CMyRoomMgr::GetInstance().ReportReadyMyPollens();
 }

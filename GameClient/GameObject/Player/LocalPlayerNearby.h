@@ -43,10 +43,10 @@ public:
     bool UseNearbyInteractiveObject(CMyPlayer& me);
     bool UseNearbySocialItem(const CMyPlayer& me) const;
     // The room's door and flowerpot near a point and the points their plates stand at.
-    static int32_t GetRoomDoorAt(const CMyPlayer& me, const hkvVec3& position);
-    static int32_t GetRoomPollenAt(const CMyPlayer& me, const hkvVec3& position);
-    static bool RoomDoorMarkerPoint(const CMyPlayer& me, int32_t door, hkvVec3& point);
-    static bool RoomPollenMarkerPoint(const CMyPlayer& me, int32_t pollen, hkvVec3& point);
+    static int32_t GetRoomDoorAt(const hkvVec3& position);
+    static int32_t GetRoomPollenAt(const hkvVec3& position);
+    static bool RoomDoorMarkerPoint(int32_t door, hkvVec3& point);
+    static bool RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point);
 
     uint32_t GetNpcId() const { return m_npcId; }
     void SetNpcId(uint32_t id) { m_npcId = id; }
@@ -69,6 +69,8 @@ public:
     // The flowerpot being watered plus 1; 0 while none.
     int32_t GetPollenHelpItem() const { return m_pollenHelpItem; }
     void SetPollenHelpItem(int32_t item) { m_pollenHelpItem = item; }
+    void SetPollenHelpAction(int32_t item, int32_t start);
+    static void ReportReadyPollens();
     // No part of the program sets the cool-down: watering is never refused by it.
     float GetPollenHelpCoolTime() const { return m_fPollenHelpCoolTime; }
 

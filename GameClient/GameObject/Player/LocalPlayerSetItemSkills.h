@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+class CMyPlayer;
+
 class LocalPlayerSetItemSkills
 {
 public:
@@ -12,6 +14,7 @@ public:
     const std::vector<uint32_t>& Get() const { return m_skills; }
     void Set(std::vector<uint32_t> skills) { m_skills = std::move(skills); }
     void Clear() { m_skills.clear(); }
+    const std::vector<uint32_t>& GetSetItemEffectList(const CMyPlayer& me);
 
 private:
     std::vector<uint32_t> m_skills;

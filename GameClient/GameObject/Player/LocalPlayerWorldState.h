@@ -1,7 +1,7 @@
 #pragma once
 // The bytes the world manager, the server and the world requests keep on the local player: the three world-state
 // bytes a world change clears and sets, the server's control of the player, the restricted state, the
-// interaction state, the item-process lock and the time of the last world request.
+// interaction state, the item-process lock, the time of the last world request and the move-blocking marker.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +29,8 @@ public:
     // Of the last (4, 51) request.
     void SetLastWorldRequestTime(float time) { m_lastWorldRequestTime = time; }
     float GetLastWorldRequestTime() const { return m_lastWorldRequestTime; }
+    // No part of the program sets the marker: movement is never blocked by it.
+    bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }
 
 private:
     std::array<uint8_t, kWorldStateByteCount> m_worldStateBytes{};
@@ -37,4 +39,5 @@ private:
     int16_t m_interactionState = 0;
     uint8_t m_itemProcessLock = 0;
     float m_lastWorldRequestTime = 0.0f;
+    int32_t m_moveBlockedMarker = 0;
 };

@@ -5,6 +5,8 @@
 // stance and shows it.
 #include <cstdint>
 
+class CPlayer;
+
 class PlayerClassStance
 {
 public:
@@ -25,6 +27,7 @@ public:
     void SetTestCountdown(float seconds) { m_testCountdown = seconds; }
     // While positive the countdown runs down by the frame time; true in the frame it ends, where it stays at 0.
     bool RunDownTestCountdown(float frameTime);
+    void ResetStance(CPlayer& player) const;
 
 private:
     int32_t m_stance = kNoStance;

@@ -145,7 +145,7 @@ void CDefensiveWeaponObject::FollowRider(const CMoverEx& rider)
     m_fAimYaw = rider.GetYaw();
     // The local rider aims with its camera.
     const auto* me = dynamic_cast<const CMyPlayer*>(&rider);
-    m_fAimPitch = me ? me->GetCameraPitch() : rider.GetPitch();
+    m_fAimPitch = me ? LocalPlayerLockOn::GetCameraPitch() : rider.GetPitch();
     SetYaw(m_fAimYaw);
 }
 

@@ -44,7 +44,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_SUB8(XPacket& packet)
     const auto [playerId, used, total] = allowance.values;
     CMyPlayer* me = MyPlayer();
     if (!me || me->GetObjectId() != playerId) return;
-    me->SetRevivalAllowance(used, total);
+    me->LocalDeath().SetRevivalAllowance(used, total);
 }
 
 // A party member offers to revive the local player: the revival box shows the offer.

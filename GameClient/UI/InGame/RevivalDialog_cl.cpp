@@ -376,7 +376,8 @@ int32_t RevivalDialog_cl::RevivalMeansInMaze(const CMyPlayer& me)
         type = kTypeBuff;
     else if (!inPlace && PaidRevivalPrice() != 0)
         type = kTypePaid;
-    if (!inPlace && me.GetRevivalAllowanceTotal() - me.GetRevivalAllowanceUsed() > 0) type = kTypeAllowance;
+    const LocalPlayerDeath& death = me.LocalDeath();
+    if (!inPlace && death.GetRevivalAllowanceTotal() - death.GetRevivalAllowanceUsed() > 0) type = kTypeAllowance;
     return type;
 }
 
@@ -445,8 +446,8 @@ void RevivalDialog_cl::SetRevivalDlgInfo(int32_t type)
     case kTypeAllowance:
     {
         const CMyPlayer* me = CObjectMng::FindMyPlayer();
-        const int32_t total = me ? me->GetRevivalAllowanceTotal() : 0;
-        const int32_t remaining = me ? total - me->GetRevivalAllowanceUsed() : 0;
+        const int32_t total = me ? me->LocalDeath().GetRevivalAllowanceTotal() : 0;
+        const int32_t remaining = me ? total - me->LocalDeath().GetRevivalAllowanceUsed() : 0;
         icon = ItemIcon(kAllowanceIconItem);
         title = FormatUIString(kAllowanceTitle, {DecimalText(remaining) + u"/" + DecimalText(total)});
         description = orLimit(kAllowanceText);

@@ -322,13 +322,13 @@ TEST_F(MonsterFrameTest, TheLocalRiderAimsTheWeaponWithItsCameraPitch)
 {
     CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0, 0, 0), 400, 0);
     ASSERT_NE(weapon, nullptr);
-    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 8, "me");
+    Testing::MakeLocalPlayer(objects, 8, "me");
     VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
     camera->SetRotationMatrix(hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, -20.0f * 3.14159265f / 180.0f, 0.0f));
     weapon->SetRiderID(8);
     weapon->SetStatus(1);
     EXPECT_TRUE(weapon->UpdateRider());
-    EXPECT_NEAR(me.GetCameraPitch(), 20.0f, 0.01f) << "the camera's middle angle, negated";
+    EXPECT_NEAR(LocalPlayerLockOn::GetCameraPitch(), 20.0f, 0.01f) << "the camera's middle angle, negated";
     EXPECT_NEAR(weapon->GetAimPitch(), 20.0f, 0.01f);
     camera->SetRotationMatrix(hkvMat3());
     weapon->ClearStatus(1);

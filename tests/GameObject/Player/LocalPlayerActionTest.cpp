@@ -581,7 +581,7 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
             player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
         else
             player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
-        player.UpdateCameraFollow(0.1f);
+        player.LockOn().UpdateCameraFollow(player, 0.1f);
         EXPECT_EQ(camera->GetOrientation().x != 10.0f, c.turns);
     }
     player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
@@ -1392,7 +1392,7 @@ TEST_F(LocalPlayerActionTest, TheCameraPitchIsTheMainCamerasPitchTurnedRoundInDe
     VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
     const hkvMat3 before = camera->GetRotationMatrix();
     camera->SetRotationMatrix(hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, std::numbers::pi_v<float> / 6, 1.0f));
-    EXPECT_NEAR(player.GetCameraPitch(), -30.0f, 0.01f);
+    EXPECT_NEAR(LocalPlayerLockOn::GetCameraPitch(), -30.0f, 0.01f);
     camera->SetRotationMatrix(before);
 }
 

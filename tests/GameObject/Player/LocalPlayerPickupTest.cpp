@@ -132,7 +132,7 @@ TEST_F(LocalPlayerPickupTest, TheKeyDoesNothingWhileLootingOrActing)
     player.m_sMotion = eMotion_Looting;
     EXPECT_EQ(player.Nearby().ActionPickup(player, &drop), LocalPlayerNearby::PickupResult::kNothing);
     player.m_sMotion = eMotion_Stand;
-    player.SetStatus(CMyPlayer::kStatusActing);
+    player.SetStatus(OBJ_STATUS_ATTACK);
     EXPECT_EQ(player.Nearby().ActionPickup(player, &drop), LocalPlayerNearby::PickupResult::kNothing);
     EXPECT_FALSE(PickupAsked(drop));
 }
@@ -211,7 +211,7 @@ TEST_F(LocalPlayerPickupTest, WithoutTheHeadUpDisplayTheMarkerSearchLeavesEveryC
 {
     player.Nearby().SetNpcId(NpcAt(9, kPickupTalkingNpc, 100).GetID());
     player.Nearby().SetPollen(1);
-    player.UpdateNearbyTargetMarkers();
+    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
     EXPECT_EQ(player.Nearby().GetPollen(), LocalPlayerNearby::kNoPollen);
     EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNothing);

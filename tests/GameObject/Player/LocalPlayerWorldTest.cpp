@@ -4,6 +4,7 @@
 // episodes, a player running a shop is shown as a stall that stays when the shop closes, and a world change
 // forgets what was near the player, the gesture asked of the server and the movement reported.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CPersonalShopObject.h"
 #include "GameClient/Manager/CQuestMgr.h"
@@ -44,13 +45,13 @@ protected:
 TEST_F(LocalPlayerWorldTest, TheSocialItemInUseEndsByItsIdOrByZero)
 {
     player.LocalSocialItem().SetId(90);
-    player.EndSocialItemUse(91, 1);
+    LocalPlayerWorldInteractions::EndSocialItemUse(player, 91, 1);
     EXPECT_EQ(player.LocalSocialItem().GetId(), 90u) << "another item";
-    player.EndSocialItemUse(0, 0);
+    LocalPlayerWorldInteractions::EndSocialItemUse(player, 0, 0);
     EXPECT_EQ(player.LocalSocialItem().GetId(), 0u);
     EXPECT_EQ(player.LocalSocialItem().GetEnded(), 0);
     player.LocalSocialItem().SetId(92);
-    player.EndSocialItemUse(92, 1);
+    LocalPlayerWorldInteractions::EndSocialItemUse(player, 92, 1);
     EXPECT_EQ(player.LocalSocialItem().GetId(), 0u);
     EXPECT_EQ(player.LocalSocialItem().GetEnded(), 1);
 }
@@ -73,10 +74,10 @@ TEST_F(LocalPlayerWorldTest, TheMovementReportModeFollowsTheMap)
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.map);
-        player.SetMoveReportModeByMap(c.map);
+        LocalPlayerWorldInteractions::SetMoveReportModeByMap(player, c.map);
         EXPECT_EQ(player.MoveReport().GetMode(), c.mode);
     }
-    EXPECT_FALSE(player.IsMoveBlockedMarker());
+    EXPECT_FALSE(player.WorldState().IsMoveBlockedMarker());
 }
 
 TEST_F(LocalPlayerWorldTest, CollectedSafeAreaBoxesAnswerForAPositionAndAreListedOnce)
@@ -86,8 +87,8 @@ TEST_F(LocalPlayerWorldTest, CollectedSafeAreaBoxesAnswerForAPositionAndAreListe
     box->m_type = 20;
     box->m_box = hkvAlignedBBox(hkvVec3(-10, -10, -10), hkvVec3(10, 10, 10));
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
-    player.CollectNearbyEventBoxes();
-    player.CollectNearbyEventBoxes();
+    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(player);
+    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(player);
     EXPECT_EQ(player.LocalEventBoxes().Nearby().size(), 1u);
     EXPECT_TRUE(player.LocalEventBoxes().IsInEventBox20(hkvVec3(5, 5, 0)));
     EXPECT_FALSE(player.LocalEventBoxes().IsInEventBox20(hkvVec3(50, 5, 0)));
@@ -124,7 +125,7 @@ TEST_F(LocalPlayerWorldTest, ACollectedPortalLightsItsEffectByTheEpisodesItNames
         box->m_effectType = 7;
         portals.push_back(VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box)));
     }
-    player.CollectNearbyEventBoxes();
+    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(player);
     for (size_t i = 0; i < portals.size(); ++i)
     {
         SCOPED_TRACE(i);
@@ -140,7 +141,7 @@ TEST_F(LocalPlayerWorldTest, AWorldChangeCollectsTheNewScenesBoxesInPlaceOfTheOl
     box->m_type = 20;
     box->m_box = hkvAlignedBBox(hkvVec3(-10, -10, -10), hkvVec3(10, 10, 10));
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
-    player.CollectNearbyEventBoxes();
+    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(player);
     VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
     auto next = std::make_unique<VEventBox>();
     next->m_id = 4;

@@ -6,6 +6,7 @@
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerQuickActions.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -195,10 +196,10 @@ TEST_F(LocalPlayerQuickActionTest, AMazeThatForbidsItemsSaysSoAndSendsNothing)
 TEST_F(LocalPlayerQuickActionTest, AReadyItemIsUsedOnceFromItsBagSlotAndACoolingOneIsRefused)
 {
     EnterMaze(kItemMaze);
-    EXPECT_FALSE(player.ActionUseQuickItem(0)) << "not in the bag";
+    EXPECT_FALSE(LocalPlayerQuickActions::ActionUseQuickItem(0)) << "not in the bag";
     VUserInterfaceItem* cell = PutPotionInBag(4);
     ASSERT_NE(cell, nullptr);
-    EXPECT_TRUE(player.ActionUseQuickItem(0));
+    EXPECT_TRUE(LocalPlayerQuickActions::ActionUseQuickItem(0));
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 8);
@@ -209,7 +210,7 @@ TEST_F(LocalPlayerQuickActionTest, AReadyItemIsUsedOnceFromItsBagSlotAndACooling
     EXPECT_EQ(fields.U64(), static_cast<uint64_t>(kPotionSerial));
     EXPECT_EQ(fields.U8(), 1) << "one use";
     ASSERT_TRUE(cell->SlotCoolStart(5000.0f, 0.0f, true));
-    EXPECT_FALSE(player.ActionUseQuickItem(0));
+    EXPECT_FALSE(LocalPlayerQuickActions::ActionUseQuickItem(0));
     EXPECT_EQ(LastChatLine(), u"still cooling");
     EXPECT_TRUE(Sent().empty());
 }
@@ -223,10 +224,10 @@ TEST_F(LocalPlayerQuickActionTest, RecordCardKeysOnlyTellThatCardsCannotBeUsedFr
     ASSERT_NE(chat, nullptr);
     const size_t lines = chat->GetLines().size();
     player.Stance().SetBattlePose(0);
-    EXPECT_FALSE(player.ActionAkashic(0)) << "no battle pose";
+    EXPECT_FALSE(LocalPlayerQuickActions::ActionAkashic(player, 0)) << "no battle pose";
     EXPECT_EQ(chat->GetLines().size(), lines) << "nothing said";
     player.Stance().SetBattlePose(1);
-    EXPECT_TRUE(player.ActionAkashic(0));
+    EXPECT_TRUE(LocalPlayerQuickActions::ActionAkashic(player, 0));
     EXPECT_EQ(LastChatLine(), u"no cards from the keys");
     EXPECT_TRUE(Sent().empty());
 }
@@ -248,9 +249,10 @@ TEST_F(LocalPlayerQuickActionTest, AGestureKeepsItsPoseRule)
         SCOPED_TRACE(c.name);
         player.Stance().SetBattlePose(c.battlePose ? 1 : 0);
         const uint16_t id = CMySkillList::GetInstance().m_aGestureSlot[static_cast<size_t>(c.slot)];
-        EXPECT_EQ(player.IsCanGesture(GameTableManager::GetInstance()->FindGesture(id)), c.allowed);
+        const tb_Gesture* gesture = GameTableManager::GetInstance()->FindGesture(id);
+        EXPECT_EQ(LocalPlayerQuickActions::IsCanGesture(player, gesture), c.allowed);
     }
-    EXPECT_FALSE(player.IsCanGesture(nullptr));
+    EXPECT_FALSE(LocalPlayerQuickActions::IsCanGesture(player, nullptr));
 }
 
 TEST_F(LocalPlayerQuickActionTest, ASkillKeyLeavesThePointerModeOfTheInterface)
@@ -275,8 +277,8 @@ TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItE
     EXPECT_EQ(sent[1].Reader().U32(), kPeaceGesture);
     EXPECT_TRUE(player.GestureRequest().IsWaiting());
     EXPECT_EQ(player.InputProcess(32, 0), 0) << "keys wait for the gesture";
-    EXPECT_FALSE(player.ActionGesture(0)) << "cooling down";
-    player.EndGesture();
+    EXPECT_FALSE(LocalPlayerQuickActions::ActionGesture(player, 0)) << "cooling down";
+    LocalPlayerQuickActions::EndGesture(player);
     EXPECT_FALSE(player.GestureRequest().IsWaiting());
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u);

@@ -5,6 +5,7 @@
 // request (and gives input back at once when its pop-up cannot open).
 #include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CPersonalShopObject.h"
 #include "GameClient/GameObject/World/CSocialItemObject.h"
@@ -115,7 +116,7 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
     player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
-    CBatchLayer* layer = player.GetRoomBatchLayer();
+    CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
     layer->PlaceItem(kRoomDoorSerial, kRoomDoorItem, 0, 0);
     VisBaseEntity_cl* door = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(50.0f, 0.0f, 0.0f), nullptr);
@@ -153,7 +154,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
     player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
-    CBatchLayer* layer = player.GetRoomBatchLayer();
+    CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
     layer->PlaceItem(kRoomChairSerial, kRoomChairItem, 0, 0);
     ASSERT_NE(layer->GetBatchObject(kRoomChairSerial), nullptr);
@@ -163,11 +164,11 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     ASSERT_NE(hud, nullptr);
 
     player.SetPosition(hkvVec3(370.0f, 0.0f, 0.0f)); // 80 from the box: not within
-    player.UpdateNearbyTargetMarkers();
+    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
     player.Turn().SetDestYaw(90.0f);
-    player.UpdateNearbyTargetMarkers();
+    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Furniture().GetNearbyKey(), kRoomChairSerial);
     EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto sent = Sent();
@@ -202,7 +203,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     EXPECT_EQ(again[0].Sub(), 34);
 
     player.SetPosition(hkvVec3(360.0f, 0.0f, 0.0f));
-    player.UpdateNearbyTargetMarkers();
+    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     layer->ClearPlacedObjects();
     Testing::CurrentPlayScene::End();
@@ -222,7 +223,7 @@ TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerW
     MessageBoxDialog_cl* box = GetMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->IsOpen(34006));
-    player.AnswerPollenAdd(1, 0);
+    LocalPlayerWorldInteractions::AnswerPollenAdd(1, 0);
     EXPECT_TRUE(Sent().empty()) << "no pollen row: nothing to plant";
 }
 
@@ -291,7 +292,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
 
 TEST_F(LocalPlayerRoomTest, AReportedLoopMotionTellsItsStartAndTheEndOfItsLastStage)
 {
-    player.StartReportedLoopMotion("", "", "End", "");
+    LocalPlayerWorldInteractions::StartReportedLoopMotion(player, "", "", "End", "");
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 5);

@@ -175,7 +175,7 @@ protected:
     void Die()
     {
         player.Die(eMotion_DeathStand, 0);
-        player.OnMyPlayerDie();
+        LocalPlayerDeath::OnMyPlayerDie(player);
         Frame(0.0f);
         Frame(0.0f);
     }
@@ -376,7 +376,7 @@ TEST_F(RevivalDialogTest, ANoRevivalMazeShowsTypeFiveAndTheTestClientRevivesInPl
 {
     EnterMaze(kNoRevivalMaze, 0);
     CGeneral::GetInstance()->m_iTestClient = 1;
-    player.UpdateHp(0.0f);
+    LocalPlayerDeath::UpdateHp(player, 0.0f);
     Die();
     RevivalDialog_cl* revival = Revival();
     EXPECT_EQ(revival->GetRevivalType(), RevivalDialog_cl::kTypeNotAllowed);
@@ -404,7 +404,7 @@ TEST_F(RevivalDialogTest, AGaugeOfOneAndAHalfSecondsRunsSixteenHundredMillisecon
     for (const auto& call : Container()->Invocations())
         if (call.function == "SetProgressCircle") circle = call.args.at(0).GetInt() == 1600;
     EXPECT_TRUE(circle);
-    player.CancelInteractionGauge(true);
+    LocalPlayerDeath::CancelInteractionGauge(player, true);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 17);
@@ -412,7 +412,7 @@ TEST_F(RevivalDialogTest, AGaugeOfOneAndAHalfSecondsRunsSixteenHundredMillisecon
     Testing::PeerReader fields = sent[0].Reader();
     EXPECT_EQ(fields.U8(), 1) << "from the player";
     EXPECT_EQ(fields.U32(), 41u);
-    player.CancelInteractionGauge(true);
+    LocalPlayerDeath::CancelInteractionGauge(player, true);
     EXPECT_TRUE(Sent().empty()) << "no interaction runs any more";
 }
 
@@ -608,7 +608,7 @@ TEST_F(RevivalMeansTest, TheCharactersOwnAllowanceComesBeforeThePaidRevivalAndSh
 {
     uiStrings[18307] = u"left {0}";
     uiText.Load();
-    player.SetRevivalAllowance(1, 3);
+    player.LocalDeath().SetRevivalAllowance(1, 3);
     Die();
     EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypeAllowance);
     const auto args = LastCall("SetReviveItem");
@@ -622,7 +622,7 @@ TEST_F(RevivalMeansTest, TheCharactersOwnAllowanceComesBeforeThePaidRevivalAndSh
     fields.U32();
     EXPECT_EQ(fields.U8(), 3) << "the allowance's kind";
     Frame(0.0f);
-    player.SetRevivalAllowance(3, 3);
+    player.LocalDeath().SetRevivalAllowance(3, 3);
     player.ResetStatus();
     Die();
     EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypePaid) << "nothing left of the allowance";

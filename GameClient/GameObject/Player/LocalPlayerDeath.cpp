@@ -1,5 +1,7 @@
 // The local player's interaction gauge (its cancel and completion tell the server), its death (the HUD and the
 // revival dialog, or what the maze's kind asks for) and its revival, and its hit points on the HUD.
+#include "GameClient/GameObject/Player/LocalPlayerDeath.h"
+
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Camera/ReviveDeathCallback.h"
@@ -61,9 +63,9 @@ void EndGaugeDisplay()
 }
 } // namespace
 
-void CMyPlayer::CancelInteractionGauge(bool send)
+void LocalPlayerDeath::CancelInteractionGauge(CMyPlayer& me, bool send)
 {
-    const uint32_t eventId = Interaction().GetInteractionObjectID();
+    const uint32_t eventId = me.Interaction().GetInteractionObjectID();
     if (eventId == 0) return;
     if (send)
     {
@@ -74,19 +76,19 @@ void CMyPlayer::CancelInteractionGauge(bool send)
         else
             socket.send_eSUB_CMD_MAZE_INTERACTION_MOTION(1, id);
     }
-    CMoverEx::CancelInteraction();
+    me.CMoverEx::CancelInteraction();
     EndGaugeDisplay();
 }
 
-void CMyPlayer::CompleteInteractionGauge()
+void LocalPlayerDeath::CompleteInteractionGauge(CMyPlayer& me)
 {
-    const uint32_t eventId = Interaction().GetInteractionObjectID();
+    const uint32_t eventId = me.Interaction().GetInteractionObjectID();
     if (eventId == 0) return;
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
-    if (m_nearby.GetInteractiveId() != 0)
+    if (me.Nearby().GetInteractiveId() != 0)
     {
-        if (hud) RemoveMarkerPlate(*hud, m_nearby.GetInteractiveId());
-        m_nearby.SetInteractiveId(0);
+        if (hud) me.MarkerPlates().RemoveMarkerPlate(*hud, me.Nearby().GetInteractiveId());
+        me.Nearby().SetInteractiveId(0);
     }
     const auto id = static_cast<int32_t>(eventId);
     if (!IsVacuumBox(FindInteractiveOf(eventId)))
@@ -96,7 +98,7 @@ void CMyPlayer::CompleteInteractionGauge()
         else if (MessageBoxDialog_cl* box = GetMessageBox())
             box->OpenPopup(kInteractionRefused, kInteractionRefused, [](int32_t) { return true; });
     }
-    CMoverEx::FinishInteraction();
+    me.CMoverEx::FinishInteraction();
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearKeyHistory();
     EndGaugeDisplay();
     if (!CGeneral::IsTestClient()) return;
@@ -105,7 +107,7 @@ void CMyPlayer::CompleteInteractionGauge()
 }
 
 // The HUD shows the player dead; in a maze the revival opens (or a notice by the maze's kind).
-void CMyPlayer::OnMyPlayerDie()
+void LocalPlayerDeath::OnMyPlayerDie(CMyPlayer& me)
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
@@ -138,83 +140,81 @@ void CMyPlayer::OnMyPlayerDie()
         if (!revival) return;
         if (!revival->IsBoxShown()) panel->Toggle(kRevivalDialogType, nullptr);
     }
-    TriggerDeathDirecting(this);
+    TriggerDeathDirecting(&me);
     VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(true, 0);
 }
 
-// Up again with full hit points: the revival skill, the revival dialog told, collision back, a movement
-// report.
-void CMyPlayer::Revive()
+// After the character's own revival: up again with full hit points, the revival skill, the revival dialog told,
+// collision back, a movement report.
+void LocalPlayerDeath::Revive(CMyPlayer& me)
 {
-    CPlayer::Revive();
-    Death().ClearRealDieSent();
-    m_bDieFadeFlag = 0;
-    UpdateHp(Stats().GetMaxHP());
-    ChangeMotion(eMotion_Stand, 1, 1);
-    StartRevivalSkill();
-    if (IsFlying() && Jump().GetVelocity() != 0.0f) return;
+    me.Death().ClearRealDieSent();
+    me.m_bDieFadeFlag = 0;
+    UpdateHp(me, me.Stats().GetMaxHP());
+    me.ChangeMotion(eMotion_Stand, 1, 1);
+    StartRevivalSkill(me);
+    if (me.IsFlying() && me.Jump().GetVelocity() != 0.0f) return;
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
         if (auto* revival = panel->Find<RevivalDialog_cl>()) revival->OnPlayerRevived();
-        TriggerReviveDirecting(this);
+        TriggerReviveDirecting(&me);
         HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
-        if (hud && GetMaxSuperArmorGage() > 0.0f)
+        if (hud && me.GetMaxSuperArmorGage() > 0.0f)
         {
             hud->SetSuperArmorGaugeState(false);
             hud->SetSuperArmorGaugeAmount(1.0f);
         }
         if (hud) hud->SetCharacterIsLife(true);
     }
-    SetCollisionEnable(1);
-    ResetDamageDisplay();
-    ForceSendMovePacket();
-    CDebugLog::GetInstance()->ShowLog(1, "MyPlayer Revive>> ID : %d hp(%d/%d)", GetObjectId(), Stats().GetHPValue(),
-                                      static_cast<int32_t>(Stats().GetMaxHP()));
+    me.SetCollisionEnable(1);
+    ResetDamageDisplay(me);
+    me.ForceSendMovePacket();
+    CDebugLog::GetInstance()->ShowLog(1, "MyPlayer Revive>> ID : %d hp(%d/%d)", me.GetObjectId(),
+                                      me.Stats().GetHPValue(), static_cast<int32_t>(me.Stats().GetMaxHP()));
 }
 
 // The class's revival skill (the skill-action row of the revivals), where the class has one.
-void CMyPlayer::StartRevivalSkill()
+void LocalPlayerDeath::StartRevivalSkill(CMyPlayer& me)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Skill_Action* row = tables ? tables->FindSkillAction(kRevivalSkillActionKey) : nullptr;
-    const uint8_t classId = GetClassId();
+    const uint8_t classId = me.GetClassId();
     if (!row || classId < 1 || classId > row->f2_10.size()) return;
     if (const uint32_t skillId = row->f2_10[classId - 1u]; skillId != 0)
-        StartSkill(static_cast<int32_t>(skillId), 0, -1);
+        me.StartSkill(static_cast<int32_t>(skillId), 0, -1);
 }
 
-void CMyPlayer::ResetDamageDisplay()
+void LocalPlayerDeath::ResetDamageDisplay(CMyPlayer& me)
 {
-    SetHitEffectStatus(0, 0);
-    AnimPlay(0);
+    me.SetHitEffectStatus(0, 0);
+    me.AnimPlay(0);
 }
 
 // Stores the hit points and shows their percentage on the HUD.
-void CMyPlayer::UpdateHp(float hp)
+void LocalPlayerDeath::UpdateHp(CMyPlayer& me, float hp)
 {
-    SetHP(hp);
-    const float maxHp = Stats().GetMaxHP();
+    me.SetHP(hp);
+    const float maxHp = me.Stats().GetMaxHP();
     const int32_t percent = maxHp > 0.0f ? static_cast<int32_t>(hp / maxHp * 100.0f) : 0;
     if (InGamePanel_cl* panel = GetInGamePanel())
         panel->InvokeHudElement("UserHP", "SetHp", VScaleformValueArg{VScaleformValue(percent)});
 }
 
-// Messages wait while a scene loads; the revive-directing message plays the revival's directing and asks the
-// server to leave the maze, the others are every character's.
-void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
+// The game plug-in's die fade time of the player.
+float LocalPlayerDeath::GetDieFadeTime(const CMyPlayer& me)
 {
-    if (IsMessageSuspended()) return;
-    if (id != GAME_MSG_REVIVE_DIRECTING)
-    {
-        CPlayer::MessageFunction(id, paramA, paramB);
-        return;
-    }
-    TriggerReviveDirecting(this);
+    return me.m_fDieFadeTime;
+}
+
+// The revive-directing message plays the revival's directing and asks the server to leave the maze.
+void LocalPlayerDeath::OnReviveDirectingMessage(CMyPlayer& me)
+{
+    TriggerReviveDirecting(&me);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
 }
 
 // The revivals of the character's own allowance, as the server counts them: used so far and in all.
-void CMyPlayer::SetRevivalAllowance(int32_t used, int32_t total)
+void LocalPlayerDeath::SetRevivalAllowance(int32_t used, int32_t total)
 {
     m_revivalAllowanceUsed = used;
     m_revivalAllowanceTotal = total;

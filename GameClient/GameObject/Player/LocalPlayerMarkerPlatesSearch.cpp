@@ -3,6 +3,8 @@
 // flowerpot of the personal room, else its nearest piece of furniture, else the social item the player stands
 // at. The search runs at most every 0.1 s and only after the player moved (or turned); the plates follow their
 // objects every frame.
+#include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
+
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/GameObject/World/CInteractiveObject.h"
@@ -105,192 +107,195 @@ void ShowMarkerPlate(HeadUpDisplay_cl& hud, LocalPlayerMarkerPlates::Plate& plat
 
 // The HUD hears of a plate only when it appears, moves on screen or goes: the plates follow their objects every
 // frame, and a standing player's plates would otherwise be sent again each frame.
-void CMyPlayer::PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key)
+void LocalPlayerMarkerPlates::PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key)
 {
-    ShowMarkerPlate(hud, m_markerPlates.Put(key, kind), point);
+    ShowMarkerPlate(hud, Put(key, kind), point);
 }
 
 // A plate whose object is behind the camera waits, and comes up once the object is in view.
-void CMyPlayer::MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key)
+void LocalPlayerMarkerPlates::MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key)
 {
-    if (LocalPlayerMarkerPlates::Plate* plate = m_markerPlates.Find(key)) ShowMarkerPlate(hud, *plate, point);
+    if (LocalPlayerMarkerPlates::Plate* plate = Find(key)) ShowMarkerPlate(hud, *plate, point);
 }
 
-void CMyPlayer::RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key)
+void LocalPlayerMarkerPlates::RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key)
 {
-    if (m_markerPlates.Remove(key)) hud.RemoveDropTarget(key);
+    if (Remove(key)) hud.RemoveDropTarget(key);
 }
 
 // The marker plate of the nearby candidate: the search (the NPC wins, else the interactive object ahead)
 // and the plates kept on their objects. The step searches at most every 0.1 s and only after the player
 // moved or turned, and moves the plates every frame; true when it searched. Turning on the spot only looks
 // again for the interactive object ahead.
-void CMyPlayer::UpdateNearbyTargetMarkers()
+void LocalPlayerMarkerPlates::UpdateNearbyTargetMarkers(CMyPlayer& me)
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!hud)
     {
-        m_nearby.Clear();
-        m_furniture.ClearNearby();
-        m_markerPlates.Clear();
+        me.Nearby().Clear();
+        me.Furniture().ClearNearby();
+        Clear();
         return;
     }
-    const CNpc* npc = LocalPlayerNearby::FindNearestNpcMarker(*this, LocalPlayerNearby::kNpcTalkRange);
-    const CInteractiveObject* ahead = LocalPlayerNearby::FindInteractionAhead(*this);
+    const CNpc* npc = LocalPlayerNearby::FindNearestNpcMarker(me, LocalPlayerNearby::kNpcTalkRange);
+    const CInteractiveObject* ahead = LocalPlayerNearby::FindInteractionAhead(me);
     const uint32_t npcId = npc ? npc->GetID() : 0;
-    if (npcId != m_nearby.GetNpcId())
+    if (npcId != me.Nearby().GetNpcId())
     {
-        if (m_nearby.GetNpcId() != 0) RemoveMarkerPlate(*hud, m_nearby.GetNpcId());
-        m_nearby.SetNpcId(npcId);
+        if (me.Nearby().GetNpcId() != 0) RemoveMarkerPlate(*hud, me.Nearby().GetNpcId());
+        me.Nearby().SetNpcId(npcId);
         const EntityHeadUpDisplay* overhead = npc ? NpcOverheadForPlate(*hud, *npc) : nullptr;
         if (npc && !overhead)
             RemoveMarkerPlate(*hud, npcId);
         else if (npc && npc->GetServiceValue() != 0)
             PutMarkerPlate(*hud, kPlateNpc, NpcMarkerPoint(*npc, *overhead), npcId);
     }
-    if (m_nearby.GetNpcId() != 0)
+    if (me.Nearby().GetNpcId() != 0)
     {
         // The NPC wins over everything else near the player.
-        if (m_nearby.GetInteractiveId() != 0) RemoveMarkerPlate(*hud, m_nearby.GetInteractiveId());
-        if (m_nearby.GetSocialItemId() != 0) RemoveMarkerPlate(*hud, m_nearby.GetSocialItemId());
-        m_nearby.SetInteractiveId(0);
-        m_nearby.SetSocialItemId(0);
-        ClearRoomMarkers(*hud);
+        if (me.Nearby().GetInteractiveId() != 0) RemoveMarkerPlate(*hud, me.Nearby().GetInteractiveId());
+        if (me.Nearby().GetSocialItemId() != 0) RemoveMarkerPlate(*hud, me.Nearby().GetSocialItemId());
+        me.Nearby().SetInteractiveId(0);
+        me.Nearby().SetSocialItemId(0);
+        ClearRoomMarkers(me, *hud);
         return;
     }
-    const hkvVec3& at = GetPosition();
-    bool changed = SetInteractionAheadMarker(*hud, ahead);
-    changed = SetRoomDoorMarker(*hud, LocalPlayerNearby::GetRoomDoorAt(*this, at), changed) || changed;
-    changed = SetRoomPollenMarker(*hud, LocalPlayerNearby::GetRoomPollenAt(*this, at), changed) || changed;
-    const bool roomPlace = m_nearby.HasDoor() || m_nearby.HasPollen();
-    changed = SetFurnitureMarker(*hud, roomPlace || changed) || changed;
-    SetSocialItemMarker(*hud, changed ? nullptr : LocalPlayerNearby::FindInteractionHere(*this));
+    const hkvVec3& at = me.GetPosition();
+    bool changed = SetInteractionAheadMarker(me, *hud, ahead);
+    changed = SetRoomDoorMarker(me, *hud, LocalPlayerNearby::GetRoomDoorAt(at), changed) || changed;
+    changed = SetRoomPollenMarker(me, *hud, LocalPlayerNearby::GetRoomPollenAt(at), changed) || changed;
+    const bool roomPlace = me.Nearby().HasDoor() || me.Nearby().HasPollen();
+    changed = me.Furniture().SetFurnitureMarker(me, *hud, roomPlace || changed) || changed;
+    SetSocialItemMarker(me, *hud, changed ? nullptr : LocalPlayerNearby::FindInteractionHere(me));
 }
 
 // The plate of the door or flowerpot found (-1 none) over the current one; true when a new plate went up.
-bool CMyPlayer::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed)
+bool LocalPlayerMarkerPlates::SetRoomDoorMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, int32_t door, bool changed)
 {
     hkvVec3 point;
-    if (door < 0 || changed || !LocalPlayerNearby::RoomDoorMarkerPoint(*this, door, point))
+    if (door < 0 || changed || !LocalPlayerNearby::RoomDoorMarkerPoint(door, point))
     {
-        if (m_nearby.HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_nearby.GetDoor()));
-        m_nearby.SetDoor(LocalPlayerNearby::kNoDoor);
+        if (me.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(me.Nearby().GetDoor()));
+        me.Nearby().SetDoor(LocalPlayerNearby::kNoDoor);
         return false;
     }
-    if (door == m_nearby.GetDoor()) return false;
-    if (m_nearby.HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_nearby.GetDoor()));
-    m_nearby.SetDoor(static_cast<int8_t>(door));
+    if (door == me.Nearby().GetDoor()) return false;
+    if (me.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(me.Nearby().GetDoor()));
+    me.Nearby().SetDoor(static_cast<int8_t>(door));
     PutMarkerPlate(hud, kPlateInteractive, point, DoorPlate(door));
     return true;
 }
 
-bool CMyPlayer::SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed)
+bool LocalPlayerMarkerPlates::SetRoomPollenMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, int32_t pollen, bool changed)
 {
     hkvVec3 point;
-    if (pollen < 0 || changed || !LocalPlayerNearby::RoomPollenMarkerPoint(*this, pollen, point))
+    if (pollen < 0 || changed || !LocalPlayerNearby::RoomPollenMarkerPoint(pollen, point))
     {
-        if (m_nearby.HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_nearby.GetPollen()));
-        m_nearby.SetPollen(LocalPlayerNearby::kNoPollen);
+        if (me.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(me.Nearby().GetPollen()));
+        me.Nearby().SetPollen(LocalPlayerNearby::kNoPollen);
         return false;
     }
-    if (pollen == m_nearby.GetPollen()) return false;
-    if (m_nearby.HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_nearby.GetPollen()));
-    m_nearby.SetPollen(pollen);
-    const bool owner = CMyRoomMgr::GetInstance().IsRoomOwner(static_cast<int32_t>(GetObjectId()));
+    if (pollen == me.Nearby().GetPollen()) return false;
+    if (me.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(me.Nearby().GetPollen()));
+    me.Nearby().SetPollen(pollen);
+    const bool owner = CMyRoomMgr::GetInstance().IsRoomOwner(static_cast<int32_t>(me.GetObjectId()));
     PutMarkerPlate(hud, owner ? kPlateOwnPollen : kPlateVisitedPollen, point, PollenPlate(pollen));
     return true;
 }
 
-void CMyPlayer::ClearRoomMarkers(HeadUpDisplay_cl& hud)
+void LocalPlayerMarkerPlates::ClearRoomMarkers(CMyPlayer& me, HeadUpDisplay_cl& hud)
 {
-    if (m_nearby.HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_nearby.GetDoor()));
-    if (m_nearby.HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_nearby.GetPollen()));
-    m_nearby.ClearRoomPlaces();
-    ClearFurnitureMarker(hud);
+    if (me.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(me.Nearby().GetDoor()));
+    if (me.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(me.Nearby().GetPollen()));
+    me.Nearby().ClearRoomPlaces();
+    me.Furniture().ClearFurnitureMarker(me, hud);
 }
 
 // A new plate of the object ahead wins over the social item's.
-void CMyPlayer::SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here)
+void LocalPlayerMarkerPlates::SetSocialItemMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, const CSocialItemObject* here)
 {
     const uint32_t hereId = here ? here->GetID() : 0;
     // While the item's window is open its plate stays as it is.
     if (here && IsDialogOpen(kSocialItemDialogType)) return;
-    if (hereId == m_nearby.GetSocialItemId()) return;
-    if (m_nearby.GetSocialItemId() != 0) RemoveMarkerPlate(hud, m_nearby.GetSocialItemId());
-    m_nearby.SetSocialItemId(hereId);
+    if (hereId == me.Nearby().GetSocialItemId()) return;
+    if (me.Nearby().GetSocialItemId() != 0) RemoveMarkerPlate(hud, me.Nearby().GetSocialItemId());
+    me.Nearby().SetSocialItemId(hereId);
     if (here) PutMarkerPlate(hud, kPlateSocialItem, SocialItemMarkerPoint(*here), hereId);
 }
 
-void CMyPlayer::UpdateNearbyMarkerPositions()
+void LocalPlayerMarkerPlates::UpdateNearbyMarkerPositions(CMyPlayer& me)
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!hud || !objects) return;
-    if (const CNpc* npc = m_nearby.GetNpcId() != 0 ? objects->GetNpc(m_nearby.GetNpcId()) : nullptr)
+    const LocalPlayerNearby& nearby = me.Nearby();
+    if (const CNpc* npc = nearby.GetNpcId() != 0 ? objects->GetNpc(nearby.GetNpcId()) : nullptr)
     {
         if (const EntityHeadUpDisplay* overhead = NpcOverheadForPlate(*hud, *npc))
-            FollowNpcMarkerPlate(*hud, *npc, NpcMarkerPoint(*npc, *overhead));
+            FollowNpcMarkerPlate(me, *hud, *npc, NpcMarkerPoint(*npc, *overhead));
         else
-            RemoveMarkerPlate(*hud, m_nearby.GetNpcId());
+            RemoveMarkerPlate(*hud, nearby.GetNpcId());
     }
     if (const CInteractiveObject* object =
-            m_nearby.GetInteractiveId() != 0 ? objects->GetInteractiveObject(m_nearby.GetInteractiveId()) : nullptr)
-        MoveMarkerPlate(*hud, ObjectMarkerPoint(*object), m_nearby.GetInteractiveId());
+            nearby.GetInteractiveId() != 0 ? objects->GetInteractiveObject(nearby.GetInteractiveId()) : nullptr)
+        MoveMarkerPlate(*hud, ObjectMarkerPoint(*object), nearby.GetInteractiveId());
     if (const CSocialItemObject* item =
-            m_nearby.GetSocialItemId() != 0 ? objects->GetSocialItemObject(m_nearby.GetSocialItemId()) : nullptr)
-        MoveMarkerPlate(*hud, SocialItemMarkerPoint(*item), m_nearby.GetSocialItemId());
+            nearby.GetSocialItemId() != 0 ? objects->GetSocialItemObject(nearby.GetSocialItemId()) : nullptr)
+        MoveMarkerPlate(*hud, SocialItemMarkerPoint(*item), nearby.GetSocialItemId());
     hkvVec3 point;
-    if (m_nearby.HasDoor() && LocalPlayerNearby::RoomDoorMarkerPoint(*this, m_nearby.GetDoor(), point))
-        MoveMarkerPlate(*hud, point, DoorPlate(m_nearby.GetDoor()));
-    if (m_nearby.HasPollen() && LocalPlayerNearby::RoomPollenMarkerPoint(*this, m_nearby.GetPollen(), point))
-        MoveMarkerPlate(*hud, point, PollenPlate(m_nearby.GetPollen()));
-    if (FurnitureMarkerPoint(m_furniture.GetNearbyKey(), point))
-        MoveMarkerPlate(*hud, point, m_furniture.GetNearbyKey());
+    if (nearby.HasDoor() && LocalPlayerNearby::RoomDoorMarkerPoint(nearby.GetDoor(), point))
+        MoveMarkerPlate(*hud, point, DoorPlate(nearby.GetDoor()));
+    if (nearby.HasPollen() && LocalPlayerNearby::RoomPollenMarkerPoint(nearby.GetPollen(), point))
+        MoveMarkerPlate(*hud, point, PollenPlate(nearby.GetPollen()));
+    if (LocalPlayerFurniture::FurnitureMarkerPoint(me.Furniture().GetNearbyKey(), point))
+        MoveMarkerPlate(*hud, point, me.Furniture().GetNearbyKey());
 }
 
 // The plate a talk or a walk took away comes back once the NPC can be marked again: the search puts a plate
 // only when the nearest NPC changes, and a player standing at the NPC it talked to keeps the same one.
-void CMyPlayer::FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point)
+void LocalPlayerMarkerPlates::FollowNpcMarkerPlate(const CMyPlayer& me, HeadUpDisplay_cl& hud, const CNpc& npc,
+                                                   const hkvVec3& point)
 {
-    if (m_markerPlates.Find(m_nearby.GetNpcId()))
-        MoveMarkerPlate(hud, point, m_nearby.GetNpcId());
+    if (Find(me.Nearby().GetNpcId()))
+        MoveMarkerPlate(hud, point, me.Nearby().GetNpcId());
     else if (npc.GetServiceValue() != 0)
-        PutMarkerPlate(hud, kPlateNpc, point, m_nearby.GetNpcId());
+        PutMarkerPlate(hud, kPlateNpc, point, me.Nearby().GetNpcId());
 }
 
-void CMyPlayer::RefreshInteractionAheadMarker()
+void LocalPlayerMarkerPlates::RefreshInteractionAheadMarker(CMyPlayer& me)
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
-    const bool aheadOrDoor = m_nearby.GetInteractiveId() != 0 || m_nearby.HasDoor();
-    const bool other = m_nearby.GetNpcId() != 0 || m_furniture.HasNearby() || m_nearby.GetSocialItemId() != 0;
+    const bool aheadOrDoor = me.Nearby().GetInteractiveId() != 0 || me.Nearby().HasDoor();
+    const bool other = me.Nearby().GetNpcId() != 0 || me.Furniture().HasNearby() || me.Nearby().GetSocialItemId() != 0;
     if (!hud || (!aheadOrDoor && other)) return;
-    SetInteractionAheadMarker(*hud, LocalPlayerNearby::FindInteractionAhead(*this));
+    SetInteractionAheadMarker(me, *hud, LocalPlayerNearby::FindInteractionAhead(me));
 }
 
 // True when a new object ahead got its plate.
-bool CMyPlayer::SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead)
+bool LocalPlayerMarkerPlates::SetInteractionAheadMarker(CMyPlayer& me, HeadUpDisplay_cl& hud,
+                                                        const CInteractiveObject* ahead)
 {
     const uint32_t aheadId = ahead ? ahead->GetID() : 0;
-    if (aheadId == m_nearby.GetInteractiveId()) return false;
-    if (m_nearby.GetInteractiveId() != 0) RemoveMarkerPlate(hud, m_nearby.GetInteractiveId());
-    m_nearby.SetInteractiveId(aheadId);
+    if (aheadId == me.Nearby().GetInteractiveId()) return false;
+    if (me.Nearby().GetInteractiveId() != 0) RemoveMarkerPlate(hud, me.Nearby().GetInteractiveId());
+    me.Nearby().SetInteractiveId(aheadId);
     if (!ahead) return false;
     PutMarkerPlate(hud, kPlateInteractive, ObjectMarkerPoint(*ahead), aheadId);
     return true;
 }
 
-bool CMyPlayer::StepNearbyTargetMarkers(float dt)
+bool LocalPlayerMarkerPlates::StepNearbyTargetMarkers(CMyPlayer& me, float dt)
 {
     bool moved = false;
-    const bool due = m_markerPlates.StepSearch(dt, GetPosition(), GetYaw(), m_positionWatch.IsPositionLocked(), moved);
+    const bool due = StepSearch(dt, me.GetPosition(), me.GetYaw(), me.PositionWatch().IsPositionLocked(), moved);
     if (due)
     {
         // Turning on the spot changes only what lies ahead.
         if (moved)
-            UpdateNearbyTargetMarkers();
+            UpdateNearbyTargetMarkers(me);
         else
-            RefreshInteractionAheadMarker();
+            RefreshInteractionAheadMarker(me);
     }
-    UpdateNearbyMarkerPositions();
+    UpdateNearbyMarkerPositions(me);
     return due && moved;
 }

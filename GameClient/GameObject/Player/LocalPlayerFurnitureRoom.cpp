@@ -1,5 +1,7 @@
-// The pick-up key's actions on the personal room: sitting down on the nearby piece of furniture at a seat drawn
-// at random, the search for that piece and its marker plate, and the watering of a flowerpot.
+// The pick-up key's actions on the personal room's furniture, for the local player passed in: sitting down on the
+// nearby piece at a seat drawn at random, the search for that piece and its marker plate.
+#include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
+
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -36,43 +38,25 @@ int32_t CountSeats(const tb_Myroom_Furniture& row)
 } // namespace
 
 // The play scene's room placement layer; null outside the play scene or without a room.
-CBatchLayer* CMyPlayer::GetRoomBatchLayer() const
+CBatchLayer* LocalPlayerFurniture::GetRoomBatchLayer()
 {
     const PlayScene* scene = PlayScene::FindCurrent();
     return scene ? scene->GetPlacementLayer() : nullptr;
 }
 
-// The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
-void CMyPlayer::ReportReadyPollens() const
-{
-    CMyRoomMgr::GetInstance().ReportReadyMyPollens();
-}
-
 // The placed piece nearest the player within the reach (measured to its box); null outside a room, while the
 // room is edited or while the player uses furniture.
-const CBatchObject* CMyPlayer::FindNearestFurniture(float reach) const
+const CBatchObject* LocalPlayerFurniture::FindNearestFurniture(const CMyPlayer& me, float reach)
 {
     const CBatchLayer* layer = GetRoomBatchLayer();
     if (!layer || CMyRoomMgr::GetInstance().IsEditing() ||
-        FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
+        me.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
         return nullptr;
-    return layer->FindNearestFurniture(GetPosition(), reach);
-}
-
-// Watering starts (the flowerpot kept, counted from 1) or stops (the server is told).
-void CMyPlayer::SetPollenHelpAction(int32_t item, int32_t start)
-{
-    if (start != 0)
-    {
-        m_nearby.SetPollenHelpItem(item + 1);
-        return;
-    }
-    m_nearby.SetPollenHelpItem(0);
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_HELP(item);
+    return layer->FindNearestFurniture(me.GetPosition(), reach);
 }
 
 // Half the diagonal of the piece's box above it, at most 200; false when the room has no such piece.
-bool CMyPlayer::FurnitureMarkerPoint(int64_t key, hkvVec3& point) const
+bool LocalPlayerFurniture::FurnitureMarkerPoint(int64_t key, hkvVec3& point)
 {
     const CBatchLayer* layer = key != LocalPlayerFurniture::kNoFurniture ? GetRoomBatchLayer() : nullptr;
     const CBatchObject* object = layer ? layer->GetBatchObject(key) : nullptr;
@@ -84,44 +68,51 @@ bool CMyPlayer::FurnitureMarkerPoint(int64_t key, hkvVec3& point) const
 
 // The plate of the nearest piece of furniture, only when no door, no flowerpot and no new plate came up in
 // this search; true when a new plate went up.
-bool CMyPlayer::SetFurnitureMarker(HeadUpDisplay_cl& hud, bool roomPlaceOrChanged)
+bool LocalPlayerFurniture::SetFurnitureMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, bool roomPlaceOrChanged)
 {
-    const CBatchObject* nearest = roomPlaceOrChanged ? nullptr : FindNearestFurniture(kFurnitureReach);
+    const CBatchObject* nearest = roomPlaceOrChanged ? nullptr : FindNearestFurniture(me, kFurnitureReach);
     if (!nearest)
     {
-        ClearFurnitureMarker(hud);
+        ClearFurnitureMarker(me, hud);
         return false;
     }
-    if (nearest->m_serial == m_furniture.GetNearbyKey()) return false;
-    ClearFurnitureMarker(hud);
-    m_furniture.SetNearby(nearest->m_serial);
+    if (nearest->m_serial == GetNearbyKey()) return false;
+    ClearFurnitureMarker(me, hud);
+    SetNearby(nearest->m_serial);
     hkvVec3 point;
-    FurnitureMarkerPoint(m_furniture.GetNearbyKey(), point);
-    PutMarkerPlate(hud, kPlateFurniture, point, m_furniture.GetNearbyKey());
+    FurnitureMarkerPoint(GetNearbyKey(), point);
+    me.MarkerPlates().PutMarkerPlate(hud, kPlateFurniture, point, GetNearbyKey());
     return true;
 }
 
-void CMyPlayer::ClearFurnitureMarker(HeadUpDisplay_cl& hud)
+void LocalPlayerFurniture::ClearFurnitureMarker(CMyPlayer& me, HeadUpDisplay_cl& hud)
 {
-    if (m_furniture.HasNearby()) RemoveMarkerPlate(hud, m_furniture.GetNearbyKey());
-    m_furniture.ClearNearby();
+    if (HasNearby()) me.MarkerPlates().RemoveMarkerPlate(hud, GetNearbyKey());
+    ClearNearby();
 }
 
-bool CMyPlayer::UseNearbyFurniture()
+bool LocalPlayerFurniture::UseNearbyFurniture(CMyPlayer& me)
 {
-    if (m_furniture.IsUsePending() || CMyRoomMgr::GetInstance().IsEditing()) return false;
-    const CBatchLayer* layer = m_furniture.HasNearby() ? GetRoomBatchLayer() : nullptr;
-    const CBatchObject* object = layer ? layer->GetBatchObject(m_furniture.GetNearbyKey()) : nullptr;
+    if (IsUsePending() || CMyRoomMgr::GetInstance().IsEditing()) return false;
+    const CBatchLayer* layer = HasNearby() ? GetRoomBatchLayer() : nullptr;
+    const CBatchObject* object = layer ? layer->GetBatchObject(GetNearbyKey()) : nullptr;
     if (!object || !object->m_furniture) return false;
     const int32_t seats = CountSeats(*object->m_furniture);
     if (seats < 1) return false;
     const uint8_t seat = static_cast<uint8_t>(OS::Rand() % seats);
     const hkvVec3 position = object->GetPosition();
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(GetObjectId(), m_furniture.GetNearbyKey(),
-                                                                           GetPosition(), Turn().GetDestYaw(), position,
-                                                                           object->GetOrientation().x, seat);
-    m_furniture.MarkUseSent();
-    m_moveReport.SetAllowed(false);
-    GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, GetPosition());
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(me.GetObjectId(), GetNearbyKey(),
+                                                                           me.GetPosition(), me.Turn().GetDestYaw(),
+                                                                           position, object->GetOrientation().x, seat);
+    MarkUseSent();
+    me.MoveReport().SetAllowed(false);
+    GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, me.GetPosition());
     return true;
+}
+
+void LocalPlayerFurniture::RequestReleaseUsedFurniture(CMyPlayer& me)
+{
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(
+        me.GetObjectId(), static_cast<int64_t>(me.FurnitureUse().GetUsedRoomItemId()));
+    me.ResetLoopMotionState();
 }

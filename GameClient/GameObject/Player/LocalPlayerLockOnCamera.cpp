@@ -1,5 +1,7 @@
 // The camera's turn toward the lock-on target; outside lock-on the camera may follow the player round; the
 // camera's pitch is what a ridden weapon aims by.
+#include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
+
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -18,34 +20,35 @@ constexpr uint8_t kSkillHoldsCameraYaw = 0x10;
 constexpr float kCameraFollowPace = 0.3f;
 } // namespace
 
-void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
+void LocalPlayerLockOn::TurnCameraToLockOn(const CMyPlayer& me, const CMoverEx& target)
 {
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
     if (!lookAt) return;
-    const float wanted = CMover::GetYawFromVector(GetPosition() - target.GetPosition());
+    const float wanted = CMover::GetYawFromVector(me.GetPosition() - target.GetPosition());
     lookAt->SetYaw(LerpAngleDegrees(camera->GetOrientation().x, wanted, kLockOnTurnFactor));
 }
 
 // Outside lock-on the camera may swing slowly round behind the player, at the pace the player itself turns.
 // Each frame while the follow switch is set and no lock-on runs: the camera swings behind the player.
-void CMyPlayer::UpdateCameraFollow(float dt)
+void LocalPlayerLockOn::UpdateCameraFollow(CMyPlayer& me, float dt) const
 {
-    if (!m_directing.IsCameraFollowOn() || m_lockOn.IsOn() || IsStatus(OBJ_STATUS_EVADE)) return;
-    const bool skillHoldsYaw = CurrentAction().GetCurAction() &&
-                               (Divergence().GetActionFlags(CurrentAction().GetCurAction()) & kSkillHoldsCameraYaw);
-    if ((m_inputLock.GetInputLockBits() & LocalPlayerInputLock::kInputLockCutScene) || skillHoldsYaw) return;
+    if (!me.Directing().IsCameraFollowOn() || IsOn() || me.IsStatus(OBJ_STATUS_EVADE)) return;
+    const auto* action = me.CurrentAction().GetCurAction();
+    const bool skillHoldsYaw = action && (me.Divergence().GetActionFlags(action) & kSkillHoldsCameraYaw);
+    if ((me.InputLock().GetInputLockBits() & LocalPlayerInputLock::kInputLockCutScene) || skillHoldsYaw) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
     if (!lookAt) return;
     const auto upright = [](float yaw) { return yaw < 0.0f ? yaw + 360.0f : yaw; };
-    const float wanted = upright(GetYaw() + kCameraFollowYawOffset);
+    const float wanted = upright(me.GetYaw() + kCameraFollowYawOffset);
     const float current = upright(camera->GetOrientation().x);
-    lookAt->SetYaw(LerpAngleDegrees(current, wanted, dt * Turn().GetRate() * Turn().GetRate2() * kCameraFollowPace));
+    const float pace = dt * me.Turn().GetRate() * me.Turn().GetRate2() * kCameraFollowPace;
+    lookAt->SetYaw(LerpAngleDegrees(current, wanted, pace));
 }
 
 // The main camera's pitch in degrees, up positive.
-float CMyPlayer::GetCameraPitch() const
+float LocalPlayerLockOn::GetCameraPitch()
 {
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
     const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;

@@ -1,6 +1,6 @@
-// The local player's quick bindings beside attacks and skills: the consumable items of the four item slots,
-// the record cards of the five card slots (not usable from the keys while their switch is off) and, outside
-// mazes, the gestures of the gesture slots with the test that decides whether one may start now and its end.
+// The quick items, the record cards (not usable from the keys while their switch is off) and the gestures.
+#include "GameClient/GameObject/Player/LocalPlayerQuickActions.h"
+
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
@@ -49,7 +49,7 @@ bool IsItemUseForbiddenHere()
 
 // The item of quick slot 0..3: refused in a maze that forbids items (chat 52616), told while it cools down
 // (chat 52602), else the use request; true when the request went out.
-bool CMyPlayer::ActionUseQuickItem(int32_t slot)
+bool LocalPlayerQuickActions::ActionUseQuickItem(int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickItem.size())) return false;
     if (IsItemUseForbiddenHere())
@@ -80,13 +80,13 @@ bool CMyPlayer::ActionUseQuickItem(int32_t slot)
 
 // Card slot 0..4: on the floor in a basic motion, unmounted, in battle pose and with no card in use, the
 // chat says that cards cannot be used from the keys (nothing is sent); true when that was said.
-bool CMyPlayer::ActionAkashic(int32_t slot)
+bool LocalPlayerQuickActions::ActionAkashic(CMyPlayer& me, int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickCard.size())) return false;
-    if (!m_groundReport.IsOnFloor() || !IsBasicMotionType(m_sMotion) || GetRideMonster() ||
-        Summons().GetRecordCardObjectID() != kNoObjectID)
+    if (!me.GroundReport().IsOnFloor() || !IsBasicMotionType(me.m_sMotion) || me.GetRideMonster() ||
+        me.Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
-    if (!Stance().GetBattlePose() || Summons().GetRecordCard()) return false;
+    if (!me.Stance().GetBattlePose() || me.Summons().GetRecordCard()) return false;
     if (kRecordCardQuickUse != 0) return false;
     PostChatNotice(GetUIString(kRecordCardsUnavailable));
     return true;
@@ -94,53 +94,52 @@ bool CMyPlayer::ActionAkashic(int32_t slot)
 
 // Gesture slot 0..5: starts its cool-down and asks the server (or, offline, plays it); input waits for the
 // gesture's end.
-bool CMyPlayer::ActionGesture(int32_t slot)
+bool LocalPlayerQuickActions::ActionGesture(CMyPlayer& me, int32_t slot)
 {
     const auto& gestures = CMySkillList::GetInstance().m_aGestureSlot;
     if (slot < 0 || slot >= static_cast<int32_t>(gestures.size())) return false;
     const uint16_t gestureId = gestures[static_cast<size_t>(slot)];
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Gesture* gesture = gestureId != 0 && tables ? tables->FindGesture(gestureId) : nullptr;
-    if (!gesture || !IsCanGesture(gesture)) return false;
+    if (!gesture || !IsCanGesture(me, gesture)) return false;
     CMySkillList::GetInstance().StartGestureCoolTime(*gesture);
     if (CGeneral::GetInstance()->m_iTestClient != 0)
     {
-        PlayGesture(gestureId);
+        me.PlayGesture(gestureId);
         return true;
     }
-    Gesture().HoldPose();
+    me.Gesture().HoldPose();
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    socket.SendMovePosition(*this);
+    socket.SendMovePosition(me);
     socket.send_eSUB_CMD_DO_GESTURE(gestureId);
-    m_gestureRequest.Ask(GetPosition());
+    me.GestureRequest().Ask(me.GetPosition());
     return true;
 }
 
-bool CMyPlayer::IsCanGesture(const tb_Gesture* gesture)
+bool LocalPlayerQuickActions::IsCanGesture(CMyPlayer& me, const tb_Gesture* gesture)
 {
-    if (IsAirMotionType(m_sMotion) || IsDashMotionType(m_sMotion) || m_sMotion == eMotion_BattleToNormal ||
-        m_sMotion == eMotion_NormalToBattle)
+    const int16_t motion = me.m_sMotion;
+    if (IsAirMotionType(motion) || IsDashMotionType(motion) || motion == eMotion_BattleToNormal ||
+        motion == eMotion_NormalToBattle)
         return false;
     if (CMyRoomMgr::GetInstance().IsEditing()) return false;
-    if (!gesture || Gesture().IsOwnMotion(m_sMotion)) return false;
+    if (!gesture || me.Gesture().IsOwnMotion(motion)) return false;
     const int32_t coolKey = gesture->id;
     if (CMySkillList::GetInstance().GetRemainCoolTime(kGestureCoolTimeKind, coolKey, gesture->sharedCoolTimeMs) > 0.0f)
         return false;
     const uint8_t poseRule = gesture->poseRule;
-    if ((poseRule == kPoseRulePeaceOnly && Stance().GetBattlePose()) ||
-        (poseRule == kPoseRuleBattleOnly && !Stance().GetBattlePose()))
+    if ((poseRule == kPoseRulePeaceOnly && me.Stance().GetBattlePose()) ||
+        (poseRule == kPoseRuleBattleOnly && !me.Stance().GetBattlePose()))
         return false;
-    if (gesture->needsUnlock == kNeedsUnlock &&
-        std::find(m_unlockedGestures.begin(), m_unlockedGestures.end(), static_cast<uint32_t>(gesture->id)) ==
-            m_unlockedGestures.end())
+    if (gesture->needsUnlock == kNeedsUnlock && !me.GestureRequest().IsUnlocked(static_cast<uint32_t>(gesture->id)))
         return false;
-    return CharacterHitState::IsInHitState(*this, 0, 0, 0);
+    return CharacterHitState::IsInHitState(me, 0, 0, 0);
 }
 
-void CMyPlayer::EndGesture()
+void LocalPlayerQuickActions::EndGesture(CMyPlayer& me)
 {
-    m_gestureRequest.Settle();
-    ResetLoopMotionState();
-    ClearMotion();
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB16(*this, static_cast<int16_t>(m_sMotion), 0);
+    me.GestureRequest().Settle();
+    me.ResetLoopMotionState();
+    me.ClearMotion();
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB16(me, static_cast<int16_t>(me.m_sMotion), 0);
 }

@@ -1,7 +1,9 @@
 // What only the controlling client does of the world interactions: reporting loop motions, getting up from
-// furniture with a movement key, the own traps of class 2, the social item in use, the movement report mode of
-// the map, the nearby event boxes, the camera's fade of the player, the ridden monster's movement reports and
-// the planting confirmation of a flowerpot.
+// furniture with a movement key, the social item in use, the movement report mode of the map, the nearby event
+// boxes, the camera's fade of the player, the NPC talk a world change closes and the planting confirmation of a
+// flowerpot.
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
+
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -33,7 +35,6 @@ namespace
 constexpr int32_t kCameraModeBatch = 3;
 constexpr uint16_t kRealTimeMap = 30021;
 constexpr uint16_t kThirdModeMap = 30031;
-constexpr int32_t kLoopStageEnd = 2;
 constexpr int32_t kNoAnimation = -1;
 constexpr uint16_t kMissingSeedPopup = 34008;
 constexpr int32_t kCameraFadeKind = 1;
@@ -56,85 +57,62 @@ using LocalPlayerTexts::ItemNameOrUnknown;
 using LocalPlayerTexts::kUnknownText;
 
 // A loop motion whose start the server hears of: its four animations are reported.
-void CMyPlayer::StartReportedLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
-                                        const std::string& specialIdle)
+void LocalPlayerWorldInteractions::StartReportedLoopMotion(CMyPlayer& me, const std::string& start,
+                                                           const std::string& loop, const std::string& end,
+                                                           const std::string& specialIdle)
 {
-    CPlayer::SetLoopMotion(start, loop, end, specialIdle);
+    me.CPlayer::SetLoopMotion(start, loop, end, specialIdle);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_LOOP_MOTION_START(
-        *this, GetAnimIndex(start), GetAnimIndex(loop), GetAnimIndex(end), GetAnimIndex(specialIdle));
-}
-
-// The end of a loop motion is reported and stands the player up.
-bool CMyPlayer::AdvanceLoopMotion()
-{
-    const bool wasRunning = LoopMotion().IsActive();
-    const uint8_t stage = LoopMotion().GetStage();
-    const bool advanced = CPlayer::AdvanceLoopMotion();
-    if (!wasRunning || stage < kLoopStageEnd) return advanced;
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_LOOP_MOTION_END(*this);
-    SetCollisionEnable(1);
-    SendMoverMessage(0, 1.0f);
-    if (!advanced)
-    {
-        ResetLoopMotionState();
-        ChangeMotion(eMotion_Stand, 1, 1);
-        SetOrientation(Turn().GetDestYaw(), 0.0f, 0.0f);
-    }
-    return advanced;
+        me, me.GetAnimIndex(start), me.GetAnimIndex(loop), me.GetAnimIndex(end), me.GetAnimIndex(specialIdle));
 }
 
 // Each frame: a movement key gets the player up from furniture (a release request) or ends a loop motion.
-void CMyPlayer::CheckFurnitureRelease()
+void LocalPlayerWorldInteractions::CheckFurnitureRelease(CMyPlayer& me)
 {
-    if (!LoopMotion().IsActive()) return;
+    if (!me.LoopMotion().IsActive()) return;
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (camera && camera->m_iCameraMode == kCameraModeBatch) return;
-    if (GetMoveKeyMask() == 0) return;
-    if (FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
+    if (me.GetMoveKeyMask() == 0) return;
+    if (me.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
     {
-        RequestReleaseUsedFurniture();
+        LocalPlayerFurniture::RequestReleaseUsedFurniture(me);
         return;
     }
-    if (LoopMotion().GetStage() == 1) AdvanceLoopMotion();
-}
-
-void CMyPlayer::RequestReleaseUsedFurniture()
-{
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(
-        GetObjectId(), static_cast<int64_t>(FurnitureUse().GetUsedRoomItemId()));
-    ResetLoopMotionState();
+    if (me.LoopMotion().GetStage() == 1) me.AdvanceLoopMotion();
 }
 
 // Ends the social item in use (any with id 0); mark 1 notes that it was ended.
-void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
+void LocalPlayerWorldInteractions::EndSocialItemUse(CMyPlayer& me, uint32_t itemId, int32_t mark)
 {
-    if (!m_localSocialItem.IsEndedBy(itemId)) return;
+    LocalPlayerSocialItem& item = me.LocalSocialItem();
+    if (!item.IsEndedBy(itemId)) return;
     if (GetInGamePanel())
-        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpEntry(m_localSocialItem.GetId(), 0);
-    m_localSocialItem.End(mark);
+        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpEntry(item.GetId(), 0);
+    item.End(mark);
 }
 
-// A stance class in its second stance goes back to the first, its gauge emptied (on a channel change).
-void CMyPlayer::ResetStance()
-{
-    if (ClassStance().GetStance() != 1) return;
-    SetStanceValue(0);
-    ToggleStance();
-}
-
-void CMyPlayer::SetMoveReportModeByMap(uint16_t mapId)
+// 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
+void LocalPlayerWorldInteractions::SetMoveReportModeByMap(CMyPlayer& me, uint16_t mapId)
 {
     const int32_t arenaMap = BattleArenaMatchState::GetInstance().GetMatchMazeId();
     if (mapId == kRealTimeMap || static_cast<int32_t>(mapId) == arenaMap)
-        m_moveReport.SetMoveReportMode(1);
+        me.MoveReport().SetMoveReportMode(1);
     else if (mapId == kThirdModeMap)
-        m_moveReport.SetMoveReportMode(3);
+        me.MoveReport().SetMoveReportMode(3);
     else
-        m_moveReport.SetMoveReportMode(2);
+        me.MoveReport().SetMoveReportMode(2);
+}
+
+// An NPC talk open at a world change closes: it belongs to the old world.
+void LocalPlayerWorldInteractions::CloseNpcTalk()
+{
+    if (InGamePanel_cl* panel = GetInGamePanel())
+        if (QuillmarshDialogBase_cl* talk = panel->DialogOfType(CNpc::kTalkDialogType); IsOpenDialog(talk))
+            talk->Close();
 }
 
 // The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.
-void CMyPlayer::CollectNearbyEventBoxes()
+void LocalPlayerWorldInteractions::CollectNearbyEventBoxes(CMyPlayer& me)
 {
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     for (int32_t type : kCollectedBoxTypes)
@@ -143,46 +121,21 @@ void CMyPlayer::CollectNearbyEventBoxes()
             if (type == kLuaFunctionBox && box->m_eventState != 0 && box->m_eventState != 1 && box->m_eventState != 4)
                 continue;
             if (type == VEventBox::kPortal) LightPortalByEpisodes(*box);
-            m_localEventBoxes.AddNearby(box);
+            me.LocalEventBoxes().AddNearby(box);
         }
 }
 
-// A world change: the nearby event boxes are those of the new scene.
-void CMyPlayer::ResetWorldState()
-{
-    CPlayer::ResetWorldState();
-    ResetMoveReport();
-    // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
-    m_nearby.ClearRoomPlaces();
-    m_capture.Stop();
-    m_gestureRequest.Settle();
-    if (InGamePanel_cl* panel = GetInGamePanel())
-        if (QuillmarshDialogBase_cl* talk = panel->DialogOfType(CNpc::kTalkDialogType); IsOpenDialog(talk))
-            talk->Close();
-    // The old scene's boxes are gone with it.
-    m_localEventBoxes.ClearNearby();
-    CollectNearbyEventBoxes();
-}
-
-// Placed elsewhere, the local player drops its skill with the skill's camera and marks, and its movement
-// reports start afresh from where it stands.
-void CMyPlayer::ResetActionState()
-{
-    CancelSkillAction();
-    ResetMoveReport();
-}
-
 // The camera fades the player as it comes close; an invisible player stays as it is.
-void CMyPlayer::SetCameraFadeAlpha(float alpha)
+void LocalPlayerWorldInteractions::SetCameraFadeAlpha(CMyPlayer& me, float alpha)
 {
-    if (IsStatus(OBJ_STATUS_INVISIBLE)) return;
+    if (me.IsStatus(OBJ_STATUS_INVISIBLE)) return;
     const float opacity = std::clamp(alpha, 0.0f, 1.0f);
-    Fade().SetAlphaFade(*this, opacity, opacity, 0.0f, kCameraFadeKind);
+    me.Fade().SetAlphaFade(me, opacity, opacity, 0.0f, kCameraFadeKind);
 }
 
 // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which
 // seed item is missing).
-void CMyPlayer::AnswerPollenAdd(uint32_t pollenId, int32_t answer)
+void LocalPlayerWorldInteractions::AnswerPollenAdd(uint32_t pollenId, int32_t answer)
 {
     if (answer != 0) return;
     GameTableManager* tables = GameTableManager::GetInstance();

@@ -1,0 +1,16 @@
+// The set skills of the worn items, built from the player passed in when none are kept.
+#include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
+
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+// The skills the completed sets grant, built first when the list is empty.
+const std::vector<uint32_t>& LocalPlayerSetItemSkills::GetSetItemEffectList(const CMyPlayer& me)
+{
+    if (IsEmpty())
+    {
+        std::vector<uint32_t> skills;
+        me.RefreshSetItemEffects(skills);
+        Set(std::move(skills));
+    }
+    return Get();
+}

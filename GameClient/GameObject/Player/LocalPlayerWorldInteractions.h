@@ -1,0 +1,23 @@
+#pragma once
+// What only the controlling client does of the world interactions, acting on the local player passed in: the
+// loop motions it reports, getting up from furniture with a movement key, the end of the social item in use, the
+// movement report mode of the map, the nearby event boxes, the camera's fade of the player, the NPC talk a world
+// change closes and the planting confirmation of a flowerpot. Nothing is kept here.
+#include <cstdint>
+#include <string>
+
+class CMyPlayer;
+
+class LocalPlayerWorldInteractions
+{
+public:
+    static void StartReportedLoopMotion(CMyPlayer& me, const std::string& start, const std::string& loop,
+                                        const std::string& end, const std::string& specialIdle);
+    static void CheckFurnitureRelease(CMyPlayer& me);
+    static void EndSocialItemUse(CMyPlayer& me, uint32_t itemId, int32_t mark);
+    static void SetMoveReportModeByMap(CMyPlayer& me, uint16_t mapId);
+    static void CollectNearbyEventBoxes(CMyPlayer& me);
+    static void SetCameraFadeAlpha(CMyPlayer& me, float alpha);
+    static void CloseNpcTalk();
+    static void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
+};
