@@ -6,8 +6,9 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -382,4 +383,80 @@ void CMyPlayer::ApplySkillFacing(const tb_Skill* skill, uint8_t force)
         TurnToMoveKeys();
     else
         UpdateFacing(0, skill, force);
+}
+
+// The combo's branching as the action data's junction entries give it, and the attacks and skill it keeps for
+// the next key or think.
+
+void LocalPlayerAttackInput::ApplyJunction(const AttackJunctionTrigger& junction, bool hasClock, float now)
+{
+    m_mode = junction.m_aValue[0];
+    switch (m_mode)
+    {
+    case 0:
+        m_nextAttackId = junction.m_aValue[1];
+        break;
+    case HoldAttackWindow::kWatchDefaultAttack:
+    case HoldAttackWindow::kWatchSpecialAttack:
+        if (hasClock) m_holdAttack.Open(m_mode, junction, now, junction.m_fEnd - junction.m_fStart);
+        break;
+    case kModeDoublePress:
+    case kModeSpecialAttack:
+        m_pendingAttackId = junction.m_aValue[1];
+        break;
+    case 3:
+    {
+        const int32_t releases = m_defaultAttackReleases;
+        if (releases >= static_cast<int32_t>(junction.m_fValue[1]) && junction.m_aValue[2] >= 1)
+            m_nextAttackId = junction.m_aValue[2];
+        else if (releases >= static_cast<int32_t>(junction.m_fValue[0]) && junction.m_aValue[1] > 0)
+            m_nextAttackId = junction.m_aValue[1];
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool LocalPlayerAttackInput::TakePendingAttack(int32_t mode)
+{
+    if (m_mode != mode || m_pendingAttackId == 0) return false;
+    m_nextAttackId = m_pendingAttackId;
+    m_pendingAttackId = 0;
+    return true;
+}
+
+bool LocalPlayerAttackInput::TakeQueuedAttack()
+{
+    if (m_queuedAttackId <= 0) return false;
+    m_nextAttackId = m_queuedAttackId;
+    m_queuedAttackId = 0;
+    return true;
+}
+
+void LocalPlayerAttackInput::OnAttackStarted()
+{
+    m_pendingAttackId = 0;
+    m_mode = 0;
+}
+
+void LocalPlayerAttackInput::QueueSkill(int32_t skillId, int32_t value)
+{
+    m_queuedSkillId = skillId;
+    m_queuedSkillValue = value;
+}
+
+int32_t LocalPlayerAttackInput::TakeQueuedSkill()
+{
+    if (m_queuedSkillId <= 0) return 0;
+    const int32_t skillId = m_queuedSkillId;
+    m_queuedSkillId = 0;
+    m_queuedSkillValue = 0;
+    return skillId;
+}
+
+void LocalPlayerAttackInput::SetLastAttack(uint8_t kind, bool air)
+{
+    m_lastAttackKind = kind;
+    m_lastAirVariant = air ? 1 : 0;
 }

@@ -3,10 +3,11 @@
 #include "GameClient/GameObject/Player/CMyPlayerCapture.h"
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
-
+#include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 #include "GameClient/System/CGeneral.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VRenderTargetObjectManager.h"
+#include "Platform/OS/WinFormat.h"
 
 #include <cctype>
 #include <filesystem>
@@ -75,4 +76,27 @@ void CMyPlayer::StepAnimationCapture()
         return;
     }
     SetCurrentSequenceTime(m_capture.Advance(GetCurrentAnimationLength()));
+}
+
+// The capture's frames: numbered from 0 a step apart, the animation's end taken as the last frame.
+
+void LocalPlayerAnimationCapture::Start(const std::string& prefix, float framesPerSecond)
+{
+    m_frame = 0;
+    m_step = framesPerSecond > 0.0f ? 1.0f / framesPerSecond : kDefaultStep;
+    m_prefix = prefix;
+}
+
+std::string LocalPlayerAnimationCapture::FrameFile(const std::string& folder) const
+{
+    return OS::Format("%s/%s_%04d.png", folder.c_str(), m_prefix.c_str(), m_frame);
+}
+
+float LocalPlayerAnimationCapture::Advance(float length)
+{
+    ++m_frame;
+    const float time = static_cast<float>(m_frame) * m_step;
+    if (time < length) return time;
+    m_frame = kEndFrame;
+    return length;
 }

@@ -2,9 +2,9 @@
 // character's move target.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
-#include "GameClient/GameObject/Monster/CMonster.h"
-
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/LocalPlayerMoveInput.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -242,4 +242,11 @@ void CMyPlayer::MoveKeyCheck()
         return;
     }
     if (!Stance().GetBattlePose() && !IsStatus(OBJ_STATUS_EVADE)) ClearMotion();
+}
+
+// The movement keys' switches: auto-run flips with its key.
+
+void LocalPlayerMoveInput::ToggleAutoRun()
+{
+    m_autoRun = m_autoRun ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
 #include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -144,4 +145,19 @@ int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
     if (slotKind == CMySkillList::kSlotKindSpecialA || slotKind == CMySkillList::kSlotKindSpecialB)
         skills.NotifySpecialSkill(skillId);
     return 0;
+}
+
+// The start of a skill and of its aim, kept for the skill's end.
+
+void LocalPlayerSkillStart::Start(const hkvVec3& position, float cameraDistance)
+{
+    m_cameraDistance = cameraDistance;
+    m_position = position;
+    m_chargeGaugeShown = 0;
+}
+
+void LocalPlayerSkillStart::StartAim(int32_t mouseSpeed)
+{
+    m_aimMode = 1;
+    m_savedMouseSpeed = mouseSpeed;
 }
