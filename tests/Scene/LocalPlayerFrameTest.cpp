@@ -468,9 +468,9 @@ TEST_F(LocalPlayerFrameTest, AnActionDataCameraOffsetRunsBackTheWayItsEntryAsksO
     player.ActionBufferProcess(entry);
     lookAt->m_fTransFromHeight = 90.0f;
     Frames(0.06f);
-    EXPECT_GT(player.GetCameraOffsetTime(), 0.0f);
+    EXPECT_GT(player.CameraOffset().GetCameraOffsetTime(), 0.0f);
     EXPECT_NE(lookAt->m_fHeight, 90.0f);
     Frames(0.06f);
-    EXPECT_EQ(player.GetCameraOffsetTime(), 0.0f);
+    EXPECT_EQ(player.CameraOffset().GetCameraOffsetTime(), 0.0f);
     EXPECT_EQ(lookAt->m_fHeight, 90.0f) << "the entry's kind 2 puts the height back";
 }

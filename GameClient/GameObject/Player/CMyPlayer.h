@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerCameraOffset.h"
 #include "GameClient/GameObject/Player/LocalPlayerCombatTimer.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeckBonuses.h"
@@ -363,8 +364,7 @@ public:
     void UpdateTurn(float dt) override;
     // The upper body's pitch as shown, moving toward the aim pitch.
     float GetDisplayedPitch() const { return m_displayedPitch; }
-    // The camera offset of the running animation's action data: seconds left, and how the camera runs back.
-    float GetCameraOffsetTime() const { return m_cameraOffsetTime; }
+    LocalPlayerCameraOffset& CameraOffset() { return m_cameraOffset; }
     LocalPlayerSkillLink& SkillLink() { return m_skillLink; }
     const LocalPlayerSkillLink& SkillLink() const { return m_skillLink; }
     bool IsChargingSkill() const;
@@ -524,17 +524,14 @@ private:
                                 bool startLocally, int32_t startValue);
     void ResumeMovementMotion();
     void BlendAimPitch(float dt);
-    void StartCameraOffset(const tagACTION_BUFFER& entry);
+    LocalPlayerCameraOffset m_cameraOffset;
     void StartOwnCameraShake(const tagACTION_BUFFER& entry);
     void StartOwnScreenBlur(const tagACTION_BUFFER& entry);
     void ApplyOwnSkillMove(const tagACTION_BUFFER& entry);
     void PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optionOn);
-    void EndCameraOffset();
     uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
     void AfterAlternateSkill(uint8_t replaced);
     uint8_t m_tutorialLock = 0;
-    float m_cameraOffsetTime = 0.0f;
-    int32_t m_cameraOffsetKind = 0;
     float m_displayedPitch = 0.0f;
     // The frame's own state.
     void RunTimers(float dt);

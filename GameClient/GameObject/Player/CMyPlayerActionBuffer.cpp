@@ -129,7 +129,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
         ApplyOwnSkillMove(entry);
         return 1;
     case ACT_CAMERA_ZOOM:
-        StartCameraOffset(entry);
+        m_cameraOffset.StartCameraOffset(entry);
         return 1;
     case ACT_CAMERA_ANIM:
         PlayOwnCameraAnimation(entry, COptionManager::GetInstance().IsSkillDirectionCameraOn());

@@ -173,7 +173,7 @@ void CMyPlayer::ThinkFunction()
     UpdateHoldAttack();
     ReleaseDeadTargetInMaze(*this);
     UpdateSkillTargetPoint();
-    if (RunDown(m_cameraOffsetTime, dt)) EndCameraOffset();
+    if (m_cameraOffset.RunDown(dt)) m_cameraOffset.EndCameraOffset();
     if (!PushOutOfOverlap(dt)) return;
     if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();

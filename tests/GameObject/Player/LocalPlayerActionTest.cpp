@@ -704,7 +704,7 @@ TEST_F(LocalPlayerActionTest, ASkillWithTheZoomBitPullsTheCameraInAndAnActionDat
     EXPECT_FLOAT_EQ(lookAt->m_fTransToDistance, 310.0f) << "the offset's distance is taken off";
     EXPECT_FLOAT_EQ(lookAt->m_fTransToHeight, 110.0f);
     EXPECT_FLOAT_EQ(lookAt->m_fTransDuration, 0.5f);
-    EXPECT_FLOAT_EQ(player.GetCameraOffsetTime(), 0.5f);
+    EXPECT_FLOAT_EQ(player.CameraOffset().GetCameraOffsetTime(), 0.5f);
     CLogicCamera_cl::RemoveMainCamera();
 }
 
