@@ -459,11 +459,11 @@ int32_t MyActionProcess(CMyPlayer* player, int16_t step)
 }
 void AddAlphaObject(CMyPlayer* player, VisBaseEntity_cl* entity)
 {
-    player->AddAlphaObject(entity);
+    player->AlphaObjects().AddAlphaObject(entity);
 }
 void RemoveAlphaObject(CMyPlayer* player, VisBaseEntity_cl* entity)
 {
-    player->RemoveAlphaObject(entity);
+    player->AlphaObjects().RemoveAlphaObject(entity);
 }
 void SetMyVisiblePlayer(CMyPlayer* player, bool show)
 {

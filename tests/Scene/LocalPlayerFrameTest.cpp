@@ -121,23 +121,23 @@ TEST_F(LocalPlayerAlphaObjectTest, NearObjectsTurnSeeThroughFarOnesOnlyWhenNoneI
     VisBaseEntity_cl* near = MakeWall(player.GetPosition() + hkvVec3(300.0f, 0.0f, 0.0f));
     VisBaseEntity_cl* far = MakeWall(player.GetPosition() + hkvVec3(3000.0f, 0.0f, 0.0f));
     VisBaseEntity_cl* gone = MakeWall(player.GetPosition() + hkvVec3(100.0f, 0.0f, 0.0f));
-    player.AddAlphaObject(near);
-    player.AddAlphaObject(near);
-    player.AddAlphaObject(far);
-    player.AddAlphaObject(gone);
-    player.RemoveAlphaObject(MakeWall(hkvVec3()));
-    EXPECT_EQ(player.GetAlphaObjectCount(), 3u) << "one entry each; an unlisted removal changes nothing";
+    player.AlphaObjects().AddAlphaObject(near);
+    player.AlphaObjects().AddAlphaObject(near);
+    player.AlphaObjects().AddAlphaObject(far);
+    player.AlphaObjects().AddAlphaObject(gone);
+    player.AlphaObjects().RemoveAlphaObject(MakeWall(hkvVec3()));
+    EXPECT_EQ(player.AlphaObjects().GetCount(), 3u) << "one entry each; an unlisted removal changes nothing";
     far->GetMesh()->GetSurface(0).transparency = VDynamicMesh::kTransparencyAlphaBlend;
     Vision::Game.RemoveEntity(gone);
     Vision::Game.FreeRemovedEntities();
 
     Frame();
-    EXPECT_FLOAT_EQ(player.GetAlphaObjectFade(near), 0.3f);
+    EXPECT_FLOAT_EQ(player.AlphaObjects().GetAlphaObjectFade(near), 0.3f);
     EXPECT_EQ(Transparency(near), VDynamicMesh::kTransparencyAlphaBlend);
-    EXPECT_FLOAT_EQ(player.GetAlphaObjectFade(far), 1.0f);
+    EXPECT_FLOAT_EQ(player.AlphaObjects().GetAlphaObjectFade(far), 1.0f);
     EXPECT_EQ(Transparency(far), VDynamicMesh::kTransparencyAlphaBlend) << "keeps its look while one is near";
 
-    player.RemoveAlphaObject(near);
+    player.AlphaObjects().RemoveAlphaObject(near);
     Frame();
     EXPECT_EQ(Transparency(far), 0) << "no object near: every one opaque again";
     EXPECT_EQ(Transparency(near), VDynamicMesh::kTransparencyAlphaBlend) << "no longer listed";

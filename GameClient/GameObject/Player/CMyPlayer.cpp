@@ -176,3 +176,10 @@ void CMyPlayer::ApplyWorldActionDataSet()
     ChangeActionMode(set, true);
     g_nActionDataSet = set;
 }
+
+// The player's transparency (clamped to [0, 1]) on its model, equipment and shadows; an invisible player
+// keeps the transparency its invisibility gave it.
+void CMyPlayer::SetTransparency(float alpha)
+{
+    if (!IsStatus(OBJ_STATUS_INVISIBLE)) ApplyAlpha(alpha);
+}

@@ -399,11 +399,7 @@ public:
     bool StartAnimationCapture(const char* prefix, float framesPerSecond);
     void StopAnimationCapture();
     int32_t GetCaptureFrameIndex() const { return m_capture.GetFrame(); }
-    void AddAlphaObject(const VisBaseEntity_cl* entity);
-    void RemoveAlphaObject(const VisBaseEntity_cl* entity);
-    void UpdateAlphaObjects();
-    size_t GetAlphaObjectCount() const { return m_alphaObjects.GetCount(); }
-    float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
+    LocalPlayerAlphaObjects& AlphaObjects() { return m_alphaObjects; }
     void CheckSendMovePacket(int32_t force) override;
     virtual void SendRealTimeMovePacket(int32_t force);
     virtual void SendBatchedMovePacket();

@@ -165,7 +165,7 @@ void CMyPlayer::ThinkFunction()
     if (!loading)
     {
         CheckSendMovePacket(0);
-        UpdateAlphaObjects();
+        m_alphaObjects.UpdateAlphaObjects(*this);
     }
     UpdateTargetMarking(dt);
     CheckPreAttackKey();
