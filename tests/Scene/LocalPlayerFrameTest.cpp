@@ -46,10 +46,10 @@ TEST_F(LocalPlayerCaptureTest, AWorldChangeEndsACaptureUnderWay)
 {
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
-    ASSERT_TRUE(player.StartAnimationCapture("Walk", 20.0f));
-    ASSERT_EQ(player.GetCaptureFrameIndex(), 0);
+    ASSERT_TRUE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f));
+    ASSERT_EQ(player.AnimationCapture().GetFrame(), 0);
     player.ResetWorldState();
-    EXPECT_EQ(player.GetCaptureFrameIndex(), -1);
+    EXPECT_EQ(player.AnimationCapture().GetFrame(), -1);
 }
 
 TEST_F(LocalPlayerCaptureTest, ACaptureAtTwentyFramesASecondPicturesEachStepThenTheEndAsFrame9999)
@@ -57,7 +57,7 @@ TEST_F(LocalPlayerCaptureTest, ACaptureAtTwentyFramesASecondPicturesEachStepThen
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     player.m_fAnimLength = 1.0f;
-    ASSERT_TRUE(player.StartAnimationCapture("Walk", 20.0f));
+    ASSERT_TRUE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f));
     EXPECT_TRUE(player.IsAnimPaused());
     for (int frame = 0; frame < 21; ++frame)
         Frame();
@@ -68,7 +68,7 @@ TEST_F(LocalPlayerCaptureTest, ACaptureAtTwentyFramesASecondPicturesEachStepThen
     EXPECT_EQ(FileName(pictures[20]), "Walk_9999.png");
     EXPECT_NE(pictures[0].find("/Capture/"), std::string::npos);
     EXPECT_FLOAT_EQ(player.m_fAnimTime, 1.0f) << "clamped to the animation's end";
-    EXPECT_EQ(player.GetCaptureFrameIndex(), -1);
+    EXPECT_EQ(player.AnimationCapture().GetFrame(), -1);
     EXPECT_FALSE(player.IsAnimPaused()) << "the animation plays on";
     Frame();
     EXPECT_TRUE(Platform::Testing::TakeSavedMoverPictures().empty());
@@ -80,15 +80,15 @@ TEST_F(LocalPlayerCaptureTest, ACaptureIsRefusedWithoutDeveloperRightsAndForAPre
     for (const char* prefix : {"../Walk", "a/b", "a\\b", "C:Walk", "", "Wa.lk"})
     {
         SCOPED_TRACE(prefix);
-        EXPECT_FALSE(player.StartAnimationCapture(prefix, 20.0f));
+        EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, prefix, 20.0f));
     }
-    EXPECT_FALSE(player.StartAnimationCapture(nullptr, 20.0f));
+    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, nullptr, 20.0f));
     player.Permission().SetLevel(0);
-    EXPECT_FALSE(player.StartAnimationCapture("Walk", 20.0f)) << "no rights";
+    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f)) << "no rights";
     player.Permission().SetLevel(1);
     general.m_iTestClient = 0;
-    EXPECT_FALSE(player.StartAnimationCapture("Walk", 20.0f)) << "no developer switch";
-    EXPECT_EQ(player.GetCaptureFrameIndex(), -1);
+    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f)) << "no developer switch";
+    EXPECT_EQ(player.AnimationCapture().GetFrame(), -1);
     EXPECT_FALSE(player.IsAnimPaused());
 }
 

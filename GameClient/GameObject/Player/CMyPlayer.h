@@ -396,9 +396,7 @@ public:
     void PreThinkFunction() override;
     void ThinkFunction() override;
     LocalPlayerPositionWatch& PositionWatch() { return m_positionWatch; }
-    bool StartAnimationCapture(const char* prefix, float framesPerSecond);
-    void StopAnimationCapture();
-    int32_t GetCaptureFrameIndex() const { return m_capture.GetFrame(); }
+    LocalPlayerAnimationCapture& AnimationCapture() { return m_capture; }
     LocalPlayerAlphaObjects& AlphaObjects() { return m_alphaObjects; }
     void CheckSendMovePacket(int32_t force) override;
     virtual void SendRealTimeMovePacket(int32_t force);
@@ -531,7 +529,6 @@ private:
     float m_displayedPitch = 0.0f;
     // The frame's own state.
     void RunTimers(float dt);
-    void StepAnimationCapture();
     LocalPlayerAlphaObjects m_alphaObjects;
     LocalPlayerPositionWatch m_positionWatch;
     LocalPlayerAnimationCapture m_capture;

@@ -118,7 +118,7 @@ void CMyPlayer::PreThinkFunction()
         listener->SetPosition(GetPosition());
         listener->SetOrientation(MainCameraYaw() + 90.0f, 0.0f, 0.0f);
     }
-    StepAnimationCapture();
+    m_capture.StepAnimationCapture(*this);
     if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&
         FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
         MoveKeyCheck();

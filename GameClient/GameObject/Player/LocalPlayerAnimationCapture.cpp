@@ -1,9 +1,8 @@
-// The developer capture of the local player's animation: the animation stops, and each pre-think pictures the
-// player and moves the animation one step on, until the animation's end has been pictured as frame 9999.
-#include "GameClient/GameObject/Player/CMyPlayerCapture.h"
+// The capture's frames: numbered from 0 a step apart, the animation's end taken as the last frame.
+#include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
+#include "GameClient/GameObject/Player/CMyPlayerCapture.h"
 #include "GameClient/System/CGeneral.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VRenderTargetObjectManager.h"
@@ -12,6 +11,30 @@
 #include <cctype>
 #include <filesystem>
 #include <string_view>
+
+void LocalPlayerAnimationCapture::Start(const std::string& prefix, float framesPerSecond)
+{
+    m_frame = 0;
+    m_step = framesPerSecond > 0.0f ? 1.0f / framesPerSecond : kDefaultStep;
+    m_prefix = prefix;
+}
+
+std::string LocalPlayerAnimationCapture::FrameFile(const std::string& folder) const
+{
+    return OS::Format("%s/%s_%04d.png", folder.c_str(), m_prefix.c_str(), m_frame);
+}
+
+float LocalPlayerAnimationCapture::Advance(float length)
+{
+    ++m_frame;
+    const float time = static_cast<float>(m_frame) * m_step;
+    if (time < length) return time;
+    m_frame = kEndFrame;
+    return length;
+}
+
+// The developer capture of the local player's animation: the animation stops, and each pre-think pictures the
+// player and moves the animation one step on, until the animation's end has been pictured as frame 9999.
 
 namespace
 {
@@ -35,14 +58,14 @@ std::string CaptureFolder()
 
 // Developer capture of the playing animation: one PNG a frame, "<prefix>_%04d.png" in the capture folder.
 // Refused without the developer switch and rights above 0, and for a prefix that is not a plain name.
-bool CMyPlayer::StartAnimationCapture(const char* prefix, float framesPerSecond)
+bool LocalPlayerAnimationCapture::StartAnimationCapture(CMyPlayer& player, const char* prefix, float framesPerSecond)
 {
     const CGeneral* general = CGeneral::GetInstance();
     const std::string_view name = prefix ? prefix : "";
-    if (!general || general->m_iTestClient == 0 || !Permission().HasAuthority())
+    if (!general || general->m_iTestClient == 0 || !player.Permission().HasAuthority())
     {
         CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::StartAnimationCapture>> no developer rights (%d)",
-                                          GetObjectId());
+                                          player.GetObjectId());
         return false;
     }
     if (!IsPlainName(name))
@@ -53,50 +76,27 @@ bool CMyPlayer::StartAnimationCapture(const char* prefix, float framesPerSecond)
     }
     std::error_code error;
     std::filesystem::create_directories(CaptureFolder(), error);
-    AnimPause();
-    m_capture.Start(std::string(name), framesPerSecond);
+    player.AnimPause();
+    Start(std::string(name), framesPerSecond);
     return true;
 }
 
-void CMyPlayer::StopAnimationCapture()
+void LocalPlayerAnimationCapture::StopAnimationCapture(CMyPlayer& player)
 {
-    m_capture.Stop();
-    AnimPlay(1);
+    Stop();
+    player.AnimPlay(1);
 }
 
-void CMyPlayer::StepAnimationCapture()
+void LocalPlayerAnimationCapture::StepAnimationCapture(CMyPlayer& player)
 {
-    if (!m_capture.IsRunning()) return;
-    const std::string file = m_capture.FrameFile(CaptureFolder());
-    if (!VRenderTargetObjectManager::SavePNGMover(*this, file.c_str()))
+    if (!IsRunning()) return;
+    const std::string file = FrameFile(CaptureFolder());
+    if (!VRenderTargetObjectManager::SavePNGMover(player, file.c_str()))
         CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::StepAnimationCapture>> cannot write (%s)", file.c_str());
-    if (m_capture.IsAtEnd())
+    if (IsAtEnd())
     {
-        StopAnimationCapture();
+        StopAnimationCapture(player);
         return;
     }
-    SetCurrentSequenceTime(m_capture.Advance(GetCurrentAnimationLength()));
-}
-
-// The capture's frames: numbered from 0 a step apart, the animation's end taken as the last frame.
-
-void LocalPlayerAnimationCapture::Start(const std::string& prefix, float framesPerSecond)
-{
-    m_frame = 0;
-    m_step = framesPerSecond > 0.0f ? 1.0f / framesPerSecond : kDefaultStep;
-    m_prefix = prefix;
-}
-
-std::string LocalPlayerAnimationCapture::FrameFile(const std::string& folder) const
-{
-    return OS::Format("%s/%s_%04d.png", folder.c_str(), m_prefix.c_str(), m_frame);
-}
-
-float LocalPlayerAnimationCapture::Advance(float length)
-{
-    ++m_frame;
-    const float time = static_cast<float>(m_frame) * m_step;
-    if (time < length) return time;
-    m_frame = kEndFrame;
-    return length;
+    player.SetCurrentSequenceTime(Advance(player.GetCurrentAnimationLength()));
 }
