@@ -308,9 +308,8 @@ public:
     void UpdateActionTime(float dt) override;
 
     // ---- the current action's frame steps: overlap push, target marking, the skill target point ----
-    void UpdateOverlapCollision(int32_t check);
-    bool PushOutOfOverlap(float dt);
     const LocalPlayerOverlap& Overlap() const { return m_overlap; }
+    LocalPlayerOverlap& Overlap() { return m_overlap; }
     void StartTargetMarking(const tb_Skill& skill);
     void UpdateTargetMarking(float dt);
     void FinishTargetMarking();

@@ -174,7 +174,7 @@ void CMyPlayer::ThinkFunction()
     ReleaseDeadTargetInMaze(*this);
     UpdateSkillTargetPoint();
     if (m_cameraOffset.RunDown(dt)) m_cameraOffset.EndCameraOffset();
-    if (!PushOutOfOverlap(dt)) return;
+    if (!m_overlap.PushOutOfOverlap(*this, dt)) return;
     if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies(*this);
