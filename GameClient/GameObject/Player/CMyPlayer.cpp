@@ -147,7 +147,7 @@ void CMyPlayer::OnActivateScene()
     m_inputLock.SetEnableInputProcess(true);
     // A world entered: its reports start afresh.
     m_moveReport.SetAllowed(true);
-    ResetMoveReport();
+    m_moveReport.ResetMoveReport(*this);
     ResetDamageDisplay();
     // An invisible player comes in half seen; any other is shown whole.
     if (IsStatus(OBJ_STATUS_INVISIBLE))

@@ -401,7 +401,6 @@ public:
     virtual void SendRealTimeMovePacket(int32_t force);
     virtual void SendBatchedMovePacket();
     virtual void ForceSendMovePacket();
-    void ResetMoveReport();
     LocalPlayerMoveReport& MoveReport() { return m_moveReport; }
     const LocalPlayerMoveReport& MoveReport() const { return m_moveReport; }
     // Motion and ground.

@@ -151,7 +151,7 @@ void CMyPlayer::CollectNearbyEventBoxes()
 void CMyPlayer::ResetWorldState()
 {
     CPlayer::ResetWorldState();
-    ResetMoveReport();
+    m_moveReport.ResetMoveReport(*this);
     // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
     m_nearby.ClearRoomPlaces();
     m_capture.Stop();
@@ -169,7 +169,7 @@ void CMyPlayer::ResetWorldState()
 void CMyPlayer::ResetActionState()
 {
     CancelSkillAction();
-    ResetMoveReport();
+    m_moveReport.ResetMoveReport(*this);
 }
 
 // The camera fades the player as it comes close; an invisible player stays as it is.
