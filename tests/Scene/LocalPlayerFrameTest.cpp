@@ -258,7 +258,7 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     const float speed = player.CalcMoveSpeed();
     Press(CKeyOption::kUp);
     Press(CKeyOption::kLeft);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     // The camera looks along +y; a quarter turn to the left of it is -x.
     EXPECT_NEAR(player.GetMovePosition().x, -speed, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
@@ -269,7 +269,7 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     player.StopMoving();
     player.m_sMotion = eMotion_DashJumpLoop;
     player.SetJumpSpeed(500.0f);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     const hkvVec3 ahead = player.GetPosition() + player.GetFrontDirection() * 500.0f;
     EXPECT_NEAR(player.GetMovePosition().x, ahead.x, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, ahead.y, 0.01f);
@@ -282,7 +282,7 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
     CMyPlayer& player = LocalPlayer();
     const float speed = player.CalcMoveSpeed();
     player.MoveInput().SetAutoRun(true);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     // The camera looks along +y.
     EXPECT_NEAR(player.GetMovePosition().x, 0.0f, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
@@ -291,7 +291,7 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
 
     player.StopMoving();
     Press(CKeyOption::kLeft);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft)
         << "a side key steers the run";
     EXPECT_EQ(player.MoveInput().IsAutoRunning(), 1);
@@ -299,7 +299,7 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
 
     player.StopMoving();
     Press(CKeyOption::kDown);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_EQ(player.MoveInput().IsAutoRunning(), 0);
     EXPECT_NEAR(player.GetMovePosition().y, -speed, 0.01f);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyDown);
@@ -316,7 +316,7 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
         void (*set)(CMyPlayer&, int32_t on);
     };
     const Lock locks[] = {
-        {"tutorial", [](CMyPlayer& p, int32_t on) { p.SetTutorialLock(static_cast<uint8_t>(on)); }},
+        {"tutorial", [](CMyPlayer& p, int32_t on) { p.KeyInput().SetTutorialLock(static_cast<uint8_t>(on)); }},
         {"social item", [](CMyPlayer& p, int32_t on) { on ? p.SetSocialItem(40, 90) : p.ResetMotionState(); }},
         {"item process", [](CMyPlayer& p, int32_t on) { p.WorldState().SetItemProcessLock(static_cast<uint8_t>(on)); }},
     };
@@ -325,10 +325,10 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
     {
         player.StopMoving();
         lock.set(player, 1);
-        player.MoveKeyCheck();
+        player.MoveInput().MoveKeyCheck(player);
         EXPECT_FALSE(player.GetMovePosition().IsSet()) << lock.name;
         lock.set(player, 0);
-        player.MoveKeyCheck();
+        player.MoveInput().MoveKeyCheck(player);
         EXPECT_TRUE(player.GetMovePosition().IsSet()) << lock.name << " lifted";
     }
     Release(CKeyOption::kUp);

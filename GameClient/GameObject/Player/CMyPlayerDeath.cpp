@@ -180,7 +180,7 @@ void CMyPlayer::StartRevivalSkill()
     const uint8_t classId = GetClassId();
     if (!row || classId < 1 || classId > row->f2_10.size()) return;
     if (const uint32_t skillId = row->f2_10[classId - 1u]; skillId != 0)
-        StartSkill(static_cast<int32_t>(skillId), 0, -1);
+        m_skillStart.StartSkill(*this, static_cast<int32_t>(skillId), 0, -1);
 }
 
 void CMyPlayer::ResetDamageDisplay()

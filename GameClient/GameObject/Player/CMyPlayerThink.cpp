@@ -63,7 +63,8 @@ void DashAfterEvade(CMyPlayer& player)
 
 void StartQueuedSkill(CMyPlayer& player)
 {
-    if (const int32_t skillId = player.AttackInput().TakeQueuedSkill(); skillId > 0) player.StartSkill(skillId, 0, -1);
+    if (const int32_t skillId = player.AttackInput().TakeQueuedSkill(); skillId > 0)
+        player.SkillStart().StartSkill(player, skillId, 0, -1);
 }
 
 // A player that left the ground more than 0.6 s ago and is more than 100 units above the ground below starts
@@ -121,7 +122,7 @@ void CMyPlayer::PreThinkFunction()
     m_capture.StepAnimationCapture(*this);
     if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&
         FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
-        MoveKeyCheck();
+        m_moveInput.MoveKeyCheck(*this);
     // A player held by the lock goes back to its place; one that moved and left the ground starts its fall clock.
     if (m_positionWatch.WatchPosition(GetPosition(), IsPhysicsControlStanding(), FrameClock::GameTime()))
     {
@@ -155,7 +156,7 @@ void CMyPlayer::ThinkFunction()
     m_lockOn.UpdateLockOn(*this);
     UpdateCameraFollow(dt);
     CMySkillList::GetInstance().Update(dt);
-    UpdateSkillNaviTime(dt);
+    m_skillStart.UpdateSkillNaviTime(dt);
     StartQueuedSkill(*this);
     if (!CheckMoveTick(1) && IsMoveMotionType(m_sMotion))
     {
@@ -168,9 +169,9 @@ void CMyPlayer::ThinkFunction()
         m_alphaObjects.UpdateAlphaObjects(*this);
     }
     UpdateTargetMarking(dt);
-    CheckPreAttackKey();
-    CheckLinkedAttackInput();
-    UpdateHoldAttack();
+    m_keyInput.CheckPreAttackKey(*this);
+    m_keyInput.CheckLinkedAttackInput(*this);
+    m_keyInput.UpdateHoldAttack(*this);
     ReleaseDeadTargetInMaze(*this);
     UpdateSkillTargetPoint();
     if (m_cameraOffset.RunDown(dt)) m_cameraOffset.EndCameraOffset();

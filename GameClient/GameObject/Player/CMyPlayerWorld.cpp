@@ -89,7 +89,7 @@ void CMyPlayer::CheckFurnitureRelease()
     if (!LoopMotion().IsActive()) return;
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (camera && camera->m_iCameraMode == kCameraModeBatch) return;
-    if (GetMoveKeyMask() == 0) return;
+    if (m_moveInput.GetMoveKeyMask(*this) == 0) return;
     if (FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
     {
         RequestReleaseUsedFurniture();

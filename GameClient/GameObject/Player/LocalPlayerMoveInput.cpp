@@ -1,20 +1,37 @@
-// The local player's movement keys: the held direction keys and the camera's view direction give the
-// character's move target.
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+// The movement keys' switches: auto-run flips with its key.
+#include "GameClient/GameObject/Player/LocalPlayerMoveInput.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
-#include "GameClient/GameObject/Player/LocalPlayerMoveInput.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/hkvMat3.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
+#include <algorithm>
 #include <cmath>
+
+void LocalPlayerMoveInput::ToggleAutoRun()
+{
+    m_autoRun = m_autoRun ? 0 : 1;
+}
+
+// The local player's movement keys: the held direction keys and the camera's view direction give the
+// character's move target.
 
 namespace
 {
+// How far the player walks back out of the portal box that held it.
+constexpr float kGateStepBack = 150.0f;
+// The upper body turns toward the aim pitch this fast (degrees a second) and blends in fully at this pitch.
+constexpr float kPitchSpeed = 270.0f;
+constexpr float kFullBlendPitch = 40.0f;
 constexpr float kSmallOffset = 0.1f;
 // The upper-body blend mode in which the legs walk under a player's upper-body action.
 constexpr uint8_t kUpperBodyWalkBlend = 2;
@@ -62,7 +79,6 @@ float DropSmallOffset(float value)
     return std::fabs(value) < kSmallOffset ? 0.0f : value;
 }
 
-
 // Of two opposite keys both held, the one pressed later counts.
 uint8_t KeepLaterOfOpposites(const CKeyboardBuffer& keys, const CKeyOption& options, uint8_t mask,
                              const DirectionKey& first, const DirectionKey& second)
@@ -76,7 +92,7 @@ uint8_t KeepLaterOfOpposites(const CKeyboardBuffer& keys, const CKeyOption& opti
 // Tutorial, gesture, social-item, item-process and interaction locks keep the movement keys from moving.
 bool MoveKeysLocked(const CMyPlayer& player)
 {
-    if (!player.InputLock().IsInputEnabled() || player.IsTutorialLocked() || player.SocialItem().HasKind() ||
+    if (!player.InputLock().IsInputEnabled() || player.KeyInput().IsTutorialLocked() || player.SocialItem().HasKind() ||
         player.WorldState().IsItemProcessLocked())
         return true;
     if (player.Gesture().IsHeldByGesturePose(player.m_sMotion)) return true;
@@ -121,7 +137,7 @@ bool EvadeWithMoveKeys(CMyPlayer& player)
     const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
     const int32_t evade = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade);
     if (!keys || !keys->IsKeyHeld(evade) || !CPacketParser::GetInstance().IsInMaze()) return false;
-    player.UpdateMoveDirType(0);
+    player.KeyInput().UpdateMoveDirType(player, 0);
     return player.ActionEvade(player.m_byMoveDirType);
 }
 
@@ -131,7 +147,7 @@ bool DashHoldsKeys(CMyPlayer& player)
 {
     if (player.m_sMotion == eMotion_DashLoop)
     {
-        if (player.GetMoveKeyMask() != 0) return false;
+        if (player.MoveInput().GetMoveKeyMask(player) != 0) return false;
         player.OnDashEnd(eMotion_DashEnd);
         return true;
     }
@@ -140,15 +156,15 @@ bool DashHoldsKeys(CMyPlayer& player)
 } // namespace
 
 // The held direction keys of the key options.
-uint8_t CMyPlayer::GetMoveKeyMask() const
+uint8_t LocalPlayerMoveInput::GetMoveKeyMask(const CMyPlayer& player) const
 {
     const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
     if (!keys) return 0;
-    if (IsDashJumpMotionType(m_sMotion)) return LocalPlayerMoveInput::kKeyUp;
+    if (IsDashJumpMotionType(player.GetMotionType())) return LocalPlayerMoveInput::kKeyUp;
     const CKeyOption& options = COptionManager::GetInstance().GetKeyOption();
     // With the classic camera the legs of an upper-body action that walks (blend mode 2) go only forward and back.
     const bool sideKeysCount =
-        COptionManager::GetInstance().GetCameraControlMode() != 0 || m_bUpperBodyBlend != kUpperBodyWalkBlend;
+        COptionManager::GetInstance().GetCameraControlMode() != 0 || player.m_bUpperBodyBlend != kUpperBodyWalkBlend;
     uint8_t mask = 0;
     for (const DirectionKey& key : kDirectionKeys)
         if ((sideKeysCount || (key.flag & (LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyDown))) &&
@@ -161,36 +177,36 @@ uint8_t CMyPlayer::GetMoveKeyMask() const
 // Once per frame, before the player's own step: the held direction keys and the camera's view direction
 // become the move target one second of its speed ahead; with no key held a walking player leaves its move
 // motion.
-void CMyPlayer::MoveKeyCheck()
+void LocalPlayerMoveInput::MoveKeyCheck(CMyPlayer& player)
 {
-    if (MoveKeysLocked(*this) || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;
-    if (DashHoldsKeys(*this)) return;
-    const MotionType motion = m_sMotion;
+    if (MoveKeysLocked(player) || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;
+    if (DashHoldsKeys(player)) return;
+    const MotionType motion = player.GetMotionType();
     // A dash jump flies on forward along the player's own front, whatever keys are held.
     const bool dashJump = IsDashJumpMotionType(motion);
-    uint8_t mask = IsDashing() ? GetDashKeyMask() : GetMoveKeyMask();
-    if (!IsDashing() && !dashJump && mask != 0 && EvadeWithMoveKeys(*this)) return;
-    mask = ApplyAutoRun(*this, mask);
+    uint8_t mask = player.IsDashing() ? GetDashKeyMask() : GetMoveKeyMask(player);
+    if (!player.IsDashing() && !dashJump && mask != 0 && EvadeWithMoveKeys(player)) return;
+    mask = ApplyAutoRun(player, mask);
     if (dashJump)
     {
-        if (mask != 0 && EvadeWithMoveKeys(*this)) return;
+        if (mask != 0 && EvadeWithMoveKeys(player)) return;
         mask = LocalPlayerMoveInput::kKeyUp;
     }
-    const bool moving = mask != 0 && IsCanMove();
-    if (mask != 0 && !moving && IsStatus(OBJ_STATUS_SKILL_HOLD))
+    const bool moving = mask != 0 && player.IsCanMove();
+    if (mask != 0 && !moving && player.IsStatus(OBJ_STATUS_SKILL_HOLD))
     {
         // A held skill keeps the keys for its direction.
-        UpdateMoveDirType(0);
+        player.KeyInput().UpdateMoveDirType(player, 0);
         return;
     }
     if (moving)
     {
         // The keys held now say which way the legs run; an evade's or an attack's old direction does not linger.
-        UpdateMoveDirType(0);
-        const hkvVec3 view = dashJump ? GetFrontDirection() : ViewDirection();
-        const float moveSpeed = CalcMoveSpeed();
-        SetMoveSpeed(moveSpeed);
-        const float speed = IsJumpMotionType(motion) ? GetJumpSpeed() : moveSpeed;
+        player.KeyInput().UpdateMoveDirType(player, 0);
+        const hkvVec3 view = dashJump ? player.GetFrontDirection() : ViewDirection();
+        const float moveSpeed = player.CalcMoveSpeed();
+        player.SetMoveSpeed(moveSpeed);
+        const float speed = IsJumpMotionType(motion) ? player.GetJumpSpeed() : moveSpeed;
         hkvVec3 offset;
         if (mask & LocalPlayerMoveInput::kKeyUp) offset += view * speed;
         if (mask & LocalPlayerMoveInput::kKeyDown) offset += view * -speed;
@@ -200,7 +216,7 @@ void CMyPlayer::MoveKeyCheck()
         if (offset.x != 0.0f || offset.y != 0.0f)
         {
             // A rider steers its mount; the mount carries the player.
-            if (CMonster* mount = GetRideMonster())
+            if (CMonster* mount = player.GetRideMonster())
             {
                 const hkvVec3 target = mount->GetPosition() + offset;
                 mount->SetMovePosition(target.x, target.y);
@@ -208,45 +224,68 @@ void CMyPlayer::MoveKeyCheck()
             }
             else
             {
-                const hkvVec3 target = GetPosition() + offset;
-                SetMovePosition(target.x, target.y);
-                if (mask == LocalPlayerMoveInput::kKeyUp && !IsJumpMotionType(motion)) m_moveInput.RequestTurn();
-                SetDirectionTo(target);
+                const hkvVec3 target = player.GetPosition() + offset;
+                player.SetMovePosition(target.x, target.y);
+                if (mask == LocalPlayerMoveInput::kKeyUp && !IsJumpMotionType(motion)) RequestTurn();
+                player.SetDirectionTo(target);
             }
-            m_moveReport.SetAllowed(true);
+            player.MoveReport().SetAllowed(true);
         }
-        m_moveInput.SetKeyFlags(mask);
+        SetKeyFlags(mask);
         return;
     }
     // Letting go of the keys forgets the click recorded while they were held.
-    if (m_moveInput.GetKeyFlags() != 0)
+    if (GetKeyFlags() != 0)
         if (CKeyboardBuffer* keys = CKeyboardBuffer::Get())
         {
             keys->ResetClick();
             keys->ResetSecondClick();
         }
-    m_moveInput.SetKeyFlags(0);
-    if (CMonster* mount = GetRideMonster())
+    SetKeyFlags(0);
+    if (CMonster* mount = player.GetRideMonster())
     {
         if (mount->IsMoving()) mount->StopMoving();
         if (!mount->Stance().GetBattlePose()) mount->ClearMotion();
         return;
     }
-    if (!IsMoving()) return;
+    if (!player.IsMoving()) return;
     if (IsAirMotionType(motion)) return;
     // Stepping back out of a gate the server refused walks on without a key held.
-    if (m_moveInput.IsSteppingBack()) return;
+    if (IsSteppingBack()) return;
     if (IsLandMotionType(motion))
     {
-        StopMoving();
+        player.StopMoving();
         return;
     }
-    if (!Stance().GetBattlePose() && !IsStatus(OBJ_STATUS_EVADE)) ClearMotion();
+    if (!player.Stance().GetBattlePose() && !player.IsStatus(OBJ_STATUS_EVADE)) player.ClearMotion();
 }
 
-// The movement keys' switches: auto-run flips with its key.
-
-void LocalPlayerMoveInput::ToggleAutoRun()
+// The player held at a portal box walks 150 units back out of it, away from the way the box faces, and
+// the box lets go of the player.
+void LocalPlayerMoveInput::StepBackFromGate(CMyPlayer& player)
 {
-    m_autoRun = m_autoRun ? 0 : 1;
+    if (player.LocalEventBoxes().GetPortalBoxId() == -1) return;
+    const VEventBox* gate =
+        VGamePlugInSceneManager::GetInstance().FindEventBox(player.LocalEventBoxes().GetPortalBoxId());
+    const int32_t gateId = player.LocalEventBoxes().GetPortalBoxId();
+    player.LocalEventBoxes().SetPortalBoxId(-1);
+    if (!gate)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "StepBackFromGate>> Not found gate box(%d)", gateId);
+        return;
+    }
+    SetSteppingBack(true);
+    hkvMat3 turn;
+    turn.setRotationMatrixZ(gate->GetRotation().x);
+    const hkvVec3 target = player.GetPosition() + turn * hkvVec3(0.0f, -1.0f, 0.0f) * kGateStepBack;
+    player.SetMovePosition(target.x, target.y);
+    player.SetDirectionTo(target);
+}
+
+void LocalPlayerMoveInput::BlendAimPitch(CMyPlayer& player, float dt)
+{
+    if (!player.GetHeadLook().HasUpperBodyLayer()) player.Turn().SetDestPitch(0.0f);
+    const float step = dt * kPitchSpeed;
+    m_displayedPitch += std::clamp(player.Turn().GetDestPitch() - m_displayedPitch, -step, step);
+    player.UpdatePitchBlendWeight(player.Turn().GetDestPitch() / kFullBlendPitch);
 }

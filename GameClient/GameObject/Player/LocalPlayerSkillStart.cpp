@@ -1,9 +1,8 @@
-// The local player's quick-slot skills and its break skill: the checks before a skill starts, the skill-action
-// request and the local start.
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+// The start of a skill and of its aim, kept for the skill's end.
+#include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
 
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -13,6 +12,23 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
+
+void LocalPlayerSkillStart::Start(const hkvVec3& position, float cameraDistance)
+{
+    m_cameraDistance = cameraDistance;
+    m_position = position;
+    m_chargeGaugeShown = 0;
+}
+
+void LocalPlayerSkillStart::StartAim(int32_t mouseSpeed)
+{
+    m_aimMode = 1;
+    m_savedMouseSpeed = mouseSpeed;
+}
+
+// The local player's quick-slot skills and its break skill: the checks before a skill starts, the skill-action
+// request and the local start.
 
 namespace
 {
@@ -36,7 +52,7 @@ uint8_t NavigatedSlotByte(int32_t slot)
 }
 } // namespace
 
-bool CMyPlayer::IsSkillKind18(int32_t slot) const
+bool LocalPlayerSkillStart::IsSkillKind18(int32_t slot)
 {
     if (slot < 0 || slot >= CMySkillList::kSkillSlotCount) return false;
     for (const int32_t id : CMySkillList::GetInstance().QuickRow(slot))
@@ -44,64 +60,70 @@ bool CMyPlayer::IsSkillKind18(int32_t slot) const
     return false;
 }
 
-void CMyPlayer::ActionSkill(int32_t slot)
+void LocalPlayerSkillStart::ActionSkill(CMyPlayer& player, int32_t slot)
 {
-    LeaveInterfacePointerMode();
+    LocalPlayerKeyInput::LeaveInterfacePointerMode();
     if (slot < 0 || slot >= CMySkillList::kSkillSlotCount) return;
     // Outside mazes the skill keys play gestures.
     if (!CPacketParser::GetInstance().IsInMaze())
     {
-        ActionGesture(slot);
+        player.ActionGesture(slot);
         return;
     }
-    if (!IsSkillKind18(slot) && !m_inputWindow.Has(LocalPlayerInputWindow::kInputSkill)) return;
-    if (!IsCanUseSkill() || GetRideMonster() || m_tutorialLock || IsDashJumpMotionType(m_sMotion) ||
-        m_attackInput.IsJumpAttackBlocked())
+    if (!IsSkillKind18(slot) && !player.InputWindow().Has(LocalPlayerInputWindow::kInputSkill)) return;
+    if (!player.IsCanUseSkill() || player.GetRideMonster() || player.KeyInput().IsTutorialLocked() ||
+        IsDashJumpMotionType(player.GetMotionType()) || player.AttackInput().IsJumpAttackBlocked())
         return;
-    if (!Stance().GetBattlePose() || IsSkillRequestPending()) return;
+    if (!player.Stance().GetBattlePose() || LocalPlayerAttackInput::IsSkillRequestPending()) return;
     const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
     const tb_Skill* slotRow = FindSkillBySignedId(slotSkillId);
-    if (!slotRow || (slotRow->slotKind == kSlotKindLearned && !m_scriptServices.IsSkillLearned(slotSkillId))) return;
+    if (!slotRow || (slotRow->slotKind == kSlotKindLearned && !player.ScriptServices().IsSkillLearned(slotSkillId)))
+        return;
     uint8_t replaced = 0;
-    const auto skillId = static_cast<int32_t>(UseAlternateSkill(static_cast<uint32_t>(slotSkillId), replaced));
+    const auto skillId = static_cast<int32_t>(
+        player.AttackInput().UseAlternateSkill(player, static_cast<uint32_t>(slotSkillId), replaced));
     const COptionManager& options = COptionManager::GetInstance();
     if (options.GetCameraControlMode() == 0 || options.IsCameraLookAtToAttack())
     {
-        m_moveInput.SetFacingLock(false);
-        m_moveInput.RequestTurn();
-        UpdateFacing(1, nullptr, 0);
+        player.MoveInput().SetFacingLock(false);
+        player.MoveInput().RequestTurn();
+        player.AttackInput().UpdateFacing(player, 1, nullptr, 0);
     }
-    if (StartSkill(skillId, replaced, slot) != 0) return;
-    AfterAlternateSkill(replaced);
+    if (StartSkill(player, skillId, replaced, slot) != 0) return;
+    player.AttackInput().AfterAlternateSkill(player, replaced);
     LocalPlayerTexts::PostSkillName(static_cast<uint32_t>(skillId));
-    const int32_t usedId = GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(GetCurSkillTableIdx()) : skillId;
-    NavigateSkill(slot, usedId);
-    m_attackInput.SetComboStep(0);
+    const int32_t usedId =
+        player.GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(player.GetCurSkillTableIdx()) : skillId;
+    NavigateSkill(player, slot, usedId);
+    player.AttackInput().SetComboStep(0);
     const tb_Skill* running = FindSkillBySignedId(usedId);
     const bool held = running && (running->actionType == 2 || running->actionType == 5);
-    m_attackInput.SetHeldSkillKey(held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0);
-    if (running && running->actionType == LocalPlayerMarking::kMarkingActionType) StartTargetMarking(*running);
+    player.AttackInput().SetHeldSkillKey(held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0);
+    if (running && running->actionType == LocalPlayerMarking::kMarkingActionType) player.StartTargetMarking(*running);
 }
 
-void CMyPlayer::ActionBreakSkill()
+void LocalPlayerSkillStart::ActionBreakSkill(CMyPlayer& player)
 {
-    if (!IsCanUseSkill() || GetRideMonster() || !Stance().GetBattlePose() || IsSkillRequestPending()) return;
+    if (!player.IsCanUseSkill() || player.GetRideMonster() || !player.Stance().GetBattlePose() ||
+        LocalPlayerAttackInput::IsSkillRequestPending())
+        return;
     const int32_t mazeKind = CPacketParser::GetInstance().GetCurrentMazeKind();
     if (mazeKind == kBreakSkillBlockedMazeKindA || mazeKind == kBreakSkillBlockedMazeKindB) return;
     const int32_t breakSkillId = GetBreakSkillId();
     if (breakSkillId == 0) return;
-    m_moveInput.SetFacingLock(false);
-    m_moveInput.RequestTurn();
-    UpdateFacing(1, nullptr, 0);
+    player.MoveInput().SetFacingLock(false);
+    player.MoveInput().RequestTurn();
+    player.AttackInput().UpdateFacing(player, 1, nullptr, 0);
     uint8_t replaced = 0;
-    const auto skillId = static_cast<int32_t>(UseAlternateSkill(static_cast<uint32_t>(breakSkillId), replaced));
-    if (StartSkill(skillId, replaced, -1) != 0) return;
-    m_attackInput.SetComboStep(0);
-    AfterAlternateSkill(replaced);
+    const auto skillId = static_cast<int32_t>(
+        player.AttackInput().UseAlternateSkill(player, static_cast<uint32_t>(breakSkillId), replaced));
+    if (StartSkill(player, skillId, replaced, -1) != 0) return;
+    player.AttackInput().SetComboStep(0);
+    player.AttackInput().AfterAlternateSkill(player, replaced);
 }
 
 // The break skill: its first variant when it can be used, else its second; 0 for none.
-int32_t CMyPlayer::GetBreakSkillId() const
+int32_t LocalPlayerSkillStart::GetBreakSkillId()
 {
     const CMySkillList& skills = CMySkillList::GetInstance();
     const int32_t first = skills.SelectSkillVariant(0);
@@ -109,15 +131,17 @@ int32_t CMyPlayer::GetBreakSkillId() const
 }
 
 // 0 started, -1 refused before the use check or used at once, else the refusal text of the use check.
-int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
+int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, uint8_t replaced, int32_t slot)
 {
     const tb_Skill* row = FindSkillBySignedId(skillId);
-    if (!row || !m_scriptServices.IsTutorialActionAllowed(row->skillKind)) return -1;
-    if (row->skillKind == 0 && row->upperBodyClass > 1 && !IsCanUseSkill()) return -1;
-    if (!IsCanAttack() || !IsEquip(0) || GetSkillMotionType(static_cast<uint32_t>(skillId)) == kNoSkillMotion)
+    if (!row || !player.ScriptServices().IsTutorialActionAllowed(row->skillKind)) return -1;
+    if (row->skillKind == 0 && row->upperBodyClass > 1 && !player.IsCanUseSkill()) return -1;
+    if (!player.IsCanAttack() || !player.IsEquip(0) ||
+        player.AttackInput().GetSkillMotionType(player, static_cast<uint32_t>(skillId)) ==
+            LocalPlayerAttackInput::kNoSkillMotion)
         return -1;
     CMySkillList& skills = CMySkillList::GetInstance();
-    if (const int32_t refusal = skills.CheckUseSkill(*this, *row, true, true); refusal != 0)
+    if (const int32_t refusal = skills.CheckUseSkill(player, *row, true, true); refusal != 0)
     {
         CDebugLog::GetInstance()->ShowLog(1, "StartSkill>> skill(%d) refused(%d)", skillId, refusal);
         LocalPlayerTexts::PostSystemMessage(static_cast<uint16_t>(refusal));
@@ -127,37 +151,89 @@ int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
     if (options.GetCameraControlMode() != 0 && options.IsCameraLookAtToAttack())
     {
         // The skill's own facing decides the wanted yaw (a skill that holds the yaw keeps it); the turn is at once.
-        m_moveInput.RequestTurn();
-        UpdateFacing(0, row, 0);
-        SetYaw(Turn().GetDestYaw());
+        player.MoveInput().RequestTurn();
+        player.AttackInput().UpdateFacing(player, 0, row, 0);
+        player.SetYaw(player.Turn().GetDestYaw());
     }
     else if (options.GetCameraControlMode() != 0)
     {
-        TurnToMoveKeys();
+        player.KeyInput().TurnToMoveKeys(player);
     }
-    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetCurAction())
+    if (player.IsStatus(OBJ_STATUS_ATTACK) && player.CurrentAction().GetCurAction())
     {
-        EndSkillAction();
-        ClearMotion();
+        player.EndSkillAction();
+        player.ClearMotion();
     }
-    SendOrStartSkillAction(static_cast<uint32_t>(skillId), replaced, NavigatedSlotByte(slot), 0, true, 0);
+    player.AttackInput().SendOrStartSkillAction(player, static_cast<uint32_t>(skillId), replaced,
+                                                NavigatedSlotByte(slot), 0, true, 0);
     const uint8_t slotKind = row->slotKind;
     if (slotKind == CMySkillList::kSlotKindSpecialA || slotKind == CMySkillList::kSlotKindSpecialB)
         skills.NotifySpecialSkill(skillId);
     return 0;
 }
 
-// The start of a skill and of its aim, kept for the skill's end.
+// The skill navigation from the local player's side: after a quick-slot skill the slot's chain is offered for
+// as long as the skill's action takes plus a grace time, and the player's skill key moves it on.
 
-void LocalPlayerSkillStart::Start(const hkvVec3& position, float cameraDistance)
+namespace
 {
-    m_cameraDistance = cameraDistance;
-    m_position = position;
-    m_chargeGaugeShown = 0;
+constexpr uint8_t kBaseStage = 0;
+// The skill row's animation names that make up its action: opening, middle (unless an extra duration stands
+// for it) and closing.
+constexpr size_t kOpeningAnimation = 0;
+constexpr size_t kMiddleAnimation = 1;
+constexpr size_t kClosingAnimation = 3;
+constexpr float kSecondsPerMs = 0.001f;
+} // namespace
+
+// The length in seconds of the skill's action animation; 0 without a row or an animation.
+float LocalPlayerSkillStart::GetSkillAnimLength(CMyPlayer& player, int32_t skillId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Skill* row = skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+    if (!row) return 0.0f;
+    const int32_t key = player.GetAnimIndex(player.GetAttackAnimName(*row, kBaseStage));
+    return key < 0 ? 0.0f : player.GetAnimLength(key);
 }
 
-void LocalPlayerSkillStart::StartAim(int32_t mouseSpeed)
+// The seconds a skill's action takes: its opening and closing animations and its extra duration (or, without
+// one, its middle animation); 0 without a row. The skill navigation waits this long.
+float LocalPlayerSkillStart::GetSkillActionDuration(CMyPlayer& player, int32_t skillId)
 {
-    m_aimMode = 1;
-    m_savedMouseSpeed = mouseSpeed;
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Skill* row = skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+    if (!row) return 0.0f;
+    const auto length = [&](size_t index)
+    {
+        const int32_t key = player.GetAnimIndex(OS::Utf16ToUtf8(std::u16string(row->animationNames[index])));
+        return key < 0 ? 0.0f : player.GetAnimLength(key);
+    };
+    const float middle =
+        row->extraDurationMs != 0 ? static_cast<float>(row->extraDurationMs) * kSecondsPerMs : length(kMiddleAnimation);
+    return length(kOpeningAnimation) + length(kClosingAnimation) + middle;
+}
+
+// The skill navigation after a quick-slot skill: the slot's chain moves on when it is navigated, else it
+// starts; while it offers a next skill the navigation time runs.
+void LocalPlayerSkillStart::NavigateSkill(CMyPlayer& player, int32_t slot, int32_t usedSkillId)
+{
+    CMySkillList& skills = CMySkillList::GetInstance();
+    const float window = GetSkillActionDuration(player, usedSkillId) + CMySkillList::kNaviGraceSeconds;
+    const bool moved = skills.IsNaviRow(slot) ? skills.NextNaviStep() : skills.StartSkillNavi(slot, usedSkillId);
+    if (moved && skills.GetNaviRow() >= 0) m_skillNaviTime = window;
+}
+
+// The navigation time runs down; at 0 the navigation ends.
+void LocalPlayerSkillStart::UpdateSkillNaviTime(float dt)
+{
+    if (m_skillNaviTime <= 0.0f) return;
+    m_skillNaviTime -= dt;
+    if (m_skillNaviTime > 0.0f) return;
+    m_skillNaviTime = 0.0f;
+    CMySkillList::GetInstance().CancelSkillNavi();
+}
+
+bool LocalPlayerSkillStart::IsChargingSkill(const CMyPlayer& player)
+{
+    return player.CurrentAction().GetCurAction() && player.CurrentAction().GetCurAction()->chargeStepCount > 0;
 }
