@@ -1,4 +1,6 @@
 // The list of objects that fade near the local player: one entry an entity, found and removed by its id.
+// The objects that fade out while they stand near the local player, so that the camera sees the player
+// through them. They are kept by their engine ids: an object destroyed while listed is simply gone.
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
@@ -29,9 +31,6 @@ float LocalPlayerAlphaObjects::GetFade(uint64_t entityId) const
         if (entry.entityId == entityId) return entry.fade;
     return kOpaque;
 }
-
-// The objects that fade out while they stand near the local player, so that the camera sees the player
-// through them. They are kept by their engine ids: an object destroyed while listed is simply gone.
 
 namespace
 {

@@ -1,4 +1,6 @@
 // The capture's frames: numbered from 0 a step apart, the animation's end taken as the last frame.
+// The developer capture of the local player's animation: the animation stops, and each pre-think pictures the
+// player and moves the animation one step on, until the animation's end has been pictured as frame 9999.
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -32,9 +34,6 @@ float LocalPlayerAnimationCapture::Advance(float length)
     m_frame = kEndFrame;
     return length;
 }
-
-// The developer capture of the local player's animation: the animation stops, and each pre-think pictures the
-// player and moves the animation one step on, until the animation's end has been pictured as frame 9999.
 
 namespace
 {

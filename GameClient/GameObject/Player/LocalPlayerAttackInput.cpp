@@ -1,5 +1,7 @@
 // The combo's branching as the action data's junction entries give it, and the attacks and skill it keeps for
 // the next key or think.
+// The local player's normal attacks: the attack kind of a key, the combo's skill from the default-attack table,
+// the chain window and the combo step, and the skill-action request that starts each attack.
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -95,9 +97,6 @@ void LocalPlayerAttackInput::SetLastAttack(uint8_t kind, bool air)
     m_lastAttackKind = kind;
     m_lastAirVariant = air ? 1 : 0;
 }
-
-// The local player's normal attacks: the attack kind of a key, the combo's skill from the default-attack table,
-// the chain window and the combo step, and the skill-action request that starts each attack.
 
 namespace
 {

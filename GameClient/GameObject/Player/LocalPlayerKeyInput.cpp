@@ -1,5 +1,10 @@
 // The local player's keys: the gate that refuses input, what each press, release and double press of a binding
 // starts, and the direction-key questions the actions share.
+// The local player's pre-input: an attack or skill key pressed while an action runs is recorded in the keyboard
+// buffer's click and replayed once the running action's extra-input window lets a follow-up start.
+// The attack keys while a skill runs: a charging skill takes "DefaultAttack" as its release, a skill that waits
+// for "SpecialAttack" takes it, and a skill whose action offers linked animations plays the next one of the key's
+// list, at once or, inside a linked animation, once the frame finds the window's execution point.
 #include "GameClient/GameObject/Player/LocalPlayerKeyInput.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -97,6 +102,80 @@ int32_t OnKeyDoublePress(CMyPlayer& player, int32_t keyCode)
     }
     if (IsDirectionKey(keyCode)) return OnDirectionKeyDoublePress(player, keyCode);
     return 1;
+}
+
+constexpr uint8_t kStanceActionType = 9;
+constexpr uint8_t kStanceSkillKind = 1;
+constexpr uint8_t kClickAttack = 1;
+constexpr uint8_t kClickSkill = 0;
+
+void RecordClick(int32_t keyCode, uint8_t flag)
+{
+    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->RecordClick(keyCode, flag);
+}
+
+void ForgetClick()
+{
+    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
+}
+
+// A special attack whose skill changes the stance: the stance changes (here in the offline mode, else through
+// the evade-skill request), or the stance attack starts; false when the key's skill is no stance action.
+bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
+{
+    uint8_t kind = player.AttackInput().GetAttackKind(player, keyCode);
+    const bool air = player.AttackInput().IsAirAttackVariant(player, kind);
+    uint8_t step = 0;
+    const tb_Skill* row = LocalPlayerAttackInput::FindSkillRow(
+        player.AttackInput().GetNextAttackSkillId(player, keyCode, step, kind, air));
+    if (!row || player.Divergence().GetActionType(row) != kStanceActionType) return false;
+    if (CMySkillList::GetInstance().CheckUseSkill(player, *row, false, true) != 0) return true;
+    if (row->skillKind == kStanceSkillKind)
+    {
+        if (CGeneral::GetInstance()->m_iTestClient != 0)
+            player.ToggleStance();
+        else
+            CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(player, static_cast<int32_t>(row->id));
+        return true;
+    }
+    const LocalPlayerAttackInput& input = player.AttackInput();
+    const bool dashAttackRuns = player.CurrentAction().GetCurAction() &&
+                                input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
+    const bool airSpecialRuns = input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindSpecial && air;
+    if (!dashAttackRuns && !airSpecialRuns) player.AttackInput().ActionAttack(player, keyCode, 0, 0);
+    return true;
+}
+
+constexpr uint8_t kActionTypeSpecialRelease = 10;
+// The stage layouts of a skill row: 1 the end stage alone, 3 and 4 with a hold stage.
+constexpr uint8_t kLayoutEndOnly = 1;
+constexpr uint8_t kLayoutWithHold = 3;
+constexpr uint8_t kChargeReleased = 1;
+constexpr uint8_t kChargeLetGo = 0;
+// The stage layout whose hold stage waits for the attack key's release.
+constexpr uint8_t kLayoutHoldToRelease = 4;
+// The action state (the byte the state-change report carries) in which an armed linked attack is not played.
+constexpr uint8_t kActionStateSkipsLinks = 3;
+// The byte of the extra-input data that the linked attack's facing takes.
+constexpr size_t kSkipEndByte = 3;
+
+bool IsReleaseChargeType(uint8_t type)
+{
+    return type == 2 || type == 5 || type == 8;
+}
+
+void ReportChargeState(const CMoverEx& player, uint8_t state)
+{
+    CPacketParser::GetInstance().GetSocket().SendMoverStateChange(player, state);
+}
+
+// Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
+bool StartLinkedAttack(CMyPlayer& player, bool firstKey, uint8_t facing)
+{
+    if (!player.ExtraInput().PlayExtraInput(player, true, firstKey)) return false;
+    player.AttackInput().ApplySkillFacing(player, player.CurrentAction().GetCurAction(), facing);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(player, player.ExtraInput().GetAnimation());
+    return true;
 }
 } // namespace
 
@@ -406,54 +485,6 @@ void LocalPlayerKeyInput::TurnToMoveKeys(CMyPlayer& player)
     player.Turn().SetDestYaw(yaw);
 }
 
-// The local player's pre-input: an attack or skill key pressed while an action runs is recorded in the keyboard
-// buffer's click and replayed once the running action's extra-input window lets a follow-up start.
-
-namespace
-{
-constexpr uint8_t kStanceActionType = 9;
-constexpr uint8_t kStanceSkillKind = 1;
-constexpr uint8_t kClickAttack = 1;
-constexpr uint8_t kClickSkill = 0;
-
-void RecordClick(int32_t keyCode, uint8_t flag)
-{
-    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->RecordClick(keyCode, flag);
-}
-
-void ForgetClick()
-{
-    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
-}
-
-// A special attack whose skill changes the stance: the stance changes (here in the offline mode, else through
-// the evade-skill request), or the stance attack starts; false when the key's skill is no stance action.
-bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
-{
-    uint8_t kind = player.AttackInput().GetAttackKind(player, keyCode);
-    const bool air = player.AttackInput().IsAirAttackVariant(player, kind);
-    uint8_t step = 0;
-    const tb_Skill* row = LocalPlayerAttackInput::FindSkillRow(
-        player.AttackInput().GetNextAttackSkillId(player, keyCode, step, kind, air));
-    if (!row || player.Divergence().GetActionType(row) != kStanceActionType) return false;
-    if (CMySkillList::GetInstance().CheckUseSkill(player, *row, false, true) != 0) return true;
-    if (row->skillKind == kStanceSkillKind)
-    {
-        if (CGeneral::GetInstance()->m_iTestClient != 0)
-            player.ToggleStance();
-        else
-            CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(player, static_cast<int32_t>(row->id));
-        return true;
-    }
-    const LocalPlayerAttackInput& input = player.AttackInput();
-    const bool dashAttackRuns = player.CurrentAction().GetCurAction() &&
-                                input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
-    const bool airSpecialRuns = input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindSpecial && air;
-    if (!dashAttackRuns && !airSpecialRuns) player.AttackInput().ActionAttack(player, keyCode, 0, 0);
-    return true;
-}
-} // namespace
-
 const VAnimationInfo* LocalPlayerKeyInput::GetCurrentActionDesc(CMyPlayer& player)
 {
     return player.CurrentAction().GetCurAction()
@@ -591,45 +622,6 @@ void LocalPlayerKeyInput::CheckPreAttackKey(CMyPlayer& player)
     RunPreInputKey(player, keyCode, IsAttackChainOpen(player) ? 1 : 0);
     ForgetClick();
 }
-
-// The attack keys while a skill runs: a charging skill takes "DefaultAttack" as its release, a skill that waits
-// for "SpecialAttack" takes it, and a skill whose action offers linked animations plays the next one of the key's
-// list, at once or, inside a linked animation, once the frame finds the window's execution point.
-
-namespace
-{
-constexpr uint8_t kActionTypeSpecialRelease = 10;
-// The stage layouts of a skill row: 1 the end stage alone, 3 and 4 with a hold stage.
-constexpr uint8_t kLayoutEndOnly = 1;
-constexpr uint8_t kLayoutWithHold = 3;
-constexpr uint8_t kChargeReleased = 1;
-constexpr uint8_t kChargeLetGo = 0;
-// The stage layout whose hold stage waits for the attack key's release.
-constexpr uint8_t kLayoutHoldToRelease = 4;
-// The action state (the byte the state-change report carries) in which an armed linked attack is not played.
-constexpr uint8_t kActionStateSkipsLinks = 3;
-// The byte of the extra-input data that the linked attack's facing takes.
-constexpr size_t kSkipEndByte = 3;
-
-bool IsReleaseChargeType(uint8_t type)
-{
-    return type == 2 || type == 5 || type == 8;
-}
-
-void ReportChargeState(const CMoverEx& player, uint8_t state)
-{
-    CPacketParser::GetInstance().GetSocket().SendMoverStateChange(player, state);
-}
-
-// Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
-bool StartLinkedAttack(CMyPlayer& player, bool firstKey, uint8_t facing)
-{
-    if (!player.ExtraInput().PlayExtraInput(player, true, firstKey)) return false;
-    player.AttackInput().ApplySkillFacing(player, player.CurrentAction().GetCurAction(), facing);
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(player, player.ExtraInput().GetAnimation());
-    return true;
-}
-} // namespace
 
 // The attack key while the running skill charges, steers or waits for its release; -1 when the key is not
 // taken by the running skill.

@@ -1,4 +1,6 @@
 // The movement keys' switches: auto-run flips with its key.
+// The local player's movement keys: the held direction keys and the camera's view direction give the
+// character's move target.
 #include "GameClient/GameObject/Player/LocalPlayerMoveInput.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -21,9 +23,6 @@ void LocalPlayerMoveInput::ToggleAutoRun()
 {
     m_autoRun = m_autoRun ? 0 : 1;
 }
-
-// The local player's movement keys: the held direction keys and the camera's view direction give the
-// character's move target.
 
 namespace
 {

@@ -1,4 +1,6 @@
 // The overlapped mover and the push that the measured overlap gives the player until the two part.
+// The local player and a monster or NPC standing in it: the other mover's collision is switched off so that the
+// two do not lock each other, and the frame pushes the player out of it by the overlap until they part.
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -15,6 +17,16 @@ namespace
 float DropSmallPush(float value)
 {
     return std::fabs(value) < LocalPlayerOverlap::kSmallestPush ? 0.0f : value;
+}
+
+template <typename Map> CMover* FindTouching(const Map& movers, const CMover& player)
+{
+    for (const auto& [id, mover] : movers)
+    {
+        CMover* other = mover.GetPtr();
+        if (other && other->IsCollision(player) > 0.0f && player.IsCollision(*other) > 0.0f) return other;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -45,22 +57,6 @@ hkvVec3 LocalPlayerOverlap::PushAway(const hkvVec3& player, const hkvVec3& other
     if (length > 0.0f && std::isfinite(length)) direction *= 1.0f / length;
     return hkvVec3(DropSmallPush(-direction.x * m_depth), DropSmallPush(-direction.y * m_depth), 0.0f);
 }
-
-// The local player and a monster or NPC standing in it: the other mover's collision is switched off so that the
-// two do not lock each other, and the frame pushes the player out of it by the overlap until they part.
-
-namespace
-{
-template <typename Map> CMover* FindTouching(const Map& movers, const CMover& player)
-{
-    for (const auto& [id, mover] : movers)
-    {
-        CMover* other = mover.GetPtr();
-        if (other && other->IsCollision(player) > 0.0f && player.IsCollision(*other) > 0.0f) return other;
-    }
-    return nullptr;
-}
-} // namespace
 
 // Check 1 keeps the push going while the overlapped mover still touches the player and lets go of it
 // otherwise; check 0 takes the first monster and then the first NPC touching the player both ways and

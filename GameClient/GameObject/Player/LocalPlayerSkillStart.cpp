@@ -1,4 +1,8 @@
 // The start of a skill and of its aim, kept for the skill's end.
+// The local player's quick-slot skills and its break skill: the checks before a skill starts, the skill-action
+// request and the local start.
+// The skill navigation from the local player's side: after a quick-slot skill the slot's chain is offered for
+// as long as the skill's action takes plus a grace time, and the player's skill key moves it on.
 #include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
 
 #include "GameClient/Action/CMySkillList.h"
@@ -27,9 +31,6 @@ void LocalPlayerSkillStart::StartAim(int32_t mouseSpeed)
     m_savedMouseSpeed = mouseSpeed;
 }
 
-// The local player's quick-slot skills and its break skill: the checks before a skill starts, the skill-action
-// request and the local start.
-
 namespace
 {
 constexpr uint8_t kSkillKindAnyTime = 18;
@@ -50,6 +51,14 @@ uint8_t NavigatedSlotByte(int32_t slot)
     const int32_t proposed = CMySkillList::GetInstance().GetNaviRow();
     return slot >= 0 && proposed >= 0 && proposed == slot ? static_cast<uint8_t>(slot) : kNoSlot;
 }
+
+constexpr uint8_t kBaseStage = 0;
+// The skill row's animation names that make up its action: opening, middle (unless an extra duration stands
+// for it) and closing.
+constexpr size_t kOpeningAnimation = 0;
+constexpr size_t kMiddleAnimation = 1;
+constexpr size_t kClosingAnimation = 3;
+constexpr float kSecondsPerMs = 0.001f;
 } // namespace
 
 bool LocalPlayerSkillStart::IsSkillKind18(int32_t slot)
@@ -171,20 +180,6 @@ int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, ui
         skills.NotifySpecialSkill(skillId);
     return 0;
 }
-
-// The skill navigation from the local player's side: after a quick-slot skill the slot's chain is offered for
-// as long as the skill's action takes plus a grace time, and the player's skill key moves it on.
-
-namespace
-{
-constexpr uint8_t kBaseStage = 0;
-// The skill row's animation names that make up its action: opening, middle (unless an extra duration stands
-// for it) and closing.
-constexpr size_t kOpeningAnimation = 0;
-constexpr size_t kMiddleAnimation = 1;
-constexpr size_t kClosingAnimation = 3;
-constexpr float kSecondsPerMs = 0.001f;
-} // namespace
 
 // The length in seconds of the skill's action animation; 0 without a row or an animation.
 float LocalPlayerSkillStart::GetSkillAnimLength(CMyPlayer& player, int32_t skillId)
