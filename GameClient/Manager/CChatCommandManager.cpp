@@ -488,10 +488,10 @@ bool CChatCommandManager::TargetScreenShot(const Command& command)
     {
         const float framesPerSecond =
             command.Count() >= 3 ? CommandWordFloat(command.words[2]) : kDefaultCaptureFramesPerSecond;
-        player->StartAnimationCapture(name.c_str(), framesPerSecond);
+        player->AnimationCapture().StartAnimationCapture(*player, name.c_str(), framesPerSecond);
     }
     else if (word == kStopCaptureWord)
-        player->StopAnimationCapture();
+        player->AnimationCapture().StopAnimationCapture(*player);
     else
         CDebugLog::GetInstance()->ShowLog(1, "CChatCommandManager::TargetScreenShot>> no furniture preview (%d)",
                                           CommandWordNumber(word));

@@ -336,7 +336,7 @@ void RunCommonWorldStep(const ErrorReply& reply)
         player->MoveReport().SetAllowed(true);
     if (reply.main == 4 && reply.sub == 64) EndTransportRequest();
     CGeneral::GetInstance()->m_iUserLock = 0;
-    if (player) player->StepBackFromGate();
+    if (player) player->MoveInput().StepBackFromGate(*player);
 }
 
 void OpenApplicantBox()

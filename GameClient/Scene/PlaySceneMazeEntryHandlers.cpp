@@ -186,7 +186,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_BATTLE_ZONE(XPacket& packet)
     ClearUserLock();
     if (!player) return;
     if (player->LocalEventBoxes().GetPortalBoxId() != -1)
-        player->StepBackFromGate();
+        player->MoveInput().StepBackFromGate(*player);
     else
         player->StopMoving();
 }

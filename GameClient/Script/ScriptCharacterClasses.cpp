@@ -459,11 +459,11 @@ int32_t MyActionProcess(CMyPlayer* player, int16_t step)
 }
 void AddAlphaObject(CMyPlayer* player, VisBaseEntity_cl* entity)
 {
-    player->AddAlphaObject(entity);
+    player->AlphaObjects().AddAlphaObject(entity);
 }
 void RemoveAlphaObject(CMyPlayer* player, VisBaseEntity_cl* entity)
 {
-    player->RemoveAlphaObject(entity);
+    player->AlphaObjects().RemoveAlphaObject(entity);
 }
 void SetMyVisiblePlayer(CMyPlayer* player, bool show)
 {
@@ -479,7 +479,19 @@ uint8_t GetUserClass(CMyPlayer* player)
 }
 void MoveKeyCheck(CMyPlayer* player)
 {
-    player->MoveKeyCheck();
+    player->MoveInput().MoveKeyCheck(*player);
+}
+int32_t MyInputProcess(CMyPlayer* player, int32_t keyCode, int32_t state)
+{
+    return player->KeyInput().InputProcess(*player, keyCode, state);
+}
+void MyActionSkill(CMyPlayer* player, int32_t slot)
+{
+    player->SkillStart().ActionSkill(*player, slot);
+}
+void MyCheckPreAttackKey(CMyPlayer* player)
+{
+    player->KeyInput().CheckPreAttackKey(*player);
 }
 void CheckSendMovePacket(CMyPlayer* player)
 {
@@ -500,7 +512,7 @@ int32_t MyIsCanJump(CMyPlayer* player)
 // A script's attack is a press of that attack key, never a forced one.
 void MyActionAttack(CMyPlayer* player, int32_t keyCode, bool chain)
 {
-    player->ActionAttack(keyCode, chain ? 1 : 0, 0);
+    player->AttackInput().ActionAttack(*player, keyCode, chain ? 1 : 0, 0);
 }
 // The script hears nothing of the request; the answer comes from the server.
 void MyLearnSkill(CMyPlayer* player, const char* skillText)
@@ -525,7 +537,7 @@ void MyWarpToPortal(CMyPlayer* player, int32_t portalId)
 }
 void MySetTutorialLock(CMyPlayer* player, bool locked)
 {
-    player->SetTutorialLock(locked ? 1 : 0);
+    player->KeyInput().SetTutorialLock(locked ? 1 : 0);
 }
 void ChangeMyBattlePose(CMyPlayer* player, bool battle, bool withMotion)
 {
@@ -549,7 +561,7 @@ const VScript::Row kMyPlayerConstructor = MyPlayerRows::Constructor("CMyPlayer::
 const VScript::Row kMyPlayerMethods[] = {
     MyPlayerRows::Method<&DestroyMyPlayer>("Destroy"),
     MyPlayerRows::Method<&MyActionProcess>("ActionProcess", "SHORT"),
-    MyPlayerRows::Method<&CMyPlayer::InputProcess>("InputProcess", "INT,INT"),
+    MyPlayerRows::Method<&MyInputProcess>("InputProcess", "INT,INT"),
     MyPlayerRows::Method<&MoveKeyCheck>("MoveKeyCheck"),
     MyPlayerRows::Method<&CheckSendMovePacket>("CheckSendMovePacket"),
     MyPlayerRows::Method<&MyIsCanMove>("IsCanMove"),
@@ -559,8 +571,8 @@ const VScript::Row kMyPlayerMethods[] = {
     MyPlayerRows::Method<&CMyPlayer::ActionRun>("ActionRun"),
     MyPlayerRows::Method<&CMyPlayer::ActionTargetChange>("ActionTargetChange"),
     MyPlayerRows::Method<&MyActionAttack>("ActionAttack", "INT,bool"),
-    MyPlayerRows::Method<&CMyPlayer::ActionSkill>("ActionSkill", "INT"),
-    MyPlayerRows::Method<&CMyPlayer::CheckPreAttackKey>("CheckPreAttackKey"),
+    MyPlayerRows::Method<&MyActionSkill>("ActionSkill", "INT"),
+    MyPlayerRows::Method<&MyCheckPreAttackKey>("CheckPreAttackKey"),
     MyPlayerRows::Method<&ChangeMyBattlePose>("ChangeBattlePose", "bool,bool"),
     MyPlayerRows::Method<&MySetTutorialLock>("SetTutorialLock", "bool"),
     MyPlayerRows::Method<&MyResetTutorialActionList>("ResetTutorialActionList"),

@@ -294,9 +294,9 @@ TEST_F(ChatCommandManagerTest, ATargetScreenShotOfAllFramesRunsThePlayersCapture
     general.m_iTestClient = 1;
     player->Permission().SetLevel(1);
     EXPECT_TRUE(manager.ExecuteCommand(u"/ss all 10"));
-    EXPECT_EQ(player->GetCaptureFrameIndex(), 0);
+    EXPECT_EQ(player->AnimationCapture().GetFrame(), 0);
     EXPECT_TRUE(manager.ExecuteCommand(u"/ss stop"));
-    EXPECT_EQ(player->GetCaptureFrameIndex(), -1);
+    EXPECT_EQ(player->AnimationCapture().GetFrame(), -1);
     general.m_iTestClient = 0;
 }
 

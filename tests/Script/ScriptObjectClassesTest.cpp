@@ -446,12 +446,12 @@ TEST_F(ScriptObjectClassesTest, TheLocalPlayersAlphaObjectsActionStepAndDestroyA
                        c.body),
                   c.result);
     }
-    EXPECT_EQ(me.GetAlphaObjectCount(), 1u) << "listed once";
+    EXPECT_EQ(me.AlphaObjects().GetCount(), 1u) << "listed once";
     EXPECT_EQ(Eval("local om = Quillmarsh.ObjectManager() om:GetMyPlayer():RemoveAlphaObject(om:GetMonster(51)) "
                    "om:GetMyPlayer():Destroy() return tostring(om:GetMyPlayer() ~= nil)"),
               "true")
         << "the local player goes with the next frame's deferred destruction";
-    EXPECT_EQ(me.GetAlphaObjectCount(), 0u);
+    EXPECT_EQ(me.AlphaObjects().GetCount(), 0u);
     EXPECT_FALSE(objects->GetDestroyList().empty());
 }
 

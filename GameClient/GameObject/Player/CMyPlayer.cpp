@@ -146,7 +146,7 @@ void CMyPlayer::OnActivateScene()
     m_inputLock.SetEnableInputProcess(true);
     // A world entered: its reports start afresh.
     m_moveReport.SetAllowed(true);
-    ResetMoveReport();
+    m_moveReport.ResetMoveReport(*this);
     LocalPlayerDeath::ResetDamageDisplay(*this);
     // An invisible player comes in half seen; any other is shown whole.
     if (IsStatus(OBJ_STATUS_INVISIBLE))
@@ -199,7 +199,7 @@ bool CMyPlayer::AdvanceLoopMotion()
 void CMyPlayer::ResetWorldState()
 {
     CPlayer::ResetWorldState();
-    ResetMoveReport();
+    m_moveReport.ResetMoveReport(*this);
     // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
     m_nearby.ClearRoomPlaces();
     m_capture.Stop();
@@ -215,5 +215,12 @@ void CMyPlayer::ResetWorldState()
 void CMyPlayer::ResetActionState()
 {
     CancelSkillAction();
-    ResetMoveReport();
+    m_moveReport.ResetMoveReport(*this);
+}
+
+// The player's transparency (clamped to [0, 1]) on its model, equipment and shadows; an invisible player
+// keeps the transparency its invisibility gave it.
+void CMyPlayer::SetTransparency(float alpha)
+{
+    if (!IsStatus(OBJ_STATUS_INVISIBLE)) Fade().ApplyAlpha(*this, alpha);
 }

@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerCameraOffset.h"
 #include "GameClient/GameObject/Player/LocalPlayerCombatTimer.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeath.h"
@@ -21,11 +22,12 @@
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
 #include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
-#include "GameClient/GameObject/Player/LocalPlayerGroundReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
+#include "GameClient/GameObject/Player/LocalPlayerGroundReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
 #include "GameClient/GameObject/Player/LocalPlayerInputLock.h"
 #include "GameClient/GameObject/Player/LocalPlayerInputWindow.h"
+#include "GameClient/GameObject/Player/LocalPlayerKeyInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
@@ -221,24 +223,12 @@ public:
     LocalPlayerDeveloperDisplays& DeveloperDisplays() { return m_developerDisplays; }
 
     // ---- movement keys ----
-    void MoveKeyCheck();
-    uint8_t GetMoveKeyMask() const;
     LocalPlayerMoveInput& MoveInput() { return m_moveInput; }
     const LocalPlayerMoveInput& MoveInput() const { return m_moveInput; }
 
     // ---- keys, attacks, skills, jumps, evades and the action buffer ----
-    int32_t InputProcess(int32_t keyCode, int32_t state);
-    static bool IsKeyHeld(int32_t keyCode);
-    bool IsMoveKeyHeld() const;
-    int32_t GetHeldAttackKey() const;
-    int32_t GetHeldSkillKey() const;
-    void UpdateMoveDirType(uint8_t force);
-    void TurnToMoveKeys();
-    void StorePreInput(int32_t keyCode);
-    bool CanPreInput(int32_t keyCode);
-    void CheckPreAttackKey();
-    void SetTutorialLock(uint8_t locked) { m_tutorialLock = locked; }
-    bool IsTutorialLocked() const { return m_tutorialLock != 0; }
+    LocalPlayerKeyInput& KeyInput() { return m_keyInput; }
+    const LocalPlayerKeyInput& KeyInput() const { return m_keyInput; }
 
     bool IsCanMove() override;
     bool IsCanAttack() override;
@@ -249,9 +239,8 @@ public:
     void UpdateActionTime(float dt) override;
 
     // ---- the current action's frame steps: overlap push, target marking, the skill target point ----
-    void UpdateOverlapCollision(int32_t check);
-    bool PushOutOfOverlap(float dt);
     const LocalPlayerOverlap& Overlap() const { return m_overlap; }
+    LocalPlayerOverlap& Overlap() { return m_overlap; }
     void StartTargetMarking(const tb_Skill& skill);
     void UpdateTargetMarking(float dt);
     void FinishTargetMarking();
@@ -262,33 +251,6 @@ public:
     bool CheckAimTarget();
     const LocalPlayerAimCheck& AimCheck() const { return m_aimCheck; }
 
-    void ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced);
-    void ActionSkill(int32_t slot);
-    void LeaveInterfacePointerMode();
-    void ActionBreakSkill();
-    int32_t GetBreakSkillId() const;
-    int32_t StartSkill(int32_t skillId, uint8_t replaced, int32_t slot);
-    uint8_t GetAttackKind(int32_t keyCode) const;
-    bool IsAirAttackVariant(uint8_t kind) const;
-    uint32_t GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t& kind, bool air);
-    uint32_t GetClassActionSkillId(uint8_t kind, bool variant, uint8_t step) const;
-    static const tb_Skill* FindSkillRow(uint32_t skillId);
-    // The motion of the skill's attack animation; kNoSkillMotion without a row or an animation.
-    static constexpr uint16_t kNoSkillMotion = 0xFFFF;
-    uint16_t GetSkillMotionType(uint32_t skillId);
-    float GetSkillAnimLength(int32_t skillId);
-    float GetSkillActionDuration(int32_t skillId);
-    void NavigateSkill(int32_t slot, int32_t usedSkillId);
-    void UpdateSkillNaviTime(float dt);
-    // The skill list ended the navigation: its time is over too.
-    void ClearNaviSkill() { m_skillNaviTime = 0.0f; }
-    float GetSkillNaviTime() const { return m_skillNaviTime; }
-    void UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force);
-    float AimPitchOfCurrentAnimation();
-    void ApplySkillFacing(const tb_Skill* skill, uint8_t force);
-    void ArmLinkedAttackKey(int32_t keyCode);
-    void CheckLinkedAttackInput();
-    void UpdateHoldAttack();
     LocalPlayerAttackInput& AttackInput() { return m_attackInput; }
     const LocalPlayerAttackInput& AttackInput() const { return m_attackInput; }
 
@@ -303,14 +265,9 @@ public:
     void EndSkillCharge(int32_t flag);
     void NextCastStep() override;
     void UpdateTurn(float dt) override;
-    // The upper body's pitch as shown, moving toward the aim pitch.
-    float GetDisplayedPitch() const { return m_displayedPitch; }
-    // The camera offset of the running animation's action data: seconds left, and how the camera runs back.
-    float GetCameraOffsetTime() const { return m_cameraOffsetTime; }
+    LocalPlayerCameraOffset& CameraOffset() { return m_cameraOffset; }
     LocalPlayerSkillLink& SkillLink() { return m_skillLink; }
     const LocalPlayerSkillLink& SkillLink() const { return m_skillLink; }
-    bool IsChargingSkill() const;
-    bool IsSkillKind18(int32_t slot) const;
 
     void ActionJump();
     void ActionRun() {}
@@ -327,6 +284,7 @@ public:
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
     void ProcessUserCommand(int32_t command, int32_t a, int32_t b) override;
     void OnActionUserData(int32_t subType, int32_t value, float duration);
+    void ResumeMovementMotion();
     // The damage frame of the player's attack event; the answer says whether the event was handled.
     void ActionProcess(int16_t eventIndex) override { ProcessAttackEvent(eventIndex); }
     bool ProcessAttackEvent(int16_t eventIndex);
@@ -338,19 +296,12 @@ public:
     void PreThinkFunction() override;
     void ThinkFunction() override;
     LocalPlayerPositionWatch& PositionWatch() { return m_positionWatch; }
-    bool StartAnimationCapture(const char* prefix, float framesPerSecond);
-    void StopAnimationCapture();
-    int32_t GetCaptureFrameIndex() const { return m_capture.GetFrame(); }
-    void AddAlphaObject(const VisBaseEntity_cl* entity);
-    void RemoveAlphaObject(const VisBaseEntity_cl* entity);
-    void UpdateAlphaObjects();
-    size_t GetAlphaObjectCount() const { return m_alphaObjects.GetCount(); }
-    float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
+    LocalPlayerAnimationCapture& AnimationCapture() { return m_capture; }
+    LocalPlayerAlphaObjects& AlphaObjects() { return m_alphaObjects; }
     void CheckSendMovePacket(int32_t force) override;
     virtual void SendRealTimeMovePacket(int32_t force);
     virtual void SendBatchedMovePacket();
     virtual void ForceSendMovePacket();
-    void ResetMoveReport();
     LocalPlayerMoveReport& MoveReport() { return m_moveReport; }
     const LocalPlayerMoveReport& MoveReport() const { return m_moveReport; }
     // Motion and ground.
@@ -364,7 +315,6 @@ public:
     void ShowChargeGauge();
     const LocalPlayerPoseChange& PoseChange() const { return m_poseChange; }
     LocalPlayerPoseChange& PoseChange() { return m_poseChange; }
-    void StepBackFromGate();
     MotionType GetNextMotion() override;
     void OnJumpLand(MotionType landing) override;
     bool IsCanTurn() const;
@@ -390,8 +340,7 @@ private:
     LocalPlayerNearby m_nearby;
     LocalPlayerSocialItem m_localSocialItem;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
-    // Only the player's own code reads these: the skill navigation's time, the frame's timers and marks.
-    float m_skillNaviTime = 0.0f;
+    // Only the player's own code reads these: the frame's timers and marks.
     float m_fCollisionOffTime = 0.0f;
     float m_fCrossHairResetTime = 0.0f;
     float m_fCriticalBlurTime = 0.0f;
@@ -429,41 +378,14 @@ private:
     LocalPlayerSkillStart m_skillStart;
     LocalPlayerSkillTargetPoint m_skillTargetPoint;
     // ---- keys and actions ----
-    int32_t OnKeyPress(int32_t keyCode);
-    int32_t OnKeyRelease(int32_t keyCode);
-    int32_t OnAttackKeyPress(int32_t keyCode);
-    int32_t OnChargingSkillAttackKey(int32_t keyCode);
-    int32_t OnChargingSkillAttackRelease(int32_t keyCode);
-    int32_t OnLinkedAttackKey(int32_t keyCode);
-    int32_t OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill);
-    bool IsAttackChainOpen() const;
-    int32_t GetSkillSlotOfKey(int32_t keyCode) const;
-    bool IsBreakSkillKeyNow(int32_t keyCode) const;
-    const VAnimationInfo* GetCurrentActionDesc();
-    bool IsCurrentExtraInputOpen();
-    bool IsCurrentExtraInputExecutable();
-    uint32_t GetPreInputSkillId(int32_t keyCode);
-    void RunPreInputKey(int32_t keyCode, uint8_t chain);
-    bool IsSkillRequestPending() const;
-    void SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced,
-                                bool startLocally, int32_t startValue);
-    void ResumeMovementMotion();
-    void BlendAimPitch(float dt);
-    void StartCameraOffset(const tagACTION_BUFFER& entry);
+    LocalPlayerKeyInput m_keyInput;
+    LocalPlayerCameraOffset m_cameraOffset;
     void StartOwnCameraShake(const tagACTION_BUFFER& entry);
     void StartOwnScreenBlur(const tagACTION_BUFFER& entry);
     void ApplyOwnSkillMove(const tagACTION_BUFFER& entry);
     void PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optionOn);
-    void EndCameraOffset();
-    uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
-    void AfterAlternateSkill(uint8_t replaced);
-    uint8_t m_tutorialLock = 0;
-    float m_cameraOffsetTime = 0.0f;
-    int32_t m_cameraOffsetKind = 0;
-    float m_displayedPitch = 0.0f;
     // The frame's own state.
     void RunTimers(float dt);
-    void StepAnimationCapture();
     LocalPlayerAlphaObjects m_alphaObjects;
     LocalPlayerPositionWatch m_positionWatch;
     LocalPlayerAnimationCapture m_capture;

@@ -56,14 +56,14 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     if (window.Has(LocalPlayerInputWindow::kInputDiscardClick) && buffer) buffer->ResetClick();
     if (window.Has(LocalPlayerInputWindow::kInputAttack))
     {
-        if (const int32_t held = player.GetHeldAttackKey(); held != 0)
+        if (const int32_t held = LocalPlayerKeyInput::GetHeldAttackKey(); held != 0)
         {
-            player.ActionAttack(held, 1, 1);
+            player.AttackInput().ActionAttack(player, held, 1, 1);
             return;
         }
         if (buffer && buffer->GetClickKey() != 0 && keys.IsAttackKey(clicked))
         {
-            player.ActionAttack(clicked, 1, 1);
+            player.AttackInput().ActionAttack(player, clicked, 1, 1);
             buffer->ResetClick();
             return;
         }
@@ -72,14 +72,14 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     {
         const int32_t modifier = buffer && buffer->IsKeyHeld(CKeyOption::kModifierKey) ? CKeyOption::kModifierKey
                                                                                          : CKeyOption::kNoKey;
-        if (const int32_t held = player.GetHeldSkillKey(); held != 0)
+        if (const int32_t held = LocalPlayerKeyInput::GetHeldSkillKey(); held != 0)
         {
-            player.ActionSkill(keys.GetUseSkillIndex(held, modifier));
+            player.SkillStart().ActionSkill(player, keys.GetUseSkillIndex(held, modifier));
             return;
         }
         if (const int32_t slot = keys.GetUseSkillIndex(clicked, modifier); buffer && clicked != 0 && slot >= 0)
         {
-            player.ActionSkill(slot);
+            player.SkillStart().ActionSkill(player, slot);
             buffer->ResetClick();
             return;
         }
@@ -93,9 +93,9 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     // A player who uses a furniture object stays on it.
     if (window.Has(LocalPlayerInputWindow::kInputMove) &&
         player.FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
-        (player.IsMoveKeyHeld() || player.MoveInput().IsAutoRunning()))
+        (LocalPlayerKeyInput::IsMoveKeyHeld() || player.MoveInput().IsAutoRunning()))
     {
-        player.MoveKeyCheck();
+        player.MoveInput().MoveKeyCheck(player);
         const MotionType previous = player.m_sMotion;
         const MotionType chosen = CharacterMoveMotion::SelectMoveMotion(player);
         if (previous == eMotion_Evade && chosen == eMotion_Run) return;
@@ -113,7 +113,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
     case ACT_UI_INIT:
         if (IsStatus(OBJ_STATUS_ATTACK) && !IsFlying() && !IsMoveMotionType(m_sMotion))
         {
-            if (!IsMoveKeyHeld())
+            if (!LocalPlayerKeyInput::IsMoveKeyHeld())
                 m_inputWindow.SetFreeToAct();
             else
                 ResumeMovementMotion();
@@ -129,7 +129,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
         ApplyOwnSkillMove(entry);
         return 1;
     case ACT_CAMERA_ZOOM:
-        StartCameraOffset(entry);
+        m_cameraOffset.StartCameraOffset(entry);
         return 1;
     case ACT_CAMERA_ANIM:
         PlayOwnCameraAnimation(entry, COptionManager::GetInstance().IsSkillDirectionCameraOn());
@@ -150,7 +150,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 
 void CMyPlayer::ResumeMovementMotion()
 {
-    UpdateMoveDirType(0);
+    m_keyInput.UpdateMoveDirType(*this, 0);
     ChangeMotion(CharacterMoveMotion::SelectMoveMotion(*this), 1, 1);
     SetMoveSpeed(CalcMoveSpeed());
 }
@@ -167,7 +167,8 @@ void CMyPlayer::OnActionUserData(int32_t subType, int32_t value, float duration)
 {
     (void)value;
     (void)duration;
-    if (subType == kUserDataMoveResume && !IsFlying() && !IsMoveMotionType(m_sMotion) && IsMoveKeyHeld())
+    if (subType == kUserDataMoveResume && !IsFlying() && !IsMoveMotionType(m_sMotion) &&
+        LocalPlayerKeyInput::IsMoveKeyHeld())
         ResumeMovementMotion();
     else if (subType == kUserDataEvadeAfterMove && COptionManager::GetInstance().IsEvadeFromMoveKey())
         m_evadeInput.ArmDash();

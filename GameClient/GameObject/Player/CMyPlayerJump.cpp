@@ -5,10 +5,10 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
-#include "GameClient/GameObject/Monster/CMonster.h"
-#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -23,14 +23,11 @@
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/GamePlugin/CDebugLog.h"
-#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 #include <cmath>
 
 namespace
 {
-// How far the player walks back out of the portal box that held it.
-constexpr float kGateStepBack = 150.0f;
 constexpr uint8_t kTutorialJump = 15;
 constexpr uint8_t kTutorialEvade = 4;
 constexpr uint8_t kTutorialDash = 10;
@@ -112,8 +109,9 @@ hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
 
 void CMyPlayer::ActionJump()
 {
-    if (IsSkillRequestPending() || m_tutorialLock || !m_scriptServices.IsTutorialActionAllowed(kTutorialJump) ||
-        IsDashJumpMotionType(m_sMotion) || m_attackInput.IsJumpAttackBlocked() || SocialItem().HasKind())
+    if (LocalPlayerAttackInput::IsSkillRequestPending() || m_keyInput.IsTutorialLocked() ||
+        !m_scriptServices.IsTutorialActionAllowed(kTutorialJump) || IsDashJumpMotionType(m_sMotion) ||
+        m_attackInput.IsJumpAttackBlocked() || SocialItem().HasKind())
         return;
     if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
         return;
@@ -133,9 +131,9 @@ void CMyPlayer::ActionJump()
         return;
     }
     if (!IsCanJump()) return;
-    UpdateMoveDirType(0);
+    m_keyInput.UpdateMoveDirType(*this, 0);
     m_moveInput.SetLandingDirType(m_byMoveDirType);
-    if (const uint8_t mask = GetMoveKeyMask(); mask != 0 && !IsDashing())
+    if (const uint8_t mask = m_moveInput.GetMoveKeyMask(*this); mask != 0 && !IsDashing())
     {
         const hkvVec3 view = FlatViewDirection(*this);
         const float speed = GetMoveSpeed();
@@ -148,7 +146,7 @@ void CMyPlayer::ActionJump()
     }
     m_attackInput.SetComboStep(0);
     EndSlowMotionCharge(*this);
-    const uint8_t moving = GetMoveKeyMask() != 0 ? 1 : 0;
+    const uint8_t moving = m_moveInput.GetMoveKeyMask(*this) != 0 ? 1 : 0;
     JumpStart(moving);
     ReportJump(*this, moving);
     ResetClicks();
@@ -169,8 +167,8 @@ bool CMyPlayer::CanAirAction() const
 
 bool CMyPlayer::IsCanEvade() const
 {
-    if (!CPacketParser::GetInstance().IsInMaze() || IsSkillRequestPending() || m_tutorialLock ||
-        !m_scriptServices.IsTutorialActionAllowed(kTutorialEvade))
+    if (!CPacketParser::GetInstance().IsInMaze() || LocalPlayerAttackInput::IsSkillRequestPending() ||
+        m_keyInput.IsTutorialLocked() || !m_scriptServices.IsTutorialActionAllowed(kTutorialEvade))
         return false;
     return !m_evadeInput.BlocksAt(FrameClock::GameTime());
 }
@@ -195,14 +193,15 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     }
     else if (IsFlying())
     {
-        ActionAttack(COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade), 1, 0);
+        m_attackInput.ActionAttack(*this, COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade),
+                                   1, 0);
         return true;
     }
-    const uint32_t skillId =
-        GetClassActionSkillId(kind, kind == LocalPlayerAttackInput::kActionKindEvade && IsFlying(), 0);
+    const uint32_t skillId = m_attackInput.GetClassActionSkillId(
+        *this, kind, kind == LocalPlayerAttackInput::kActionKindEvade && IsFlying(), 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (skills.GetActionGrade(kind) == 0 || !row || skills.CheckUseSkill(*this, *row, true, true) != 0) return false;
-    UpdateFacing(1, nullptr, 0);
+    m_attackInput.UpdateFacing(*this, 1, nullptr, 0);
     CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
     const auto code = static_cast<uint8_t>(direction + speedCode);
     if (kind == LocalPlayerAttackInput::kActionKindRecovery)
@@ -217,7 +216,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     m_sKnockDownPhase = kEvading;
     m_fDownTime = 0.0f;
     hkvVec3 target = GetPosition();
-    const uint8_t mask = GetMoveKeyMask();
+    const uint8_t mask = m_moveInput.GetMoveKeyMask(*this);
     const hkvVec3 view = FlatViewDirection(*this);
     if (mask & LocalPlayerMoveInput::kKeyUp) target += view * kKeyTargetDistance;
     if (mask & LocalPlayerMoveInput::kKeyDown) target -= view * kKeyTargetDistance;
@@ -239,7 +238,8 @@ void CMyPlayer::ActionDash(int32_t keyCode)
         (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
         !IsCanJump())
         return;
-    const uint32_t skillId = GetClassActionSkillId(LocalPlayerAttackInput::kActionKindDash, false, 0);
+    const uint32_t skillId =
+        m_attackInput.GetClassActionSkillId(*this, LocalPlayerAttackInput::kActionKindDash, false, 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || skills.CheckUseSkill(*this, *row, true, false) != 0) return;
     if (Interaction().IsRunning()) CancelInteraction();
@@ -300,26 +300,5 @@ void CMyPlayer::ResetCameraBehind(float yaw)
     if (behind > 180.0f) behind -= 360.0f;
     lookAt->SetYaw(behind);
     m_moveInput.RequestTurn();
-    UpdateFacing(0, nullptr, 0);
-}
-
-// The player held at a portal box walks 150 units back out of it, away from the way the box faces, and
-// the box lets go of the player.
-void CMyPlayer::StepBackFromGate()
-{
-    if (m_localEventBoxes.GetPortalBoxId() == -1) return;
-    const VEventBox* gate = VGamePlugInSceneManager::GetInstance().FindEventBox(m_localEventBoxes.GetPortalBoxId());
-    const int32_t gateId = m_localEventBoxes.GetPortalBoxId();
-    m_localEventBoxes.SetPortalBoxId(-1);
-    if (!gate)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "StepBackFromGate>> Not found gate box(%d)", gateId);
-        return;
-    }
-    m_moveInput.SetSteppingBack(true);
-    hkvMat3 turn;
-    turn.setRotationMatrixZ(gate->GetRotation().x);
-    const hkvVec3 target = GetPosition() + turn * hkvVec3(0.0f, -1.0f, 0.0f) * kGateStepBack;
-    SetMovePosition(target.x, target.y);
-    SetDirectionTo(target);
+    m_attackInput.UpdateFacing(*this, 0, nullptr, 0);
 }

@@ -9,14 +9,10 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/TableRecords.h"
 
-#include <algorithm>
-
 namespace
 {
 constexpr uint8_t kFacingHeldFlag = 0x10;
 // The pitch blend is full at 40 degrees of aim; the shown pitch moves at most 270 degrees a second.
-constexpr float kFullBlendPitch = 40.0f;
-constexpr float kPitchSpeed = 270.0f;
 // A skill's facing byte: 1 faces the camera, 2 the held direction keys.
 constexpr uint8_t kSkillFacesCamera = 1;
 constexpr uint8_t kSkillFacesMoveKeys = 2;
@@ -44,7 +40,7 @@ bool FollowsCamera(const CMyPlayer& player)
 void FaceCamera(CMyPlayer& player)
 {
     player.MoveInput().RequestTurn();
-    player.UpdateFacing(0, nullptr, 0);
+    player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
     if (player.Turn().GetDestYaw() != player.GetYaw()) player.SetYaw(player.Turn().GetDestYaw() - kCameraFacingOffset);
 }
 
@@ -76,13 +72,5 @@ void CMyPlayer::UpdateTurn(float dt)
             Turn().SetDestPitch(0.0f);
         }
     }
-    BlendAimPitch(dt);
-}
-
-void CMyPlayer::BlendAimPitch(float dt)
-{
-    if (!m_headLook.HasUpperBodyLayer()) Turn().SetDestPitch(0.0f);
-    const float step = dt * kPitchSpeed;
-    m_displayedPitch += std::clamp(Turn().GetDestPitch() - m_displayedPitch, -step, step);
-    UpdatePitchBlendWeight(Turn().GetDestPitch() / kFullBlendPitch);
+    m_moveInput.BlendAimPitch(*this, dt);
 }

@@ -53,12 +53,6 @@ bool IsReportGrouped()
 }
 } // namespace
 
-// Entering a world: nothing reported yet, the current yaw and pitch as the reported ones.
-void CMyPlayer::ResetMoveReport()
-{
-    m_moveReport.SentStop(static_cast<int16_t>(GetOrientationYaw()), static_cast<int16_t>(GetPitch()));
-}
-
 void CMyPlayer::ForceSendMovePacket()
 {
     m_moveReport.Open();

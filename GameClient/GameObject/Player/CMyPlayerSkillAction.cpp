@@ -242,7 +242,7 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return nullptr;
     if (!GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))) return nullptr;
     Cast().SetComboIndex(0);
-    UpdateMoveDirType(1);
+    m_keyInput.UpdateMoveDirType(*this, 1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = CurrentAction().GetCurAction() ? CurrentAction().GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
@@ -320,11 +320,6 @@ void CMyPlayer::NextCastStep()
     const size_t index = std::min<size_t>(next, CurrentAction().GetCurAction()->chargeStepTimes.size() - 1);
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         hud->SetSkillChargeTime(next, CurrentAction().GetCurAction()->chargeStepTimes[index]);
-}
-
-bool CMyPlayer::IsChargingSkill() const
-{
-    return CurrentAction().GetCurAction() && CurrentAction().GetCurAction()->chargeStepCount > 0;
 }
 
 void CMyPlayer::ApplyOwnSkillMove(const tagACTION_BUFFER& entry)

@@ -64,7 +64,8 @@ void DashAfterEvade(CMyPlayer& player)
 
 void StartQueuedSkill(CMyPlayer& player)
 {
-    if (const int32_t skillId = player.AttackInput().TakeQueuedSkill(); skillId > 0) player.StartSkill(skillId, 0, -1);
+    if (const int32_t skillId = player.AttackInput().TakeQueuedSkill(); skillId > 0)
+        player.SkillStart().StartSkill(player, skillId, 0, -1);
 }
 
 // A player that left the ground more than 0.6 s ago and is more than 100 units above the ground below starts
@@ -119,10 +120,10 @@ void CMyPlayer::PreThinkFunction()
         listener->SetPosition(GetPosition());
         listener->SetOrientation(MainCameraYaw() + 90.0f, 0.0f, 0.0f);
     }
-    StepAnimationCapture();
+    m_capture.StepAnimationCapture(*this);
     if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&
         FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
-        MoveKeyCheck();
+        m_moveInput.MoveKeyCheck(*this);
     // A player held by the lock goes back to its place; one that moved and left the ground starts its fall clock.
     if (m_positionWatch.WatchPosition(GetPosition(), IsPhysicsControlStanding(), FrameClock::GameTime()))
     {
@@ -156,7 +157,7 @@ void CMyPlayer::ThinkFunction()
     m_lockOn.UpdateLockOn(*this);
     m_lockOn.UpdateCameraFollow(*this, dt);
     CMySkillList::GetInstance().Update(dt);
-    UpdateSkillNaviTime(dt);
+    m_skillStart.UpdateSkillNaviTime(dt);
     StartQueuedSkill(*this);
     if (!CheckMoveTick(1) && IsMoveMotionType(m_sMotion))
     {
@@ -166,16 +167,16 @@ void CMyPlayer::ThinkFunction()
     if (!loading)
     {
         CheckSendMovePacket(0);
-        UpdateAlphaObjects();
+        m_alphaObjects.UpdateAlphaObjects(*this);
     }
     UpdateTargetMarking(dt);
-    CheckPreAttackKey();
-    CheckLinkedAttackInput();
-    UpdateHoldAttack();
+    m_keyInput.CheckPreAttackKey(*this);
+    m_keyInput.CheckLinkedAttackInput(*this);
+    m_keyInput.UpdateHoldAttack(*this);
     ReleaseDeadTargetInMaze(*this);
     UpdateSkillTargetPoint();
-    if (RunDown(m_cameraOffsetTime, dt)) EndCameraOffset();
-    if (!PushOutOfOverlap(dt)) return;
+    if (m_cameraOffset.RunDown(dt)) m_cameraOffset.EndCameraOffset();
+    if (!m_overlap.PushOutOfOverlap(*this, dt)) return;
     if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies(*this);

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+class CMyPlayer;
+class VisBaseEntity_cl;
+
 class LocalPlayerAlphaObjects
 {
 public:
@@ -27,6 +30,11 @@ public:
     // The frame's update gives each entry its opacity.
     std::vector<Entry>& Entries() { return m_entries; }
     const std::vector<Entry>& Entries() const { return m_entries; }
+
+    void AddAlphaObject(const VisBaseEntity_cl* entity);
+    void RemoveAlphaObject(const VisBaseEntity_cl* entity);
+    void UpdateAlphaObjects(const CMyPlayer& player);
+    float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
 
 private:
     std::vector<Entry> m_entries;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class CMyPlayer;
+
 class LocalPlayerAnimationCapture
 {
 public:
@@ -23,6 +25,10 @@ public:
     bool IsAtEnd() const { return m_frame >= kEndFrame; }
     // The next frame's animation time, held at the animation's length, where the last frame is taken.
     float Advance(float length);
+
+    bool StartAnimationCapture(CMyPlayer& player, const char* prefix, float framesPerSecond);
+    void StopAnimationCapture(CMyPlayer& player);
+    void StepAnimationCapture(CMyPlayer& player);
 
 private:
     int32_t m_frame = -1;

@@ -4,6 +4,8 @@
 // last jump took off with, and the input-state bits (the air action). The player reads the keys and moves.
 #include <cstdint>
 
+class CMyPlayer;
+
 class LocalPlayerMoveInput
 {
 public:
@@ -37,6 +39,14 @@ public:
     void SetInputStateBits(uint32_t bits) { m_inputStateBits = bits; }
     bool HasInputState(uint32_t bit) const { return (m_inputStateBits & bit) != 0; }
 
+    // The movement keys: the held direction keys and the camera's view direction give the player's move target.
+    void MoveKeyCheck(CMyPlayer& player);
+    uint8_t GetMoveKeyMask(const CMyPlayer& player) const;
+    void StepBackFromGate(CMyPlayer& player);
+    // The upper body's pitch as shown, moving toward the aim pitch.
+    void BlendAimPitch(CMyPlayer& player, float dt);
+    float GetDisplayedPitch() const { return m_displayedPitch; }
+
 private:
     uint8_t m_keyFlags = 0;
     int32_t m_autoRun = 0;
@@ -45,4 +55,5 @@ private:
     uint8_t m_steppingBack = 0;
     uint8_t m_landingDirType = 0;
     uint32_t m_inputStateBits = 0;
+    float m_displayedPitch = 0.0f;
 };

@@ -2,6 +2,8 @@
 // its 0.7 s have passed.
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
 void LocalPlayerMoveReport::TakePendingAllowance()
 {
     m_allowed = true;
@@ -119,4 +121,10 @@ void LocalPlayerMoveReport::FollowMove(float targetX, float targetY, uint8_t key
     m_targetX = targetX;
     m_targetY = targetY;
     m_keyFlags = keyFlags;
+}
+
+// Entering a world: nothing reported yet, the current yaw and pitch as the reported ones.
+void LocalPlayerMoveReport::ResetMoveReport(const CMyPlayer& player)
+{
+    SentStop(static_cast<int16_t>(player.GetOrientationYaw()), static_cast<int16_t>(player.GetPitch()));
 }

@@ -8,6 +8,8 @@
 
 #include "Platform/Engine/hkvVec3.h"
 
+class CMyPlayer;
+
 class LocalPlayerMoveReport
 {
 public:
@@ -79,6 +81,7 @@ public:
     void ConfirmStanding();
     // The move target and keys the batched sender goes on with while the player moves.
     void FollowMove(float targetX, float targetY, uint8_t keyFlags);
+    void ResetMoveReport(const CMyPlayer& player);
 
 private:
     bool m_allowed = false;

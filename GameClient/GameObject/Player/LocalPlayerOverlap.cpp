@@ -1,5 +1,14 @@
 // The overlapped mover and the push that the measured overlap gives the player until the two part.
+// The local player and a monster or NPC standing in it: the other mover's collision is switched off so that the
+// two do not lock each other, and the frame pushes the player out of it by the overlap until they part.
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 #include <cmath>
 
@@ -8,6 +17,16 @@ namespace
 float DropSmallPush(float value)
 {
     return std::fabs(value) < LocalPlayerOverlap::kSmallestPush ? 0.0f : value;
+}
+
+template <typename Map> CMover* FindTouching(const Map& movers, const CMover& player)
+{
+    for (const auto& [id, mover] : movers)
+    {
+        CMover* other = mover.GetPtr();
+        if (other && other->IsCollision(player) > 0.0f && player.IsCollision(*other) > 0.0f) return other;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -37,4 +56,64 @@ hkvVec3 LocalPlayerOverlap::PushAway(const hkvVec3& player, const hkvVec3& other
     const float length = direction.getLength();
     if (length > 0.0f && std::isfinite(length)) direction *= 1.0f / length;
     return hkvVec3(DropSmallPush(-direction.x * m_depth), DropSmallPush(-direction.y * m_depth), 0.0f);
+}
+
+// Check 1 keeps the push going while the overlapped mover still touches the player and lets go of it
+// otherwise; check 0 takes the first monster and then the first NPC touching the player both ways and
+// switches its collision off.
+void LocalPlayerOverlap::UpdateOverlapCollision(CMyPlayer& player, int32_t check)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    if (check == 1)
+    {
+        if (!HasMover()) return;
+        CMover* other = objects->GetMoverObject(GetMoverId());
+        const float depth = other ? other->IsCollision(player) : 0.0f;
+        if (depth > 0.0f)
+        {
+            Measured(depth);
+            return;
+        }
+        if (other && !other->IsStatus(OBJ_STATUS_DEATH)) other->SetCollisionEnable(1);
+        player.SetCollisionEnable(1);
+        CDebugLog::GetInstance()->ShowLog(1, "UpdateOverlapCollision>> apart from mover(%u)", GetMoverId());
+        Part();
+        player.ForceSendMovePacket();
+        return;
+    }
+    CMover* found = FindTouching(objects->GetMonsters(), player);
+    if (CMover* npc = FindTouching(objects->GetNpcs(), player)) found = npc;
+    if (!found) return;
+    found->SetCollisionEnable(0);
+    if (!Take(found->GetID())) return;
+    CDebugLog::GetInstance()->ShowLog(1, "UpdateOverlapCollision>> inside mover(%u)", GetMoverId());
+}
+
+// The frame's push out of the overlapped mover; false when the rest of the frame is skipped (a jump
+// start or flying).
+// As the frame step stood, a push needed a measured overlap, and only a mover already overlapped is measured, so
+// no push could ever start: without one the step now also looks for a mover standing in the player.
+bool LocalPlayerOverlap::PushOutOfOverlap(CMyPlayer& player, float dt)
+{
+    // The push waits until a blow the player took has played out.
+    if (!player.IsCanMove() || player.IsHit()) return true;
+    if (!IsPushing())
+    {
+        UpdateOverlapCollision(player, 1);
+        if (!HasMover()) UpdateOverlapCollision(player, 0);
+        return true;
+    }
+    if (player.GetMotionType() == eMotion_JumpStart || player.GetMotionType() == eMotion_DashJumpStart ||
+        player.IsFlying())
+        return false;
+    RunPushTime(dt);
+    UpdateOverlapCollision(player, 0);
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* other = objects ? objects->GetMoverObject(GetMoverId()) : nullptr;
+    const hkvVec3 push = PushAway(player.GetPosition(), other ? other->GetPosition() : player.GetPosition());
+    if (push.x == 0.0f && push.y == 0.0f) return true;
+    player.IncMotionDeltaUser(push);
+    player.ForceSendMovePacket();
+    return true;
 }

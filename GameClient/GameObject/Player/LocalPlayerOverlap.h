@@ -6,6 +6,8 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "Platform/Engine/hkvVec3.h"
 
+class CMyPlayer;
+
 class LocalPlayerOverlap
 {
 public:
@@ -30,6 +32,9 @@ public:
     // The frame's push on the ground plane: the depth away from the other mover (none when they share a point),
     // each axis's push below the smallest one dropped.
     hkvVec3 PushAway(const hkvVec3& player, const hkvVec3& other) const;
+
+    void UpdateOverlapCollision(CMyPlayer& player, int32_t check);
+    bool PushOutOfOverlap(CMyPlayer& player, float dt);
 
 private:
     uint32_t m_moverId = kNoObjectID;

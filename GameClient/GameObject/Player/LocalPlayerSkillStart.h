@@ -7,6 +7,8 @@
 
 #include "Platform/Engine/hkvVec3.h"
 
+class CMyPlayer;
+
 class LocalPlayerSkillStart
 {
 public:
@@ -27,6 +29,21 @@ public:
     int32_t GetSavedMouseSpeed() const { return m_savedMouseSpeed; }
     const hkvVec3& GetSavedCameraOrientation() const { return m_savedCameraOrientation; }
 
+    // The skill keys: the quick slot's skill, the break skill, and the navigation to the next skill.
+    void ActionSkill(CMyPlayer& player, int32_t slot);
+    void ActionBreakSkill(CMyPlayer& player);
+    static int32_t GetBreakSkillId();
+    int32_t StartSkill(CMyPlayer& player, int32_t skillId, uint8_t replaced, int32_t slot);
+    static bool IsSkillKind18(int32_t slot);
+    static bool IsChargingSkill(const CMyPlayer& player);
+    float GetSkillAnimLength(CMyPlayer& player, int32_t skillId);
+    float GetSkillActionDuration(CMyPlayer& player, int32_t skillId);
+    void NavigateSkill(CMyPlayer& player, int32_t slot, int32_t usedSkillId);
+    void UpdateSkillNaviTime(float dt);
+    // The skill list ended the navigation: its time is over too.
+    void ClearNaviSkill() { m_skillNaviTime = 0.0f; }
+    float GetSkillNaviTime() const { return m_skillNaviTime; }
+
 private:
     hkvVec3 m_position;
     float m_cameraDistance = 0.0f;
@@ -34,4 +51,5 @@ private:
     uint8_t m_aimMode = 0;
     int32_t m_savedMouseSpeed = 0;
     hkvVec3 m_savedCameraOrientation;
+    float m_skillNaviTime = 0.0f;
 };

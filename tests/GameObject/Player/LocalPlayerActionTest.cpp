@@ -265,25 +265,27 @@ TEST_F(LocalPlayerActionTest, UnderTheModalLockEveryKeyEventIsRefusedAndWithoutI
     {
         SCOPED_TRACE(key);
         for (const int32_t state : {0, 1, 2, 3})
-            EXPECT_EQ(player.InputProcess(key, state), 0) << "state " << state;
+            EXPECT_EQ(player.KeyInput().InputProcess(player, key, state), 0) << "state " << state;
     }
     EXPECT_TRUE(Attacks().empty());
     player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockModal);
-    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), CKeyboardBuffer::kKeyStateSecondRelease), 1)
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack),
+                                             CKeyboardBuffer::kKeyStateSecondRelease),
+              1)
         << "a quick release is taken and does nothing";
     EXPECT_TRUE(Attacks().empty());
-    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 1);
     EXPECT_EQ(Attacks().size(), 1u);
 }
 
 TEST_F(LocalPlayerActionTest, AnAttackKeyRefusedByTheAttackInputSwitchIsLoggedAndAnUnknownKeyIsNotTaken)
 {
     player.AttackInput().SetEnabled(false);
-    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 0);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 0);
     EXPECT_TRUE(log.Contains("Can't attack>> GetEnableAttackInputProcess is false"));
-    EXPECT_EQ(player.InputProcess(250, 0), 0) << "a key without a binding";
-    EXPECT_EQ(player.InputProcess(250, 1), 1);
-    EXPECT_EQ(player.InputProcess(250, 2), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, 250, 0), 0) << "a key without a binding";
+    EXPECT_EQ(player.KeyInput().InputProcess(player, 250, 1), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, 250, 2), 1);
 }
 
 TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfterItStartsAgain)
@@ -301,13 +303,13 @@ TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfter
     {
         SCOPED_TRACE(i);
         log.Clear();
-        player.ActionAttack(key, presses[i].chain, 0);
+        player.AttackInput().ActionAttack(player, key, presses[i].chain, 0);
         EXPECT_TRUE(Logged("ActionAttack>> skill(" + std::to_string(presses[i].skill) + ")"));
         EXPECT_EQ(player.AttackInput().GetComboStep(), presses[i].stepAfter) << "an empty entry ends the combo";
     }
     log.Clear();
-    player.ActionAttack(key, 1, 0);
-    player.ActionAttack(key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 1, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4002) kind(1) step(1)",
                                                    "ActionAttack>> skill(4001) kind(1) step(0)"}))
         << "after the deadline the combo starts from its first entry";
@@ -317,9 +319,9 @@ TEST_F(LocalPlayerActionTest, APromotedPlayerAttacksFromItsPromotionsRowAndFalls
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.SetPromotionLevel(2);
-    player.ActionAttack(key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     player.SetPromotionLevel(1);
-    player.ActionAttack(key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4060) kind(1) step(0)",
                                                    "ActionAttack>> skill(4001) kind(1) step(0)"}))
         << "promotion 2 finds row 2011; promotion 1 has no row 1011 and takes row 11";
@@ -331,7 +333,7 @@ TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEn
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.SetStatus(OBJ_STATUS_EVADE);
     player.SetCollisionEnable(0);
-    player.ActionAttack(key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     ASSERT_EQ(Attacks().size(), 1u);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_TRUE(player.IsCollisionEnabled()) << "the evade's pass-through ends with it";
@@ -342,7 +344,7 @@ TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEn
     player.StartDash();
     ASSERT_TRUE(player.IsDashing());
     log.Clear();
-    player.ActionAttack(key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4023) kind(11) step(0)"}));
     EXPECT_FALSE(player.IsDashing());
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_DASH));
@@ -368,7 +370,7 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
         log.Clear();
         player.SetFlying(c.flying);
         player.Jump().SetVelocity(c.verticalMarker);
-        player.ActionAttack(key, 0, 0);
+        player.AttackInput().ActionAttack(player, key, 0, 0);
         EXPECT_EQ(Attacks().size(), c.attacks ? 1u : 0u);
         // Back on the ground, so that ending the attack stands the player rather than taking up a fall.
         player.SetFlying(false);
@@ -383,11 +385,11 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
 TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    player.InputProcess(key, 0);
+    player.KeyInput().InputProcess(player, key, 0);
     EXPECT_EQ(player.AttackInput().GetComboStep(), 1);
-    player.InputProcess(key, 1);
+    player.KeyInput().InputProcess(player, key, 1);
     Vision::GetTimer()->SetTime(player.AttackInput().GetChainDeadline() + 1.0f);
-    player.InputProcess(key, 0);
+    player.KeyInput().InputProcess(player, key, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4001) kind(1) step(0)")
         << "without an extra-input window the deadline stays past";
 }
@@ -432,7 +434,7 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
     for (int32_t release = 0; release < 5; ++release)
     {
         SCOPED_TRACE(release + 1);
-        player.InputProcess(key, CKeyboardBuffer::kKeyStateRelease);
+        player.KeyInput().InputProcess(player, key, CKeyboardBuffer::kKeyStateRelease);
         player.AttackInput().SetNextAttackId(0);
         player.ActionBufferProcess(entry);
         EXPECT_EQ(player.AttackInput().GetNextAttackId(), expected[release]);
@@ -446,13 +448,13 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
 TEST_F(LocalPlayerActionTest, ADirectionKeysPressEndsTheGesturePoseAndAnotherKeyKeepsIt)
 {
     player.Gesture().HoldPose();
-    player.InputProcess(BoundKey(CKeyOption::kJump), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kJump), 0);
     EXPECT_EQ(player.Gesture().GetPose(), 1);
     for (const int32_t action : {CKeyOption::kUp, CKeyOption::kDown, CKeyOption::kLeft, CKeyOption::kRight})
     {
         SCOPED_TRACE(action);
         player.Gesture().HoldPose();
-        player.InputProcess(BoundKey(action), 0);
+        player.KeyInput().InputProcess(player, BoundKey(action), 0);
         EXPECT_EQ(player.Gesture().GetPose(), 0);
     }
 }
@@ -491,16 +493,16 @@ TEST_F(LocalPlayerActionTest, TheHoldWindowOfAJunctionPlaysTheAttackThatTheHolds
         EXPECT_FLOAT_EQ(player.AttackInput().HoldAttack().GetEndTime(), 10.8f) << "the entry's 0.8 s from now";
         log.Clear();
         buffer->PushKey(c.key, 0);
-        player.UpdateHoldAttack();
+        player.KeyInput().UpdateHoldAttack(player);
         if (c.held >= 0.0f)
         {
             Vision::GetTimer()->SetTime(10.0f + c.held);
             buffer->PushKey(c.key, 1);
-            player.UpdateHoldAttack();
+            player.KeyInput().UpdateHoldAttack(player);
         }
         EXPECT_TRUE(Attacks().empty()) << "nothing plays before the window ends";
         Vision::GetTimer()->SetTime(10.8f);
-        player.UpdateHoldAttack();
+        player.KeyInput().UpdateHoldAttack(player);
         EXPECT_FALSE(player.AttackInput().HoldAttack().IsOpen()) << "the window's end forgets it";
         if (c.played)
             EXPECT_EQ(Attacks(), std::vector<std::string>{"ActionAttack>> skill(" + std::to_string(c.played) +
@@ -704,7 +706,7 @@ TEST_F(LocalPlayerActionTest, ASkillWithTheZoomBitPullsTheCameraInAndAnActionDat
     EXPECT_FLOAT_EQ(lookAt->m_fTransToDistance, 310.0f) << "the offset's distance is taken off";
     EXPECT_FLOAT_EQ(lookAt->m_fTransToHeight, 110.0f);
     EXPECT_FLOAT_EQ(lookAt->m_fTransDuration, 0.5f);
-    EXPECT_FLOAT_EQ(player.GetCameraOffsetTime(), 0.5f);
+    EXPECT_FLOAT_EQ(player.CameraOffset().GetCameraOffsetTime(), 0.5f);
     CLogicCamera_cl::RemoveMainCamera();
 }
 
@@ -952,7 +954,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     player.SetHP(100.0f);
     keys.PushKey(BoundKey(CKeyOption::kEvade), 0);
     keys.PushKey(BoundKey(CKeyOption::kLeft), 0);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.m_sMotion, eMotion_Evade);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the evade takes the keys for this frame";
@@ -962,7 +964,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     player.ChangeMotion(eMotion_Stand, 1, 1);
     player.EvadeInput().SetMark(0.0f);
     CPacketParser::GetInstance().SetInMaze(0);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
         << "a district has no evade by the move keys";
@@ -981,11 +983,11 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyPressWalksOutOfTheGesturesPoseThatHel
     ASSERT_EQ(player.m_sMotion, player.Gesture().GetMotion());
     player.Gesture().HoldPose();
     keys.PushKey(BoundKey(CKeyOption::kUp), 0);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the gesture's pose holds the keys";
-    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
     EXPECT_EQ(player.Gesture().GetPose(), 0);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "the player walks out of the gesture";
     keys.PushKey(BoundKey(CKeyOption::kUp), 1);
 }
@@ -1001,13 +1003,13 @@ TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndI
     player.m_sMotion = eMotion_DashLoop;
     keys.PushKey(up, 0);
     keys.PushKey(down, 0);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp)
         << "forward before back, whichever was pressed later";
     keys.PushKey(up, 1);
     keys.PushKey(down, 1);
 
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_FALSE(player.IsDashing()) << "no key holds the dash";
     EXPECT_EQ(player.m_sMotion, eMotion_DashEnd);
 
@@ -1015,10 +1017,10 @@ TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndI
     const int32_t left = BoundKey(CKeyOption::kLeft);
     player.InputWindow().SetFlags(0);
     keys.PushKey(left, 0);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
     player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
-    player.MoveKeyCheck();
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
         << "unless its action lets the player move";
     keys.PushKey(left, 1);
@@ -1059,7 +1061,7 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
         player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
         player.m_byMoveDirType = 3 - c.direction; // what an earlier evade left
         keys.PushKey(BoundKey(c.action), 0);
-        player.MoveKeyCheck();
+        player.MoveInput().MoveKeyCheck(player);
         EXPECT_NE(player.MoveInput().GetKeyFlags(), 0) << "the keys move the player";
         EXPECT_EQ(player.m_byMoveDirType, c.direction);
         keys.PushKey(BoundKey(c.action), 1);
@@ -1099,7 +1101,7 @@ TEST_F(LocalPlayerActionTest, LeftAndRightCountOnlyOutsideTheUpperBodyWalkOfTheC
         SCOPED_TRACE(c.name);
         options.SetCameraControlMode(c.cameraMode);
         player.m_bUpperBodyBlend = c.blend;
-        EXPECT_EQ(player.GetMoveKeyMask(), c.mask);
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(player), c.mask);
     }
     keys.PushKey(BoundKey(CKeyOption::kLeft), 1);
     keys.PushKey(BoundKey(CKeyOption::kUp), 1);
@@ -1143,7 +1145,7 @@ TEST_F(LocalPlayerActionTest, ARidersMoveDirectionIsHandedToItsMount)
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     keys.PushKey(BoundKey(CKeyOption::kRight), 0);
-    player.UpdateMoveDirType(1);
+    player.KeyInput().UpdateMoveDirType(player, 1);
     EXPECT_EQ(player.m_byMoveDirType, 2);
     EXPECT_EQ(mount->m_byMoveDirType, 2) << "the mount steps right too";
     keys.PushKey(BoundKey(CKeyOption::kRight), 1);
@@ -1246,13 +1248,13 @@ TEST_F(LocalPlayerActionTest, APreInputNeedsARunningSkillAndAFollowUpOfNoLowerSk
 {
     const int32_t attack = BoundKey(CKeyOption::kDefaultAttack);
     const int32_t special = BoundKey(CKeyOption::kSpecialAttack);
-    EXPECT_FALSE(player.CanPreInput(attack)) << "nothing runs";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(player, attack)) << "nothing runs";
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
-    EXPECT_TRUE(player.CanPreInput(attack));
-    EXPECT_TRUE(player.CanPreInput(special)) << "category 2 after category 0";
+    EXPECT_TRUE(player.KeyInput().CanPreInput(player, attack));
+    EXPECT_TRUE(player.KeyInput().CanPreInput(player, special)) << "category 2 after category 0";
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kSpecialSkill));
-    EXPECT_FALSE(player.CanPreInput(attack)) << "category 0 after category 2";
-    EXPECT_FALSE(player.CanPreInput(250)) << "a key without a skill";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(player, attack)) << "category 0 after category 2";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(player, 250)) << "a key without a skill";
 }
 
 TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindowIsNotKept)
@@ -1262,8 +1264,8 @@ TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindo
     // The first attack of the combo runs, without action data and so without an extra-input window.
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
     player.SetStatus(OBJ_STATUS_ATTACK);
-    ASSERT_TRUE(player.CanPreInput(key));
-    EXPECT_EQ(player.InputProcess(key, 0), 1);
+    ASSERT_TRUE(player.KeyInput().CanPreInput(player, key));
+    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
     EXPECT_TRUE(Attacks().empty()) << "the running attack has no open window";
     EXPECT_EQ(CKeyboardBuffer::Get()->GetClickKey(), 0);
     CKeyboardBuffer::DestroyInstance();
@@ -1276,14 +1278,14 @@ TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndFor
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.Stance().SetBattlePose(0);
     buffer.RecordClick(key, 1);
-    player.CheckPreAttackKey();
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), 0);
 
     player.Stance().SetBattlePose(1);
     player.CurrentAction().SetCurAction(nullptr);
     buffer.RecordClick(key, 1);
     log.Clear();
-    player.CheckPreAttackKey();
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), 0) << "nothing runs for the click to follow";
     EXPECT_TRUE(Attacks().empty());
     CKeyboardBuffer::DestroyInstance();
@@ -1318,9 +1320,9 @@ TEST_F(LocalPlayerActionTest, OfTwoOppositeDirectionKeysTheOnePressedLaterCounts
             CKeyboardBuffer::Get()->PushKey(BoundKey(action), 0);
         }
         player.m_sMotion = eMotion_Stand;
-        EXPECT_EQ(player.GetMoveKeyMask(), c.mask);
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(player), c.mask);
         player.m_sMotion = eMotion_DashJumpLoop;
-        EXPECT_EQ(player.GetMoveKeyMask(), LocalPlayerMoveInput::kKeyUp) << "in a dash jump";
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(player), LocalPlayerMoveInput::kKeyUp) << "in a dash jump";
         CKeyboardBuffer::DestroyInstance();
     }
 }
@@ -1375,13 +1377,13 @@ TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlterna
 {
     player.SetClassId(kStanceClass);
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    player.ActionAttack(key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4050) kind(1) step(0)") << "the first stance";
     player.EndSkillAction();
     player.SetStance(1);
     ASSERT_TRUE(player.ClassStance().IsInClassStance(player.GetClassId()));
     player.ClassStance().SetTestCountdown(5.0f);
-    player.ActionAttack(key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4051) kind(1) step(0)");
     EXPECT_EQ(player.ClassStance().GetStance(), 0) << "the offline test countdown turns the stance back";
     player.SetClassId(kActionClass);
@@ -1495,14 +1497,14 @@ TEST_F(LocalPlayerPreInputTest, AnAttackKeyPressedInTheWindowIsKeptUntilItsExecu
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 0.2f;
     log.Clear();
-    EXPECT_EQ(player.InputProcess(key, 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
     EXPECT_EQ(buffer.GetClickKey(), key) << "kept as pre-input";
     EXPECT_TRUE(Attacks().empty());
-    player.CheckPreAttackKey();
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), key) << "before the execution point the click waits";
     EXPECT_TRUE(Attacks().empty());
     player.m_fAnimTime = 0.5f;
-    player.CheckPreAttackKey();
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4001) kind(1) step(0)"}));
 }
@@ -1535,11 +1537,11 @@ TEST_F(LocalPlayerPreInputTest, TheAimPitchIsTheCameraPitchTimesTheAnimationsFac
         player.Movement().SetRampStart(c.fadeStart);
         player.SetCurrentSequencePosition(c.played);
         player.Turn().SetDestPitch(99.0f);
-        player.UpdateFacing(0, nullptr, 0);
+        player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
         EXPECT_NEAR(player.Turn().GetDestPitch(), c.pitch, 0.01f) << c.why;
     }
     player.Movement().SetRampStart(0.0f);
-    player.UpdateFacing(1, nullptr, 0);
+    player.AttackInput().UpdateFacing(player, 1, nullptr, 0);
     EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
     camera->SetRotationMatrix(before);
 }
@@ -1556,9 +1558,9 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
     player.UpdateTurn(0.05f);
     EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f);
     EXPECT_NEAR(player.GetHeadLook().GetPitchBlendWeight(), -15.0f / 40.0f, 0.001f) << "full at 40 degrees";
-    EXPECT_NEAR(player.GetDisplayedPitch(), -13.5f, 0.001f) << "270 degrees a second";
+    EXPECT_NEAR(player.MoveInput().GetDisplayedPitch(), -13.5f, 0.001f) << "270 degrees a second";
     player.UpdateTurn(0.05f);
-    EXPECT_NEAR(player.GetDisplayedPitch(), -15.0f, 0.001f) << "without overshooting";
+    EXPECT_NEAR(player.MoveInput().GetDisplayedPitch(), -15.0f, 0.001f) << "without overshooting";
 
     player.SetStatus(OBJ_STATUS_EVADE);
     const int32_t updates = player.GetHeadLook().GetPitchBlendUpdateCount();
@@ -1570,7 +1572,7 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
     player.UpdateTurn(0.05f);
     EXPECT_FLOAT_EQ(player.Turn().GetDestPitch(), 0.0f) << "a model without an upper-body layer is not pitched";
     EXPECT_FLOAT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 0.0f);
-    EXPECT_NEAR(player.GetDisplayedPitch(), -1.5f, 0.001f) << "and its shown pitch runs back";
+    EXPECT_NEAR(player.MoveInput().GetDisplayedPitch(), -1.5f, 0.001f) << "and its shown pitch runs back";
     player.GetHeadLook().SetUpperBodyLayer(true);
     camera->SetRotationMatrix(before);
 }
@@ -1581,13 +1583,13 @@ TEST_F(LocalPlayerPreInputTest, TheBreakSkillKeyPressedInTheWindowIsKeptUntilThe
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     skills.m_aSpecialSlot[0].m_nSkillId = static_cast<int32_t>(kSpecialSkill);
     player.m_fAnimTime = 0.2f;
-    EXPECT_EQ(player.InputProcess(key, 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
     EXPECT_EQ(buffer.GetClickKey(), key) << "the break skill outranks the running attack: kept as pre-input";
     player.m_fAnimTime = 0.3f;
-    player.CheckPreAttackKey();
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), key) << "before the execution point the click waits";
     player.m_fAnimTime = 0.5f;
-    player.CheckPreAttackKey();
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), 0) << "spent on the break skill at the execution point";
     skills.m_aSpecialSlot[0].m_nSkillId = 0;
 }
@@ -1597,15 +1599,15 @@ TEST_F(LocalPlayerPreInputTest, OutsideTheWindowAKeyIsNotKeptAndAFollowUpOfALowe
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 1.1f;
-    player.InputProcess(key, 0);
+    player.KeyInput().InputProcess(player, key, 0);
     EXPECT_EQ(buffer.GetClickKey(), 0) << "the window has closed";
     player.m_fAnimTime = 0.2f;
-    player.InputProcess(key, 0);
+    player.KeyInput().InputProcess(player, key, 0);
     ASSERT_EQ(buffer.GetClickKey(), key);
     running.upperBodyClass = 2; // the running skill now outranks the combo's next attack
     player.m_fAnimTime = 0.5f;
     log.Clear();
-    player.CheckPreAttackKey();
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), 0);
     EXPECT_TRUE(Attacks().empty());
 }
@@ -1764,7 +1766,7 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         player.InputWindow().SetFlags(c.inputFlags);
         player.Charge().SetHeld(0);
         player.SetStatus(OBJ_STATUS_ATTACK);
-        EXPECT_EQ(player.InputProcess(BoundKey(c.action), 0), 1);
+        EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(c.action), 0), 1);
         EXPECT_EQ(player.Charge().GetHeld(), 1) << "the charging input is set";
         size_t stateChanges = 0;
         size_t markings = 0;
@@ -1811,7 +1813,7 @@ TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHo
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
         player.Charge().SetHeld(1);
-        EXPECT_EQ(player.InputProcess(BoundKey(c.action), 1), 1);
+        EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(c.action), 1), 1);
         EXPECT_EQ(player.Charge().GetHeld(), c.chargingAfter);
         size_t stateChanges = 0;
         for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
@@ -1878,11 +1880,11 @@ TEST_F(LocalPlayerRequestTest, TheReviveDirectingMessagePlaysTheRevivalAndAsksTo
 TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIsSent)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    EXPECT_EQ(player.InputProcess(key, 0), 1);
-    player.InputProcess(key, 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
+    player.KeyInput().InputProcess(player, key, 1);
     EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), static_cast<int32_t>(kCombo[0]));
     player.EndSkillAction();
-    EXPECT_EQ(player.InputProcess(key, 0), 1) << "the press is taken";
+    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1) << "the press is taken";
     CPacketParser::GetInstance().GetSocket().SendTargetChange(-1); // a marker after whatever the press sent
     ASSERT_TRUE(peer.WaitFor(6, 67));
     const auto sent = peer.ReceivedOf(6, 8);
@@ -1936,11 +1938,11 @@ protected:
 
 TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfItsOwnListAndTellsTheServer)
 {
-    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 1);
     EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[0]);
     EXPECT_EQ(player.GetCurrentAnimKey(), keys[0]) << "the linked animation plays at once";
     player.SetCurrentAnimKey(-1); // out of the linked animation again
-    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kSpecialAttack), 0), 1);
     EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[2]);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[2]}));
     EXPECT_TRUE(Attacks().empty()) << "no new attack starts";
@@ -1948,17 +1950,17 @@ TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfIt
 
 TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecutionPointAndIsSpentThere)
 {
-    player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
     ASSERT_EQ(player.GetCurrentAnimKey(), keys[0]);
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 0.2f;
-    player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
     EXPECT_EQ(buffer.GetSecondClickValue(), BoundKey(CKeyOption::kDefaultAttack)) << "armed inside the window";
-    player.CheckLinkedAttackInput();
+    player.KeyInput().CheckLinkedAttackInput(player);
     EXPECT_EQ(buffer.GetSecondClickValue(), BoundKey(CKeyOption::kDefaultAttack))
         << "before the execution point it waits";
     player.m_fAnimTime = 0.5f;
-    player.CheckLinkedAttackInput();
+    player.KeyInput().CheckLinkedAttackInput(player);
     EXPECT_EQ(buffer.GetSecondClickValue(), 0);
     EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[1]) << "the list's next entry";
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[1]}));
@@ -1966,14 +1968,14 @@ TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecu
 
 TEST_F(LocalPlayerLinkedAttackTest, AKeyArmedOutsideTheWindowOrDuringAChargesStartIsNotPlayed)
 {
-    player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
     player.m_fAnimTime = 1.1f; // past the window
-    player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
     EXPECT_EQ(CKeyboardBuffer::Get()->GetSecondClickValue(), 0);
     player.SetCurrentAnimKey(-1);
     player.CurrentAction().SetStageLayout(2); // a start stage without a hold: no linked attack
     player.CurrentAction().SetStage(0);
-    player.InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kSpecialAttack), 0);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0]}));
 }
 } // namespace

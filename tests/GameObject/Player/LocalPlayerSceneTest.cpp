@@ -78,7 +78,7 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.OwnTraps().Add(*new FlareHole_cl());
     player.OutOfView().AddZombie(41);
     player.OutOfView().AddZombie(42);
-    player.AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
+    player.AlphaObjects().AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
     player.EvadeInput().RememberKey(30);
     player.EvadeInput().ArmDash();
     player.Fp().SetFPInfo(12, 0, 0, 0);
@@ -89,7 +89,7 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     EXPECT_EQ(player.OwnTraps().Get(0), nullptr);
     EXPECT_EQ(player.OwnTraps().Get(1), nullptr);
     EXPECT_TRUE(player.OutOfView().ZombieList().empty());
-    EXPECT_EQ(player.GetAlphaObjectCount(), 0u);
+    EXPECT_EQ(player.AlphaObjects().GetCount(), 0u);
     EXPECT_EQ(player.EvadeInput().GetKey(), 0);
     EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);
     EXPECT_EQ(player.Fp().GetBase(), -1);
