@@ -29,7 +29,6 @@ constexpr float kBoneShakeSize = 5.5f;
 constexpr uint16_t kTextDamageDealt = 35116;
 constexpr uint16_t kTextDamageTaken = 35117;
 constexpr uint16_t kTextKilled = 679;
-// A shield that still holds points shades the body; its parameter gives the shading.
 
 bool IsKnockDownMotion(MotionType motion)
 {
@@ -273,7 +272,6 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
     if (answer >= eMotion_KnockBack && answer <= eMotion_KnockDownHamB) m_sKnockDownPhase = eKnockDown_Start;
     return answer;
 }
-
 
 void CMoverEx::DamageReaction(HitResult& hit)
 {

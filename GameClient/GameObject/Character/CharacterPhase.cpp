@@ -13,7 +13,7 @@ constexpr uint8_t kTimedRestartingTransition = 5;
 constexpr uint8_t kRestartingTransition = 6;
 constexpr uint8_t kRestartingPhase = 2;
 constexpr float kTransitionValuesPerSecond = 1000.0f;
-// The shader flag of a shielded phase and its shading.
+// A shield that still holds points shades the body; its parameter gives the shading.
 constexpr uint32_t kShieldShaderFlag = 4;
 constexpr int32_t kShieldShading = 3;
 } // namespace
