@@ -302,6 +302,7 @@ public:
     virtual int32_t RealDie(MotionType motion);
     virtual void OnRealDie();
     virtual void OnDeath() {}
+    virtual int32_t OnAfterRealDie() { return 0; }
     void RemoveOverheadMarkers();
 
     // Hit reaction.

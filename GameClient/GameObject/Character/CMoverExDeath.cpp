@@ -54,7 +54,7 @@ int32_t CMoverEx::RealDie(MotionType motion)
         else
             SetDieFadeTime(GetCurrentAnimationLength() + 1.0f);
     }
-    return 0;
+    return OnAfterRealDie();
 }
 
 void CMoverEx::OnRealDie()
