@@ -381,10 +381,13 @@ public:
     using OptionValueMap = std::map<uint16_t, std::vector<float>>;
     virtual void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special);
     virtual int32_t CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody);
+    // After the weapon's visibility was updated (1 shown, 0 hidden); the player classes act on it.
+    virtual void OnWeaponVisibilityUpdated(int32_t) {}
     // ---- end damage-effect flags, option totals and item effects ----
 
     // ---- character messages ----
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
+    virtual void OnCarrierRelease(intptr_t) {}
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----

@@ -268,6 +268,9 @@ void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
             objects->RemoveProjectionTile(objects->FindProjectionTileID(EngineObjectOf(paramA)));
         break;
     case GAME_MSG_CARRIER_RELEASE:
+        if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
+        OnCarrierRelease(paramA);
+        break;
     case GAME_MSG_CARRIER_CLEAR:
         if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
         break;

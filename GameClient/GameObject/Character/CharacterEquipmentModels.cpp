@@ -220,6 +220,7 @@ void CharacterEquipmentModels::UpdateWeaponVisibility(CMoverEx& mover)
             else if (mover.m_sMotion != eMotion_NormalToBattle)
                 weapon.ShowUpgradeEffect(&mover, static_cast<uint8_t>(mover.GetCharacterKind()));
         }
+        mover.OnWeaponVisibilityUpdated(visible ? 1 : 0);
     }
     else if (equip->IsEquip(kCostumeWeaponSlot))
         equip->GetEquipItem(kCostumeWeaponSlot)->ShowEntity(false, true);
