@@ -73,7 +73,7 @@ void StartSkillOnMover(CMoverEx& mover, int32_t skillId, float yaw)
         mover.StartMovingSkillAction(skillId, yaw);
         return;
     }
-    mover.MotionStop().EndHold();
+    mover.Locomotion().MotionStop().EndHold();
     mover.TurnToYaw(yaw, kSkillUseTurnAtOnce);
     mover.StartSkillAction(skillId, 0);
 }

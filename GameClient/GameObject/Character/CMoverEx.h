@@ -16,7 +16,6 @@
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterCast.h"
 #include "GameClient/GameObject/Character/CharacterCharge.h"
-#include "GameClient/GameObject/Character/CharacterCollision.h"
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
 #include "GameClient/GameObject/Character/CharacterDeath.h"
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
@@ -25,20 +24,14 @@
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
-#include "GameClient/GameObject/Character/CharacterFallCheck.h"
-#include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterGroundTarget.h"
 #include "GameClient/GameObject/Character/CharacterHitState.h"
 #include "GameClient/GameObject/Character/CharacterIdentity.h"
-#include "GameClient/GameObject/Character/CharacterIdle.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
-#include "GameClient/GameObject/Character/CharacterJump.h"
 #include "GameClient/GameObject/Character/CharacterLinks.h"
-#include "GameClient/GameObject/Character/CharacterMotionStop.h"
-#include "GameClient/GameObject/Character/CharacterMoveMotion.h"
-#include "GameClient/GameObject/Character/CharacterMovement.h"
+#include "GameClient/GameObject/Character/CharacterLocomotion.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterReactionSkills.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
@@ -48,7 +41,6 @@
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 #include "GameClient/GameObject/Character/CharacterTrace.h"
-#include "GameClient/GameObject/Character/CharacterTurn.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -84,8 +76,8 @@ public:
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
     virtual void SetDestYawMode(float yaw, uint8_t mode);
-    CharacterTurn& Turn() { return m_turn; }
-    const CharacterTurn& Turn() const { return m_turn; }
+    CharacterLocomotion& Locomotion() { return m_locomotion; }
+    const CharacterLocomotion& Locomotion() const { return m_locomotion; }
 
     virtual float GetOverheadHeight() const;
     hkvVec3 GetHeadPosition() const;
@@ -152,8 +144,6 @@ public:
     virtual void ClearMotion();
     virtual MotionType GetNextMotion();
     virtual void CheckIdleTime();
-    CharacterIdle& Idle() { return m_idle; }
-    const CharacterIdle& Idle() const { return m_idle; }
     virtual void EndUpperBodyAction();
     virtual void CancelAttackMotion();
     // The bits of the blob-shadow mask; a blob shadow shows only while every bit is set.
@@ -179,12 +169,8 @@ public:
     // A move came to its end: the last point of its path is reached.
     virtual void OnMoveEnded() {}
     virtual bool UpdateMoveMotion();
-    CharacterMoveMotion& MoveMotion() { return m_moveMotion; }
-    const CharacterMoveMotion& MoveMotion() const { return m_moveMotion; }
     virtual float CalcMoveSpeed();
     virtual bool CanMoveDuringAction() { return false; }
-    CharacterMovement& Movement() { return m_movement; }
-    const CharacterMovement& Movement() const { return m_movement; }
 
     // Air motion, landing and knock-down phases, vertical moves and the placements of skill moves.
     virtual void UpdateAirMotion();
@@ -193,9 +179,7 @@ public:
     virtual void OnLanded() {}
     // A jump touches down and is about to play its landing motion (11, or 36 after a dash jump).
     virtual void OnJumpLand(MotionType) {}
-    CharacterJump& Jump() { return m_jump; }
-    const CharacterJump& Jump() const { return m_jump; }
-    float GetJumpCurveHeight(float, float t) const { return m_jump.HeightAt(t); }
+    float GetJumpCurveHeight(float, float t) const { return m_locomotion.Jump().HeightAt(t); }
     virtual void SetPositionKeepAir(const hkvVec3& position);
     virtual void MarkTrapAtTarget(int32_t);
     // The movement report of the local player; other characters report nothing.
@@ -227,13 +211,9 @@ public:
     // Action area, follow targets, body contact, floor drop, forced movement and navigation-mesh moves.
     CharacterActionArea& ActionArea() { return m_actionArea; }
     const CharacterActionArea& ActionArea() const { return m_actionArea; }
-    virtual void SetAnimMotionDelta(bool on) { m_movement.SetAnimMotionDelta(on); }
+    virtual void SetAnimMotionDelta(bool on) { m_locomotion.Movement().SetAnimMotionDelta(on); }
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
-    CharacterCollision& Collision() { return m_collision; }
-    const CharacterCollision& Collision() const { return m_collision; }
-    CharacterForcedMove& ForcedMove() { return m_forcedMove; }
-    const CharacterForcedMove& ForcedMove() const { return m_forcedMove; }
     // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
 
     // ---- hits, damage, death, buffs and their effects ----
@@ -359,10 +339,6 @@ public:
     // ---- alpha fades and invisibility ----
     CharacterFade& Fade() { return m_fade; }
     const CharacterFade& Fade() const { return m_fade; }
-    CharacterFallCheck& FallCheck() { return m_fallCheck; }
-    const CharacterFallCheck& FallCheck() const { return m_fallCheck; }
-    CharacterMotionStop& MotionStop() { return m_motionStop; }
-    const CharacterMotionStop& MotionStop() const { return m_motionStop; }
     virtual void OnWeaponVisibilityChanging(bool) {}
     virtual void OnWeaponVisibilityChanged(bool) {}
     virtual void OnSubWeaponVisibilityChanged(bool) {}
@@ -507,34 +483,26 @@ private:
     CharacterActionArea m_actionArea;
     CharacterBreakableParts m_breakableParts;
     CharacterFade m_fade;
-    CharacterFallCheck m_fallCheck;
-    CharacterForcedMove m_forcedMove;
+    CharacterLocomotion m_locomotion;
     CharacterSlowTime m_slowTime;
     CharacterStance m_stance;
     CharacterStats m_stats;
     CharacterGrab m_grab;
     CharacterGroundTarget m_groundTarget;
-    CharacterJump m_jump;
     CharacterLinks m_links;
     CharacterHitState m_hitState;
     CharacterIdentity m_identity;
-    CharacterIdle m_idle;
-    CharacterMotionStop m_motionStop;
-    CharacterMoveMotion m_moveMotion;
-    CharacterMovement m_movement;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;
     CharacterInvincibility m_invincibility;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
-    CharacterTurn m_turn;
     CharacterSuperArmorBreak m_superArmorBreak;
     CharacterExtraInput m_extraInput;
     CharacterActionTriggers m_actionTriggers;
     CharacterAura m_aura;
     CharacterCast m_cast;
     CharacterCharge m_charge;
-    CharacterCollision m_collision;
     CharacterCounterStance m_counterStance;
     CharacterDeath m_death;
     CharacterDisplay m_display;

@@ -51,7 +51,7 @@ CMonster::CMonster()
 {
     SetType(kObjectTypeMonster);
     Interaction().SetManagerKind(InterActionManager::kKindMonster);
-    Movement().Waypoint().SetOwner(this);
+    Locomotion().Movement().Waypoint().SetOwner(this);
 }
 
 CMonster::~CMonster() = default;
@@ -70,7 +70,7 @@ void CMonster::InitFromTable(const tb_Monster* row)
     // The row's nation decides, with the nation relations, whom the monster counts as hostile.
     SetNation(row->nation);
     SetScaling(row->scale);
-    Movement().SetType(static_cast<uint8_t>(row->movementType & 0xFF));
+    Locomotion().Movement().SetType(static_cast<uint8_t>(row->movementType & 0xFF));
     Phase().SetLooks(row->phaseA, WideToStdString(row->phaseName.c_str()), row->stanceLetter);
     Phase().ArmTransition(row->phaseTransitionKinds[0], static_cast<int32_t>(row->phaseTransitionValues[0]),
                           WideToStdString(row->phaseTransitionAnimations[0].c_str()));

@@ -141,7 +141,7 @@ void CMonster::ChangePhase(uint8_t phase)
     else
         UpdatePhaseParticles(phase, next);
     const int16_t movementType = q == 0 ? row.firstPhaseMovementType : row.laterPhaseMovementTypes[q - 1];
-    Movement().SetType(static_cast<uint8_t>(movementType & 0xFF));
+    Locomotion().Movement().SetType(static_cast<uint8_t>(movementType & 0xFF));
     const uint8_t after = row.nextPhases[q];
     if (after == 0 || after > phases)
     {
@@ -179,7 +179,7 @@ void CMonster::UpdatePhaseParticles(uint8_t oldPhase, uint8_t newPhase)
 void CMonster::SetWaypointID(int32_t waypointId)
 {
     m_iWaypointID = waypointId;
-    Movement().Waypoint().SetWaypoint(waypointId);
+    Locomotion().Movement().Waypoint().SetWaypoint(waypointId);
 }
 
 // ---- the frame and what the AI asks ----
@@ -211,7 +211,7 @@ bool CMonster::UpdateMoveMotion()
     SetMoving(true);
     if (!IsBasicMotionType(m_sMotion)) return true;
     const MotionType next = CharacterMoveMotion::SelectMoveMotion(*this);
-    if (next != m_sMotion || MoveMotion().IsNewMoveDirection(m_byMoveDirType))
+    if (next != m_sMotion || Locomotion().MoveMotion().IsNewMoveDirection(m_byMoveDirType))
     {
         ChangeMotion(next, 1, 1);
         SetMoveSpeed(CalcMoveSpeed());
@@ -222,14 +222,17 @@ bool CMonster::UpdateMoveMotion()
 bool CMonster::IsCanMove()
 {
     if (!CMoverEx::IsCanMove() || !IsBasicMotionType(m_sMotion)) return false;
-    if (Movement().GetType() == kMovementNoTurn || Movement().GetType() == kMovementFixed) return false;
-    return !(Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose());
+    if (Locomotion().Movement().GetType() == kMovementNoTurn || Locomotion().Movement().GetType() == kMovementFixed)
+        return false;
+    return !(Locomotion().Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand &&
+             !Stance().GetBattlePose());
 }
 
 bool CMonster::IsCanAttack()
 {
     if (!CMoverEx::IsCanAttack()) return false;
-    const bool turnsInHits = Movement().GetType() == kMovementNoTurn || Movement().GetType() == kMovementFixed;
+    const bool turnsInHits =
+        Locomotion().Movement().GetType() == kMovementNoTurn || Locomotion().Movement().GetType() == kMovementFixed;
     if (IsGeneralHitMotion(m_sMotion) && !turnsInHits) return false;
     if (IsKnockDown() || IsPhaseTransitionMotion(m_sMotion)) return false;
     if (m_sMotion == eMotion_TurnL || m_sMotion == eMotion_TurnR) return false;
@@ -245,8 +248,10 @@ bool CMonster::IsPhaseTransitionMotion(MotionType motion) const
 
 bool CMonster::IsCanTurn() const
 {
-    if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || Movement().GetType() == kMovementNoTurn) return false;
-    if (Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose())
+    if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || Locomotion().Movement().GetType() == kMovementNoTurn)
+        return false;
+    if (Locomotion().Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand &&
+        !Stance().GetBattlePose())
         return false;
     if (IsKnockDown()) return false;
     return m_sMotion == eMotion_Stand || m_sMotion == eMotion_Idle || m_sMotion == eMotion_TurnL ||
@@ -272,13 +277,14 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
 bool CMonster::IsTurnForbidden() const
 {
     constexpr uint8_t kActionHoldsFacing = 8;
-    return Movement().GetType() == kMovementNoTurn ||
+    return Locomotion().Movement().GetType() == kMovementNoTurn ||
            (CurrentAction().GetCurAction() && CurrentAction().GetCurAction()->actionKind == kActionHoldsFacing);
 }
 
 void CMonster::SetDirection(float yaw, int32_t mode)
 {
-    const bool ownTurn = Movement().GetType() == kMovementOwnTurn1 || Movement().GetType() == kMovementOwnTurn2;
+    const bool ownTurn = Locomotion().Movement().GetType() == kMovementOwnTurn1 ||
+                         Locomotion().Movement().GetType() == kMovementOwnTurn2;
     if (mode == 0 || (mode == 1 && !ownTurn))
     {
         SetDestYawMode(yaw, 1);
@@ -287,7 +293,7 @@ void CMonster::SetDirection(float yaw, int32_t mode)
     if (mode == 1 || ownTurn || SuperArmorBreak().IsStarted()) return;
     if (mode == 3)
     {
-        if (!IsTurnForbidden()) Turn().SetDestYaw(yaw);
+        if (!IsTurnForbidden()) Locomotion().Turn().SetDestYaw(yaw);
         return;
     }
     SetDestYawMode(yaw, static_cast<uint8_t>(mode));
@@ -295,7 +301,9 @@ void CMonster::SetDirection(float yaw, int32_t mode)
 
 void CMonster::SetDirectionTo(const hkvVec3& point)
 {
-    if (IsTurnForbidden() || Movement().GetType() == kMovementOwnTurn1 || Movement().GetType() == kMovementOwnTurn2) return;
+    if (IsTurnForbidden() || Locomotion().Movement().GetType() == kMovementOwnTurn1 ||
+        Locomotion().Movement().GetType() == kMovementOwnTurn2)
+        return;
     CMoverEx::SetDirectionTo(point);
 }
 

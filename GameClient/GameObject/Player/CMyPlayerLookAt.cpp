@@ -41,7 +41,8 @@ void FaceCamera(CMyPlayer& player)
 {
     player.MoveInput().RequestTurn();
     player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
-    if (player.Turn().GetDestYaw() != player.GetYaw()) player.SetYaw(player.Turn().GetDestYaw() - kCameraFacingOffset);
+    if (player.Locomotion().Turn().GetDestYaw() != player.GetYaw())
+        player.SetYaw(player.Locomotion().Turn().GetDestYaw() - kCameraFacingOffset);
 }
 
 bool IsFacingHeld(const CMyPlayer& player)
@@ -69,7 +70,7 @@ void CMyPlayer::UpdateTurn(float dt)
         else
         {
             CPlayer::UpdateTurn(dt);
-            Turn().SetDestPitch(0.0f);
+            Locomotion().Turn().SetDestPitch(0.0f);
         }
     }
     m_moveInput.BlendAimPitch(*this, dt);

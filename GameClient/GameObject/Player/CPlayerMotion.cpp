@@ -76,13 +76,13 @@ int32_t CPlayer::GetMotionAnimKey(MotionType motion)
 void CPlayer::JumpStart(int32_t fly)
 {
     SetMoveingInFly(fly);
-    Jump().SetStartHeight(GetPosition().z);
+    Locomotion().Jump().SetStartHeight(GetPosition().z);
     const bool dashing = IsDashing();
     // A jump out of a dash rises no higher than its own power.
-    const float riseLimit = Jump().GetRiseLimit();
-    if (dashing) Jump().SetRiseLimit(kJumpPower);
-    Jump().StartVerticalMove(kJumpPower, 0, IsFlying());
-    Jump().SetRiseLimit(riseLimit);
+    const float riseLimit = Locomotion().Jump().GetRiseLimit();
+    if (dashing) Locomotion().Jump().SetRiseLimit(kJumpPower);
+    Locomotion().Jump().StartVerticalMove(kJumpPower, 0, IsFlying());
+    Locomotion().Jump().SetRiseLimit(riseLimit);
     float speed;
     if (m_pCharacterInfo)
         speed = dashing ? kDashJumpSpeed : RowJumpSpeed(*this);
@@ -152,7 +152,8 @@ float CPlayer::CalcMoveSpeed()
                                             : row.walkSpeed;
     else
         speed = row.baseSpeed;
-    if (CPacketParser::GetInstance().IsInMaze() && Stance().GetBattlePose() && Movement().GetType() == kMovementKindBattle)
+    if (CPacketParser::GetInstance().IsInMaze() && Stance().GetBattlePose() &&
+        Locomotion().Movement().GetType() == kMovementKindBattle)
         speed *= row.mazeBattleSpeedFactor;
     speed *= Stats().GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || CharacterMovement::IsInOpenWorldMaze();

@@ -60,7 +60,7 @@ void CPlayer::ShowAsShopStall(int32_t mode)
         stall->Identity().SetLocalControl(0);
         stall->SetCollisionEnable(1);
         stall->SetNation(GetNation());
-        stall->SetYaw(Turn().GetDestYaw());
+        stall->SetYaw(Locomotion().Turn().GetDestYaw());
     }
     if (showStall)
     {
@@ -81,7 +81,7 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
     stall->Identity().SetLocalControl(0);
     stall->SetCollisionEnable(1);
     stall->SetNation(GetNation());
-    stall->SetYaw(Turn().GetDestYaw());
+    stall->SetYaw(Locomotion().Turn().GetDestYaw());
     if (GetInGamePanel())
         if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         {

@@ -483,7 +483,7 @@ void LocalPlayerKeyInput::TurnToMoveKeys(CMyPlayer& player)
     else
         yaw += left ? 90.0f : right ? -90.0f : 0.0f;
     player.SetYaw(yaw);
-    player.Turn().SetDestYaw(yaw);
+    player.Locomotion().Turn().SetDestYaw(yaw);
 }
 
 const VAnimationInfo* LocalPlayerKeyInput::GetCurrentActionDesc(CMyPlayer& player)

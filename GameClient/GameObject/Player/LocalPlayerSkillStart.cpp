@@ -163,7 +163,7 @@ int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, ui
         // The skill's own facing decides the wanted yaw (a skill that holds the yaw keeps it); the turn is at once.
         player.MoveInput().RequestTurn();
         player.AttackInput().UpdateFacing(player, 0, row, 0);
-        player.SetYaw(player.Turn().GetDestYaw());
+        player.SetYaw(player.Locomotion().Turn().GetDestYaw());
     }
     else if (options.GetCameraControlMode() != 0)
     {

@@ -30,7 +30,7 @@ STSkillPosInfo PoseOf(const CMoverEx& mover, int16_t actionIndex)
 {
     STSkillPosInfo pos;
     pos.position = ToWire(mover.GetPosition());
-    pos.direction = PositiveYaw(mover.Turn().GetDestYaw());
+    pos.direction = PositiveYaw(mover.Locomotion().Turn().GetDestYaw());
     pos.actionIndex = actionIndex;
     return pos;
 }

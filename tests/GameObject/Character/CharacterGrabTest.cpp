@@ -47,7 +47,7 @@ protected:
         monster = objects.CreateMonster(hkvVec3(0, 0, 0), kMonsterId, kMonsterTable, "", "");
         ASSERT_NE(monster, nullptr);
         monster->SetMesh(MeshWithBone("Monster.model", hkvVec3(0, 0, 100)));
-        monster->Turn().SetDestYaw(90.0f);
+        monster->Locomotion().Turn().SetDestYaw(90.0f);
         me = objects.CreateStandAlonePlayer(hkvVec3(), "me");
         player = objects.GetMyPlayer();
         ASSERT_NE(player, nullptr);
@@ -160,7 +160,7 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
         FlyFrame();
     EXPECT_EQ(player->Grab().GetState(), 3);
     ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
-    EXPECT_FLOAT_EQ(player->Jump().GetVelocity(), -0.1f);
+    EXPECT_FLOAT_EQ(player->Locomotion().Jump().GetVelocity(), -0.1f);
 
     player->Grab().RunAttachFollowUp();
     EXPECT_TRUE(player->Grab().IsAttachFree());
@@ -234,7 +234,7 @@ TEST_F(CharacterGrabTest, AVictimStuckAtAWallLandsWhereItIs)
     Throw();
     const hkvVec3 stuck = player->GetPosition();
     player->m_vLastCheckPos = stuck;
-    player->Movement().RestartStuckCheck();
+    player->Locomotion().Movement().RestartStuckCheck();
     for (int frame = 0; frame < 15; ++frame)
     {
         player->ResetMotionDelta();
