@@ -8,21 +8,15 @@
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
-#include "GameClient/GameObject/Character/CharacterActionData.h"
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
-#include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBreakableParts.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
-#include "GameClient/GameObject/Character/CharacterCast.h"
-#include "GameClient/GameObject/Character/CharacterCharge.h"
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
 #include "GameClient/GameObject/Character/CharacterDeath.h"
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
-#include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
-#include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterGroundTarget.h"
@@ -33,7 +27,7 @@
 #include "GameClient/GameObject/Character/CharacterLinks.h"
 #include "GameClient/GameObject/Character/CharacterLocomotion.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
-#include "GameClient/GameObject/Character/CharacterReactionSkills.h"
+#include "GameClient/GameObject/Character/CharacterSkillAction.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
@@ -106,7 +100,7 @@ public:
     virtual void SetHP(float hp) { m_stats.SetHP(hp); }
     CharacterHitState& HitState() { return m_hitState; }
     const CharacterHitState& HitState() const { return m_hitState; }
-    virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
+    virtual uint8_t GetComboIndex() const { return m_skillAction.Cast().GetComboIndex(); }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
     virtual void ChangeBattlePose(uint8_t pose) { m_stance.SetBattlePose(pose); }
@@ -386,15 +380,11 @@ public:
 
     // ---- divergence, extra input, special options and action triggers ----
     virtual int32_t GetDivergenceCode() const;
-    CharacterDivergence& Divergence() { return m_divergence; }
-    const CharacterDivergence& Divergence() const { return m_divergence; }
-    CharacterExtraInput& ExtraInput() { return m_extraInput; }
-    const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
+    CharacterSkillAction& SkillAction() { return m_skillAction; }
+    const CharacterSkillAction& SkillAction() const { return m_skillAction; }
     virtual float GetAbilityValue(int32_t code) const;
     CharacterAbilities& Abilities() { return m_abilities; }
     const CharacterAbilities& Abilities() const { return m_abilities; }
-    CharacterActionTriggers& ActionTriggers() { return m_actionTriggers; }
-    const CharacterActionTriggers& ActionTriggers() const { return m_actionTriggers; }
 
     // ---- skill actions: start, timing, charge input and end ----
     virtual const tb_Skill* StartSkillAction(int32_t skillId, int32_t);
@@ -403,11 +393,15 @@ public:
     virtual void PlaySkillTriggers(int32_t skillId, float yaw);
     virtual void StartMovingSkillAction(int32_t skillId, float yaw);
     virtual void UpdateActionTime(float dt);
-    CharacterReactionSkills& ReactionSkills() { return m_reactionSkills; }
-    const CharacterReactionSkills& ReactionSkills() const { return m_reactionSkills; }
     // The two per-frame hooks of the pre-think after the action timers: the first and the second window.
-    virtual void UpdateReactionSkillTimer(float dt) { m_reactionSkills.RunReactionSkillWindow(*this, 0, dt); }
-    virtual void UpdateSecondReactionSkillTimer(float dt) { m_reactionSkills.RunReactionSkillWindow(*this, 1, dt); }
+    virtual void UpdateReactionSkillTimer(float dt)
+    {
+        m_skillAction.ReactionSkills().RunReactionSkillWindow(*this, 0, dt);
+    }
+    virtual void UpdateSecondReactionSkillTimer(float dt)
+    {
+        m_skillAction.ReactionSkills().RunReactionSkillWindow(*this, 1, dt);
+    }
     virtual void StartReactionSkill(uint32_t skillId);
     // Whether a window's skill waits for its arming; every window does unless a kind of character says otherwise.
     virtual bool IsReactionArmingNeeded(size_t) const { return true; }
@@ -422,13 +416,6 @@ public:
     virtual void StartCastStage();
     virtual void NextCastStep();
     virtual void EndCastStage(int32_t force);
-    CharacterCast& Cast() { return m_cast; }
-    const CharacterCast& Cast() const { return m_cast; }
-    CharacterCharge& Charge() { return m_charge; }
-    const CharacterCharge& Charge() const { return m_charge; }
-    // The action data the character's actions are described by, and the look-ups of their triggers.
-    CharacterActionData& ActionData() { return m_actionData; }
-    const CharacterActionData& ActionData() const { return m_actionData; }
     // The upper-body split of an action.
     virtual void SetUpperBodyAction(const VAnimationInfo& description);
 
@@ -479,7 +466,7 @@ private:
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
     CharacterAbilities m_abilities;
     CharacterAction m_action;
-    CharacterActionData m_actionData;
+    CharacterSkillAction m_skillAction;
     CharacterActionArea m_actionArea;
     CharacterBreakableParts m_breakableParts;
     CharacterFade m_fade;
@@ -498,17 +485,11 @@ private:
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
     CharacterSuperArmorBreak m_superArmorBreak;
-    CharacterExtraInput m_extraInput;
-    CharacterActionTriggers m_actionTriggers;
     CharacterAura m_aura;
-    CharacterCast m_cast;
-    CharacterCharge m_charge;
     CharacterCounterStance m_counterStance;
     CharacterDeath m_death;
     CharacterDisplay m_display;
-    CharacterDivergence m_divergence;
     CharacterEventBoxes m_eventBoxes;
-    CharacterReactionSkills m_reactionSkills;
     CharacterTargetMarks m_targetMarks;
     CharacterTrace m_trace;
 };

@@ -343,7 +343,8 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
     if (waypoint >= 1) monster->m_iWaypointID = waypoint;
     if (mover.CurrentAction().GetCurAction())
         monster->CurrentAction().SetCurAction(mover.CurrentAction().GetCurAction());
-    if (mover.Divergence().GetSkillID() >= 1) monster->Divergence() = mover.Divergence();
+    if (mover.SkillAction().Divergence().GetSkillID() >= 1)
+        monster->SkillAction().Divergence() = mover.SkillAction().Divergence();
     monster->Stance().SetWeaponSetIndex(mover.GetWeaponSetIndex());
     monster->PlaySequence(monster->GetAnimIndex(trigger.m_aText[0].c_str()), 1);
 }
@@ -414,8 +415,8 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<SubordinationComboTrigger>(entry);
     if (!trigger) return 0;
-    mover.ExtraInput().SetExtraInputData(trigger);
-    mover.ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
+    mover.SkillAction().ExtraInput().SetExtraInputData(trigger);
+    mover.SkillAction().ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
     return 0;
 }
 
@@ -561,7 +562,7 @@ int32_t DeathShader(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CharacterCameraLock(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (!entry.pTrigger) return 0;
-    mover.ActionTriggers().Hold(entry.pTrigger->m_fEnd);
+    mover.SkillAction().ActionTriggers().Hold(entry.pTrigger->m_fEnd);
     return 0;
 }
 
@@ -590,7 +591,7 @@ int32_t LinkSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<LinkSkillTrigger>(entry);
     if (!trigger || !IsLocalSimulation()) return 1;
-    mover.ActionTriggers().OpenLinkSkillWindow(*trigger);
+    mover.SkillAction().ActionTriggers().OpenLinkSkillWindow(*trigger);
     return 0;
 }
 
@@ -598,7 +599,7 @@ int32_t CheckAttackSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CheckAttackSkillTrigger>(entry);
     if (!trigger || !IsLocalSimulation()) return 1;
-    mover.ActionTriggers().ArmSightTrigger(*trigger);
+    mover.SkillAction().ActionTriggers().ArmSightTrigger(*trigger);
     return 0;
 }
 

@@ -124,8 +124,8 @@ bool WarpAhead(CMyPlayer& player, float angle, float distance)
 // The skill's cross-hair look and the steps of a charge skill's gauge (empty without steps).
 void ShowSkillOnHud(const CMyPlayer& player, HeadUpDisplay_cl& hud, const tb_Skill& skill)
 {
-    hud.SetCrossHairTypeOverride(player.Divergence().GetActionSubType(&skill));
-    if (IsChargeActionType(player.Divergence().GetActionType(&skill)))
+    hud.SetCrossHairTypeOverride(player.SkillAction().Divergence().GetActionSubType(&skill));
+    if (IsChargeActionType(player.SkillAction().Divergence().GetActionType(&skill)))
     {
         const bool stepped = skill.chargeStepCount > 0;
         hud.SetMaxSkillCharge(stepped ? skill.chargeStepCount : 0);
@@ -141,7 +141,7 @@ void StopSkillCameraShake(CMyPlayer& player, const tb_Skill& skill)
     if (!shake) return;
     for (uint8_t stage = 0; stage < skill.animationNames.size(); ++stage)
     {
-        const std::string name = player.Cast().GetAttackAnimName(player, skill, stage);
+        const std::string name = player.SkillAction().Cast().GetAttackAnimName(player, skill, stage);
         if (name.empty()) continue;
         const int32_t key = player.GetAnimIndex(name);
         if (key == VAnimationEntity_cl::kNoAnimation || key != player.GetCurrentAnimKey()) continue;
@@ -241,16 +241,17 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     }
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return nullptr;
     if (!GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))) return nullptr;
-    Cast().SetComboIndex(0);
+    SkillAction().Cast().SetComboIndex(0);
     m_keyInput.UpdateMoveDirType(*this, 1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = CurrentAction().GetCurAction() ? CurrentAction().GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
     m_skillStart.Start(GetPosition(), CurrentLookAtDistance());
-    if (skill && Divergence().GetActionType(skill) == CharacterAction::kActionTypeAimed && !m_skillStart.IsAiming())
+    if (skill && SkillAction().Divergence().GetActionType(skill) == CharacterAction::kActionTypeAimed &&
+        !m_skillStart.IsAiming())
         StartAimedSkill(*this);
-    else if (skill && Divergence().GetActionType(skill) != CharacterAction::kActionTypeAimed)
-        HoldSkillCamera(Divergence().GetActionFlags(skill));
+    else if (skill && SkillAction().Divergence().GetActionType(skill) != CharacterAction::kActionTypeAimed)
+        HoldSkillCamera(SkillAction().Divergence().GetActionFlags(skill));
     return started;
 }
 
@@ -275,7 +276,7 @@ void CMyPlayer::StartOwnCameraShake(const tagACTION_BUFFER& entry)
 void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = CurrentAction().GetCurAction();
-    if (ended) ReleaseSkillCamera(Divergence().GetActionFlags(ended));
+    if (ended) ReleaseSkillCamera(SkillAction().Divergence().GetActionFlags(ended));
     if (ended) StopSkillCameraShake(*this, *ended);
     EndSkillPresentation(*this);
     ReportSkillMovement(*this);
@@ -289,7 +290,7 @@ void CMyPlayer::CancelSkillAction()
 {
     if (!CurrentAction().GetCurAction()) return;
     const tb_Skill& cancelled = *CurrentAction().GetCurAction();
-    ReleaseSkillCamera(Divergence().GetActionFlags(&cancelled));
+    ReleaseSkillCamera(SkillAction().Divergence().GetActionFlags(&cancelled));
     StopSkillCameraShake(*this, cancelled);
     EndSkillPresentation(*this);
     ReportSkillMovement(*this);
@@ -303,7 +304,7 @@ void CMyPlayer::CancelSkillAction()
 
 void CMyPlayer::EndSkillCharge(int32_t flag)
 {
-    Charge().SetCharging(*this, 0);
+    SkillAction().Charge().SetCharging(*this, 0);
     if (flag == 0)
         CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ResetSkillCharge();
@@ -313,9 +314,9 @@ void CMyPlayer::EndSkillCharge(int32_t flag)
 // A cast step of a skill charged in steps moves the HUD's charge gauge on to the new step and its time.
 void CMyPlayer::NextCastStep()
 {
-    const uint8_t step = Cast().GetComboIndex();
+    const uint8_t step = SkillAction().Cast().GetComboIndex();
     CPlayer::NextCastStep();
-    const uint8_t next = Cast().GetComboIndex();
+    const uint8_t next = SkillAction().Cast().GetComboIndex();
     if (!CurrentAction().GetCurAction() || CurrentAction().GetCurAction()->chargeStepCount == 0 || next == step) return;
     const size_t index = std::min<size_t>(next, CurrentAction().GetCurAction()->chargeStepTimes.size() - 1);
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())

@@ -119,7 +119,7 @@ void CMyPlayer::FinishTargetMarking()
     if (m_marking.GetMarked().empty())
         CurrentAction().SetStage(1);
     else
-        Charge().SetHeld(1);
+        SkillAction().Charge().SetHeld(1);
     ClearMotion();
     std::vector<int32_t> ids;
     ids.reserve(m_marking.GetMarked().size());
@@ -133,7 +133,7 @@ void CMyPlayer::FinishTargetMarking()
 // starts from an empty list.
 void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
 {
-    if (Divergence().GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
+    if (SkillAction().Divergence().GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
     for (const uint32_t id : m_marking.GetMarked())
         if (CMoverEx* marked = CObjectMng::FindMover(id)) marked->TargetMarks().SetMultiTargetMarker(false);
