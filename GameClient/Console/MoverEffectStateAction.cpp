@@ -63,7 +63,7 @@ bool MoverEffectStateAction::Do(const VArgList&)
         BodyOf(*character).c_str(), controller ? controller->GetShapeName().c_str() : "",
         character->GetHavokCapsuleRadius(), character->GetHavokCapsuleHeight(), sound.GetBGMName().c_str(),
         sound.IsBGMMuted() ? 1 : 0, ForcedMoveOf(*character), InputOf(), character->GetDefenseType(),
-        character->GetDamageEffectKind(), character->SlowTime().GetSlowMotionBonus(),
+        character->GetDamageEffectKind(), character->Combat().SlowTime().GetSlowMotionBonus(),
         CharacterActionData::GetActionDataNames(*character).triggerFile.c_str(),
         static_cast<int32_t>(VDamageVisualizer::GetInstance().GetNumberCount()));
     return true;

@@ -10,29 +10,23 @@
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
-#include "GameClient/GameObject/Character/CharacterBreakableParts.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
-#include "GameClient/GameObject/Character/CharacterCounterStance.h"
-#include "GameClient/GameObject/Character/CharacterDeath.h"
+#include "GameClient/GameObject/Character/CharacterCombat.h"
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterGroundTarget.h"
-#include "GameClient/GameObject/Character/CharacterHitState.h"
 #include "GameClient/GameObject/Character/CharacterIdentity.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
-#include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterLinks.h"
 #include "GameClient/GameObject/Character/CharacterLocomotion.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSkillAction.h"
-#include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
-#include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 #include "GameClient/GameObject/Character/CharacterTrace.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
@@ -98,8 +92,8 @@ public:
     const CharacterStats& Stats() const { return m_stats; }
     // A player also refreshes its plate's gauges in player-fight areas.
     virtual void SetHP(float hp) { m_stats.SetHP(hp); }
-    CharacterHitState& HitState() { return m_hitState; }
-    const CharacterHitState& HitState() const { return m_hitState; }
+    CharacterCombat& Combat() { return m_combat; }
+    const CharacterCombat& Combat() const { return m_combat; }
     virtual uint8_t GetComboIndex() const { return m_skillAction.Cast().GetComboIndex(); }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
@@ -270,9 +264,6 @@ public:
     virtual float CalcSuperArmorDamage(const CMoverEx& target, float value, const tb_Skill& row, float damageRate,
                                        float scale) const;
 
-    // Death completion: the death carried out once, the scene script told once; the die type and the air death.
-    CharacterDeath& Death() { return m_death; }
-    const CharacterDeath& Death() const { return m_death; }
     virtual int32_t RealDie(MotionType motion);
     virtual void OnRealDie();
     virtual void OnDeath() {}
@@ -283,25 +274,17 @@ public:
     virtual void DamageReaction(HitResult& hit);
     virtual MotionType ChooseHitReaction(uint8_t type, float yaw, uint8_t grade, uint8_t power);
     virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
-    virtual void DecideDieType(HitResult&) { m_death.ResetDieType(); }
+    virtual void DecideDieType(HitResult&) { m_combat.Death().ResetDieType(); }
     virtual void OnFatalHit(const HitResult&) {}
 
     // Hit reception, counter stance, action cancel and breakable parts.
     virtual void ReceiveHit(const HitResult& hit, bool react);
-    CharacterCounterStance& CounterStance() { return m_counterStance; }
-    const CharacterCounterStance& CounterStance() const { return m_counterStance; }
     virtual void CancelPendingActions();
     virtual void FlushActionKind(uint8_t kind);
     virtual void FlushMeshAttachmentEvents();
     virtual void FlushAlphaBlendingEvents();
     void ReleaseTargetPosSlot();
     bool CheckPartBreak();
-    CharacterBreakableParts& BreakableParts() { return m_breakableParts; }
-    const CharacterBreakableParts& BreakableParts() const { return m_breakableParts; }
-    CharacterInvincibility& Invincibility() { return m_invincibility; }
-    const CharacterInvincibility& Invincibility() const { return m_invincibility; }
-    CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }
-    const CharacterSuperArmorBreak& SuperArmorBreak() const { return m_superArmorBreak; }
 
     // Hit effects, damage display and hit feedback.
     virtual bool PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx* attacker, float angle, float height);
@@ -326,8 +309,6 @@ public:
 
     // ---- end hits, damage, death, buffs and their effects ----
     // ---- slow time, hit slow-down and slow-motion charge ----
-    CharacterSlowTime& SlowTime() { return m_slowTime; }
-    const CharacterSlowTime& SlowTime() const { return m_slowTime; }
     // ---- end slow time ----
 
     // ---- alpha fades and invisibility ----
@@ -468,26 +449,20 @@ private:
     CharacterAction m_action;
     CharacterSkillAction m_skillAction;
     CharacterActionArea m_actionArea;
-    CharacterBreakableParts m_breakableParts;
+    CharacterCombat m_combat;
     CharacterFade m_fade;
     CharacterLocomotion m_locomotion;
-    CharacterSlowTime m_slowTime;
     CharacterStance m_stance;
     CharacterStats m_stats;
     CharacterGrab m_grab;
     CharacterGroundTarget m_groundTarget;
     CharacterLinks m_links;
-    CharacterHitState m_hitState;
     CharacterIdentity m_identity;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;
-    CharacterInvincibility m_invincibility;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
-    CharacterSuperArmorBreak m_superArmorBreak;
     CharacterAura m_aura;
-    CharacterCounterStance m_counterStance;
-    CharacterDeath m_death;
     CharacterDisplay m_display;
     CharacterEventBoxes m_eventBoxes;
     CharacterTargetMarks m_targetMarks;

@@ -227,10 +227,10 @@ void CMoverEx::EndSkillAction()
     m_action.ClearEndTime();
     m_links.ClearCarrier();
     m_skillAction.ExtraInput().Cancel();
-    if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
+    if (m_combat.SlowTime().GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_action.SetNoTracking(1);
     // The bonus of a slow-motion window belongs to the action that opened it.
-    m_slowTime.InitSlowMotion();
+    m_combat.SlowTime().InitSlowMotion();
 }
 
 // How a reaction skill starts: as the character's skill action; monsters attack with it.

@@ -37,18 +37,18 @@ void HoldSlowMotion(CMyPlayer& player, float dt)
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (buffer && buffer->IsKeyHeld(key))
     {
-        if (player.SlowTime().GetSlowMotionRate() != player.GetTimeScale())
+        if (player.Combat().SlowTime().GetSlowMotionRate() != player.GetTimeScale())
         {
-            player.SlowTime().UpdateSlowMotion(player);
+            player.Combat().SlowTime().UpdateSlowMotion(player);
             socket.send_eSUB_CMD_BATTLE_SUB76();
         }
-        player.SlowTime().AddSlowMotionCharge(dt * player.GetTimeScale());
+        player.Combat().SlowTime().AddSlowMotionCharge(dt * player.GetTimeScale());
         return;
     }
-    if (player.SlowTime().GetSlowMotionCharge() <= 0.0f) return;
-    socket.send_eSUB_CMD_BATTLE_SUB76(player.SlowTime().GetSlowMotionCharge());
-    player.SlowTime().FinishSlowMotionCharge();
-    player.SlowTime().ResetSlowMotion(player);
+    if (player.Combat().SlowTime().GetSlowMotionCharge() <= 0.0f) return;
+    socket.send_eSUB_CMD_BATTLE_SUB76(player.Combat().SlowTime().GetSlowMotionCharge());
+    player.Combat().SlowTime().FinishSlowMotionCharge();
+    player.Combat().SlowTime().ResetSlowMotion(player);
 }
 } // namespace
 
@@ -114,7 +114,7 @@ bool CMyPlayer::CanStartEvadeSkill()
 bool CMyPlayer::IsCounterState()
 {
     // While the own counter stance runs, only a hit by a counter attack puts the player in the counter state.
-    if (CounterStance().HasTime()) return IsCounterAttackHit();
+    if (Combat().CounterStance().HasTime()) return IsCounterAttackHit();
     if (IsHitDown()) return false;
     const bool counterMaze = GameWorldManager::GetInstance().IsInMazeOfType(kCounterMazeType);
     const int16_t first = counterMaze ? 15 : 17;
@@ -138,7 +138,7 @@ void CMyPlayer::UpdateActionTime(float dt)
         if (!buffer || (!buffer->IsKeyHeld(m_attackInput.GetHeldSkillKey()) && !buffer->IsKeyHeld(naviKey)))
             EndSkillCharge(0);
     }
-    if (SlowTime().IsSlowMotionOpen()) HoldSlowMotion(*this, dt);
+    if (Combat().SlowTime().IsSlowMotionOpen()) HoldSlowMotion(*this, dt);
     CPlayer::UpdateActionTime(dt);
 }
 
