@@ -65,7 +65,7 @@ void NotifyCameraOfReset(CPlayer* character)
 void ResetAfterDirecting(CMoverEx& character)
 {
     character.CancelAttackMotion();
-    if (character.Display().StopSkillVideo())
+    if (character.Presentation().Display().StopSkillVideo())
         EventDirectionManager::GetInstance().StopDirection(EventDirectionManager::kVideo);
     character.Summons().FadeOutSummons(character, true);
 }

@@ -171,7 +171,7 @@ void GamePlugInListenerHost::HideNpcs()
     {
         if (!npc) continue;
         npc->SetShow(false);
-        npc->Fade().SetAlphaFade(*npc, 1.0f, 0.0f, kNpcFadeSeconds, 0);
+        npc->Presentation().Fade().SetAlphaFade(*npc, 1.0f, 0.0f, kNpcFadeSeconds, 0);
     }
 }
 

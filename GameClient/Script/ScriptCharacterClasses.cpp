@@ -59,7 +59,7 @@ bool GetSwitchStatus(CNpc* npc)
 }
 bool GetHighlightStatus(CNpc* npc)
 {
-    return npc->Display().GetHighlightStatus();
+    return npc->Presentation().Display().GetHighlightStatus();
 }
 void SetSwitchEnable(CNpc* npc, bool enable)
 {

@@ -230,18 +230,19 @@ TEST_F(ObjectPickingTest, ServiceNpcIsHighlightedUnderTheCursorAndLetGoWhenTheCu
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNpc);
     EXPECT_EQ(scene.GetHoveredId(), 100);
-    EXPECT_TRUE(npc->Display().GetHighlightStatus());
+    EXPECT_TRUE(npc->Presentation().Display().GetHighlightStatus());
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairTalk);
     EXPECT_FALSE(player->Picking().IsNothingHovered());
 
     scene.UpdateObjectPicking();
-    EXPECT_TRUE(npc->Display().GetHighlightStatus()) << "an object stays hovered while it stays under the cursor";
+    EXPECT_TRUE(npc->Presentation().Display().GetHighlightStatus())
+        << "an object stays hovered while it stays under the cursor";
 
     CursorOff();
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
     EXPECT_EQ(scene.GetHoveredId(), -1);
-    EXPECT_FALSE(npc->Display().GetHighlightStatus());
+    EXPECT_FALSE(npc->Presentation().Display().GetHighlightStatus());
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairNormal);
     EXPECT_TRUE(player->Picking().IsNothingHovered());
 }
@@ -270,7 +271,7 @@ TEST_F(ObjectPickingTest, NpcsThatOfferNothingHereAreNeverHovered)
         c.prepare(*npc);
         scene.UpdateObjectPicking();
         EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
-        EXPECT_FALSE(npc->Display().GetHighlightStatus());
+        EXPECT_FALSE(npc->Presentation().Display().GetHighlightStatus());
         objects->DestroyObject(id);
     }
 }
@@ -308,7 +309,7 @@ TEST_F(ObjectPickingTest, OtherPlayersAreHoveredOnlyWithinThePickRange)
         CPlayer* other = AddPlayer(200, c.distance);
         scene.UpdateObjectPicking();
         EXPECT_EQ(scene.GetHoveredKind(), c.kind);
-        EXPECT_EQ(other->Display().GetHighlightStatus(), c.kind != GameCommonScene::kHoverNone);
+        EXPECT_EQ(other->Presentation().Display().GetHighlightStatus(), c.kind != GameCommonScene::kHoverNone);
         EXPECT_EQ(CrossHair(), c.crossHair);
         objects->DestroyPlayer(200);
         scene.UpdateObjectPicking();
@@ -329,7 +330,7 @@ TEST_F(ObjectPickingTest, InAnArenaMazeAnotherPlayerIsHoveredOnlyInsideASafeBox)
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverPlayer) << "inside a safe box";
-    EXPECT_TRUE(other->Display().GetHighlightStatus());
+    EXPECT_TRUE(other->Presentation().Display().GetHighlightStatus());
     GameWorldManager::s_currentWorldKind = 0;
     WorldResourceHandler::GetInstance().m_mazeKind = 0;
 }
@@ -348,7 +349,7 @@ TEST_F(ObjectPickingTest, APlayerOnAnItemOrDuringAnInteractionIsNotHovered)
     player->WorldState().SetInteractionState(1);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone) << "a running interaction lets the player go";
-    EXPECT_FALSE(other->Display().GetHighlightStatus());
+    EXPECT_FALSE(other->Presentation().Display().GetHighlightStatus());
 }
 
 TEST_F(ObjectPickingTest, AnInteractiveObjectCountsThePlayerExactlyAtItsRangeAsNearAndFartherAsGoingAway)
@@ -538,7 +539,7 @@ TEST_F(ObjectPickingTest, InteractiveObjectIsHoveredWithoutAHighlight)
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
     EXPECT_EQ(scene.GetHoveredId(), -1);
-    EXPECT_FALSE(object->Display().GetHighlightStatus());
+    EXPECT_FALSE(object->Presentation().Display().GetHighlightStatus());
 }
 
 TEST_F(ObjectPickingTest, LeftPressOnATimedObjectStartsTheInteractionAndItsReleaseDoesNothing)
@@ -702,7 +703,7 @@ TEST_F(ObjectPickingTest, OwnStallAndARiddenWeaponAreNotHovered)
     weapon->SetRiderID(9);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
-    EXPECT_FALSE(weapon->Display().GetHighlightStatus());
+    EXPECT_FALSE(weapon->Presentation().Display().GetHighlightStatus());
 }
 
 TEST_F(ObjectPickingTest, ThePickTakesTheNearestUsableObjectOnTheLine)

@@ -9,13 +9,10 @@
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
-#include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterCombat.h"
-#include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
-#include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterGroundTarget.h"
 #include "GameClient/GameObject/Character/CharacterIdentity.h"
@@ -23,11 +20,11 @@
 #include "GameClient/GameObject/Character/CharacterLinks.h"
 #include "GameClient/GameObject/Character/CharacterLocomotion.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
+#include "GameClient/GameObject/Character/CharacterPresentation.h"
 #include "GameClient/GameObject/Character/CharacterSkillAction.h"
 #include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
-#include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 #include "GameClient/GameObject/Character/CharacterTrace.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
@@ -112,7 +109,7 @@ public:
     const CharacterInteraction& Interaction() const { return m_interaction; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
-    virtual void SetHighlightStatus(bool highlight) { m_display.SetHighlight(highlight); }
+    virtual void SetHighlightStatus(bool highlight) { m_presentation.Display().SetHighlight(highlight); }
 
     // ---- motions, turning, movement, air, skill and forced movement, permissions and action area ----
     // Motions and animations.
@@ -245,8 +242,8 @@ public:
     void RefreshBuffEffects(int32_t slot);
     void ReattachBuffEffects();
     void ClearAllParticles();
-    CharacterAura& Aura() { return m_aura; }
-    const CharacterAura& Aura() const { return m_aura; }
+    CharacterPresentation& Presentation() { return m_presentation; }
+    const CharacterPresentation& Presentation() const { return m_presentation; }
     virtual float GetLinkEffectOffsetZ() const { return 0.0f; }
     virtual float GetLinkEffectScale() const { return 1.0f; }
 
@@ -312,8 +309,6 @@ public:
     // ---- end slow time ----
 
     // ---- alpha fades and invisibility ----
-    CharacterFade& Fade() { return m_fade; }
-    const CharacterFade& Fade() const { return m_fade; }
     virtual void OnWeaponVisibilityChanging(bool) {}
     virtual void OnWeaponVisibilityChanged(bool) {}
     virtual void OnSubWeaponVisibilityChanged(bool) {}
@@ -411,8 +406,6 @@ public:
     // ---- trigger services, event boxes, marks, traces and ground targets ----
     CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
     const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
-    CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
-    const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
     CharacterTrace& Trace() { return m_trace; }
     const CharacterTrace& Trace() const { return m_trace; }
     virtual float GetBlockingCollision() const;
@@ -429,8 +422,6 @@ public:
     const CharacterStance& Stance() const { return m_stance; }
     CharacterLinks& Links() { return m_links; }
     const CharacterLinks& Links() const { return m_links; }
-    CharacterDisplay& Display() { return m_display; }
-    const CharacterDisplay& Display() const { return m_display; }
 
 protected:
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
@@ -450,7 +441,7 @@ private:
     CharacterSkillAction m_skillAction;
     CharacterActionArea m_actionArea;
     CharacterCombat m_combat;
-    CharacterFade m_fade;
+    CharacterPresentation m_presentation;
     CharacterLocomotion m_locomotion;
     CharacterStance m_stance;
     CharacterStats m_stats;
@@ -462,9 +453,6 @@ private:
     CharacterPhase m_phase;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
-    CharacterAura m_aura;
-    CharacterDisplay m_display;
     CharacterEventBoxes m_eventBoxes;
-    CharacterTargetMarks m_targetMarks;
     CharacterTrace m_trace;
 };

@@ -473,11 +473,11 @@ bool CMoverEx::IsInAction() const
 void CMoverEx::PopChargeTarget()
 {
     uint32_t id = 0;
-    if (!m_targetMarks.TakeChargeTarget(id)) return;
+    if (!m_presentation.TargetMarks().TakeChargeTarget(id)) return;
     SetTargetID(id);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (auto* target = dynamic_cast<CMoverEx*>(objects ? objects->GetMoverObject(id) : nullptr))
-        target->TargetMarks().SetTargetingMark(*target, 0);
+        target->Presentation().TargetMarks().SetTargetingMark(*target, 0);
 }
 
 // The world kind changed: the kind's action data, and every worn part made again for it in the order in which the

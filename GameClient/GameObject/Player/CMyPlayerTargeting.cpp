@@ -106,7 +106,7 @@ void CMyPlayer::UpdateTargetMarking(float dt)
     {
         CMoverEx* target = MoverUnderScreenCenter();
         if (target && IsEnemy(target) && m_marking.Mark(target->GetID(), GetDistanceTo(target->GetPosition())))
-            target->TargetMarks().SetMultiTargetMarker(true);
+            target->Presentation().TargetMarks().SetMultiTargetMarker(true);
         if (!m_marking.IsFull()) return;
     }
     if (CurrentAction().GetStage() == 2) FinishTargetMarking();
@@ -136,7 +136,8 @@ void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
     if (SkillAction().Divergence().GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
     for (const uint32_t id : m_marking.GetMarked())
-        if (CMoverEx* marked = CObjectMng::FindMover(id)) marked->TargetMarks().SetMultiTargetMarker(false);
+        if (CMoverEx* marked = CObjectMng::FindMover(id))
+            marked->Presentation().TargetMarks().SetMultiTargetMarker(false);
     m_marking.Clear();
 }
 
