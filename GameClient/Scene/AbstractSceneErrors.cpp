@@ -171,7 +171,7 @@ Then SkillRequest(ErrorReply&)
 
 Then AkashicSummon(ErrorReply&)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Summons().ClearAkashicLink();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Relations().Summons().ClearAkashicLink();
     return Then::Final;
 }
 

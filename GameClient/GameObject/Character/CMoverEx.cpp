@@ -217,7 +217,7 @@ void OnUpperBodyAnimationPlayedOut(CMoverEx& mover)
 void UpdateMovement(CMoverEx& mover)
 {
     // A character held at its attacker moves with the attacker instead.
-    if (!mover.Grab().IsAttachFree()) return;
+    if (!mover.Relations().Grab().IsAttachFree()) return;
     if (mover.CheckMoveTick(1))
         mover.MoveTick();
     else if (mover.IsStatus(OBJ_STATUS_DEATH) || !IsMoveMotionType(mover.m_sMotion))
@@ -384,17 +384,17 @@ void CMoverEx::PreThinkFunction()
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
     if (m_combat.Invincibility().RunDown(dt)) SetInvincibleActor(0);
-    m_actionArea.UpdateFollowTarget(*this);
-    m_grab.UpdateAttachToAttacker(*this);
-    if (m_actionArea.IsActive())
+    m_relations.ActionArea().UpdateFollowTarget(*this);
+    m_relations.Grab().UpdateAttachToAttacker(*this);
+    if (m_relations.ActionArea().IsActive())
     {
-        if (m_actionArea.RunDown(dt))
+        if (m_relations.ActionArea().RunDown(dt))
         {
-            m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+            m_relations.ActionArea().SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
             CharacterActionArea::EndActionArea(*this);
         }
         else
-            m_actionArea.UpdateActionArea(*this);
+            m_relations.ActionArea().UpdateActionArea(*this);
     }
     if (upperBodyRan && !IsUpperBodyAnimationPlaying()) OnUpperBodyAnimationPlayedOut(*this);
     UpdateMovement(*this);
@@ -404,7 +404,7 @@ void CMoverEx::PreThinkFunction()
     UpdateReactionSkillTimer(dt);
     UpdateSecondReactionSkillTimer(dt);
     m_presentation.TargetMarks().UpdateHudMarkers(*this);
-    m_summons.UpdateSummonFollow(GetPosition(), GetOrientationYaw());
+    m_relations.Summons().UpdateSummonFollow(GetPosition(), GetOrientationYaw());
     UpdateFallCheck(*this, dt);
 }
 
@@ -441,7 +441,7 @@ void CMoverEx::ThinkFunction()
     m_action.RunTriggerPlayLock(dt);
     // A broken super armour that loops ends its loop when the loop time has run out.
     if (m_combat.SuperArmorBreak().RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
-    m_summons.RunDownRecordCard(dt);
+    m_relations.Summons().RunDownRecordCard(dt);
     CharacterDisplay::HideParticlesInCutScene(*this);
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each
     // character's own does.
@@ -496,7 +496,7 @@ void CMoverEx::Destroy()
     CMyPlayer* myPlayer = objects ? objects->GetMyPlayer() : nullptr;
     if (objects) objects->RemoveChainsOfOwner(this);
     // A grab outlives neither of its two characters: the one left behind is free again.
-    m_grab.FreeAttachPartners(*this);
+    m_relations.Grab().FreeAttachPartners(*this);
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, true);
     if (m_pEffectHandler) m_pEffectHandler->DeregisterCallbacks();
@@ -524,7 +524,7 @@ void CMoverEx::SceneChanged()
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
     m_vSafePos.setZero();
     m_locomotion.Jump().ClearAirFallPending();
-    m_summons.DestroySummons();
+    m_relations.Summons().DestroySummons();
     ClearAttackTargets();
     m_interaction.Clear();
     // The attached entities go with the old world.
@@ -545,7 +545,7 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
     CharacterEquipmentModels::SetEquipAnimationsAlwaysUpdated(*this, show != 0);
     if (show && !wasVisible) RefreshShownEquipment(*this);
     if (CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, summonId] : m_summons.GetSummons())
+        for (const auto& [key, summonId] : m_relations.Summons().GetSummons())
             if (CMoverEx* summon = objects->GetMonster(summonId)) summon->SetVisiblePlayer(show);
     const bool changed = wasVisible != (show != 0);
     vHavokCharacterController* controller = GetPhysicsControl();

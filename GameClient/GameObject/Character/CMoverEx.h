@@ -7,25 +7,21 @@
 #include "GameClient/Action/Fwd.h"
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
-#include "GameClient/GameObject/Character/CharacterActionArea.h"
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterCombat.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
-#include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterGroundTarget.h"
 #include "GameClient/GameObject/Character/CharacterIdentity.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
-#include "GameClient/GameObject/Character/CharacterLinks.h"
 #include "GameClient/GameObject/Character/CharacterLocomotion.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterPresentation.h"
+#include "GameClient/GameObject/Character/CharacterRelations.h"
 #include "GameClient/GameObject/Character/CharacterSkillAction.h"
 #include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
-#include "GameClient/GameObject/Character/CharacterSummons.h"
-#include "GameClient/GameObject/Character/CharacterTrace.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -193,9 +189,8 @@ public:
     // How hard a monster is to pull or gather (its table row's value); other characters resist nothing.
     virtual uint8_t GetMoveResistance() const { return 0; }
 
-    // Action area, follow targets, body contact, floor drop, forced movement and navigation-mesh moves.
-    CharacterActionArea& ActionArea() { return m_actionArea; }
-    const CharacterActionArea& ActionArea() const { return m_actionArea; }
+    CharacterRelations& Relations() { return m_relations; }
+    const CharacterRelations& Relations() const { return m_relations; }
     virtual void SetAnimMotionDelta(bool on) { m_locomotion.Movement().SetAnimMotionDelta(on); }
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
@@ -338,8 +333,6 @@ public:
 
     // ---- grabs at the attacker's bone, throws and landing ----
     virtual void RunFollowUpAction(const CharacterGrab::ThrowInfo& info);
-    CharacterGrab& Grab() { return m_grab; }
-    const CharacterGrab& Grab() const { return m_grab; }
     // ---- end grabs ----
 
     // ---- turn animations ----
@@ -399,15 +392,11 @@ public:
     void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);
     void ReleaseSummonsOfDestroyed();
     virtual bool IsFadeWithOwner() const { return false; }
-    CharacterSummons& Summons() { return m_summons; }
-    const CharacterSummons& Summons() const { return m_summons; }
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 
     // ---- trigger services, event boxes, marks, traces and ground targets ----
     CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
     const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
-    CharacterTrace& Trace() { return m_trace; }
-    const CharacterTrace& Trace() const { return m_trace; }
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
     CharacterGroundTarget& GroundTarget() { return m_groundTarget; }
@@ -420,8 +409,6 @@ public:
     const CharacterIdentity& Identity() const { return m_identity; }
     CharacterStance& Stance() { return m_stance; }
     const CharacterStance& Stance() const { return m_stance; }
-    CharacterLinks& Links() { return m_links; }
-    const CharacterLinks& Links() const { return m_links; }
 
 protected:
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
@@ -439,20 +426,16 @@ private:
     CharacterAbilities m_abilities;
     CharacterAction m_action;
     CharacterSkillAction m_skillAction;
-    CharacterActionArea m_actionArea;
+    CharacterRelations m_relations;
     CharacterCombat m_combat;
     CharacterPresentation m_presentation;
     CharacterLocomotion m_locomotion;
     CharacterStance m_stance;
     CharacterStats m_stats;
-    CharacterGrab m_grab;
     CharacterGroundTarget m_groundTarget;
-    CharacterLinks m_links;
     CharacterIdentity m_identity;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;
     CharacterBuffs m_buffs;
-    CharacterSummons m_summons;
     CharacterEventBoxes m_eventBoxes;
-    CharacterTrace m_trace;
 };

@@ -236,8 +236,9 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     const std::string name = GetAnimName(GetCurrentAnimKey());
-    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
-        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
+    for (const auto& [summonKey, summonId] : m_relations.Summons().GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId);
+            summon && summon->Relations().Summons().GetOwnerID() == GetID())
             summon->PlaySequenceByName(name, 1);
     objects->RemoveChainsOfOwner(this);
 }
@@ -265,8 +266,9 @@ void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
     PlaySequence(GetAnimIndex(name), reset);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
-        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
+    for (const auto& [summonKey, summonId] : m_relations.Summons().GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId);
+            summon && summon->Relations().Summons().GetOwnerID() == GetID())
         {
             summon->PlaySequenceByName(name, 1);
             summon->SetTimeScale(GetTimeScale());
@@ -279,7 +281,7 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
     const int32_t key = GetAnimIndex(motion, sub, m_stance.GetBattlePose());
     if (key == GetCurrentAnimKey()) return;
     ClearMotion();
-    m_summons.FadeOutSummons(*this, false);
+    m_relations.Summons().FadeOutSummons(*this, false);
     CancelPendingActions();
     PlaySequence(key, 1);
     m_sMotion = motion;
@@ -456,7 +458,7 @@ void CMoverEx::EndUpperBodyAction()
     }
     queue.RemoveKind(7);
     ClearAllParticles();
-    m_summons.FadeOutSummons(*this, true);
+    m_relations.Summons().FadeOutSummons(*this, true);
 }
 
 void CMoverEx::CancelAttackMotion()

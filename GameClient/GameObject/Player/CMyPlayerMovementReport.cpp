@@ -67,7 +67,7 @@ void CMyPlayer::CheckSendMovePacket(int32_t force)
         m_rideReport.CheckSendRideMovePacket(*this, force);
         return;
     }
-    if (!Grab().IsAttachFree() || GetPublicTransportPath() || !m_moveReport.IsAllowed()) return;
+    if (!Relations().Grab().IsAttachFree() || GetPublicTransportPath() || !m_moveReport.IsAllowed()) return;
     if (CPacketParser::GetInstance().IsInMaze())
         SendRealTimeMovePacket(force);
     else

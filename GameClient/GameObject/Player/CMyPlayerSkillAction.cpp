@@ -299,7 +299,7 @@ void CMyPlayer::CancelSkillAction()
     m_attackInput.SetHeldSkillKey(0);
     m_skillLink.ForgetTarget();
     ClearMotion();
-    Summons().FadeOutSummons(*this, true);
+    Relations().Summons().FadeOutSummons(*this, true);
 }
 
 void CMyPlayer::EndSkillCharge(int32_t flag)

@@ -638,16 +638,17 @@ TEST_F(CombatHitTest, TheBreakLoopEndsWithItsEndMotionAndARecordCardGoesWithItsT
     mover->Combat().SuperArmorBreak().BeginLoop();
     mover->Combat().SuperArmorBreak().Start();
     tb_Akashic_Records card;
-    mover->Summons().HoldRecordCard(&card, 0.5f);
+    mover->Relations().Summons().HoldRecordCard(&card, 0.5f);
     ThinkFor(*mover, 0.25f);
     EXPECT_EQ(mover->Combat().SuperArmorBreak().IsLooping(), 1);
-    EXPECT_EQ(mover->Summons().GetRecordCard(), &card);
+    EXPECT_EQ(mover->Relations().Summons().GetRecordCard(), &card);
     ThinkFor(*mover, 0.25f);
     EXPECT_EQ(mover->Combat().SuperArmorBreak().IsLooping(), 0);
     EXPECT_EQ(mover->Combat().SuperArmorBreak().IsStarted(), 0);
     EXPECT_EQ(mover->Combat().SuperArmorBreak().GetLoopRemain(), 0.0f);
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_SABreakEnd}));
-    EXPECT_EQ(mover->Summons().GetRecordCard(), nullptr) << "the card's data goes when its time has run out";
+    EXPECT_EQ(mover->Relations().Summons().GetRecordCard(), nullptr)
+        << "the card's data goes when its time has run out";
 }
 
 TEST_F(CombatHitTest, InTheLocalSimulationAWaitingPhaseChangePlaysItsMotionWhenItsTimeComes)

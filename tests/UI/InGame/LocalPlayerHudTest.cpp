@@ -490,7 +490,7 @@ TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWo
     CParty::GetInstance().AddMember(mate);
     CMonster* summon = objects.CreateMonster(hkvVec3(), kPartyMatesSummon, kHudMonsterRow, "", "");
     ASSERT_NE(summon, nullptr);
-    summon->Summons().SetOwnerID(kPartyMate);
+    summon->Relations().Summons().SetOwnerID(kPartyMate);
     struct Case
     {
         const char* name;
@@ -522,7 +522,7 @@ TEST_F(LocalPlayerHudTest, AKillByASummonIsToldUnderTheSummonersName)
     ASSERT_NE(summoner.GetPtr(), nullptr);
     CMonster* summon = objects.CreateMonster(hkvVec3(), kPartyMatesSummon, kHudMonsterRow, "", "");
     ASSERT_NE(summon, nullptr);
-    summon->Summons().SetOwnerID(kPartyMate);
+    summon->Relations().Summons().SetOwnerID(kPartyMate);
     CMonster* wild = objects.CreateMonster(hkvVec3(), kPartyMatesSummon + 1, kHudMonsterRow, "", "");
     ASSERT_NE(wild, nullptr);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
