@@ -11,10 +11,7 @@
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterCombat.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
-#include "GameClient/GameObject/Character/CharacterEventBoxes.h"
-#include "GameClient/GameObject/Character/CharacterGroundTarget.h"
 #include "GameClient/GameObject/Character/CharacterIdentity.h"
-#include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterLocomotion.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterPresentation.h"
@@ -22,6 +19,7 @@
 #include "GameClient/GameObject/Character/CharacterSkillAction.h"
 #include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
+#include "GameClient/GameObject/Character/CharacterSurroundings.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -101,8 +99,8 @@ public:
     virtual uint16_t GetHitVFXID() const { return CharacterHitState::kDefaultHitVFX; }
     virtual int32_t GetBattleMaterialType() const { return 0; }
     virtual float GetRecordCardValue() const { return 0.0f; }
-    CharacterInteraction& Interaction() { return m_interaction; }
-    const CharacterInteraction& Interaction() const { return m_interaction; }
+    CharacterSurroundings& Surroundings() { return m_surroundings; }
+    const CharacterSurroundings& Surroundings() const { return m_surroundings; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
     virtual void SetHighlightStatus(bool highlight) { m_presentation.Display().SetHighlight(highlight); }
@@ -395,12 +393,8 @@ public:
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 
     // ---- trigger services, event boxes, marks, traces and ground targets ----
-    CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
-    const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
-    CharacterGroundTarget& GroundTarget() { return m_groundTarget; }
-    const CharacterGroundTarget& GroundTarget() const { return m_groundTarget; }
     // A trap this character placed; the local player of the trap class keeps some of its traps.
     virtual void RegisterTrap(FlareHole_cl&) {}
 
@@ -432,10 +426,8 @@ private:
     CharacterLocomotion m_locomotion;
     CharacterStance m_stance;
     CharacterStats m_stats;
-    CharacterGroundTarget m_groundTarget;
+    CharacterSurroundings m_surroundings;
     CharacterIdentity m_identity;
-    CharacterInteraction m_interaction;
     CharacterPhase m_phase;
     CharacterBuffs m_buffs;
-    CharacterEventBoxes m_eventBoxes;
 };

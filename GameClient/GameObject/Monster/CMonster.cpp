@@ -50,7 +50,7 @@ void LoadRowWeapon(CMonster& monster, const tb_Monster& row)
 CMonster::CMonster()
 {
     SetType(kObjectTypeMonster);
-    Interaction().SetManagerKind(InterActionManager::kKindMonster);
+    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindMonster);
     Locomotion().Movement().Waypoint().SetOwner(this);
 }
 

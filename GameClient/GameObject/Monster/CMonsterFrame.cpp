@@ -81,7 +81,7 @@ void CMonster::SetupCollision()
     const bool standsFixed = Locomotion().Movement().GetType() == 2 || Locomotion().Movement().GetType() == 3;
     if (vHavokCharacterController* controller = GetPhysicsControl(); controller && standsFixed)
         controller->NoUpdateOwner();
-    EventBoxes().CollectEventBoxes(kEventBoxEntityMonster, GetTableID());
+    Surroundings().EventBoxes().CollectEventBoxes(kEventBoxEntityMonster, GetTableID());
 }
 
 void CMonster::UpdatePhysicsStepping()

@@ -34,7 +34,7 @@ std::string BoxMeshName(std::string file)
 
 CInteractiveObject::CInteractiveObject()
 {
-    Interaction().SetManagerKind(InterActionManager::kKindInteractive);
+    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindInteractive);
 }
 
 void CInteractiveObject::SetupFromBox(VInterActionBox* box)

@@ -15,7 +15,7 @@ V_IMPLEMENT_DYNCREATE(CPersonalShopObject, CMoverEx, &Vision::GetEngineModule())
 
 CPersonalShopObject::CPersonalShopObject()
 {
-    Interaction().SetManagerKind(InterActionManager::kKindPersonalShop);
+    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindPersonalShop);
 }
 
 void CPersonalShopObject::ThinkFunction()

@@ -118,7 +118,7 @@ const Default kDefaults[] = {
     FIELD(Locomotion().Turn().IsTurnStarted(), 0),
     FIELD(Locomotion().Turn().GetFaceTarget(), 0),
     FIELD(Locomotion().Movement().GetEventStartPos(), 0),
-    FIELD(EventBoxes().GetLastPositionBox(), -1),
+    FIELD(Surroundings().EventBoxes().GetLastPositionBox(), -1),
     FIELD(Relations().Links().GetCarrierID(), kNoObjectID),
     FIELD(Relations().Summons().GetRecordCardTime(), 0),
     FIELD(Relations().Summons().GetRecordCardObjectID(), kNoObjectID),
@@ -134,8 +134,8 @@ const Default kDefaults[] = {
     FIELD(Relations().Summons().IsTurningWithOwner(), 0),
     FIELD(Buffs().GetPopupTimer(), 0.5),
     FIELD(SkillAction().Cast().GetHeldTime(), 0),
-    FIELD(Interaction().GetTime(), 0),
-    FIELD(Interaction().GetInteractionObjectID(), 0),
+    FIELD(Surroundings().Interaction().GetTime(), 0),
+    FIELD(Surroundings().Interaction().GetInteractionObjectID(), 0),
     FIELD(Relations().Links().GetWeaponTargetMode(), 0),
     FIELD(SkillAction().ExtraInput().IsOpen(), 0),
     FIELD(SkillAction().ExtraInput().GetWindow(), 0),
@@ -243,7 +243,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
     EXPECT_EQ(character->CurrentAction().GetCurAction(), nullptr);
     EXPECT_EQ(character->Combat().HitState().GetHitVFX(), nullptr);
     EXPECT_FALSE(character->Relations().Summons().HasSummons());
-    EXPECT_TRUE(character->EventBoxes().GetTestedBoxes().empty());
+    EXPECT_TRUE(character->Surroundings().EventBoxes().GetTestedBoxes().empty());
     EXPECT_EQ(character->Locomotion().FallCheck().GetCheckPosition(), hkvVec3());
     EXPECT_EQ(character->GetHitFXTime(), 0.0f);
     EXPECT_EQ(character->GetLocationState(), VLocationSnapshot_cl::LOCATION_ZONE_MISSING);
@@ -355,7 +355,7 @@ TEST_F(CharacterFrameTest, AnEventBoxReportsEnterAndLeaveOnceEach)
     box->m_id = 77;
     box->m_box = hkvAlignedBBox(hkvVec3(100, -50, 0), hkvVec3(200, 50, 100));
     scene.AddEventBox(std::move(box));
-    monster->EventBoxes().AddTestedBox(77);
+    monster->Surroundings().EventBoxes().AddTestedBox(77);
     monster->SetLocationState(VLocationSnapshot_cl::LOCATION_PLACED);
 
     struct Recorder : IVisCallbackHandler_cl
