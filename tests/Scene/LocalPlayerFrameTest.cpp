@@ -423,7 +423,7 @@ TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOr
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     player.SetClassId(1);
-    player.Stance().SetBattlePose(1);
+    player.Profile().Stance().SetBattlePose(1);
 
     player.EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
     player.EvadeInput().ArmDash();

@@ -5,19 +5,16 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/Action/Fwd.h"
-#include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterCombat.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
-#include "GameClient/GameObject/Character/CharacterIdentity.h"
 #include "GameClient/GameObject/Character/CharacterLocomotion.h"
-#include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterPresentation.h"
+#include "GameClient/GameObject/Character/CharacterProfile.h"
 #include "GameClient/GameObject/Character/CharacterRelations.h"
 #include "GameClient/GameObject/Character/CharacterSkillAction.h"
-#include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
 #include "GameClient/GameObject/Character/CharacterSurroundings.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
@@ -88,11 +85,11 @@ public:
     virtual uint8_t GetComboIndex() const { return m_skillAction.Cast().GetComboIndex(); }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
-    virtual void ChangeBattlePose(uint8_t pose) { m_stance.SetBattlePose(pose); }
+    virtual void ChangeBattlePose(uint8_t pose) { m_profile.Stance().SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
-    CharacterPhase& Phase() { return m_phase; }
-    const CharacterPhase& Phase() const { return m_phase; }
+    CharacterProfile& Profile() { return m_profile; }
+    const CharacterProfile& Profile() const { return m_profile; }
     virtual bool IsMyPlayer() const;
     virtual int32_t GetCharacterKind() const { return 0; }
     virtual bool IsBossMonster() const { return false; }
@@ -350,8 +347,6 @@ public:
     CharacterSkillAction& SkillAction() { return m_skillAction; }
     const CharacterSkillAction& SkillAction() const { return m_skillAction; }
     virtual float GetAbilityValue(int32_t code) const;
-    CharacterAbilities& Abilities() { return m_abilities; }
-    const CharacterAbilities& Abilities() const { return m_abilities; }
 
     // ---- skill actions: start, timing, charge input and end ----
     virtual const tb_Skill* StartSkillAction(int32_t skillId, int32_t);
@@ -375,7 +370,7 @@ public:
     virtual void RefreshActionState(const VAnimationInfo* description);
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}
-    virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
+    virtual int32_t GetWeaponSetIndex() const { return m_profile.Stance().GetWeaponSetIndex(); }
 
     // ---- stage animations, cast steps, attack events and the action data ----
     // A suffix that the kind of character adds to the name of the skill animation it starts.
@@ -399,10 +394,6 @@ public:
     virtual void RegisterTrap(FlareHole_cl&) {}
 
     // ---- identity, stance, links and display ----
-    CharacterIdentity& Identity() { return m_identity; }
-    const CharacterIdentity& Identity() const { return m_identity; }
-    CharacterStance& Stance() { return m_stance; }
-    const CharacterStance& Stance() const { return m_stance; }
 
 protected:
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
@@ -417,17 +408,14 @@ private:
 
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
-    CharacterAbilities m_abilities;
+    CharacterProfile m_profile;
     CharacterAction m_action;
     CharacterSkillAction m_skillAction;
     CharacterRelations m_relations;
     CharacterCombat m_combat;
     CharacterPresentation m_presentation;
     CharacterLocomotion m_locomotion;
-    CharacterStance m_stance;
     CharacterStats m_stats;
     CharacterSurroundings m_surroundings;
-    CharacterIdentity m_identity;
-    CharacterPhase m_phase;
     CharacterBuffs m_buffs;
 };

@@ -163,7 +163,7 @@ void CMoverEx::UpdateTurn(float dt)
             FaceTarget(0);
         else if (m_sMotion == eMotion_Stand)
         {
-            if (!m_identity.TurnsToTargetStanding()) return;
+            if (!m_profile.Identity().TurnsToTargetStanding()) return;
             if (target)
             {
                 m_locomotion.Turn().SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));

@@ -71,8 +71,8 @@ void CMonster::InitFromTable(const tb_Monster* row)
     SetNation(row->nation);
     SetScaling(row->scale);
     Locomotion().Movement().SetType(static_cast<uint8_t>(row->movementType & 0xFF));
-    Phase().SetLooks(row->phaseA, WideToStdString(row->phaseName.c_str()), row->stanceLetter);
-    Phase().ArmTransition(row->phaseTransitionKinds[0], static_cast<int32_t>(row->phaseTransitionValues[0]),
+    Profile().Phase().SetLooks(row->phaseA, WideToStdString(row->phaseName.c_str()), row->stanceLetter);
+    Profile().Phase().ArmTransition(row->phaseTransitionKinds[0], static_cast<int32_t>(row->phaseTransitionValues[0]),
                           WideToStdString(row->phaseTransitionAnimations[0].c_str()));
 }
 

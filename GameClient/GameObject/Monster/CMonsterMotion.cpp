@@ -82,13 +82,13 @@ void CMonster::ClearMotion()
         Combat().BreakableParts().EndBreakMotion();
         return;
     }
-    if (Phase().HasPendingActionData() && IsPhaseTransitionMotion(m_sMotion))
+    if (Profile().Phase().HasPendingActionData() && IsPhaseTransitionMotion(m_sMotion))
     {
         if (waiting) return;
         const MotionType next = GetNextMotion();
         if (next == eMotion_None) return;
         ChangeMotion(next, 1, 1);
-        LoadActionData(Phase().TakePendingActionData());
+        LoadActionData(Profile().Phase().TakePendingActionData());
         ChangeMotion(next, 1, 1);
         return;
     }
@@ -99,7 +99,7 @@ void CMonster::StopMoving()
 {
     MoveingValueClear();
     SetCollisionEnable(1);
-    if (Stance().GetGazeMode()) m_fGazeHoldTime = kGazeHoldAfterStop;
+    if (Profile().Stance().GetGazeMode()) m_fGazeHoldTime = kGazeHoldAfterStop;
 }
 
 hkvVec3 CMonster::GetSkillDestPos() const

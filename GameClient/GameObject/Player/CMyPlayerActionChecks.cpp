@@ -72,7 +72,7 @@ bool CMyPlayer::IsCanMove()
 
 bool CMyPlayer::IsCanAttack()
 {
-    if (!Stance().GetBattlePose()) return false;
+    if (!Profile().Stance().GetBattlePose()) return false;
     return CPlayer::IsCanAttack();
 }
 

@@ -53,7 +53,7 @@ void CMyPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t
     if (CMonster* mount = GetRideMonster())
     {
         if (camera) camera->SetFollowTarget(mount, GetClassId(), false);
-        mount->Identity().SetLocalControl(1);
+        mount->Profile().Identity().SetLocalControl(1);
         return;
     }
     if (camera) camera->SetFollowTarget(this, GetClassId(), false);

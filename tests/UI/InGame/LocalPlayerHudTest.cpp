@@ -567,7 +567,7 @@ TEST_F(LocalPlayerHudTest, ThePlayersPoseChangeSwitchesTheQuickSlotBarsBattleMod
 {
     ObjectPresentationHost host;
     IObjectPresentationHost::Install(&host);
-    player.Stance().SetBattlePose(0);
+    player.Profile().Stance().SetBattlePose(0);
     player.ChangeBattlePose(1, 0);
     player.ChangeBattlePose(1, 0);
     CPacketParser::GetInstance().SetInMaze(1);

@@ -223,10 +223,10 @@ TEST_F(LocalPlayerQuickActionTest, RecordCardKeysOnlyTellThatCardsCannotBeUsedFr
     const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     const size_t lines = chat->GetLines().size();
-    player.Stance().SetBattlePose(0);
+    player.Profile().Stance().SetBattlePose(0);
     EXPECT_FALSE(LocalPlayerQuickActions::ActionAkashic(player, 0)) << "no battle pose";
     EXPECT_EQ(chat->GetLines().size(), lines) << "nothing said";
-    player.Stance().SetBattlePose(1);
+    player.Profile().Stance().SetBattlePose(1);
     EXPECT_TRUE(LocalPlayerQuickActions::ActionAkashic(player, 0));
     EXPECT_EQ(LastChatLine(), u"no cards from the keys");
     EXPECT_TRUE(Sent().empty());
@@ -247,7 +247,7 @@ TEST_F(LocalPlayerQuickActionTest, AGestureKeepsItsPoseRule)
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        player.Stance().SetBattlePose(c.battlePose ? 1 : 0);
+        player.Profile().Stance().SetBattlePose(c.battlePose ? 1 : 0);
         const uint16_t id = CMySkillList::GetInstance().m_aGestureSlot[static_cast<size_t>(c.slot)];
         const tb_Gesture* gesture = GameTableManager::GetInstance()->FindGesture(id);
         EXPECT_EQ(LocalPlayerQuickActions::IsCanGesture(player, gesture), c.allowed);
@@ -259,14 +259,14 @@ TEST_F(LocalPlayerQuickActionTest, ASkillKeyLeavesThePointerModeOfTheInterface)
 {
     if (!panel->IsUIMode()) panel->ToggleUIMode(false);
     ASSERT_TRUE(panel->IsUIMode());
-    player.Stance().SetBattlePose(0);
+    player.Profile().Stance().SetBattlePose(0);
     player.SkillStart().ActionSkill(player, 0);
     EXPECT_FALSE(panel->IsUIMode());
 }
 
 TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItEnds)
 {
-    player.Stance().SetBattlePose(0);
+    player.Profile().Stance().SetBattlePose(0);
     player.SkillStart().ActionSkill(player, 0); // outside mazes the skill keys play gestures
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
@@ -291,7 +291,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillRequestNamesTheNavigatedSlotAndARefused
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Stance().SetBattlePose(1);
+    player.Profile().Stance().SetBattlePose(1);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
     EXPECT_EQ(player.SkillStart().StartSkill(player, static_cast<int32_t>(kOtherClassSkill), 0, 2), kWrongClassText);
@@ -349,7 +349,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables.Root())));
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Stance().SetBattlePose(1);
+    player.Profile().Stance().SetBattlePose(1);
     player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
@@ -370,7 +370,7 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Stance().SetBattlePose(1);
+    player.Profile().Stance().SetBattlePose(1);
     player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
@@ -407,7 +407,7 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Stance().SetBattlePose(1);
+    player.Profile().Stance().SetBattlePose(1);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     camera->SetOrientation(30.0f, 0.0f, -19.0f);
@@ -452,7 +452,7 @@ TEST_F(LocalPlayerQuickActionTest, ARidersAttackKeyAsksTheServerForItsMountsAtta
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Stance().SetBattlePose(1);
+    player.Profile().Stance().SetBattlePose(1);
     player.RideMonster(hkvVec3(), 600, kQuickMount, 1.0f, 0.5f, nullptr, false);
     ASSERT_NE(player.GetRideMonster(), nullptr);
     const struct
