@@ -190,7 +190,7 @@ Then MazeReward(ErrorReply&)
 Then ItemUse(ErrorReply& reply)
 {
     AddChatSystemMessage(reply.code);
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->InputLock().SetEnableInputProcess(true);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Input().InputLock().SetEnableInputProcess(true);
     return Then::Stop;
 }
 
@@ -336,7 +336,7 @@ void RunCommonWorldStep(const ErrorReply& reply)
         player->MoveReport().SetAllowed(true);
     if (reply.main == 4 && reply.sub == 64) EndTransportRequest();
     CGeneral::GetInstance()->m_iUserLock = 0;
-    if (player) player->MoveInput().StepBackFromGate(*player);
+    if (player) player->Input().MoveInput().StepBackFromGate(*player);
 }
 
 void OpenApplicantBox()

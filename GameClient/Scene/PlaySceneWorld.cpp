@@ -94,7 +94,7 @@ void PlayScene::ChangeWorld(int32_t worldId, const hkvVec3& position, float yaw)
     player->WorldState().SetWorldStateByte(0, 0);
     player->StopMoving();
     player->SetLocationPos(position);
-    player->InputLock().SetEnableInputProcess(false);
+    player->Input().InputLock().SetEnableInputProcess(false);
     player->WorldState().SetServerControl(0);
     player->WorldState().SetWorldStateByte(kLoadingSceneWorldState, 1);
     GameWorldManager::GetInstance().SetLastSettingPosition(position);

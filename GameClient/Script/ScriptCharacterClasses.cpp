@@ -479,11 +479,11 @@ uint8_t GetUserClass(CMyPlayer* player)
 }
 void MoveKeyCheck(CMyPlayer* player)
 {
-    player->MoveInput().MoveKeyCheck(*player);
+    player->Input().MoveInput().MoveKeyCheck(*player);
 }
 int32_t MyInputProcess(CMyPlayer* player, int32_t keyCode, int32_t state)
 {
-    return player->KeyInput().InputProcess(*player, keyCode, state);
+    return player->Input().KeyInput().InputProcess(*player, keyCode, state);
 }
 void MyActionSkill(CMyPlayer* player, int32_t slot)
 {
@@ -491,7 +491,7 @@ void MyActionSkill(CMyPlayer* player, int32_t slot)
 }
 void MyCheckPreAttackKey(CMyPlayer* player)
 {
-    player->KeyInput().CheckPreAttackKey(*player);
+    player->Input().KeyInput().CheckPreAttackKey(*player);
 }
 void CheckSendMovePacket(CMyPlayer* player)
 {
@@ -512,7 +512,7 @@ int32_t MyIsCanJump(CMyPlayer* player)
 // A script's attack is a press of that attack key, never a forced one.
 void MyActionAttack(CMyPlayer* player, int32_t keyCode, bool chain)
 {
-    player->AttackInput().ActionAttack(*player, keyCode, chain ? 1 : 0, 0);
+    player->Input().AttackInput().ActionAttack(*player, keyCode, chain ? 1 : 0, 0);
 }
 // The script hears nothing of the request; the answer comes from the server.
 void MyLearnSkill(CMyPlayer* player, const char* skillText)
@@ -537,7 +537,7 @@ void MyWarpToPortal(CMyPlayer* player, int32_t portalId)
 }
 void MySetTutorialLock(CMyPlayer* player, bool locked)
 {
-    player->KeyInput().SetTutorialLock(locked ? 1 : 0);
+    player->Input().KeyInput().SetTutorialLock(locked ? 1 : 0);
 }
 void ChangeMyBattlePose(CMyPlayer* player, bool battle, bool withMotion)
 {

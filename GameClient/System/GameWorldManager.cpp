@@ -292,7 +292,7 @@ void GameWorldManager::OnDistrictLoadedComplete()
     // Every district starts free of the tutorial's lock and with an empty tutorial action list.
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
-        player->KeyInput().SetTutorialLock(0);
+        player->Input().KeyInput().SetTutorialLock(0);
         player->ScriptServices().ResetTutorialActionList();
     }
     FinishWorld();

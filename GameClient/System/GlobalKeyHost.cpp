@@ -141,13 +141,13 @@ bool GlobalKeyHost::HasPlayer() const
 bool GlobalKeyHost::PlayerInputProcess(int32_t keyCode, int32_t state)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player && player->KeyInput().InputProcess(*player, keyCode, state) != 0;
+    return player && player->Input().KeyInput().InputProcess(*player, keyCode, state) != 0;
 }
 
 bool GlobalKeyHost::IsPlayerBlocked() const
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player && !player->InputLock().IsInputEnabled();
+    return player && !player->Input().InputLock().IsInputEnabled();
 }
 
 int32_t GlobalKeyHost::GetPlayerLevel() const

@@ -87,7 +87,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     hud->RegisterCallbacks();
 
     LocalPlayer().ScriptServices().AddTutorialActionSkill(4);
-    LocalPlayer().KeyInput().SetTutorialLock(1);
+    LocalPlayer().Input().KeyInput().SetTutorialLock(1);
     ASSERT_TRUE(world.ChangeWorld(2));
     EXPECT_EQ(world.GetLoadState(), GameWorldManager::kLoading);
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 1);
@@ -109,7 +109,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     EXPECT_FALSE(vHavokAiModule::GetInstance().IsSimulationPaused());
     EXPECT_TRUE(LocalPlayer().ScriptServices().GetTutorialActions().empty())
         << "every district starts with an empty tutorial list";
-    EXPECT_FALSE(LocalPlayer().KeyInput().IsTutorialLocked()) << "and without the tutorial's lock";
+    EXPECT_FALSE(LocalPlayer().Input().KeyInput().IsTutorialLocked()) << "and without the tutorial's lock";
 }
 
 TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)

@@ -95,7 +95,7 @@ void CMyPlayer::Destroy()
     CPlayer::Destroy();
     m_skillTargetPoint.Finish();
     m_ownTraps.Clear();
-    m_evadeInput.Forget();
+    m_input.EvadeInput().Forget();
     m_fp.Forget();
     Permission().SetLevel(0);
 }
@@ -143,7 +143,7 @@ void CMyPlayer::OnActivateScene()
     ++m_sceneActivations;
     CDebugLog::GetInstance()->ShowLog(
         1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' ");
-    m_inputLock.SetEnableInputProcess(true);
+    m_input.InputLock().SetEnableInputProcess(true);
     // A world entered: its reports start afresh.
     m_moveReport.SetAllowed(true);
     m_moveReport.ResetMoveReport(*this);

@@ -10,7 +10,6 @@
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
-#include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerCameraOffset.h"
 #include "GameClient/GameObject/Player/LocalPlayerCombatTimer.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
@@ -18,21 +17,17 @@
 #include "GameClient/GameObject/Player/LocalPlayerDeckBonuses.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeveloperDisplays.h"
 #include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
-#include "GameClient/GameObject/Player/LocalPlayerEvadeInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
 #include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerGroundReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
-#include "GameClient/GameObject/Player/LocalPlayerInputLock.h"
-#include "GameClient/GameObject/Player/LocalPlayerInputWindow.h"
-#include "GameClient/GameObject/Player/LocalPlayerKeyInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
-#include "GameClient/GameObject/Player/LocalPlayerMoveInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
@@ -77,8 +72,8 @@ public:
     static bool IsMessageSuspended();
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
 
-    LocalPlayerInputLock& InputLock() { return m_inputLock; }
-    const LocalPlayerInputLock& InputLock() const { return m_inputLock; }
+    LocalPlayerInput& Input() { return m_input; }
+    const LocalPlayerInput& Input() const { return m_input; }
 
     // The skill learning, the tutorial's allowed actions and the portal warps the scripts ask for.
     LocalPlayerScriptServices& ScriptServices() { return m_scriptServices; }
@@ -223,12 +218,8 @@ public:
     LocalPlayerDeveloperDisplays& DeveloperDisplays() { return m_developerDisplays; }
 
     // ---- movement keys ----
-    LocalPlayerMoveInput& MoveInput() { return m_moveInput; }
-    const LocalPlayerMoveInput& MoveInput() const { return m_moveInput; }
 
     // ---- keys, attacks, skills, jumps, evades and the action buffer ----
-    LocalPlayerKeyInput& KeyInput() { return m_keyInput; }
-    const LocalPlayerKeyInput& KeyInput() const { return m_keyInput; }
 
     bool IsCanMove() override;
     bool IsCanAttack() override;
@@ -251,8 +242,6 @@ public:
     bool CheckAimTarget();
     const LocalPlayerAimCheck& AimCheck() const { return m_aimCheck; }
 
-    LocalPlayerAttackInput& AttackInput() { return m_attackInput; }
-    const LocalPlayerAttackInput& AttackInput() const { return m_attackInput; }
 
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
     const LocalPlayerSkillStart& SkillStart() const { return m_skillStart; }
@@ -278,8 +267,6 @@ public:
     hkvVec3 GetMoveKeyTarget(int32_t keyCode) const;
     void ActionTargetChange();
     void ResetCameraBehind(float yaw);
-    LocalPlayerEvadeInput& EvadeInput() { return m_evadeInput; }
-    const LocalPlayerEvadeInput& EvadeInput() const { return m_evadeInput; }
 
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
     void ProcessUserCommand(int32_t command, int32_t a, int32_t b) override;
@@ -289,8 +276,6 @@ public:
     void ActionProcess(int16_t eventIndex) override { ProcessAttackEvent(eventIndex); }
     bool ProcessAttackEvent(int16_t eventIndex);
 
-    LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
-    const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
 
     // ---- the frame, movement reports, motion and ground, developer overlays ----
     void PreThinkFunction() override;
@@ -330,7 +315,7 @@ public:
     void DeInitFunction() override;
 
 private:
-    LocalPlayerInputLock m_inputLock;
+    LocalPlayerInput m_input;
     LocalPlayerScriptServices m_scriptServices;
     int32_t m_sceneActivations = 0;
     LocalPlayerWinPose m_winPose;
@@ -354,14 +339,11 @@ private:
     LocalPlayerMarkerPlates m_markerPlates;
     LocalPlayerMarking m_marking;
     LocalPlayerAimCheck m_aimCheck;
-    LocalPlayerAttackInput m_attackInput;
     LocalPlayerCombatTimer m_combatTimer;
-    LocalPlayerEvadeInput m_evadeInput;
     LocalPlayerComboCount m_comboCount;
     LocalPlayerDeveloperDisplays m_developerDisplays;
     LocalPlayerDirecting m_directing;
     LocalPlayerMoveReport m_moveReport;
-    LocalPlayerMoveInput m_moveInput;
     LocalPlayerOverlap m_overlap;
     LocalPlayerOwnTraps m_ownTraps;
     LocalPlayerPoseChange m_poseChange;
@@ -373,12 +355,10 @@ private:
     LocalPlayerWallet m_wallet;
     LocalPlayerWorldState m_worldState;
     LocalPlayerHelperRelease m_helperRelease;
-    LocalPlayerInputWindow m_inputWindow;
     LocalPlayerSkillLink m_skillLink;
     LocalPlayerSkillStart m_skillStart;
     LocalPlayerSkillTargetPoint m_skillTargetPoint;
     // ---- keys and actions ----
-    LocalPlayerKeyInput m_keyInput;
     LocalPlayerCameraOffset m_cameraOffset;
     void StartOwnCameraShake(const tagACTION_BUFFER& entry);
     void StartOwnScreenBlur(const tagACTION_BUFFER& entry);

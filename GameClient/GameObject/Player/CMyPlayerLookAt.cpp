@@ -39,8 +39,8 @@ bool FollowsCamera(const CMyPlayer& player)
 
 void FaceCamera(CMyPlayer& player)
 {
-    player.MoveInput().RequestTurn();
-    player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
+    player.Input().MoveInput().RequestTurn();
+    player.Input().AttackInput().UpdateFacing(player, 0, nullptr, 0);
     if (player.Locomotion().Turn().GetDestYaw() != player.GetYaw())
         player.SetYaw(player.Locomotion().Turn().GetDestYaw() - kCameraFacingOffset);
 }
@@ -75,5 +75,5 @@ void CMyPlayer::UpdateTurn(float dt)
             Locomotion().Turn().SetDestPitch(0.0f);
         }
     }
-    m_moveInput.BlendAimPitch(*this, dt);
+    m_input.MoveInput().BlendAimPitch(*this, dt);
 }

@@ -72,7 +72,7 @@ void CMyPlayer::DebugDrawMovePath()
                          GetObjectId(), p.x * 0.01f, p.y * 0.01f, p.z * 0.01f, GetOrientationYaw(), m_sMotion,
                          GetDefenseType(), GetStatus(), IsFlying() ? 1 : 0, IsOnGround() ? 1 : 0, fallTime,
                          GetMoveSpeed(), SkillAction().Cast().GetComboIndex(),
-                         SkillAction().ExtraInput().IsOpen() ? 1 : 0, m_inputWindow.GetFlags()));
+                         SkillAction().ExtraInput().IsOpen() ? 1 : 0, m_input.InputWindow().GetFlags()));
     if (const CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [id, player] : objects->GetPlayers())
         {

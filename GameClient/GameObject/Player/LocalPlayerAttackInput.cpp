@@ -154,7 +154,7 @@ void SetAttackChainDeadline(CMyPlayer& player, const tb_Skill& skill)
         if (!trigger) break;
         if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
         const float rate = player.Stats().GetAttackSpeedRate() > 0.0f ? player.Stats().GetAttackSpeedRate() : 1.0f;
-        player.AttackInput().SetChainDeadline(FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) +
+        player.Input().AttackInput().SetChainDeadline(FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) +
                                               trigger->m_fStart / rate);
         return;
     }
@@ -283,7 +283,7 @@ uint16_t LocalPlayerAttackInput::GetSkillMotionType(CMyPlayer& player, uint32_t 
 void LocalPlayerAttackInput::ActionAttack(CMyPlayer& player, int32_t keyCode, uint8_t chain, uint8_t forced)
 {
     if (!CPacketParser::GetInstance().IsInMaze() || GameWorldManager::GetInstance().IsInMazeOfType(kNoAttackMazeType) ||
-        IsSkillRequestPending() || !player.InputLock().IsInputEnabled())
+        IsSkillRequestPending() || !player.Input().InputLock().IsInputEnabled())
         return;
     // A flying player waits for the top of a vertical move's rise before it attacks.
     if (player.IsFlying() && player.Locomotion().Jump().GetVelocity() > 0.0f) return;
@@ -305,7 +305,7 @@ void LocalPlayerAttackInput::ActionAttack(CMyPlayer& player, int32_t keyCode, ui
     if (kind == LocalPlayerAttackInput::kAttackKindSpecial && !air && !HasQueuedAttack() &&
         player.IsStatus(OBJ_STATUS_ATTACK) && player.CurrentAction().GetCurAction() &&
         player.CurrentAction().GetCurAction()->upperBodyClass == 1 &&
-        !player.InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
+        !player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
     if (player.GetClassId() == LocalPlayerOwnTraps::kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial &&
@@ -333,7 +333,7 @@ void LocalPlayerAttackInput::ActionAttack(CMyPlayer& player, int32_t keyCode, ui
         return;
     }
     SetLastAttack(kind, air);
-    player.MoveInput().SetFacingLock(false);
+    player.Input().MoveInput().SetFacingLock(false);
     OnAttackStarted();
     // The attack takes over from a dash or an evade: that one ends first.
     if (player.IsDashing()) player.OnDashEnd(eMotion_None);
@@ -361,7 +361,7 @@ void LocalPlayerAttackInput::ActionAttack(CMyPlayer& player, int32_t keyCode, ui
     }
     SetComboStep(step);
     SetLastAttackTime(FrameClock::GameTime());
-    player.MoveInput().SetAutoRun(false);
+    player.Input().MoveInput().SetAutoRun(false);
 }
 
 // Classes 4 and 5 in their second stance use a skill's alternate id where it has one; `replaced` notes it.
@@ -418,7 +418,7 @@ void LocalPlayerAttackInput::UpdateFacing(CMyPlayer& player, uint8_t turnNow, co
         const bool skillHoldsFacing =
             skill && !force && (player.SkillAction().Divergence().GetActionFlags(skill) & kSkillHoldsFacing);
         const bool keepsYaw =
-            skillHoldsFacing || player.IsStatus(OBJ_STATUS_EVADE) || player.MoveInput().IsFacingLocked();
+            skillHoldsFacing || player.IsStatus(OBJ_STATUS_EVADE) || player.Input().MoveInput().IsFacingLocked();
         player.Locomotion().Turn().SetDestYaw(keepsYaw ? player.GetYaw() : viewYaw);
         if (force) player.SetYaw(player.Locomotion().Turn().GetDestYaw());
     }
@@ -433,7 +433,7 @@ void LocalPlayerAttackInput::UpdateFacing(CMyPlayer& player, uint8_t turnNow, co
 // the rest of the animation once the played part passes the fade start.
 float LocalPlayerAttackInput::AimPitchOfCurrentAnimation(CMyPlayer& player)
 {
-    const VAnimationInfo* description = player.KeyInput().GetCurrentActionDesc(player);
+    const VAnimationInfo* description = player.Input().KeyInput().GetCurrentActionDesc(player);
     if (!description || description->m_fParam <= 0.0f) return 0.0f;
     const float pitch = LocalPlayerLockOn::GetCameraPitch() * description->m_fParam;
     const float fadeStart = player.Locomotion().Movement().GetRampStart();
@@ -450,7 +450,7 @@ void LocalPlayerAttackInput::ApplySkillFacing(CMyPlayer& player, const tb_Skill*
     if (!skill) return;
     if (skill->facingMode == kFacingModeToMoveKeys)
     {
-        player.KeyInput().TurnToMoveKeys(player);
+        player.Input().KeyInput().TurnToMoveKeys(player);
         return;
     }
     const COptionManager& options = COptionManager::GetInstance();
@@ -458,13 +458,13 @@ void LocalPlayerAttackInput::ApplySkillFacing(CMyPlayer& player, const tb_Skill*
     const bool faceAttack = options.IsCameraLookAtToAttack();
     if ((cameraMode && faceAttack) || skill->facingModeAlt == kFacingToCamera)
     {
-        player.MoveInput().RequestTurn();
+        player.Input().MoveInput().RequestTurn();
         UpdateFacing(player, 0, skill, force);
         player.SetYaw(player.Locomotion().Turn().GetDestYaw());
         return;
     }
     if (skill->facingModeAlt == kFacingToMoveKeys || (cameraMode && !faceAttack))
-        player.KeyInput().TurnToMoveKeys(player);
+        player.Input().KeyInput().TurnToMoveKeys(player);
     else
         UpdateFacing(player, 0, skill, force);
 }

@@ -45,7 +45,7 @@ bool LocalPlayerMazeExit::Open()
 void LocalPlayerMazeExit::OpenMazeExitPrompt(CMyPlayer& me)
 {
     if (!Open()) return;
-    me.InputLock().SetEnableInputProcess(0);
+    me.Input().InputLock().SetEnableInputProcess(0);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     scene.ShowScreenFocusing(kFocusStart, kFocusFade);
     scene.AddScreenFocusing(&me, 1.0f, VColorRef(255, 255, 255, 255));
@@ -59,7 +59,7 @@ void LocalPlayerMazeExit::OpenMazeExitPrompt(CMyPlayer& me)
     // Without its pop-up the prompt could never be answered: the player is given back its input.
     CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::OpenMazeExitPrompt>> no pop-up %d", kMazeExitPopup);
     Close();
-    me.InputLock().SetEnableInputProcess(1);
+    me.Input().InputLock().SetEnableInputProcess(1);
     EndFocusing();
 }
 
@@ -67,6 +67,6 @@ void LocalPlayerMazeExit::AnswerMazeExitPrompt(CMyPlayer& me)
 {
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, kLeaveByPrompt);
     Close();
-    me.InputLock().SetEnableInputProcess(1);
+    me.Input().InputLock().SetEnableInputProcess(1);
     EndFocusing();
 }

@@ -100,7 +100,7 @@ TEST_F(CharacterGrabTest, TheVictimIsHeldAtTheBoneWithItsInputOff)
     EXPECT_EQ(monster->Relations().Grab().GetState(), 1);
     EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), player);
     EXPECT_EQ(player->Relations().Grab().GetAttachAttacker(), monster);
-    EXPECT_FALSE(me->InputLock().IsInputEnabled());
+    EXPECT_FALSE(me->Input().InputLock().IsInputEnabled());
     EXPECT_FALSE(player->Relations().Grab().IsAttachFree());
     // The landing point lies ahead of the monster's facing, and the victim was put at the bone at once.
     ExpectNear(player->Relations().Grab().GetDest(), hkvVec3(100, 0, 0));
@@ -145,7 +145,7 @@ TEST_F(CharacterGrabTest, AHeldVictimThatDiesIsReleasedAndItsAttackerFreed)
     EXPECT_EQ(player->Relations().Grab().GetAttachAttacker(), nullptr);
     EXPECT_EQ(monster->Relations().Grab().GetState(), 0);
     EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), nullptr);
-    EXPECT_TRUE(me->InputLock().IsInputEnabled());
+    EXPECT_TRUE(me->Input().InputLock().IsInputEnabled());
 }
 
 TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
@@ -263,7 +263,7 @@ TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
     Grab();
     monster->Relations().Grab().ReleaseAttachToAttacker(*monster);
     EXPECT_TRUE(player->Relations().Grab().IsAttachFree());
-    EXPECT_TRUE(me->InputLock().IsInputEnabled());
+    EXPECT_TRUE(me->Input().InputLock().IsInputEnabled());
 
     Grab();
     player->Relations().Grab().ReleaseAttachToAttacker(*player);

@@ -55,12 +55,12 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
         else
             player.ClearStatus(OBJ_STATUS_INVISIBLE);
         player.ChangeMotion(eMotion_Run, 1, 1);
-        player.InputLock().SetEnableInputProcess(0);
+        player.Input().InputLock().SetEnableInputProcess(0);
         player.Locomotion().Jump().SetVelocity(0.0f);
         player.OnActivateScene();
         EXPECT_FLOAT_EQ(player.Locomotion().Jump().GetVelocity(), 0.0f) << "a player no one holds is not let go of";
         EXPECT_EQ(player.m_sMotion, eMotion_Stand);
-        EXPECT_TRUE(player.InputLock().IsInputEnabled());
+        EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
         EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' "));
         EXPECT_EQ(player.Presentation().Fade().IsBodyFadeRunning(), c.invisible);
         if (c.invisible)
@@ -79,8 +79,8 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.OutOfView().AddZombie(41);
     player.OutOfView().AddZombie(42);
     player.AlphaObjects().AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
-    player.EvadeInput().RememberKey(30);
-    player.EvadeInput().ArmDash();
+    player.Input().EvadeInput().RememberKey(30);
+    player.Input().EvadeInput().ArmDash();
     player.Fp().SetFPInfo(12, 0, 0, 0);
     player.Permission().SetLevel(3);
     player.Destroy();
@@ -90,8 +90,8 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     EXPECT_EQ(player.OwnTraps().Get(1), nullptr);
     EXPECT_TRUE(player.OutOfView().ZombieList().empty());
     EXPECT_EQ(player.AlphaObjects().GetCount(), 0u);
-    EXPECT_EQ(player.EvadeInput().GetKey(), 0);
-    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);
+    EXPECT_EQ(player.Input().EvadeInput().GetKey(), 0);
+    EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), 0);
     EXPECT_EQ(player.Fp().GetBase(), -1);
     EXPECT_EQ(player.Fp().GetBonus(), -1);
     EXPECT_EQ(player.Fp().GetBooster(), -1);

@@ -243,18 +243,18 @@ TEST_F(LocalPlayerHudTest, LureAndWanderBuffsHoldThePlayerUntilTheyAreCleared)
     EXPECT_EQ(player.Locomotion().ForcedMove().GetApproachTargetID(), kCaster)
         << "the lure walks the player to its caster";
     EXPECT_FLOAT_EQ(player.Locomotion().ForcedMove().GetApproachHoldTime(), 5.0f);
-    EXPECT_FALSE(player.InputLock().IsInputEnabled());
+    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
     player.ClearBuffStatus(kLureBuff, 0);
     EXPECT_EQ(player.Locomotion().ForcedMove().IsApproaching(), 0);
-    EXPECT_TRUE(player.InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
 
     player.SetBuffStatus(kWanderBuff, kCaster, 1);
     EXPECT_EQ(player.Locomotion().ForcedMove().IsWandering(), 1);
     EXPECT_FLOAT_EQ(player.Locomotion().ForcedMove().GetWanderTime(), 5.0f);
-    EXPECT_FALSE(player.InputLock().IsInputEnabled());
+    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
     player.ClearBuffStatus(kWanderBuff, 0);
     EXPECT_EQ(player.Locomotion().ForcedMove().IsWandering(), 0);
-    EXPECT_TRUE(player.InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
 }
 
 TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTopGradePastEachHundred)
