@@ -91,9 +91,9 @@ void CMyPlayer::DeInitFunction()
 void CMyPlayer::Destroy()
 {
     m_alphaObjects.Clear();
-    m_outOfView.ClearZombies();
+    m_targeting.OutOfView().ClearZombies();
     CPlayer::Destroy();
-    m_skillTargetPoint.Finish();
+    m_targeting.SkillTargetPoint().Finish();
     m_ownTraps.Clear();
     m_input.EvadeInput().Forget();
     m_fp.Forget();

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "GameClient/GameObject/Player/CPlayer.h"
-#include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 #include "GameClient/GameObject/Player/LocalPlayerCameraOffset.h"
@@ -24,15 +23,11 @@
 #include "GameClient/GameObject/Player/LocalPlayerGroundReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
 #include "GameClient/GameObject/Player/LocalPlayerInput.h"
-#include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
-#include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
-#include "GameClient/GameObject/Player/LocalPlayerOutOfView.h"
-#include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
 #include "GameClient/GameObject/Player/LocalPlayerPicking.h"
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
@@ -42,8 +37,8 @@
 #include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
-#include "GameClient/GameObject/Player/LocalPlayerSkillTargetPoint.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
+#include "GameClient/GameObject/Player/LocalPlayerTargeting.h"
 #include "GameClient/GameObject/Player/LocalPlayerWallet.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "GameClient/GameObject/Player/LocalPlayerWorldState.h"
@@ -140,12 +135,9 @@ public:
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
-    const LocalPlayerLockOn& LockOn() const { return m_lockOn; }
-    LocalPlayerLockOn& LockOn() { return m_lockOn; }
+    LocalPlayerTargeting& Targeting() { return m_targeting; }
+    const LocalPlayerTargeting& Targeting() const { return m_targeting; }
 
-    // The out list, the zombie list and the tracked mover.
-    const LocalPlayerOutOfView& OutOfView() const { return m_outOfView; }
-    LocalPlayerOutOfView& OutOfView() { return m_outOfView; }
     // ---- end lock-on and players out of view ----
 
     LocalPlayerDeckBonuses& DeckBonuses() { return m_deckBonuses; }
@@ -230,17 +222,11 @@ public:
     void UpdateActionTime(float dt) override;
 
     // ---- the current action's frame steps: overlap push, target marking, the skill target point ----
-    const LocalPlayerOverlap& Overlap() const { return m_overlap; }
-    LocalPlayerOverlap& Overlap() { return m_overlap; }
     void StartTargetMarking(const tb_Skill& skill);
     void UpdateTargetMarking(float dt);
     void FinishTargetMarking();
-    const LocalPlayerMarking& Marking() const { return m_marking; }
     void UpdateSkillTargetPoint();
-    const LocalPlayerSkillTargetPoint& SkillTargetPoint() const { return m_skillTargetPoint; }
-    LocalPlayerSkillTargetPoint& SkillTargetPoint() { return m_skillTargetPoint; }
     bool CheckAimTarget();
-    const LocalPlayerAimCheck& AimCheck() const { return m_aimCheck; }
 
 
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
@@ -335,19 +321,15 @@ private:
     LocalPlayerDeckBonuses m_deckBonuses;
     LocalPlayerDeath m_localDeath;
     LocalPlayerPicking m_picking;
-    LocalPlayerLockOn m_lockOn;
+    LocalPlayerTargeting m_targeting;
     LocalPlayerMarkerPlates m_markerPlates;
-    LocalPlayerMarking m_marking;
-    LocalPlayerAimCheck m_aimCheck;
     LocalPlayerCombatTimer m_combatTimer;
     LocalPlayerComboCount m_comboCount;
     LocalPlayerDeveloperDisplays m_developerDisplays;
     LocalPlayerDirecting m_directing;
     LocalPlayerMoveReport m_moveReport;
-    LocalPlayerOverlap m_overlap;
     LocalPlayerOwnTraps m_ownTraps;
     LocalPlayerPoseChange m_poseChange;
-    LocalPlayerOutOfView m_outOfView;
     LocalPlayerRideReport m_rideReport;
     LocalPlayerSetItemSkills m_setItemSkills;
     LocalPlayerGestureRequest m_gestureRequest;
@@ -357,7 +339,6 @@ private:
     LocalPlayerHelperRelease m_helperRelease;
     LocalPlayerSkillLink m_skillLink;
     LocalPlayerSkillStart m_skillStart;
-    LocalPlayerSkillTargetPoint m_skillTargetPoint;
     // ---- keys and actions ----
     LocalPlayerCameraOffset m_cameraOffset;
     void StartOwnCameraShake(const tagACTION_BUFFER& entry);

@@ -70,7 +70,7 @@ void CPlayer::CheckOutOfViewPresence(float dt)
     if (!me || !m_appearanceApplied) return;
     m_fOutOfViewCheckTime -= dt;
     if (m_fOutOfViewCheckTime > 0.0f) return;
-    if (me->OutOfView().IsInOutList(GetID())) me->OutOfView().AddToZombieList(GetID());
+    if (me->Targeting().OutOfView().IsInOutList(GetID())) me->Targeting().OutOfView().AddToZombieList(GetID());
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
 }
 

@@ -583,7 +583,7 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
             player.Input().InputLock().AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
         else
             player.Input().InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
-        player.LockOn().UpdateCameraFollow(player, 0.1f);
+        player.Targeting().LockOn().UpdateCameraFollow(player, 0.1f);
         EXPECT_EQ(camera->GetOrientation().x != 10.0f, c.turns);
     }
     player.Input().InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
