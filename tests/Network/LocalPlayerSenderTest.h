@@ -35,7 +35,7 @@ protected:
     {
         Testing::MakeLocalPlayer(objects, objectId);
         CMyPlayer& player = *objects.GetMyPlayer();
-        player.MoveReport().SetAllowed(true);
+        player.Reports().MoveReport().SetAllowed(true);
         return player;
     }
 

@@ -545,7 +545,7 @@ TEST_F(PlaySceneWorldEntryMessagesTest, TheZoneChoosesHowOftenThePlayerReportsIt
     for (const auto& c : cases)
     {
         Payload(4, 96, STShortInfo{c.zone}).Deliver();
-        EXPECT_EQ(player->MoveReport().GetMode(), c.mode) << "zone " << c.zone;
+        EXPECT_EQ(player->Reports().MoveReport().GetMode(), c.mode) << "zone " << c.zone;
     }
 }
 } // namespace

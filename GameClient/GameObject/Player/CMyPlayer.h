@@ -20,19 +20,17 @@
 #include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
-#include "GameClient/GameObject/Player/LocalPlayerGroundReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
 #include "GameClient/GameObject/Player/LocalPlayerInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
-#include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
 #include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
 #include "GameClient/GameObject/Player/LocalPlayerPicking.h"
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
 #include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
-#include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerReports.h"
 #include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
@@ -176,7 +174,8 @@ public:
     // The scene's boxes near the player and what the world's boxes keep on it.
     LocalPlayerEventBoxes& LocalEventBoxes() { return m_localEventBoxes; }
     const LocalPlayerEventBoxes& LocalEventBoxes() const { return m_localEventBoxes; }
-    LocalPlayerRideReport& RideReport() { return m_rideReport; }
+    LocalPlayerReports& Reports() { return m_reports; }
+    const LocalPlayerReports& Reports() const { return m_reports; }
     LocalPlayerSocialItem& LocalSocialItem() { return m_localSocialItem; }
     const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }
     // ---- end world interactions ----
@@ -273,8 +272,6 @@ public:
     virtual void SendRealTimeMovePacket(int32_t force);
     virtual void SendBatchedMovePacket();
     virtual void ForceSendMovePacket();
-    LocalPlayerMoveReport& MoveReport() { return m_moveReport; }
-    const LocalPlayerMoveReport& MoveReport() const { return m_moveReport; }
     // Motion and ground.
     void ClearMotion() override;
     void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
@@ -293,7 +290,6 @@ public:
     void SetCrossHairState(int32_t value, int32_t extra);
     void SnapToFloor();
     void NotifyTutorialActionState();
-    const LocalPlayerGroundReport& GroundReport() const { return m_groundReport; }
     void DebugDrawMovePath() override;
     void DrawServerInfoOverlay();
     void DrawMemoryOverlay();
@@ -327,10 +323,9 @@ private:
     LocalPlayerComboCount m_comboCount;
     LocalPlayerDeveloperDisplays m_developerDisplays;
     LocalPlayerDirecting m_directing;
-    LocalPlayerMoveReport m_moveReport;
+    LocalPlayerReports m_reports;
     LocalPlayerOwnTraps m_ownTraps;
     LocalPlayerPoseChange m_poseChange;
-    LocalPlayerRideReport m_rideReport;
     LocalPlayerSetItemSkills m_setItemSkills;
     LocalPlayerGestureRequest m_gestureRequest;
     LocalPlayerFpValues m_fp;
@@ -352,5 +347,4 @@ private:
     LocalPlayerAnimationCapture m_capture;
     LocalPlayerEventBoxes m_localEventBoxes;
     int32_t m_crossHairValue = 0;
-    LocalPlayerGroundReport m_groundReport;
 };

@@ -145,8 +145,8 @@ void CMyPlayer::ThinkFunction()
         return;
     const float dt = FrameClock::FrameTime();
     m_input.MoveInput().ClearTurnRequest();
-    if (m_moveReport.IsAllowancePending() && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
-        m_moveReport.TakePendingAllowance();
+    if (m_reports.MoveReport().IsAllowancePending() && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
+        m_reports.MoveReport().TakePendingAllowance();
     RunTimers(dt);
     DashAfterEvade(*this);
     if (m_fp.IsChanged()) UpdateFPGauge();

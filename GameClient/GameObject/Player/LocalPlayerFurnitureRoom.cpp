@@ -105,7 +105,7 @@ bool LocalPlayerFurniture::UseNearbyFurniture(CMyPlayer& me)
         me.GetObjectId(), GetNearbyKey(), me.GetPosition(), me.Locomotion().Turn().GetDestYaw(), position,
         object->GetOrientation().x, seat);
     MarkUseSent();
-    me.MoveReport().SetAllowed(false);
+    me.Reports().MoveReport().SetAllowed(false);
     GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, me.GetPosition());
     return true;
 }

@@ -228,7 +228,7 @@ void LocalPlayerMoveInput::MoveKeyCheck(CMyPlayer& player)
                 if (mask == LocalPlayerMoveInput::kKeyUp && !IsJumpMotionType(motion)) RequestTurn();
                 player.SetDirectionTo(target);
             }
-            player.MoveReport().SetAllowed(true);
+            player.Reports().MoveReport().SetAllowed(true);
         }
         SetKeyFlags(mask);
         return;

@@ -265,7 +265,7 @@ bool LocalPlayerNearby::ToggleNearbyDoor(CMyPlayer& me)
     if (!layer || !layer->GetDoorEntity(door) || layer->GetDoorTimer(door) > 0.0f) return false;
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
         me.GetObjectId(), static_cast<uint8_t>(GetDoor()), layer->IsDoorOpen(GetDoor()) ? 0 : 1);
-    me.MoveReport().SetAllowed(false);
+    me.Reports().MoveReport().SetAllowed(false);
     return true;
 }
 

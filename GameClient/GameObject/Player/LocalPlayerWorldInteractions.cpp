@@ -96,11 +96,11 @@ void LocalPlayerWorldInteractions::SetMoveReportModeByMap(CMyPlayer& me, uint16_
 {
     const int32_t arenaMap = BattleArenaMatchState::GetInstance().GetMatchMazeId();
     if (mapId == kRealTimeMap || static_cast<int32_t>(mapId) == arenaMap)
-        me.MoveReport().SetMoveReportMode(1);
+        me.Reports().MoveReport().SetMoveReportMode(1);
     else if (mapId == kThirdModeMap)
-        me.MoveReport().SetMoveReportMode(3);
+        me.Reports().MoveReport().SetMoveReportMode(3);
     else
-        me.MoveReport().SetMoveReportMode(2);
+        me.Reports().MoveReport().SetMoveReportMode(2);
 }
 
 // An NPC talk open at a world change closes: it belongs to the old world.
