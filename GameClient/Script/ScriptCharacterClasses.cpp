@@ -487,7 +487,7 @@ int32_t MyInputProcess(CMyPlayer* player, int32_t keyCode, int32_t state)
 }
 void MyActionSkill(CMyPlayer* player, int32_t slot)
 {
-    player->SkillStart().ActionSkill(*player, slot);
+    player->SkillUse().SkillStart().ActionSkill(*player, slot);
 }
 void MyCheckPreAttackKey(CMyPlayer* player)
 {

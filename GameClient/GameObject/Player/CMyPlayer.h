@@ -13,7 +13,6 @@
 #include "GameClient/GameObject/Player/LocalPlayerCombatTimer.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeath.h"
-#include "GameClient/GameObject/Player/LocalPlayerDeckBonuses.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeveloperDisplays.h"
 #include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
@@ -32,9 +31,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
 #include "GameClient/GameObject/Player/LocalPlayerReports.h"
 #include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
-#include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
-#include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
-#include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillUse.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
 #include "GameClient/GameObject/Player/LocalPlayerTargeting.h"
 #include "GameClient/GameObject/Player/LocalPlayerWallet.h"
@@ -138,8 +135,8 @@ public:
 
     // ---- end lock-on and players out of view ----
 
-    LocalPlayerDeckBonuses& DeckBonuses() { return m_deckBonuses; }
-    const LocalPlayerDeckBonuses& DeckBonuses() const { return m_deckBonuses; }
+    LocalPlayerSkillUse& SkillUse() { return m_skillUse; }
+    const LocalPlayerSkillUse& SkillUse() const { return m_skillUse; }
 
     void RegisterTrap(FlareHole_cl& trap) override { m_ownTraps.AddOwnTrap(trap, GetClassId()); }
     const LocalPlayerOwnTraps& OwnTraps() const { return m_ownTraps; }
@@ -189,8 +186,6 @@ public:
     int32_t GetSkillOptionSum(int16_t optionKey, uint32_t group) const;
     virtual void ClearSetSkills(bool rebuild);
     static void ClearOptionValueMap(OptionValueMap& values) { values.clear(); }
-    const LocalPlayerSetItemSkills& SetItemSkills() const { return m_setItemSkills; }
-    LocalPlayerSetItemSkills& SetItemSkills() { return m_setItemSkills; }
 
     // What the play scene, the world requests and the HUD read and set.
     float GetCombatTimer() const { return m_combatTimer.Get(); }
@@ -229,8 +224,6 @@ public:
 
 
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
-    const LocalPlayerSkillStart& SkillStart() const { return m_skillStart; }
-    LocalPlayerSkillStart& SkillStart() { return m_skillStart; }
     void EndSkillAction() override;
     virtual void CancelSkillAction();
     void ClearMarkedTargets(const tb_Skill& ended);
@@ -240,8 +233,6 @@ public:
     void NextCastStep() override;
     void UpdateTurn(float dt) override;
     LocalPlayerCameraOffset& CameraOffset() { return m_cameraOffset; }
-    LocalPlayerSkillLink& SkillLink() { return m_skillLink; }
-    const LocalPlayerSkillLink& SkillLink() const { return m_skillLink; }
 
     void ActionJump();
     void ActionRun() {}
@@ -314,7 +305,7 @@ private:
     float m_fControlTutorialTime = 0.0f;
     uint8_t m_snapshotArmed = 0;
     int32_t m_statListFlag = 0;
-    LocalPlayerDeckBonuses m_deckBonuses;
+    LocalPlayerSkillUse m_skillUse;
     LocalPlayerDeath m_localDeath;
     LocalPlayerPicking m_picking;
     LocalPlayerTargeting m_targeting;
@@ -326,14 +317,11 @@ private:
     LocalPlayerReports m_reports;
     LocalPlayerOwnTraps m_ownTraps;
     LocalPlayerPoseChange m_poseChange;
-    LocalPlayerSetItemSkills m_setItemSkills;
     LocalPlayerGestureRequest m_gestureRequest;
     LocalPlayerFpValues m_fp;
     LocalPlayerWallet m_wallet;
     LocalPlayerWorldState m_worldState;
     LocalPlayerHelperRelease m_helperRelease;
-    LocalPlayerSkillLink m_skillLink;
-    LocalPlayerSkillStart m_skillStart;
     // ---- keys and actions ----
     LocalPlayerCameraOffset m_cameraOffset;
     void StartOwnCameraShake(const tagACTION_BUFFER& entry);

@@ -181,7 +181,7 @@ void LocalPlayerDeath::StartRevivalSkill(CMyPlayer& me)
     const uint8_t classId = me.GetClassId();
     if (!row || classId < 1 || classId > row->f2_10.size()) return;
     if (const uint32_t skillId = row->f2_10[classId - 1u]; skillId != 0)
-        me.SkillStart().StartSkill(me, static_cast<int32_t>(skillId), 0, -1);
+        me.SkillUse().SkillStart().StartSkill(me, static_cast<int32_t>(skillId), 0, -1);
 }
 
 void LocalPlayerDeath::ResetDamageDisplay(CMyPlayer& me)

@@ -95,7 +95,7 @@ bool SkillStartPositionOf(const CMoverEx& mover, hkvVec3& position)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player || &mover != player) return false;
-    position = player->SkillStart().GetPosition();
+    position = player->SkillUse().SkillStart().GetPosition();
     return true;
 }
 
