@@ -145,10 +145,11 @@ void ShowWallet()
         return;
     }
     Show("wallet money(" + std::to_string(me->ScriptValues().GetGold()) + ") bank(" +
-         std::to_string(bank ? bank->GetBankMoney() : 0) + ") soul(" + std::to_string(me->Wallet().GetSoulPoint()) +
-         ") ether(" + std::to_string(me->Wallet().GetEther()) + ") cash(" +
-         std::to_string(me->Wallet().GetCash()) + ") shop(" +
-         std::to_string(me->Wallet().GetShopCurrency()) + ")");
+         std::to_string(bank ? bank->GetBankMoney() : 0) + ") soul(" +
+         std::to_string(me->Status().Wallet().GetSoulPoint()) + ") ether(" +
+         std::to_string(me->Status().Wallet().GetEther()) + ") cash(" +
+         std::to_string(me->Status().Wallet().GetCash()) + ") shop(" +
+         std::to_string(me->Status().Wallet().GetShopCurrency()) + ")");
 }
 
 // The card and item quick slots (card:value, server id:item), and the limit effects of equipment slots 10 to 19.

@@ -158,7 +158,7 @@ Then MazeCreateRefused(ErrorReply& reply)
 
 Then WorldRequestAgain(ErrorReply&)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->WorldState().SetLastWorldRequestTime(0.0f);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Status().WorldState().SetLastWorldRequestTime(0.0f);
     return Then::CommonWorld;
 }
 

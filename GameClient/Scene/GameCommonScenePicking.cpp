@@ -37,7 +37,7 @@ float DistanceToMyPlayer(const hkvVec3& position)
 bool IsMyPlayerInteracting()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    return me && me->WorldState().IsInteracting();
+    return me && me->Status().WorldState().IsInteracting();
 }
 
 bool IsCursorOverInGameUI()

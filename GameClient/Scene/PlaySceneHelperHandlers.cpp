@@ -215,5 +215,5 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_FRIEND_POINT(XPacket& packet)
     Log("receive_eSUB_CMD_ITEM_UPDATE_FRIEND_POINT");
     STMoneyInfo points;
     if (!ReadRecord(packet, points)) return;
-    if (CMyPlayer* me = MyPlayer()) me->Wallet().SetFriendPoint(points.amount);
+    if (CMyPlayer* me = MyPlayer()) me->Status().Wallet().SetFriendPoint(points.amount);
 }

@@ -133,7 +133,7 @@ void SendForceAnswer(int32_t mazeId, uint8_t answer)
 // play scene activates in the maze.
 void PlaceAtMazeStart(CMyPlayer& player, const hkvVec3& start, float yaw)
 {
-    player.WorldState().SetWorldStateByte(0, 0);
+    player.Status().WorldState().SetWorldStateByte(0, 0);
     player.SetPosition(start);
     player.SetYaw(yaw);
     player.SendMoverMessage(1, kStartMoverGravity);

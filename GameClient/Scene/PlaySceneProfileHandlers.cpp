@@ -43,7 +43,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_FP_UPDATE(XPacket& packet)
     STFPUpdateInfo fp;
     if (!ReadRecord(packet, fp)) return;
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_FP_UPDATE");
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->Fp().SetFPInfo(fp.base, fp.bonus, fp.booster, fp.marker);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer())
+        me->Status().Fp().SetFPInfo(fp.base, fp.bonus, fp.booster, fp.marker);
 }
 
 // The other character does not show its information: the server's pop-up names it, and the league applicants'

@@ -130,8 +130,8 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_SOUL_POINT(XPacket& packet)
     CMyPlayer* me = MyPlayer();
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!me || !inventory) return;
-    const int64_t previous = me->Wallet().GetSoulPoint();
-    me->Wallet().SetSoulPoint(update.soulPoint);
+    const int64_t previous = me->Status().Wallet().GetSoulPoint();
+    me->Status().Wallet().SetSoulPoint(update.soulPoint);
     inventory->SetSoulPoint(update.soulPoint);
     RefreshVisibleShop(ShopDialog_cl::kCurrencySoulPoint);
     AnnounceSoulPoints(update, previous);
@@ -141,7 +141,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_ETHER(XPacket& packet)
 {
     STWalletAmountInfo ether;
     if (!ReadRecord(packet, ether)) return;
-    if (CMyPlayer* me = MyPlayer()) me->Wallet().SetEther(ether.amount);
+    if (CMyPlayer* me = MyPlayer()) me->Status().Wallet().SetEther(ether.amount);
     if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetEther(ether.amount);
 }
 
@@ -152,7 +152,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_CASH(XPacket& packet)
     STCashInfo balance;
     if (!ReadRecord(packet, balance)) return;
     const uint32_t cash = balance.cash;
-    if (CMyPlayer* me = MyPlayer()) me->Wallet().SetCash(cash);
+    if (CMyPlayer* me = MyPlayer()) me->Status().Wallet().SetCash(cash);
     if (auto* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetCash(static_cast<int32_t>(cash));
     if (CashShopUI_cl* cashShop = FindDialog<CashShopUI_cl>()) cashShop->RefreshCash();
 }
@@ -162,7 +162,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_SHOP_CURRENCY(XPacket& packet)
     STWalletAmountInfo currency;
     if (!ReadRecord(packet, currency)) return;
     if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetShopCurrency(currency.amount);
-    if (CMyPlayer* me = MyPlayer()) me->Wallet().SetShopCurrency(currency.amount);
+    if (CMyPlayer* me = MyPlayer()) me->Status().Wallet().SetShopCurrency(currency.amount);
     RefreshVisibleShop(ShopDialog_cl::kCurrencyShopPoint);
 }
 

@@ -91,12 +91,12 @@ void PlayScene::ChangeWorld(int32_t worldId, const hkvVec3& position, float yaw)
 
     CMyPlayer* player = MyPlayer();
     if (!player) return;
-    player->WorldState().SetWorldStateByte(0, 0);
+    player->Status().WorldState().SetWorldStateByte(0, 0);
     player->StopMoving();
     player->SetLocationPos(position);
     player->Input().InputLock().SetEnableInputProcess(false);
-    player->WorldState().SetServerControl(0);
-    player->WorldState().SetWorldStateByte(kLoadingSceneWorldState, 1);
+    player->Status().WorldState().SetServerControl(0);
+    player->Status().WorldState().SetWorldStateByte(kLoadingSceneWorldState, 1);
     GameWorldManager::GetInstance().SetLastSettingPosition(position);
     GameWorldManager::GetInstance().SetStartYaw(yaw);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->m_bSuspended = 1;

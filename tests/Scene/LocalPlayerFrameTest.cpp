@@ -318,7 +318,8 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
     const Lock locks[] = {
         {"tutorial", [](CMyPlayer& p, int32_t on) { p.Input().KeyInput().SetTutorialLock(static_cast<uint8_t>(on)); }},
         {"social item", [](CMyPlayer& p, int32_t on) { on ? p.SetSocialItem(40, 90) : p.ResetMotionState(); }},
-        {"item process", [](CMyPlayer& p, int32_t on) { p.WorldState().SetItemProcessLock(static_cast<uint8_t>(on)); }},
+        {"item process",
+         [](CMyPlayer& p, int32_t on) { p.Status().WorldState().SetItemProcessLock(static_cast<uint8_t>(on)); }},
     };
     Press(CKeyOption::kUp);
     for (const Lock& lock : locks)

@@ -346,7 +346,7 @@ TEST_F(ObjectPickingTest, APlayerOnAnItemOrDuringAnInteractionIsNotHovered)
     scene.UpdateObjectPicking();
     ASSERT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverPlayer);
 
-    player->WorldState().SetInteractionState(1);
+    player->Status().WorldState().SetInteractionState(1);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone) << "a running interaction lets the player go";
     EXPECT_FALSE(other->Presentation().Display().GetHighlightStatus());

@@ -242,7 +242,7 @@ TEST_F(PlaySceneHelperMessagesTest, TheSupportListIsReplacedAndAnEquippedOrUpdat
 TEST_F(PlaySceneHelperMessagesTest, TheFriendPointsAreTheLocalPlayers)
 {
     Payload(8, 52, STMoneyInfo{int64_t{1} << 40}).Deliver();
-    EXPECT_EQ(player->Wallet().GetFriendPoint(), int64_t{1} << 40);
+    EXPECT_EQ(player->Status().Wallet().GetFriendPoint(), int64_t{1} << 40);
 }
 
 TEST_F(PlaySceneHelperMessagesTest, APositionUpdateMovesASummonedHelperAndNothingElse)

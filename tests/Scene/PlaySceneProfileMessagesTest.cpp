@@ -78,11 +78,11 @@ TEST_F(PlaySceneProfileMessagesTest, ACharacterOutsideTheSceneChangesNothing)
 TEST_F(PlaySceneProfileMessagesTest, TheFpValuesReachTheLocalPlayer)
 {
     Payload(3, 100, STFPUpdateInfo{120, 30, 15, 1}).Deliver();
-    EXPECT_EQ(player->Fp().GetBase(), 120);
-    EXPECT_EQ(player->Fp().GetBonus(), 30);
-    EXPECT_EQ(player->Fp().GetBooster(), 15);
-    EXPECT_EQ(player->Fp().GetMarker(), 1);
-    EXPECT_EQ(player->Fp().IsChanged(), 1) << "the gauge shows them at its next refresh";
+    EXPECT_EQ(player->Status().Fp().GetBase(), 120);
+    EXPECT_EQ(player->Status().Fp().GetBonus(), 30);
+    EXPECT_EQ(player->Status().Fp().GetBooster(), 15);
+    EXPECT_EQ(player->Status().Fp().GetMarker(), 1);
+    EXPECT_EQ(player->Status().Fp().IsChanged(), 1) << "the gauge shows them at its next refresh";
 }
 
 TEST_F(PlaySceneProfileMessagesTest, TheCommunityProfileFillsTheStatusWindowWithinItsLengths)

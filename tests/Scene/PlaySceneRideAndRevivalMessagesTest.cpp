@@ -277,9 +277,9 @@ TEST_F(PlaySceneRideAndRevivalMessagesTest, ADeathReportKillsThePlayerWithItsKil
 TEST_F(PlaySceneRideAndRevivalMessagesTest, TheCashBalanceGoesToTheLocalPlayerAndTheInventory)
 {
     Payload(8, 51, STCashInfo{1200}).Deliver();
-    EXPECT_EQ(player->Wallet().GetCash(), 1200u);
+    EXPECT_EQ(player->Status().Wallet().GetCash(), 1200u);
     EXPECT_EQ(Inventory().GetCash(), 1200);
     Payload(8, 51, STCashInfo{50}).Short().Deliver();
-    EXPECT_EQ(player->Wallet().GetCash(), 1200u) << "a short message is not applied";
+    EXPECT_EQ(player->Status().Wallet().GetCash(), 1200u) << "a short message is not applied";
 }
 } // namespace

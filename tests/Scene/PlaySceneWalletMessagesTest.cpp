@@ -164,12 +164,12 @@ TEST_F(PlaySceneWalletMessagesTest, TheBankMoneyEtherCashAndShopCurrencyAreKeptW
     Payload(8, 51, STCashInfo{4000}).Deliver();
     Payload(8, 99, STWalletAmountInfo{31}).Deliver();
     EXPECT_EQ(FindDialog<BankDialog_cl>()->GetBankMoney(), 123456789012);
-    EXPECT_EQ(player->Wallet().GetEther(), 77);
+    EXPECT_EQ(player->Status().Wallet().GetEther(), 77);
     EXPECT_EQ(FindDialog<InventoryDialog_cl>()->GetEther(), 77);
-    EXPECT_EQ(player->Wallet().GetCash(), 4000u);
+    EXPECT_EQ(player->Status().Wallet().GetCash(), 4000u);
     EXPECT_EQ(FindDialog<InventoryDialog_cl>()->GetCash(), 4000);
     EXPECT_EQ(cashShop.GetCashRefreshCount(), cashRefreshes + 1);
-    EXPECT_EQ(player->Wallet().GetShopCurrency(), 31);
+    EXPECT_EQ(player->Status().Wallet().GetShopCurrency(), 31);
     EXPECT_EQ(FindDialog<InventoryDialog_cl>()->GetShopCurrency(), 31);
     EXPECT_EQ(shop.GetCurrencyAmounts()[0], 31) << "the shop reads its price kind 6 from the inventory";
 }
@@ -182,7 +182,7 @@ TEST_F(PlaySceneWalletMessagesTest, SoulPointsAreKeptAndTheChatTellsTheirChangeB
         int64_t total;
         std::optional<ChattingDialog_cl::Line> line;
     };
-    player->Wallet().SetSoulPoint(100);
+    player->Status().Wallet().SetSoulPoint(100);
     for (const Case& c : {Case{1, 130, ChattingDialog_cl::Line{8, 10, u"30 SP"}},
                           Case{2, 150, ChattingDialog_cl::Line{7, 10, u"Wren gave you 20 SP."}},
                           Case{3, 110, ChattingDialog_cl::Line{7, 10, u"You gave Wren 40 SP."}},
@@ -190,7 +190,7 @@ TEST_F(PlaySceneWalletMessagesTest, SoulPointsAreKeptAndTheChatTellsTheirChangeB
     {
         const size_t before = Chat().GetLines().size();
         Payload(8, 49, STSoulPointInfo{0, c.total, u"Wren", c.kind}).Deliver();
-        EXPECT_EQ(player->Wallet().GetSoulPoint(), c.total) << int(c.kind);
+        EXPECT_EQ(player->Status().Wallet().GetSoulPoint(), c.total) << int(c.kind);
         EXPECT_EQ(FindDialog<InventoryDialog_cl>()->GetSoulPoint(), c.total);
         const std::vector<ChattingDialog_cl::Line> lines = LinesSince(before);
         if (c.line)

@@ -57,13 +57,13 @@ void PostCombatLines(CMoverEx& mover, const HitResult& hit, const CMoverEx* atta
     const bool attackerIsPlayer = attacker && attacker->GetType() == TYPE_OBJ_PLAYER;
     if (attacker == me && targetIsPlayer)
     {
-        if (CMyPlayer* local = objects->GetMyPlayer()) local->CombatTimer().Start();
+        if (CMyPlayer* local = objects->GetMyPlayer()) local->Status().CombatTimer().Start();
         const std::u16string values[] = {NameOf(&mover), damage};
         if (hit.nDamage > 0) chat->AddSystemMessageArgs(kTextDamageDealt, 2, values);
     }
     else if (&mover == me && attackerIsPlayer)
     {
-        if (CMyPlayer* local = objects->GetMyPlayer()) local->CombatTimer().Start();
+        if (CMyPlayer* local = objects->GetMyPlayer()) local->Status().CombatTimer().Start();
         const std::u16string values[] = {NameOf(attacker), damage};
         if (hit.nDamage > 0) chat->AddSystemMessageArgs(kTextDamageTaken, 2, values);
     }

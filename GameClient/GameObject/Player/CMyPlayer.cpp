@@ -96,7 +96,7 @@ void CMyPlayer::Destroy()
     m_targeting.SkillTargetPoint().Finish();
     m_ownTraps.Clear();
     m_input.EvadeInput().Forget();
-    m_fp.Forget();
+    m_status.Fp().Forget();
     Permission().SetLevel(0);
 }
 

@@ -10,13 +10,11 @@
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 #include "GameClient/GameObject/Player/LocalPlayerCameraOffset.h"
-#include "GameClient/GameObject/Player/LocalPlayerCombatTimer.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeath.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeveloperDisplays.h"
 #include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
-#include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
@@ -33,10 +31,9 @@
 #include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillUse.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
+#include "GameClient/GameObject/Player/LocalPlayerStatus.h"
 #include "GameClient/GameObject/Player/LocalPlayerTargeting.h"
-#include "GameClient/GameObject/Player/LocalPlayerWallet.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
-#include "GameClient/GameObject/Player/LocalPlayerWorldState.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
@@ -108,9 +105,8 @@ public:
     // The gauge, death and revival, and the revivals of the character's own allowance.
     LocalPlayerDeath& LocalDeath() { return m_localDeath; }
     const LocalPlayerDeath& LocalDeath() const { return m_localDeath; }
-    // The cash, soul points, ether, shop currency and friend points as the server last told them.
-    LocalPlayerWallet& Wallet() { return m_wallet; }
-    const LocalPlayerWallet& Wallet() const { return m_wallet; }
+    LocalPlayerStatus& Status() { return m_status; }
+    const LocalPlayerStatus& Status() const { return m_status; }
 
     // The plates of the nearby candidates and their search.
     LocalPlayerMarkerPlates& MarkerPlates() { return m_markerPlates; }
@@ -124,9 +120,6 @@ public:
     void SetCurSuperArmorGage(float gauge) override;
     void UpdateFPGauge();
     void ShowStaminaDisplay(bool show, float value, float maximum);
-    // The FP values the server last told and whether the gauge still has to show them.
-    LocalPlayerFpValues& Fp() { return m_fp; }
-    const LocalPlayerFpValues& Fp() const { return m_fp; }
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
@@ -188,11 +181,7 @@ public:
     static void ClearOptionValueMap(OptionValueMap& values) { values.clear(); }
 
     // What the play scene, the world requests and the HUD read and set.
-    float GetCombatTimer() const { return m_combatTimer.Get(); }
-    const LocalPlayerCombatTimer& CombatTimer() const { return m_combatTimer; }
-    LocalPlayerCombatTimer& CombatTimer() { return m_combatTimer; }
-    LocalPlayerWorldState& WorldState() { return m_worldState; }
-    const LocalPlayerWorldState& WorldState() const { return m_worldState; }
+    float GetCombatTimer() const { return m_status.CombatTimer().Get(); }
 
     // ---- directing, sound listener and developer rights ----
     // The object the sound system listens from while this player is in the world; made with the player.
@@ -310,7 +299,7 @@ private:
     LocalPlayerPicking m_picking;
     LocalPlayerTargeting m_targeting;
     LocalPlayerMarkerPlates m_markerPlates;
-    LocalPlayerCombatTimer m_combatTimer;
+    LocalPlayerStatus m_status;
     LocalPlayerComboCount m_comboCount;
     LocalPlayerDeveloperDisplays m_developerDisplays;
     LocalPlayerDirecting m_directing;
@@ -318,9 +307,6 @@ private:
     LocalPlayerOwnTraps m_ownTraps;
     LocalPlayerPoseChange m_poseChange;
     LocalPlayerGestureRequest m_gestureRequest;
-    LocalPlayerFpValues m_fp;
-    LocalPlayerWallet m_wallet;
-    LocalPlayerWorldState m_worldState;
     LocalPlayerHelperRelease m_helperRelease;
     // ---- keys and actions ----
     LocalPlayerCameraOffset m_cameraOffset;

@@ -227,22 +227,23 @@ void CMyPlayer::UpdateFPGauge()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    const int32_t total = m_fp.GetTotal();
-    const bool marker = m_fp.GetMarker() != 0 && WorldResourceHandler::GetInstance().m_zoneKind != 0;
+    const int32_t total = m_status.Fp().GetTotal();
+    const bool marker = m_status.Fp().GetMarker() != 0 && WorldResourceHandler::GetInstance().m_zoneKind != 0;
     float fpBonus = 0.0f;
     const bool booster = CBoosterEffectManager::GetInstance().GetEffectValue(kFpBoosterEffect, fpBonus);
     panel->InvokeRoot("SetFPGage",
-                      VScaleformValueArg{VScaleformValue(total), VScaleformValue(booster ? m_fp.GetBooster() : 0),
+                      VScaleformValueArg{VScaleformValue(total),
+                                         VScaleformValue(booster ? m_status.Fp().GetBooster() : 0),
                                          VScaleformValue(marker), VScaleformValue(GetUIString(kFpGaugeText))});
-    std::u16string text = FormatUIString(kFpBaseLine, {NumberText(m_fp.GetBase())}) + u"\n" +
-                          FormatUIString(kFpBonusLine, {NumberText(m_fp.GetBonus())});
+    std::u16string text = FormatUIString(kFpBaseLine, {NumberText(m_status.Fp().GetBase())}) + u"\n" +
+                          FormatUIString(kFpBonusLine, {NumberText(m_status.Fp().GetBonus())});
     if (marker) text += u" : " + GetUIString(kFpBonusMarker);
     if (booster)
-        text += u"\n<font color='#00FF00'>" + FormatUIString(kFpBoosterLine, {NumberText(m_fp.GetBooster())}) +
+        text += u"\n<font color='#00FF00'>" + FormatUIString(kFpBoosterLine, {NumberText(m_status.Fp().GetBooster())}) +
                 u"<font color='#FFFFFF'>";
     panel->InvokeRoot("SetFPToolTip",
                       VScaleformValueArg{VScaleformValue(GetUIString(kFpTooltipTitle)), VScaleformValue(text)});
-    m_fp.Shown();
+    m_status.Fp().Shown();
 }
 
 // The stamina circle over the player, a world-space panel keyed by the player's id: shown (made once, then

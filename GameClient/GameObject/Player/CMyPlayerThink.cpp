@@ -149,7 +149,7 @@ void CMyPlayer::ThinkFunction()
         m_reports.MoveReport().TakePendingAllowance();
     RunTimers(dt);
     DashAfterEvade(*this);
-    if (m_fp.IsChanged()) UpdateFPGauge();
+    if (m_status.Fp().IsChanged()) UpdateFPGauge();
     const bool loading = GameWorldManager::GetInstance().IsLoading();
     LocalPlayerWorldInteractions::CheckFurnitureRelease(*this);
     CPlayer::ThinkFunction();
@@ -187,7 +187,7 @@ void CMyPlayer::ThinkFunction()
 
 void CMyPlayer::RunTimers(float dt)
 {
-    m_combatTimer.Run(dt);
+    m_status.CombatTimer().Run(dt);
     if (RunDown(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
     if (RunDown(m_fControlTutorialTime, dt))
         if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>()) tutorial->HideControlTutorial();

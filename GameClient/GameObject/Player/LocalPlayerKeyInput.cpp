@@ -207,7 +207,7 @@ int32_t LocalPlayerKeyInput::InputProcess(CMyPlayer& player, int32_t keyCode, in
     }
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (!player.Input().InputLock().IsInputEnabled() || player.GestureRequest().IsWaiting() ||
-        player.WorldState().IsItemProcessLocked() ||
+        player.Status().WorldState().IsItemProcessLocked() ||
         player.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
         (camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED))
         return 0;

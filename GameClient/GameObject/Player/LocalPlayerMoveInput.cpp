@@ -92,7 +92,7 @@ uint8_t KeepLaterOfOpposites(const CKeyboardBuffer& keys, const CKeyOption& opti
 bool MoveKeysLocked(const CMyPlayer& player)
 {
     if (!player.Input().InputLock().IsInputEnabled() || player.Input().KeyInput().IsTutorialLocked() ||
-        player.SocialItem().HasKind() || player.WorldState().IsItemProcessLocked())
+        player.SocialItem().HasKind() || player.Status().WorldState().IsItemProcessLocked())
         return true;
     if (player.Gesture().IsHeldByGesturePose(player.m_sMotion)) return true;
     const MotionType motion = player.m_sMotion;

@@ -108,7 +108,7 @@ float DistanceTo(const hkvVec3& point)
 int64_t FriendPoint()
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? player->Wallet().GetFriendPoint() : 0;
+    return player ? player->Status().Wallet().GetFriendPoint() : 0;
 }
 
 bool IsInputEnabled()

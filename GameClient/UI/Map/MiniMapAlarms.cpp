@@ -191,7 +191,7 @@ void MiniMapControl_cl::_OnClickDistrictAlarm(const VOnExternalInterfaceCall&)
 {
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if ((me && me->WorldState().IsRestricted()) || world.m_zoneId == kEventMazeId) return;
+    if ((me && me->Status().WorldState().IsRestricted()) || world.m_zoneId == kEventMazeId) return;
     const CParty& party = CParty::GetInstance();
     // A member in a maze holds the player back only in a party with another member the party messages brought.
     if (party.IsParty() && party.HasOtherMessageMember() && party.GetPartyMemberMazeInfo()) return;

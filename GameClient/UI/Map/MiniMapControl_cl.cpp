@@ -479,7 +479,7 @@ bool MiniMapControl_cl::IsChanelChangeAllowed()
     if (kind == kChanelFieldMazeKind && CParty::GetInstance().IsParty()) return false;
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me || !me->LocalEventBoxes().IsInSafeArea(*me, false)) return false;
-    return CForceMgr::GetInstance().GetForceID() == 0 && !me->WorldState().IsRestricted();
+    return CForceMgr::GetInstance().GetForceID() == 0 && !me->Status().WorldState().IsRestricted();
 }
 
 void MiniMapControl_cl::Initialize()

@@ -81,7 +81,7 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.AlphaObjects().AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
     player.Input().EvadeInput().RememberKey(30);
     player.Input().EvadeInput().ArmDash();
-    player.Fp().SetFPInfo(12, 0, 0, 0);
+    player.Status().Fp().SetFPInfo(12, 0, 0, 0);
     player.Permission().SetLevel(3);
     player.Destroy();
     EXPECT_TRUE(marker->IsFinished()) << "the aim marker does not stay in the world";
@@ -92,10 +92,10 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     EXPECT_EQ(player.AlphaObjects().GetCount(), 0u);
     EXPECT_EQ(player.Input().EvadeInput().GetKey(), 0);
     EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), 0);
-    EXPECT_EQ(player.Fp().GetBase(), -1);
-    EXPECT_EQ(player.Fp().GetBonus(), -1);
-    EXPECT_EQ(player.Fp().GetBooster(), -1);
-    EXPECT_EQ(player.Fp().IsChanged(), 0);
+    EXPECT_EQ(player.Status().Fp().GetBase(), -1);
+    EXPECT_EQ(player.Status().Fp().GetBonus(), -1);
+    EXPECT_EQ(player.Status().Fp().GetBooster(), -1);
+    EXPECT_EQ(player.Status().Fp().IsChanged(), 0);
     EXPECT_EQ(player.Permission().GetLevel(), 0);
 }
 } // namespace

@@ -59,7 +59,7 @@ TEST(LocalPlayerViewTest, ReadsTheLocalPlayersIdLevelClassNameAndPosition)
     ASSERT_TRUE(LocalPlayerView::Position(position));
     EXPECT_EQ(position, hkvVec3(10.0f, -4.0f, 2.5f));
     EXPECT_FLOAT_EQ(LocalPlayerView::DistanceTo(hkvVec3(13.0f, 0.0f, 2.5f)), 5.0f);
-    player.Wallet().SetFriendPoint(1200);
+    player.Status().Wallet().SetFriendPoint(1200);
     EXPECT_EQ(LocalPlayerView::FriendPoint(), 1200);
     LocalPlayerView::SetPermissionLevel(2);
     EXPECT_EQ(LocalPlayerView::PermissionLevel(), 2);

@@ -77,7 +77,7 @@ TEST_F(LocalPlayerWorldTest, TheMovementReportModeFollowsTheMap)
         LocalPlayerWorldInteractions::SetMoveReportModeByMap(player, c.map);
         EXPECT_EQ(player.Reports().MoveReport().GetMode(), c.mode);
     }
-    EXPECT_FALSE(player.WorldState().IsMoveBlockedMarker());
+    EXPECT_FALSE(player.Status().WorldState().IsMoveBlockedMarker());
 }
 
 TEST_F(LocalPlayerWorldTest, CollectedSafeAreaBoxesAnswerForAPositionAndAreListedOnce)

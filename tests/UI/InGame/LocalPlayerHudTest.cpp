@@ -432,13 +432,13 @@ TEST_F(LocalPlayerHudTest, ACountGivenToThePlayerAsAnyPlayerKeepsItAndShowsItOnT
 
 TEST_F(LocalPlayerHudTest, UnchangedFpValuesAskForNoGaugeUpdate)
 {
-    player.Fp().SetFPInfo(10, 5, 0, 1);
-    EXPECT_EQ(player.Fp().IsChanged(), 1);
+    player.Status().Fp().SetFPInfo(10, 5, 0, 1);
+    EXPECT_EQ(player.Status().Fp().IsChanged(), 1);
     player.UpdateFPGauge();
-    EXPECT_EQ(player.Fp().IsChanged(), 0);
+    EXPECT_EQ(player.Status().Fp().IsChanged(), 0);
     EXPECT_EQ(CountCalls("SetFPGage"), 1u);
-    player.Fp().SetFPInfo(10, 5, 0, 1);
-    EXPECT_EQ(player.Fp().IsChanged(), 0);
+    player.Status().Fp().SetFPInfo(10, 5, 0, 1);
+    EXPECT_EQ(player.Status().Fp().IsChanged(), 0);
 }
 
 TEST_F(LocalPlayerHudTest, TheBoosterFpIsShownOnlyWhileAnFpBoosterEffectIsActive)
@@ -453,7 +453,7 @@ TEST_F(LocalPlayerHudTest, TheBoosterFpIsShownOnlyWhileAnFpBoosterEffectIsActive
         }
         return shown;
     };
-    player.Fp().SetFPInfo(10, 5, 7, 0);
+    player.Status().Fp().SetFPInfo(10, 5, 7, 0);
     player.UpdateFPGauge();
     EXPECT_EQ(lastGauge().first, 0) << "no booster effect";
     EXPECT_EQ(lastGauge().second.find(u"#00FF00"), std::u16string::npos);

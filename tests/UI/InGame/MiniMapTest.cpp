@@ -1028,7 +1028,7 @@ TEST_F(MiniMapTest, InTheOpenMazesTheChannelMenuNeedsTheSpecialEventBoxAndNoPart
         world.m_zoneKind = GameWorldManager::s_currentWorldKind;
         world.m_currentWorldId = maze ? c.maze : 2;
         me.LocalEventBoxes().SetSafeAreaFlag(c.inBox);
-        me.WorldState().SetRestricted(c.restricted);
+        me.Status().WorldState().SetRestricted(c.restricted);
         party.DeleteParty();
         if (c.inParty)
         {
@@ -1083,7 +1083,7 @@ TEST_F(MiniMapTest, TheDistrictAlarmLeadsOutOfTheOpenFieldOnlyFromItsSpecialEven
         world.m_zoneKind = GameWorldManager::kMaze;
         world.m_currentWorldId = kFieldMaze;
         me.LocalEventBoxes().SetSafeAreaFlag(c.inBox);
-        me.WorldState().SetRestricted(c.restricted);
+        me.Status().WorldState().SetRestricted(c.restricted);
         ASSERT_TRUE(Call("onClickDistrictAlarm", {}));
         EXPECT_EQ(box->GetCurrentBoxId(), c.boxId);
         if (c.boxId != 0) box->RemoveMessageBox(c.boxId);

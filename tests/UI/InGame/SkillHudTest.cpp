@@ -359,7 +359,7 @@ TEST_F(SkillHudTest, ARowOfTheUsedSkillAnUnusableOneAndAnEmptyPlaceOffersNothing
 TEST_F(SkillHudTest, TheCombatFormMarksFollowTheTimedCombatStateOnceEachWay)
 {
     // No navigated row: the update changes nothing.
-    player->CombatTimer().Set(5.0f);
+    player->Status().CombatTimer().Set(5.0f);
     navi->Update(0.016f);
     EXPECT_EQ(NaviCount(), 0u);
 
@@ -376,13 +376,13 @@ TEST_F(SkillHudTest, TheCombatFormMarksFollowTheTimedCombatStateOnceEachWay)
     navi->Update(0.016f);
     EXPECT_EQ(NaviCount(), before) << "the mark already matches";
 
-    player->CombatTimer().Set(0.0f);
+    player->Status().CombatTimer().Set(0.0f);
     navi->Update(0.016f);
     navi->Update(0.016f);
     EXPECT_EQ(CallsOn("SkillNavi", before), (std::vector<Call>{{"SetChangeCombatType", {"Rising Slash", "false"}}}));
     EXPECT_EQ(navi->GetCombatMark(1), 0);
     // A clear leaves the marks.
-    player->CombatTimer().Set(5.0f);
+    player->Status().CombatTimer().Set(5.0f);
     navi->Update(0.016f);
     navi->AllClearSkillNavi();
     EXPECT_EQ(navi->GetCombatMark(1), 1);
@@ -392,7 +392,7 @@ TEST_F(SkillHudTest, ASkillSlottedTwiceIsToldOnceWhenItsCombatFormComes)
 {
     skills.QuickRow(0) = {kUsed, kLast, kNext, kNext};
     ASSERT_TRUE(skills.StartSkillNavi(0, kUsed));
-    player->CombatTimer().Set(5.0f);
+    player->Status().CombatTimer().Set(5.0f);
     const size_t before = NaviCount();
     navi->Update(0.016f);
     navi->Update(0.016f);
