@@ -392,7 +392,7 @@ void PlayScene::ApplyMyRoomLayout()
 {
     CMyPlayer* player = MyPlayer();
     if (!player) return;
-    LocalPlayerMyRoom& room = player->MyRoom();
+    LocalPlayerMyRoom& room = player->Room().MyRoom();
     if (room.GetLayoutCount() > 0)
     {
         if (!m_placementLayer) m_placementLayer = std::make_unique<CBatchLayer>(m_inGamePanel);

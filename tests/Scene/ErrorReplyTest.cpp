@@ -208,9 +208,9 @@ TEST_F(ErrorReplyTest, MazeRepliesRunTheCommonWorldStepWhichStepsThePlayerBackOu
 TEST_F(ErrorReplyTest, ARefusedFurnitureUseLetsThePlayerAskAgain)
 {
     CMyPlayer& player = *objects.GetMyPlayer();
-    player.Furniture().MarkUseSent();
+    player.Room().Furniture().MarkUseSent();
     Deliver(ErrorReplyMessage(38, 34, 3001));
-    EXPECT_FALSE(player.Furniture().IsUsePending());
+    EXPECT_FALSE(player.Room().Furniture().IsUsePending());
 }
 
 // Each dialog that waits for a request's answer stops waiting when the answer is an error reply, and only

@@ -15,19 +15,18 @@
 #include "GameClient/GameObject/Player/LocalPlayerDeveloperDisplays.h"
 #include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
-#include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
 #include "GameClient/GameObject/Player/LocalPlayerInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
-#include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
 #include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
 #include "GameClient/GameObject/Player/LocalPlayerPicking.h"
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
 #include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
 #include "GameClient/GameObject/Player/LocalPlayerReports.h"
+#include "GameClient/GameObject/Player/LocalPlayerRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillUse.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
@@ -149,12 +148,8 @@ public:
     void UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant) override;
     void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
                               float yaw) override;
-    // The player's own furniture: the nearby piece, its use request and the request the use answers.
-    LocalPlayerFurniture& Furniture() { return m_furniture; }
-    const LocalPlayerFurniture& Furniture() const { return m_furniture; }
-    // What the room's messages keep until the placement layer and the characters they name exist.
-    LocalPlayerMyRoom& MyRoom() { return m_myRoom; }
-    const LocalPlayerMyRoom& MyRoom() const { return m_myRoom; }
+    LocalPlayerRoom& Room() { return m_room; }
+    const LocalPlayerRoom& Room() const { return m_room; }
     // ---- end my-room furniture ----
 
     // ---- world interactions (the client's own are LocalPlayerWorldInteractions) ----
@@ -281,9 +276,8 @@ private:
     LocalPlayerScriptServices m_scriptServices;
     int32_t m_sceneActivations = 0;
     LocalPlayerWinPose m_winPose;
-    LocalPlayerFurniture m_furniture;
+    LocalPlayerRoom m_room;
     LocalPlayerMazeExit m_mazeExit;
-    LocalPlayerMyRoom m_myRoom;
     LocalPlayerNearby m_nearby;
     LocalPlayerSocialItem m_localSocialItem;
     VSmartPtr<VisObject3D_cl> m_listenerObject;

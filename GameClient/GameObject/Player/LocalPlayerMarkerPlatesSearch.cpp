@@ -133,7 +133,7 @@ void LocalPlayerMarkerPlates::UpdateNearbyTargetMarkers(CMyPlayer& me)
     if (!hud)
     {
         me.Nearby().Clear();
-        me.Furniture().ClearNearby();
+        me.Room().Furniture().ClearNearby();
         Clear();
         return;
     }
@@ -165,7 +165,7 @@ void LocalPlayerMarkerPlates::UpdateNearbyTargetMarkers(CMyPlayer& me)
     changed = SetRoomDoorMarker(me, *hud, LocalPlayerNearby::GetRoomDoorAt(at), changed) || changed;
     changed = SetRoomPollenMarker(me, *hud, LocalPlayerNearby::GetRoomPollenAt(at), changed) || changed;
     const bool roomPlace = me.Nearby().HasDoor() || me.Nearby().HasPollen();
-    changed = me.Furniture().SetFurnitureMarker(me, *hud, roomPlace || changed) || changed;
+    changed = me.Room().Furniture().SetFurnitureMarker(me, *hud, roomPlace || changed) || changed;
     SetSocialItemMarker(me, *hud, changed ? nullptr : LocalPlayerNearby::FindInteractionHere(me));
 }
 
@@ -208,7 +208,7 @@ void LocalPlayerMarkerPlates::ClearRoomMarkers(CMyPlayer& me, HeadUpDisplay_cl& 
     if (me.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(me.Nearby().GetDoor()));
     if (me.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(me.Nearby().GetPollen()));
     me.Nearby().ClearRoomPlaces();
-    me.Furniture().ClearFurnitureMarker(me, hud);
+    me.Room().Furniture().ClearFurnitureMarker(me, hud);
 }
 
 // A new plate of the object ahead wins over the social item's.
@@ -247,8 +247,8 @@ void LocalPlayerMarkerPlates::UpdateNearbyMarkerPositions(CMyPlayer& me)
         MoveMarkerPlate(*hud, point, DoorPlate(nearby.GetDoor()));
     if (nearby.HasPollen() && LocalPlayerNearby::RoomPollenMarkerPoint(nearby.GetPollen(), point))
         MoveMarkerPlate(*hud, point, PollenPlate(nearby.GetPollen()));
-    if (LocalPlayerFurniture::FurnitureMarkerPoint(me.Furniture().GetNearbyKey(), point))
-        MoveMarkerPlate(*hud, point, me.Furniture().GetNearbyKey());
+    if (LocalPlayerFurniture::FurnitureMarkerPoint(me.Room().Furniture().GetNearbyKey(), point))
+        MoveMarkerPlate(*hud, point, me.Room().Furniture().GetNearbyKey());
 }
 
 // The plate a talk or a walk took away comes back once the NPC can be marked again: the search puts a plate
@@ -266,7 +266,8 @@ void LocalPlayerMarkerPlates::RefreshInteractionAheadMarker(CMyPlayer& me)
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     const bool aheadOrDoor = me.Nearby().GetInteractiveId() != 0 || me.Nearby().HasDoor();
-    const bool other = me.Nearby().GetNpcId() != 0 || me.Furniture().HasNearby() || me.Nearby().GetSocialItemId() != 0;
+    const bool other =
+        me.Nearby().GetNpcId() != 0 || me.Room().Furniture().HasNearby() || me.Nearby().GetSocialItemId() != 0;
     if (!hud || (!aheadOrDoor && other)) return;
     SetInteractionAheadMarker(me, *hud, LocalPlayerNearby::FindInteractionAhead(me));
 }

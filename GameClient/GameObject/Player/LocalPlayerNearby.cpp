@@ -124,10 +124,11 @@ LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CMyPlayer& me, C
     const bool potThere = room && HasPollen() && room->GetFlowerpotEntity(GetPollen());
     if (HasPollen() && (!drop || (potThere && nearer(room->GetFlowerpotPosition(GetPollen())))))
         return UseNearbyPollen(me) ? PickupResult::kPollen : PickupResult::kNothing;
-    if (const CBatchObject* furniture =
-            room && me.Furniture().HasNearby() ? room->GetBatchObject(me.Furniture().GetNearbyKey()) : nullptr;
+    if (const CBatchObject* furniture = room && me.Room().Furniture().HasNearby()
+                                            ? room->GetBatchObject(me.Room().Furniture().GetNearbyKey())
+                                            : nullptr;
         furniture && nearer(furniture->GetPosition()))
-        return me.Furniture().UseNearbyFurniture(me) ? PickupResult::kFurniture : PickupResult::kNothing;
+        return me.Room().Furniture().UseNearbyFurniture(me) ? PickupResult::kFurniture : PickupResult::kNothing;
     const uint32_t interactiveId = GetInteractiveId();
     const CInteractiveObject* interactive =
         objects && interactiveId != 0 ? objects->GetInteractiveObject(interactiveId) : nullptr;
