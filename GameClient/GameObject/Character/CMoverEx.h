@@ -49,11 +49,31 @@ public:
     CMoverEx();
     ~CMoverEx() override;
 
+    // ---- the character's parts, each owned by value ----
+    CharacterLocomotion& Locomotion() { return m_locomotion; }
+    const CharacterLocomotion& Locomotion() const { return m_locomotion; }
+    CharacterStats& Stats() { return m_stats; }
+    const CharacterStats& Stats() const { return m_stats; }
+    CharacterCombat& Combat() { return m_combat; }
+    const CharacterCombat& Combat() const { return m_combat; }
+    CharacterAction& CurrentAction() { return m_action; }
+    const CharacterAction& CurrentAction() const { return m_action; }
+    CharacterProfile& Profile() { return m_profile; }
+    const CharacterProfile& Profile() const { return m_profile; }
+    CharacterSurroundings& Surroundings() { return m_surroundings; }
+    const CharacterSurroundings& Surroundings() const { return m_surroundings; }
+    CharacterRelations& Relations() { return m_relations; }
+    const CharacterRelations& Relations() const { return m_relations; }
+    CharacterBuffs& Buffs() { return m_buffs; }
+    const CharacterBuffs& Buffs() const { return m_buffs; }
+    CharacterPresentation& Presentation() { return m_presentation; }
+    const CharacterPresentation& Presentation() const { return m_presentation; }
+    CharacterSkillAction& SkillAction() { return m_skillAction; }
+    const CharacterSkillAction& SkillAction() const { return m_skillAction; }
+
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
     virtual void SetDestYawMode(float yaw, uint8_t mode);
-    CharacterLocomotion& Locomotion() { return m_locomotion; }
-    const CharacterLocomotion& Locomotion() const { return m_locomotion; }
 
     virtual float GetOverheadHeight() const;
     hkvVec3 GetHeadPosition() const;
@@ -67,6 +87,8 @@ public:
     void DeInitFunction() override;
     void PreThinkFunction() override;
     void ThinkFunction() override;
+    void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
+    virtual void OnCarrierRelease(intptr_t) {}
 
     void Destroy() override;
     void SceneChanged() override;
@@ -76,28 +98,18 @@ public:
     virtual int32_t ActionBufferProcess(tagACTION_BUFFER& entry);
 
     // ---- the character's answers ----
-    CharacterStats& Stats() { return m_stats; }
-    const CharacterStats& Stats() const { return m_stats; }
     // A player also refreshes its plate's gauges in player-fight areas.
     virtual void SetHP(float hp) { m_stats.SetHP(hp); }
-    CharacterCombat& Combat() { return m_combat; }
-    const CharacterCombat& Combat() const { return m_combat; }
     virtual uint8_t GetComboIndex() const { return m_skillAction.Cast().GetComboIndex(); }
-    CharacterAction& CurrentAction() { return m_action; }
-    const CharacterAction& CurrentAction() const { return m_action; }
     virtual void ChangeBattlePose(uint8_t pose) { m_profile.Stance().SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
-    CharacterProfile& Profile() { return m_profile; }
-    const CharacterProfile& Profile() const { return m_profile; }
     virtual bool IsMyPlayer() const;
     virtual int32_t GetCharacterKind() const { return 0; }
     virtual bool IsBossMonster() const { return false; }
     virtual uint16_t GetHitVFXID() const { return CharacterHitState::kDefaultHitVFX; }
     virtual int32_t GetBattleMaterialType() const { return 0; }
     virtual float GetRecordCardValue() const { return 0.0f; }
-    CharacterSurroundings& Surroundings() { return m_surroundings; }
-    const CharacterSurroundings& Surroundings() const { return m_surroundings; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
     virtual void SetHighlightStatus(bool highlight) { m_presentation.Display().SetHighlight(highlight); }
@@ -139,6 +151,7 @@ public:
     virtual void FaceTarget(int32_t) {}
     virtual void ResetLook(int32_t);
     void SetDirectionTo(const hkvVec3& point) override;
+    virtual void CheckTurnAnimations();
 
     // The movement step.
     virtual bool MoveTick();
@@ -184,12 +197,9 @@ public:
     // How hard a monster is to pull or gather (its table row's value); other characters resist nothing.
     virtual uint8_t GetMoveResistance() const { return 0; }
 
-    CharacterRelations& Relations() { return m_relations; }
-    const CharacterRelations& Relations() const { return m_relations; }
     virtual void SetAnimMotionDelta(bool on) { m_locomotion.Movement().SetAnimMotionDelta(on); }
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
-    // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
 
     // ---- hits, damage, death, buffs and their effects ----
     // Buff status: the slots are the plug-in's; these fill, stack, refresh and empty them.
@@ -227,13 +237,9 @@ public:
     CMoverEffectHandler_cl* GetEffectHandler() const { return m_pEffectHandler.get(); }
     // A tb_ResVFX effect on the character (100 is a monster's battle start); the handle of a looping one, or -1.
     int32_t AttachResVFX(uint16_t effectId) { return CreateBuffEffect(effectId, 0, 0); }
-    CharacterBuffs& Buffs() { return m_buffs; }
-    const CharacterBuffs& Buffs() const { return m_buffs; }
     void RefreshBuffEffects(int32_t slot);
     void ReattachBuffEffects();
     void ClearAllParticles();
-    CharacterPresentation& Presentation() { return m_presentation; }
-    const CharacterPresentation& Presentation() const { return m_presentation; }
     virtual float GetLinkEffectOffsetZ() const { return 0.0f; }
     virtual float GetLinkEffectScale() const { return 1.0f; }
 
@@ -270,6 +276,7 @@ public:
     virtual void FlushActionKind(uint8_t kind);
     virtual void FlushMeshAttachmentEvents();
     virtual void FlushAlphaBlendingEvents();
+    virtual void RunFollowUpAction(const CharacterGrab::ThrowInfo& info);
     void ReleaseTargetPosSlot();
     bool CheckPartBreak();
 
@@ -294,17 +301,7 @@ public:
     virtual void UpdateDefenseType();
     virtual void DebugDrawMovePath();
 
-    // ---- end hits, damage, death, buffs and their effects ----
-    // ---- slow time, hit slow-down and slow-motion charge ----
-    // ---- end slow time ----
-
-    // ---- alpha fades and invisibility ----
-    virtual void OnWeaponVisibilityChanging(bool) {}
-    virtual void OnWeaponVisibilityChanged(bool) {}
-    virtual void OnSubWeaponVisibilityChanged(bool) {}
-    // ---- end alpha fades ----
-
-    // ---- damage-effect and outline flags, the gear's option totals and item effects ----
+    // ---- damage-effect and outline flags, the gear's option totals, item effects and weapon visibility ----
     void SetDamageEffect(int32_t kind) override;
     void ClearDamageEffect() override;
     void SetMouseOverEffect() override;
@@ -317,21 +314,11 @@ public:
     using OptionValueMap = std::map<uint16_t, std::vector<float>>;
     virtual void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special);
     virtual int32_t CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody);
-    // After the weapon's visibility was updated (1 shown, 0 hidden); the player classes act on it.
+    // Around the weapon's visibility changes (1 shown, 0 hidden); the player classes act on them.
     virtual void OnWeaponVisibilityUpdated(int32_t) {}
-    // ---- end damage-effect flags, option totals and item effects ----
-
-    // ---- character messages ----
-    void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
-    virtual void OnCarrierRelease(intptr_t) {}
-    // ---- end messages ----
-
-    // ---- grabs at the attacker's bone, throws and landing ----
-    virtual void RunFollowUpAction(const CharacterGrab::ThrowInfo& info);
-    // ---- end grabs ----
-
-    // ---- turn animations ----
-    virtual void CheckTurnAnimations();
+    virtual void OnWeaponVisibilityChanging(bool) {}
+    virtual void OnWeaponVisibilityChanged(bool) {}
+    virtual void OnSubWeaponVisibilityChanged(bool) {}
 
     // ---- delayed actions ----
     virtual void ProcessUserCommand(int32_t command, int32_t a, int32_t b);
@@ -344,8 +331,6 @@ public:
 
     // ---- divergence, extra input, special options and action triggers ----
     virtual int32_t GetDivergenceCode() const;
-    CharacterSkillAction& SkillAction() { return m_skillAction; }
-    const CharacterSkillAction& SkillAction() const { return m_skillAction; }
     virtual float GetAbilityValue(int32_t code) const;
 
     // ---- skill actions: start, timing, charge input and end ----
@@ -356,14 +341,8 @@ public:
     virtual void StartMovingSkillAction(int32_t skillId, float yaw);
     virtual void UpdateActionTime(float dt);
     // The two per-frame hooks of the pre-think after the action timers: the first and the second window.
-    virtual void UpdateReactionSkillTimer(float dt)
-    {
-        m_skillAction.ReactionSkills().RunReactionSkillWindow(*this, 0, dt);
-    }
-    virtual void UpdateSecondReactionSkillTimer(float dt)
-    {
-        m_skillAction.ReactionSkills().RunReactionSkillWindow(*this, 1, dt);
-    }
+    virtual void UpdateReactionSkillTimer(float dt);
+    virtual void UpdateSecondReactionSkillTimer(float dt);
     virtual void StartReactionSkill(uint32_t skillId);
     // Whether a window's skill waits for its arming; every window does unless a kind of character says otherwise.
     virtual bool IsReactionArmingNeeded(size_t) const { return true; }
@@ -392,8 +371,6 @@ public:
     virtual bool IsGroundTargetAction() const;
     // A trap this character placed; the local player of the trap class keeps some of its traps.
     virtual void RegisterTrap(FlareHole_cl&) {}
-
-    // ---- identity, stance, links and display ----
 
 protected:
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }

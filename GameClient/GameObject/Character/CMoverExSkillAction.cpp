@@ -384,3 +384,13 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
     if (description) SetUpperBodyAction(*description);
     UpdateDefenseType();
 }
+
+void CMoverEx::UpdateReactionSkillTimer(float dt)
+{
+    m_skillAction.ReactionSkills().RunReactionSkillWindow(*this, 0, dt);
+}
+
+void CMoverEx::UpdateSecondReactionSkillTimer(float dt)
+{
+    m_skillAction.ReactionSkills().RunReactionSkillWindow(*this, 1, dt);
+}
