@@ -15,8 +15,6 @@
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
-#include "Platform/OS/Random.h"
-#include "Platform/OS/Clock.h"
 
 #include <bit>
 #include <vector>
