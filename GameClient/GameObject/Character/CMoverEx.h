@@ -88,6 +88,7 @@ public:
     void PreThinkFunction() override;
     void ThinkFunction() override;
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
+    // A carrier let the character go (its object in the message's first parameter).
     virtual void OnCarrierRelease(intptr_t) {}
 
     void Destroy() override;
@@ -114,7 +115,7 @@ public:
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
     virtual void SetHighlightStatus(bool highlight) { m_presentation.Display().SetHighlight(highlight); }
 
-    // ---- motions, turning, movement, air, skill and forced movement, permissions and action area ----
+    // ---- motions, turning, movement, air, skill moves and permissions ----
     // Motions and animations.
     virtual int32_t GetMotionAnimKey(MotionType motion);
     virtual int32_t RegisterAnimations();
@@ -197,6 +198,7 @@ public:
     // How hard a monster is to pull or gather (its table row's value); other characters resist nothing.
     virtual uint8_t GetMoveResistance() const { return 0; }
 
+    // The animation's own motion and the collision body.
     virtual void SetAnimMotionDelta(bool on) { m_locomotion.Movement().SetAnimMotionDelta(on); }
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
@@ -257,6 +259,7 @@ public:
     virtual float CalcSuperArmorDamage(const CMoverEx& target, float value, const tb_Skill& row, float damageRate,
                                        float scale) const;
 
+    // Death completion: the death carried out once, the scene script told once, then the after-death hook.
     virtual int32_t RealDie(MotionType motion);
     virtual void OnRealDie();
     virtual void OnDeath() {}
@@ -270,7 +273,7 @@ public:
     virtual void DecideDieType(HitResult&) { m_combat.Death().ResetDieType(); }
     virtual void OnFatalHit(const HitResult&) {}
 
-    // Hit reception, counter stance, action cancel and breakable parts.
+    // Hit reception, action cancel, a throw's follow-up and breakable parts.
     virtual void ReceiveHit(const HitResult& hit, bool react);
     virtual void CancelPendingActions();
     virtual void FlushActionKind(uint8_t kind);
@@ -314,8 +317,9 @@ public:
     using OptionValueMap = std::map<uint16_t, std::vector<float>>;
     virtual void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special);
     virtual int32_t CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody);
-    // Around the weapon's visibility changes (1 shown, 0 hidden); the player classes act on them.
+    // After the weapon's visibility was updated (1 shown, 0 hidden).
     virtual void OnWeaponVisibilityUpdated(int32_t) {}
+    // Before and after the weapon's and the sub-weapon's visibility change.
     virtual void OnWeaponVisibilityChanging(bool) {}
     virtual void OnWeaponVisibilityChanged(bool) {}
     virtual void OnSubWeaponVisibilityChanged(bool) {}
@@ -329,11 +333,9 @@ public:
     virtual void OnUserCommandTimed(int32_t, float) {}
     virtual void OnUserCommandPair(int32_t, float) {}
 
-    // ---- divergence, extra input, special options and action triggers ----
+    // ---- skill actions: start, timing, charge input, divergence, special option values and end ----
     virtual int32_t GetDivergenceCode() const;
     virtual float GetAbilityValue(int32_t code) const;
-
-    // ---- skill actions: start, timing, charge input and end ----
     virtual const tb_Skill* StartSkillAction(int32_t skillId, int32_t);
     virtual void EndSkillAction();
     virtual bool CanStartSkill(int32_t skillId);
@@ -351,13 +353,12 @@ public:
     virtual void OnAttackAnimName(const std::string&) {}
     virtual int32_t GetWeaponSetIndex() const { return m_profile.Stance().GetWeaponSetIndex(); }
 
-    // ---- stage animations, cast steps, attack events and the action data ----
+    // ---- stage animations, cast steps and the upper-body split of an action ----
     // A suffix that the kind of character adds to the name of the skill animation it starts.
     virtual void AppendAnimSuffix(std::string&) {}
     virtual void StartCastStage();
     virtual void NextCastStep();
     virtual void EndCastStage(int32_t force);
-    // The upper-body split of an action.
     virtual void SetUpperBodyAction(const VAnimationInfo& description);
 
     // ---- summons and record cards ----
@@ -366,7 +367,7 @@ public:
     virtual bool IsFadeWithOwner() const { return false; }
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 
-    // ---- trigger services, event boxes, marks, traces and ground targets ----
+    // ---- blocking, ground-target actions and traps ----
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
     // A trap this character placed; the local player of the trap class keeps some of its traps.

@@ -15,7 +15,7 @@ class CharacterCombat
 public:
     CharacterHitState& HitState() { return m_hitState; }
     const CharacterHitState& HitState() const { return m_hitState; }
-    // Death completion: the death carried out once, the scene script told once; the die type and the air death.
+    // The die type, the air death, and the death carried out and told once.
     CharacterDeath& Death() { return m_death; }
     const CharacterDeath& Death() const { return m_death; }
     CharacterInvincibility& Invincibility() { return m_invincibility; }

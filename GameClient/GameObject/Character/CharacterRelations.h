@@ -20,7 +20,7 @@ public:
     const CharacterLinks& Links() const { return m_links; }
     CharacterTrace& Trace() { return m_trace; }
     const CharacterTrace& Trace() const { return m_trace; }
-    // Action area, follow targets, body contact, floor drop, forced movement and navigation-mesh moves.
+    // The action area, the follow of the characters it sweeps along and the body contact.
     CharacterActionArea& ActionArea() { return m_actionArea; }
     const CharacterActionArea& ActionArea() const { return m_actionArea; }
 

@@ -124,7 +124,6 @@ public:
     // ---- lock-on and players out of view (all by object id) ----
     LocalPlayerTargeting& Targeting() { return m_targeting; }
     const LocalPlayerTargeting& Targeting() const { return m_targeting; }
-
     // ---- end lock-on and players out of view ----
 
     LocalPlayerSkillUse& SkillUse() { return m_skillUse; }
@@ -187,10 +186,7 @@ public:
     const LocalPlayerDeveloperDisplays& DeveloperDisplays() const { return m_developerDisplays; }
     LocalPlayerDeveloperDisplays& DeveloperDisplays() { return m_developerDisplays; }
 
-    // ---- movement keys ----
-
     // ---- keys, attacks, skills, jumps, evades and the action buffer ----
-
     bool IsCanMove() override;
     bool IsCanAttack() override;
     virtual bool IsCanJump();
