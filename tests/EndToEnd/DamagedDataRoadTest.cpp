@@ -1,6 +1,6 @@
 // The shipped program on damaged copies of the sample data root, as a new user meets them: a loading-screen
 // movie that does not load, intro clips that are missing, a number in General.ini beyond what its setting holds,
-// and a General.ini that is no INI file. Each is named by one line and the program either goes on or ends; none leaves a frozen screen,
+// and a General.ini or an option file that is no INI file. Each is named by one line and the program either goes on or ends; none leaves a frozen screen,
 // and none writes over what the user wrote.
 #include "tests/EndToEnd/SampleClient.h"
 
@@ -79,5 +79,20 @@ TEST(DamagedDataRoadTest, AGeneralIniThatIsNoIniFileIsNamedTheProgramStartsOnIts
                                 "): every setting takes its default, and the file is left as it is"),
               1u);
     EXPECT_EQ(client.ReadDataFile("General.ini"), notIni);
+}
+// An option file that is no INI file is named, the options take their defaults, and the file stays as the user
+// left it, through the start-up's rewrite and the shutdown's save.
+TEST(DamagedDataRoadTest, AnOptionFileThatIsNoIniFileIsNamedTheProgramPlaysOnItsDefaultsAndLeavesTheFileAlone)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    const std::string letter = "Dear diary,\nthe marsh was quiet today.\n";
+    client.WriteDataFile("UserData/GameCommonOption.ini", letter);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"), 60.0);
+    const Testing::ConsoleOnFailure console{result};
+
+    ExpectExit(result, 0);
+    EXPECT_EQ(Count(result, "COptionManager::ReadCommonOptionFile>> Not an INI file("), 1u);
+    EXPECT_EQ(client.ReadDataFile("UserData/GameCommonOption.ini"), letter);
 }
 } // namespace
