@@ -81,8 +81,8 @@ void BM_MonsterBurstInOneFrame(benchmark::State& state)
             STMonsterInOutInfo record;
             record.npc.objectId = 100 + i;
             record.npc.place = {static_cast<float>(i), 0.0f, 0.0f, 0.0f};
-            record.npc.values = {static_cast<int32_t>(kCandidateMonsterTable), 0, 0};
-            record.npc.value = -1;
+            record.npc.value = static_cast<int32_t>(kCandidateMonsterTable);
+            record.values[0] = -1; // no owner
             objects.AddPendingMonster(record);
         }
         state.ResumeTiming();

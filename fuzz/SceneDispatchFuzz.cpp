@@ -2,7 +2,8 @@
 // headless) over a temporary copy of the sample data root and reaches the login scene; each input is then one
 // message for one scene. The first byte picks the scene (bit 0: the play scene), then come the main and sub
 // command bytes and the fields. The scene gets the message as the socket hands it (an error reply as such), and
-// a frame runs after it.
+// frames run after it: each must come within a second of the program's clock, or the message has stalled the
+// frame loop (and with it the window's close).
 #include "fuzz/FuzzHome.h"
 #include "fuzz/FuzzTarget.h"
 
@@ -14,6 +15,8 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/FrameLoop.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/QMFramework.h"
 #include "GameClient/System/ProcessSpine.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/Testing.h"
@@ -21,6 +24,7 @@
 #include "Platform/OS/CommandLine.h"
 #include "Platform/OS/Testing.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -71,12 +75,40 @@ public:
         RunFrame();
     }
 
+    // Frames after an input, each 20 ms after the last. A turn before its frame is due asks to sleep, and the
+    // held clock moves by what it asked, as the real sleep would; a frame not run within the bound fails. A
+    // client asked to quit runs no more frames, as the program would end.
+    static void FramesWithinBound()
+    {
+        for (int frame = 0; frame < kFramesAfterInput; ++frame)
+        {
+            const uint64_t before = FrameCount();
+            OS::Testing::AdvanceTickCount(20);
+            uint64_t waitedMilliseconds = 20;
+            while (RunFrame() && FrameCount() == before)
+            {
+                const uint64_t slept = OS::Testing::TakeSleptMicroseconds();
+                const uint64_t step = std::max<uint64_t>(1, (slept + 999) / 1000);
+                waitedMilliseconds += step;
+                if (waitedMilliseconds > kFrameBoundMilliseconds)
+                    Fuzz::Fail("a frame took longer than a second");
+                OS::Testing::AdvanceTickCount(step);
+            }
+            OS::Testing::TakeSleptMicroseconds();
+        }
+    }
+
     RemoteSnapshotObserver& Scene(bool play) const
     {
         return play ? static_cast<RemoteSnapshotObserver&>(*m_play) : static_cast<RemoteSnapshotObserver&>(*m_login);
     }
 
 private:
+    static constexpr int kFramesAfterInput = 3;
+    static constexpr uint64_t kFrameBoundMilliseconds = 1000;
+
+    static uint64_t FrameCount() { return g_Process.application ? g_Process.application->GetFrameCount() : 0; }
+
     std::unique_ptr<CGeneral> m_general;
     LoginScene* m_login = nullptr;
     PlayScene* m_play = nullptr;
@@ -117,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else
         scene.OnPacket(hub, packet->GetMainCmd(), RemoteSnapshotCommand{packet->GetSubCmd(), 0, 0});
     hub.SetCurrentPacket(nullptr);
-    StartedClient::Frame();
+    StartedClient::FramesWithinBound();
     OS::Testing::TakeShownMessages();
     return 0;
 }

@@ -206,7 +206,7 @@ void CObjectMng::ProcessPendingNpcs(float dt)
     const STNpcInOutInfo record = m_listPendingNpc.front();
     m_listPendingNpc.pop_front();
     CNpc* npc = CreateNpc(hkvVec3(record.place[0], record.place[1], record.place[2]), record.objectId,
-                          static_cast<uint32_t>(record.values[0]), nullptr);
+                          static_cast<uint32_t>(record.value), nullptr);
     if (!npc) return;
     npc->SetDestYawMode(record.place[3], kNpcYawMode);
     npc->SetSectorID(record.values[2]);

@@ -52,8 +52,8 @@ int32_t ReadChatNumber(const char* key, const char* missing, const std::string& 
 
 bool WriteChatPosition(float x, float y, const std::string& file)
 {
-    return OS::WritePrivateProfileString(kChatSection, "ChattingUIPosX", std::to_string(static_cast<int32_t>(x)), file) &&
-           OS::WritePrivateProfileString(kChatSection, "ChattingUIPosY", std::to_string(static_cast<int32_t>(y)), file);
+    return OptionFiles::WriteText(kChatSection, "ChattingUIPosX", std::to_string(static_cast<int32_t>(x)), file) &&
+           OptionFiles::WriteText(kChatSection, "ChattingUIPosY", std::to_string(static_cast<int32_t>(y)), file);
 }
 } // namespace
 

@@ -9,9 +9,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <system_error>
 
 #include "GameClient/System/CGeneral.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/ProfileIni.h"
 
 // Where the option files lie and how their values read and write (OptionFiles.h): the paths come from the
@@ -121,19 +124,30 @@ std::string ReadText(std::string_view section, std::string_view key, std::string
 
 void WriteInt(std::string_view section, std::string_view key, int32_t value, const std::string& file)
 {
-    OS::WritePrivateProfileString(section, key, std::to_string(value), file);
+    WriteText(section, key, std::to_string(value), file);
 }
 
 void WriteGeneralIniText(std::string_view section, std::string_view key, std::string_view value)
 {
-    // A "General.ini" that is no INI file stays as the user left it.
-    const std::string file = GeneralIniPath();
-    if (!OS::IsNotIniFile(file)) OS::WritePrivateProfileString(section, key, value, file);
+    WriteText(section, key, value, GeneralIniPath());
 }
 
-void WriteText(std::string_view section, std::string_view key, std::string_view value, const std::string& file)
+bool WriteText(std::string_view section, std::string_view key, std::string_view value, const std::string& file)
 {
-    OS::WritePrivateProfileString(section, key, value, file);
+    // A file that is no INI file is the user's: nothing is written into it.
+    return !OS::IsNotIniFile(file) && OS::WritePrivateProfileString(section, key, value, file);
+}
+
+bool IsNotOptionFile(const char* function, const std::string& file)
+{
+    if (!OS::IsNotIniFile(file)) return false;
+    // Start-up reads the common file more than once; the user hears of each file once.
+    static std::set<std::string> named;
+    if (!named.insert(file).second) return true;
+    CDebugLog::GetInstance()->ShowLog(
+        0, "%s>> Not an INI file(%s): its options take their defaults, and the file is left as it is", function,
+        file.c_str());
+    return true;
 }
 
 int32_t ReadVersion(const std::string& file)
@@ -228,6 +242,7 @@ void COptionManager::ReadCommonOptionFile(const CGeneral& general)
     OptionFileVerdict verdict = OptionFileVerdict::Replace;
     {
         const OS::ProfileBatch oneReadPerFile;
+        OptionFiles::IsNotOptionFile("COptionManager::ReadCommonOptionFile", file);
         version = OptionFiles::ReadVersion(file);
         verdict = JudgeOptionFileVersion(version);
         if (verdict != OptionFileVerdict::Replace)
@@ -264,6 +279,7 @@ void COptionManager::ReadUserOptionFile(int32_t accountNumber)
     OptionFileVerdict verdict = OptionFileVerdict::Replace;
     {
         const OS::ProfileBatch oneReadPerFile;
+        OptionFiles::IsNotOptionFile("COptionManager::ReadUserOptionFile", file);
         version = OptionFiles::ReadVersion(file);
         // Taken before the version is judged, so that the flag outlives a replaced file.
         m_bOpenedCitadel = OptionFiles::ReadFlag(kUserExtraSection, kCitadelKey, "0", file) != 0;

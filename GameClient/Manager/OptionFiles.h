@@ -55,7 +55,12 @@ uint8_t ReadFlag(std::string_view section, std::string_view key, std::string_vie
 std::string ReadText(std::string_view section, std::string_view key, std::string_view missing,
                      const std::string& file);
 void WriteInt(std::string_view section, std::string_view key, int32_t value, const std::string& file);
-void WriteText(std::string_view section, std::string_view key, std::string_view value, const std::string& file);
+// False when the file cannot be written, or is there but is no INI file: such a file is the user's and stays as
+// it is.
+bool WriteText(std::string_view section, std::string_view key, std::string_view value, const std::string& file);
+// True when an option file is there but is no INI file: every read of it gives the default, and nothing is written
+// into it. The first time for a file, one log line names the function and the file.
+bool IsNotOptionFile(const char* function, const std::string& file);
 // The configuration's language index (false, and unchanged, while there is no configuration yet).
 bool ConfigurationLanguageIndex(int32_t& languageIndex);
 // The preset and anti-aliasing flag chosen outside the game ("CHANGEINFO" of "General.ini"); false when none.

@@ -33,6 +33,11 @@ constexpr uint16_t kQuietRefusal = 56016;
 constexpr uint8_t kPartyHelperKind = 10;
 constexpr int32_t kSkillUseTurnAtOnce = 1;
 constexpr int16_t kHitStatusLyingDown = 2;
+// The server's slow motion runs the world between a tenth of its pace (the game's own directing slows it to 0.3)
+// and its full pace; a scale near 0 would all but stop the world's time, and the player's pace, 1 / scale,
+// would grow without bound.
+constexpr float kSlowestTimeScale = 0.1f;
+constexpr float kFastestTimeScale = 1.0f;
 // The hit list follows the attacker, the skill-use block, the skill, the frame index, the combo add and two
 // bytes: the count byte stands this many bytes into the record.
 constexpr size_t kHitCountOffset = 4 + 20 + 4 + 2 + 2 + 1 + 1;
@@ -288,8 +293,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB97(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     const float scale = packet.ReadFloat();
     if (packet.HasError()) return;
-    // A scale of 0 or less would stop or reverse time and divide by it below.
-    if (!(scale > 0.0f))
+    if (!(scale >= kSlowestTimeScale && scale <= kFastestTimeScale))
     {
         CDebugLog::GetInstance()->ShowLog(0, "receive_eSUB_CMD_BATTLE_SUB97>> time scale %.3f of %u ignored", scale,
                                           id);

@@ -12,6 +12,10 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace
 {
 // A buff replaced by another leaves its slot through the plain clear.
@@ -70,6 +74,14 @@ void RefreshTargetFrame(CMoverEx& mover)
     CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (me && me->GetTargetID() == mover.GetID()) target->SetTargetMover(&mover, false);
 }
+// The remaining time as the pending player's whole number of seconds: a time that is no number counts as none,
+// one beyond 32 bits stands at their end instead of converting undefined.
+int32_t WholeSeconds(float seconds)
+{
+    if (std::isnan(seconds)) return 0;
+    return static_cast<int32_t>(std::clamp<double>(seconds, std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max()));
+}
 } // namespace
 
 void PlayScene::receive_eSUB_CMD_BATTLE_BUFF_SET(XPacket& packet)
@@ -81,7 +93,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_BUFF_SET(XPacket& packet)
     {
         // A player announced but not yet created carries the buff into its creation.
         if (CObjectMng* objects = CObjectMng::GetInstance())
-            objects->SetPendingPlayerBuff(buff.moverId, buff.buffId, static_cast<int32_t>(buff.remaining), buff.stack,
+            objects->SetPendingPlayerBuff(buff.moverId, buff.buffId, WholeSeconds(buff.remaining), buff.stack,
                                           buff.value, buff.effectShown);
         return;
     }

@@ -22,6 +22,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -91,6 +92,14 @@ void BindQuickSlotItems(QuickSlotDialog_cl& quickSlots, const InventoryDialog_cl
     auto& table = quickSlots.GetItemTable();
     for (size_t i = 0; i < table.size(); ++i)
         table[i] = {inventory.FindServerIdByItemId(itemIds[i]), itemIds[i]};
+}
+// Seconds from the server clock to an expiry, none once it has passed; both come from the server, and a
+// difference beyond 64 bits stands at their end.
+int64_t SecondsUntil(int64_t expiry, int64_t now)
+{
+    if (expiry <= now) return 0;
+    int64_t seconds = 0;
+    return __builtin_sub_overflow(expiry, now, &seconds) ? std::numeric_limits<int64_t>::max() : seconds;
 }
 } // namespace
 
@@ -230,8 +239,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_APPEARANCE_ADD(XPacket& packet)
     STAppearanceAddInfo added;
     if (!ReadRecord(packet, added)) return;
     if (CashShopUI_cl* cashShop = FindDialog<CashShopUI_cl>()) cashShop->RefreshLists();
-    const int64_t remaining =
-        std::max<int64_t>(0, added.expiry - CGameServerTimeManager::GetInstance().GetServerTime());
+    const int64_t remaining = SecondsUntil(added.expiry, CGameServerTimeManager::GetInstance().GetServerTime());
     if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>())
         equipment->AddAppearance(added.appearanceId, remaining);
 }

@@ -5,6 +5,8 @@
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/WindowTimer.h"
 
+#include <limits>
+
 CGameServerTimeManager& CGameServerTimeManager::GetInstance()
 {
     static CGameServerTimeManager instance;
@@ -37,7 +39,11 @@ void CGameServerTimeManager::Tick(uint32_t tickCount)
     if (elapsed < 1000)
         return;
     const int64_t before = m_iServerTime;
-    m_iServerTime += elapsed / 1000;
+    // A server time at the end of the 64-bit range stays there instead of overflowing.
+    const int64_t seconds = elapsed / 1000;
+    m_iServerTime = m_iServerTime > std::numeric_limits<int64_t>::max() - seconds
+                        ? std::numeric_limits<int64_t>::max()
+                        : m_iServerTime + seconds;
     if (IsOtherMinute(before, m_iServerTime))
         CRaidOpenTimeManager::GetInstance().UpdateOpenTimes(m_iServerTime, 0);
     BattleArenaMatchState::GetInstance().TickSchedule();

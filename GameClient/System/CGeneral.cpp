@@ -280,7 +280,10 @@ void CGeneral::ReadGeneralIni()
     ReadNumberKeys(*this, kLobbyKeys, general, m_unreadKeys);
     ReadTestSection(general);
     // A value that is not a positive number keeps the default, so that a damaged setting never lifts the bound.
-    const int32_t scriptLimit = ReadInt("System Info", "ScriptInstructionLimit", "0", general, &m_unreadKeys);
+    // A limit beyond what the key holds is named with the default that stands in for it.
+    const std::string defaultLimit = std::to_string(m_uiScriptInstructionLimit);
+    const int32_t scriptLimit =
+        ReadInt("System Info", "ScriptInstructionLimit", defaultLimit.c_str(), general, &m_unreadKeys);
     if (scriptLimit > 0) m_uiScriptInstructionLimit = static_cast<uint32_t>(scriptLimit);
     ReadTestItemIds();
     ReadCommonOptionFile();

@@ -21,22 +21,27 @@ namespace
 {
 constexpr float kMaxFrameSeconds = 1.0f;
 constexpr float kBackwardsFrameSeconds = 0.0001f;
-constexpr float kMicrosecondsPerSecond = 1e6f;
 
 // False when the turn comes too soon after the last frame that ran, with the seconds until the next one is due;
-// otherwise the engine timer holds the capped frame's time difference.
+// otherwise the engine timer holds the capped frame's time difference. A frame is due by the real clock: the
+// engine timer runs slowed (or all but stopped) while the game plays in slow motion, and a cap measured in its
+// time would hold back the frames, and with them the window's close, for as long.
 bool PassesFrameCap(IVTimer& timer, FrameLoopState& state, float& secondsUntilDue)
 {
     const float minimumFrameTime = CGeneral::GetInstance()->GetMinimumFrameTime();
     if (minimumFrameTime <= 0.0f)
         return true;
     timer.Update();
-    float now = timer.GetTime();
-    if (minimumFrameTime > now - state.lastCappedFrameTime)
+    const uint64_t realNow = OS::GetMonotonicMicroseconds();
+    const double realElapsed =
+        static_cast<double>(realNow - state.lastCappedFrameMicroseconds) / OS::kMicrosecondsPerSecond;
+    if (static_cast<double>(minimumFrameTime) > realElapsed)
     {
-        secondsUntilDue = minimumFrameTime - (now - state.lastCappedFrameTime);
+        secondsUntilDue = static_cast<float>(static_cast<double>(minimumFrameTime) - realElapsed);
         return false;
     }
+    state.lastCappedFrameMicroseconds = realNow;
+    float now = timer.GetTime();
     float elapsed = now - state.lastCappedFrameTime;
     if (elapsed > kMaxFrameSeconds)
     {
@@ -99,7 +104,7 @@ bool RunFrame()
     if (!PassesFrameCap(timer, state, secondsUntilDue))
     {
         // Sleeping until the frame is due leaves the core to others; the turn does nothing else, as before.
-        OS::SleepMicroseconds(static_cast<uint64_t>(std::ceil(secondsUntilDue * kMicrosecondsPerSecond)));
+        OS::SleepMicroseconds(static_cast<uint64_t>(std::ceil(secondsUntilDue * OS::kMicrosecondsPerSecond)));
         return true;
     }
     CXQAuthManager& signIn = CXQAuthManager::GetInstance();

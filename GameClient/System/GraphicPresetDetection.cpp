@@ -44,7 +44,9 @@ bool DetectGraphicOption(const std::string& dataRoot, int32_t& preset)
     if (detect)
     {
         preset = DetectForAdapter(OS::Format("%s/%s/%s", dataRoot.c_str(), "GameEtc", "gpulist.ini"));
-        OS::WritePrivateProfileString(kUserSection, kUserKey, OS::Format("%d", preset), userFile);
+        // A common option file that is no INI file is the user's: the preset is not written into it.
+        if (!OS::IsNotIniFile(userFile))
+            OS::WritePrivateProfileString(kUserSection, kUserKey, OS::Format("%d", preset), userFile);
     }
     CDebugLog::GetInstance()->ShowLog(0, "[SystemOption] Detected Optimized Graphic Option :(%d) ", preset);
     return detect;

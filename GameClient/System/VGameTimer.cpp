@@ -1,5 +1,26 @@
 #include "GameClient/System/VGameTimer.h"
 
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// The slowed advance as whole ticks. Any factor may be set on the timer: one that is not a number advances
+// nothing, and a product beyond the counter's range stands at its end instead of converting undefined.
+int64_t ScaledTicks(int64_t advance, float factor)
+{
+    const double scaled = static_cast<double>(advance) * static_cast<double>(factor);
+    if (std::isnan(scaled))
+        return 0;
+    constexpr double kLimit = static_cast<double>(std::numeric_limits<int64_t>::max());
+    if (scaled >= kLimit)
+        return std::numeric_limits<int64_t>::max();
+    if (scaled <= -kLimit)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(scaled);
+}
+} // namespace
+
 VGameTimer::VGameTimer(bool ownsItself) : m_bOwnsItself(ownsItself)
 {
     IVTimer::Init();
@@ -40,7 +61,7 @@ void VGameTimer::Update()
         return;
     }
     if (m_bSlowMotion)
-        advance = static_cast<int64_t>(static_cast<double>(advance) * m_fSlowMotionFactor);
+        advance = ScaledTicks(advance, m_fSlowMotionFactor);
     if (advance < 0)
         advance = resolution / 1000;
 

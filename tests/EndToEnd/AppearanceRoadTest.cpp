@@ -44,8 +44,8 @@ STNpcInOutInfo AppearanceNpc(uint32_t id, int32_t row, float x)
     STNpcInOutInfo npc;
     npc.objectId = id;
     npc.place = {x, 20.0f, 3.0f, 0.0f};
-    // The object manager makes the NPC or monster of the table row its first value names.
-    npc.values = {row, 0, 0};
+    // Stat 1, the waypoint and the sector; the table row follows the level.
+    npc.values = {0, 0, 0};
     npc.byteValue = 1;
     npc.value = row;
     return npc;

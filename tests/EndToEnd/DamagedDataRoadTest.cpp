@@ -1,11 +1,12 @@
 // The shipped program on damaged copies of the sample data root, as a new user meets them: a loading-screen
-// movie that does not load, a number in General.ini beyond what its setting holds, and a General.ini that is
-// no INI file. Each is named by one line and the program either goes on or ends; none leaves a frozen screen,
+// movie that does not load, intro clips that are missing, a number in General.ini beyond what its setting holds,
+// and a General.ini or an option file that is no INI file. Each is named by one line and the program either goes on or ends; none leaves a frozen screen,
 // and none writes over what the user wrote.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace
@@ -25,6 +26,23 @@ TEST(DamagedDataRoadTest, ALoadingScreenMovieThatDoesNotLoadEndsTheProgramInstea
                             "..\\Assets\\GUI\\LoadingContainer.gfx -> g_spApp->Quit()"),
               1u);
     EXPECT_FALSE(Contains(result, "Play Scene ActivateScene >> Start")) << "the program went no further";
+}
+
+// Without its two logo clips the intro names each and goes on by itself: the offline road reaches the test world
+// without a key pressed.
+TEST(DamagedDataRoadTest, MissingIntroClipsAreNamedAndTheIntroGoesOnWithoutThem)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    for (const char* clip : {"Movie/Logo2.avi", "Movie/Logo3.avi"})
+        std::filesystem::remove(client.WriteAssetFile(clip, ""));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"), 60.0);
+    const Testing::ConsoleOnFailure console{result};
+
+    ExpectExit(result, 0);
+    EXPECT_TRUE(Contains(result, "LoginScene::PlayMovie>> No video(\\Movie\\Logo2.avi)"));
+    EXPECT_TRUE(Contains(result, "LoginScene::PlayMovie>> No video(\\Movie\\Logo3.avi)"));
+    EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End"));
 }
 
 TEST(DamagedDataRoadTest, ANumberBeyondItsSettingIsNamedOnceItsDefaultServesAndTheFileKeepsWhatTheUserWrote)
@@ -61,5 +79,20 @@ TEST(DamagedDataRoadTest, AGeneralIniThatIsNoIniFileIsNamedTheProgramStartsOnIts
                                 "): every setting takes its default, and the file is left as it is"),
               1u);
     EXPECT_EQ(client.ReadDataFile("General.ini"), notIni);
+}
+// An option file that is no INI file is named, the options take their defaults, and the file stays as the user
+// left it, through the start-up's rewrite and the shutdown's save.
+TEST(DamagedDataRoadTest, AnOptionFileThatIsNoIniFileIsNamedTheProgramPlaysOnItsDefaultsAndLeavesTheFileAlone)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    const std::string letter = "Dear diary,\nthe marsh was quiet today.\n";
+    client.WriteDataFile("UserData/GameCommonOption.ini", letter);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"), 60.0);
+    const Testing::ConsoleOnFailure console{result};
+
+    ExpectExit(result, 0);
+    EXPECT_EQ(Count(result, "COptionManager::ReadCommonOptionFile>> Not an INI file("), 1u);
+    EXPECT_EQ(client.ReadDataFile("UserData/GameCommonOption.ini"), letter);
 }
 } // namespace

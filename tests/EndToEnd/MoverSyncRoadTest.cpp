@@ -40,13 +40,13 @@ constexpr int kHeartbeatsBeforeSync = 3;
 // The channel move comes once the player has seen the corrections (it takes the old channel's players away).
 constexpr int kHeartbeatsBeforeSyncChannelMove = 6;
 
-// The object manager makes the NPC or monster of the table row its first value names.
+// The object manager makes the NPC or monster of the table row that follows the level.
 STNpcInOutInfo SyncedNpcRecord(uint32_t id, int32_t row, float x)
 {
     STNpcInOutInfo npc;
     npc.objectId = id;
     npc.place = {x, 20.0f, 3.0f, 0.0f};
-    npc.values = {row, 0, 0};
+    npc.values = {0, 0, 0};
     npc.byteValue = 1;
     npc.value = row;
     return npc;

@@ -12,7 +12,7 @@ inline STMonsterInOutInfo RoadMonster(uint32_t id, int32_t row, float x, float y
     STMonsterInOutInfo monster;
     monster.npc.objectId = id;
     monster.npc.place = {x, y, 3.0f, 0.0f};
-    monster.npc.values = {row, 0, 0};
+    monster.npc.values = {0, 0, 0};
     monster.npc.byteValue = 1;
     monster.npc.value = row;
     monster.values = {-1, 0, 0};

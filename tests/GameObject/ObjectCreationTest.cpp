@@ -147,9 +147,9 @@ STMonsterInOutInfo AnnouncedMonsterInfo(uint32_t id, uint32_t table, const hkvVe
     STMonsterInOutInfo r;
     r.npc.objectId = id;
     r.npc.place = {position.x, position.y, position.z, 0.0f};
-    r.npc.values = {static_cast<int32_t>(table), 0, 0};
+    r.npc.value = static_cast<int32_t>(table);
     r.npc.byteValue = 7;
-    r.npc.value = -1;
+    r.values[0] = -1; // no owner
     return r;
 }
 
@@ -275,7 +275,7 @@ TEST_F(ObjectCreationTest, ASpawnBoxLendsItsKeyAtAnyDistanceAndItsEffectOnlyWith
 TEST_F(ObjectCreationTest, TheRecordSetsLevelStatsAndGaugesAndStatIndicesPastTheStatsAreDropped)
 {
     STMonsterInOutInfo r = AnnouncedMonsterInfo(30, kCreatedMonsterTable);
-    r.npc.values = {static_cast<int32_t>(kCreatedMonsterTable), 250, 4};
+    r.npc.values = {250, 12, 4}; // stat 1, the waypoint, the sector
     r.floats = {40.0f, 80.0f};
     r.stats = {{19, 150.0f}, {77, 5.0f}, {255, 1.0f}, {1, 900.0f}};
     CMonster* monster = objects.CreateMonsterFromInfo(r);

@@ -73,8 +73,8 @@ STMonsterInOutInfo QueuedMonsterInfo(uint32_t id)
 {
     STMonsterInOutInfo r;
     r.npc.objectId = id;
-    r.npc.values = {static_cast<int32_t>(kFrameMonsterTable), 0, 0};
-    r.npc.value = -1;
+    r.npc.value = static_cast<int32_t>(kFrameMonsterTable);
+    r.values[0] = -1; // no owner
     return r;
 }
 
@@ -82,7 +82,7 @@ STNpcInOutInfo QueuedNpcInfo(uint32_t id)
 {
     STNpcInOutInfo r;
     r.objectId = id;
-    r.values = {static_cast<int32_t>(kFrameNpcTable), 0, 0};
+    r.value = static_cast<int32_t>(kFrameNpcTable);
     return r;
 }
 

@@ -110,6 +110,20 @@ TEST_F(CustomerGradeTest, AtTheTopGradeTheNextGradeIsTheTopOne)
     EXPECT_EQ(grades.GetGradeInfo(99, -1), nullptr) << "a key without a record";
 }
 
+// The rows' 16-bit keys hold no grade of a credit key beyond them: neither one whose number overflows 32 bits
+// nor one that cut to 16 bits would name another key's row (3 and 5 here).
+TEST_F(CustomerGradeTest, ACreditKeyWhoseGradeNumberLiesBeyondTheRowsKeysHasNoGrade)
+{
+    tables.ReplaceTable("tb_Customer_Grade", std::vector<tb_Customer_Grade>{{.id = 3}, {.id = 5}});
+    grades.Load();
+    for (const int32_t key : {214748365, 6554})
+    {
+        SCOPED_TRACE(key);
+        grades.OnNpcCredit(key, {.creditKey = key, .grade = 1}, false);
+        EXPECT_EQ(grades.GetGradeInfo(key, 1), nullptr);
+    }
+}
+
 TEST_F(CustomerGradeTest, AnUpdatePostsItsNoticesInOrder)
 {
     grades.OnNpcCredit(kKey, {.creditKey = kKey, .grade = 1, .creditCount = 2}, true);

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/IOptionWidgetView.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
 #include "Platform/OS/ProfileIni.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
 
 namespace
@@ -256,6 +259,38 @@ TEST_F(UserOptionFileTest, EveryReadUserFileHasTheQuickMenuNameTheKeysAnew)
     options.ReadUserOptionFile(general);
     EXPECT_EQ(widgets.refreshes, 2) << "no account reads no file";
     options.SetOptionWidgetView(nullptr);
+}
+
+// An option file that is no INI file (a zero byte in it, or lines without a section) is the user's: it is named
+// once, its options take their defaults, and neither the read's rewrite nor a later save writes into it.
+TEST_F(UserOptionFileTest, AnOptionFileThatIsNoIniFileIsNamedItsDefaultsServeAndItStaysAsItIs)
+{
+    const std::string cases[] = {std::string("[Control Option]\nUseGamePad=0\n\0garbage", 38),
+                                 "UseGamePad=0\nsome words of a letter\n"};
+    Testing::LogCapture log;
+    for (const std::string& contents : cases)
+    {
+        SCOPED_TRACE(contents);
+        WriteCommonFile(contents);
+        root.Write("UserData/User_1234_Option_EN.ini", contents);
+        options.SetUseGamePad(1);
+        options.ReadCommonOptionFile(general);
+        options.ReadUserOptionFile(general);
+        options.WriteCommonOptionFile();
+        options.GetChatOption().SaveWindowPosition();
+        EXPECT_EQ(options.GetUseGamePad(), 1) << "nothing of the file loads";
+        EXPECT_EQ(root.Read("UserData/GameCommonOption.ini"), contents);
+        EXPECT_EQ(root.Read("UserData/User_1234_Option_EN.ini"), contents);
+    }
+    const auto named = [&log](const std::string& part)
+    {
+        const std::vector<std::string> lines = log.Lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(named("COptionManager::ReadCommonOptionFile>> Not an INI file("), 1) << "each file once";
+    EXPECT_EQ(named("GameCommonOption.ini): its options take their defaults, and the file is left as it is"), 1);
+    EXPECT_EQ(named("COptionManager::ReadUserOptionFile>> Not an INI file("), 1);
 }
 
 TEST_F(UserOptionFileTest, NoAccountReadsNothing)

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -180,7 +181,12 @@ TEST_F(PlaySceneBattleMessagesTest, APlayersTimeScaleSlowsTheEngineAndTheEndRest
         bool applied;
         const char* shown;
     };
-    const Case cases[] = {{0.5f, true, ""}, {0.25f, true, ""}, {0.0f, false, "0.000"}, {-1.0f, false, "-1.000"}};
+    // The world runs between a tenth of its pace and its full pace; a scale near 0 would all but stop it.
+    const Case cases[] = {{0.5f, true, ""},         {0.25f, true, ""},          {0.1f, true, ""},
+                          {1.0f, true, ""},         {0.0f, false, "0.000"},     {-1.0f, false, "-1.000"},
+                          {1e-30f, false, "0.000"}, {1e-5f, false, "0.000"},    {0.05f, false, "0.050"},
+                          {2.0f, false, "2.000"},   {std::numeric_limits<float>::infinity(), false, "inf"},
+                          {std::numeric_limits<float>::quiet_NaN(), false, "nan"}};
     IVTimer* timer = Vision::GetTimer();
     for (const Case& test : cases)
     {

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -138,6 +140,27 @@ TEST_F(PlaySceneBuffMessagesTest, APendingPlayersBuffAppliesAtItsCreation)
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->remainTime, 8.0f);
     EXPECT_EQ(slot->stackCount, 2);
+}
+
+// The pending record keeps whole seconds: a time beyond 32 bits stands at their end, one that is no number is none.
+TEST_F(PlaySceneBuffMessagesTest, APendingPlayersBuffTimeBeyondWholeSecondsIsCutToTheirEnd)
+{
+    objects->AddPendingPlayer(NearPlayer(kUnmadePlayer));
+    const struct
+    {
+        float seconds;
+        float kept;
+    } cases[] = {{1.66e35f, 2147483648.0f},
+                 {-1e20f, -2147483648.0f},
+                 {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                 {7.9f, 7.0f}};
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.seconds);
+        BuffSet(kUnmadePlayer, kShownBuff, test.seconds, 1, 1).Deliver();
+        ASSERT_EQ(objects->GetPendingPlayers().front().buffs.size(), 1u);
+        EXPECT_EQ(objects->GetPendingPlayers().front().buffs[0].remaining, test.kept);
+    }
 }
 
 TEST_F(PlaySceneBuffMessagesTest, ARefreshKeepsTheSlotAndChangesOnlyTimeStackAndEffect)

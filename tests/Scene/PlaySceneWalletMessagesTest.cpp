@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -266,6 +268,11 @@ TEST_F(PlaySceneWalletMessagesTest, ANewAppearanceKeepsItsRemainingTimeAndAPastE
     EXPECT_EQ(owned[0].remainingSeconds, 3'600);
     EXPECT_EQ(owned[1].remainingSeconds, 0);
     EXPECT_EQ(cashShop.GetListRefreshCount(), listRefreshes + 2);
+    // A server clock far in the past and an expiry far ahead: the time left stands at the end of 64 bits.
+    CGameServerTimeManager::GetInstance().SetServerTime(-3'386'691'091'127'008'000);
+    Payload(8, 101, STAppearanceAddInfo{kWalletAppearance + 2, 8'029'639'988'879'847'471}).Deliver();
+    ASSERT_EQ(owned.size(), 3u);
+    EXPECT_EQ(owned[2].remainingSeconds, std::numeric_limits<int64_t>::max());
     CGameServerTimeManager::GetInstance().Reset();
 }
 } // namespace

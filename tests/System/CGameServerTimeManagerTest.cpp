@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace
 {
 class CGameServerTimeManagerTest : public ::testing::Test
@@ -38,6 +41,17 @@ TEST_F(CGameServerTimeManagerTest, AdvancesInWholeSecondsAndCarriesTheRest)
     EXPECT_EQ(clock.GetServerTime(), 1003);
     clock.Tick(13900); // 900 ms since the new mark at 13000: nothing yet
     EXPECT_EQ(clock.GetServerTime(), 1003);
+}
+
+TEST_F(CGameServerTimeManagerTest, AServerTimeAtTheEndOfItsRangeStaysThere)
+{
+    constexpr int64_t kLatest = std::numeric_limits<int64_t>::max();
+    clock.Tick(10000);
+    clock.SetServerTime(kLatest - 1);
+    clock.Tick(13000);
+    EXPECT_EQ(clock.GetServerTime(), kLatest);
+    clock.Tick(16000);
+    EXPECT_EQ(clock.GetServerTime(), kLatest);
 }
 
 TEST_F(CGameServerTimeManagerTest, ATickCountWrapBetweenCallsStillCountsTheRightTime)

@@ -348,6 +348,18 @@ TEST_F(GeneralIniTest, AValueOutOfRangeIsNamedOnceTakesItsDefaultAndStaysInTheFi
     EXPECT_EQ(Value("Network Info", "MODE"), "0");
 }
 
+// The line names the default that applies, not a 0 that would switch the limit off.
+TEST_F(GeneralIniTest, AScriptInstructionLimitOutOfRangeIsNamedWithTheDefaultThatApplies)
+{
+    WriteIni("ScriptInstructionLimit=99999999999\n[Network Info]\nMODE=0\n");
+    LogCapture log;
+    CGeneral& g = Build();
+    EXPECT_EQ(g.m_uiScriptInstructionLimit, VScriptCallLimit::kDefaultInstructionLimit);
+    EXPECT_TRUE(log.Contains("ReadNumberText>> Value out of range in " + Ini() +
+                             ": [System Info] ScriptInstructionLimit=99999999999, " +
+                             std::to_string(VScriptCallLimit::kDefaultInstructionLimit) + " used instead"));
+}
+
 TEST_F(GeneralIniTest, AFileThatIsNoIniFileIsNamedReadAsDefaultsAndLeftAsItIs)
 {
     // A program's first bytes, with a section header in them by chance.

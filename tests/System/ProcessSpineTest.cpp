@@ -352,7 +352,31 @@ TEST_F(FrameLoopTest, TimeRunningBackwardsGivesTheSmallestStep)
     EXPECT_TRUE(RunFrame());
     GetFrameLoopState().lastFrameTime = timer->GetTime() + 5.0f; // the timer now lies behind the last frame
     GetFrameLoopState().lastCappedFrameTime = timer->GetTime() - 1.0f;
+    OS::Testing::AdvanceTickCount(20);
     EXPECT_TRUE(RunFrame());
     EXPECT_FLOAT_EQ(timer->GetTimeDifference(), 0.0001f);
+}
+
+// The server's slow motion slows the engine's time, not the frames: with the world all but stopped a frame still
+// runs once 1/120.1 s of real time has passed, so that the window's close is seen at once.
+TEST_F(FrameLoopTest, FramesComeByTheRealClockWhileTheEngineTimeCrawls)
+{
+    OS::Testing::AdvanceTickCount(20);
+    EXPECT_TRUE(RunFrame());
+    timer->SetSlowMotion(true);
+    timer->SetSlowMotionFactor(1e-6f);
+    const uint64_t frames = app->GetFrameCount();
+    for (int turn = 1; turn <= 5; ++turn)
+    {
+        OS::Testing::AdvanceTickCount(9); // just over 1/120.1 s
+        EXPECT_TRUE(RunFrame());
+        EXPECT_EQ(app->GetFrameCount(), frames + static_cast<uint64_t>(turn));
+    }
+    EXPECT_EQ(OS::Testing::TakeSleptMicroseconds(), 0u);
+    OS::Testing::AdvanceTickCount(2);
+    EXPECT_TRUE(RunFrame());
+    EXPECT_EQ(app->GetFrameCount(), frames + 5) << "a turn before the frame is due still waits";
+    EXPECT_NEAR(static_cast<double>(OS::Testing::TakeSleptMicroseconds()), 1e6 / 120.1 - 2000.0, 3.0);
+    timer->SetSlowMotion(false);
 }
 } // namespace

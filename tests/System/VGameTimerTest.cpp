@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 class VGameTimerTest : public ::testing::Test
@@ -51,6 +53,36 @@ TEST_F(VGameTimerTest, SlowMotionScalesTheAdvance)
     OS::Testing::AdvanceTickCount(100);
     timer.Update();
     EXPECT_FLOAT_EQ(timer.GetTimeDifference(), 0.05f);
+}
+
+// Whatever factor is set, an update stays defined: a factor that is no number advances nothing, one whose product
+// lies beyond the tick counter advances by the counter's whole range and reports the maximum difference, and a
+// negative one gives the millisecond of a backwards step.
+TEST_F(VGameTimerTest, SlowMotionWithAnyFactorKeepsTheUpdateDefined)
+{
+    struct Case
+    {
+        float factor;
+        float difference;
+    };
+    const Case cases[] = {{1e-30f, 0.0f},
+                          {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                          {7e19f, 1.0f},
+                          {std::numeric_limits<float>::infinity(), 1.0f},
+                          {std::numeric_limits<float>::max(), 1.0f},
+                          {-std::numeric_limits<float>::infinity(), 0.001f},
+                          {-1.0f, 0.001f}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.factor);
+        timer.Init();
+        timer.Update();
+        timer.SetSlowMotion(true);
+        timer.SetSlowMotionFactor(test.factor);
+        OS::Testing::AdvanceTickCount(100);
+        timer.Update();
+        EXPECT_FLOAT_EQ(timer.GetTimeDifference(), test.difference);
+    }
 }
 
 TEST(VGameTimerOwnership, OnlyATimerThatOwnsItselfIsDeletedByItsLastRelease)

@@ -139,13 +139,14 @@ void CPlayer::CreateNamePlate()
     if (m_namePlate.GetHeadUpFlag() == 1) SetHeadUpGauges(1.0f, 1.0f);
 }
 
-// The player's plates go with it.
+// The player's plates go with it, its speech bubble too: a plate left behind would follow a player who is gone.
 void CPlayer::DeInitFunction()
 {
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
         hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kCharacterPlateList);
         hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kLinkedCharacterList);
+        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kSpeechBubbleList);
     }
     CMoverEx::DeInitFunction();
 }

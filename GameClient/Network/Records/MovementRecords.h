@@ -137,6 +137,8 @@ struct STGroundStateInfo
 };
 
 // An NPC coming into sight: id, position and a fourth value, three ints, a byte, an int.
+// An NPC coming into sight: after the id and the place (x, y, z, yaw) come stat 1, the waypoint number and the
+// sector id, the level, then the table row.
 struct STNpcInOutInfo
 {
     uint32_t objectId = 0;
@@ -160,7 +162,8 @@ struct STNpcOtherInfoList
     QM_RECORD(STNpcOtherInfoList, Rec::List<int16_t>(r.npcs));
 };
 
-// A monster coming into sight; values[1] is its spawn box, floats[1] its super-armour maximum.
+// A monster coming into sight: the NPC part, then the owner id (-1 none), the spawn box and the start motion;
+// floats[1] is its super-armour maximum.
 struct STMonsterInOutInfo
 {
     STNpcInOutInfo npc;

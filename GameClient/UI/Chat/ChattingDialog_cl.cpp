@@ -37,7 +37,15 @@ void ChattingDialog_cl::PlaceWindow(bool force)
         y = std::min(y, options.GetHeight() - kWindowHeight);
         SetPosition(x, y);
     }
+    // Kept on the screen, the window may stand elsewhere than the saved position says; where it stands now is
+    // its place until the player moves it.
+    m_placeKnown = root.IsDisplayObject() && root.GetDisplayPosition(m_placedX, m_placedY);
     m_windowPlaced = true;
+}
+
+bool ChattingDialog_cl::IsAwayFromItsPlace(double x, double y) const
+{
+    return !m_placeKnown || x != m_placedX || y != m_placedY;
 }
 
 void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const void*, int32_t colour, int32_t kind,

@@ -107,6 +107,8 @@ public:
     // Moves the window to the chat options' saved position, kept on the screen; once placed it stays unless
     // forced (after a screen-mode change).
     void PlaceWindow(bool force);
+    // Whether the window's clip stands elsewhere than where it was placed: only then has the player moved it.
+    bool IsAwayFromItsPlace(double x, double y) const;
     // The input's IME display: the candidate list of a Japanese composition, and the language button's text for
     // the input mode (0 none, 1 Korean, 2 Japanese, 3 Chinese; nothing for another mode or a missing text).
     void SetIMECandidate(bool on) { InvokeRoot("SetIMECandidate", VScaleformValueArg{on}); }
@@ -177,6 +179,9 @@ private:
     std::deque<Line> m_pendingLines;
     float m_flushTimer = 0.0f;
     bool m_windowPlaced = false;
+    bool m_placeKnown = false;
+    double m_placedX = 0.0;
+    double m_placedY = 0.0;
 };
 
 // The UI text as a system line of the chat dialog; nothing without the dialog.

@@ -96,6 +96,9 @@ void InGamePanel_cl::SaveChattingPosition() const
     double x = 0.0;
     double y = 0.0;
     if (!clip.IsDisplayObject() || !clip.GetDisplayPosition(x, y)) return;
+    // A window the player left where it was placed keeps the saved position, which placing may have moved it
+    // away from (to keep it on a smaller screen).
+    if (!chat->IsAwayFromItsPlace(x, y)) return;
     COptionManager::GetInstance().SetChatWindowPosition(static_cast<float>(x), static_cast<float>(y));
 }
 

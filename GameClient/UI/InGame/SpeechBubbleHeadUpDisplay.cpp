@@ -1,6 +1,5 @@
 #include "GameClient/UI/InGame/SpeechBubbleHeadUpDisplay.h"
 
-#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "Platform/Engine/VisTimer.h"
@@ -66,8 +65,8 @@ bool SpeechBubbleHeadUpDisplay::Update()
         Hide();
         return true;
     }
-    const float above = dynamic_cast<const CMoverEx*>(m_pEntity) ? m_fHeight + kAboveCharacter : m_fHeight;
-    const hkvVec3 at = m_pEntity->GetPosition() + hkvVec3(0.0f, 0.0f, above);
+    // The chat handler gives a speaker's bubble the speaker's overhead height and the 20 units above it.
+    const hkvVec3 at = m_pEntity->GetPosition() + hkvVec3(0.0f, 0.0f, m_fHeight);
     if ((at - eye).getLengthSquared() > kShowDistanceSquared ||
         !COptionManager::GetInstance().IsChatBubbleVisible(static_cast<uint32_t>(m_iKey)))
         Hide();

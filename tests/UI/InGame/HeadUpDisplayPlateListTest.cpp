@@ -5,6 +5,7 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
@@ -104,6 +105,25 @@ TEST_F(HeadUpDisplayPlateListTest, AStallTakesItsLinkedPlateWithItWhenItGoesAndL
     Vision::Game.FreeRemovedEntities();
     EXPECT_EQ(hud->FindLinkedCharacterHeadUpDisplay(7), nullptr);
     EXPECT_NE(hud->FindCharacterHeadUpDisplay(7), nullptr) << "the owner's own plate stays";
+}
+
+// The chat handler gives a speaker's bubble his overhead height and the 20 units above it: the bubble stands
+// there, not 20 higher. It goes with the speaker, so that nothing is left to follow a player who has left.
+TEST_F(HeadUpDisplayPlateListTest, ASpeakersBubbleStandsAtItsHeightOverHimAndGoesWithHim)
+{
+    CLogicCamera_cl::CreateMainCamera();
+    CObjectMng objects;
+    const VSmartPtr<CPlayer> speaker = objects.CreatePlayer(hkvVec3(100, 200, 0), "Wren", 1, 77, false, 0);
+    ASSERT_TRUE(speaker);
+    SpeechBubbleHeadUpDisplay* bubble = hud->CreateSpeechBubbleHeadUpDisplay(77, speaker.GetPtr(), 180.0f);
+    ASSERT_NE(bubble, nullptr);
+    bubble->AddSpeechLine(0, 77, u"hello");
+    bubble->Update();
+    ASSERT_TRUE(Shown(*bubble));
+    EXPECT_EQ(bubble->GetMeshObject()->GetPosition(), hkvVec3(100, 200, 180));
+    EXPECT_TRUE(objects.DestroyPlayer(77));
+    Vision::Game.FreeRemovedEntities();
+    EXPECT_EQ(hud->FindSpeechBubbleHeadUpDisplay(77), nullptr);
 }
 
 TEST_F(HeadUpDisplayPlateListTest, TheGaugeAndPointForwardersReachOnlyTheKeysCharacterPlate)

@@ -215,4 +215,33 @@ TEST_F(ChatPositionTest, TheChatWindowsPositionIsKeptInThePlayersOptionFileWhenI
     COptionManager::GetInstance().SetChatWindowPosition(CChattingOption::kDefaultWindowX,
                                                         CChattingOption::kDefaultWindowY);
 }
+
+// Placing keeps the window on the screen, here 380 (720 - 340) for a saved 456: a window the player did not move
+// writes nothing at shutdown, and the saved position stays for a larger screen.
+TEST_F(ChatPositionTest, AWindowThePlayerDidNotMoveLeavesTheSavedPositionAsItIs)
+{
+    auto* chat = panel->Find<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
+    COptionManager& options = COptionManager::GetInstance();
+    CGraphicOption& graphic = options.GetGraphicOption();
+    const CGraphicOption stored = graphic;
+    graphic.m_iScreenWidth = 1280;
+    graphic.m_iScreenHeight = 720;
+    options.GetChatOption().SetWindowPosition(123.0f, 456.0f);
+    Loaded(ChattingDialog_cl::kDialogType);
+    chat->PlaceWindow(true);
+    VScaleformValue clip;
+    Container()->GetVariable("DialogClip", clip);
+    double x = 0.0;
+    double y = 0.0;
+    ASSERT_TRUE(clip.GetDisplayPosition(x, y));
+    EXPECT_EQ(y, 380.0) << "kept on the screen";
+    std::filesystem::remove(UserFile());
+    ui.Deinit();
+    EXPECT_FALSE(std::filesystem::exists(UserFile())) << "nothing written";
+    EXPECT_FLOAT_EQ(options.GetChatOption().GetWindowX(), 123.0f);
+    EXPECT_FLOAT_EQ(options.GetChatOption().GetWindowY(), 456.0f);
+    graphic = stored;
+    options.SetChatWindowPosition(CChattingOption::kDefaultWindowX, CChattingOption::kDefaultWindowY);
+}
 } // namespace

@@ -55,8 +55,8 @@ STMonsterInOutInfo MonsterInfo(uint32_t id, uint32_t table, const hkvVec3& posit
     STMonsterInOutInfo r;
     r.npc.objectId = id;
     r.npc.place = {position.x, position.y, position.z, 0.0f};
-    r.npc.values = {static_cast<int32_t>(table), 0, 0};
-    r.npc.value = -1;
+    r.npc.value = static_cast<int32_t>(table);
+    r.values[0] = -1; // no owner
     r.values[1] = spawnBox;
     return r;
 }
@@ -76,7 +76,7 @@ STNpcInOutInfo NpcInfo(uint32_t id, uint32_t table)
 {
     STNpcInOutInfo r;
     r.objectId = id;
-    r.values = {static_cast<int32_t>(table), 0, 0};
+    r.value = static_cast<int32_t>(table);
     return r;
 }
 

@@ -40,8 +40,8 @@ STMonsterInOutInfo MarkedMonsterInfo(uint32_t id, uint32_t table)
 {
     STMonsterInOutInfo r;
     r.npc.objectId = id;
-    r.npc.values = {static_cast<int32_t>(table), 0, 0};
-    r.npc.value = -1;
+    r.npc.value = static_cast<int32_t>(table);
+    r.values[0] = -1; // no owner
     return r;
 }
 
