@@ -245,12 +245,15 @@ TEST(EquipmentDialogTest, TheContainersRefuseSlotsOutsideThemAndKnowOnlyItemsWit
     EquipmentDialog_cl dialog;
     EXPECT_FALSE(dialog.SetItem(EquipmentDialog_cl::kContainerCount, 0, Info(kWornHelmet)));
     EXPECT_FALSE(dialog.SetItem(0, EquipmentDialog_cl::kSlotCount, Info(kWornHelmet)));
-    EXPECT_TRUE(dialog.SetItem(1, 16, Info(kWornHelmet)));
+    EXPECT_FALSE(dialog.SetItem(0, 13, Info(kWornHelmet))) << "the gear has 13 positions";
+    EXPECT_FALSE(dialog.SetItem(1, 13, Info(kWornHelmet))) << "and so have the costumes";
+    EXPECT_FALSE(dialog.SetItem(2, 20, Info(kWornHelmet))) << "the ability equipment has 20 slots";
+    EXPECT_TRUE(dialog.SetItem(1, 12, Info(kWornHelmet)));
     EXPECT_TRUE(dialog.IsItemEquipped(static_cast<int32_t>(kWornHelmet)));
     EXPECT_FALSE(dialog.IsItemEquipped(static_cast<int32_t>(kArmour)));
     EXPECT_TRUE(dialog.SetItem(0, 3, Info(4242)));
     EXPECT_FALSE(dialog.IsItemEquipped(4242)) << "no table row";
-    EXPECT_TRUE(dialog.SetItem(1, 16, STItemInfo()));
+    EXPECT_TRUE(dialog.SetItem(1, 12, STItemInfo()));
     EXPECT_FALSE(dialog.IsItemEquipped(static_cast<int32_t>(kWornHelmet)));
 }
 } // namespace
