@@ -129,7 +129,7 @@ bool WorldResourceHandler::LoadScene(const std::string& file, bool asynchronous)
 {
     DisposeSceneElements();
     m_requestedScenes.push_back(file);
-    if (file.empty() || !Vision::File.Exists(file.c_str()))
+    if (!m_sceneLoader.LoadScene(file.c_str(), asynchronous ? VSceneLoader::kStreaming : 0))
     {
         CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler::LoadScene>> Scene not found(%s)", file.c_str());
         OS::MessageBox(("Failed to load scene: " + file).c_str(), "Fatal Error", OS::kMbOk);
@@ -155,6 +155,7 @@ void WorldResourceHandler::FinishSceneLoad()
     CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene has %d zones.",
                                       m_requestedScenes.back().c_str(), static_cast<int32_t>(m_zones.size()));
     MakeSceneEntities();
+    m_sceneLoader.Finish();
     OnSceneLoaded.TriggerCallbacks();
 }
 
@@ -434,4 +435,6 @@ void WorldResourceHandler::Reset()
     m_streamingReference = hkvVec3();
     m_loadPending = false;
     m_sceneFramesLeft = 0;
+    // A load cut short still ends, so that nothing waits for its end.
+    m_sceneLoader.Finish();
 }

@@ -372,7 +372,7 @@ bool GameWorldManager::GetGroundMaterial(hkvVec3& position, int32_t& materialId)
     const hkvVec3 start(position.x, position.y, position.z + kMaterialTraceRange);
     const hkvVec3 end(position.x, position.y, position.z - kMaterialTraceRange);
     if (VisCollisionToolkit_cl::GetInstance().TraceLine(start, end, kTraceMaterial, hit) || !hit.surface) return false;
-    if (hit.hitKind == VisGroundSurface::kTerrain)
+    if (hit.surface->kind == VisGroundSurface::kTerrain)
     {
         position = hit.touchPoint;
         materialId = hit.surface->terrainMaterial;

@@ -89,8 +89,9 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
     EXPECT_FALSE(Contains(result, "Wrong item ID")) << "the test items are in the item table";
     EXPECT_FALSE(Contains(result, "No local player"));
     EXPECT_FALSE(Contains(result, "No in-game panel"));
-    EXPECT_EQ(MusicStarted(result), (Names{"BGM/BGM_Loading/Loading", "BGM/BGM_Field/TestField"}))
-        << "the loading music, then the test world's";
+    EXPECT_EQ(MusicStarted(result),
+              (Names{"BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading", "BGM/BGM_Field/TestField"}))
+        << "the loading music, started again as the world's scene load begins, then the test world's";
     EXPECT_TRUE(Contains(result, "FMOD BGM : Loading Sound Event is stop."));
     EXPECT_EQ(UnboundHooksThatDoNotWait(result), Names{});
 }
@@ -172,8 +173,10 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
     EXPECT_EQ(selection.front().Reader().U32(), Testing::LoginRoad::kCharacterId);
 
     EXPECT_EQ(peer.ReceivedOf(3, 49).size(), 1u) << "the own character's information was asked for";
-    EXPECT_EQ(MusicStarted(result), (Names{"BGM/BGM_Lobby/Lobby", "BGM/BGM_Loading/Loading", "BGM/BGM_Field/Test1"}))
-        << "the lobby's music, the loading music, then the district's";
+    EXPECT_EQ(MusicStarted(result), (Names{"BGM/BGM_Lobby/Lobby", "BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading",
+                                           "BGM/BGM_Field/Test1"}))
+        << "the lobby's music, the loading music (started again as the district's scene load begins), then the "
+           "district's";
     EXPECT_EQ(UnboundHooksThatDoNotWait(result), Names{});
     EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u) << "the district's loading completion";
     EXPECT_EQ(peer.ReceivedOf(4, 25).size(), 1u) << "leaving the world";
