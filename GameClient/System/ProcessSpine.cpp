@@ -73,6 +73,7 @@
 #include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/ForceMembersHost.h"
 #include "GameClient/System/PartyMatchingHost.h"
+#include "GameClient/System/PlayerScriptReports.h"
 #include "GameClient/System/FeatureManagerRegistry.h"
 #include "GameClient/System/QuestUiHost.h"
 #include "GameClient/System/RankingView.h"
@@ -281,6 +282,8 @@ void CreateHandlers()
     g_Process.globalKeyHost = std::make_unique<GlobalKeyHost>();
     CGeneral::GetInstance()->SetGlobalKeyHost(g_Process.globalKeyHost.get());
     PlayerScript::SetPanelReporter(CurrentPanelClassName);
+    PlayerScript::SetSceneReporter(PlayerScriptReports::ReportScene);
+    PlayerScript::SetPlayerReporter(PlayerScriptReports::ReportPlayer);
     static OptionCaptureHost optionCapture;
     COptionManager::SetCaptureHost(&optionCapture);
     static HudSoundHost hudSounds;
@@ -705,6 +708,8 @@ void ReleaseHandlers()
 {
     CPacketParser::GetInstance().StopNetwork();
     PlayerScript::SetPanelReporter(nullptr);
+    PlayerScript::SetSceneReporter(nullptr);
+    PlayerScript::SetPlayerReporter(nullptr);
     CKeyboardBuffer::DestroyInstance();
     CGeneral::GetInstance()->SetGlobalKeyHost(nullptr);
     g_Process.globalKeyHost.reset();

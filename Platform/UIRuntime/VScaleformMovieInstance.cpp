@@ -193,15 +193,28 @@ VScaleformValue VScaleformMovieInstance::Resolve(const ScaleformScriptArg& arg, 
 
 bool VScaleformMovieInstance::CallExternal(std::string_view method, const std::vector<ScaleformScriptArg>& args)
 {
+    std::vector<VScaleformValue> values;
+    if (!ResolveAll(args, values)) return false;
+    VScaleformManager::GlobalManager().RaiseExternalCall(this, method, values);
+    return true;
+}
+
+std::string VScaleformMovieInstance::ClickExternal(std::string_view method, const std::vector<ScaleformScriptArg>& args)
+{
+    std::vector<VScaleformValue> values;
+    if (!ResolveAll(args, values)) return "the movie has no clip the call names";
+    return VScaleformManager::GlobalManager().RaiseExternalCall(this, method, values);
+}
+
+bool VScaleformMovieInstance::ResolveAll(const std::vector<ScaleformScriptArg>& args,
+                                         std::vector<VScaleformValue>& values) const
+{
     if (!m_life->movie) return false;
     bool ok = true;
-    std::vector<VScaleformValue> values;
     values.reserve(args.size());
     for (const auto& arg : args)
         values.push_back(Resolve(arg, ok));
-    if (!ok) return false;
-    VScaleformManager::GlobalManager().RaiseExternalCall(this, method, values);
-    return true;
+    return ok;
 }
 
 void VScaleformMovieInstance::RunLoadCalls(const ScaleformMovieScript& script)
