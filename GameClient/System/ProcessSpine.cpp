@@ -874,6 +874,7 @@ int WinMain()
     while (RunFrame())
     {
     }
+    CDebugLog::GetInstance()->ShowLog(0, "QMClient: the client closes");
     ShutDown();
     // A run that the engine could not go on with did not end normally.
     return Vision::Error.GetFatalErrorCount() > 0 ? -1 : 0;

@@ -379,9 +379,10 @@ void VScaleformMovieInstance::QueueChildLoad(std::string name, std::string exten
                 container.MergeChild(fileName, fromFile);
                 return;
             }
-            // A damaged file has been logged by the reader.
+            // A damaged file has been logged by the reader. A child that is not there is what a data root without
+            // every window has, not an error: the container hears of it through its error method.
             if (!Vision::File.Exists(path))
-                CDebugLog::GetInstance()->ShowLog(0, "LoadChildMovie>> Missing child movie(%s)", path.c_str());
+                CDebugLog::GetInstance()->ShowLog(1, "LoadChildMovie>> Missing child movie(%s)", path.c_str());
             if (!errorMethod.empty()) container.CallExternal(errorMethod, {VScaleformValue(name)});
         });
 }

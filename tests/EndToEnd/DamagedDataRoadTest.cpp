@@ -1,7 +1,7 @@
 // The shipped program on damaged copies of the sample data root, as a new user meets them: a loading-screen
-// movie that does not load, a number in General.ini beyond what its setting holds, and a General.ini that is
-// no INI file, a test world the tables do not hold and a world whose scene file is missing. Each is named by one line and the program either goes on or ends; none leaves a frozen screen,
-// and none writes over what the user wrote.
+// movie that does not load, a number in General.ini beyond what its setting holds, a General.ini that is no INI
+// file, a test world the tables do not hold and a world whose scene file is missing. Each is named by one line and
+// the program either goes on or ends; none leaves a frozen screen, and none writes over what the user wrote.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>

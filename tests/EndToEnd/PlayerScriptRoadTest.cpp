@@ -58,6 +58,10 @@ TEST(PlayerScriptRoadTest, PrintSceneAndPrintPlayerAreJsonLinesAndWaitSceneWaits
     EXPECT_GT(player["hp"].get<double>(), 0.0);
     EXPECT_EQ(player["hp"], player["maxHp"]) << "the player enters the world unhurt";
     EXPECT_TRUE(player["target"].is_null()) << "nothing is targeted on entering";
+
+    // The console's plain lines: in the world, and the close, once each.
+    EXPECT_EQ(Count(result, "QMClient: in the world: maze 10001\n"), 1u);
+    EXPECT_EQ(Count(result, "QMClient: the client closes\n"), 1u);
 }
 
 // The login screen with no server listening: the login panel stands and takes clicks.
@@ -73,6 +77,22 @@ struct RefusedLine
 class PlayerScriptRefusedLineRoadTest : public testing::TestWithParam<RefusedLine>
 {
 };
+
+TEST(PlayerScriptRoadTest, WithNoServerListeningTheClientSaysSoInOneLineAndWaitsAtTheLoginScreen)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(kNoServerIni);
+    const std::string script = client.WriteDataFile(
+        "player.txt", "wait log \"Shift the current panel (LoginPanel_cl)\" 60\nwait seconds 3\nprint ui\nquit\n");
+    const Testing::ProgramResult result = client.Play(script, 90.0);
+    const Testing::ConsoleOnFailure console{result};
+
+    ExpectExit(result, 0);
+    EXPECT_EQ(Count(result, "QMClient: no server answers at 127.0.0.1:1 (connect Error): the client waits on its "
+                            "screen\n"),
+              1u);
+    EXPECT_TRUE(Contains(result, "[player] panel LoginPanel_cl\n"));
+}
 
 TEST_P(PlayerScriptRefusedLineRoadTest, EndsTheRunWithTwoAndNamesTheLine)
 {

@@ -257,7 +257,8 @@ TEST_F(PlayerScriptRunnerTest, AClickTheProgramDoesNotTakeEndsTheScriptWithWhy)
         const char* reason;
     };
     const Case kCases[] = {
-        {"no handler at all", false, "", "click loginScene onClickNothing: the program has no handler for 'onClickNothing'"},
+        {"no handler at all", false, "",
+         "click loginScene onClickNothing: the program has no handler for 'onClickNothing'"},
         {"a handler that refuses", true, "'onClickNothing' takes 2 arguments, got 0",
          "click loginScene onClickNothing: 'onClickNothing' takes 2 arguments, got 0"},
     };
