@@ -16,8 +16,10 @@
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
+#include "Platform/OS/Socket.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -185,6 +187,12 @@ bool CQMSocket::ConnectLogin(const char* host, uint16_t port)
     m_connectPurpose = kPurposeNone;
     m_enterGameServer = 0;
     return Connect(host, port);
+}
+
+void CQMSocket::OnConnectFail()
+{
+    std::fprintf(stderr, "QMClient: no server answers at %s:%u (connect Error): the client waits on its screen\n",
+                 OS::FormatIPv4(GetServerAddress()).c_str(), GetServerPort());
 }
 
 void CQMSocket::OnConnect()

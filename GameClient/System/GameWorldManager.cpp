@@ -161,10 +161,12 @@ bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
         panel->UILoadByType(kind == kDistrict ? InGamePanel_cl::kLoadOnDistrict : InGamePanel_cl::kLoadOnMaze);
     m_loadState = kLoading;
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    if (!world.LoadScene(world.GetSceneFileName(kind, id), true))
+    const std::string sceneFile = world.GetSceneFileName(kind, id);
+    if (!world.LoadScene(sceneFile, true))
     {
         m_loadState = kLoadRefused;
-        CDebugLog::GetInstance()->ShowLog(0, "%s>> Scene load refused(%d)", name, id);
+        CDebugLog::GetInstance()->ShowLog(0, "%s>> Scene load refused(%d): %s", name, id,
+                                          sceneFile.empty() ? "the tables hold no such world" : sceneFile.c_str());
         return false;
     }
     CDebugLog::GetInstance()->ShowLog(1, "%s>> Done", name);
