@@ -282,6 +282,7 @@ void CGeneral::ReadGeneralIni()
     // A value that is not a positive number keeps the default, so that a damaged setting never lifts the bound.
     const int32_t scriptLimit = ReadInt("System Info", "ScriptInstructionLimit", "0", general, &m_unreadKeys);
     if (scriptLimit > 0) m_uiScriptInstructionLimit = static_cast<uint32_t>(scriptLimit);
+    m_iExternalChatCommands = ReadInt("System Info", "ExternalChatCommands", "0", general, &m_unreadKeys);
     ReadTestItemIds();
     ReadCommonOptionFile();
     ApplyTestClientOverrides();
