@@ -89,6 +89,8 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
 
     LocalPlayer().ScriptServices().AddTutorialActionSkill(4);
     LocalPlayer().Input().KeyInput().SetTutorialLock(1);
+    LocalPlayer().ChangeBattlePose(1, 0);
+    LocalPlayer().SetStatus(OBJ_STATUS_DEATH);
     ASSERT_TRUE(world.ChangeWorld(2));
     EXPECT_EQ(world.GetLoadState(), GameWorldManager::kLoading);
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 1);
@@ -111,6 +113,8 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     EXPECT_TRUE(LocalPlayer().ScriptServices().GetTutorialActions().empty())
         << "every district starts with an empty tutorial list";
     EXPECT_FALSE(LocalPlayer().Input().KeyInput().IsTutorialLocked()) << "and without the tutorial's lock";
+    EXPECT_FALSE(LocalPlayer().IsStatus(OBJ_STATUS_DEATH)) << "the player arrives alive";
+    EXPECT_EQ(LocalPlayer().Profile().Stance().GetBattlePose(), 0) << "and out of its battle pose";
 }
 
 TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
