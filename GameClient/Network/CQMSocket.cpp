@@ -225,8 +225,10 @@ void CQMSocket::OnDisConnect()
     MessageBoxDialog_cl* box = UIManager::GetInstance().GetMessageBox();
     if (!box)
     {
+        // Nobody can be asked: the log tells the player, and the client ends as the box's OK would end it.
         CDebugLog::GetInstance()->ShowLog(0, "CQMSocket::OnDisConnect>> No message box for text ID(%u)",
                                           kDisconnectTextId);
+        OnDisConnectQuit(0);
         return;
     }
     MessageBoxRequest request;

@@ -350,7 +350,12 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
                                              "m_fnIntroCameraPlayAfterJob = func' ");
         CMyPlayer* me = MyPlayer();
         if (me && me->GetObjectId() == objectId) me->Input().InputLock().SetEnableInputProcess(true);
-        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(false);
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+        {
+            camera->ResetModifiers(false);
+            // The camera follows the player again once the intro has played.
+            if (me) camera->SetFollowTarget(me, me->GetClassId(), true);
+        }
         if (m_inGamePanel) m_inGamePanel->SetVisible(true);
         CMover::m_bOutlineForcedRendering = false;
         const WorldResourceHandler& world = WorldResourceHandler::GetInstance();

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -291,11 +292,18 @@ void GameWorldManager::OnDistrictLoadedComplete()
     parser.SetCurrentWorld(s_currentWorldId);
     parser.SetInMaze(0);
     parser.SetCurrentMazeKind(0);
-    // Every district starts free of the tutorial's lock and with an empty tutorial action list.
+    // Every district starts free of the tutorial's lock and with an empty tutorial action list; the player arrives
+    // alive, out of its battle pose, with its weapon shown as that pose wants, on foot, and its FP gauge drawn again.
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
         player->Input().KeyInput().SetTutorialLock(0);
         player->ScriptServices().ResetTutorialActionList();
+        player->ChangeBattlePose(0, 0);
+        if (player->IsStatus(OBJ_STATUS_DEATH)) player->Revive();
+        CharacterEquipmentModels::UpdateWeaponVisibility(*player);
+        player->SendMoverMessage(1, 1.0f);
+        LocalPlayerFpValues& fp = player->Status().Fp();
+        fp.SetFPInfo(fp.GetBase(), fp.GetBonus(), fp.GetBooster(), 0);
     }
     FinishWorld();
     if (MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl()) minimap->SetEpisode(nullptr);

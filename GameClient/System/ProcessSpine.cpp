@@ -317,6 +317,8 @@ void CreateHandlers()
     g_Process.director = std::make_unique<GameDirector>();
     g_Process.windowMessageHandler = std::make_unique<EtcWindowMessageHandler>();
     g_Process.windowMessageHandler->Register();
+    g_Process.windowMessageHandler->SetExternalChatCommandsAllowed(
+        CGeneral::GetInstance()->m_iExternalChatCommands != 0);
     // Another program's chat command runs as the player's own typed text would, without item links.
     g_Process.windowMessageHandler->SetChatCommandRunner(
         [](const std::u16string& text) { CChatCommandManager::GetInstance().ExecuteCommand(text); });

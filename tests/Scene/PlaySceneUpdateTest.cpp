@@ -3,6 +3,7 @@
 #include "tests/Support/CharacterTables.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -300,11 +301,16 @@ TEST_F(PlaySceneUpdateTest, ADistrictIntroCameraComesFromItsRowAndGivesTheContro
     EXPECT_TRUE(CMover::m_bOutlineForcedRendering);
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(scene.HasIntroCameraFollowUp()) << "waits while the animation plays";
+    // The intro's camera work left the follow camera without its target.
+    camera->SetFollowTarget(nullptr, 0, false);
     Animation().Stop();
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(player->Input().InputLock().IsInputEnabled());
     EXPECT_FALSE(CMover::m_bOutlineForcedRendering);
     EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_FOLLOW) << "the camera follows the player again";
+    const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+    ASSERT_NE(lookAt, nullptr);
+    EXPECT_EQ(lookAt->GetFollowTargetId(), static_cast<int32_t>(player->GetID()));
     scene.PlayIntroCamera("Boss");
     EXPECT_EQ(Animation().GetCurrentName(), "BG_Introduction/Boss");
 }
