@@ -150,7 +150,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_DELETE(XPacket& packet)
     const int32_t result = packet.ReadInt();
     if (result != 0)
     {
-        LeagueErrorPopup(result);
+        OpenServerPopup(result);
         return;
     }
     LeaveLeague(true);
@@ -217,9 +217,9 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_INVITE_RES(XPacket& packet)
     const int32_t result = invite.values[3];
     if (result == 0) return;
     if (result == kInviteeUnknown || result == kInviteeInLeague)
-        LeaguePopup(static_cast<uint16_t>(result), nullptr, {invite.targetName});
+        OpenServerPopup(result, invite.targetName.c_str());
     else
-        LeagueErrorPopup(result);
+        OpenServerPopup(result);
 }
 
 void PlayScene::receive_eSUB_CMD_LEAGUE_INVITE_ACCEPT(XPacket& packet)
@@ -227,7 +227,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_INVITE_ACCEPT(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_INVITE_ACCEPT");
     STLeagueInviteAcceptInfo answer;
     if (!ReadRecord(packet, answer)) return;
-    if (answer.result != 0) LeagueErrorPopup(answer.result);
+    if (answer.result != 0) OpenServerPopup(answer.result);
 }
 
 // The invited player declined the local player's invitation, or could not be asked.
