@@ -139,7 +139,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_CREATE_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_CREATE_RES");
     const int64_t seconds = packet.ReadInt64();
-    if (seconds <= 0) return;
+    if (packet.HasError() || seconds <= 0) return;
     const int64_t days = std::max<int64_t>(seconds / kLeagueFoundingDaySeconds, 1);
     LeaguePopup(kFoundedDaysPopup, nullptr, {OS::Utf8ToUtf16(std::to_string(days))});
 }
@@ -148,6 +148,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_DELETE(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_DELETE");
     const int32_t result = packet.ReadInt();
+    if (packet.HasError()) return;
     if (result != 0)
     {
         OpenServerPopup(result);
@@ -259,7 +260,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_WITHDRAW(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_WITHDRAW");
     const auto charId = static_cast<uint32_t>(packet.ReadInt());
-    if (!CLeagueManager::GetInstance().IsInLeague()) return;
+    if (packet.HasError() || !CLeagueManager::GetInstance().IsInLeague()) return;
     PostLeagueLineWithName(kMemberWithdrewLine, RemoveLeagueMember(charId));
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (const CPlayer* player = objects ? objects->GetPlayer(charId) : nullptr)
@@ -270,7 +271,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_WITHDRAW_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_WITHDRAW_RES");
     packet.ReadInt64();
-    if (!CLeagueManager::GetInstance().IsInLeague()) return;
+    if (packet.HasError() || !CLeagueManager::GetInstance().IsInLeague()) return;
     const std::u16string leagueName = LeaveLeague(false);
     LeaguePopup(kWithdrawnPopup, nullptr, {});
     PostLeagueLine(FormatUIString(kWithdrawnLine, {leagueName}));
@@ -288,6 +289,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_KICK_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_KICK_RES");
     const auto charId = static_cast<uint32_t>(packet.ReadInt());
+    if (packet.HasError()) return;
     LeaguePopup(kKickDonePopup, nullptr, {RemoveLeagueMember(charId)});
 }
 
@@ -296,7 +298,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_MEMBER_LEAVE(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_MEMBER_LEAVE");
     packet.ReadInt();
     const auto charId = static_cast<uint32_t>(packet.ReadInt());
-    if (!CLeagueManager::GetInstance().IsInLeague()) return;
+    if (packet.HasError() || !CLeagueManager::GetInstance().IsInLeague()) return;
     PostLeagueLineWithName(kLeagueMemberLeftLine, RemoveLeagueMember(charId));
 }
 

@@ -251,6 +251,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_OVERLAP_NAME(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_OVERLAP_NAME");
     const bool free = packet.ReadByte() == 0;
+    if (packet.HasError()) return;
     const LeagueManagerDialog_cl* dialog = FindDialog<LeagueManagerDialog_cl>();
     const std::u16string typed = dialog ? dialog->GetTypedName() : std::u16string();
     LeaguePopup(free ? kLeagueNameFreePopup : kLeagueNameTakenPopup,
@@ -303,6 +304,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(XPacket& packet)
     else
     {
         const int64_t seconds = packet.ReadInt64();
+        if (packet.HasError()) return;
         if (record.value == kRecruitTooSoonResult)
             OpenServerPopup(kRecruitTooSoonResult, NumberText(seconds / 60).c_str());
         else
@@ -316,6 +318,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_OPEN_OR_NOT(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_OPEN_OR_NOT");
     const int32_t leagueId = packet.ReadInt();
     const uint8_t open = packet.ReadByte();
+    if (packet.HasError()) return;
     CLeagueManager& leagues = CLeagueManager::GetInstance();
     if (!leagues.IsInLeague() || leagues.GetMyLeague().leagueId != leagueId) return;
     leagues.EditMyLeague().openFlag = open;
@@ -348,6 +351,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_CARD_CHANGE_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_CARD_CHANGE_RES");
     const int32_t result = packet.ReadInt();
+    if (packet.HasError()) return;
     if (result != 0)
     {
         OpenServerPopup(result);

@@ -20,7 +20,7 @@
 void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(XPacket& packet)
 {
     STSpecialOptionList list;
-    ReadRecord(packet, list);
+    if (!ReadRecord(packet, list)) return;
     CObjectMng* objects = CObjectMng::GetInstance();
     CPlayer* character = objects ? objects->GetPlayer(static_cast<uint32_t>(list.characterId)) : nullptr;
     if (!character)
