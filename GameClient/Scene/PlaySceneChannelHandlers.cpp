@@ -101,10 +101,14 @@ void PlayScene::receive_eSUB_CMD_CHANNEL_INFO(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_CHANNEL_CHANGE(XPacket& packet)
 {
     STWorldEnterInfo enter;
-    const bool read = ReadRecord(packet, enter);
-    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHANNEL_CHANGE : Result(%d)", enter.result);
     // A message cut short moves nowhere: the player stays on its channel with every object it sees.
-    if (!read || enter.result != 0) return;
+    if (!ReadRecord(packet, enter))
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHANNEL_CHANGE : message cut short, ignored");
+        return;
+    }
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHANNEL_CHANGE : Result(%d)", enter.result);
+    if (enter.result != 0) return;
     const STServerEnterInfo& server = enter.head;
     const int32_t channel = ChannelOfWorldKey(server.worldKey);
     CQMSocket& socket = CPacketParser::ClientSocket();
