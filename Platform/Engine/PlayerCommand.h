@@ -21,6 +21,7 @@ struct PlayerCommand
         WaitCall,
         PrintUi,
         PrintScreen,
+        PrintSounds,
         PrintCalls,
         PrintMember,
         Quit,

@@ -348,6 +348,7 @@ constexpr CommandRow kCommands[] = {
     {"wait call", "wait call MOVIE FUNCTION [S]", Kind::WaitCall, 2, 3, false, ReadWaitCall},
     {"print ui", "print ui", Kind::PrintUi, 0, 0, false, ReadNothing},
     {"print screen", "print screen", Kind::PrintScreen, 0, 0, false, ReadNothing},
+    {"print sounds", "print sounds", Kind::PrintSounds, 0, 0, false, ReadNothing},
     {"print calls", "print calls MOVIE FUNCTION", Kind::PrintCalls, 2, 2, false, ReadMovieFunction},
     {"print member", "print member MOVIE PATH", Kind::PrintMember, 2, 2, false, ReadMovieFunction},
     {"quit", "quit", Kind::Quit, 0, 0, false, ReadNothing},

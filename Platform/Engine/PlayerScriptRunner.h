@@ -64,6 +64,7 @@ private:
     Outcome WaitCall(const PlayerCommand& command);
     Outcome PrintUi();
     Outcome PrintScreen();
+    Outcome PrintSounds();
     Outcome PrintCalls(const PlayerCommand& command);
     Outcome PrintMember(const PlayerCommand& command);
     Outcome Quit();
