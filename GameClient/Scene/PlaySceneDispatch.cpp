@@ -49,10 +49,12 @@ std::array<Group, 256> BuildGroups()
 constexpr const char* kWaitingHandlers[] = {
 #define QM_PLAY_WAITING_WAITING(name) #name,
 #define QM_PLAY_WAITING_BUILT(name)
+#define QM_PLAY_WAITING_UNHANDLED(name)
 #define QM_PLAY_HANDLER(name, state) QM_PLAY_WAITING_##state(name)
 #include "GameClient/Network/Handlers/PlaySceneHandlerList.inc"
 #undef QM_PLAY_HANDLER
 #undef QM_PLAY_WAITING_BUILT
+#undef QM_PLAY_WAITING_UNHANDLED
 #undef QM_PLAY_WAITING_WAITING
 };
 } // namespace
