@@ -35,6 +35,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -111,7 +112,7 @@ void PlayScene::DoUpdateScene(float dt)
     CSoulMetryMgr::GetInstance().UpdateScreenFocusing();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
     CGameNavigatorManager::GetInstance().Update();
-    GetSceneEnvironment().featureFrameSteps(dt);
+    CGeneralMessageAlarmManager::GetInstance().ProcessQueue();
 
     UpdateArenaStartReport(dt);
     if (!UpdateMazeEnd(dt)) return;
