@@ -56,6 +56,8 @@ constexpr const char* kWaitingHandlers[] = {
 #undef QM_PLAY_WAITING_BUILT
 #undef QM_PLAY_WAITING_UNHANDLED
 #undef QM_PLAY_WAITING_WAITING
+    // The list's end, so that the list holds something while no handler waits.
+    nullptr,
 };
 } // namespace
 
@@ -80,7 +82,7 @@ bool IsWaitingPlaySceneHandler(const char* name)
     if (!name) return false;
     const std::string_view wanted(name);
     return std::any_of(std::begin(kWaitingHandlers), std::end(kWaitingHandlers),
-                       [wanted](const char* waiting) { return wanted == waiting; });
+                       [wanted](const char* waiting) { return waiting && wanted == waiting; });
 }
 
 bool PlayScene::OnPacket(IRemoteSnapshot& snapshot, uint8_t main, const RemoteSnapshotCommand& command)

@@ -17,6 +17,7 @@
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
 #include "GameClient/System/CUISoundManager.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
@@ -93,6 +94,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUMMON(XPacket& packet)
     if (const CHelperDatacontroller::FriendHelper* summoned = helpers.ApplySummon(summon))
         ShowSummonedMonster(*summoned);
     RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
+    if (const QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->UpdateHelperSummonInfo();
     CDebugLog::GetInstance()->ShowLog(2, "eSUB_CMD_HELPER_SUMMON summoner(%d) helper(%d) summoned(%d)", summon.value1,
                                       summon.value2, summon.summon);
 }
@@ -216,4 +218,16 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_FRIEND_POINT(XPacket& packet)
     STMoneyInfo points;
     if (!ReadRecord(packet, points)) return;
     if (CMyPlayer* me = MyPlayer()) me->Status().Wallet().SetFriendPoint(points.amount);
+}
+
+// The answer to the player's reorder of two helpers: the list takes the new places, and the hot-key bar the
+// helper the summon key calls next.
+void PlayScene::receive_eSUB_CMD_HELPER_CHANGE_ORDER(XPacket& packet)
+{
+    Log("eSUB_CMD_HELPER_CHANGE_ORDER");
+    STHelperOrderInfo order;
+    if (!ReadRecord(packet, order) || order.helperId != 0) return;
+    if (!CHelperDatacontroller::GetInstance().ChangeOrder(order)) return;
+    RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
+    if (const QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->UpdateHelperSummonInfo();
 }

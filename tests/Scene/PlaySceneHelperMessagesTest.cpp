@@ -37,6 +37,8 @@ STHelperInfo HelperRecord(int32_t id, int32_t partner = 0)
     STHelperInfo helper;
     helper.helperId = id;
     helper.value1 = partner;
+    // Each own helper's place in the list (its order byte) follows its id here: 501 is first, 502 second.
+    helper.value6 = static_cast<uint8_t>(id % 100);
     return helper;
 }
 
@@ -161,6 +163,34 @@ TEST_F(PlaySceneHelperMessagesTest, ADismissalWithoutAnEntrySaysNothingButStillT
     EXPECT_EQ(LineCount(), lines);
     EXPECT_EQ(party.FindPartyMember(kSummonedHelperObject), nullptr);
     EXPECT_NE(party.FindPartyMember(kMateId), nullptr) << "only the helper's entry";
+}
+
+// The reply to a reorder gives both own helpers their new places: the list is sorted by place again. A refused
+// reorder or one naming a helper the player does not own changes nothing.
+TEST_F(PlaySceneHelperMessagesTest, AReorderReplyGivesBothHelpersTheirNewPlaces)
+{
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper), HelperRecord(kSecondOwnHelper)}, 0)).Deliver();
+    ASSERT_EQ(helpers.GetHelpers().size(), 2u);
+    ASSERT_EQ(helpers.GetHelpers()[0].info.helperId, kFirstOwnHelper);
+    struct Case
+    {
+        const char* name;
+        STHelperOrderInfo reply;
+        int32_t first;
+    };
+    const Case cases[] = {
+        {"refused", {57001, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0}, kFirstOwnHelper},
+        {"not an own helper", {0, kFirstOwnHelper, 2, 999, 1, 0}, kFirstOwnHelper},
+        {"swapped", {0, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0}, kSecondOwnHelper},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Payload(39, 18, c.reply).Deliver();
+        EXPECT_EQ(helpers.GetHelpers()[0].info.helperId, c.first);
+    }
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value6, 2);
+    EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->info.value6, 1);
 }
 
 TEST_F(PlaySceneHelperMessagesTest, NewHelpersJoinInOrderAndAStatUpdateStartsEveryExtraStatFromZero)

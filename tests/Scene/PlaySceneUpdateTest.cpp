@@ -607,9 +607,10 @@ TEST_F(ModeMazeScoreTest, TheScoreIsHandledOnceByTheSceneThatIsCurrent)
     DeliverSchedule(3000);
     EXPECT_EQ(arena.GetScheduleTimes()[0], 3000);
     EXPECT_EQ(view.schedules, 2) << "handled once, by the loading scene's hand-over";
-    const int32_t runs = play->GetWaitingHandlerRuns();
+    Testing::LogCapture log;
     Deliver(6, 25);
-    EXPECT_EQ(play->GetWaitingHandlerRuns(), runs + 1) << "other messages still reach the play scene while loading";
+    EXPECT_TRUE(log.Contains("receive_eSUB_CMD_BATTLE_SUB25: the client has nothing to do with this message, dropped"))
+        << "other messages still reach the play scene while loading";
     arena.SetView(nullptr);
 }
 } // namespace
