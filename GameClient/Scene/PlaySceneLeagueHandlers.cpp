@@ -248,8 +248,10 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_JOIN_USER(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_JOIN_USER");
     STLeagueMemberInfo member;
     if (!ReadRecord(packet, member)) return;
+    // A player outside a league has no league to join to: nothing is entered and no line is written.
     CLeagueManager& leagues = CLeagueManager::GetInstance();
-    if (leagues.IsInLeague()) leagues.SetMembers(&member);
+    if (!leagues.IsInLeague()) return;
+    leagues.SetMembers(&member);
     RefreshOpenStaffList();
     if (LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>())
         applicants->SetRequestPending(false);
