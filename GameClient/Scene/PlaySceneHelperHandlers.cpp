@@ -4,7 +4,9 @@
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CommunityFriendInfo.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/HelperRecords.h"
@@ -30,6 +32,10 @@ constexpr uint16_t kHelperLeftLine = 21535;
 constexpr uint16_t kSupportRewardLine = 21551;
 constexpr int32_t kHelperChatChannel = 7;
 constexpr int32_t kHelperChatColour = 4;
+// A friend's support of an own helper ended: the line, and the names of the two support kinds.
+constexpr uint16_t kSupportEndedLine = 21533;
+constexpr uint16_t kAttackSupportText = 21544;
+constexpr uint16_t kDefenceSupportText = 21545;
 constexpr int32_t kNewHelperHelpPopup = 317;
 constexpr int32_t kSupportRewarded = 0;
 constexpr const char* kRewardSound = "Button_Reward";
@@ -193,6 +199,15 @@ void PlayScene::receive_eSUB_CMD_HELPER_UPDATE_INFO(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_UPDATE_INFO");
     STHelperInfo info;
     if (!ReadRecord(packet, info)) return;
+    const CHelperDatacontroller::OwnHelper* own = CHelperDatacontroller::GetInstance().FindHelper(info.helperId);
+    if (own && own->info.value1 != 0 && info.value1 == 0)
+        if (const CommunityFriendInfo* partner =
+                CCommunityManager::GetInstance().FindFriend(static_cast<uint32_t>(own->info.value1)))
+        {
+            const std::u16string kind = GetUIString(own->info.value2 == 0 ? kAttackSupportText : kDefenceSupportText);
+            AddChatLine(FormatUIString(kSupportEndedLine, {kind, partner->name}), kHelperChatChannel,
+                        kHelperChatColour);
+        }
     if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(info);
 }
 

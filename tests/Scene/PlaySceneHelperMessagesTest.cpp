@@ -10,6 +10,8 @@
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/HelperRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Manager/CommunityFriendInfo.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
@@ -67,7 +69,8 @@ protected:
     {
         PlaySceneFixture::SetUp();
         SetCurrentPanel(panel.GetPtr());
-        uiText.texts = {{21535, u"{0}'s helper went home"}, {21551, u"Your helper's support reward"}};
+        uiText.texts = {{21535, u"{0}'s helper went home"}, {21551, u"Your helper's support reward"},
+                        {21533, u"The {0} support of {1} has ended"}, {21544, u"attack"}, {21545, u"defence"}};
         uiText.Load();
     }
     void TearDown() override
@@ -191,6 +194,31 @@ TEST_F(PlaySceneHelperMessagesTest, AReorderReplyGivesBothHelpersTheirNewPlaces)
     }
     EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value6, 2);
     EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->info.value6, 1);
+}
+
+// An own helper whose friend's support ends (its partner value drops to 0) says so in the chat with the support's
+// kind and the friend's name; a helper that had no partner, or a partner who is no friend, says nothing.
+TEST_F(PlaySceneHelperMessagesTest, TheEndOfAFriendsSupportIsAChatLine)
+{
+    constexpr uint32_t kSupportingFriend = 88;
+    CommunityFriendInfo friendEntry;
+    friendEntry.characterId = kSupportingFriend;
+    friendEntry.name = u"Wren";
+    friendEntry.relationState = CommunityFriendInfo::kFriend;
+    ASSERT_TRUE(CCommunityManager::GetInstance().AddFriend(friendEntry));
+    STHelperInfo supported = HelperRecord(kFirstOwnHelper, kSupportingFriend);
+    supported.value2 = 1;
+    Payload(39, 1, HelperListRecord({supported, HelperRecord(kSecondOwnHelper, 999)}, 0)).Deliver();
+    const size_t lines = LineCount();
+    Payload(39, 17, HelperRecord(kSecondOwnHelper)).Deliver();
+    EXPECT_EQ(LineCount(), lines) << "a partner who is no friend";
+    Payload(39, 17, HelperRecord(kFirstOwnHelper)).Deliver();
+    EXPECT_EQ(LastLine(), u"The defence support of Wren has ended");
+    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().style, 4);
+    const size_t after = LineCount();
+    Payload(39, 17, HelperRecord(kFirstOwnHelper)).Deliver();
+    EXPECT_EQ(LineCount(), after) << "no partner any more";
+    CCommunityManager::GetInstance().Clear();
 }
 
 TEST_F(PlaySceneHelperMessagesTest, NewHelpersJoinInOrderAndAStatUpdateStartsEveryExtraStatFromZero)
