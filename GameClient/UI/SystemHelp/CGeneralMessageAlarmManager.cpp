@@ -5,12 +5,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
-#include "GameClient/Camera/CutSceneManager_cl.h"
-#include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -24,9 +20,8 @@ constexpr int32_t kBreakSkillLearnedAlarm = 4;
 constexpr uint8_t kEntryLearnable = 0;
 constexpr uint8_t kEntryNotYet = 1;
 constexpr uint8_t kEntryAtMaximum = 2;
-// The alarm whose text is given ready, and the maze type under which the bar stays hidden.
+// The alarm whose text is given ready.
 constexpr int32_t kReadyTextAlarm = 5;
-constexpr int32_t kBarlessMazeType = 1;
 // tb_MessageNotifyer: the signed bytes are the replaceable flag and the one-icon-per-type flag, the texts the
 // title's and the message's.
 constexpr size_t kSingleIconByte = 1;
@@ -86,17 +81,9 @@ void CGeneralMessageAlarmManager::AddMessage(const AlarmEntry& entry, bool annou
     if (bar) bar->AddMessegeIcon(entry.icon, entry.value, entry.key);
 }
 
-bool CGeneralMessageAlarmManager::IsBarBlocked() const
+void CGeneralMessageAlarmManager::ProcessQueue(bool allowed)
 {
-    if (GameWorldManager::GetInstance().IsInMazeOfType(kBarlessMazeType)) return true;
-    const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
-    if (cutScenes && cutScenes->IsPlay()) return true;
-    return IsOpenDialog(FindDialog<NPCTalkDialog_cl>());
-}
-
-void CGeneralMessageAlarmManager::ProcessQueue()
-{
-    const bool visible = (!m_entries.empty() || !m_queue.empty()) && !IsBarBlocked();
+    const bool visible = (!m_entries.empty() || !m_queue.empty()) && allowed;
     if (visible && !m_queue.empty())
     {
         const QueuedAlarm first = m_queue.front();

@@ -44,10 +44,10 @@ public:
     // step); nothing for a type without a row. False when nothing was queued.
     bool AddValueAlarm(int32_t type, int32_t value1, int32_t value2, bool flag);
     const std::vector<QueuedAlarm>& GetQueue() const { return m_queue; }
-    // The play scene's frame step: the bar is shown while an alarm is held or queued, and hidden in a maze of
-    // maze type 1, during a cut-scene and while the NPC talk is open; while it may be shown, the oldest queued
-    // alarm is built and shown (one a frame).
-    void ProcessQueue();
+    // The play scene's frame step: the bar is shown while an alarm is held or queued and the scene allows it (it
+    // does not in a maze of maze type 1, during a cut-scene or while the NPC talks); while it is shown, the oldest
+    // queued alarm is built and shown (one a frame).
+    void ProcessQueue(bool allowed);
 
     // Adds the alarm to the bar, or updates the one of its key: the bar is made visible, the alarm announced in
     // the bar's message box when asked, its icon added or updated.
@@ -72,7 +72,6 @@ public:
 
 private:
     static constexpr size_t kSkillEntryCount = 40;
-    bool IsBarBlocked() const;
     // The queued alarm's title and text from its type's row, on the bar; a row of one icon per type updates the
     // icon of the type that is held.
     void ShowQueued(const QueuedAlarm& alarm);
