@@ -24,9 +24,9 @@ constexpr uint8_t kEntryAtMaximum = 2;
 constexpr int32_t kReadyTextAlarm = 5;
 // tb_MessageNotifyer: the signed bytes are the replaceable flag and the one-icon-per-type flag, the texts the
 // title's and the message's.
-constexpr size_t kSingleIconByte = 1;
-constexpr size_t kTitleText = 0;
-constexpr size_t kMessageText = 1;
+constexpr size_t kAlarmSingleIconByte = 1;
+constexpr size_t kAlarmTitleText = 0;
+constexpr size_t kAlarmMessageText = 1;
 } // namespace
 
 CGeneralMessageAlarmManager& CGeneralMessageAlarmManager::GetInstance()
@@ -102,16 +102,16 @@ void CGeneralMessageAlarmManager::ShowQueued(const QueuedAlarm& alarm)
     AlarmEntry entry;
     entry.type = alarm.type;
     entry.icon = row->f4;
-    entry.title = GetUIString(row->textIds[kTitleText]);
+    entry.title = GetUIString(row->textIds[kAlarmTitleText]);
     const std::u16string first = DecimalText(alarm.values[0]);
     const std::u16string second = DecimalText(alarm.values[1]);
     entry.text = alarm.type == kReadyTextAlarm ? alarm.text
-                 : alarm.text.empty()          ? FormatUIString(row->textIds[kMessageText], {first, second})
-                                               : FormatUIString(row->textIds[kMessageText], {alarm.text, first});
+                 : alarm.text.empty()          ? FormatUIString(row->textIds[kAlarmMessageText], {first, second})
+                                               : FormatUIString(row->textIds[kAlarmMessageText], {alarm.text, first});
     if (entry.title.empty() || entry.text.empty()) return;
     const auto held = std::find_if(m_entries.begin(), m_entries.end(),
                                    [&](const AlarmEntry& kept) { return kept.type == alarm.type; });
-    const bool oneIcon = row->f2_3[kSingleIconByte] == 1;
+    const bool oneIcon = row->f2_3[kAlarmSingleIconByte] == 1;
     entry.key = oneIcon && held != m_entries.end() ? held->key : static_cast<int32_t>(m_entries.size());
     AddMessage(entry, true);
 }
