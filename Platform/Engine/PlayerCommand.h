@@ -22,6 +22,7 @@ struct PlayerCommand
         WaitScene,
         PrintUi,
         PrintScreen,
+        PrintSounds,
         PrintCalls,
         PrintMember,
         PrintScene,

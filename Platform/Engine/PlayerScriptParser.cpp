@@ -355,6 +355,7 @@ constexpr CommandRow kCommands[] = {
     {"wait scene", "wait scene NAME [S]", Kind::WaitScene, 1, 2, false, ReadWaitScene},
     {"print ui", "print ui", Kind::PrintUi, 0, 0, false, ReadNothing},
     {"print screen", "print screen", Kind::PrintScreen, 0, 0, false, ReadNothing},
+    {"print sounds", "print sounds", Kind::PrintSounds, 0, 0, false, ReadNothing},
     {"print calls", "print calls MOVIE FUNCTION", Kind::PrintCalls, 2, 2, false, ReadMovieFunction},
     {"print member", "print member MOVIE PATH", Kind::PrintMember, 2, 2, false, ReadMovieFunction},
     {"print scene", "print scene", Kind::PrintScene, 0, 0, false, ReadNothing},

@@ -11,6 +11,8 @@
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/OS/Window.h"
+#include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformInvokeData.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -195,6 +197,8 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Run(const PlayerCommand& command
         return PrintUi();
     case Kind::PrintScreen:
         return PrintScreen();
+    case Kind::PrintSounds:
+        return PrintSounds();
     case Kind::PrintCalls:
         return PrintCalls(command);
     case Kind::PrintMember:
@@ -438,6 +442,15 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::PrintScreen()
 {
     for (const VisMessage_cl::PrintedText& text : Vision::Message.GetLastFrameTexts())
         PrintLine(OS::Format("screen %d %d %s", text.x, text.y, text.text.c_str()));
+    return Outcome::NextLine;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::PrintSounds()
+{
+    for (const VSmartPtr<VFmodEvent>& event : VFmodManager::GlobalManager().GetEvents())
+        PrintLine(OS::Format("sound %s %s volume(%.2f) muted(%d) playing(%d)", event->GetProject().c_str(),
+                             event->GetObjectKey().c_str(), event->GetVolume(), event->IsMuted() ? 1 : 0,
+                             event->IsPlaying() ? 1 : 0));
     return Outcome::NextLine;
 }
 

@@ -69,6 +69,7 @@ private:
     Outcome WaitScene(const PlayerCommand& command);
     Outcome PrintUi();
     Outcome PrintScreen();
+    Outcome PrintSounds();
     Outcome PrintCalls(const PlayerCommand& command);
     Outcome PrintMember(const PlayerCommand& command);
     Outcome PrintScene();

@@ -121,6 +121,7 @@ TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
         {"print player", "PRINT PLAYER", Command(Kind::PrintPlayer)},
         {"print ui", "  print   ui  ", Command(Kind::PrintUi)},
         {"print screen", "print screen", Command(Kind::PrintScreen)},
+        {"print sounds", "print sounds", Command(Kind::PrintSounds)},
         {"every call of a function", "print calls party AddParty", Named(Kind::PrintCalls, "party", "AddParty")},
         {"a member of a movie", "print member ranking RankingListDialog.RaidPage.RankingList.dataProvider",
          Named(Kind::PrintMember, "ranking", "RankingListDialog.RaidPage.RankingList.dataProvider")},

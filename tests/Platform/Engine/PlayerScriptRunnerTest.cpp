@@ -14,6 +14,8 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/Window.h"
+#include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -601,6 +603,30 @@ TEST_F(PlayerScriptRunnerTest, PrintScreenShowsTheTextsOfTheLastRenderedFrameInP
               (std::vector<std::string>{"[player] screen 10 200 first 1", "[player] screen 30 220 second"}));
     Vision::Message.RenderFrame();
     Vision::Message.RenderFrame();
+}
+
+TEST_F(PlayerScriptRunnerTest, PrintSoundsPrintsEverySoundEventWithItsVolumeInTheOrderMade)
+{
+    VFmodManager& plugin = VFmodManager::GlobalManager();
+    plugin.RemoveAllEvents();
+    VFmodEvent* bell = plugin.CreateEvent("Sounds/QM_Project", "UI/Button/Bell");
+    ASSERT_NE(bell, nullptr);
+    bell->SetObjectKey("UI/Button/Bell");
+    bell->SetVolume(0.4f);
+    bell->Start();
+    VFmodEvent* rain = plugin.CreateEvent("Sounds/QM_Project", "Env/Rain");
+    ASSERT_NE(rain, nullptr);
+    rain->SetObjectKey("Env/Rain");
+    rain->SetVolume(0.25f);
+    rain->SetMuted(true);
+    const auto runner = Start("print sounds\n");
+    ::testing::internal::CaptureStdout();
+    runner->Step();
+    EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
+              (std::vector<std::string>{
+                  "[player] sound Sounds/QM_Project UI/Button/Bell volume(0.40) muted(0) playing(1)",
+                  "[player] sound Sounds/QM_Project Env/Rain volume(0.25) muted(1) playing(0)"}));
+    plugin.RemoveAllEvents();
 }
 
 TEST_F(PlayerScriptRunnerTest, QuitPostsTheCloseMessageAndEndsTheScript)
