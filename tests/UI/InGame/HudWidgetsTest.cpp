@@ -2,6 +2,7 @@
 // counter, the defensive-weapon gauge and the gamepad button guide, each over its own movie, loaded with the
 // panel or on demand with the last request replayed once the movie is there.
 #include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"
@@ -20,6 +21,7 @@
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -327,6 +329,36 @@ TEST_F(DefensiveWeaponTest, LeavingWhileTheLoadIsPendingReplaysTheHide)
               (std::vector<ScaleformInvocation>{{"SetVisible", {VScaleformValue(false)}}}));
     EXPECT_TRUE(CallsOf(DefensiveWeaponUI_cl::kRootClip, "HudOn").empty());
     EXPECT_EQ(widget->GetWeaponId(), DefensiveWeaponUI_cl::kNoWeapon);
+}
+
+TEST_F(DefensiveWeaponTest, TheLocalPlayerBoardingAWeaponShowsItsGaugeAndLeavingItHidesIt)
+{
+    Testing::MakeLocalPlayer(objects, 8, "me");
+    auto* weapon = dynamic_cast<CDefensiveWeaponObject*>(MakeWeapon(36, 700.0f, 1000.0f));
+    ASSERT_NE(weapon, nullptr);
+    weapon->TakeRider(9);
+    PumpAndUpdate();
+    EXPECT_EQ(LoadsOf("mechhud"), 0u) << "another player boarding shows the local player nothing";
+
+    weapon->TakeRider(8);
+    PumpAndUpdate();
+    PumpAndUpdate();
+    EXPECT_EQ(widget->GetWeaponId(), 36u);
+    EXPECT_EQ(CallsOf(DefensiveWeaponUI_cl::kRootClip, "HudOn").size(), 1u);
+    EXPECT_EQ(Gauges(), (std::vector<std::vector<double>>{{0.0, 700.0, 1000.0, 10.0, 0.0}}));
+
+    weapon->ClearRider();
+    EXPECT_FALSE(widget->IsShown());
+    EXPECT_EQ(CallsOf(DefensiveWeaponUI_cl::kRootClip, "SetVisible").back().args,
+              (std::vector<VScaleformValue>{VScaleformValue(false)}));
+    EXPECT_EQ(widget->GetWeaponId(), DefensiveWeaponUI_cl::kNoWeapon);
+
+    weapon->TakeRider(8);
+    EXPECT_TRUE(widget->IsShown());
+    weapon->ClearStatus(1);
+    weapon->UpdateRider();
+    EXPECT_FALSE(widget->IsShown()) << "the server no longer marks it ridden: the local rider is off";
+    objects.DestroyMyPlayer();
 }
 
 TEST_F(DefensiveWeaponTest, AWeaponThatLeftTheWorldIsNoLongerRead)
