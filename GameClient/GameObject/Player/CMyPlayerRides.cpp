@@ -5,11 +5,11 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraRidingModifier.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
-#include "GameClient/UI/InGame/DefensiveWeaponUI_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 namespace
@@ -63,15 +63,13 @@ void CMyPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t
 
 void CMyPlayer::OnRideDefensiveWeapon(bool boarding, CMoverEx* weapon)
 {
-    DefensiveWeaponUI_cl* gauge = FindDialog<DefensiveWeaponUI_cl>();
+    IObjectPresentationHost* host = IObjectPresentationHost::Get();
     if (boarding && weapon)
     {
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->SetFollowTarget(weapon, GetClassId(), false);
-        if (!gauge) return;
-        gauge->SetWeapon(weapon);
-        gauge->Show();
+        if (host) host->ShowDefensiveWeaponGauge(weapon);
         return;
     }
     if (CLogicCamera_cl::GetMainCamera()) CLogicCamera_cl::FollowLocalPlayer(false);
-    if (gauge) gauge->Hide();
+    if (host) host->ShowDefensiveWeaponGauge(nullptr);
 }

@@ -3,6 +3,8 @@
 // panel or on demand with the last request replayed once the movie is there.
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
+#include "GameClient/System/ObjectPresentationHost.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"
@@ -333,6 +335,8 @@ TEST_F(DefensiveWeaponTest, LeavingWhileTheLoadIsPendingReplaysTheHide)
 
 TEST_F(DefensiveWeaponTest, TheLocalPlayerBoardingAWeaponShowsItsGaugeAndLeavingItHidesIt)
 {
+    ObjectPresentationHost host;
+    IObjectPresentationHost::Install(&host);
     Testing::MakeLocalPlayer(objects, 8, "me");
     auto* weapon = dynamic_cast<CDefensiveWeaponObject*>(MakeWeapon(36, 700.0f, 1000.0f));
     ASSERT_NE(weapon, nullptr);
@@ -359,6 +363,7 @@ TEST_F(DefensiveWeaponTest, TheLocalPlayerBoardingAWeaponShowsItsGaugeAndLeaving
     weapon->UpdateRider();
     EXPECT_FALSE(widget->IsShown()) << "the server no longer marks it ridden: the local rider is off";
     objects.DestroyMyPlayer();
+    IObjectPresentationHost::Install(nullptr);
 }
 
 TEST_F(DefensiveWeaponTest, AWeaponThatLeftTheWorldIsNoLongerRead)
