@@ -580,4 +580,18 @@ TEST_F(HudWidgetsTest, AlarmIconsOpenTheirDialogAndAllButTypes1And12GoAway)
     EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "TotalmessegedeviceToggleUI").size(), 2u)
         << "only changes reach the movie";
 }
+TEST_F(HudWidgetsTest, LeavingTheCursorModeClosesTheAlarmBarsListAndEnteringItDoesNot)
+{
+    if (!panel->IsUIMode()) panel->ToggleUIMode(false);
+    ASSERT_TRUE(panel->IsUIMode());
+    ASSERT_TRUE(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "SetEtcToggle").empty());
+    panel->ToggleUIMode(false);
+    ASSERT_FALSE(panel->IsUIMode());
+    const std::vector<ScaleformInvocation> closed{{"SetEtcToggle", {VScaleformValue(false)}}};
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "SetEtcToggle"), closed);
+    panel->ToggleUIMode(false);
+    ASSERT_TRUE(panel->IsUIMode());
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "SetEtcToggle"), closed) << "entering sends nothing";
+}
+
 } // namespace
