@@ -73,6 +73,7 @@ void CMonster::InitFromTable(const tb_Monster* row)
     Locomotion().Movement().SetType(static_cast<uint8_t>(row->movementType & 0xFF));
     Profile().Phase().SetLooks(row->phaseA, WideToStdString(row->phaseName.c_str()), row->stanceLetter);
     Profile().Phase().ArmTransition(row->phaseTransitionKinds[0], static_cast<int32_t>(row->phaseTransitionValues[0]),
+    m_targetPlateValue = row->f111_112[0];
                           WideToStdString(row->phaseTransitionAnimations[0].c_str()));
 }
 

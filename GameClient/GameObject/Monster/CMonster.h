@@ -90,7 +90,11 @@ public:
     float GetLinkEffectOffsetZ() const override;
     uint16_t GetHitVFXId() const;
     uint8_t GetTableValue28() const;
+    // The row's target-frame type (1 or 3: the boss frame; 2: the elite frame unless the grade chose the boss
+    // frame).
     uint16_t GetTableValue112() const;
+    // The row's value taken at creation, which the target frame shows with the HP.
+    uint16_t GetTargetPlateValue() const { return m_targetPlateValue; }
     // Own position raised by the row's head height (160 without a row).
     hkvVec3 GetHeadPosition() const;
     // The marker plate over the monster (2 a quest target, 4 a monster of kind 6), made on the first call at the
@@ -397,6 +401,7 @@ private:
     float m_fLastDamageFrameTime = -1.0f;
     VSmartPtr<VScriptInstance> m_spAiScript;
     std::unique_ptr<CAi> m_pAi;
+    uint16_t m_targetPlateValue = 0;
     float m_fSpawnTime = 0.0f;
     uint8_t m_bForegroundResetPending = 0;
     uint8_t m_bAlwaysInForeground = 0;
