@@ -76,7 +76,10 @@ public:
     virtual void SetDestYawMode(float yaw, uint8_t mode);
 
     virtual float GetOverheadHeight() const;
-    hkvVec3 GetHeadPosition() const;
+    // The position raised by 160; monsters raise it by their row's head height.
+    virtual hkvVec3 GetHeadPosition() const;
+    // Where overhead plates go: the head position.
+    hkvVec3 GetOverheadPosition() const { return GetHeadPosition(); }
 
     // Entities attached to the character (weapons, effects), walked in key order.
     const std::map<int32_t, VisBaseEntity_cl*>& GetAttachedEntities() const { return m_attachedEntities; }

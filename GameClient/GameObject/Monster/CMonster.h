@@ -96,7 +96,7 @@ public:
     // The row's value taken at creation, which the target frame shows with the HP.
     uint16_t GetTargetPlateValue() const { return m_targetPlateValue; }
     // Own position raised by the row's head height (160 without a row).
-    hkvVec3 GetHeadPosition() const;
+    hkvVec3 GetHeadPosition() const override;
     // The marker plate over the monster (2 a quest target, 4 a monster of kind 6), made on the first call at the
     // head height + 50, and shown; nothing without a row or a head-up display.
     void UpdateHeadUpDisplay(int32_t markerType);
