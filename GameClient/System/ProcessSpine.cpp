@@ -501,6 +501,7 @@ void StartWorldAndClocks()
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
     IEquippedTitles::Install(&CTitleList::GetInstance());
+    IItemBroochOptions::Install(&CMyBroachManager::GetInstance());
     CMyRoomMgr::GetInstance().SetServices(
         {.placementLayer = []() -> CBatchLayer*
          {
