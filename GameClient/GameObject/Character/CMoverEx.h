@@ -366,6 +366,11 @@ public:
 
     // ---- summons and record cards ----
     void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);
+    // A summon trigger's monster made at a place (the local simulation); only monsters make one.
+    virtual void SummonAtPosition(const hkvVec3& /*position*/, int32_t /*spawnValue*/, int32_t /*monsterId*/,
+                                  int32_t /*value1*/, int32_t /*value2*/, const char* /*animation*/, uint8_t /*byte*/)
+    {
+    }
     void ReleaseSummonsOfDestroyed();
     virtual bool IsFadeWithOwner() const { return false; }
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);

@@ -145,6 +145,10 @@ public:
     void UpdateZombieCheck(float dt);
     float m_fZombieCheckTime = 1.0f;
 
+    // The trigger's monster made by the client at the place, as this monster's summon playing the animation.
+    void SummonAtPosition(const hkvVec3& position, int32_t spawnValue, int32_t monsterId, int32_t value1,
+                          int32_t value2, const char* animation, uint8_t byte) override;
+
     // ---- timed summons ----
     // -1 an ordinary monster; 0 a summon that fades out when its time ends; 1 one that dies (local simulation).
     static constexpr int32_t kLifetimeNone = -1;
@@ -397,11 +401,11 @@ private:
     void SnapToGround();
 
     const tb_Monster* m_pRow = nullptr;
+    uint16_t m_targetPlateValue = 0;
     // Engine time of the last damage frame: its hit sound plays once a time step.
     float m_fLastDamageFrameTime = -1.0f;
     VSmartPtr<VScriptInstance> m_spAiScript;
     std::unique_ptr<CAi> m_pAi;
-    uint16_t m_targetPlateValue = 0;
     float m_fSpawnTime = 0.0f;
     uint8_t m_bForegroundResetPending = 0;
     uint8_t m_bAlwaysInForeground = 0;
