@@ -11,6 +11,7 @@
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
@@ -64,6 +65,8 @@ void CMyPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t
 void CMyPlayer::OnRideDefensiveWeapon(bool boarding, CMoverEx* weapon)
 {
     IObjectPresentationHost* host = IObjectPresentationHost::Get();
+    CDebugLog::GetInstance()->ShowLog(1, "OnRideDefensiveWeapon>> %s weapon(%u)", boarding ? "board" : "leave",
+                                      weapon ? weapon->GetID() : kNoObjectID);
     if (boarding && weapon)
     {
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->SetFollowTarget(weapon, GetClassId(), false);
