@@ -494,6 +494,8 @@ private:
     bool IsRefusedBySituation(const QuillmarshDialogBase_cl& dialog) const;
     void KeepUIModeInStep(int32_t toggledType);
     bool IsLeavingUIModeRefused() const;
+    // The container writes numbers with the configuration's thousands separator.
+    void SetNumberFormat(const VScaleformValue& container);
     void LeaveUIMode();
     void EnterUIMode();
     void CloseCursorDialogs();
