@@ -266,5 +266,10 @@ void PlayScene::receive_eSUB_CMD_MYROOM_RANK_REWARD(XPacket& packet)
     LogBoardLine("receive_eSUB_CMD_MYROOM_RANK_REWARD");
     STIntResult reply;
     if (!ReadRecord(packet, reply)) return;
+    if (reply.value < 0 || reply.value > UINT16_MAX)
+    {
+        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MYROOM_RANK_REWARD>> not a pop-up id (%d)", reply.value);
+        return;
+    }
     OpenRoomPopup(reply.value == 0 ? kRankRewardPopup : static_cast<uint16_t>(reply.value));
 }
