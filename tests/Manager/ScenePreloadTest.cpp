@@ -160,6 +160,39 @@ TEST_F(ScenePreloadTest, AMazePreloadsTheClassesOfTheLocalPlayerAndOfTheArenaMat
         << "in class order, the class two of them play once";
 }
 
+TEST_F(ScenePreloadTest, APlayersClassNamesTheSummonsOfItsActionDataForTheSummonStep)
+{
+    VActionResourceManager manager;
+    Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
+    Testing::CharacterTables tables{{.monsters = {PreloadMonsterRow(5, {20, 0, 0})},
+                                     .characters = {PreloadClassRow(1, u"Warrior", 1)}}};
+    tables.ReplaceTable<tb_Monster_Parts>("tb_Monster_Parts", {PreloadPartsRow(20, u"Character/Mob/Imp")});
+    AddModel("Character/Mob/Imp");
+    VSmartPtr<SummonMonsterTrigger> summon = new SummonMonsterTrigger;
+    summon->m_eKind = SummonMonsterTrigger::kKind;
+    summon->m_nMonsterId = 5;
+    VAnimationInfo action;
+    std::strncpy(action.m_szName, "Summon", sizeof action.m_szName - 1);
+    action.m_aTriggers = {summon.GetPtr()};
+    ActionDataFile data;
+    data.actions = {action};
+    std::filesystem::create_directories(root.File("Character/ActionData"));
+    VChunkFile file;
+    file.BeginWriting();
+    WriteActionDataFile(file, data);
+    ASSERT_TRUE(file.SaveAs(root.File("Character/ActionData/Warrior.adf")));
+    AnimationTriggerDetectorComponent::GetPreloadSummonMobList().clear();
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 7, "me").SetClassId(1);
+    world.m_zoneKind = GameWorldManager::kMaze;
+    ASSERT_TRUE(world.PreloadSceneResources());
+    objects.DestroyMyPlayer();
+    Vision::ResourceSystem.UnregisterResourceManager(&manager);
+    EXPECT_EQ(AnimationTriggerDetectorComponent::GetPreloadSummonMobList(), std::vector<int32_t>{5});
+    EXPECT_TRUE(HasJob("Character/Mob/Imp.model", 20)) << "the class's summon is preloaded with its parts";
+    AnimationTriggerDetectorComponent::GetPreloadSummonMobList().clear();
+}
+
 TEST_F(ScenePreloadTest, TheMonstersTheDetectorsSummonArePreloadedWithTheirParts)
 {
     Testing::CharacterTables tables{{.monsters = {PreloadMonsterRow(5, {20, 21, 0})}}};
