@@ -64,7 +64,7 @@ constexpr uint8_t kRevivalClassifyTypes[] = {11, 76};
 constexpr uint8_t kRevivalUseKind = 2;
 constexpr uint16_t kFirstRevivalFunction = 1;
 constexpr uint16_t kSecondRevivalFunction = 2;
-constexpr uint8_t kUseOnce = 1;
+constexpr uint8_t kRevivalItemUses = 1;
 // The price of a billing row's first option: the first value of its fourth run of five.
 constexpr size_t kBillingFirstPrice = 15;
 // The escape district's name is held in a buffer of 80 wide characters.
@@ -435,7 +435,7 @@ void RevivalDialog_cl::UseRevivalItem()
     use.containerKind = static_cast<uint8_t>(cell->GetContainerKind());
     use.slot = static_cast<int16_t>(cell->GetSlotIndex());
     use.serverId = cell->GetItem().serverId;
-    use.useFlag = kUseOnce;
+    use.useFlag = kRevivalItemUses;
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_ITEM_USE(use);
 }
 
