@@ -26,6 +26,7 @@ class QuickSlotDialog_cl;
 class SkillNaviUI_cl;
 class SkillWorldView;
 class SummonMonsterTrigger;
+struct HitResult;
 struct tb_Akashic_Records;
 struct tb_Gesture;
 struct tb_Item;
@@ -255,6 +256,8 @@ public:
     // target's reaction. The push is computed here in the local simulation and read from the arrays otherwise.
     void ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const AttackJudgmentTrigger& trigger,
                         const hkvVec3& hitPoint, float yaw, int32_t position, bool show);
+    // The hit on the local player is marked countered when its counter stance takes it (the local simulation).
+    static void MarkCounteredHit(const CMoverEx& attacker, CMoverEx& target, HitResult& hit);
     // The combat-log text of a hit: the damage, and the attribute damage of its kind in brackets.
     static std::u16string HitLogText(int32_t damage, int32_t attrDamage, uint8_t damageFlag);
     // The push of a hit in the local simulation (before it is made absolute), with the yaw it turns by.

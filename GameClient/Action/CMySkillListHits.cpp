@@ -31,7 +31,6 @@ namespace
 constexpr uint16_t kAttributeTextBase = 48330;
 constexpr int32_t kChatOutgoingDamage = 5;
 constexpr int32_t kChatIncomingDamage = 6;
-constexpr uint8_t kDamageFlagPushed = 0x08;
 constexpr uint8_t kSkillKindKeepsArmour = 9;
 constexpr uint8_t kSkillOptionSuperArmour = 6;
 
@@ -150,7 +149,8 @@ hkvVec3 CMySkillList::CalcHitPush(const CMoverEx& attacker, CMoverEx& target, co
     }
     g_vAttackTargetExtraMove[at] = v;
     g_fAttackTargetFlySpeed[at] = speed;
-    g_bAttackTargetDamageFlag[at] |= kDamageFlagPushed;
+    // The push marks no damage flag: the hit record's value 8 is the counter, which would turn every pushed hit
+    // of the local simulation into a counter and take its reaction away.
     g_byDefenceType[at] = target.GetDefenseType();
     g_fCurSuperArmorGage[at] = target.GetCurSuperArmorGage();
     if (g_byDefenceType[at] != CMoverEx::kDefenceTypeSuperArmour || target.GetMaxSuperArmorGage() <= 0.0f ||
@@ -177,6 +177,15 @@ hkvVec3 CMySkillList::CalcHitPush(const CMoverEx& attacker, CMoverEx& target, co
     }
     g_fCurSuperArmorGage[at] = gauge;
     return v;
+}
+
+// Without a server the local player's own counter stance decides whether a hit on it is countered (online the
+// server marks the hit); the hit reaction then plays the counter instead of the hit.
+void CMySkillList::MarkCounteredHit(const CMoverEx& attacker, CMoverEx& target, HitResult& hit)
+{
+    if (!IsLocalSimulation() || !target.IsMyPlayer()) return;
+    target.SetHitID(attacker.GetID());
+    if (target.Combat().CounterStance().TryCounterAttack(target)) hit.byDamageFlag |= HitResult::kFlagCounter;
 }
 
 void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const AttackJudgmentTrigger& trigger,
@@ -238,6 +247,7 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     hit.fCurSuperArmorGage = g_fCurSuperArmorGage[at];
     hit.fShownDamage = static_cast<float>(hit.nDamage);
     hit.byHitPart = g_byAttackTargetHitPart[at];
+    MarkCounteredHit(attacker, target, hit);
     if (!push.isZero()) target.SetDamageMove(1);
     // A hit that breaks the super armour or meets a guard is always shown; an unshown one still plays its
     // effect unless the effects are kept to a minimum.

@@ -1,5 +1,6 @@
 #include "GameClient/Manager/CBatchObject.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/Manager/FurnitureCategory.h"
 #include "GameClient/Table/TableRecords.h"
@@ -344,6 +345,24 @@ void CBatchObject::AttachEntity(const VisBaseEntity_cl* entity, const std::strin
     if (!entity) return;
     m_attachedEntityId = entity->GetUniqueID();
     m_attachBone = bone;
+}
+
+void CBatchObject::AttachMoverToBone(CMoverEx& mover, const std::string& bone) const
+{
+    const VisBaseEntity_cl* entity = GetMainEntity();
+    const VDynamicMesh* mesh = entity ? entity->GetMesh() : nullptr;
+    const VDynamicMesh::Bone* found = mesh && !bone.empty() ? mesh->FindBone(bone) : nullptr;
+    if (!found) return;
+    const hkvVec3 position = entity->GetPosition() + entity->GetRotationMatrix() * found->position;
+    hkvQuat body;
+    body.setFromMat3(entity->GetRotationMatrix());
+    float roll = 0.0f;
+    float pitch = 0.0f;
+    float yaw = 0.0f;
+    hkvEulerUtil::ConvertMat3ToEuler_Rad((body * found->rotation).getAsMat3(), roll, pitch, yaw);
+    constexpr float kRadToDeg = 57.295776f;
+    mover.TurnToYaw(yaw * kRadToDeg, 1);
+    mover.SetPosition_ForLua(position);
 }
 
 void CBatchObject::DetachEntity(const VisBaseEntity_cl* entity)

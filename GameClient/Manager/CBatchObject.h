@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class CMoverEx;
 class VisBaseEntity_cl;
 struct VPrefabInstanceInfo;
 struct tb_Myroom_Furniture;
@@ -75,6 +76,9 @@ public:
     // A character using the piece hangs at a bone of it (by its engine id); one at a time.
     void AttachEntity(const VisBaseEntity_cl* entity, const std::string& bone);
     void DetachEntity(const VisBaseEntity_cl* entity);
+    // Puts the mover at the bone of the main entity's skeleton, turned at once to the bone's yaw; nothing
+    // without the entity, its skeleton or the bone.
+    void AttachMoverToBone(CMoverEx& mover, const std::string& bone) const;
     uint64_t GetAttachedEntityId() const { return m_attachedEntityId; }
     const std::string& GetAttachBone() const { return m_attachBone; }
 

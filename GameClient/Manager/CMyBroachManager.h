@@ -9,21 +9,17 @@
 #include <optional>
 #include <vector>
 
+#include "GameClient/GameObject/Player/IItemBroochOptions.h"
 #include "GameClient/Manager/BroachRecord.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 
 struct STCharInfo;
 
-class CMyBroachManager
+class CMyBroachManager : public IItemBroochOptions
 {
 public:
     static constexpr int32_t kGroups = 5;
     static constexpr int32_t kSlotsPerGroup = 3;
-    // Stat kind to the sum of its flat values, and to the list of its other values.
-    using StatSums = std::map<int32_t, float>;
-    using StatLists = std::map<int32_t, std::vector<float>>;
-
-    virtual ~CMyBroachManager() = default;
 
     static CMyBroachManager& GetInstance();
 
@@ -46,7 +42,7 @@ public:
     static int32_t GetBroachSetCode(std::span<const int32_t, 15> broochIds, int32_t startSlot);
     // Clears both maps and fills them from the item's brooches and its groups' set effects; false when the
     // item has no record.
-    bool ComputeBroachStats(int64_t serverId, StatSums& sums, StatLists& lists) const;
+    bool ComputeBroachStats(int64_t serverId, StatSums& sums, StatLists& lists) const override;
     // A buff of 27000 to 29999 that some brooch set names as its effect.
     static bool IsBroachSetBuff(int32_t buffId);
     // The first buff of the character's list with a positive id that is a brooch-set buff and shows its

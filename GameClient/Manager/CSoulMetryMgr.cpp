@@ -12,6 +12,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
@@ -21,6 +22,7 @@ constexpr int32_t kSoulMetryBitsPerByte = 8;
 constexpr float kSoulMetryFocusFade = 1.0f;
 constexpr float kSoulMetryPlayerStrength = 1.0f;
 constexpr float kSoulMetryTargetStrength = 0.75f;
+constexpr uint32_t kSoulMetryTargetPostProcess = 2;
 const VColorRef kSoulMetryPlayerColour(255, 255, 255, 255);
 const VColorRef kSoulMetryTargetColour(0, 255, 255, 255);
 
@@ -193,8 +195,13 @@ void CSoulMetryMgr::UpdateScreenFocusing()
         scene.ShowScreenFocusing(kFocusStart, kSoulMetryFocusFade);
         scene.AddScreenFocusing(LocalPlayerView::Entity(), kSoulMetryPlayerStrength, kSoulMetryPlayerColour);
         for (const uint32_t id : m_focusTargets)
-            if (const CInteractiveObject* object = SoulMetryFocusObject(id))
+            if (CInteractiveObject* object = SoulMetryFocusObject(id))
+            {
                 scene.AddScreenFocusing(object, kSoulMetryTargetStrength, kSoulMetryTargetColour);
+                // A focused target's own particles take the focusing's post-process.
+                if (auto* particles = object->GetComponentOfType<VCharacterParticleComponent>())
+                    particles->SetPostProcessEffect(kSoulMetryTargetPostProcess);
+            }
     }
     else if (!anyQualifies && m_focusing != 0)
     {

@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
@@ -129,9 +130,19 @@ void WorldResourceHandler::PreloadMazeClasses()
     const uint8_t kind = maze ? maze->kind : 0;
     const bool ownClassOnly = std::find(std::begin(kPreloadOwnClassMazeKinds), std::end(kPreloadOwnClassMazeKinds),
                                         kind) != std::end(kPreloadOwnClassMazeKinds);
-    if (ownClassOnly) PlayerClassResources::PreloadCharacterClassResources(false);
-    // The local player's class; the arena's other players have no list here yet.
-    if (LocalPlayerView::Exists()) PreloadPlayerClass(LocalPlayerView::ClassId());
+    if (ownClassOnly)
+    {
+        PlayerClassResources::PreloadCharacterClassResources(false);
+        if (LocalPlayerView::Exists()) PreloadPlayerClass(LocalPlayerView::ClassId());
+        return;
+    }
+    // The local player's class and those of the arena match's players, each once in class order.
+    std::set<int32_t> classes;
+    if (LocalPlayerView::Exists()) classes.insert(LocalPlayerView::ClassId());
+    for (const auto& [id, member] : BattleArenaMatchState::GetInstance().GetParticipants())
+        classes.insert(member.ClassByte());
+    for (const int32_t characterClass : classes)
+        PreloadPlayerClass(characterClass);
 }
 
 void WorldResourceHandler::PreloadDistrictClassSounds(std::vector<std::string>& sounds)
@@ -155,7 +166,10 @@ void WorldResourceHandler::PreloadPlayerClass(int32_t characterClass)
             : nullptr;
     if (!row) return;
     std::vector<std::string> sounds;
-    PreloadActionSounds(PreloadNarrow(row->resourceName), sounds);
+    const std::string name = PreloadNarrow(row->resourceName);
+    PreloadActionSounds(name, sounds);
+    // Setting a trigger detector up on the class's action data names its summons in the detectors' list.
+    PreloadActionDataSummons(name, AnimationTriggerDetectorComponent::GetPreloadSummonMobList());
 }
 
 bool WorldResourceHandler::PreloadActionSounds(const std::string& name, std::vector<std::string>& sounds)

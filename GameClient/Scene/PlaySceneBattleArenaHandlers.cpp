@@ -8,8 +8,7 @@
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 // A refusal names its reason in the chat.
 void PlayScene::receive_eSUB_CMD_MODE_MAZE_MATCHING_ENTER(XPacket& packet)
@@ -21,8 +20,7 @@ void PlayScene::receive_eSUB_CMD_MODE_MAZE_MATCHING_ENTER(XPacket& packet)
         BattleArenaMatchState::GetInstance().ReceiveMatchingEnter();
         return;
     }
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddSystemMessageArgs(static_cast<uint16_t>(reply.result), 0, nullptr);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->AddSystemChatMessage(reply.result);
 }
 
 // The record is the party's leave record: its second value is the member, its byte the reason.

@@ -8,6 +8,7 @@
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/DefensiveWeaponUI_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -40,6 +41,19 @@ void ObjectPresentationHost::AddMapIcon(const CMoverEx& object)
     // The map shows other players only as party or force members.
     if (object.GetType() == TYPE_OBJ_PLAYER && !CParty::IsPartyOrForceMember(object.GetID())) return;
     CMapDataManager::GetInstance().AddMapIcon(object);
+}
+
+void ObjectPresentationHost::ShowDefensiveWeaponGauge(const CMoverEx* weapon)
+{
+    DefensiveWeaponUI_cl* gauge = FindDialog<DefensiveWeaponUI_cl>();
+    if (!gauge) return;
+    if (!weapon)
+    {
+        gauge->Hide();
+        return;
+    }
+    gauge->SetWeapon(weapon);
+    gauge->Show();
 }
 
 void ObjectPresentationHost::CloseSocialItemWindow()

@@ -517,6 +517,7 @@ void StartWorldAndClocks()
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
     IEquippedTitles::Install(&CTitleList::GetInstance());
+    IItemBroochOptions::Install(&CMyBroachManager::GetInstance());
     CMyRoomMgr::GetInstance().SetServices(
         {.placementLayer = []() -> CBatchLayer*
          {

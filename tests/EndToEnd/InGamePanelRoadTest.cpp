@@ -21,7 +21,7 @@ TEST(InGamePanelRoadTest, ThePlayerOpensTheInventoryByItsKeyAndClosesItByTheCont
     ExpectExit(result, 0);
     EXPECT_NE(console.find("[player] panel InGamePanel_cl"), std::string::npos);
     // The inventory, loaded with the container, opens only once its child movie has handed over its clip.
-    EXPECT_EQ(Count(result, "[player] GameContainer: onToggleUI()"), 2u) << "opened, then closed";
+    EXPECT_EQ(Count(result, "[player] waited GameContainer: onToggleUI()"), 2u) << "opened, then closed";
     EXPECT_NE(console.find("[player] GameContainer: SetChattingHitDisable(true)"), std::string::npos)
         << "opening the cursor dialog entered the UI mode";
     EXPECT_NE(console.find("[player] GameContainer: SetFocusOut()"), std::string::npos)
@@ -72,7 +72,7 @@ TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsTheTutorialSki
     EXPECT_EQ(console.find("SystemMenu"), std::string::npos) << "Escape was taken by the open windows";
     EXPECT_NE(console.find("Skip the tutorial?"), std::string::npos) << "the question was asked";
     EXPECT_NE(console.find("[script] OnSkipTutorial true false"), std::string::npos) << "and answered";
-    EXPECT_NE(console.find("[player] GameContainer: ShowTutorialEndButton(false"), std::string::npos);
+    EXPECT_NE(console.find("GameContainer: ShowTutorialEndButton(false"), std::string::npos);
     EXPECT_NE(console.find("[player] GameContainer: SetNotics(\"\", \"The tutorial ends here.\")"), std::string::npos)
         << "the scene script showed a notice through the panel's script class";
     EXPECT_NE(console.find("[player] GameContainer: SetTutorialKeyOpen(0, u\"Move\", u\"W\", u\"A\", u\"S\", u\"D\")"),

@@ -213,6 +213,7 @@ TEST_F(ObjectPresentationTest, TheLocalPlayersNewTargetShowsInTheTargetFrame)
     ASSERT_NE(monster, nullptr);
     monster->Stats().SetMaxHP(100.0f);
     monster->SetHP(100.0f);
+    monster->SetNation(7); // not the player's own side, which gets no frame
     frame->Update(TargetUI_cl::kHpThrottleSeconds + 0.05f);
     CMover& mover = *me;
     mover.SetTargetID(kNoObjectID);

@@ -11,7 +11,10 @@
 
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/VActionResourceManager.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
@@ -23,6 +26,7 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Sound/FmodEventLoader.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/TempDir.h"
 #include "tools/ActionData/ActionDataFileWriter.h"
 
@@ -128,6 +132,65 @@ TEST_F(ScenePreloadTest, ADistrictPreloadsTheSoundsOfTheOpenClassesOnly)
     world.m_zoneKind = GameWorldManager::kMaze;
     ASSERT_TRUE(world.PreloadSceneResources());
     EXPECT_TRUE(FmodEventLoader::GetInstance().GetLoadedFiles().empty()) << "a maze without a local player";
+}
+
+TEST_F(ScenePreloadTest, AMazePreloadsTheClassesOfTheLocalPlayerAndOfTheArenaMatchsPlayersEachOnce)
+{
+    Testing::CharacterTables tables{{.characters = {PreloadClassRow(1, u"Warrior", 1), PreloadClassRow(2, u"Mage", 1),
+                                                    PreloadClassRow(3, u"Archer", 1)}}};
+    for (const char* name : {"Warrior", "Mage", "Archer"})
+        root.Write(std::string("Sounds/ActionData/") + name + ".xml", "<sounds/>");
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 7, "me").SetClassId(3);
+    ArenaMatchCompleteInfo match;
+    for (const auto& [id, characterClass] : {std::pair{51, 2}, std::pair{52, 3}})
+    {
+        ArenaMemberInfo member;
+        member.memberId = id;
+        member.bytes[0] = static_cast<uint8_t>(characterClass);
+        match.members.push_back(member);
+    }
+    BattleArenaMatchState::GetInstance().ReceiveMatchComplete(match);
+    world.m_zoneKind = GameWorldManager::kMaze;
+    ASSERT_TRUE(world.PreloadSceneResources());
+    BattleArenaMatchState::GetInstance().Reset();
+    objects.DestroyMyPlayer();
+    EXPECT_EQ(FmodEventLoader::GetInstance().GetLoadedFiles(),
+              (std::vector<std::string>{"Sounds\\ActionData\\Mage.xml", "Sounds\\ActionData\\Archer.xml"}))
+        << "in class order, the class two of them play once";
+}
+
+TEST_F(ScenePreloadTest, APlayersClassNamesTheSummonsOfItsActionDataForTheSummonStep)
+{
+    VActionResourceManager manager;
+    Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
+    Testing::CharacterTables tables{{.monsters = {PreloadMonsterRow(5, {20, 0, 0})},
+                                     .characters = {PreloadClassRow(1, u"Warrior", 1)}}};
+    tables.ReplaceTable<tb_Monster_Parts>("tb_Monster_Parts", {PreloadPartsRow(20, u"Character/Mob/Imp")});
+    AddModel("Character/Mob/Imp");
+    VSmartPtr<SummonMonsterTrigger> summon = new SummonMonsterTrigger;
+    summon->m_eKind = SummonMonsterTrigger::kKind;
+    summon->m_nMonsterId = 5;
+    VAnimationInfo action;
+    std::strncpy(action.m_szName, "Summon", sizeof action.m_szName - 1);
+    action.m_aTriggers = {summon.GetPtr()};
+    ActionDataFile data;
+    data.actions = {action};
+    std::filesystem::create_directories(root.File("Character/ActionData"));
+    VChunkFile file;
+    file.BeginWriting();
+    WriteActionDataFile(file, data);
+    ASSERT_TRUE(file.SaveAs(root.File("Character/ActionData/Warrior.adf")));
+    AnimationTriggerDetectorComponent::GetPreloadSummonMobList().clear();
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 7, "me").SetClassId(1);
+    world.m_zoneKind = GameWorldManager::kMaze;
+    ASSERT_TRUE(world.PreloadSceneResources());
+    objects.DestroyMyPlayer();
+    Vision::ResourceSystem.UnregisterResourceManager(&manager);
+    EXPECT_EQ(AnimationTriggerDetectorComponent::GetPreloadSummonMobList(), std::vector<int32_t>{5});
+    EXPECT_TRUE(HasJob("Character/Mob/Imp.model", 20)) << "the class's summon is preloaded with its parts";
+    AnimationTriggerDetectorComponent::GetPreloadSummonMobList().clear();
 }
 
 TEST_F(ScenePreloadTest, TheMonstersTheDetectorsSummonArePreloadedWithTheirParts)

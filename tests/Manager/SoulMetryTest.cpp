@@ -9,6 +9,7 @@
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/System/InteractiveObjectsHost.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "tests/Support/CharacterTables.h"
@@ -185,6 +186,9 @@ TEST_F(SoulMetryTest, ScreenFocusingStartsInAMazeNearAPartAndEndsWhenNoneQualifi
     CMyPlayer& me = Testing::MakeLocalPlayer(objects, 5, "me");
     ASSERT_NE(AddPart(150, kSoulMetryNearPart, 100.0f), nullptr);
     ASSERT_NE(AddPart(151, kSoulMetryOtherPart, 2000.0f), nullptr);
+    // The near part has particles of its own, the far one none.
+    auto* particles = new VCharacterParticleComponent("FXs\\Part.XML");
+    objects.GetInteractiveObject(150)->AddComponent(particles);
     collections.AddFocusTarget(150);
     collections.AddFocusTarget(150);
     collections.AddFocusTarget(151);
@@ -203,6 +207,7 @@ TEST_F(SoulMetryTest, ScreenFocusingStartsInAMazeNearAPartAndEndsWhenNoneQualifi
     ASSERT_EQ(scene.GetScreenFocusEntities().size(), 3u) << "the player and every target, near or not";
     EXPECT_FLOAT_EQ(scene.GetScreenFocusEntities()[0].strength, 1.0f);
     EXPECT_FLOAT_EQ(scene.GetScreenFocusEntities()[2].strength, 0.75f);
+    EXPECT_EQ(particles->GetPostProcessEffects() & 2u, 2u) << "a target's particles take post-process 2";
 
     me.SetPosition(hkvVec3(1000.0f, 0.0f, 0.0f));
     collections.UpdateScreenFocusing();

@@ -220,5 +220,9 @@ TEST_F(PlaySceneEventMessagesTest, ARefusedMatchingLeavesTheMatchingAsItWas)
     EXPECT_EQ(BattleArenaMatchState::GetInstance().GetMatchingPhase(), BattleArenaMatchState::kPhaseAccepted);
     ASSERT_FALSE(chat->GetLines().empty());
     EXPECT_EQ(chat->GetLines().back().text, u"The arena takes no matching now.");
+    // A result beyond the UI texts names no text: it is not cut to the text it would wrap to.
+    const size_t lines = chat->GetLines().size();
+    Payload(51, 1, ArenaMatchingEnterInfo{65536 + kRefusalText, 0, 0}).Deliver();
+    EXPECT_EQ(chat->GetLines().size(), lines);
 }
 } // namespace

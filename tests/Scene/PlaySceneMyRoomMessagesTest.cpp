@@ -425,6 +425,26 @@ TEST_F(PlaySceneMyRoomMessagesTest, ABoardWriteTooSoonTellsTheWaitInWholeMinutes
     }
 }
 
+TEST_F(PlaySceneMyRoomMessagesTest, TheRankRewardResultOpensItsPopUpAndAResultBeyondThePopUpsNone)
+{
+    constexpr uint16_t kRewardRefusal = 704;
+    uiText.texts = {{500, u"Room"}, {501, u"Not yet"}};
+    uiText.popups[kRewardRefusal] = Testing::PopUpRow(kRewardRefusal, 1, 501, 500, {500});
+    uiText.Load();
+    UIManager::GetInstance().CreateMessageBox();
+    panel->SetRootClipName(InGamePanel_cl::kRootClip);
+    SetCurrentPanel(panel.GetPtr());
+    VScaleformValue root;
+    VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath())->GetVariable(
+        InGamePanel_cl::kRootClip, root);
+    panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
+    Payload(kMessagesMyRoomMain, 72, STIntResult{65536 + kRewardRefusal}).Deliver();
+    EXPECT_FALSE(GetMessageBox()->IsOpen(kRewardRefusal)) << "not cut to the pop-up it would wrap to";
+    Payload(kMessagesMyRoomMain, 72, STIntResult{kRewardRefusal}).Deliver();
+    EXPECT_TRUE(GetMessageBox()->IsOpen(kRewardRefusal));
+    GetMessageBox()->RemoveCurrentMessageBox();
+}
+
 TEST_F(PlaySceneMyRoomMessagesTest, TheBoardListKeepsThePageAndTheRoomPostReplacesItsWritersCopy)
 {
     STMyRoomBoardList page;

@@ -74,6 +74,7 @@ TEST_F(PlaySceneStatMessagesTest, AStatListOfThePlayerTheLocalPlayerTargetsRefre
     CPlayer* other = objects->CreatePlayer(hkvVec3(0, 100, 0), "Targeted", 1, kTargeted, false, 0).GetPtr();
     ASSERT_NE(other, nullptr);
     other->SetID(kTargeted);
+    other->SetNation(7); // not the local player's own side, which gets no frame
     other->Stats().SetMaxHP(800.0f);
     TargetUI_cl* frame = FindDialog<TargetUI_cl>();
     ASSERT_NE(frame, nullptr);

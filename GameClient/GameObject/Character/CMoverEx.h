@@ -76,7 +76,10 @@ public:
     virtual void SetDestYawMode(float yaw, uint8_t mode);
 
     virtual float GetOverheadHeight() const;
-    hkvVec3 GetHeadPosition() const;
+    // The position raised by 160; monsters raise it by their row's head height.
+    virtual hkvVec3 GetHeadPosition() const;
+    // Where overhead plates go: the head position.
+    hkvVec3 GetOverheadPosition() const { return GetHeadPosition(); }
 
     // Entities attached to the character (weapons, effects), walked in key order.
     const std::map<int32_t, VisBaseEntity_cl*>& GetAttachedEntities() const { return m_attachedEntities; }
@@ -363,6 +366,11 @@ public:
 
     // ---- summons and record cards ----
     void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);
+    // A summon trigger's monster made at a place (the local simulation); only monsters make one.
+    virtual void SummonAtPosition(const hkvVec3& /*position*/, int32_t /*spawnValue*/, int32_t /*monsterId*/,
+                                  int32_t /*value1*/, int32_t /*value2*/, const char* /*animation*/, uint8_t /*byte*/)
+    {
+    }
     void ReleaseSummonsOfDestroyed();
     virtual bool IsFadeWithOwner() const { return false; }
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);

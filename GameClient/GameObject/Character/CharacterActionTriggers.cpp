@@ -308,6 +308,7 @@ struct QueuedSummonFields
     hkvVec3 Offset() const { return {t.m_fValue[0], t.m_fValue[1], t.m_fValue[2]}; }
     int32_t Mode() const { return t.m_aValue[0]; }
     int32_t Chance() const { return t.m_aValue[1]; }
+    int32_t SpawnValue() const { return t.m_aValue[2]; }
     int32_t EventBoxId() const { return t.m_aValue[3]; }
     int32_t Flags() const
     {
@@ -362,7 +363,10 @@ int32_t SummonMonster(CMoverEx& mover, tagACTION_BUFFER& entry)
         mover.SummonByTrigger(*trigger, fields.Flags());
         break;
     case 2:
-        // Summons at a place belong to the monster classes' own slot.
+        if (IsLocalSimulation())
+            mover.SummonAtPosition(mover.GetPosition() + RotatedAboutUp(fields.Offset(), mover.GetYaw()),
+                                   fields.SpawnValue(), trigger->m_nMonsterId, trigger->m_aValue[0],
+                                   trigger->m_aValue[1], trigger->m_aText[0].c_str(), trigger->m_aByte[2]);
         break;
     case 1:
     {

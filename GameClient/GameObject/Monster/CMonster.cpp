@@ -1,6 +1,7 @@
 
 #include "GameClient/GameObject/Monster/CAi.h"
 #include "GameClient/GameObject/BasePartModel.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -72,6 +73,7 @@ void CMonster::InitFromTable(const tb_Monster* row)
     SetScaling(row->scale);
     Locomotion().Movement().SetType(static_cast<uint8_t>(row->movementType & 0xFF));
     Profile().Phase().SetLooks(row->phaseA, WideToStdString(row->phaseName.c_str()), row->stanceLetter);
+    m_targetPlateValue = row->f111_112[0];
     Profile().Phase().ArmTransition(row->phaseTransitionKinds[0], static_cast<int32_t>(row->phaseTransitionValues[0]),
                           WideToStdString(row->phaseTransitionAnimations[0].c_str()));
 }
@@ -259,6 +261,19 @@ void CMonster::UpdateTimedSteps(float dt)
     UpdateTimedTargetPlate();
     UpdateLifetime(dt);
     UpdateCountdown();
+}
+
+// Only the place, the monster and the animation are used; the summon takes the next id of the client's own.
+void CMonster::SummonAtPosition(const hkvVec3& position, int32_t, int32_t monsterId, int32_t, int32_t,
+                                const char* animation, uint8_t)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects || monsterId <= 0) return;
+    const auto id = static_cast<uint32_t>(CMover::m_sCreateMonsterID++);
+    CMonster* summon = objects->CreateMonster(position, id, static_cast<uint32_t>(monsterId), nullptr, nullptr);
+    if (!summon) return;
+    summon->Relations().Summons().SetOwnerID(GetID());
+    if (animation && *animation) summon->PlaySequence(summon->GetAnimIndex(animation), 1);
 }
 
 // ---- timed summons ----

@@ -90,9 +90,13 @@ public:
     float GetLinkEffectOffsetZ() const override;
     uint16_t GetHitVFXId() const;
     uint8_t GetTableValue28() const;
+    // The row's target-frame type (1 or 3: the boss frame; 2: the elite frame unless the grade chose the boss
+    // frame).
     uint16_t GetTableValue112() const;
+    // The row's value taken at creation, which the target frame shows with the HP.
+    uint16_t GetTargetPlateValue() const { return m_targetPlateValue; }
     // Own position raised by the row's head height (160 without a row).
-    hkvVec3 GetHeadPosition() const;
+    hkvVec3 GetHeadPosition() const override;
     // The marker plate over the monster (2 a quest target, 4 a monster of kind 6), made on the first call at the
     // head height + 50, and shown; nothing without a row or a head-up display.
     void UpdateHeadUpDisplay(int32_t markerType);
@@ -140,6 +144,10 @@ public:
     // only, while there is a local player) a monster standing above its ground is put down onto it.
     void UpdateZombieCheck(float dt);
     float m_fZombieCheckTime = 1.0f;
+
+    // The trigger's monster made by the client at the place, as this monster's summon playing the animation.
+    void SummonAtPosition(const hkvVec3& position, int32_t spawnValue, int32_t monsterId, int32_t value1,
+                          int32_t value2, const char* animation, uint8_t byte) override;
 
     // ---- timed summons ----
     // -1 an ordinary monster; 0 a summon that fades out when its time ends; 1 one that dies (local simulation).
@@ -395,6 +403,7 @@ private:
     void SnapToGround();
 
     const tb_Monster* m_pRow = nullptr;
+    uint16_t m_targetPlateValue = 0;
     // Engine time of the last damage frame: its hit sound plays once a time step.
     float m_fLastDamageFrameTime = -1.0f;
     VSmartPtr<VScriptInstance> m_spAiScript;

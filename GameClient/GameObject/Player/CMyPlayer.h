@@ -142,6 +142,9 @@ public:
     void GetOffTransport() override;
     void RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha, float fadeTime,
                      const char* animation, bool fadePlayer) override;
+    // Boarding a defensive weapon, the camera follows the weapon and the HUD shows its gauge; leaving it, the
+    // camera comes back to the player and the gauge goes.
+    void OnRideDefensiveWeapon(bool boarding, CMoverEx* weapon);
     // ---- end public transport and ride monsters ----
 
     // ---- my-room furniture ----

@@ -2,6 +2,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/Player/IItemBroochOptions.h"
 #include "GameClient/GameObject/Player/LocalPlayerQuickActions.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -93,6 +94,19 @@ void AddSocketGems(int64_t serverId, CMoverEx::OptionTotals& totals)
     }
 }
 
+void AddBroaches(int64_t serverId, CMoverEx::OptionTotals& totals, CMoverEx::OptionValueMap& special)
+{
+    const IItemBroochOptions* brooches = IItemBroochOptions::Get();
+    IItemBroochOptions::StatSums stats;
+    IItemBroochOptions::StatLists options;
+    if (!brooches || !brooches->ComputeBroachStats(serverId, stats, options)) return;
+    for (const auto& [type, value] : stats)
+        AddDirectStat(totals, type, value);
+    for (const auto& [type, values] : options)
+        for (float value : values)
+            AddOptionValue(special, static_cast<uint16_t>(type), value);
+}
+
 void AddSetLevels(const tb_Item_SetItem& set, uint32_t parts, CMoverEx::OptionTotals& totals,
                   CMoverEx::OptionValueMap& special)
 {
@@ -139,6 +153,7 @@ void CMyPlayer::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& spec
             if (!EquipmentDialog_cl::HoldsItem(cell)) continue;
             if (cell.GetItemRow()->setItemId != 0) ++setParts[cell.GetItemRow()->setItemId];
             AddItemOptions(cell, totals, special);
+            AddBroaches(cell.GetItem().serverId, totals, special);
             AddSocketGems(cell.GetItem().serverId, totals);
         }
     for (const auto& [setId, parts] : setParts)

@@ -1,14 +1,17 @@
-// What the local player adds to public transport and ride monsters: the riding camera of the line, the
-// movement report at the end of the ride, and the camera following the ridden monster.
+// What the local player adds to public transport, ride monsters and defensive weapons: the riding camera of the
+// line, the movement report at the end of the ride, the camera following the ridden monster or weapon, and the
+// weapon's gauge.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraRidingModifier.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
@@ -57,4 +60,19 @@ void CMyPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t
         return;
     }
     if (camera) camera->SetFollowTarget(this, GetClassId(), false);
+}
+
+void CMyPlayer::OnRideDefensiveWeapon(bool boarding, CMoverEx* weapon)
+{
+    IObjectPresentationHost* host = IObjectPresentationHost::Get();
+    CDebugLog::GetInstance()->ShowLog(1, "OnRideDefensiveWeapon>> %s weapon(%u)", boarding ? "board" : "leave",
+                                      weapon ? weapon->GetID() : kNoObjectID);
+    if (boarding && weapon)
+    {
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->SetFollowTarget(weapon, GetClassId(), false);
+        if (host) host->ShowDefensiveWeaponGauge(weapon);
+        return;
+    }
+    if (CLogicCamera_cl::GetMainCamera()) CLogicCamera_cl::FollowLocalPlayer(false);
+    if (host) host->ShowDefensiveWeaponGauge(nullptr);
 }

@@ -139,6 +139,7 @@ void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh
         WideToStdString(row.boneSuffixes[static_cast<size_t>(names)].c_str()), seat);
     m_furnitureUse.Sit(key, seat, bone);
     const_cast<CBatchObject*>(object)->AttachEntity(this, bone);
+    object->AttachMoverToBone(*this, bone);
 }
 
 void CPlayer::PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& position)

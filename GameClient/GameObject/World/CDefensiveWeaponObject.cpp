@@ -39,8 +39,23 @@ void CDefensiveWeaponObject::SetHighlightStatus(bool highlight)
 
 void CDefensiveWeaponObject::TakeRider(int32_t riderId)
 {
+    if (riderId != m_riderId) ClearRider();
     m_riderId = riderId;
     SetStatus(kRiddenStatus);
+    if (CMyPlayer* me = FindLocalRider()) me->OnRideDefensiveWeapon(true, this);
+}
+
+void CDefensiveWeaponObject::ClearRider()
+{
+    CMyPlayer* me = FindLocalRider();
+    m_riderId = -1;
+    if (me) me->OnRideDefensiveWeapon(false, this);
+}
+
+CMyPlayer* CDefensiveWeaponObject::FindLocalRider() const
+{
+    CMyPlayer* me = m_riderId >= 0 ? CObjectMng::FindMyPlayer() : nullptr;
+    return me && me->GetObjectId() == m_riderId ? me : nullptr;
 }
 
 void CDefensiveWeaponObject::OnPicked(int32_t kind)
@@ -62,6 +77,12 @@ void CDefensiveWeaponObject::InitFunction()
 {
     CMonster::InitFunction();
     SetInvincibleActor(1);
+}
+
+void CDefensiveWeaponObject::DeInitFunction()
+{
+    ClearRider();
+    CMonster::DeInitFunction();
 }
 
 const tb_Defensive_Weapon* CDefensiveWeaponObject::GetWeaponRow() const
@@ -128,7 +149,7 @@ bool CDefensiveWeaponObject::UpdateRider()
     }
     if (!IsStatus(kRiddenStatus))
     {
-        m_riderId = -1;
+        ClearRider();
         return false;
     }
     FollowRider(*rider);

@@ -9,6 +9,7 @@
 
 struct tb_Defensive_Weapon;
 class CMoverEx;
+class CMyPlayer;
 
 class CDefensiveWeaponObject : public CMonster
 {
@@ -22,6 +23,8 @@ public:
 
     // The weapon never takes damage.
     void InitFunction() override;
+    // A weapon leaving the world lets its rider off first.
+    void DeInitFunction() override;
     // Free, it only clears a damage flash; ridden, it runs the monster's frame, turns with the rider and drops
     // the rider once the server no longer marks it ridden.
     void ThinkFunction() override;
@@ -55,16 +58,19 @@ public:
     // The rider's object id; -1 while nobody rides.
     int32_t GetRiderID() const { return m_riderId; }
     void SetRiderID(int32_t riderId) { m_riderId = riderId; }
-    // The server's answer to a seat request: the player rides the weapon, which is marked ridden.
+    // The server's answer to a seat request: the player rides the weapon, which is marked ridden. The local
+    // player boarding gets the weapon's camera and gauge.
     void TakeRider(int32_t riderId);
-    // The server lets the rider off.
-    void ClearRider() { m_riderId = -1; }
+    // The server lets the rider off; the local player leaving gets its own camera back and the gauge goes.
+    void ClearRider();
     // Not 0 while the weapon cannot be picked: somebody rides it.
     int32_t GetDisabledValue() const { return m_riderId >= 0 ? 1 : 0; }
 
 private:
     static constexpr uint32_t kRiddenStatus = 1;
     CMoverEx* FindRider() const;
+    // The local player when it is the one that rides.
+    CMyPlayer* FindLocalRider() const;
     // The weapon takes the rider's yaw and view pitch.
     void FollowRider(const CMoverEx& rider);
 

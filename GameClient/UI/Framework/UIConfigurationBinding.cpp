@@ -16,5 +16,6 @@ void ApplyUIConfiguration(CGeneral& general)
     environment.codePage = general.GetCodePage();
     environment.startupDirectory = general.m_szDataRoot;
     environment.inGameUILoadMode = general.m_iInGameUILoad;
+    environment.thousandSeparator = general.m_strThousandSeparator;
     ChooseOverheadDisplayMovieFiles(environment.gfxFlashLoad);
 }

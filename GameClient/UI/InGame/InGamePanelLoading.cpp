@@ -160,6 +160,13 @@ void InGamePanel_cl::OnGameContainerLoaded(const VScaleformValue& container)
         UILoadByType(kLoadWithContainer, container);
         break;
     }
+    SetNumberFormat(container);
+}
+
+void InGamePanel_cl::SetNumberFormat(const VScaleformValue& container)
+{
+    InvokeContainer(container, "SetNumberFormat",
+                    VScaleformValueArg{VScaleformValue(GetUIEnvironment().thousandSeparator), VScaleformValue(0)});
 }
 
 // A child that does not arrive would keep its object waiting for good: the object may ask again, and a toggle

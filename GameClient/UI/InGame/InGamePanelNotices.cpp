@@ -3,6 +3,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "GameClient/Manager/CSoulMetryMgr.h"
@@ -13,6 +14,7 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/OutGame/OutGameWebLink.h"
 #include "Platform/Engine/VisionApp.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -211,4 +213,15 @@ void InGamePanel_cl::SetSubtitle(int32_t number, const std::u16string& text, flo
 {
     if (text.empty() || seconds <= 0.0f || number == -1) return;
     InvokeRoot("SetSubtitle", VScaleformValueArg{VScaleformValue(text), VScaleformValue(seconds), VScaleformValue(number)});
+}
+
+void InGamePanel_cl::AddSystemChatMessage(int32_t textId) const
+{
+    if (textId < 1 || textId > UINT16_MAX)
+    {
+        CDebugLog::GetInstance()->ShowLog(2, "AddSystemChatMessage>> not a text id (%d)", textId);
+        return;
+    }
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+        chat->AddSystemMessageArgs(static_cast<uint16_t>(textId), 0, nullptr);
 }

@@ -20,6 +20,7 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "Platform/OS/Window.h"
 
@@ -70,6 +71,7 @@ void InGamePanel_cl::LeaveUIMode()
     InvokeRoot("SetFocusOut");
     if (auto* menu = Find<QuillmarshContextMenu_cl>())
         menu->SetTarget(0);
+    CGeneralMessageAlarmManager::GetInstance().CloseAlarmList();
 }
 
 // Nothing pressed before the switch may act after it.

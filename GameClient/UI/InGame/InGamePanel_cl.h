@@ -367,6 +367,9 @@ public:
     void NoticeMessage(const std::u16string& text);
     // Nothing when the UI text does not exist.
     void NoticeMessage(uint16_t textId);
+    // A system line of the chat window by UI text id; an id a UI text cannot have (outside 1 to 65535) is named in
+    // the log instead of being cut to another text's.
+    void AddSystemChatMessage(int32_t textId) const;
     // A server notice: one chat line without the ";" separators, and notice lines (on channels 11 and 12 each
     // separated word is a line).
     void ShowServerNotice(int32_t kind, const std::u16string& text, const std::u16string& colour);
@@ -491,6 +494,8 @@ private:
     bool LoadSlot(int32_t index, const VScaleformValue& container);
     bool InvokeContainer(const VScaleformValue& container, const char* function, const VScaleformValueArg& args);
     void LoadContainerEffects(const VScaleformValue& container);
+    // The container writes numbers with the configuration's thousands separator.
+    void SetNumberFormat(const VScaleformValue& container);
     bool IsRefusedBySituation(const QuillmarshDialogBase_cl& dialog) const;
     void KeepUIModeInStep(int32_t toggledType);
     bool IsLeavingUIModeRefused() const;

@@ -29,6 +29,7 @@
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,6 +57,14 @@ constexpr uint16_t kPaidText = 18310;
 constexpr uint32_t kPaidRevivalItem = 640101022;
 constexpr uint32_t kAllowanceIconItem = 640101011;
 constexpr uint16_t kBillingFunction = 13;
+// Revival items: held in the bag or the cash tab, of classify type 11 or 76 and use kind 2, and of function
+// type 1 (used first) or 2.
+constexpr int32_t kRevivalItemKinds[] = {2, 13};
+constexpr uint8_t kRevivalClassifyTypes[] = {11, 76};
+constexpr uint8_t kRevivalUseKind = 2;
+constexpr uint16_t kFirstRevivalFunction = 1;
+constexpr uint16_t kSecondRevivalFunction = 2;
+constexpr uint8_t kRevivalItemUses = 1;
 // The price of a billing row's first option: the first value of its fourth run of five.
 constexpr size_t kBillingFirstPrice = 15;
 // The escape district's name is held in a buffer of 80 wide characters.
@@ -291,8 +300,7 @@ void RevivalDialog_cl::DoRevival(int32_t type)
         return;
     case kTypeItem:
     case kTypeSecondItem:
-        // The revival items are looked for in the inventory, which does not list them yet.
-        RefreshRevivalType();
+        UseRevivalItem();
         return;
     case kTypePartyOffer:
         if (CGeneral::IsTestClient())
@@ -374,11 +382,61 @@ int32_t RevivalDialog_cl::RevivalMeansInMaze(const CMyPlayer& me)
     int32_t type = kTypeNone;
     if (me.FindBuffByEffectType(kRevivalBuffEffect) != -1)
         type = kTypeBuff;
+    else if (const int32_t item = FindRevivalItem(); item != kTypeNone)
+        type = item;
     else if (!inPlace && PaidRevivalPrice() != 0)
         type = kTypePaid;
     const LocalPlayerDeath& death = me.LocalDeath();
     if (!inPlace && death.GetRevivalAllowanceTotal() - death.GetRevivalAllowanceUsed() > 0) type = kTypeAllowance;
     return type;
+}
+
+int32_t RevivalDialog_cl::FindRevivalItem()
+{
+    m_revivalItemId = 0;
+    const auto* inventory = FindDialog<InventoryDialog_cl>();
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!inventory || !tables) return kTypeNone;
+    for (const int32_t kind : kRevivalItemKinds)
+    {
+        const ItemSlotArray* slots = inventory->GetSlotArray(kind);
+        for (int32_t slot = 0; slots && slot < slots->GetSize(); ++slot)
+        {
+            const VUserInterfaceItem* cell = slots->Filled(slot);
+            const int32_t itemId = cell ? cell->GetItem().itemId : -1;
+            const tb_Item* item = cell ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
+            const tb_Item_Classify* classify = item ? tables->FindItemClassify(item->Item_Classify) : nullptr;
+            if (!classify || classify->useKind != kRevivalUseKind ||
+                std::find(std::begin(kRevivalClassifyTypes), std::end(kRevivalClassifyTypes), classify->itemType) ==
+                    std::end(kRevivalClassifyTypes))
+                continue;
+            if (item->linkedKind == kFirstRevivalFunction)
+            {
+                m_revivalItemId = itemId;
+                return kTypeItem;
+            }
+            if (item->linkedKind == kSecondRevivalFunction && m_revivalItemId == 0) m_revivalItemId = itemId;
+        }
+    }
+    return m_revivalItemId != 0 ? kTypeSecondItem : kTypeNone;
+}
+
+// The revival item is used as from the inventory; gone meanwhile, the box looks again.
+void RevivalDialog_cl::UseRevivalItem()
+{
+    auto* inventory = FindDialog<InventoryDialog_cl>();
+    const VUserInterfaceItem* cell = inventory ? inventory->FindSlotByItemId(m_revivalItemId) : nullptr;
+    if (!cell)
+    {
+        RefreshRevivalType();
+        return;
+    }
+    STItemUseInfo use;
+    use.containerKind = static_cast<uint8_t>(cell->GetContainerKind());
+    use.slot = static_cast<int16_t>(cell->GetSlotIndex());
+    use.serverId = cell->GetItem().serverId;
+    use.useFlag = kRevivalItemUses;
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_ITEM_USE(use);
 }
 
 bool RevivalDialog_cl::ShowRemainingRevivals()
@@ -403,17 +461,32 @@ void RevivalDialog_cl::ClearRemainingRevivals()
 
 void RevivalDialog_cl::SetRevivalDlgInfo(int32_t type)
 {
-    const auto* inventory = FindDialog<InventoryDialog_cl>();
+    auto* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory) return;
     std::u16string icon;
     std::u16string title = GetUIString(kTitleText);
     std::u16string description;
     bool enabled = true;
     bool limitReached = false;
+    int32_t itemCount = 0;
+    if (type == kTypeItem || type == kTypeSecondItem)
+    {
+        const VUserInterfaceItem* cell = inventory->FindSlotByItemId(m_revivalItemId);
+        if (!cell)
+        {
+            CDebugLog::GetInstance()->ShowLog(2, "SetRevivalDlgInfo invalid item");
+            type = FindRevivalItem();
+            m_revivalType = type;
+            cell = type != kTypeNone ? inventory->FindSlotByItemId(m_revivalItemId) : nullptr;
+        }
+        itemCount = inventory->GetItemCount(m_revivalItemId);
+        if (cell) icon = ItemIcon(static_cast<uint32_t>(m_revivalItemId));
+        enabled = itemCount >= 1;
+    }
     if (type == kTypeItem || type == kTypeSecondItem || type == kTypePaid || type == kTypeAllowance)
     {
         limitReached = ShowRemainingRevivals();
-        enabled = !limitReached;
+        enabled = enabled && !limitReached;
     }
     const auto orLimit = [&](uint16_t text) { return GetUIString(limitReached ? kLimitReachedText : text); };
     switch (type)
@@ -469,7 +542,7 @@ void RevivalDialog_cl::SetRevivalDlgInfo(int32_t type)
         return;
     }
     InvokeMovie(kRootClip, "SetReviveItem",
-                VScaleformValueArg{VScaleformValue(icon), VScaleformValue(0), VScaleformValue(title),
+                VScaleformValueArg{VScaleformValue(icon), VScaleformValue(itemCount), VScaleformValue(title),
                                    VScaleformValue(description), VScaleformValue(enabled)});
 }
 

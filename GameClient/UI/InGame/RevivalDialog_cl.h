@@ -75,8 +75,12 @@ private:
     // Text 60518 with the seconds the battle operation's revive wait still has.
     static std::u16string BattleOperationWaitText();
     // The means the player has in a maze that allows revivals.
-    static int32_t RevivalMeansInMaze(const CMyPlayer& me);
+    int32_t RevivalMeansInMaze(const CMyPlayer& me);
     // The line of revivals used of the maze's limit, when the maze has one; true when the limit is reached.
+    // Looks the inventory's bag and cash tabs through for a revival item and keeps its id: 1 for one of function
+    // type 1 (the first ends the search), 2 for one of function type 2 (the first kept), 8 for none.
+    int32_t FindRevivalItem();
+    void UseRevivalItem();
     bool ShowRemainingRevivals();
     void ClearRemainingRevivals();
     // A revival request, answered by a revival in place in the test-client mode.
@@ -90,6 +94,8 @@ private:
     int32_t m_partyReviverId = 0;
     int32_t m_partyItemId = 0;
     int32_t m_usedRevivals = 0;
+    // The revival item the last search found; 0 for none.
+    int32_t m_revivalItemId = 0;
     // The countdown's end has taken its action in this opening.
     bool m_timeoutActed = false;
 };

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -109,7 +110,10 @@ bool TargetUI_cl::IsRejected(const CMoverEx* mover) const
     if (const auto* monster = dynamic_cast<const CMonster*>(mover))
         if (monster->IsTargetPlateExcluded() || monster->IsKind7()) return true;
     if (mover->Stats().GetHP() > 0.0f && m_bHpThrottle) return true;
-    return mover->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH) != 0;
+    if (mover->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH) != 0) return true;
+    // Nobody the local player counts as its own side gets a frame.
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    return me && me->IsAlly(mover);
 }
 
 // The frames show HP as text when the monster plates do.
@@ -124,14 +128,23 @@ int32_t TargetUI_cl::ChooseSlot(const CMoverEx& mover)
     if (mover.GetType() != kMonsterType) return 2;
     const auto* monster = dynamic_cast<const CMonster*>(&mover);
     if (!monster || !monster->GetRow()) return -1;
+    int32_t slot = 2;
     switch (monster->GetGrade())
     {
     case -1: return -1;
     case 4:
-    case 5: return 1;
+    case 5: slot = 1; break;
     case 2:
-    case 3: return 0;
-    default: return 2;
+    case 3: slot = 0; break;
+    default: break;
+    }
+    // The row's frame type overrides the grade.
+    switch (monster->GetTableValue112())
+    {
+    case 1:
+    case 3: return 1;
+    case 2: return slot == 1 ? 1 : 0;
+    default: return slot;
     }
 }
 
@@ -151,10 +164,11 @@ void TargetUI_cl::SendHp(int32_t slot, CMoverEx& mover)
     const std::u16string level = OS::Utf8ToUtf16(std::to_string(mover.GetLevel()));
     const int32_t maxArmor = static_cast<int32_t>(mover.GetMaxSuperArmorGage());
     const bool armorBroken = maxArmor >= 1 && static_cast<int32_t>(mover.GetCurSuperArmorGage()) == 0;
+    const auto* monster = dynamic_cast<const CMonster*>(&mover);
     VScaleformValueArg args{VScaleformValue(slot),
                             Id(m_aSlots[slot].targetId),
                             VScaleformValue(FormatUIString(kNameLineText, {level, name})),
-                            VScaleformValue(0),
+                            VScaleformValue(monster ? monster->GetTargetPlateValue() : 0),
                             VScaleformValue(mover.Stats().GetHP()),
                             VScaleformValue(mover.Stats().GetMaxHP()),
                             VScaleformValue(mover.GetType() == kPlayerType),
@@ -162,8 +176,8 @@ void TargetUI_cl::SendHp(int32_t slot, CMoverEx& mover)
                             VScaleformValue(0),
                             VScaleformValue(armorBroken)};
     InvokeRoot("SetHp", args);
+    // The throttle's clock runs on: it is only cleared by the frame step every 0.2 s.
     m_bHpThrottle = true;
-    m_fThrottleTime = 0.0f;
 }
 
 // The movie numbers the part gauges the other way round.

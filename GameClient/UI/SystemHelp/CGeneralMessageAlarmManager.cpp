@@ -138,6 +138,11 @@ void CGeneralMessageAlarmManager::ClearEntries()
     if (GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>()) bar->AllDeleteMessegeIcon();
 }
 
+void CGeneralMessageAlarmManager::CloseAlarmList() const
+{
+    if (const GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>()) bar->SetEtcToggle(false);
+}
+
 void CGeneralMessageAlarmManager::OpenAlarmDialog(int32_t type)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();

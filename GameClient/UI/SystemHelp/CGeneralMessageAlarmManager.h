@@ -57,6 +57,8 @@ public:
     // The alarm and its icon go.
     void RemoveEntry(int32_t key);
     void ClearEntries();
+    // The bar's list closes when the in-game panel leaves the cursor mode.
+    void CloseAlarmList() const;
     // The dialog of an alarm type. Which dialog a type's row names is read once the dialogs of the alarm types
     // exist; until then a type without a row is named in the log and nothing opens.
     void OpenAlarmDialog(int32_t type);

@@ -37,12 +37,15 @@ public:
         CMoverEx::ReceiveHit(hit, react);
     }
     void OnDeath() override { ++deathHooks; }
+    bool IsMyPlayer() const override { return mine; }
 
     std::vector<MotionType> motions;
     std::vector<uint8_t> processedKinds;
     std::vector<HitResult> received;
     std::vector<bool> reacted;
     bool ignoresImmunity = false;
+    // Stands for the local player.
+    bool mine = false;
     int32_t deathHooks = 0;
 };
 

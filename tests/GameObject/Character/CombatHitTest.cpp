@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ParticleEffects.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -861,6 +862,37 @@ TEST_F(CombatHitTest, AShownHitCarriesItsEffectIdValuesReactionPowerAndAProjecti
         EXPECT_GE(hit.fHitHeight, c.lowest);
         EXPECT_LE(hit.fHitHeight, c.highest);
     }
+}
+
+TEST_F(CombatHitTest, WithoutAServerTheLocalPlayersCounterStanceTurnsAHitIntoItsCounter)
+{
+    Load({});
+    // The counter looks its attacker up among the world's characters.
+    VSmartPtr<CPlayer> attacker = objects.CreatePlayer(hkvVec3(), "Hitter", 1, 9, false, 0);
+    ASSERT_NE(attacker, nullptr);
+    VSmartPtr<AttackJudgmentTrigger> trigger(new AttackJudgmentTrigger);
+    struct Case
+    {
+        bool mine;
+        int32_t testClient;
+        bool countered;
+    };
+    // Another character's hit in the local simulation is pushed but not countered.
+    for (const Case c : {Case{true, 1, true}, Case{false, 1, false}, Case{true, 0, false}})
+    {
+        SCOPED_TRACE(testing::Message() << c.mine << " " << c.testClient);
+        CGeneral::GetInstance()->m_iTestClient = c.testClient;
+        auto target = Character(TYPE_OBJ_PLAYER, 8);
+        target->mine = c.mine;
+        target->SetPosition(attacker->GetPosition());
+        target->Combat().CounterStance().SetCounterStance(0.0f, 100.0f, 0.0f, "", 10000, 5.0f);
+        CMySkillList::GetInstance().ApplyHitResult(*attacker, *target, *trigger, attacker->GetPosition(), 0.0f, 0,
+                                                   true);
+        ASSERT_EQ(target->received.size(), 1u);
+        EXPECT_EQ((target->received[0].byDamageFlag & HitResult::kFlagCounter) != 0, c.countered);
+        EXPECT_EQ(target->Combat().CounterStance().IsOpen(), !c.countered) << "the counter closes the stance";
+    }
+    CGeneral::GetInstance()->m_iTestClient = 0;
 }
 
 TEST_F(CombatHitTest, AnUnshownHitPlaysItsEffectUnlessEffectsAreMinimalButABrokenSuperArmourIsAlwaysShown)

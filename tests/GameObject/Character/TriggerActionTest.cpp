@@ -119,6 +119,30 @@ TEST_F(TriggerActionTest, ASummonTheClientMakesItselfAppearsOnlineTooAndOneOfThe
     EXPECT_EQ(objects.GetMonsterCount(), 2u);
 }
 
+TEST_F(TriggerActionTest, ASummonAtAPlaceMakesTheMonstersSummonThereOnlyInTheLocalSimulation)
+{
+    SummonMonsterTrigger trigger;
+    trigger.m_nMonsterId = 110;
+    trigger.m_aValue[0] = 2; // mode: at a place
+    trigger.m_fValue[0] = 30.0f;
+    trigger.m_fValue[1] = 0.0f;
+    trigger.m_fValue[2] = 5.0f;
+    owner->SetYaw(0.0f);
+    EXPECT_EQ(Run(ACT_SUMMON_MONSTER, trigger), 1);
+    ASSERT_EQ(objects.GetMonsterCount(), 2u);
+    const CMonster* summon = nullptr;
+    for (const auto& [id, monster] : objects.GetMonsters())
+        if (monster.GetPtr() != owner) summon = monster.GetPtr();
+    ASSERT_NE(summon, nullptr);
+    EXPECT_EQ(summon->GetTableID(), 110);
+    EXPECT_EQ(summon->GetPosition(), hkvVec3(130, 0, 5)) << "the owner's place and the offset";
+    EXPECT_EQ(summon->GetOwnerID(), 70u);
+
+    CGeneral::GetInstance()->m_iTestClient = 0;
+    EXPECT_EQ(Run(ACT_SUMMON_MONSTER, trigger), 1);
+    EXPECT_EQ(objects.GetMonsterCount(), 2u) << "online the server makes it";
+}
+
 TEST_F(TriggerActionTest, AnEffectMadeUnderItsOwnYawLeavesTheCharactersYawAndItsTurnAsTheyWere)
 {
     CreateEffectTrigger trigger;

@@ -9,6 +9,7 @@
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/CGeneral.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CItem.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -17,6 +18,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,30 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
     EXPECT_TRUE(player.Reports().MoveReport().IsAllowed()) << "movement reports again";
     EXPECT_EQ(chair->GetAttachedEntityId(), 0u);
     EXPECT_TRUE(log.Contains("ReleaseUsedFurniture"));
+}
+
+TEST_F(PlayerFurnitureTest, ThePlayerIsPutAtTheSeatsBoneTurnedAsThePieceAndAPieceWithoutTheBoneLeavesItWhereItIs)
+{
+    Testing::TempDir files;
+    files.Write("Bench.model", "bbox -45 -20 0 45 20 40\nbone PC_A_Root_Bone 10 0 30\n");
+    Vision::File.AddDataDirectory(files.Path());
+    CBatchObject bench;
+    bench.Create(0, "Bench");
+    ASSERT_NE(bench.GetMainEntity(), nullptr);
+    bench.SetPosition(hkvVec3(100, 200, 0));
+    bench.SetOrientation(90.0f, 0.0f, 0.0f);
+    player.SetPosition(hkvVec3(0, 0, 0));
+    player.SetOrientationYaw(0.0f);
+    bench.AttachMoverToBone(player, "NoSuchBone");
+    EXPECT_EQ(player.GetPosition(), hkvVec3(0, 0, 0)) << "a bone the model lacks moves nothing";
+    bench.AttachMoverToBone(player, "PC_A_Root_Bone");
+    // The bone lies 10 ahead of the piece, which faces a quarter turn round: 10 along y, 30 up.
+    EXPECT_NEAR(player.GetPosition().x, 100.0f, 0.01f);
+    EXPECT_NEAR(player.GetPosition().y, 210.0f, 0.01f);
+    EXPECT_NEAR(player.GetPosition().z, 30.0f, 0.01f);
+    EXPECT_NEAR(player.GetOrientationYaw(), 90.0f, 0.01f) << "turned at once to the bone's yaw";
+    bench.Release();
+    Vision::File.RemoveDataDirectory(files.Path());
 }
 
 TEST_F(PlayerFurnitureTest, AVariantWithoutNamesOfItsOwnUsesVariantZero)

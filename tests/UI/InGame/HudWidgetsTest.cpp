@@ -2,6 +2,9 @@
 // counter, the defensive-weapon gauge and the gamepad button guide, each over its own movie, loaded with the
 // panel or on demand with the last request replayed once the movie is there.
 #include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
+#include "GameClient/System/ObjectPresentationHost.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"
@@ -20,6 +23,7 @@
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -329,6 +333,39 @@ TEST_F(DefensiveWeaponTest, LeavingWhileTheLoadIsPendingReplaysTheHide)
     EXPECT_EQ(widget->GetWeaponId(), DefensiveWeaponUI_cl::kNoWeapon);
 }
 
+TEST_F(DefensiveWeaponTest, TheLocalPlayerBoardingAWeaponShowsItsGaugeAndLeavingItHidesIt)
+{
+    ObjectPresentationHost host;
+    IObjectPresentationHost::Install(&host);
+    Testing::MakeLocalPlayer(objects, 8, "me");
+    auto* weapon = dynamic_cast<CDefensiveWeaponObject*>(MakeWeapon(36, 700.0f, 1000.0f));
+    ASSERT_NE(weapon, nullptr);
+    weapon->TakeRider(9);
+    PumpAndUpdate();
+    EXPECT_EQ(LoadsOf("mechhud"), 0u) << "another player boarding shows the local player nothing";
+
+    weapon->TakeRider(8);
+    PumpAndUpdate();
+    PumpAndUpdate();
+    EXPECT_EQ(widget->GetWeaponId(), 36u);
+    EXPECT_EQ(CallsOf(DefensiveWeaponUI_cl::kRootClip, "HudOn").size(), 1u);
+    EXPECT_EQ(Gauges(), (std::vector<std::vector<double>>{{0.0, 700.0, 1000.0, 10.0, 0.0}}));
+
+    weapon->ClearRider();
+    EXPECT_FALSE(widget->IsShown());
+    EXPECT_EQ(CallsOf(DefensiveWeaponUI_cl::kRootClip, "SetVisible").back().args,
+              (std::vector<VScaleformValue>{VScaleformValue(false)}));
+    EXPECT_EQ(widget->GetWeaponId(), DefensiveWeaponUI_cl::kNoWeapon);
+
+    weapon->TakeRider(8);
+    EXPECT_TRUE(widget->IsShown());
+    weapon->ClearStatus(1);
+    weapon->UpdateRider();
+    EXPECT_FALSE(widget->IsShown()) << "the server no longer marks it ridden: the local rider is off";
+    objects.DestroyMyPlayer();
+    IObjectPresentationHost::Install(nullptr);
+}
+
 TEST_F(DefensiveWeaponTest, AWeaponThatLeftTheWorldIsNoLongerRead)
 {
     CMoverEx* weapon = MakeWeapon(35, 50.0f, 100.0f);
@@ -543,4 +580,18 @@ TEST_F(HudWidgetsTest, AlarmIconsOpenTheirDialogAndAllButTypes1And12GoAway)
     EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "TotalmessegedeviceToggleUI").size(), 2u)
         << "only changes reach the movie";
 }
+TEST_F(HudWidgetsTest, LeavingTheCursorModeClosesTheAlarmBarsListAndEnteringItDoesNot)
+{
+    if (!panel->IsUIMode()) panel->ToggleUIMode(false);
+    ASSERT_TRUE(panel->IsUIMode());
+    ASSERT_TRUE(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "SetEtcToggle").empty());
+    panel->ToggleUIMode(false);
+    ASSERT_FALSE(panel->IsUIMode());
+    const std::vector<ScaleformInvocation> closed{{"SetEtcToggle", {VScaleformValue(false)}}};
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "SetEtcToggle"), closed);
+    panel->ToggleUIMode(false);
+    ASSERT_TRUE(panel->IsUIMode());
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "SetEtcToggle"), closed) << "entering sends nothing";
+}
+
 } // namespace

@@ -63,6 +63,20 @@ TEST_F(InGamePanelLoadingTest, LoadModeByTypeLoadsTheEffectsThenTheContainerType
                                                "SetMyroomKeyText", "setDivideText"}));
     EXPECT_TRUE(panel->HasFlashRoot()) << "the container clip is the panel's root";
     EXPECT_TRUE(panel->HasMovieValue("IconManager"));
+    // After the loads the container learns the locale's thousands separator.
+    ASSERT_EQ(CountCalls("SetNumberFormat"), 1u);
+    size_t loads = 0, format = 0;
+    for (size_t i = 0; i < calls.size(); ++i)
+    {
+        if (calls[i].function == "UILoad") loads = i;
+        if (calls[i].function == "SetNumberFormat") format = i;
+    }
+    EXPECT_LT(loads, format);
+    for (const auto& call : calls)
+        if (call.function == "SetNumberFormat")
+        {
+            EXPECT_EQ(call.args, (std::vector<VScaleformValue>{VScaleformValue(u","), VScaleformValue(0)}));
+        }
 
     PumpAndUpdate();
     EXPECT_TRUE(Dialog(kInventory)->HasFlashRoot()) << "the inventory's child arrived";

@@ -5,6 +5,8 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/IItemBroochOptions.h"
+#include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -32,6 +34,13 @@ constexpr uint32_t kAbilityArmourSet = 900;
 constexpr uint32_t kJewelSet = 901;
 constexpr uint32_t kAbilityTitle = 700;
 constexpr int64_t kHelmetSerial = 111;
+// A cloak without options of its own carrying brooches of set 2 (grades 3, 1 and 2) and their set's stat buff.
+constexpr uint32_t kBroochedCloak = 1007;
+constexpr int64_t kCloakSerial = 112;
+constexpr uint32_t kBroochA = 3001;
+constexpr uint32_t kBroochB = 3002;
+constexpr uint32_t kBroochC = 3003;
+constexpr uint16_t kBroochSetBuff = 27001;
 // Option types: summed, listed, ignored; direct stats: valid, invalid, one the base values replace.
 constexpr uint16_t kSummedOption = 50;
 constexpr uint16_t kListedOption = 51;
@@ -61,6 +70,15 @@ tb_Item Item(uint32_t id, uint32_t setId, std::vector<std::tuple<uint8_t, uint16
     return row;
 }
 
+tb_Item Brooch(uint32_t id, uint8_t grade, std::vector<std::tuple<uint8_t, uint16_t, int32_t>> options)
+{
+    tb_Item row = Item(id, 0, std::move(options));
+    row.linkedKind = 6;
+    row.linkedValue = 2;
+    row.grade = grade;
+    return row;
+}
+
 Testing::CharacterTableRows AbilityRows()
 {
     Testing::CharacterTableRows rows;
@@ -77,7 +95,17 @@ Testing::CharacterTableRows AbilityRows()
         Item(kWornRing, kJewelSet, {{2, kSkillOptionA, 15}, {2, kSkillOptionB, 100}, {1, kSkillOptionA, 1000}}),
         Item(kAmulet, kJewelSet, {}),
         Item(kSocketGem, 0, {}),
+        Item(kBroochedCloak, 0, {}),
+        Brooch(kBroochA, 3, {{0, kStat, 7}, {1, kListedOption, 8}, {0, 255, 500}}),
+        Brooch(kBroochB, 1, {}),
+        Brooch(kBroochC, 2, {}),
     };
+    tb_Buff setBuff;
+    setBuff.id = kBroochSetBuff;
+    setBuff.displayKind = 1;
+    setBuff.statKind1 = static_cast<uint8_t>(kStat);
+    setBuff.statValue1 = 20;
+    rows.buffs = {setBuff};
     rows.optionStrings = {Option(kSummedOption, 2),
                           Option(kListedOption, 1),
                           Option(kIgnoredOption, 4),
@@ -212,6 +240,29 @@ TEST_F(LocalPlayerAbilityTest, TheWindowsItemsGemsSetsAndTitlesAddUpAsTheOptionD
     EXPECT_FLOAT_EQ(totals[kStat], 11113.0f);
     CMyPlayer::ClearOptionValueMap(special);
     EXPECT_TRUE(special.empty());
+}
+
+TEST_F(LocalPlayerAbilityTest, AnItemsBroochesAddTheirOptionsAndTheStatsOfTheSetTheirPositionForms)
+{
+    IItemBroochOptions::Install(&CMyBroachManager::GetInstance());
+    Tb_Broach_Set set;
+    set.id = 21312; // set 2, position 1, grades 3, 1 and 2
+    set.buffId = kBroochSetBuff;
+    tables.ReplaceTable("Tb_Broach_Set", std::vector<Tb_Broach_Set>{set});
+    STBroochInfo brooches;
+    brooches.itemServerId = kCloakSerial;
+    brooches.broochIds[0] = static_cast<int32_t>(kBroochA);
+    brooches.broochIds[1] = static_cast<int32_t>(kBroochB);
+    brooches.broochIds[2] = static_cast<int32_t>(kBroochC);
+    brooches.broochIds[3] = static_cast<int32_t>(kBroochA); // alone in its position: no set
+    CMyBroachManager::GetInstance().SetBroachInfo(&brooches);
+    WearInWindow(0, 5, Info(kBroochedCloak, kCloakSerial));
+    player.CalcEquipOptionTotals(totals, special);
+    CMyBroachManager::GetInstance().ClearAll();
+    IItemBroochOptions::Install(nullptr);
+    // 7 from each of the two first brooches and 20 from the set of the first position; kind 255 counts nowhere.
+    EXPECT_FLOAT_EQ(totals[kStat], 34.0f);
+    EXPECT_EQ(special, (CMoverEx::OptionValueMap{{kListedOption, {8.0f, 8.0f}}}));
 }
 
 TEST_F(LocalPlayerAbilityTest, TheSkillOptionSumAddsKindTwoOptionsOfTheKeyAndGroup)

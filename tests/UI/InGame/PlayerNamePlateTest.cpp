@@ -4,6 +4,7 @@
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
@@ -63,6 +64,21 @@ TEST_F(PlayerNamePlateTest, AnotherPlayersClassRowMakesItsPlateWithItsNameAsAStr
     EXPECT_EQ(plate->GetStat().text1, u"");
     EXPECT_EQ(plate->GetStat().text3, u"") << "no title";
     EXPECT_FALSE(plate->GetStat().gaugeVisible) << "no fight values outside player-fight areas";
+}
+
+TEST_F(PlayerNamePlateTest, ThePlateStandsAtThePlayersOverheadPositionNotAtTheRowsHeight)
+{
+    CPlayer* other = MakeOther();
+    ASSERT_NE(other, nullptr);
+    other->SetPosition(hkvVec3(30, 40, 5));
+    CLogicCamera_cl::CreateMainCamera();
+    CLogicCamera_cl::GetMainCamera()->m_vEyePos = hkvVec3();
+    CharacterHeadUpDisplay* plate = hud->FindCharacterHeadUpDisplay(kPlatedPlayerId);
+    ASSERT_NE(plate, nullptr);
+    plate->Update();
+    ASSERT_NE(plate->GetMeshObject(), nullptr);
+    EXPECT_EQ(plate->GetMeshObject()->GetPosition(), hkvVec3(30, 40, 165)) << "raised by 160, not by the row's 170";
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(PlayerNamePlateTest, TheLocalPlayersClassRowMakesNoPlate)

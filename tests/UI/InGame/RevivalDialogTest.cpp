@@ -62,6 +62,13 @@ constexpr uint32_t kPaidPrice = 500;
 constexpr int16_t kEscapeDistrict = 3;
 // A buff of the revival effect (1).
 constexpr uint16_t kRiseBuff = 701;
+// Revival items (classify 30: type 11, use kind 2) of function types 1 and 2, and one of classify 31 (use kind
+// 200), which is none.
+constexpr uint32_t kFirstRevivalItem = 650001;
+constexpr uint32_t kSecondRevivalItem = 650002;
+constexpr uint32_t kNoRevivalItem = 650003;
+constexpr uint32_t kRevivalClassify = 30;
+constexpr uint32_t kOtherClassify = 31;
 
 tb_Maze_Info Maze(uint16_t id, uint8_t kind, uint8_t revivalKind, uint8_t revivalRule)
 {
@@ -107,8 +114,23 @@ Testing::CharacterTableRows RevivalRows(bool withMeans)
     rows.districts = {district};
     if (!withMeans) return rows;
     // The paid revival's item names its billing row, whose first option's price is 500.
-    rows.items = {ScriptedItem(kPaidItem, 90, 13, kPaidBilling), ScriptedItem(kAllowanceItem, 91)};
-    rows.itemScripts = {ItemScript(90, u"paid"), ItemScript(91, u"ticket")};
+    rows.items = {ScriptedItem(kPaidItem, 90, 13, kPaidBilling), ScriptedItem(kAllowanceItem, 91),
+                  ScriptedItem(kFirstRevivalItem, 93, 1), ScriptedItem(kSecondRevivalItem, 94, 2),
+                  ScriptedItem(kNoRevivalItem, 95, 1)};
+    rows.items[2].Item_Classify = kRevivalClassify;
+    rows.items[3].Item_Classify = kRevivalClassify;
+    rows.items[4].Item_Classify = kOtherClassify;
+    tb_Item_Classify revivalKind;
+    revivalKind.id = kRevivalClassify;
+    revivalKind.itemType = 11;
+    revivalKind.useKind = 2;
+    revivalKind.inventoryKind = 2;
+    tb_Item_Classify otherKind = revivalKind;
+    otherKind.id = kOtherClassify;
+    otherKind.useKind = 200;
+    rows.classifications = {revivalKind, otherKind};
+    rows.itemScripts = {ItemScript(90, u"paid"), ItemScript(91, u"ticket"), ItemScript(93, u"feather"),
+                        ItemScript(94, u"ash")};
     tb_CashBilling_Info billing;
     billing.id = kPaidBilling;
     billing.optionRuns[15] = kPaidPrice;
@@ -602,6 +624,54 @@ TEST_F(RevivalMeansTest, OutsideAPartyAForceMembersOfferShowsTheMembersName)
     force.Clear();
     ASSERT_EQ(args.size(), 5u);
     EXPECT_EQ(args[3].GetStringW(), u"Ash can revive you");
+}
+
+TEST_F(RevivalMeansTest, ARevivalItemInTheBagIsOfferedTheFirstFunctionTypeBeforeTheSecondAndUsedByTheButton)
+{
+    uiStrings[514] = u"use the feather";
+    uiStrings[517] = u"use the ash";
+    uiText.Load();
+    Inventory()->SetCash(1000);
+    STItemInfo second;
+    second.itemId = static_cast<int32_t>(kSecondRevivalItem);
+    second.serverId = 9002;
+    second.count = 3;
+    ASSERT_TRUE(Inventory()->SetItem(0, second));
+    STItemInfo none = second;
+    none.itemId = static_cast<int32_t>(kNoRevivalItem);
+    none.serverId = 9003;
+    ASSERT_TRUE(Inventory()->SetItem(1, none));
+    Die();
+    EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypeSecondItem) << "before the paid revival";
+    auto args = LastCall("SetReviveItem");
+    ASSERT_EQ(args.size(), 5u);
+    EXPECT_EQ(args[0].GetStringW(), u"ash.png");
+    EXPECT_EQ(args[1].GetInt(), 3) << "the count held";
+    EXPECT_EQ(args[3].GetStringW(), u"use the ash");
+    EXPECT_TRUE(args[4].GetBool());
+
+    STItemInfo first = second;
+    first.itemId = static_cast<int32_t>(kFirstRevivalItem);
+    first.serverId = 9001;
+    first.count = 1;
+    ASSERT_TRUE(Inventory()->SetItem(5, first));
+    Frame(1.0f); // the box looks again each frame
+    EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypeItem) << "function type 1 goes first, though later";
+    args = LastCall("SetReviveItem");
+    ASSERT_EQ(args.size(), 5u);
+    EXPECT_EQ(args[0].GetStringW(), u"feather.png");
+    EXPECT_EQ(args[3].GetStringW(), u"use the feather");
+
+    Revival()->OnRevivalBtnClick(1);
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 8);
+    EXPECT_EQ(sent[0].Sub(), 17);
+    Testing::PeerReader fields = sent[0].Reader();
+    EXPECT_EQ(fields.U8(), 2) << "the bag";
+    EXPECT_EQ(fields.U16(), 5u);
+    EXPECT_EQ(fields.U64(), 9001u);
+    EXPECT_EQ(fields.U8(), 1) << "one of it";
 }
 
 TEST_F(RevivalMeansTest, TheCharactersOwnAllowanceComesBeforeThePaidRevivalAndShowsWhatIsLeft)

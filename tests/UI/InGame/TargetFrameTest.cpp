@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -30,6 +31,12 @@ constexpr uint32_t kFrameElite = 202;     // grade 2: slot 0
 constexpr uint32_t kFrameBoss = 204;      // grade 4: slot 1
 constexpr uint32_t kFrameBreakable = 205; // kind 1: no frame
 constexpr uint32_t kFrameKindSeven = 207;
+// Rows whose frame type overrides the grade's slot (1 and 3: the boss frame; 2: the elite frame).
+constexpr uint32_t kFrameTypeBoss = 211;
+constexpr uint32_t kFrameTypeElite = 212;
+constexpr uint32_t kFrameTypeThree = 213;
+constexpr uint32_t kFrameBossTypeElite = 214; // grade 4 with frame type 2: stays in the boss frame
+constexpr uint16_t kFramePlateValue = 777;
 constexpr uint16_t kFrameBuffA = 31;
 constexpr uint16_t kFrameBuffB = 32;
 constexpr uint16_t kFrameBuffC = 33;
@@ -41,6 +48,13 @@ Testing::CharacterTableRows TargetFrameRows()
     rows.monsters = {Testing::MonsterRow(kFrameNormal, 0, 0), Testing::MonsterRow(kFrameElite, 0, 2),
                      Testing::MonsterRow(kFrameBoss, 0, 4), Testing::MonsterRow(kFrameBreakable, CMonster::kKindBreakable, 0),
                      Testing::MonsterRow(kFrameKindSeven, 7, 0)};
+    for (const auto& [id, grade, frameType] : {std::tuple{kFrameTypeBoss, 0, 1}, std::tuple{kFrameTypeElite, 0, 2},
+                                               std::tuple{kFrameTypeThree, 0, 3}, std::tuple{kFrameBossTypeElite, 4, 2}})
+    {
+        tb_Monster row = Testing::MonsterRow(id, 0, static_cast<uint8_t>(grade));
+        row.f111_112 = {kFramePlateValue, static_cast<uint16_t>(frameType)};
+        rows.monsters.push_back(row);
+    }
     for (uint16_t id : {kFrameBuffA, kFrameBuffB, kFrameBuffC, kFrameHiddenBuff})
     {
         tb_Buff buff;
@@ -109,7 +123,9 @@ TEST_F(TargetFrameTest, EachMoverTakesTheSlotOfItsGradeAndSomeGetNone)
         uint32_t table;
         int32_t slot; // -1: no frame
     };
-    const Case cases[] = {{kFrameNormal, 2}, {kFrameElite, 0}, {kFrameBoss, 1}, {kFrameBreakable, -1}, {kFrameKindSeven, -1}};
+    const Case cases[] = {{kFrameNormal, 2},       {kFrameElite, 0},    {kFrameBoss, 1},
+                          {kFrameBreakable, -1},   {kFrameKindSeven, -1}, {kFrameTypeBoss, 1},
+                          {kFrameTypeElite, 0},    {kFrameTypeThree, 1},  {kFrameBossTypeElite, 1}};
     uint32_t id = 500;
     for (const Case& c : cases)
     {
@@ -176,6 +192,60 @@ TEST_F(TargetFrameTest, TwoHpMessagesWithin02sShowOnlyTheFirstAndAnHpOf0IsAlways
     EXPECT_EQ(last.args[5].GetNumber(), 100.0);
     EXPECT_FALSE(last.args[6].GetBool()) << "a monster is no player";
     EXPECT_FALSE(last.args[7].GetBool()) << "the HUD shows no HP text";
+}
+
+TEST_F(TargetFrameTest, TheThrottleRunsOutOnItsOwnClockWhateverHpWasShownMeanwhile)
+{
+    CMonster* monster = Monster(22, kFrameNormal);
+    frame->SetTargetMover(monster, true);
+    frame->Update(0.15f);
+    monster->SetHP(0.0f);
+    frame->UpdateTargetHp(monster); // an HP of 0 goes out through the throttle
+    ASSERT_EQ(Calls("SetHp").size(), 2u);
+    frame->Update(0.1f); // 0.25 s since the clock last started
+    EXPECT_FALSE(frame->IsHpThrottled());
+    monster->SetHP(40.0f);
+    frame->UpdateTargetHp(monster);
+    EXPECT_EQ(Calls("SetHp").size(), 3u) << "the forced HP did not start the 0.2 s again";
+}
+
+TEST_F(TargetFrameTest, TheHpCarriesTheMonstersTableValueAndAPlayerHasNone)
+{
+    CMonster* monster = Monster(23, kFrameTypeElite);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->GetTargetPlateValue(), kFramePlateValue) << "taken from the row at creation";
+    frame->SetTargetMover(monster, true);
+    ASSERT_EQ(Calls("SetHp").size(), 1u);
+    EXPECT_EQ(Calls("SetHp")[0].args[3].GetNumber(), 777.0);
+    VSmartPtr<CPlayer> other = objects.CreatePlayer(hkvVec3(), "Other", 1, 24, false, 0);
+    ASSERT_NE(other, nullptr);
+    PassThrottle();
+    frame->SetTargetMover(other.GetPtr(), true);
+    ASSERT_EQ(Calls("SetHp").size(), 2u);
+    EXPECT_EQ(Calls("SetHp")[1].args[3].GetNumber(), 0.0);
+}
+
+TEST_F(TargetFrameTest, NothingTheLocalPlayerCountsAsItsOwnSideGetsAFrame)
+{
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 7, "me");
+    me.SetNation(3);
+    CMonster* friendly = Monster(31, kFrameNormal);
+    friendly->SetNation(3);
+    CMonster* foe = Monster(32, kFrameNormal);
+    foe->SetNation(4);
+    VSmartPtr<CPlayer> companion = objects.CreatePlayer(hkvVec3(), "Companion", 1, 33, false, 0);
+    ASSERT_NE(companion, nullptr);
+    companion->SetNation(3);
+    for (CMoverEx* mover : {static_cast<CMoverEx*>(friendly), static_cast<CMoverEx*>(companion.GetPtr()),
+                            static_cast<CMoverEx*>(&me)})
+    {
+        frame->SetTargetMover(mover, true);
+        EXPECT_FALSE(frame->IsTargetShown(static_cast<int32_t>(mover->GetID())));
+        EXPECT_FALSE(frame->CanShowTarget(mover));
+    }
+    frame->SetTargetMover(foe, true);
+    EXPECT_TRUE(frame->IsTargetShown(32));
+    objects.DestroyMyPlayer();
 }
 
 TEST_F(TargetFrameTest, TheFrameShowsHpAsTextWhenTheHudsPlatesDo)
