@@ -88,7 +88,7 @@ public:
     // ---- values of the row (the neutral value without a row) ----
     float GetLinkEffectScale() const override;
     float GetLinkEffectOffsetZ() const override;
-    uint16_t GetHitVFXId() const;
+    uint16_t GetHitVFXID() const override;
     uint8_t GetTableValue28() const;
     uint16_t GetTableValue112() const;
     // Own position raised by the row's head height (160 without a row).
