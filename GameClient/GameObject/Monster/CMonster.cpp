@@ -139,7 +139,7 @@ uint8_t CMonster::GetMapRegistration() const
     return m_pRow ? m_pRow->monsterType : 0;
 }
 
-uint16_t CMonster::GetHitVFXId() const
+uint16_t CMonster::GetHitVFXID() const
 {
     return m_pRow ? m_pRow->hitVfxId : 0;
 }

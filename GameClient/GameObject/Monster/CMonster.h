@@ -88,7 +88,7 @@ public:
     // ---- values of the row (the neutral value without a row) ----
     float GetLinkEffectScale() const override;
     float GetLinkEffectOffsetZ() const override;
-    uint16_t GetHitVFXId() const;
+    uint16_t GetHitVFXID() const override;
     uint8_t GetTableValue28() const;
     // The row's target-frame type (1 or 3: the boss frame; 2: the elite frame unless the grade chose the boss
     // frame).

@@ -50,6 +50,7 @@ constexpr uint32_t kBodyParts = 21;
 constexpr uint32_t kHornParts = 22;
 constexpr uint32_t kTailParts = 23;
 constexpr uint16_t kClubWeapon = 5;
+constexpr uint16_t kArmouredHitEffect = 77;
 
 tb_Monster KindRow(uint32_t id, uint8_t kind, uint8_t grade = 0, uint8_t dieType = 0)
 {
@@ -73,6 +74,7 @@ Testing::CharacterTableRows MonsterKindRows()
     armoured.level = 7;
     armoured.defenseType = 2;
     armoured.scale = 1.5f;
+    armoured.hitVfxId = kArmouredHitEffect;
     tb_Monster dressed = KindRow(kDressed, 0);
     dressed.defaultPartIds = {kBodyParts, kHornParts, kTailParts};
     dressed.weaponId = kClubWeapon;
@@ -272,6 +274,17 @@ TEST_F(MonsterTest, TheKindOfTheRowAnswersTheKindTests)
     EXPECT_EQ(bare.GetTableValue28(), 1);
     EXPECT_EQ(bare.GetLinkEffectScale(), 1.0f);
     EXPECT_EQ(bare.GetHeadPosition(), hkvVec3(0.0f, 0.0f, 160.0f));
+}
+
+TEST_F(MonsterTest, AMonstersHitEffectIsItsRowsAsEveryCharacterAsksForIt)
+{
+    // The hit effects ask through the character base, so the monster's answer must be the one the base calls.
+    const CMoverEx& armoured = Monster(1, kArmoured);
+    EXPECT_EQ(armoured.GetHitVFXID(), kArmouredHitEffect);
+    const CMoverEx& plain = Monster(2, kOrdinaryMonster);
+    EXPECT_EQ(plain.GetHitVFXID(), 0) << "the row's hit effect, 0 when the row names none";
+    const CMonster bare;
+    EXPECT_EQ(static_cast<const CMoverEx&>(bare).GetHitVFXID(), 0) << "0 without a row";
 }
 
 TEST_F(MonsterTest, ATimedSummonWithoutFadeHidesAtOnceAndStaysHidden)
