@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/System/CGeneral.h"
 
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CItem.h"
@@ -379,6 +380,7 @@ int32_t PlayerEquipChange(CPlayer* player, CItem* item, int32_t subModelIndex, u
 }
 void PlayerLoadItem(CPlayer* player, CItem* item)
 {
+    if (item) CGeneral::SetupItemTableRows(*item);
     CharacterEquipmentModels::LoadItem(*player, item, 0);
 }
 void SetGender(CPlayer* player, uint8_t gender)

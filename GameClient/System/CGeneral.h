@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class CItem;
 class GlobalKeyCommands;
 class IGeneralOptionLink;
 class IGlobalKeyHost;
@@ -62,6 +63,9 @@ public:
     void ReadGeneralIni();
     void WriteGeneralIni();
     void ReadTestItemIds();
+    // Attaches the item's "tb_Item" row and its script row; an item without a row or classify row keeps what
+    // it had. A classify row of type 0 makes the item's type 0.
+    static void SetupItemTableRows(CItem& item);
     // Slot 0-11, class 1-7; 0 outside them.
     int32_t GetTestItemId(int32_t slot, int32_t characterClass) const;
     int32_t GetTestMonsterHP() const;

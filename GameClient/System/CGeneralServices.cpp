@@ -8,12 +8,14 @@
 #include "GameClient/System/TextBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisScreenShot.h"
 #include "Platform/Engine/VisionApp.h"
+#include "Platform/GamePlugin/CItem.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
@@ -336,4 +338,16 @@ void CGeneral::RestoreAccessibilityKeys()
     RestoreAccessRecord(m_kStickyKeys, m_uiStickyKeysFlags, OS::SetStickyKeys);
     RestoreAccessRecord(m_kFilterKeys, m_uiFilterKeysFlags, OS::SetFilterKeys);
     RestoreAccessRecord(m_kToggleKeys, m_uiToggleKeysFlags, OS::SetToggleKeys);
+}
+
+void CGeneral::SetupItemTableRows(CItem& item)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* row = tables->GetItem(item.GetID());
+    if (!row) return;
+    const tb_Item_Classify* classify = tables->FindItemClassify(row->Item_Classify);
+    if (!classify) return;
+    if (classify->itemType == 0) item.SetType(0);
+    item.SetTblItem(row);
+    item.SetTblScript(tables->FindItemScript(row->Item_Script_ID));
 }

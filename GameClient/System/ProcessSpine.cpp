@@ -175,6 +175,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/VisionAppHelpers.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Cursor.h"
 #include "Platform/OS/Desktop.h"
 #include "Platform/OS/Library.h"
 #include "Platform/OS/Processes.h"
@@ -698,6 +699,8 @@ void ReleaseWorldServices()
     }
     CGeneral::GetInstance()->RestoreAccessibilityKeys();
     if (GameWebViewManager::IsWebCoreReady()) GameWebViewManager::GetInstance().DestroyAllWebViews();
+    // The game clips the cursor to its window; the desktop gets the whole screen back.
+    OS::ClipCursor(nullptr);
     InterActionManager::GetInstance().Shutdown();
     EntityHeadUpDisplayMgr::GetInstance().DeInit();
     AkashicRecordManager::GetInstance().ReleaseAll();

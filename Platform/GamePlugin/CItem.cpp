@@ -61,6 +61,8 @@ void CItem::CopyRecord(const CItem& other)
     m_animSetType = other.m_animSetType;
     m_setItem = other.m_setItem;
     m_options = other.m_options;
+    m_tblItem = other.m_tblItem;
+    m_tblScript = other.m_tblScript;
 }
 
 void CItem::SetAnimPath(const std::string& path, int32_t animSetType)

@@ -13,6 +13,8 @@
 
 class CAttachItem;
 class CMover;
+struct tb_Item;
+struct tb_item_script;
 class VCharacterParticleComponent;
 class VisBaseEntity_cl;
 class WeaponTrajectoryComponent;
@@ -103,6 +105,12 @@ public:
     void ChangeAnimation(const std::string& name, int32_t) { m_animation = name; }
     const std::string& GetAnimation() const { return m_animation; }
 
+    // The item's rows of the game's item tables, attached by the game; not owned, null until attached.
+    const tb_Item* GetTblItem() const { return m_tblItem; }
+    void SetTblItem(const tb_Item* row) { m_tblItem = row; }
+    const tb_item_script* GetTblScript() const { return m_tblScript; }
+    void SetTblScript(const tb_item_script* row) { m_tblScript = row; }
+
     // The item's own options (their types come from the table).
     int32_t GetOptionCount() const { return static_cast<int32_t>(m_options.size()); }
     int32_t GetOptionValue(int32_t index) const;
@@ -122,6 +130,8 @@ private:
     int32_t m_animSetType = -1;
     bool m_setItem = false;
     std::vector<int32_t> m_options;
+    const tb_Item* m_tblItem = nullptr;
+    const tb_item_script* m_tblScript = nullptr;
 
     VSmartPtr<CAttachItem> m_spEntity;
     VSmartPtr<CAttachItem> m_spSecondEntity;

@@ -21,6 +21,7 @@
 #include "Platform/Engine/VisResourceSystem_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/CommandLine.h"
+#include "Platform/OS/Cursor.h"
 #include "Platform/Engine/VisError.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/Window.h"
@@ -125,6 +126,21 @@ TEST_F(ProcessSpineTest, TheProgramsResourceManagersAndMainCameraLiveFromStartUp
     EXPECT_TRUE(releasedWhileTheEngineRuns);
     EXPECT_EQ(Vision::ResourceSystem.GetResourceManagerByName("VActionResourceManager"), nullptr);
     EXPECT_EQ(Vision::ResourceSystem.GetResourceManagerByName("VAkashicResourceManager"), nullptr);
+}
+
+TEST_F(ProcessSpineTest, ShutdownGivesTheCursorTheWholeDesktopBackBeforeTheWorldIsReleased)
+{
+    CopySampleTables();
+    ASSERT_TRUE(StartUp());
+    const OS::Rect window{10, 20, 810, 620};
+    OS::ClipCursor(&window);
+    bool clippedWhileTheWorldRuns = true;
+    SetSpineStepObserver([&](const std::string& step) {
+        if (step == "ReleaseMainCamera") clippedWhileTheWorldRuns = OS::GetCursorClip().has_value();
+    });
+    EXPECT_FALSE(ShutDown());
+    EXPECT_FALSE(clippedWhileTheWorldRuns);
+    EXPECT_FALSE(OS::GetCursorClip().has_value());
 }
 
 // Start-up hands the skill list the program's answers, so that a skill aims with the main camera's angles.
