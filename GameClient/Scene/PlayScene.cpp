@@ -372,7 +372,15 @@ void PlayScene::SetUpUIOnActivate()
     m_inGamePanel->ShowTutorialEndButton(false);
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
     {
+        // The chat input does not open in the tutorial maze; the arena keeps fewer lines.
+        constexpr int32_t kTutorialMazeType = 1;
+        constexpr int32_t kShortChatMazeType = 12;
+        constexpr int32_t kShortChatLines = 20;
+        constexpr int32_t kChatLines = 100;
         chat->PlaceWindow(false);
+        if (!chat->IsOpen()) m_inGamePanel->Toggle(ChattingDialog_cl::kDialogType, nullptr);
+        chat->SetMaxLines(mazeKind == kShortChatMazeType ? kShortChatLines : kChatLines);
+        chat->SetInputBlockedByMaze(mazeKind == kTutorialMazeType);
         chat->SetChattingUseToggle(true);
         if (CMyPlayer* player = MyPlayer()) chat->TakeOverForCharacter(static_cast<uint32_t>(player->GetObjectId()));
     }

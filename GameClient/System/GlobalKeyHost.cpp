@@ -120,7 +120,7 @@ void GlobalKeyHost::OpenPopup(int32_t popupId, ButtonCallback onButton)
 
 void GlobalKeyHost::SendMacroChat(int32_t macro)
 {
-    if (const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->SendMacroChat(macro);
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->SendMacro(macro);
 }
 
 void GlobalKeyHost::AddChatSystemMessage(uint32_t textId)

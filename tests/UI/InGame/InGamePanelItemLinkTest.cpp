@@ -26,6 +26,7 @@ constexpr uint32_t kLinkedSword = 3001;
 constexpr uint32_t kNameless = 3002;
 constexpr uint32_t kLinkedGem = 3003;
 constexpr int32_t kLinkTitle = 77;
+constexpr uint32_t kLinkClassify = 700;
 
 class InGamePanelItemLinkTest : public InGamePanelFixture
 {
@@ -36,6 +37,7 @@ protected:
         Testing::WriteEmptyTables(root);
         tb_Item sword{};
         sword.id = kLinkedSword;
+        sword.Item_Classify = kLinkClassify;
         sword.grade = 4;
         sword.Item_Script_ID = kLinkedSword;
         tb_Item nameless = sword;
@@ -45,6 +47,9 @@ protected:
         gem.id = kLinkedGem;
         gem.Item_Script_ID = kLinkedGem;
         Testing::WriteTable<tb_Item>(root, "tb_Item", {sword, nameless, gem});
+        tb_Item_Classify classify{};
+        classify.id = kLinkClassify;
+        Testing::WriteTable<tb_Item_Classify>(root, "tb_Item_Classify", {classify});
         tb_item_script script{};
         script.id = kLinkedSword;
         script.itemName = u"Sword";
@@ -70,6 +75,7 @@ protected:
         Activate();
         PumpAndUpdate();
         chat = static_cast<ChattingDialog_cl*>(Loaded(ChattingDialog_cl::kDialogType));
+        chat->BuildSlangList();
         inventory = panel->Find<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
         Container()->ClearCallLog();
@@ -163,6 +169,9 @@ TEST_F(InGamePanelItemLinkTest, WhileTheServerRadioIsOpenTheLinkGoesIntoItsTextA
     ASSERT_TRUE(inventory->SetItem(0, Item(kLinkedSword, 21)));
     auto* radio = static_cast<ServerRadioDialog_cl*>(Loaded(ServerRadioDialog_cl::kDialogType));
     radio->Open(nullptr);
+    EXPECT_FALSE(radio->IsOpen()) << "an opening without a broadcast item closes again";
+    radio->OfferSourceItem(inventory->SearchItemFromSlotIndex(0));
+    radio->Open(nullptr);
     ASSERT_TRUE(radio->IsOpen());
     Container()->ClearCallLog();
     ShiftClick(0, 0);
@@ -216,15 +225,15 @@ TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
 TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUndone)
 {
     std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2)};
-    EXPECT_FALSE(ChattingDialog_cl::ContainsSlangOutsideLinks(u"look [Gem] and [Gem]", links))
+    EXPECT_FALSE(chat->ContainsSlangOutsideLinks(u"look [Gem] and [Gem]", links))
         << "the only forbidden word stands inside the links";
-    EXPECT_TRUE(ChattingDialog_cl::ContainsSlangOutsideLinks(u"a gem: [Gem]", links));
-    EXPECT_TRUE(ChattingDialog_cl::ContainsSlangOutsideLinks(u"look [Gem]", {}));
+    EXPECT_TRUE(chat->ContainsSlangOutsideLinks(u"a gem: [Gem]", links));
+    EXPECT_TRUE(chat->ContainsSlangOutsideLinks(u"look [Gem]", {}));
 
     std::u16string text = u"look [Gem] and [Gem]";
     ChattingDialog_cl::LocateLinkTexts(text, links);
-    ASSERT_TRUE(ChattingDialog_cl::FilterSlang(text));
-    EXPECT_EQ(text, u"look [***] and [***]");
+    ASSERT_TRUE(chat->FilterSlang(text));
+    EXPECT_EQ(text, u"look [***] and [Gem]") << "only the first occurrence is masked";
     ChattingDialog_cl::RestoreLinkTexts(text, links);
     EXPECT_EQ(text, u"look [Gem] and [Gem]");
 
@@ -233,7 +242,11 @@ TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUnd
     wide[0].linkFlag1 = 7;
     std::u16string longer = u"xxxxxxx!";
     ChattingDialog_cl::RestoreLinkTexts(longer, wide);
-    EXPECT_EQ(longer, std::u16string(u"[Gem]\0\0!", 8)) << "the rest of a longer span is emptied";
+    EXPECT_EQ(longer, u"[Gem]xx!") << "the rest of a longer span stays as typed, no end-of-text inside the text";
+    std::u16string shorter = u"a [Ge";
+    wide[0].linkKind = 2;
+    ChattingDialog_cl::RestoreLinkTexts(shorter, wide);
+    EXPECT_EQ(shorter, u"a [Ge") << "nothing is written past the end of the text";
 }
 
 TEST_F(InGamePanelItemLinkTest, AClickOnALinkShowsTheRememberedItemsTooltip)
