@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <span>
+#include <string_view>
 
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -89,10 +90,10 @@ void ChattingDialog_cl::Deinitialize()
     ResetLinks();
 }
 
-void ChattingDialog_cl::OnMovieReady()
+void ChattingDialog_cl::OnValueRegistered(const char* name)
 {
-    UIObjectOf::OnMovieReady();
-    if (GetMovieValue(kRootClip).IsUndefined()) return;
+    UIObjectOf::OnValueRegistered(name);
+    if (std::string_view(name) != kRootClip || GetMovieValue(kRootClip).IsUndefined()) return;
     InvokeRoot("SetOptionBoxText", TextArgs(kOptionBoxTexts));
     InvokeRoot("SetWhisperString", VScaleformValueArg{VScaleformValue(GetUIString(kWhisperText))});
     SetMenuTexts(kPartyMenuText, kPartyBoxText, kPartyWording);

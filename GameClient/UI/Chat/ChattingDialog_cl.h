@@ -53,8 +53,9 @@ public:
     // Initialize starts the window's state over (lines already waiting stay); Deinitialize drops what waits.
     void Initialize() override;
     void Deinitialize() override;
-    // The movie's set-up: captions, the channel menu, the channel prefixes, the language button, the input limit.
-    void OnMovieReady() override;
+    // Once the movie has handed over its root clip, its set-up: captions, the channel menu, the channel prefixes,
+    // the language button, the input limit.
+    void OnValueRegistered(const char* name) override;
     // Counts a sending block down and hands the waiting lines to the movie every 0.05 s while any wait.
     void Update(float timeDelta) override;
     // Escape closes a chat link's tooltip, else the open input; Space turns a typed whisper target into the
