@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -37,6 +38,8 @@ protected:
         uiStrings[35114] = u"Too many lines: wait {0} s";
         uiStrings[35115] = u"Same line again: wait {0} s";
         uiStrings[600] = u"Hello {0} and {1} and {0}";
+        uiStrings[676] = u"Got {0}";
+        uiStrings[35108] = u"{0} hit {1}";
         uiText.Load();
         ScaleformMovieScript container = ContainerScript();
         for (const char* function : {"addChattingMessage", "RefreshChattingMessage", "SetChattingOption",
@@ -232,5 +235,78 @@ TEST_F(ChatSinkTest, TheTabFilterFileKeepsEachAccountsRows)
     EXPECT_NE(saved.find("<User_8>"), std::string::npos) << "the other account stays";
     EXPECT_NE(saved.find("<chattingTabFilter1 Type1=\"0\""), std::string::npos) << saved;
     EXPECT_EQ(Calls("DialogClip", "SetChattingOption").back()[0], "0");
+}
+
+TEST_F(ChatSinkTest, PartyChatInAForceIsForceChatAndAWhisperStartsTheReplyOver)
+{
+    CForceMgr::GetInstance().SetForce(5, {});
+    chat->AddMessage(u"p", 0, nullptr, 3, 1, nullptr);
+    chat->AddMessage(u"l", 0, nullptr, 4, 2, nullptr);
+    CForceMgr::GetInstance().Clear();
+    chat->AddMessage(u"q", 0, nullptr, 3, 1, nullptr);
+    const auto& lines = chat->GetLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].channelType, 15);
+    EXPECT_EQ(lines[1].channelType, 4) << "a league line keeps its channel";
+    EXPECT_EQ(lines[2].channelType, 3);
+    const std::u16string red = u"FF0000";
+    chat->AddMessage(u"n", 0, nullptr, 11, 4, &red);
+    EXPECT_EQ(chat->GetLines().back().colorText, u"FF0000") << "a given colour text stays with the line";
+
+    chat->AddWhisperPartner(u"Wren");
+    Loaded(ChattingDialog_cl::kDialogType);
+    ASSERT_TRUE(chat->ReplyToWhisper());
+    chat->ToggleChatInput();
+    chat->AddMessage(u"w", 0, nullptr, 5, 3, nullptr);
+    ASSERT_TRUE(chat->ReplyToWhisper());
+    EXPECT_EQ(chat->GetInputTarget(), u"Wren");
+}
+
+TEST_F(ChatSinkTest, CombatAndAcquisitionLinesTakeTheirKindsTextAndNeedTheMovie)
+{
+    const std::u16string wren = u"Wren";
+    const std::u16string crab = u"Crab";
+    chat->ReceiveSystemMessage(7, 9, wren);
+    EXPECT_TRUE(chat->GetLines().empty()) << "without the movie nothing is posted";
+    Loaded(ChattingDialog_cl::kDialogType);
+    chat->ReceiveSystemMessage(7, 9, wren);
+    chat->ReceiveSystemMessage(3, 8, wren, &crab);
+    chat->ReceiveSystemMessage(11, 9, wren);
+    chat->ReceiveSystemMessage(7, 0, wren);
+    chat->ReceiveSystemMessage(7, 9, u"");
+    const auto& lines = chat->GetLines();
+    ASSERT_EQ(lines.size(), 2u) << "kind 11, category 0 and no names post nothing";
+    EXPECT_EQ(lines[0].text, u"Got Wren") << "kind 7 with text id 0 takes UI text 676";
+    EXPECT_EQ(lines[0].channelType, 7);
+    EXPECT_EQ(lines[0].category, 9);
+    EXPECT_EQ(lines[1].text, u"Wren hit Crab");
+}
+
+TEST_F(ChatSinkTest, OnlyLinksWithAKeyReachTheMovieWithoutGaps)
+{
+    Loaded(ChattingDialog_cl::kDialogType);
+    STChatItemLinkInfo links[3];
+    links[1].itemServerId = 42;
+    links[1].linkKind = 4;
+    links[1].linkFlag1 = 5;
+    links[1].linkFlag2 = 1;
+    chat->AddMessage(u"see [Gem]", 3, links, 1, 0, nullptr);
+    chat->FlushMessages();
+    for (const auto& call : Container()->InvocationsOn("DialogClip"))
+    {
+        if (call.function != "addChattingMessage") continue;
+        const VScaleformValue& array = call.args[2];
+        ASSERT_EQ(array.GetArraySize(), 1u);
+        VScaleformValue first;
+        ASSERT_TRUE(array.GetElement(0, first));
+        VScaleformValue id;
+        first.GetMember("id", id);
+        EXPECT_EQ(id.GetString(), "42");
+        VScaleformValue rank;
+        first.GetMember("rank", rank);
+        EXPECT_EQ(rank.GetInt(), 0) << "an item without its row has rank 0";
+        return;
+    }
+    ADD_FAILURE() << "no line reached the movie";
 }
 } // namespace

@@ -14,6 +14,11 @@
 #include "GameClient/UI/Chat/ServerRadioDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -283,5 +288,120 @@ TEST_F(InGamePanelItemLinkTest, AnotherCharacterEmptiesTheShownLinesAndForgetsTh
     chat->TakeOverForCharacter(7);
     EXPECT_NE(chat->FindLink(42), nullptr) << "the same character keeps its links";
     EXPECT_EQ(Calls("DialogClip", "ClearChatMessage").size(), 1u);
+}
+
+// The broadcast pop-up's send: the text cut to 255 characters, at most three links of the chat's table, a
+// forbidden word outside the links refused with the box of texts 49600 and 49620, one inside a link sent as typed.
+class ServerRadioSendTest : public InGamePanelItemLinkTest
+{
+protected:
+    struct Sent
+    {
+        uint8_t kind;
+        uint16_t slot;
+        uint32_t value;
+        std::u16string name;
+        std::u16string text;
+        uint8_t links;
+        uint64_t firstKey;
+    };
+    void SetUp() override
+    {
+        InGamePanelItemLinkTest::SetUp();
+        uiStrings[49600] = u"Notice";
+        uiStrings[49620] = u"That word may not be used.";
+        uiText.Load();
+        ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
+        ASSERT_TRUE(inventory->SetItem(3, Item(kLinkedSword, 21)));
+        ASSERT_TRUE(inventory->SetItem(4, Item(kLinkedGem, 22)));
+        radio = static_cast<ServerRadioDialog_cl*>(Loaded(ServerRadioDialog_cl::kDialogType));
+        radio->OfferSourceItem(inventory->SearchItemFromSlotIndex(3));
+        radio->Open(nullptr);
+        ASSERT_TRUE(radio->IsOpen());
+        ShiftClick(0, 3);
+        ShiftClick(0, 4);
+    }
+    void TearDown() override
+    {
+        Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
+        InGamePanelItemLinkTest::TearDown();
+    }
+    VScaleformValue LinkArray(const std::vector<std::string>& ids) const
+    {
+        VScaleformValue array;
+        Container()->CreateArray(array);
+        for (const std::string& id : ids)
+        {
+            VScaleformValue link;
+            Container()->CreateObject(link);
+            link.SetMember("start", VScaleformValue(0));
+            link.SetMember("size", VScaleformValue(0));
+            link.SetMember("type", VScaleformValue(1));
+            link.SetMember("id", VScaleformValue(id));
+            array.PushBack(link);
+        }
+        return array;
+    }
+    void Send(const std::u16string& text, const std::vector<std::string>& ids) const
+    {
+        Container()->CallExternal("onCashRadioPopupSendButton", {VScaleformValue(text), LinkArray(ids)});
+    }
+    // The megaphones sent since the last call.
+    std::vector<Sent> Megaphones()
+    {
+        std::vector<Sent> sent;
+        for (const Testing::PeerMessage& message :
+             Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+        {
+            if (message.Main() != 7 || message.Sub() != 6) continue;
+            Testing::PeerReader reader = message.Reader();
+            Sent one{reader.U8(), reader.U16(), reader.U32(), reader.WStr(), reader.WStr(), reader.U8(), 0};
+            if (one.links > 0)
+            {
+                reader.U8();
+                reader.U8();
+                reader.U8();
+                one.firstKey = reader.U64();
+            }
+            sent.push_back(one);
+        }
+        return sent;
+    }
+
+    Testing::ProtocolPeer peer;
+    ServerRadioDialog_cl* radio = nullptr;
+};
+
+TEST_F(ServerRadioSendTest, FiveLinksSendThreeAndALongTextIsCut)
+{
+    Send(std::u16string(300, u'a'), {"21", "22", "21", "22", "21"});
+    const std::vector<Sent> sent = Megaphones();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].kind, 2u) << "the broadcast item's container, the inventory";
+    EXPECT_EQ(sent[0].slot, 3u) << "and its slot";
+    EXPECT_EQ(sent[0].value, 0u);
+    EXPECT_EQ(sent[0].name, u"");
+    EXPECT_EQ(sent[0].text, std::u16string(255, u'a'));
+    EXPECT_EQ(sent[0].links, 3u);
+    EXPECT_EQ(sent[0].firstKey, 21u);
+    EXPECT_FALSE(radio->IsOpen()) << "the pop-up closes once sent";
+}
+
+TEST_F(ServerRadioSendTest, AForbiddenWordOutsideTheLinksIsRefusedAndOneInsideALinkIsSent)
+{
+    Send(u"a gem for [Gem]", {"22"});
+    EXPECT_TRUE(Megaphones().empty());
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), -1) << "the box of texts 49600 and 49620";
+    EXPECT_TRUE(radio->IsOpen()) << "the pop-up stays open with its input";
+    Send(u"", {});
+    ASSERT_EQ(Megaphones().size(), 1u) << "an empty text is not refused";
+
+    radio->OfferSourceItem(inventory->SearchItemFromSlotIndex(3));
+    radio->Open(nullptr);
+    Send(u"look [Gem]", {"22"});
+    const std::vector<Sent> sent = Megaphones();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].text, u"look [Gem]") << "the link text unmasked";
+    EXPECT_EQ(sent[0].firstKey, 22u);
 }
 } // namespace
