@@ -382,6 +382,11 @@ void PlayScene::SetUpUIOnActivate()
         chat->SetMaxLines(mazeKind == kShortChatMazeType ? kShortChatLines : kChatLines);
         chat->SetInputBlockedByMaze(mazeKind == kTutorialMazeType);
         chat->SetChattingUseToggle(true);
+        // Maze type 9 takes the two panel bits of the chat window away; everywhere else it has them.
+        constexpr int32_t kBareChatMazeType = 9;
+        constexpr uint32_t kChatPanelBits = 0x80 | 0x100;
+        const uint32_t flags = chat->GetDialogFlags();
+        chat->SetDialogFlags(mazeKind == kBareChatMazeType ? flags & ~kChatPanelBits : flags | kChatPanelBits);
         if (CMyPlayer* player = MyPlayer()) chat->TakeOverForCharacter(static_cast<uint32_t>(player->GetObjectId()));
     }
     VScaleformManager::GlobalManager().UseIME(false);
