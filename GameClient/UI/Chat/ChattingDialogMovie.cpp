@@ -14,6 +14,7 @@
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
@@ -178,6 +179,7 @@ void ChattingDialog_cl::ToggleChatInput()
         panel->ToggleUIMode(false);
     if (!answer.IsBool()) return;
     m_writeMode = answer.GetBool();
+    CDebugLog::GetInstance()->ShowLog(1, "[chat] input %s", m_writeMode ? "open" : "closed");
     if (!m_writeMode) InvokeRoot("CloseCheckBox");
 }
 
