@@ -29,8 +29,11 @@
 namespace
 {
 constexpr uint16_t kAttributeTextBase = 48330;
-constexpr int32_t kChatOutgoingDamage = 5;
-constexpr int32_t kChatIncomingDamage = 6;
+// The hit lines of the player's skills: kinds 0 and 1 in the categories 5 and 6.
+constexpr int32_t kChatOutgoingDamage = 0;
+constexpr int32_t kChatIncomingDamage = 1;
+constexpr int32_t kChatOutgoingCategory = 5;
+constexpr int32_t kChatIncomingCategory = 6;
 constexpr uint8_t kSkillKindKeepsArmour = 9;
 constexpr uint8_t kSkillOptionSuperArmour = 6;
 
@@ -198,9 +201,9 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     {
         const std::u16string text = HitLogText(damage, g_nAttackTargetAttrDamage[at], g_bAttackTargetDamageFlag[at]);
         if (attacker.GetType() == TYPE_OBJ_PLAYER && attacker.IsMyPlayer())
-            chat->ReceiveSystemMessage(kChatOutgoingDamage, 0, text);
+            chat->ReceiveSystemMessage(kChatOutgoingDamage, kChatOutgoingCategory, text);
         if (target.GetType() == TYPE_OBJ_PLAYER && target.IsMyPlayer())
-            chat->ReceiveSystemMessage(kChatIncomingDamage, 1, text);
+            chat->ReceiveSystemMessage(kChatIncomingDamage, kChatIncomingCategory, text);
     }
     uint8_t hitType = static_cast<uint8_t>(trigger.m_nHitLevel);
     if (target.GetType() == TYPE_OBJ_PLAYER && trigger.m_aByte[4]) hitType = 3;

@@ -272,36 +272,38 @@ bool CChatCommandManager::ChannelLine(const Command& command)
     return true;
 }
 
-void CChatCommandManager::SendChannelLine(int32_t channel, const std::u16string& text, const ItemLinks& links)
+bool CChatCommandManager::SendChannelLine(int32_t channel, const std::u16string& text, const ItemLinks& links)
 {
     if (channel == kTradeChannel)
     {
         CommandSocket().send_eSUB_CMD_CHAT_TRADE(text, links);
-        return;
+        return true;
     }
-    if (channel == kPartyChannel && !CParty::GetInstance().IsParty() && CForceMgr::GetInstance().GetForceID() == 0)
+    if (channel == kPartyChannel && !CParty::GetInstance().IsParty() && !CForceMgr::GetInstance().IsInForce())
     {
         const int32_t mode = m_view ? m_view->GetDropdownMode() : 0;
         if (mode == 1) OpenPopup(kPartyChatPopup);
         if (mode == 2) OpenPopup(kForceChatPopup);
-        return;
+        return false;
     }
     if (channel == kLeagueChannel && !CLeagueManager::GetInstance().IsInLeague())
     {
         OpenPopup(kLeagueChatPopup);
-        return;
+        return false;
     }
     CommandSocket().send_eSUB_CMD_CHAT_NORMAL(STByteWTextInfo{static_cast<uint8_t>(channel), text}, links);
+    return true;
 }
 
-void CChatCommandManager::SendWhisper(const std::u16string& targetName, const std::u16string& text,
+bool CChatCommandManager::SendWhisper(const std::u16string& targetName, const std::u16string& text,
                                       const ItemLinks& links)
 {
-    if (text.empty()) return;
+    if (text.empty()) return false;
     STChatWhisperInfo whisper;
     whisper.name2 = targetName.substr(0, kMaxWhisperNameLength);
     whisper.text = text.substr(0, kMaxTextLength);
     CommandSocket().send_eSUB_CMD_CHAT_WHISPER(whisper, links);
+    return true;
 }
 
 bool CChatCommandManager::Whisper(const Command& command)

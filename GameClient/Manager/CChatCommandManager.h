@@ -46,10 +46,11 @@ public:
     // the matched table word goes to `aliasSlot` (left as it is for the built-in words).
     int32_t MatchCommand(const std::u16string& word, int32_t& aliasSlot) const;
     // A line the player sends on a chat channel: trade chat, party chat (in a party or a force; otherwise the
-    // chat window's wording names the refusal), league chat (in a league) or another channel's normal chat.
-    void SendChannelLine(int32_t channel, const std::u16string& text, const ItemLinks& links);
-    // A whisper of at most 255 characters to a name of at most 20; nothing for an empty text.
-    void SendWhisper(const std::u16string& targetName, const std::u16string& text, const ItemLinks& links);
+    // chat window's wording names the refusal), league chat (in a league) or another channel's normal chat; true
+    // when it went out.
+    bool SendChannelLine(int32_t channel, const std::u16string& text, const ItemLinks& links);
+    // A whisper of at most 255 characters to a name of at most 20; nothing (false) for an empty text.
+    bool SendWhisper(const std::u16string& targetName, const std::u16string& text, const ItemLinks& links);
     // The first gesture, in key order, that the command plays and the local player may perform now; -1 for none.
     int32_t FindGestureCommand(int32_t commandId) const;
 

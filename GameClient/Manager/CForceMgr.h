@@ -42,6 +42,7 @@ public:
     void SetForce(uint32_t forceId, const std::set<uint32_t>& members);
 
     uint32_t GetForceID() const { return m_forceId; }
+    bool IsInForce() const { return m_forceId != 0; }
     uint32_t GetMasterID() const { return m_masterId; }
     // The master as the server names it, member or not.
     void SetMasterID(uint32_t masterId) { m_masterId = masterId; }

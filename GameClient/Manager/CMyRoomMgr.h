@@ -97,6 +97,9 @@ public:
     void SetMenuVisible(bool mine, bool hide);
     void SetArrangeVisible(bool on);
     bool IsArrangeVisible() const { return m_arrangeVisible; }
+    // The arrange mode, in which the player places furniture: the chat input neither opens nor sends meanwhile.
+    void SetArrangeMode(bool on) { m_arrangeMode = on; }
+    bool IsArrangeMode() const { return m_arrangeMode; }
     bool IsSettingVisible() const { return m_settingVisible; }
     void SetSettingVisible(bool on);
     void SetKeyGuideVisible(bool on);
@@ -178,6 +181,7 @@ private:
     bool m_inRoom = false;
     bool m_roomIsMine = false;
     bool m_arrangeVisible = false;
+    bool m_arrangeMode = false;
     bool m_settingVisible = false;
     bool m_keyGuideVisible = false;
     bool m_hasRoom = false;

@@ -34,7 +34,7 @@ void COptionManager::SendAutoWordMessage(int32_t index)
     if (!HasCompany() || m_chatOption.GetAutoWordFlag(0) != 0) return;
     std::u16string text = m_chatOption.GetAutoWord(index);
     if (text.empty()) return;
-    if (FindDialog<ChattingDialog_cl>()) ChattingDialog_cl::FilterSlang(text);
+    if (const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->FilterSlang(text);
     STByteWTextInfo line;
     line.kind = m_chatOption.GetAutoWordFlag(1) == 1 ? kChatShownToAll : kChatShownToCompany;
     line.text = text.substr(0, kChatTextChars);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "GameClient/Network/Records/ItemRecords.h"
 
@@ -28,4 +29,12 @@ struct ItemSocketMap
         return found == entries.end() ? nullptr : &found->second;
     }
     void Clear() { entries.clear(); }
+    // The map of a list of wire records (a chat link's sockets).
+    static ItemSocketMap Of(const std::vector<STSocketInfo>& sockets)
+    {
+        ItemSocketMap map;
+        for (const STSocketInfo& socket : sockets)
+            map.Set(socket);
+        return map;
+    }
 };

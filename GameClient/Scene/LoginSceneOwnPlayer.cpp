@@ -20,6 +20,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -152,4 +154,10 @@ void LoginScene::EnterWithOwnPlayer(bool disableInput, const char* caller)
         player->Input().InputLock().SetEnableInputProcess(false);
     }
     CLogicCamera_cl::FollowLocalPlayer(true);
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+    {
+        const CGeneral* general = CGeneral::GetInstance();
+        chat->SetTabFilterAccount(general->m_szDataRoot, general->m_iAccountKey);
+        chat->LoadTabFilter();
+    }
 }

@@ -376,8 +376,20 @@ void PlayScene::SetUpUIOnActivate()
     m_inGamePanel->ShowTutorialEndButton(false);
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
     {
+        // The chat input does not open in the tutorial maze; the arena keeps fewer lines.
+        constexpr int32_t kTutorialMazeType = 1;
+        constexpr int32_t kShortChatMazeType = 12;
+        constexpr int32_t kShortChatLines = 20;
+        constexpr int32_t kChatLines = 100;
         chat->PlaceWindow(false);
+        chat->SetMaxLines(mazeKind == kShortChatMazeType ? kShortChatLines : kChatLines);
+        chat->SetInputBlockedByMaze(mazeKind == kTutorialMazeType);
         chat->SetChattingUseToggle(true);
+        // Maze type 9 takes the two panel bits of the chat window away; everywhere else it has them.
+        constexpr int32_t kBareChatMazeType = 9;
+        constexpr uint32_t kChatPanelBits = 0x80 | 0x100;
+        const uint32_t flags = chat->GetDialogFlags();
+        chat->SetDialogFlags(mazeKind == kBareChatMazeType ? flags & ~kChatPanelBits : flags | kChatPanelBits);
         if (CMyPlayer* player = MyPlayer()) chat->TakeOverForCharacter(static_cast<uint32_t>(player->GetObjectId()));
     }
     VScaleformManager::GlobalManager().UseIME(false);

@@ -152,6 +152,6 @@ void PlayScene::AnnounceChannel(int32_t channel)
     if (!m_inGamePanel || GetCurrentPanel() != m_inGamePanel) return;
     const std::u16string text = FormatUIString(kChannelChangedText, {DecimalText(channel)});
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(text, kSystemChatKind, nullptr, kSystemChatColour, kSystemChatKind, nullptr);
+        chat->AddMessage(text, 0, nullptr, kSystemChatKind, kSystemChatColour, nullptr);
     m_inGamePanel->SetNotics(u"", {text});
 }

@@ -81,6 +81,11 @@ NormalChatLook LookOf(int32_t channel)
 
 // The link count and at most three links; the rest of the message stays unread. A count of 128 or more marks
 // the message as malformed.
+uint8_t LinkCountOf(const ChatLinks& links)
+{
+    return static_cast<uint8_t>(std::min(links.size(), kMostChatLinks));
+}
+
 void ReadChatLinks(XPacket& packet, ChatLinks& links)
 {
     const uint8_t count = packet.ReadByte();
@@ -184,7 +189,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_NORMAL(XPacket& packet)
         name = LeagueMemberName(chat.senderId);
     const NormalChatLook look = LookOf(chat.channel);
     ChattingDialog_cl* window = FindDialog<ChattingDialog_cl>();
-    if (window && IsInGamePanelCurrent()) window->AddMessage(name + u" : " + text, links, chat.channel, look.colour);
+    if (window && IsInGamePanelCurrent()) window->AddMessage(name + u" : " + text, LinkCountOf(links), links.data(), chat.channel, look.colour, nullptr);
     if (speaker) ShowSpeechBubble(*speaker, look.bubbleKind, text);
 }
 
@@ -213,7 +218,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_WHISPER(XPacket& packet)
     if (window && IsInGamePanelCurrent())
     {
         if (!own) window->AddWhisperPartner(whisper.name1);
-        window->AddMessage(line, links, kWhisperChatChannel, kWhisperChatColour);
+        window->AddMessage(line, LinkCountOf(links), links.data(), kWhisperChatChannel, kWhisperChatColour, nullptr);
     }
     CUISoundManager::GetInstance().PlayInSound(kWhisperSound, 0);
 }
@@ -227,7 +232,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_TRADE(XPacket& packet)
     if (packet.HasError()) return;
     ChattingDialog_cl* window = FindDialog<ChattingDialog_cl>();
     if (window && IsInGamePanelCurrent())
-        window->AddMessage(trade.name + u" : " + ResolveChatLinks(trade.text, links), links, kTradeChatChannel, 0);
+        window->AddMessage(trade.name + u" : " + ResolveChatLinks(trade.text, links), LinkCountOf(links), links.data(), kTradeChatChannel, 0, nullptr);
 }
 
 void PlayScene::receive_eSUB_CMD_CHAT_MEGAPHONE(XPacket& packet)
@@ -240,8 +245,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_MEGAPHONE(XPacket& packet)
         return;
     ChattingDialog_cl* window = FindDialog<ChattingDialog_cl>();
     if (window && IsInGamePanelCurrent())
-        window->AddMessage(megaphone.name + u" : " + ResolveChatLinks(megaphone.text, links), links,
-                           kMegaphoneChatChannel, 0);
+        window->AddMessage(megaphone.name + u" : " + ResolveChatLinks(megaphone.text, links), LinkCountOf(links), links.data(), kMegaphoneChatChannel, 0, nullptr);
 }
 
 void PlayScene::receive_eSUB_CMD_CHAT_NOTICE(XPacket& packet)
@@ -262,7 +266,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_SYSTEM_STRING(XPacket& packet)
     ChattingDialog_cl* window = FindDialog<ChattingDialog_cl>();
     if (!window) return;
     const std::u16string text = GetUIString(static_cast<uint16_t>(system.textId));
-    if (system.kind == kChatLine) window->AddMessage(text, {}, kSystemStringChannel, kServerLineColour);
+    if (system.kind == kChatLine) window->AddMessage(text, 0, nullptr, kSystemStringChannel, kServerLineColour, nullptr);
     if (system.kind == kMainQuestAlarm) m_inGamePanel->SetQuestMainAlram(text);
 }
 
@@ -285,7 +289,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_NOTICE_EX(XPacket& packet)
         LocalPlayerView::HasId(characterId)
             ? FormatUIString(kOwnMonsterNoticeText, {bracketed})
             : FormatUIString(kOthersMonsterNoticeText, {u"[" + notice.text + u"]", bracketed});
-    window->AddMessage(line, {}, kMonsterNoticeChannel, kServerLineColour);
+    window->AddMessage(line, 0, nullptr, kMonsterNoticeChannel, kServerLineColour, nullptr);
 }
 
 void PlayScene::receive_eSUB_CMD_CHAT_DEBUG_MEMORY_INFO(XPacket& packet)
@@ -299,8 +303,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_DEBUG_MEMORY_INFO(XPacket& packet)
     if (!window) return;
     char head[96];
     std::snprintf(head, sizeof head, "MemSize : %.2f  /  ResMgrMem : %.2f", memory.memorySize, memory.resourceMemory);
-    window->AddMessage(OS::Utf8ToUtf16(head), {}, kMegaphoneChatChannel, 0);
+    window->AddMessage(OS::Utf8ToUtf16(head), 0, nullptr, kMegaphoneChatChannel, 0, nullptr);
     for (size_t pair = 0; pair < STChatMemoryInfo::kCountPairs; ++pair)
-        window->AddMessage(MemoryLine(kCountLabels[pair], memory.counts[pair * 2], memory.counts[pair * 2 + 1]), {},
-                           kMegaphoneChatChannel, 0);
+        window->AddMessage(MemoryLine(kCountLabels[pair], memory.counts[pair * 2], memory.counts[pair * 2 + 1]), 0, nullptr, kMegaphoneChatChannel, 0, nullptr);
 }

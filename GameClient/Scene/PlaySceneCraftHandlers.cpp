@@ -117,7 +117,7 @@ ItemTableRows RowsOf(int32_t itemId)
 void Announce(const std::u16string& text)
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(text, kAnnouncementChannel, nullptr, kAnnouncementColour, kAnnouncementChannel, nullptr);
+        chat->AddMessage(text, 0, nullptr, kAnnouncementChannel, kAnnouncementColour, nullptr);
 }
 
 // A notable upgrade: the player, the item's name and the level; nothing without the item's rows.

@@ -102,7 +102,7 @@ void PlayScene::ShowGesture(const STGestureShow& gesture)
         const std::u16string name = OS::Utf8ToUtf16(player->GetName());
         const std::u16string line =
             local ? GetUIString(OwnGestureText(*row)) : FormatUIStringText(OthersGestureText(*row), name.c_str());
-        chat->AddMessage(line, kGestureChatKind, nullptr, kGestureChatColour, kGestureChatKind, nullptr);
+        chat->AddMessage(line, 0, nullptr, kGestureChatKind, kGestureChatColour, nullptr);
     }
     player->PlayGesture(gestureId);
 }

@@ -72,7 +72,7 @@ bool IsShopCoinItem(const VUserInterfaceItem* cell)
 void PostItemNotice(const std::u16string& text)
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(text, kItemNoticeChannel, nullptr, kItemNoticeColour, kItemNoticeChannel, nullptr);
+        chat->AddMessage(text, 0, nullptr, kItemNoticeChannel, kItemNoticeColour, nullptr);
 }
 
 // Opens rows of an inventory, bank or cube kind: its base rows plus the extra ones, with the slot array's size.

@@ -16,7 +16,7 @@ constexpr size_t kPopupArgumentCount = 4;
 
 void PostLeagueLine(const std::u16string& text)
 {
-    AddChatLine(text, ChattingDialog_cl::kLeagueChannel, ChattingDialog_cl::kLeagueLineColour);
+    AddChatLine(text, ChattingDialog_cl::kLeagueChannel, ChattingDialog_cl::kLeagueCategory);
 }
 
 void LeaguePopup(uint16_t popupId, MessageBoxCallback callback, std::initializer_list<std::u16string> args)

@@ -63,7 +63,7 @@ void PostShopLine(const std::u16string& text)
 {
     if (text.empty()) return;
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(text, kShopChatChannel, nullptr, kShopChatColour, kShopChatChannel, nullptr);
+        chat->AddMessage(text, 0, nullptr, kShopChatChannel, kShopChatColour, nullptr);
 }
 
 // Whether the slot already held at least the bought count of the same item: a stack that did not grow.

@@ -109,14 +109,15 @@ std::u16string FormattedCount(int32_t value)
     return CGeneral::GetInstance()->FormatNumber(value, 0, false, false);
 }
 
-// A gain of experience in the chat: the gain without its bonus, then the bonus apart.
-void ShowGainInChat(int32_t gained, int32_t bonus)
+// A gain of experience in the chat: the gain without its bonus, then the bonus apart, in the text of the kind
+// (0: the experience text).
+void ShowGainInChat(int32_t gained, int32_t bonus, uint16_t textId = 0)
 {
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     if (!chat || gained <= 0) return;
     std::u16string text = FormattedCount(gained - bonus);
     if (bonus > 0) text += u" (+" + FormattedCount(bonus) + u")";
-    chat->ReceiveSystemMessage(kExperienceChatKind, kExperienceChatStyle, text);
+    chat->ReceiveSystemMessage(kExperienceChatKind, kExperienceChatStyle, text, nullptr, textId);
 }
 } // namespace
 
@@ -279,8 +280,10 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LEVEL_UP(XPacket& packet)
         return;
     }
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->ReceiveSystemMessage(kLevelUpChatKind, kLevelUpChatStyle,
-                                   me->GetNameW() + u" " + FormattedCount(level.value));
+    {
+        const std::u16string levelText = FormattedCount(level.value);
+        chat->ReceiveSystemMessage(kLevelUpChatKind, kLevelUpChatStyle, me->GetNameW(), &levelText);
+    }
     ShowOwnCharacter(*me);
     CQuestMgr::GetInstance().SetPlayerLevel(level.value);
     COptionManager::GetInstance().SendAutoWordMessage(kOwnLevelUpWord);
@@ -298,7 +301,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_SUB82(XPacket& packet)
     CMyPlayer* me = MyPlayer();
     if (!me) return;
     CPacketParser::GetInstance().GetMyCharInfo().echelonValue = echelon.experience;
-    ShowGainInChat(echelon.gained, echelon.bonus);
+    constexpr uint16_t kEchelonGainText = 683;
+    ShowGainInChat(echelon.gained, echelon.bonus, kEchelonGainText);
     if (echelon.promoted != 0 && InGamePanelIfCurrent()) me->SetEchelon(echelon.echelonId);
 }
 

@@ -79,7 +79,7 @@ void AnnounceSoulPoints(const STSoulPointInfo& update, int64_t previous)
         ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
         if (chat)
             chat->AddMessage(FormatUIString(from ? kSoulPointFromText : kSoulPointToText, {update.otherName, amount}),
-                             kSoulPointChannel, nullptr, kSoulPointColour, kSoulPointChannel, nullptr);
+                             0, nullptr, kSoulPointChannel, kSoulPointColour, nullptr);
         return;
     }
     }

@@ -163,7 +163,7 @@ void VGameHelper::MessageToChat(const char* text)
 {
     if (!GetInGamePanel()) return;
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(WideCut(text, kChatLength), kChatChannel, nullptr, 0, kChatKind, nullptr);
+        chat->AddMessage(WideCut(text, kChatLength), 0, nullptr, kChatChannel, kChatKind, nullptr);
 }
 
 void VGameHelper::SetSkillDect(int32_t set, int32_t key, const char* skillText)

@@ -35,7 +35,7 @@ int32_t ChatCommandView::GetDropdownMode() const
 
 void ChatCommandView::FilterSlang(std::u16string& text) const
 {
-    ChattingDialog_cl::FilterSlang(text);
+    if (const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->FilterSlang(text);
 }
 
 void ChatCommandView::AddSystemMessage(uint16_t textId)

@@ -28,7 +28,7 @@ void PostCreditNotice(uint16_t textId, const std::u16string& npcName, const std:
     const std::u16string text =
         value.empty() ? FormatUIString(textId, {npcName}) : FormatUIString(textId, {npcName, value});
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
-    if (chat && !text.empty()) chat->AddMessage(text, kNoticeChannel, nullptr, kNoticeColour, kNoticeChannel, nullptr);
+    if (chat && !text.empty()) chat->AddMessage(text, 0, nullptr, kNoticeChannel, kNoticeColour, nullptr);
 }
 
 bool HasChatWindow()

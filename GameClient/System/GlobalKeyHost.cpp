@@ -121,9 +121,20 @@ void GlobalKeyHost::OpenPopup(int32_t popupId, ButtonCallback onButton)
         box->OpenPopup(static_cast<uint16_t>(popupId), popupId, AnswerWith(std::move(onButton)));
 }
 
+bool GlobalKeyHost::IsChatShownAndIdle() const
+{
+    const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    return chat && chat->IsOpen() && !chat->IsTextFocus();
+}
+
+void GlobalKeyHost::DisableChatWritingMode()
+{
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->SetDisableChattingWritableMode();
+}
+
 void GlobalKeyHost::SendMacroChat(int32_t macro)
 {
-    if (const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->SendMacroChat(macro);
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->SendMacro(macro);
 }
 
 void GlobalKeyHost::AddChatSystemMessage(uint32_t textId)

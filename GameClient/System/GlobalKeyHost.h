@@ -30,8 +30,8 @@ public:
     void ReservePopup(int32_t popupId) override;
     void ShowHelpPopupOnce(int32_t popupId) override;
 
-    bool IsChatShownAndIdle() const override { return false; }
-    void DisableChatWritingMode() override {}
+    bool IsChatShownAndIdle() const override;
+    void DisableChatWritingMode() override;
     void SendMacroChat(int32_t macro) override;
     void AddChatSystemMessage(uint32_t textId) override;
 

@@ -37,8 +37,7 @@ bool PostLeagueChatLine(const std::u16string& text)
 {
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     if (!chat) return false;
-    chat->AddMessage(text, ChattingDialog_cl::kLeagueChannel, nullptr, ChattingDialog_cl::kLeagueLineColour,
-                     ChattingDialog_cl::kLeagueChannel, nullptr);
+    chat->AddMessage(text, 0, nullptr, ChattingDialog_cl::kLeagueChannel, ChattingDialog_cl::kLeagueCategory, nullptr);
     return true;
 }
 

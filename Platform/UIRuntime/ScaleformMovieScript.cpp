@@ -1,5 +1,7 @@
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 
+#include <memory>
+
 #include <algorithm>
 
 namespace
@@ -38,6 +40,20 @@ ScaleformMovieScript::Function& ScaleformMovieScript::Function::Returns(Scalefor
 {
     result = std::move(value);
     succeeds = true;
+    return *this;
+}
+
+ScaleformMovieScript::Function& ScaleformMovieScript::Function::ReturnsInTurn(std::vector<VScaleformValue> values)
+{
+    if (values.empty()) return *this;
+    auto next = std::make_shared<size_t>(0);
+    succeeds = true;
+    body = [values = std::move(values), next](const VScaleformValue&, const std::vector<VScaleformValue>&,
+                                              VScaleformValue& result)
+    {
+        result = values[(*next)++ % values.size()];
+        return true;
+    };
     return *this;
 }
 

@@ -59,6 +59,9 @@ public:
         int32_t unloadChildNameArg = -1;         // unloads the child movie named by this argument
 
         Function& Returns(ScaleformScriptArg value);
+        // Each call returns the next of the values, starting over after the last (an input that opens, then
+        // closes).
+        Function& ReturnsInTurn(std::vector<VScaleformValue> values);
         Function& Fails();
         Function& Does(Body action);
         Function& Calls(std::string method, std::vector<ScaleformScriptArg> args = {});

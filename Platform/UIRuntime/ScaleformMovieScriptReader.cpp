@@ -68,7 +68,13 @@ bool ReadFunction(const pugi::xml_node& node, ScaleformMovieScript& script, std:
     if (!HasName(node, "name", error)) return false;
     auto& function = script.Define(node.attribute("clip").as_string(), node.attribute("name").as_string());
     if (node.attribute("fails").as_bool()) function.Fails();
-    if (const auto returns = node.child("returns")) function.Returns(ReadArg(returns));
+    std::vector<VScaleformValue> turns;
+    for (const auto returns : node.children("returns"))
+        turns.push_back(ReadArg(returns).value);
+    if (turns.size() > 1)
+        function.ReturnsInTurn(std::move(turns));
+    else if (const auto returns = node.child("returns"))
+        function.Returns(ReadArg(returns));
     if (node.attribute("childName"))
         function.LoadsChildMovie(node.attribute("childName").as_int(), node.attribute("childExtension").as_int(-1));
     if (const auto onError = node.attribute("childLoadError")) function.ReportsChildLoadError(onError.as_string());

@@ -5,6 +5,7 @@
 //     <clip path="LoginPanel"/>
 //     <member path="stage.stageWidth" number="1920"/>        number | bool | string | wstring
 //     <function clip="LoginPanel" name="GetWindowWidth"><returns number="1280"/></function>
+//     <function clip="Input" name="Toggle"><returns bool="true"/><returns bool="false"/></function>   in turn
 //     <function clip="LoginPanel" name="Broken" fails="true"/>
 //     <function clip="InGamePanel" name="UILoad" childName="1" childExtension="0" childLoadError="onSWFLoadError"/>
 //     <function clip="InGamePanel" name="UIUnLoad" unloadChildName="0"/>

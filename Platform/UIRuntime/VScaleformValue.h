@@ -63,6 +63,8 @@ public:
     // A number without fraction, as the runtime reports ints.
     bool IsInt() const;
     bool IsString() const { return m_kind == Kind::String || m_kind == Kind::StringW; }
+    // A wide text (the movie's own kind for texts the program passes as UTF-16).
+    bool IsStringW() const { return m_kind == Kind::StringW; }
     bool IsObject() const { return IsReference(); }
     bool IsArray() const { return m_kind == Kind::Array; }
     // A clip of a movie that is still loaded.

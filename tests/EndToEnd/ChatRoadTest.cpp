@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -176,5 +178,79 @@ TEST_F(ChatRoadTest, AnOperatorsUnknownCommandGoesToTheServerAsAnOperatorCommand
         reader.U8();
         EXPECT_NE(reader.WStr(), u"/dance now") << "no chat line for the operator's command";
     }
+}
+
+// The chat window: Enter opens its input; the forbidden word of the sample's filter is masked once in each line the
+// player sends, on the normal and on the party channel; Wren's answer carries markup that the movie gets as plain
+// text; the server's notice keeps its colour; and a category ticked in the first tab is in the tab-filter file
+// and shown from the start when the client runs again.
+TEST_F(ChatRoadTest, TheChatInputMasksForbiddenWordsOthersMarkupIsPlainTextAndTheTabsSurviveARestart)
+{
+    CueTheServersLines();
+    peer.OnMessage(7, 1,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       Testing::PeerReader reader = message.Reader();
+                       reader.U8();
+                       const std::u16string text = reader.WStr();
+                       if (text == u"ready") SendTheServersLines(to);
+                       if (text != u"a *** Bad line") return;
+                       to.Send(7, 1,
+                               Testing::PeerRecord(STChatNormalInfo{kOtherPlayerId, 1, u"<font color='#FF0000'>loud</font>"})
+                                   .U8(0));
+                   });
+    const std::string filterFile = client.DataFile("UserData/chattingTabFilter.xml");
+    std::filesystem::remove(filterFile);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/chat-window.txt"));
+    {
+        const Testing::ConsoleOnFailure console{result};
+        Testing::ExpectExit(result, 0);
+    }
+    EXPECT_TRUE(Testing::Contains(result, "GameContainer: onEnterClick()")) << "Enter opens the chat input";
+
+    std::vector<SentLine> lines;
+    for (const Testing::PeerMessage& message : peer.ReceivedOf(7, 1))
+    {
+        Testing::PeerReader reader = message.Reader();
+        const uint8_t channel = reader.U8();
+        const std::u16string text = reader.WStr();
+        EXPECT_EQ(reader.U8(), 0u) << "no item links";
+        lines.push_back({channel, text});
+    }
+    EXPECT_EQ(lines, (std::vector<SentLine>{{1, u"ready"}, {1, u"a *** Bad line"}, {3, u"*** party"}}))
+        << "the first occurrence of the word is masked, on each channel";
+    EXPECT_TRUE(Testing::Contains(
+        result, "addChattingMessage(u\"Wren : &lt;font color='#FF0000'&gt;loud&lt;/font&gt;\", 1, "))
+        << "another player's markup reaches the movie as plain text";
+    EXPECT_TRUE(Testing::Contains(result, "addChattingMessage(u\"Serverrestarts soon\", 11, [array], 4, u\"FFCC00\")"))
+        << "the notice keeps its colour";
+    EXPECT_TRUE(Testing::Contains(result, "addChattingMessage(u\"Fen : hear ye\", 13, [array], 0, "))
+        << "the megaphone";
+    EXPECT_TRUE(Testing::Contains(result, "SetChatTypeString(u\"<font color='#FFFFFF'>[Normal]</font>\", u\"\", "
+                                          "u\"<font color='#03A9F4'>[Party]</font>\""))
+        << "the channel prefixes";
+    EXPECT_TRUE(Testing::Contains(result, "SetCheckBoxOpen(true, true, true, true, true, false, false, false, false, "
+                                          "true, true, true)"))
+        << "the first tab's default row";
+    EXPECT_TRUE(Testing::Contains(result, "SetChattingOption(0, [array])")) << "the ticked category goes to the movie";
+
+    const auto savedFile = [&filterFile]
+    {
+        std::ifstream saved(filterFile);
+        std::stringstream file;
+        file << saved.rdbuf();
+        return file.str();
+    };
+    EXPECT_NE(savedFile().find("<chattingTabFilter0 Type0=\"1\" Type1=\"1\" Type2=\"1\" Type3=\"1\" Type4=\"1\" "
+                               "Type5=\"1\" Type6=\"0\""),
+              std::string::npos)
+        << savedFile();
+
+    const Testing::ProgramResult again = client.Play(client.DataFile("Scripts/Player/chat-window.txt"));
+    const Testing::ConsoleOnFailure console{again};
+    Testing::ExpectExit(again, 0);
+    EXPECT_TRUE(Testing::Contains(again, "SetCheckBoxOpen(true, true, true, true, true, true, false, false, false, "
+                                         "true, true, true)"))
+        << "after the restart the first tab shows the ticked category from the start";
 }
 } // namespace

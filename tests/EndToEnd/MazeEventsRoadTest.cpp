@@ -101,7 +101,7 @@ TEST_F(MazeEventsRoadTest, TheClientEntersTheMazeTheServerNamesAndHandsItsEvents
                              "[script] OnMonsterProcessHP 3 4"})
         EXPECT_TRUE(Contains(result, line)) << "missing: " << line;
     EXPECT_FALSE(Contains(result, "OnSectorClearInfoFromServer 999")) << "an id that names no sector";
-    EXPECT_TRUE(Contains(result, "SetNotics(\"\", \"Defend the gate!\")"));
+    EXPECT_TRUE(Contains(result, "SetNotics(u\"\", u\"Defend the gate!\")"));
     EXPECT_TRUE(Contains(result, "ShowMonsterSkillGauge(0, 0, 0.500000, u\"The boss gathers its strength: 50%\")"));
     EXPECT_TRUE(Contains(result, "ERROR")) << "the busy party's refusal in its error box";
     EXPECT_TRUE(Contains(result, "Your party is already in a maze.")) << "the text of another code than its own";

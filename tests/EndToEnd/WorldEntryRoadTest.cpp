@@ -100,7 +100,7 @@ TEST_F(WorldEntryRoadTest, WarpsGatesAndTheReentryWaitLeadIntoADistrictThroughTh
 
     const std::string text = Console(result);
     size_t at = FindEntryLine(text, "receive_eSUB_CMD_WORLD_WARP_MAZE_TIME_RES");
-    FindEntryLine(text, "GameContainer: SetNotics(\"\", \"Warping on in 10 s\")");
+    FindEntryLine(text, "GameContainer: SetNotics(u\"\", u\"Warping on in 10 s\")");
     // The gate opens (its script hears of it) and closes again.
     at = FindEntryLine(text, "receive_eSUB_CMD_WORLD_WARP_ENABLE_RES", at);
     at = FindEntryLine(text, "Lua Reporting : ExecuteEventBoxTrigger( 0, 0, 21, 1 )", at);

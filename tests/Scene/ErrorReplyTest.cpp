@@ -96,7 +96,7 @@ protected:
     static std::vector<std::u16string> ChatTexts()
     {
         std::vector<std::u16string> texts;
-        for (const ChattingDialog_cl::Line& line : FindDialog<ChattingDialog_cl>()->GetLines())
+        for (const ChatMessageLine& line : FindDialog<ChattingDialog_cl>()->GetLines())
             texts.push_back(line.text);
         return texts;
     }

@@ -106,8 +106,8 @@ protected:
         if (!chat) return lines;
         for (size_t i = m_chatSkipped; i < chat->GetLines().size(); ++i)
         {
-            const ChattingDialog_cl::Line& line = chat->GetLines()[i];
-            lines.push_back({std::string(line.text.begin(), line.text.end()), line.kind, line.style});
+            const ChatMessageLine& line = chat->GetLines()[i];
+            lines.push_back({std::string(line.text.begin(), line.text.end()), line.channelType, line.category});
         }
         return lines;
     }

@@ -76,7 +76,7 @@ protected:
         payload.Put<uint8_t>(0);
         return payload;
     }
-    const std::vector<ChattingDialog_cl::Line>& Lines() { return FindDialog<ChattingDialog_cl>()->GetLines(); }
+    const std::vector<ChatMessageLine>& Lines() { return FindDialog<ChattingDialog_cl>()->GetLines(); }
     std::vector<std::u16string> Texts()
     {
         std::vector<std::u16string> texts;
@@ -94,8 +94,8 @@ TEST_F(PlaySceneChatMessagesTest, NormalChatOutOfSightShowsNothingAndPartyChatNa
     Normal(kChatWren, 3, u"to the party").Deliver();
     Normal(kChatStranger, 3, u"who am I").Deliver();
     EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"Wren : to the party", u"UnknownPlayer : who am I"}));
-    EXPECT_EQ(Lines()[0].kind, 3);
-    EXPECT_EQ(Lines()[0].style, 1) << "the party colour";
+    EXPECT_EQ(Lines()[0].channelType, 3);
+    EXPECT_EQ(Lines()[0].category, 1) << "the party colour";
 }
 
 TEST_F(PlaySceneChatMessagesTest, NormalChatInSightNamesThePlayerAndABlockedSenderIsNotHeard)
@@ -116,7 +116,7 @@ TEST_F(PlaySceneChatMessagesTest, AtMostThreeLinksAreReadAndTheirTextsShowTheIte
     payload.Deliver();
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Lines()[0].text, u"Wren : selling [Gem] cheap");
-    EXPECT_EQ(Lines()[0].kind, 2);
+    EXPECT_EQ(Lines()[0].channelType, 2);
     ASSERT_EQ(Lines()[0].links.size(), 3u);
     EXPECT_EQ(Lines()[0].links[2].itemServerId, 3);
 }
@@ -133,8 +133,8 @@ TEST_F(PlaySceneChatMessagesTest, WhispersShowTheirOwnTextsAndABlockedSenderAdds
     CCommunityManager::GetInstance().AddBlock(wren);
     Whisper(u"Wren", me, u"hear me").Deliver();
     EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"Wren whispers: hi", u"To Wren: hello back"}));
-    EXPECT_EQ(Lines()[0].kind, 5);
-    EXPECT_EQ(Lines()[0].style, 3);
+    EXPECT_EQ(Lines()[0].channelType, 5);
+    EXPECT_EQ(Lines()[0].category, 3);
     CCommunityManager::GetInstance().Clear();
 }
 
@@ -145,8 +145,8 @@ TEST_F(PlaySceneChatMessagesTest, ANoticeShowsItsTextOrItsUITextAndASystemString
     Payload(7, 5, STChatSystemStringInfo{0, 60}).Deliver();
     Payload(7, 5, STChatSystemStringInfo{2, 60}).Deliver();
     EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"Server restarts", u"The gates open", u"Hunt!"}));
-    EXPECT_EQ(Lines()[0].kind, 11);
-    EXPECT_EQ(Lines()[2].kind, 9);
+    EXPECT_EQ(Lines()[0].channelType, 11);
+    EXPECT_EQ(Lines()[2].channelType, 9);
 }
 
 TEST_F(PlaySceneChatMessagesTest, TheMemoryReportAddsTwelveLines)

@@ -183,7 +183,9 @@ TEST_F(PlaySceneEventMessagesTest, APlayTimeRewardIsToldOnTheEventChannelOnlyWit
             continue;
         }
         ASSERT_EQ(chat->GetLines().size(), before + 1);
-        EXPECT_EQ(chat->GetLines().back(), (ChattingDialog_cl::Line{7, 4, c.text}));
+        EXPECT_EQ(chat->GetLines().back().text, c.text);
+        EXPECT_EQ(chat->GetLines().back().channelType, 7);
+        EXPECT_EQ(chat->GetLines().back().category, 4);
     }
 }
 

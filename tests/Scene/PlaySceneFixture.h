@@ -19,6 +19,8 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
@@ -114,10 +116,15 @@ protected:
     // The container loads again with a root clip that draws the message box, the panel is current and the box
     // exists: pop-ups the scene opens are open boxes a test can ask about. The test's TearDown calls
     // UIManager::Deinit.
-    void ShowMessageBoxes()
+    void ShowMessageBoxes() { ReloadContainer(false); }
+    // As ShowMessageBoxes, and the chat window has its movie, as in play: the combat and acquisition lines, which
+    // need it, are posted.
+    void ShowChatLines() { ReloadContainer(true); }
+    void ReloadContainer(bool withChat)
     {
         ScaleformMovieScript container;
         container.Clip(InGamePanel_cl::kRootClip);
+        if (withChat) container.Clip(ChattingDialog_cl::kRootClip);
         for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox"})
             container.Define(InGamePanel_cl::kRootClip, function);
         VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
@@ -127,10 +134,16 @@ protected:
         // The panel is not the registered one, so the box finds its clip by the panel's root clip name.
         panel->SetRootClipName(InGamePanel_cl::kRootClip);
         SetCurrentPanel(panel.GetPtr());
+        VScaleformMovieInstance* movie =
+            VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
         VScaleformValue root;
-        VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath())->GetVariable(
-            InGamePanel_cl::kRootClip, root);
+        movie->GetVariable(InGamePanel_cl::kRootClip, root);
         panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
+        ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+        if (!withChat || !chat) return;
+        VScaleformValue clip;
+        movie->GetVariable(ChattingDialog_cl::kRootClip, clip);
+        chat->StoreDictionaryValue(ChattingDialog_cl::kRootClip, clip);
     }
     // Loads a district or a maze of the given kind through the world manager.
     void EnterDistrict(int16_t id)

@@ -232,7 +232,7 @@ TEST_F(PlaySceneInventoryMessagesTest, CreatedItemsOfKinds2And13TurnAVisibleInve
 
 TEST_F(PlaySceneInventoryMessagesTest, ThreeCreatedCubeItemsPostOneLineWithTheirNumberAndNoneWithoutTheCubeWindow)
 {
-    const std::vector<ChattingDialog_cl::Line>& lines = FindDialog<ChattingDialog_cl>()->GetLines();
+    const std::vector<ChatMessageLine>& lines = FindDialog<ChattingDialog_cl>()->GetLines();
     const size_t before = lines.size();
     Payload(8, 6,
             STItemListInfo{{BagAt(11, 0, BagItem(kBagCubeStone, 91)), BagAt(11, 1, BagItem(kBagCubeStone, 92)),
@@ -576,7 +576,7 @@ TEST_F(PlaySceneInventoryMessagesTest, TheLastRepairKitReturnsTheCursorEndsTheRe
     Payload(8, 1, STItemListInfo{{BagAt(1, 0, worn), BagAt(2, 5, BagItem(kBagPotion, 1302, 0))}, 0}).Deliver();
     Inventory().SetRepairMode(true);
     UIManager::GetInstance().GetInputHandler().SetCursorType(5, false);
-    const std::vector<ChattingDialog_cl::Line>& lines = FindDialog<ChattingDialog_cl>()->GetLines();
+    const std::vector<ChatMessageLine>& lines = FindDialog<ChattingDialog_cl>()->GetLines();
     const int32_t bankRefreshes = FindDialog<BankDialog_cl>()->GetPageRefreshCount();
     STItemInfo repaired = worn;
     repaired.endurance = 90;

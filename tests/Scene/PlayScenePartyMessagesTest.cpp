@@ -123,7 +123,7 @@ protected:
     {
         std::vector<std::u16string> texts;
         if (const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-            for (const ChattingDialog_cl::Line& line : chat->GetLines())
+            for (const ChatMessageLine& line : chat->GetLines())
                 texts.push_back(line.text);
         return texts;
     }

@@ -74,6 +74,9 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
+        // The points' chat line needs the chat's movie; its text here shows just the number.
+        ShowChatLines();
+        characterTables->ReplaceTable("tb_UI_String", std::vector<tb_UI_String>{{35113, 0, u"{0}"}});
         const uint8_t classId = player->GetClassId();
         characterTables->ReplaceTable<tb_Skill>("tb_Skill", {TreeSkillRow(kTreeSlash1, 101, 1, 3, kTreeSlash2),
                                                              TreeSkillRow(kTreeSlash2, 101, 2, 3, kTreeSlash3),

@@ -28,6 +28,12 @@ STSocketInfo Socket(int64_t serverId, int32_t gem, uint8_t slot)
 class PlaySceneSocketMessagesTest : public Testing::PlaySceneFixture
 {
 protected:
+    // A system line needs its text.
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        characterTables->ReplaceTable("tb_UI_String", std::vector<tb_UI_String>{{819, 0, u"Gem set."}, {829, 0, u"Gem taken out."}});
+    }
     void TearDown() override
     {
         CMySocketManager::GetInstance().ClearAll();

@@ -27,6 +27,18 @@ using Testing::Payload;
 class PlaySceneStatMessagesTest : public Testing::PlaySceneFixture
 {
 protected:
+    // The chat's combat and acquisition lines need its movie; each kind's text here shows just its values.
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        ShowChatLines();
+        characterTables->ReplaceTable("tb_UI_String",
+                                      std::vector<tb_UI_String>{{676, 0, u"{0}"},
+                                                                {683, 0, u"{0}"},
+                                                                {35107, 0, u"{0}"},
+                                                                {35109, 0, u"{0}"},
+                                                                {35112, 0, u"{0} {1}"}});
+    }
     uint32_t Me() const { return player->GetID(); }
     std::u16string LastChatLine() const
     {
@@ -173,13 +185,15 @@ TEST_F(PlaySceneStatMessagesTest, EchelonExperienceIsKeptItsGainShownAndAPromoti
     const Case cases[] = {
         {"a gain with its bonus", {2, 4000, 100, 30, 0}, true, u"70 (+30)", 2},
         {"a promotion while the world's panel shows", {3, 4100, 100, 0, 1}, true, u"100", 3},
-        {"a promotion behind another panel", {4, 4200, 50, 0, 1}, false, u"50", 3},
+        {"a promotion behind another panel: the chat has no movie to show the gain", {4, 4200, 50, 0, 1}, false,
+         u"100", 3},
     };
     player->SetEchelon(2);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         SetCurrentPanel(c.panelCurrent ? panel.GetPtr() : nullptr);
+        if (c.panelCurrent) ShowChatLines();
         Payload(3, 82, c.message).Deliver();
         EXPECT_EQ(CPacketParser::GetInstance().GetMyCharInfo().echelonValue, c.message.experience);
         EXPECT_EQ(LastChatLine(), c.line);

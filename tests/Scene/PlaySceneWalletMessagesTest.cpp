@@ -55,6 +55,8 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
+        // The gains' chat lines need the chat's movie.
+        ShowChatLines();
         tb_Item potion{};
         potion.id = kWalletPotion;
         potion.Item_Classify = 601;
@@ -75,17 +77,28 @@ protected:
         other.id = kWalletOtherCard;
         characterTables->ReplaceTable("tb_Akashic_Records", std::vector<tb_Akashic_Records>{card, other});
         characterTables->ReplaceTable("tb_UI_String",
-                                      std::vector<tb_UI_String>{{391, 0, u"{0} Gold"},
+                                      std::vector<tb_UI_String>{{675, 0, u"{0}"},
+                                                                {391, 0, u"{0} Gold"},
                                                                 {394, 0, u"{0} SP"},
                                                                 {35200, 0, u"{0} gave you {1}."},
                                                                 {35201, 0, u"You gave {0} {1}."}});
     }
     static ChattingDialog_cl& Chat() { return *FindDialog<ChattingDialog_cl>(); }
-    // The lines the chat gained since `before`.
-    static std::vector<ChattingDialog_cl::Line> LinesSince(size_t before)
+    struct Told
     {
+        int32_t channelType;
+        int32_t category;
+        std::u16string text;
+        bool operator==(const Told&) const = default;
+    };
+    // The lines the chat gained since `before`.
+    static std::vector<Told> LinesSince(size_t before)
+    {
+        std::vector<Told> told;
         const auto& lines = Chat().GetLines();
-        return {lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()};
+        for (size_t i = before; i < lines.size(); ++i)
+            told.push_back({lines[i].channelType, lines[i].category, lines[i].text});
+        return told;
     }
 };
 
@@ -128,14 +141,14 @@ TEST_F(PlaySceneWalletMessagesTest, ANewMoneyTotalShowsEverywhereAndTheChatTells
         Payload(8, 32, STMoneyUpdateInfo{c.money, c.bonus, c.show}).Deliver();
         EXPECT_EQ(player->ScriptValues().GetGold(), static_cast<uint64_t>(c.money));
         EXPECT_EQ(FindDialog<InventoryDialog_cl>()->GetMoney(), c.money);
-        const std::vector<ChattingDialog_cl::Line> lines = LinesSince(before);
+        const std::vector<Told> lines = LinesSince(before);
         if (!c.line)
         {
             EXPECT_TRUE(lines.empty()) << c.bonus;
             continue;
         }
         ASSERT_EQ(lines.size(), 1u) << c.money << " " << c.bonus;
-        EXPECT_EQ(lines[0], (ChattingDialog_cl::Line{8, 10, *c.line}));
+        EXPECT_EQ(lines[0], (Told{7, 10, *c.line}));
     }
 }
 
@@ -182,21 +195,21 @@ TEST_F(PlaySceneWalletMessagesTest, SoulPointsAreKeptAndTheChatTellsTheirChangeB
     {
         uint8_t kind;
         int64_t total;
-        std::optional<ChattingDialog_cl::Line> line;
+        std::optional<Told> line;
     };
     player->Status().Wallet().SetSoulPoint(100);
-    for (const Case& c : {Case{1, 130, ChattingDialog_cl::Line{8, 10, u"30 SP"}},
-                          Case{2, 150, ChattingDialog_cl::Line{7, 10, u"Wren gave you 20 SP."}},
-                          Case{3, 110, ChattingDialog_cl::Line{7, 10, u"You gave Wren 40 SP."}},
+    for (const Case& c : {Case{1, 130, Told{7, 10, u"30 SP"}},
+                          Case{2, 150, Told{7, 10, u"Wren gave you 20 SP."}},
+                          Case{3, 110, Told{7, 10, u"You gave Wren 40 SP."}},
                           Case{9, 90, std::nullopt}})
     {
         const size_t before = Chat().GetLines().size();
         Payload(8, 49, STSoulPointInfo{0, c.total, u"Wren", c.kind}).Deliver();
         EXPECT_EQ(player->Status().Wallet().GetSoulPoint(), c.total) << int(c.kind);
         EXPECT_EQ(FindDialog<InventoryDialog_cl>()->GetSoulPoint(), c.total);
-        const std::vector<ChattingDialog_cl::Line> lines = LinesSince(before);
+        const std::vector<Told> lines = LinesSince(before);
         if (c.line)
-            EXPECT_EQ(lines, std::vector<ChattingDialog_cl::Line>{*c.line}) << int(c.kind);
+            EXPECT_EQ(lines, std::vector<Told>{*c.line}) << int(c.kind);
         else
             EXPECT_TRUE(lines.empty()) << int(c.kind);
     }

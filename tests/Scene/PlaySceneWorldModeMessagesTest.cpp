@@ -79,8 +79,8 @@ TEST_F(PlaySceneWorldModeMessagesTest, TheRankingGoesToTheChatAndOpensTheDialogW
                                                       u"2nd [Ash] 5,000,000,000"}));
     for (size_t i = linesBefore; i < chat->GetLines().size(); ++i)
     {
-        EXPECT_EQ(chat->GetLines()[i].kind, 7);
-        EXPECT_EQ(chat->GetLines()[i].style, 4);
+        EXPECT_EQ(chat->GetLines()[i].channelType, 7);
+        EXPECT_EQ(chat->GetLines()[i].category, 4);
     }
     EXPECT_TRUE(OpeningAsked());
     EXPECT_EQ(dialog->GetRankingList(), list.rankers);

@@ -37,7 +37,7 @@ public:
     UITextRows uiText;
 
     // The chat's lines since the last Skip, in order.
-    std::vector<ChattingDialog_cl::Line> Lines() const
+    std::vector<ChatMessageLine> Lines() const
     {
         const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
         if (!chat) return {};
@@ -46,7 +46,7 @@ public:
     std::vector<std::u16string> Texts() const
     {
         std::vector<std::u16string> texts;
-        for (const ChattingDialog_cl::Line& line : Lines())
+        for (const ChatMessageLine& line : Lines())
             texts.push_back(line.text);
         return texts;
     }

@@ -231,7 +231,7 @@ int32_t LocalPlayerKeyInput::OnKeyPress(CMyPlayer& player, int32_t keyCode)
     // Shift+R answers the next whisper partner while the chat input is closed.
     if (keyCode == kReplyKey && IsKeyHeld(kLeftShift))
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
-            chat && !chat->IsWriteMode() && chat->CycleWhisperReply())
+            chat && !chat->IsWriteMode() && chat->ReplyToWhisper())
             return 1;
     const int32_t naviRow = NaviRedirectRow(keyCode, player.SkillUse().SkillStart().GetSkillNaviTime());
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();

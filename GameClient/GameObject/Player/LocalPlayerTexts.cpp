@@ -41,6 +41,6 @@ std::u16string ItemNameOrUnknown(GameTableManager& tables, uint32_t itemId)
 void PostChatNotice(const std::u16string& text)
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(text, 0, nullptr, kOwnNoticeColour, kOwnNoticeKind, nullptr);
+        chat->AddMessage(text, 0, nullptr, kOwnNoticeKind, kOwnNoticeColour, nullptr);
 }
 } // namespace LocalPlayerTexts

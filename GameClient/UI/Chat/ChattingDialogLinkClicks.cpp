@@ -2,11 +2,14 @@
 // sending paths keep link spans whole around the slang filter.
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "GameClient/Manager/BroachRecord.h"
 #include "GameClient/Manager/ItemSocketMap.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -14,6 +17,7 @@
 namespace
 {
 constexpr int32_t kLinkTooltipMode = 4;
+constexpr size_t kLinkTextLength = 64;
 
 // A link's key as the movie hands it back; nothing for a text that is not a whole positive number.
 int64_t KeyOf(const std::string& text)
@@ -24,21 +28,7 @@ int64_t KeyOf(const std::string& text)
     return error == std::errc() && stop == end && key > 0 ? key : 0;
 }
 
-ItemSocketMap SocketMapOf(const std::vector<STSocketInfo>& sockets)
-{
-    ItemSocketMap map;
-    for (const STSocketInfo& socket : sockets)
-        map.Set(socket);
-    return map;
-}
 } // namespace
-
-const MovieCallbackRows<ChattingDialog_cl> ChattingDialog_cl::kCallbacks = {
-    {"onClickChattingLink", 2, &ChattingDialog_cl::_OnClickChattingLink},
-    {"ChattingMessageSend", 3, &ChattingDialog_cl::_OnChattingMessageSend},
-    {"ChattingWhisperMessageSend", 4, &ChattingDialog_cl::_OnWhisperMessageSend},
-    {"onDropdownMenuChange", 1, &ChattingDialog_cl::_OnDropdownMenuChange},
-};
 
 void ChattingDialog_cl::_OnClickChattingLink(const VOnExternalInterfaceCall& call)
 {
@@ -53,7 +43,7 @@ void ChattingDialog_cl::ShowLinkTooltip(bool show, const ItemLink* link)
     if (!tooltip) return;
     if (tooltip->GetTooltipKind() == ToolTip_cl::kKindPinnedItem) tooltip->RemoveTooltip(true);
     if (!show || !link) return;
-    const ItemSocketMap sockets = SocketMapOf(link->sockets);
+    const ItemSocketMap sockets = ItemSocketMap::Of(link->sockets);
     const BroachRecord brooch = BroachRecord::Of(link->brooch);
     tooltip->ShowItemIdTooltip(link->item, &sockets, &brooch, nullptr, nullptr, kLinkTooltipMode);
 }
@@ -79,12 +69,14 @@ void ChattingDialog_cl::RestoreLinkTexts(std::u16string& text, std::span<const I
     {
         const std::u16string linkText = MakeLinkText(link.item);
         if (linkText.empty()) continue;
-        for (size_t i = 0; i < link.linkFlag1 && link.linkKind + i < text.size(); ++i)
-            text[link.linkKind + i] = i < linkText.size() ? linkText[i] : u'\0';
+        // A link text shorter than its span leaves the rest of the span as typed, and nothing is written past
+        // the end of the text.
+        for (size_t i = 0; i < link.linkFlag1 && i < linkText.size() && link.linkKind + i < text.size(); ++i)
+            text[link.linkKind + i] = linkText[i];
     }
 }
 
-bool ChattingDialog_cl::ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ItemLink> links)
+bool ChattingDialog_cl::ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ItemLink> links) const
 {
     std::u16string rest = text;
     for (const ItemLink& link : links)
@@ -95,4 +87,35 @@ bool ChattingDialog_cl::ContainsSlangOutsideLinks(const std::u16string& text, st
             rest.erase(at, linkText.size());
     }
     return FilterSlang(rest);
+}
+
+std::vector<ChattingDialog_cl::ItemLink> ChattingDialog_cl::ResolveLinks(const VScaleformValueConst& array) const
+{
+    std::vector<ItemLink> links;
+    if (!array.IsArray()) return links;
+    const uint32_t count = std::min<uint32_t>(array.GetArraySize(), kMaxSentLinks);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        ItemLink& link = links.emplace_back();
+        VScaleformValue entry;
+        if (!array.GetElement(i, entry)) continue;
+        VScaleformValue start;
+        VScaleformValue size;
+        VScaleformValue type;
+        VScaleformValue id;
+        entry.GetMember("start", start);
+        entry.GetMember("size", size);
+        entry.GetMember("type", type);
+        entry.GetMember("id", id);
+        const std::string idText = id.IsString() ? id.GetString() : std::to_string(static_cast<int64_t>(id.GetNumber()));
+        const int64_t key = KeyOf(idText);
+        const ItemLink* known = key > 0 ? FindLink(key) : nullptr;
+        if (!known) continue;
+        link = *known;
+        link.linkKind = static_cast<uint8_t>(start.GetInt());
+        link.linkFlag1 = static_cast<uint8_t>(size.GetInt());
+        link.linkFlag2 = static_cast<uint8_t>(type.GetInt());
+        link.itemName = BoundedText(MakeLinkText(link.item), kLinkTextLength);
+    }
+    return links;
 }

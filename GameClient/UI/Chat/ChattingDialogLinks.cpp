@@ -27,26 +27,12 @@ const tb_Item* FindItemRow(const STItemInfo& item)
 }
 } // namespace
 
-void ChattingDialog_cl::Initialize()
-{
-    UIObjectOf::Initialize();
-    m_ownerCharacterId = 0;
-    ResetLinks();
-}
-
 void ChattingDialog_cl::TakeOverForCharacter(uint32_t characterId)
 {
     if (characterId == m_ownerCharacterId) return;
     ClearChatMessage();
     m_ownerCharacterId = characterId;
     ResetLinks();
-}
-
-void ChattingDialog_cl::Deinitialize()
-{
-    ResetLinks();
-    m_pendingLines.clear();
-    UIObjectOf::Deinitialize();
 }
 
 std::u16string ChattingDialog_cl::MakeLinkText(const STItemInfo& item)
@@ -73,7 +59,7 @@ void ChattingDialog_cl::AddLink(const std::u16string& linkText, uint8_t type, co
                                 const CMySocketManager::SocketSlotMap* sockets, const STBroochInfo* brooch,
                                 bool showInInput)
 {
-    if (linkText.empty()) return;
+    if (linkText.empty() || item.serverId <= 0) return;
     ItemLink* link = FindIn(m_links, item.serverId);
     const bool isNew = link == nullptr;
     if (isNew) link = &m_links[m_nextLinkSlot];

@@ -1,158 +1,265 @@
-// What the chat window hands its movie and takes from it: the posted lines in batches, and the player's lines and
-// whispers sent from the input (a slash text is offered to the chat commands first).
+// The chat movie's set-up and the input's keys: captions and the channel menu in the party or force wording, the
+// channel prefixes, Enter, Escape and Space, the dropdown, and the whisper partner the reply key answers.
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 
-#include <charconv>
-#include <string>
+#include <algorithm>
+#include <iterator>
+#include <span>
+#include <string_view>
 
-#include "GameClient/Manager/CChatCommandManager.h"
-#include "GameClient/Manager/CCommunityManager.h"
-#include "GameClient/Manager/COptionManager.h"
-#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Help/HelpDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
 namespace
 {
-constexpr uint16_t kChatBlockedWhisperPopup = 55116;
-constexpr size_t kSentLinkCount = 3;
+constexpr uint16_t kMenuTexts[] = {538, 540, 541, 542};
+constexpr uint16_t kCheckBoxTexts[] = {35000, 35001, 35002, 35003, 35005, 35007,
+                                       35008, 35009, 35010, 35011, 35012, 22636};
+constexpr uint16_t kOptionBoxTexts[] = {35100, 35101, 35102};
+constexpr uint16_t kWhisperText = 549;
+constexpr uint16_t kPartyMenuText = 540;
+constexpr uint16_t kForceMenuText = 60202;
+constexpr uint16_t kPartyBoxText = 35001;
+constexpr int32_t kDropdownChannels[] = {1, 3, 4, 5};
+// The language button's UI text of each input mode.
+constexpr uint16_t kLanguageButtonTexts[] = {537, 536, 35103, 35104};
 
-bool IsSlashText(const std::u16string& text)
+// The prefix of each channel type 1 to 15: its opening markup, then its UI text.
+struct ChannelPrefixRow
 {
-    return !text.empty() && text.front() == u'/';
-}
+    uint16_t textId;
+    const char16_t* opening;
+};
+constexpr ChannelPrefixRow kChannelPrefixes[] = {
+    {18701, u"<font color='#FFFFFF'>["}, {18702, u"<font color='#EF6C00'>["}, {18703, u"<font color='#03A9F4'>["},
+    {18704, u"<font color='#AA71FF'>["}, {18705, u"<font color='#EC407A'>["}, {18706, u"<font color='#F50057'>["},
+    {18707, u"<font color='#259B24'>["}, {18708, u"<font color='#1DE9B6'>["}, {18709, u"<font color='#FFD600'>["},
+    {18709, u"<font color='#FFD600'>["}, {18709, u"<font color='#FFD600'>["}, {18709, u"<font color='#FFD600'>["},
+    {18710, u"<font color='#FDD835'>["}, {18711, u"<font color='#FFFFFF'>["}, {18712, u"<font color='#03A9F4'>["},
+};
+static_assert(std::size(kChannelPrefixes) == ChattingDialog_cl::kChannelCount);
 
-int64_t LinkKeyOf(const VScaleformValue& entry)
+VScaleformValueArg TextArgs(std::span<const uint16_t> ids, uint16_t replaced = 0, uint16_t by = 0)
 {
-    VScaleformValue id;
-    if (!entry.GetMember("id", id)) return 0;
-    const std::string text = id.IsString() ? id.GetString() : std::to_string(static_cast<int64_t>(id.GetNumber()));
-    int64_t key = 0;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), key, 10);
-    return error == std::errc() && stop == text.data() + text.size() ? key : 0;
+    VScaleformValueArg args(static_cast<uint32_t>(ids.size()));
+    for (uint32_t i = 0; i < ids.size(); ++i)
+        args.Set(i, VScaleformValue(GetUIString(ids[i] == replaced && replaced != 0 ? by : ids[i])));
+    return args;
 }
 } // namespace
 
-void ChattingDialog_cl::OnMovieReady()
+const MovieCallbackRows<ChattingDialog_cl> ChattingDialog_cl::kCallbacks = {
+    {"ChattingMessageSend", 3, &ChattingDialog_cl::_OnChattingMessageSend},
+    {"ChattingWhisperMessageSend", 4, &ChattingDialog_cl::_OnWhisperMessageSend},
+    {"onCheckBoxWinCheckBtnChange", 2, &ChattingDialog_cl::_OnCheckBoxWinCheckBtnChange},
+    {"onOptionBoxBtnClick", MovieCallback<ChattingDialog_cl>::kAnyArgs, &ChattingDialog_cl::_OnOptionBoxBtnClick},
+    {"onTabButtonRightClick", MovieCallback<ChattingDialog_cl>::kAnyArgs, &ChattingDialog_cl::_OnTabButtonRightClick},
+    {"onChattingTabButtonClick", MovieCallback<ChattingDialog_cl>::kAnyArgs, &ChattingDialog_cl::_OnChattingTabButtonClick},
+    {"onChattingStopDrag", MovieCallback<ChattingDialog_cl>::kAnyArgs, &ChattingDialog_cl::_OnChattingStopDrag},
+    {"onDropdownMenuChange", 1, &ChattingDialog_cl::_OnDropdownMenuChange},
+    {"onClickChattingLink", 2, &ChattingDialog_cl::_OnClickChattingLink},
+};
+
+void ChattingDialog_cl::Initialize()
 {
-    UIObjectOf::OnMovieReady();
-    m_dropdownMode = kPartyWording;
+    UIObjectOf::Initialize();
+    m_ownerCharacterId = 0;
+    m_whisperReplyIndex = 0;
+    m_muteRemainingMs = 0.0f;
+    m_muteReason = 0;
+    m_flushTimer = 0.0f;
+    m_whisperPartners.clear();
+    m_sentHistory.clear();
+    ResetLinks();
+    BuildSlangList();
 }
 
-void ChattingDialog_cl::Update(float timeDelta)
+void ChattingDialog_cl::Deinitialize()
 {
-    UIObjectOf::Update(timeDelta);
-    if (m_pendingLines.empty()) return;
-    m_flushTimer -= timeDelta;
-    if (m_flushTimer >= 0.0f) return;
-    FlushMessages();
-    m_flushTimer = kFlushSeconds;
+    UIObjectOf::Deinitialize();
+    m_sentHistory.clear();
+    m_pendingLines.clear();
+    ResetLinks();
 }
 
-void ChattingDialog_cl::FlushMessages()
+void ChattingDialog_cl::OnValueRegistered(const char* name)
 {
-    InGamePanel_cl* panel = FindPanel<InGamePanel_cl>();
+    UIObjectOf::OnValueRegistered(name);
+    if (std::string_view(name) != kRootClip || GetMovieValue(kRootClip).IsUndefined()) return;
+    InvokeRoot("SetOptionBoxText", TextArgs(kOptionBoxTexts));
+    InvokeRoot("SetWhisperString", VScaleformValueArg{VScaleformValue(GetUIString(kWhisperText))});
+    SetMenuTexts(kPartyMenuText, kPartyBoxText, kPartyWording);
+    SetChatTypeStrings();
+    SetLanguageBtnText(0);
+    VScaleformValue input;
+    if (GetMovieValue(kRootClip).GetMember("ChattingInput.inputTxt", input) && !input.IsUndefined())
+        input.SetMember("maxChars", VScaleformValue(kInputMaxChars));
+}
+
+void ChattingDialog_cl::SetMenuTexts(uint16_t partyText, uint16_t partyBoxText, int32_t wording)
+{
+    if (GetMovieValue(kRootClip).IsUndefined()) return;
+    InvokeRoot("SetChattingMenuText", TextArgs(kMenuTexts, kPartyMenuText, partyText));
+    InvokeRoot("SetCheckBoxText", TextArgs(kCheckBoxTexts, kPartyBoxText, partyBoxText));
+    InGamePanel_cl* panel = GetInGamePanel();
     VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
-    if (m_pendingLines.empty() || !movie || GetMovieValue(kRootClip).IsUndefined()) return;
-    size_t handed = 0;
-    while (!m_pendingLines.empty() && handed < kMostLinesPerFlush)
+    if (!movie) return;
+    VScaleformValue labels;
+    VScaleformValue values;
+    movie->CreateArray(labels);
+    movie->CreateArray(values);
+    for (size_t i = 0; i < std::size(kMenuTexts); ++i)
     {
-        const Line& line = m_pendingLines.front();
-        VScaleformValue links;
-        movie->CreateArray(links);
-        for (const ItemLink& link : line.links)
-        {
-            VScaleformValue entry;
-            if (link.itemServerId <= 0 || !movie->CreateObject(entry)) continue;
-            entry.SetMember("id", VScaleformValue(std::to_string(link.itemServerId)));
-            entry.SetMember("start", VScaleformValue(static_cast<int32_t>(link.linkKind)));
-            entry.SetMember("size", VScaleformValue(static_cast<int32_t>(link.linkFlag1)));
-            entry.SetMember("type", VScaleformValue(static_cast<int32_t>(link.linkFlag2)));
-            entry.SetMember("text", VScaleformValue(MakeLinkText(link.item)));
-            links.PushBack(entry);
-        }
-        InvokeRoot("addChattingMessage", VScaleformValueArg{VScaleformValue(line.text), VScaleformValue(line.kind),
-                                                            links, VScaleformValue(line.style),
-                                                            VScaleformValue(std::u16string())});
-        m_pendingLines.pop_front();
-        ++handed;
+        labels.PushBack(VScaleformValue(GetUIString(kMenuTexts[i] == kPartyMenuText ? partyText : kMenuTexts[i])));
+        values.PushBack(VScaleformValue(kDropdownChannels[i]));
     }
-    InvokeRoot("RefreshChattingMessage");
+    InvokeRoot("SetDropdownMenu", VScaleformValueArg{labels, values});
+    m_dropdownMode = wording;
 }
 
-std::vector<ChattingDialog_cl::ItemLink> ChattingDialog_cl::LinksOf(const VScaleformValueConst& array) const
+void ChattingDialog_cl::SetPartyMenuTexts()
 {
-    std::vector<ItemLink> links;
-    if (!array.IsArray()) return links;
-    for (uint32_t i = 0; i < array.GetArraySize() && links.size() < kSentLinkCount; ++i)
+    SetMenuTexts(kPartyMenuText, kPartyBoxText, kPartyWording);
+}
+
+void ChattingDialog_cl::SetForceMenuTexts()
+{
+    SetMenuTexts(kForceMenuText, kForceMenuText, kForceWording);
+}
+
+void ChattingDialog_cl::SetChatTypeStrings() const
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || !panel->GetMovieInstance()) return;
+    VScaleformValueArg prefixes(kChannelCount);
+    for (uint32_t i = 0; i < std::size(kChannelPrefixes); ++i)
     {
-        VScaleformValue entry;
-        const ItemLink* link = array.GetElement(i, entry) ? FindLink(LinkKeyOf(entry)) : nullptr;
-        if (link) links.push_back(*link);
+        const std::u16string text = GetUIString(kChannelPrefixes[i].textId);
+        prefixes.Set(i, VScaleformValue(text.empty() ? std::u16string() : kChannelPrefixes[i].opening + text + u"]</font>"));
     }
-    return links;
+    InvokeRoot("SetChatTypeString", prefixes);
 }
 
-void ChattingDialog_cl::_OnChattingMessageSend(const VOnExternalInterfaceCall& call)
+void ChattingDialog_cl::SetLanguageBtnText(int32_t inputMode)
 {
-    std::u16string text = call.Arg(0).GetStringW();
-    std::vector<ItemLink> links = LinksOf(call.Arg(1));
-    const int32_t channel = call.Arg(2).GetInt();
-    CChatCommandManager& commands = CChatCommandManager::GetInstance();
-    if (IsSlashText(text) && commands.ExecuteCommand(text, links)) return;
-    LocateLinkTexts(text, links);
-    if (FilterSlang(text) && !links.empty()) RestoreLinkTexts(text, links);
-    commands.SendChannelLine(channel, text, links);
+    if (inputMode < 0 || inputMode >= static_cast<int32_t>(std::size(kLanguageButtonTexts))) return;
+    const std::u16string text = GetUIString(kLanguageButtonTexts[inputMode]);
+    if (!text.empty()) InvokeRoot("SetLanguageBtnText", VScaleformValueArg{VScaleformValue(text)});
 }
 
-void ChattingDialog_cl::_OnWhisperMessageSend(const VOnExternalInterfaceCall& call)
+void ChattingDialog_cl::ToggleChatInput()
 {
-    const std::u16string target = call.Arg(0).GetStringW();
-    std::u16string text = call.Arg(1).GetStringW();
-    std::vector<ItemLink> links = LinksOf(call.Arg(2));
-    if (CCommunityManager::GetInstance().FindBlockByName(target))
+    if (CMyRoomMgr::GetInstance().IsArrangeMode())
     {
-        if (MessageBoxDialog_cl* box = GetMessageBox())
-            box->OpenPopup(kChatBlockedWhisperPopup, kChatBlockedWhisperPopup, nullptr);
+        if (m_writeMode) SetDisableChattingWritableMode();
         return;
     }
-    CChatCommandManager& commands = CChatCommandManager::GetInstance();
-    if (IsSlashText(text) && commands.ExecuteCommand(text, links)) return;
-    LocateLinkTexts(text, links);
-    if (FilterSlang(text) && !links.empty()) RestoreLinkTexts(text, links);
-    commands.SendWhisper(target, text, links);
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || m_inputBlockedByMaze) return;
+    if (const auto* help = panel->Find<HelpDialog_cl>(); help && help->IsSearchFocused()) return;
+    if (!m_writeMode && panel->IsTextFocus()) return;
+    if (GetMovieValue(kRootClip).IsUndefined()) return;
+    const bool wasWriting = m_writeMode;
+    VScaleformValue answer;
+    InvokeRoot("onEnterClick", VScaleformValueArg(), &answer);
+    if (panel->IsUIMode() && wasWriting)
+    {
+        if (!panel->IsCursorDialogOpen()) panel->ToggleUIMode(false);
+    }
+    else if (!panel->IsUIMode() && !wasWriting)
+        panel->ToggleUIMode(false);
+    if (!answer.IsBool()) return;
+    m_writeMode = answer.GetBool();
+    CDebugLog::GetInstance()->ShowLog(1, "[chat] input %s", m_writeMode ? "open" : "closed");
+    if (!m_writeMode) InvokeRoot("CloseCheckBox");
+}
+
+void ChattingDialog_cl::SetDisableChattingWritableMode()
+{
+    InvokeRoot("CloseCheckBox");
+    if (!m_writeMode || GetMovieValue(kRootClip).IsUndefined()) return;
+    InvokeRoot("SetDisableChattingWritableMode");
+    m_writeMode = false;
+}
+
+bool ChattingDialog_cl::IsInputShown() const
+{
+    VScaleformValue input;
+    VScaleformValue visible;
+    return GetMovieValue(kRootClip).GetMember("ChattingInput", input) && !input.IsUndefined() &&
+           input.GetMember("visible", visible) && visible.IsBool() && visible.GetBool();
+}
+
+void ChattingDialog_cl::LeaveCursorMode() const
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && panel->IsUIMode() && !panel->IsCursorDialogOpen()) panel->ToggleUIMode(false);
+}
+
+bool ChattingDialog_cl::OnEscapeEvent()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    ToolTip_cl* tooltip = panel ? panel->Find<ToolTip_cl>() : nullptr;
+    if (tooltip && tooltip->GetTooltipKind() == ToolTip_cl::kKindPinnedItem)
+    {
+        tooltip->RemoveTooltip(true);
+        return true;
+    }
+    if (!IsInputShown()) return false;
+    SetDisableChattingWritableMode();
+    LeaveCursorMode();
+    return true;
+}
+
+bool ChattingDialog_cl::OnSpaceEvent()
+{
+    if (!IsInputShown() || !m_writeMode || m_currentChannel != kWhisperChannel) return false;
+    if (UIManager::GetInstance().GetInputHandler().GetImeState() != VUserInterfaceHandler::kImeNone) return false;
+    InvokeRoot("SetWhisperMode");
+    return true;
+}
+
+void ChattingDialog_cl::SetDropdownSelected(int32_t channel, const std::u16string& targetName)
+{
+    if (GetMovieValue(kRootClip).IsUndefined()) return;
+    m_currentChannel = channel;
+    m_inputTarget = targetName;
+    if (targetName.empty())
+        InvokeRoot("SetDropdownSelected", VScaleformValueArg{VScaleformValue(channel)});
+    else
+        InvokeRoot("SetDropdownSelected", VScaleformValueArg{VScaleformValue(channel), VScaleformValue(targetName)});
 }
 
 void ChattingDialog_cl::_OnDropdownMenuChange(const VOnExternalInterfaceCall& call)
 {
-    m_inputChannel = call.Arg(0).GetInt();
+    m_currentChannel = call.Arg(0).GetInt();
 }
 
-void ChattingDialog_cl::SendMacroChat(int32_t macro) const
+void ChattingDialog_cl::AddWhisperPartner(const std::u16string& name)
 {
-    std::u16string text = COptionManager::GetInstance().GetChatOption().GetMacroMessage(macro);
-    if (text.empty()) return;
-    if (IsSlashText(text) && CChatCommandManager::GetInstance().ExecuteCommand(text)) return;
-    FilterSlang(text);
-    CChatCommandManager::GetInstance().SendChannelLine(CChatCommandManager::kNormalChannel, text, {});
+    std::erase(m_whisperPartners, name);
+    m_whisperPartners.clear();
+    m_whisperPartners.insert(m_whisperPartners.begin(), name);
 }
 
-void ChattingDialog_cl::TellForbiddenWord()
+bool ChattingDialog_cl::ReplyToWhisper()
 {
-    constexpr uint16_t kForbiddenWordTitleText = 49600;
-    constexpr uint16_t kForbiddenWordBodyText = 49620;
-    constexpr uint16_t kForbiddenWordOkText = 1;
-    constexpr int32_t kForbiddenWordBoxId = -1;
-    MessageBoxDialog_cl* box = GetMessageBox();
-    if (!box) return;
-    const std::u16string ok = GetUIString(kForbiddenWordOkText);
-    box->OpenMessageBox({.title = GetUIString(kForbiddenWordTitleText),
-                         .text = GetUIString(kForbiddenWordBodyText),
-                         .boxId = kForbiddenWordBoxId,
-                         .callback = [](int32_t) { return true; },
-                         .button1 = ok.empty() ? u"OK" : ok});
+    if (m_whisperPartners.empty()) return false;
+    const auto count = static_cast<int32_t>(m_whisperPartners.size());
+    if (m_whisperReplyIndex < 0 || m_whisperReplyIndex >= count) m_whisperReplyIndex = 0;
+    const std::u16string name = m_whisperPartners[static_cast<size_t>(m_whisperReplyIndex)];
+    if (name.empty() || IsTextFocus()) return false;
+    ToggleChatInput();
+    SetDropdownSelected(kWhisperChannel, name);
+    if (++m_whisperReplyIndex >= count) m_whisperReplyIndex = 0;
+    return true;
 }

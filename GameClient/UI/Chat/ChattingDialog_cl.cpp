@@ -1,27 +1,208 @@
+// The message sink: what the program posts waits in a queue, and reaches the movie in batches of at most 100
+// every 0.05 s, so a burst of notices costs one refresh of the movie per batch.
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "GameClient/Manager/CChattingOption.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
-#include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
 
 namespace
 {
-constexpr int32_t kSystemKind = 6;
-// The language button's UI text of each input mode.
-constexpr uint16_t kLanguageButtonTexts[] = {537, 536, 35103, 35104};
 // The size the window is kept on the screen by.
 constexpr int32_t kWindowWidth = 482;
 constexpr int32_t kWindowHeight = 340;
+// Each argument of a system line is held in a buffer of 512 characters.
+constexpr size_t kMostArgumentLength = 511;
+
+// The combat and acquisition lines: the UI text of each kind, how many names it takes and its colour group.
+struct SystemLineRow
+{
+    uint16_t textId;
+    int32_t names;
+    int32_t colourGroup;
+};
+constexpr SystemLineRow kSystemLines[] = {
+    {35105, 1, 0}, {35106, 1, 1}, {35107, 1, 2}, {35108, 2, 3}, {35109, 1, 3}, {35110, 1, 3},
+    {35111, 1, 3}, {676, 1, 4},   {675, 1, 4},   {35112, 2, 4}, {35113, 1, 4},
+};
+constexpr int32_t kTextIdKind = 7;
+
+// Only program-built prefixes are markup: what players and the server wrote reaches the movie as plain text.
+std::u16string PlainTextForMovie(const std::u16string& text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (const char16_t c : text)
+    {
+        switch (c)
+        {
+        case u'&': out += u"&amp;"; break;
+        case u'<': out += u"&lt;"; break;
+        case u'>': out += u"&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
 } // namespace
+
+ChattingDialog_cl::ChattingDialog_cl()
+{
+    ResetLinks();
+}
+
+void ChattingDialog_cl::AddMessage(const std::u16string& text, uint8_t linkCount, const STChatItemLinkInfo* links,
+                                   int32_t channelType, int32_t category, const std::u16string* colorText)
+{
+    auto line = std::make_unique<ChatMessageLine>();
+    line->category = category;
+    line->channelType =
+        channelType == kPartyChannel && CForceMgr::GetInstance().IsInForce() ? kForceChannel : channelType;
+    for (size_t i = 0; links && i < std::min<size_t>(linkCount, ChatMessageLine::kLinkSlots); ++i)
+    {
+        line->links[i] = links[i];
+        line->links[i].itemName.clear();
+    }
+    if (colorText)
+        line->colorText = *colorText;
+    else
+        COptionManager::GetInstance().GetChatColorHex(channelType, line->colorText);
+    line->text = text;
+    Queue(std::move(line));
+    if (channelType == kWhisperChannel) m_whisperReplyIndex = 0;
+}
+
+void ChattingDialog_cl::Queue(std::unique_ptr<ChatMessageLine> line)
+{
+    CDebugLog::GetInstance()->ShowLog(1, "[chat] %s", WideToStdString(line->text.c_str()).c_str());
+    m_lines.push_back(*line);
+    if (m_pendingLines.size() > kMostWaitingBeforeAppend) m_pendingLines.pop_front();
+    m_pendingLines.push_back(std::move(line));
+}
+
+void ChattingDialog_cl::AddSystemMessage(uint16_t textId)
+{
+    AddSystemMessageArgs(textId, 0, nullptr);
+}
+
+void ChattingDialog_cl::AddSystemMessageFormat(uint16_t textId, const std::u16string* argument)
+{
+    if (argument) AddSystemMessageArgs(textId, 1, argument);
+}
+
+void ChattingDialog_cl::AddSystemMessageArgs(uint16_t textId, int32_t count, const std::u16string* values)
+{
+    std::u16string text = GetUIString(textId);
+    if (text.empty()) return;
+    for (int32_t i = 0; i < count && values; ++i)
+    {
+        const std::u16string placeholder = u"{" + DecimalText(i) + u"}";
+        text = ReplaceAll(std::move(text), placeholder, BoundedText(values[i], kMostArgumentLength));
+    }
+    AddMessage(text, 0, nullptr, kSystemChannel, kSystemCategory, nullptr);
+}
+
+void ChattingDialog_cl::ReceiveSystemMessage(int32_t kind, int32_t category, const std::u16string& firstName,
+                                             const std::u16string* secondName, uint16_t textId)
+{
+    if (category == 0 || (firstName.empty() && !secondName) || GetMovieValue(kRootClip).IsUndefined()) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || !panel->GetMovieInstance())
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ChattingDialog ReceiveSystemMessage ScaleformMovieInstance NULL "
+                                             "---------------------error");
+        return;
+    }
+    if (kind < 0 || kind >= static_cast<int32_t>(std::size(kSystemLines))) return;
+    const SystemLineRow& row = kSystemLines[kind];
+    const uint16_t id = kind == kTextIdKind && textId != 0 ? textId : row.textId;
+    const std::u16string second = secondName ? *secondName : std::u16string();
+    const std::u16string text = row.names == 2 && secondName ? FormatUIString(id, {firstName, second})
+                                                             : FormatUIString(id, {firstName});
+    if (text.empty()) return;
+    auto line = std::make_unique<ChatMessageLine>();
+    line->text = text;
+    line->channelType = kSystemChannel;
+    line->category = category;
+    COptionManager::GetInstance().GetSystemMessageColorHex(row.colourGroup, line->colorText);
+    Queue(std::move(line));
+}
+
+void ChattingDialog_cl::Update(float timeDelta)
+{
+    UIObjectOf::Update(timeDelta);
+    if (m_muteRemainingMs >= 0.0f)
+    {
+        m_muteRemainingMs -= timeDelta * 1000.0f;
+        if (m_muteRemainingMs <= 0.0f)
+        {
+            m_muteRemainingMs = 0.0f;
+            m_muteReason = 0;
+        }
+    }
+    if (m_pendingLines.empty()) return;
+    m_flushTimer -= timeDelta;
+    if (m_flushTimer >= 0.0f) return;
+    FlushMessages();
+    m_flushTimer = kFlushSeconds;
+}
+
+void ChattingDialog_cl::FlushMessages()
+{
+    if (m_pendingLines.empty()) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
+    if (!movie || GetMovieValue(kRootClip).IsUndefined()) return;
+    int32_t handed = 0;
+    while (!m_pendingLines.empty() && handed < m_maxLinesPerFlush)
+    {
+        const std::unique_ptr<ChatMessageLine> line = std::move(m_pendingLines.front());
+        m_pendingLines.pop_front();
+        VScaleformValue links;
+        movie->CreateArray(links);
+        for (const ItemLink& link : line->links)
+        {
+            VScaleformValue entry;
+            if (link.itemServerId <= 0 || !movie->CreateObject(entry)) continue;
+            const std::u16string linkText = MakeLinkText(link.item);
+            const tb_Item* row = GameTableManager::GetInstance() && link.item.itemId >= 0
+                                     ? GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(link.item.itemId))
+                                     : nullptr;
+            entry.SetMember("id", VScaleformValue(std::to_string(link.itemServerId)));
+            entry.SetMember("start", VScaleformValue(static_cast<int32_t>(link.linkKind)));
+            entry.SetMember("size", VScaleformValue(static_cast<int32_t>(link.linkFlag1)));
+            entry.SetMember("type", VScaleformValue(static_cast<int32_t>(link.linkFlag2)));
+            entry.SetMember("text", VScaleformValue(linkText));
+            entry.SetMember("rank", VScaleformValue(row ? static_cast<int32_t>(row->grade) : 0));
+            links.PushBack(entry);
+            if (!linkText.empty())
+            {
+                const CMySocketManager::SocketSlotMap sockets = CMySocketManager::SocketSlotMap::Of(link.sockets);
+                AddLink(linkText, kItemLinkType, link.item, &sockets, &link.brooch, false);
+            }
+        }
+        InvokeRoot("addChattingMessage",
+                   VScaleformValueArg{VScaleformValue(PlainTextForMovie(line->text)), VScaleformValue(line->channelType),
+                                      links, VScaleformValue(line->category), VScaleformValue(line->colorText)});
+        ++handed;
+    }
+    if (handed > 0) InvokeRoot("RefreshChattingMessage");
+}
+
+void ChattingDialog_cl::SetMaxLines(int32_t count)
+{
+    InvokeRoot("SetChattingMaxLines", VScaleformValueArg{VScaleformValue(count)});
+}
 
 void ChattingDialog_cl::PlaceWindow(bool force)
 {
@@ -33,8 +214,8 @@ void ChattingDialog_cl::PlaceWindow(bool force)
     int32_t y = static_cast<int32_t>(options.GetChatOption().GetWindowY());
     if (root.IsDisplayObject() && x >= 0 && y >= 0)
     {
-        x = std::min(x, options.GetWidth() - kWindowWidth);
-        y = std::min(y, options.GetHeight() - kWindowHeight);
+        if (x + kWindowWidth > options.GetWidth()) x += options.GetWidth() - (x + kWindowWidth);
+        if (y + kWindowHeight > options.GetHeight()) y += options.GetHeight() - (y + kWindowHeight);
         SetPosition(x, y);
     }
     // Kept on the screen, the window may stand elsewhere than the saved position says; where it stands now is
@@ -48,107 +229,30 @@ bool ChattingDialog_cl::IsAwayFromItsPlace(double x, double y) const
     return !m_placeKnown || x != m_placedX || y != m_placedY;
 }
 
-void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const void*, int32_t colour, int32_t kind,
-                                   const void*)
+void ChattingDialog_cl::SaveWindowPosition()
 {
-    PostLine({kind, colour, text});
+    const VScaleformValue root = GetMovieValue(GetRootClipName());
+    double x = 0.0;
+    double y = 0.0;
+    if (!root.IsDisplayObject() || !root.GetDisplayPosition(x, y)) return;
+    // A window the player left where it was placed keeps the saved position, which placing may have moved it
+    // away from (to keep it on a smaller screen).
+    if (!IsAwayFromItsPlace(x, y)) return;
+    COptionManager::GetInstance().SetChatWindowPosition(static_cast<float>(x), static_cast<float>(y));
 }
 
-void ChattingDialog_cl::AddMessage(const std::u16string& text, std::span<const STChatItemLinkInfo> links,
-                                   int32_t channel, int32_t colour)
+void ChattingDialog_cl::_OnChattingStopDrag(const VOnExternalInterfaceCall&)
 {
-    constexpr size_t kLineLinks = 3;
-    PostLine({channel, colour, text, {links.begin(), links.begin() + std::min(links.size(), kLineLinks)}});
-}
-
-void ChattingDialog_cl::AddSystemMessageArgs(uint16_t textId, int32_t count, const std::u16string* values)
-{
-    std::u16string text = GetUIString(textId);
-    for (int32_t i = 0; i < count && values; ++i)
-        text = ReplaceAll(text, u"{" + std::u16string(1, static_cast<char16_t>(u'0' + i)) + u"}", values[i]);
-    ReceiveSystemMessage(kSystemKind, 0, text);
-}
-
-void ChattingDialog_cl::ReceiveSystemMessage(int32_t kind, int32_t style, const std::u16string& text)
-{
-    PostLine({kind, style, text});
-}
-
-void ChattingDialog_cl::PostLine(Line line)
-{
-    CDebugLog::GetInstance()->ShowLog(1, "[chat] %s", WideToStdString(line.text.c_str()).c_str());
-    m_lines.push_back(line);
-    if (m_pendingLines.size() >= kMostPendingLines) m_pendingLines.pop_front();
-    m_pendingLines.push_back(std::move(line));
-}
-
-void ChattingDialog_cl::ToggleChatInput()
-{
-    m_writeMode = !m_writeMode;
-    CDebugLog::GetInstance()->ShowLog(1, "[chat] input %s", m_writeMode ? "open" : "closed");
-}
-
-void ChattingDialog_cl::SetDropdownSelected(int32_t channel, const std::u16string& targetName)
-{
-    m_inputChannel = channel;
-    m_inputTarget = targetName;
-    if (targetName.empty())
-        InvokeRoot("SetDropdownSelected", VScaleformValueArg{VScaleformValue(channel)});
-    else
-        InvokeRoot("SetDropdownSelected", VScaleformValueArg{VScaleformValue(channel), VScaleformValue(targetName)});
-    CDebugLog::GetInstance()->ShowLog(1, "[chat] channel %d to %s", channel, WideToStdString(targetName.c_str()).c_str());
-}
-
-void ChattingDialog_cl::SetLanguageBtnText(int32_t inputMode)
-{
-    if (inputMode < 0 || inputMode >= static_cast<int32_t>(std::size(kLanguageButtonTexts))) return;
-    const std::u16string text = GetUIString(kLanguageButtonTexts[inputMode]);
-    if (!text.empty()) InvokeRoot("SetLanguageBtnText", VScaleformValueArg{VScaleformValue(text)});
-}
-
-void ChattingDialog_cl::AddWhisperPartner(const std::u16string& name)
-{
-    if (name.empty() || std::find(m_whisperPartners.begin(), m_whisperPartners.end(), name) != m_whisperPartners.end())
-        return;
-    m_whisperPartners.push_back(name);
-}
-
-bool ChattingDialog_cl::CycleWhisperReply()
-{
-    if (m_writeMode || m_whisperPartners.empty()) return false;
-    if (m_whisperIndex >= m_whisperPartners.size()) m_whisperIndex = 0;
-    SetDropdownSelected(kWhisperChannel, m_whisperPartners[m_whisperIndex++]);
-    ToggleChatInput();
-    return true;
+    SaveWindowPosition();
 }
 
 void AddChatSystemMessage(uint16_t textId)
 {
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 0, nullptr);
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessage(textId);
 }
 
-void AddChatLine(const std::u16string& text, int32_t channel, int32_t colour)
+void AddChatLine(const std::u16string& text, int32_t channelType, int32_t category)
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(text, channel, nullptr, colour, channel, nullptr);
-}
-bool ChattingDialog_cl::FilterSlang(std::u16string& text)
-{
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables || text.empty()) return false;
-    std::u16string upper = ToUpperText(text);
-    if (upper.size() != text.size()) return false;
-    bool masked = false;
-    for (const tb_ChattingFilter& row : tables->GetTable<tb_ChattingFilter>())
-    {
-        const std::u16string word = ToUpperText(std::u16string(row.word));
-        if (word.empty()) continue;
-        for (size_t at = upper.find(word); at != std::u16string::npos; at = upper.find(word, at + word.size()))
-        {
-            std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(at), word.size(), u'*');
-            std::fill_n(upper.begin() + static_cast<std::ptrdiff_t>(at), word.size(), u'*');
-            masked = true;
-        }
-    }
-    return masked;
+        chat->AddMessage(text, 0, nullptr, channelType, category, nullptr);
 }

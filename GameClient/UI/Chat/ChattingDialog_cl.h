@@ -1,16 +1,19 @@
 #pragma once
-// Dialog type 9 of the in-game panel (movie "chatting"). The window itself grows with its feature; the panel
-// creates it and gives it its movie. What is built of it yet is the program-wide message sink: the lines the
-// game posts, kept in order with their kind; the input's toggle and whisper partners; and the table of the item
-// links the player put into the input.
+// Dialog type 9 of the in-game panel (movie "chatting"): the chat window and the program-wide message sink.
+// Anything may post a line at any time; lines wait in a queue and reach the movie in batches from Update. The
+// window also owns the chat input (channels, sending, the flood block, the slang filter), the tab filters kept
+// per account in "chattingTabFilter.xml", and the table of the item links its texts carry.
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Network/Records/ChatRecords.h"
+#include "GameClient/UI/Chat/ChatMessageLine.h"
+#include "GameClient/UI/Chat/ChatSentRecord.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
 #include <array>
-#include <deque>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,105 +22,139 @@ class ChattingDialog_cl : public UIObjectOf<ChattingDialog_cl, QuillmarshDialogB
 {
 public:
     static constexpr int32_t kDialogType = 9;
-    // The input channel of whispers.
-    static constexpr int32_t kWhisperChannel = 5;
-    // The league's channel and the colour of the league's own lines in it.
+    // `ChatChannelType` values the window itself gives a rule.
+    static constexpr int32_t kNormalChannel = 1;
+    static constexpr int32_t kPartyChannel = 3;
     static constexpr int32_t kLeagueChannel = 4;
-    static constexpr int32_t kLeagueLineColour = 2;
-
-    struct Line
-    {
-        int32_t kind = 0;
-        int32_t style = 0;
-        std::u16string text;
-        std::vector<STChatItemLinkInfo> links;
-        bool operator==(const Line&) const = default;
-    };
+    static constexpr int32_t kWhisperChannel = 5;
+    static constexpr int32_t kSystemChannel = 7;
+    static constexpr int32_t kForceChannel = 15;
+    static constexpr int32_t kChannelCount = 15;
+    // `ChatFilterCategory` values.
+    static constexpr int32_t kLeagueCategory = 2;
+    static constexpr int32_t kSystemCategory = 4;
+    static constexpr int32_t kCategoryCount = 12;
+    static constexpr int32_t kFilterTabCount = 4;
 
     static constexpr const char* kClassName = "ChattingDialog_cl";
     static constexpr const char* kRootClip = "chatting";
     static constexpr const char* kLoadCallback = "onLoadChatting";
     static const MovieCallbackRows<ChattingDialog_cl> kCallbacks;
-    // Lines wait for the movie, at most this many (the oldest goes first), and reach it in batches.
-    static constexpr size_t kMostPendingLines = 101;
-    static constexpr size_t kMostLinesPerFlush = 100;
+    // Lines wait for the movie: past 100 waiting the oldest goes, so at most 101 wait; they reach it in batches.
+    static constexpr size_t kMostWaitingBeforeAppend = 100;
+    static constexpr int32_t kMostLinesPerFlush = 100;
     static constexpr float kFlushSeconds = 0.05f;
-    // Both start the link table over.
+    // The input's limits.
+    static constexpr int32_t kInputMaxChars = 200;
+    static constexpr size_t kMaxTextLength = 255;
+    static constexpr size_t kMaxSentLinks = 3;
+
+    ChattingDialog_cl();
+    // Initialize starts the window's state over (lines already waiting stay); Deinitialize drops what waits.
     void Initialize() override;
     void Deinitialize() override;
-    // The movie's set-up: the party wording of the channel menu.
-    void OnMovieReady() override;
-    // Hands the waiting lines to the movie every 0.05 s while any wait.
+    // Once the movie has handed over its root clip, its set-up: captions, the channel menu, the channel prefixes,
+    // the language button, the input limit.
+    void OnValueRegistered(const char* name) override;
+    // Counts a sending block down and hands the waiting lines to the movie every 0.05 s while any wait.
     void Update(float timeDelta) override;
+    // Escape closes a chat link's tooltip, else the open input; Space turns a typed whisper target into the
+    // whisper's target.
+    bool OnEscapeEvent() override;
+    bool OnSpaceEvent() override;
+
+    // ---- the message sink ----
+    // Queues one line. Party chat inside a force becomes force chat; without a colour text the chat options'
+    // colour of the channel applies; a whisper starts the reply over at the newest partner.
+    void AddMessage(const std::u16string& text, uint8_t linkCount, const STChatItemLinkInfo* links, int32_t channelType,
+                    int32_t category, const std::u16string* colorText);
+    // The UI text as a system line (channel 7, category 4); nothing when the id has no text.
+    void AddSystemMessage(uint16_t textId);
+    // The same with "{0}" replaced; nothing without the argument.
+    void AddSystemMessageFormat(uint16_t textId, const std::u16string* argument);
+    // The same with "{0}", "{1}" ... replaced by the arguments in turn (each at most 511 characters).
+    void AddSystemMessageArgs(uint16_t textId, int32_t count, const std::u16string* values);
+    // A combat or acquisition line of kind 0 to 10 (its UI text with the names), in its system colour group;
+    // nothing for category 0, without both names or without the movie.
+    void ReceiveSystemMessage(int32_t kind, int32_t category, const std::u16string& firstName,
+                              const std::u16string* secondName = nullptr, uint16_t textId = 0);
     // At most 100 waiting lines go to the movie ("addChattingMessage"), then one "RefreshChattingMessage";
     // without the movie they keep waiting.
     void FlushMessages();
     size_t GetPendingLineCount() const { return m_pendingLines.size(); }
+    // Every line posted since the window was made, in order (what the sink was told).
+    const std::vector<ChatMessageLine>& GetLines() const { return m_lines; }
 
-    // A plain line of the game (the trace lines of hits), of a kind in a colour (its style).
-    void AddMessage(const std::u16string& text, int32_t, const void*, int32_t colour, int32_t kind, const void*);
-    // A line of a channel in a colour with the item links it holds (at most three are kept).
-    void AddMessage(const std::u16string& text, std::span<const STChatItemLinkInfo> links, int32_t channel,
-                    int32_t colour);
-    // A system line: the UI text with its placeholders filled by the values.
-    void AddSystemMessageArgs(uint16_t textId, int32_t count, const std::u16string* values);
-    void ReceiveSystemMessage(int32_t kind, int32_t style, const std::u16string& text);
-    const std::vector<Line>& GetLines() const { return m_lines; }
-    // Masks every word of the chat filter list (compared in upper case) with '*' in place; true when anything
-    // was masked.
-    static bool FilterSlang(std::u16string& text);
-    // The message box that refuses a text holding a forbidden word (box -1, one button, an answer that does
-    // nothing).
-    static void TellForbiddenWord();
-
-    // Chat macro 0..9 of the chat options: a slash text goes to the chat commands first; otherwise, or when no
-    // command takes it, the (masked) text goes out as normal chat. Nothing for an empty macro.
-    void SendMacroChat(int32_t macro) const;
-
-    // The chat input: opens it, or leaves it when it is open.
-    void ToggleChatInput();
-    bool IsWriteMode() const { return m_writeMode; }
-    // Selects the input channel (kWhisperChannel: a whisper) and the name a whisper goes to.
-    void SetDropdownSelected(int32_t channel, const std::u16string& targetName);
-    int32_t GetInputChannel() const { return m_inputChannel; }
-    // The channel menus offer force chat while the local player is in a force.
-    void OnForceJoined()
-    {
-        InvokeRoot("SetForceChannelMenu", VScaleformValueArg{true});
-        m_dropdownMode = kForceWording;
-    }
-    void OnForceLeft()
-    {
-        InvokeRoot("SetForceChannelMenu", VScaleformValueArg{false});
-        m_dropdownMode = kPartyWording;
-    }
-    // The wording of the party channel: 0 until the movie is set up, then party or force.
-    static constexpr int32_t kPartyWording = 1;
-    static constexpr int32_t kForceWording = 2;
-    int32_t GetDropdownMode() const { return m_dropdownMode; }
-    // Shows or hides the window's toggle.
+    void SetMaxLines(int32_t count);
+    void ClearChatMessage() { InvokeRoot("ClearChatMessage"); }
+    // The chat input does not open in the tutorial maze; the play scene says where the player is.
+    void SetInputBlockedByMaze(bool blocked) { m_inputBlockedByMaze = blocked; }
     void SetChattingUseToggle(bool use) { InvokeRoot("SetChattingToggleUI", VScaleformValueArg{use}); }
-    const std::u16string& GetInputTarget() const { return m_inputTarget; }
+    // Moves the window to the chat options' saved position, kept on the screen; once placed it stays unless
+    // forced (after a screen-mode change).
+    void PlaceWindow(bool force);
+    // Keeps where the player dragged the window in the chat options.
+    void SaveWindowPosition();
     // The character whose lines and links the window holds (0 until the play scene names one). Another
     // character empties the shown lines and the link table, so that nobody sees another character's.
     uint32_t GetOwnerCharacterId() const { return m_ownerCharacterId; }
     void TakeOverForCharacter(uint32_t characterId);
-    // The movie empties its shown lines.
-    void ClearChatMessage() { InvokeRoot("ClearChatMessage"); }
-    // Moves the window to the chat options' saved position, kept on the screen; once placed it stays unless
-    // forced (after a screen-mode change).
-    void PlaceWindow(bool force);
+
+    // ---- the input ----
+    // The Enter key of the chat: the movie opens or closes its input and answers the new state.
+    void ToggleChatInput();
+    void SetDisableChattingWritableMode();
+    bool IsWriteMode() const { return m_writeMode; }
+    // Selects the input channel (kWhisperChannel with a target: a whisper to that name); nothing without the movie.
+    void SetDropdownSelected(int32_t channel, const std::u16string& targetName);
+    int32_t GetInputChannel() const { return m_currentChannel; }
+    const std::u16string& GetInputTarget() const { return m_inputTarget; }
+    // The latest sender of a whisper, answered by the reply key.
+    void AddWhisperPartner(const std::u16string& name);
+    bool ReplyToWhisper();
+    // Chat macro 0..9 of the chat options.
+    void SendMacro(int32_t macro);
+    // The party or force wording of the channel menu and the party check box.
+    static constexpr int32_t kPartyWording = 1;
+    static constexpr int32_t kForceWording = 2;
+    void SetPartyMenuTexts();
+    void SetForceMenuTexts();
+    int32_t GetDropdownMode() const { return m_dropdownMode; }
     // Whether the window's clip stands elsewhere than where it was placed: only then has the player moved it.
     bool IsAwayFromItsPlace(double x, double y) const;
-    // The input's IME display: the candidate list of a Japanese composition, and the language button's text for
-    // the input mode (0 none, 1 Korean, 2 Japanese, 3 Chinese; nothing for another mode or a missing text).
+    // The input's IME display: the candidate list, and the language button of input mode 0 to 3.
     void SetIMECandidate(bool on) { InvokeRoot("SetIMECandidate", VScaleformValueArg{on}); }
     void SetLanguageBtnText(int32_t inputMode);
-    // The players a whisper can be answered to, each once, in the order they first whispered.
-    void AddWhisperPartner(const std::u16string& name);
-    // While the input is closed: the next partner of the list becomes the whisper's target and the input opens;
-    // false when the input is open or nobody whispered yet.
-    bool CycleWhisperReply();
+    // A sending block: 1 too many lines, 2 a repeated text; counted down by Update.
+    int32_t GetMuteReason() const { return m_muteReason; }
+    float GetMuteRemainingMs() const { return m_muteRemainingMs; }
+    // Remembers a sent text and starts a block after 5 texts within 3 s or the same text 3 times within 30 s.
+    void RecordSentMessage(const std::u16string& text);
+    // The block's chat line with the seconds left.
+    void ShowMuteNotice();
+
+    // ---- the slang filter ----
+    // The forbidden words of tb_ChattingFilter, upper-cased, in the table's order.
+    void BuildSlangList();
+    // Masks the first occurrence of every forbidden word with '*' (compared in upper case); true when anything
+    // was masked.
+    bool FilterSlang(std::u16string& text) const;
+    // The message box that refuses a text holding a forbidden word (box -1, one button, an answer that does
+    // nothing).
+    static void TellForbiddenWord();
+
+    // ---- tabs and the tab-filter file ----
+    using FilterRow = std::array<bool, kCategoryCount>;
+    const FilterRow& GetTabFilter(int32_t tab) const { return m_tabFilter[static_cast<size_t>(tab)]; }
+    int32_t GetEditTab() const { return m_editTab; }
+    // The client's root folder, under whose "UserData" the file lies, and the account whose rows are used.
+    void SetTabFilterAccount(const std::string& rootFolder, int32_t accountNumber);
+    // The account's rows from the file, the defaults where it has none; a bad file is replaced.
+    void LoadTabFilter();
+    void SaveTabFilter() const;
+    bool IsTabFilterFileValid() const;
+    void ResetTabFilter();
+    void ApplyTabFilter(int32_t tab) const;
 
     // ---- item links ----
     // A link record: `linkKind`, `linkFlag1` and `linkFlag2` are the link's start, size and type in its text,
@@ -143,48 +180,69 @@ public:
     // Removes the link tooltip shown and, with `show` and a record, shows the record's item with its sockets and
     // brooch.
     void ShowLinkTooltip(bool show, const ItemLink* link);
+    // The links of a text the movie sends (an array of {"start", "size", "type", "id"}), at most three: each a
+    // copy of the table's record of its id with the movie's place and its link text, an empty link for an id
+    // the table does not hold.
+    std::vector<ItemLink> ResolveLinks(const VScaleformValueConst& array) const;
     // Each link whose text can be built gets the place where its text stands in the text, searched in order
     // after the span of the one before; a link whose text is not there keeps its place.
     static void LocateLinkTexts(const std::u16string& text, std::span<ItemLink> links);
-    // Writes each link's text back over its span (at most its size; the rest of a longer span is emptied):
-    // undoes the slang filter's masks inside links.
+    // Writes each link's text back over its span (at most its size; the rest of a longer span is left as it
+    // is): undoes the slang filter's masks inside links.
     static void RestoreLinkTexts(std::u16string& text, std::span<const ItemLink> links);
     // Whether the text holds a forbidden word once every link text is taken out of it.
-    static bool ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ItemLink> links);
+    bool ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ItemLink> links) const;
 
 private:
-    // "ChattingMessageSend"(text, link array, channel): the player's line on the selected channel; a slash text
-    // goes to the chat commands first.
+    // "ChattingMessageSend"(text, link array, channel): the player's line on the selected channel.
     void _OnChattingMessageSend(const VOnExternalInterfaceCall& call);
     // "ChattingWhisperMessageSend"(target name, text, link array, number): the player's whisper.
     void _OnWhisperMessageSend(const VOnExternalInterfaceCall& call);
-    // "onDropdownMenuChange"(channel).
     void _OnDropdownMenuChange(const VOnExternalInterfaceCall& call);
-    void PostLine(Line line);
-    // The links of a sent text that the window knows by their keys, at most three.
-    std::vector<ItemLink> LinksOf(const VScaleformValueConst& array) const;
-    // "onClickChattingLink"(number, id text): the tooltip of the clicked link's item.
     void _OnClickChattingLink(const VOnExternalInterfaceCall& call);
+    void _OnChattingStopDrag(const VOnExternalInterfaceCall& call);
+    void _OnChattingTabButtonClick(const VOnExternalInterfaceCall& call);
+    void _OnTabButtonRightClick(const VOnExternalInterfaceCall& call);
+    void _OnCheckBoxWinCheckBtnChange(const VOnExternalInterfaceCall& call);
+    void _OnOptionBoxBtnClick(const VOnExternalInterfaceCall& call);
+    // The text as it goes out: links located, forbidden words masked, link spans restored.
+    void PrepareSentText(std::u16string& text, std::vector<ItemLink>& links) const;
+    // The menu and check box captions and the channel menu of a wording (UI text 540 or 60202 for the party).
+    void SetMenuTexts(uint16_t partyText, uint16_t partyBoxText, int32_t wording);
+    void SetChatTypeStrings() const;
+    bool IsInputShown() const;
+    void LeaveCursorMode() const;
+    void Queue(std::unique_ptr<ChatMessageLine> line);
 
-    std::vector<Line> m_lines;
     bool m_writeMode = false;
-    int32_t m_inputChannel = 0;
+    bool m_windowPlaced = false;
+    int32_t m_currentChannel = kNormalChannel;
     std::u16string m_inputTarget;
+    int32_t m_editTab = 0;
+    int32_t m_whisperReplyIndex = 0;
+    float m_muteRemainingMs = 0.0f;
+    int32_t m_muteReason = 0;
+    int32_t m_dropdownMode = 0;
+    uint32_t m_ownerCharacterId = 0;
+    std::vector<std::u16string> m_slangWords;
     std::vector<std::u16string> m_whisperPartners;
-    size_t m_whisperIndex = 0;
+    std::vector<std::unique_ptr<ChatSentRecord>> m_sentHistory;
+    std::array<FilterRow, kFilterTabCount> m_tabFilter{};
+    std::string m_tabFilterPath = "./UserData/chattingTabFilter.xml";
+    int32_t m_accountNumber = 0;
+    bool m_inputBlockedByMaze = false;
+    std::deque<std::unique_ptr<ChatMessageLine>> m_pendingLines;
+    float m_flushTimer = 0.0f;
+    int32_t m_maxLinesPerFlush = kMostLinesPerFlush;
     std::array<ItemLink, kLinkCount> m_links{};
     size_t m_nextLinkSlot = 0;
-    uint32_t m_ownerCharacterId = 0;
-    int32_t m_dropdownMode = 0;
-    std::deque<Line> m_pendingLines;
-    float m_flushTimer = 0.0f;
-    bool m_windowPlaced = false;
+    std::vector<ChatMessageLine> m_lines;
     bool m_placeKnown = false;
     double m_placedX = 0.0;
     double m_placedY = 0.0;
 };
 
-// The UI text as a system line of the chat dialog; nothing without the dialog.
+// The UI text as a system line of the chat window; nothing without the window.
 void AddChatSystemMessage(uint16_t textId);
-// A line of a chat channel in a colour; nothing without the dialog.
-void AddChatLine(const std::u16string& text, int32_t channel, int32_t colour);
+// A line without links of a chat channel in a filter category; nothing without the window.
+void AddChatLine(const std::u16string& text, int32_t channelType, int32_t category);

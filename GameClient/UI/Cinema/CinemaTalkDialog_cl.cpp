@@ -110,8 +110,7 @@ void OnTalkLine(const VCinemaTalkLineDataObject_cl& line)
     if (spoken.text.empty() || spoken.text.front() == u'0') return;
     for (char16_t& c : spoken.text)
         if (c == u'\n') c = u' ';
-    chat->AddMessage(spoken.name + u" : " + spoken.text, kTalkChatChannel, nullptr, kTalkChatColour,
-                     kTalkChatChannel, nullptr);
+    chat->AddMessage(spoken.name + u" : " + spoken.text, 0, nullptr, kTalkChatChannel, kTalkChatColour, nullptr);
     if (!line.m_bSubtitle || line.m_fDuration <= 0.0f) return;
     if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetSubtitle(kTalkSubtitleKind, spoken.text, line.m_fDuration);
 }

@@ -33,6 +33,9 @@ public:
     // server's answer). False for a character that is not a friend, or without the message box.
     bool ConfirmDeleteFriend(uint32_t characterId) const;
 
+    // The page shown (3: the blocked users); the pages' drawing comes with the window's feature.
+    void SelectTab(int32_t tab) { m_selectedTab = tab; }
+    int32_t GetSelectedTab() const { return m_selectedTab; }
     int32_t GetRefreshCount() const { return m_refreshCount; }
     uint8_t GetRecruitCondition() const { return m_recruitCondition; }
     const std::vector<CommunityFriendInfo>& GetRecruitRows() const { return m_recruitRows; }
@@ -40,6 +43,7 @@ public:
 private:
     bool m_openedOnce = false;
     int32_t m_refreshCount = 0;
+    int32_t m_selectedTab = 0;
     uint8_t m_recruitCondition = 0;
     std::vector<CommunityFriendInfo> m_recruitRows;
 };

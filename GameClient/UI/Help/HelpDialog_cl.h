@@ -8,4 +8,12 @@ class HelpDialog_cl : public UIObjectOf<HelpDialog_cl, QuillmarshDialogBase_cl>
 public:
     static constexpr const char* kClassName = "HelpDialog_cl";
     static constexpr int32_t kDialogType = 40;
+    // The help page shown; the pages' texts come with the window's feature.
+    void ShowHelpPage(int32_t page) { m_page = page; }
+    int32_t GetShownPage() const { return m_page; }
+    // Whether the search field holds the text focus (Enter then types there, not in the chat).
+    bool IsSearchFocused() const { return false; }
+
+private:
+    int32_t m_page = 0;
 };

@@ -103,7 +103,7 @@ std::u16string TextOrEmpty(int32_t textId)
 void PostToChat(const std::u16string& text)
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(text, kChatChannel, nullptr, kChatStyle, kChatChannel, nullptr);
+        chat->AddMessage(text, 0, nullptr, kChatChannel, kChatStyle, nullptr);
 }
 } // namespace
 

@@ -98,8 +98,8 @@ void InviteToLeague(uint32_t targetId)
     if (!leagues.HasAuthority(ownId, kLeagueInviteRight))
     {
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-            chat->AddMessage(GetUIString(kTextNoLeagueAuthority), kLeagueNoticeChannel, nullptr, kLeagueNoticeColour,
-                             kLeagueNoticeChannel, nullptr);
+            chat->AddMessage(GetUIString(kTextNoLeagueAuthority), 0, nullptr, kLeagueNoticeChannel, kLeagueNoticeColour,
+                             nullptr);
         return;
     }
     const STLeagueInfo& league = leagues.GetMyLeague();

@@ -89,7 +89,7 @@ void InGamePanel_cl::_OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& ca
     {
         std::u16string filtered = title;
         // A refused title leaves the setting panel open for another try.
-        if (FindDialog<ChattingDialog_cl>() && ChattingDialog_cl::FilterSlang(filtered))
+        if (const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>(); chat && chat->FilterSlang(filtered))
         {
             TellForbiddenWord();
             return;

@@ -55,9 +55,9 @@ void InGamePanel_cl::SetNotics(const std::u16string& colour, const std::vector<s
 {
     if (lines.empty()) return;
     VScaleformValueArg args(static_cast<uint32_t>(1 + lines.size()));
-    args.Set(0, OS::Utf16ToUtf8(colour));
+    args.Set(0, VScaleformValue(colour));
     for (size_t i = 0; i < lines.size(); ++i)
-        args.Set(static_cast<uint32_t>(i + 1), OS::Utf16ToUtf8(lines[i]));
+        args.Set(static_cast<uint32_t>(i + 1), VScaleformValue(lines[i]));
     InvokeRoot("SetNotics", args);
 }
 
@@ -125,7 +125,7 @@ void InGamePanel_cl::ShowServerNotice(int32_t kind, const std::u16string& text, 
     std::erase(joined, u';');
     const int32_t channel = kind + kServerNoticeChannelBase;
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(joined, channel, nullptr, kServerNoticeStyle, channel, nullptr);
+        chat->AddMessage(joined, 0, nullptr, channel, kServerNoticeStyle, &colour);
     std::vector<std::u16string> lines;
     if (SplitsIntoLines(channel))
     {

@@ -90,16 +90,7 @@ void InGamePanel_cl::Deinitialize()
 
 void InGamePanel_cl::SaveChattingPosition() const
 {
-    auto* chat = Find<ChattingDialog_cl>();
-    if (!chat) return;
-    const VScaleformValue clip = chat->GetMovieValue(chat->GetRootClipName());
-    double x = 0.0;
-    double y = 0.0;
-    if (!clip.IsDisplayObject() || !clip.GetDisplayPosition(x, y)) return;
-    // A window the player left where it was placed keeps the saved position, which placing may have moved it
-    // away from (to keep it on a smaller screen).
-    if (!chat->IsAwayFromItsPlace(x, y)) return;
-    COptionManager::GetInstance().SetChatWindowPosition(static_cast<float>(x), static_cast<float>(y));
+    if (auto* chat = Find<ChattingDialog_cl>()) chat->SaveWindowPosition();
 }
 
 QuillmarshUIBase_cl* InGamePanel_cl::GetDialog(int32_t index) const

@@ -205,9 +205,10 @@ void MailWriteDialog_cl::ClearPendingSend()
 
 bool MailWriteDialog_cl::RefusesForbiddenWords(std::u16string title, std::u16string content) const
 {
-    if (!FindDialog<ChattingDialog_cl>()) return false;
-    const bool titleMasked = ChattingDialog_cl::FilterSlang(title);
-    const bool contentMasked = ChattingDialog_cl::FilterSlang(content);
+    const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    if (!chat) return false;
+    const bool titleMasked = chat->FilterSlang(title);
+    const bool contentMasked = chat->FilterSlang(content);
     if (!titleMasked && !contentMasked) return false;
     ChattingDialog_cl::TellForbiddenWord();
     return true;

@@ -439,7 +439,7 @@ void OptionDialog_cl::_OnChattingSettingMacroInput(const VOnExternalInterfaceCal
     std::u16string text = OS::Utf8ToUtf16(call.Arg(1).GetString()).substr(0, kMacroTextLimit);
     if (!IsOpen()) return;
     std::u16string filtered = text;
-    if (FindDialog<ChattingDialog_cl>() && ChattingDialog_cl::FilterSlang(filtered))
+    if (const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>(); chat && chat->FilterSlang(filtered))
     {
         MessageBoxDialog_cl* box = GetMessageBox();
         if (!box) return;

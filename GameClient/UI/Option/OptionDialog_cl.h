@@ -61,6 +61,13 @@ public:
     void SendMacroEntry(int32_t entry) const;
 
     int32_t GetSelectedTab() const { return m_selectedTab; }
+    // The page the next opening shows; an open dialog shows the page at once.
+    void SetPageToOpen(int32_t page) { m_selectedTab = page; }
+    void SelectPage(int32_t page)
+    {
+        m_selectedTab = page;
+        InvokeRoot("SetSelectTab", VScaleformValueArg{m_selectedTab});
+    }
     const CGraphicOption& GetGraphicWorkingCopy() const { return m_graphicWorking; }
 
 private:

@@ -15,12 +15,12 @@ constexpr int32_t kMemberIconLayer = 1;
 
 void ForceView::OnForceJoined()
 {
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->OnForceJoined();
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->SetForceMenuTexts();
 }
 
 void ForceView::OnForceLeft()
 {
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->OnForceLeft();
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->SetPartyMenuTexts();
     if (ForceDialog_cl* window = FindDialog<ForceDialog_cl>()) window->ClearAll();
 }
 

@@ -398,11 +398,14 @@ TEST_F(InGamePanelConfirmationsTest, ARoomTitleWithAForbiddenWordIsRefusedAndAPl
     uiStrings[49620] = u"That word may not be used.";
     uiText.Load();
 
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
+    chat->BuildSlangList();
     std::u16string text = u"no Grime here";
-    EXPECT_TRUE(ChattingDialog_cl::FilterSlang(text));
+    EXPECT_TRUE(chat->FilterSlang(text));
     EXPECT_EQ(text, u"no ***** here");
     text = u"clean";
-    EXPECT_FALSE(ChattingDialog_cl::FilterSlang(text));
+    EXPECT_FALSE(chat->FilterSlang(text));
 
     CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     rooms.SetSettingVisible(true);
@@ -576,7 +579,7 @@ TEST_F(InGamePanelConfirmationsTest, ALeagueInvitationNeedsTheRightAndRoomInTheL
     EXPECT_TRUE(SentBeforeMarker().empty()) << "grade 2 lacks the invitation right";
     ASSERT_FALSE(FindDialog<ChattingDialog_cl>()->GetLines().empty());
     EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().text, u"Only officers may invite.");
-    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().kind, 4);
+    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().channelType, 4);
 
     league.authGrade[2] = 0x3;
     leagues.SetMyLeagueInfo(&league);

@@ -41,6 +41,7 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
+        Loaded(ChattingDialog_cl::kDialogType);
         Testing::MakeLocalPlayer(objects, kOwnId);
         menu = panel->Find<QuillmarshContextMenu_cl>();
         popups[29114].id = 29114;

@@ -51,6 +51,7 @@ protected:
         script.Define("IconManager", "RightMenuOpen");
         script.Define("IconManager", "RightMenuType");
         script.Define("DialogClip", "onToggleUI");
+        script.Define("DialogClip", "onEnterClick").ReturnsInTurn({VScaleformValue(true), VScaleformValue(false)});
         script.OnLoad("onLoadGameContainer", {ClipArg("InGamePanel")});
         script.OnLoad("onLoadIconManager", {ClipArg("IconManager")});
         return script;

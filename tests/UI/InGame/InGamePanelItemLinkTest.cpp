@@ -14,6 +14,11 @@
 #include "GameClient/UI/Chat/ServerRadioDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -26,6 +31,7 @@ constexpr uint32_t kLinkedSword = 3001;
 constexpr uint32_t kNameless = 3002;
 constexpr uint32_t kLinkedGem = 3003;
 constexpr int32_t kLinkTitle = 77;
+constexpr uint32_t kLinkClassify = 700;
 
 class InGamePanelItemLinkTest : public InGamePanelFixture
 {
@@ -36,6 +42,7 @@ protected:
         Testing::WriteEmptyTables(root);
         tb_Item sword{};
         sword.id = kLinkedSword;
+        sword.Item_Classify = kLinkClassify;
         sword.grade = 4;
         sword.Item_Script_ID = kLinkedSword;
         tb_Item nameless = sword;
@@ -45,6 +52,9 @@ protected:
         gem.id = kLinkedGem;
         gem.Item_Script_ID = kLinkedGem;
         Testing::WriteTable<tb_Item>(root, "tb_Item", {sword, nameless, gem});
+        tb_Item_Classify classify{};
+        classify.id = kLinkClassify;
+        Testing::WriteTable<tb_Item_Classify>(root, "tb_Item_Classify", {classify});
         tb_item_script script{};
         script.id = kLinkedSword;
         script.itemName = u"Sword";
@@ -70,6 +80,7 @@ protected:
         Activate();
         PumpAndUpdate();
         chat = static_cast<ChattingDialog_cl*>(Loaded(ChattingDialog_cl::kDialogType));
+        chat->BuildSlangList();
         inventory = panel->Find<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
         Container()->ClearCallLog();
@@ -163,6 +174,9 @@ TEST_F(InGamePanelItemLinkTest, WhileTheServerRadioIsOpenTheLinkGoesIntoItsTextA
     ASSERT_TRUE(inventory->SetItem(0, Item(kLinkedSword, 21)));
     auto* radio = static_cast<ServerRadioDialog_cl*>(Loaded(ServerRadioDialog_cl::kDialogType));
     radio->Open(nullptr);
+    EXPECT_FALSE(radio->IsOpen()) << "an opening without a broadcast item closes again";
+    radio->OfferSourceItem(inventory->SearchItemFromSlotIndex(0));
+    radio->Open(nullptr);
     ASSERT_TRUE(radio->IsOpen());
     Container()->ClearCallLog();
     ShiftClick(0, 0);
@@ -216,15 +230,15 @@ TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
 TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUndone)
 {
     std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2)};
-    EXPECT_FALSE(ChattingDialog_cl::ContainsSlangOutsideLinks(u"look [Gem] and [Gem]", links))
+    EXPECT_FALSE(chat->ContainsSlangOutsideLinks(u"look [Gem] and [Gem]", links))
         << "the only forbidden word stands inside the links";
-    EXPECT_TRUE(ChattingDialog_cl::ContainsSlangOutsideLinks(u"a gem: [Gem]", links));
-    EXPECT_TRUE(ChattingDialog_cl::ContainsSlangOutsideLinks(u"look [Gem]", {}));
+    EXPECT_TRUE(chat->ContainsSlangOutsideLinks(u"a gem: [Gem]", links));
+    EXPECT_TRUE(chat->ContainsSlangOutsideLinks(u"look [Gem]", {}));
 
     std::u16string text = u"look [Gem] and [Gem]";
     ChattingDialog_cl::LocateLinkTexts(text, links);
-    ASSERT_TRUE(ChattingDialog_cl::FilterSlang(text));
-    EXPECT_EQ(text, u"look [***] and [***]");
+    ASSERT_TRUE(chat->FilterSlang(text));
+    EXPECT_EQ(text, u"look [***] and [Gem]") << "only the first occurrence is masked";
     ChattingDialog_cl::RestoreLinkTexts(text, links);
     EXPECT_EQ(text, u"look [Gem] and [Gem]");
 
@@ -233,7 +247,11 @@ TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUnd
     wide[0].linkFlag1 = 7;
     std::u16string longer = u"xxxxxxx!";
     ChattingDialog_cl::RestoreLinkTexts(longer, wide);
-    EXPECT_EQ(longer, std::u16string(u"[Gem]\0\0!", 8)) << "the rest of a longer span is emptied";
+    EXPECT_EQ(longer, u"[Gem]xx!") << "the rest of a longer span stays as typed, no end-of-text inside the text";
+    std::u16string shorter = u"a [Ge";
+    wide[0].linkKind = 2;
+    ChattingDialog_cl::RestoreLinkTexts(shorter, wide);
+    EXPECT_EQ(shorter, u"a [Ge") << "nothing is written past the end of the text";
 }
 
 TEST_F(InGamePanelItemLinkTest, AClickOnALinkShowsTheRememberedItemsTooltip)
@@ -270,5 +288,120 @@ TEST_F(InGamePanelItemLinkTest, AnotherCharacterEmptiesTheShownLinesAndForgetsTh
     chat->TakeOverForCharacter(7);
     EXPECT_NE(chat->FindLink(42), nullptr) << "the same character keeps its links";
     EXPECT_EQ(Calls("DialogClip", "ClearChatMessage").size(), 1u);
+}
+
+// The broadcast pop-up's send: the text cut to 255 characters, at most three links of the chat's table, a
+// forbidden word outside the links refused with the box of texts 49600 and 49620, one inside a link sent as typed.
+class ServerRadioSendTest : public InGamePanelItemLinkTest
+{
+protected:
+    struct Sent
+    {
+        uint8_t kind;
+        uint16_t slot;
+        uint32_t value;
+        std::u16string name;
+        std::u16string text;
+        uint8_t links;
+        uint64_t firstKey;
+    };
+    void SetUp() override
+    {
+        InGamePanelItemLinkTest::SetUp();
+        uiStrings[49600] = u"Notice";
+        uiStrings[49620] = u"That word may not be used.";
+        uiText.Load();
+        ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
+        ASSERT_TRUE(inventory->SetItem(3, Item(kLinkedSword, 21)));
+        ASSERT_TRUE(inventory->SetItem(4, Item(kLinkedGem, 22)));
+        radio = static_cast<ServerRadioDialog_cl*>(Loaded(ServerRadioDialog_cl::kDialogType));
+        radio->OfferSourceItem(inventory->SearchItemFromSlotIndex(3));
+        radio->Open(nullptr);
+        ASSERT_TRUE(radio->IsOpen());
+        ShiftClick(0, 3);
+        ShiftClick(0, 4);
+    }
+    void TearDown() override
+    {
+        Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
+        InGamePanelItemLinkTest::TearDown();
+    }
+    VScaleformValue LinkArray(const std::vector<std::string>& ids) const
+    {
+        VScaleformValue array;
+        Container()->CreateArray(array);
+        for (const std::string& id : ids)
+        {
+            VScaleformValue link;
+            Container()->CreateObject(link);
+            link.SetMember("start", VScaleformValue(0));
+            link.SetMember("size", VScaleformValue(0));
+            link.SetMember("type", VScaleformValue(1));
+            link.SetMember("id", VScaleformValue(id));
+            array.PushBack(link);
+        }
+        return array;
+    }
+    void Send(const std::u16string& text, const std::vector<std::string>& ids) const
+    {
+        Container()->CallExternal("onCashRadioPopupSendButton", {VScaleformValue(text), LinkArray(ids)});
+    }
+    // The megaphones sent since the last call.
+    std::vector<Sent> Megaphones()
+    {
+        std::vector<Sent> sent;
+        for (const Testing::PeerMessage& message :
+             Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+        {
+            if (message.Main() != 7 || message.Sub() != 6) continue;
+            Testing::PeerReader reader = message.Reader();
+            Sent one{reader.U8(), reader.U16(), reader.U32(), reader.WStr(), reader.WStr(), reader.U8(), 0};
+            if (one.links > 0)
+            {
+                reader.U8();
+                reader.U8();
+                reader.U8();
+                one.firstKey = reader.U64();
+            }
+            sent.push_back(one);
+        }
+        return sent;
+    }
+
+    Testing::ProtocolPeer peer;
+    ServerRadioDialog_cl* radio = nullptr;
+};
+
+TEST_F(ServerRadioSendTest, FiveLinksSendThreeAndALongTextIsCut)
+{
+    Send(std::u16string(300, u'a'), {"21", "22", "21", "22", "21"});
+    const std::vector<Sent> sent = Megaphones();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].kind, 2u) << "the broadcast item's container, the inventory";
+    EXPECT_EQ(sent[0].slot, 3u) << "and its slot";
+    EXPECT_EQ(sent[0].value, 0u);
+    EXPECT_EQ(sent[0].name, u"");
+    EXPECT_EQ(sent[0].text, std::u16string(255, u'a'));
+    EXPECT_EQ(sent[0].links, 3u);
+    EXPECT_EQ(sent[0].firstKey, 21u);
+    EXPECT_FALSE(radio->IsOpen()) << "the pop-up closes once sent";
+}
+
+TEST_F(ServerRadioSendTest, AForbiddenWordOutsideTheLinksIsRefusedAndOneInsideALinkIsSent)
+{
+    Send(u"a gem for [Gem]", {"22"});
+    EXPECT_TRUE(Megaphones().empty());
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), -1) << "the box of texts 49600 and 49620";
+    EXPECT_TRUE(radio->IsOpen()) << "the pop-up stays open with its input";
+    Send(u"", {});
+    ASSERT_EQ(Megaphones().size(), 1u) << "an empty text is not refused";
+
+    radio->OfferSourceItem(inventory->SearchItemFromSlotIndex(3));
+    radio->Open(nullptr);
+    Send(u"look [Gem]", {"22"});
+    const std::vector<Sent> sent = Megaphones();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].text, u"look [Gem]") << "the link text unmasked";
+    EXPECT_EQ(sent[0].firstKey, 22u);
 }
 } // namespace

@@ -27,6 +27,7 @@ protected:
         Activate();
         PumpAndUpdate();
         panel->ToggleUIMode(false);
+        Loaded(ChattingDialog_cl::kDialogType);
         Loaded(kStatus);
         ASSERT_TRUE(panel->Toggle(kInventory, nullptr));
         ASSERT_TRUE(panel->Toggle(kStatus, nullptr));
@@ -94,25 +95,25 @@ TEST_F(InGamePanelKeysTest, EnterOpensAndLeavesTheChatInputUnlessTheCashShopIsSh
     shop->SetVisible(false);
 }
 
-TEST_F(InGamePanelKeysTest, TheWhisperReplyWalksThroughThePartnersEachOnceWhileTheInputIsClosed)
+TEST_F(InGamePanelKeysTest, TheWhisperReplyAnswersTheLatestSender)
 {
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
-    EXPECT_FALSE(chat->CycleWhisperReply()) << "nobody whispered yet";
+    EXPECT_FALSE(chat->ReplyToWhisper()) << "nobody whispered yet";
+    EXPECT_FALSE(chat->IsWriteMode()) << "and nothing opened";
     chat->AddWhisperPartner(u"Ria");
     chat->AddWhisperPartner(u"Wren");
-    chat->AddWhisperPartner(u"Ria");
     std::vector<std::u16string> targets;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
     {
-        EXPECT_TRUE(chat->CycleWhisperReply());
+        EXPECT_TRUE(chat->ReplyToWhisper());
         EXPECT_TRUE(chat->IsWriteMode());
         EXPECT_EQ(chat->GetInputChannel(), 5) << "a whisper";
-        EXPECT_FALSE(chat->CycleWhisperReply()) << "not while the input is open";
         targets.push_back(chat->GetInputTarget());
         chat->ToggleChatInput();
+        EXPECT_FALSE(chat->IsWriteMode());
     }
-    EXPECT_EQ(targets, (std::vector<std::u16string>{u"Ria", u"Wren", u"Ria"}));
+    EXPECT_EQ(targets, (std::vector<std::u16string>{u"Wren", u"Wren"})) << "only the latest sender is kept";
 }
 
 TEST_F(InGamePanelKeysTest, TheContainersTextFocusTakesEscapeAndItsCancelClosesTheTradeBox)

@@ -69,6 +69,13 @@ TEST_F(InGamePanelNoticesTest, AServerNoticeOfChannelElevenShowsEachWordAndOneCh
     ASSERT_FALSE(FindDialog<ChattingDialog_cl>()->GetLines().empty());
     EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().text, u"ab");
 
+    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().colorText, u"FF0000") << "the line keeps its colour";
+    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().channelType, 11);
+    for (const auto& call : Container()->Invocations())
+        if (call.function == "SetNotics")
+            for (const auto& arg : call.args)
+                EXPECT_TRUE(arg.IsStringW()) << "the notice's texts are wide";
+
     panel->ShowServerNotice(3, u"x;y", u"00FF00");
     EXPECT_EQ(NoticeCalls().back(), (std::vector<std::string>{"00FF00", "xy"})) << "other channels keep one line";
     panel->ShowServerNotice(1, u"", u"FF0000");

@@ -453,7 +453,7 @@ TEST_F(InGamePanelScriptTest, TheTutorialDialogsNoticesShowOnThePanelAndInTheCha
     EXPECT_FLOAT_EQ(panel->GetCasualRaidNoticeTime(), 4.5f);
     ASSERT_EQ(chat->GetLines().size(), linesBefore + 2);
     EXPECT_EQ(chat->GetLines().back().text, u"Press W");
-    EXPECT_EQ(chat->GetLines().back().kind, 7);
+    EXPECT_EQ(chat->GetLines().back().channelType, 7);
 }
 
 // The tutorial's small pop-up and the large help pop-up, as scripts open them, and what a world's end takes.
@@ -1057,7 +1057,7 @@ TEST_F(TalkLineTest, ALineShowsInTheChatOnOneLineAndAsASubtitleUnlessItsTextIsEm
         {
             ASSERT_EQ(chat->GetLines().size(), before + 1);
             EXPECT_EQ(chat->GetLines().back().text, c.chatLine);
-            EXPECT_EQ(chat->GetLines().back().kind, 14);
+            EXPECT_EQ(chat->GetLines().back().channelType, 14);
         }
         else
             EXPECT_EQ(chat->GetLines().size(), before);

@@ -349,6 +349,9 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     script.name = u"Cleave";
     Testing::WriteTable(tables.Root(), "tb_Skill_Script", std::vector<tb_Skill_Script>{script});
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables.Root())));
+    uiStrings[35110] = u"{0} used";
+    uiText.Load();
+    Loaded(ChattingDialog_cl::kDialogType);
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
     player.Profile().Stance().SetBattlePose(1);
@@ -360,8 +363,9 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     ASSERT_FALSE(chat->GetLines().empty());
-    EXPECT_EQ(chat->GetLines().back().text, u"Cleave");
-    EXPECT_EQ(chat->GetLines().back().kind, 5);
+    EXPECT_EQ(chat->GetLines().back().text, u"Cleave used") << "the used-skill notice of kind 5";
+    EXPECT_EQ(chat->GetLines().back().channelType, 7);
+    EXPECT_EQ(chat->GetLines().back().category, 8);
     player.EndSkillAction();
     CPacketParser::GetInstance().SetInMaze(0);
     CPacketParser::GetInstance().SetLastSkillSent(0);

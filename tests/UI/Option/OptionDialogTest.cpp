@@ -461,6 +461,7 @@ TEST_F(OptionDialogTest, AChatMacroWithABannedWordIsRefusedAndTheFieldShowsTheSt
     uiText.texts[49600] = u"Notice";
     uiText.texts[49620] = u"That word may not be used.";
     uiText.Load();
+    FindDialog<ChattingDialog_cl>()->BuildSlangList();
     Open();
     CChattingOption& chat = options.GetChatOption();
     chat.SetMacroMessage(0, u"hello");
