@@ -214,7 +214,7 @@ TEST_F(PlaySceneHelperMessagesTest, TheEndOfAFriendsSupportIsAChatLine)
     EXPECT_EQ(LineCount(), lines) << "a partner who is no friend";
     Payload(39, 17, HelperRecord(kFirstOwnHelper)).Deliver();
     EXPECT_EQ(LastLine(), u"The defence support of Wren has ended");
-    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().style, 4);
+    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().category, 4);
     const size_t after = LineCount();
     Payload(39, 17, HelperRecord(kFirstOwnHelper)).Deliver();
     EXPECT_EQ(LineCount(), after) << "no partner any more";
