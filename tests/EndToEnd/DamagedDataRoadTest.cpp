@@ -50,6 +50,22 @@ TEST(DamagedDataRoadTest, MissingIntroClipsAreNamedAndTheIntroWaitsOnEachForASki
     EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End"));
 }
 
+// A test world's scene file that holds random bytes is named once; the world loads for what it has and the
+// offline road plays on in it.
+TEST(DamagedDataRoadTest, ASceneFileOfRandomBytesIsNamedOnceAndTheWorldStillLoads)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    client.WriteAssetFile("World/Scenes/TestField.vscene", std::string("\x00\x93\x11\xfe\x07\x00\x42\x01", 8));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"), 60.0);
+    const Testing::ConsoleOnFailure console{result};
+
+    ExpectExit(result, 0);
+    EXPECT_EQ(Count(result, "WorldResourceHandler::LoadScene>> Not a text scene file(World/Scenes/TestField.vscene)"),
+              1u);
+    EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End"));
+}
+
 TEST(DamagedDataRoadTest, ANumberBeyondItsSettingIsNamedOnceItsDefaultServesAndTheFileKeepsWhatTheUserWrote)
 {
     Testing::SampleClient client;
