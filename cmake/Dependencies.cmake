@@ -10,6 +10,7 @@ pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
 
 if(QM_BUILD_TESTS)
     find_package(GTest REQUIRED)
+    find_package(nlohmann_json 3 REQUIRED)
     include(GoogleTest)
 endif()
 if(QM_BUILD_BENCHMARKS)

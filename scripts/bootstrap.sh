@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Installs what the build needs on Debian 12; quick when everything is already there. With "fuzz", also what
-# the fuzz build (QM_FUZZ=ON) needs: clang and its libFuzzer.
+# Installs what configuring, building and testing need on Debian 12 (the rows of scripts/packages.txt); quick
+# when everything is already there. With "fuzz", also what the fuzz build (QM_FUZZ=ON) needs: clang and its
+# libFuzzer.
 set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-packages=(
-    g++ cmake ninja-build ccache pkg-config make lld
-    libgtest-dev libgmock-dev libbenchmark-dev
-    liblua5.1-0-dev zlib1g-dev libpng-dev libjpeg-dev libssl-dev libpugixml-dev
-)
-if [ "${1:-}" = fuzz ]; then
-    packages+=(clang libclang-rt-14-dev)
-fi
+packages=()
+while read -r first second _; do
+    case "$first" in
+    ''|'#'*) ;;
+    fuzz) [ "${1:-}" = fuzz ] && packages+=("$second") ;;
+    *) packages+=("$first") ;;
+    esac
+done < "$root/scripts/packages.txt"
 
 missing=()
 for package in "${packages[@]}"; do

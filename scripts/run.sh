@@ -3,6 +3,9 @@
 # test-client mode: no server, straight into the test world) unless that root's General.ini says otherwise.
 # With --server HOST:PORT first it starts instead in a copy of the root set for the network mode against that
 # login server. Ctrl-C ends it through its normal shutdown. QM_PLAYER_SCRIPT=<file> plays a player script into it.
+# Every further argument goes to the client (QMClient --help lists them; MultiExecuteClient:yes starts it beside
+# another running client). It builds only the client and the sample data root, not the tests.
+#   scripts/run.sh [--server HOST:PORT] [client arguments...]
 set -euo pipefail
 server=""
 if [ "${1:-}" = --server ]; then
@@ -20,7 +23,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QM_BUILD_DIR:-$root/build}"
 "$root/scripts/bootstrap.sh"
 cmake -S "$root" -B "$build" -G Ninja ${QM_CMAKE_ARGS:-}
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(nproc)" --target QMClient SampleDataRoot
 
 data="$build/data"
 if [ ! -f "$data/General.ini" ]; then

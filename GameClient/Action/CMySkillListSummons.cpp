@@ -37,8 +37,6 @@ constexpr float kPickBaseOffset = 200.0f;
 constexpr float kPickBackOff = 10.0f;
 constexpr float kPickSpeedStart = 100.0f;
 constexpr float kPickSpeedMax = 700.0f;
-constexpr int32_t kHitKindWall = 4;
-constexpr int32_t kHitKindFloor = 5;
 
 // The fields of a summon trigger the skill list's summon reads, by their meaning.
 struct SkillSummonFields
@@ -213,9 +211,9 @@ hkvVec3 CMySkillList::PickGroundTarget()
         const bool ahead = Dot(aim, hit.touchPoint - base) > 0.0f;
         point = hit.touchPoint - flat * kPickBackOff;
         point.z = playerZ;
-        if (hit.hitKind == kHitKindFloor)
+        if (hit.hitKind == VisTraceLineInfo_t::kHitTerrain)
             point = ahead ? hit.touchPoint : base;
-        else if (hit.hitKind == kHitKindWall && !ahead)
+        else if (hit.hitKind == VisTraceLineInfo_t::kHitStaticGeometry && !ahead)
             point = base;
     }
     if (now > m_fGroundPickTime + 1.0f)

@@ -605,7 +605,7 @@ void CutSceneManager_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
         const auto text = [](const char* value) { return value ? value : ""; };
         if (!m_Receiver.Execute(text(call->m_szFunction), text(call->m_szArgs[0]), text(call->m_szArgs[1]),
                                 text(call->m_szArgs[2]), text(call->m_szArgs[3])))
-            CDebugLog::GetInstance()->ShowLog(0, "Could not execute function: %s", text(call->m_szFunction));
+            CDebugLog::GetInstance()->ShowLog(1, "Could not execute function: %s", text(call->m_szFunction));
     }
     else if (sender == &PlugIn(GamePlugInCallback::kPlayerDouble))
         OnPlayerDouble(data);

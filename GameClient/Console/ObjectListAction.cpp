@@ -11,6 +11,7 @@
 #include "GameClient/Console/MoverEffectStateAction.h"
 #include "GameClient/Console/MoverMessageAction.h"
 #include "GameClient/Console/MoverStateAction.h"
+#include "GameClient/Console/MyCharacterAction.h"
 #include "GameClient/Console/NpcStateAction.h"
 #include "GameClient/Console/ObjectShadowsAction.h"
 #include "GameClient/Console/OtherPlayersAction.h"
@@ -37,6 +38,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"GameObjectList", &GameObjectAction::Create},
     {"MonsterList", &MonsterListAction::Create},
     {"MoverState", &MoverStateAction::Create},
+    {"MyCharacter", &MyCharacterAction::Create},
     {"MonsterAiState", &MonsterAiStateAction::Create},
     {"MoverAttack", &MoverAttackAction::Create},
     {"MoverBattle", &MoverBattleStateAction::Create},

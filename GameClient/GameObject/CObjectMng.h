@@ -433,7 +433,6 @@ private:
     void RemoveFromEngine(CMover* mover);
     void ForgetDestroyRequest(uint32_t objectId);
 
-    void WearMyRecord(CPlayer& player);
     void FileMyPlayer(CMyPlayer& player);
     // A player entity in the engine's game; the local player's is a CMyPlayer.
     VSmartPtr<CPlayer> MakePlayerEntity(const hkvVec3& position, const std::u16string& name, uint8_t classId,

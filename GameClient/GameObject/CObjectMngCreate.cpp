@@ -134,14 +134,6 @@ CMover* CObjectMng::CreateMoverEntity(const char* className, const hkvVec3& posi
 
 // ---- players ----
 
-void CObjectMng::WearMyRecord(CPlayer& player)
-{
-    const STMyCharInfoEx& record = CPacketParser::GetInstance().GetMyCharInfo();
-    player.EquipCharInfoItems(record, 0);
-    player.EquipCharInfoItems(record, 1);
-    player.EquipCharInfoWeapons(record);
-}
-
 // A member of the local player's party, or of its force while one is active.
 bool CObjectMng::IsOwnSide(uint32_t objectId) const
 {
@@ -224,8 +216,6 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     player->SetLightInfluenceBitMask(1);
     player->SetResourceIndex(0);
     player->ChangeMotion(eMotion_Stand, 0, 0);
-    // The local player wears what its own character record lists.
-    if (localPlayer) WearMyRecord(*player);
     CharacterEquipmentModels::SyncEquipAnimation(*player);
     LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
     if (player->Profile().Identity().IsLocalControl()) player->SetObjectKey("MyPlayer");

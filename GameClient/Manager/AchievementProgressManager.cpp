@@ -1,7 +1,7 @@
 #include "GameClient/Manager/AchievementProgressManager.h"
 
-#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Manager/IAchievementView.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -37,7 +37,7 @@ std::unique_ptr<AchievementProgress> RecordOf(const tb_Achievement& row, int32_t
 {
     return std::make_unique<AchievementProgress>(AchievementProgress{.achievementId = static_cast<int32_t>(row.id),
                                                                      .current = current,
-                                                                     .target = row.targetValue,
+                                                                     .target = static_cast<int32_t>(row.targetValue),
                                                                      .state = state,
                                                                      .category = row.category});
 }
@@ -88,7 +88,8 @@ void AchievementProgressManager::ClearRecentLists()
     m_recentlyUpdated.clear();
     m_recentlyChained.clear();
     m_recentlyRewarded.clear();
-    for (std::vector<int32_t>& list : m_recentlyRewardedByCategory) list.clear();
+    for (std::vector<int32_t>& list : m_recentlyRewardedByCategory)
+        list.clear();
     m_recentlyCompleted.clear();
 }
 
@@ -141,8 +142,9 @@ void AchievementProgressManager::ApplyCompletedAndRewarded(const RewardBits& rew
             const auto stepId = static_cast<uint32_t>(listed->group * kStepIdsPerGroup + step);
             const tb_Achievement* row = tables->GetAchievement(stepId);
             if (!row) break;
-            if (value < row->targetValue || !IsTrackedCategory(row->category)) continue;
-            Store(m_completed[row->category], RecordOf(*row, row->targetValue, kStateOpen));
+            const auto target = static_cast<int32_t>(row->targetValue);
+            if (value < target || !IsTrackedCategory(row->category)) continue;
+            Store(m_completed[row->category], RecordOf(*row, target, kStateOpen));
         }
     }
     for (size_t byte = 0; byte < rewardBits.size(); ++byte)
@@ -163,7 +165,7 @@ void AchievementProgressManager::ApplyOpenList(const std::vector<STAchieveValue>
     for (const STAchieveValue& entry : list)
     {
         const tb_Achievement* row = TrackedRow(entry.achieveId);
-        if (!row || entry.value >= row->targetValue) continue;
+        if (!row || entry.value >= static_cast<int32_t>(row->targetValue)) continue;
         Store(m_open[row->category], RecordOf(*row, ClampedValue(entry.value), kStateOpen));
     }
 }
@@ -209,7 +211,7 @@ void AchievementProgressManager::AdvanceOpenAchievement(const tb_Achievement& ro
 // reach opens.
 void AchievementProgressManager::FollowChain(const tb_Achievement& completedRow, int32_t value)
 {
-    int32_t next = completedRow.nextId;
+    auto next = static_cast<int32_t>(completedRow.nextId);
     while (next != 0)
     {
         const tb_Achievement* row = TrackedRow(next);
@@ -227,7 +229,7 @@ void AchievementProgressManager::FollowChain(const tb_Achievement& completedRow,
         Store(m_completed[row->category], std::move(record));
         m_recentlyChained.push_back(stored);
         MarkCompleted(next);
-        next = row->nextId;
+        next = static_cast<int32_t>(row->nextId);
     }
 }
 
@@ -292,8 +294,8 @@ int32_t AchievementProgressManager::GetCategoryEmblemGrade(int32_t category) con
     const auto done = static_cast<int32_t>(m_rewarded[Index(category)].size() + m_completed[Index(category)].size());
     const int32_t total = m_categoryTotals[Index(category)];
     if (done == 0 || total <= 0) return EmblemGrade(category, -1);
-    return EmblemGrade(category, static_cast<int32_t>(static_cast<float>(done) / static_cast<float>(total) *
-                                                      kPercentageScale));
+    return EmblemGrade(category,
+                       static_cast<int32_t>(static_cast<float>(done) / static_cast<float>(total) * kPercentageScale));
 }
 
 // A category without achievements has no share at all.
@@ -302,8 +304,8 @@ int32_t AchievementProgressManager::GetEmblemGradeForCount(int32_t category, int
     if (!IsTrackedCategory(category)) return -1;
     const int32_t total = m_categoryTotals[Index(category)];
     if (total <= 0) return EmblemGrade(category, -1);
-    return EmblemGrade(category, static_cast<int32_t>(static_cast<float>(count) / static_cast<float>(total) *
-                                                      kPercentageScale));
+    return EmblemGrade(category,
+                       static_cast<int32_t>(static_cast<float>(count) / static_cast<float>(total) * kPercentageScale));
 }
 
 int32_t AchievementProgressManager::EmblemGrade(int32_t category, int32_t percentage) const

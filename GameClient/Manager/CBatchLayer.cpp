@@ -141,7 +141,8 @@ void CBatchLayer::SetupRoom(int32_t roomId)
     if (!row) return;
     m_roomBox = m_gridBox = m_arrangeBox = hkvAlignedBBox(hkvVec3(), hkvVec3());
     ReadRoomBoxes(*row);
-    SetGridSize(row->gridWidth, row->gridDepth, row->gridHeight);
+    SetGridSize(static_cast<int32_t>(row->gridWidth), static_cast<int32_t>(row->gridDepth),
+                static_cast<int32_t>(row->gridHeight));
     for (size_t i = 0; i < tb_Myroom_Greed::kCutOutCount; ++i)
     {
         const tb_Myroom_Greed::CutOut cut = row->GetCutOut(i);

@@ -194,12 +194,12 @@ int32_t CBatchLayer::GetDefaultItem(uint32_t category) const
     if (!m_roomRow || IsGridCategory(category)) return -1;
     switch (category)
     {
-    case FurnitureCategory::kFloorMaterial: return m_roomRow->defaultFloor;
-    case FurnitureCategory::kWallpaper: return m_roomRow->defaultWallpaper;
-    case FurnitureCategory::kCeiling: return m_roomRow->defaultCeiling;
-    case FurnitureCategory::kWindow: return m_roomRow->defaultWindow;
-    case FurnitureCategory::kFrontDoor: return m_roomRow->defaultFrontDoor;
-    case FurnitureCategory::kTerraceDoor: return m_roomRow->defaultTerraceDoor;
+    case FurnitureCategory::kFloorMaterial: return static_cast<int32_t>(m_roomRow->defaultFloor);
+    case FurnitureCategory::kWallpaper: return static_cast<int32_t>(m_roomRow->defaultWallpaper);
+    case FurnitureCategory::kCeiling: return static_cast<int32_t>(m_roomRow->defaultCeiling);
+    case FurnitureCategory::kWindow: return static_cast<int32_t>(m_roomRow->defaultWindow);
+    case FurnitureCategory::kFrontDoor: return static_cast<int32_t>(m_roomRow->defaultFrontDoor);
+    case FurnitureCategory::kTerraceDoor: return static_cast<int32_t>(m_roomRow->defaultTerraceDoor);
     default: return -1;
     }
 }

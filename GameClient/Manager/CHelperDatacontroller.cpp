@@ -45,7 +45,23 @@ void CHelperDatacontroller::AddHelper(const STHelperInfo& info)
 void CHelperDatacontroller::SortHelpers()
 {
     std::stable_sort(m_helpers.begin(), m_helpers.end(),
-                     [](const OwnHelper& a, const OwnHelper& b) { return a.info.helperId < b.info.helperId; });
+                     [](const OwnHelper& a, const OwnHelper& b) { return a.info.value6 < b.info.value6; });
+}
+
+bool CHelperDatacontroller::ChangeOrder(const STHelperOrderInfo& order)
+{
+    const auto own = [this](int32_t helperId)
+    {
+        return std::find_if(m_helpers.begin(), m_helpers.end(),
+                            [helperId](const OwnHelper& helper) { return helper.info.helperId == helperId; });
+    };
+    const auto first = own(order.value1);
+    const auto second = own(order.value2);
+    if (first == m_helpers.end() || second == m_helpers.end()) return false;
+    first->info.value6 = order.order1;
+    second->info.value6 = order.order2;
+    SortHelpers();
+    return true;
 }
 
 const CHelperDatacontroller::OwnHelper* CHelperDatacontroller::FindHelper(int32_t helperId) const

@@ -42,8 +42,11 @@ public:
     // The own list afresh from the list message, sorted, with its auto-summon switch.
     void LoadHelpers(const STHelperListInfo& list);
     void AddHelper(const STHelperInfo& info);
-    // By helper id.
+    // By each helper's place in the list (its order byte), ascending; helpers of the same place keep theirs.
     void SortHelpers();
+    // The reply to a reorder: both own helpers take their new places and the list is sorted again. False, and
+    // nothing changes, when either is not an own helper.
+    bool ChangeOrder(const STHelperOrderInfo& order);
     // Null when the local player owns no helper of that id.
     const OwnHelper* FindHelper(int32_t helperId) const;
 

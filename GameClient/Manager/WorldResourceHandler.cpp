@@ -7,6 +7,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisError.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisLightSource_cl.h"
@@ -14,9 +15,9 @@
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
-#include "Platform/OS/MessageBox.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokAiModule.h"
@@ -136,10 +137,14 @@ bool WorldResourceHandler::LoadScene(const std::string& file, bool asynchronous)
 {
     DisposeSceneElements();
     m_requestedScenes.push_back(file);
-    if (file.empty() || !Vision::File.Exists(file.c_str()))
+    if (!m_sceneLoader.LoadScene(file.c_str(), asynchronous ? VSceneLoader::kStreaming : 0))
     {
-        CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler::LoadScene>> Scene not found(%s)", file.c_str());
-        OS::MessageBox(("Failed to load scene: " + file).c_str(), "Fatal Error", OS::kMbOk);
+        // Without its scene the world never finishes loading, so the loading screen would stay for ever: the
+        // program does not go on.
+        Vision::Error.FatalError("Failed to load scene: %s", file.empty() ? "(no scene file)" : file.c_str());
+        CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler::LoadScene>> Scene not found(%s) -> g_spApp->Quit()",
+                                          file.c_str());
+        if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();
         return false;
     }
     if (!ReadZones(file))
@@ -162,6 +167,7 @@ void WorldResourceHandler::FinishSceneLoad()
     CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene has %d zones.",
                                       m_requestedScenes.back().c_str(), static_cast<int32_t>(m_zones.size()));
     MakeSceneEntities();
+    m_sceneLoader.Finish();
     OnSceneLoaded.TriggerCallbacks();
 }
 
@@ -448,4 +454,6 @@ void WorldResourceHandler::Reset()
     m_streamingReference = hkvVec3();
     m_loadPending = false;
     m_sceneFramesLeft = 0;
+    // A load cut short still ends, so that nothing waits for its end.
+    m_sceneLoader.Finish();
 }

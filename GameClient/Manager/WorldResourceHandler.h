@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VSceneLoader.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
@@ -187,6 +188,8 @@ private:
         std::string model;
         hkvVec3 position;
     };
+    // The engine's side of a load: the world it replaces goes, and the engine's scene-load callbacks bracket it.
+    VSceneLoader m_sceneLoader;
     std::vector<Zone> m_zones;
     // The scene's walls, the physics' static meshes while they live.
     std::vector<VSmartPtr<VisStaticMeshInstance_cl>> m_walls;

@@ -108,10 +108,8 @@ bool CPacketParser::SpawnOtherPlayer(const STCharInfoEx& record, bool immediate)
     const VSmartPtr<CPlayer> player =
         objects->CreatePlayer(position, name, record.base.classId, objectId, own, record.equipValue);
     if (!player) return false;
-    player->CMover::SetLevel(record.level);
-    // The local player moves at the rate of its own character record until the stat list says otherwise.
-    if (own) player->Stats().Set(CharacterStats::kMoveSpeed, record.stats.moveRate);
-    // The own character enters with the weapon drawn or sheathed as its record says.
-    if (own) player->ChangeBattlePose(record.stanceState);
+    // The status first, so that the look's pose and first motion follow the record's hit points.
+    player->ApplyCharInfoStatus(record);
+    player->CreatePlayer(record);
     return true;
 }

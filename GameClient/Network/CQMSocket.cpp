@@ -16,8 +16,10 @@
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
+#include "Platform/OS/Socket.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -187,6 +189,12 @@ bool CQMSocket::ConnectLogin(const char* host, uint16_t port)
     return Connect(host, port);
 }
 
+void CQMSocket::OnConnectFail()
+{
+    std::fprintf(stderr, "QMClient: no server answers at %s:%u (connect Error): the client waits on its screen\n",
+                 OS::FormatIPv4(GetServerAddress()).c_str(), GetServerPort());
+}
+
 void CQMSocket::OnConnect()
 {
     XIOCPClient::OnConnect();
@@ -217,8 +225,10 @@ void CQMSocket::OnDisConnect()
     MessageBoxDialog_cl* box = UIManager::GetInstance().GetMessageBox();
     if (!box)
     {
+        // Nobody can be asked: the log tells the player, and the client ends as the box's OK would end it.
         CDebugLog::GetInstance()->ShowLog(0, "CQMSocket::OnDisConnect>> No message box for text ID(%u)",
                                           kDisconnectTextId);
+        OnDisConnectQuit(0);
         return;
     }
     MessageBoxRequest request;

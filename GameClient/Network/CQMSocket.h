@@ -100,7 +100,8 @@ public:
     bool ConnectLogin(const char* host, uint16_t port);
 
     void OnConnect() override;
-    void OnConnectFail() override {}
+    // Nothing changes in the game; the user learns on standard error that no server answered.
+    void OnConnectFail() override;
     void OnDisConnect() override;
     bool OnPacket(XPacket& packet) override;
     // The answer of the lost-connection box (the message box's "Error" box with UI text 49613): 0 asks the

@@ -2,6 +2,7 @@
 
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
@@ -80,6 +81,11 @@ int32_t LoadingScene::ActivateScene()
     if (InGamePanel_cl* panel = GetInGamePanel(); panel && !panel->IsUIMode()) panel->ToggleUIMode(true);
     s_worldReady = 0;
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearAndBlock();
+    // A found arena match loads behind the battle loading screen with its title, text and participants.
+    if (LoadingPanel_cl* loading = FindPanel<LoadingPanel_cl>())
+        loading->SetMode(BattleArenaMatchState::GetInstance().GetMatchState() == BattleArenaMatchState::kMatchLoading
+                             ? LoadingPanel_cl::kBattleMode
+                             : 0);
     SetCurrentPanelByName(LoadingPanel_cl::kClassName);
     GameSoundSystem::GetInstance().ChangeBGM(kLoadingMusic, GameSoundSystem::kCategoryVolume, kLoadingMusic,
                                              GameSoundSystem::kBGMCreationFlag);

@@ -121,6 +121,8 @@ void LoginScene::TestLoadScene()
     const bool direct = general->m_iNetworkMode != 0 && general->m_iAuto != 0;
     scenes.ChangeScene(direct ? "PlayScene" : "LoadingScene");
     EnterWithOwnPlayer(true, "'LoginScene::TestLoadScene()' ");
+    // The test character's table-driven values (the test client's maxima) are taken again over its record's.
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->CalcAbility();
     SetSceneFlag(kFlagTestCharacterLoaded);
 }
 
@@ -136,10 +138,6 @@ void LoginScene::EnterWithOwnPlayer(bool disableInput, const char* caller)
         return;
     }
     player->CMover::SetLevel(own.level);
-    // A promoted class attacks with its promotion's default-attack rows from the start.
-    player->CMover::SetPromotionLevel(own.base.grade);
-    // The own character's operator gates follow its record's authority level.
-    player->Permission().SetLevel(own.protectState);
     // The quests the character may take follow its class and level before any quest message arrives.
     CQuestMgr& quests = CQuestMgr::GetInstance();
     quests.SetClass(own.base.classId);

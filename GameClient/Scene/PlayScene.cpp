@@ -304,6 +304,10 @@ int32_t PlayScene::ActivateScene()
     // The player is in a world now: quitting from here on tells the server that it leaves.
     CGeneral::GetInstance()->m_byClientReady = 1;
     log->ShowLog(0, "Play Scene ActivateScene >> End...(%.2fMB)", WorkingSetMB());
+    // The one line a user watching the console waits for.
+    log->ShowLog(0, "QMClient: in the world: %s %d",
+                 GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze ? "maze" : "district",
+                 GameWorldManager::s_currentWorldId);
     return 0;
 }
 

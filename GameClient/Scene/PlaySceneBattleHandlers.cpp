@@ -55,7 +55,7 @@ CPlayer* PlayerOrSelf(uint32_t id)
 void SetPlayerPace(CPlayer& player, float pace)
 {
     player.SetAnimSpeed(pace);
-    player.SetTimeScale(pace);
+    player.SetSpeedFactor(pace);
 }
 
 const tb_Divergence* FindDivergenceRow(int32_t divergenceId)

@@ -101,7 +101,12 @@ void PlayScene::receive_eSUB_CMD_CHANNEL_INFO(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_CHANNEL_CHANGE(XPacket& packet)
 {
     STWorldEnterInfo enter;
-    ReadRecord(packet, enter);
+    // A message cut short moves nowhere: the player stays on its channel with every object it sees.
+    if (!ReadRecord(packet, enter))
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHANNEL_CHANGE : message cut short, ignored");
+        return;
+    }
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHANNEL_CHANGE : Result(%d)", enter.result);
     if (enter.result != 0) return;
     const STServerEnterInfo& server = enter.head;

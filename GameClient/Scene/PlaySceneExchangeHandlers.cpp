@@ -23,12 +23,6 @@ constexpr int32_t kRegistrationLimitResult = 58302;
 constexpr int32_t kBaseRegistrationLimit = 10;
 constexpr uint8_t kRegistrationBoosterType = 14;
 
-void OpenResultPopup(int32_t result, const char16_t* argument = nullptr)
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox())
-        box->OpenPopup(static_cast<uint16_t>(result), result, nullptr, argument);
-}
-
 bool IsLocalPlayer(int32_t characterId)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -143,7 +137,7 @@ void PlayScene::receive_eSUB_CMD_EXCHANGE_INTEREST_ITEM(XPacket& packet)
     const int32_t itemId = record.values[1];
     const int32_t result = record.values[2];
     if (result != 0)
-        OpenResultPopup(result);
+        OpenServerPopup(result);
     else if (IsLocalPlayer(characterId))
     {
         CItemExchangeManager& exchange = CItemExchangeManager::GetInstance();
@@ -163,7 +157,7 @@ void PlayScene::receive_eSUB_CMD_EXCHANGE_SELL_REGISTER(XPacket& packet)
     if (!ReadRecord(packet, record) || record.value == 0) return;
     if (record.value != kRegistrationLimitResult)
     {
-        OpenResultPopup(record.value);
+        OpenServerPopup(record.value);
         return;
     }
     float bonus = 0.0f;
@@ -171,7 +165,7 @@ void PlayScene::receive_eSUB_CMD_EXCHANGE_SELL_REGISTER(XPacket& packet)
     const int32_t limit = kBaseRegistrationLimit + static_cast<int32_t>(bonus);
     const std::string digits = std::to_string(limit);
     const std::u16string text(digits.begin(), digits.end());
-    OpenResultPopup(record.value, text.c_str());
+    OpenServerPopup(record.value, text.c_str());
 }
 
 void PlayScene::receive_eSUB_CMD_EXCHANGE_ITEM_BUY(XPacket& packet)
@@ -182,7 +176,7 @@ void PlayScene::receive_eSUB_CMD_EXCHANGE_ITEM_BUY(XPacket& packet)
     if (!ReadRecord(packet, record) || !ReadRecord(packet, bought)) return;
     if (record.valueA != 0)
     {
-        OpenResultPopup(record.valueA);
+        OpenServerPopup(record.valueA);
         return;
     }
     CItemExchangeManager::GetInstance().TakeFromSearchResult(record.valueB, bought.value);
@@ -196,7 +190,7 @@ void PlayScene::receive_eSUB_CMD_EXCHANGE_ITEM_RECALL(XPacket& packet)
     if (!ReadRecord(packet, record)) return;
     if (record.value != 0)
     {
-        OpenResultPopup(record.value);
+        OpenServerPopup(record.value);
         return;
     }
     CItemExchangeManager::GetInstance().RemoveMyListEntry(record.registration);

@@ -29,7 +29,6 @@
 #include "GameClient/UI/League/AnotherLeagueInfoDialog_cl.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "GameClient/UI/League/LeagueInfoDialogEx_cl.h"
-#include "GameClient/UI/League/LeagueInfoDialog_cl.h"
 #include "GameClient/UI/League/LeagueListDialog_cl.h"
 #include "GameClient/UI/League/LeagueManagerDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
@@ -98,7 +97,6 @@ struct PanelRow
 
 constexpr int32_t kNoType = -1;
 constexpr int32_t kLeagueInfoDialog = LeagueInfoDialogEx_cl::kDialogType;
-constexpr const char* kLeagueInfoClass = LeagueInfoDialog_cl::kClassName;
 constexpr int32_t kLastDialogType = 96;
 constexpr float kStageWidth = VScaleformGamePadManager::kStageWidth;
 constexpr float kStageHeight = VScaleformGamePadManager::kStageHeight;
@@ -139,9 +137,9 @@ constexpr PanelRow kPanels[] = {
     PadRow<AkashicRecordDialog_cl>("AkashicManager", OpenTest::DialogOpen, Origin::Dialog),
     PadRow<CubeInventoryDialog_cl>("CubeInventory", OpenTest::DialogOpen, Origin::Dialog),
     PadRow<HelperRegisterDialog_cl>("Helper", OpenTest::DialogOpen, Origin::DialogWhileExists),
-    {"LeagueInfo", kLeagueInfoDialog, kLeagueInfoClass, OpenTest::DialogOpen, Origin::Dialog},
-    {"LeagueMasterMenu", kLeagueInfoDialog, kLeagueInfoClass, OpenTest::SubView, Origin::Dialog},
-    {"LeagueSetupPost", kLeagueInfoDialog, kLeagueInfoClass, OpenTest::SubView, Origin::Dialog},
+    PadRow<LeagueInfoDialogEx_cl>("LeagueInfo", OpenTest::DialogOpen, Origin::Dialog),
+    PadRow<LeagueInfoDialogEx_cl>("LeagueMasterMenu", OpenTest::SubView, Origin::Dialog),
+    PadRow<LeagueInfoDialogEx_cl>("LeagueSetupPost", OpenTest::SubView, Origin::Dialog),
     PadRow<LeagueListDialog_cl>("LeagueList", OpenTest::DialogOpen, Origin::Dialog),
     PadRow<AnotherLeagueInfoDialog_cl>("AnotherLeagueInfo", OpenTest::DialogOpen, Origin::Dialog),
     PadRow<LeagueApplicantDialog_cl>("LeagueApplicant", OpenTest::DialogOpen, Origin::Dialog),

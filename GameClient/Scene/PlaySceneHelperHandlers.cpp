@@ -4,7 +4,9 @@
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CommunityFriendInfo.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/HelperRecords.h"
@@ -17,6 +19,7 @@
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
 #include "GameClient/System/CUISoundManager.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
@@ -29,6 +32,10 @@ constexpr uint16_t kHelperLeftLine = 21535;
 constexpr uint16_t kSupportRewardLine = 21551;
 constexpr int32_t kHelperChatChannel = 7;
 constexpr int32_t kHelperChatColour = 4;
+// A friend's support of an own helper ended: the line, and the names of the two support kinds.
+constexpr uint16_t kSupportEndedLine = 21533;
+constexpr uint16_t kAttackSupportText = 21544;
+constexpr uint16_t kDefenceSupportText = 21545;
 constexpr int32_t kNewHelperHelpPopup = 317;
 constexpr int32_t kSupportRewarded = 0;
 constexpr const char* kRewardSound = "Button_Reward";
@@ -93,6 +100,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUMMON(XPacket& packet)
     if (const CHelperDatacontroller::FriendHelper* summoned = helpers.ApplySummon(summon))
         ShowSummonedMonster(*summoned);
     RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
+    if (const QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->UpdateHelperSummonInfo();
     CDebugLog::GetInstance()->ShowLog(2, "eSUB_CMD_HELPER_SUMMON summoner(%d) helper(%d) summoned(%d)", summon.value1,
                                       summon.value2, summon.summon);
 }
@@ -191,6 +199,15 @@ void PlayScene::receive_eSUB_CMD_HELPER_UPDATE_INFO(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_UPDATE_INFO");
     STHelperInfo info;
     if (!ReadRecord(packet, info)) return;
+    const CHelperDatacontroller::OwnHelper* own = CHelperDatacontroller::GetInstance().FindHelper(info.helperId);
+    if (own && own->info.value1 != 0 && info.value1 == 0)
+        if (const CommunityFriendInfo* partner =
+                CCommunityManager::GetInstance().FindFriend(static_cast<uint32_t>(own->info.value1)))
+        {
+            const std::u16string kind = GetUIString(own->info.value2 == 0 ? kAttackSupportText : kDefenceSupportText);
+            AddChatLine(FormatUIString(kSupportEndedLine, {kind, partner->name}), kHelperChatChannel,
+                        kHelperChatColour);
+        }
     if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(info);
 }
 
@@ -216,4 +233,16 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_FRIEND_POINT(XPacket& packet)
     STMoneyInfo points;
     if (!ReadRecord(packet, points)) return;
     if (CMyPlayer* me = MyPlayer()) me->Status().Wallet().SetFriendPoint(points.amount);
+}
+
+// The answer to the player's reorder of two helpers: the list takes the new places, and the hot-key bar the
+// helper the summon key calls next.
+void PlayScene::receive_eSUB_CMD_HELPER_CHANGE_ORDER(XPacket& packet)
+{
+    Log("eSUB_CMD_HELPER_CHANGE_ORDER");
+    STHelperOrderInfo order;
+    if (!ReadRecord(packet, order) || order.helperId != 0) return;
+    if (!CHelperDatacontroller::GetInstance().ChangeOrder(order)) return;
+    RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
+    if (const QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->UpdateHelperSummonInfo();
 }

@@ -21,12 +21,6 @@ namespace
 // The player posted again before the board-post cool-down ran out: the seconds left.
 constexpr int32_t kBoardCoolDownResult = 57022;
 
-void OpenBoardErrorPopup(int32_t result, const char16_t* argument = nullptr)
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox())
-        box->OpenPopup(static_cast<uint16_t>(result), result, nullptr, argument);
-}
-
 void StoreBoardPost(const STLeagueBoardInfo& post)
 {
     CLeagueManager::GetInstance().SetBoard(&post);
@@ -130,11 +124,11 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_BOARD_RES(XPacket& packet)
     }
     if (post.value4 != kBoardCoolDownResult)
     {
-        OpenBoardErrorPopup(post.value4);
+        OpenServerPopup(post.value4);
         return;
     }
     const std::u16string minutes = DecimalText(secondsLeft > 0 ? std::max<int64_t>(1, secondsLeft / 60) : secondsLeft);
-    OpenBoardErrorPopup(kBoardCoolDownResult, minutes.c_str());
+    OpenServerPopup(kBoardCoolDownResult, minutes.c_str());
 }
 
 // An entry of the league history, kept whether or not the player is in a league; the history stays newest first.

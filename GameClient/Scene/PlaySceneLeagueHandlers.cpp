@@ -139,7 +139,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_CREATE_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_CREATE_RES");
     const int64_t seconds = packet.ReadInt64();
-    if (seconds <= 0) return;
+    if (packet.HasError() || seconds <= 0) return;
     const int64_t days = std::max<int64_t>(seconds / kLeagueFoundingDaySeconds, 1);
     LeaguePopup(kFoundedDaysPopup, nullptr, {OS::Utf8ToUtf16(std::to_string(days))});
 }
@@ -148,9 +148,10 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_DELETE(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_DELETE");
     const int32_t result = packet.ReadInt();
+    if (packet.HasError()) return;
     if (result != 0)
     {
-        LeagueErrorPopup(result);
+        OpenServerPopup(result);
         return;
     }
     LeaveLeague(true);
@@ -217,9 +218,9 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_INVITE_RES(XPacket& packet)
     const int32_t result = invite.values[3];
     if (result == 0) return;
     if (result == kInviteeUnknown || result == kInviteeInLeague)
-        LeaguePopup(static_cast<uint16_t>(result), nullptr, {invite.targetName});
+        OpenServerPopup(result, invite.targetName.c_str());
     else
-        LeagueErrorPopup(result);
+        OpenServerPopup(result);
 }
 
 void PlayScene::receive_eSUB_CMD_LEAGUE_INVITE_ACCEPT(XPacket& packet)
@@ -227,7 +228,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_INVITE_ACCEPT(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_INVITE_ACCEPT");
     STLeagueInviteAcceptInfo answer;
     if (!ReadRecord(packet, answer)) return;
-    if (answer.result != 0) LeagueErrorPopup(answer.result);
+    if (answer.result != 0) OpenServerPopup(answer.result);
 }
 
 // The invited player declined the local player's invitation, or could not be asked.
@@ -247,8 +248,10 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_JOIN_USER(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_JOIN_USER");
     STLeagueMemberInfo member;
     if (!ReadRecord(packet, member)) return;
+    // A player outside a league has no league to join to: nothing is entered and no line is written.
     CLeagueManager& leagues = CLeagueManager::GetInstance();
-    if (leagues.IsInLeague()) leagues.SetMembers(&member);
+    if (!leagues.IsInLeague()) return;
+    leagues.SetMembers(&member);
     RefreshOpenStaffList();
     if (LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>())
         applicants->SetRequestPending(false);
@@ -259,7 +262,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_WITHDRAW(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_WITHDRAW");
     const auto charId = static_cast<uint32_t>(packet.ReadInt());
-    if (!CLeagueManager::GetInstance().IsInLeague()) return;
+    if (packet.HasError() || !CLeagueManager::GetInstance().IsInLeague()) return;
     PostLeagueLineWithName(kMemberWithdrewLine, RemoveLeagueMember(charId));
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (const CPlayer* player = objects ? objects->GetPlayer(charId) : nullptr)
@@ -270,7 +273,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_WITHDRAW_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_WITHDRAW_RES");
     packet.ReadInt64();
-    if (!CLeagueManager::GetInstance().IsInLeague()) return;
+    if (packet.HasError() || !CLeagueManager::GetInstance().IsInLeague()) return;
     const std::u16string leagueName = LeaveLeague(false);
     LeaguePopup(kWithdrawnPopup, nullptr, {});
     PostLeagueLine(FormatUIString(kWithdrawnLine, {leagueName}));
@@ -288,6 +291,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_KICK_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_KICK_RES");
     const auto charId = static_cast<uint32_t>(packet.ReadInt());
+    if (packet.HasError()) return;
     LeaguePopup(kKickDonePopup, nullptr, {RemoveLeagueMember(charId)});
 }
 
@@ -296,7 +300,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_MEMBER_LEAVE(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_MEMBER_LEAVE");
     packet.ReadInt();
     const auto charId = static_cast<uint32_t>(packet.ReadInt());
-    if (!CLeagueManager::GetInstance().IsInLeague()) return;
+    if (packet.HasError() || !CLeagueManager::GetInstance().IsInLeague()) return;
     PostLeagueLineWithName(kLeagueMemberLeftLine, RemoveLeagueMember(charId));
 }
 

@@ -31,11 +31,6 @@ void LeaguePopup(uint16_t popupId, MessageBoxCallback callback, std::initializer
     box->OpenPopup(popupId, popupId, std::move(callback), texts[0], texts[1], texts[2], texts[3]);
 }
 
-void LeagueErrorPopup(int32_t result)
-{
-    LeaguePopup(static_cast<uint16_t>(result), nullptr, {});
-}
-
 LeagueMarkImages LeagueMarkImagesOf(uint32_t card)
 {
     const std::array<std::u16string, 2> images = PlayerNamePlate::LeagueMarkImages(card);

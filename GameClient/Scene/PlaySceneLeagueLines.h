@@ -13,8 +13,6 @@ void PostLeagueLine(const std::u16string& text);
 // Pop-up n as box n with up to four arguments; a null callback only answers true. Nothing without the message
 // box.
 void LeaguePopup(uint16_t popupId, MessageBoxCallback callback, std::initializer_list<std::u16string> args);
-// The pop-up of a result code, without arguments.
-void LeagueErrorPopup(int32_t result);
 
 // The image names of a league card: the mark row of the low 16 bits is the symbol, that of the high 16 bits the
 // background, each with ".png"; a missing row leaves its name empty.

@@ -24,12 +24,6 @@ namespace
 // The application refused because the player left a league too recently: the seconds until it may apply again.
 constexpr int32_t kApplyCoolDownResult = 57025;
 
-void OpenLeagueErrorPopup(int32_t result, const char16_t* argument = nullptr)
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox())
-        box->OpenPopup(static_cast<uint16_t>(result), result, nullptr, argument);
-}
-
 // The league list and the applied leagues take the message's entries in place of the ones they held.
 void StoreLeagueList(const STLeagueListInfo& list)
 {
@@ -96,12 +90,12 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_APPLICANT_RES(XPacket& packet)
     if (!GetMessageBox()) return;
     if (record.value5 != kApplyCoolDownResult)
     {
-        OpenLeagueErrorPopup(record.value5);
+        OpenServerPopup(record.value5);
         return;
     }
     if (secondsLeft <= 0) return;
     const std::u16string hours = DecimalText(std::max<int64_t>(1, secondsLeft / 3'600));
-    OpenLeagueErrorPopup(kApplyCoolDownResult, hours.c_str());
+    OpenServerPopup(kApplyCoolDownResult, hours.c_str());
 }
 
 // A player applied to the player's league: the applicant dialog shows it at once, otherwise the league window
@@ -128,7 +122,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_APPLICANT_REJECT_RES(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_APPLICANT_REJECT_RES");
     STFourIntInfo record;
     if (!ReadRecord(packet, record)) return;
-    if (record.values[3] != 0) OpenLeagueErrorPopup(record.values[3]);
+    if (record.values[3] != 0) OpenServerPopup(record.values[3]);
     if (LeagueApplicantDialog_cl* dialog = FindDialog<LeagueApplicantDialog_cl>()) dialog->SetRequestPending(false);
 }
 

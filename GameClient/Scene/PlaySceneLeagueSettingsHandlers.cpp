@@ -118,7 +118,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_DELEGATE_RESULT(XPacket& packet)
     else
     {
         CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_DELEGATE_RES delegate error(%d)", record.value);
-        LeagueErrorPopup(record.value);
+        OpenServerPopup(record.value);
     }
     if (InGamePanel_cl* panel = GetInGamePanel()) CloseLeagueDialog<LeagueManagerDialog_cl>(*panel);
 }
@@ -142,7 +142,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_AUTH_CHANGE_RES(XPacket& packet)
     if (!ReadRecord(packet, record)) return;
     if (record.value != 0)
     {
-        LeagueErrorPopup(record.value);
+        OpenServerPopup(record.value);
         return;
     }
     CLeagueManager& leagues = CLeagueManager::GetInstance();
@@ -174,7 +174,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE_RES(XPacket& packet
     if (!ReadRecord(packet, record)) return;
     if (record.positionId2 != 0)
     {
-        LeagueErrorPopup(record.positionId2);
+        OpenServerPopup(record.positionId2);
         return;
     }
     CLeagueManager& leagues = CLeagueManager::GetInstance();
@@ -202,7 +202,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(XPacket& packet)
     if (!ReadRecord(packet, record)) return;
     if (record.value2 != 0)
     {
-        LeagueErrorPopup(record.value2);
+        OpenServerPopup(record.value2);
         return;
     }
     CLeagueManager& leagues = CLeagueManager::GetInstance();
@@ -234,12 +234,12 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_NAME_CHANGE_RES(XPacket& packet)
     if (!ReadRecord(packet, record)) return;
     if (record.value == kNameTakenResult)
     {
-        LeaguePopup(static_cast<uint16_t>(kNameTakenResult), nullptr, {record.name});
+        OpenServerPopup(kNameTakenResult, record.name.c_str());
         return;
     }
     if (record.value != 0)
     {
-        LeagueErrorPopup(record.value);
+        OpenServerPopup(record.value);
         return;
     }
     RenameLeague(record);
@@ -251,6 +251,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_OVERLAP_NAME(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_OVERLAP_NAME");
     const bool free = packet.ReadByte() == 0;
+    if (packet.HasError()) return;
     const LeagueManagerDialog_cl* dialog = FindDialog<LeagueManagerDialog_cl>();
     const std::u16string typed = dialog ? dialog->GetTypedName() : std::u16string();
     LeaguePopup(free ? kLeagueNameFreePopup : kLeagueNameTakenPopup,
@@ -280,7 +281,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_NOTICE_CHANGE_RES(XPacket& packet)
     if (!ReadRecord(packet, record)) return;
     if (record.value != 0)
     {
-        LeagueErrorPopup(record.value);
+        OpenServerPopup(record.value);
         return;
     }
     ChangeNotice(record);
@@ -303,10 +304,11 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(XPacket& packet)
     else
     {
         const int64_t seconds = packet.ReadInt64();
+        if (packet.HasError()) return;
         if (record.value == kRecruitTooSoonResult)
-            LeaguePopup(static_cast<uint16_t>(kRecruitTooSoonResult), nullptr, {NumberText(seconds / 60)});
+            OpenServerPopup(kRecruitTooSoonResult, NumberText(seconds / 60).c_str());
         else
-            LeagueErrorPopup(record.value);
+            OpenServerPopup(record.value);
     }
     if (LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen()) window->RefreshRecruitNotice();
 }
@@ -316,6 +318,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_OPEN_OR_NOT(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_OPEN_OR_NOT");
     const int32_t leagueId = packet.ReadInt();
     const uint8_t open = packet.ReadByte();
+    if (packet.HasError()) return;
     CLeagueManager& leagues = CLeagueManager::GetInstance();
     if (!leagues.IsInLeague() || leagues.GetMyLeague().leagueId != leagueId) return;
     leagues.EditMyLeague().openFlag = open;
@@ -348,9 +351,10 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_CARD_CHANGE_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_CARD_CHANGE_RES");
     const int32_t result = packet.ReadInt();
+    if (packet.HasError()) return;
     if (result != 0)
     {
-        LeagueErrorPopup(result);
+        OpenServerPopup(result);
         return;
     }
     if (!GetInGamePanel()) return;

@@ -80,10 +80,10 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY(XPacket& packet)
 {
     if (!IsActive()) return;
     STGoBackLobbyInfo lobby;
-    ReadRecord(packet, lobby);
+    const bool read = ReadRecord(packet, lobby);
     const uint8_t result = lobby.value5;
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY : Result(%d)", result);
-    if (!IsActive()) return;
+    if (!read || !IsActive()) return;
     if (result == kLobbyRefused)
     {
         if (const SystemMenuDialog_cl* menu = FindDialog<SystemMenuDialog_cl>())

@@ -12,6 +12,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/WorldRecords.h"
@@ -40,6 +41,16 @@
 namespace
 {
 constexpr int32_t kBattleZoneEntered = 0;
+// The answers to the check before entering a mate's maze: the party's maze, the force's (or the party's when the
+// player is in no force), and a refusal with its own pop-up.
+constexpr uint8_t kCheckPartyMaze = 1;
+constexpr uint8_t kCheckForceMaze = 2;
+constexpr uint8_t kCheckRefused = 3;
+constexpr uint16_t kPartyMazePopup = 20007;
+constexpr uint16_t kForceMazePopup = 20033;
+constexpr uint16_t kMazeCheckRefusedPopup = 20034;
+// A timed maze question that runs out is declined.
+constexpr int32_t kMazeQuestionRanOut = 1;
 constexpr int32_t kPurposeEnterBattleZone = 5;
 // The battle zone's refusal that shows another text than its own.
 constexpr int32_t kPartyBusyResult = 55054;
@@ -340,4 +351,28 @@ void PlayScene::receive_eSUB_CMD_MAZE_REVIVE_COUNT(XPacket& packet)
     STByteInfo used;
     if (!ReadRecord(packet, used) || packet.HasError()) return;
     if (RevivalDialog_cl* revival = FindDialog<RevivalDialog_cl>()) revival->SetUsedRevivals(used.value);
+}
+
+// The answer to the check before entering the maze a party or force mate is in: the question names no text of its
+// own, and its confirmation asks the server to create that maze for the player.
+void PlayScene::receive_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE(XPacket& packet)
+{
+    STMazeCheckInfo check;
+    if (!ReadRecord(packet, check)) return;
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE : Result(%d)", check.value1);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    if (check.value1 == kCheckRefused)
+    {
+        box->OpenPopup(kMazeCheckRefusedPopup, kMazeCheckRefusedPopup, nullptr);
+        return;
+    }
+    if (check.value1 != kCheckPartyMaze && check.value1 != kCheckForceMaze) return;
+    const bool force = check.value1 == kCheckForceMaze && check.value2 != 0;
+    const tb_Maze_Info* maze =
+        force ? CForceMgr::GetInstance().GetMemberMazeInfo() : CParty::GetInstance().GetPartyMemberMazeInfo();
+    if (!maze) return;
+    const uint16_t popup = check.value1 == kCheckPartyMaze ? kPartyMazePopup : kForceMazePopup;
+    box->OpenTimedPopup(popup, MakeMazeCreateAnswer(maze->id, maze->linkValue), nullptr, nullptr, kMazeQuestionRanOut,
+                        0.0f, 0);
 }

@@ -266,5 +266,8 @@ void PlayScene::receive_eSUB_CMD_MYROOM_RANK_REWARD(XPacket& packet)
     LogBoardLine("receive_eSUB_CMD_MYROOM_RANK_REWARD");
     STIntResult reply;
     if (!ReadRecord(packet, reply)) return;
-    OpenRoomPopup(reply.value == 0 ? kRankRewardPopup : static_cast<uint16_t>(reply.value));
+    if (reply.value == 0)
+        OpenRoomPopup(kRankRewardPopup);
+    else
+        OpenServerPopup(reply.value);
 }

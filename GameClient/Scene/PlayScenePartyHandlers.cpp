@@ -269,7 +269,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_ADD_MEMBER(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_PARTY_DELETE(XPacket& packet)
 {
     STPartyMemberInfo unused;
-    ReadRecord(packet, unused);
+    if (!ReadRecord(packet, unused)) return;
     CParty& party = CParty::GetInstance();
     CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
     party.DeleteParty();

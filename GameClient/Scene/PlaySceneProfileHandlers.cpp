@@ -20,7 +20,7 @@
 void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(XPacket& packet)
 {
     STSpecialOptionList list;
-    ReadRecord(packet, list);
+    if (!ReadRecord(packet, list)) return;
     CObjectMng* objects = CObjectMng::GetInstance();
     CPlayer* character = objects ? objects->GetPlayer(static_cast<uint32_t>(list.characterId)) : nullptr;
     if (!character)
@@ -54,7 +54,7 @@ void PlayScene::receive_eSUB_CMD_OTHER_CHARACTER_INFO_REFUSE(XPacket& packet)
     STNameResult refusal;
     if (!ReadRecord(packet, refusal)) return;
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OTHER_CHARACTER_INFO_REFUSE");
-    if (refusal.value > 0) OpenClosingPopup(static_cast<uint16_t>(refusal.value), refusal.name.c_str());
+    OpenServerPopup(refusal.value, refusal.name.c_str());
     if (LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>()) applicants->TakeWaiting();
 }
 

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/CGeneral.h"
 
 #include <cmath>
 
@@ -46,6 +47,8 @@ uint8_t PlayScene::SideStepKind(float travelAgainstFacing)
 void PlayScene::ApplyRemoteMove(CMoverEx& mover, const hkvVec3& position, float destX, float destY, float yaw,
                                 float speed, bool force)
 {
+    // While a world move, a cut-scene or the console holds the user lock, the world stands still for this client.
+    if (CGeneral::GetInstance()->m_iUserLock != 0) return;
     MoveOnPendingLocation(mover, position);
     if (force || (mover.GetPosition() - position).getLengthSquared() > kRemoteSnapDistanceSquared)
         mover.SetPositionKeepAir(position);
@@ -85,6 +88,7 @@ void PlayScene::ApplyRemoteMove(CMoverEx& mover, const hkvVec3& position, float 
 
 void PlayScene::ApplyRemoteStop(CMoverEx& mover, const hkvVec3& position, float yaw, bool stop)
 {
+    if (CGeneral::GetInstance()->m_iUserLock != 0) return;
     MoveOnPendingLocation(mover, position);
     const hkvVec3 from = mover.GetPosition();
     const float offX = std::fabs(position.x - from.x);

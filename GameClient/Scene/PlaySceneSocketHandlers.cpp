@@ -100,7 +100,7 @@ void RefreshShownSoulStones()
 bool OpenErrorPopup(int32_t code)
 {
     if (code <= 0) return false;
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(static_cast<uint16_t>(code), code, nullptr);
+    PlayScene::OpenServerPopup(code);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "GameClient/Scene/PlayScene.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -26,6 +27,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -34,7 +36,10 @@
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -46,6 +51,18 @@
 
 namespace
 {
+// The maze type in which the notification bar stays hidden.
+constexpr int32_t kBarlessMazeType = 1;
+
+// The bar waits in a maze of that type, during a cut-scene and while the NPC talks.
+bool IsAlarmBarBlocked()
+{
+    if (GameWorldManager::GetInstance().IsInMazeOfType(kBarlessMazeType)) return true;
+    const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
+    if (cutScenes && cutScenes->IsPlay()) return true;
+    return IsOpenDialog(FindDialog<NPCTalkDialog_cl>());
+}
+
 constexpr uint16_t kOkButtonText = 1;
 constexpr int32_t kKeyInfoDialog = 69;
 constexpr int32_t kKeyGuideDistrict = 10003;
@@ -111,7 +128,7 @@ void PlayScene::DoUpdateScene(float dt)
     CSoulMetryMgr::GetInstance().UpdateScreenFocusing();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
     CGameNavigatorManager::GetInstance().Update();
-    GetSceneEnvironment().featureFrameSteps(dt);
+    CGeneralMessageAlarmManager::GetInstance().ProcessQueue(!IsAlarmBarBlocked());
 
     UpdateArenaStartReport(dt);
     if (!UpdateMazeEnd(dt)) return;
@@ -350,7 +367,12 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
                                              "m_fnIntroCameraPlayAfterJob = func' ");
         CMyPlayer* me = MyPlayer();
         if (me && me->GetObjectId() == objectId) me->Input().InputLock().SetEnableInputProcess(true);
-        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(false);
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+        {
+            camera->ResetModifiers(false);
+            // The camera follows the player again once the intro has played.
+            if (me) camera->SetFollowTarget(me, me->GetClassId(), true);
+        }
         if (m_inGamePanel) m_inGamePanel->SetVisible(true);
         CMover::m_bOutlineForcedRendering = false;
         const WorldResourceHandler& world = WorldResourceHandler::GetInstance();

@@ -285,6 +285,7 @@ void CGeneral::ReadGeneralIni()
     const int32_t scriptLimit =
         ReadInt("System Info", "ScriptInstructionLimit", defaultLimit.c_str(), general, &m_unreadKeys);
     if (scriptLimit > 0) m_uiScriptInstructionLimit = static_cast<uint32_t>(scriptLimit);
+    m_iExternalChatCommands = ReadInt("System Info", "ExternalChatCommands", "0", general, &m_unreadKeys);
     ReadTestItemIds();
     ReadCommonOptionFile();
     ApplyTestClientOverrides();

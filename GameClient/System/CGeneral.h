@@ -243,6 +243,9 @@ public:
     std::string m_strSoundFolder;  // data root + "\Sounds\"
     // "ScriptInstructionLimit" ([System Info]): the most instructions one call into a script may run.
     uint32_t m_uiScriptInstructionLimit = VScriptCallLimit::kDefaultInstructionLimit;
+    // "ExternalChatCommands" ([System Info]): a developer switch, off unless set, that lets another program on the
+    // machine run chat commands through the copy-data message.
+    int32_t m_iExternalChatCommands = 0;
 
 private:
     void ApplyDefaultsOfMissingFile();

@@ -67,6 +67,9 @@ bool IsValueOption(const std::string& token)
 constexpr const char* kCommandLineUsage =
     "Usage: QMClient [options] [switches]\n"
     "\n"
+    "Start it in the data root, the folder that holds General.ini and the Table folder (build/data for the\n"
+    "sample: cd build/data && ../GameClient/QMClient --language English); scripts/run.sh does that.\n"
+    "\n"
     "Options:\n"
     "  --language NAME         the language of the texts: English, German, French, Spanish, Polish or Italian\n"
     "                          (another name is taken as English); without it, and without --steam, the\n"
@@ -78,7 +81,15 @@ constexpr const char* kCommandLineUsage =
     "  -h, --help              print this text and exit\n"
     "\n"
     "Switches:\n"
-    "  MultiExecuteClient:yes  run although another client is running\n";
+    "  MultiExecuteClient:yes  run although another client is running\n"
+    "\n"
+    "Environment:\n"
+    "  QM_PLAYER_SCRIPT=FILE   play the player script FILE into the client (Platform/README.md)\n"
+    "\n"
+    "Exit codes:\n"
+    "  0    a normal end (the window closed, Ctrl-C, SIGTERM, a script's quit) or this text\n"
+    "  2    the player script failed (its line is printed as player script <file>:<line>: <reason>)\n"
+    "  255  start-up stopped (QMClient: start-up stopped: <why>) or an engine fatal error ended the run\n";
 } // namespace
 
 bool CGeneral::AsksForUsage(const std::string& commandLine)

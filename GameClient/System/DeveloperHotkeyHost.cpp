@@ -1,5 +1,6 @@
 #include "GameClient/System/DeveloperHotkeyHost.h"
 
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -11,6 +12,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "Platform/OS/Clipboard.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -34,6 +36,12 @@ bool DeveloperHotkeyHost::IsCurrentPanelTextFocus() const
     const QuillmarshPanelBase_cl* panel = GetCurrentPanel();
     return panel && panel->IsTextFocus();
 }
+bool DeveloperHotkeyHost::IsChatWriting() const
+{
+    const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    return chat && chat->GetVisible() && chat->IsWriteMode();
+}
+
 
 bool DeveloperHotkeyHost::IsInGamePanelCurrent() const
 {
@@ -50,6 +58,30 @@ bool DeveloperHotkeyHost::IsTestClient() const
 {
     return CGeneral::GetInstance()->m_iTestClient != 0;
 }
+void DeveloperHotkeyHost::DestroyAllMonsters()
+{
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->DestroyAllMonster();
+}
+
+void DeveloperHotkeyHost::DestroyAllMonsterAi()
+{
+    if (const CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [id, monster] : objects->GetMonsters())
+            if (monster) monster->DestroyAi();
+}
+
+// A character under the fast-move bit moves at the fast speed; the speed is taken again either way.
+void DeveloperHotkeyHost::ToggleFastMove()
+{
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
+    if (player->IsStatus(OBJ_STATUS_FAST_MOVE))
+        player->ClearStatus(OBJ_STATUS_FAST_MOVE);
+    else
+        player->SetStatus(OBJ_STATUS_FAST_MOVE);
+    player->SetMoveSpeed(player->CalcMoveSpeed());
+}
+
 
 void DeveloperHotkeyHost::SendOperatorCommand(const std::u16string& command)
 {

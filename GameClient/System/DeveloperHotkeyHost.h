@@ -1,9 +1,8 @@
 #pragma once
 // The developer hot keys' view of the running program. It answers from the objects that exist: the current
-// UI panel, the local player and its permission level, the configuration, the item table and the server
-// connection, the clipboards. What belongs to a subsystem that is not part of the program yet (the chat
-// window's writing mode, the monsters and their AI, the player's movement and animation) answers "not there",
-// so the hot key that needs it does nothing.
+// UI panel, the chat window's writing mode, the local player and its permission level, its fast move, the
+// monsters and their AI, the configuration, the item table and the server connection, the clipboards. The
+// animation step answers "not there": the engine's animation stand-in keeps no sequence time to set.
 #include "GameClient/System/IDeveloperHotkeyHost.h"
 
 class DeveloperHotkeyHost : public IDeveloperHotkeyHost
@@ -11,15 +10,15 @@ class DeveloperHotkeyHost : public IDeveloperHotkeyHost
 public:
     bool HasCurrentPanel() const override;
     bool IsCurrentPanelTextFocus() const override;
-    bool IsChatWriting() const override { return false; }
+    bool IsChatWriting() const override;
     bool IsInGamePanelCurrent() const override;
     int32_t GetPermissionLevel() const override;
     bool IsTestClient() const override;
 
-    void DestroyAllMonsters() override {}
-    void DestroyAllMonsterAi() override {}
+    void DestroyAllMonsters() override;
+    void DestroyAllMonsterAi() override;
     void SendOperatorCommand(const std::u16string& command) override;
-    void ToggleFastMove() override {}
+    void ToggleFastMove() override;
     void ToggleRevisionDisplay() override;
     void ToggleMemoryDisplay() override;
     void CheckItemTable() override;

@@ -76,14 +76,27 @@ constexpr CategoryRow kCategoryRows[] = {
     {"Country", GameSoundSystem::kCategoryCountry},     {"music", GameSoundSystem::kCategoryMusic},
 };
 
-// The sound options' volume of a group: the option percentage times the master percentage, 0 when either is
-// switched off. The option model answers the background music; until its effect, voice and environment
-// getters exist those pairs are at their defaults (on, 100), so the master pair alone decides them.
+// The sound options' volume of each group: the group's own percentage times the master percentage, 0 when
+// either is switched off.
+struct GroupVolumeRow
+{
+    int32_t group;
+    float (COptionManager::*volume)() const;
+};
+constexpr GroupVolumeRow kGroupVolumeRows[] = {
+    {GameSoundSystem::kGroupEffect, &COptionManager::GetEffectSoundVolume},
+    {GameSoundSystem::kGroupVoice, &COptionManager::GetVoiceSoundVolume},
+    {GameSoundSystem::kGroupBGM, &COptionManager::GetBGSoundVolume},
+    {GameSoundSystem::kGroupEnvironment, &COptionManager::GetEnvSoundVolume},
+};
+
+// The volume of a group of the rows; any other group is an effect.
 float SoundOptionVolume(int32_t group)
 {
-    const COptionManager& options = COptionManager::GetInstance();
-    if (group == GameSoundSystem::kGroupBGM) return options.GetBGSoundVolume();
-    return options.IsSoundOn() ? static_cast<float>(options.GetMasterVolume()) * 0.01f : 0.0f;
+    const GroupVolumeRow* row = std::find_if(std::begin(kGroupVolumeRows), std::end(kGroupVolumeRows),
+                                             [group](const GroupVolumeRow& candidate) { return candidate.group == group; });
+    if (row == std::end(kGroupVolumeRows)) row = std::begin(kGroupVolumeRows);
+    return (COptionManager::GetInstance().*(row->volume))();
 }
 
 VFmodManager& Plugin()
@@ -646,8 +659,7 @@ int32_t GameSoundSystem::GroupOfCategory(int32_t category)
 
 float GameSoundSystem::GetOptionVolume(int32_t group)
 {
-    const bool known = group == kGroupEffect || group == kGroupVoice || group == kGroupBGM || group == kGroupEnvironment;
-    return std::clamp(SoundOptionVolume(known ? group : kGroupEffect), 0.0f, 1.0f);
+    return std::clamp(SoundOptionVolume(group), 0.0f, 1.0f);
 }
 
 float GameSoundSystem::GetCategoryVolume(int32_t category, float volume) const

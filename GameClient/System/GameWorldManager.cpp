@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -161,10 +162,12 @@ bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
         panel->UILoadByType(kind == kDistrict ? InGamePanel_cl::kLoadOnDistrict : InGamePanel_cl::kLoadOnMaze);
     m_loadState = kLoading;
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    if (!world.LoadScene(world.GetSceneFileName(kind, id), true))
+    const std::string sceneFile = world.GetSceneFileName(kind, id);
+    if (!world.LoadScene(sceneFile, true))
     {
         m_loadState = kLoadRefused;
-        CDebugLog::GetInstance()->ShowLog(0, "%s>> Scene load refused(%d)", name, id);
+        CDebugLog::GetInstance()->ShowLog(0, "%s>> Scene load refused(%d): %s", name, id,
+                                          sceneFile.empty() ? "the tables hold no such world" : sceneFile.c_str());
         return false;
     }
     CDebugLog::GetInstance()->ShowLog(1, "%s>> Done", name);
@@ -289,11 +292,18 @@ void GameWorldManager::OnDistrictLoadedComplete()
     parser.SetCurrentWorld(s_currentWorldId);
     parser.SetInMaze(0);
     parser.SetCurrentMazeKind(0);
-    // Every district starts free of the tutorial's lock and with an empty tutorial action list.
+    // Every district starts free of the tutorial's lock and with an empty tutorial action list; the player arrives
+    // alive, out of its battle pose, with its weapon shown as that pose wants, on foot, and its FP gauge drawn again.
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
         player->Input().KeyInput().SetTutorialLock(0);
         player->ScriptServices().ResetTutorialActionList();
+        player->ChangeBattlePose(0, 0);
+        if (player->IsStatus(OBJ_STATUS_DEATH)) player->Revive();
+        CharacterEquipmentModels::UpdateWeaponVisibility(*player);
+        player->SendMoverMessage(1, 1.0f);
+        LocalPlayerFpValues& fp = player->Status().Fp();
+        fp.SetFPInfo(fp.GetBase(), fp.GetBonus(), fp.GetBooster(), 0);
     }
     FinishWorld();
     if (MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl()) minimap->SetEpisode(nullptr);
@@ -372,7 +382,7 @@ bool GameWorldManager::GetGroundMaterial(hkvVec3& position, int32_t& materialId)
     const hkvVec3 start(position.x, position.y, position.z + kMaterialTraceRange);
     const hkvVec3 end(position.x, position.y, position.z - kMaterialTraceRange);
     if (VisCollisionToolkit_cl::GetInstance().TraceLine(start, end, kTraceMaterial, hit) || !hit.surface) return false;
-    if (hit.hitKind == VisGroundSurface::kTerrain)
+    if (hit.surface->kind == VisGroundSurface::kTerrain)
     {
         position = hit.touchPoint;
         materialId = hit.surface->terrainMaterial;

@@ -17,6 +17,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/Engine/VisInput.h"
@@ -74,9 +75,11 @@ bool GlobalKeyHost::HasDialog(int32_t dialogType) const
     return panel && panel->GetDialog(dialogType);
 }
 
-void GlobalKeyHost::ToggleDialog(int32_t dialogType, bool)
+// The character and the quest windows open on the local player.
+void GlobalKeyHost::ToggleDialog(int32_t dialogType, bool withPlayer)
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(dialogType, nullptr);
+    if (InGamePanel_cl* panel = GetInGamePanel())
+        panel->Toggle(dialogType, withPlayer ? CObjectMng::FindMyPlayer() : nullptr);
 }
 
 void GlobalKeyHost::ToggleUIMode()
@@ -142,6 +145,21 @@ bool GlobalKeyHost::PlayerInputProcess(int32_t keyCode, int32_t state)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     return player && player->Input().KeyInput().InputProcess(*player, keyCode, state) != 0;
+}
+
+void GlobalKeyHost::PlayerCancelInteraction()
+{
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->CancelInteraction();
+}
+
+void GlobalKeyHost::ShowHelpPopupOnce(int32_t popupId)
+{
+    CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId);
+}
+
+void GlobalKeyHost::FollowPlayerWithCamera()
+{
+    CLogicCamera_cl::FollowLocalPlayer(false);
 }
 
 bool GlobalKeyHost::IsPlayerBlocked() const

@@ -1,10 +1,9 @@
 #pragma once
 // The global key commands' view of the running program. It answers from the objects that exist: the
-// in-game panel and its dialogs, the local player, the key options, the scenes and the world, the logic
-// camera, the configuration, the server options, the message box and the sign-in hand-off. What belongs to a
-// subsystem that is not part of the program yet (chat window, help pop-ups, room manager)
-// answers "not there", so the command that needs it does nothing; room ownership is unknown until the room
-// manager keeps it, so the room key asks nothing of the server.
+// in-game panel and its dialogs, the local player and its interaction, the key options, the scenes and the world,
+// the logic camera, the help pop-ups, the configuration, the server options, the message box and the sign-in
+// hand-off. The answers still fixed here ("not there") name parts that the windows still to come own; room
+// ownership is unknown until the room manager keeps it, so the room key asks nothing of the server.
 #include "GameClient/System/IGlobalKeyHost.h"
 
 class GlobalKeyHost : public IGlobalKeyHost
@@ -29,7 +28,7 @@ public:
     void SetQuestOpenRequest() override {}
     void OpenPopup(int32_t popupId, ButtonCallback onButton) override;
     void ReservePopup(int32_t popupId) override;
-    void ShowHelpPopupOnce(int32_t) override {}
+    void ShowHelpPopupOnce(int32_t popupId) override;
 
     bool IsChatShownAndIdle() const override { return false; }
     void DisableChatWritingMode() override {}
@@ -38,7 +37,7 @@ public:
 
     bool HasPlayer() const override;
     bool PlayerInputProcess(int32_t keyCode, int32_t state) override;
-    void PlayerCancelInteraction() override {}
+    void PlayerCancelInteraction() override;
     bool IsPlayerBlocked() const override;
     bool IsPlayerExchangeBlocked() const override { return false; }
     bool IsPlayerHeld() const override { return false; }
@@ -62,7 +61,7 @@ public:
     bool IsCutScenePlaying() const override;
     bool HandleCutSceneSkipKey(int32_t keyCode, int32_t state) override;
     int32_t GetCameraMode() const override;
-    void FollowPlayerWithCamera() override {}
+    void FollowPlayerWithCamera() override;
 
     void TakeScreenshot(bool includeUI) override;
     bool GetFeatureSwitch(int32_t index) const override;

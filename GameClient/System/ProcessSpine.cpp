@@ -73,6 +73,7 @@
 #include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/ForceMembersHost.h"
 #include "GameClient/System/PartyMatchingHost.h"
+#include "GameClient/System/PlayerScriptReports.h"
 #include "GameClient/System/FeatureManagerRegistry.h"
 #include "GameClient/System/QuestUiHost.h"
 #include "GameClient/System/RankingView.h"
@@ -182,6 +183,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace
@@ -199,6 +201,8 @@ SpineStepObserver g_observer;
 AccessibilityShortcutKeys g_accessibilityKeys;
 uint32_t g_ownProcessId = 0;
 constexpr const char* kClientExecutable = "QMClient";
+// What a step that stopped start-up found, when it says more than the step's own reason.
+std::string g_stopDetail;
 
 constexpr const char* kShaderCompilerLibrary = "D3DCompiler_43.dll";
 
@@ -241,9 +245,17 @@ bool StartSplash()
     return true;
 }
 
+// The data root is the folder the program starts in: a folder without the tables' folder is no data root, and
+// the user learns where to start the program rather than which table failed first.
 bool LoadTables()
 {
-    const std::string tableRoot = std::string(CGeneral::GetInstance()->m_szDataRoot) + "\\Table";
+    const std::string dataRoot = CGeneral::GetInstance()->m_szDataRoot;
+    std::error_code error;
+    if (!std::filesystem::is_directory(dataRoot + "/Table", error))
+        g_stopDetail = "the folder it was started in (" + dataRoot +
+                       ") is outside the data root, which holds the Table folder: start it in the data root "
+                       "(build/data for the sample; QMClient --help)";
+    const std::string tableRoot = dataRoot + "\\Table";
     if (GameTableManager::GetInstance()->LoadAll(tableRoot)) return true;
     g_Process.earlyStop = true;
     Vision::Error.Warning("Fail to load table data (Data_c.res)!");
@@ -281,6 +293,8 @@ void CreateHandlers()
     g_Process.globalKeyHost = std::make_unique<GlobalKeyHost>();
     CGeneral::GetInstance()->SetGlobalKeyHost(g_Process.globalKeyHost.get());
     PlayerScript::SetPanelReporter(CurrentPanelClassName);
+    PlayerScript::SetSceneReporter(PlayerScriptReports::ReportScene);
+    PlayerScript::SetPlayerReporter(PlayerScriptReports::ReportPlayer);
     static OptionCaptureHost optionCapture;
     COptionManager::SetCaptureHost(&optionCapture);
     static HudSoundHost hudSounds;
@@ -303,6 +317,8 @@ void CreateHandlers()
     g_Process.director = std::make_unique<GameDirector>();
     g_Process.windowMessageHandler = std::make_unique<EtcWindowMessageHandler>();
     g_Process.windowMessageHandler->Register();
+    g_Process.windowMessageHandler->SetExternalChatCommandsAllowed(
+        CGeneral::GetInstance()->m_iExternalChatCommands != 0);
     // Another program's chat command runs as the player's own typed text would, without item links.
     g_Process.windowMessageHandler->SetChatCommandRunner(
         [](const std::u16string& text) { CChatCommandManager::GetInstance().ExecuteCommand(text); });
@@ -705,6 +721,8 @@ void ReleaseHandlers()
 {
     CPacketParser::GetInstance().StopNetwork();
     PlayerScript::SetPanelReporter(nullptr);
+    PlayerScript::SetSceneReporter(nullptr);
+    PlayerScript::SetPlayerReporter(nullptr);
     CKeyboardBuffer::DestroyInstance();
     CGeneral::GetInstance()->SetGlobalKeyHost(nullptr);
     g_Process.globalKeyHost.reset();
@@ -829,12 +847,14 @@ bool StartUp()
     g_Process.earlyStop = false;
     CGeneral::ClearQuitting();
     g_ownProcessId = OS::GetCurrentProcessId();
+    g_stopDetail.clear();
     const SpineStep* stopped = RunSteps(kStartUpSteps);
     if (!stopped)
         return true;
     // Whatever the step showed before, the user who started the program learns in one line why it ends.
-    std::fprintf(stderr, "%s: start-up stopped: %s\n", kClientExecutable,
-                 stopped->stopReason ? stopped->stopReason : stopped->name);
+    const std::string reason =
+        !g_stopDetail.empty() ? g_stopDetail : stopped->stopReason ? stopped->stopReason : stopped->name;
+    std::fprintf(stderr, "%s: start-up stopped: %s\n", kClientExecutable, reason.c_str());
     return false;
 }
 
@@ -856,6 +876,7 @@ int WinMain()
     while (RunFrame())
     {
     }
+    CDebugLog::GetInstance()->ShowLog(0, "QMClient: the client closes");
     ShutDown();
     // A run that the engine could not go on with did not end normally.
     return Vision::Error.GetFatalErrorCount() > 0 ? -1 : 0;

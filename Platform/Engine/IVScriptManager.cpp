@@ -5,6 +5,7 @@
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VScriptResource.h"
 #include "Platform/Engine/VScriptResourceManager.h"
+#include "Platform/Engine/VScriptTextChunks.h"
 #include "Platform/Engine/VTypedObject.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -28,6 +29,7 @@ lua_State* IVScriptManager::GetMasterState()
     m_state = luaL_newstate();
     ++m_generation;
     luaL_openlibs(m_state);
+    VScriptTextChunks::Install(m_state);
     VScript::OpenModule(m_state, VScript::EngineModule());
     OnRegisterScriptFunctions.TriggerCallbacks();
     return m_state;

@@ -19,10 +19,14 @@ struct PlayerCommand
         WaitSeconds,
         WaitLog,
         WaitCall,
+        WaitScene,
         PrintUi,
         PrintScreen,
+        PrintSounds,
         PrintCalls,
         PrintMember,
+        PrintScene,
+        PrintPlayer,
         Quit,
         MoveMouse,
         PointMouse,
@@ -40,12 +44,12 @@ struct PlayerCommand
     // Click, wait call, print calls and print member: the movie's file name without folder and extension, as
     // written.
     std::string movie;
-    // Click: the method; wait call: the function; print member: the member's dotted path; wait log: the text; console: the whole console line; pad
-    // connect: the pad's device name.
+    // Click: the method; wait call: the function; print member: the member's dotted path; wait log: the text;
+    // wait scene: the scene's name; console: the whole console line; pad connect: the pad's device name.
     std::string name;
     std::vector<VScaleformValue> args;
     uint64_t frames = 0;
-    // Wait seconds: the time; wait log and wait call: the limit.
+    // Wait seconds: the time; wait log, wait call and wait scene: the limit.
     double seconds = 0.0;
     // Move: the mouse's movement in half-screens (x to the right, y down); wheel: the notches (up positive).
     double moveX = 0.0;

@@ -34,6 +34,8 @@ std::unique_ptr<PlayerScriptRunner>& ActiveRunner()
 
 bool g_failed = false;
 PlayerScript::PanelReporter g_panelReporter;
+PlayerScript::SceneReporter g_sceneReporter;
+PlayerScript::PlayerReporter g_playerReporter;
 } // namespace
 
 namespace PlayerScript
@@ -80,5 +82,25 @@ std::string ReportPanel()
 {
     const std::string panel = g_panelReporter ? g_panelReporter() : std::string();
     return panel.empty() ? "none" : panel;
+}
+
+void SetSceneReporter(SceneReporter reporter)
+{
+    g_sceneReporter = std::move(reporter);
+}
+
+SceneReport ReportScene()
+{
+    return g_sceneReporter ? g_sceneReporter() : SceneReport{};
+}
+
+void SetPlayerReporter(PlayerReporter reporter)
+{
+    g_playerReporter = std::move(reporter);
+}
+
+std::optional<PlayerReport> ReportPlayer()
+{
+    return g_playerReporter ? g_playerReporter() : std::nullopt;
 }
 } // namespace PlayerScript

@@ -247,6 +247,12 @@ bool ReadWaitCall(const Words& args, std::string_view, PlayerCommand& command, s
     return ReadLimit(args, 2, command, reason);
 }
 
+bool ReadWaitScene(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    command.name = args[0].text;
+    return ReadLimit(args, 1, command, reason);
+}
+
 bool ReadMovieFunction(const Words& args, std::string_view, PlayerCommand& command, std::string&)
 {
     command.movie = args[0].text;
@@ -346,10 +352,14 @@ constexpr CommandRow kCommands[] = {
     {"wait seconds", "wait seconds S", Kind::WaitSeconds, 1, 1, false, ReadWaitSeconds},
     {"wait log", "wait log \"TEXT\" [S]", Kind::WaitLog, 1, 2, false, ReadWaitLog},
     {"wait call", "wait call MOVIE FUNCTION [S]", Kind::WaitCall, 2, 3, false, ReadWaitCall},
+    {"wait scene", "wait scene NAME [S]", Kind::WaitScene, 1, 2, false, ReadWaitScene},
     {"print ui", "print ui", Kind::PrintUi, 0, 0, false, ReadNothing},
     {"print screen", "print screen", Kind::PrintScreen, 0, 0, false, ReadNothing},
+    {"print sounds", "print sounds", Kind::PrintSounds, 0, 0, false, ReadNothing},
     {"print calls", "print calls MOVIE FUNCTION", Kind::PrintCalls, 2, 2, false, ReadMovieFunction},
     {"print member", "print member MOVIE PATH", Kind::PrintMember, 2, 2, false, ReadMovieFunction},
+    {"print scene", "print scene", Kind::PrintScene, 0, 0, false, ReadNothing},
+    {"print player", "print player", Kind::PrintPlayer, 0, 0, false, ReadNothing},
     {"quit", "quit", Kind::Quit, 0, 0, false, ReadNothing},
     {"move", "move DX DY", Kind::MoveMouse, 2, 2, false, ReadMove},
     {"point", "point X Y", Kind::PointMouse, 2, 2, false, ReadPoint},

@@ -11,6 +11,8 @@
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/OS/Window.h"
+#include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformInvokeData.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <string_view>
 
 namespace
 {
@@ -60,6 +63,48 @@ std::string DescribeCall(const ScaleformInvocation& call)
 void PrintLine(const std::string& line)
 {
     std::printf("[player] %s\n", line.c_str());
+}
+
+std::string JsonText(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char c : text)
+    {
+        if (c == '"' || c == '\\')
+            json += std::string("\\") + c;
+        else if (static_cast<unsigned char>(c) < 0x20)
+            json += OS::Format("\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        else
+            json += c;
+    }
+    return json + "\"";
+}
+
+// JSON has no infinity and no NaN: a value that is none of its numbers is null.
+std::string JsonNumber(double value)
+{
+    return std::isfinite(value) ? OS::Format("%.3f", value) : "null";
+}
+
+std::string JsonBool(bool value)
+{
+    return value ? "true" : "false";
+}
+
+std::string JsonWorld(const PlayerScript::SceneReport& scene)
+{
+    if (scene.worldKind.empty()) return "null";
+    return OS::Format("{\"kind\":%s,\"id\":%d}", JsonText(scene.worldKind).c_str(), scene.worldId);
+}
+
+std::string JsonPlayer(const PlayerScript::PlayerReport& player, const PlayerScript::SceneReport& scene)
+{
+    return OS::Format("{\"id\":%u,\"scene\":%s,\"world\":%s,\"position\":{\"x\":%s,\"y\":%s,\"z\":%s},"
+                      "\"yaw\":%s,\"hp\":%s,\"maxHp\":%s,\"target\":%s}",
+                      player.id, JsonText(scene.scene).c_str(), JsonWorld(scene).c_str(), JsonNumber(player.x).c_str(),
+                      JsonNumber(player.y).c_str(), JsonNumber(player.z).c_str(), JsonNumber(player.yaw).c_str(),
+                      JsonNumber(player.hp).c_str(), JsonNumber(player.maxHp).c_str(),
+                      player.target ? std::to_string(*player.target).c_str() : "null");
 }
 } // namespace
 
@@ -146,14 +191,22 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Run(const PlayerCommand& command
         return WaitLog(command);
     case Kind::WaitCall:
         return WaitCall(command);
+    case Kind::WaitScene:
+        return WaitScene(command);
     case Kind::PrintUi:
         return PrintUi();
     case Kind::PrintScreen:
         return PrintScreen();
+    case Kind::PrintSounds:
+        return PrintSounds();
     case Kind::PrintCalls:
         return PrintCalls(command);
     case Kind::PrintMember:
         return PrintMember(command);
+    case Kind::PrintScene:
+        return PrintScene();
+    case Kind::PrintPlayer:
+        return PrintPlayer();
     case Kind::Quit:
         return Quit();
     case Kind::MoveMouse:
@@ -214,15 +267,21 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Click(const PlayerCommand& comma
 {
     VScaleformMovieInstance* movie = FindMovie(command.movie);
     if (!movie) return Fail(command.line, "movie \"" + command.movie + "\" is not loaded");
-    movie->CallExternal(command.name, std::vector<ScaleformScriptArg>(command.args.begin(), command.args.end()));
+    const std::string refusal =
+        movie->ClickExternal(command.name, std::vector<ScaleformScriptArg>(command.args.begin(), command.args.end()));
+    if (!refusal.empty()) return Fail(command.line, "click " + command.movie + " " + command.name + ": " + refusal);
     return Outcome::NextFrame;
 }
 
+// A line no module has is the script's mistake and ends it; a known action that fails is the program's answer,
+// logged where the log shows it.
 PlayerScriptRunner::Outcome PlayerScriptRunner::Console(const PlayerCommand& command)
 {
     VActionManager* actions = Vision::GetActionManager();
-    if (!actions || !actions->Execute(command.name))
-        CDebugLog::GetInstance()->ShowLog(1, "PlayerScriptRunner::Console>> Failed console line(%d: %s)", command.line,
+    if (!actions || !actions->HasAction(command.name))
+        return Fail(command.line, "unknown console command \"" + command.name.substr(0, command.name.find(' ')) + "\"");
+    if (!actions->Execute(command.name))
+        CDebugLog::GetInstance()->ShowLog(0, "PlayerScriptRunner::Console>> Failed console line(%d: %s)", command.line,
                                           command.name.c_str());
     return Outcome::NextLine;
 }
@@ -259,6 +318,14 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::WaitCall(const PlayerCommand& co
     // "print ui" shows.
     if (call) PrintLine("waited " + call->movie + ": " + call->described);
     return WaitWithLimit(command, call.has_value(), "call " + command.movie + " " + command.name);
+}
+
+// The scene counts once it is current, its activation has ended and no world is loading.
+PlayerScriptRunner::Outcome PlayerScriptRunner::WaitScene(const PlayerCommand& command)
+{
+    const PlayerScript::SceneReport scene = PlayerScript::ReportScene();
+    const bool entered = OS::EqualsIgnoreCase(scene.scene, command.name) && scene.active && scene.worldReady;
+    return WaitWithLimit(command, entered, "scene " + command.name);
 }
 
 PlayerScriptRunner::Outcome PlayerScriptRunner::WaitWithLimit(const PlayerCommand& command, bool found,
@@ -356,10 +423,34 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::PrintMember(const PlayerCommand&
     return Outcome::NextLine;
 }
 
+PlayerScriptRunner::Outcome PlayerScriptRunner::PrintScene()
+{
+    const PlayerScript::SceneReport scene = PlayerScript::ReportScene();
+    std::printf("{\"scene\":%s,\"active\":%s,\"world\":%s,\"worldReady\":%s}\n", JsonText(scene.scene).c_str(),
+                JsonBool(scene.active).c_str(), JsonWorld(scene).c_str(), JsonBool(scene.worldReady).c_str());
+    return Outcome::NextLine;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::PrintPlayer()
+{
+    const std::optional<PlayerScript::PlayerReport> player = PlayerScript::ReportPlayer();
+    std::printf("{\"player\":%s}\n", player ? JsonPlayer(*player, PlayerScript::ReportScene()).c_str() : "null");
+    return Outcome::NextLine;
+}
+
 PlayerScriptRunner::Outcome PlayerScriptRunner::PrintScreen()
 {
     for (const VisMessage_cl::PrintedText& text : Vision::Message.GetLastFrameTexts())
         PrintLine(OS::Format("screen %d %d %s", text.x, text.y, text.text.c_str()));
+    return Outcome::NextLine;
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::PrintSounds()
+{
+    for (const VSmartPtr<VFmodEvent>& event : VFmodManager::GlobalManager().GetEvents())
+        PrintLine(OS::Format("sound %s %s volume(%.2f) muted(%d) playing(%d)", event->GetProject().c_str(),
+                             event->GetObjectKey().c_str(), event->GetVolume(), event->IsMuted() ? 1 : 0,
+                             event->IsPlaying() ? 1 : 0));
     return Outcome::NextLine;
 }
 

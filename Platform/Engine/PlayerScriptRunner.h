@@ -6,7 +6,11 @@
 // into a movie appears after the one the previous wait of its kind matched; a wait for a log line or a call
 // gives up at its limit.
 //
-// A bad line prints "player script <file>:<line>: <reason>" to standard error, logs the same at level 0 and
+// "print scene" and "print player" write one line of JSON each, without a prefix, so that a program reading the
+// output can take it as it stands.
+//
+// A bad line, a click the program does not take and a console line no module has print "player script
+// <file>:<line>: <reason>" to standard error, logs the same at level 0 and
 // posts the main window's close message, so that the program ends through its ordinary shutdown.
 #include <cstdint>
 #include <deque>
@@ -62,10 +66,14 @@ private:
     Outcome WaitSeconds(const PlayerCommand& command);
     Outcome WaitLog(const PlayerCommand& command);
     Outcome WaitCall(const PlayerCommand& command);
+    Outcome WaitScene(const PlayerCommand& command);
     Outcome PrintUi();
     Outcome PrintScreen();
+    Outcome PrintSounds();
     Outcome PrintCalls(const PlayerCommand& command);
     Outcome PrintMember(const PlayerCommand& command);
+    Outcome PrintScene();
+    Outcome PrintPlayer();
     Outcome Quit();
     // Waiting until `found` or the line's limit, which ends the script.
     Outcome WaitWithLimit(const PlayerCommand& command, bool found, const std::string& what);

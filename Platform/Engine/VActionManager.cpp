@@ -86,6 +86,13 @@ bool VActionManager::Execute(std::string_view line)
     return false;
 }
 
+bool VActionManager::HasAction(std::string_view line) const
+{
+    const std::string name(line.substr(0, line.find(' ')));
+    return std::any_of(m_modules.begin(), m_modules.end(),
+                       [&](const VModule* module) { return module->FindAction(name) != nullptr; });
+}
+
 void VActionManager::Print(std::string_view line)
 {
     m_output.emplace_back(line);

@@ -17,6 +17,8 @@ public:
 
     // Runs "name arguments…"; false when no module has the action or the action fails.
     bool Execute(std::string_view line);
+    // Whether a module has the action that the line names (its first word).
+    bool HasAction(std::string_view line) const;
 
     void Print(std::string_view line);
     void Warning(std::string_view line);

@@ -3,6 +3,7 @@
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptCallLimit.h"
 #include "Platform/Engine/VScriptRuntime.h"
+#include "Platform/Engine/VScriptTextChunks.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <lua.hpp>
@@ -163,12 +164,10 @@ VScriptInstance::VScriptInstance(lua_State* state, uint32_t generation, const st
                                  const std::string& text)
     : m_state(state), m_generation(generation), m_environment(LUA_NOREF), m_name(name)
 {
-    // A script is read as text only: Lua does not check a compiled chunk's bytes, and a damaged one can do
-    // anything, run for ever included. Lua takes a chunk for compiled by its first byte.
-    if (!text.empty() && text.front() == LUA_SIGNATURE[0])
+    if (VScriptTextChunks::IsCompiled(text))
     {
-        CDebugLog::GetInstance()->ShowLog(0, "Lua Error : %s is a compiled chunk; scripts are read as text only",
-                                          name.c_str());
+        CDebugLog::GetInstance()->ShowLog(0, "Lua Error : %s%s", name.c_str(),
+                                          std::string(VScriptTextChunks::RefusalText()).c_str());
         return;
     }
     const std::string chunkName = "@" + name;

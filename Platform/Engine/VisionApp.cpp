@@ -41,8 +41,16 @@ VisionApp_cl* GetApplication()
 
 void InitWorld()
 {
+    DeInitWorld();
     g_worldInitialized = true;
     Callbacks.OnWorldInit.TriggerCallbacks();
+}
+
+void DeInitWorld()
+{
+    if (!g_worldInitialized) return;
+    Callbacks.OnWorldDeInit.TriggerCallbacks();
+    g_worldInitialized = false;
 }
 
 bool IsWorldInitialized()
@@ -52,8 +60,7 @@ bool IsWorldInitialized()
 
 void Shutdown()
 {
-    if (g_worldInitialized) Callbacks.OnWorldDeInit.TriggerCallbacks();
-    g_worldInitialized = false;
+    DeInitWorld();
     // The engine owns the entities in its game: they end with it, not at the program's static destruction.
     Game.RemoveAllEntities();
     // The script state goes with the engine, so that no script keeps an object of this run for the next one.

@@ -78,7 +78,11 @@ namespace Vision
 {
 void SetApplication(VisionApp_cl* application);
 VisionApp_cl* GetApplication();
+// Begins a new world; a world that is up is torn down first (its world de-initialisation callback), as every
+// scene load does.
 void InitWorld();
+// Tears the world down: the world de-initialisation callback, once; nothing while no world is up.
+void DeInitWorld();
 bool IsWorldInitialized();
 // Ends the engine: the world goes, and with it everything registered on the engine's callbacks stops hearing;
 // the entities still in the game are removed and released.

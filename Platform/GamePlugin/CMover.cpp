@@ -178,7 +178,6 @@ void CMover::SetSlowTime(float time, float rate)
 {
     m_slowTime = time > 0.0f ? time : 0.0f;
     m_slowRate = time > 0.0f ? rate : 1.0f;
-    m_timeScale = rate;
 }
 
 bool CMover::AddAttackTarget(uint32_t objectId)
@@ -225,8 +224,8 @@ constexpr float kFootStepRange = 50.0f;
 
 void CMover::PreThinkFunction()
 {
-    AdvanceSequence(FrameTime() * m_timeScale);
-    if (m_fUpperBodyTime > 0.0f) m_fUpperBodyTime -= FrameTime() * m_timeScale;
+    AdvanceSequence(FrameTime() * GetTimeScale());
+    if (m_fUpperBodyTime > 0.0f) m_fUpperBodyTime -= FrameTime() * GetTimeScale();
     // A defence type given for a time holds only that long; at 0 the character's own type may come back.
     if (m_fDefenseTime > 0.0f) m_fDefenseTime = std::max(0.0f, m_fDefenseTime - FrameTime());
 }

@@ -233,13 +233,16 @@ public:
     void SetHitDown(bool down) { m_hitDown = down; }
     bool IsRiding() const { return m_riding; }
     void SetRiding(bool riding) { m_riding = riding; }
-    // A factor on the frame time for the timers bound to the animation.
-    float GetTimeScale() const { return m_timeScale; }
-    void SetTimeScale(float scale) { m_timeScale = scale; }
+    // The character's clock: the factor on the frame time for the timers bound to the animation. Two factors
+    // make it, kept apart so that neither undoes the other: the speed factor the server gives the character
+    // and the rate of a running slow time.
+    float GetTimeScale() const { return m_speedFactor * GetSlowRate(); }
+    float GetSpeedFactor() const { return m_speedFactor; }
+    void SetSpeedFactor(float factor) { m_speedFactor = factor; }
 
-    // ---- slow time: with a time above 0 the animation runs at the rate until the time has run down ----
-    // The character's clock (its time scale) runs at the rate given, also when the time is 0: the caller then
-    // hands back the normal animation speed.
+    // ---- slow time: with a time above 0 the clock runs at the rate until the time has run down ----
+    // A time of 0 or less ends it; the caller then hands back the normal animation speed, which a slow time
+    // leaves as it is.
     void SetSlowTime(float time, float rate);
     float GetSlowTime() const { return m_slowTime; }
     float GetSlowRate() const { return m_slowRate; }
@@ -754,7 +757,7 @@ private:
     bool m_moving = false;
     bool m_hitDown = false;
     bool m_riding = false;
-    float m_timeScale = 1.0f;
+    float m_speedFactor = 1.0f;
     float m_slowTime = 0.0f;
     float m_slowRate = 1.0f;
     float m_reactionRate = 1.0f;

@@ -28,7 +28,8 @@ bool VisCollisionToolkit_cl::TraceLine(const hkvVec3& start, const hkvVec3& end,
         nearest = t;
         hit.detected = true;
         hit.touchPoint = point;
-        hit.hitKind = surface.kind;
+        hit.hitKind = surface.kind == VisGroundSurface::kTerrain ? VisTraceLineInfo_t::kHitTerrain
+                                                                 : VisTraceLineInfo_t::kHitStaticGeometry;
         hit.surface = &surface;
     }
     return !hit.detected;

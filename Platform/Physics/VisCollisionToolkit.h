@@ -23,6 +23,13 @@ struct VisGroundSurface
 
 struct VisTraceLineInfo_t
 {
+    // The engine's kind of what the line hit: built geometry (a mesh) or terrain. The surface itself tells
+    // its own kind (VisGroundSurface::Kind) apart from this.
+    enum HitKind : int32_t
+    {
+        kHitStaticGeometry = 4,
+        kHitTerrain = 5
+    };
     bool detected = false;
     hkvVec3 touchPoint;
     int32_t hitKind = 0;

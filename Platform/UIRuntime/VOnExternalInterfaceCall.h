@@ -19,8 +19,19 @@ public:
     // The argument at `index`, or undefined past the end.
     const VScaleformValueConst& Arg(uint32_t index) const;
 
+    // The program's listener says whether it took the call, or why it did not; a click of the player script
+    // reads it.
+    void SetAnswered() { m_bAnswered = true; }
+    void SetRefused(std::string reason) { m_sRefusal = std::move(reason); }
+    // Empty when the program took the call; otherwise why not.
+    std::string GetRefusal() const;
+
     VScaleformMovieInstance* m_pMovieInstance;
     std::string m_sMethodName;
     const VScaleformValueConst* m_pArgs;
     uint32_t m_iArgCount;
+
+private:
+    bool m_bAnswered = false;
+    std::string m_sRefusal;
 };

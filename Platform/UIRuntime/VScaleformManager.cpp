@@ -208,12 +208,13 @@ void VScaleformManager::FramePump::OnHandleCallback(IVisCallbackDataObject_cl*)
     manager.Advance(Vision::GetTimer()->GetTimeDifference());
 }
 
-void VScaleformManager::RaiseExternalCall(VScaleformMovieInstance* movie, std::string_view method,
-                                          const std::vector<VScaleformValue>& args)
+std::string VScaleformManager::RaiseExternalCall(VScaleformMovieInstance* movie, std::string_view method,
+                                                 const std::vector<VScaleformValue>& args)
 {
     VOnExternalInterfaceCall call(&OnExternalInterfaceCallback, movie, std::string(method), args.data(),
                                   static_cast<uint32_t>(args.size()));
     OnExternalInterfaceCallback.TriggerCallbacks(&call);
+    return call.GetRefusal();
 }
 
 void VScaleformManager::RaiseFSCommand(VScaleformMovieInstance* movie, std::string command, std::string args)

@@ -66,9 +66,10 @@ public:
     void ClearPending();
     void ResetSettings();
 
-    // Dispatches an external-interface call of a movie to the program.
-    void RaiseExternalCall(VScaleformMovieInstance* movie, std::string_view method,
-                           const std::vector<VScaleformValue>& args);
+    // Dispatches an external-interface call of a movie to the program; empty when the program took it,
+    // otherwise why not.
+    std::string RaiseExternalCall(VScaleformMovieInstance* movie, std::string_view method,
+                                  const std::vector<VScaleformValue>& args);
     void RaiseFSCommand(VScaleformMovieInstance* movie, std::string command, std::string args);
 
     // Settings the program makes.

@@ -193,15 +193,28 @@ VScaleformValue VScaleformMovieInstance::Resolve(const ScaleformScriptArg& arg, 
 
 bool VScaleformMovieInstance::CallExternal(std::string_view method, const std::vector<ScaleformScriptArg>& args)
 {
+    std::vector<VScaleformValue> values;
+    if (!ResolveAll(args, values)) return false;
+    VScaleformManager::GlobalManager().RaiseExternalCall(this, method, values);
+    return true;
+}
+
+std::string VScaleformMovieInstance::ClickExternal(std::string_view method, const std::vector<ScaleformScriptArg>& args)
+{
+    std::vector<VScaleformValue> values;
+    if (!ResolveAll(args, values)) return "the movie has no clip the call names";
+    return VScaleformManager::GlobalManager().RaiseExternalCall(this, method, values);
+}
+
+bool VScaleformMovieInstance::ResolveAll(const std::vector<ScaleformScriptArg>& args,
+                                         std::vector<VScaleformValue>& values) const
+{
     if (!m_life->movie) return false;
     bool ok = true;
-    std::vector<VScaleformValue> values;
     values.reserve(args.size());
     for (const auto& arg : args)
         values.push_back(Resolve(arg, ok));
-    if (!ok) return false;
-    VScaleformManager::GlobalManager().RaiseExternalCall(this, method, values);
-    return true;
+    return ok;
 }
 
 void VScaleformMovieInstance::RunLoadCalls(const ScaleformMovieScript& script)
@@ -366,9 +379,10 @@ void VScaleformMovieInstance::QueueChildLoad(std::string name, std::string exten
                 container.MergeChild(fileName, fromFile);
                 return;
             }
-            // A damaged file has been logged by the reader.
+            // A damaged file has been logged by the reader. A child that is not there is what a data root without
+            // every window has, not an error: the container hears of it through its error method.
             if (!Vision::File.Exists(path))
-                CDebugLog::GetInstance()->ShowLog(0, "LoadChildMovie>> Missing child movie(%s)", path.c_str());
+                CDebugLog::GetInstance()->ShowLog(1, "LoadChildMovie>> Missing child movie(%s)", path.c_str());
             if (!errorMethod.empty()) container.CallExternal(errorMethod, {VScaleformValue(name)});
         });
 }

@@ -78,6 +78,8 @@ public:
     // The movie's side: an external-interface call to the program, dispatched at once through the manager.
     // Arguments that name clips ("ClipArg") are resolved in this movie. False when a named clip is missing.
     bool CallExternal(std::string_view method, const std::vector<ScaleformScriptArg>& args = {});
+    // The same call as a click on the movie makes it: empty when the program took the call, otherwise why not.
+    std::string ClickExternal(std::string_view method, const std::vector<ScaleformScriptArg>& args);
     // The script, so a test can add functions after loading.
     ScaleformMovieScript& Script() { return m_script; }
     // Child movies merged into this one, by file name, in load order.
@@ -115,6 +117,8 @@ private:
                     VScaleformValue& result);
     void BuildClips(const ScaleformMovieScript& script);
     VScaleformValue Resolve(const ScaleformScriptArg& arg, bool& ok) const;
+    // Every argument resolved; false when the movie is gone or a named clip is missing.
+    bool ResolveAll(const std::vector<ScaleformScriptArg>& args, std::vector<VScaleformValue>& values) const;
     std::shared_ptr<ScaleformNode> MakeNode(VScaleformValue::Kind kind, std::string name);
     bool TakeDataProviderSource(ScaleformNode& provider) const;
 

@@ -1278,6 +1278,55 @@ TEST_F(SkillJudgmentTest, TheGroundPickIsOncePerFrameAndSlidesAfterTheCursor)
     context->SetSize(0, 0);
 }
 
+// What the aim meets decides the point: terrain ahead is taken as it is, built geometry ahead is backed off 10 at
+// the player's height, and either met behind the base (200 ahead of a low camera) gives the base.
+TEST_F(SkillJudgmentTest, TheGroundPickTakesTerrainAheadAndBacksOffFromBuiltGeometry)
+{
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    if (!context->GetCamera()) context->SetCamera(new VisContextCamera_cl);
+    context->SetSize(1280, 720);
+    context->SetFOV(70.0f, 0.0f);
+    VInputManagerPC::GetMouse().SetPosition(640, 360);
+    struct Case
+    {
+        int32_t surfaceKind;
+        float cameraZ;
+        float steepness;
+        hkvVec3 expected;
+    };
+    const float playerZ = player->GetPosition().z;
+    const Case cases[] = {
+        {VisGroundSurface::kTerrain, 300.0f, 0.3f, hkvVec3(1000.0f, 0.0f, 0.0f)},
+        {VisGroundSurface::kTerrain, 50.0f, 1.0f, hkvVec3(200.0f, 0.0f, 50.0f)},
+        {VisGroundSurface::kMesh, 300.0f, 0.3f, hkvVec3(990.0f, 0.0f, playerZ)},
+        {VisGroundSurface::kMesh, 50.0f, 1.0f, hkvVec3(200.0f, 0.0f, 50.0f)},
+    };
+    float now = 100.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "surface " << c.surfaceKind << ", camera at " << c.cameraZ);
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        VisGroundSurface ground;
+        ground.minX = -5000.0f;
+        ground.minY = -5000.0f;
+        ground.maxX = 5000.0f;
+        ground.maxY = 5000.0f;
+        ground.kind = c.surfaceKind;
+        VisCollisionToolkit_cl::GetInstance().AddSurface(ground);
+        context->GetCamera()->SetPosition(hkvVec3(0.0f, 0.0f, c.cameraZ));
+        ASSERT_TRUE(context->GetCamera()->SetDirection(hkvVec3(1.0f, 0.0f, -c.steepness)));
+        now += 5.0f;
+        Vision::GetTimer()->SetTime(now);
+        const hkvVec3 point = skills.PickGroundTarget();
+        EXPECT_NEAR(point.x, c.expected.x, 0.1f);
+        EXPECT_NEAR(point.y, c.expected.y, 0.1f);
+        EXPECT_NEAR(point.z, c.expected.z, 0.1f);
+    }
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+    VInputManagerPC::GetMouse().SetPosition(0, 0);
+    context->SetSize(0, 0);
+}
+
 TEST_F(SkillJudgmentTest, AReleasedTargetSlotIsGivenBackToATargetThatStillExists)
 {
     CMonster* target = Monster(95, hkvVec3(100.0f, 0.0f, 0.0f));

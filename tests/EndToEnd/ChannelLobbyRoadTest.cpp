@@ -38,8 +38,11 @@ TEST_F(ChannelLobbyRoadTest, AChannelChangeKeepsTheWorldAndTheLobbyReturnGoesThr
                        const int report = ++*reports;
                        if (report == 1)
                        {
+                           // A channel change cut short before its record moves nowhere; the whole one follows.
+                           to.Send(241, 2);
                            STWorldEnterInfo enter;
                            enter.head.worldKey = kChannelFiveKey;
+                           enter.head.serverAddress = "127.0.0.1";
                            to.Send(241, 2, Testing::PeerRecord(enter));
                        }
                        else if (report == 2)
@@ -56,8 +59,14 @@ TEST_F(ChannelLobbyRoadTest, AChannelChangeKeepsTheWorldAndTheLobbyReturnGoesThr
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
 
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_CHANNEL_CHANGE : Result(0)"));
-    EXPECT_GE(peer.ReceivedOf(4, 6).size(), 2u) << "the world is reported ready again on the new channel";
+    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_CHANNEL_CHANGE : message cut short, ignored"));
+    const std::string text = Testing::Console(result);
+    const size_t moved = text.find("receive_eSUB_CMD_CHANNEL_CHANGE : Result(0)");
+    ASSERT_NE(moved, std::string::npos);
+    EXPECT_EQ(text.find("receive_eSUB_CMD_CHANNEL_CHANGE : Result(0)", moved + 1), std::string::npos)
+        << "only the whole message moved the player";
+    EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 2u)
+        << "the world is reported ready on entry and again on the new channel, not for the message cut short";
     EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY : Result(1)"));
     EXPECT_TRUE(Contains(result, "hand-over to peer(127.0.0.1:" + std::to_string(port) + ")"))
         << "the lobby's server is one of the configuration";

@@ -1,6 +1,7 @@
 // The shipped program on damaged copies of the sample data root, as a new user meets them: a loading-screen
 // movie that does not load, intro clips that are missing, a number in General.ini beyond what its setting holds,
-// and a General.ini or an option file that is no INI file. Each is named by one line and the program either goes on or ends; none leaves a frozen screen,
+// a General.ini or an option file that is no INI file, a test world the tables do not hold and a world whose scene
+// file is missing. Each is named by one line and the program either goes on or ends; none leaves a frozen screen,
 // and none writes over what the user wrote.
 #include "tests/EndToEnd/SampleClient.h"
 
@@ -116,4 +117,49 @@ TEST(DamagedDataRoadTest, AnOptionFileThatIsNoIniFileIsNamedTheProgramPlaysOnIts
     EXPECT_EQ(Count(result, "COptionManager::ReadCommonOptionFile>> Not an INI file("), 1u);
     EXPECT_EQ(client.ReadDataFile("UserData/GameCommonOption.ini"), letter);
 }
+
+// A world that cannot be loaded ends the run as a fatal error does, naming the world, instead of leaving the
+// loading screen up until the user kills the program.
+struct UnloadableWorld
+{
+    const char* testScene;
+    const char* sceneFileToRemove;
+    const char* refusal;
+    const char* fatalError;
+};
+
+class UnloadableWorldRoadTest : public testing::TestWithParam<UnloadableWorld>
+{
+};
+
+TEST_P(UnloadableWorldRoadTest, EndsTheRunWithTwoHundredFiftyFiveAndNamesTheWorld)
+{
+    const UnloadableWorld& world = GetParam();
+    Testing::SampleClient client;
+    client.WriteGeneralIni(std::string("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\n"
+                                       "MODE=0\r\n[Test Info]\r\nTestClient=1\r\nTestScene=") +
+                           world.testScene + "\r\n");
+    if (*world.sceneFileToRemove)
+    {
+        ASSERT_TRUE(std::filesystem::remove(client.DataFile(std::string("../Assets/") + world.sceneFileToRemove)));
+    }
+    const std::string script =
+        client.WriteDataFile("player.txt", "wait log \"Play Scene ActivateScene >> End\" 90\nquit\n");
+    const Testing::ProgramResult result = client.Play(script, 100.0);
+    const Testing::ConsoleOnFailure console{result};
+
+    ExpectExit(result, 255);
+    EXPECT_EQ(Count(result, world.refusal), 1u);
+    EXPECT_EQ(Count(result, world.fatalError), 1u);
+    EXPECT_FALSE(Contains(result, "Play Scene ActivateScene >> End")) << "the program went no further";
+    EXPECT_FALSE(Contains(result, "player script")) << "the program ended before the script's wait ran out";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DamagedDataRoadTest, UnloadableWorldRoadTest,
+    testing::Values(UnloadableWorld{"9999", "", "ChangeMaze>> Scene load refused(9999): the tables hold no such world",
+                                    "[warning] engine: Failed to load scene: (no scene file)"},
+                    UnloadableWorld{"10001", "World/Scenes/TestField.vscene",
+                                    "ChangeMaze>> Scene load refused(10001): World/Scenes/TestField.vscene",
+                                    "[warning] engine: Failed to load scene: World/Scenes/TestField.vscene"}));
 } // namespace

@@ -61,6 +61,8 @@ STHelperInfo Helper(int32_t id)
 {
     STHelperInfo helper;
     helper.helperId = id;
+    // The helper's place in the own list follows its id: 501 first, 502 second.
+    helper.value6 = static_cast<uint8_t>(id % 100);
     return helper;
 }
 
@@ -91,6 +93,8 @@ void SendHelpers(Testing::ProtocolPeer& to)
     STHelperStatUpdate stats;
     stats.helpers[kNewHelper].stats = {{4, 25.0f}};
     to.Send(39, 4, Testing::PeerRecord(stats));
+    // The player's reorder is answered: 502 takes the first place and 501 the second.
+    to.Send(39, 18, Testing::PeerRecord(STHelperOrderInfo{0, kOwnHelper, 2, kSecondHelper, 1, 0}));
     to.Send(39, 21, Testing::PeerRecord(STIntByteResult{static_cast<int32_t>(Testing::LoginRoad::kCharacterId), 0}));
     STHelperEquipInfo equipped;
     equipped.helper = Helper(kNewHelper);
@@ -151,7 +155,7 @@ TEST_F(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpe
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
     EXPECT_FALSE(Testing::Contains(result, "ForceState>> member(78)")) << "Cai left";
 
-    // Both own helpers, in id order, cool down from the summon's ten seconds.
+    // Both own helpers, in their places after the reorder (502 first), cool down from the summon's ten seconds.
     const std::string text = Testing::Console(result);
     const size_t first = text.find("HelperState>> helper(501) cooldown(");
     const size_t second = text.find("HelperState>> helper(502) cooldown(");
@@ -159,7 +163,7 @@ TEST_F(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpe
     EXPECT_TRUE(Testing::Contains(result, ") partner(12)")) << "the update reached the second";
     ASSERT_NE(first, std::string::npos);
     ASSERT_NE(second, std::string::npos);
-    EXPECT_LT(first, second);
+    EXPECT_LT(second, first) << "the reorder's reply put 502 first";
     const int cooldown = std::stoi(text.substr(second + std::string("HelperState>> helper(502) cooldown(").size()));
     EXPECT_GT(cooldown, 0);
     EXPECT_LE(cooldown, 10000);

@@ -77,4 +77,47 @@ TEST_F(HudPlayerPlatesRoadTest, TheOwnPlateShowsTheEquippedDisplayTitle)
                                               me + ")"))
         << "the own plate, with the display title and the own relation";
 }
+
+// The own character is built from the record the server sends for it, as another player is from hers: its league
+// shows on its own plate, and its echelon, shop, hit points and promotion are the record's.
+TEST_F(HudPlayerPlatesRoadTest, TheOwnCharacterTakesItsLeagueEchelonShopAndVitalsFromItsRecord)
+{
+    server.ownRecord = [](STMyCharInfoEx& own)
+    {
+        own.league = {12, u"Oaks", 51u | (52u << 16)};
+        own.echelonId = 4;
+        own.echelonValue = 450;
+        // A shop that is not open keeps the player's own plate.
+        own.privateShop = {0, u"Fine wares"};
+        own.stats.gauge[0] = 640;
+        own.stats.gaugeMax[0] = 900;
+        own.base.grade = 1;
+        own.level = 9;
+    };
+    // The own plate is drawn once the titles arrive; their update leaves no title worn.
+    peer.OnMessage(3, 35,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(3, 35, Testing::PeerRecord(STTitleListInfo{0, {7001}, {}}));
+                       to.Send(3, 37, Testing::PeerRecord(STTitleUpdateInfo{{0, 0, 7001, 0}, 1}));
+                   });
+    peer.OnMessage(4, 6,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(4, 17, Testing::PeerRecord(Testing::LoginRoad::OtherPlayer())); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/hud-player-plates.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string me = std::to_string(Testing::LoginRoad::kCharacterId);
+    EXPECT_TRUE(Testing::Contains(result, "CreatePlayer>> " + me + "(Rowan)")) << "built from its record";
+    EXPECT_TRUE(Testing::Contains(result, "[player] HeadUpStat: SetStatText(u\"OakSun.png\", u\"Marsh Walker\", u\"\", "
+                                          "u\"Rowan\", u\"Oaks\", 0, u\"\", u\"OakField.png\", " +
+                                              me + ")"))
+        << "the own plate shows the league's marks and name";
+    const std::string line = Testing::LineStartingWith(Testing::Console(result), "MyCharacter>> ");
+    EXPECT_NE(line.find("name(Rowan) level(9) promotion(1) hp(640/900) title(0, 0) league(12, Oaks) "
+                        "echelon(4, 450) shop(0, Fine wares) authority(0)"),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find("built(1)"), std::string::npos) << line;
+}
 } // namespace

@@ -29,6 +29,7 @@ constexpr uint32_t kLeagueRoadDag = 79;
 constexpr uint8_t kLeagueRoadChatChannel = 4;
 constexpr uint32_t kLeagueRoadEir = 80;
 constexpr uint8_t kLeagueRoadWarriorClass = 1;
+constexpr uint32_t kLeagueRoadCutPopup = 28090;
 
 STLeagueInviteInfo LeagueRoadInvitation(int32_t leagueId, const char16_t* leagueName)
 {
@@ -98,6 +99,8 @@ void SendLeagueToRoad(Testing::ProtocolPeer& to)
     to.Send(34, 88, Testing::PeerRecord(STLeagueNameChangeInfo{kLeagueRoadReedfolk, u"Reedfolk", 0}));
     to.Send(34, 49, Testing::PeerRecord(STLeagueCardInfo{kLeagueRoadReedfolk, 0x00020001, 0, 0}));
     to.Send(34, 80, Testing::PeerFields().U32(0));
+    // A card-change refusal whose code lies past 16 bits names no pop-up; cut, it would name pop-up 28090.
+    to.Send(34, 80, Testing::PeerFields().U32(65536 + kLeagueRoadCutPopup));
     to.Send(34, 10, Testing::PeerRecord(STLeagueDelegateInfo{0, kCharacterName, kOtherPlayerName, 0}));
     to.Send(34, 73, Testing::PeerRecord(STLeagueDelegateInfo{0, kCharacterName, kOtherPlayerName, 0}));
     // The player's own plate shows the league the server names for it.
@@ -196,6 +199,9 @@ TEST_F(LeagueRoadTest, ThePlayerJoinsWrensLeagueByHerInvitationAndFollowsTheLeag
     EXPECT_NE(text.find("invitation(1) me42(31, Reedfolk, , )"), std::string::npos)
         << "the player's plate shows the league, and the declined invitation is still asking";
     EXPECT_NE(text.find("in 1 days."), std::string::npos) << "a founding refused for 86,399 s waits one day";
+    for (const std::string& box : Testing::PrintedCalls(text, "GameContainer", "OpenMessageBox"))
+        EXPECT_EQ(box.find(std::to_string(kLeagueRoadCutPopup)), std::string::npos)
+            << "a result past 16 bits opened the pop-up of its low 16 bits: " << box;
 
     // The league window, opened by the league key, shows the league and its members, and follows them.
     const auto calls = [&text](const char* function) { return Testing::PrintedCalls(text, "GameContainer", function); };

@@ -66,6 +66,8 @@ TEST(MapRoadTest, TheMapKeyOpensTheWorldMapAndATeleportItemListsItsDistricts)
     EXPECT_EQ(text.find("Missing child movie(..\\Assets\\GUI\\totalmap.gfx)"), std::string::npos);
     EXPECT_NE(text.find("GameContainer: SetTotalMapName(u\"\", u\"Test District\")"), std::string::npos)
         << "the world map opened over the district";
+    EXPECT_EQ(Testing::Count(result, "ShowHelpPopupOnce>> help pop-up 320"), 1u)
+        << "the map key shows the world map's help pop-up the first time only";
     EXPECT_NE(Line(text, "MapIcons>> worldmap party(").find("portal(22:5)"), std::string::npos)
         << "it shows the district's portal";
     EXPECT_NE(text.find("MapIcons>> minimap picture(SampleWorld_mini.png) name(Test District)"), std::string::npos);

@@ -51,3 +51,26 @@ TEST(OptionDialogRoadTest, AMusicVolumeChangeIsHeardAtOnceApplySavesItOnceAndCan
     EXPECT_NE(client.ReadDataFile("UserData/GameCommonOption.ini").find("BG SOUND VOL=30"), std::string::npos);
 }
 } // namespace
+
+namespace
+{
+// The window sound of the option dialog is a UI effect: it plays at the effect group's own volume times the
+// master's, before and after the player moves the effect slider.
+TEST(OptionDialogRoadTest, TheEffectSliderSetsTheVolumeOfTheNextEffectPlayed)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    client.WriteDataFile("UserData/GameCommonOption.ini",
+                         "[Option Info]\r\nOPTFile Version=212\r\n[Sound Option]\r\nSOUND ON=1\r\nSOUND VOL=80\r\n"
+                         "EFF SOUND ON=1\r\nEFF SOUND VOL=100\r\n[Graphic Option]\r\nGraphicQuality=3\r\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/options-sound.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+
+    const std::vector<std::string> sounds =
+        LinesStartingWith(Testing::Console(result), {"[player] sound Sounds/QM_Project UI/Button/Window_Normal "});
+    ASSERT_GE(sounds.size(), 2u);
+    EXPECT_NE(sounds.front().find("volume(0.80)"), std::string::npos) << sounds.front() << ": effect 100 x master 80";
+    EXPECT_NE(sounds.back().find("volume(0.40)"), std::string::npos) << sounds.back() << ": effect 50 x master 80";
+}
+} // namespace

@@ -1,83 +1,120 @@
-// The player script through the shipped program: QMClient runs as a child process on a copy of the sample
-// data root, offline, and plays the script that QM_PLAYER_SCRIPT names. A good script ends the program with
-// exit code 0; a bad line prints its place and reason and ends it with exit code 2, through the ordinary
-// shutdown.
-#include "Platform/Engine/PlayerScript.h"
+// The player script as a program reads the shipped client through it: "print scene" and "print player" give one
+// line of JSON each, "wait scene" waits for the world, and a click or console line the program does not take
+// ends the run with 2 and the line that says why, as a line the script cannot parse does.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
-class PlayerScriptRoadTest : public ::testing::Test
+// Every line of standard output that is a JSON object, parsed.
+std::vector<nlohmann::json> JsonLines(const std::string& output)
 {
-protected:
-    void SetUp() override { client.WriteGeneralIni("[Network Info]\r\nMODE=0\r\n"); }
-
-    Testing::ProgramResult PlayScript(const std::string& script) const
+    std::vector<nlohmann::json> lines;
+    std::istringstream stream(output);
+    std::string line;
+    while (std::getline(stream, line))
     {
-        return client.Play(client.WriteDataFile("player.txt", script));
+        if (!line.empty() && line.front() == '{') lines.push_back(nlohmann::json::parse(line));
     }
+    return lines;
+}
 
+TEST(PlayerScriptRoadTest, PrintSceneAndPrintPlayerAreJsonLinesAndWaitSceneWaitsForTheWorld)
+{
     Testing::SampleClient client;
-};
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nTestScenePosX=25\r\nTestScenePosY=-300\r\n");
+    const std::string script =
+        client.WriteDataFile("player.txt", "print player\nprint scene\nwait scene PlayScene 60\nprint scene\n"
+                                           "print player\nquit\n");
+    const Testing::ProgramResult result = client.Play(script, 90.0);
+    const Testing::ConsoleOnFailure console{result};
 
-TEST_F(PlayerScriptRoadTest, AScriptThatWaitsAndQuitsEndsTheProgramWithExitCodeZero)
-{
-    const Testing::ProgramResult result = PlayScript("wait frames 5\nquit\n");
     ExpectExit(result, 0);
-    EXPECT_EQ(result.standardError.find("player script"), std::string::npos) << result.standardError;
+    const std::vector<nlohmann::json> lines = JsonLines(result.standardOutput);
+    ASSERT_EQ(lines.size(), 4u) << result.standardOutput;
+
+    EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"player": null})")) << "no local player before the world";
+    EXPECT_TRUE(lines[1]["world"].is_null()) << "no world before the first load: " << lines[1];
+
+    EXPECT_EQ(lines[2], nlohmann::json::parse(R"({"scene": "PlayScene", "active": true,
+                                                  "world": {"kind": "maze", "id": 10001}, "worldReady": true})"));
+
+    const nlohmann::json& player = lines[3]["player"];
+    ASSERT_TRUE(player.is_object()) << lines[3];
+    EXPECT_EQ(player["scene"], "PlayScene");
+    EXPECT_EQ(player["world"], nlohmann::json::parse(R"({"kind": "maze", "id": 10001})"));
+    EXPECT_TRUE(player["id"].is_number_unsigned());
+    EXPECT_DOUBLE_EQ(player["position"]["x"].get<double>(), 25.0) << "the test position of General.ini";
+    EXPECT_DOUBLE_EQ(player["position"]["y"].get<double>(), -300.0);
+    EXPECT_TRUE(player["position"]["z"].is_number());
+    EXPECT_TRUE(player["yaw"].is_number());
+    EXPECT_GT(player["hp"].get<double>(), 0.0);
+    EXPECT_EQ(player["hp"], player["maxHp"]) << "the player enters the world unhurt";
+    EXPECT_TRUE(player["target"].is_null()) << "nothing is targeted on entering";
+
+    // The console's plain lines: in the world, and the close, once each.
+    EXPECT_EQ(Count(result, "QMClient: in the world: maze 10001\n"), 1u);
+    EXPECT_EQ(Count(result, "QMClient: the client closes\n"), 1u);
 }
 
-TEST_F(PlayerScriptRoadTest, PrintUiShowsTheProgramsCurrentPanelAndMovies)
-{
-    const Testing::ProgramResult result = PlayScript("wait frames 5\nprint ui\nquit\n");
-    ExpectExit(result, 0);
-    EXPECT_NE(result.standardOutput.find("[player] panel "), std::string::npos) << result.standardOutput;
-    EXPECT_NE(result.standardOutput.find("[player] movies"), std::string::npos) << result.standardOutput;
-}
+// The login screen with no server listening: the login panel stands and takes clicks.
+constexpr const char* kNoServerIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
+                                     "AUTO=0\r\nIP=127.0.0.1\r\nPORT=1\r\n[Test Info]\r\nTestClient=0\r\n";
 
-struct BadScript
+struct RefusedLine
 {
-    const char* name;
-    const char* script;
-    int line;
+    const char* line;
     const char* reason;
 };
 
-TEST_F(PlayerScriptRoadTest, ABadLineEndsTheProgramWithItsMessageAndExitCodeTwo)
+class PlayerScriptRefusedLineRoadTest : public testing::TestWithParam<RefusedLine>
 {
-    const BadScript kScripts[] = {
-        {"unknown word", "wait frames 2\njump\nquit\n", 2, "unknown command \"jump\""},
-        {"wrong arguments", "press\n", 1, "wrong arguments, expected: press KEY"},
-        {"bad number", "wait frames many\n", 1, "bad number \"many\""},
-        {"unknown key", "tap NOPE\n", 1, "unknown key \"NOPE\""},
-        {"unterminated quote", "click loginScene onClickLogin \"rowan\n", 1, "unterminated quote"},
-        {"a movie that is not loaded", "wait frames 2\nclick noSuchMovie onClick\nquit\n", 2,
-         "movie \"noSuchMovie\" is not loaded"},
-        {"a wait that times out", "wait log \"no such line\" 0.05\nquit\n", 1,
-         "timed out after 0.05 s waiting for log \"no such line\""},
-    };
-    for (const BadScript& c : kScripts)
-    {
-        SCOPED_TRACE(c.name);
-        const std::string path = client.WriteDataFile("player.txt", c.script);
-        const Testing::ProgramResult result = client.Play(path);
-        ExpectExit(result, PlayerScript::kFailedExitCode);
-        const std::string message = "player script " + path + ":" + std::to_string(c.line) + ": " + c.reason;
-        EXPECT_NE(result.standardError.find(message), std::string::npos) << result.standardError;
-    }
+};
+
+TEST(PlayerScriptRoadTest, WithNoServerListeningTheClientSaysSoInOneLineAndWaitsAtTheLoginScreen)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(kNoServerIni);
+    const std::string script = client.WriteDataFile(
+        "player.txt", "wait log \"Shift the current panel (LoginPanel_cl)\" 60\nwait seconds 3\nprint ui\nquit\n");
+    const Testing::ProgramResult result = client.Play(script, 90.0);
+    const Testing::ConsoleOnFailure console{result};
+
+    ExpectExit(result, 0);
+    EXPECT_EQ(Count(result, "QMClient: no server answers at 127.0.0.1:1 (connect Error): the client waits on its "
+                            "screen\n"),
+              1u);
+    EXPECT_TRUE(Contains(result, "[player] panel LoginPanel_cl\n"));
 }
 
-TEST_F(PlayerScriptRoadTest, AMissingScriptFileEndsTheProgramWithExitCodeTwo)
+TEST_P(PlayerScriptRefusedLineRoadTest, EndsTheRunWithTwoAndNamesTheLine)
 {
-    const std::string path = client.DataFile("missing.txt");
-    const Testing::ProgramResult result = client.Play(path);
-    ExpectExit(result, PlayerScript::kFailedExitCode);
-    EXPECT_NE(result.standardError.find("player script " + path + ":0: cannot read the file"), std::string::npos)
-        << result.standardError;
+    Testing::SampleClient client;
+    client.WriteGeneralIni(kNoServerIni);
+    const std::string script = client.WriteDataFile(
+        "player.txt", std::string("wait log \"Shift the current panel (LoginPanel_cl)\" 60\n"
+                                  "wait log \"SceneChange EndEffect : Complete\"\n") +
+                          GetParam().line + "\nwait seconds 20\nquit\n");
+    const Testing::ProgramResult result = client.Play(script, 90.0);
+    const Testing::ConsoleOnFailure console{result};
+
+    ExpectExit(result, 2);
+    EXPECT_EQ(Count(result, "player script " + script + ":3: " + GetParam().reason + "\n"), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerScriptRoadTest, PlayerScriptRefusedLineRoadTest,
+    testing::Values(
+        RefusedLine{"click loginScene NoSuchButton 1",
+                    "click loginScene NoSuchButton: the program has no handler for 'NoSuchButton'"},
+        RefusedLine{"click loginScene enterlogin \"rowan\"",
+                    "click loginScene enterlogin: 'enterlogin' takes 2 arguments, got 1"},
+        RefusedLine{"console NoSuchCommand 1", "unknown console command \"NoSuchCommand\""}));
 } // namespace

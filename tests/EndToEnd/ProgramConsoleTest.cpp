@@ -82,6 +82,11 @@ TEST(ProgramConsoleTest, HelpPrintsTheCommandLineTheProgramAcceptsAndEndsWithExi
              {"--language", "English", "German", "French", "Spanish", "Polish", "Italian", "--authCode", "--ip",
               "--port", "--steam", "MultiExecuteClient:yes", "--help", "-h"})
             EXPECT_NE(result.standardOutput.find(accepted), std::string::npos) << accepted;
+        // Where to start it, the script's variable and what each exit code means.
+        for (const char* told : {"Start it in the data root, the folder that holds General.ini and the Table folder",
+                                 "QM_PLAYER_SCRIPT=FILE", "\n  0    a normal end", "\n  2    the player script failed",
+                                 "\n  255  start-up stopped"})
+            EXPECT_NE(result.standardOutput.find(told), std::string::npos) << told;
         EXPECT_EQ(result.standardError, "") << "no log line: nothing started";
         EXPECT_EQ(ReadFile(client.DataFile("General.ini")), generalIni);
     }
@@ -94,6 +99,8 @@ struct StopCase
     bool otherClientRuns;
     std::function<void(const Testing::SampleClient&)> damage;
     const char* reasonWord; // what the line names as the reason
+    // The folder it starts in, relative to the data root; the data root itself when empty.
+    const char* startFolder = "";
 };
 
 TEST(ProgramConsoleTest, EachStopOfStartUpSaysWhyInOneLineOnStandardErrorAndEndsWithExitCodeMinusOne)
@@ -106,6 +113,12 @@ TEST(ProgramConsoleTest, EachStopOfStartUpSaysWhyInOneLineOnStandardErrorAndEnds
          false,
          [](const Testing::SampleClient& client) { client.WriteDataFile("Table/tb_Achievement.res", "not a table"); },
          "table"},
+        {"a start outside the data root",
+         {"--language", "English", "MultiExecuteClient:yes"},
+         false,
+         nullptr,
+         "is outside the data root, which holds the Table folder: start it in the data root",
+         ".."},
     };
     for (const StopCase& c : kCases)
     {
@@ -114,6 +127,7 @@ TEST(ProgramConsoleTest, EachStopOfStartUpSaysWhyInOneLineOnStandardErrorAndEnds
         if (c.damage) c.damage(client);
         Testing::ProgramRun run = client.PlayRun(client.WriteDataFile("player.txt", "quit\n"), 60.0);
         run.arguments = c.arguments;
+        if (*c.startFolder) run.workingDirectory = client.DataFile(c.startFolder);
         const auto other = c.otherClientRuns ? std::make_unique<OtherClient>() : nullptr;
         const Testing::ProgramResult result = RunProgram(run);
         ExpectExit(result, 255);

@@ -89,8 +89,9 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
     EXPECT_FALSE(Contains(result, "Wrong item ID")) << "the test items are in the item table";
     EXPECT_FALSE(Contains(result, "No local player"));
     EXPECT_FALSE(Contains(result, "No in-game panel"));
-    EXPECT_EQ(MusicStarted(result), (Names{"BGM/BGM_Loading/Loading", "BGM/BGM_Field/TestField"}))
-        << "the loading music, then the test world's";
+    EXPECT_EQ(MusicStarted(result),
+              (Names{"BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading", "BGM/BGM_Field/TestField"}))
+        << "the loading music, started again as the world's scene load begins, then the test world's";
     EXPECT_TRUE(Contains(result, "FMOD BGM : Loading Sound Event is stop."));
     EXPECT_EQ(UnboundHooksThatDoNotWait(result), Names{});
 }
@@ -172,8 +173,10 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
     EXPECT_EQ(selection.front().Reader().U32(), Testing::LoginRoad::kCharacterId);
 
     EXPECT_EQ(peer.ReceivedOf(3, 49).size(), 1u) << "the own character's information was asked for";
-    EXPECT_EQ(MusicStarted(result), (Names{"BGM/BGM_Lobby/Lobby", "BGM/BGM_Loading/Loading", "BGM/BGM_Field/Test1"}))
-        << "the lobby's music, the loading music, then the district's";
+    EXPECT_EQ(MusicStarted(result), (Names{"BGM/BGM_Lobby/Lobby", "BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading",
+                                           "BGM/BGM_Field/Test1"}))
+        << "the lobby's music, the loading music (started again as the district's scene load begins), then the "
+           "district's";
     EXPECT_EQ(UnboundHooksThatDoNotWait(result), Names{});
     EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u) << "the district's loading completion";
     EXPECT_EQ(peer.ReceivedOf(4, 25).size(), 1u) << "leaving the world";
@@ -202,6 +205,27 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
 
 // Once the play scene has asked for the titles, the server checks the connection, echoes the heartbeats and
 // sends its content switches, an event value, a text message, the character's stats and its experience.
+TEST_F(OnlineRoadTest, TheReadyOnlineScriptSignsInAndTakesTheFirstCharacterIntoTheWorld)
+{
+    server.characters.push_back(Testing::LoginRoad::CreatedCharacter());
+    // The sample's script leaves the client running; the road closes it after the script's last line.
+    const std::string script = client.WriteDataFile(
+        "online-play-and-quit.txt", client.ReadDataFile("Scripts/Player/online-play.txt") + "quit\n");
+    const Testing::ProgramResult result = client.Play(script);
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+
+    const auto choice = peer.ReceivedOf(2, 5);
+    ASSERT_EQ(choice.size(), 1u);
+    EXPECT_EQ(choice.front().Fields(), Testing::PeerFields().U16(Testing::LoginRoad::kServerNumber).Data());
+    EXPECT_TRUE(peer.ReceivedOf(3, 1).empty()) << "no character was created";
+    const auto selection = peer.ReceivedOf(3, 19);
+    ASSERT_EQ(selection.size(), 1u);
+    EXPECT_EQ(selection.front().Reader().U32(), Testing::LoginRoad::kCharacterId);
+    EXPECT_EQ(Count(result, "QMClient: in the world: district 2\n"), 1u);
+    EXPECT_EQ(Count(result, R"("world":{"kind":"district","id":2})"), 1u) << "print player, after the world has loaded";
+}
+
 TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesEventsAndStatsReachThePlayScene)
 {
     constexpr int32_t kChallenge = 31337;

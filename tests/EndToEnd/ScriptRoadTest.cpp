@@ -97,4 +97,25 @@ TEST(ScriptRoadTest, ACompiledChunkInPlaceOfTheSceneScriptIsRefused)
     EXPECT_FALSE(Contains(result, "[script] OnStartSceneScript")) << "nothing of the chunk ran";
     EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End")) << "the program goes on in the world";
 }
+
+// The scene script's own ways of making code from text follow the rule of script files: the chunk it dumps is
+// refused, the text it builds runs, and the program goes on into the world.
+TEST(ScriptRoadTest, ASceneScriptThatMakesCodeFromACompiledChunkIsRefused)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    client.WriteAssetFile("Scripts/Scene/TestField.lua",
+                          client.ReadAssetFile("Scripts/Scene/TestField.lua") +
+                              "local made, why = loadstring(string.dump(function() return 1 end), 'dumped')\n"
+                              "print('[script] a dumped chunk: ' .. tostring(made) .. ', ' .. why)\n"
+                              "print('[script] a built text: ' .. loadstring('return 6 * 7')())\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    EXPECT_TRUE(Contains(result, "[script] a dumped chunk: nil, dumped is a compiled chunk; scripts are read as text "
+                                 "only"));
+    EXPECT_TRUE(Contains(result, "[script] a built text: 42"));
+    EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *, CParty *"));
+    EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End")) << "the program goes on in the world";
+}
 } // namespace

@@ -244,7 +244,7 @@ TEST_F(CQMSocketTest, AMessageWhoseReadsFailIsLogged)
     EXPECT_FALSE(log.Contains("CQMSocket::OnPacket>> Malformed message (3 / 7)"));
 }
 
-TEST_F(CQMSocketTest, ALostConnectionShowsTheNoticeOnceAndItsOkQuits)
+TEST_F(CQMSocketTest, ALostConnectionWithoutAMessageBoxIsNamedOnceAndEndsTheClient)
 {
     VisionApp_cl application;
     Vision::SetApplication(&application);
@@ -253,6 +253,15 @@ TEST_F(CQMSocketTest, ALostConnectionShowsTheNoticeOnceAndItsOkQuits)
     ASSERT_TRUE(Pump([&] { return DisconnectNotices() > 0; }));
     PumpFor(std::chrono::milliseconds(20));
     EXPECT_EQ(DisconnectNotices(), 1);
+    EXPECT_TRUE(application.WantsToQuit()) << "no box is there to wait for its OK";
+    Vision::SetApplication(nullptr);
+    EXPECT_TRUE(log.Contains("CQMSocket::OnDisConnect() -> g_spApp->Quit()"));
+}
+
+TEST_F(CQMSocketTest, TheLostConnectionBoxQuitsOnItsOkButtonAlone)
+{
+    VisionApp_cl application;
+    Vision::SetApplication(&application);
     EXPECT_TRUE(socket->OnDisConnectQuit(1));
     EXPECT_FALSE(application.WantsToQuit());
     EXPECT_FALSE(socket->OnDisConnectQuit(2));

@@ -210,6 +210,30 @@ TEST_F(PlaySceneBattleMessagesTest, APlayersTimeScaleSlowsTheEngineAndTheEndRest
     }
 }
 
+// The player's pace under a time scale and a slow time of its own are two factors of its clock: a slow-motion
+// window or a freeze slows the paced clock, and its end gives the pace back, not the normal speed.
+TEST_F(PlaySceneBattleMessagesTest, ASlowTimeUnderATimeScaleSlowsThePlayersPaceAndItsEndGivesThePaceBack)
+{
+    Payload(6, 97).Put<uint32_t>(player->GetID()).Put(0.5f).Deliver();
+    ASSERT_FLOAT_EQ(player->GetTimeScale(), 2.0f);
+    player->Combat().SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
+    Payload(6, 77).Put<uint32_t>(player->GetID()).Deliver();
+    EXPECT_FLOAT_EQ(player->GetTimeScale(), 1.0f) << "the window's rate on the doubled pace";
+    EXPECT_FLOAT_EQ(player->GetSlowTime(), 4.0f) << "the window's second at the pace over its rate";
+    Payload(6, 80).Put<uint32_t>(player->GetID()).Put<int32_t>(0).Deliver();
+    EXPECT_FLOAT_EQ(player->GetTimeScale(), 2.0f);
+
+    // An attack that has ended set the animation back to its normal speed; a freeze then still ends on the pace.
+    player->SetAnimSpeed(1.0f);
+    player->Combat().SlowTime().SetSlowTime(*player, 0.15f);
+    EXPECT_FLOAT_EQ(player->GetTimeScale(), 0.01f);
+    player->Combat().SlowTime().SetSlowTime(*player, 0.0f);
+    EXPECT_FLOAT_EQ(player->GetTimeScale(), 2.0f);
+
+    Payload(6, 98).Put<uint32_t>(player->GetID()).Deliver();
+    EXPECT_FLOAT_EQ(player->GetTimeScale(), 1.0f);
+}
+
 TEST_F(PlaySceneBattleMessagesTest, AnotherMoversSkillUsePutsItWhereTheServerSaysFacingTheBlocksYaw)
 {
     STSkillActionBroadcast use;

@@ -11,6 +11,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Scene/PlaySceneDispatch.h"
 #include "tests/Scene/DeliverReceived.h"
+#include "tests/Support/LogCapture.h"
 
 namespace
 {
@@ -164,5 +165,27 @@ TEST_F(PlaySceneDispatchTest, AnEmptyHolderDispatchesNothing)
     const RemoteSnapshotCommand command{2, 0, 0};
     EXPECT_FALSE(scene.OnPacket(hub, 5, command));
     EXPECT_EQ(scene.GetWaitingHandlerRuns(), 0);
+}
+} // namespace
+
+namespace
+{
+// The two messages the protocol lists without saying what the client does: each is named in the log and dropped,
+// and neither is counted among the handlers still to be written.
+TEST_F(PlaySceneDispatchTest, TheMessagesWithoutBehaviourAreNamedInTheLogAndDropped)
+{
+    const char* unhandled[] = {"receive_eSUB_CMD_CHARACTER_SUB84", "receive_eSUB_CMD_BATTLE_SUB25"};
+    const std::pair<uint8_t, uint8_t> rows[] = {{3, 84}, {6, 25}};
+    for (size_t i = 0; i < std::size(rows); ++i)
+    {
+        SCOPED_TRACE(unhandled[i]);
+        Testing::LogCapture log;
+        const int32_t runsBefore = scene.GetWaitingHandlerRuns();
+        Deliver(rows[i].first, rows[i].second);
+        EXPECT_TRUE(log.Contains(std::string(unhandled[i]) + ": the client has nothing to do with this message, dropped"));
+        EXPECT_EQ(scene.GetWaitingHandlerRuns(), runsBefore);
+        EXPECT_FALSE(IsWaitingPlaySceneHandler(unhandled[i]));
+    }
+    EXPECT_FALSE(IsWaitingPlaySceneHandler("receive_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE"));
 }
 } // namespace

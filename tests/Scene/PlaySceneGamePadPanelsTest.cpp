@@ -9,6 +9,7 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
+#include "GameClient/UI/InGame/InGamePanelSlots.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/Engine/InputTesting.h"
@@ -165,6 +166,41 @@ TEST_F(PlaySceneGamePadPanelsTest, OriginsFollowTheirPanels)
         EXPECT_EQ(scene.GetGamePadPanelOrigin(c.name, x, y), c.open) << c.name;
         EXPECT_EQ(x, c.x) << c.name;
         EXPECT_EQ(y, c.y) << c.name;
+    }
+}
+
+// Every panel of a dialog is found by the class name that the panel's slot of that type answers: a panel that
+// names another class would never count as open.
+TEST_F(PlaySceneGamePadPanelsTest, EachDialogsPanelFindsTheClassItsSlotHolds)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t type;
+    };
+    const Case cases[] = {
+        {"Inventory", 0},         {"Equip", 1},           {"Bank", 2},          {"Shop", 5},
+        {"Upgrade", 7},           {"Quest", 8},           {"Status", 16},       {"Production", 21},
+        {"Community", 23},        {"Socket", 27},         {"PostBox", 28},      {"Memorial", 34},
+        {"SystemMenu", 36},       {"LeagueManager", 37},  {"Achievement", 38},  {"Option", 41},
+        {"PackageBox", 44},       {"RegionalMovement", 49}, {"AkashicManager", 50}, {"CubeInventory", 52},
+        {"Helper", 54},           {"LeagueInfo", 55},     {"LeagueMasterMenu", 55}, {"LeagueSetupPost", 55},
+        {"LeagueList", 56},       {"AnotherLeagueInfo", 57}, {"LeagueApplicant", 58}, {"AttendanceCheck", 59},
+    };
+    GetSceneEnvironment().gamePadSubViewShown = [](const char*) { return true; };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const InGamePanelSlot& slot = GetInGamePanelSlots()[static_cast<size_t>(c.type)];
+        ASSERT_FALSE(slot.IsEmpty());
+        const VSmartPtr<QuillmarshUIBase_cl> held(slot.create());
+        // The league window's three views share its one dialog.
+        if (!panel->GetDialog(c.type)) OpenDialog(c.type, held->GetClassName())->SetPosition(c.type, c.type + 1);
+        int32_t x = 0;
+        int32_t y = 0;
+        EXPECT_TRUE(scene.GetGamePadPanelOrigin(c.name, x, y));
+        EXPECT_EQ(x, c.type);
+        EXPECT_EQ(y, c.type + 1);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/HelperRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Manager/CommunityFriendInfo.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
@@ -37,6 +39,8 @@ STHelperInfo HelperRecord(int32_t id, int32_t partner = 0)
     STHelperInfo helper;
     helper.helperId = id;
     helper.value1 = partner;
+    // Each own helper's place in the list (its order byte) follows its id here: 501 is first, 502 second.
+    helper.value6 = static_cast<uint8_t>(id % 100);
     return helper;
 }
 
@@ -65,7 +69,8 @@ protected:
     {
         PlaySceneFixture::SetUp();
         SetCurrentPanel(panel.GetPtr());
-        uiText.texts = {{21535, u"{0}'s helper went home"}, {21551, u"Your helper's support reward"}};
+        uiText.texts = {{21535, u"{0}'s helper went home"}, {21551, u"Your helper's support reward"},
+                        {21533, u"The {0} support of {1} has ended"}, {21544, u"attack"}, {21545, u"defence"}};
         uiText.Load();
     }
     void TearDown() override
@@ -161,6 +166,59 @@ TEST_F(PlaySceneHelperMessagesTest, ADismissalWithoutAnEntrySaysNothingButStillT
     EXPECT_EQ(LineCount(), lines);
     EXPECT_EQ(party.FindPartyMember(kSummonedHelperObject), nullptr);
     EXPECT_NE(party.FindPartyMember(kMateId), nullptr) << "only the helper's entry";
+}
+
+// The reply to a reorder gives both own helpers their new places: the list is sorted by place again. A refused
+// reorder or one naming a helper the player does not own changes nothing.
+TEST_F(PlaySceneHelperMessagesTest, AReorderReplyGivesBothHelpersTheirNewPlaces)
+{
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper), HelperRecord(kSecondOwnHelper)}, 0)).Deliver();
+    ASSERT_EQ(helpers.GetHelpers().size(), 2u);
+    ASSERT_EQ(helpers.GetHelpers()[0].info.helperId, kFirstOwnHelper);
+    struct Case
+    {
+        const char* name;
+        STHelperOrderInfo reply;
+        int32_t first;
+    };
+    const Case cases[] = {
+        {"refused", {57001, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0}, kFirstOwnHelper},
+        {"not an own helper", {0, kFirstOwnHelper, 2, 999, 1, 0}, kFirstOwnHelper},
+        {"swapped", {0, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0}, kSecondOwnHelper},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Payload(39, 18, c.reply).Deliver();
+        EXPECT_EQ(helpers.GetHelpers()[0].info.helperId, c.first);
+    }
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value6, 2);
+    EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->info.value6, 1);
+}
+
+// An own helper whose friend's support ends (its partner value drops to 0) says so in the chat with the support's
+// kind and the friend's name; a helper that had no partner, or a partner who is no friend, says nothing.
+TEST_F(PlaySceneHelperMessagesTest, TheEndOfAFriendsSupportIsAChatLine)
+{
+    constexpr uint32_t kSupportingFriend = 88;
+    CommunityFriendInfo friendEntry;
+    friendEntry.characterId = kSupportingFriend;
+    friendEntry.name = u"Wren";
+    friendEntry.relationState = CommunityFriendInfo::kFriend;
+    ASSERT_TRUE(CCommunityManager::GetInstance().AddFriend(friendEntry));
+    STHelperInfo supported = HelperRecord(kFirstOwnHelper, kSupportingFriend);
+    supported.value2 = 1;
+    Payload(39, 1, HelperListRecord({supported, HelperRecord(kSecondOwnHelper, 999)}, 0)).Deliver();
+    const size_t lines = LineCount();
+    Payload(39, 17, HelperRecord(kSecondOwnHelper)).Deliver();
+    EXPECT_EQ(LineCount(), lines) << "a partner who is no friend";
+    Payload(39, 17, HelperRecord(kFirstOwnHelper)).Deliver();
+    EXPECT_EQ(LastLine(), u"The defence support of Wren has ended");
+    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().style, 4);
+    const size_t after = LineCount();
+    Payload(39, 17, HelperRecord(kFirstOwnHelper)).Deliver();
+    EXPECT_EQ(LineCount(), after) << "no partner any more";
+    CCommunityManager::GetInstance().Clear();
 }
 
 TEST_F(PlaySceneHelperMessagesTest, NewHelpersJoinInOrderAndAStatUpdateStartsEveryExtraStatFromZero)

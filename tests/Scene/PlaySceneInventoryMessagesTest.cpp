@@ -321,7 +321,8 @@ TEST_F(PlaySceneInventoryMessagesTest, AnEquipKeyFindsTheFirstFilledOfItsSlots)
     EquipmentDialog_cl& equipment = *FindDialog<EquipmentDialog_cl>();
     Payload(8, 1, STItemListInfo{{BagAt(1, 4, BagItem(kBagCoat, 495)), BagAt(1, 5, BagItem(kBagCoat, 496)),
                                   BagAt(1, 14, BagItem(kBagCoat, 497)), BagAt(0, 4, BagItem(kBagHelm, 498)),
-                                  BagAt(3, 4, BagItem(kBagHelm, 499))},
+                                  BagAt(3, 4, BagItem(kBagHelm, 499)), BagAt(1, 17, BagItem(kBagCoat, 500)),
+                                  BagAt(1, 18, BagItem(kBagCoat, 501))},
                                  0})
         .Deliver();
     struct Case
@@ -330,8 +331,8 @@ TEST_F(PlaySceneInventoryMessagesTest, AnEquipKeyFindsTheFirstFilledOfItsSlots)
         bool costume;
         int64_t serverId; // 0: no slot
     };
-    const Case cases[] = {{141, false, 495}, {105, false, 497}, {15, false, 498}, {15, true, 499},
-                          {151, false, 0},   {200, false, 0},   {1, true, 0}};
+    const Case cases[] = {{141, false, 495}, {105, false, 497}, {15, false, 498}, {15, true, 499}, {108, false, 500},
+                          {109, false, 501}, {151, false, 0},   {200, false, 0},   {1, true, 0}};
     for (const Case& c : cases)
     {
         const VUserInterfaceItem* cell = equipment.GetEquipSlotItem(c.key, c.costume);

@@ -397,6 +397,10 @@ TEST_F(PlaySceneLeagueMessagesTest, AMemberLosingOrGettingAPositionIsTold)
 
 TEST_F(PlaySceneLeagueMessagesTest, MembersJoinAndLeaveWithTheirLines)
 {
+    const size_t before = Lines().size();
+    Payload(34, 23, Member(73, u"Dag", 0)).Deliver();
+    EXPECT_EQ(Lines().size(), before) << "outside a league nobody joins and nothing is said";
+    EXPECT_EQ(leagues.FindMember(73), nullptr);
     Payload(34, 7, League(kLeagueId)).Deliver();
     Payload(34, 23, Member(73, u"Dag", 0)).Deliver();
     EXPECT_EQ(LastLine(), u"Dag joined Reedfolk");

@@ -6,6 +6,7 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/ForceMember.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
@@ -17,6 +18,8 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
 #include "GameClient/UI/Widgets/WarlordDCGauge.h"
@@ -99,6 +102,56 @@ TEST_F(PlaySceneMazeMessagesTest, ARefusedEntryShowsItsOwnTextButThePartyBusyCod
     EXPECT_EQ(PlayScene::BattleZoneRefusalText(55020), u"Full");
     EXPECT_EQ(PlayScene::BattleZoneRefusalText(55099), u"") << "a code without a text shows nothing";
     EXPECT_EQ(PlayScene::BattleZoneRefusalText(55040), u"{0} is offline") << "every member online: unformatted";
+}
+
+// The check before entering a party mate's maze: results 1 and 2 ask about the mate's maze (2 the force's, or the
+// party's without the force flag), 3 is a refusal of its own, and a confirmation asks the server to create that
+// maze with the maze row's link value.
+TEST_F(PlaySceneMazeMessagesTest, TheMazeCheckAsksAboutTheMatesMazeAndItsConfirmationCreatesIt)
+{
+    constexpr uint16_t kMateMaze = 3001;
+    constexpr uint16_t kMateMazeLink = 77;
+    ShowMessageBoxes();
+    mazes[kMateMaze] = MazeRow(kMateMaze, 0, u"Hollow");
+    mazes[kMateMaze].linkValue = kMateMazeLink;
+    WriteWorldTables();
+    uiText.texts = {{900, u"Join"}, {901, u"Yes"}, {902, u"No"}};
+    for (const uint16_t popup : {20007, 20033, 20034})
+        uiText.popups[popup] = Testing::PopUpRow(popup, 2, 900, 900, {901, 902});
+    uiText.popups[20007].durationSeconds = 10;
+    uiText.popups[20033].durationSeconds = 10;
+    uiText.Load();
+    CParty::GetInstance().AddMember(
+        SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = 51, .mapId = kMateMaze, .login = true});
+    struct Case
+    {
+        uint8_t result;
+        uint8_t force;
+        int32_t box;
+    };
+    const Case cases[] = {{1, 0, 20007}, {2, 0, 20033}, {3, 0, 20034}, {4, 0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(int(c.result));
+        GetMessageBox()->RemoveCurrentMessageBox();
+        const int32_t before = GetMessageBox()->GetCurrentBoxId();
+        Payload(3, 64, STMazeCheckInfo{c.result, c.force}).Deliver();
+        EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), c.box == 0 ? before : c.box);
+    }
+    GetMessageBox()->RemoveCurrentMessageBox();
+    Payload(3, 64, STMazeCheckInfo{1, 0}).Deliver();
+    GetMessageBox()->AnswerCurrent(true);
+    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(4, 65).empty(); }));
+    Testing::PeerReader request = peer.ReceivedOf(4, 65).front().Reader();
+    request.U32();
+    request.U32();
+    request.U8();
+    request.U32();
+    EXPECT_EQ(request.U16(), kMateMaze);
+    request.U16();
+    request.U32();
+    EXPECT_EQ(request.U32(), kMateMazeLink);
+    UIManager::GetInstance().Deinit();
 }
 
 TEST_F(PlaySceneMazeMessagesTest, TheMazesMapGoesToTheLoadingSceneAlsoWithoutALocalPlayer)

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/System/CGeneral.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/LogCapture.h"
@@ -108,6 +109,19 @@ TEST_F(PlaySceneMoveMessagesTest, ABodyMoreThan300UnitsOffIsPlacedAndANearerOneS
         EXPECT_FLOAT_EQ(other->GetPosition().x, test.expectedX) << test.messageX;
         EXPECT_FLOAT_EQ(other->GetMovePosition().x, 1000.0f) << "steered on towards the destination";
     }
+}
+
+TEST_F(PlaySceneMoveMessagesTest, WhileTheUserLockHoldsAMoveLeavesTheBodyWhereItIs)
+{
+    other->MoveingValueClear();
+    other->SetPosition_ForLua(hkvVec3());
+    CGeneral::GetInstance()->m_iUserLock = 1;
+    Payload(5, 2, Move(kOtherId, hkvVec3(301.0f, 0.0f, 0.0f), 1000.0f, 0.0f, 90.0f)).Deliver();
+    CGeneral::GetInstance()->m_iUserLock = 0;
+    EXPECT_FLOAT_EQ(other->GetPosition().x, 0.0f) << "not placed";
+    EXPECT_FALSE(other->GetMovePosition().IsSet()) << "not steered";
+    Payload(5, 2, Move(kOtherId, hkvVec3(301.0f, 0.0f, 0.0f), 1000.0f, 0.0f, 90.0f)).Deliver();
+    EXPECT_FLOAT_EQ(other->GetPosition().x, 301.0f) << "the lock lifted, the move applies";
 }
 
 TEST_F(PlaySceneMoveMessagesTest, APlayersTravelAgainstItsFacingGivesTheSideStepKind)

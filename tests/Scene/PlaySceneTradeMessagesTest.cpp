@@ -190,7 +190,7 @@ TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradeRunsAndItsItemsMoneyAndChecksF
     EXPECT_FALSE(Trade().IsChecked(true));
 }
 
-TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradePutsTheInventoryIntoItsTradeClickModeAndMarksItForARefresh)
+TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradePutsTheInventoryIntoItsTradeClickModeUntilTheTradeWindowCloses)
 {
     InGamePanel_cl& inGame = *::GetInGamePanel();
     InventoryDialog_cl& inventory = *FindDialog<InventoryDialog_cl>();
@@ -201,6 +201,9 @@ TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradePutsTheInventoryIntoItsTradeCl
     EXPECT_EQ(inGame.GetInventoryClickMode(), InGamePanel_cl::kInventoryClickTrade);
     EXPECT_TRUE(inventory.IsRefreshPending());
     EXPECT_TRUE(inventory.IsOpen());
+    // The trade window closes (at the trade's end or a cancel), and the inventory is the player's own again.
+    Trade().Close();
+    EXPECT_EQ(inGame.GetInventoryClickMode(), InGamePanel_cl::kInventoryClickNormal);
 }
 
 TEST_F(PlaySceneTradeMessagesTest, ARefusalFromThePartnerNamesHimAndTheResultEndsTheTrade)

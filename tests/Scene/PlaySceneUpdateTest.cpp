@@ -3,6 +3,7 @@
 #include "tests/Support/CharacterTables.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -300,11 +301,16 @@ TEST_F(PlaySceneUpdateTest, ADistrictIntroCameraComesFromItsRowAndGivesTheContro
     EXPECT_TRUE(CMover::m_bOutlineForcedRendering);
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(scene.HasIntroCameraFollowUp()) << "waits while the animation plays";
+    // The intro's camera work left the follow camera without its target.
+    camera->SetFollowTarget(nullptr, 0, false);
     Animation().Stop();
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(player->Input().InputLock().IsInputEnabled());
     EXPECT_FALSE(CMover::m_bOutlineForcedRendering);
     EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_FOLLOW) << "the camera follows the player again";
+    const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+    ASSERT_NE(lookAt, nullptr);
+    EXPECT_EQ(lookAt->GetFollowTargetId(), static_cast<int32_t>(player->GetID()));
     scene.PlayIntroCamera("Boss");
     EXPECT_EQ(Animation().GetCurrentName(), "BG_Introduction/Boss");
 }
@@ -421,6 +427,54 @@ TEST_F(PlaySceneWorldTest, MazeClearRecordsGoOneAtATime)
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     scene.ClearMazeClearInfos();
     EXPECT_TRUE(scene.GetMazeClearInfos().empty());
+}
+
+// The alarms that handlers queue reach the notification bar one a frame, oldest first: a ready text as it is,
+// a count through its row's text; the bar holds them once shown.
+TEST_F(PlaySceneWorldTest, QueuedAlarmsReachTheBarOneAFrame)
+{
+    tb_MessageNotifyer readyText{};
+    readyText.id = 5;
+    readyText.f4 = 31;
+    readyText.textIds = {900, 0};
+    tb_MessageNotifyer friends{};
+    friends.id = 9;
+    friends.f4 = 32;
+    friends.textIds = {901, 902};
+    tb_UI_String title{};
+    title.id = 900;
+    title.text = u"Notice";
+    tb_UI_String friendsTitle{};
+    friendsTitle.id = 901;
+    friendsTitle.text = u"Friends";
+    tb_UI_String friendsText{};
+    friendsText.id = 902;
+    friendsText.text = u"{0} ask to be friends";
+    Testing::WriteEmptyTables(root);
+    Testing::WriteTable<tb_MessageNotifyer>(root, "tb_MessageNotifyer", {readyText, friends});
+    Testing::WriteTable<tb_UI_String>(root, "tb_UI_String", {title, friendsTitle, friendsText});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    CGeneralMessageAlarmManager& alarms = CGeneralMessageAlarmManager::GetInstance();
+    alarms.Reset();
+    ASSERT_TRUE(alarms.AddTextAlarm(5, u"The gate is open"));
+    ASSERT_TRUE(alarms.AddValueAlarm(9, 3, 0, false));
+    scene.DoUpdateScene(0.1f);
+    ASSERT_EQ(alarms.GetQueue().size(), 1u) << "one alarm a frame";
+    const CGeneralMessageAlarmManager::AlarmEntry* shown = alarms.FindEntry(0);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->type, 5);
+    EXPECT_EQ(shown->title, u"Notice");
+    EXPECT_EQ(shown->text, u"The gate is open");
+    EXPECT_EQ(shown->icon, 31);
+    scene.DoUpdateScene(0.1f);
+    EXPECT_TRUE(alarms.GetQueue().empty());
+    const CGeneralMessageAlarmManager::AlarmEntry* count = alarms.FindEntry(1);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->type, 9);
+    EXPECT_EQ(count->text, u"3 ask to be friends");
+    alarms.Reset();
+    Testing::WriteEmptyTables(root);
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
 }
 
 // The tables the activation reads: the special-maze openings and the world events.
@@ -559,9 +613,10 @@ TEST_F(ModeMazeScoreTest, TheScoreIsHandledOnceByTheSceneThatIsCurrent)
     DeliverSchedule(3000);
     EXPECT_EQ(arena.GetScheduleTimes()[0], 3000);
     EXPECT_EQ(view.schedules, 2) << "handled once, by the loading scene's hand-over";
-    const int32_t runs = play->GetWaitingHandlerRuns();
+    Testing::LogCapture log;
     Deliver(6, 25);
-    EXPECT_EQ(play->GetWaitingHandlerRuns(), runs + 1) << "other messages still reach the play scene while loading";
+    EXPECT_TRUE(log.Contains("receive_eSUB_CMD_BATTLE_SUB25: the client has nothing to do with this message, dropped"))
+        << "other messages still reach the play scene while loading";
     arena.SetView(nullptr);
 }
 } // namespace

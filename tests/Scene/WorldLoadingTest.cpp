@@ -8,6 +8,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Scene/LoadingScene.h"
 #include "GameClient/Scene/SimpleScene.h"
 #include "GameClient/System/CGeneral.h"
@@ -88,6 +89,8 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
 
     LocalPlayer().ScriptServices().AddTutorialActionSkill(4);
     LocalPlayer().Input().KeyInput().SetTutorialLock(1);
+    LocalPlayer().ChangeBattlePose(1, 0);
+    LocalPlayer().SetStatus(OBJ_STATUS_DEATH);
     ASSERT_TRUE(world.ChangeWorld(2));
     EXPECT_EQ(world.GetLoadState(), GameWorldManager::kLoading);
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 1);
@@ -110,6 +113,8 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     EXPECT_TRUE(LocalPlayer().ScriptServices().GetTutorialActions().empty())
         << "every district starts with an empty tutorial list";
     EXPECT_FALSE(LocalPlayer().Input().KeyInput().IsTutorialLocked()) << "and without the tutorial's lock";
+    EXPECT_FALSE(LocalPlayer().IsStatus(OBJ_STATUS_DEATH)) << "the player arrives alive";
+    EXPECT_EQ(LocalPlayer().Profile().Stance().GetBattlePose(), 0) << "and out of its battle pose";
 }
 
 TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
@@ -602,6 +607,29 @@ TEST_F(LoadingFlowTest, ADistrictTargetLoadsAndHandsOverToThePlayScene)
     EXPECT_TRUE(scenes.IsCurrentScene("PlayScene"));
     EXPECT_TRUE(CPacketParser::GetInstance().IsNetworkDispatchEnabled());
     EXPECT_EQ(GetRenderLoopLock(), 0);
+}
+
+// A found arena match is entered behind the battle loading screen; any other load shows the tips.
+TEST_F(LoadingFlowTest, AnArenaMatchBeingEnteredLoadsBehindTheBattleLoadingScreen)
+{
+    struct Case
+    {
+        int32_t matchState;
+        int32_t mode;
+    };
+    const Case cases[] = {{BattleArenaMatchState::kMatchLoading, LoadingPanel_cl::kBattleMode}, {0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.matchState);
+        BattleArenaMatchState::GetInstance().SetMatchingState(c.matchState);
+        loadingPanel->SetMode(c.mode == 0 ? LoadingPanel_cl::kBattleMode : 0);
+        ASSERT_TRUE(scenes.ChangeSceneEx("LoadingScene", 2, 0.0f));
+        Run(1);
+        ASSERT_TRUE(scenes.IsCurrentScene("LoadingScene"));
+        EXPECT_EQ(loadingPanel->GetMode(), c.mode);
+        Run(6);
+    }
+    BattleArenaMatchState::GetInstance().SetMatchingState(0);
 }
 
 // The way back to the login screens leaves no lock behind either.

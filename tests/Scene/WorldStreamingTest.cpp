@@ -15,6 +15,7 @@
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Physics/vHavokAiModule.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
@@ -221,6 +222,72 @@ TEST_F(WorldStreamingTest, AnEmptyOrNonTextSceneFileIsNamedOnceAndStillLoads)
         if (c.line) EXPECT_TRUE(log.Contains(c.line));
         EXPECT_TRUE(log.Contains("WorldResourceHandler: World/Scenes/Case.vscene scene loaded."));
     }
+}
+
+// What the engine tells around a load: the world before goes and a new one begins, the scene's objects are
+// announced, and their arrival follows once the load has finished, before the handler's own notice.
+class EngineSceneRecorder : public IVisCallbackHandler_cl
+{
+public:
+    explicit EngineSceneRecorder(WorldResourceHandler& resources) : m_resources(resources)
+    {
+        for (const auto& [list, name] : Lists()) *list += this;
+    }
+    ~EngineSceneRecorder() override
+    {
+        for (const auto& [list, name] : Lists()) *list -= this;
+    }
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+    {
+        for (const auto& [list, name] : Lists())
+            if (data->m_pSender == list)
+                calls.push_back(std::string(name) + (CMyPlayer::IsMessageSuspended() ? " (suspended)" : ""));
+    }
+    std::vector<std::string> calls;
+
+private:
+    std::vector<std::pair<VisCallback_cl*, const char*>> Lists() const
+    {
+        return {{&Vision::Callbacks.OnWorldDeInit, "world torn down"},
+                {&Vision::Callbacks.OnWorldInit, "world begun"},
+                {&Vision::Callbacks.OnBeforeSceneLoaded, "before scene"},
+                {&Vision::Callbacks.OnAfterSceneLoaded, "after scene"},
+                {&m_resources.OnSceneLoaded, "scene loaded"}};
+    }
+    WorldResourceHandler& m_resources;
+};
+
+TEST_F(WorldStreamingTest, AStreamedLoadReplacesTheWorldAndTheLocalPlayersMessagesWaitUntilItHasFinished)
+{
+    root.Write("World/Scenes/Slow.vscene", "streaming 2\n");
+    Vision::InitWorld();
+    EngineSceneRecorder engine(resources);
+    ASSERT_TRUE(resources.LoadScene("World/Scenes/Slow.vscene", true));
+    EXPECT_EQ(engine.calls, (std::vector<std::string>{"world torn down", "world begun", "before scene (suspended)"}));
+    EXPECT_TRUE(Vision::IsWorldInitialized());
+    EXPECT_TRUE(CMyPlayer::IsMessageSuspended()) << "the player's messages wait while the scene streams in";
+    resources.Update();
+    EXPECT_TRUE(CMyPlayer::IsMessageSuspended());
+    resources.Update();
+    EXPECT_EQ(engine.calls, (std::vector<std::string>{"world torn down", "world begun", "before scene (suspended)",
+                                                      "after scene", "scene loaded"}));
+    EXPECT_FALSE(CMyPlayer::IsMessageSuspended());
+    resources.Update();
+    EXPECT_EQ(engine.calls.size(), 5u) << "one load, one end";
+}
+
+TEST_F(WorldStreamingTest, ALoadAtOnceBracketsItselfWithinTheCallAndAMissingSceneKeepsTheWorld)
+{
+    root.Write("World/Scenes/Lobby.vscene", "streaming 3\n");
+    Vision::InitWorld();
+    EngineSceneRecorder engine(resources);
+    EXPECT_FALSE(resources.LoadScene("World/Scenes/Nowhere.vscene", false));
+    EXPECT_TRUE(engine.calls.empty()) << "a scene that is not there replaces nothing";
+    EXPECT_TRUE(Vision::IsWorldInitialized());
+    ASSERT_TRUE(resources.LoadScene("World/Scenes/Lobby.vscene", false));
+    EXPECT_EQ(engine.calls, (std::vector<std::string>{"world torn down", "world begun", "before scene (suspended)",
+                                                      "after scene", "scene loaded"}));
+    EXPECT_FALSE(CMyPlayer::IsMessageSuspended());
 }
 
 TEST_F(WorldStreamingTest, ASceneWithoutZonesHasEveryPositionLoaded)

@@ -3,6 +3,7 @@
 #include "tests/Script/ScriptTestFixture.h"
 #include "tests/Support/CompiledChunk.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/TempDir.h"
 
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
@@ -140,5 +141,51 @@ TEST_F(ScriptHostTest, ACompiledChunkIsRefusedWithALineNamingTheScript)
     EXPECT_FALSE(Make("Scripts/Signature.lua", "\x1bLua damaged"));
     EXPECT_TRUE(log.Contains("Lua Error : Scripts/Signature.lua is a compiled chunk; scripts are read as text only"));
     EXPECT_TRUE(Make("Scripts/Text.lua", source)) << "the same script as text loads";
+}
+
+// Every way a script turns text into code follows the rule of script files: a compiled chunk is refused with
+// nil and the reason, while the same script as text runs.
+TEST_F(ScriptHostTest, EveryWayOfMakingCodeFromTextRefusesACompiledChunk)
+{
+    const std::string source = "return 'ran'\n";
+    const std::string chunk = Testing::CompiledChunk(source);
+    ASSERT_FALSE(chunk.empty());
+    Testing::TempDir root;
+    const std::string compiled = root.Write("Compiled.lua", chunk);
+    const std::string text = root.Write("Text.lua", source);
+    const std::string shebang = root.Write("Shebang.lua", "#!/usr/bin/lua\n" + chunk);
+    root.Write("modules/compiledmodule.lua", chunk);
+    root.Write("modules/textmodule.lua", source);
+    struct Case
+    {
+        std::string body;
+        std::string expected;
+    };
+    const std::string refused = " is a compiled chunk; scripts are read as text only";
+    const std::string dumped = "string.dump(function() return 'ran' end)";
+    const std::string pieces = "local piece = " + dumped + " local f, why = load(function() local p = piece piece = nil "
+                               "return p end, 'pieces') return tostring(f) .. ' ' .. why";
+    const std::string path = "package.path = '" + root.Path() + "/modules/?.lua' ";
+    const Case cases[] = {
+        {"local f, why = loadstring(" + dumped + ", 'dumped') return tostring(f) .. ' ' .. why", "nil dumped" + refused},
+        {"return loadstring('return 1 + 1')()", "2"},
+        {pieces, "nil pieces" + refused},
+        {"local f, why = loadfile('" + compiled + "') return tostring(f) .. ' ' .. why", "nil " + compiled + refused},
+        {"local f, why = loadfile('" + shebang + "') return tostring(f) .. ' ' .. why", "nil " + shebang + refused},
+        {"return loadfile('" + text + "')()", "ran"},
+        {"return dofile('" + compiled + "')", compiled + refused},
+        {"return dofile('" + text + "')", "ran"},
+        {path + "return require('compiledmodule')", ""},
+        {path + "return require('textmodule')", "ran"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.body);
+        const std::string result = Eval(c.body);
+        if (c.expected.empty())
+            EXPECT_NE(result.find("compiledmodule.lua" + refused), std::string::npos) << result;
+        else
+            EXPECT_EQ(result, c.expected);
+    }
 }
 } // namespace

@@ -117,6 +117,9 @@ void Server::Serve(ProtocolPeer& peer)
                        own.stanceState = worldKind;
                        own.protectState = authorityLevel;
                        own.base.grade = promotionLevel;
+                       own.stats.gauge[0] = kCharacterHP;
+                       own.stats.gaugeMax[0] = kCharacterHP;
+                       if (ownRecord) ownRecord(own);
                        reply.playerByte = 1;
                        reply.worldKind = worldKind;
                        server.Send(3, 50, PeerRecord(reply));

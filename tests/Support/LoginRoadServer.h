@@ -4,6 +4,7 @@
 // selection, game-server entry, character information). A test changes the answers before the client asks.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ constexpr uint64_t kWorldKey = 0x0000271100000000ull | 0x05000000ull; // world 1
 constexpr int16_t kFirstDistrict = 10001;
 constexpr uint8_t kClass = 1;
 constexpr const char16_t* kCharacterName = u"Rowan";
+// The own character enters at full health: its hit points and their maximum.
+constexpr int32_t kCharacterHP = 3000;
 // Another player of the district, who comes into sight once the client has loaded it.
 constexpr uint32_t kOtherPlayerId = 77;
 constexpr const char16_t* kOtherPlayerName = u"Wren";
@@ -64,6 +67,8 @@ public:
     uint8_t authorityLevel = 0;
     // The own character's promotion level in its record (the base block's grade).
     uint8_t promotionLevel = 0;
+    // Fills the rest of the own character's record (title, league, echelon, shop, vitals ...) before it is sent.
+    std::function<void(STMyCharInfoEx&)> ownRecord;
     // The account's stored option text, sent with the character list; none: the server sends no copy.
     std::optional<std::array<uint8_t, 64>> optionText;
 

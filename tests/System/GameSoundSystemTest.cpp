@@ -376,3 +376,41 @@ TEST_F(GameSoundSystemTest, TheMasterAndEffectCommandsSetTheirOptionsAndLeaveThe
         << "with the master volume at 0 a new sound is not made";
 }
 } // namespace
+
+namespace
+{
+// Each group takes its own switch and percent times the master's: a new event of each category starts at its
+// group's volume (silent when the group is switched off), and with the effect group off no 2D event is made.
+TEST_F(GameSoundSystemTest, EachGroupPlaysAtItsOwnOptionTimesTheMaster)
+{
+    CSoundOption& options = COptionManager::GetInstance().GetSoundOption();
+    options.SetVolume(CSoundOption::kMaster, 80);
+    options.SetVolume(CSoundOption::kEffect, 50);
+    options.SetOn(CSoundOption::kVoice, false);
+    options.SetVolume(CSoundOption::kEnvironment, 25);
+    options.SetVolume(CSoundOption::kBackground, 60);
+    struct Case
+    {
+        const char* path;
+        const char* category;
+        int32_t group;
+        float volume;
+    };
+    const Case cases[] = {{"Fx/Bell", "SFX", GameSoundSystem::kGroupEffect, 0.40f},
+                          {"Fx/Crowd", "ENV", GameSoundSystem::kGroupEnvironment, 0.20f},
+                          {"Fx/Talk", "NPCTalk", GameSoundSystem::kGroupVoice, 0.0f},
+                          {"Fx/Tune", "music", GameSoundSystem::kGroupBGM, 0.48f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        EXPECT_FLOAT_EQ(GameSoundSystem::GetOptionVolume(c.group), c.volume);
+        Add(GameSoundSystem::kProject, c.path, c.category);
+        VFmodEvent* event = sound.PlayEvent2D(GameSoundSystem::kProject, c.path);
+        ASSERT_NE(event, nullptr) << "made at the effect volume";
+        EXPECT_FLOAT_EQ(event->GetVolume(), c.volume) << "started at its own group's volume";
+    }
+    options.SetOn(CSoundOption::kEffect, false);
+    EXPECT_EQ(sound.PlayEvent2D(GameSoundSystem::kProject, "Fx/Bell"), nullptr)
+        << "with the effect group switched off a new sound is not made";
+}
+} // namespace

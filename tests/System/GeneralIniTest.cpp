@@ -234,6 +234,10 @@ const ReadCase kReadCases[] = {
      [](const CGeneral& g) { EXPECT_EQ(g.m_uiScriptInstructionLimit, VScriptCallLimit::kDefaultInstructionLimit); }},
     {"a script instruction limit that is no number keeps the default", "ScriptInstructionLimit=none\n",
      [](const CGeneral& g) { EXPECT_EQ(g.m_uiScriptInstructionLimit, VScriptCallLimit::kDefaultInstructionLimit); }},
+    {"other programs' chat commands are refused unless the developer switch is set", "",
+     [](const CGeneral& g) { EXPECT_EQ(g.m_iExternalChatCommands, 0); }},
+    {"the developer switch for other programs' chat commands is read", "ExternalChatCommands=1\n",
+     [](const CGeneral& g) { EXPECT_EQ(g.m_iExternalChatCommands, 1); }},
 };
 
 TEST_F(GeneralIniTest, ReadsEachKeyByItsRules)

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -191,6 +192,88 @@ TEST_F(GameTableManagerTest, WideRecordsKeepTheirNamedFields)
     EXPECT_TRUE(*m_tables.FindMonster(0x80000001u) == monster);
     ASSERT_NE(m_tables.FindSkill(50101), nullptr);
     EXPECT_TRUE(*m_tables.FindSkill(50101) == skill);
+}
+
+// Files written field by field to their format, with the 32-bit fields that the format sums unsigned at their
+// top value: each passes its check, and the fields hold the value written.
+TEST_F(GameTableManagerTest, UnsignedFieldsAtTheirTopValuePassTheCheckAndKeepTheirValue)
+{
+    constexpr uint32_t kTop = 0xFFFFFFFFu;
+    struct Case
+    {
+        const char* table;
+        void (*write)(TableFileWriter&);
+        bool (*holdsTop)(const GameTableManager&);
+    };
+    const Case cases[] = {
+        {"tb_Achievement",
+         [](TableFileWriter& w)
+         {
+             w.Write(uint32_t{501});
+             w.Write(uint8_t{1});
+             w.Write(uint16_t{5});
+             w.Write(uint8_t{3});
+             w.Write(uint16_t{0});
+             w.Write(std::u16string_view(u"Reach 10"));
+             w.Write(uint16_t{0});
+             for (int i = 0; i < 8; ++i)
+                 w.Write(kTop);
+             w.Write(uint8_t{0});
+             w.Write(uint8_t{0});
+             w.Write(uint32_t{0});
+             w.Write(uint32_t{0});
+             w.Write(uint8_t{0});
+             w.Write(uint8_t{0});
+         },
+         [](const GameTableManager& t)
+         {
+             const tb_Achievement* row = t.Find<tb_Achievement>(501);
+             return row && row->nextId == kTop && row->targetValue == kTop;
+         }},
+        {"tb_Help",
+         [](TableFileWriter& w)
+         {
+             w.Write(uint32_t{7});
+             w.Write(uint16_t{0});
+             w.Write(uint16_t{0});
+             w.Write(kTop);
+             w.Write(kTop);
+             w.Write(std::u16string_view(u"Pick things up with F"));
+             w.Write(kTop);
+         },
+         [](const GameTableManager& t)
+         {
+             const tb_Help* row = t.Find<tb_Help>(7);
+             return row && row->kind == kTop && row->alarmSlot == kTop && row->dialog == kTop;
+         }},
+        {"tb_Myroom_Greed",
+         [](TableFileWriter& w)
+         {
+             w.Write(uint32_t{313});
+             for (int i = 0; i < 26; ++i)
+                 w.Write(kTop);
+         },
+         [](const GameTableManager& t)
+         {
+             const tb_Myroom_Greed* row = t.Find<tb_Myroom_Greed>(313);
+             return row && row->gridWidth == kTop && row->cutOuts[15] == kTop && row->defaultCeiling == kTop &&
+                    row->eventBoxId == kTop;
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.table);
+        TempDir root;
+        Testing::WriteEmptyTables(root);
+        TableFileWriter writer;
+        c.write(writer);
+        writer.SetRecordCount(1);
+        Testing::WriteTableFile(root, c.table, writer.Finish());
+        GameTableManager tables;
+        ASSERT_TRUE(tables.LoadAll(Testing::TableRoot(root)));
+        EXPECT_TRUE(OS::Testing::TakeShownMessages().empty());
+        EXPECT_TRUE(c.holdsTop(tables));
+    }
 }
 
 TEST_F(GameTableManagerTest, TheLastRecordWithAKeyWins)

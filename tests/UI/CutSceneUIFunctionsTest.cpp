@@ -114,5 +114,6 @@ TEST_F(CutSceneUIFunctionsTest, RefusalsAndCallsHandledWithoutShowing)
     GetWidgetEnvironment().prologueShowString = nullptr;
     RegisterPanel("InGamePanel_cl", panel);
     EXPECT_TRUE(Run("ShowString", "1", "700")) << "no prologue widget: handled";
+    EXPECT_TRUE(Run("ShowString", "", "700")) << "without the widget the arguments are not looked at";
 }
 } // namespace

@@ -107,10 +107,12 @@ TEST_F(ShopSlotTest, LowCreditGradeLocksTheEntryEvenWithStockLeft)
     shop.creditGrade = 3;
     shop.purchaseLimitKind = 1;
     shop.purchaseLimitCount = 10;
-    GetWidgetEnvironment().npcCreditGrade = [](int32_t npc) { return std::optional<int32_t>(npc == kNpc ? 2 : 9); };
+    // The NPC's credit record stands at grade 2.
+    CCustomerGradeMgr::GetInstance().OnNpcCredit(kNpc, NpcCreditRecord{.creditKey = kNpc, .grade = 2}, false);
     VUserInterfaceShopSlot slot;
     ASSERT_TRUE(slot.Init(0, shop));
     slot.AddListRow(kNpc, false, list);
+    CCustomerGradeMgr::GetInstance().Clear();
 
     const std::vector<VScaleformValue> row = LastRow();
     ASSERT_EQ(row.size(), 18u);

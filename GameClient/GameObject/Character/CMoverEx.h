@@ -109,6 +109,7 @@ public:
     virtual int32_t GetCharacterKind() const { return 0; }
     virtual bool IsBossMonster() const { return false; }
     virtual uint16_t GetHitVFXID() const { return CharacterHitState::kDefaultHitVFX; }
+    // The body material (1 to 7, the armour kind) that hit particles and hit sounds follow.
     virtual int32_t GetBattleMaterialType() const { return 0; }
     virtual float GetRecordCardValue() const { return 0.0f; }
 
@@ -193,7 +194,7 @@ public:
     // The monster's summoner and its table's monster kind and untargetable byte; players answer none.
     virtual uint32_t GetOwnerID() const { return kNoObjectID; }
     virtual bool IsUntargetable() const { return false; }
-    virtual bool CanPassThrough() const { return false; }
+    virtual bool IsPassable() const { return false; }
     virtual int32_t GetHitEnable() const { return 1; }
     // How hard a monster is to pull or gather (its table row's value); other characters resist nothing.
     virtual uint8_t GetMoveResistance() const { return 0; }
@@ -292,7 +293,6 @@ public:
                         int32_t forceLow);
     void PlaySpawnMotion();
     HeadUpDisplay_cl* GetHeadUpDisplay() const;
-    virtual int32_t GetArmorKind() const { return 0; }
     // How the character shows its weapon; 3 shows it apart from the hand (players answer by their equipment).
     virtual int32_t GetWeaponDisplayKind() const { return 0; }
 

@@ -226,7 +226,7 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
                      (general && general->m_iMinimumEffect != 0);
     const std::string file =
         low ? std::string(kLowHitEffect)
-            : WideToStdString(effects->effectFiles[static_cast<size_t>(std::clamp(GetArmorKind(), 1, 7) - 1)].c_str());
+            : WideToStdString(effects->effectFiles[static_cast<size_t>(std::clamp(GetBattleMaterialType(), 1, 7) - 1)].c_str());
     // In a boss's darkness the sparks are drawn with the characters that take part in its directing.
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;

@@ -271,7 +271,7 @@ void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
             summon && summon->Relations().Summons().GetOwnerID() == GetID())
         {
             summon->PlaySequenceByName(name, 1);
-            summon->SetTimeScale(GetTimeScale());
+            summon->SetAnimSpeed(GetAnimSpeed());
         }
 }
 

@@ -227,7 +227,7 @@ bool CharacterActionArea::IsBlockedByEnemy(const CMoverEx& mover)
         const auto monsters = objects->GetMonsters();
         for (const auto& [id, monster] : monsters)
             if (monster && !monster->IsStatus(OBJ_STATUS_INVISIBLE) && blocksLike(monster.GetPtr()) &&
-                monster->GetNation() != mover.GetNation() && !monster->CanPassThrough())
+                monster->GetNation() != mover.GetNation() && !monster->IsPassable())
                 return true;
         const CParty& party = CParty::GetInstance();
         const CForceMgr& force = CForceMgr::GetInstance();

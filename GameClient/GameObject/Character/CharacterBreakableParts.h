@@ -4,6 +4,7 @@
 // is replaced by the one its change target names (its own object id and the new monster's table id). The
 // character owns one; the monster arms the parts, and the character plays the break and asks the tables.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class CharacterBreakableParts

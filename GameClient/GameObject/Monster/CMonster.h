@@ -148,6 +148,8 @@ public:
     static constexpr int32_t kLifetimeDie = 1;
     void SetLifetime(int32_t mode, float seconds, float fadeOutTime);
     int32_t GetLifetimeMode() const { return m_iLifetimeMode; }
+    // A summon that fades out when its time ends (mode 0) can no longer be hit, nor stand in anyone's way.
+    int32_t GetHitEnable() const override { return m_iLifetimeMode; }
     float GetLifetimeRemaining() const { return m_fLifetimeRemaining; }
     bool IsInvisibleFadeStarted() const { return m_bInvisibleFadeStarted != 0; }
     // A summon whose fade to invisible has begun stays hidden.

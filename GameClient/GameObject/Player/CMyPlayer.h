@@ -71,6 +71,7 @@ public:
     int32_t GetSceneActivationCount() const { return m_sceneActivations; }
     void RefreshTutorialUI();
     float GetControlTutorialTime() const { return m_fControlTutorialTime; }
+    float GetCriticalBlurTime() const { return m_fCriticalBlurTime; }
     void DamageReaction(HitResult& hit) override;
 
     // ---- win pose ----
@@ -279,11 +280,9 @@ private:
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     // Only the player's own code reads these: the frame's timers and marks.
     float m_fCollisionOffTime = 0.0f;
-    float m_fCrossHairResetTime = 0.0f;
     float m_fCriticalBlurTime = 0.0f;
     float m_fControlTutorialTime = 0.0f;
     uint8_t m_snapshotArmed = 0;
-    int32_t m_statListFlag = 0;
     LocalPlayerSkillUse m_skillUse;
     LocalPlayerDeath m_localDeath;
     LocalPlayerPicking m_picking;

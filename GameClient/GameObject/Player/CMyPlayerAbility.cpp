@@ -20,8 +20,6 @@
 
 namespace
 {
-// The members of a set whose wearing the skill-option sum counts: the first five of its six.
-constexpr size_t kCountedSetMembers = 5;
 // tb_Option_String's kind byte: ignored, or summed into one value a type; any other kind is listed.
 constexpr uint8_t kOptionIgnored = 4;
 constexpr uint8_t kOptionSummedA = 2;
@@ -177,8 +175,9 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
         const tb_Item_SetItem* set = GameTableManager::GetInstance()->FindItemSetItem(setId);
         if (!set) continue;
         uint32_t parts = 0;
-        for (size_t part = 0; part < kCountedSetMembers; ++part)
-            if (dialog && dialog->IsItemEquipped(static_cast<int32_t>(set->memberItemIds[part]))) ++parts;
+        // Every member of the set counts, the sixth as the others, as the set's bonus steps count them.
+        for (const uint32_t member : set->memberItemIds)
+            if (dialog && dialog->IsItemEquipped(static_cast<int32_t>(member))) ++parts;
         for (size_t level = 0; level < tb_Item_SetItem::kSteps; ++level)
         {
             const uint8_t required = set->requiredCounts[level];

@@ -37,7 +37,8 @@ void HoldSlowMotion(CMyPlayer& player, float dt)
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (buffer && buffer->IsKeyHeld(key))
     {
-        if (player.Combat().SlowTime().GetSlowMotionRate() != player.GetTimeScale())
+        // The window's rate is the slow time's factor of the clock; the pace a time scale gives stays out of it.
+        if (player.Combat().SlowTime().GetSlowMotionRate() != player.GetSlowRate())
         {
             player.Combat().SlowTime().UpdateSlowMotion(player);
             socket.send_eSUB_CMD_BATTLE_SUB76();

@@ -1,5 +1,5 @@
-// The developer text overlays of the local player: its movement, animation, buffs, ability values and target
-// from the bottom of the screen upward, and the server and memory figures at the top. Off in normal play.
+// The developer text overlays of the local player: its movement, animation, buffs and target from the bottom of
+// the screen upward, and the server and memory figures at the top. Off in normal play.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/GameObject/Monster/AiStateLabels.h"
@@ -20,9 +20,6 @@ namespace
 {
 constexpr int kOverlayLeft = 50;
 constexpr int kLineStep = 20;
-constexpr int kStatsPerLine = 10;
-constexpr int kOwnStatsTitleY = 400;
-constexpr int kTargetStatsTitleY = 200;
 constexpr int kServerLineStep = 15;
 // The movie texture line stands this far below the heap line.
 constexpr int kMemoryTextureDrop = 60;
@@ -32,24 +29,6 @@ constexpr int kActionDataVersion = 251;
 void PrintLine(int x, int y, const std::string& text)
 {
     Vision::Message.Print(x, y, "%s", text.c_str());
-}
-
-// The 77 ability values ten to a line under their title, each line 20 lower.
-void PrintStats(const std::array<float, CharacterStats::kCount>& stats, const char* title, int titleY)
-{
-    PrintLine(kOverlayLeft, titleY, title);
-    std::string line;
-    int y = titleY;
-    for (size_t i = 0; i < stats.size(); ++i)
-    {
-        line += OS::Format("%02d(%.2f), ", static_cast<int>(i), stats[i]);
-        if ((i + 1) % kStatsPerLine == 0 || i + 1 == stats.size())
-        {
-            y += kLineStep;
-            PrintLine(kOverlayLeft, y, line);
-            line.clear();
-        }
-    }
 }
 
 int ServerOverlayX()
@@ -89,7 +68,6 @@ void CMyPlayer::DebugDrawMovePath()
         y -= kLineStep;
         PrintLine(kOverlayLeft, y, "Buff : " + buffs);
     }
-    if (m_statListFlag) PrintStats(Stats().GetValues(), "My Stat List", kOwnStatsTitleY);
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* mover = objects && GetTargetID() != 0 ? objects->GetMoverObject(GetTargetID()) : nullptr;
     const auto* target = dynamic_cast<const CMoverEx*>(mover);
@@ -112,7 +90,6 @@ void CMyPlayer::DebugDrawMovePath()
             aggro += OS::Format("%d = %.2f / ", static_cast<int32_t>(attackerId), entry.damage);
         PrintLine(kOverlayLeft, 60, aggro);
     }
-    if (m_statListFlag) PrintStats(target->Stats().GetValues(), "Target Stat List", kTargetStatsTitleY);
 }
 
 void CMyPlayer::DrawServerInfoOverlay()

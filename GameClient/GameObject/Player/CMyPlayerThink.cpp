@@ -177,7 +177,6 @@ void CMyPlayer::ThinkFunction()
     UpdateSkillTargetPoint();
     if (m_cameraOffset.RunDown(dt)) m_cameraOffset.EndCameraOffset();
     if (!m_targeting.Overlap().PushOutOfOverlap(*this, dt)) return;
-    if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies(*this);
     if (m_developerDisplays.GetRevision()) DrawServerInfoOverlay();

@@ -1,5 +1,5 @@
-// The evade prompt of the first fields: armed when the player is placed there, shown at the first damage and
-// hidden by the think function's timer.
+// What a damaging hit shows the local player: the critical-hit blur, and the evade prompt of the first fields,
+// armed when the player is placed there and shown at the first damage; the think function's timers end both.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/GameObject/HitResult.h"
@@ -7,6 +7,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@ namespace
 {
 constexpr float kPromptArmed = -1.0f;
 constexpr float kPromptSeconds = 5.0f;
+constexpr float kCriticalBlurSeconds = 0.5f;
 constexpr int32_t kEvadePrompt = 6;
 constexpr int32_t kPromptMaxLevel = 10;
 constexpr uint8_t kFieldMazeType = 0;
@@ -36,9 +38,16 @@ void CMyPlayer::RefreshTutorialUI()
     m_fControlTutorialTime = GetLevel() <= kPromptMaxLevel && IsPromptMaze() ? kPromptArmed : 0.0f;
 }
 
-// A hit that did damage shows the armed evade prompt for 5 seconds; then the mover's own reaction.
+// A hit that did damage blurs the screen for half a second unless a blur shows already, and shows the armed evade
+// prompt for 5 seconds; then the mover's own reaction.
 void CMyPlayer::DamageReaction(HitResult& hit)
 {
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    if (hit.nDamage > 0 && m_fCriticalBlurTime == 0.0f && scene.GetCriticalShotedBlurType() != 0)
+    {
+        m_fCriticalBlurTime = kCriticalBlurSeconds;
+        scene.ShowCriticalShotedBlur(true, 1);
+    }
     if (hit.nDamage > 0 && m_fControlTutorialTime == kPromptArmed)
     {
         m_fControlTutorialTime = kPromptSeconds;

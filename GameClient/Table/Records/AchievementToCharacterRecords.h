@@ -19,9 +19,9 @@ struct tb_Achievement
     uint16_t rewardBit = 0;
     WText<2047> text;
     uint16_t f7 = 0;
-    int32_t nextId = 0; // the chain's next step, 0 for none
+    uint32_t nextId = 0; // the chain's next step, 0 for none
     uint32_t f9 = 0;
-    int32_t targetValue = 0;
+    uint32_t targetValue = 0;
     std::array<uint32_t, 5> f11_15{};
     std::array<uint8_t, 2> rewardKinds{};
     std::array<uint32_t, 2> rewardIds{};

@@ -281,11 +281,11 @@ struct tb_Help
     uint16_t titleTextId = 0;
     uint16_t categoryTextId = 0;
     // 1: an alarm topic, waiting in its alarm slot (0 to 21) until the game raises that slot.
-    int32_t kind = 0;
-    int32_t alarmSlot = 0;
+    uint32_t kind = 0;
+    uint32_t alarmSlot = 0;
     WText<2047> description;
     // The in-game dialog type + 1 whose help page this topic is; 0 for none.
-    int32_t dialog = 0;
+    uint32_t dialog = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     { io(r.id, r.titleTextId, r.categoryTextId, r.kind, r.alarmSlot, r.description, r.dialog); };
     bool operator==(const tb_Help&) const = default;

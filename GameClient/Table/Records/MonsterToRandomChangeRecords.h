@@ -261,22 +261,24 @@ struct tb_Myroom_Greed
     };
 
     uint32_t id = 0;
-    int32_t gridWidth = 0;
-    int32_t gridDepth = 0;
-    int32_t gridHeight = 0;
+    uint32_t gridWidth = 0;
+    uint32_t gridDepth = 0;
+    uint32_t gridHeight = 0;
     // Per cut-out: start cell, face, columns, rows.
-    std::array<int32_t, 4 * kCutOutCount> cutOuts{};
-    int32_t defaultWallpaper = 0;
-    int32_t defaultFloor = 0;
-    int32_t defaultTerraceDoor = 0;
-    int32_t defaultWindow = 0;
-    int32_t defaultFrontDoor = 0;
-    int32_t defaultCeiling = 0;
+    std::array<uint32_t, 4 * kCutOutCount> cutOuts{};
+    uint32_t defaultWallpaper = 0;
+    uint32_t defaultFloor = 0;
+    uint32_t defaultTerraceDoor = 0;
+    uint32_t defaultWindow = 0;
+    uint32_t defaultFrontDoor = 0;
+    uint32_t defaultCeiling = 0;
     uint32_t eventBoxId = 0;
+    // The room's grid reads its cut-outs as signed cells and counts.
     CutOut GetCutOut(size_t index) const
     {
         const size_t at = 4 * index;
-        return {cutOuts[at], cutOuts[at + 1], cutOuts[at + 2], cutOuts[at + 3]};
+        return {static_cast<int32_t>(cutOuts[at]), static_cast<int32_t>(cutOuts[at + 1]),
+                static_cast<int32_t>(cutOuts[at + 2]), static_cast<int32_t>(cutOuts[at + 3])};
     }
     static constexpr auto Fields = [](auto& r, auto& io)
     {

@@ -41,8 +41,11 @@ void CasualRaidTimerUI_cl::RemoveTimer()
     m_shownTimers &= ~kCountdownShown;
 }
 
+// Showing loads the movie; a movie that is not there has nothing to hide, so hiding loads nothing (the world's
+// teardown hides the widget at every world change).
 void CasualRaidTimerUI_cl::SetVisible(bool show)
 {
+    if (!show && !HasFlashRoot()) return;
     EnsureLoaded();
     if (!HasFlashRoot()) return;
     UIObjectOf::SetVisible(show);

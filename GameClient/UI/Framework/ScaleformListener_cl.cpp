@@ -4,6 +4,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/WinFormat.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -64,7 +65,7 @@ void ScaleformListener_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
     Dispatch(*static_cast<VOnExternalInterfaceCall*>(data));
 }
 
-void ScaleformListener_cl::Dispatch(const VOnExternalInterfaceCall& call)
+void ScaleformListener_cl::Dispatch(VOnExternalInterfaceCall& call)
 {
     if (call.m_sMethodName.empty()) return;
     const char* caller = call.m_pMovieInstance ? call.m_pMovieInstance->GetFileName().c_str() : "";
@@ -74,6 +75,7 @@ void ScaleformListener_cl::Dispatch(const VOnExternalInterfaceCall& call)
         if (!m_registry.Find(call.m_sMethodName)) return;
         CDebugLog::GetInstance()->ShowLog(0, "ScaleformListener_cl::OnHandleCallback>> '%s' refused from movie '%s'",
                                           call.m_sMethodName.c_str(), caller);
+        call.SetRefused(OS::Format("'%s' is not taken from movie '%s'", call.m_sMethodName.c_str(), caller));
         return;
     }
     if (entry->argumentCount != UiListenerRegistry::kAnyArgumentCount &&
@@ -81,8 +83,11 @@ void ScaleformListener_cl::Dispatch(const VOnExternalInterfaceCall& call)
     {
         CDebugLog::GetInstance()->ShowLog(0, "ScaleformListener_cl::OnHandleCallback>> '%s' takes %d arguments, got %u",
                                           call.m_sMethodName.c_str(), entry->argumentCount, call.m_iArgCount);
+        call.SetRefused(OS::Format("'%s' takes %d arguments, got %u", call.m_sMethodName.c_str(),
+                                   entry->argumentCount, call.m_iArgCount));
         return;
     }
+    call.SetAnswered();
     // The handler may unregister its own name; it runs from a copy.
     const UiListenerRegistry::Handler handler = entry->handler;
     const ScaleformListenerResult_t result = handler(call);

@@ -26,7 +26,8 @@ public:
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
 private:
-    void Dispatch(const VOnExternalInterfaceCall& call);
+    // Marks the call answered when a handler took it, or refused with why not.
+    void Dispatch(VOnExternalInterfaceCall& call);
 
     UiListenerRegistry m_registry;
 };

@@ -64,10 +64,16 @@ bool EquipmentDialog_cl::IsEquipmentKind(int32_t containerKind)
     return ContainerIndexOfKind(containerKind) >= 0;
 }
 
+int32_t EquipmentDialog_cl::GetSlotCount(int32_t container)
+{
+    if (container < 0 || container >= kContainerCount) return 0;
+    return kContainerKinds[container] == kAbilityContainer ? kAbilitySlotCount : kVisiblePositions;
+}
+
 bool EquipmentDialog_cl::SetItem(int32_t container, int32_t slot, const STItemInfo& item)
 {
     if (!IsIndexInRange("EquipmentDialog_cl::SetItem", container, kContainerCount) ||
-        !IsIndexInRange("EquipmentDialog_cl::SetItem", slot, kSlotCount))
+        !IsIndexInRange("EquipmentDialog_cl::SetItem", slot, GetSlotCount(container)))
         return false;
     VUserInterfaceItem& cell = m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)];
     if (item.itemId == -1)
@@ -111,7 +117,7 @@ bool EquipmentDialog_cl::UpdateSlotItem(int32_t containerKind, int32_t slot, con
 bool EquipmentDialog_cl::FindSlotByServerId(int64_t serverId, int32_t& container, int32_t& slot) const
 {
     for (container = 0; container < kContainerCount; ++container)
-        for (slot = 0; slot < kSlotCount; ++slot)
+        for (slot = 0; slot < GetSlotCount(container); ++slot)
         {
             const VUserInterfaceItem& cell = m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)];
             if (!cell.IsEmpty() && cell.GetItem().serverId == serverId) return true;
@@ -161,7 +167,7 @@ EquipmentDialog_cl::Container* EquipmentDialog_cl::ContainerOfKind(int32_t conta
 VUserInterfaceItem* EquipmentDialog_cl::FindSlot(int32_t containerKind, int32_t slot)
 {
     Container* container = ContainerOfKind(containerKind);
-    if (!container || slot < 0 || slot >= kSlotCount) return nullptr;
+    if (!container || slot < 0 || slot >= GetSlotCount(ContainerIndexOfKind(containerKind))) return nullptr;
     return &(*container)[static_cast<size_t>(slot)];
 }
 

@@ -26,8 +26,13 @@ public:
     // A worn item at this durability or less asks for the wear help pop-up, once per character.
     static constexpr uint8_t kWornHelpDurability = 50;
     static constexpr int32_t kWornHelpPopup = 400;
-    static constexpr int32_t kSlotCount = 17;
+    // The ability equipment holds 20 slots (the equip keys reach slot 18; slot 19 takes no key), the gear and the
+    // costumes one slot for each of their 13 positions; kSlotCount is the most any container holds.
+    static constexpr int32_t kAbilitySlotCount = 20;
+    static constexpr int32_t kSlotCount = kAbilitySlotCount;
     using Container = std::array<VUserInterfaceItem, kSlotCount>;
+    // The slots container 0 (gear), 1 (costumes) or 2 (ability equipment) holds; 0 outside them.
+    static int32_t GetSlotCount(int32_t container);
 
     static constexpr const char* kClassName = "EquipmentDialog_cl";
 

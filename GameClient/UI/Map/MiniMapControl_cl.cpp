@@ -48,6 +48,8 @@
 namespace
 {
 constexpr int32_t kMaxZoomStep = 4;
+// The daily mission's talk box takes this second argument along with its visibility.
+constexpr int32_t kDailyTalkBoxArgument = 10;
 constexpr float kMaxMapScale = 3.0f;
 // The frame around the map is not part of the view.
 constexpr float kViewFrame = 15.0f;
@@ -618,22 +620,27 @@ void MiniMapControl_cl::UpdateCheckBoxes() const
 
 void MiniMapControl_cl::SetDailyMissionAlarmVisible(bool visible) const
 {
-    InvokeRoot("SetDailyMissionAlarmVisible", VScaleformValueArg{VScaleformValue(visible)});
+    if (!HasHelpAlarm()) return;
+    InvokeMovie(kHelpAlarmClip, "DailyMissioinAlarmVisible", VScaleformValueArg{VScaleformValue(visible)});
 }
 
 void MiniMapControl_cl::SetDailyMissionTalkBoxVisible(bool visible) const
 {
-    InvokeRoot("SetDailyMissionTalkBoxVisible", VScaleformValueArg{VScaleformValue(visible)});
+    if (!HasHelpAlarm()) return;
+    InvokeMovie(kHelpAlarmClip, "DailyMissioinTalkBoxVisible",
+                VScaleformValueArg{VScaleformValue(visible), VScaleformValue(kDailyTalkBoxArgument)});
 }
 
 void MiniMapControl_cl::SetDailyMissionAlarmText(const std::u16string& text) const
 {
-    InvokeRoot("SetDailyMissionAlarmText", VScaleformValueArg{VScaleformValue(text.c_str())});
+    if (!HasHelpAlarm()) return;
+    InvokeMovie(kHelpAlarmClip, "SetDailyMissionAlarmText", VScaleformValueArg{VScaleformValue(text.c_str())});
 }
 
 void MiniMapControl_cl::SetDailyMissionEventVisible(bool visible) const
 {
-    InvokeRoot("SetDailyMissionEventVisible", VScaleformValueArg{VScaleformValue(visible)});
+    if (!HasHelpAlarm()) return;
+    InvokeMovie(kHelpAlarmClip, "DailyMissionEventVisible", VScaleformValueArg{VScaleformValue(visible)});
 }
 
 void MiniMapControl_cl::SetVisibleWeeklyMissionAlarm(bool visible, const std::u16string& groupName) const

@@ -9,6 +9,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -81,11 +82,25 @@ bool PersonalTradeDialog_cl::RemoveTradeItem(const STItemInfo& item)
                                    { return s.filled && s.item.serverId == item.serverId; });
     if (slot == m_slots.end()) return false;
     *slot = {};
+    ReleaseInventoryMark(item.serverId);
+    return true;
+}
+
+void PersonalTradeDialog_cl::ReleaseInventoryMark(int64_t serverId)
+{
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    const int32_t bagSlot = inventory ? inventory->FindSlotByServerId(item.serverId) : -1;
+    const int32_t bagSlot = inventory ? inventory->FindSlotByServerId(serverId) : -1;
     if (bagSlot >= 0)
         if (VUserInterfaceItem* cell = inventory->SearchItemFromSlotIndex(bagSlot)) cell->SetInUseMark(0);
-    return true;
+}
+
+void PersonalTradeDialog_cl::Close()
+{
+    UIObjectOf::Close();
+    if (InGamePanel_cl* panel = ::GetInGamePanel())
+        panel->SetInventoryClickMode(InGamePanel_cl::kInventoryClickNormal);
+    for (const TradeSlot& slot : m_slots)
+        if (slot.filled) ReleaseInventoryMark(slot.item.serverId);
 }
 
 void PersonalTradeDialog_cl::SetCheck(uint32_t playerId, bool checked)

@@ -50,6 +50,9 @@ public:
     void BeginTrade();
     // Empties the slots, the check marks and the money of both sides.
     void ResetTrade(int32_t, int32_t);
+    // The inventory is the player's own again: a click on an item does its ordinary work, and the items on offer
+    // lose their mark; the slots stay as they are until the next trade.
+    void Close() override;
     // The first free slot of the owner's side takes the item; false when the side is full.
     bool AddTradeItem(uint32_t ownerId, const STItemInfo& item, const std::vector<STSocketInfo>& sockets,
                       const STBroochInfo& brooch);
@@ -64,6 +67,8 @@ public:
 
 private:
     static bool IsLocalPlayer(uint32_t playerId);
+    // The inventory slot of the item with the server id is no longer held by the trade.
+    static void ReleaseInventoryMark(int64_t serverId);
 
     int32_t m_tradeState = kStateNone;
     uint32_t m_partnerId = 0;

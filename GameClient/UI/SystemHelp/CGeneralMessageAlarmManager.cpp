@@ -6,6 +6,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -19,6 +20,13 @@ constexpr int32_t kBreakSkillLearnedAlarm = 4;
 constexpr uint8_t kEntryLearnable = 0;
 constexpr uint8_t kEntryNotYet = 1;
 constexpr uint8_t kEntryAtMaximum = 2;
+// The alarm whose text is given ready.
+constexpr int32_t kReadyTextAlarm = 5;
+// tb_MessageNotifyer: the signed bytes are the replaceable flag and the one-icon-per-type flag, the texts the
+// title's and the message's.
+constexpr size_t kAlarmSingleIconByte = 1;
+constexpr size_t kAlarmTitleText = 0;
+constexpr size_t kAlarmMessageText = 1;
 } // namespace
 
 CGeneralMessageAlarmManager& CGeneralMessageAlarmManager::GetInstance()
@@ -71,6 +79,41 @@ void CGeneralMessageAlarmManager::AddMessage(const AlarmEntry& entry, bool annou
     }
     m_entries.push_back(entry);
     if (bar) bar->AddMessegeIcon(entry.icon, entry.value, entry.key);
+}
+
+void CGeneralMessageAlarmManager::ProcessQueue(bool allowed)
+{
+    const bool visible = (!m_entries.empty() || !m_queue.empty()) && allowed;
+    if (visible && !m_queue.empty())
+    {
+        const QueuedAlarm first = m_queue.front();
+        m_queue.erase(m_queue.begin());
+        ShowQueued(first);
+    }
+    GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>();
+    if (bar && bar->GetVisible() != visible) bar->SetVisible(visible);
+}
+
+void CGeneralMessageAlarmManager::ShowQueued(const QueuedAlarm& alarm)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_MessageNotifyer* row = tables ? tables->GetMessageNotifyer(static_cast<uint32_t>(alarm.type)) : nullptr;
+    if (!row) return;
+    AlarmEntry entry;
+    entry.type = alarm.type;
+    entry.icon = row->f4;
+    entry.title = GetUIString(row->textIds[kAlarmTitleText]);
+    const std::u16string first = DecimalText(alarm.values[0]);
+    const std::u16string second = DecimalText(alarm.values[1]);
+    entry.text = alarm.type == kReadyTextAlarm ? alarm.text
+                 : alarm.text.empty()          ? FormatUIString(row->textIds[kAlarmMessageText], {first, second})
+                                               : FormatUIString(row->textIds[kAlarmMessageText], {alarm.text, first});
+    if (entry.title.empty() || entry.text.empty()) return;
+    const auto held = std::find_if(m_entries.begin(), m_entries.end(),
+                                   [&](const AlarmEntry& kept) { return kept.type == alarm.type; });
+    const bool oneIcon = row->f2_3[kAlarmSingleIconByte] == 1;
+    entry.key = oneIcon && held != m_entries.end() ? held->key : static_cast<int32_t>(m_entries.size());
+    AddMessage(entry, true);
 }
 
 const CGeneralMessageAlarmManager::AlarmEntry* CGeneralMessageAlarmManager::FindEntry(int32_t key) const

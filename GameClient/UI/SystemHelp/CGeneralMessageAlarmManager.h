@@ -44,6 +44,10 @@ public:
     // step); nothing for a type without a row. False when nothing was queued.
     bool AddValueAlarm(int32_t type, int32_t value1, int32_t value2, bool flag);
     const std::vector<QueuedAlarm>& GetQueue() const { return m_queue; }
+    // The play scene's frame step: the bar is shown while an alarm is held or queued and the scene allows it (it
+    // does not in a maze of maze type 1, during a cut-scene or while the NPC talks); while it is shown, the oldest
+    // queued alarm is built and shown (one a frame).
+    void ProcessQueue(bool allowed);
 
     // Adds the alarm to the bar, or updates the one of its key: the bar is made visible, the alarm announced in
     // the bar's message box when asked, its icon added or updated.
@@ -68,6 +72,9 @@ public:
 
 private:
     static constexpr size_t kSkillEntryCount = 40;
+    // The queued alarm's title and text from its type's row, on the bar; a row of one icon per type updates the
+    // icon of the type that is held.
+    void ShowQueued(const QueuedAlarm& alarm);
     using SkillStates = std::array<uint8_t, kSkillEntryCount>;
     static SkillStates ComputeSkillStates();
 

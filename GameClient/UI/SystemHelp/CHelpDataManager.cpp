@@ -84,31 +84,35 @@ bool CHelpDataManager::Load()
         const auto id = static_cast<int32_t>(row.id);
         HelpStateEntry entry{&row,
                              std::atoi(OS::GetPrivateProfileString(kSection, std::to_string(id), "0", file).c_str())};
-        if (row.kind == kAlarmTopic)
+        // The three values are signed to the topics: a slot or dialog out of range is named, not used.
+        const auto kind = static_cast<int32_t>(row.kind);
+        const auto slot = static_cast<int32_t>(row.alarmSlot);
+        const auto dialog = static_cast<int32_t>(row.dialog);
+        if (kind == kAlarmTopic)
         {
             if (entry.state == kStateNotMet || entry.state == kStateArmed)
             {
                 entry.state = kStateArmed;
-                if (IsHelpSlot(row.alarmSlot))
+                if (IsHelpSlot(slot))
                 {
-                    m_slotHelpIds[static_cast<size_t>(row.alarmSlot)] = id;
-                    m_slotArmed[static_cast<size_t>(row.alarmSlot)] = true;
+                    m_slotHelpIds[static_cast<size_t>(slot)] = id;
+                    m_slotArmed[static_cast<size_t>(slot)] = true;
                 }
                 else
-                    CDebugLog::GetInstance()->ShowLog(0, "Load>> Wrong help alarm slot(%d / %d)", id, row.alarmSlot);
+                    CDebugLog::GetInstance()->ShowLog(0, "Load>> Wrong help alarm slot(%d / %d)", id, slot);
             }
             else if (entry.state == kStateRaised)
                 m_raised.push_back(id);
         }
-        if (row.dialog != 0)
+        if (dialog != 0)
         {
-            if (IsDialogType(row.dialog - 1))
+            if (IsDialogType(dialog - 1))
             {
-                m_dialogHelpIds[static_cast<size_t>(row.dialog - 1)] = id;
-                m_dialogHasHelp[static_cast<size_t>(row.dialog - 1)] = true;
+                m_dialogHelpIds[static_cast<size_t>(dialog - 1)] = id;
+                m_dialogHasHelp[static_cast<size_t>(dialog - 1)] = true;
             }
             else
-                CDebugLog::GetInstance()->ShowLog(0, "Load>> Wrong help dialog(%d / %d)", id, row.dialog);
+                CDebugLog::GetInstance()->ShowLog(0, "Load>> Wrong help dialog(%d / %d)", id, dialog);
         }
         m_entries.emplace(id, entry);
     }

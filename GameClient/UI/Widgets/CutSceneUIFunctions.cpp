@@ -45,6 +45,8 @@ bool CutSceneUIFunctions::ShowString(const char* line, const char* textId) const
 {
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
     if (!GetInGamePanel()) return false;
+    // Without the prologue widget there is nothing to write to: the call is handled, whatever it carries.
+    if (!widgets.prologueShowString.IsBound()) return true;
     int64_t lineNumber = 0, id = 0;
     if (IsEmptyArgument(line) || IsEmptyArgument(textId) || !ParseInteger(line, lineNumber) ||
         !ParseInteger(textId, id))

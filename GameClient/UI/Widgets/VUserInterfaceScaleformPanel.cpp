@@ -167,8 +167,9 @@ void VUserInterfaceScaleformPanel::OnHandleCallback(IVisCallbackDataObject_cl* d
 {
     if (!m_waitingForMovie || data->m_pSender != &VScaleformManager::GlobalManager().OnExternalInterfaceCallback)
         return;
-    const auto* call = static_cast<VOnExternalInterfaceCall*>(data);
+    auto* call = static_cast<VOnExternalInterfaceCall*>(data);
     if (!call->m_pMovieInstance || call->m_pMovieInstance->GetFileName() != m_movieFile.AsChar()) return;
+    call->SetAnswered();
     m_movieHandle = call->Arg(0);
     m_waitingForMovie = false;
 }

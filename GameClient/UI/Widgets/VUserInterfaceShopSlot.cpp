@@ -103,9 +103,8 @@ void VUserInterfaceShopSlot::AddListRow(int32_t npcId, bool useBuyPrice, const V
     const tb_Item& item = *m_itemRow;
 
     bool gradeLocked = false, soldOut = false;
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (const auto credit = widgets.npcCreditGrade(npcId))
-        gradeLocked = *credit < shop.creditGrade;
+    if (const NpcCreditInfo* credit = CCustomerGradeMgr::GetInstance().GetNpcCredit(npcId))
+        gradeLocked = credit->grade < shop.creditGrade;
     const std::optional<int32_t> remaining = RemainingStock(shop);
     if (remaining && *remaining < 1 && !gradeLocked) soldOut = true;
     m_locked = (gradeLocked || soldOut) ? 1 : 0;

@@ -136,6 +136,19 @@ TEST_F(CharacterGrabTest, AGrabbedVictimAndAHitCharacterFadeTheirSummonsOut)
     EXPECT_EQ(other->m_summon.fadeAway, 1) << "the hit reaction";
 }
 
+// A sequence the owner plays by name plays on its summons too, at the owner's animation speed.
+TEST_F(CharacterGrabTest, ASummonPlaysItsOwnersSequenceAtTheOwnersAnimationSpeed)
+{
+    CMonster* summon = objects.CreateMonster(hkvVec3(), kMonsterId + 30, kMonsterTable, "", "");
+    ASSERT_NE(summon, nullptr);
+    monster->Relations().Summons().AddSummon(1, summon->GetID());
+    summon->Relations().Summons().SetOwnerID(monster->GetID());
+    monster->SetAnimSpeed(1.5f);
+    monster->PlaySequenceByName("Stand", 1);
+    EXPECT_FLOAT_EQ(summon->GetAnimSpeed(), 1.5f);
+    EXPECT_FLOAT_EQ(summon->GetTimeScale(), 1.0f) << "its own clock is its own";
+}
+
 TEST_F(CharacterGrabTest, AHeldVictimThatDiesIsReleasedAndItsAttackerFreed)
 {
     Grab();

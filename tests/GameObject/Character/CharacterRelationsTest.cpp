@@ -284,6 +284,27 @@ TEST_F(RelationsTest, BodyContactCountsCapsulesAndSlack)
     EXPECT_FALSE(CharacterActionArea::IsWithinRange2D(hkvVec3(), 29.0f, objects.GetMonster(1)));
 }
 
+// A summon that fades out at its end can no longer be hit, and its body stands in nobody's way; an ordinary
+// monster and a summon that dies at its end still do.
+TEST_F(RelationsTest, ATimedSummonThatFadesOutTakesNoPartInBodyContact)
+{
+    auto player = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
+    CMonster* monster = Monster(1, kNationB, hkvVec3(30, 0, 0));
+    struct Case
+    {
+        int32_t mode;
+        float overlap;
+    };
+    const Case cases[] = {{CMonster::kLifetimeNone, 20.0f}, {CMonster::kLifetimeFade, 0.0f}, {CMonster::kLifetimeDie, 20.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.mode);
+        monster->SetLifetime(c.mode, 10.0f, 1.0f);
+        EXPECT_EQ(monster->GetHitEnable(), c.mode);
+        EXPECT_FLOAT_EQ(CharacterActionArea::GetBodyOverlap(*player, hkvVec3()), c.overlap);
+    }
+}
+
 TEST_F(RelationsTest, ForcedMovementsOnlyHoldTheLocalPlayer)
 {
     auto other = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);

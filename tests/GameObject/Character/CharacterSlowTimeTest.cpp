@@ -117,7 +117,8 @@ TEST_F(SlowTimeTest, TheAttackerFreezesUntilItsSlowTimeRunsOut)
     Frame(0.1f);
     EXPECT_EQ(mover.Combat().SlowTime().GetFreezeTime(), 0.0f);
     EXPECT_EQ(mover.GetSlowTime(), 0.0f);
-    EXPECT_FLOAT_EQ(mover.GetTimeScale(), 1.2f);
+    EXPECT_FLOAT_EQ(mover.GetTimeScale(), 1.0f) << "the clock runs at its own pace again";
+    EXPECT_FLOAT_EQ(mover.GetAnimSpeed(), 1.2f);
 
     // A negative time ends the freeze and stays stored; the countdown ignores it.
     mover.Combat().SlowTime().SetSlowTime(mover, -1.0f);

@@ -905,7 +905,7 @@ public:
     int32_t material = 0;
 };
 
-TEST_F(CombatHitTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffect)
+TEST_F(CombatHitTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffectAndHitParticle)
 {
     Load({});
     // Link 3 names effects with a file for material 1 only, link 5 with a file for material 7 only.
@@ -951,6 +951,9 @@ TEST_F(CombatHitTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffe
         const size_t before = effects.Count();
         mover.PlayBattleMaterialEffect(c.link, false);
         EXPECT_EQ(effects.Count() - before, c.effects);
+        // The hit particle of the same link is the body material's too.
+        mover.SpawnHitEffect(c.link, 0.0f, 50.0f, 0, 0.0f, 0.0f, 0);
+        EXPECT_EQ(effects.Count() - before, 2 * c.effects);
     }
     UnloadHitEffects(files);
 }

@@ -116,7 +116,7 @@ TEST_F(DelayedActionTest, AnEntryWithoutDelayWaitsForTheNextElapsedTime)
 
 TEST_F(DelayedActionTest, TheDelaysRunOnTheCharactersOwnClock)
 {
-    mover.SetTimeScale(0.5f);
+    mover.SetSpeedFactor(0.5f);
     mover.AddActionBuffer(DelayedEntry(ACT_TRAJECTORY_ON, 0.1f));
     Think(0.15f);
     EXPECT_TRUE(mover.processed.empty()) << "0.15 s at half speed is 0.075 s of the character's time";

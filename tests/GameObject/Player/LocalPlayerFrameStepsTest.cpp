@@ -348,6 +348,17 @@ TEST_F(LocalPlayerFrameStepsTest, HoldingTheDefaultAttackInASlowMotionWindowSlow
     EXPECT_NEAR(FloatOf(end.U32()), 0.1f, 1e-5f);
     EXPECT_EQ(end.Remaining(), 0u);
 }
+TEST_F(LocalPlayerFrameStepsTest, HoldingInASlowMotionWindowUnderATimeScaleSlowsOnceOnThePlayersPace)
+{
+    const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
+    player.SetSpeedFactor(2.0f);
+    player.Combat().SlowTime().StartSlowMotion(0.5f, 0.4f, 1.0f);
+    CKeyboardBuffer::Get()->PushKey(key, 0);
+    for (int frame = 0; frame < 3; ++frame)
+        player.UpdateActionTime(0.1f);
+    EXPECT_FLOAT_EQ(player.GetTimeScale(), 1.0f);
+    EXPECT_EQ(Of(Sent(), 6, 76).size(), 1u) << "the start is sent once, not every frame";
+}
 TEST_F(LocalPlayerFrameStepsTest, TheDeveloperTargetLinesNameTheMonstersAiStateAndListItsAggro)
 {
     CMonster& monster = MonsterAt(45, hkvVec3(0.0f, 200.0f, 0.0f));

@@ -14,6 +14,8 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/Window.h"
+#include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -27,7 +29,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -67,14 +71,22 @@ public:
 
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override
     {
-        const auto* call = static_cast<VOnExternalInterfaceCall*>(data);
+        auto* call = static_cast<VOnExternalInterfaceCall*>(data);
         movies.push_back(call->m_pMovieInstance);
         calls.push_back(
             {call->m_sMethodName, std::vector<VScaleformValue>(call->m_pArgs, call->m_pArgs + call->m_iArgCount)});
+        if (!answers) return;
+        if (refusal.empty())
+            call->SetAnswered();
+        else
+            call->SetRefused(refusal);
     }
 
     std::vector<VScaleformMovieInstance*> movies;
     std::vector<ScaleformInvocation> calls;
+    // Whether the program side says anything of the call, and whether it refuses it.
+    bool answers = true;
+    std::string refusal;
 };
 
 std::vector<std::string> g_consoleRuns;
@@ -94,6 +106,13 @@ public:
     }
 };
 
+// A console action that fails, as one given arguments it cannot use does.
+class RefuseAction : public VAction
+{
+public:
+    bool Do(const VArgList&) override { return false; }
+};
+
 class PlayerScriptRunnerTest : public ::testing::Test
 {
 protected:
@@ -107,6 +126,8 @@ protected:
     void TearDown() override
     {
         PlayerScript::SetPanelReporter(nullptr);
+        PlayerScript::SetSceneReporter(nullptr);
+        PlayerScript::SetPlayerReporter(nullptr);
         UIRuntime::Testing::Reset();
         OS::Testing::ResetWindow();
         Vision::Testing::ResetInput();
@@ -226,6 +247,39 @@ TEST_F(PlayerScriptRunnerTest, AClickOnAMovieThatIsNotLoadedEndsTheScript)
     ExpectFailure(*runner, ::testing::internal::GetCapturedStderr(), log, 2, "movie \"loginScene\" is not loaded");
     runner->Step();
     EXPECT_FALSE(IsKeyDown('A'));
+}
+
+TEST_F(PlayerScriptRunnerTest, AClickTheProgramDoesNotTakeEndsTheScriptWithWhy)
+{
+    struct Case
+    {
+        const char* name;
+        bool answers;
+        const char* refusal;
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {"no handler at all", false, "",
+         "click loginScene onClickNothing: the program has no handler for 'onClickNothing'"},
+        {"a handler that refuses", true, "'onClickNothing' takes 2 arguments, got 0",
+         "click loginScene onClickNothing: 'onClickNothing' takes 2 arguments, got 0"},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        LoadMovie(kLoginMovie);
+        ExternalCallRecorder recorder;
+        recorder.answers = c.answers;
+        recorder.refusal = c.refusal;
+        const Testing::LogCapture log;
+        const auto runner = Start("click loginScene onClickNothing\npress A\n");
+        ::testing::internal::CaptureStderr();
+        runner->Step();
+        ExpectFailure(*runner, ::testing::internal::GetCapturedStderr(), log, 1, c.reason);
+        runner->Step();
+        EXPECT_FALSE(IsKeyDown('A'));
+        UIRuntime::Testing::Reset();
+    }
 }
 
 TEST_F(PlayerScriptRunnerTest, AScriptThatDoesNotParseHasFailedBeforeTheFirstFrame)
@@ -382,6 +436,79 @@ TEST_F(PlayerScriptRunnerTest, AConsoleLineRunsTheActionAndTheNextLineFollowsInT
     EXPECT_TRUE(IsKeyDown('A'));
 }
 
+TEST_F(PlayerScriptRunnerTest, AConsoleLineNoModuleHasEndsTheScriptAndAFailingActionIsLogged)
+{
+    VModule module("PlayerScriptTest", "", "actions of the player script test");
+    module.RegisterScriptAction("refuse", "", [] { return std::unique_ptr<VAction>(new RefuseAction()); });
+    Vision::GetActionManager()->RegisterModule(&module);
+    const Testing::LogCapture log;
+    const auto runner = Start("console refuse 1\nconsole NoSuchAction 1 2\npress A\n");
+    ::testing::internal::CaptureStderr();
+    runner->Step();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    Vision::GetActionManager()->UnregisterModule(&module);
+    EXPECT_TRUE(log.Contains("PlayerScriptRunner::Console>> Failed console line(1: refuse 1)"));
+    ExpectFailure(*runner, printed, log, 2, "unknown console command \"NoSuchAction\"");
+    EXPECT_FALSE(IsKeyDown('A'));
+}
+
+TEST_F(PlayerScriptRunnerTest, PrintSceneAndPrintPlayerWriteOneJsonLineEach)
+{
+    const auto runner = Start("print scene\nprint player\nwait frames 1\nprint scene\nprint player\n");
+    PlayerScript::SetSceneReporter(
+        [] { return PlayerScript::SceneReport{"Play\"Scene\\", true, "maze", 10001, true}; });
+    PlayerScript::PlayerReport player;
+    player.id = 7;
+    player.x = 25.0f;
+    player.y = -300.5f;
+    player.z = 110.25f;
+    player.yaw = 90.0f;
+    player.hp = 120.0f;
+    player.maxHp = std::numeric_limits<float>::infinity();
+    player.target = 4000000000u;
+    int32_t asked = 0;
+    PlayerScript::SetPlayerReporter(
+        [&]() -> std::optional<PlayerScript::PlayerReport>
+        {
+            if (++asked == 1) return player;
+            return std::nullopt;
+        });
+    ::testing::internal::CaptureStdout();
+    runner->Step();
+    PlayerScript::SetSceneReporter(nullptr);
+    runner->Step();
+    EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
+              (std::vector<std::string>{
+                  R"({"scene":"Play\"Scene\\","active":true,"world":{"kind":"maze","id":10001},"worldReady":true})",
+                  R"({"player":{"id":7,"scene":"Play\"Scene\\","world":{"kind":"maze","id":10001},)"
+                  R"("position":{"x":25.000,"y":-300.500,"z":110.250},"yaw":90.000,"hp":120.000,"maxHp":null,)"
+                  R"("target":4000000000}})",
+                  R"({"scene":"","active":false,"world":null,"worldReady":false})", R"({"player":null})"}));
+}
+
+TEST_F(PlayerScriptRunnerTest, WaitSceneHoldsTheScriptUntilTheSceneIsActiveWithItsWorldLoaded)
+{
+    PlayerScript::SceneReport scene{"LoadingScene", true, "maze", 10001, false};
+    PlayerScript::SetSceneReporter([&] { return scene; });
+    const auto runner = Start("wait scene playscene 5\npress A\nwait scene LoginScene 1\n");
+    const Testing::LogCapture log;
+    runner->Step();
+    scene = {"PlayScene", false, "maze", 10001, false};
+    runner->Step();
+    scene = {"PlayScene", true, "maze", 10001, false};
+    runner->Step();
+    EXPECT_FALSE(IsKeyDown('A')) << "the world is still loading";
+    scene.worldReady = true;
+    runner->Step();
+    EXPECT_TRUE(IsKeyDown('A'));
+    ::testing::internal::CaptureStderr();
+    runner->Step();
+    OS::Testing::SetMonotonicMicroseconds(kStartMicroseconds + 1'000'001);
+    runner->Step();
+    ExpectFailure(*runner, ::testing::internal::GetCapturedStderr(), log, 3,
+                  "timed out after 1 s waiting for scene LoginScene");
+}
+
 TEST_F(PlayerScriptRunnerTest, PrintUiShowsThePanelTheMoviesAndTheLastFiveCallsOfEach)
 {
     VScaleformMovieInstance* login = LoadMovie(kLoginMovie);
@@ -476,6 +603,30 @@ TEST_F(PlayerScriptRunnerTest, PrintScreenShowsTheTextsOfTheLastRenderedFrameInP
               (std::vector<std::string>{"[player] screen 10 200 first 1", "[player] screen 30 220 second"}));
     Vision::Message.RenderFrame();
     Vision::Message.RenderFrame();
+}
+
+TEST_F(PlayerScriptRunnerTest, PrintSoundsPrintsEverySoundEventWithItsVolumeInTheOrderMade)
+{
+    VFmodManager& plugin = VFmodManager::GlobalManager();
+    plugin.RemoveAllEvents();
+    VFmodEvent* bell = plugin.CreateEvent("Sounds/QM_Project", "UI/Button/Bell");
+    ASSERT_NE(bell, nullptr);
+    bell->SetObjectKey("UI/Button/Bell");
+    bell->SetVolume(0.4f);
+    bell->Start();
+    VFmodEvent* rain = plugin.CreateEvent("Sounds/QM_Project", "Env/Rain");
+    ASSERT_NE(rain, nullptr);
+    rain->SetObjectKey("Env/Rain");
+    rain->SetVolume(0.25f);
+    rain->SetMuted(true);
+    const auto runner = Start("print sounds\n");
+    ::testing::internal::CaptureStdout();
+    runner->Step();
+    EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
+              (std::vector<std::string>{
+                  "[player] sound Sounds/QM_Project UI/Button/Bell volume(0.40) muted(0) playing(1)",
+                  "[player] sound Sounds/QM_Project Env/Rain volume(0.25) muted(1) playing(0)"}));
+    plugin.RemoveAllEvents();
 }
 
 TEST_F(PlayerScriptRunnerTest, QuitPostsTheCloseMessageAndEndsTheScript)

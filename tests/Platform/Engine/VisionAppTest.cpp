@@ -159,6 +159,33 @@ TEST_F(VisionAppTest, AResolutionChangeResizesTheWindowAroundItsClientAreaAndTel
     Vision::SetApplication(nullptr);
 }
 
+// A new world replaces the one that is up: the engine tears it down first, and tears down only a world that is up.
+TEST(VisionWorldTest, ANewWorldTearsDownTheWorldBeforeItOnce)
+{
+    class WorldRecorder : public IVisCallbackHandler_cl
+    {
+    public:
+        void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+        {
+            calls.push_back(data->m_pSender == &Vision::Callbacks.OnWorldInit ? "init" : "deinit");
+        }
+        std::vector<std::string> calls;
+    } recorder;
+    Vision::DeInitWorld();
+    Vision::Callbacks.OnWorldInit += &recorder;
+    Vision::Callbacks.OnWorldDeInit += &recorder;
+    Vision::DeInitWorld();
+    EXPECT_TRUE(recorder.calls.empty()) << "no world, nothing to tear down";
+    Vision::InitWorld();
+    Vision::InitWorld();
+    Vision::DeInitWorld();
+    Vision::DeInitWorld();
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"init", "deinit", "init", "deinit"}));
+    EXPECT_FALSE(Vision::IsWorldInitialized());
+    Vision::Callbacks.OnWorldInit -= &recorder;
+    Vision::Callbacks.OnWorldDeInit -= &recorder;
+}
+
 TEST(VisPluginTest, PluginsInitialiseInTheOrderAskedAndLoadOnlyByKnownName)
 {
     VisPluginManager_cl::UnloadAllEnginePlugins();

@@ -1,6 +1,7 @@
 // The casual-raid timer of the in-game panel: a setter loads its movie on demand and the countdown and plus time
 // reach the movie once it is there; the widget counts the countdown down and hides at zero, taking the timers off.
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -91,5 +92,17 @@ TEST_F(CasualRaidTimerTest, ARemovalBeforeTheMovieKeepsTheCountdownForTheMovie)
     timer->RemoveTimer();
     EXPECT_EQ(timer->GetRemainingTime(), 0.0f);
     EXPECT_EQ(Calls().back().first, "RemoveTimer");
+}
+
+// The world's teardown hides the widget; a movie that is not there stays unloaded until a countdown asks for it.
+TEST_F(CasualRaidTimerTest, TheWorldsTeardownHidesTheWidgetWithoutLoadingItsMovie)
+{
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    PumpAndUpdate();
+    PumpAndUpdate();
+    EXPECT_FALSE(timer->HasFlashRoot());
+    timer->SetTimer(3000);
+    LoadMovie();
+    EXPECT_EQ(Calls(), (std::vector<std::pair<std::string, double>>{{"SetTimer", 3000.0}}));
 }
 } // namespace

@@ -41,7 +41,9 @@ protected:
         InGamePanelFixture::SetUp();
         ScaleformMovieScript script;
         script.Clip("MiniMap").Clip("MinimapPanel").Clip("HelpAlarm");
-        for (const char* function : {"HelpAlarmVisible", "HelpTalkBoxVisible", "HelpAlarmCount", "SetHelpAlarmText"})
+        for (const char* function : {"HelpAlarmVisible", "HelpTalkBoxVisible", "HelpAlarmCount", "SetHelpAlarmText",
+                                     "DailyMissioinAlarmVisible", "DailyMissioinTalkBoxVisible",
+                                     "SetDailyMissionAlarmText", "DailyMissionEventVisible"})
             script.Define("HelpAlarm", function);
         script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
         script.OnLoad("onLoadHelpAlarm", {ClipArg("HelpAlarm")});
@@ -193,5 +195,22 @@ TEST_F(HelpAlarmStateTest, EachQueuedHintShowsForFiveSecondsWithHalfASecondBetwe
                                                 "64:hide"}));
     EXPECT_FALSE(minimap->IsHelpTalkBoxShown()) << "after the last hint the box stays hidden";
     EXPECT_TRUE(minimap->GetHelpQueue().empty());
+}
+// The daily mission's alarm, talk box, text and event mark are the alarm column's own functions, the talk box with
+// its second argument 10.
+TEST_F(HelpAlarmStateTest, TheDailyMissionAlarmCallsTheAlarmColumnsOwnFunctions)
+{
+    const MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>();
+    ASSERT_NE(minimap, nullptr);
+    minimap->SetDailyMissionAlarmVisible(true);
+    minimap->SetDailyMissionTalkBoxVisible(true);
+    minimap->SetDailyMissionAlarmText(u"Three missions left");
+    minimap->SetDailyMissionEventVisible(false);
+    EXPECT_EQ(Calls("HelpAlarm", "DailyMissioinAlarmVisible"), (std::vector<std::vector<std::string>>{{"true"}}));
+    EXPECT_EQ(Calls("HelpAlarm", "DailyMissioinTalkBoxVisible"),
+              (std::vector<std::vector<std::string>>{{"true", "10"}}));
+    EXPECT_EQ(Calls("HelpAlarm", "SetDailyMissionAlarmText"),
+              (std::vector<std::vector<std::string>>{{"Three missions left"}}));
+    EXPECT_EQ(Calls("HelpAlarm", "DailyMissionEventVisible"), (std::vector<std::vector<std::string>>{{"false"}}));
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
@@ -262,6 +263,30 @@ TEST_F(InGamePanelHidingTest, ACutScenesScriptCallsReachThePanelsTextsAndOnlyUnk
     for (const char* known : {"ShowBossString", "ShowSub"})
         EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("Could not execute function: ") + known), 0)
             << known;
+    g_Process.cutSceneManager->UnregisterCallbacks();
+}
+
+// The refusal of an unknown call is an information line: the log shows it from level 1.
+TEST_F(InGamePanelHidingTest, AnUnknownCutSceneCallIsAnInformationLine)
+{
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    g_Process.cutSceneManager->RegisterCallbacks();
+    root.Write("Cut/Dance.cut", "duration 0.2\nat 0.1 script Dance\n");
+    for (const int32_t level : {0, 1})
+    {
+        SCOPED_TRACE(level);
+        Testing::LogCapture log;
+        CDebugLog::GetInstance()->SetNormalLogLv(level);
+        g_Process.cutSceneManager->Start("Cut/Dance.cut");
+        for (int frame = 0; frame < 4; ++frame)
+        {
+            Vision::GetTimer()->SetTimeDifference(0.1f);
+            Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
+        }
+        Vision::GetTimer()->SetTimeDifference(0.0f);
+        const std::vector<std::string> lines = log.Lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Could not execute function: Dance"), level);
+    }
     g_Process.cutSceneManager->UnregisterCallbacks();
 }
 } // namespace

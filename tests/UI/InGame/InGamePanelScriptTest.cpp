@@ -688,6 +688,32 @@ TEST_F(TutorialPopupScriptTest, AFirstDamageInTheFirstFieldsShowsTheEvadePromptF
     GameWorldManager::s_currentWorldKind = 0;
 }
 
+// A damaging hit blurs the screen for half a second; a hit within that half second, or one without damage,
+// starts nothing.
+TEST_F(TutorialPopupScriptTest, ADamagingHitBlursTheScreenForHalfASecond)
+{
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 1);
+    player.Stats().SetMaxHP(1000.0f);
+    player.SetHP(1000.0f);
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    scene.ShowCriticalShotedBlur(false, 0);
+    HitResult graze;
+    graze.nDamage = 0;
+    player.DamageReaction(graze);
+    EXPECT_NE(scene.GetCriticalShotedBlurType(), 0) << "no damage, no blur";
+    EXPECT_EQ(player.GetCriticalBlurTime(), 0.0f);
+    HitResult hit;
+    hit.nDamage = 5;
+    player.DamageReaction(hit);
+    EXPECT_EQ(scene.GetCriticalShotedBlurType(), 0);
+    EXPECT_EQ(player.GetCriticalBlurTime(), 0.5f);
+    scene.ShowCriticalShotedBlur(false, 0);
+    player.DamageReaction(hit);
+    EXPECT_NE(scene.GetCriticalShotedBlurType(), 0) << "the half second has not run out";
+    scene.ShowCriticalShotedBlur(false, 0);
+}
+
 TEST_F(TutorialPopupScriptTest, AWorldsEndTakesTheTutorialsNoticePopUpAndPromptsAndTheUnityPointNotice)
 {
     Tutorial()->ShowTutorialSmallPopup(1, 100, 100, "Movie\\Tip.avi");

@@ -95,10 +95,11 @@ Testing::CharacterTableRows AbilityRows()
     armour.requiredCounts[2] = 4;
     armour.optionIds1 = {kStat, kStat, kStat, kStat, 0};
     armour.values1 = {1.0f, 2.0f, 4.0f, 8.0f, 0.0f};
-    // Jewel set: two parts give 5 to skill option A (kind 2) and 50 to it as a plain option (kind 1).
+    // Jewel set: two parts give 5 to skill option A (kind 2) and 50 to it as a plain option (kind 1); the amulet
+    // is the set's sixth member.
     tb_Item_SetItem jewels;
     jewels.id = kJewelSet;
-    jewels.memberItemIds = {kWornRing, kAmulet, 0, 0, 0, 0};
+    jewels.memberItemIds = {kWornRing, 0, 0, 0, 0, kAmulet};
     jewels.requiredCounts[0] = 2;
     jewels.effectKinds2[0] = 2;
     jewels.optionIds2[0] = kSkillOptionA;
@@ -222,7 +223,7 @@ TEST_F(LocalPlayerAbilityTest, TheSkillOptionSumAddsKindTwoOptionsOfTheKeyAndGro
     WearInWindow(0, 3, Info(kWornRing));
     EXPECT_EQ(player.GetSkillOptionSum(7, 3), 15) << "the window shows one part of the set";
     WearInWindow(0, 4, Info(kAmulet));
-    EXPECT_EQ(player.GetSkillOptionSum(7, 3), 20);
+    EXPECT_EQ(player.GetSkillOptionSum(7, 3), 20) << "the sixth member counts as the others do";
     EXPECT_EQ(player.GetSkillOptionSum(8, 3), 100);
     EXPECT_EQ(player.GetSkillOptionSum(7, 4), 0) << "another group";
 }
@@ -245,12 +246,15 @@ TEST(EquipmentDialogTest, TheContainersRefuseSlotsOutsideThemAndKnowOnlyItemsWit
     EquipmentDialog_cl dialog;
     EXPECT_FALSE(dialog.SetItem(EquipmentDialog_cl::kContainerCount, 0, Info(kWornHelmet)));
     EXPECT_FALSE(dialog.SetItem(0, EquipmentDialog_cl::kSlotCount, Info(kWornHelmet)));
-    EXPECT_TRUE(dialog.SetItem(1, 16, Info(kWornHelmet)));
+    EXPECT_FALSE(dialog.SetItem(0, 13, Info(kWornHelmet))) << "the gear has 13 positions";
+    EXPECT_FALSE(dialog.SetItem(1, 13, Info(kWornHelmet))) << "and so have the costumes";
+    EXPECT_FALSE(dialog.SetItem(2, 20, Info(kWornHelmet))) << "the ability equipment has 20 slots";
+    EXPECT_TRUE(dialog.SetItem(1, 12, Info(kWornHelmet)));
     EXPECT_TRUE(dialog.IsItemEquipped(static_cast<int32_t>(kWornHelmet)));
     EXPECT_FALSE(dialog.IsItemEquipped(static_cast<int32_t>(kArmour)));
     EXPECT_TRUE(dialog.SetItem(0, 3, Info(4242)));
     EXPECT_FALSE(dialog.IsItemEquipped(4242)) << "no table row";
-    EXPECT_TRUE(dialog.SetItem(1, 16, STItemInfo()));
+    EXPECT_TRUE(dialog.SetItem(1, 12, STItemInfo()));
     EXPECT_FALSE(dialog.IsItemEquipped(static_cast<int32_t>(kWornHelmet)));
 }
 } // namespace
