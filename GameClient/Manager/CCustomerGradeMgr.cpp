@@ -22,12 +22,12 @@ constexpr uint16_t kGradeRaisedText = 21001;
 constexpr uint16_t kNextGradeReachedText = 21031;
 constexpr int32_t kGradeRaisedPopup = 316;
 
-// The grade rows are keyed by the credit key times 10 plus the grade in 16 bits; a key from the server whose
-// number does not fit them has no row (and would overflow 32 bits above 214,748,364).
+// The grade rows are keyed by the credit key times 10 plus the grade in unsigned 16 bits; a key from the server
+// whose number does not fit them has no row (and would overflow 32 bits above 214,748,364).
 const tb_Customer_Grade* FindGradeRow(int32_t creditKey, int32_t grade)
 {
     const int64_t key = static_cast<int64_t>(creditKey) * 10 + grade;
-    if (key < std::numeric_limits<int16_t>::min() || key > std::numeric_limits<int16_t>::max()) return nullptr;
+    if (key < 0 || key > std::numeric_limits<uint16_t>::max()) return nullptr;
     return GameTableManager::GetInstance()->FindCustomerGrade(static_cast<uint16_t>(key));
 }
 

@@ -29,6 +29,13 @@
 
 namespace
 {
+// A byte below the space that is no tab or line end: none stands in a text file.
+bool IsNoTextByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+}
+
 constexpr uint8_t kMazeKindNone = 14;
 constexpr int32_t kLayerCodeHighest = 27;
 constexpr int32_t kLayerMaskAll = -1;
@@ -172,6 +179,13 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
     m_sceneLoadFrames = 1;
     std::string text;
     if (!Vision::File.ReadText(file, text)) return true;
+    // The scene's own lines and the engine's are text: a file without any, or with bytes no text holds, is
+    // damaged. It is named once and read for what lines it has.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler::LoadScene>> Empty scene file(%s)", file.c_str());
+    else if (std::any_of(text.begin(), text.end(), IsNoTextByte))
+        CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler::LoadScene>> Not a text scene file(%s)",
+                                          file.c_str());
     std::istringstream lines(text);
     std::string line;
     std::vector<VisGroundSurface> ground;

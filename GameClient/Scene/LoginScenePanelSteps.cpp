@@ -251,8 +251,8 @@ void LoginScene::UpdateIntro(float dt)
     case kIntroFirstLogo:
     case kIntroSecondLogo:
     {
-        // A logo that could not be opened ended there and then (its video raised its end event as it went).
-        const bool finished = m_videoSerial == 0 || GameVideoSystem::GetInstance().IsVideoEnded(m_videoSerial);
+        // A logo that could not be opened leaves no video to finish: the intro then goes on at a skip key.
+        const bool finished = GameVideoSystem::GetInstance().IsVideoEnded(m_videoSerial);
         if (!IntroSkipPressed() && !finished) return;
         if (m_introPhase == kIntroFirstLogo)
         {

@@ -29,20 +29,41 @@ TEST(DamagedDataRoadTest, ALoadingScreenMovieThatDoesNotLoadEndsTheProgramInstea
     EXPECT_FALSE(Contains(result, "Play Scene ActivateScene >> Start")) << "the program went no further";
 }
 
-// Without its two logo clips the intro names each and goes on by itself: the offline road reaches the test world
-// without a key pressed.
-TEST(DamagedDataRoadTest, MissingIntroClipsAreNamedAndTheIntroGoesOnWithoutThem)
+// Without its two logo clips the intro names each and waits on it for a skip key, as on a clip that plays; the
+// Escape key goes on to the second logo and then to the test world.
+TEST(DamagedDataRoadTest, MissingIntroClipsAreNamedAndTheIntroWaitsOnEachForASkipKey)
 {
     Testing::SampleClient client;
     client.WriteGeneralIni(Testing::kOfflineQuietIni);
     for (const char* clip : {"Movie/Logo2.avi", "Movie/Logo3.avi"})
         std::filesystem::remove(client.WriteAssetFile(clip, ""));
-    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"), 60.0);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/missing-intro.txt"), 90.0);
     const Testing::ConsoleOnFailure console{result};
 
     ExpectExit(result, 0);
     EXPECT_TRUE(Contains(result, "LoginScene::PlayMovie>> No video(\\Movie\\Logo2.avi)"));
     EXPECT_TRUE(Contains(result, "LoginScene::PlayMovie>> No video(\\Movie\\Logo3.avi)"));
+    // The script's two marks, four seconds into each missing logo, stand in the log before the intro hands over.
+    const std::string& log = result.standardError;
+    const size_t secondMark = log.find("still-in-the-intro", log.find("still-in-the-intro") + 1);
+    ASSERT_NE(secondMark, std::string::npos);
+    EXPECT_LT(secondMark, log.find("Before (VPanelStep_Intro), Current (VPanelStep_TestClient)"));
+    EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End"));
+}
+
+// A test world's scene file that holds random bytes is named once; the world loads for what it has and the
+// offline road plays on in it.
+TEST(DamagedDataRoadTest, ASceneFileOfRandomBytesIsNamedOnceAndTheWorldStillLoads)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    client.WriteAssetFile("World/Scenes/TestField.vscene", std::string("\x00\x93\x11\xfe\x07\x00\x42\x01", 8));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"), 60.0);
+    const Testing::ConsoleOnFailure console{result};
+
+    ExpectExit(result, 0);
+    EXPECT_EQ(Count(result, "WorldResourceHandler::LoadScene>> Not a text scene file(World/Scenes/TestField.vscene)"),
+              1u);
     EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End"));
 }
 

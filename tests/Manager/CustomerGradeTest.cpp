@@ -124,6 +124,17 @@ TEST_F(CustomerGradeTest, ACreditKeyWhoseGradeNumberLiesBeyondTheRowsKeysHasNoGr
     }
 }
 
+// The rows' keys are unsigned 16-bit: a credit key whose grade number lies above the signed half still has its row.
+TEST_F(CustomerGradeTest, ACreditKeyWhoseGradeNumberFillsTheUpperHalfOfTheRowsKeysHasItsGrade)
+{
+    tables.ReplaceTable("tb_Customer_Grade", std::vector<tb_Customer_Grade>{{.id = 65531, .f2 = 6553, .f3 = 1}});
+    grades.Load();
+    grades.OnNpcCredit(6553, {.creditKey = 6553, .grade = 1}, false);
+    const tb_Customer_Grade* row = grades.GetGradeInfo(6553, 1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->id, 65531);
+}
+
 TEST_F(CustomerGradeTest, AnUpdatePostsItsNoticesInOrder)
 {
     grades.OnNpcCredit(kKey, {.creditKey = kKey, .grade = 1, .creditCount = 2}, true);

@@ -21,6 +21,7 @@
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "Platform/Physics/vHavokRaycast.h"
 #include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/LogCapture.h"
 
 namespace
 {
@@ -188,6 +189,39 @@ TEST_F(WorldStreamingTest, AMissingSceneFileIsRefusedAndReportsNothing)
     EXPECT_FALSE(resources.LoadScene("World/Scenes/Nowhere.vscene", true));
     resources.Update();
     EXPECT_TRUE(notices.empty());
+}
+
+// A scene file is text: one that is empty or holds bytes no text holds is named once, and still loads for what
+// lines it has; a file of the engine's own lines, or of comments only, is no damage.
+TEST_F(WorldStreamingTest, AnEmptyOrNonTextSceneFileIsNamedOnceAndStillLoads)
+{
+    struct Case
+    {
+        const char* name;
+        std::string content;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"empty", "", "WorldResourceHandler::LoadScene>> Empty scene file(World/Scenes/Case.vscene)"},
+        {"blank lines", "\n  \r\n", "WorldResourceHandler::LoadScene>> Empty scene file(World/Scenes/Case.vscene)"},
+        {"random bytes", std::string("\x00\x93zone\x07\xff\x01", 8),
+         "WorldResourceHandler::LoadScene>> Not a text scene file(World/Scenes/Case.vscene)"},
+        {"the engine's lines", "scene\n", nullptr},
+        {"comments only", "# a world without zones\n", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        root.Write("World/Scenes/Case.vscene", c.content);
+        Testing::LogCapture log;
+        EXPECT_TRUE(resources.LoadScene("World/Scenes/Case.vscene", false));
+        size_t named = 0;
+        for (const std::string& line : log.Lines())
+            if (line.find("World/Scenes/Case.vscene)") != std::string::npos) ++named;
+        EXPECT_EQ(named, c.line ? 1u : 0u);
+        if (c.line) EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_TRUE(log.Contains("WorldResourceHandler: World/Scenes/Case.vscene scene loaded."));
+    }
 }
 
 // What the engine tells around a load: the world before goes and a new one begins, the scene's objects are

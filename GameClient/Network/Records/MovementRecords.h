@@ -136,7 +136,6 @@ struct STGroundStateInfo
     QM_RECORD(STGroundStateInfo, r.moverId, r.onGround, r.groundZ);
 };
 
-// An NPC coming into sight: id, position and a fourth value, three ints, a byte, an int.
 // An NPC coming into sight: after the id and the place (x, y, z, yaw) come stat 1, the waypoint number and the
 // sector id, the level, then the table row.
 struct STNpcInOutInfo
