@@ -111,6 +111,10 @@ private:
 
     const ScaleformMovieScript::Function* FindFunction(const ScaleformNode& node, std::string_view name) const;
     void QueueChildLoad(std::string name, std::string extension, std::string errorMethod);
+    static bool IsBuiltIn(std::string_view name);
+    bool MakesCall(std::string_view method) const;
+    bool IsDescribed() const;
+    void ReportMissingFunction(const VScaleformValue& self, std::string_view name) const;
     bool RunBuiltIn(const VScaleformValue& self, std::string_view name, const std::vector<VScaleformValue>& args,
                     VScaleformValue& result);
     void BuildClips(const ScaleformMovieScript& script);

@@ -395,6 +395,7 @@ TEST_F(RevivalDialogTest, AGaugeOfOneAndAHalfSecondsRunsSixteenHundredMillisecon
     HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
     // The cross-hair's clip, as its movie would hand it over.
+    LendChildFunctions("DialogClip", "crosshair", HeadUpDisplay_cl::kCrossHairClip);
     VScaleformValue clip;
     Container()->GetVariable("DialogClip", clip);
     hud->StoreDictionaryValue(HeadUpDisplay_cl::kCrossHairClip, clip);

@@ -1,4 +1,4 @@
-// The world map over a scripted "totalmap" movie: its layer caches when the map clip arrives, the names it shows in
+// The world map over the shipped "totalmap" movie: its layer caches when the map clip arrives, the names it shows in
 // a district and in the mazes it may show, its first texts and the alpha button, the markers it writes only when
 // something moved, the NPCs and players the map data manager gives it and the teardown that removes its clips.
 #include <gtest/gtest.h>
@@ -59,25 +59,6 @@ Testing::CharacterTableRows WorldMapRows()
     return rows;
 }
 
-ScaleformMovieScript WorldMapScript()
-{
-    ScaleformMovieScript script;
-    script.Clip("WorldMapPanel").Clip("WorldMap").Clip("WorldMap.player").Clip("WorldMap.camera_direction");
-    for (const char* layer :
-         {"icons_party_layer", "icons_NPC_layer", "icons_potal_layer", "icons_questMain_layer", "icons_questSub_layer",
-          "icons_questHelper_layer", "icons_questRepeat_layer", "icons_questLink_layer", "icons_monster_layer"})
-        script.Clip(std::string("WorldMap.") + layer);
-    for (const char* symbol : {"party_icon", "NPC_icon", "potal_icon", "questMain_icon", "questSub_icon",
-                               "questHelper_icon", "questRepeat_icon", "questLink_icon", "social_icon", "monster_icon"})
-        script.LibrarySymbol(symbol);
-    for (const char* function : {"SetTotalMapText", "SetTotalMapName"})
-        script.Define("WorldMapPanel", function);
-    script.Define("WorldMap", "LoadMapPath");
-    script.OnLoad("onLoadTotalMapPanel", {ClipArg("WorldMapPanel")});
-    script.OnLoad("onLoadTotalMap", {ClipArg("WorldMap")});
-    return script;
-}
-
 class WorldMapDialogTest : public Testing::InGamePanelFixture
 {
 protected:
@@ -98,7 +79,7 @@ protected:
         district.f3_4[0] = kDistrictArea;
         tables.ReplaceTable("tb_district", std::vector<tb_district>{district});
         uiText.Load();
-        movies.RegisterMovieScript("totalmap.gfx", WorldMapScript());
+        movies.RegisterMovieScript("totalmap.gfx", Testing::SampleMovie("totalmap"));
         Activate();
         PumpAndUpdate();
         StandIn(0);
@@ -164,6 +145,22 @@ TEST_F(WorldMapDialogTest, TheMapClipGetsTenLayerCachesAndTheFirstOpenSendsTheTe
     EXPECT_EQ(map->GetDialogFlags() & InGamePanel_cl::DIALOGFLAG_KEEP_OPEN, 0u);
     EXPECT_EQ(MapCalls(*map, "WorldMapPanel", "SetTotalMapText"),
               (Args{{"Map", "Solid"}, {"Map", "See-through"}, {"Map", "Solid"}}));
+}
+
+TEST_F(WorldMapDialogTest, PointingAtAnNpcIconNamesTheNpcAndOtherIconsOrAbsentNpcsNameNothing)
+{
+    WorldMapDialog_cl* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(objects.CreateNpc(hkvVec3(10, 20, 0), kMapNpcId, kMapNpcRow, "Hobb"), nullptr);
+    VScaleformMovieInstance* movie = WorldMapMovie(*map);
+    constexpr int32_t kNpcIcon = 5;
+    constexpr int32_t kPlayerIcon = 1;
+    movie->CallExternal("onTotalMapIconOver", {kPlayerIcon, static_cast<double>(kMapNpcId)});
+    movie->CallExternal("onTotalMapIconOver", {kNpcIcon, static_cast<double>(kMapNpcId + 100)});
+    EXPECT_EQ(MapCalls(*map, "WorldMap", "SetIconName"), Args{});
+    movie->CallExternal("onTotalMapIconOver", {kNpcIcon, static_cast<double>(kMapNpcId)});
+    movie->CallExternal("onTotalMapIconOut", {kNpcIcon, static_cast<double>(kMapNpcId)});
+    EXPECT_EQ(MapCalls(*map, "WorldMap", "SetIconName"), (Args{{"Hobb"}}));
 }
 
 TEST_F(WorldMapDialogTest, AMazeOfKindThreeStaysHiddenAndKindsFiveAndElevenShowTheMazeName)
