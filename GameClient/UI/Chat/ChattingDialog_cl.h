@@ -7,6 +7,7 @@
 #include "GameClient/Network/Records/ChatRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 #include <array>
 #include <deque>
@@ -19,6 +20,7 @@ class ChattingDialog_cl : public UIObjectOf<ChattingDialog_cl, QuillmarshDialogB
 {
 public:
     static constexpr int32_t kDialogType = 9;
+    static constexpr DialogSlot kSlot{{u"chatting"}, {}, DialogSlot::kDialogOnScreenFlags, DialogSlot::kWithContainer};
     // The input channel of whispers.
     static constexpr int32_t kWhisperChannel = 5;
     // The league's channel and the colour of the league's own lines in it.
