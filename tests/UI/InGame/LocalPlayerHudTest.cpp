@@ -132,10 +132,7 @@ protected:
         container.Clip("HpStateClip");
         LendChildFunctions(container, "HpStateClip", "HpState", HeadUpDisplay_cl::kHpStateClip);
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
-        ScaleformMovieScript combo = ChildScript(ComboUI_cl::kRootClip, ComboUI_cl::kLoadCallback);
-        for (const char* function : {"SetCombo", "SetGrade", "AddBuff"})
-            combo.Define(ComboUI_cl::kRootClip, function);
-        movies.RegisterMovieScript("combo.gfx", combo);
+        movies.RegisterMovieScript("combo.gfx", Testing::SampleMovie("combo"));
         Activate();
         PumpAndUpdate();
         hud = panel->Find<HeadUpDisplay_cl>();

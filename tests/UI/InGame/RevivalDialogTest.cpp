@@ -131,12 +131,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript revival = ChildScript(RevivalDialog_cl::kRootClip, RevivalDialog_cl::kLoadCallback);
-        for (const char* function :
-             {"OpenRevivalBox", "RemoveRevivalBox", "SetRevivalTime", "SetReviveItem", "SetRemainReviveNum",
-              "SetRevivalText"})
-            revival.Define(RevivalDialog_cl::kRootClip, function);
-        movies.RegisterMovieScript("revival.gfx", revival);
+        movies.RegisterMovieScript("revival.gfx", Testing::SampleMovie("revival"));
         Activate();
         PumpAndUpdate();
         player.Stats().SetMaxHP(200.0f);
