@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -16,7 +16,7 @@
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
-#include "tests/UI/InGame/InGamePanelFixture.h"
+#include "tests/UI/InGame/DialogFixture.h"
 
 namespace
 {
@@ -59,12 +59,12 @@ Testing::CharacterTableRows WorldMapRows()
     return rows;
 }
 
-class WorldMapDialogTest : public Testing::InGamePanelFixture
+class WorldMapDialogTest : public Testing::DialogFixture<WorldMapDialog_cl>
 {
 protected:
     void SetUp() override
     {
-        InGamePanelFixture::SetUp();
+        DialogFixture::SetUp();
         uiStrings[kDistrictName] = u"Marshgate";
         uiStrings[kDistrictArea] = u"Lowlands";
         uiStrings[kMazeName] = u"Sunken Halls";
@@ -79,9 +79,6 @@ protected:
         district.f3_4[0] = kDistrictArea;
         tables.ReplaceTable("tb_district", std::vector<tb_district>{district});
         uiText.Load();
-        movies.RegisterMovieScript("totalmap.gfx", Testing::SampleMovie("totalmap"));
-        Activate();
-        PumpAndUpdate();
         StandIn(0);
     }
     void TearDown() override
@@ -89,7 +86,7 @@ protected:
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         StandIn(0);
-        InGamePanelFixture::TearDown();
+        DialogFixture::TearDown();
     }
     // The local player stands in the district, or in the maze of that kind.
     static void StandIn(uint8_t mazeKind)
@@ -98,13 +95,7 @@ protected:
         world.m_zoneKind = mazeKind == 0 ? GameWorldManager::kDistrict : GameWorldManager::kMaze;
         world.m_currentWorldId = mazeKind == 0 ? kMapDistrict : kFirstMapMaze + mazeKind;
     }
-    WorldMapDialog_cl* OpenMap()
-    {
-        panel->Toggle(WorldMapDialog_cl::kDialogType, nullptr);
-        PumpAndUpdate();
-        PumpAndUpdate();
-        return panel->Find<WorldMapDialog_cl>();
-    }
+    WorldMapDialog_cl* OpenMap() { return Open(); }
     void CloseMap()
     {
         panel->Toggle(WorldMapDialog_cl::kDialogType, nullptr);
