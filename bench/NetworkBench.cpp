@@ -13,7 +13,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -130,38 +137,140 @@ public:
     size_t count = 0;
 };
 
-// Messages of the given size (header included) in bursts of 256 KB, from the peer's write to the scene.
-void BM_ReceivePath(benchmark::State& state)
+// The limit the receive path is measured against: the same bytes over loopback TCP into a thread that only
+// walks the framing (each message's length field), with no copy, unscrambling, parsing or dispatch.
+class RawFramingReader
 {
-    const size_t messageSize = static_cast<size_t>(state.range(0));
-    const size_t perBurst = std::max<size_t>(1, 256 * 1024 / messageSize);
-    Testing::ProtocolPeer peer;
-    CountingScene scene;
-    RemoteSnapshot::GetInstance().Attach(&scene);
-    auto socket = std::make_unique<CQMSocket>();
-    socket->Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 0);
-    socket->Connect("127.0.0.1", peer.Port());
-    while (!socket->IsConnected())
-        socket->Process();
-    peer.WaitForConnection();
+public:
+    explicit RawFramingReader(uint16_t port)
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+            std::abort();
+        m_thread = std::thread([this] { Run(); });
+    }
+    ~RawFramingReader()
+    {
+        ::shutdown(m_socket, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_socket);
+    }
+    size_t Count() const { return m_count.load(std::memory_order_acquire); }
+
+private:
+    void Run()
+    {
+        std::vector<uint8_t> buffer(64 * 1024);
+        size_t held = 0;
+        for (;;)
+        {
+            const ssize_t got = ::recv(m_socket, buffer.data() + held, buffer.size() - held, 0);
+            if (got <= 0)
+                return;
+            held += static_cast<size_t>(got);
+            size_t offset = 0, messages = 0;
+            while (held - offset >= XPacket::kHeaderSize)
+            {
+                const size_t length = buffer[offset + 2] | (buffer[offset + 3] << 8);
+                if (length < XPacket::kHeaderSize || length > held - offset)
+                    break;
+                offset += length;
+                ++messages;
+            }
+            std::memmove(buffer.data(), buffer.data() + offset, held - offset);
+            held -= offset;
+            m_count.fetch_add(messages, std::memory_order_release);
+        }
+    }
+
+    int m_socket = -1;
+    std::atomic<size_t> m_count{0};
+    std::thread m_thread;
+};
+
+// The client's receive path from the peer's write to the scene's dispatch.
+class ClientReceiver
+{
+public:
+    ClientReceiver()
+    {
+        RemoteSnapshot::GetInstance().Attach(&m_scene);
+        m_socket->Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 0);
+        m_socket->Connect("127.0.0.1", m_peer.Port());
+        while (!m_socket->IsConnected())
+            m_socket->Process();
+        m_peer.WaitForConnection();
+    }
+    ~ClientReceiver()
+    {
+        m_socket->Shutdown(0);
+        RemoteSnapshot::GetInstance().Detach(&m_scene);
+    }
+    Testing::ProtocolPeer& Peer() { return m_peer; }
+    void Receive(const std::vector<uint8_t>& burst, size_t messages)
+    {
+        const size_t target = m_scene.count + messages;
+        m_peer.SendRaw(burst);
+        // The waiting gives the processor up between steps as the raw reader's wait does, so that neither side
+        // takes the receiving thread's core by spinning on its lock.
+        while (m_scene.count < target)
+        {
+            m_socket->Process();
+            std::this_thread::yield();
+        }
+    }
+
+private:
+    Testing::ProtocolPeer m_peer;
+    CountingScene m_scene;
+    std::unique_ptr<CQMSocket> m_socket = std::make_unique<CQMSocket>();
+};
+
+std::vector<uint8_t> Burst(Testing::ProtocolPeer& peer, size_t messageSize, size_t messages)
+{
     std::vector<uint8_t> burst;
     const std::vector<uint8_t> fields(messageSize - XPacket::kHeaderSize - 2, 0x42);
-    for (size_t i = 0; i < perBurst; ++i)
-    {
-        const std::vector<uint8_t> frame = peer.Frame(4, 1, fields);
+    const std::vector<uint8_t> frame = peer.Frame(4, 1, fields);
+    for (size_t i = 0; i < messages; ++i)
         burst.insert(burst.end(), frame.begin(), frame.end());
-    }
+    return burst;
+}
+
+// Messages of the given size (header included) in bursts of 256 KB, each burst once through the client and once
+// to the raw framing reader, so that the ratio compares the two under the same load of the machine.
+void BM_ReceivePath(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const size_t messageSize = static_cast<size_t>(state.range(0));
+    const size_t perBurst = std::max<size_t>(1, 256 * 1024 / messageSize);
+    ClientReceiver client;
+    const std::vector<uint8_t> burst = Burst(client.Peer(), messageSize, perBurst);
+    Testing::ProtocolPeer rawPeer;
+    RawFramingReader raw(rawPeer.Port());
+    rawPeer.WaitForConnection();
+    Clock::duration clientTime{}, rawTime{};
     for (auto _ : state)
     {
-        const size_t target = scene.count + perBurst;
-        peer.SendRaw(burst);
-        while (scene.count < target)
-            socket->Process();
+        const Clock::time_point start = Clock::now();
+        client.Receive(burst, perBurst);
+        const Clock::time_point between = Clock::now();
+        const size_t target = raw.Count() + perBurst;
+        rawPeer.SendRaw(burst);
+        while (raw.Count() < target)
+            std::this_thread::yield();
+        clientTime += between - start;
+        rawTime += Clock::now() - between;
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * perBurst));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * burst.size()));
-    socket->Shutdown(0);
-    RemoteSnapshot::GetInstance().Detach(&scene);
+    const double messages = static_cast<double>(state.iterations() * perBurst);
+    const double clientSeconds = std::chrono::duration<double>(clientTime).count();
+    const double rawSeconds = std::chrono::duration<double>(rawTime).count();
+    state.counters["client_msg_per_s"] = messages / clientSeconds;
+    state.counters["loopback_msg_per_s"] = messages / rawSeconds;
+    state.counters["ratio_percent"] = 100.0 * rawSeconds / clientSeconds;
 }
 BENCHMARK(BM_ReceivePath)->Arg(100)->Arg(4096)->UseRealTime();
 } // namespace

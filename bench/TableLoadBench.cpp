@@ -9,10 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sys/resource.h>
+#include <malloc.h>
+#include <vector>
 
 namespace
 {
@@ -77,25 +79,58 @@ struct DataRoot
     }
 };
 
+// The limit: every file of the root read whole into memory, as a loader that did nothing else would.
+size_t ReadEveryFile(const std::filesystem::path& folder)
+{
+    size_t bytes = 0;
+    std::vector<char> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents.resize(static_cast<size_t>(entry.file_size()));
+        file.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+        bytes += static_cast<size_t>(file.gcount());
+        benchmark::DoNotOptimize(contents.data());
+    }
+    return bytes;
+}
+
+// Each round loads the root and then reads its files raw, so that the ratio compares the two at the same load;
+// "held_MB" is what the loaded tables keep allocated.
 void LoadAllTables(benchmark::State& state)
 {
+    using Clock = std::chrono::steady_clock;
     CGeneral::GetInstance()->m_iFileArchive = 0;
     static const DataRoot root;
+    Clock::duration loadTime{}, readTime{};
+    double held = 0;
     for (auto _ : state)
     {
-        GameTableManager tables;
-        if (!tables.LoadAll(root.folder.string()))
+        const size_t before = mallinfo2().uordblks;
+        const Clock::time_point start = Clock::now();
         {
-            state.SkipWithError("the data root did not load");
-            return;
+            GameTableManager tables;
+            if (!tables.LoadAll(root.folder.string()))
+            {
+                state.SkipWithError("the data root did not load");
+                return;
+            }
+            loadTime += Clock::now() - start;
+            held = static_cast<double>(mallinfo2().uordblks - before);
+            benchmark::DoNotOptimize(tables.GetItem(5));
         }
-        benchmark::DoNotOptimize(tables.GetItem(5));
+        const Clock::time_point read = Clock::now();
+        benchmark::DoNotOptimize(ReadEveryFile(root.folder));
+        readTime += Clock::now() - read;
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    const double rounds = static_cast<double>(state.iterations());
     state.counters["records"] = static_cast<double>(root.records);
     state.counters["file_MB"] = static_cast<double>(root.bytes) / 1e6;
-    state.counters["peak_RSS_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["load_ms"] = std::chrono::duration<double, std::milli>(loadTime).count() / rounds;
+    state.counters["raw_read_ms"] = std::chrono::duration<double, std::milli>(readTime).count() / rounds;
+    state.counters["ratio_x"] = std::chrono::duration<double>(loadTime) / std::chrono::duration<double>(readTime);
+    state.counters["held_MB"] = held / 1e6;
+    state.counters["held_per_file_byte"] = held / static_cast<double>(root.bytes);
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
 } // namespace

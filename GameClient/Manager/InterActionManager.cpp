@@ -102,6 +102,7 @@ void InterActionManager::Reset()
     m_entities.clear();
     for (auto& list : m_kindEntities)
         list.clear();
+    m_attachItems.clear();
     m_traceHits.clear();
     m_traceHits.shrink_to_fit();
 }
@@ -181,6 +182,10 @@ void InterActionManager::RefreshInteractionBoxes()
 bool InterActionManager::AddEntity(VisBaseEntity_cl* entity, int32_t kind)
 {
     if (!entity || !IsValidKind(kind)) return false;
+    if (const auto* item = dynamic_cast<const CAttachItem*>(entity))
+        m_attachItems[entity] = item;
+    else
+        m_attachItems.erase(entity);
     if (std::find(m_entities.begin(), m_entities.end(), entity) == m_entities.end()) m_entities.push_back(entity);
     auto& list = m_kindEntities[static_cast<size_t>(kind)];
     if (std::find(list.begin(), list.end(), entity) == list.end()) list.push_back(entity);
@@ -192,14 +197,20 @@ void InterActionManager::RemoveEntity(VisBaseEntity_cl* entity, int32_t kind)
     if (!entity || !IsValidKind(kind)) return;
     auto& list = m_kindEntities[static_cast<size_t>(kind)];
     // A character leaving takes the items hanging on it along.
-    if (const auto* mover = dynamic_cast<const CMover*>(entity); mover && kind <= kKindMonster)
+    if (const auto* mover = dynamic_cast<const CMover*>(entity); mover && kind <= kKindMonster && !m_attachItems.empty())
     {
-        const auto hangsOnIt = [mover](const VisBaseEntity_cl* listed) { return ParentOf(listed) == mover; };
+        const auto hangsOnIt = [this, mover](const VisBaseEntity_cl* listed) { return HangsOn(listed, mover); };
         m_entities.erase(std::remove_if(m_entities.begin(), m_entities.end(), hangsOnIt), m_entities.end());
         list.erase(std::remove_if(list.begin(), list.end(), hangsOnIt), list.end());
     }
     Erase(m_entities, entity);
     Erase(list, entity);
+}
+
+bool InterActionManager::HangsOn(const VisBaseEntity_cl* listed, const CMover* mover) const
+{
+    const auto item = m_attachItems.find(listed);
+    return item != m_attachItems.end() && item->second->GetParent() == mover;
 }
 
 CMover* InterActionManager::ParentOf(const VisBaseEntity_cl* entity)

@@ -5,11 +5,13 @@
 // hands the interaction start, end, cancel and run of an event box to the interactive object of that box.
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 
+class CAttachItem;
 class CInteractiveObject;
 class CMover;
 class CSocialItemObject;
@@ -100,10 +102,15 @@ private:
     // hit is refused (an NPC that may not be clicked).
     VisBaseEntity_cl* AcceptedEntity(VisBaseEntity_cl* hit) const;
     static CMover* ParentOf(const VisBaseEntity_cl* entity);
+    // Whether a listed entity is an item hanging on the mover, by the items noted when they were added, so that a
+    // character's removal needs no type test of every listed entity.
+    bool HangsOn(const VisBaseEntity_cl* listed, const CMover* mover) const;
     // Every listed entity the line from `start` to `end` passes through, into the trace buffer.
     int32_t TraceLineEntities(const hkvVec3& start, const hkvVec3& end);
 
     std::vector<VisBaseEntity_cl*> m_entities;
     std::array<std::vector<VisBaseEntity_cl*>, kKindCount> m_kindEntities;
+    // Every entity added as an item, refreshed at each add (an address may come back as another entity).
+    std::unordered_map<const VisBaseEntity_cl*, const CAttachItem*> m_attachItems;
     std::vector<VisTraceHit> m_traceHits;
 };

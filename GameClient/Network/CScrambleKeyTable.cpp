@@ -1,30 +1,60 @@
 #include "GameClient/Network/CScrambleKeyTable.h"
 
+#include <cstring>
 #include <utility>
 
 CScrambleKeyTable::CScrambleKeyTable() : m_entries(DefaultEntries())
 {
+    SpreadKeys();
 }
 
 CScrambleKeyTable::CScrambleKeyTable(std::vector<Entry> entries) : m_entries(std::move(entries))
 {
+    SpreadKeys();
+}
+
+void CScrambleKeyTable::SpreadKeys()
+{
+    m_spread.resize(m_entries.size());
+    for (size_t index = 0; index < m_entries.size(); ++index)
+        for (size_t i = 0; i < kSpreadBytes; ++i)
+            m_spread[index][i] = m_entries[index][i % 3];
 }
 
 bool CScrambleKeyTable::Apply(uint8_t keyIndex, uint8_t* data, size_t size) const
 {
+    return ApplyCopy(keyIndex, data, data, size);
+}
+
+bool CScrambleKeyTable::ApplyCopy(uint8_t keyIndex, const uint8_t* from, uint8_t* to, size_t size) const
+{
     if (!HasKey(keyIndex))
         return false;
-    const Entry& key = m_entries[keyIndex];
+    const Spread& spread = m_spread[keyIndex];
+    // Held in locals: the stores go through byte pointers, which could otherwise alias the key.
+    uint64_t key[3];
+    std::memcpy(key, spread.data(), sizeof(key));
     size_t i = 0;
-    // Whole rounds of three first, so the loop body carries no modulo.
-    for (; i + 3 <= size; i += 3)
+    for (; i + kSpreadBytes <= size; i += kSpreadBytes)
     {
-        data[i] ^= key[0];
-        data[i + 1] ^= key[1];
-        data[i + 2] ^= key[2];
+        uint64_t words[3];
+        std::memcpy(words, from + i, sizeof(words));
+        words[0] ^= key[0];
+        words[1] ^= key[1];
+        words[2] ^= key[2];
+        std::memcpy(to + i, words, sizeof(words));
     }
-    for (size_t k = 0; i < size; ++i, ++k)
-        data[i] ^= key[k];
+    // The rest is shorter than a spread and starts at its beginning: its whole words take the key's words in order.
+    size_t word = 0;
+    for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t), ++word)
+    {
+        uint64_t value;
+        std::memcpy(&value, from + i, sizeof(value));
+        value ^= key[word];
+        std::memcpy(to + i, &value, sizeof(value));
+    }
+    for (size_t k = word * sizeof(uint64_t); i < size; ++i, ++k)
+        to[i] = static_cast<uint8_t>(from[i] ^ spread[k]);
     return true;
 }
 

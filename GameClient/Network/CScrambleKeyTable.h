@@ -21,9 +21,19 @@ public:
     const std::vector<Entry>& GetEntries() const { return m_entries; }
     // XORs data[i] with key[i mod 3] of the index; false (data untouched) when the table has no such key.
     bool Apply(uint8_t keyIndex, uint8_t* data, size_t size) const;
+    // The same, writing from[i] ^ key[i mod 3] to to[i] in one pass (from == to is allowed; any other overlap is
+    // not): the receive path copies and unscrambles a message at once.
+    bool ApplyCopy(uint8_t keyIndex, const uint8_t* from, uint8_t* to, size_t size) const;
 
     static const std::vector<Entry>& DefaultEntries();
 
 private:
+    // A key repeated over 24 bytes, the first length that both the 3-byte key and 8-byte words divide, so the
+    // bulk of a message is XORed a word at a time.
+    static constexpr size_t kSpreadBytes = 24;
+    using Spread = std::array<uint8_t, kSpreadBytes>;
+    void SpreadKeys();
+
     std::vector<Entry> m_entries;
+    std::vector<Spread> m_spread;
 };

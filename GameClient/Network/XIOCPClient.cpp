@@ -351,8 +351,9 @@ bool XIOCPClient::QueueMessage(XSocket* key, const uint8_t* message, uint16_t le
     }
     PerIoContext* node = half.nodes.back();
     uint8_t* copy = node->data.get() + node->used;
-    std::memcpy(copy, message, length);
-    m_keys->Apply(copy[0], copy + XPacket::kHeaderSize, length - XPacket::kHeaderSize);
+    std::memcpy(copy, message, XPacket::kHeaderSize);
+    m_keys->ApplyCopy(message[0], message + XPacket::kHeaderSize, copy + XPacket::kHeaderSize,
+                      length - XPacket::kHeaderSize);
     node->used += length;
     half.room = static_cast<uint16_t>(half.room - length);
     return true;

@@ -10,6 +10,7 @@
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/WinFormat.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -30,19 +31,45 @@ template <class Record> void* CreateRecord()
     return new Record{};
 }
 
+// The fewest bytes a record of the layout takes in a file (each text at least its count), which bounds how many
+// records a file's remaining bytes can hold whatever its record count claims.
+size_t SmallestFileRecord(const TableFields::FieldLayout& layout)
+{
+    using TableFields::FieldKind;
+    size_t bytes = 0;
+    for (const TableFields::FieldSlot& slot : layout)
+    {
+        switch (slot.kind)
+        {
+        case FieldKind::Byte:
+        case FieldKind::SignedByte: bytes += 1; break;
+        case FieldKind::Short:
+        case FieldKind::SignedShort:
+        case FieldKind::WideText: bytes += 2; break;
+        default: bytes += 4; break;
+        }
+    }
+    return std::max<size_t>(bytes, 1);
+}
+
 template <class Record> bool LoadTable(TableRecordMap& records, const std::string& root, int32_t mode, const char* name)
 {
     TableFileReader reader;
     reader.Open(root, name, mode, false);
     const int32_t count = reader.GetRecordCount();
+    const TableFields::FieldLayout& layout = TableFields::LayoutOf<Record>();
+    std::vector<Record> read;
+    std::vector<int64_t> keys;
+    const size_t room = reader.GetRemainingBytes() / SmallestFileRecord(layout);
+    read.reserve(std::min(static_cast<size_t>(std::max(count, 0)), room));
+    keys.reserve(read.capacity());
     // The count comes from the file: records past its end are not there, and the trailer check then fails.
     for (int32_t i = 0; i < count && !reader.IsAtEnd(); ++i)
     {
-        std::unique_ptr<void, TableRecordDeleter> record(new Record{}, TableRecordDeleter{&DestroyRecord<Record>});
-        auto& fields = *static_cast<Record*>(record.get());
-        reader.ReadRecord(&fields, TableFields::LayoutOf<Record>());
-        records.insert_or_assign(static_cast<int64_t>(fields.id), std::move(record));
+        reader.ReadRecord(&read.emplace_back(), layout);
+        keys.push_back(static_cast<int64_t>(read.back().id));
     }
+    records.Assign(std::move(read), keys);
     return GameTableManager::VerifyTrailer(reader);
 }
 
@@ -127,9 +154,7 @@ const TableRecordMap& GameTableManager::GetRecords(size_t tableIndex) const
 
 const void* GameTableManager::FindRecord(size_t tableIndex, int64_t key) const
 {
-    const TableRecordMap& records = m_tables[tableIndex];
-    const auto found = records.find(key);
-    return found == records.end() ? nullptr : found->second.get();
+    return m_tables[tableIndex].Find(key);
 }
 
 std::span<const char* const> GameTableManager::GetTableNames()

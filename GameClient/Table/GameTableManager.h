@@ -1,5 +1,5 @@
 #pragma once
-// Owns every game table for the whole run: one ordered map per table, filled once at start-up from the
+// Owns every game table for the whole run: one sorted store per table, filled once at start-up from the
 // table files and read-only afterwards, so a pointer to a record stays valid until the process ends.
 // The records themselves are declared in GameClient/Table/Records/ (all of them: TableRecords.h), and the
 // storage of a table and the view of a whole table in TableView.h; this header only names them, so including
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-struct TableRecordMap;
+class TableRecordMap;
 struct TableRow;
 template <class Record> class TableView;
 

@@ -6,9 +6,11 @@
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/WinFormat.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <type_traits>
 
@@ -82,7 +84,13 @@ bool TableFileReader::LoadLooseFile(const std::string& path)
     {
         return false;
     }
-    uint8_t chunk[65536];
+    // One read at the file's size; a file that grows meanwhile is read on to its end.
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(OS::ResolvePath(path), error);
+    m_bytes.resize(error ? 0 : static_cast<size_t>(size));
+    size_t held = m_bytes.empty() ? 0 : std::fread(m_bytes.data(), 1, m_bytes.size(), file.get());
+    m_bytes.resize(held);
+    uint8_t chunk[4096];
     size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof(chunk), file.get())) > 0)
     {
@@ -129,11 +137,15 @@ bool TableFileReader::Take(void* destination, size_t size)
 
 template <class T> T TableFileReader::ReadValue(T& value)
 {
-    if (!Take(&value, sizeof(value)))
+    // The bounds check and a copy of the value's own size, which compiles to one load.
+    if (!m_open || m_bytes.size() - m_position < sizeof(T))
     {
+        m_position = m_bytes.size();
         value = T{};
         return value;
     }
+    std::memcpy(&value, m_bytes.data() + m_position, sizeof(T));
+    m_position += sizeof(T);
     m_sum = TableSum::Add(m_sum, TableSum::Of(value));
     return value;
 }
@@ -186,18 +198,26 @@ template <class Char> int32_t TableFileReader::ReadText(std::basic_string<Char>&
         text.clear();
         return 0;
     }
-    std::basic_string<Char> read(static_cast<size_t>(count), Char{});
-    std::memcpy(read.data(), m_bytes.data() + m_position, bytes);
+    // The text is taken straight from the file's bytes, up to its first terminator.
+    const uint8_t* units = m_bytes.data() + m_position;
     m_position += bytes;
+    size_t length = 0;
     if constexpr (std::is_same_v<Char, char16_t>)
     {
-        m_sum = TableSum::Add(m_sum, TableSum::OfWide(read));
+        m_sum = TableSum::Add(m_sum, TableSum::OfWideBytes(units, static_cast<size_t>(count)));
+        while (length < static_cast<size_t>(count) && (units[length * 2] | units[length * 2 + 1]) != 0)
+        {
+            ++length;
+        }
     }
     else
     {
-        m_sum = TableSum::Add(m_sum, TableSum::OfNarrow(read));
+        const std::string_view narrow(reinterpret_cast<const char*>(units), bytes);
+        m_sum = TableSum::Add(m_sum, TableSum::OfNarrow(narrow));
+        length = std::min(narrow.find('\0'), narrow.size());
     }
-    text.assign(read, 0, read.find(Char{}));
+    text.resize(length);
+    std::memcpy(text.data(), units, length * sizeof(Char));
     return static_cast<int32_t>(bytes);
 }
 

@@ -3,6 +3,7 @@
 // trailer must match. A reader serves the load of one table and is then destroyed.
 #include "GameClient/Table/TableFields.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -49,6 +50,7 @@ public:
     // True once every byte of the file has been read (at once without a file): a read that meets the end
     // takes what is left, so a count that claims more than the file holds cannot keep the loader going.
     bool IsAtEnd() const { return m_position >= m_bytes.size(); }
+    size_t GetRemainingBytes() const { return m_bytes.size() - std::min(m_position, m_bytes.size()); }
     int64_t GetSum() const { return m_sum; }
     int32_t GetRecordCount() const { return m_recordCount; }
     const std::string& GetTableName() const { return m_tableName; }

@@ -3,9 +3,14 @@
 // freed. The tools and tests that treat every table alike go through these rows (GameTableManager::GetTableRows),
 // so that the per-record templates are instantiated once, in the table manager's own source.
 #include "GameClient/Table/TableFields.h"
-#include "GameClient/Table/TableView.h"
 
 #include <memory>
+
+struct TableRecordDeleter
+{
+    void (*destroy)(void*) = nullptr;
+    void operator()(void* record) const { destroy(record); }
+};
 
 struct TableRow
 {

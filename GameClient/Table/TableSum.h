@@ -57,6 +57,17 @@ inline int64_t OfWide(std::u16string_view units)
     return sum;
 }
 
+// The same sum read from the units' little-endian bytes where they lie in a file (units * 2 bytes).
+inline int64_t OfWideBytes(const uint8_t* bytes, size_t units)
+{
+    int64_t sum = static_cast<int64_t>(units);
+    for (size_t i = 0; i < units * 2; ++i)
+    {
+        sum += bytes[i];
+    }
+    return sum;
+}
+
 // A narrow text adds its length, then each byte as signed.
 inline int64_t OfNarrow(std::string_view bytes)
 {

@@ -2,6 +2,7 @@
 
 #include "Platform/OS/Clock.h"
 
+#include <unordered_map>
 
 namespace
 {
@@ -10,12 +11,25 @@ struct ProfilerState
     VProfilingNode root{VisProfiling_cl::kGroupId, "", nullptr};
     VProfilingNode* lastGroup = nullptr;
     uint32_t textColor = 0xFFFFFFFF;
+    std::unordered_map<int32_t, VProfilingNode*> elements; // every element of the tree by id; groups are not in it
 };
 
 ProfilerState& Profiler()
 {
     static ProfilerState state;
     return state;
+}
+
+void Unindex(const VProfilingNode& node)
+{
+    for (const auto& child : node.GetChildren())
+    {
+        Unindex(*child);
+        auto& elements = Profiler().elements;
+        const auto indexed = elements.find(child->GetId());
+        if (indexed != elements.end() && indexed->second == child.get())
+            elements.erase(indexed);
+    }
 }
 
 VProfilingNode* Find(VProfilingNode& node, int32_t id)
@@ -37,6 +51,12 @@ VProfilingNode* VProfilingNode::AddChild(int32_t id, std::string name)
     return m_children.back().get();
 }
 
+void VProfilingNode::RemoveAllChildren()
+{
+    Unindex(*this);
+    m_children.clear();
+}
+
 VProfilingNode* VisProfiling_cl::AddGroup(const char* name)
 {
     ProfilerState& state = Profiler();
@@ -52,13 +72,17 @@ bool VisProfiling_cl::AddElement(int32_t id, const char* name, int32_t, VProfili
     VProfilingNode* under = parent ? parent : state.lastGroup;
     if (!under)
         under = &state.root;
-    under->AddChild(id, name ? name : "");
+    state.elements[id] = under->AddChild(id, name ? name : "");
     return true;
 }
 
 VProfilingNode* VisProfiling_cl::GetElement(int32_t id)
 {
-    return Find(Profiler().root, id);
+    ProfilerState& state = Profiler();
+    if (id == kGroupId)
+        return Find(state.root, id);
+    const auto found = state.elements.find(id);
+    return found == state.elements.end() ? nullptr : found->second;
 }
 
 VProfilingNode* VisProfiling_cl::GetRoot()
@@ -99,4 +123,5 @@ void VisProfiling_cl::Reset()
     ProfilerState& state = Profiler();
     state.root.RemoveAllChildren();
     state.lastGroup = nullptr;
+    state.elements.clear();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The engine profiler: named groups of numbered timing elements, shown in the engine's profiling charts.
 // Elements keep their tree (group or parent element) so that removing a node's children is observable; the
-// timings themselves are taken from the monotonic clock.
+// timings themselves are taken from the monotonic clock. Elements are found by id through an index, because the
+// receive path starts and stops one for every message.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ public:
     VProfilingNode* GetParent() const { return m_parent; }
     const std::vector<std::unique_ptr<VProfilingNode>>& GetChildren() const { return m_children; }
     VProfilingNode* AddChild(int32_t id, std::string name);
-    void RemoveAllChildren() { m_children.clear(); }
+    void RemoveAllChildren();
 
     // Time measured by completed start/stop pairs, in microseconds.
     uint64_t GetAccumulatedMicroseconds() const { return m_accumulated; }

@@ -75,7 +75,11 @@ TEST(QuillmarshProfilingTest, RegistersTheElementTreeAndDropsOnlyTheSceneGroupOn
     EXPECT_EQ(QuillmarshProfiling_cl::GetInstance(), nullptr);
     EXPECT_EQ(VisProfiling_cl::GetElement(1050), nullptr);
     EXPECT_NE(VisProfiling_cl::GetElement(1151), nullptr);
+    // A dropped element's id is free again, as the next scene's profiling registers it anew.
+    EXPECT_TRUE(VisProfiling_cl::AddElement(1050, "handle overall scene", 1));
+    EXPECT_NE(VisProfiling_cl::GetElement(1050), nullptr);
     VisProfiling_cl::Reset();
+    EXPECT_EQ(VisProfiling_cl::GetElement(1151), nullptr);
 }
 
 TEST(QuillmarshProfilingTest, ReceivedMessagesAreMeasuredByMainCommand)

@@ -156,9 +156,9 @@ TEST_F(GameTableManagerTest, EveryTableKeepsEveryFieldInPlace)
         {
             const auto expected = row.MakeRecord();
             Testing::FillDistinct(expected.get(), row.layout(), seed);
-            const auto found = stored.find(MapKeyOf(expected.get(), row.layout()));
-            ASSERT_NE(found, stored.end());
-            EXPECT_EQ(FieldBytes(found->second.get(), row.layout()), FieldBytes(expected.get(), row.layout()));
+            const void* found = stored.Find(MapKeyOf(expected.get(), row.layout()));
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(FieldBytes(found, row.layout()), FieldBytes(expected.get(), row.layout()));
         }
         EXPECT_EQ(stored.size(), 2u);
     }

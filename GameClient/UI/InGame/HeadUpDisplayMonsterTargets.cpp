@@ -304,24 +304,31 @@ void HeadUpDisplay_cl::UpdateMonsterTargets()
         const hkvVec3 raised = RaisedPosition(*character);
         StagePoint stage;
         if (!StagePointOf(raised, stage)) continue;
+        const float alpha = player ? PlateAlphaAtDistance((player->GetPosition() - raised).getLength()) : -1.0f;
+        const auto hp = static_cast<int32_t>(character->Stats().GetHP());
+        const bool moved = !entry.placed || stage.x != entry.shownX || stage.y != entry.shownY;
+        const bool faded = player && (!entry.placed || alpha != entry.shownAlpha);
+        if (!moved && !faded && hp == entry.cachedHp) continue;
         // The entry follows the HP even while its clip is missing.
         const VScaleformValue clip = FindPlateClip(entry.objectId);
         const bool hasClip = IsUsable(clip);
-        if (hasClip)
+        if (hasClip && moved)
         {
             clip.SetMember("PosX", VScaleformValue(static_cast<double>(stage.x)));
             clip.SetMember("PosY", VScaleformValue(static_cast<double>(stage.y)));
         }
-        if (player && hasClip)
-        {
-            const float distance = (player->GetPosition() - raised).getLength();
-            clip.SetMember("alpha", VScaleformValue(static_cast<double>(PlateAlphaAtDistance(distance))));
-        }
-        if (const auto hp = static_cast<int32_t>(character->Stats().GetHP()); hp != entry.cachedHp)
+        if (hasClip && faded)
+            clip.SetMember("alpha", VScaleformValue(static_cast<double>(alpha)));
+        if (hp != entry.cachedHp)
         {
             entry.cachedHp = hp;
             if (hasClip) WritePlateHp(clip, *character);
         }
+        // A missing clip is looked for again next frame and given everything once it is there.
+        entry.placed = hasClip;
+        entry.shownX = stage.x;
+        entry.shownY = stage.y;
+        if (player) entry.shownAlpha = alpha;
     }
     for (uint32_t id : gone) DeleteMonsterTarget(id);
     RemoveQueuedSpeechBubbles();

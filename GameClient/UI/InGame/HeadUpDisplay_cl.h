@@ -208,6 +208,11 @@ public:
         bool noClip = false;
         int32_t cachedHp = 0;
         bool escort = false;
+        // What the plate's clip was last given, so that a plate at rest costs no movie calls.
+        bool placed = false;
+        float shownX = 0.0f;
+        float shownY = 0.0f;
+        float shownAlpha = -1.0f;
     };
     // The plate over an object, by its object id; `targetType` marks plates that come with the object.
     void CreateMonsterTarget(uint32_t objectId, bool targetType, bool showHelperIcon);

@@ -341,6 +341,38 @@ TEST_F(HeadUpDisplayTest, AnOnScreenMonsterWithoutAPlateClipStillFollowsItsHpInI
     EXPECT_EQ(hud->GetMonsterTargets().back().cachedHp, 60);
 }
 
+// A plate at rest costs no movie calls; what moves or changes is written again, and only that.
+TEST_F(HeadUpDisplayTest, APlateIsWrittenAgainOnlyWhenItsPlaceAlphaOrHpChanges)
+{
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    context->SetSize(1920, 1080);
+    context->GetCamera()->SetPosition(hkvVec3());
+    context->GetCamera()->SetRotationMatrix(hkvMat3());
+    CMonster* monster = Monster(kPlateMonster, kPlatePlainRow, 100.0f);
+    ASSERT_NE(monster, nullptr);
+    monster->SetPosition(hkvVec3(0.0f, 500.0f, 0.0f));
+    hud->CreateMonsterTarget(kPlateMonster, false, false);
+    hud->UpdateMonsterTargets();
+    const Texts placedX = Plate(kPlateMonster, "PosX");
+    ASSERT_NE(placedX, (Texts{"-1"}));
+    const std::string clip = "InGamePanel.m_mcMonsterTargetDisplayLayer.monterTarget_" + std::to_string(kPlateMonster);
+    for (const char* member : {"PosX", "PosY", "alpha", "CurHp"})
+        Container()->SetVariable((clip + "." + member).c_str(), VScaleformValue(-1.0));
+    hud->UpdateMonsterTargets();
+    EXPECT_EQ(Plate(kPlateMonster, "PosX"), (Texts{"-1"})) << "nothing changed, nothing written";
+    EXPECT_EQ(Plate(kPlateMonster, "CurHp"), (Texts{"-1"}));
+    monster->SetHP(60.0f);
+    hud->UpdateMonsterTargets();
+    EXPECT_EQ(Plate(kPlateMonster, "CurHp"), (Texts{"60"}));
+    EXPECT_EQ(Plate(kPlateMonster, "PosX"), (Texts{"-1"})) << "the HP alone changed";
+    monster->SetPosition(hkvVec3(40.0f, 500.0f, 0.0f));
+    hud->UpdateMonsterTargets();
+    context->SetSize(0, 0);
+    EXPECT_NE(Plate(kPlateMonster, "PosX"), (Texts{"-1"}));
+    EXPECT_NE(Plate(kPlateMonster, "PosX"), placedX);
+    EXPECT_NE(Plate(kPlateMonster, "alpha"), (Texts{"-1"})) << "its distance to the player changed";
+}
+
 TEST_F(HeadUpDisplayTest, ClearingWhileKeepingEscortsKeepsOnlyTheEscortsEntryAndPlate)
 {
     ASSERT_NE(Monster(kPlateMonster, kPlatePlainRow, 10.0f), nullptr);
