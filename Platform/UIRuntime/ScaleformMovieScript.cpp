@@ -206,6 +206,36 @@ const ScaleformMovieScript::Function* ScaleformMovieScript::FindFunction(std::st
     return nullptr;
 }
 
+ScaleformMovieScript& ScaleformMovieScript::Callback(std::string method)
+{
+    m_callbacks.push_back(std::move(method));
+    return *this;
+}
+
+ScaleformMovieScript& ScaleformMovieScript::MarkDescribed()
+{
+    m_described = true;
+    return *this;
+}
+
+bool ScaleformMovieScript::MakesCall(std::string_view method) const
+{
+    auto named = [&](const ExternalCall& call) { return call.method == method; };
+    if (std::any_of(m_loadCalls.begin(), m_loadCalls.end(), named)) return true;
+    if (std::find(m_callbacks.begin(), m_callbacks.end(), method) != m_callbacks.end()) return true;
+    return std::any_of(m_functions.begin(), m_functions.end(),
+                       [&](const Function& function)
+                       {
+                           return function.childLoadError == method ||
+                                  std::any_of(function.externalCalls.begin(), function.externalCalls.end(), named);
+                       });
+}
+
+bool ScaleformMovieScript::DeclaresClip(std::string_view path) const
+{
+    return std::find(m_clips.begin(), m_clips.end(), path) != m_clips.end();
+}
+
 const ScaleformMovieScript::Symbol* ScaleformMovieScript::FindSymbol(std::string_view name) const
 {
     for (const auto& symbol : m_symbols)

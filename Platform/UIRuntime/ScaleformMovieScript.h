@@ -101,10 +101,19 @@ public:
     ScaleformMovieScript& HitArea(double x, double y, double width, double height);
     // An image resource exported under the name, whose picture the program may replace.
     ScaleformMovieScript& ExportImage(std::string name);
+    // An external-interface call that the movie makes on its own when its user acts (a button, a list, a key).
+    ScaleformMovieScript& Callback(std::string method);
+    // A description read from a movie file (ScaleformMovieScriptReader) rather than scripted by a program.
+    ScaleformMovieScript& MarkDescribed();
+    bool IsDescribed() const { return m_described; }
 
     const Function* FindFunction(std::string_view clip, std::string_view name) const;
     const Symbol* FindSymbol(std::string_view name) const;
+    // Whether the movie ever calls the method: on load, from a function, on a child's load error or as a callback.
+    bool MakesCall(std::string_view method) const;
+    bool DeclaresClip(std::string_view path) const;
     const std::vector<std::string>& GetClips() const { return m_clips; }
+    const std::vector<Function>& GetFunctions() const { return m_functions; }
     const std::vector<std::pair<std::string, VScaleformValue>>& GetMembers() const { return m_members; }
     const std::vector<ExternalCall>& GetLoadCalls() const { return m_loadCalls; }
     const std::vector<Rect>& GetHitAreas() const { return m_hitAreas; }
@@ -120,6 +129,8 @@ private:
     std::vector<Symbol> m_symbols;
     std::vector<Rect> m_hitAreas;
     std::vector<std::string> m_images;
+    std::vector<std::string> m_callbacks;
+    bool m_described = false;
     int32_t m_authoredWidth = 1920;
     int32_t m_authoredHeight = 1080;
 };

@@ -114,6 +114,11 @@ bool ReadElement(const pugi::xml_node& node, ScaleformMovieScript& script, std::
         if (!HasName(node, "name", error)) return false;
         script.ExportImage(node.attribute("name").as_string());
     }
+    else if (kind == "callback")
+    {
+        if (!HasName(node, "method", error)) return false;
+        script.Callback(node.attribute("method").as_string());
+    }
     else if (kind == "hitArea")
     {
         script.HitArea(node.attribute("x").as_double(), node.attribute("y").as_double(),
@@ -150,6 +155,6 @@ bool ReadMovieScriptXml(std::string_view text, ScaleformMovieScript& script, std
         if (node.type() != pugi::node_element) continue;
         if (!ReadElement(node, read, error)) return false;
     }
-    script = std::move(read);
+    script = std::move(read.MarkDescribed());
     return true;
 }

@@ -15,6 +15,7 @@
 //       <calls method="onEnded" otherwise="true"/>            false, else a text); "otherwise" when no
 //     </function>                                             conditional call of the function was made
 //     <onLoad method="onLoadLoginScene"><arg clip="LoginPanel"/></onLoad>
+//     <callback method="onClickClose"/>                       a call the movie makes when its user acts
 //     <symbol name="Row"><clip path="label"/></symbol>
 //     <hitArea x="0" y="0" width="1920" height="1080"/>
 //     <image name="test_video"/>                              an exported image the program can replace

@@ -11,5 +11,18 @@ void Reset()
     manager.ClearPending();
     manager.RemoveAllMovieScripts();
     manager.ResetSettings();
+    manager.ClearMissingNames();
+}
+
+std::vector<std::string> MissingDescribedNames()
+{
+    std::vector<std::string> lines;
+    for (const auto& missing : VScaleformManager::GlobalManager().GetMissingNames())
+    {
+        if (!missing.described) continue;
+        lines.push_back(missing.movie + ": " +
+                        (missing.clip.empty() ? "calls " + missing.name : missing.clip + "." + missing.name + "()"));
+    }
+    return lines;
 }
 } // namespace UIRuntime::Testing

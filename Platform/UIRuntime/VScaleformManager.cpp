@@ -217,6 +217,21 @@ std::string VScaleformManager::RaiseExternalCall(VScaleformMovieInstance* movie,
     return call.GetRefusal();
 }
 
+void VScaleformManager::ReportMissingName(MissingName missing)
+{
+    const bool known = std::find(m_missingNames.begin(), m_missingNames.end(), missing) != m_missingNames.end();
+    if (!known && missing.described)
+    {
+        if (missing.clip.empty())
+            CDebugLog::GetInstance()->ShowLog(0, "CallExternal>> The movie(%s) never calls %s", missing.movie.c_str(),
+                                              missing.name.c_str());
+        else
+            CDebugLog::GetInstance()->ShowLog(0, "Invoke>> The movie(%s) has no function %s on %s",
+                                              missing.movie.c_str(), missing.name.c_str(), missing.clip.c_str());
+    }
+    m_missingNames.push_back(std::move(missing));
+}
+
 void VScaleformManager::RaiseFSCommand(VScaleformMovieInstance* movie, std::string command, std::string args)
 {
     VOnFSCommand data(&OnFSCommandCallback, movie, std::move(command), std::move(args));

@@ -72,6 +72,23 @@ public:
                                   const std::vector<VScaleformValue>& args);
     void RaiseFSCommand(VScaleformMovieInstance* movie, std::string command, std::string args);
 
+    // A call that the movie's description lacks: the program invoked a function a clip does not have, or the
+    // movie was made to call the program by a name it never calls. Every one is kept, marked when the part of the
+    // movie it concerns came from a movie description, and the first of each such (movie, clip, name) is logged; a
+    // movie that a program scripted is that program's business.
+    struct MissingName
+    {
+        std::string movie;
+        std::string clip; // the clip invoked; empty for a call to the program
+        std::string name;
+        bool described = false;
+
+        bool operator==(const MissingName&) const = default;
+    };
+    void ReportMissingName(MissingName missing);
+    const std::vector<MissingName>& GetMissingNames() const { return m_missingNames; }
+    void ClearMissingNames() { m_missingNames.clear(); }
+
     // Settings the program makes.
     void SetMultithreadedAdvance(bool on) { m_multithreaded = on; }
     bool IsMultithreadedAdvance() const { return m_multithreaded; }
@@ -112,6 +129,7 @@ private:
     std::vector<VSmartPtr<VScaleformMovieInstance>> m_movies;
     std::vector<VSmartPtr<VScaleformMovieInstance>> m_unloaded;
     std::deque<std::function<void()>> m_pending;
+    std::vector<MissingName> m_missingNames;
     FramePump m_framePump;
     bool m_followsFrames = false;
     bool m_multithreaded = true;

@@ -195,6 +195,7 @@ bool VScaleformMovieInstance::CallExternal(std::string_view method, const std::v
 {
     std::vector<VScaleformValue> values;
     if (!ResolveAll(args, values)) return false;
+    ReportIfNeverMade(method);
     VScaleformManager::GlobalManager().RaiseExternalCall(this, method, values);
     return true;
 }
@@ -203,7 +204,14 @@ std::string VScaleformMovieInstance::ClickExternal(std::string_view method, cons
 {
     std::vector<VScaleformValue> values;
     if (!ResolveAll(args, values)) return "the movie has no clip the call names";
+    ReportIfNeverMade(method);
     return VScaleformManager::GlobalManager().RaiseExternalCall(this, method, values);
+}
+
+void VScaleformMovieInstance::ReportIfNeverMade(std::string_view method) const
+{
+    if (!MakesCall(method))
+        VScaleformManager::GlobalManager().ReportMissingName({m_fileName, "", std::string(method), IsDescribed()});
 }
 
 bool VScaleformMovieInstance::ResolveAll(const std::vector<ScaleformScriptArg>& args,
@@ -320,7 +328,11 @@ bool VScaleformMovieInstance::RunFunction(const VScaleformValue& self, std::stri
                                           const std::vector<VScaleformValue>& args, VScaleformValue& result)
 {
     const ScaleformMovieScript::Function* found = FindFunction(*self.GetNode(), name);
-    if (!found) return RunBuiltIn(self, name, args, result);
+    if (!found)
+    {
+        if (!IsBuiltIn(name) && self.GetNode()->kind == ValueKind::DisplayObject) ReportMissingFunction(self, name);
+        return RunBuiltIn(self, name, args, result);
+    }
     // The function's description may move while it runs (a test adding functions), so work on a copy.
     const ScaleformMovieScript::Function function = *found;
     bool ok = function.succeeds;
@@ -385,6 +397,42 @@ void VScaleformMovieInstance::QueueChildLoad(std::string name, std::string exten
                 CDebugLog::GetInstance()->ShowLog(1, "LoadChildMovie>> Missing child movie(%s)", path.c_str());
             if (!errorMethod.empty()) container.CallExternal(errorMethod, {VScaleformValue(name)});
         });
+}
+
+bool VScaleformMovieInstance::IsBuiltIn(std::string_view name)
+{
+    static constexpr std::string_view kBuiltIns[] = {"gotoAndStop", "gotoAndPlay", "play",           "stop",
+                                                     "validateNow", "attachMovie", "removeMovieClip"};
+    return std::find(std::begin(kBuiltIns), std::end(kBuiltIns), name) != std::end(kBuiltIns);
+}
+
+bool VScaleformMovieInstance::MakesCall(std::string_view method) const
+{
+    if (m_script.MakesCall(method)) return true;
+    return std::any_of(m_children.begin(), m_children.end(),
+                       [&](const Child& child) { return child.script.MakesCall(method); });
+}
+
+bool VScaleformMovieInstance::IsDescribed() const
+{
+    return m_script.IsDescribed() && std::all_of(m_children.begin(), m_children.end(),
+                                                 [](const Child& child) { return child.script.IsDescribed(); });
+}
+
+// The clip belongs to the child movie that declares its top clip, else to the movie itself.
+void VScaleformMovieInstance::ReportMissingFunction(const VScaleformValue& self, std::string_view name) const
+{
+    const std::string path = self.GetNode()->Path();
+    const std::string top = path.substr(0, path.find('.'));
+    const std::string* movie = &m_fileName;
+    bool described = m_script.IsDescribed();
+    for (const auto& child : m_children)
+    {
+        if (!child.script.DeclaresClip(top)) continue;
+        movie = &child.fileName;
+        described = child.script.IsDescribed();
+    }
+    VScaleformManager::GlobalManager().ReportMissingName({*movie, path, std::string(name), described});
 }
 
 bool VScaleformMovieInstance::RunBuiltIn(const VScaleformValue& self, std::string_view name,

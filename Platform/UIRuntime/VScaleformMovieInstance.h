@@ -113,12 +113,18 @@ private:
 
     const ScaleformMovieScript::Function* FindFunction(const ScaleformNode& node, std::string_view name) const;
     void QueueChildLoad(std::string name, std::string extension, std::string errorMethod);
+    static bool IsBuiltIn(std::string_view name);
+    bool MakesCall(std::string_view method) const;
+    bool IsDescribed() const;
+    void ReportMissingFunction(const VScaleformValue& self, std::string_view name) const;
     bool RunBuiltIn(const VScaleformValue& self, std::string_view name, const std::vector<VScaleformValue>& args,
                     VScaleformValue& result);
     void BuildClips(const ScaleformMovieScript& script);
     VScaleformValue Resolve(const ScaleformScriptArg& arg, bool& ok) const;
     // Every argument resolved; false when the movie is gone or a named clip is missing.
     bool ResolveAll(const std::vector<ScaleformScriptArg>& args, std::vector<VScaleformValue>& values) const;
+    // Reports a call the movie is made to make that its description never lists.
+    void ReportIfNeverMade(std::string_view method) const;
     std::shared_ptr<ScaleformNode> MakeNode(VScaleformValue::Kind kind, std::string name);
     bool TakeDataProviderSource(ScaleformNode& provider) const;
 

@@ -67,9 +67,8 @@ float Turn(float from, float to)
 std::string PlayCameraScript(bool padDrivesTheGame)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScenePosX=12.5\r\n"
-                           "TestScenePosY=-3\r\nTestScenePosZ=110\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1, "TestScenePosX=12.5\r\n"
+                                                  "TestScenePosY=-3\r\nTestScenePosZ=110\r\n"));
     if (padDrivesTheGame)
         client.WriteDataFile("UserData/GameCommonOption.ini",
                              "[Option Info]\r\nOPTFile Version=212\r\n[Control Option]\r\nUseGamePad=0\r\n");

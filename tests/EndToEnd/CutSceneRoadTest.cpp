@@ -169,8 +169,7 @@ TEST(CutSceneRoadTest, AfterTheIntroThePlayersBasicHudGivesTheHotKeyBarItsToggle
 TEST(CutSceneRoadTest, WhileTheIntroPlaysTheVisibilityLimitHidesNothing)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\nTestScene=10004\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(2, "TestScene=10004\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cutscene.txt"));
     const ConsoleLines console(result);
     ExpectExit(result, 0);

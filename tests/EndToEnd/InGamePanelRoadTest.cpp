@@ -14,8 +14,7 @@ namespace
 TEST(InGamePanelRoadTest, ThePlayerOpensTheInventoryByItsKeyAndClosesItByTheContainersButton)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
@@ -33,8 +32,7 @@ TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovie
 {
     Testing::SampleClient client;
     // The script road's world: its scene script asks the panel for the item information window with a guide.
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScene=10003\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1, "TestScene=10003\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts-field.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
@@ -57,8 +55,7 @@ TEST(InGamePanelRoadTest, AScriptOpensAnOnDemandWindowWithACharacterOnceItsMovie
 TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsTheTutorialSkipIsConfirmedAndEnterOpensTheChat)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel-keys.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
@@ -94,8 +91,7 @@ TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsTheTutorialSki
 TEST(InGamePanelRoadTest, TheSkillNavigationListsARowsNextSkillsStepsThroughThemAndClearsAfterTheLast)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ingamepanel-skillhud.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
@@ -125,8 +121,7 @@ TEST(InGamePanelRoadTest, TheSkillNavigationListsARowsNextSkillsStepsThroughThem
 TEST(InGamePanelRoadTest, TheQuickSlotBarGetsItsMovieAndHearsThatAnExtraSkillBuffRanOut)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/quickslot.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
@@ -140,8 +135,7 @@ TEST(InGamePanelRoadTest, TheQuickSlotBarGetsItsMovieAndHearsThatAnExtraSkillBuf
 TEST(InGamePanelRoadTest, TheQuickSlotBarSwitchesToItsBattleModeAsThePlayerDrawsTheWeaponAndBackAsItPutsItAway)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/quickslot-pose.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
@@ -158,8 +152,7 @@ TEST(InGamePanelRoadTest, TheQuickSlotBarSwitchesToItsBattleModeAsThePlayerDraws
 TEST(InGamePanelRoadTest, TheContainerLoadsTheHudWidgetsAndTheOverheadRendererItsPlateMovies)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/hud-widgets.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);

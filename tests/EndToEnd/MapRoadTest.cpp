@@ -57,23 +57,23 @@ TEST(MapRoadTest, TheMapKeyOpensTheWorldMapAndATeleportItemListsItsDistricts)
 {
     Testing::SampleClient client;
     // The test world is a maze the world map does not serve (it is disabled there); the road starts in district 2.
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\nTestScene=2\r\nTestSceneType=0\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(2, "TestScene=2\r\nTestSceneType=0\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maps.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
     EXPECT_EQ(text.find("Missing child movie(..\\Assets\\GUI\\totalmap.gfx)"), std::string::npos);
-    EXPECT_NE(text.find("GameContainer: SetTotalMapName(u\"\", u\"Test District\")"), std::string::npos)
-        << "the world map opened over the district";
+    Testing::ExpectLog(
+        result,
+        {{"GameContainer: SetTotalMapName(u\"\", u\"Test District\")", "the world map opened over the district"},
+         {"MapIcons>> minimap picture(SampleWorld_mini.png) name(Test District)", "the minimap's district"},
+         {"MapIcons>> minimap episode(|)", "a district has no episode line"},
+         {"GameContainer: SetTransportList([array])",
+          "the teleport list came with its movie and listed the district"}});
     EXPECT_EQ(Testing::Count(result, "ShowHelpPopupOnce>> help pop-up 320"), 1u)
         << "the map key shows the world map's help pop-up the first time only";
     EXPECT_NE(Line(text, "MapIcons>> worldmap party(").find("portal(22:5)"), std::string::npos)
         << "it shows the district's portal";
-    EXPECT_NE(text.find("MapIcons>> minimap picture(SampleWorld_mini.png) name(Test District)"), std::string::npos);
-    EXPECT_NE(text.find("MapIcons>> minimap episode(|)"), std::string::npos) << "a district has no episode line";
-    EXPECT_NE(text.find("GameContainer: SetTransportList([array])"), std::string::npos)
-        << "the teleport list came with its movie and listed the district";
     EXPECT_EQ(Testing::Count(result, "eSUB_CMD_WORLD_DISTRICT_TRANSPORT_REQ"), 1u) << "the double click asked once";
 }
 
@@ -91,27 +91,27 @@ TEST_F(MapOnlineRoadTest, APartyMemberShowsOnTheMinimapAndATeleportItemsChoiceAs
         std::vector<std::vector<uint32_t>> fields;
     };
     auto requests = std::make_shared<Requests>();
-    peer.OnMessage(4, 6,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   {
-                       static std::atomic<bool> sent{false};
-                       if (sent.exchange(true)) return;
-                       to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
-                       STPartyMemberInfo wren;
-                       wren.charId = kOtherPlayerId;
-                       wren.name = kOtherPlayerName;
-                       wren.level = kOtherPlayerLevel;
-                       wren.classId = kClass;
-                       wren.online = 1;
-                       wren.values = {kMapDistrict, 5, kOtherPlayerMaxHP, kOtherPlayerHP};
-                       wren.mapKey = static_cast<int64_t>(kWorldKey);
-                       STPartyMemberInfo self = wren;
-                       self.charId = kCharacterId;
-                       self.name = kCharacterName;
-                       to.Send(18, 16, Testing::PeerRecord(self));
-                       to.Send(18, 16, Testing::PeerRecord(wren));
-                       SendScroll(to, 1, kTeleportBagSlot, kTeleportServerId);
-                   });
+    peer.OnMessage(
+        4, 6,
+        [sent = std::make_shared<std::atomic<bool>>(false)](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (sent->exchange(true)) return;
+            to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
+            STPartyMemberInfo wren;
+            wren.charId = kOtherPlayerId;
+            wren.name = kOtherPlayerName;
+            wren.level = kOtherPlayerLevel;
+            wren.classId = kClass;
+            wren.online = 1;
+            wren.values = {kMapDistrict, 5, kOtherPlayerMaxHP, kOtherPlayerHP};
+            wren.mapKey = static_cast<int64_t>(kWorldKey);
+            STPartyMemberInfo self = wren;
+            self.charId = kCharacterId;
+            self.name = kCharacterName;
+            to.Send(18, 16, Testing::PeerRecord(self));
+            to.Send(18, 16, Testing::PeerRecord(wren));
+            SendScroll(to, 1, kTeleportBagSlot, kTeleportServerId);
+        });
     peer.OnMessage(4, 64,
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer&)
                    {
@@ -201,13 +201,13 @@ constexpr int16_t kTeleportDistrict = 3;
 TEST_F(MapOnlineRoadTest, TheWorldEntryATeleportItemAskedForRedrawsTheItemsSlotAndClosesTheListWithTheWorld)
 {
     const uint16_t port = peer.Port();
-    peer.OnMessage(4, 6,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   {
-                       static std::atomic<bool> sent{false};
-                       if (sent.exchange(true)) return;
-                       SendScroll(to, 1, kTeleportBagSlot, kTeleportServerId);
-                   });
+    peer.OnMessage(
+        4, 6,
+        [sent = std::make_shared<std::atomic<bool>>(false)](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (sent->exchange(true)) return;
+            SendScroll(to, 1, kTeleportBagSlot, kTeleportServerId);
+        });
     peer.OnMessage(4, 64,
                    [port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {

@@ -61,9 +61,8 @@ TEST(MovementRoadTest, TheMovementKeysWalkAndTurnTheLocalPlayerOnTheGround)
 {
     Testing::SampleClient client;
     // The test player starts a little above the test world's floor (height 0).
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScenePosX=40\r\n"
-                           "TestScenePosY=-20\r\nTestScenePosZ=30\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1, "TestScenePosX=40\r\n"
+                                                  "TestScenePosY=-20\r\nTestScenePosZ=30\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/movement.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
@@ -112,9 +111,8 @@ TEST(MovementRoadTest, APlayerPlacedInsideAMonsterIsPushedOutOfItAndTheMonsterCo
 {
     Testing::SampleClient client;
     // The test world's scene script puts a monster at (150, -250); the player starts 20 units beside it.
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScenePosX=130\r\n"
-                           "TestScenePosY=-250\r\nTestScenePosZ=30\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1, "TestScenePosX=130\r\n"
+                                                  "TestScenePosY=-250\r\nTestScenePosZ=30\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/overlap.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);

@@ -61,9 +61,8 @@ void ExpectLines(const Testing::ProgramResult& result, std::initializer_list<con
 TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheTestCharacter)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScenePosX=12.5\r\n"
-                           "TestScenePosY=-3\r\nTestScenePosZ=110\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1, "TestScenePosX=12.5\r\n"
+                                                  "TestScenePosY=-3\r\nTestScenePosZ=110\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/offline.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);

@@ -113,6 +113,23 @@ bool Contains(const ProgramResult& result, const std::string& part)
     return Console(result).find(part) != std::string::npos;
 }
 
+std::string OfflineIni(int32_t logLevel, const std::string& testInfo)
+{
+    return "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n[Test "
+           "Info]\r\nTestClient=1\r\n"
+           "NormalLogShowLv=" +
+           std::to_string(logLevel) + "\r\n" + testInfo;
+}
+
+void ExpectLog(const ProgramResult& result, std::initializer_list<ExpectedLine> lines)
+{
+    const std::string console = Console(result);
+    std::string missing;
+    for (const ExpectedLine& line : lines)
+        if (console.find(line.part) == std::string::npos) missing += "\n  \"" + line.part + "\" (" + line.why + ")";
+    EXPECT_TRUE(missing.empty()) << "the console lacks:" << missing;
+}
+
 size_t Count(const ProgramResult& result, const std::string& part)
 {
     const std::string console = Console(result);

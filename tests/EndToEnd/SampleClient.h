@@ -3,6 +3,7 @@
 // program's folder are copied into a temporary folder, the test writes the data root's General.ini, and QMClient
 // runs there as a child process, driven by a player script. Nothing of the build's own sample root or assets
 // changes.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ private:
 inline constexpr const char* kOfflineIni =
     "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
     "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\nTestMonsterHP=300\r\n";
+// General.ini of the test client offline with loose files, its log at the level given, and further "[Test Info]"
+// lines ("TestScene=2\r\n").
+std::string OfflineIni(int32_t logLevel, const std::string& testInfo = "");
 // General.ini of the test client offline in the AI road's world (maze 10040), its log keeping the sent requests.
 inline constexpr const char* kAiWorldIni =
     "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
@@ -63,6 +67,14 @@ void ExpectExit(const ProgramResult& result, int exitCode);
 // The program's console: its log lines (on standard error) and what the player script prints.
 std::string Console(const ProgramResult& result);
 bool Contains(const ProgramResult& result, const std::string& part);
+// A part the console should hold, and what it shows when it is there.
+struct ExpectedLine
+{
+    std::string part;
+    std::string why;
+};
+// Every part stands in the console; one failure names all that are missing, each with what it would have shown.
+void ExpectLog(const ProgramResult& result, std::initializer_list<ExpectedLine> lines);
 // How often the part stands in the console, the occurrences not overlapping.
 size_t Count(const ProgramResult& result, const std::string& part);
 // The console's first line from the position on that starts with the prefix, up to its end; empty when none does.

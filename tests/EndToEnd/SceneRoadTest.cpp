@@ -71,8 +71,7 @@ TEST(SceneRoadTest, OnlineTheStreamedDistrictLoadsItsZonesOnceAndAWarpWaitsForIt
 TEST(SceneRoadTest, OfflineTheTestWorldKeepsItsOwnLookAndTheTestSceneIsEnteredByName)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-offline.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);

@@ -85,10 +85,7 @@ protected:
     {
         InGamePanelFixture::SetUp();
         movies.RegisterMovieScript("target.gfx", TargetFrameScript());
-        ScaleformMovieScript window = ChildScript(SocialItemUseDialog_cl::kRootClip, SocialItemUseDialog_cl::kLoadCallback);
-        for (const char* function : {"InitSocialItem", "UpdateSocialUserNum", "UpdateSocialRemainTime"})
-            window.Define(SocialItemUseDialog_cl::kRootClip, function);
-        movies.RegisterMovieScript("socialitem.gfx", window);
+        movies.RegisterMovieScript("socialitem.gfx", Testing::SampleMovie("socialitem"));
         Vision::GetTimer()->SetTime(50.0f);
         IObjectPresentationHost::Install(&host);
         shadowType = COptionManager::GetInstance().GetGraphicOption().m_iShadowType;

@@ -110,7 +110,7 @@ protected:
               "SetMemberReady", "SetMemberPresence", "ClearAll", "AddForceMemberBuff", "RemoveForceMemberBuff",
               "ClearMemberBuff", "SetBuffCount", "BuffCoolStart", "SetAddEff"})
             container.Define("DialogClip", function);
-        container.Define("HpStateClip", "ShowPartyLeaveButton");
+        LendChildFunctions(container, "HpStateClip", "HpState", HeadUpDisplay_cl::kHpStateClip);
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         Testing::WriteEmptyTables(root);
         Testing::WriteTable<tb_Buff>(root, "tb_Buff",

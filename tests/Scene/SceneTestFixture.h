@@ -31,6 +31,7 @@
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
+#include "tests/Support/SampleMovies.h"
 #include "tests/Support/TempDir.h"
 
 namespace Testing
@@ -64,6 +65,7 @@ protected:
             loadingPanel->UnregisterCallbacks();
             loadingPanel->Deinitialize();
         }
+        ExpectNoMissingMovieNames();
         UIRuntime::Testing::Reset();
         GameScriptManager::GetInstance().UnloadSceneScript();
         GameWorldManager::GetInstance().DeInit();

@@ -19,6 +19,7 @@
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
+#include "tests/Support/SampleMovies.h"
 #include "tests/Support/UITextRows.h"
 
 namespace Testing
@@ -87,6 +88,7 @@ protected:
     void TearDown() override
     {
         ui.Deinit();
+        ExpectNoMissingMovieNames();
         UIRuntime::Testing::Reset();
         GetUIEnvironment() = UIEnvironment{};
     }

@@ -11,12 +11,14 @@
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/InGame/OwnShownFlag.h"
 
 class CashShopUI_cl : public UIObjectOf<CashShopUI_cl, OwnShownFlag<QuillmarshUIBase_cl>>
 {
 public:
     static constexpr int32_t kWidgetIndex = 16;
+    static constexpr DialogSlot kSlot{{u"cashshop"}, {}, 0, DialogSlot::kOnDemand};
     // The result pop-up of a purchase or gift, and the box naming what was bought.
     static constexpr uint16_t kResultPopup = 45000;
     static constexpr uint16_t kBoughtNamesBox = 45117;

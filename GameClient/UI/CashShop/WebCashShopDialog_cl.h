@@ -11,6 +11,7 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class WebCashShopDialog_cl : public UIObjectOf<WebCashShopDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -19,6 +20,7 @@ public:
     static constexpr const char* kRootClip = "WebCashShopDialog";
     static constexpr const char* kLoadCallback = "onLoadWebCashShop";
     static constexpr int32_t kDialogType = 93;
+    static constexpr DialogSlot kSlot{{u"webcashshop"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     // The longest address the server sends, with its terminating zero.
     static constexpr size_t kAddressCapacity = 1024;
     // The page's image in the movie, its place in the window and its size.

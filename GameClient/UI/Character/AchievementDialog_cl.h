@@ -5,6 +5,7 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ class AchievementDialog_cl : public UIObjectOf<AchievementDialog_cl, QuillmarshD
 public:
     static constexpr const char* kClassName = "AchievementDialog_cl";
     static constexpr int32_t kDialogType = 38;
+    static constexpr DialogSlot kSlot{{u"gameProgressWindow"},
+                                      {"AchievementList", "ShareList"},
+                                      DialogSlot::kDialogModalFlags,
+                                      DialogSlot::kWithContainer};
     // The movie hands over its root clip and the list clips of its two pages.
     static constexpr const char* kRootClip = "AchievementDialog";
     static constexpr const char* kLoadCallback = "onLoadGameprogressWindow";

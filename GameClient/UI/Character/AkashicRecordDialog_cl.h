@@ -8,6 +8,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class VUserInterfaceItem;
 
@@ -16,6 +17,8 @@ class AkashicRecordDialog_cl : public UIObjectOf<AkashicRecordDialog_cl, Quillma
 public:
     static constexpr const char* kClassName = "AkashicRecordDialog_cl";
     static constexpr int32_t kDialogType = 50;
+    static constexpr DialogSlot kSlot{
+        {u"akashicrecordmake"}, {"AkashicTradePage"}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     // The result widget's kinds: 0 and 1 a made card, 2 a dismantled card, 3 a composed card with its fill.
     static constexpr int32_t kResultMade = 0;
     static constexpr int32_t kResultDismantled = 2;

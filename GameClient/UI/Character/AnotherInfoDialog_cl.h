@@ -9,12 +9,14 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class AnotherInfoDialog_cl : public UIObjectOf<AnotherInfoDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "AnotherInfoDialog_cl";
     static constexpr int32_t kDialogType = 42;
+    static constexpr DialogSlot kSlot{{u"characterinfo"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr size_t kProgressCategoryCount = 7;
     using ProgressCounts = std::array<uint16_t, kProgressCategoryCount>;
 

@@ -6,6 +6,7 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Widgets/VUserInterfaceSkill.h"
 
 #include <array>
@@ -19,6 +20,7 @@ class QuickSlotDialog_cl : public UIObjectOf<QuickSlotDialog_cl, QuillmarshDialo
 {
 public:
     static constexpr int32_t kDialogType = 4;
+    static constexpr DialogSlot kSlot{{u"hotkey"}, {"OnPassive"}, DialogSlot::kAliveOnly, DialogSlot::kWithContainer};
     static constexpr int32_t kSkillKeyCount = 6;
     static constexpr int32_t kSkillSlotCount = 24;
 

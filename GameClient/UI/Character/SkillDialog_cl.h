@@ -8,11 +8,16 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class SkillDialog_cl : public UIObjectOf<SkillDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 3;
+    static constexpr DialogSlot kSlot{{u"skill"},
+                                      {"SkillClass", "SkillAkashic", "SkillSocial"},
+                                      DialogSlot::kDialogModalFlags,
+                                      DialogSlot::kWithContainer};
 
     // Tabs and the slot counts the icon drags read.
     static constexpr int32_t kTabSkills = 1;

@@ -7,6 +7,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class StatusDialog_cl : public UIObjectOf<StatusDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -16,6 +17,7 @@ public:
 
     static constexpr const char* kClassName = "StatusDialog_cl";
     static constexpr int32_t kDialogType = 16;
+    static constexpr DialogSlot kSlot{{u"status"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
 
     // Draws the local player's character again ("SetMyCharacter").
     void SetMyCharacter();

@@ -9,6 +9,7 @@
 #include "GameClient/UI/Chat/ChatSentRecord.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +23,7 @@ class ChattingDialog_cl : public UIObjectOf<ChattingDialog_cl, QuillmarshDialogB
 {
 public:
     static constexpr int32_t kDialogType = 9;
+    static constexpr DialogSlot kSlot{{u"chatting"}, {}, DialogSlot::kDialogOnScreenFlags, DialogSlot::kWithContainer};
     // `ChatChannelType` values the window itself gives a rule.
     static constexpr int32_t kNormalChannel = 1;
     static constexpr int32_t kPartyChannel = 3;

@@ -4,6 +4,7 @@
 #include "GameClient/Network/Records/ChatRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@ class ServerRadioDialog_cl : public UIObjectOf<ServerRadioDialog_cl, QuillmarshD
 {
 public:
     static constexpr int32_t kDialogType = 61;
+    static constexpr DialogSlot kSlot{{u"cashradiopopup"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kClassName = "ServerRadioDialog_cl";
     static constexpr const char* kRootClip = "ServerRadioDialog";
     static constexpr const char* kLoadCallback = "onLoadCashRadioPopup";

@@ -8,6 +8,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "Platform/Engine/VisCallback.h"
 
 class VGroupTalkObject;
@@ -17,6 +18,7 @@ class CinemaTalkDialog_cl : public UIObjectOf<CinemaTalkDialog_cl, QuillmarshDia
 {
 public:
     static constexpr int32_t kDialogType = 11;
+    static constexpr DialogSlot kSlot{{u"cinamatalk"}, {"onLoadCinemaTalk"}, 0, DialogSlot::kWithContainer};
 
     CinemaTalkDialog_cl();
     ~CinemaTalkDialog_cl() override;

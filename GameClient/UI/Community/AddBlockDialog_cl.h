@@ -6,6 +6,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class AddBlockDialog_cl : public UIObjectOf<AddBlockDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -14,6 +15,7 @@ public:
     static constexpr const char* kRootClip = "AddBlockDialog";
     static constexpr const char* kLoadCallback = "onLoadBlackFriend";
     static constexpr int32_t kDialogType = 25;
+    static constexpr DialogSlot kSlot{{u"blockfriend"}, {}, DialogSlot::kCursor, DialogSlot::kOnDemand};
     static constexpr uint16_t kAlreadyBlockedPopup = 55105;
     static constexpr uint16_t kBlockFriendPopup = 2130;
     static const MovieCallbackRows<AddBlockDialog_cl> kCallbacks;

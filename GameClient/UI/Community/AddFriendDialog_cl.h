@@ -3,12 +3,14 @@
 // and gives it its movie; the rest of the window grows with its feature.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class AddFriendDialog_cl : public UIObjectOf<AddFriendDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "AddFriendDialog_cl";
     static constexpr int32_t kDialogType = 24;
+    static constexpr DialogSlot kSlot{{u"addfriend"}, {}, DialogSlot::kCursor, DialogSlot::kOnDemand};
 
     void Open(VTypedObject* argument) override;
     // A character entering the game server: once the window has been open, the community manager's lists of the

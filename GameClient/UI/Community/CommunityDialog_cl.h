@@ -9,12 +9,14 @@
 #include "GameClient/Manager/CommunityFriendInfo.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class CommunityDialog_cl : public UIObjectOf<CommunityDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "CommunityDialog_cl";
     static constexpr int32_t kDialogType = 23;
+    static constexpr DialogSlot kSlot{{u"community"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
 
     void Open(VTypedObject* argument) override;
     // A character entering the game server: once the window has been open, the community manager's lists of the

@@ -8,6 +8,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class CSocialItemObject;
 
@@ -18,6 +19,10 @@ public:
     static constexpr const char* kRootClip = "SocialItemUseDialog";
     static constexpr const char* kLoadCallback = "onLoadSocialItem";
     static constexpr int32_t kDialogType = 74;
+    static constexpr DialogSlot kSlot{{u"socialitem"},
+                                      {},
+                                      (DialogSlot::kDialogModalFlags & ~DialogSlot::kEscape) | DialogSlot::kKeepOpen,
+                                      DialogSlot::kOnDemand};
     static const MovieCallbackRows<SocialItemUseDialog_cl> kCallbacks;
     // The server's clock in seconds (0 while it is not known), handed over at start-up; without one the time
     // left does not run down.

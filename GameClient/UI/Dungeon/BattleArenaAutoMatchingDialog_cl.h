@@ -6,12 +6,17 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class BattleArenaAutoMatchingDialog_cl : public UIObjectOf<BattleArenaAutoMatchingDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "BattleArenaAutoMatchingDialog_cl";
     static constexpr int32_t kDialogType = 91;
+    static constexpr DialogSlot kSlot{{u"battleautomatching"},
+                                      {},
+                                      DialogSlot::kKeepOpen | DialogSlot::kHideNpcTalk | DialogSlot::kHideCutScene,
+                                      DialogSlot::kOnDemand};
     static constexpr int32_t kMatching = 1;
     static constexpr int32_t kMatched = 3;
     static constexpr int32_t kEnded = 4;

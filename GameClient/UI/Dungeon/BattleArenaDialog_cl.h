@@ -5,12 +5,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class BattleArenaDialog_cl : public UIObjectOf<BattleArenaDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "BattleArenaDialog_cl";
     static constexpr int32_t kDialogType = 90;
+    static constexpr DialogSlot kSlot{{u"battlearena"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // Draws the lobby again from the arena's schedule.
     void Refresh();

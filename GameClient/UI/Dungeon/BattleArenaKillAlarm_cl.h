@@ -5,12 +5,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class BattleArenaKillAlarm_cl : public UIObjectOf<BattleArenaKillAlarm_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr const char* kClassName = "BattleArenaKillAlarm_cl";
     static constexpr int32_t kWidgetIndex = 24;
+    static constexpr DialogSlot kSlot{{u"battlekillalarm"}, {}, 0, DialogSlot::kOnDemand};
 
     // Loads the widget ahead of the match it shows, once.
     void PrepareLoad();

@@ -5,12 +5,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class BattleArenaScoreBoard_cl : public UIObjectOf<BattleArenaScoreBoard_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr const char* kClassName = "BattleArenaScoreBoard_cl";
     static constexpr int32_t kWidgetIndex = 23;
+    static constexpr DialogSlot kSlot{{u"battlescoreboard"}, {}, 0, DialogSlot::kOnDemand};
 
     // Loads the widget ahead of the match it shows, once.
     void PrepareLoad();

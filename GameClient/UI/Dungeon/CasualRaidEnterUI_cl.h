@@ -4,11 +4,13 @@
 #include "GameClient/UI/Dungeon/OwnOpenFlag.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class CasualRaidEnterUI_cl : public UIObjectOf<CasualRaidEnterUI_cl, OwnOpenFlag<QuillmarshUIBase_cl>>
 {
 public:
     static constexpr int32_t kWidgetIndex = 20;
+    static constexpr DialogSlot kSlot{{u"specialmazeenterance"}, {}, 0, DialogSlot::kOnDemand};
 
     static constexpr const char* kClassName = "CasualRaidEnterUI_cl";
 };

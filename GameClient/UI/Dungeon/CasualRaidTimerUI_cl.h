@@ -6,6 +6,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class CasualRaidTimerUI_cl : public UIObjectOf<CasualRaidTimerUI_cl, QuillmarshUIBase_cl>
 {
@@ -14,6 +15,7 @@ public:
     static constexpr const char* kRootClip = "CasualraidTimer";
     static constexpr const char* kLoadCallback = "onLoadCasualraidTimer";
     static constexpr int32_t kWidgetIndex = 8;
+    static constexpr DialogSlot kSlot{{u"casualraidtimer"}, {}, 0, DialogSlot::kOnDemand};
     // The bits of the timers the movie shows.
     static constexpr uint32_t kCountdownShown = 0x02;
     static constexpr uint32_t kScoreTimerShown = 0x04;

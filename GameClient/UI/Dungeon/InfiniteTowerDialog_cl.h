@@ -12,6 +12,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class InfiniteTowerDialog_cl : public UIObjectOf<InfiniteTowerDialog_cl, QuillmarshUIBase_cl>, public IInfiniteTowerHost
 {
@@ -21,6 +22,7 @@ public:
     static constexpr const char* kLoadCallback = "onLoadInfiniteMaze";
     static const MovieCallbackRows<InfiniteTowerDialog_cl> kCallbacks;
     static constexpr int32_t kWidgetIndex = 17;
+    static constexpr DialogSlot kSlot{{u"infinitemaze"}, {}, 0, DialogSlot::kOnDemand};
     static constexpr int16_t kStagesPerChapter = 5;
     static constexpr float kExitCountdownSeconds = 10.0f;
 

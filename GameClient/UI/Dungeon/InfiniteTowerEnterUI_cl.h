@@ -6,12 +6,14 @@
 #include "GameClient/UI/Dungeon/OwnOpenFlag.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class InfiniteTowerEnterUI_cl : public UIObjectOf<InfiniteTowerEnterUI_cl, OwnOpenFlag<QuillmarshUIBase_cl>>
 {
 public:
     static constexpr const char* kClassName = "InfiniteTowerEnterUI_cl";
     static constexpr int32_t kWidgetIndex = 21;
+    static constexpr DialogSlot kSlot{{u"steelgraveenterance"}, {}, 0, DialogSlot::kOnDemand};
 
     // Opening starts the tower panel's stage count again: a new climb begins at the chapter's first stage.
     void SetOpenUI(bool open);

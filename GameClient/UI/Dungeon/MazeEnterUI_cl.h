@@ -7,11 +7,13 @@
 #include "GameClient/UI/Dungeon/OwnOpenFlag.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class MazeEnterUI_cl : public UIObjectOf<MazeEnterUI_cl, OwnOpenFlag<QuillmarshUIBase_cl>>
 {
 public:
     static constexpr int32_t kWidgetIndex = 12;
+    static constexpr DialogSlot kSlot{{u"maze"}, {}, 0, DialogSlot::kWithContainer};
 
     static constexpr const char* kClassName = "MazeEnterUI_cl";
 

@@ -11,11 +11,14 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class MazeResultDialog_cl : public UIObjectOf<MazeResultDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 12;
+    static constexpr DialogSlot kSlot{
+        {u"result"}, {}, DialogSlot::kCursor | DialogSlot::kKeepOpen, DialogSlot::kWithContainer};
 
     static constexpr size_t kDifficultyNameLimit = 80;
 

@@ -8,6 +8,7 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "Platform/Engine/VisCallback.h"
 
 class RaidRankingResultDialog_cl : public UIObjectOf<RaidRankingResultDialog_cl, QuillmarshDialogBase_cl>,
@@ -16,6 +17,7 @@ class RaidRankingResultDialog_cl : public UIObjectOf<RaidRankingResultDialog_cl,
 public:
     static constexpr const char* kClassName = "RaidRankingResultDialog_cl";
     static constexpr int32_t kDialogType = 88;
+    static constexpr DialogSlot kSlot{{u"district6ranking"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kRootClip = "RaidRankingResultDialog";
     static constexpr const char* kLoadCallback = "onLoadDistrict6Ranking";
 

@@ -12,6 +12,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 class RankingListDialog_cl : public UIObjectOf<RankingListDialog_cl, QuillmarshDialogBase_cl>
@@ -19,6 +20,7 @@ class RankingListDialog_cl : public UIObjectOf<RankingListDialog_cl, QuillmarshD
 public:
     static constexpr const char* kClassName = "RankingListDialog_cl";
     static constexpr int32_t kDialogType = 73;
+    static constexpr DialogSlot kSlot{{u"ranking"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kRootClip = "RankingListDialog";
     static constexpr const char* kLoadCallback = "onLoadRanking";
     static const MovieCallbackRows<RankingListDialog_cl> kCallbacks;

@@ -7,11 +7,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class ExchangeDialog_cl : public UIObjectOf<ExchangeDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 64;
+    static constexpr DialogSlot kSlot{
+        {u"exchange"}, {"ExchangeSearch", "ExchangeEntry"}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr int32_t kSearchTab = 1;
     static constexpr int32_t kMyListTab = 2;
 

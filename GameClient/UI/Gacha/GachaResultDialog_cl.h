@@ -7,12 +7,15 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class GachaResultDialog_cl : public UIObjectOf<GachaResultDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "GachaResultDialog_cl";
     static constexpr int32_t kDialogType = 72;
+    static constexpr DialogSlot kSlot{
+        {u"gacharesult"}, {}, DialogSlot::kDialogModalFlags | DialogSlot::kHoldCursor, DialogSlot::kOnDemand};
 
     struct Result
     {

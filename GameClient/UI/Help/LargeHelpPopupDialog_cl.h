@@ -4,6 +4,7 @@
 // it yet: opening it on a page set.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 #include <cstdint>
 
@@ -11,6 +12,8 @@ class LargeHelpPopupDialog_cl : public UIObjectOf<LargeHelpPopupDialog_cl, Quill
 {
 public:
     static constexpr int32_t kDialogType = 48;
+    static constexpr DialogSlot kSlot{
+        {u"tutorialbigpopup"}, {}, DialogSlot::kCursor | DialogSlot::kKeepOpen, DialogSlot::kOnDemand};
 
     static constexpr const char* kClassName = "LargeHelpPopupDialog_cl";
     // Shows the page set of the type ("SetType") and opens the dialog when it is closed.

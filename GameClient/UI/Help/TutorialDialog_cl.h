@@ -6,6 +6,7 @@
 // each tutorial stage the player reaches.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "Platform/Engine/VisCallback.h"
 
 #include <array>
@@ -19,6 +20,11 @@ class TutorialDialog_cl : public UIObjectOf<TutorialDialog_cl, QuillmarshDialogB
 {
 public:
     static constexpr int32_t kDialogType = 14;
+    static constexpr DialogSlot kSlot{{u"tutorialsmallpopup"},
+                                      {},
+                                      (DialogSlot::kDialogOnScreenFlags & ~DialogSlot::kKeepOpen) |
+                                          DialogSlot::kAliveOnly,
+                                      DialogSlot::kOnDemand};
     static constexpr const char* kVideoResource = "tutorial_video";
     static constexpr int32_t kVideoWidth = 312;
     static constexpr int32_t kVideoHeight = 192;

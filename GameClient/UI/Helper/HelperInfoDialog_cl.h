@@ -4,6 +4,7 @@
 // while it is closed; it redraws only while shown. The panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 struct STHelperInfo;
 struct STHelperSupportList;
@@ -13,6 +14,7 @@ class HelperInfoDialog_cl : public UIObjectOf<HelperInfoDialog_cl, QuillmarshDia
 public:
     static constexpr const char* kClassName = "HelperInfoDialog_cl";
     static constexpr int32_t kDialogType = 53;
+    static constexpr DialogSlot kSlot{{u"helper"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     int32_t GetSelectedHelperId() const { return m_selectedHelperId; }
     void SetSelectedHelperId(int32_t helperId) { m_selectedHelperId = helperId; }

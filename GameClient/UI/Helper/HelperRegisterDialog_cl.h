@@ -3,6 +3,7 @@
 // players' support and its reward. The panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 struct STHelperSupportInfo;
 
@@ -11,6 +12,7 @@ class HelperRegisterDialog_cl : public UIObjectOf<HelperRegisterDialog_cl, Quill
 public:
     static constexpr const char* kClassName = "HelperRegisterDialog_cl";
     static constexpr int32_t kDialogType = 54;
+    static constexpr DialogSlot kSlot{{u"registerhelper"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // Support states: none, offered for the first kind of support, for the second.
     static constexpr int32_t kNoSupport = 0;

@@ -5,6 +5,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class BossStringUI_cl : public UIObjectOf<BossStringUI_cl, QuillmarshUIBase_cl>
 {
@@ -12,6 +13,7 @@ public:
     static constexpr const char* kRootClip = "BossStringUI_cl";
     static constexpr const char* kLoadCallback = "onSBossStringLoad";
     static constexpr int32_t kWidgetIndex = 18;
+    static constexpr DialogSlot kSlot{{u"bossstring"}, {}, 0, DialogSlot::kWithContainer};
 
     static constexpr const char* kClassName = "BossStringUI_cl";
     void ProcessToggleReservation() override { ShowBossString(m_sBannerText.c_str()); }

@@ -7,6 +7,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class ComboUI_cl : public UIObjectOf<ComboUI_cl, QuillmarshUIBase_cl>
 {
@@ -16,6 +17,7 @@ public:
 
     static constexpr const char* kClassName = "ComboUI_cl";
     static constexpr int32_t kWidgetIndex = 6;
+    static constexpr DialogSlot kSlot{{u"combo"}, {}, 0, DialogSlot::kWithContainer};
     // The shortest time between two counts sent to the movie.
     static constexpr float kPushInterval = 0.1f;
 

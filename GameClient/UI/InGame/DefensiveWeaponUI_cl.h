@@ -9,6 +9,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class CMoverEx;
 class WarlordDCGauge;
@@ -24,6 +25,7 @@ public:
 
     static constexpr const char* kClassName = "DefensiveWeaponUI_cl";
     static constexpr int32_t kWidgetIndex = 10;
+    static constexpr DialogSlot kSlot{{u"mechhud"}, {}, 0, DialogSlot::kOnDemand};
     // The shortest time between two polls of the weapon's HP.
     static constexpr float kPollInterval = 0.16f;
     static constexpr uint32_t kNoWeapon = 0xFFFFFFFFu;

@@ -9,6 +9,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/InGame/KeepsMovieState.h"
 
 class GamePadHelperUI_cl : public UIObjectOf<GamePadHelperUI_cl, KeepsMovieState<QuillmarshUIBase_cl>>
@@ -19,6 +20,7 @@ public:
 
     static constexpr const char* kClassName = "GamePadHelperUI_cl";
     static constexpr int32_t kWidgetIndex = 14;
+    static constexpr DialogSlot kSlot{{u"gamepad"}, {}, 0, DialogSlot::kOnDemand};
     static constexpr int32_t kButtonCount = 6;
 
     struct Button

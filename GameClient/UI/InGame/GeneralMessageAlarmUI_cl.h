@@ -8,6 +8,7 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/InGame/KeepsMovieState.h"
 
 class GeneralMessageAlarmUI_cl : public UIObjectOf<GeneralMessageAlarmUI_cl, KeepsMovieState<QuillmarshUIBase_cl>>
@@ -18,6 +19,7 @@ public:
 
     static constexpr const char* kClassName = "GeneralMessageAlarmUI_cl";
     static constexpr int32_t kWidgetIndex = 15;
+    static constexpr DialogSlot kSlot{{u"totalmessegedevice"}, {}, 0, DialogSlot::kWithContainer};
     // Seconds the message box stays up.
     static constexpr int32_t kMessageBoxSeconds = 3;
     static const MovieCallbackRows<GeneralMessageAlarmUI_cl> kCallbacks;

@@ -14,6 +14,7 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplay.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
@@ -49,6 +50,8 @@ public:
 
     static constexpr const char* kClassName = "HeadUpDisplay_cl";
     static constexpr int32_t kWidgetIndex = 0;
+    static constexpr DialogSlot kSlot{
+        {u"crosshair", u"HpState"}, {"CrossHair", "HpState"}, 0, DialogSlot::kWithContainer};
     static const MovieCallbackRows<HeadUpDisplay_cl> kCallbacks;
     ~HeadUpDisplay_cl() override;
     void Initialize() override;

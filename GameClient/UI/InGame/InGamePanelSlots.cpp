@@ -1,6 +1,6 @@
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
 
-#include <initializer_list>
+#include <type_traits>
 
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
@@ -121,177 +121,57 @@ template <class T> QuillmarshUIBase_cl* Make()
     return new T();
 }
 
-using Names = std::initializer_list<const char16_t*>;
-using Clips = std::initializer_list<const char*>;
-
-template <class T, size_t N, class Item> constexpr std::array<T, N> Fill(std::initializer_list<Item> items)
+// A place of the table that no class takes: it stays null for the panel's whole life.
+struct NoSlot
 {
-    std::array<T, N> filled{};
-    size_t i = 0;
-    for (Item item : items)
-        filled[i++] = item;
-    return filled;
+};
+
+// The row of a class, from what the class states about its slot; a HUD widget (at 97 and after) is no dialog.
+template <class T> constexpr InGamePanelSlot Row()
+{
+    if constexpr (std::is_same_v<T, NoSlot>)
+        return {};
+    else
+        return {&Make<T>,
+                T::kSlot.movieNames,
+                T::kSlot.extraClipNames,
+                InGameSlots::SlotOf<T>() < InGameSlots::kFirstWidgetSlot,
+                T::kSlot.dialogFlags,
+                T::kSlot.loadType,
+                InGameSlots::SlotOf<T>()};
 }
 
-template <class T> constexpr InGamePanelSlot Dialog(Names movies, Clips clips, uint32_t flags, uint32_t loadType)
+template <class... T> constexpr std::array<InGamePanelSlot, sizeof...(T)> SlotTable()
 {
-    return {&Make<T>, Fill<const char16_t*, 2>(movies), Fill<const char*, 3>(clips), true, flags, loadType,
-            InGameSlots::SlotOf<T>()};
+    return {Row<T>()...};
 }
 
-template <class T> constexpr InGamePanelSlot Widget(Names movies, Clips clips, uint32_t loadType)
-{
-    return {&Make<T>, Fill<const char16_t*, 2>(movies), Fill<const char*, 3>(clips), false, 0, loadType,
-            InGameSlots::SlotOf<T>()};
-}
-
-// The dialog flags by name, and the two sets most dialogs share: the windows the player works in with the
-// cursor, and the ones that stay on screen during play and come back after any hiding.
-constexpr uint32_t kCursor = InGamePanel_cl::DIALOGFLAG_CURSOR;
-constexpr uint32_t kEscape = InGamePanel_cl::DIALOGFLAG_ESCAPE;
-constexpr uint32_t kAliveOnly = InGamePanel_cl::DIALOGFLAG_ALIVE_ONLY;
-constexpr uint32_t kHoldCursor = InGamePanel_cl::DIALOGFLAG_HOLD_CURSOR;
-constexpr uint32_t kKeepOpen = InGamePanel_cl::DIALOGFLAG_KEEP_OPEN;
-constexpr uint32_t kHideNpcTalk = InGamePanel_cl::DIALOGFLAG_HIDE_NPCTALK;
-constexpr uint32_t kReopenUI = InGamePanel_cl::DIALOGFLAG_REOPEN_UI;
-constexpr uint32_t kHideCutScene = InGamePanel_cl::DIALOGFLAG_HIDE_CUTSCENE;
-constexpr uint32_t kReopen = InGamePanel_cl::DIALOGFLAG_REOPEN;
-constexpr uint32_t kDialogModalFlags = kCursor | kEscape | kAliveOnly | kHideNpcTalk | kHideCutScene;
-constexpr uint32_t kDialogOnScreenFlags = kKeepOpen | kHideNpcTalk | kReopenUI | kHideCutScene | kReopen;
-
-constexpr uint32_t kOnDemand = InGamePanel_cl::kLoadOnDemand;
-constexpr uint32_t kWithContainer = InGamePanel_cl::kLoadWithContainer;
-
-// Each row stands at the slot its class names (kDialogType, or 97 plus kWidgetIndex); the empty rows hold the
-// places no class takes.
-constexpr std::array<InGamePanelSlot, kInGamePanelSlotCount> kSlots = {{
-    Dialog<InventoryDialog_cl>({u"inventory"}, {}, kDialogModalFlags, kWithContainer),
-    Dialog<EquipmentDialog_cl>({u"equip"}, {}, kDialogModalFlags, kWithContainer),
-    Dialog<BankDialog_cl>({u"bank"}, {}, kDialogModalFlags, kWithContainer),
-    Dialog<SkillDialog_cl>({u"skill"}, {"SkillClass", "SkillAkashic", "SkillSocial"},
-        kDialogModalFlags, kWithContainer),
-    Dialog<QuickSlotDialog_cl>({u"hotkey"}, {"OnPassive"}, kAliveOnly, kWithContainer),
-    Dialog<ShopDialog_cl>({u"shop"}, {}, kDialogModalFlags, kWithContainer),
-    {}, // 6
-    Dialog<UpgradeDialog_cl>({u"upgrade"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<QuestDialog_cl>({u"quest"}, {}, kDialogModalFlags, kWithContainer),
-    Dialog<ChattingDialog_cl>({u"chatting"}, {}, kDialogOnScreenFlags, kWithContainer),
-    Dialog<PartyDialog_cl>({u"party"}, {}, kDialogOnScreenFlags, kWithContainer),
-    Dialog<CinemaTalkDialog_cl>({u"cinamatalk"}, {"onLoadCinemaTalk"}, 0, kWithContainer),
-    Dialog<MazeResultDialog_cl>({u"result"}, {}, kCursor | kKeepOpen, kWithContainer),
-    Dialog<NPCTalkDialog_cl>({u"NPC_conv"}, {}, kDialogModalFlags & ~kHideNpcTalk, kWithContainer),
-    Dialog<TutorialDialog_cl>({u"tutorialsmallpopup"}, {}, (kDialogOnScreenFlags & ~kKeepOpen) | kAliveOnly, kOnDemand),
-    {}, // 15
-    Dialog<StatusDialog_cl>({u"status"}, {}, kDialogModalFlags, kWithContainer),
-    Dialog<RevivalDialog_cl>({u"revival"}, {}, kKeepOpen, kOnDemand),
-    {}, // 18
-    Dialog<QuestAlramDialog_cl>({u"questalarm"}, {}, kDialogOnScreenFlags, kWithContainer),
-    Dialog<WorldMapDialog_cl>({u"totalmap"}, {"WorldMap"}, kCursor | kEscape | kHideNpcTalk, kOnDemand),
-    Dialog<ProductionDialog_cl>({u"production"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<TitleDialog_cl>({u"title"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<CommunityDialog_cl>({u"community"}, {}, kDialogModalFlags, kWithContainer),
-    Dialog<AddFriendDialog_cl>({u"addfriend"}, {}, kCursor, kOnDemand),
-    Dialog<AddBlockDialog_cl>({u"blockfriend"}, {}, kCursor, kOnDemand),
-    {}, // 26
-    Dialog<SocketDialog_cl>({u"socket"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<MailMainDialog_cl>({u"mail"}, {}, kDialogModalFlags, kWithContainer),
-    Dialog<MailWriteDialog_cl>({u"mailwrite"}, {}, kCursor, kOnDemand),
-    Dialog<MailReadDialog_cl>({u"mailRead"}, {}, kCursor, kWithContainer),
-    Dialog<PersonalTradeDialog_cl>({u"personaltrade"}, {}, kKeepOpen, kOnDemand),
-    Dialog<QuickMenuDialog_cl>({u"quickmenu"}, {}, kDialogOnScreenFlags, kWithContainer),
-    {}, // 33
-    Dialog<SoulMetryDialog_cl>({u"soulmetry"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<PersonalShopDialog_cl>({u"personalshop"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<SystemMenuDialog_cl>({u"systemmenu"}, {}, kCursor, kWithContainer),
-    Dialog<LeagueManagerDialog_cl>({u"leaguemanagement"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<AchievementDialog_cl>({u"gameProgressWindow"}, {"AchievementList", "ShareList"},
-        kDialogModalFlags, kWithContainer),
-    Dialog<ItemInfoDialog_cl>({u"informationitem"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<HelpDialog_cl>({u"help"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<OptionDialog_cl>({u"optionSetting"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<AnotherInfoDialog_cl>({u"characterinfo"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<RewardPopupDialog_cl>({u"rewardwindow"}, {}, kCursor | kEscape | kAliveOnly, kOnDemand),
-    Dialog<PackageRandomBoxDialog_cl>({u"packagebox"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<PartySearchDialog_cl>({u"partysearch"}, {"PartystandList", "PartysearchList"}, kDialogModalFlags, kOnDemand),
-    Dialog<PartySupporterDialog_cl>({u"partyfind"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<PartyAutoSearchDialog_cl>({u"partyautomatching"}, {}, kHoldCursor, kOnDemand),
-    Dialog<LargeHelpPopupDialog_cl>({u"tutorialbigpopup"}, {}, kCursor | kKeepOpen, kOnDemand),
-    Dialog<RegionalMovementDialog_cl>({u"regionalmovement"}, {"RegionalMovement"}, kCursor | kHoldCursor, kOnDemand),
-    Dialog<AkashicRecordDialog_cl>({u"akashicrecordmake"}, {"AkashicTradePage"}, kDialogModalFlags, kOnDemand),
-    Dialog<WebNoticeDialog_cl>({u"WebNotify"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<CubeInventoryDialog_cl>({u"myroominven"}, {}, (kDialogModalFlags & ~kEscape) | kKeepOpen, kWithContainer),
-    Dialog<HelperInfoDialog_cl>({u"helper"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<HelperRegisterDialog_cl>({u"registerhelper"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<LeagueInfoDialogEx_cl>({u"leaguewindow"}, {"LeagueMasterPopup"}, kDialogModalFlags, kOnDemand),
-    Dialog<LeagueListDialog_cl>({u"leagueranking"}, {"LeagueList"}, kDialogModalFlags, kOnDemand),
-    Dialog<AnotherLeagueInfoDialog_cl>({u"leagueinformation"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<LeagueApplicantDialog_cl>({u"leaguesupport"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<AttendanceCheckDialog_cl>({u"attendancecheck"}, {}, kDialogModalFlags, kWithContainer),
-    Dialog<HelpPopupDialog_cl>({u"helppopup"}, {},
-        (kDialogOnScreenFlags & ~kKeepOpen) | kEscape | kAliveOnly, kOnDemand),
-    Dialog<ServerRadioDialog_cl>({u"cashradiopopup"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<NameChangeDialog_cl>({u"cashnamechangepopup"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<SkillResetDialog_cl>({u"cashskillinitializepopup"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<ExchangeDialog_cl>({u"exchange"}, {"ExchangeSearch", "ExchangeEntry"}, kDialogModalFlags, kOnDemand),
-    Dialog<ItemSealingDialog_cl>({u"sealing"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<BroachDialog_cl>({u"brooch"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<ItemFixingDialog_cl>({u"Fixing"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<BroachComposeDialog_cl>({u"broochcompose"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<KeyInfoDialog_cl>({u"operatingguide"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<DisAssembleRewardDlg_cl>({u"division"}, {}, kCursor | kEscape | kAliveOnly, kOnDemand),
-    Dialog<GachaUseDialog_cl>({u"gachapopup"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<GachaResultDialog_cl>({u"gacharesult"}, {}, kDialogModalFlags | kHoldCursor, kOnDemand),
-    Dialog<RankingListDialog_cl>({u"ranking"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<SocialItemUseDialog_cl>({u"socialitem"}, {}, (kDialogModalFlags & ~kEscape) | kKeepOpen, kOnDemand),
-    Dialog<CultivationDialog_cl>({u"cultivation"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<LeagueInventoryDialog_cl>({u"leagueinven"}, {}, kDialogModalFlags, kWithContainer),
-    Dialog<LeagueEntrustDialog_cl>({u"leagueentrust"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<ForceDialog_cl>({u"force"}, {}, kDialogOnScreenFlags, kWithContainer),
-    Dialog<ForceAutoMatchingDialog_cl>({u"forceautomatching"}, {}, kKeepOpen, kOnDemand),
-    {}, // 80
-    Dialog<MyRoomNoticeDialog_cl>({u"myroomboard"}, {}, kDialogModalFlags, kOnDemand),
-    {}, // 82
-    {}, // 83
-    Dialog<RandomOptionChangeDlg_cl>({u"itemOptionChange"}, {}, kDialogModalFlags, kOnDemand),
-    {}, // 85
-    Dialog<WeeklyMissionDialog_cl>({u"weeklymission"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<CouponInputDialog_cl>({u"couponinput"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<RaidRankingResultDialog_cl>({u"district6ranking"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<SoulStoneManagementDialog_cl>({u"soulstone"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<BattleArenaDialog_cl>({u"battlearena"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<BattleArenaAutoMatchingDialog_cl>({u"battleautomatching"}, {},
-        kKeepOpen | kHideNpcTalk | kHideCutScene, kOnDemand),
-    Dialog<BattleArenaResultDialog_cl>({u"battlearenaresult"}, {}, kDialogModalFlags & ~kAliveOnly, kOnDemand),
-    Dialog<WebCashShopDialog_cl>({u"webcashshop"}, {}, kDialogModalFlags, kOnDemand),
-    Dialog<WorldEventDialog_cl>({u"event"}, {}, kDialogModalFlags, kOnDemand),
-    {}, // 95
-    Dialog<TeleportDialog_cl>({u"transport"}, {}, kDialogModalFlags, kOnDemand),
-    Widget<HeadUpDisplay_cl>({u"crosshair", u"HpState"}, {"CrossHair", "HpState"}, kWithContainer),
-    Widget<MiniMapControl_cl>({u"minimap"}, {"MinimapPanel", "HelpAlarm"}, kWithContainer),
-    Widget<ToolTip_cl>({}, {}, kOnDemand),
-    Widget<SkillNaviUI_cl>({u"skillnavi"}, {}, kWithContainer),
-    Widget<SkillGageUI_cl>({u"skillgage"}, {}, kWithContainer),
-    Widget<QuillmarshContextMenu_cl>({}, {}, kOnDemand),
-    Widget<ComboUI_cl>({u"combo"}, {}, kWithContainer),
-    Widget<AkashicUseUI_cl>({u"akashiceffect"}, {}, kWithContainer),
-    Widget<CasualRaidTimerUI_cl>({u"casualraidtimer"}, {}, kOnDemand),
-    {}, // 106
-    Widget<DefensiveWeaponUI_cl>({u"mechhud"}, {}, kOnDemand),
-    {}, // 108
-    Widget<MazeEnterUI_cl>({u"maze"}, {}, kWithContainer),
-    Widget<UpgradeResultUI_cl>({u"upgraderesult"}, {}, kOnDemand),
-    Widget<GamePadHelperUI_cl>({u"gamepad"}, {}, kOnDemand),
-    Widget<GeneralMessageAlarmUI_cl>({u"totalmessegedevice"}, {}, kWithContainer),
-    Widget<CashShopUI_cl>({u"cashshop"}, {}, kOnDemand),
-    Widget<InfiniteTowerDialog_cl>({u"infinitemaze"}, {}, kOnDemand),
-    Widget<BossStringUI_cl>({u"bossstring"}, {}, kWithContainer),
-    Widget<PrologueStringUI_cl>({u"prologuestring"}, {}, kOnDemand),
-    Widget<CasualRaidEnterUI_cl>({u"specialmazeenterance"}, {}, kOnDemand),
-    Widget<InfiniteTowerEnterUI_cl>({u"steelgraveenterance"}, {}, kOnDemand),
-    Widget<TargetUI_cl>({u"target"}, {}, kWithContainer),
-    Widget<BattleArenaScoreBoard_cl>({u"battlescoreboard"}, {}, kOnDemand),
-    Widget<BattleArenaKillAlarm_cl>({u"battlekillalarm"}, {}, kOnDemand),
-}};
+// The classes in slot order: each stands at the slot it names (kDialogType, or 97 plus kWidgetIndex), which the
+// check below holds to; NoSlot holds the places no class takes.
+constexpr std::array<InGamePanelSlot, kInGamePanelSlotCount> kSlots = SlotTable<
+    InventoryDialog_cl, EquipmentDialog_cl, BankDialog_cl, SkillDialog_cl, QuickSlotDialog_cl, ShopDialog_cl, NoSlot,
+    UpgradeDialog_cl, QuestDialog_cl, ChattingDialog_cl, PartyDialog_cl, CinemaTalkDialog_cl, MazeResultDialog_cl,
+    NPCTalkDialog_cl, TutorialDialog_cl, NoSlot, StatusDialog_cl, RevivalDialog_cl, NoSlot, QuestAlramDialog_cl,
+    WorldMapDialog_cl, ProductionDialog_cl, TitleDialog_cl, CommunityDialog_cl, AddFriendDialog_cl, AddBlockDialog_cl,
+    NoSlot, SocketDialog_cl, MailMainDialog_cl, MailWriteDialog_cl, MailReadDialog_cl, PersonalTradeDialog_cl,
+    QuickMenuDialog_cl, NoSlot, SoulMetryDialog_cl, PersonalShopDialog_cl, SystemMenuDialog_cl, LeagueManagerDialog_cl,
+    AchievementDialog_cl, ItemInfoDialog_cl, HelpDialog_cl, OptionDialog_cl, AnotherInfoDialog_cl, RewardPopupDialog_cl,
+    PackageRandomBoxDialog_cl, PartySearchDialog_cl, PartySupporterDialog_cl, PartyAutoSearchDialog_cl,
+    LargeHelpPopupDialog_cl, RegionalMovementDialog_cl, AkashicRecordDialog_cl, WebNoticeDialog_cl,
+    CubeInventoryDialog_cl, HelperInfoDialog_cl, HelperRegisterDialog_cl, LeagueInfoDialogEx_cl, LeagueListDialog_cl,
+    AnotherLeagueInfoDialog_cl, LeagueApplicantDialog_cl, AttendanceCheckDialog_cl, HelpPopupDialog_cl,
+    ServerRadioDialog_cl, NameChangeDialog_cl, SkillResetDialog_cl, ExchangeDialog_cl, ItemSealingDialog_cl,
+    BroachDialog_cl, ItemFixingDialog_cl, BroachComposeDialog_cl, KeyInfoDialog_cl, DisAssembleRewardDlg_cl,
+    GachaUseDialog_cl, GachaResultDialog_cl, RankingListDialog_cl, SocialItemUseDialog_cl, CultivationDialog_cl,
+    LeagueInventoryDialog_cl, LeagueEntrustDialog_cl, ForceDialog_cl, ForceAutoMatchingDialog_cl, NoSlot,
+    MyRoomNoticeDialog_cl, NoSlot, NoSlot, RandomOptionChangeDlg_cl, NoSlot, WeeklyMissionDialog_cl,
+    CouponInputDialog_cl, RaidRankingResultDialog_cl, SoulStoneManagementDialog_cl, BattleArenaDialog_cl,
+    BattleArenaAutoMatchingDialog_cl, BattleArenaResultDialog_cl, WebCashShopDialog_cl, WorldEventDialog_cl, NoSlot,
+    TeleportDialog_cl, HeadUpDisplay_cl, MiniMapControl_cl, ToolTip_cl, SkillNaviUI_cl, SkillGageUI_cl,
+    QuillmarshContextMenu_cl, ComboUI_cl, AkashicUseUI_cl, CasualRaidTimerUI_cl, NoSlot, DefensiveWeaponUI_cl, NoSlot,
+    MazeEnterUI_cl, UpgradeResultUI_cl, GamePadHelperUI_cl, GeneralMessageAlarmUI_cl, CashShopUI_cl,
+    InfiniteTowerDialog_cl, BossStringUI_cl, PrologueStringUI_cl, CasualRaidEnterUI_cl, InfiniteTowerEnterUI_cl,
+    TargetUI_cl, BattleArenaScoreBoard_cl, BattleArenaKillAlarm_cl>();
 
 // A row of a class carries the class's slot, an empty row -1. (The check reads the slot, not the factory: the
 // undefined-behaviour sanitizer makes a comparison of function addresses no constant expression.)

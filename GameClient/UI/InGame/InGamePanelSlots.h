@@ -2,9 +2,9 @@
 // The in-game panel's 122 UI object slots as one table: dialogs 0 to 96 by their dialog type, then the HUD
 // widgets at 97 plus their widget index. A row names how its object is made and what the panel gives it when it
 // creates it: its movie names (without extension), the further clips its movie registers, its dialog flags (in
-// dialogs) and its load type. An empty row stays null for the panel's whole life. The row of a class stands at
-// the slot the class names itself (kDialogType, or kWidgetIndex among the widgets); FindDialog<T>() reaches it
-// there.
+// dialogs) and its load type, as its class states them (kSlot, DialogSlot.h). An empty row stays null for the panel's
+// whole life. The row of a class stands at the slot the class names itself (kDialogType, or kWidgetIndex among the
+// widgets); FindDialog<T>() reaches it there.
 #include <array>
 #include <cstddef>
 #include <cstdint>

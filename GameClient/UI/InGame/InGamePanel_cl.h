@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/InGame/FindDialog.h"
-#include "GameClient/Network/Records/ItemRecords.h"
 #include "Platform/GamePlugin/LogicTimer.h"
 
 class HeadUpDisplay_cl;
@@ -49,21 +50,21 @@ public:
     static constexpr int32_t kSlotCount = kDialogTypeCount + kHudWidgetCount;
     static_assert(kDialogTypeCount == InGameSlots::kFirstWidgetSlot);
 
-    // Dialog flags.
-    static constexpr uint32_t DIALOGFLAG_CURSOR = 0x001;
-    static constexpr uint32_t DIALOGFLAG_ESCAPE = 0x002;
-    static constexpr uint32_t DIALOGFLAG_ALIVE_ONLY = 0x004;
-    static constexpr uint32_t DIALOGFLAG_HOLD_CURSOR = 0x008;
-    static constexpr uint32_t DIALOGFLAG_KEEP_OPEN = 0x010;
-    static constexpr uint32_t DIALOGFLAG_HIDE_NPCTALK = 0x020;
-    static constexpr uint32_t DIALOGFLAG_REOPEN_UI = 0x040;
-    static constexpr uint32_t DIALOGFLAG_HIDE_CUTSCENE = 0x080;
-    static constexpr uint32_t DIALOGFLAG_REOPEN = 0x100;
+    // Dialog flags, as the dialogs state them (DialogSlot).
+    static constexpr uint32_t DIALOGFLAG_CURSOR = DialogSlot::kCursor;
+    static constexpr uint32_t DIALOGFLAG_ESCAPE = DialogSlot::kEscape;
+    static constexpr uint32_t DIALOGFLAG_ALIVE_ONLY = DialogSlot::kAliveOnly;
+    static constexpr uint32_t DIALOGFLAG_HOLD_CURSOR = DialogSlot::kHoldCursor;
+    static constexpr uint32_t DIALOGFLAG_KEEP_OPEN = DialogSlot::kKeepOpen;
+    static constexpr uint32_t DIALOGFLAG_HIDE_NPCTALK = DialogSlot::kHideNpcTalk;
+    static constexpr uint32_t DIALOGFLAG_REOPEN_UI = DialogSlot::kReopenUI;
+    static constexpr uint32_t DIALOGFLAG_HIDE_CUTSCENE = DialogSlot::kHideCutScene;
+    static constexpr uint32_t DIALOGFLAG_REOPEN = DialogSlot::kReopen;
     // Load types.
-    static constexpr uint32_t kLoadOnDistrict = 0x01;
-    static constexpr uint32_t kLoadOnMaze = 0x02;
-    static constexpr uint32_t kLoadOnDemand = 0x04;
-    static constexpr uint32_t kLoadWithContainer = 0x08;
+    static constexpr uint32_t kLoadOnDistrict = DialogSlot::kOnDistrict;
+    static constexpr uint32_t kLoadOnMaze = DialogSlot::kOnMaze;
+    static constexpr uint32_t kLoadOnDemand = DialogSlot::kOnDemand;
+    static constexpr uint32_t kLoadWithContainer = DialogSlot::kWithContainer;
     // In-game UI load modes of the configuration.
     static constexpr int32_t kLoadModeAll = 0;
     static constexpr int32_t kLoadModeByType = 1;

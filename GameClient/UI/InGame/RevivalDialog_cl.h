@@ -8,6 +8,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class CMyPlayer;
 
@@ -17,6 +18,7 @@ public:
     static constexpr const char* kRootClip = "RevivalThis";
     static constexpr const char* kLoadCallback = "onLoadRevival";
     static constexpr int32_t kDialogType = 17;
+    static constexpr DialogSlot kSlot{{u"revival"}, {}, DialogSlot::kKeepOpen, DialogSlot::kOnDemand};
     // Maze kinds whose death always opens the box when the maze lets its kind decide.
     static constexpr int32_t kMazeKindPartyRevival = 8;
     static constexpr int32_t kMazeKindRaidRevival = 9;

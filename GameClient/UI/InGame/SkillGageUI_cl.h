@@ -6,11 +6,13 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class SkillGageUI_cl : public UIObjectOf<SkillGageUI_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr int32_t kWidgetIndex = 4;
+    static constexpr DialogSlot kSlot{{u"skillgage"}, {}, 0, DialogSlot::kWithContainer};
     static constexpr const char* kClipName = "SkillGage";
 
     SkillGageUI_cl();

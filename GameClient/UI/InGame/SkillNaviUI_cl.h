@@ -9,11 +9,13 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class SkillNaviUI_cl : public UIObjectOf<SkillNaviUI_cl, QuillmarshUIBase_cl>
 {
 public:
     static constexpr int32_t kWidgetIndex = 3;
+    static constexpr DialogSlot kSlot{{u"skillnavi"}, {}, 0, DialogSlot::kWithContainer};
     static constexpr const char* kClipName = "SkillNavi";
     // The key-binding entry whose key continues the chain.
     static constexpr int32_t kContinueKeyAction = 13;

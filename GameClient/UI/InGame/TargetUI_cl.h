@@ -6,6 +6,7 @@
 // its mover left the world or 5 s after its last refresh.
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "Platform/Engine/VisCallback.h"
 
 #include <array>
@@ -23,6 +24,7 @@ public:
     static constexpr const char* kLoadCallback = "onLoadTarget";
     static constexpr const char* kClassName = "TargetUI_cl";
     static constexpr int32_t kWidgetIndex = 22;
+    static constexpr DialogSlot kSlot{{u"target"}, {}, 0, DialogSlot::kWithContainer};
     static constexpr int32_t kSlotCount = 3;
     static constexpr int32_t kEmpty = -1;
     static constexpr float kHpThrottleSeconds = 0.2f;

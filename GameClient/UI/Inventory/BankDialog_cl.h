@@ -8,12 +8,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Inventory/ItemSlotArray.h"
 
 class BankDialog_cl : public UIObjectOf<BankDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 2;
+    static constexpr DialogSlot kSlot{{u"bank"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
     static constexpr int32_t kTabCount = 3;
     static constexpr int32_t kSlotCount = 96;
     static constexpr int32_t kSlotsPerPage = 48;

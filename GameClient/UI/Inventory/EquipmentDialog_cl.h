@@ -10,12 +10,14 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 class EquipmentDialog_cl : public UIObjectOf<EquipmentDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 1;
+    static constexpr DialogSlot kSlot{{u"equip"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
     static constexpr int32_t kGearContainer = 0;
     static constexpr int32_t kCostumeContainer = 3;
     static constexpr int32_t kAbilityContainer = 1;

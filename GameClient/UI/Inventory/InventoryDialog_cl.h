@@ -9,6 +9,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Inventory/ItemSlotArray.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
@@ -18,6 +19,7 @@ public:
     static constexpr const char* kRootClip = "invenThis";
     static constexpr const char* kLoadCallback = "onLoadInven";
     static constexpr int32_t kDialogType = 0;
+    static constexpr DialogSlot kSlot{{u"inventory"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
     // The container kind of the bag's slots: the common inventory (kind 1 is the worn equipment's).
     static constexpr int32_t kBagContainer = 2;
     static constexpr int32_t kCostumeContainer = 4;

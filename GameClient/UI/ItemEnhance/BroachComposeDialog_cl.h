@@ -6,12 +6,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class BroachComposeDialog_cl : public UIObjectOf<BroachComposeDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "BroachComposeDialog_cl";
     static constexpr int32_t kDialogType = 68;
+    static constexpr DialogSlot kSlot{{u"broochcompose"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // Set while a composition request waits for its answer.
     bool IsBusy() const { return m_busy; }

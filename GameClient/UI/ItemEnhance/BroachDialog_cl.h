@@ -8,12 +8,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class BroachDialog_cl : public UIObjectOf<BroachDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "BroachDialog_cl";
     static constexpr int32_t kDialogType = 66;
+    static constexpr DialogSlot kSlot{{u"brooch"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // What an equip request named when it was sent: three names and whether a brooch is replaced.
     struct PendingEquip

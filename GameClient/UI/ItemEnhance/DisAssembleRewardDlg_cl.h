@@ -8,12 +8,15 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class DisAssembleRewardDlg_cl : public UIObjectOf<DisAssembleRewardDlg_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "DisAssembleRewardDlg_cl";
     static constexpr int32_t kDialogType = 70;
+    static constexpr DialogSlot kSlot{
+        {u"division"}, {}, DialogSlot::kCursor | DialogSlot::kEscape | DialogSlot::kAliveOnly, DialogSlot::kOnDemand};
 
     // Shows what the dismantling gave ("SetResult", one call per entry).
     void ShowResult(const std::vector<STDisassembleEntry>& entries);

@@ -6,12 +6,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class ItemFixingDialog_cl : public UIObjectOf<ItemFixingDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "ItemFixingDialog_cl";
     static constexpr int32_t kDialogType = 67;
+    static constexpr DialogSlot kSlot{{u"Fixing"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // The restore answer: the operation runs, the "Restore" sound plays and the movie starts its effect
     // ("onFixingEffectStart"); the server id and the result wait for the effect's end.

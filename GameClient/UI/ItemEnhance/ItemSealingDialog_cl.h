@@ -5,12 +5,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class ItemSealingDialog_cl : public UIObjectOf<ItemSealingDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "ItemSealingDialog_cl";
     static constexpr int32_t kDialogType = 65;
+    static constexpr DialogSlot kSlot{{u"sealing"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // The item the dialog unseals, by its server id; 0 when none.
     void SetTargetServerId(int64_t serverId) { m_targetServerId = serverId; }

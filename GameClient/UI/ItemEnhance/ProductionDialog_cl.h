@@ -4,12 +4,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class ProductionDialog_cl : public UIObjectOf<ProductionDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "ProductionDialog_cl";
     static constexpr int32_t kDialogType = 21;
+    static constexpr DialogSlot kSlot{{u"production"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // The production animation was started and the production has not ended; it is the dialog's only wait.
     bool IsProducing() const { return m_producing; }

@@ -7,12 +7,14 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class RandomOptionChangeDlg_cl : public UIObjectOf<RandomOptionChangeDlg_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "RandomOptionChangeDlg_cl";
     static constexpr int32_t kDialogType = 84;
+    static constexpr DialogSlot kSlot{{u"itemOptionChange"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // The inventory item of the record's server id takes the record's five options and is redrawn; the movie is
     // told ("ResultItemOptionChange").

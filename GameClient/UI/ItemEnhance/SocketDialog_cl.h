@@ -6,12 +6,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class SocketDialog_cl : public UIObjectOf<SocketDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "SocketDialog_cl";
     static constexpr int32_t kDialogType = 27;
+    static constexpr DialogSlot kSlot{{u"socket"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // The 64-bit server id of the item whose sockets the dialog shows; 0 when none.
     int64_t GetTargetItem() const { return m_targetItem; }

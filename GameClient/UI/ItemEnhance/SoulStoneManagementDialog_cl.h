@@ -6,6 +6,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 struct STSocketExtractInfo;
 
@@ -14,6 +15,7 @@ class SoulStoneManagementDialog_cl : public UIObjectOf<SoulStoneManagementDialog
 public:
     static constexpr const char* kClassName = "SoulStoneManagementDialog_cl";
     static constexpr int32_t kDialogType = 89;
+    static constexpr DialogSlot kSlot{{u"soulstone"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr int32_t kUpgradeTab = 0;
     static constexpr int32_t kExtractionTab = 1;
     static constexpr int32_t kExchangeTab = 2;

@@ -7,12 +7,14 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class UpgradeDialog_cl : public UIObjectOf<UpgradeDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "UpgradeDialog_cl";
     static constexpr int32_t kDialogType = 7;
+    static constexpr DialogSlot kSlot{{u"upgrade"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // The local player's upgrade result (1 success, 2 fail, 3 destroyed, 4 protected fail, or another value) with
     // the item after it.

@@ -10,6 +10,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class LeagueApplicantDialog_cl : public UIObjectOf<LeagueApplicantDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -18,6 +19,7 @@ public:
     static constexpr const char* kRootClip = "LeagueApplicantDialog";
     static constexpr const char* kLoadCallback = "onLoadLeagueSupport";
     static constexpr int32_t kDialogType = 58;
+    static constexpr DialogSlot kSlot{{u"leaguesupport"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // The captions at the first opening, then the list.
     void Open(VTypedObject* argument) override;

@@ -3,6 +3,7 @@
 // itself grows with its feature; the panel creates it and gives it its movie. What is built of it yet is the
 // announcement of a new league level.
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/League/LeagueInfoDialog_cl.h"
 
 class LeagueInfoDialogEx_cl : public UIObjectOf<LeagueInfoDialogEx_cl, LeagueInfoDialog_cl>
@@ -10,6 +11,8 @@ class LeagueInfoDialogEx_cl : public UIObjectOf<LeagueInfoDialogEx_cl, LeagueInf
 public:
     static constexpr const char* kClassName = "LeagueInfoDialogEx_cl";
     static constexpr int32_t kDialogType = 55;
+    static constexpr DialogSlot kSlot{
+        {u"leaguewindow"}, {"LeagueMasterPopup"}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr uint32_t kRefreshLevel = 0x04;
 
     // The league reached a new level: the chat tells of it, the league inventory takes the level's slots and the

@@ -8,6 +8,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 class LeagueInventoryDialog_cl : public UIObjectOf<LeagueInventoryDialog_cl, QuillmarshDialogBase_cl>
@@ -15,6 +16,7 @@ class LeagueInventoryDialog_cl : public UIObjectOf<LeagueInventoryDialog_cl, Qui
 public:
     static constexpr const char* kClassName = "LeagueInventoryDialog_cl";
     static constexpr int32_t kDialogType = 76;
+    static constexpr DialogSlot kSlot{{u"leagueinven"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
     static constexpr int32_t kContainerKind = 15;
     static constexpr int32_t kSlotsPerPage = 48;
 

@@ -8,6 +8,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class LeagueListDialog_cl : public UIObjectOf<LeagueListDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -16,6 +17,8 @@ public:
     static constexpr const char* kRootClip = "LeagueListDialog";
     static constexpr const char* kLoadCallback = "onLoadLeagueRanking";
     static constexpr int32_t kDialogType = 56;
+    static constexpr DialogSlot kSlot{
+        {u"leagueranking"}, {"LeagueList"}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kListClip = "LeagueList";
     static constexpr uint16_t kNotApplicablePopup = 21024;
     static constexpr uint16_t kLeagueFullPopup = 21022;

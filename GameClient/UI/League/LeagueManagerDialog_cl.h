@@ -8,12 +8,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class LeagueManagerDialog_cl : public UIObjectOf<LeagueManagerDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "LeagueManagerDialog_cl";
     static constexpr int32_t kDialogType = 37;
+    static constexpr DialogSlot kSlot{{u"leaguemanagement"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // A league-name check waits for the server's answer.
     bool IsRequestPending() const { return m_requestPending; }

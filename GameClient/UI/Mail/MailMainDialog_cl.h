@@ -9,6 +9,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Mail/MailEntry.h"
 
 class MailMainDialog_cl : public UIObjectOf<MailMainDialog_cl, QuillmarshDialogBase_cl>
@@ -18,6 +19,7 @@ public:
     static constexpr const char* kRootClip = "MailMainDialog";
     static constexpr const char* kLoadCallback = "onLoadMail";
     static constexpr int32_t kDialogType = 28;
+    static constexpr DialogSlot kSlot{{u"mail"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
     // The lists, which are also the tabs.
     static constexpr int32_t kReceivedTab = 0;
     static constexpr int32_t kSentTab = 1;

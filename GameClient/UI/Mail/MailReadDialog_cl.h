@@ -5,6 +5,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Mail/MailEntry.h"
 
 class MailReadDialog_cl : public UIObjectOf<MailReadDialog_cl, QuillmarshDialogBase_cl>
@@ -12,6 +13,7 @@ class MailReadDialog_cl : public UIObjectOf<MailReadDialog_cl, QuillmarshDialogB
 public:
     static constexpr const char* kClassName = "MailReadDialog_cl";
     static constexpr int32_t kDialogType = 30;
+    static constexpr DialogSlot kSlot{{u"mailRead"}, {}, DialogSlot::kCursor, DialogSlot::kWithContainer};
 
     void ShowMail(const MailEntry& mail) { m_mail = mail; }
     bool ShowsMail(int64_t mailId) const { return IsOpen() && m_mail.mailId == mailId; }

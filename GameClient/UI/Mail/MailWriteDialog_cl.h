@@ -10,6 +10,7 @@
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class MailWriteDialog_cl : public UIObjectOf<MailWriteDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -18,6 +19,7 @@ public:
     static constexpr const char* kRootClip = "MailWriteDialog";
     static constexpr const char* kLoadCallback = "onLoadMailWrite";
     static constexpr int32_t kDialogType = 29;
+    static constexpr DialogSlot kSlot{{u"mailwrite"}, {}, DialogSlot::kCursor, DialogSlot::kOnDemand};
     static constexpr int64_t kBasePostage = 100;
     static constexpr size_t kAttachmentCount = 5;
     // The container kind of an attachment entry that names no item.

@@ -16,6 +16,7 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/MapIconRequest.h"
 #include "GameClient/UI/Map/VUserInterfaceMapViewBase.h"
@@ -38,6 +39,8 @@ public:
     static std::unique_ptr<VUserInterfaceMapEntity> MakeEntity(int32_t layer, uint32_t objectId);
 
     static constexpr int32_t kWidgetIndex = 1;
+
+    static constexpr DialogSlot kSlot{{u"minimap"}, {"MinimapPanel", "HelpAlarm"}, 0, DialogSlot::kWithContainer};
     static constexpr float kSpawnBoxIconSeconds = 3.0f;
     static constexpr size_t kLayerCount = 22;
     static constexpr const char* kPanelClip = "MinimapPanel";

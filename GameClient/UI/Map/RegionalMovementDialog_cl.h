@@ -11,6 +11,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Map/MapEntityList.h"
 #include "GameClient/UI/Map/MapIconRequest.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconCache.h"
@@ -30,6 +31,10 @@ public:
     static constexpr const char* kLoadCallback = "onLoadRegionalMovementPanel";
     static constexpr const char* kMapClip = "RegionalMovement";
     static constexpr int32_t kDialogType = 49;
+    static constexpr DialogSlot kSlot{{u"regionalmovement"},
+                                      {"RegionalMovement"},
+                                      DialogSlot::kCursor | DialogSlot::kHoldCursor,
+                                      DialogSlot::kOnDemand};
     static constexpr size_t kLayerSlots = 22;
     static constexpr int32_t kButtonLayer = 9;
     static constexpr int32_t kDistrictButtonLayer = 19;

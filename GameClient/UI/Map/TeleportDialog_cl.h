@@ -6,6 +6,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 struct tb_Transport_Info;
 
@@ -16,6 +17,7 @@ public:
     static constexpr const char* kRootClip = "TeleportDialog";
     static constexpr const char* kLoadCallback = "onLoadTransport";
     static constexpr int32_t kDialogType = 96;
+    static constexpr DialogSlot kSlot{{u"transport"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr uint8_t kTeleportKind = 2;
     static const MovieCallbackRows<TeleportDialog_cl> kCallbacks;
 

@@ -10,6 +10,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/MapIconRequest.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconCache.h"
@@ -23,6 +24,10 @@ class WorldMapDialog_cl : public UIObjectOf<WorldMapDialog_cl, QuillmarshDialogB
 {
 public:
     static constexpr int32_t kDialogType = 20;
+    static constexpr DialogSlot kSlot{{u"totalmap"},
+                                      {"WorldMap"},
+                                      DialogSlot::kCursor | DialogSlot::kEscape | DialogSlot::kHideNpcTalk,
+                                      DialogSlot::kOnDemand};
     static constexpr const char* kClassName = "WorldMapDialog_cl";
     static constexpr const char* kRootClip = "WorldMapPanel";
     static constexpr const char* kLoadCallback = "onLoadTotalMapPanel";

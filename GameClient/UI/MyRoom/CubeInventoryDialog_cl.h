@@ -7,12 +7,17 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Inventory/ItemSlotArray.h"
 
 class CubeInventoryDialog_cl : public UIObjectOf<CubeInventoryDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 52;
+    static constexpr DialogSlot kSlot{{u"myroominven"},
+                                      {},
+                                      (DialogSlot::kDialogModalFlags & ~DialogSlot::kEscape) | DialogSlot::kKeepOpen,
+                                      DialogSlot::kWithContainer};
 
     static constexpr const char* kRootClip = "CubeInventory";
     static constexpr const char* kLoadCallback = "onLoadMyroomInven";

@@ -16,12 +16,14 @@
 #include "GameClient/Manager/CSoundOption.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class OptionDialog_cl : public UIObjectOf<OptionDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "OptionDialog_cl";
     static constexpr int32_t kDialogType = 41;
+    static constexpr DialogSlot kSlot{{u"optionSetting"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kRootClip = "OptionDialog";
     static constexpr const char* kLoadCallback = "onLoadOptionSetting";
     static const MovieCallbackRows<OptionDialog_cl> kCallbacks;

@@ -8,6 +8,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 struct STForceMatchingInfo;
 
@@ -15,6 +16,7 @@ class ForceAutoMatchingDialog_cl : public UIObjectOf<ForceAutoMatchingDialog_cl,
 {
 public:
     static constexpr int32_t kDialogType = 79;
+    static constexpr DialogSlot kSlot{{u"forceautomatching"}, {}, DialogSlot::kKeepOpen, DialogSlot::kOnDemand};
     static constexpr const char* kClassName = "ForceAutoMatchingDialog_cl";
     static constexpr const char* kRootClip = "ForceAutoMatchingDialog";
     static constexpr const char* kLoadCallback = "onLoadForceAutomatching";

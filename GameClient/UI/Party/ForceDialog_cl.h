@@ -6,12 +6,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class ForceDialog_cl : public UIObjectOf<ForceDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "ForceDialog_cl";
     static constexpr int32_t kDialogType = 78;
+    static constexpr DialogSlot kSlot{{u"force"}, {}, DialogSlot::kDialogOnScreenFlags, DialogSlot::kWithContainer};
     static constexpr const char* kRootClip = "ForceDialog";
     static constexpr const char* kLoadCallback = "onLoadForce";
 

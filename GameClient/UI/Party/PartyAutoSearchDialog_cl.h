@@ -6,6 +6,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 struct SPartyInfo;
 
@@ -13,6 +14,7 @@ class PartyAutoSearchDialog_cl : public UIObjectOf<PartyAutoSearchDialog_cl, Qui
 {
 public:
     static constexpr int32_t kDialogType = 47;
+    static constexpr DialogSlot kSlot{{u"partyautomatching"}, {}, DialogSlot::kHoldCursor, DialogSlot::kOnDemand};
 
     static constexpr const char* kClassName = "PartyAutoSearchDialog_cl";
 

@@ -2,11 +2,13 @@
 // Dialog type 10 of the in-game panel (movie "party"). The window itself grows with its feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class PartyDialog_cl : public UIObjectOf<PartyDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 10;
+    static constexpr DialogSlot kSlot{{u"party"}, {}, DialogSlot::kDialogOnScreenFlags, DialogSlot::kWithContainer};
 
     static constexpr const char* kClassName = "PartyDialog_cl";
     static constexpr const char* kRootClip = "PartyThis";

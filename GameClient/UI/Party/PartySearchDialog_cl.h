@@ -8,6 +8,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class PartySearchDialog_cl : public UIObjectOf<PartySearchDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -16,6 +17,8 @@ public:
     static constexpr const char* kRootClip = "PartySearchDialog";
     static constexpr const char* kLoadCallback = "onLoadPartysearch";
     static constexpr int32_t kDialogType = 45;
+    static constexpr DialogSlot kSlot{
+        {u"partysearch"}, {"PartystandList", "PartysearchList"}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr int32_t kPostingsPage = 0;
     static constexpr int32_t kWaitingPage = 1;
     static const MovieCallbackRows<PartySearchDialog_cl> kCallbacks;

@@ -6,12 +6,14 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class PartySupporterDialog_cl : public UIObjectOf<PartySupporterDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "PartySupporterDialog_cl";
     static constexpr int32_t kDialogType = 46;
+    static constexpr DialogSlot kSlot{{u"partyfind"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kRootClip = "PartySupporterDialog";
     static constexpr const char* kLoadCallback = "onLoadPartyfind";
 

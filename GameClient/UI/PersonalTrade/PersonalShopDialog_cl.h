@@ -9,11 +9,13 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class PersonalShopDialog_cl : public UIObjectOf<PersonalShopDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 35;
+    static constexpr DialogSlot kSlot{{u"personalshop"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kClassName = "PersonalShopDialog_cl";
     // View modes: the owner's own shop, or another player's seen by a visitor.
     static constexpr int32_t kOwnerMode = 0;

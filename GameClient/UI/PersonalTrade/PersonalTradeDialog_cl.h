@@ -10,11 +10,13 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class PersonalTradeDialog_cl : public UIObjectOf<PersonalTradeDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 31;
+    static constexpr DialogSlot kSlot{{u"personaltrade"}, {}, DialogSlot::kKeepOpen, DialogSlot::kOnDemand};
     static constexpr const char* kRootClip = "PersonalTradeDialog";
     static constexpr const char* kLoadCallback = "onLoadPersonalTrade";
     // The message boxes of a running trade; they go when the trade is dropped.

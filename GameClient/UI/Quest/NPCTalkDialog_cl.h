@@ -4,6 +4,7 @@
 // creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class NPCTalkDialog_cl : public UIObjectOf<NPCTalkDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -13,6 +14,8 @@ public:
 
     static constexpr const char* kClassName = "NPCTalkDialog_cl";
     static constexpr int32_t kDialogType = 13;
+    static constexpr DialogSlot kSlot{
+        {u"NPC_conv"}, {}, DialogSlot::kDialogModalFlags & ~DialogSlot::kHideNpcTalk, DialogSlot::kWithContainer};
 
     // The NPC's marker plate, taken away while the talk was open, comes back once it closes.
     void Close() override;

@@ -8,6 +8,7 @@
 #include "GameClient/Manager/QuestNavigator.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Quest/QuestAlram.h"
 
 struct HiddenQuestInfo;
@@ -20,6 +21,8 @@ class QuestAlramDialog_cl : public UIObjectOf<QuestAlramDialog_cl, QuillmarshDia
 public:
     static constexpr const char* kClassName = "QuestAlramDialog_cl";
     static constexpr int32_t kDialogType = 19;
+    static constexpr DialogSlot kSlot{
+        {u"questalarm"}, {}, DialogSlot::kDialogOnScreenFlags, DialogSlot::kWithContainer};
     static constexpr size_t kMaxTrackedEpisodes = 7;
     // Why an episode leaves the tracker.
     static constexpr int32_t kRemovedByPlayer = 0;

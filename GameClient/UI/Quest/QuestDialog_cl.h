@@ -5,6 +5,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 struct DailyMissionInfo;
 
@@ -13,6 +14,7 @@ class QuestDialog_cl : public UIObjectOf<QuestDialog_cl, QuillmarshDialogBase_cl
 public:
     static constexpr const char* kClassName = "QuestDialog_cl";
     static constexpr int32_t kDialogType = 8;
+    static constexpr DialogSlot kSlot{{u"quest"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
 
     // Empties the journal's contents; the journal fills them again from the quest model when it is drawn.
     void ResetQuestContents(int32_t value);

@@ -6,6 +6,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 struct STWeeklyMissionEntry;
 
@@ -14,6 +15,7 @@ class WeeklyMissionDialog_cl : public UIObjectOf<WeeklyMissionDialog_cl, Quillma
 public:
     static constexpr const char* kClassName = "WeeklyMissionDialog_cl";
     static constexpr int32_t kDialogType = 86;
+    static constexpr DialogSlot kSlot{{u"weeklymission"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     void ResetLists() const { InvokeRoot("ResetLists"); }
     // The end time shows as the hours and minutes of its day ("%02d:%02d").

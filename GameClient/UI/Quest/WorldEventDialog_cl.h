@@ -9,6 +9,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 struct tb_world_event;
 struct tb_world_event_reward;
@@ -21,6 +22,7 @@ public:
     static constexpr const char* kLoadCallback = "onLoadEvent";
     static const MovieCallbackRows<WorldEventDialog_cl> kCallbacks;
     static constexpr int32_t kDialogType = 94;
+    static constexpr DialogSlot kSlot{{u"event"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
 
     // The state of a reward tier.
     static constexpr int32_t kTierLocked = 0;

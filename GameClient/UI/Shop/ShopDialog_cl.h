@@ -7,11 +7,13 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class ShopDialog_cl : public UIObjectOf<ShopDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 5;
+    static constexpr DialogSlot kSlot{{u"shop"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
 
     // The shop's item-action modes: 1 repair, 2 decomposition.
     static constexpr int32_t kModeRepair = 1;

@@ -7,6 +7,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class AttendanceCheckDialog_cl : public UIObjectOf<AttendanceCheckDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -16,6 +17,8 @@ public:
     static constexpr const char* kLoadCallback = "onLoadAttendanceCheck";
     static const MovieCallbackRows<AttendanceCheckDialog_cl> kCallbacks;
     static constexpr int32_t kDialogType = 59;
+    static constexpr DialogSlot kSlot{
+        {u"attendancecheck"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
 
     // What a claim of the next day's reward did.
     static constexpr int32_t kClaimNothing = 0; // not claiming, or no inventory to check the room in

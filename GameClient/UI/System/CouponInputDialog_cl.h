@@ -6,6 +6,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class CouponInputDialog_cl : public UIObjectOf<CouponInputDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -15,6 +16,7 @@ public:
     static constexpr const char* kLoadCallback = "onLoadCouponInput";
     static const MovieCallbackRows<CouponInputDialog_cl> kCallbacks;
     static constexpr int32_t kDialogType = 87;
+    static constexpr DialogSlot kSlot{{u"couponinput"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr int32_t kResultRegistered = 0;
 
     void OnMovieReady() override;

@@ -3,6 +3,7 @@
 // creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,7 @@ class QuickMenuDialog_cl : public UIObjectOf<QuickMenuDialog_cl, QuillmarshDialo
 {
 public:
     static constexpr int32_t kDialogType = 32;
+    static constexpr DialogSlot kSlot{{u"quickmenu"}, {}, DialogSlot::kDialogOnScreenFlags, DialogSlot::kWithContainer};
 
     // The dialog flags the menu's toggles stand on; the panel creates the menu with them set.
     static constexpr uint32_t kToggleFlags = 0x20 | 0x40 | 0x80 | 0x100;

@@ -8,12 +8,17 @@
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 class RewardPopupDialog_cl : public UIObjectOf<RewardPopupDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "RewardPopupDialog_cl";
     static constexpr int32_t kDialogType = 43;
+    static constexpr DialogSlot kSlot{{u"rewardwindow"},
+                                      {},
+                                      DialogSlot::kCursor | DialogSlot::kEscape | DialogSlot::kAliveOnly,
+                                      DialogSlot::kOnDemand};
     // The kind of a completed collection's reward.
     static constexpr int32_t kSoulMetryReward = 3;
     // The kind of what a used package item gave.

@@ -3,6 +3,7 @@
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 
 #include <cstdint>
 
@@ -10,6 +11,7 @@ class SystemMenuDialog_cl : public UIObjectOf<SystemMenuDialog_cl, QuillmarshDia
 {
 public:
     static constexpr int32_t kDialogType = 36;
+    static constexpr DialogSlot kSlot{{u"systemmenu"}, {}, DialogSlot::kCursor, DialogSlot::kWithContainer};
 
     static constexpr const char* kClassName = "SystemMenuDialog_cl";
 

@@ -10,6 +10,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Tooltip/Fwd.h"
 
 struct BoosterInfo;
@@ -79,6 +80,7 @@ public:
 
     static constexpr const char* kClassName = "ToolTip_cl";
     static constexpr int32_t kWidgetIndex = 2;
+    static constexpr DialogSlot kSlot{{}, {}, 0, DialogSlot::kOnDemand};
     static const MovieCallbackRows<ToolTip_cl> kCallbacks;
     void Initialize() override;
     void Deinitialize() override;

@@ -7,6 +7,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Widgets/ContextMenuEntry.h"
 
 class CPlayer;
@@ -15,6 +16,7 @@ class QuillmarshContextMenu_cl : public UIObjectOf<QuillmarshContextMenu_cl, Qui
 {
 public:
     static constexpr int32_t kWidgetIndex = 5;
+    static constexpr DialogSlot kSlot{{}, {}, 0, DialogSlot::kOnDemand};
     static constexpr size_t kMaxLabelLength = 79;
     static constexpr int32_t kMenuType = 0;
     static constexpr int32_t kNoTarget = -1;

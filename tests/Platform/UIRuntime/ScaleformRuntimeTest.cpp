@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
 
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/ScaleformMovieScriptReader.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -117,6 +119,51 @@ TEST_F(ScaleformRuntimeTest, CallsAreRecordedWithTypedArgumentsAndTheirResults)
     EXPECT_TRUE(log[1].succeeded);
     EXPECT_FALSE(log[2].succeeded);
     EXPECT_FALSE(log[3].succeeded);
+}
+
+// A described movie answers for every function the program invokes on its clips and every call it is made to
+// make; a scripted one is the script's business. Built-in clip functions and functions of made objects are no
+// part of a description.
+TEST_F(ScaleformRuntimeTest, CallsThatAMovieDescriptionLacksAreKeptAndLoggedOnceEach)
+{
+    ScaleformMovieScript described;
+    std::string error;
+    ASSERT_TRUE(ReadMovieScriptXml(R"(<movie><clip path="Map"/><function clip="Map" name="SetName"/>
+        <onLoad method="onLoadMap"><arg clip="Map"/></onLoad><callback method="onClickMap"/></movie>)",
+                                   described, error))
+        << error;
+    EXPECT_TRUE(described.IsDescribed());
+    ScaleformMovieScript scripted;
+    scripted.Clip("Panel");
+    EXPECT_FALSE(scripted.IsDescribed());
+    manager.RegisterMovieScript("map.gfx", described);
+    manager.RegisterMovieScript("panel.gfx", scripted);
+    Testing::LogCapture log;
+    VScaleformMovieInstance* map = manager.LoadMovie("map.gfx");
+    VScaleformMovieInstance* panel = manager.LoadMovie("panel.gfx");
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(panel, nullptr);
+    VScaleformValue mapClip, panelClip, made;
+    ASSERT_TRUE(map->GetVariable("Map", mapClip));
+    ASSERT_TRUE(panel->GetVariable("Panel", panelClip));
+    ASSERT_TRUE(map->CreateObject(made));
+
+    EXPECT_TRUE(mapClip.Apply("SetName"));
+    EXPECT_TRUE(mapClip.Apply("gotoAndStop", VScaleformValueArg{2}));
+    made.Apply("push");
+    EXPECT_TRUE(map->CallExternal("onClickMap"));
+    EXPECT_TRUE(manager.GetMissingNames().empty());
+
+    EXPECT_FALSE(mapClip.Apply("SetIconName"));
+    EXPECT_FALSE(mapClip.Apply("SetIconName"));
+    EXPECT_TRUE(map->CallExternal("onClose")) << "the call still reaches the program";
+    EXPECT_FALSE(panelClip.Apply("Anything"));
+    panel->CallExternal("onAnything");
+    EXPECT_EQ(UIRuntime::Testing::MissingDescribedNames(),
+              (std::vector<std::string>{"map.gfx: Map.SetIconName()", "map.gfx: Map.SetIconName()", "map.gfx: calls onClose"}));
+    EXPECT_EQ(manager.GetMissingNames().size(), 5u) << "the scripted movie's are kept unmarked";
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Invoke>> The movie(map.gfx) has no function SetIconName on Map",
+                                                     "CallExternal>> The movie(map.gfx) never calls onClose"}));
 }
 
 TEST_F(ScaleformRuntimeTest, DottedMembersReadAndWriteAndFailOnMissingParts)

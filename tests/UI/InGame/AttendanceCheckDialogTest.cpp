@@ -34,13 +34,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript script = ChildScript(kAttendanceRoot, AttendanceCheckDialog_cl::kLoadCallback);
-        for (const char* function :
-             {"SetText", "SetAccessRewardItemText", "SetDayClear", "SetToDay", "SetCheckDay", "SetReceiptDay",
-              "SetDayRewardMainItem", "SetRewardGold", "SetRewardItem", "SetAccessRewardItemType",
-              "SetAccessRewardItemTime"})
-            script.Define(kAttendanceRoot, function);
-        movies.RegisterMovieScript("attendancecheck.gfx", script);
+        movies.RegisterMovieScript("attendancecheck.gfx", Testing::SampleMovie("attendancecheck"));
         tb_Check_Attendance_Info month{};
         month.id = kDrawnMonth;
         month.attendanceDays = kDrawnMonthDays;

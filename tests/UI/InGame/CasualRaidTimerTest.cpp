@@ -17,10 +17,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript script = ChildScript(CasualRaidTimerUI_cl::kRootClip, CasualRaidTimerUI_cl::kLoadCallback);
-        for (const char* function : {"SetVisible", "SetTimer", "SetPlusTime", "RemoveTimer", "RemoveScoreTimer"})
-            script.Define(CasualRaidTimerUI_cl::kRootClip, function);
-        movies.RegisterMovieScript("casualraidtimer.gfx", script);
+        movies.RegisterMovieScript("casualraidtimer.gfx", Testing::SampleMovie("casualraidtimer"));
         Activate();
         PumpAndUpdate();
         timer = panel->Find<CasualRaidTimerUI_cl>();

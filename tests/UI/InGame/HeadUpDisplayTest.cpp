@@ -42,12 +42,6 @@ constexpr uint32_t kPlateSecondMonster = 502;
 constexpr uint32_t kPlateBoss = 503;
 constexpr uint32_t kPlateEscort = 504;
 
-constexpr const char* kHpStateFunctions[] = {
-    "SetHp", "SetMyCharacter", "SetPopUpText", "ShowPopUp", "SetCharacterIsLife", "SetLeader", "AddBuff", "ClearBuff",
-    "SetAddEff", "SetBuffCount", "BuffCoolStart", "SetEndureanceGrade", "SetSoulumsowrdSp", "SetSoulumsowrdActivate",
-    "SetGunjazzBullet", "SetGunjazzTotalBullet", "SetGunjazzActivate", "SetMistscytheSp", "SetMistscytheActivate",
-    "SetSpiritarmsSp", "SetSpiritarmsActivate", "SetStellawitchSp", "SetHemmerstolSp", "SetHemmerstolActivate",
-    "ShowSuperArmorGauge", "SetSuperArmorGaugeOn", "SetSuperArmorGaugeBreak", "SetSuperArmorGaugeAmount"};
 constexpr const char* kRootFunctions[] = {"NewCreateMonterTarget", "RemoveMonsterTarget", "SetMonsterTargetBlack",
                                           "SetEXPGage", "SetDropTarget", "SetDropItemInfo", "RemoveAllDropTarget",
                                           "RemoveAllCultivationTarget"};
@@ -93,10 +87,8 @@ protected:
             container.Clip("InGamePanel.m_mcMonsterTargetDisplayLayer.monterTarget_" + std::to_string(id));
         for (const char* function : kRootFunctions) container.Define("InGamePanel", function);
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
-        ScaleformMovieScript hpState = ChildScript(HeadUpDisplay_cl::kHpStateClip, "onLoadHpState");
-        for (const char* function : kHpStateFunctions) hpState.Define(HeadUpDisplay_cl::kHpStateClip, function);
-        movies.RegisterMovieScript("HpState.gfx", hpState);
-        movies.RegisterMovieScript("crosshair.gfx", ChildScript(HeadUpDisplay_cl::kCrossHairClip, "onLoadCrossHair"));
+        for (const char* child : {"HpState", "crosshair"})
+            movies.RegisterMovieScript(std::string(child) + ".gfx", Testing::SampleMovie(child));
         Activate();
         PumpAndUpdate();
         hud = panel->Find<HeadUpDisplay_cl>();

@@ -72,8 +72,8 @@ protected:
     }
 
     // The special-buff area arrives as the container's buff clip does.
-    void LoadBuffArea() { ASSERT_TRUE(Container()->CallExternal("onLoadSpecialbuff", {ClipArg("DialogClip")})); }
-    CallList BuffCalls(const std::string& function) const { return Calls("DialogClip", function); }
+    void LoadBuffArea() { ASSERT_TRUE(Container()->CallExternal("onLoadSpecialbuff", {ClipArg("InGamePanel.m_mcSpecialBuff")})); }
+    CallList BuffCalls(const std::string& function) const { return Calls("InGamePanel.m_mcSpecialBuff", function); }
     CallList RootCalls(const std::string& function) const { return Calls("InGamePanel", function); }
 
     Testing::TempDir root;
@@ -109,7 +109,7 @@ TEST_F(InGamePanelEventsTest, BoostersWithoutTheirRowsOrWithoutTheBuffAreaShowNo
     panel->AddSpecialbuff(nullptr);
     panel->AddSpecialbuff(&orphan);
     panel->AddSpecialbuff(&unknown);
-    EXPECT_EQ(CallCount("DialogClip"), 0u);
+    EXPECT_EQ(CallCount("InGamePanel.m_mcSpecialBuff"), 0u);
 
     BoosterInfo expired{kBoosterId, 0, false, false, 0.0f, 4};
     panel->SetSpecialbuffText(expired);
@@ -121,7 +121,7 @@ TEST_F(InGamePanelEventsTest, BoostersWithoutTheirRowsOrWithoutTheBuffAreaShowNo
     BoosterInfo booster{kBoosterId, 120};
     panel->AddSpecialbuff(&booster);
     EXPECT_FALSE(panel->HasSpecialBuffClip());
-    EXPECT_EQ(CallCount("DialogClip"), 0u);
+    EXPECT_EQ(CallCount("InGamePanel.m_mcSpecialBuff"), 0u);
     EXPECT_EQ(booster.shownValue, 2) << "the time is still counted for the icon to come";
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// The program's in-game panel, as the UI manager creates it, over a scripted game container that loads its
-// children the way the shipped container does: "UILoad" queues each child, which arrives on the next pump and
-// hands over its root clip; a child the runtime cannot find comes back as "onSWFLoadError". Three children are
-// scripted: the inventory and the cube inventory (loaded with the container) and the item information (loaded on
-// demand).
+// The program's in-game panel, as the UI manager creates it, over the shipped game container: "UILoad" queues
+// each child, which arrives on the next pump and hands over its root clip; a child the runtime cannot find comes
+// back as "onSWFLoadError". Three shipped children are there: the inventory and the cube inventory (loaded with
+// the container) and the item information (loaded on demand).
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,28 +31,19 @@ protected:
     {
         UITestFixture::SetUp();
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", ContainerScript());
-        movies.RegisterMovieScript("inventory.gfx", ChildScript("invenThis", "onLoadInven"));
-        movies.RegisterMovieScript("informationitem.gfx", ChildScript("ItemInfoDialog", "onLoadInformationItem"));
-        movies.RegisterMovieScript("myroominven.gfx", ChildScript("CubeInventory", "onLoadMyroomInven"));
+        for (const char* child : {"inventory", "informationitem", "myroominven"})
+            movies.RegisterMovieScript(std::string(child) + ".gfx", SampleMovie(child));
         panel = GetInGamePanel();
         ASSERT_NE(panel, nullptr);
     }
 
+    // The shipped game container with the clip "DialogClip" that a test's own dialogs take as their root; a test
+    // adds the functions its dialogs call there.
     static ScaleformMovieScript ContainerScript()
     {
-        ScaleformMovieScript script;
-        script.Clip("InGamePanel").Clip("IconManager").Clip("DialogClip");
-        for (const char* function : {"SetSize", "setDivideText", "SetTooltipLoad", "OnGameUIAllLoad", "SetFocusOut",
-                                     "SetChattingHitDisable", "OpenMessageBox", "RemoveMessageBox", "UIUnLoad"})
-            script.Define("InGamePanel", function);
-        script.Define("InGamePanel", "UILoad").LoadsChildMovie(1, 0).ReportsChildLoadError("onSWFLoadError");
-        script.Define("IconManager", "RightMenuClose");
-        script.Define("IconManager", "RightMenuOpen");
-        script.Define("IconManager", "RightMenuType");
-        script.Define("DialogClip", "onToggleUI");
+        ScaleformMovieScript script = SampleMovie("GameContainer");
+        script.Clip("DialogClip").Define("DialogClip", "onToggleUI");
         script.Define("DialogClip", "onEnterClick").ReturnsInTurn({VScaleformValue(true), VScaleformValue(false)});
-        script.OnLoad("onLoadGameContainer", {ClipArg("InGamePanel")});
-        script.OnLoad("onLoadIconManager", {ClipArg("IconManager")});
         return script;
     }
 
@@ -63,6 +53,20 @@ protected:
         script.Clip(root).Define(root, "onToggleUI");
         script.OnLoad(loadCallback, {ClipArg(root)});
         return script;
+    }
+
+    // A clip of the container stands for a child's clip and answers the functions that the child's shipped
+    // description gives that clip.
+    static void LendChildFunctions(ScaleformMovieScript& script, const std::string& clip, const std::string& child,
+                                   const std::string& childClip)
+    {
+        const ScaleformMovieScript shipped = SampleMovie(child);
+        for (const auto& function : shipped.GetFunctions())
+            if (function.clip == childClip) script.Define(clip, function.name);
+    }
+    void LendChildFunctions(const std::string& clip, const std::string& child, const std::string& childClip) const
+    {
+        LendChildFunctions(Container()->Script(), clip, child, childClip);
     }
 
     // The target frame's movie with every function the frame calls.

@@ -46,9 +46,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript result = ChildScript(MazeResultDialog_cl::kRootClip, MazeResultDialog_cl::kLoadCallback);
-        result.Define(MazeResultDialog_cl::kRootClip, "SetResultDelete");
-        movies.RegisterMovieScript("result.gfx", result);
+        movies.RegisterMovieScript("result.gfx", Testing::SampleMovie("result"));
         Activate();
         PumpAndUpdate();
     }
@@ -253,9 +251,7 @@ TEST_F(InGamePanelModeTest, TwoEarlyBannersMakeOneLoadAndShowTheSecondText)
 {
     auto* banner = panel->Find<BossStringUI_cl>();
     ASSERT_NE(banner, nullptr);
-    ScaleformMovieScript script = ChildScript("BossStringUI_cl", "onSBossStringLoad");
-    script.Define("BossStringUI_cl", "ShowBossString");
-    movies.RegisterMovieScript("bossstring.gfx", script);
+    movies.RegisterMovieScript("bossstring.gfx", Testing::SampleMovie("bossstring"));
     const size_t before = CountCalls("UILoad");
     banner->ShowBossString(u"first");
     banner->ShowBossString(u"second");

@@ -38,16 +38,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript script = ChildScript(kTowerRoot, InfiniteTowerDialog_cl::kLoadCallback);
-        for (const char* function :
-             {"InfiniteMazeInGameVisible", "InfiniteMazeVisible", "InfiniteMazeClearVisible",
-              "InfiniteMazeFailedVisible", "SetInfiniteMazeClearText", "SetInfiniteMazeFailedText",
-              "SetInfiniteMazeFailedMessage", "SetText", "SetInfiniteMazeSelectedStage",
-              "SetInfiniteMazeRewordListClear", "SetInfiniteMazeRewordList", "SetInfiniteMazeClearRewordListClear",
-              "SetInfiniteMazeClearRewordList", "SetInfiniteMazeClearMissionRewordListClear",
-              "SetInfiniteMazeClearMissionRewordList"})
-            script.Define(kTowerRoot, function);
-        movies.RegisterMovieScript("infinitemaze.gfx", script);
+        movies.RegisterMovieScript("infinitemaze.gfx", Testing::SampleMovie("infinitemaze"));
         for (uint16_t id : {46100, 46101, 46102, 46103, 46104, 46105, 46106, 46107, 46304, 46200, 46201, 46203, 46204})
             uiStrings[id] = u"T" + DecimalText(id);
         uiStrings[46202] = u"Leaving in {0}";

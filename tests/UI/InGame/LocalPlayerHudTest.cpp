@@ -126,16 +126,13 @@ protected:
         container.Define("DialogClip", "SetExSkillState");
         container.Define("DialogClip", "SetChangeAttitudeConversion");
         container.Define("DialogClip", "SetMode");
+        container.Define("DialogClip", "RefreshSkillKey");
         for (const char* function : {"SetBreakSkillIcon", "OpenBreakUnlock", "BreakSkillEnabled", "CloseBreakUnlock"})
             container.Define("DialogClip", function);
         container.Clip("HpStateClip");
-        for (const char* function : {"SetSuperArmorGaugeBreak", "SetSuperArmorGaugeOn", "SetSuperArmorGaugeAmount"})
-            container.Define("HpStateClip", function);
+        LendChildFunctions(container, "HpStateClip", "HpState", HeadUpDisplay_cl::kHpStateClip);
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
-        ScaleformMovieScript combo = ChildScript(ComboUI_cl::kRootClip, ComboUI_cl::kLoadCallback);
-        for (const char* function : {"SetCombo", "SetGrade", "AddBuff"})
-            combo.Define(ComboUI_cl::kRootClip, function);
-        movies.RegisterMovieScript("combo.gfx", combo);
+        movies.RegisterMovieScript("combo.gfx", Testing::SampleMovie("combo"));
         Activate();
         PumpAndUpdate();
         hud = panel->Find<HeadUpDisplay_cl>();

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        movies.RegisterMovieScript("partyfind.gfx", ChildScript("PartySupporterDialog", "onLoadPartyfind"));
+        movies.RegisterMovieScript("partyfind.gfx", Testing::SampleMovie("partyfind"));
         Testing::WriteEmptyTables(root);
         std::vector<tb_Maze_Info> mazes;
         for (uint8_t kind : {1, 5, 6, 11})

@@ -56,7 +56,8 @@ protected:
         InGamePanelFixture::SetUp();
         ScaleformMovieScript container = ContainerScript();
         for (const char* function : {"setListClear", "AddList", "UpdateList", "removeList", "SetList", "changeList",
-                                     "SetPartyfindButton", "SetLimitTime", "RefreshButtons", "AllClearParty"})
+                                     "SetPartyfindButton", "SetLimitTime", "RefreshButtons", "AllClearParty",
+                                     "SetDropdownPortalFilter"})
             container.Define("DialogClip", function);
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         Testing::WriteEmptyTables(root);

@@ -153,12 +153,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript revival = ChildScript(RevivalDialog_cl::kRootClip, RevivalDialog_cl::kLoadCallback);
-        for (const char* function :
-             {"OpenRevivalBox", "RemoveRevivalBox", "SetRevivalTime", "SetReviveItem", "SetRemainReviveNum",
-              "SetRevivalText"})
-            revival.Define(RevivalDialog_cl::kRootClip, function);
-        movies.RegisterMovieScript("revival.gfx", revival);
+        movies.RegisterMovieScript("revival.gfx", Testing::SampleMovie("revival"));
         Activate();
         PumpAndUpdate();
         player.Stats().SetMaxHP(200.0f);
@@ -417,6 +412,7 @@ TEST_F(RevivalDialogTest, AGaugeOfOneAndAHalfSecondsRunsSixteenHundredMillisecon
     HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
     // The cross-hair's clip, as its movie would hand it over.
+    LendChildFunctions("DialogClip", "crosshair", HeadUpDisplay_cl::kCrossHairClip);
     VScaleformValue clip;
     Container()->GetVariable("DialogClip", clip);
     hud->StoreDictionaryValue(HeadUpDisplay_cl::kCrossHairClip, clip);

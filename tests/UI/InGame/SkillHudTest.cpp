@@ -180,6 +180,7 @@ protected:
     static constexpr const char* kCrossHair = "DialogClip";
     size_t StoreCrossHairClip(HeadUpDisplay_cl& hud) const
     {
+        LendChildFunctions(kCrossHair, "crosshair", HeadUpDisplay_cl::kCrossHairClip);
         VScaleformValue clip;
         Container()->GetVariable(kCrossHair, clip);
         hud.StoreDictionaryValue(HeadUpDisplay_cl::kCrossHairClip, clip);

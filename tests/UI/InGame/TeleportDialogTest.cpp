@@ -1,4 +1,4 @@
-// The teleport list over a scripted "transport" movie: the district transports a teleport item reaches, by kind,
+// The teleport list over the shipped "transport" movie: the district transports a teleport item reaches, by kind,
 // level and episode, named by their destination districts; a click sends one district transport request with
 // the item until the server answers or the list closes, and without an item none.
 #include <gtest/gtest.h>
@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
-#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
-#include "tests/UI/InGame/InGamePanelFixture.h"
+#include "tests/UI/InGame/DialogFixture.h"
 
 namespace
 {
@@ -77,12 +77,12 @@ Testing::CharacterTableRows TeleportRows()
     return rows;
 }
 
-class TeleportDialogTest : public Testing::InGamePanelFixture
+class TeleportDialogTest : public Testing::DialogFixture<TeleportDialog_cl>
 {
 protected:
     void SetUp() override
     {
-        InGamePanelFixture::SetUp();
+        DialogFixture::SetUp();
         uiStrings[kHarbourName] = u"Harbour";
         uiStrings[kPeakName] = u"Peak";
         uiText.Load();
@@ -93,14 +93,6 @@ protected:
         districts[1].nameTextId = kPeakName;
         tables.ReplaceTable("tb_district", districts);
         uiText.Load();
-        ScaleformMovieScript script;
-        script.Clip("TeleportDialog");
-        for (const char* function : {"SetText", "SetTransportList"})
-            script.Define("TeleportDialog", function);
-        script.OnLoad("onLoadTransport", {ClipArg("TeleportDialog")});
-        movies.RegisterMovieScript("transport.gfx", script);
-        Activate();
-        PumpAndUpdate();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
@@ -108,7 +100,7 @@ protected:
         Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
-        InGamePanelFixture::TearDown();
+        DialogFixture::TearDown();
     }
     TeleportDialog_cl* OpenList(int32_t itemId)
     {

@@ -56,13 +56,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript script = ChildScript(kEventRoot, WorldEventDialog_cl::kLoadCallback);
-        for (const char* function :
-             {"SetWorldEventText", "SetEventInfo", "SetRegisterItemInfo", "SetWorldRewardList", "SetAmountRewardList",
-              "SetWorldProgress", "SetMyAmountNum", "ChangeWorldRewardState", "ChangeAmountRewardState",
-              "SetDailyRewardInfo", "SetEnabledWorldEventRegisterBtn"})
-            script.Define(kEventRoot, function);
-        movies.RegisterMovieScript("event.gfx", script);
+        movies.RegisterMovieScript("event.gfx", Testing::SampleMovie("event"));
         // Event 6 is not enabled; 7 is the first enabled one, 8 the next. Event 7's booster tiers stand at 10, 20 and
         // 30 % with item tiers in the same places; its amount tiers at 5 and 9; a tier of event 8 and one of an
         // unknown list kind do not belong to its lists.

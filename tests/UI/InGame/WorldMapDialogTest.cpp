@@ -1,4 +1,4 @@
-// The world map over a scripted "totalmap" movie: its layer caches when the map clip arrives, the names it shows in
+// The world map over the shipped "totalmap" movie: its layer caches when the map clip arrives, the names it shows in
 // a district and in the mazes it may show, its first texts and the alpha button, the markers it writes only when
 // something moved, the NPCs and players the map data manager gives it and the teardown that removes its clips.
 #include <gtest/gtest.h>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -16,7 +16,7 @@
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
-#include "tests/UI/InGame/InGamePanelFixture.h"
+#include "tests/UI/InGame/DialogFixture.h"
 
 namespace
 {
@@ -59,31 +59,12 @@ Testing::CharacterTableRows WorldMapRows()
     return rows;
 }
 
-ScaleformMovieScript WorldMapScript()
-{
-    ScaleformMovieScript script;
-    script.Clip("WorldMapPanel").Clip("WorldMap").Clip("WorldMap.player").Clip("WorldMap.camera_direction");
-    for (const char* layer :
-         {"icons_party_layer", "icons_NPC_layer", "icons_potal_layer", "icons_questMain_layer", "icons_questSub_layer",
-          "icons_questHelper_layer", "icons_questRepeat_layer", "icons_questLink_layer", "icons_monster_layer"})
-        script.Clip(std::string("WorldMap.") + layer);
-    for (const char* symbol : {"party_icon", "NPC_icon", "potal_icon", "questMain_icon", "questSub_icon",
-                               "questHelper_icon", "questRepeat_icon", "questLink_icon", "social_icon", "monster_icon"})
-        script.LibrarySymbol(symbol);
-    for (const char* function : {"SetTotalMapText", "SetTotalMapName"})
-        script.Define("WorldMapPanel", function);
-    script.Define("WorldMap", "LoadMapPath");
-    script.OnLoad("onLoadTotalMapPanel", {ClipArg("WorldMapPanel")});
-    script.OnLoad("onLoadTotalMap", {ClipArg("WorldMap")});
-    return script;
-}
-
-class WorldMapDialogTest : public Testing::InGamePanelFixture
+class WorldMapDialogTest : public Testing::DialogFixture<WorldMapDialog_cl>
 {
 protected:
     void SetUp() override
     {
-        InGamePanelFixture::SetUp();
+        DialogFixture::SetUp();
         uiStrings[kDistrictName] = u"Marshgate";
         uiStrings[kDistrictArea] = u"Lowlands";
         uiStrings[kMazeName] = u"Sunken Halls";
@@ -98,9 +79,6 @@ protected:
         district.f3_4[0] = kDistrictArea;
         tables.ReplaceTable("tb_district", std::vector<tb_district>{district});
         uiText.Load();
-        movies.RegisterMovieScript("totalmap.gfx", WorldMapScript());
-        Activate();
-        PumpAndUpdate();
         StandIn(0);
     }
     void TearDown() override
@@ -108,7 +86,7 @@ protected:
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         StandIn(0);
-        InGamePanelFixture::TearDown();
+        DialogFixture::TearDown();
     }
     // The local player stands in the district, or in the maze of that kind.
     static void StandIn(uint8_t mazeKind)
@@ -117,13 +95,7 @@ protected:
         world.m_zoneKind = mazeKind == 0 ? GameWorldManager::kDistrict : GameWorldManager::kMaze;
         world.m_currentWorldId = mazeKind == 0 ? kMapDistrict : kFirstMapMaze + mazeKind;
     }
-    WorldMapDialog_cl* OpenMap()
-    {
-        panel->Toggle(WorldMapDialog_cl::kDialogType, nullptr);
-        PumpAndUpdate();
-        PumpAndUpdate();
-        return panel->Find<WorldMapDialog_cl>();
-    }
+    WorldMapDialog_cl* OpenMap() { return Open(); }
     void CloseMap()
     {
         panel->Toggle(WorldMapDialog_cl::kDialogType, nullptr);
@@ -164,6 +136,22 @@ TEST_F(WorldMapDialogTest, TheMapClipGetsTenLayerCachesAndTheFirstOpenSendsTheTe
     EXPECT_EQ(map->GetDialogFlags() & InGamePanel_cl::DIALOGFLAG_KEEP_OPEN, 0u);
     EXPECT_EQ(MapCalls(*map, "WorldMapPanel", "SetTotalMapText"),
               (Args{{"Map", "Solid"}, {"Map", "See-through"}, {"Map", "Solid"}}));
+}
+
+TEST_F(WorldMapDialogTest, PointingAtAnNpcIconNamesTheNpcAndOtherIconsOrAbsentNpcsNameNothing)
+{
+    WorldMapDialog_cl* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(objects.CreateNpc(hkvVec3(10, 20, 0), kMapNpcId, kMapNpcRow, "Hobb"), nullptr);
+    VScaleformMovieInstance* movie = WorldMapMovie(*map);
+    constexpr int32_t kNpcIcon = 5;
+    constexpr int32_t kPlayerIcon = 1;
+    movie->CallExternal("onTotalMapIconOver", {kPlayerIcon, static_cast<double>(kMapNpcId)});
+    movie->CallExternal("onTotalMapIconOver", {kNpcIcon, static_cast<double>(kMapNpcId + 100)});
+    EXPECT_EQ(MapCalls(*map, "WorldMap", "SetIconName"), Args{});
+    movie->CallExternal("onTotalMapIconOver", {kNpcIcon, static_cast<double>(kMapNpcId)});
+    movie->CallExternal("onTotalMapIconOut", {kNpcIcon, static_cast<double>(kMapNpcId)});
+    EXPECT_EQ(MapCalls(*map, "WorldMap", "SetIconName"), (Args{{"Hobb"}}));
 }
 
 TEST_F(WorldMapDialogTest, AMazeOfKindThreeStaysHiddenAndKindsFiveAndElevenShowTheMazeName)

@@ -1,0 +1,20 @@
+#pragma once
+// The movies the program ships, as the sample data root describes them (tools/SampleData/Assets/GUI): a test
+// drives the dialog over the description the program loads, so a function or a call the dialog uses that the
+// movie lacks shows in the test instead of only on a road.
+#include <string>
+
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+
+namespace Testing
+{
+// The description of "<name>.gfx"; an empty movie, and a failure of the running test, when it is missing or
+// damaged.
+ScaleformMovieScript SampleMovie(const std::string& name);
+// Registers the description of "<name>.gfx" under the path the program loads the movie from.
+void RegisterSampleMovie(const std::string& path, const std::string& name);
+// Fails the running test once for each call since the last reset of the movie runtime that a movie description
+// lacks: a function the program invoked that a described clip does not have, or a call to the program that a
+// described movie never makes.
+void ExpectNoMissingMovieNames();
+} // namespace Testing
