@@ -12,6 +12,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "tests/Support/TableFiles.h"
