@@ -127,7 +127,7 @@ struct NoSlot
 };
 
 // The row of a class, from what the class states about its slot; a HUD widget (at 97 and after) is no dialog.
-template <class T> constexpr InGamePanelSlot Row()
+template <class T> constexpr InGamePanelSlot SlotRow()
 {
     if constexpr (std::is_same_v<T, NoSlot>)
         return {};
@@ -143,7 +143,7 @@ template <class T> constexpr InGamePanelSlot Row()
 
 template <class... T> constexpr std::array<InGamePanelSlot, sizeof...(T)> SlotTable()
 {
-    return {Row<T>()...};
+    return {SlotRow<T>()...};
 }
 
 // The classes in slot order: each stands at the slot it names (kDialogType, or 97 plus kWidgetIndex), which the
