@@ -5,16 +5,13 @@
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/ReceivedNumbers.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace
 {
@@ -74,14 +71,6 @@ void RefreshTargetFrame(CMoverEx& mover)
     CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (me && me->GetTargetID() == mover.GetID()) target->SetTargetMover(&mover, false);
 }
-// The remaining time as the pending player's whole number of seconds: a time that is no number counts as none,
-// one beyond 32 bits stands at their end instead of converting undefined.
-int32_t WholeSeconds(float seconds)
-{
-    if (std::isnan(seconds)) return 0;
-    return static_cast<int32_t>(std::clamp<double>(seconds, std::numeric_limits<int32_t>::min(),
-                                                   std::numeric_limits<int32_t>::max()));
-}
 } // namespace
 
 void PlayScene::receive_eSUB_CMD_BATTLE_BUFF_SET(XPacket& packet)
@@ -93,7 +82,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_BUFF_SET(XPacket& packet)
     {
         // A player announced but not yet created carries the buff into its creation.
         if (CObjectMng* objects = CObjectMng::GetInstance())
-            objects->SetPendingPlayerBuff(buff.moverId, buff.buffId, WholeSeconds(buff.remaining), buff.stack,
+            objects->SetPendingPlayerBuff(buff.moverId, buff.buffId, SaturatedInt32(buff.remaining), buff.stack,
                                           buff.value, buff.effectShown);
         return;
     }

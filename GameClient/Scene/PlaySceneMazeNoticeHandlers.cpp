@@ -2,6 +2,7 @@
 // unity point contest, the warlord fight), the hidden quest's alarm, the casual-raid timer and its notice, the
 // monster skill gauges and the unity contest's points.
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Network/ReceivedNumbers.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
@@ -47,7 +48,7 @@ struct ModeNoticeText
 
 int32_t Milliseconds(float seconds)
 {
-    return static_cast<int32_t>(seconds * 1000.0f);
+    return SaturatedInt32(static_cast<double>(seconds) * 1000.0);
 }
 
 // A time above 0 starts the countdown, one below 0 takes it away; 0 leaves it as it is.

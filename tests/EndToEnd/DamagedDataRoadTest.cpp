@@ -43,11 +43,11 @@ TEST(DamagedDataRoadTest, MissingIntroClipsAreNamedAndTheIntroWaitsOnEachForASki
     ExpectExit(result, 0);
     EXPECT_TRUE(Contains(result, "LoginScene::PlayMovie>> No video(\\Movie\\Logo2.avi)"));
     EXPECT_TRUE(Contains(result, "LoginScene::PlayMovie>> No video(\\Movie\\Logo3.avi)"));
-    // The script's two marks, four seconds into each missing logo, stand in the log before the intro hands over.
-    const std::string& log = result.standardError;
-    const size_t secondMark = log.find("still-in-the-intro", log.find("still-in-the-intro") + 1);
-    ASSERT_NE(secondMark, std::string::npos);
-    EXPECT_LT(secondMark, log.find("Before (VPanelStep_Intro), Current (VPanelStep_TestClient)"));
+    // Four seconds into each missing logo the script looked: the intro still stood on the login scene.
+    const std::string& printed = result.standardOutput;
+    const size_t first = printed.find("\"scene\":\"LoginScene\"");
+    ASSERT_NE(first, std::string::npos) << printed;
+    EXPECT_NE(printed.find("\"scene\":\"LoginScene\"", first + 1), std::string::npos) << printed;
     EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End"));
 }
 

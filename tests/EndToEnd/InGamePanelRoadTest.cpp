@@ -69,7 +69,7 @@ TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsTheTutorialSki
     EXPECT_EQ(console.find("SystemMenu"), std::string::npos) << "Escape was taken by the open windows";
     EXPECT_NE(console.find("Skip the tutorial?"), std::string::npos) << "the question was asked";
     EXPECT_NE(console.find("[script] OnSkipTutorial true false"), std::string::npos) << "and answered";
-    EXPECT_NE(console.find("[player] GameContainer: ShowTutorialEndButton(false"), std::string::npos);
+    EXPECT_NE(console.find("GameContainer: ShowTutorialEndButton(false"), std::string::npos);
     EXPECT_NE(console.find("[player] GameContainer: SetNotics(u\"\", u\"The tutorial ends here.\")"), std::string::npos)
         << "the scene script showed a notice through the panel's script class";
     EXPECT_NE(console.find("[player] GameContainer: SetTutorialKeyOpen(0, u\"Move\", u\"W\", u\"A\", u\"S\", u\"D\")"),

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <tuple>
 #include <vector>
@@ -361,6 +363,8 @@ TEST_F(PlaySceneMazeMessagesTest, TheTimerNoticeAndTheModeNoticesSetTheCasualRai
         {"17/56 with only an extra time", Payload(17, 56, STMazeTimerNotice{0, 0, 0.0f, 1.5f}), 5.0f, 1500},
         {"kind 21 sets the countdown from its float", Payload(17, 81, STMazeModeNotice{21, 0, 30.0f}), 30.0f, 1500},
         {"kind 61 above 0 sets it too", Payload(17, 81, STMazeModeNotice{61, 1311, 12.5f}), 12.5f, 1500},
+        {"an extra time beyond what the timer holds stands at its end",
+         Payload(17, 56, STMazeTimerNotice{0, 0, 0.0f, 4.2856e12f}), 12.5f, std::numeric_limits<int32_t>::max()},
     };
     for (const Case& c : cases)
     {

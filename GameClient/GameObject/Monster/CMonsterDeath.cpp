@@ -196,7 +196,7 @@ void CMonster::ReleaseDeathDisplays()
     VUserInterfaceScaleformPanelManager::GetInstance().RemovePanelsOf(static_cast<int32_t>(GetID()));
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
-        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kMonsterMarkerList);
+        hud->RemoveHeadUpDisplay(GetID(), HeadUpDisplay_cl::kMonsterMarkerList);
         hud->DeleteMonsterTarget(GetID());
     }
 }
@@ -215,7 +215,7 @@ void CMonster::DeInitFunction()
     ReleasePickedParts();
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         for (const int32_t list : kOverheadLists)
-            hud->RemoveHeadUpEntry(GetID(), list);
+            hud->RemoveHeadUpDisplay(GetID(), list);
     CMoverEx::DeInitFunction();
 }
 

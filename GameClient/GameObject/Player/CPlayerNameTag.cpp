@@ -144,9 +144,9 @@ void CPlayer::DeInitFunction()
 {
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
-        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kCharacterPlateList);
-        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kLinkedCharacterList);
-        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kSpeechBubbleList);
+        hud->RemoveHeadUpDisplay(GetID(), HeadUpDisplay_cl::kCharacterPlateList);
+        hud->RemoveHeadUpDisplay(GetID(), HeadUpDisplay_cl::kLinkedCharacterList);
+        hud->RemoveHeadUpDisplay(GetID(), HeadUpDisplay_cl::kSpeechBubbleList);
     }
     CMoverEx::DeInitFunction();
 }

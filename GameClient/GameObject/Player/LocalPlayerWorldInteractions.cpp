@@ -87,7 +87,7 @@ void LocalPlayerWorldInteractions::EndSocialItemUse(CMyPlayer& me, uint32_t item
     LocalPlayerSocialItem& item = me.LocalSocialItem();
     if (!item.IsEndedBy(itemId)) return;
     if (GetInGamePanel())
-        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpEntry(item.GetId(), 0);
+        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpDisplay(item.GetId(), 0);
     item.End(mark);
 }
 

@@ -51,7 +51,7 @@ void CNpc::DeInitFunction()
 {
     ReleasePartEntities();
     CMoverEx::DeInitFunction();
-    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpEntry(GetID(), kPlateList);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpDisplay(GetID(), kPlateList);
     CheckServiceDistance(kServiceRange + 10.0f);
     if (m_spQuestIcon) m_spQuestIcon->SetFinished();
     m_spQuestIcon = nullptr;

@@ -50,7 +50,7 @@ void CNpc::CreateNamePlate()
     const tb_NPC_Script* name = tables.FindNpcScript(m_pNpcRow->nameScriptId);
     const tb_NPC_Script* title = tables.FindNpcScript(m_pNpcRow->titleScriptId);
     if (!hud || !name || !title) return;
-    hud->RemoveHeadUpEntry(GetID(), kPlateList);
+    hud->RemoveHeadUpDisplay(GetID(), kPlateList);
     if (!hud->CreateCharacterHeadUpDisplay(GetID(), this, kPlateHeight)) return;
     hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", title->name.c_str(), name->name.c_str(), kPlateTextKind,
                               u"");

@@ -29,7 +29,7 @@ void CPersonalShopObject::DeInitFunction()
     CMoverEx::DeInitFunction();
     InGamePanel_cl* panel = GetInGamePanel();
     if (HeadUpDisplay_cl* hud = panel ? panel->Find<HeadUpDisplay_cl>() : nullptr)
-        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kLinkedCharacterList);
+        hud->RemoveHeadUpDisplay(GetID(), HeadUpDisplay_cl::kLinkedCharacterList);
 }
 
 void CPersonalShopObject::SetHighlightStatus(bool highlight)

@@ -336,6 +336,6 @@ void HeadUpDisplay_cl::UpdateMonsterTargets()
 
 void HeadUpDisplay_cl::RemoveQueuedSpeechBubbles()
 {
-    for (int32_t key : m_speechBubbleRemovals) RemoveHeadUpEntry(static_cast<uint32_t>(key), kSpeechBubbleList);
+    for (int32_t key : m_speechBubbleRemovals) RemoveHeadUpDisplay(static_cast<uint32_t>(key), kSpeechBubbleList);
     m_speechBubbleRemovals.clear();
 }

@@ -153,7 +153,7 @@ void HeadUpDisplay_cl::SetMonsterMarkerType(uint32_t key, int32_t markerType)
         marker->SetMarkerType(markerType, static_cast<int32_t>(key));
 }
 
-void HeadUpDisplay_cl::RemoveHeadUpEntry(uint32_t key, int32_t kind)
+void HeadUpDisplay_cl::RemoveHeadUpDisplay(uint32_t key, int32_t kind)
 {
     const auto found =
         std::find_if(m_overheadDisplays.begin(), m_overheadDisplays.end(),

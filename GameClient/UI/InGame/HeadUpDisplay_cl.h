@@ -279,7 +279,7 @@ public:
     // Puts a made plate at the end of the list, unless that very plate is there already.
     EntityHeadUpDisplay* AddHeadUpDisplay(std::unique_ptr<EntityHeadUpDisplay> display);
     // Takes the first plate of the key and list kind away (a speech bubble is cleared first).
-    void RemoveHeadUpEntry(uint32_t key, int32_t kind);
+    void RemoveHeadUpDisplay(uint32_t key, int32_t kind);
     void RemoveDisplaysOfKind(int32_t kind);
     // The first display with the key and list kind; nothing when there is none.
     void SetHeadUpDisplayVisible(uint32_t key, int32_t kind, bool visible);

@@ -200,10 +200,10 @@ TEST_F(HeadUpDisplayPlateListTest, RemovingTakesTheFirstPlateOfTheKeyAndListKind
     bubble->AddSpeechLine(0, 7, u"hello");
     hud->CreateMonsterHeadUpDisplay(8, entity, 200.0f);
     hud->CreateMonsterHeadUpDisplay(9, entity, 200.0f);
-    hud->RemoveHeadUpEntry(7, HeadUpDisplay_cl::kSpeechBubbleList);
+    hud->RemoveHeadUpDisplay(7, HeadUpDisplay_cl::kSpeechBubbleList);
     EXPECT_EQ(hud->FindSpeechBubbleHeadUpDisplay(7), nullptr);
     EXPECT_NE(hud->FindCharacterHeadUpDisplay(7), nullptr) << "the key's other plates stay";
-    hud->RemoveHeadUpEntry(7, HeadUpDisplay_cl::kMonsterMarkerList);
+    hud->RemoveHeadUpDisplay(7, HeadUpDisplay_cl::kMonsterMarkerList);
     EXPECT_EQ(hud->GetOverheadDisplays().size(), 3u) << "no plate of that kind: nothing goes";
     hud->RemoveDisplaysOfKind(HeadUpDisplay_cl::kMonsterMarkerList);
     ASSERT_EQ(hud->GetOverheadDisplays().size(), 1u);

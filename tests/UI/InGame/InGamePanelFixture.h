@@ -44,6 +44,8 @@ protected:
         ScaleformMovieScript script = SampleMovie("GameContainer");
         script.Clip("DialogClip").Define("DialogClip", "onToggleUI");
         script.Define("DialogClip", "onEnterClick").ReturnsInTurn({VScaleformValue(true), VScaleformValue(false)});
+        for (const char* function : {"CloseCheckBox", "SetDropdownSelected", "SetText"})
+            script.Define("DialogClip", function);
         return script;
     }
 

@@ -184,7 +184,7 @@ TEST_F(LocalPlayerMarkersTest, TheNpcsPlateNeedsItsOverheadPlateAndStandsAboveIt
     HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(hud->FindHeadUpDisplay(kNpcId, HeadUpDisplay_cl::kCharacterPlateList), nullptr);
-    hud->RemoveHeadUpEntry(kNpcId, HeadUpDisplay_cl::kCharacterPlateList);
+    hud->RemoveHeadUpDisplay(kNpcId, HeadUpDisplay_cl::kCharacterPlateList);
     player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
     EXPECT_TRUE(KeysOf("SetDropTarget", 4).empty()) << "no overhead plate, no marker plate";
