@@ -84,7 +84,9 @@ public:
     // without the movie they keep waiting.
     void FlushMessages();
     size_t GetPendingLineCount() const { return m_pendingLines.size(); }
-    // Every line posted since the window was made, in order (what the sink was told).
+    // The lines posted lately, in order (what the sink was told): at least the newest kMostLinesKept / 2, at most
+    // kMostLinesKept, so that a long session's lines do not pile up.
+    static constexpr size_t kMostLinesKept = 1000;
     const std::vector<ChatMessageLine>& GetLines() const { return m_lines; }
 
     void SetMaxLines(int32_t count);

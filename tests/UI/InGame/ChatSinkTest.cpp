@@ -105,6 +105,21 @@ TEST_F(ChatSinkTest, LinesPostedWithoutTheMovieWaitNewestFirstAndAppearInOrder)
     EXPECT_EQ(shown.back(), "line 149");
 }
 
+// A long session posts lines without end (a damage log alone, many a second): the window keeps only the latest.
+TEST_F(ChatSinkTest, TheLinesKeptAfterTheirFlushStayBoundedOverALongSession)
+{
+    for (size_t i = 0; i < 5 * ChattingDialog_cl::kMostLinesKept; ++i)
+    {
+        Post(u"hit " + DecimalText(static_cast<int32_t>(i)));
+        chat->FlushMessages();
+    }
+    const auto& lines = chat->GetLines();
+    EXPECT_LE(lines.size(), ChattingDialog_cl::kMostLinesKept);
+    EXPECT_GE(lines.size(), ChattingDialog_cl::kMostLinesKept / 2);
+    EXPECT_EQ(lines.back().text, u"hit " + DecimalText(static_cast<int32_t>(5 * ChattingDialog_cl::kMostLinesKept - 1)));
+    EXPECT_EQ(chat->GetPendingLineCount(), 0u);
+}
+
 TEST_F(ChatSinkTest, ABurstReachesTheMovieInBatchesOfAHundredWithOneRefreshEach)
 {
     chat->Update(0.1f);
