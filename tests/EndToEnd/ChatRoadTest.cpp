@@ -180,7 +180,7 @@ TEST_F(ChatRoadTest, AnOperatorsUnknownCommandGoesToTheServerAsAnOperatorCommand
     }
 }
 
-// The chat window: Enter opens its input; the forbidden word of the sample's filter is masked once in each line the
+// The chat window: it opens as the play scene starts; Enter opens its input; the forbidden word of the sample's filter is masked once in each line the
 // player sends, on the normal and on the party channel; Wren's answer carries markup that the movie gets as plain
 // text; the server's notice keeps its colour; and a category ticked in the first tab is in the tab-filter file
 // and shown from the start when the client runs again.
@@ -206,6 +206,8 @@ TEST_F(ChatRoadTest, TheChatInputMasksForbiddenWordsOthersMarkupIsPlainTextAndTh
         const Testing::ConsoleOnFailure console{result};
         Testing::ExpectExit(result, 0);
     }
+    EXPECT_TRUE(Testing::Contains(result, "[player] member GameContainer chatting.visible true"))
+        << "the play scene opened the chat window";
     EXPECT_TRUE(Testing::Contains(result, "GameContainer: onEnterClick()")) << "Enter opens the chat input";
 
     std::vector<SentLine> lines;
