@@ -213,6 +213,9 @@ private:
     void PrepareSentText(std::u16string& text, std::vector<ItemLink>& links) const;
     // The menu and check box captions and the channel menu of a wording (UI text 540 or 60202 for the party).
     void SetMenuTexts(uint16_t partyText, uint16_t partyBoxText, int32_t wording);
+    void SetMenuCaptions(uint16_t partyText, uint16_t partyBoxText) const;
+    // The channel menu needs the panel's movie instance, which makes its arrays: false without it.
+    bool SetDropdownMenu(uint16_t partyText, int32_t wording);
     void SetChatTypeStrings() const;
     bool IsInputShown() const;
     void LeaveCursorMode() const;

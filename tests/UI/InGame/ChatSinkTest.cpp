@@ -86,6 +86,23 @@ protected:
     VScaleformValue clip;
 };
 
+// Once the movie has handed over its root clip: the captions, the option box and whisper texts, the channel menu
+// with its channels, the channel prefixes, the language button and the input's limit, in this order.
+TEST_F(ChatSinkTest, TheMoviesSetUpRunsInItsOrderOnceTheRootClipIsThere)
+{
+    std::vector<std::string> setUp;
+    for (const auto& call : Container()->InvocationsOn(ChattingDialog_cl::kRootClip))
+        if (call.function.rfind("Set", 0) == 0) setUp.push_back(call.function);
+    EXPECT_EQ(setUp, (std::vector<std::string>{"SetChattingMenuText", "SetCheckBoxText", "SetOptionBoxText",
+                                               "SetWhisperString", "SetDropdownMenu", "SetChatTypeString"}))
+        << "no language button without its text";
+    EXPECT_EQ(ChatCalls("SetDropdownMenu").size(), 1u);
+    EXPECT_EQ(chat->GetDropdownMode(), ChattingDialog_cl::kPartyWording);
+    VScaleformValue limit;
+    ASSERT_TRUE(chat->GetMovieValue(ChattingDialog_cl::kRootClip).GetMember("ChattingInput.inputTxt.maxChars", limit));
+    EXPECT_EQ(limit.GetInt(), ChattingDialog_cl::kInputMaxChars);
+}
+
 TEST_F(ChatSinkTest, LinesPostedWithoutTheMovieWaitNewestFirstAndAppearInOrder)
 {
     TakeTheMovieAway();
