@@ -172,7 +172,7 @@ void ChattingDialog_cl::FlushMessages()
         m_pendingLines.pop_front();
         VScaleformValue links;
         movie->CreateArray(links);
-        for (const ItemLink& link : line->links)
+        for (const ChatItemLink& link : line->links)
         {
             VScaleformValue entry;
             if (link.itemServerId <= 0 || !movie->CreateObject(entry)) continue;

@@ -124,9 +124,9 @@ protected:
             if (call.function == function) calls.push_back(ArgumentTexts(call.args));
         return calls;
     }
-    static ChattingDialog_cl::ItemLink LinkOf(uint32_t itemId, int64_t serverId)
+    static ChatItemLink LinkOf(uint32_t itemId, int64_t serverId)
     {
-        ChattingDialog_cl::ItemLink link;
+        ChatItemLink link;
         link.itemServerId = serverId;
         link.item = Item(itemId, serverId);
         return link;
@@ -162,7 +162,7 @@ TEST_F(InGamePanelItemLinkTest, AShiftClickOpensTheChatInputAndPutsTheLinkWithIt
     ShiftClick(0, 3);
     EXPECT_TRUE(chat->IsWriteMode());
     EXPECT_EQ(Links(), (std::vector<std::vector<std::string>>{{"[Sharp Sword]", "1", "9001234567890", "4"}}));
-    const ChattingDialog_cl::ItemLink* link = chat->FindLink(9001234567890);
+    const ChatItemLink* link = chat->FindLink(9001234567890);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(int{link->linkFlag2}, 1) << "an item link";
     EXPECT_EQ(link->item.itemId, static_cast<int32_t>(kLinkedSword));
@@ -230,7 +230,7 @@ TEST_F(InGamePanelItemLinkTest, TheChatRemembersAHundredItemsInARingAndForgetsTh
 
 TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
 {
-    std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2),
+    std::vector<ChatItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2),
                                                       LinkOf(kNameless, 3)};
     links[2].linkKind = 7;
     links[2].linkFlag1 = 2;
@@ -242,7 +242,7 @@ TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
     EXPECT_EQ(int{links[2].linkKind}, 7) << "an item without a name keeps its place";
     EXPECT_EQ(int{links[2].linkFlag1}, 2);
 
-    std::vector<ChattingDialog_cl::ItemLink> missing = {LinkOf(kLinkedSword, 4)};
+    std::vector<ChatItemLink> missing = {LinkOf(kLinkedSword, 4)};
     missing[0].linkKind = 3;
     ChattingDialog_cl::LocateLinkTexts(u"no link here", missing);
     EXPECT_EQ(int{missing[0].linkKind}, 3) << "a text that is not there keeps the place";
@@ -250,7 +250,7 @@ TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
 
 TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUndone)
 {
-    std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2)};
+    std::vector<ChatItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2)};
     EXPECT_FALSE(chat->ContainsSlangOutsideLinks(u"look [Gem] and [Gem]", links))
         << "the only forbidden word stands inside the links";
     EXPECT_TRUE(chat->ContainsSlangOutsideLinks(u"a gem: [Gem]", links));
@@ -263,7 +263,7 @@ TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUnd
     ChattingDialog_cl::RestoreLinkTexts(text, links);
     EXPECT_EQ(text, u"look [Gem] and [Gem]");
 
-    std::vector<ChattingDialog_cl::ItemLink> wide = {LinkOf(kLinkedGem, 1)};
+    std::vector<ChatItemLink> wide = {LinkOf(kLinkedGem, 1)};
     wide[0].linkKind = 0;
     wide[0].linkFlag1 = 7;
     std::u16string longer = u"xxxxxxx!";
