@@ -382,6 +382,7 @@ void PlayScene::SetUpUIOnActivate()
         constexpr int32_t kShortChatLines = 20;
         constexpr int32_t kChatLines = 100;
         chat->PlaceWindow(false);
+        if (!chat->IsOpen()) m_inGamePanel->Toggle(ChattingDialog_cl::kDialogType, nullptr);
         chat->SetMaxLines(mazeKind == kShortChatMazeType ? kShortChatLines : kChatLines);
         chat->SetInputBlockedByMaze(mazeKind == kTutorialMazeType);
         chat->SetChattingUseToggle(true);

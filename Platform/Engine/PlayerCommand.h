@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UIRuntime/VScaleformValue.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
 
 struct PlayerCommand
 {
@@ -47,7 +47,8 @@ struct PlayerCommand
     // Click: the method; wait call: the function; print member: the member's dotted path; wait log: the text;
     // wait scene: the scene's name; console: the whole console line; pad connect: the pad's device name.
     std::string name;
-    std::vector<VScaleformValue> args;
+    // Click: the arguments, arrays and objects among them made by the movie when the call is made.
+    std::vector<ScaleformScriptArg> args;
     uint64_t frames = 0;
     // Wait seconds: the time; wait log, wait call and wait scene: the limit.
     double seconds = 0.0;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace
@@ -19,6 +20,8 @@ struct Word
 {
     std::string text;
     bool quoted = false;
+    // An array or object written in brackets ("[1, 2]", "{id: \"7\"}"), kept as written, quotes and all.
+    bool bracketed = false;
 };
 using Words = std::vector<Word>;
 
@@ -48,21 +51,34 @@ std::string ToUpper(std::string_view text)
     return upper;
 }
 
-// Splits at blanks; a double quote opens or closes a part in which blanks belong to the word.
+// Splits at blanks; a double quote opens or closes a part in which blanks belong to the word, and so does a word
+// that opens with a bracket ('[' or '{') up to the bracket that closes it.
 bool SplitWords(std::string_view text, Words& words, std::string& reason)
 {
     Word word;
     bool inWord = false;
     bool inQuote = false;
+    int32_t depth = 0;
     for (const char c : text)
     {
+        const bool opens = !inQuote && (c == '[' || c == '{') && (depth > 0 || !inWord);
         if (c == '"')
         {
             inQuote = !inQuote;
             inWord = true;
-            word.quoted = true;
+            if (depth > 0)
+                word.text += c;
+            else
+                word.quoted = true;
         }
-        else if (IsBlank(c) && !inQuote)
+        else if (opens || (!inQuote && depth > 0 && (c == ']' || c == '}')))
+        {
+            depth += opens ? 1 : -1;
+            word.text += c;
+            word.bracketed = true;
+            inWord = true;
+        }
+        else if (IsBlank(c) && !inQuote && depth == 0)
         {
             if (inWord) words.push_back(std::exchange(word, Word{}));
             inWord = false;
@@ -73,9 +89,9 @@ bool SplitWords(std::string_view text, Words& words, std::string& reason)
             inWord = true;
         }
     }
-    if (inQuote)
+    if (inQuote || depth > 0)
     {
-        reason = "unterminated quote";
+        reason = inQuote ? "unterminated quote" : "unterminated bracket";
         return false;
     }
     if (inWord) words.push_back(std::move(word));
@@ -177,20 +193,127 @@ bool ReadKey(const Words& args, std::string_view, PlayerCommand& command, std::s
     return false;
 }
 
-bool ReadClickArgument(const Word& word, VScaleformValue& value, std::string& reason)
+// A number, true or false (any case); nothing for another word.
+std::optional<VScaleformValue> ReadPlainValue(std::string_view text)
 {
     double number = 0.0;
-    if (word.quoted)
-        value = VScaleformValue(word.text);
-    else if (OS::EqualsIgnoreCase(word.text, "true") || OS::EqualsIgnoreCase(word.text, "false"))
-        value = VScaleformValue(OS::EqualsIgnoreCase(word.text, "true"));
-    else if (ReadNumber(word.text, true, number))
-        value = VScaleformValue(number);
-    else
+    if (OS::EqualsIgnoreCase(text, "true") || OS::EqualsIgnoreCase(text, "false"))
+        return VScaleformValue(OS::EqualsIgnoreCase(text, "true"));
+    if (ReadNumber(text, true, number)) return VScaleformValue(number);
+    return std::nullopt;
+}
+
+// The arguments written in brackets: "[ARG, ...]" an array, "{NAME: ARG, ...}" an object, each ARG a number,
+// true, false, "text" or brackets again. Reads from the front of `text` and leaves what follows.
+class BracketReader
+{
+public:
+    explicit BracketReader(std::string_view text) : m_text(text) {}
+
+    bool ReadAll(ScaleformScriptArg& arg)
     {
-        reason = "bad argument " + Quote(word.text) + " (a number, true, false or \"text\")";
+        if (!Read(arg)) return false;
+        SkipBlanks();
+        return m_text.empty();
+    }
+
+private:
+    bool Read(ScaleformScriptArg& arg)
+    {
+        SkipBlanks();
+        if (Take('[')) return ReadList(']', arg, false);
+        if (Take('{')) return ReadList('}', arg, true);
+        if (Take('"'))
+        {
+            const size_t end = m_text.find('"');
+            if (end == std::string_view::npos) return false;
+            arg = ScaleformScriptArg(std::string(m_text.substr(0, end)));
+            m_text.remove_prefix(end + 1);
+            return true;
+        }
+        const std::optional<VScaleformValue> plain = ReadPlainValue(TakeUntil(",]}:"));
+        if (plain) arg = ScaleformScriptArg(*plain);
+        return plain.has_value();
+    }
+
+    bool ReadList(char close, ScaleformScriptArg& arg, bool named)
+    {
+        std::vector<std::pair<std::string, ScaleformScriptArg>> members;
+        SkipBlanks();
+        if (!Take(close))
+        {
+            do
+            {
+                std::string name;
+                if (named)
+                {
+                    SkipBlanks();
+                    name = std::string(TakeUntil(":,]}"));
+                    if (name.empty() || !Take(':')) return false;
+                }
+                ScaleformScriptArg element{VScaleformValue()};
+                if (!Read(element)) return false;
+                members.emplace_back(std::move(name), std::move(element));
+                SkipBlanks();
+            } while (Take(','));
+            if (!Take(close)) return false;
+        }
+        if (named)
+            arg = ObjectArg(std::move(members));
+        else
+        {
+            std::vector<ScaleformScriptArg> elements;
+            for (auto& member : members)
+                elements.push_back(std::move(member.second));
+            arg = ArrayArg(std::move(elements));
+        }
+        return true;
+    }
+
+    void SkipBlanks()
+    {
+        while (!m_text.empty() && IsBlank(m_text.front()))
+            m_text.remove_prefix(1);
+    }
+    bool Take(char c)
+    {
+        if (m_text.empty() || m_text.front() != c) return false;
+        m_text.remove_prefix(1);
+        return true;
+    }
+    // The word up to a blank or one of `stops`.
+    std::string_view TakeUntil(std::string_view stops)
+    {
+        size_t end = 0;
+        while (end < m_text.size() && !IsBlank(m_text[end]) && stops.find(m_text[end]) == std::string_view::npos)
+            ++end;
+        const std::string_view word = m_text.substr(0, end);
+        m_text.remove_prefix(end);
+        return word;
+    }
+
+    std::string_view m_text;
+};
+
+bool ReadClickArgument(const Word& word, std::vector<ScaleformScriptArg>& args, std::string& reason)
+{
+    ScaleformScriptArg arg{VScaleformValue()};
+    bool read = true;
+    if (word.quoted && !word.bracketed)
+        arg = ScaleformScriptArg(word.text);
+    else if (word.bracketed)
+        read = BracketReader(word.text).ReadAll(arg);
+    else if (const std::optional<VScaleformValue> plain = ReadPlainValue(word.text))
+        arg = ScaleformScriptArg(*plain);
+    else
+        read = false;
+    if (!read)
+    {
+        reason = "bad argument " + Quote(word.text) +
+                 " (a number, true, false, \"text\", [ARG, ...] or {NAME: ARG, ...})";
         return false;
     }
+    args.push_back(std::move(arg));
     return true;
 }
 
@@ -200,7 +323,7 @@ bool ReadClick(const Words& args, std::string_view, PlayerCommand& command, std:
     command.name = args[1].text;
     for (auto arg = args.begin() + 2; arg != args.end(); ++arg)
     {
-        if (!ReadClickArgument(*arg, command.args.emplace_back(), reason)) return false;
+        if (!ReadClickArgument(*arg, command.args, reason)) return false;
     }
     return true;
 }

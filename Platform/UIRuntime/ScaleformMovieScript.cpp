@@ -36,6 +36,26 @@ ScaleformScriptArg ClipArg(std::string path)
     return arg;
 }
 
+ScaleformScriptArg ArrayArg(std::vector<ScaleformScriptArg> elements)
+{
+    ScaleformScriptArg arg{VScaleformValue()};
+    arg.made = VScaleformValue::Kind::Array;
+    arg.elements = std::move(elements);
+    return arg;
+}
+
+ScaleformScriptArg ObjectArg(std::vector<std::pair<std::string, ScaleformScriptArg>> members)
+{
+    ScaleformScriptArg arg{VScaleformValue()};
+    arg.made = VScaleformValue::Kind::Object;
+    for (auto& [name, member] : members)
+    {
+        arg.names.push_back(std::move(name));
+        arg.elements.push_back(std::move(member));
+    }
+    return arg;
+}
+
 ScaleformMovieScript::Function& ScaleformMovieScript::Function::Returns(ScaleformScriptArg value)
 {
     result = std::move(value);

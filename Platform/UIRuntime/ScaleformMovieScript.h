@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Platform/UIRuntime/VScaleformValue.h"
 
-// An argument of a scripted call: a plain value, or a reference to a clip of the movie by its path.
+// An argument of a scripted call: a plain value, a reference to a clip of the movie by its path, or an array or
+// object that the movie makes when the call is made, from arguments of its own (an object's each with its name).
 struct ScaleformScriptArg
 {
     template <class T>
@@ -25,8 +27,17 @@ struct ScaleformScriptArg
     VScaleformValue value;
     std::string clip;
     bool isClip = false;
+    // Array or Object for one the movie makes; Undefined otherwise.
+    VScaleformValue::Kind made = VScaleformValue::Kind::Undefined;
+    std::vector<ScaleformScriptArg> elements;
+    // An object's member names, one for each element.
+    std::vector<std::string> names;
+
+    bool operator==(const ScaleformScriptArg&) const = default;
 };
 ScaleformScriptArg ClipArg(std::string path);
+ScaleformScriptArg ArrayArg(std::vector<ScaleformScriptArg> elements);
+ScaleformScriptArg ObjectArg(std::vector<std::pair<std::string, ScaleformScriptArg>> members);
 
 class ScaleformMovieScript
 {

@@ -183,12 +183,28 @@ bool VScaleformMovieInstance::HitTest(double x, double y, int32_t testType) cons
     return false;
 }
 
-VScaleformValue VScaleformMovieInstance::Resolve(const ScaleformScriptArg& arg, bool& ok) const
+VScaleformValue VScaleformMovieInstance::Resolve(const ScaleformScriptArg& arg, bool& ok)
 {
-    if (!arg.isClip) return arg.value;
-    VScaleformValue value;
-    if (!GetVariable(arg.clip, value)) ok = false;
-    return value;
+    if (arg.isClip)
+    {
+        VScaleformValue value;
+        if (!GetVariable(arg.clip, value)) ok = false;
+        return value;
+    }
+    const bool array = arg.made == ValueKind::Array;
+    if (!array && arg.made != ValueKind::Object) return arg.value;
+    auto node = MakeNode(arg.made, "");
+    node->className = array ? "Array" : "Object";
+    const VScaleformValue made = VScaleformValue::Reference(node);
+    for (size_t i = 0; i < arg.elements.size(); ++i)
+    {
+        const VScaleformValue element = Resolve(arg.elements[i], ok);
+        if (array)
+            made.PushBack(element);
+        else if (i < arg.names.size())
+            made.SetMember(arg.names[i], element);
+    }
+    return made;
 }
 
 bool VScaleformMovieInstance::CallExternal(std::string_view method, const std::vector<ScaleformScriptArg>& args)
@@ -215,7 +231,7 @@ void VScaleformMovieInstance::ReportIfNeverMade(std::string_view method) const
 }
 
 bool VScaleformMovieInstance::ResolveAll(const std::vector<ScaleformScriptArg>& args,
-                                         std::vector<VScaleformValue>& values) const
+                                         std::vector<VScaleformValue>& values)
 {
     if (!m_life->movie) return false;
     bool ok = true;

@@ -120,9 +120,10 @@ private:
     bool RunBuiltIn(const VScaleformValue& self, std::string_view name, const std::vector<VScaleformValue>& args,
                     VScaleformValue& result);
     void BuildClips(const ScaleformMovieScript& script);
-    VScaleformValue Resolve(const ScaleformScriptArg& arg, bool& ok) const;
+    // A clip named by its path is looked up, an array or object is made in this movie from its own arguments.
+    VScaleformValue Resolve(const ScaleformScriptArg& arg, bool& ok);
     // Every argument resolved; false when the movie is gone or a named clip is missing.
-    bool ResolveAll(const std::vector<ScaleformScriptArg>& args, std::vector<VScaleformValue>& values) const;
+    bool ResolveAll(const std::vector<ScaleformScriptArg>& args, std::vector<VScaleformValue>& values);
     // Reports a call the movie is made to make that its description never lists.
     void ReportIfNeverMade(std::string_view method) const;
     std::shared_ptr<ScaleformNode> MakeNode(VScaleformValue::Kind kind, std::string name);

@@ -3,6 +3,7 @@
 // notice and the memory report), and what the player types into the chat box goes out as its request, slash
 // commands by the chat command table.
 #include "GameClient/Network/Records/ChatRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -27,6 +28,33 @@ using namespace Testing::LoginRoad;
 constexpr int16_t kChatDistrict = 2;
 constexpr uint32_t kLeagueMateId = 90;
 constexpr int32_t kMarshHunter = 140;
+// The coat of the sample's test class ("Test Coat"), which the server puts in the bag's first slot.
+constexpr int32_t kTestCoat = 131000001;
+constexpr int64_t kCoatServerId = 9100;
+
+STItemInfo TheCoat()
+{
+    STItemInfo coat;
+    coat.itemId = kTestCoat;
+    coat.serverId = kCoatServerId;
+    coat.count = 1;
+    return coat;
+}
+
+// Wren's answer to the player's linked line: a line of her own that links the same coat.
+void SendWrensLinkedLine(Testing::ProtocolPeer& to)
+{
+    STChatItemLinkInfo link;
+    link.linkKind = 5;
+    link.linkFlag1 = 11;
+    link.linkFlag2 = 1;
+    link.itemServerId = kCoatServerId;
+    link.itemName = u"[Test Coat]";
+    link.item = TheCoat();
+    to.Send(7, 1,
+            Testing::PeerRecord(STChatNormalInfo{kOtherPlayerId, 1, u"look [Test Coat]"})
+                .Raw(Testing::PeerRecord(STChatItemLinkList{{link}}).Data()));
+}
 
 STPartyMemberInfo ChatPartyMember(uint32_t id, const std::u16string& name)
 {
@@ -180,10 +208,11 @@ TEST_F(ChatRoadTest, AnOperatorsUnknownCommandGoesToTheServerAsAnOperatorCommand
     }
 }
 
-// The chat window: Enter opens its input; the forbidden word of the sample's filter is masked once in each line the
-// player sends, on the normal and on the party channel; Wren's answer carries markup that the movie gets as plain
-// text; the server's notice keeps its colour; and a category ticked in the first tab is in the tab-filter file
-// and shown from the start when the client runs again.
+// The chat window: it opens as the play scene starts; Enter opens its input; the forbidden word of the sample's
+// filter is masked once in each line the player sends, on the normal and on the party channel; Wren's answer carries
+// markup that the movie gets as plain text; the server's notice keeps its colour; a coat linked from the bag goes
+// out with the line as its link, and a click on the link in Wren's answer shows the coat; and a category ticked in
+// the first tab is in the tab-filter file and shown from the start when the client runs again.
 TEST_F(ChatRoadTest, TheChatInputMasksForbiddenWordsOthersMarkupIsPlainTextAndTheTabsSurviveARestart)
 {
     CueTheServersLines();
@@ -193,7 +222,12 @@ TEST_F(ChatRoadTest, TheChatInputMasksForbiddenWordsOthersMarkupIsPlainTextAndTh
                        Testing::PeerReader reader = message.Reader();
                        reader.U8();
                        const std::u16string text = reader.WStr();
-                       if (text == u"ready") SendTheServersLines(to);
+                       if (text == u"ready")
+                       {
+                           to.Send(8, 1, Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{2, 0, TheCoat()}}, 0}));
+                           SendTheServersLines(to);
+                       }
+                       if (text == u"a *** [Test Coat]") SendWrensLinkedLine(to);
                        if (text != u"a *** Bad line") return;
                        to.Send(7, 1,
                                Testing::PeerRecord(STChatNormalInfo{kOtherPlayerId, 1, u"<font color='#FF0000'>loud</font>"})
@@ -206,6 +240,8 @@ TEST_F(ChatRoadTest, TheChatInputMasksForbiddenWordsOthersMarkupIsPlainTextAndTh
         const Testing::ConsoleOnFailure console{result};
         Testing::ExpectExit(result, 0);
     }
+    EXPECT_TRUE(Testing::Contains(result, "[player] member GameContainer chatting.visible true"))
+        << "the play scene opened the chat window";
     EXPECT_TRUE(Testing::Contains(result, "GameContainer: onEnterClick()")) << "Enter opens the chat input";
 
     std::vector<SentLine> lines;
@@ -214,11 +250,33 @@ TEST_F(ChatRoadTest, TheChatInputMasksForbiddenWordsOthersMarkupIsPlainTextAndTh
         Testing::PeerReader reader = message.Reader();
         const uint8_t channel = reader.U8();
         const std::u16string text = reader.WStr();
-        EXPECT_EQ(reader.U8(), 0u) << "no item links";
         lines.push_back({channel, text});
+        const uint8_t links = reader.U8();
+        if (text != u"a *** [Test Coat]")
+        {
+            EXPECT_EQ(links, 0u) << "no item links";
+            continue;
+        }
+        // The coat's link as the shift-click put it into the input and the movie placed it in the text.
+        ASSERT_EQ(links, 1u);
+        EXPECT_EQ(reader.U8(), 6u) << "its start";
+        EXPECT_EQ(reader.U8(), 11u) << "its size";
+        EXPECT_EQ(reader.U8(), 1u) << "an item link";
+        EXPECT_EQ(reader.U64(), static_cast<uint64_t>(kCoatServerId));
+        EXPECT_EQ(reader.WStr(), u"[Test Coat]") << "its link text";
+        EXPECT_EQ(reader.U32(), static_cast<uint32_t>(kTestCoat)) << "the item record";
+        EXPECT_EQ(reader.U64(), static_cast<uint64_t>(kCoatServerId));
+        EXPECT_TRUE(reader.Ok());
     }
-    EXPECT_EQ(lines, (std::vector<SentLine>{{1, u"ready"}, {1, u"a *** Bad line"}, {3, u"*** party"}}))
-        << "the first occurrence of the word is masked, on each channel";
+    EXPECT_EQ(lines, (std::vector<SentLine>{{1, u"ready"}, {1, u"a *** Bad line"}, {3, u"*** party"},
+                                            {1, u"a *** [Test Coat]"}}))
+        << "the first occurrence of the word is masked, on each channel, and a link's text stays whole";
+    EXPECT_TRUE(Testing::Contains(result, "GameContainer: addLink(u\"[Test Coat]\", 1, \"9100\", 1)"))
+        << "the shift-click put the coat's link into the input";
+    EXPECT_TRUE(Testing::Contains(result, "addChattingMessage(u\"Wren : look [Test Coat]\", 1, [array], 0, "))
+        << "Wren's line with its link";
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: SetTooltipComplete("))
+        << "a click on the link in Wren's line showed the coat";
     EXPECT_TRUE(Testing::Contains(
         result, "addChattingMessage(u\"Wren : &lt;font color='#FF0000'&gt;loud&lt;/font&gt;\", 1, "))
         << "another player's markup reaches the movie as plain text";

@@ -20,7 +20,8 @@ TEST(InGamePanelRoadTest, ThePlayerOpensTheInventoryByItsKeyAndClosesItByTheCont
     ExpectExit(result, 0);
     EXPECT_NE(console.find("[player] panel InGamePanel_cl"), std::string::npos);
     // The inventory, loaded with the container, opens only once its child movie has handed over its clip.
-    EXPECT_EQ(Count(result, "[player] waited GameContainer: onToggleUI()"), 2u) << "opened, then closed";
+    EXPECT_EQ(Count(result, "[player] waited GameContainer: onToggleUI()"), 3u)
+        << "the chat window opened as the play scene started, then the inventory opened and closed";
     EXPECT_NE(console.find("[player] GameContainer: SetChattingHitDisable(true)"), std::string::npos)
         << "opening the cursor dialog entered the UI mode";
     EXPECT_NE(console.find("[player] GameContainer: SetFocusOut()"), std::string::npos)

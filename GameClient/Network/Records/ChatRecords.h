@@ -16,6 +16,10 @@ struct STChatItemLinkInfo
               r.item, Rec::List<int8_t>(r.sockets), r.brooch);
 };
 
+// An item link as the chat window keeps and sends it: `linkKind`, `linkFlag1` and `linkFlag2` are the link's start,
+// size and type in its text, `itemServerId` its key, `itemName` the link text on the sending path.
+using ChatItemLink = STChatItemLinkInfo;
+
 // The links that follow a chat message.
 struct STChatItemLinkList
 {

@@ -34,10 +34,10 @@ void ChattingDialog_cl::_OnClickChattingLink(const VOnExternalInterfaceCall& cal
 {
     if (call.m_iArgCount != 2 || !call.Arg(1).IsString()) return;
     const int64_t key = KeyOf(call.Arg(1).GetString());
-    if (const ItemLink* link = key > 0 ? FindLink(key) : nullptr) ShowLinkTooltip(true, link);
+    if (const ChatItemLink* link = key > 0 ? FindLink(key) : nullptr) ShowLinkTooltip(true, link);
 }
 
-void ChattingDialog_cl::ShowLinkTooltip(bool show, const ItemLink* link)
+void ChattingDialog_cl::ShowLinkTooltip(bool show, const ChatItemLink* link)
 {
     auto* tooltip = FindDialog<ToolTip_cl>();
     if (!tooltip) return;
@@ -48,10 +48,10 @@ void ChattingDialog_cl::ShowLinkTooltip(bool show, const ItemLink* link)
     tooltip->ShowItemIdTooltip(link->item, &sockets, &brooch, nullptr, nullptr, kLinkTooltipMode);
 }
 
-void ChattingDialog_cl::LocateLinkTexts(const std::u16string& text, std::span<ItemLink> links)
+void ChattingDialog_cl::LocateLinkTexts(const std::u16string& text, std::span<ChatItemLink> links)
 {
     size_t from = 0;
-    for (ItemLink& link : links)
+    for (ChatItemLink& link : links)
     {
         const std::u16string linkText = MakeLinkText(link.item);
         if (linkText.empty()) continue;
@@ -63,9 +63,9 @@ void ChattingDialog_cl::LocateLinkTexts(const std::u16string& text, std::span<It
     }
 }
 
-void ChattingDialog_cl::RestoreLinkTexts(std::u16string& text, std::span<const ItemLink> links)
+void ChattingDialog_cl::RestoreLinkTexts(std::u16string& text, std::span<const ChatItemLink> links)
 {
-    for (const ItemLink& link : links)
+    for (const ChatItemLink& link : links)
     {
         const std::u16string linkText = MakeLinkText(link.item);
         if (linkText.empty()) continue;
@@ -76,10 +76,10 @@ void ChattingDialog_cl::RestoreLinkTexts(std::u16string& text, std::span<const I
     }
 }
 
-bool ChattingDialog_cl::ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ItemLink> links) const
+bool ChattingDialog_cl::ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ChatItemLink> links) const
 {
     std::u16string rest = text;
-    for (const ItemLink& link : links)
+    for (const ChatItemLink& link : links)
     {
         const std::u16string linkText = MakeLinkText(link.item);
         if (linkText.empty()) continue;
@@ -89,14 +89,14 @@ bool ChattingDialog_cl::ContainsSlangOutsideLinks(const std::u16string& text, st
     return FilterSlang(rest);
 }
 
-std::vector<ChattingDialog_cl::ItemLink> ChattingDialog_cl::ResolveLinks(const VScaleformValueConst& array) const
+std::vector<ChatItemLink> ChattingDialog_cl::ResolveLinks(const VScaleformValueConst& array) const
 {
-    std::vector<ItemLink> links;
+    std::vector<ChatItemLink> links;
     if (!array.IsArray()) return links;
     const uint32_t count = std::min<uint32_t>(array.GetArraySize(), kMaxSentLinks);
     for (uint32_t i = 0; i < count; ++i)
     {
-        ItemLink& link = links.emplace_back();
+        ChatItemLink& link = links.emplace_back();
         VScaleformValue entry;
         if (!array.GetElement(i, entry)) continue;
         VScaleformValue start;
@@ -109,7 +109,7 @@ std::vector<ChattingDialog_cl::ItemLink> ChattingDialog_cl::ResolveLinks(const V
         entry.GetMember("id", id);
         const std::string idText = id.IsString() ? id.GetString() : std::to_string(static_cast<int64_t>(id.GetNumber()));
         const int64_t key = KeyOf(idText);
-        const ItemLink* known = key > 0 ? FindLink(key) : nullptr;
+        const ChatItemLink* known = key > 0 ? FindLink(key) : nullptr;
         if (!known) continue;
         link = *known;
         link.linkKind = static_cast<uint8_t>(start.GetInt());

@@ -60,7 +60,7 @@ void ChattingDialog_cl::AddLink(const std::u16string& linkText, uint8_t type, co
                                 bool showInInput)
 {
     if (linkText.empty() || item.serverId <= 0) return;
-    ItemLink* link = FindIn(m_links, item.serverId);
+    ChatItemLink* link = FindIn(m_links, item.serverId);
     const bool isNew = link == nullptr;
     if (isNew) link = &m_links[m_nextLinkSlot];
     link->linkFlag2 = type;
@@ -83,7 +83,7 @@ void ChattingDialog_cl::AddLink(const std::u16string& linkText, uint8_t type, co
     if (isNew) m_nextLinkSlot = (m_nextLinkSlot + 1) % kLinkCount;
 }
 
-const ChattingDialog_cl::ItemLink* ChattingDialog_cl::FindLink(int64_t key) const
+const ChatItemLink* ChattingDialog_cl::FindLink(int64_t key) const
 {
     return FindIn(m_links, key);
 }
@@ -92,7 +92,7 @@ const ChattingDialog_cl::ItemLink* ChattingDialog_cl::FindLink(int64_t key) cons
 void ChattingDialog_cl::ResetLinks()
 {
     m_nextLinkSlot = 0;
-    for (ItemLink& link : m_links)
+    for (ChatItemLink& link : m_links)
     {
         link.linkKind = link.linkFlag1 = link.linkFlag2 = 0;
         link.itemServerId = 0;

@@ -95,10 +95,10 @@ void ChattingDialog_cl::OnValueRegistered(const char* name)
 {
     UIObjectOf::OnValueRegistered(name);
     if (std::string_view(name) != kRootClip || GetMovieValue(kRootClip).IsUndefined()) return;
+    SetMenuCaptions(kPartyMenuText, kPartyBoxText);
     InvokeRoot("SetOptionBoxText", TextArgs(kOptionBoxTexts));
     InvokeRoot("SetWhisperString", VScaleformValueArg{VScaleformValue(GetUIString(kWhisperText))});
-    SetMenuTexts(kPartyMenuText, kPartyBoxText, kPartyWording);
-    SetChatTypeStrings();
+    if (SetDropdownMenu(kPartyMenuText, kPartyWording)) SetChatTypeStrings();
     SetLanguageBtnText(0);
     VScaleformValue input;
     if (GetMovieValue(kRootClip).GetMember("ChattingInput.inputTxt", input) && !input.IsUndefined())
@@ -108,11 +108,21 @@ void ChattingDialog_cl::OnValueRegistered(const char* name)
 void ChattingDialog_cl::SetMenuTexts(uint16_t partyText, uint16_t partyBoxText, int32_t wording)
 {
     if (GetMovieValue(kRootClip).IsUndefined()) return;
+    SetMenuCaptions(partyText, partyBoxText);
+    SetDropdownMenu(partyText, wording);
+}
+
+void ChattingDialog_cl::SetMenuCaptions(uint16_t partyText, uint16_t partyBoxText) const
+{
     InvokeRoot("SetChattingMenuText", TextArgs(kMenuTexts, kPartyMenuText, partyText));
     InvokeRoot("SetCheckBoxText", TextArgs(kCheckBoxTexts, kPartyBoxText, partyBoxText));
+}
+
+bool ChattingDialog_cl::SetDropdownMenu(uint16_t partyText, int32_t wording)
+{
     InGamePanel_cl* panel = GetInGamePanel();
     VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
-    if (!movie) return;
+    if (!movie) return false;
     VScaleformValue labels;
     VScaleformValue values;
     movie->CreateArray(labels);
@@ -124,6 +134,7 @@ void ChattingDialog_cl::SetMenuTexts(uint16_t partyText, uint16_t partyBoxText, 
     }
     InvokeRoot("SetDropdownMenu", VScaleformValueArg{labels, values});
     m_dropdownMode = wording;
+    return true;
 }
 
 void ChattingDialog_cl::SetPartyMenuTexts()
@@ -138,8 +149,6 @@ void ChattingDialog_cl::SetForceMenuTexts()
 
 void ChattingDialog_cl::SetChatTypeStrings() const
 {
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || !panel->GetMovieInstance()) return;
     VScaleformValueArg prefixes(kChannelCount);
     for (uint32_t i = 0; i < std::size(kChannelPrefixes); ++i)
     {

@@ -45,7 +45,7 @@ std::u16string SentText(const VScaleformValueConst& value)
 }
 } // namespace
 
-void ChattingDialog_cl::PrepareSentText(std::u16string& text, std::vector<ItemLink>& links) const
+void ChattingDialog_cl::PrepareSentText(std::u16string& text, std::vector<ChatItemLink>& links) const
 {
     if (!links.empty()) LocateLinkTexts(text, links);
     if (FilterSlang(text) && !links.empty()) RestoreLinkTexts(text, links);
@@ -59,7 +59,7 @@ void ChattingDialog_cl::_OnChattingMessageSend(const VOnExternalInterfaceCall& c
         ShowMuteNotice();
         return;
     }
-    std::vector<ItemLink> links = ResolveLinks(call.Arg(1));
+    std::vector<ChatItemLink> links = ResolveLinks(call.Arg(1));
     const int32_t channel = call.Arg(2).GetInt();
     std::u16string text = SentText(call.Arg(0));
     CChatCommandManager& commands = CChatCommandManager::GetInstance();
@@ -76,7 +76,7 @@ void ChattingDialog_cl::_OnWhisperMessageSend(const VOnExternalInterfaceCall& ca
         ShowMuteNotice();
         return;
     }
-    std::vector<ItemLink> links = ResolveLinks(call.Arg(2));
+    std::vector<ChatItemLink> links = ResolveLinks(call.Arg(2));
     std::u16string text = SentText(call.Arg(1));
     const std::u16string target = BoundedText(call.Arg(0).GetStringW(), CChatCommandManager::kMaxWhisperNameLength);
     if (CCommunityManager::GetInstance().FindBlockByName(target))

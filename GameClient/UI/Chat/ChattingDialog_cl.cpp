@@ -85,6 +85,8 @@ void ChattingDialog_cl::AddMessage(const std::u16string& text, uint8_t linkCount
 void ChattingDialog_cl::Queue(std::unique_ptr<ChatMessageLine> line)
 {
     CDebugLog::GetInstance()->ShowLog(1, "[chat] %s", WideToStdString(line->text.c_str()).c_str());
+    if (m_lines.size() >= kMostLinesKept)
+        m_lines.erase(m_lines.begin(), m_lines.begin() + static_cast<std::ptrdiff_t>(kMostLinesKept / 2));
     m_lines.push_back(*line);
     if (m_pendingLines.size() > kMostWaitingBeforeAppend) m_pendingLines.pop_front();
     m_pendingLines.push_back(std::move(line));
@@ -170,7 +172,7 @@ void ChattingDialog_cl::FlushMessages()
         m_pendingLines.pop_front();
         VScaleformValue links;
         movie->CreateArray(links);
-        for (const ItemLink& link : line->links)
+        for (const ChatItemLink& link : line->links)
         {
             VScaleformValue entry;
             if (link.itemServerId <= 0 || !movie->CreateObject(entry)) continue;

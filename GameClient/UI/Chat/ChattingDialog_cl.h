@@ -84,7 +84,9 @@ public:
     // without the movie they keep waiting.
     void FlushMessages();
     size_t GetPendingLineCount() const { return m_pendingLines.size(); }
-    // Every line posted since the window was made, in order (what the sink was told).
+    // The lines posted lately, in order (what the sink was told): at least the newest kMostLinesKept / 2, at most
+    // kMostLinesKept, so that a long session's lines do not pile up.
+    static constexpr size_t kMostLinesKept = 1000;
     const std::vector<ChatMessageLine>& GetLines() const { return m_lines; }
 
     void SetMaxLines(int32_t count);
@@ -158,10 +160,7 @@ public:
     void ResetTabFilter();
     void ApplyTabFilter(int32_t tab) const;
 
-    // ---- item links ----
-    // A link record: `linkKind`, `linkFlag1` and `linkFlag2` are the link's start, size and type in its text,
-    // `itemServerId` its key, `itemName` the link text on the sending path.
-    using ItemLink = STChatItemLinkInfo;
+    // ---- item links (ChatItemLink, the link record of the chat messages) ----
     static constexpr size_t kLinkCount = 100;
     static constexpr uint8_t kItemLinkType = 1;
     // "[" + name + "]", or "[" + title + " " + name + "]" for an item with a title; empty when the item's row or
@@ -176,24 +175,24 @@ public:
     void AddLink(const std::u16string& linkText, uint8_t type, const STItemInfo& item,
                  const CMySocketManager::SocketSlotMap* sockets, const STBroochInfo* brooch, bool showInInput);
     // The first record, in slot order, whose key is the given one; null for none.
-    const ItemLink* FindLink(int64_t key) const;
+    const ChatItemLink* FindLink(int64_t key) const;
     // Every record's place, type and key 0 and its sockets emptied; the ring starts over.
     void ResetLinks();
     // Removes the link tooltip shown and, with `show` and a record, shows the record's item with its sockets and
     // brooch.
-    void ShowLinkTooltip(bool show, const ItemLink* link);
+    void ShowLinkTooltip(bool show, const ChatItemLink* link);
     // The links of a text the movie sends (an array of {"start", "size", "type", "id"}), at most three: each a
     // copy of the table's record of its id with the movie's place and its link text, an empty link for an id
     // the table does not hold.
-    std::vector<ItemLink> ResolveLinks(const VScaleformValueConst& array) const;
+    std::vector<ChatItemLink> ResolveLinks(const VScaleformValueConst& array) const;
     // Each link whose text can be built gets the place where its text stands in the text, searched in order
     // after the span of the one before; a link whose text is not there keeps its place.
-    static void LocateLinkTexts(const std::u16string& text, std::span<ItemLink> links);
+    static void LocateLinkTexts(const std::u16string& text, std::span<ChatItemLink> links);
     // Writes each link's text back over its span (at most its size; the rest of a longer span is left as it
     // is): undoes the slang filter's masks inside links.
-    static void RestoreLinkTexts(std::u16string& text, std::span<const ItemLink> links);
+    static void RestoreLinkTexts(std::u16string& text, std::span<const ChatItemLink> links);
     // Whether the text holds a forbidden word once every link text is taken out of it.
-    bool ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ItemLink> links) const;
+    bool ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ChatItemLink> links) const;
 
 private:
     // "ChattingMessageSend"(text, link array, channel): the player's line on the selected channel.
@@ -208,9 +207,12 @@ private:
     void _OnCheckBoxWinCheckBtnChange(const VOnExternalInterfaceCall& call);
     void _OnOptionBoxBtnClick(const VOnExternalInterfaceCall& call);
     // The text as it goes out: links located, forbidden words masked, link spans restored.
-    void PrepareSentText(std::u16string& text, std::vector<ItemLink>& links) const;
+    void PrepareSentText(std::u16string& text, std::vector<ChatItemLink>& links) const;
     // The menu and check box captions and the channel menu of a wording (UI text 540 or 60202 for the party).
     void SetMenuTexts(uint16_t partyText, uint16_t partyBoxText, int32_t wording);
+    void SetMenuCaptions(uint16_t partyText, uint16_t partyBoxText) const;
+    // The channel menu needs the panel's movie instance, which makes its arrays: false without it.
+    bool SetDropdownMenu(uint16_t partyText, int32_t wording);
     void SetChatTypeStrings() const;
     bool IsInputShown() const;
     void LeaveCursorMode() const;
@@ -236,7 +238,7 @@ private:
     std::deque<std::unique_ptr<ChatMessageLine>> m_pendingLines;
     float m_flushTimer = 0.0f;
     int32_t m_maxLinesPerFlush = kMostLinesPerFlush;
-    std::array<ItemLink, kLinkCount> m_links{};
+    std::array<ChatItemLink, kLinkCount> m_links{};
     size_t m_nextLinkSlot = 0;
     std::vector<ChatMessageLine> m_lines;
     bool m_placeKnown = false;

@@ -37,7 +37,7 @@ PlayerCommand Named(Kind kind, std::string movie, std::string name, double secon
     return command;
 }
 
-PlayerCommand Click(std::string movie, std::string method, std::vector<VScaleformValue> args)
+PlayerCommand Click(std::string movie, std::string method, std::vector<ScaleformScriptArg> args)
 {
     PlayerCommand command = Named(Kind::Click, std::move(movie), std::move(method));
     command.args = std::move(args);
@@ -103,6 +103,16 @@ TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
          Click("loginScene", "onClickLogin", {"my name", 42, -1, 0.5, true, false})},
         {"a click without arguments", "click serverSelect onClickOk", Click("serverSelect", "onClickOk", {})},
         {"a quoted number stays text", "click m f \"42\"", Click("m", "f", {"42"})},
+        {"a click with an array of objects",
+         "click chatting ChattingMessageSend \"look [Gem]\" [{start: 5, size: 5, type: 1, id: \"9001\"}] 1",
+         Click("chatting", "ChattingMessageSend",
+               {"look [Gem]",
+                ArrayArg({ObjectArg({{"start", 5}, {"size", 5}, {"type", 1}, {"id", "9001"}})}), 1})},
+        {"brackets without blanks, nested and empty", "click m f [[],{},[true,\"a b\",-0.5]] {list: [1]}",
+         Click("m", "f",
+               {ArrayArg({ArrayArg({}), ObjectArg({}), ArrayArg({true, "a b", -0.5})}),
+                ObjectArg({{"list", ArrayArg({1})}})})},
+        {"a bracket inside a text is a character", "click m f \"[x\"", Click("m", "f", {"[x"})},
         {"the console line as it stands", "console  echo \"a  b", Named(Kind::Console, "", "echo \"a  b")},
         {"frames", "wait frames 5", Frames(5)},
         {"no frames", "wait frames 0", Frames(0)},
@@ -203,9 +213,16 @@ TEST(PlayerScriptParserTest, ABadLineGivesItsNumberAndReasonAndNoCommands)
         {"a function key past twelve", "tap F13", 1, "unknown key \"F13\""},
         {"a function key with a leading zero", "tap F01", 1, "unknown key \"F01\""},
         {"a click argument that is no value", "click loginScene onClick yes", 1,
-         "bad argument \"yes\" (a number, true, false or \"text\")"},
+         "bad argument \"yes\" (a number, true, false, \"text\", [ARG, ...] or {NAME: ARG, ...})"},
         {"a malformed number", "click loginScene onClick 4x2", 1,
-         "bad argument \"4x2\" (a number, true, false or \"text\")"},
+         "bad argument \"4x2\" (a number, true, false, \"text\", [ARG, ...] or {NAME: ARG, ...})"},
+        {"an array left open", "click m f [1, 2", 1, "unterminated bracket"},
+        {"an object member without a name", "click m f {: 1}", 1,
+         "bad argument \"{: 1}\" (a number, true, false, \"text\", [ARG, ...] or {NAME: ARG, ...})"},
+        {"a word in an array", "click m f [1, two]", 1,
+         "bad argument \"[1, two]\" (a number, true, false, \"text\", [ARG, ...] or {NAME: ARG, ...})"},
+        {"something after the brackets", "click m f [1]x", 1,
+         "bad argument \"[1]x\" (a number, true, false, \"text\", [ARG, ...] or {NAME: ARG, ...})"},
         {"an unterminated quote", "press A\nclick loginScene onClick \"my text", 2, "unterminated quote"},
     };
     for (const BadLine& c : kLines)

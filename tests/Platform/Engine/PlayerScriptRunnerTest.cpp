@@ -237,6 +237,33 @@ TEST_F(PlayerScriptRunnerTest, AClickIsTheMoviesExternalInterfaceCallWithItsArgu
     EXPECT_TRUE(IsKeyDown('A'));
 }
 
+// An array or object written in brackets is made in the clicked movie, as the movie's own would be.
+TEST_F(PlayerScriptRunnerTest, AClickHandsOverTheArraysAndObjectsItWritesMadeInTheMovie)
+{
+    VScaleformMovieInstance* movie = LoadMovie(kLoginMovie);
+    ExternalCallRecorder recorder;
+    const auto runner =
+        Start("click loginScene onSend \"look [Gem]\" [{start: 5, size: 5, type: 1, id: \"9001\"}, {}] {n: [ ]}\n");
+
+    runner->Step();
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    const std::vector<VScaleformValue>& args = recorder.calls[0].args;
+    ASSERT_EQ(args.size(), 3u);
+    EXPECT_EQ(args[0], VScaleformValue("look [Gem]"));
+    ASSERT_TRUE(args[1].IsArray());
+    EXPECT_EQ(args[1].GetMovie(), movie);
+    EXPECT_EQ(args[1].GetArraySize(), 2u);
+    VScaleformValue link;
+    ASSERT_TRUE(args[1].GetElement(0, link));
+    EXPECT_TRUE(link.IsObject());
+    VScaleformValue id;
+    ASSERT_TRUE(link.GetMember("id", id));
+    EXPECT_EQ(id.GetString(), "9001");
+    EXPECT_EQ(DescribeContents(args[1]), "[{start: 5, size: 5, type: 1, id: \"9001\"}, {}]");
+    EXPECT_EQ(DescribeContents(args[2]), "{n: []}");
+    EXPECT_FALSE(runner->HasFailed());
+}
+
 TEST_F(PlayerScriptRunnerTest, AClickOnAMovieThatIsNotLoadedEndsTheScript)
 {
     LoadMovie(kOtherMovie);

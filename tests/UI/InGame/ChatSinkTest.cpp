@@ -17,16 +17,17 @@
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
-#include "tests/UI/InGame/InGamePanelFixture.h"
+#include "tests/UI/InGame/DialogFixture.h"
 
 namespace
 {
-class ChatSinkTest : public Testing::InGamePanelFixture
+// The chat window over its shipped movie ("chatting"), which the game container loads with itself.
+class ChatSinkTest : public Testing::DialogFixture<ChattingDialog_cl>
 {
 protected:
     void SetUp() override
     {
-        InGamePanelFixture::SetUp();
+        DialogFixture::SetUp();
         Testing::WriteEmptyTables(tables);
         tb_ChattingFilter bad{};
         bad.id = 1;
@@ -42,26 +43,31 @@ protected:
         uiStrings[676] = u"Got {0}";
         uiStrings[35108] = u"{0} hit {1}";
         uiText.Load();
-        ScaleformMovieScript container = ContainerScript();
-        for (const char* function : {"addChattingMessage", "RefreshChattingMessage", "SetChattingOption",
-                                     "SetCheckBoxOpen", "CloseCheckBox"})
-            container.Define("DialogClip", function);
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
-        Activate();
-        PumpAndUpdate();
-        chat = static_cast<ChattingDialog_cl*>(Dialog(ChattingDialog_cl::kDialogType));
+        chat = Dialog();
         ASSERT_NE(chat, nullptr);
+        ASSERT_FALSE(chat->GetMovieValue(ChattingDialog_cl::kRootClip).IsUndefined()) << "the movie has arrived";
         chat->BuildSlangList();
     }
     void TearDown() override
     {
         OS::Testing::UseSystemClocks();
-        InGamePanelFixture::TearDown();
+        DialogFixture::TearDown();
+    }
+    // The movie's root clip goes, as before the movie has loaded, and comes back.
+    void TakeTheMovieAway()
+    {
+        clip = chat->GetMovieValue(ChattingDialog_cl::kRootClip);
+        chat->StoreDictionaryValue(ChattingDialog_cl::kRootClip, VScaleformValue());
+    }
+    void GiveTheMovieBack() const { chat->StoreDictionaryValue(ChattingDialog_cl::kRootClip, clip); }
+    std::vector<std::vector<std::string>> ChatCalls(const std::string& function) const
+    {
+        return Calls(ChattingDialog_cl::kRootClip, function);
     }
     std::vector<std::string> ShownTexts() const
     {
         std::vector<std::string> texts;
-        for (const auto& call : Calls("DialogClip", "addChattingMessage"))
+        for (const auto& call : ChatCalls("addChattingMessage"))
             texts.push_back(call[0]);
         return texts;
     }
@@ -77,17 +83,36 @@ protected:
     Testing::TempDir tables;
     Testing::TempDir userRoot;
     ChattingDialog_cl* chat = nullptr;
+    VScaleformValue clip;
 };
+
+// Once the movie has handed over its root clip: the captions, the option box and whisper texts, the channel menu
+// with its channels, the channel prefixes, the language button and the input's limit, in this order.
+TEST_F(ChatSinkTest, TheMoviesSetUpRunsInItsOrderOnceTheRootClipIsThere)
+{
+    std::vector<std::string> setUp;
+    for (const auto& call : Container()->InvocationsOn(ChattingDialog_cl::kRootClip))
+        if (call.function.rfind("Set", 0) == 0) setUp.push_back(call.function);
+    EXPECT_EQ(setUp, (std::vector<std::string>{"SetChattingMenuText", "SetCheckBoxText", "SetOptionBoxText",
+                                               "SetWhisperString", "SetDropdownMenu", "SetChatTypeString"}))
+        << "no language button without its text";
+    EXPECT_EQ(ChatCalls("SetDropdownMenu").size(), 1u);
+    EXPECT_EQ(chat->GetDropdownMode(), ChattingDialog_cl::kPartyWording);
+    VScaleformValue limit;
+    ASSERT_TRUE(chat->GetMovieValue(ChattingDialog_cl::kRootClip).GetMember("ChattingInput.inputTxt.maxChars", limit));
+    EXPECT_EQ(limit.GetInt(), ChattingDialog_cl::kInputMaxChars);
+}
 
 TEST_F(ChatSinkTest, LinesPostedWithoutTheMovieWaitNewestFirstAndAppearInOrder)
 {
+    TakeTheMovieAway();
     for (int i = 0; i < 150; ++i)
         Post(u"line " + DecimalText(i));
     chat->FlushMessages();
     EXPECT_EQ(chat->GetPendingLineCount(), 101u) << "only the newest 101 wait";
     EXPECT_TRUE(ShownTexts().empty());
 
-    Loaded(ChattingDialog_cl::kDialogType);
+    GiveTheMovieBack();
     chat->FlushMessages();
     chat->FlushMessages();
     const std::vector<std::string> shown = ShownTexts();
@@ -97,27 +122,40 @@ TEST_F(ChatSinkTest, LinesPostedWithoutTheMovieWaitNewestFirstAndAppearInOrder)
     EXPECT_EQ(shown.back(), "line 149");
 }
 
+// A long session posts lines without end (a damage log alone, many a second): the window keeps only the latest.
+TEST_F(ChatSinkTest, TheLinesKeptAfterTheirFlushStayBoundedOverALongSession)
+{
+    for (size_t i = 0; i < 5 * ChattingDialog_cl::kMostLinesKept; ++i)
+    {
+        Post(u"hit " + DecimalText(static_cast<int32_t>(i)));
+        chat->FlushMessages();
+    }
+    const auto& lines = chat->GetLines();
+    EXPECT_LE(lines.size(), ChattingDialog_cl::kMostLinesKept);
+    EXPECT_GE(lines.size(), ChattingDialog_cl::kMostLinesKept / 2);
+    EXPECT_EQ(lines.back().text, u"hit " + DecimalText(static_cast<int32_t>(5 * ChattingDialog_cl::kMostLinesKept - 1)));
+    EXPECT_EQ(chat->GetPendingLineCount(), 0u);
+}
+
 TEST_F(ChatSinkTest, ABurstReachesTheMovieInBatchesOfAHundredWithOneRefreshEach)
 {
-    Loaded(ChattingDialog_cl::kDialogType);
     chat->Update(0.1f);
     for (int i = 0; i < 250; ++i)
         Post(u"hit " + DecimalText(i));
     chat->Update(0.01f);
     EXPECT_EQ(ShownTexts().size(), 100u);
-    EXPECT_EQ(Calls("DialogClip", "RefreshChattingMessage").size(), 1u);
+    EXPECT_EQ(ChatCalls("RefreshChattingMessage").size(), 1u);
     EXPECT_EQ(ShownTexts().front(), "hit 149");
     chat->Update(0.04f);
     EXPECT_EQ(ShownTexts().size(), 100u) << "the next batch waits 0.05 s";
     chat->Update(0.02f);
     ASSERT_EQ(ShownTexts().size(), 101u);
     EXPECT_EQ(ShownTexts().back(), "hit 249");
-    EXPECT_EQ(Calls("DialogClip", "RefreshChattingMessage").size(), 2u);
+    EXPECT_EQ(ChatCalls("RefreshChattingMessage").size(), 2u);
 }
 
 TEST_F(ChatSinkTest, AnotherPlayersMarkupReachesTheMovieAsPlainText)
 {
-    Loaded(ChattingDialog_cl::kDialogType);
     Post(u"Wren : <font color='#FF0000'>big & red</font>");
     chat->FlushMessages();
     ASSERT_EQ(ShownTexts().size(), 1u);
@@ -197,7 +235,6 @@ TEST_F(ChatSinkTest, FiveLinesInThreeSecondsOrOneLineThriceInThirtyBlockSending)
 
 TEST_F(ChatSinkTest, TheTabFilterFileKeepsEachAccountsRows)
 {
-    Loaded(ChattingDialog_cl::kDialogType);
     const std::string file = userRoot.File("UserData/chattingTabFilter.xml");
     chat->SetTabFilterAccount(userRoot.Path(), 7);
     chat->LoadTabFilter();
@@ -217,7 +254,7 @@ TEST_F(ChatSinkTest, TheTabFilterFileKeepsEachAccountsRows)
     all.fill(true);
     all[5] = false;
     EXPECT_EQ(chat->GetTabFilter(0), all) << "a missing attribute shows its category; '2' counts as shown";
-    EXPECT_EQ(Calls("DialogClip", "SetChattingOption").size(), 12u)
+    EXPECT_EQ(ChatCalls("SetChattingOption").size(), 12u)
         << "each load sends the defaults, the second one then the stored rows";
 
     Container()->CallExternal("onChattingTabButtonClick", {VScaleformValue(5)});
@@ -235,7 +272,7 @@ TEST_F(ChatSinkTest, TheTabFilterFileKeepsEachAccountsRows)
         << saved;
     EXPECT_NE(saved.find("<User_8>"), std::string::npos) << "the other account stays";
     EXPECT_NE(saved.find("<chattingTabFilter1 Type1=\"0\""), std::string::npos) << saved;
-    EXPECT_EQ(Calls("DialogClip", "SetChattingOption").back()[0], "0");
+    EXPECT_EQ(ChatCalls("SetChattingOption").back()[0], "0");
 }
 
 TEST_F(ChatSinkTest, PartyChatInAForceIsForceChatAndAWhisperStartsTheReplyOver)
@@ -255,7 +292,6 @@ TEST_F(ChatSinkTest, PartyChatInAForceIsForceChatAndAWhisperStartsTheReplyOver)
     EXPECT_EQ(chat->GetLines().back().colorText, u"FF0000") << "a given colour text stays with the line";
 
     chat->AddWhisperPartner(u"Wren");
-    Loaded(ChattingDialog_cl::kDialogType);
     ASSERT_TRUE(chat->ReplyToWhisper());
     chat->ToggleChatInput();
     chat->AddMessage(u"w", 0, nullptr, 5, 3, nullptr);
@@ -267,9 +303,10 @@ TEST_F(ChatSinkTest, CombatAndAcquisitionLinesTakeTheirKindsTextAndNeedTheMovie)
 {
     const std::u16string wren = u"Wren";
     const std::u16string crab = u"Crab";
+    TakeTheMovieAway();
     chat->ReceiveSystemMessage(7, 9, wren);
     EXPECT_TRUE(chat->GetLines().empty()) << "without the movie nothing is posted";
-    Loaded(ChattingDialog_cl::kDialogType);
+    GiveTheMovieBack();
     chat->ReceiveSystemMessage(7, 9, wren);
     chat->ReceiveSystemMessage(3, 8, wren, &crab);
     chat->ReceiveSystemMessage(11, 9, wren);
@@ -285,7 +322,6 @@ TEST_F(ChatSinkTest, CombatAndAcquisitionLinesTakeTheirKindsTextAndNeedTheMovie)
 
 TEST_F(ChatSinkTest, OnlyLinksWithAKeyReachTheMovieWithoutGaps)
 {
-    Loaded(ChattingDialog_cl::kDialogType);
     STChatItemLinkInfo links[3];
     links[1].itemServerId = 42;
     links[1].linkKind = 4;
@@ -293,7 +329,7 @@ TEST_F(ChatSinkTest, OnlyLinksWithAKeyReachTheMovieWithoutGaps)
     links[1].linkFlag2 = 1;
     chat->AddMessage(u"see [Gem]", 3, links, 1, 0, nullptr);
     chat->FlushMessages();
-    for (const auto& call : Container()->InvocationsOn("DialogClip"))
+    for (const auto& call : Container()->InvocationsOn(ChattingDialog_cl::kRootClip))
     {
         if (call.function != "addChattingMessage") continue;
         const VScaleformValue& array = call.args[2];

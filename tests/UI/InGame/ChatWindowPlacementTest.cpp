@@ -4,19 +4,17 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "tests/UI/InGame/InGamePanelFixture.h"
+#include "tests/UI/InGame/DialogFixture.h"
 
 namespace
 {
-class ChatWindowPlacementTest : public Testing::InGamePanelFixture
+class ChatWindowPlacementTest : public Testing::DialogFixture<ChattingDialog_cl>
 {
 protected:
     void SetUp() override
     {
-        InGamePanelFixture::SetUp();
-        Activate();
-        PumpAndUpdate();
-        chat = static_cast<ChattingDialog_cl*>(Loaded(ChattingDialog_cl::kDialogType));
+        DialogFixture::SetUp();
+        chat = Dialog();
         CGraphicOption& graphic = options.GetGraphicOption();
         saved = {graphic.m_iScreenWidth, graphic.m_iScreenHeight, options.GetChatOption().GetWindowX(),
                  options.GetChatOption().GetWindowY()};
@@ -28,7 +26,7 @@ protected:
         options.GetGraphicOption().m_iScreenWidth = saved.width;
         options.GetGraphicOption().m_iScreenHeight = saved.height;
         options.GetChatOption().SetWindowPosition(saved.x, saved.y);
-        InGamePanelFixture::TearDown();
+        DialogFixture::TearDown();
     }
     std::pair<int32_t, int32_t> Position() const
     {

@@ -9,37 +9,30 @@
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "Platform/OS/Ime.h"
 #include "Platform/OS/Window.h"
-#include "tests/UI/InGame/InGamePanelFixture.h"
+#include "tests/UI/InGame/DialogFixture.h"
 
 namespace
 {
 using ImeCalls = std::vector<std::vector<std::string>>;
 
-class InGamePanelChatImeTest : public Testing::InGamePanelFixture
+class InGamePanelChatImeTest : public Testing::DialogFixture<ChattingDialog_cl>
 {
 protected:
     void SetUp() override
     {
-        InGamePanelFixture::SetUp();
+        DialogFixture::SetUp();
         // The button's texts of the modes none, Korean and Japanese; the Chinese one is missing.
         uiStrings[537] = u"EN";
         uiStrings[536] = u"KO";
         uiStrings[35103] = u"JA";
         uiText.Load();
-        ScaleformMovieScript container = ContainerScript();
-        container.Define("DialogClip", "SetIMECandidate");
-        container.Define("DialogClip", "SetLanguageBtnText");
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
-        Activate();
-        PumpAndUpdate();
-        Loaded(ChattingDialog_cl::kDialogType);
         Container()->ClearCallLog();
     }
     void TearDown() override
     {
         OS::SetKeyboardLayoutLanguage(0x409);
         OS::SetImeState(false, false, 0);
-        InGamePanelFixture::TearDown();
+        DialogFixture::TearDown();
     }
     void Message(uint32_t id)
     {
@@ -55,12 +48,12 @@ TEST_F(InGamePanelChatImeTest, AJapaneseCompositionShowsTheCandidatesUntilItEnds
     OS::SetKeyboardLayoutLanguage(OS::kLangJapanese);
     Message(0x10d);
     Message(0x10e);
-    EXPECT_EQ(Calls("DialogClip", "SetIMECandidate"), (ImeCalls{{"true"}, {"false"}}));
+    EXPECT_EQ(Calls(ChattingDialog_cl::kRootClip, "SetIMECandidate"), (ImeCalls{{"true"}, {"false"}}));
 
     Container()->ClearCallLog();
     OS::SetKeyboardLayoutLanguage(OS::kLangKorean);
     Message(0x10d);
-    EXPECT_EQ(Calls("DialogClip", "SetIMECandidate"), ImeCalls{}) << "a Korean composition shows no candidates";
+    EXPECT_EQ(Calls(ChattingDialog_cl::kRootClip, "SetIMECandidate"), ImeCalls{}) << "a Korean composition shows no candidates";
 }
 
 TEST_F(InGamePanelChatImeTest, TheLanguageButtonNamesTheInputModeAndStaysWithoutItsText)
@@ -89,7 +82,7 @@ TEST_F(InGamePanelChatImeTest, TheLanguageButtonNamesTheInputModeAndStaysWithout
         OS::SetKeyboardLayoutLanguage(c.layout);
         OS::SetImeState(c.hasContext, c.open, c.conversion);
         Message(0x282);
-        EXPECT_EQ(Calls("DialogClip", "SetLanguageBtnText"), c.shown);
+        EXPECT_EQ(Calls(ChattingDialog_cl::kRootClip, "SetLanguageBtnText"), c.shown);
     }
 }
 } // namespace

@@ -21,11 +21,10 @@
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
-#include "tests/UI/InGame/InGamePanelFixture.h"
+#include "tests/UI/InGame/DialogFixture.h"
 
 namespace
 {
-using Testing::InGamePanelFixture;
 
 constexpr uint32_t kLinkedSword = 3001;
 constexpr uint32_t kNameless = 3002;
@@ -33,12 +32,14 @@ constexpr uint32_t kLinkedGem = 3003;
 constexpr int32_t kLinkTitle = 77;
 constexpr uint32_t kLinkClassify = 700;
 
-class InGamePanelItemLinkTest : public InGamePanelFixture
+// The chat window over its shipped movie, and the broadcast pop-up over its own ("cashradiopopup", on demand).
+class InGamePanelItemLinkTest : public Testing::DialogFixture<ChattingDialog_cl>
 {
 protected:
     void SetUp() override
     {
-        InGamePanelFixture::SetUp();
+        DialogFixture::SetUp();
+        movies.RegisterMovieScript("cashradiopopup.gfx", Testing::SampleMovie("cashradiopopup"));
         Testing::WriteEmptyTables(root);
         tb_Item sword{};
         sword.id = kLinkedSword;
@@ -73,13 +74,8 @@ protected:
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         uiStrings[500] = u"Sharp";
         uiText.Load();
-        ScaleformMovieScript container = ContainerScript();
-        container.Define("DialogClip", "addLink");
-        container.Define("DialogClip", "ClearChatMessage");
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
-        Activate();
-        PumpAndUpdate();
-        chat = static_cast<ChattingDialog_cl*>(Loaded(ChattingDialog_cl::kDialogType));
+        chat = Dialog();
+        ASSERT_NE(chat, nullptr);
         chat->BuildSlangList();
         inventory = panel->Find<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
@@ -89,7 +85,7 @@ protected:
     {
         CMySocketManager::GetInstance().ClearAll();
         CMyBroachManager::GetInstance().ClearAll();
-        InGamePanelFixture::TearDown();
+        DialogFixture::TearDown();
     }
     static STItemInfo Item(uint32_t itemId, int64_t serverId, int32_t title = 0)
     {
@@ -103,10 +99,34 @@ protected:
     {
         Container()->CallExternal("onSlotShiftClick", {VScaleformValue(kind), VScaleformValue(slot)});
     }
-    std::vector<std::vector<std::string>> Links() const { return Calls("DialogClip", "addLink"); }
-    static ChattingDialog_cl::ItemLink LinkOf(uint32_t itemId, int64_t serverId)
+    // The links the chat's input was given.
+    std::vector<std::vector<std::string>> Links() const { return Calls(ChattingDialog_cl::kRootClip, "addLink"); }
+    // The broadcast pop-up opened through the panel, with the bag's item of the slot as its broadcast item, once its
+    // movie has arrived; null for a slot without an item.
+    ServerRadioDialog_cl* OpenRadio(int32_t bagSlot)
     {
-        ChattingDialog_cl::ItemLink link;
+        auto* radio = panel->Find<ServerRadioDialog_cl>();
+        if (!radio) return nullptr;
+        radio->OfferSourceItem(bagSlot >= 0 ? inventory->SearchItemFromSlotIndex(bagSlot) : nullptr);
+        panel->Toggle(ServerRadioDialog_cl::kDialogType, nullptr);
+        PumpAndUpdate();
+        PumpAndUpdate();
+        return radio;
+    }
+    // The calls of a function on the pop-up's own movie, each argument as text.
+    static std::vector<std::vector<std::string>> RadioCalls(const ServerRadioDialog_cl& radio,
+                                                            const std::string& function)
+    {
+        std::vector<std::vector<std::string>> calls;
+        const VScaleformMovieInstance* movie = radio.GetMovieValue(ServerRadioDialog_cl::kRootClip).GetMovie();
+        if (!movie) return calls;
+        for (const auto& call : movie->InvocationsOn(ServerRadioDialog_cl::kRootClip))
+            if (call.function == function) calls.push_back(ArgumentTexts(call.args));
+        return calls;
+    }
+    static ChatItemLink LinkOf(uint32_t itemId, int64_t serverId)
+    {
+        ChatItemLink link;
         link.itemServerId = serverId;
         link.item = Item(itemId, serverId);
         return link;
@@ -142,7 +162,7 @@ TEST_F(InGamePanelItemLinkTest, AShiftClickOpensTheChatInputAndPutsTheLinkWithIt
     ShiftClick(0, 3);
     EXPECT_TRUE(chat->IsWriteMode());
     EXPECT_EQ(Links(), (std::vector<std::vector<std::string>>{{"[Sharp Sword]", "1", "9001234567890", "4"}}));
-    const ChattingDialog_cl::ItemLink* link = chat->FindLink(9001234567890);
+    const ChatItemLink* link = chat->FindLink(9001234567890);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(int{link->linkFlag2}, 1) << "an item link";
     EXPECT_EQ(link->item.itemId, static_cast<int32_t>(kLinkedSword));
@@ -172,17 +192,18 @@ TEST_F(InGamePanelItemLinkTest, OnlyTwoArgumentsAndTheBagEquipmentAndBankKindsLi
 TEST_F(InGamePanelItemLinkTest, WhileTheServerRadioIsOpenTheLinkGoesIntoItsTextAndTheChatOnlyRemembersIt)
 {
     ASSERT_TRUE(inventory->SetItem(0, Item(kLinkedSword, 21)));
-    auto* radio = static_cast<ServerRadioDialog_cl*>(Loaded(ServerRadioDialog_cl::kDialogType));
-    radio->Open(nullptr);
+    ServerRadioDialog_cl* radio = OpenRadio(-1);
+    ASSERT_NE(radio, nullptr);
     EXPECT_FALSE(radio->IsOpen()) << "an opening without a broadcast item closes again";
-    radio->OfferSourceItem(inventory->SearchItemFromSlotIndex(0));
-    radio->Open(nullptr);
+    OpenRadio(0);
     ASSERT_TRUE(radio->IsOpen());
+    EXPECT_EQ(RadioCalls(*radio, "SetText").size(), 1u) << "the captions, once the movie is there";
     Container()->ClearCallLog();
     ShiftClick(0, 0);
     EXPECT_FALSE(chat->IsWriteMode());
-    EXPECT_EQ(Links(), (std::vector<std::vector<std::string>>{{"[Sword]", "1", "21", "4"}}))
-        << "the radio's call alone";
+    EXPECT_TRUE(Links().empty()) << "nothing in the chat's input";
+    EXPECT_EQ(RadioCalls(*radio, "addLink"), (std::vector<std::vector<std::string>>{{"[Sword]", "1", "21", "4"}}))
+        << "the radio's text takes the link";
     EXPECT_NE(chat->FindLink(21), nullptr);
 }
 
@@ -209,7 +230,7 @@ TEST_F(InGamePanelItemLinkTest, TheChatRemembersAHundredItemsInARingAndForgetsTh
 
 TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
 {
-    std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2),
+    std::vector<ChatItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2),
                                                       LinkOf(kNameless, 3)};
     links[2].linkKind = 7;
     links[2].linkFlag1 = 2;
@@ -221,7 +242,7 @@ TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
     EXPECT_EQ(int{links[2].linkKind}, 7) << "an item without a name keeps its place";
     EXPECT_EQ(int{links[2].linkFlag1}, 2);
 
-    std::vector<ChattingDialog_cl::ItemLink> missing = {LinkOf(kLinkedSword, 4)};
+    std::vector<ChatItemLink> missing = {LinkOf(kLinkedSword, 4)};
     missing[0].linkKind = 3;
     ChattingDialog_cl::LocateLinkTexts(u"no link here", missing);
     EXPECT_EQ(int{missing[0].linkKind}, 3) << "a text that is not there keeps the place";
@@ -229,7 +250,7 @@ TEST_F(InGamePanelItemLinkTest, LinkSpansAreFoundInOrderAfterTheSpanBefore)
 
 TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUndone)
 {
-    std::vector<ChattingDialog_cl::ItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2)};
+    std::vector<ChatItemLink> links = {LinkOf(kLinkedGem, 1), LinkOf(kLinkedGem, 2)};
     EXPECT_FALSE(chat->ContainsSlangOutsideLinks(u"look [Gem] and [Gem]", links))
         << "the only forbidden word stands inside the links";
     EXPECT_TRUE(chat->ContainsSlangOutsideLinks(u"a gem: [Gem]", links));
@@ -242,7 +263,7 @@ TEST_F(InGamePanelItemLinkTest, TheSlangFilterSparesLinkTextsAndTheirMasksAreUnd
     ChattingDialog_cl::RestoreLinkTexts(text, links);
     EXPECT_EQ(text, u"look [Gem] and [Gem]");
 
-    std::vector<ChattingDialog_cl::ItemLink> wide = {LinkOf(kLinkedGem, 1)};
+    std::vector<ChatItemLink> wide = {LinkOf(kLinkedGem, 1)};
     wide[0].linkKind = 0;
     wide[0].linkFlag1 = 7;
     std::u16string longer = u"xxxxxxx!";
@@ -282,12 +303,12 @@ TEST_F(InGamePanelItemLinkTest, AnotherCharacterEmptiesTheShownLinesAndForgetsTh
     chat->TakeOverForCharacter(7);
     EXPECT_EQ(chat->GetOwnerCharacterId(), 7u);
     EXPECT_EQ(chat->FindLink(41), nullptr);
-    EXPECT_EQ(Calls("DialogClip", "ClearChatMessage").size(), 1u);
+    EXPECT_EQ(Calls(ChattingDialog_cl::kRootClip, "ClearChatMessage").size(), 1u);
 
     chat->AddLink(u"[Sword]", ChattingDialog_cl::kItemLinkType, Item(kLinkedSword, 42), nullptr, nullptr, false);
     chat->TakeOverForCharacter(7);
     EXPECT_NE(chat->FindLink(42), nullptr) << "the same character keeps its links";
-    EXPECT_EQ(Calls("DialogClip", "ClearChatMessage").size(), 1u);
+    EXPECT_EQ(Calls(ChattingDialog_cl::kRootClip, "ClearChatMessage").size(), 1u);
 }
 
 // The broadcast pop-up's send: the text cut to 255 characters, at most three links of the chat's table, a
@@ -314,9 +335,8 @@ protected:
         ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
         ASSERT_TRUE(inventory->SetItem(3, Item(kLinkedSword, 21)));
         ASSERT_TRUE(inventory->SetItem(4, Item(kLinkedGem, 22)));
-        radio = static_cast<ServerRadioDialog_cl*>(Loaded(ServerRadioDialog_cl::kDialogType));
-        radio->OfferSourceItem(inventory->SearchItemFromSlotIndex(3));
-        radio->Open(nullptr);
+        radio = OpenRadio(3);
+        ASSERT_NE(radio, nullptr);
         ASSERT_TRUE(radio->IsOpen());
         ShiftClick(0, 3);
         ShiftClick(0, 4);
@@ -342,9 +362,12 @@ protected:
         }
         return array;
     }
+    // The pop-up's own movie sends its text and the links it holds.
     void Send(const std::u16string& text, const std::vector<std::string>& ids) const
     {
-        Container()->CallExternal("onCashRadioPopupSendButton", {VScaleformValue(text), LinkArray(ids)});
+        VScaleformMovieInstance* movie = radio->GetMovieValue(ServerRadioDialog_cl::kRootClip).GetMovie();
+        ASSERT_NE(movie, nullptr);
+        movie->CallExternal("onCashRadioPopupSendButton", {VScaleformValue(text), LinkArray(ids)});
     }
     // The megaphones sent since the last call.
     std::vector<Sent> Megaphones()
@@ -396,8 +419,8 @@ TEST_F(ServerRadioSendTest, AForbiddenWordOutsideTheLinksIsRefusedAndOneInsideAL
     Send(u"", {});
     ASSERT_EQ(Megaphones().size(), 1u) << "an empty text is not refused";
 
-    radio->OfferSourceItem(inventory->SearchItemFromSlotIndex(3));
-    radio->Open(nullptr);
+    OpenRadio(3);
+    ASSERT_TRUE(radio->IsOpen());
     Send(u"look [Gem]", {"22"});
     const std::vector<Sent> sent = Megaphones();
     ASSERT_EQ(sent.size(), 1u);
