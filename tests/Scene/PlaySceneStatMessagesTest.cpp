@@ -6,10 +6,12 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Scene/KickOutText.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
@@ -58,6 +60,9 @@ TEST_F(PlaySceneStatMessagesTest, AnIndexPastTheStatsIsLoggedAndSkippedWhileTheR
 
 // Players die in mazes only.
 constexpr uint16_t kDeathMaze = 20001;
+constexpr uint16_t kQuietMaze = 20005;
+// The help pop-up a level rise of the local player shows once.
+constexpr int32_t kLevelUpHelpPopup = 301;
 
 TEST_F(PlaySceneStatMessagesTest, HitPointsOfZeroKillALivingMoverWithoutADeathMessage)
 {
@@ -115,6 +120,70 @@ TEST_F(PlaySceneStatMessagesTest, AStatListOfThePlayerTheLocalPlayerTargetsRefre
         Payload(3, 52, STStatListInfo{1, kTargeted, {{650.0f, 1}}}).Deliver();
         EXPECT_FLOAT_EQ(refreshedAt(), c.refreshed);
     }
+}
+
+// The stats' option rows: HP (1) and attack (5) ask for a chat line, the critical rate (6) as a percentage;
+// defence (7) asks for none.
+std::vector<tb_Option_String> StatOptionRows()
+{
+    return {{201, 1, 0, 35201, {0, 0}}, {205, 1, 0, 35205, {0, 0}}, {206, 1, 0, 35206, {1, 0}},
+            {207, 0, 0, 35207, {0, 0}}};
+}
+
+TEST_F(PlaySceneStatMessagesTest, TheLocalPlayersStatChangesPostTheirChatLinesOnceTheSceneRunsItsFrames)
+{
+    characterTables->ReplaceTable("tb_Option_String", StatOptionRows());
+    characterTables->ReplaceTable("tb_UI_String", std::vector<tb_UI_String>{{35201, 0, u"HP"},
+                                                                            {35205, 0, u"Attack"},
+                                                                            {35206, 0, u"Critical"},
+                                                                            {35207, 0, u"Defence"},
+                                                                            {35107, 0, u"+{0}"},
+                                                                            {35108, 0, u"{0}={1}"}});
+    player->Stats().Set(1, 100.0f);
+    const auto lines = [this] { return FindDialog<ChattingDialog_cl>()->GetLines().size(); };
+    const size_t before = lines();
+    Payload(3, 52, STStatListInfo{0, Me(), {{5.0f, 5}}}).Deliver();
+    EXPECT_EQ(lines(), before) << "a list that arrives before the scene's first frame posts no line";
+    scene.DoUpdateScene(0.0f);
+    ASSERT_TRUE(scene.IsWorldUpdated());
+    struct Case
+    {
+        const char* name;
+        STStatListInfo list;
+        std::vector<std::u16string> posted;
+    };
+    const Case cases[] = {
+        {"a gain of HP shows the gain", {0, Me(), {{130.0f, 1}}}, {u"+30"}},
+        {"a loss of HP shows nothing", {0, Me(), {{90.0f, 1}}}, {}},
+        {"a stat with its new value, a percentage, and a negative value as 0",
+         {0, Me(), {{12.5f, 5}, {3.25f, 6}, {-4.0f, 5}}},
+         {u"Attack=12.50", u"Critical=3.25%", u"Attack=0.00"}},
+        {"a stat whose row asks for no line", {0, Me(), {{8.0f, 7}}}, {}},
+        {"a silent list", {1, Me(), {{20.0f, 5}}}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t from = lines();
+        Payload(3, 52, c.list).Deliver();
+        std::vector<std::u16string> posted;
+        for (size_t i = from; i < lines(); ++i)
+            posted.push_back(FindDialog<ChattingDialog_cl>()->GetLines()[i].text);
+        EXPECT_EQ(posted, c.posted);
+    }
+    EnterMaze(kQuietMaze, 1);
+    const size_t inMaze = lines();
+    Payload(3, 52, STStatListInfo{0, Me(), {{30.0f, 5}}}).Deliver();
+    EXPECT_EQ(lines(), inMaze) << "a maze of kind 1 posts no stat lines";
+    EXPECT_EQ(player->Stats().Get(5), 30.0f);
+}
+
+TEST_F(PlaySceneStatMessagesTest, AnHpChangeRefreshesThePlayersOverheadGauges)
+{
+    player->Stats().SetMaxHP(200.0f);
+    player->SetHeadUpGauges(1.0f, 1.0f);
+    Payload(3, 52, STStatListInfo{1, Me(), {{50.0f, 1}}}).Deliver();
+    EXPECT_FLOAT_EQ(player->NamePlate().GetHeadUpGauges()[0], 0.25f);
 }
 
 TEST_F(PlaySceneStatMessagesTest, BaseStatsAreKeptApartFromTheCurrentOnes)
@@ -253,13 +322,17 @@ TEST_F(PlaySceneStatMessagesTest, OnlyTheLocalPlayersOwnLevelRedrawsTheStatusWin
         bool redrawn;
     };
     const Case cases[] = {{"another player", kOtherLevelled, false}, {"the local player", Me(), true}};
+    CHelpPopupManager::GetInstance().Reset();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         Testing::LogCapture log;
         Payload(3, 54, STPlayerByteInfo{c.playerId, 9}).Deliver();
         EXPECT_EQ(log.Contains("StatusDialog_cl::SetMyCharacter"), c.redrawn);
+        EXPECT_EQ(CHelpPopupManager::GetInstance().WasShown(kLevelUpHelpPopup), c.redrawn)
+            << "the own rise shows its help pop-up once";
     }
+    CHelpPopupManager::GetInstance().Reset();
     EXPECT_EQ(other->GetLevel(), 9);
 }
 
@@ -284,10 +357,17 @@ TEST_F(PlaySceneStatMessagesTest, ARevivalInPlacePutsTheLocalPlayerWhereTheServe
     EnterMaze(kDeathMaze, 1);
     Payload(3, 53, STStatEntry{0.0f, 1}).Deliver();
     ASSERT_TRUE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));
+    player->SetMovePosition(500.0f, 500.0f);
+    ASSERT_TRUE(player->CheckMoveTick(0));
+    const size_t channelAsks = CountRequests(241, 1);
     Payload(3, 68, STReviveInfo{Me(), 0, 2, {30.0f, -40.0f, 5.0f}, 90.0f}).Deliver();
     EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));
     EXPECT_FLOAT_EQ(player->GetPosition().x, 30.0f);
     EXPECT_FLOAT_EQ(player->GetPosition().y, -40.0f);
+    EXPECT_FALSE(player->CheckMoveTick(0)) << "the move it made before its death is forgotten";
+    EXPECT_EQ(CountRequests(241, 1), channelAsks + 1) << "the area it stands in asks for its channels";
+    Payload(3, 68, STReviveInfo{Me(), 0, 0, {}, 0.0f}).Deliver();
+    EXPECT_EQ(CountRequests(241, 1), channelAsks + 2) << "every revival of the local player refreshes the area";
 }
 
 TEST(KickOutTextTest, AReasonGivesItsTextTheServersOwnOrTheUnknownTextWithTheReason)
