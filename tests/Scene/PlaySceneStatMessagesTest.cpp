@@ -6,13 +6,19 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Scene/KickOutText.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/UIRuntime/ScaleformCall.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/LogCapture.h"
@@ -271,6 +277,60 @@ TEST_F(PlaySceneStatMessagesTest, EchelonExperienceIsKeptItsGainShownAndAPromoti
     const std::u16string before = LastChatLine();
     Payload(3, 82, STEchelonExperienceInfo{3, 4300, 0, 0, 0}).Deliver();
     EXPECT_EQ(LastChatLine(), before) << "no gain, no line";
+}
+
+// The container's root clip defines the echelon-up notice, whose calls the test reads.
+std::vector<std::vector<std::u16string>> ClassUpCalls(const InGamePanel_cl& panel)
+{
+    std::vector<std::vector<std::u16string>> calls;
+    const VScaleformMovieInstance* movie =
+        VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel.GetMovieFilePath());
+    if (!movie) return calls;
+    for (const ScaleformInvocation& call : movie->InvocationsOn(InGamePanel_cl::kRootClip))
+    {
+        if (call.function != "SetClassUp") continue;
+        std::vector<std::u16string> texts;
+        for (const VScaleformValue& arg : call.args)
+            texts.push_back(arg.GetStringW());
+        calls.push_back(texts);
+    }
+    return calls;
+}
+
+TEST_F(PlaySceneStatMessagesTest, AnEchelonPromotionToTheSecondOrLaterShowsTheNoticeOfTheOldAndTheNewEchelon)
+{
+    ScaleformMovieScript container;
+    container.Clip(InGamePanel_cl::kRootClip);
+    container.Clip(ChattingDialog_cl::kRootClip);
+    for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox", "SetClassUp"})
+        container.Define(InGamePanel_cl::kRootClip, function);
+    VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+    panel->Deinitialize();
+    panel->Initialize();
+    panel->SetRootClipName(InGamePanel_cl::kRootClip);
+    SetCurrentPanel(panel.GetPtr());
+    VScaleformMovieInstance* movie =
+        VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
+    ASSERT_NE(movie, nullptr);
+    VScaleformValue root;
+    movie->GetVariable(InGamePanel_cl::kRootClip, root);
+    panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
+    characterTables->ReplaceTable("tb_Echelon", std::vector<tb_Echelon>{{1, {35301, 35302}, u"Rank_1", u"", 0},
+                                                                        {2, {35303, 35304}, u"Rank_2", u"", 0}});
+    characterTables->ReplaceTable("tb_UI_String", std::vector<tb_UI_String>{{35301, 0, u"Novice"},
+                                                                            {35302, 0, u"First"},
+                                                                            {35303, 0, u"Adept"},
+                                                                            {35304, 0, u"Second"}});
+    player->SetEchelon(0);
+    Payload(3, 82, STEchelonExperienceInfo{1, 10, 0, 0, 1}).Deliver();
+    EXPECT_TRUE(ClassUpCalls(*panel).empty()) << "the first echelon has no notice";
+    Payload(3, 82, STEchelonExperienceInfo{3, 20, 0, 0, 1}).Deliver();
+    EXPECT_TRUE(ClassUpCalls(*panel).empty()) << "an echelon without its row has none";
+    player->SetEchelon(0);
+    Payload(3, 82, STEchelonExperienceInfo{2, 30, 0, 0, 1}).Deliver();
+    const std::vector<std::vector<std::u16string>> expected{
+        {u"Rank_1.png", u"Novice", u"First", u"Rank_2.png", u"Adept", u"Second"}};
+    EXPECT_EQ(ClassUpCalls(*panel), expected) << "a player without an echelon stood in the first";
 }
 
 TEST_F(PlaySceneStatMessagesTest, ADeathInAnArenaMazeGoesToTheKillFeedWhenBothPlayersAreThere)
