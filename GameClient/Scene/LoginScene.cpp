@@ -21,6 +21,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/ServerUIText.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -206,7 +207,7 @@ bool LoginScene::ShowShutDownNotice()
     general->GetShutDownMessage(code, text);
     if (code > 0)
     {
-        text = GetUIString(static_cast<uint16_t>(code));
+        text = GetUIStringOfValue(code);
         if (text.empty()) text = GetUIString(kUnknownReasonText);
     }
     MessageBoxRequest request;

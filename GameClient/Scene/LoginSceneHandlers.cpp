@@ -27,6 +27,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/ServerUIText.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
@@ -83,7 +84,7 @@ void EnterGameServer(const STServerEnterInfo& server, int32_t result, int32_t pu
 {
     if (result != 0)
     {
-        const std::u16string text = GetUIString(static_cast<uint16_t>(result));
+        const std::u16string text = GetUIStringOfValue(result);
         if (!text.empty())
             OpenErrorBox(
                 u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
@@ -338,7 +339,7 @@ void LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES(XPacket& packet)
                            CQMSocket::kPurposeEnterGameServer, false);
         return;
     }
-    std::u16string text = GetUIString(static_cast<uint16_t>(enter.result));
+    std::u16string text = GetUIStringOfValue(enter.result);
     if (text.empty()) text = OS::Utf8ToUtf16(OS::Format("Character Select Fail! : ErrorCode(%d)", enter.result));
     OpenErrorBox(
         u"ERROR", text, -1, 0,

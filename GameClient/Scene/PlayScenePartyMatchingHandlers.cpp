@@ -345,4 +345,5 @@ void PlayScene::receive_eSUB_CMD_PARTY_AWAITER_INFO(XPacket& packet)
     if (!dialog->GetVisible() && m_inGamePanel) m_inGamePanel->Toggle(AnotherInfoDialog_cl::kDialogType, nullptr);
     dialog->StoreFriendInfo(sheet.value1, answer.valueA, answer.valueB);
     dialog->SetCharacterInfo(sheet);
+    LogMatchingHandler("receive_eSUB_CMD_PARTY_AWAITER_INFO");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
@@ -164,6 +165,8 @@ void PlayScene::receive_eSUB_CMD_SHOP_SELL(XPacket& packet)
     ShopDialog_cl::RefreshOpenShopCurrency(ShopDialog_cl::kCurrencyCoinItem);
     CUISoundManager::GetInstance().PlayActSound("Item_Sell", kShopActSoundKind);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_SELL");
+    // The object manager's list ordered around the local player: the monsters still to be made.
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->SortPendingMonsters();
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_REPURCHASER_LIST(XPacket& packet)

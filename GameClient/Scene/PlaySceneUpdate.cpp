@@ -35,6 +35,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/ServerUIText.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -80,7 +81,7 @@ void QuitApplication()
 std::u16string ShutDownText(int32_t code, const std::u16string& message)
 {
     if (code <= 0) return message;
-    std::u16string text = GetUIString(static_cast<uint16_t>(code));
+    std::u16string text = GetUIStringOfValue(code);
     return text.empty() ? GetUIString(AbstractScene::kUnknownReasonText) : text;
 }
 

@@ -14,6 +14,7 @@
 #include "tests/Support/UITextRows.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,9 @@ TEST_F(PlaySceneProfileMessagesTest, AnAwaitersSheetOpensOnTheCharacterWithTheAn
         Testing::Payload message(18, 68, awaiter);
         message.Put<int32_t>(5).Put<int32_t>(9);
         if (!c.whole) message.Short();
+        Testing::LogCapture log;
         message.Deliver();
+        EXPECT_EQ(log.Contains("receive_eSUB_CMD_PARTY_AWAITER_INFO"), c.whole) << "its name once it has done its work";
         EXPECT_EQ(sheet->GetFriendId(), c.friendId);
         EXPECT_EQ(sheet->GetFriendValues(), c.values);
         EXPECT_EQ(sheet->GetProfile().name, c.whole ? u"Sky" : u"");

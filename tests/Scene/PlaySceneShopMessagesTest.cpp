@@ -2,6 +2,7 @@
 // cash shop's catalogue and saved sets, the web shop's address and the gacha's drawn items.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
@@ -205,6 +206,28 @@ TEST_F(PlaySceneShopMessagesTest, SellingTheLastPieceOfAQuickSlotItemClearsTheQu
     EXPECT_EQ(quickSlots.GetItemTable()[0].itemId, kShopPotion) << "one is left in slot 8";
     Payload(9, 2, ShopElements({{2, 8, ShopItem(kShopPotion, 1, 82)}})).Deliver();
     EXPECT_EQ(quickSlots.GetItemTable()[0], QuickSlotDialog_cl::ItemEntry{}) << "none is left";
+}
+
+// The monsters still to be made are made nearest first; a sale, which may have moved the player since they were
+// listed, orders them again around where it stands.
+TEST_F(PlaySceneShopMessagesTest, ASaleOrdersTheMonstersStillToBeMadeAroundTheLocalPlayer)
+{
+    const auto pending = [](uint32_t id, float x)
+    {
+        STMonsterInOutInfo record;
+        record.npc.objectId = id;
+        record.npc.place = {x, 0.0f, 0.0f, 0.0f};
+        return record;
+    };
+    player->SetPosition(hkvVec3(0.0f, 0.0f, 0.0f));
+    objects->AddPendingMonster(pending(901, 900.0f));
+    objects->AddPendingMonster(pending(902, 100.0f));
+    ASSERT_EQ(objects->GetPendingMonsters().front().npc.objectId, 901u);
+    Inventory().SetItem(7, ShopItem(kShopPotion, 2, 81));
+    Payload(9, 2, ShopElements({{2, 7, ShopItem(kShopPotion, 2, 81)}})).Deliver();
+    EXPECT_EQ(objects->GetPendingMonsters().front().npc.objectId, 902u);
+    objects->RemovePendingMonster(901);
+    objects->RemovePendingMonster(902);
 }
 
 TEST_F(PlaySceneShopMessagesTest, ACashPurchaseAddsItsAppearancesToBothFashionViews)

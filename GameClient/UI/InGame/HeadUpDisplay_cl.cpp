@@ -30,7 +30,7 @@ constexpr uint16_t kPopUpText = 465;
 constexpr float kLowHpPercent = 35.0f;
 // The local player's current and maximum SP among its stat values.
 constexpr int32_t kOwnStatSp = 2;
-constexpr int32_t kOwnStatMaxSp = 14;
+constexpr int32_t kOwnStatMaxSp = 12;
 
 IHudSoundHost* g_soundHost = nullptr;
 } // namespace

@@ -146,8 +146,10 @@ constexpr int32_t kRefreshOrder[] = {MapIconLayer_Party,       MapIconLayer_Leag
                                      MapIconLayer_QuestRepeat, MapIconLayer_NpcProtect,  MapIconLayer_EnemyPlayer,
                                      MapIconLayer_Spawn,       MapIconLayer_QuestObject, MapIconLayer_QuestLink,
                                      MapIconLayer_Arrow};
-constexpr int32_t kMinimapFlagLayers[] = {MapIconLayer_Portal, MapIconLayer_Arrow, MapIconLayer_QuestObject,
-                                   MapIconLayer_QuestLink, MapIconLayer_Spawn};
+// Event boxes, arrows and the quest marks of NPCs are flags; the other layers follow their objects.
+constexpr int32_t kMinimapFlagLayers[] = {MapIconLayer_Portal,    MapIconLayer_Arrow,       MapIconLayer_QuestObject,
+                                          MapIconLayer_QuestLink, MapIconLayer_Spawn,       MapIconLayer_QuestMain,
+                                          MapIconLayer_QuestSub,  MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat};
 constexpr float kDegreesToRadians = 0.017453292519943295f;
 
 // Nothing of the map runs while the loading scene shows or before a district or maze has finished loading.

@@ -31,6 +31,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/MinimapAdapters.h"
 #include "GameClient/UI/Map/IMiniMapSectorHost.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/VUserInterfaceMapEntity.h"
@@ -604,6 +605,8 @@ TEST_F(MiniMapViewTest, AnNpcWhoseQuestIconNamesAMainEpisodeGetsAMainQuestMarkBy
     EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_QuestMain, 71), 2) << "state 5 shows frame 2";
     EXPECT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_QuestSub), std::vector<uint32_t>{72});
     EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_QuestSub, 72), 4) << "state 2 shows frame 4";
+    const VUserInterfaceMapEntity* mark = minimap->GetMapIcons().Find(MapIconLayer_QuestMain, 71);
+    EXPECT_NE(dynamic_cast<const MinimapAdapters::HUDFlagAdapter*>(mark), nullptr) << "a quest mark is a flag";
     other->SetQuestIcon(2, 0);
     Frame();
     EXPECT_TRUE(minimap->GetMapIcons().GetIds(MapIconLayer_QuestSub).empty()) << "no episode, no mark";
