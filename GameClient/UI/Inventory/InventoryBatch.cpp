@@ -143,8 +143,9 @@ bool InventoryDialog_cl::ConfirmSellSelected(int32_t npcId, uint8_t currency)
         return false;
     }
     const uint16_t popup = selection.IsValuable() ? kPopupSellValuable : kPopupSell;
-    const std::u16string amount = FormatUnitText(secondCurrency ? kUnitSecondCurrency : kUnitMoney,
-                                                 static_cast<int32_t>(std::min<int64_t>(selection.total, std::numeric_limits<int32_t>::max())));
+    const std::u16string amount =
+        FormatUnitText(secondCurrency ? kUnitSecondCurrency : kUnitMoney,
+                       static_cast<int32_t>(std::min<int64_t>(selection.total, std::numeric_limits<int32_t>::max())));
     // The box keeps the positions it asked about and sends those.
     box->OpenPopup(
         popup, popup,

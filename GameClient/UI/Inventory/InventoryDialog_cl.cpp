@@ -322,7 +322,8 @@ bool InventoryDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>
 
 void InventoryDialog_cl::ShowRepairOnSlot(int32_t slot) const
 {
-    InvokeMovie(kRootClip, "SetRepairAni", VScaleformValueArg{static_cast<int32_t>(static_cast<uint16_t>(MovieIndexOf(slot)))});
+    const auto position = static_cast<uint16_t>(MovieIndexOf(slot));
+    InvokeMovie(kRootClip, "SetRepairAni", VScaleformValueArg{static_cast<int32_t>(position)});
 }
 
 void InventoryDialog_cl::SetRefreshFlag(bool force)

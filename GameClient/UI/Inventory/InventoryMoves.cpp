@@ -66,12 +66,16 @@ int32_t InventoryKindOfSplitSource(int32_t sourceKind)
     switch (sourceKind)
     {
     case 5:
-    case 16: return InventoryDialog_cl::kBagContainer;
+    case 16:
+        return InventoryDialog_cl::kBagContainer;
     case 6:
-    case 17: return InventoryDialog_cl::kCostumeContainer;
+    case 17:
+        return InventoryDialog_cl::kCostumeContainer;
     case 14:
-    case 18: return InventoryDialog_cl::kCashContainer;
-    default: return sourceKind;
+    case 18:
+        return InventoryDialog_cl::kCashContainer;
+    default:
+        return sourceKind;
     }
 }
 
@@ -93,10 +97,14 @@ int32_t InventoryDialog_cl::KindOfTabValue(int32_t tabValue)
 {
     switch (tabValue)
     {
-    case 0: return kBagContainer;
-    case 2: return kCostumeContainer;
-    case 13: return kCashContainer;
-    default: return -1;
+    case 0:
+        return kBagContainer;
+    case 2:
+        return kCostumeContainer;
+    case 13:
+        return kCashContainer;
+    default:
+        return -1;
     }
 }
 
@@ -168,8 +176,9 @@ bool InventoryDialog_cl::DropOnFilledSlot(VUserInterfaceItem& source, VUserInter
         }
         if (there.count >= maxStack) return SendMove(source, kind, slot);
         const int32_t count = there.count + moved.count < maxStack ? moved.count : maxStack - there.count;
-        CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_COMBINE(
-            {ItemPositionOf(source, moved.itemId), ItemPositionAt(kind, moved.itemId, slot), static_cast<int16_t>(count)});
+        CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_COMBINE({ItemPositionOf(source, moved.itemId),
+                                                                  ItemPositionAt(kind, moved.itemId, slot),
+                                                                  static_cast<int16_t>(count)});
         return true;
     }
     if (wornSource)
@@ -194,7 +203,8 @@ bool InventoryDialog_cl::DropOnFilledSlot(VUserInterfaceItem& source, VUserInter
 bool InventoryDialog_cl::SendMove(const VUserInterfaceItem& source, int32_t kind, int32_t slot)
 {
     const int32_t itemId = source.GetItem().itemId;
-    CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE({ItemPositionOf(source, itemId), ItemPositionAt(kind, itemId, slot)});
+    CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE(
+        {ItemPositionOf(source, itemId), ItemPositionAt(kind, itemId, slot)});
     TrackMovedItem(kind, slot);
     return true;
 }
@@ -232,16 +242,17 @@ bool InventoryDialog_cl::DropDivideItem(VUserInterfaceItem* sourceSlot, int32_t 
     {
         // Without a slot there (beyond the tab's slots) nothing is asked for.
         if (!GetSlotArray(kind) || !GetSlotArray(kind)->Cell(target)) return false;
-        CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_DIVIDE({ItemPositionOf(*sourceSlot, itemId), static_cast<uint8_t>(kind),
-                                            static_cast<int16_t>(target), static_cast<int16_t>(count)});
+        CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_DIVIDE(
+            {ItemPositionOf(*sourceSlot, itemId), static_cast<uint8_t>(kind), static_cast<int16_t>(target),
+             static_cast<int16_t>(count)});
         return true;
     }
     if (destination->GetItem().itemId != itemId) return false;
     const int32_t maxStack = MaxStackOf(*sourceSlot);
     const int32_t there = destination->GetItem().count;
     const int32_t combined = count + there > maxStack ? maxStack - there : count;
-    CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_COMBINE({ItemPositionOf(*sourceSlot, itemId), ItemPositionAt(kind, itemId, target),
-                                         static_cast<int16_t>(combined)});
+    CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_COMBINE(
+        {ItemPositionOf(*sourceSlot, itemId), ItemPositionAt(kind, itemId, target), static_cast<int16_t>(combined)});
     return true;
 }
 
@@ -297,6 +308,6 @@ bool InventoryDialog_cl::CheckTradePassword(int32_t actionKind)
         return false;
     }
     return CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_BREAK(m_pendingDiscard.containerKind,
-                                             static_cast<int16_t>(m_pendingDiscard.slot), m_pendingDiscard.serverId,
-                                             m_pendingDiscard.count);
+                                                                  static_cast<int16_t>(m_pendingDiscard.slot),
+                                                                  m_pendingDiscard.serverId, m_pendingDiscard.count);
 }

@@ -21,8 +21,8 @@
 
 namespace
 {
-constexpr int32_t kDialogPotion = 82101;     // stacks to 20, common tab
-constexpr int32_t kDialogSword = 82102;      // does not stack
+constexpr int32_t kDialogPotion = 82101;  // stacks to 20, common tab
+constexpr int32_t kDialogSword = 82102;   // does not stack
 constexpr int32_t kBagCostume = 82103;    // costume tab
 constexpr int32_t kBagNoTabItem = 82104;  // classification tab 1: no inventory tab
 constexpr int32_t kBagKeptItem = 82105;   // discard kind 3
@@ -87,8 +87,8 @@ protected:
             row.salePrice = 10;
             return row;
         };
-        rows.items = {item(kDialogPotion, 1, 20),    item(kDialogSword, 1, 1),     item(kBagCostume, 2, 1),
-                      item(kBagNoTabItem, 3, 1), item(kBagKeptItem, 1, 1), item(kBagGradeThree, 1, 1),
+        rows.items = {item(kDialogPotion, 1, 20), item(kDialogSword, 1, 1), item(kBagCostume, 2, 1),
+                      item(kBagNoTabItem, 3, 1),  item(kBagKeptItem, 1, 1), item(kBagGradeThree, 1, 1),
                       item(kBagWeapon, 4, 1)};
         rows.items[4].discardKind = 3;
         rows.items[5].grade = 3;
@@ -146,7 +146,7 @@ TEST_F(InventoryDialogTest, ADropOnTheBagCombinesWhatFitsSwapsWithAFullStackAndS
         STItemInfo there; // item id -1: the target slot stays empty
         int32_t target;   // page position
         bool handled;
-        uint8_t sub;      // 0: nothing sent
+        uint8_t sub; // 0: nothing sent
         std::vector<uint8_t> fields;
     };
     const Case kCases[] = {
@@ -317,6 +317,16 @@ TEST_F(InventoryDialogTest, ThePageRefreshSendsAtMostTenSlotsAFrameWithTheirComp
     EXPECT_FALSE(inventory->IsRefreshPending());
     EXPECT_GE(frames, 5) << "48 slots take several frames";
     EXPECT_EQ(inventory->GetSlot(2, 47)->GetCompareMark(), 2) << "better than no worn weapon";
+}
+
+TEST_F(InventoryDialogTest, TheRepairAnimationNamesThePagePositionAsAnUnsigned16BitNumber)
+{
+    ASSERT_EQ(Open(), inventory);
+    inventory->SetCurrentPage(1);
+    inventory->ShowRepairOnSlot(50);
+    EXPECT_EQ(LastCall("SetRepairAni"), (std::vector<std::string>{"2"}));
+    inventory->ShowRepairOnSlot(10);
+    EXPECT_EQ(LastCall("SetRepairAni"), (std::vector<std::string>{"65498"})) << "a slot of the page before";
 }
 
 TEST_F(InventoryDialogTest, TheCategoryLookUpsSkipTheCostumeTabAndSearchTheTabsInTheOrderAsked)
