@@ -169,7 +169,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_ADD_SLOT(XPacket& packet)
     CubeInventoryDialog_cl* cube = FindDialog<CubeInventoryDialog_cl>();
     OpenContainerRows(added.containerKind, added.openExtra, added.slotTotal, inventory, bank, cube);
     if (IsInventoryContainer(added.containerKind) && inventory)
-        inventory->ShowSlotExpand();
+        inventory->SetSlotExpandOpen();
     else if (IsBankContainer(added.containerKind) && bank)
         bank->ShowSlotExpand();
     else if (added.containerKind == CubeInventoryDialog_cl::kCubeContainer && cube)

@@ -324,7 +324,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_MOVE_BT(XPacket& packet)
     {
         if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>())
             for (const STItemSlotItemInfo& element : list.items)
-                equipment->SetSlotLimitDate(element.containerKind, element.slot, element.item.limitDate);
+                equipment->SetSlotLimitDate(element.containerKind, element.slot, element.item.expireTime);
         return;
     }
     ApplyOtherPlayersEquipment(*player, std::move(list.items));

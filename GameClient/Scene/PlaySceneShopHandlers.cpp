@@ -113,7 +113,7 @@ std::u16string SoldText(const STItemInfo& sold, int32_t unit)
     const tb_item_script* script = row ? tables->FindItemScript(row->Item_Script_ID) : nullptr;
     if (!script) return {};
     int64_t price = 1;
-    if (sold.itemState != kSellsForOneState)
+    if (sold.condition != kSellsForOneState)
         price = unit == kAlternatePriceUnit ? row->secondSalePrice : row->salePrice;
     if (sold.count > 1) price *= sold.count;
     return FormatUIString(kSoldText, {script->itemName, FormatUnitText(unit, static_cast<int32_t>(price))});

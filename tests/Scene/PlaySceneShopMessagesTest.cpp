@@ -142,7 +142,7 @@ TEST_F(PlaySceneShopMessagesTest, ASaleEmptiesTheSlotAndTheChatShowsTheCountTime
         Inventory().SetItem(7, ShopItem(kShopPotion, c.count));
         Shop().SetUsesAlternatePrice(c.alternatePrice);
         STItemInfo sold = ShopItem(kShopPotion, c.count);
-        sold.itemState = c.sellState;
+        sold.condition = c.sellState;
         Payload(9, 2, ShopElements({{2, 7, sold}})).Deliver();
         EXPECT_EQ(LastLine(), c.line) << c.what;
         EXPECT_EQ(Inventory().SearchItemFromSlotIndex(7), nullptr) << c.what;

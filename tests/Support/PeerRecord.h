@@ -47,7 +47,7 @@ public:
         m_out.WStr(std::u16string_view(field.text).substr(0, N));
     }
 
-    template <std::size_t N, bool Clear, class S> void Field(Rec::NarrowField<N, Clear, S> field)
+    template <std::size_t N, bool Clear, class S, char Pad> void Field(Rec::NarrowField<N, Clear, S, Pad> field)
     {
         m_out.Str(std::string_view(field.text).substr(0, N));
     }

@@ -32,7 +32,8 @@ struct tb_Item
     uint32_t costumeSetId = 0;
     WText<2047> slotCoverMask;
     uint8_t maxDurability = 0;
-    uint8_t f23 = 0;
+    // 2, 3, 5 and 7 keep the player from discarding the item.
+    uint8_t discardKind = 0;
     std::array<uint32_t, 6> mainStats{};
     std::array<uint8_t, 5> optionFlags{};
     std::array<uint16_t, 5> optionKinds{};
@@ -46,7 +47,8 @@ struct tb_Item
     uint32_t furnitureId = 0;
     uint8_t coolTimeGroup = 0;
     uint32_t coolTimeMs = 0;
-    uint8_t f56 = 0;
+    // Nonzero for an item of limited time of use.
+    uint8_t periodKind = 0;
     uint16_t linkedKind = 0;
     uint32_t linkedValue = 0;
     uint16_t useEffectId = 0; // the effect a mover shows when it uses the item; 0 for none
@@ -59,9 +61,9 @@ struct tb_Item
     {
         io(r.id, r.Item_Classify, r.weaponKind, r.grade, r.repairId, r.salePrice, r.f7, r.secondSalePrice, r.f9,
            r.maxStack, r.f11, r.Item_Model_ID, r.subModelId, r.Item_Script_ID, r.requiredLevel, r.classId, r.f17_19,
-           r.costumeSetId, r.slotCoverMask, r.maxDurability, r.f23, r.mainStats, r.optionFlags, r.optionKinds,
+           r.costumeSetId, r.slotCoverMask, r.maxDurability, r.discardKind, r.mainStats, r.optionFlags, r.optionKinds,
            r.optionValues, r.randomOptionId, r.socketId, r.setItemId, r.reinforceId, r.f49_51, r.f52, r.furnitureId,
-           r.coolTimeGroup, r.coolTimeMs, r.f56, r.linkedKind, r.linkedValue, r.useEffectId, r.f60_61, r.f62, r.rollup,
+           r.coolTimeGroup, r.coolTimeMs, r.periodKind, r.linkedKind, r.linkedValue, r.useEffectId, r.f60_61, r.f62, r.rollup,
            r.Alter, r.f65_66);
     };
     bool operator==(const tb_Item&) const = default;

@@ -188,7 +188,7 @@ void EquipmentDialog_cl::SetSlotLimitDate(int32_t containerKind, int32_t slot, i
     VUserInterfaceItem* cell = FindSlot(containerKind, slot);
     if (!cell || cell->IsEmpty()) return;
     STItemInfo item = cell->GetItem();
-    item.limitDate = limitDate;
+    item.expireTime = limitDate;
     UpdateSlotItem(containerKind, slot, item);
 }
 
@@ -276,8 +276,8 @@ bool EquipmentDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>
         int32_t slot = 0;
         if (!FindSlotByServerId(entry.serverId, container, slot)) continue;
         found = true;
-        m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)].SetEndurance(entry.endurance);
-        if (entry.endurance <= kWornHelpDurability) CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kWornHelpPopup);
+        m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)].SetEndurance(entry.durability);
+        if (entry.durability <= kWornHelpDurability) CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kWornHelpPopup);
     }
     return found;
 }

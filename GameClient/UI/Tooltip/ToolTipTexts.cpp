@@ -56,7 +56,7 @@ void ToolTip_cl::ShowDurabilityInfo()
         values.emplace_back(
             BoundedText(level != 0 ? OS::FormatWide(u"%s + %d", name.c_str(), level) : name, kDurabilityNameLength));
         values.emplace_back(slot->GetItemRow() ? static_cast<int32_t>(slot->GetItemRow()->grade) : 0);
-        values.emplace_back(static_cast<int32_t>(slot->GetItem().endurance));
+        values.emplace_back(static_cast<int32_t>(slot->GetItem().durability));
     }
     VScaleformValueArg args(static_cast<uint32_t>(values.size()));
     for (size_t i = 0; i < values.size(); ++i)

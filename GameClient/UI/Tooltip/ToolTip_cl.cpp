@@ -192,7 +192,7 @@ void ToolTip_cl::ShowItemRecordTooltip(const tb_Item& row, const ItemSocketMap* 
     STItemInfo record;
     record.itemId = static_cast<int32_t>(row.id);
     record.count = 1;
-    record.endurance = row.maxDurability;
+    record.durability = row.maxDurability;
     VUserInterfaceItem slot;
     MakeTemporarySlot(record, slot);
     ShowItemTooltip(slot, sockets, broach, compared, comparedSockets, mode, compact);

@@ -48,16 +48,16 @@ public:
     const tb_item_script* GetScriptRow() const { return m_scriptRow; }
     const STItemInfo& GetItem() const { return m_item; }
     // The durability byte of the kept record, as a repair or a durability update changes it.
-    void SetEndurance(uint8_t endurance) { m_item.endurance = endurance; }
+    void SetEndurance(uint8_t endurance) { m_item.durability = endurance; }
     // What the item operations change in the kept record: the five options, the value (a record card's fill),
     // and the seal: both seal marks cleared and the new seal value kept.
     void SetOptions(const std::array<STItemOption, 5>& options) { m_item.options = options; }
-    void SetItemValue(int32_t value) { m_item.itemValue = value; }
+    void SetItemValue(int32_t value) { m_item.exp = value; }
     void Unseal(uint8_t sealValue)
     {
-        m_item.bindState = 0;
-        m_item.itemByteB = 0;
-        m_item.itemState = sealValue;
+        m_item.sealed = 0;
+        m_item.openSockets = 0;
+        m_item.condition = sealValue;
     }
     int32_t GetContainerKind() const { return m_containerKind; }
     uint32_t GetItemFlags() const { return m_itemFlags; }

@@ -35,7 +35,7 @@ TEST(CommunityRecords, AFreshMailHasEmptyAttachmentsAndAFreshFriendAnEmptyName)
     const STMailInfo mail;
     EXPECT_EQ(mail.attachments[4].itemId, 0);
     EXPECT_EQ(mail.attachments[4].serverId, 0);
-    EXPECT_EQ(mail.attachments[4].serial, "");
+    EXPECT_EQ(mail.attachments[4].broochSockets, "");
     EXPECT_TRUE(STFriendInfo{}.name.empty());
 }
 
