@@ -1,6 +1,6 @@
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
 
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 namespace
