@@ -1,6 +1,7 @@
 // The play scene's handlers of the item moves (main 8): the server's answer to a move between slots and
 // containers, with the model changes of what the player puts on or takes off, the cool-downs that follow the
 // items, and the sound of the move; and the worn items another player changed.
+#include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
@@ -9,7 +10,6 @@
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"

@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
@@ -31,7 +32,6 @@
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/OutGame/OutGameWebLink.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 

@@ -1,9 +1,9 @@
 #include "GameClient/Scene/SharePointWindows.h"
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/AchievementDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 

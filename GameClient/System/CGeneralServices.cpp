@@ -1,11 +1,13 @@
 // Number texts with the locale's separators, remaining times, screenshots, the mouse speed and the
 // accessibility keys of the desktop.
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 
-#include "GameClient/System/GeneralServices.h"
+#include "GameClient/Core/GeneralServices.h"
+#include "GameClient/Core/IGeneralOptionLink.h"
+#include "GameClient/Core/TextBuffer.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GlobalKeyCommands.h"
-#include "GameClient/System/IGeneralOptionLink.h"
-#include "GameClient/System/TextBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -173,7 +175,20 @@ void CGeneral::OnKeyInput(int32_t keyCode, int32_t state)
 
 void CGeneral::SetGlobalKeyHost(IGlobalKeyHost* host)
 {
-    m_globalKeys = host ? std::make_unique<GlobalKeyCommands>(*host) : nullptr;
+    m_globalKeys.reset(host ? new GlobalKeyCommands(*host) : nullptr);
+}
+
+void CGeneral::GlobalKeyCommandsDeleter::operator()(GlobalKeyCommands* commands) const
+{
+    delete commands;
+}
+
+// The server hears of the quit while the connection still stands.
+void CGeneral::PrepareQuit()
+{
+    MarkQuitting();
+    if (m_iNetworkMode != 0 && m_iTestClient == 0 && m_byClientReady != 0 && m_iAccountKey > 0)
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_WORLD_SUB25();
 }
 
 bool CGeneral::IsMouseInWindow() const

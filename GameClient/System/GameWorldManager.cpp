@@ -1,5 +1,6 @@
 #include "GameClient/System/GameWorldManager.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -10,7 +11,6 @@
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/DataDirectoryRegistrar.h"
 #include "GameClient/System/GameScriptManager.h"

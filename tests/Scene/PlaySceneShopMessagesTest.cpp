@@ -1,10 +1,10 @@
 // The server's shop messages in the play scene: what the NPC shop sold and bought back, its repurchase list, the
 // cash shop's catalogue and saved sets, the web shop's address and the gacha's drawn items.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 
 inline std::u16string GetUIStringOfValue(int64_t id)
 {

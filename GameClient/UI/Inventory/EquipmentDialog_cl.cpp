@@ -1,8 +1,8 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 
+#include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"

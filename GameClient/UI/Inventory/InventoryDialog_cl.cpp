@@ -1,7 +1,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/System/BoundedIndex.h"
+#include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"

@@ -9,7 +9,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"

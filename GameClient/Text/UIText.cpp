@@ -1,4 +1,4 @@
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 
 #include <clocale>
 #include <cwctype>
@@ -12,9 +12,19 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableView.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"
+
+namespace
+{
+// The system's multibyte code page; start-up hands in the configuration's.
+uint32_t g_textCodePage = kDefaultTextCodePage;
+} // namespace
+
+void SetTextCodePage(uint32_t codePage)
+{
+    g_textCodePage = codePage;
+}
 
 namespace
 {
@@ -240,14 +250,14 @@ size_t MultiByteToWide(char16_t* buffer, size_t capacity, const char* text)
 {
     if (!buffer || !text || capacity == 0) return 0;
     std::u16string wide;
-    OS::CodePageToUtf16(GetUIEnvironment().codePage, text, wide);
+    OS::CodePageToUtf16(g_textCodePage, text, wide);
     return CopyWide(buffer, capacity, wide);
 }
 
 size_t WideToMultiByte(char* buffer, size_t capacity, const char16_t* text)
 {
     if (!buffer || !text || capacity == 0) return 0;
-    const std::string bytes = FitCodePage(GetUIEnvironment().codePage, text, capacity - 1);
+    const std::string bytes = FitCodePage(g_textCodePage, text, capacity - 1);
     bytes.copy(buffer, bytes.size());
     buffer[bytes.size()] = '\0';
     return bytes.size();

@@ -54,6 +54,11 @@ std::u16string GetSkillOrBuffDescription(int32_t kind, uint32_t id);
 void GetIndexedUIText(int32_t n, char16_t* buffer, size_t capacity);
 std::u16string GetSlotMaskIconPath(uint8_t grade);
 
+// The code page of the conversions between multibyte and UI text: 949 until start-up hands in the
+// configuration's.
+constexpr uint32_t kDefaultTextCodePage = 949;
+void SetTextCodePage(uint32_t codePage);
+
 // The number of characters (or bytes) written before the terminator; 0 for null pointers or no capacity.
 size_t MultiByteToWide(char16_t* buffer, size_t capacity, const char* text);
 size_t WideToMultiByte(char* buffer, size_t capacity, const char16_t* text);
