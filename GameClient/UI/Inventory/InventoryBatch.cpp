@@ -209,7 +209,7 @@ bool SharesItemCoolTime(const VUserInterfaceItem& cell, uint8_t group)
 {
     const tb_Item_Classify* classify = cell.GetClassifyRow();
     const tb_Item* row = cell.GetItemRow();
-    return classify && row && (classify->useKind == kUsableCategory || classify->useKind == kTeleportCategory) &&
+    return classify && row && (classify->itemType == kUsableCategory || classify->itemType == kTeleportCategory) &&
            row->coolTimeGroup == group;
 }
 } // namespace
@@ -235,7 +235,7 @@ void InventoryDialog_cl::StartItemCoolTime(int32_t containerKind, int32_t slot)
     }
     const tb_Item_Classify* classify = used->GetClassifyRow();
     QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
-    if (!quickSlots || !classify || classify->useKind != kUsableCategory) return;
+    if (!quickSlots || !classify || classify->itemType != kUsableCategory) return;
     const int32_t itemId = used->GetItem().itemId;
     if (GetItemCount(itemId) > 0) quickSlots->StartItemSlotCoolTime(itemId, static_cast<int32_t>(row->coolTimeMs));
 }

@@ -27,6 +27,7 @@ constexpr int32_t kBagCostume = 82103;    // costume tab
 constexpr int32_t kBagNoTabItem = 82104;  // classification tab 1: no inventory tab
 constexpr int32_t kBagKeptItem = 82105;   // discard kind 3
 constexpr int32_t kBagGradeThree = 82106; // grade 3, sells for 40
+constexpr int32_t kBagTonic = 82108;     // a usable item (category 11) of cool-down group 3
 constexpr int32_t kBagWeapon = 82107;     // a weapon (equip key 1) of category 11
 
 STItemInfo BagRecord(int32_t itemId, int16_t count, int64_t serverId = 500)
@@ -78,6 +79,7 @@ protected:
         rows.classifications = {classify(1, 0), classify(2, 2), classify(3, 1), classify(4, 0)};
         rows.classifications[3].SlotType = 1;
         rows.classifications[3].useKind = 11;
+        rows.classifications[3].itemType = 11;
         const auto item = [](int32_t id, uint32_t classifyId, uint16_t maxStack)
         {
             tb_Item row;
@@ -89,7 +91,9 @@ protected:
         };
         rows.items = {item(kDialogPotion, 1, 20), item(kDialogSword, 1, 1), item(kBagCostume, 2, 1),
                       item(kBagNoTabItem, 3, 1),  item(kBagKeptItem, 1, 1), item(kBagGradeThree, 1, 1),
-                      item(kBagWeapon, 4, 1)};
+                      item(kBagWeapon, 4, 1),     item(kBagTonic, 4, 10)};
+        rows.items[7].coolTimeGroup = 3;
+        rows.items[7].coolTimeMs = 5000;
         rows.items[4].discardKind = 3;
         rows.items[5].grade = 3;
         rows.items[5].salePrice = 40;
@@ -327,6 +331,17 @@ TEST_F(InventoryDialogTest, TheRepairAnimationNamesThePagePositionAsAnUnsigned16
     EXPECT_EQ(LastCall("SetRepairAni"), (std::vector<std::string>{"2"}));
     inventory->ShowRepairOnSlot(10);
     EXPECT_EQ(LastCall("SetRepairAni"), (std::vector<std::string>{"65498"})) << "a slot of the page before";
+}
+
+TEST_F(InventoryDialogTest, AnItemsCoolDownReachesEveryUsableItemOfItsGroupButNotTheCostumeTab)
+{
+    Put(2, 0, BagRecord(kBagTonic, 3, 911));
+    Put(13, 2, BagRecord(kBagTonic, 1, 912));
+    Put(4, 1, BagRecord(kBagTonic, 1, 913));
+    inventory->StartItemCoolTime(2, 0);
+    EXPECT_GT(inventory->GetSlot(2, 0)->GetCoolLength(), 0.0f);
+    EXPECT_GT(inventory->GetSlot(13, 2)->GetCoolLength(), 0.0f) << "the cash tab shares the group";
+    EXPECT_EQ(inventory->GetSlot(4, 1)->GetCoolLength(), 0.0f) << "the costume tab is left alone";
 }
 
 TEST_F(InventoryDialogTest, TheCategoryLookUpsSkipTheCostumeTabAndSearchTheTabsInTheOrderAsked)
