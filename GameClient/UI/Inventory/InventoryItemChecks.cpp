@@ -25,7 +25,7 @@
 
 namespace
 {
-constexpr uint8_t kConditionDestroyed = 2;
+constexpr uint8_t kDestroyedItemCondition = 2;
 
 // Equip refusals, in the order they are tried.
 constexpr uint16_t kNotWearablePopup = 52005;
@@ -83,7 +83,7 @@ constexpr uint16_t kDistrictTravel = 12;
 constexpr uint16_t kMazeUnlimitedPopup = 18304;
 constexpr uint16_t kMazeLimitedPopup = 18303;
 constexpr uint16_t kDistrictPopup = 18301;
-constexpr int32_t kNoBoxId = -1;
+constexpr int32_t kTravelBoxId = -1;
 
 constexpr uint16_t kSealOnEquipPopup = 891;
 constexpr uint8_t kSealsWhenWorn = 1;
@@ -203,7 +203,7 @@ uint16_t EquipRefusal(const VUserInterfaceItem& slot)
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (category != kWeaponCategory && category != kArmourCategory && category != kRecordCardCategory)
         return kNotWearablePopup;
-    if (slot.GetItem().itemState == kConditionDestroyed) return kDestroyedPopup;
+    if (slot.GetItem().itemState == kDestroyedItemCondition) return kDestroyedPopup;
     if (player && row.classId != 0 && row.classId != player->GetClassId()) return kWrongClassToWearPopup;
     if (player && player->GetLevel() < row.requiredLevel) return kLevelTooLowToWearPopup;
     if (category == kRecordCardCategory)
@@ -237,7 +237,7 @@ std::u16string PopupText(uint16_t popupId, std::initializer_list<UITextArg> args
     return row ? FormatUIString(row->messageTextId, args) : std::u16string();
 }
 
-std::u16string Decimal(int32_t value)
+std::u16string EntryCountText(int32_t value)
 {
     return OS::Utf8ToUtf16(std::to_string(value));
 }
@@ -265,8 +265,8 @@ std::u16string TravelConfirmation(const tb_Item& row, const std::u16string& item
     const int16_t mazeKey = static_cast<int16_t>(mazeId);
     const int32_t used =
         points.GetEnterMazeCount(mazeKey) + (extraEntries ? points.GetEnterMazeLimitCount(mazeKey) : 0);
-    const std::u16string usedText = Decimal(used);
-    const std::u16string limitText = Decimal(limit);
+    const std::u16string usedText = EntryCountText(used);
+    const std::u16string limitText = EntryCountText(limit);
     return PopupText(kMazeLimitedPopup, {name.c_str(), itemName.c_str(), usedText.c_str(), limitText.c_str()});
 }
 } // namespace
@@ -292,7 +292,7 @@ bool InventoryDialog_cl::CheckUseRequirement(const VUserInterfaceItem* slot, boo
 
 void InventoryDialog_cl::EquipByMove(const VUserInterfaceItem* slot, STItemMoveInfo moveRecord)
 {
-    if (!slot || slot->GetItem().itemState == kConditionDestroyed) return;
+    if (!slot || slot->GetItem().itemState == kDestroyedItemCondition) return;
     const int64_t serverId = slot->GetItem().serverId;
     const auto sendMove = [moveRecord, serverId]
     {
@@ -333,7 +333,7 @@ void InventoryDialog_cl::ConfirmTravelItem(const VUserInterfaceItem* slot)
                             slot->GetItem().serverId, 1};
     MessageBoxRequest request;
     request.text = std::move(text);
-    request.boxId = kNoBoxId;
+    request.boxId = kTravelBoxId;
     request.button1 = u"OK";
     request.button2 = u"CANCEL";
     request.callback = [use](int32_t button)

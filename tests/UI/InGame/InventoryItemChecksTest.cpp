@@ -27,7 +27,7 @@
 namespace
 {
 // Item ids, each of its own classification of the same id.
-constexpr int32_t kSword = 111001;       // a weapon of any class from level 10
+constexpr int32_t kCheckedSword = 111001;       // a weapon of any class from level 10
 constexpr int32_t kTonic = 111002;       // a healing buff item
 constexpr int32_t kFreeTonic = 111003;   // the same buff, exempt from the gauge checks
 constexpr int32_t kLostTonic = 111004;   // a buff item whose buff has no row
@@ -38,8 +38,8 @@ constexpr int32_t kMazeTicket = 111008;    // a travel item to maze 500 (entry l
 constexpr int32_t kOpenMazeTicket = 111009; // a travel item to maze 501 (no entry limit)
 constexpr int32_t kSealingRing = 111010;    // armour that seals when worn
 constexpr uint16_t kHealBuff = 700;
-constexpr int16_t kHarbour = 41;
-constexpr uint16_t kHarbourName = 9301, kMazeName = 9302, kOpenMazeName = 9303, kTicketText = 9304;
+constexpr int16_t kTicketHarbour = 41;
+constexpr uint16_t kTicketHarbourName = 9301, kTicketMazeName = 9302, kTicketOpenMazeName = 9303, kTicketText = 9304;
 
 tb_Item ItemRow(int32_t id, uint16_t level = 0, uint8_t classId = 0)
 {
@@ -63,7 +63,7 @@ tb_Item_Classify Kind(int32_t id, uint8_t category, uint8_t mask = 7)
 Testing::CharacterTableRows CheckRows()
 {
     Testing::CharacterTableRows rows;
-    rows.items = {ItemRow(kSword, 10), ItemRow(kTonic),       ItemRow(kFreeTonic),     ItemRow(kLostTonic),
+    rows.items = {ItemRow(kCheckedSword, 10), ItemRow(kTonic),       ItemRow(kFreeTonic),     ItemRow(kLostTonic),
                   ItemRow(kFieldScroll), ItemRow(kOddScroll),    ItemRow(kHarbourTicket), ItemRow(kMazeTicket),
                   ItemRow(kOpenMazeTicket), ItemRow(kSealingRing)};
     rows.items[1].linkedValue = kHealBuff;
@@ -71,13 +71,13 @@ Testing::CharacterTableRows CheckRows()
     rows.items[2].f56 = 2;
     rows.items[3].linkedValue = kHealBuff + 1;
     rows.items[6].linkedKind = 12;
-    rows.items[6].linkedValue = kHarbour;
+    rows.items[6].linkedValue = kTicketHarbour;
     rows.items[7].linkedKind = 11;
     rows.items[7].linkedValue = 500;
     rows.items[8].linkedKind = 11;
     rows.items[8].linkedValue = 501;
     rows.items[9].f11 = 1;
-    rows.classifications = {Kind(kSword, 1),        Kind(kTonic, 11),          Kind(kFreeTonic, 11),
+    rows.classifications = {Kind(kCheckedSword, 1),        Kind(kTonic, 11),          Kind(kFreeTonic, 11),
                             Kind(kLostTonic, 11),   Kind(kFieldScroll, 0, 5), Kind(kOddScroll, 0, 0),
                             Kind(kHarbourTicket, 110), Kind(kMazeTicket, 110), Kind(kOpenMazeTicket, 110),
                             Kind(kSealingRing, 2)};
@@ -87,16 +87,16 @@ Testing::CharacterTableRows CheckRows()
     heal.statKind1 = 13;
     rows.buffs = {heal};
     tb_district harbour{};
-    harbour.id = kHarbour;
-    harbour.nameTextId = kHarbourName;
+    harbour.id = kTicketHarbour;
+    harbour.nameTextId = kTicketHarbourName;
     rows.districts = {harbour};
     tb_Maze_Info maze{};
     maze.id = 500;
-    maze.nameTextId = kMazeName;
+    maze.nameTextId = kTicketMazeName;
     maze.f9_11 = {3, 0, 0};
     tb_Maze_Info open = maze;
     open.id = 501;
-    open.nameTextId = kOpenMazeName;
+    open.nameTextId = kTicketOpenMazeName;
     open.f9_11 = {0, 0, 0};
     rows.mazes = {maze, open};
     tb_item_script ticketName{};
@@ -119,9 +119,9 @@ protected:
         popups[18301] = {.id = 18301, .messageTextId = kTicketText};
         popups[18303] = {.id = 18303, .messageTextId = kTicketText + 1};
         popups[18304] = {.id = 18304, .messageTextId = kTicketText + 2};
-        uiStrings[kHarbourName] = u"Harbour";
-        uiStrings[kMazeName] = u"Marsh";
-        uiStrings[kOpenMazeName] = u"Open Marsh";
+        uiStrings[kTicketHarbourName] = u"Harbour";
+        uiStrings[kTicketMazeName] = u"Marsh";
+        uiStrings[kTicketOpenMazeName] = u"Open Marsh";
         uiStrings[kTicketText] = u"To {0} with {1}?";
         uiStrings[kTicketText + 1] = u"{0} with {1}: {2} of {3}";
         uiStrings[kTicketText + 2] = u"{0} with {1}, no limit";
@@ -170,7 +170,7 @@ protected:
 TEST_F(InventoryItemChecksTest, ADestroyedWeaponIsRefusedSilentlyOrWithItsOwnBoxBeforeTheClassAndLevelOnes)
 {
     player.SetLevel(1); // also below the weapon's level
-    VUserInterfaceItem* sword = Put(kSword, 0, 2);
+    VUserInterfaceItem* sword = Put(kCheckedSword, 0, 2);
     EXPECT_FALSE(inventory->CheckEquipRequirement(sword, false));
     EXPECT_EQ(Box(), 0) << "nothing shown without showMessage";
     EXPECT_FALSE(inventory->CheckEquipRequirement(sword, true));
@@ -188,8 +188,8 @@ TEST_F(InventoryItemChecksTest, TheEquipRefusalsComeInTheirOrder)
     };
     const Case cases[] = {
         {"a buff item is not worn", kTonic, 20, 52005},
-        {"below the weapon's level", kSword, 9, 52007},
-        {"a fitting weapon", kSword, 10, 0},
+        {"below the weapon's level", kCheckedSword, 9, 52007},
+        {"a fitting weapon", kCheckedSword, 10, 0},
     };
     for (const Case& c : cases)
     {
@@ -203,7 +203,7 @@ TEST_F(InventoryItemChecksTest, TheEquipRefusalsComeInTheirOrder)
 
 TEST_F(InventoryItemChecksTest, ADirectedSceneThatHoldsThePlayersLooksRefusesAWeaponWithoutABox)
 {
-    VUserInterfaceItem* sword = Put(kSword, 0);
+    VUserInterfaceItem* sword = Put(kCheckedSword, 0);
     ASSERT_TRUE(inventory->CheckEquipRequirement(sword, true));
     VGamePlugInSceneManager::GetInstance().AddRimLightEntity(&player, 1.0f);
     EXPECT_FALSE(inventory->CheckEquipRequirement(sword, true));
@@ -267,11 +267,11 @@ TEST_F(InventoryItemChecksTest, AnItemStillCoolingDownIsRefusedWithoutABox)
 
 TEST_F(InventoryItemChecksTest, ATravelItemToTheDistrictThePlayerStandsInIsRefused)
 {
-    CPacketParser::GetInstance().SetCurrentDistrictId(kHarbour);
+    CPacketParser::GetInstance().SetCurrentDistrictId(kTicketHarbour);
     EXPECT_FALSE(inventory->CheckUseRequirement(Put(kHarbourTicket, 7), true));
     EXPECT_EQ(Box(), 18302);
     GetMessageBox()->RemoveCurrentMessageBox();
-    CPacketParser::GetInstance().SetCurrentDistrictId(kHarbour + 1);
+    CPacketParser::GetInstance().SetCurrentDistrictId(kTicketHarbour + 1);
     EXPECT_TRUE(inventory->CheckUseRequirement(Put(kHarbourTicket, 7), true));
 }
 
