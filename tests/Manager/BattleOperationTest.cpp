@@ -264,6 +264,21 @@ TEST_F(BattleOperationTest, TheFirstStateStartsTheTimerAndARisenCountIsAnnounced
     EXPECT_TRUE(operations.HasMembers());
 }
 
+TEST_F(BattleOperationTest, AMatchTimeBeyondThirtyTwoBitsStandsAtTheEndOfWhatTheTimerHolds)
+{
+    const struct
+    {
+        int32_t start;
+        int32_t end;
+        int32_t remaining;
+    } kCases[] = {{-625511835, 1835619428, INT32_MAX}, {1835619428, -625511835, INT32_MIN}, {1000, 1090, 90}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.start);
+        EXPECT_EQ((OperationInfo{{0, 0, 0, 0, c.start, c.end}, {}}).RemainingSeconds(), c.remaining);
+    }
+}
+
 TEST_F(BattleOperationTest, AFoundMatchPreparesTheBoardWithThePlayersRowAndSevenEmptyOnes)
 {
     operations.PrepareOperation(kFiveSecondArena);

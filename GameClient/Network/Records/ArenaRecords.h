@@ -1,6 +1,8 @@
 #pragma once
 // The battle arena's schedule and the result list of its matches.
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "GameClient/Network/Records/CommonRecords.h"
 
@@ -73,7 +75,11 @@ struct OperationInfo
 
     int32_t ScoreA() const { return values[2]; }
     int32_t ScoreB() const { return values[3]; }
-    int32_t RemainingSeconds() const { return values[5] - values[4]; }
+    // A server may send any start and end: the difference beyond 32 bits stands at the end of what it holds.
+    int32_t RemainingSeconds() const
+    {
+        return static_cast<int32_t>(std::clamp<int64_t>(int64_t{values[5]} - values[4], INT32_MIN, INT32_MAX));
+    }
     QM_RECORD(OperationInfo, r.values, Rec::List<int16_t>(r.members));
 };
 
