@@ -225,7 +225,6 @@ public:
     std::string m_strMovieFolder; // the two engine strings the panel base loads movies and IME files by
     std::string m_strImeFolder;
     std::array<uint8_t, kFeatureSwitchCount> m_abyFeatureSwitch = {0, 0, 0, 1, 1, 1, 0};
-    uint8_t m_byBenefitFlag = 0; // a byte cell read by many dialogs
     int32_t m_iShutDownCode = 0;
     int32_t m_iQuitReasonId = 0;
     std::u16string m_strQuitReason;

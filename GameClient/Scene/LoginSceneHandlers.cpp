@@ -29,7 +29,10 @@
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/ServerUIText.h"
+#include "GameClient/Text/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
@@ -315,6 +318,8 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
     if (select)
     {
         select->SetSecondPasswordState(reply.secondPasswordState);
+        if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>())
+            inventory->SetTradePasswordState(reply.tradePasswordState);
         select->SetCharacterListTime(reply.listTime);
         if (refresh) select->RefreshCharacterList();
     }
@@ -387,10 +392,12 @@ void LoginScene::receive_eSUB_CMD_SECOND_PASSWORD(XPacket& packet)
 
 void LoginScene::receive_eSUB_CMD_TRADE_PASSWORD(XPacket& packet)
 {
+    // In the world the play scene hands the reply to the gate; taken twice, it would perform the action twice.
+    if (!IsActive()) return;
     STIntByteResult password;
-    ReadRecord(packet, password);
-    // The state belongs to the in-game inventory dialog (it stores the state and shows the result or checks the
-    // password again); until that dialog is part of the program the reply is read and logged only.
+    if (ReadWhole(packet, password))
+        if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>())
+            inventory->ApplyTradePasswordReply(password.value, password.result);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_TRADE_PASSWORD");
 }
 
@@ -470,7 +477,7 @@ void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)
 void LoginScene::ReceiveBenefitFlag(XPacket& packet)
 {
     STByteIntResult benefit;
-    if (ReadWhole(packet, benefit)) CGeneral::GetInstance()->m_byBenefitFlag = benefit.value;
+    if (ReadWhole(packet, benefit)) CSharePointManager::GetInstance().SetExtraEntryFlag(benefit.value);
 }
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_CHECK_NAME(XPacket& packet)

@@ -290,6 +290,7 @@ void GameWorldManager::OnDistrictLoadedComplete()
     world.m_mazeKind = world.GetMazeKind();
     CPacketParser& parser = CPacketParser::GetInstance();
     parser.SetCurrentWorld(s_currentWorldId);
+    parser.SetCurrentDistrictId(s_currentWorldId);
     parser.SetInMaze(0);
     parser.SetCurrentMazeKind(0);
     // Every district starts free of the tutorial's lock and with an empty tutorial action list; the player arrives

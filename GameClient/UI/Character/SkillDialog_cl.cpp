@@ -181,6 +181,14 @@ const SkillDialog_cl::RecordCard* SkillDialog_cl::FindCard(int32_t cardId, int32
     return const_cast<SkillDialog_cl*>(this)->FindCardEntry(cardId, variant);
 }
 
+const SkillDialog_cl::RecordCard* SkillDialog_cl::FindSlotByItemId(int32_t itemId) const
+{
+    if (itemId == 0) return nullptr;
+    const auto found = std::find_if(m_cards.begin(), m_cards.end(),
+                                    [itemId](const RecordCard& card) { return card.cardId == itemId; });
+    return found == m_cards.end() ? nullptr : &*found;
+}
+
 SkillDialog_cl::RecordCard* SkillDialog_cl::FindCardEntry(int32_t cardId, int32_t variant)
 {
     if (cardId == 0) return nullptr;

@@ -74,6 +74,8 @@ public:
     void RemoveCard(int32_t cardSlot, bool deleteCard);
     const RecordCard* FindCard(int32_t cardId, int32_t variant) const;
     const RecordCard* GetCard(int32_t cardSlot) const;
+    // The slot of the card that the record-card item of this id put there, whatever its variant; null for none.
+    const RecordCard* FindSlotByItemId(int32_t itemId) const;
     // Marks the card as on the quick-slot bar (1) or off it (0); nothing when the window does not hold it.
     void SetCardSlotted(int32_t flag, int32_t cardId, int32_t variant);
     int32_t GetCardCount() const { return m_cardCount; }

@@ -216,21 +216,79 @@ public:
         uint8_t containerKind = 0;
         uint16_t slot = 0;
     };
-    const PendingDiscard& GetPendingDiscard() const { return m_pendingDiscard; }
-    // The trade-password gate for an action kind; the discard (kind 0) never needs the password and goes out now.
-    bool CheckTradePassword(int32_t actionKind);
 
     // ---- item use ----
     void OnDoubleClickSlot(int32_t slotIndex) override;
     // A double click on the filled slot at the position of the shown page uses its item by the item's category:
     // a teleport item (category 112) opens the teleport list with it. True when something was done.
     bool DoubleClickItem(int32_t index);
-    // Whether the local player may use the slot's item now (class, level, cool-down); a refusal that names a
-    // message box shows it when asked.
-    bool CheckUseRequirement(const VUserInterfaceItem* slot, bool showMessage) const;
     // Sets or clears the in-use mark of every filled slot of the three tabs that holds the item.
     void MarkItemInUse(int32_t itemId, bool on);
     // ---- end item use ----
+
+    // ---- use and equip checks (InventoryItemChecks.cpp) ----
+    // Whether the local player may put the slot's item on now; the first refusal shows its message box when
+    // asked. A directed scene that holds the player's looks refuses without a box.
+    bool CheckEquipRequirement(const VUserInterfaceItem* slot, bool showMessage) const;
+    // Whether the local player may use the slot's item now (class, level, place, cool-down and what the item's
+    // kind asks); a refusal that names a message box shows it when asked.
+    bool CheckUseRequirement(const VUserInterfaceItem* slot, bool showMessage) const;
+    // Puts the slot's item on with the move; an item that becomes sealed by it asks first (box 891). A
+    // destroyed item sends nothing.
+    void EquipByMove(const VUserInterfaceItem* slot, STItemMoveInfo moveRecord);
+    // Asks before a travel item (to a maze or a district) is used; the confirmation uses it and holds the
+    // player's input until the next world.
+    void ConfirmTravelItem(const VUserInterfaceItem* slot);
+    // ---- end use and equip checks ----
+
+    // ---- trade-password gate (InventoryTradePassword.cpp) ----
+    // Actions that hand items or money to others wait behind a four-digit password the server keeps. The
+    // action kinds: 0 a discard (never asks), 1 a trade request, 2 a trade acceptance, 3 a personal shop, 4 a
+    // mail of value, 5 a market registration, 6 a market purchase; 7 runs the gate again for the pending kind.
+    static constexpr int32_t kTradeGateResume = 7;
+    // The server's states: none registered, one to be entered, the gate open, the gate closed for now.
+    static constexpr uint8_t kPasswordNone = 0;
+    static constexpr uint8_t kPasswordAsked = 1;
+    static constexpr uint8_t kPasswordPassed = 2;
+    static constexpr uint8_t kPasswordLocked = 3;
+    // The pop-up's modes: a new password's first entry, its confirmation, the registered password.
+    static constexpr int32_t kPopupNewPassword = 0;
+    static constexpr int32_t kPopupConfirmPassword = 1;
+    static constexpr int32_t kPopupEnterPassword = 2;
+    static constexpr size_t kPasswordDigits = 4;
+    using PasswordDigits = std::array<int32_t, kPasswordDigits>;
+    // The item a discard (kind 0) or a market registration (kind 5) names, stored before the gate starts.
+    struct TradeGateItem
+    {
+        int64_t serverId = 0;
+        int32_t count = 0;
+        int16_t slot = 0;
+        uint8_t containerKind = 0;
+    };
+
+    void Initialize() override;
+    void Close() override;
+    // 2 when the server does not ask for the password (option 1 off) or for a discard; else the server's state.
+    uint8_t GetTradePasswordState(int32_t kind) const;
+    uint8_t GetStoredTradePasswordState() const { return m_tradeGate.state; }
+    void SetTradePasswordState(uint8_t state) { m_tradeGate.state = state; }
+    // Runs the gate for the action kind: true only when the pending action was performed.
+    bool CheckTradePassword(int32_t kind);
+    void OnTradePasswordFailed(int32_t result);
+    // The server's answer to the password, whichever scene hands it over: its state is kept, then the pending
+    // action goes on (result 0, state not 3) or the refusal is shown.
+    void ApplyTradePasswordReply(int32_t result, uint8_t state);
+    void SubmitPasswordDigits(const PasswordDigits& digits);
+    void SendTradePassword();
+    void SetPasswordPopupVisible(bool show);
+    void SetPasswordPopupText() const;
+    void SetTradeGateItem(const TradeGateItem& item) { m_tradeGate.item = item; }
+    int32_t GetPendingTradeKind() const { return m_tradeGate.pendingKind; }
+    int32_t GetPasswordPopupMode() const { return m_tradeGate.mode; }
+    bool IsPasswordPopupShown() const { return m_tradeGate.shown; }
+    // Whether any digit of an entry is still held (they are wiped once sent, cancelled or closed).
+    bool HoldsPasswordDigits() const;
+    // ---- end trade-password gate ----
 
 private:
     void _OnInvenChangeTab(const VOnExternalInterfaceCall& call);
@@ -243,12 +301,31 @@ private:
     bool DropOnFilledSlot(VUserInterfaceItem& source, VUserInterfaceItem& target, int32_t kind, int32_t slot);
     bool SendMove(const VUserInterfaceItem& source, int32_t kind, int32_t slot);
     void ConfirmDiscard(const PendingDiscard& discard);
+    struct TradePasswordGate
+    {
+        // Closed until the server's first word.
+        uint8_t state = kPasswordNone;
+        int32_t pendingKind = 0;
+        TradeGateItem item;
+        PasswordDigits digits{};
+        int32_t mode = kPopupEnterPassword;
+        bool shown = false;
+    };
+    void OnPasswordPopupConfirm(const VOnExternalInterfaceCall& call);
+    void OnPasswordPopupCancel(const VOnExternalInterfaceCall& call);
+    // The pending kind's action once the gate is open; false when a market registration lacks its target.
+    bool PerformPendingTradeAction();
+    void RefusePasswordEntry(uint16_t popupId);
+    void WipePasswordDigits();
+
     bool OpenTeleportList(const VUserInterfaceItem& slot);
+    bool ShowItemInformation(VUserInterfaceItem& slot);
     const ItemSlotArray* ShownTab() const;
     void MarkNew(int32_t containerKind, int32_t slot);
     // Sends a filled slot to the movie again when the open window shows its tab and page.
     void RedrawShownSlot(int32_t containerKind, int32_t slot);
 
+    TradePasswordGate m_tradeGate;
     std::array<ItemSlotArray, kTabCount> m_tabs;
     std::array<std::vector<bool>, kTabCount> m_newSlots{};
     int32_t m_shownKind = kBagContainer;
@@ -265,5 +342,4 @@ private:
     int64_t m_soulPoint = 0;
     int64_t m_ether = 0;
     int64_t m_shopCurrency = 0;
-    PendingDiscard m_pendingDiscard;
 };

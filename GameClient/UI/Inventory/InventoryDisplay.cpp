@@ -68,6 +68,10 @@ const MovieCallbackRows<InventoryDialog_cl> InventoryDialog_cl::kCallbacks = {
     {"InvenChangePage", 2, &InventoryDialog_cl::_OnInvenChangePage},
     {"onOverMoneyIcon", MovieCallback<InventoryDialog_cl>::kAnyArgs, &InventoryDialog_cl::_OnOverMoneyIcon},
     {"onOutMoneyIcon", MovieCallback<InventoryDialog_cl>::kAnyArgs, &InventoryDialog_cl::_OnOutMoneyIcon},
+    {"onClickInventoryPasswordPopupConfirmButton", static_cast<int32_t>(kPasswordDigits),
+     &InventoryDialog_cl::OnPasswordPopupConfirm},
+    {"onClickInventoryPasswordPopupCancleButton", MovieCallback<InventoryDialog_cl>::kAnyArgs,
+     &InventoryDialog_cl::OnPasswordPopupCancel},
 };
 
 void InventoryDialog_cl::Open(VTypedObject* arg)

@@ -296,18 +296,6 @@ bool InventoryDialog_cl::DeleteItem(int32_t index, bool absolute)
 
 void InventoryDialog_cl::ConfirmDiscard(const PendingDiscard& discard)
 {
-    m_pendingDiscard = discard;
+    SetTradeGateItem({discard.serverId, discard.count, static_cast<int16_t>(discard.slot), discard.containerKind});
     CheckTradePassword(kDiscardKindActionBreak);
-}
-
-bool InventoryDialog_cl::CheckTradePassword(int32_t actionKind)
-{
-    if (actionKind != kDiscardKindActionBreak)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "InventoryDialog_cl::CheckTradePassword>> Unknown action(%d)", actionKind);
-        return false;
-    }
-    return CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_BREAK(m_pendingDiscard.containerKind,
-                                                                  static_cast<int16_t>(m_pendingDiscard.slot),
-                                                                  m_pendingDiscard.serverId, m_pendingDiscard.count);
 }

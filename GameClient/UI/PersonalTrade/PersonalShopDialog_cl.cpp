@@ -6,6 +6,11 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
+void PersonalShopDialog_cl::StartShop(int32_t value)
+{
+    CDebugLog::GetInstance()->ShowLog(1, "PersonalShopDialog_cl::StartShop(%d)", value);
+}
+
 void PersonalShopDialog_cl::AddEntry(int32_t containerKind, int32_t slot, const STItemInfo& item, int64_t price)
 {
     m_entries.push_back({.containerKind = containerKind, .slot = slot, .item = item, .price = price});

@@ -873,10 +873,10 @@ TEST_F(OptionCommitTest, TheMinimapFollowsAChangedRotationOnlyOnceApplied)
 TEST_F(OptionCommitTest, SwitchingFriendRequestsOffDeclinesEveryWaitingRequest)
 {
     CCommunityManager& community = CCommunityManager::GetInstance();
-    community.AddFriend({.characterId = 31, .name = u"Ash", .relationState = CommunityFriendInfo::kPendingRequest});
-    community.AddFriend({.characterId = 32, .name = u"Wren", .relationState = CommunityFriendInfo::kFriend});
-    community.AddFriend({.characterId = 33, .name = u"Cai", .relationState = CommunityFriendInfo::kPendingRequest});
-    EXPECT_FALSE(community.AddFriend({.characterId = 31, .name = u"Ash"})) << "listed already";
+    community.AddFriend(CommunityFriendInfo{.characterId = 31, .name = u"Ash", .relationState = CommunityFriendInfo::kPendingRequest});
+    community.AddFriend(CommunityFriendInfo{.characterId = 32, .name = u"Wren", .relationState = CommunityFriendInfo::kFriend});
+    community.AddFriend(CommunityFriendInfo{.characterId = 33, .name = u"Cai", .relationState = CommunityFriendInfo::kPendingRequest});
+    EXPECT_FALSE(community.AddFriend(CommunityFriendInfo{.characterId = 31, .name = u"Ash"})) << "listed already";
     options.GetGameOption().m_byFriendRequestRecv = 1;
 
     Open();
