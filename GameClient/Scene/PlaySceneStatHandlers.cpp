@@ -141,8 +141,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT_LIST(XPacket& packet)
     const bool quietOnly = list.stats.size() == 1 && list.stats.front().index == kQuietStat;
     if (StatusDialog_cl* status = OpenStatusWindow(); status && !quietOnly)
     {
-        status->RefreshStatus();
-        status->RefreshSubStatus();
+        status->SetTargetPlayer(CObjectMng::FindMyPlayer());
+        status->SetSubStatus();
     }
 }
 
@@ -163,7 +163,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_ORIGIN_STAT(XPacket& packet)
         else
             mover->Stats().SetBase(entry.index, entry.value);
     }
-    if (StatusDialog_cl* status = OpenStatusWindow(); status && mover->IsMyPlayer()) status->RefreshStatus();
+    if (StatusDialog_cl* status = OpenStatusWindow(); status && mover->IsMyPlayer())
+        status->SetTargetPlayer(CObjectMng::FindMyPlayer());
 }
 
 // One stat of the local player.
@@ -179,8 +180,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT(XPacket& packet)
     me->Stats().Set(entry.index, entry.value);
     if (StatusDialog_cl* status = OpenStatusWindow())
     {
-        status->RefreshStatus();
-        if (entry.index >= kFirstSubStatusStat && known) status->RefreshSubStatus();
+        status->SetTargetPlayer(me);
+        if (entry.index >= kFirstSubStatusStat && known) status->SetSubStatus();
     }
     if (entry.index == CharacterStats::kHP)
         ApplyHitPoints(*me, before, entry.value, "Yet died that stat is hp 0(2)>> %s(%d)");
@@ -287,7 +288,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LEVEL_UP(XPacket& packet)
     ShowOwnCharacter(*me);
     CQuestMgr::GetInstance().SetPlayerLevel(level.value);
     COptionManager::GetInstance().SendAutoWordMessage(kOwnLevelUpWord);
-    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>()) status->SetMyCharacter();
+    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>()) status->ShowCharacter();
     AchievementProgressManager::GetInstance().OpenLevelAchievements();
     AchievementWindows::GetInstance().RefreshList();
 }
