@@ -72,7 +72,7 @@ TEST_F(AwaiterHelperRoadTest, TheAwaitersSheetOpensAndOnlyTheSummonedHelperTakes
                                                                        PlacedFieldMonster(kPlacedHelper, kPlacedHelperRow, 80.0f)}}));
                        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
                        STOtherCharInfo awaiter;
-                       awaiter.value1 = 80;
+                       awaiter.level = 80;
                        awaiter.name = u"Fen";
                        Testing::PeerFields sheet = Testing::PeerRecord(awaiter);
                        sheet.U32(5).U32(9);
