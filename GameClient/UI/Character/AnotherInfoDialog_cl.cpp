@@ -3,7 +3,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/AchievementProgressManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -290,7 +289,7 @@ void AnotherInfoDialog_cl::AddStatusSection(int32_t section, std::span<const int
         if (row->f5_6[0] == kSheetIntegerStat)
             text = DecimalText(static_cast<int32_t>(a));
         else if (row->f5_6[0] == kSheetPercentStat)
-            text = (CGeneral::GetInstance() ? CGeneral::GetInstance()->FormatNumber(a, 1, true, true) : u"") + u"%";
+            text = FormatUINumber(a, 1, true, true) + u"%";
         InvokeRoot("AddStatus", VScaleformValueArg{VScaleformValue(section), GetUIString(row->textId), text,
                                                    VScaleformValue(sign)});
     }

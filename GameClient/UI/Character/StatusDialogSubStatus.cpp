@@ -5,7 +5,6 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
@@ -45,8 +44,7 @@ constexpr std::array<SubSection, 3> kSubSections{{
 // Two decimals, always shown, cut off after the second.
 std::u16string SubStatusNumberText(float value)
 {
-    const CGeneral* general = CGeneral::GetInstance();
-    return general ? general->FormatNumber(value, 2, false, true) : std::u16string{};
+    return FormatUINumber(value, 2, true, false);
 }
 
 std::u16string SubStatusValueText(const tb_Option_String& row, float value)

@@ -8,7 +8,6 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -86,8 +85,7 @@ std::u16string MainStatValueText(uint8_t displayKind, float value)
     if (displayKind == kIntegerMainStat) return DecimalText(static_cast<int32_t>(value));
     if (displayKind == kPercentMainStat)
     {
-        const CGeneral* general = CGeneral::GetInstance();
-        return (general ? general->FormatNumber(value, 1, true, true) : std::u16string{}) + u"%";
+            return (FormatUINumber(value, 1, true, true)) + u"%";
     }
     return {};
 }

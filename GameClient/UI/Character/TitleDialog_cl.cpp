@@ -3,7 +3,6 @@
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
@@ -57,8 +56,7 @@ std::u16string TitleOptionValueText(const CTitleList::TitleOption& option)
     const int32_t code = option.statId < kNumberedCodes ? option.statId + kOptionCodeShift : option.statId;
     const tb_Option_String* row = GameTableManager::GetInstance()->FindOptionString(static_cast<uint16_t>(code));
     if (!row) return {};
-    const CGeneral* general = CGeneral::GetInstance();
-    const std::u16string number = general ? general->FormatNumber(option.value, 2, true, true) : std::u16string{};
+    const std::u16string number = FormatUINumber(option.value, 2, true, true);
     return BoundedText(row->f5_6[0] == kPercentOption ? number + u"%" : number, kValueLength);
 }
 
