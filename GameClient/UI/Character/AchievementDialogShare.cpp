@@ -10,7 +10,6 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
@@ -166,10 +165,7 @@ void AchievementDialog_cl::OnOverRewardItem(const VOnExternalInterfaceCall& call
     const tb_Item* item = GameTableManager::GetInstance()->GetItem(call.Arg(0).GetUInt());
     if (!item) return;
     SetRuntimeFlags(GetRuntimeFlags() | kRuntimeRewardItemHovered);
-    ToolTip_cl* tooltip = GetToolTip();
-    if (!tooltip) return;
-    tooltip->ShowItemRecordTooltip(*item, nullptr, nullptr, nullptr, nullptr, 0, false);
-    SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
+    OpenToolTip(*item, nullptr, nullptr, nullptr, nullptr, 0);
 }
 
 void AchievementDialog_cl::OnOutRewardItem(const VOnExternalInterfaceCall&)
