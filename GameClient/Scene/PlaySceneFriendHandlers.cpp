@@ -190,7 +190,7 @@ void PlayScene::receive_eSUB_CMD_FRIEND_INFO(XPacket& packet)
     if (AnotherInfoDialog_cl* dialog = FindDialog<AnotherInfoDialog_cl>())
     {
         if (!dialog->IsOpen() && m_inGamePanel) m_inGamePanel->Toggle(AnotherInfoDialog_cl::kDialogType, nullptr);
-        dialog->StoreFriendInfo(reply.detail.value1, reply.values[0], reply.values[1]);
+        dialog->SetLevelAndTitles(reply.detail.level, reply.values[0], reply.values[1]);
         dialog->SetCharacterInfo(reply.detail);
     }
     LogFriendHandler("receive_eSUB_CMD_FRIEND_INFO");

@@ -296,7 +296,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
         if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>())
         {
             equipment->RemoveItem(kind, broken.slot);
-            if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->RefreshStatus();
+            if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->SetSubStatus();
         }
     }
     else if (IsInventoryContainer(kind))

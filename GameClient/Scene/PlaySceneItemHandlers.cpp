@@ -86,7 +86,7 @@ MovedCoolDown MovedCoolDownAt(const InventoryDialog_cl& inventory, int32_t kind,
 // Worn items change the character's values: an open status window shows them anew.
 void RefreshOpenStatusWindow()
 {
-    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->RefreshStatus();
+    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->SetSubStatus();
 }
 
 void RestartMovedCoolDown(InventoryDialog_cl& inventory, int32_t kind, int32_t slot, const MovedCoolDown& cool)

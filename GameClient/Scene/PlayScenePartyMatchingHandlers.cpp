@@ -343,7 +343,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_AWAITER_INFO(XPacket& packet)
     AnotherInfoDialog_cl* dialog = FindDialog<AnotherInfoDialog_cl>();
     if (!dialog) return;
     if (!dialog->GetVisible() && m_inGamePanel) m_inGamePanel->Toggle(AnotherInfoDialog_cl::kDialogType, nullptr);
-    dialog->StoreFriendInfo(sheet.value1, answer.valueA, answer.valueB);
+    dialog->SetLevelAndTitles(sheet.level, answer.valueA, answer.valueB);
     dialog->SetCharacterInfo(sheet);
     LogMatchingHandler("receive_eSUB_CMD_PARTY_AWAITER_INFO");
 }

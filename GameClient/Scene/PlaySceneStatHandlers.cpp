@@ -250,8 +250,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT_LIST(XPacket& packet)
     const bool quietOnly = list.stats.size() == 1 && list.stats.front().index == kQuietStat;
     if (StatusDialog_cl* status = OpenStatusWindow(); status && !quietOnly)
     {
-        status->RefreshStatus();
-        status->RefreshSubStatus();
+        status->SetTargetPlayer(CObjectMng::FindMyPlayer());
+        status->SetSubStatus();
     }
     ShowOwnStatChanges(*static_cast<CMyPlayer*>(mover), changes);
 }
@@ -273,7 +273,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_ORIGIN_STAT(XPacket& packet)
         else
             mover->Stats().SetBase(entry.index, entry.value);
     }
-    if (StatusDialog_cl* status = OpenStatusWindow(); status && mover->IsMyPlayer()) status->RefreshStatus();
+    if (StatusDialog_cl* status = OpenStatusWindow(); status && mover->IsMyPlayer())
+        status->SetTargetPlayer(CObjectMng::FindMyPlayer());
 }
 
 // One stat of the local player.
@@ -289,8 +290,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT(XPacket& packet)
     me->Stats().Set(entry.index, entry.value);
     if (StatusDialog_cl* status = OpenStatusWindow())
     {
-        status->RefreshStatus();
-        if (entry.index >= kFirstSubStatusStat && known) status->RefreshSubStatus();
+        status->SetTargetPlayer(me);
+        if (entry.index >= kFirstSubStatusStat && known) status->SetSubStatus();
     }
     if (entry.index == kBreakGaugeStat)
     {
@@ -454,7 +455,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LEVEL_UP(XPacket& packet)
     COptionManager::GetInstance().SendAutoWordMessage(kOwnLevelUpWord);
     if (InGamePanel_cl* panel = InGamePanelIfCurrent())
         panel->InvokeRoot("SetLevel", VScaleformValueArg{static_cast<int32_t>(level.value)});
-    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>()) status->SetMyCharacter();
+    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>()) status->ShowCharacter();
     // Items and bank slots that ask for a level show whether they may be used now.
     if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
     if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->RefreshPageSlots();

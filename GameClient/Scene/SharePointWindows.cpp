@@ -57,9 +57,9 @@ bool SharePointWindows::HasSharePage() const
     return SharePage() != nullptr;
 }
 
-void SharePointWindows::UpdateTabMarks(int32_t pendingRewards)
+void SharePointWindows::UpdateTabMarks(int32_t)
 {
-    if (const AchievementDialog_cl* page = SharePage()) page->UpdateTabMarks(pendingRewards);
+    if (const AchievementDialog_cl* page = SharePage()) page->UpdateTabMarks(false);
 }
 
 void SharePointWindows::ClearShareList()

@@ -68,8 +68,8 @@ bool ChatCommandView::SetProfileNoticeText(const std::u16string& text)
 {
     StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
     if (!status) return false;
-    status->SetProfileNoticeText(text);
-    status->SendProfile();
+    // The forbidden-word test of the window's own apply holds for the command too.
+    status->ApplyProfile(text, status->GetProfileMemo());
     return true;
 }
 
@@ -77,8 +77,7 @@ bool ChatCommandView::SetProfileMemoText(const std::u16string& text)
 {
     StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
     if (!status) return false;
-    status->SetProfileMemoText(text);
-    status->SendProfile();
+    status->ApplyProfile(status->GetProfileNotice(), text);
     return true;
 }
 

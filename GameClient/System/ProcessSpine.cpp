@@ -90,6 +90,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/Console/TeleportListAction.h"
 #include "GameClient/Console/WorldMapAction.h"
@@ -576,6 +577,16 @@ void StartWorldAndClocks()
     {
         EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
         return equipment ? equipment->GetEquipSlotItem(static_cast<uint8_t>(equipKey), false) : nullptr;
+    };
+    // While the other character's information window shows an item, its set members are that character's.
+    GetTooltipEnvironment().otherCharacterWornItems = []
+    {
+        std::vector<const VUserInterfaceItem*> worn;
+        const AnotherInfoDialog_cl* sheet = FindDialog<AnotherInfoDialog_cl>();
+        if (const AnotherInfoDialog_cl::SlotArray* slots = sheet ? sheet->GetSlotArray(1) : nullptr)
+            for (const VUserInterfaceItem& cell : *slots)
+                worn.push_back(&cell);
+        return worn;
     };
     // The league skill tooltip shows a slot as the league manager keeps it.
     GetTooltipEnvironment().findLeagueSkill = [](int32_t slot) -> std::optional<LeagueSkillEntry>

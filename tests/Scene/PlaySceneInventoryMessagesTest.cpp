@@ -406,7 +406,7 @@ TEST_F(PlaySceneInventoryMessagesTest, PuttingGearOnOrTakingItOffRefreshesAnOpen
             status.Close();
         Testing::LogCapture log;
         Payload(8, 2, STItemMoveResultInfo{{c.move}}).Deliver();
-        EXPECT_EQ(log.Contains("StatusDialog_cl::RefreshStatus"), c.refreshed) << c.what;
+        EXPECT_EQ(log.Contains("StatusDialog_cl::SetSubStatus"), c.refreshed) << c.what;
     }
 }
 
@@ -417,10 +417,10 @@ TEST_F(PlaySceneInventoryMessagesTest, BrokenGearRefreshesAnOpenStatusWindow)
     FindDialog<StatusDialog_cl>()->Open(nullptr);
     Testing::LogCapture log;
     Payload(8, 5, STItemSlotRef{2, 3}).Deliver();
-    EXPECT_FALSE(log.Contains("StatusDialog_cl::RefreshStatus")) << "a bag item";
+    EXPECT_FALSE(log.Contains("StatusDialog_cl::SetSubStatus")) << "a bag item";
     Payload(8, 5, STItemSlotRef{0, 2}).Deliver();
     EXPECT_TRUE(FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2)->IsEmpty());
-    EXPECT_TRUE(log.Contains("StatusDialog_cl::RefreshStatus")) << "worn gear";
+    EXPECT_TRUE(log.Contains("StatusDialog_cl::SetSubStatus")) << "worn gear";
 }
 
 TEST_F(PlaySceneInventoryMessagesTest, APotionMovedToAnEmptySlotTakesItsCoolDownAlongAndPlaysTheBagSound)

@@ -150,21 +150,20 @@ TEST_F(PlaySceneProfileMessagesTest, AnotherCharactersInformationReachesHerSheet
     EXPECT_FALSE(applicants->TakeWaiting()) << "the wait ended";
 }
 
-TEST_F(PlaySceneProfileMessagesTest, AnAwaitersSheetOpensOnTheCharacterWithTheAnswersTwoValuesAndAShortOneChangesNothing)
+TEST_F(PlaySceneProfileMessagesTest, AnAwaitersSheetTakesTheProfileLevelAndAShortOneChangesNothing)
 {
     AnotherInfoDialog_cl* sheet = FindDialog<AnotherInfoDialog_cl>();
     ASSERT_NE(sheet, nullptr);
     STOtherCharInfo awaiter;
-    awaiter.value1 = 77;
+    awaiter.level = 77;
     awaiter.name = u"Sky";
     struct Case
     {
         const char* name;
         bool whole;
-        int16_t friendId;
-        std::array<int32_t, 2> values;
+        int32_t level;
     };
-    const Case cases[] = {{"cut short", false, 0, {0, 0}}, {"whole", true, 77, {5, 9}}};
+    const Case cases[] = {{"cut short", false, 0}, {"whole", true, 77}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -174,8 +173,8 @@ TEST_F(PlaySceneProfileMessagesTest, AnAwaitersSheetOpensOnTheCharacterWithTheAn
         Testing::LogCapture log;
         message.Deliver();
         EXPECT_EQ(log.Contains("receive_eSUB_CMD_PARTY_AWAITER_INFO"), c.whole) << "its name once it has done its work";
-        EXPECT_EQ(sheet->GetFriendId(), c.friendId);
-        EXPECT_EQ(sheet->GetFriendValues(), c.values);
+        EXPECT_EQ(sheet->GetLevel(), c.level);
+        EXPECT_FALSE(sheet->IsTargetValid()) << "no name and class were primed";
         EXPECT_EQ(sheet->GetProfile().name, c.whole ? u"Sky" : u"");
     }
 }

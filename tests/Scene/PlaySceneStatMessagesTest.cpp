@@ -388,7 +388,7 @@ TEST_F(PlaySceneStatMessagesTest, OnlyTheLocalPlayersOwnLevelRedrawsTheStatusWin
         SCOPED_TRACE(c.name);
         Testing::LogCapture log;
         Payload(3, 54, STPlayerByteInfo{c.playerId, 9}).Deliver();
-        EXPECT_EQ(log.Contains("StatusDialog_cl::SetMyCharacter"), c.redrawn);
+        EXPECT_EQ(log.Contains("StatusDialog_cl::ShowCharacter"), c.redrawn);
         EXPECT_EQ(CHelpPopupManager::GetInstance().WasShown(kLevelUpHelpPopup), c.redrawn)
             << "the own rise shows its help pop-up once";
     }

@@ -17,19 +17,25 @@ struct tb_Achievement
     uint16_t group = 0;
     uint8_t stepCount = 0;
     uint16_t rewardBit = 0;
-    WText<2047> text;
+    WText<2047> iconName; // without its ".png"
     uint16_t f7 = 0;
     uint32_t nextId = 0; // the chain's next step, 0 for none
-    uint32_t f9 = 0;
+    uint32_t scriptId = 0; // tb_Achievement_Script: name and description
     uint32_t targetValue = 0;
-    std::array<uint32_t, 5> f11_15{};
+    uint32_t gold = 0;
+    uint32_t secondAmount = 0;
+    uint32_t bp = 0;
+    // Each a tb_Title_Reward id (a title per class) or directly a tb_Title_String id.
+    uint32_t titleA = 0;
+    uint32_t titleB = 0;
+    // Kind 2: the reward id is a tb_Quest_Reward id (an item per class); otherwise the item id.
     std::array<uint8_t, 2> rewardKinds{};
     std::array<uint32_t, 2> rewardIds{};
-    std::array<uint8_t, 2> f20_21{};
+    std::array<uint8_t, 2> rewardCounts{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.category, r.group, r.stepCount, r.rewardBit, r.text, r.f7, r.nextId, r.f9, r.targetValue, r.f11_15,
-           r.rewardKinds, r.rewardIds, r.f20_21);
+        io(r.id, r.category, r.group, r.stepCount, r.rewardBit, r.iconName, r.f7, r.nextId, r.scriptId, r.targetValue,
+           r.gold, r.secondAmount, r.bp, r.titleA, r.titleB, r.rewardKinds, r.rewardIds, r.rewardCounts);
     };
     bool operator==(const tb_Achievement&) const = default;
 };
@@ -56,7 +62,7 @@ struct tb_Achievement_Emblem
 struct tb_Achievement_Script
 {
     uint32_t id = 0;
-    std::array<WText<2047>, 2> texts{};
+    std::array<WText<2047>, 2> texts{}; // the name, the description
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.texts); };
     bool operator==(const tb_Achievement_Script&) const = default;
 };

@@ -166,14 +166,16 @@ struct Tb_Drop_Symbol
 struct tb_DS_Point
 {
     uint16_t id = 0;
-    std::array<uint16_t, 2> f2_3{};
+    uint16_t seasonTextId = 0;
+    uint16_t nameTextId = 0;
     std::array<uint8_t, 6> f4_9{};
     std::array<uint16_t, 5> stepTotals{};
-    std::array<uint8_t, 5> f15_19{};
-    std::array<uint32_t, 5> f20_24{};
-    std::array<uint8_t, 5> f25_29{};
+    // Per step: kind 1 an item id, 2 a tb_Quest_Reward id (an item per class), any other no item.
+    std::array<uint8_t, 5> rewardKinds{};
+    std::array<uint32_t, 5> rewardIds{};
+    std::array<uint8_t, 5> rewardCounts{};
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2_3, r.f4_9, r.stepTotals, r.f15_19, r.f20_24, r.f25_29); };
+    { io(r.id, r.seasonTextId, r.nameTextId, r.f4_9, r.stepTotals, r.rewardKinds, r.rewardIds, r.rewardCounts); };
     bool operator==(const tb_DS_Point&) const = default;
 };
 

@@ -18,5 +18,6 @@ void ApplyUIConfiguration(CGeneral& general)
     environment.startupDirectory = general.m_szDataRoot;
     environment.inGameUILoadMode = general.m_iInGameUILoad;
     environment.thousandSeparator = general.m_strThousandSeparator;
+    environment.decimalSeparator = general.m_strDecimalSeparator;
     ChooseOverheadDisplayMovieFiles(environment.gfxFlashLoad);
 }

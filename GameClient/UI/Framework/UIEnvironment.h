@@ -21,6 +21,7 @@ struct UIEnvironment
     std::string startupDirectory; // the working directory when the configuration was built
     int32_t inGameUILoadMode = 1; // how the in-game panel loads its movies: 0 all, 1 by load type, 2 by setting file
     std::u16string thousandSeparator = u","; // the locale's, with which the game container writes numbers
+    std::u16string decimalSeparator = u".";  // the locale's, between a number's whole part and its decimals
 
 #define QM_HOOK_OWNER_NAME "UIEnvironment"
 #define QM_HOOK_ROWS "GameClient/UI/Framework/UIEnvironmentHooks.inc"

@@ -183,6 +183,14 @@ VUserInterfaceItem* EquipmentDialog_cl::GetEquipSlotItem(uint8_t equipKey, bool 
     return nullptr;
 }
 
+int32_t EquipmentDialog_cl::GetEquipSlotIndexByTab(uint8_t partKey, bool costume)
+{
+    const EquipKeyRow* row = FindEquipKeyRow(partKey, costume);
+    const int32_t wanted = costume ? kCostumeContainer : kGearContainer;
+    if (!row || row->containerKind != wanted) return -1;
+    return row->firstSlot + (partKey - row->firstKey);
+}
+
 void EquipmentDialog_cl::SetSlotLimitDate(int32_t containerKind, int32_t slot, int64_t limitDate)
 {
     VUserInterfaceItem* cell = FindSlot(containerKind, slot);

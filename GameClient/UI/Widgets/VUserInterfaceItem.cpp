@@ -79,6 +79,7 @@ bool VUserInterfaceItem::Init(int32_t slotGroup, int32_t slotIndex, int32_t extr
     m_slotIndex = slotIndex;
     m_extraPosition = extraPosition;
     m_slotFlags &= ~kSlotEmpty;
+    m_mainSlot = true;
     m_item = item;
     m_containerKind = containerKind;
     m_inUse = 0;

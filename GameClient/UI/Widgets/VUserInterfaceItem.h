@@ -60,6 +60,9 @@ public:
         m_item.condition = sealValue;
     }
     int32_t GetContainerKind() const { return m_containerKind; }
+    // Set by Init; cleared for a slot that only mirrors an item placed in another slot.
+    bool IsMainSlot() const { return m_mainSlot; }
+    void SetMainSlot(bool main) { m_mainSlot = main; }
     uint32_t GetItemFlags() const { return m_itemFlags; }
     void SetItemFlags(uint32_t flags) { m_itemFlags = flags; }
     uint8_t GetInUseMark() const { return m_inUse; }
@@ -90,4 +93,5 @@ private:
     uint8_t m_available = 1;
     uint8_t m_dialogMark = 0;
     int32_t m_compareMark = 0;
+    bool m_mainSlot = false;
 };
