@@ -62,20 +62,7 @@ protected:
                                        {853, u"Quests"}, {855, u"Portals"}, {856, u"NPC"}})
             uiStrings[id] = text;
         uiText.Load();
-        ScaleformMovieScript script;
-        script.Clip("MiniMap").Clip("MinimapPanel").Clip("HelpAlarm");
-        for (const char* clip : {"MiniMap.player", "MiniMap.camera_direction", "MiniMap.map", "MiniMap.compass",
-                                 "MiniMap.icons_NPC_layer", "MiniMap.icons_party_layer", "MiniMap.icons_arrow_layer"})
-            script.Clip(clip);
-        script.LibrarySymbol("NPC_icon").LibrarySymbol("party_icon").LibrarySymbol("arrow_icon");
-        script.Define("MiniMap", "LoadMapPath");
-        for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelMenu", "SetChanelSelect",
-                                     "SetMyPosition", "SetChanelEnabled", "SetMapName", "SetEpisode"})
-            script.Define("MinimapPanel", function);
-        script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
-        script.OnLoad("onLoadMinimap", {ClipArg("MinimapPanel")});
-        script.OnLoad("onLoadHelpAlarm", {ClipArg("HelpAlarm")});
-        movies.RegisterMovieScript("minimap.gfx", script);
+        movies.RegisterMovieScript("minimap.gfx", Testing::SampleMovie("minimap"));
         // The minimap hears of the maze's sectors from its start, as in the program.
         IMiniMapSectorHost::Install(&sectors);
         Activate();

@@ -69,8 +69,7 @@ protected:
         ScaleformMovieScript container = ContainerScript();
         container.Define("DialogClip", "SetOutMenuVisible");
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
-        movies.RegisterMovieScript("event.gfx",
-                                   ChildScript(WorldEventDialog_cl::kRootClip, WorldEventDialog_cl::kLoadCallback));
+        movies.RegisterMovieScript("event.gfx", Testing::SampleMovie("event"));
         tb_world_event row;
         row.id = kMenuEvent;
         row.texts[0] = u"2026-03-01 10:00:00";

@@ -76,7 +76,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        movies.RegisterMovieScript("target.gfx", TargetFrameScript());
+        movies.RegisterMovieScript("target.gfx", Testing::SampleMovie("target"));
         Vision::GetTimer()->SetTime(50.0f);
         Activate();
         PumpAndUpdate();
