@@ -1,10 +1,12 @@
 // The inventory's use of an item by a double click: the item's category decides what the use does. Built so far:
-// the teleport item, which opens the teleport list with the item, and the checks every use asks first.
+// the teleport item, which opens the teleport list with the item, the skill-initialise item, which opens its
+// pop-up with the item, and the checks every use asks first.
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Character/SkillResetDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
@@ -12,6 +14,7 @@
 namespace
 {
 constexpr uint8_t kTeleportItemCategory = 112;
+constexpr uint8_t kSkillResetItemCategory = 63;
 // The refusals of the use check: another class's item, a level too low.
 constexpr uint16_t kWrongClassPopup = 21041;
 constexpr uint16_t kLevelTooLowPopup = 21042;
@@ -31,9 +34,21 @@ bool InventoryDialog_cl::DoubleClickItem(int32_t index)
 {
     const VUserInterfaceItem* slot = SearchItemFromScaleformIndex(index);
     if (!slot || !slot->GetItemRow() || !slot->GetClassifyRow()) return false;
-    if (slot->GetClassifyRow()->useKind != kTeleportItemCategory) return false;
+    const uint8_t useKind = slot->GetClassifyRow()->useKind;
+    if (useKind != kTeleportItemCategory && useKind != kSkillResetItemCategory) return false;
     if (!CheckUseRequirement(slot, true)) return false;
-    return OpenTeleportList(*slot);
+    return useKind == kTeleportItemCategory ? OpenTeleportList(*slot) : OpenSkillReset(*slot);
+}
+
+// The pop-up finds the item again by its place and server id when it opens.
+bool InventoryDialog_cl::OpenSkillReset(const VUserInterfaceItem& slot)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    SkillResetDialog_cl* popup = panel ? panel->Find<SkillResetDialog_cl>() : nullptr;
+    if (!popup) return false;
+    popup->SetItem(slot.GetContainerKind(), slot.GetSlotIndex(), slot.GetItem().serverId);
+    panel->Toggle(SkillResetDialog_cl::kDialogType, nullptr);
+    return true;
 }
 
 // The list opens with the item; a list already open stays as it is.
