@@ -129,6 +129,7 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_district", rows.districts);
     WriteTable(m_root, "tb_SubWeapon", rows.subWeapons);
     WriteTable(m_root, "tb_Skill", rows.skills);
+    WriteTable(m_root, "tb_Skill_Script", rows.skillScripts);
     WriteTable(m_root, "tb_Divergence", rows.divergences);
     WriteTable(m_root, "tb_Quest_Episode", rows.questEpisodes);
     WriteTable(m_root, "tb_Def_Attack", rows.defaultAttacks);

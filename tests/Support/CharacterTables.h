@@ -43,6 +43,7 @@ struct CharacterTableRows
     std::vector<tb_Item_SetItem> itemSets{};
     std::vector<tb_SubWeapon> subWeapons{};
     std::vector<tb_Skill> skills{};
+    std::vector<tb_Skill_Script> skillScripts{};
     std::vector<tb_Divergence> divergences{};
     std::vector<tb_Quest_Episode> questEpisodes{};
     std::vector<tb_Color> colours{};

@@ -260,6 +260,24 @@ TEST_F(TooltipWindowTest, DialogClosesTheTooltipItOpened)
     EXPECT_EQ(PanelCalls().back(), "RemoveTooltip()");
 }
 
+TEST_F(TooltipWindowTest, DialogOpensTheTooltipOfAnItemRowAndMarksItOnlyWithATooltip)
+{
+    Start();
+    const tb_Item row = ItemRow(kTooltipPotion, 1, 60);
+    QuillmarshDialogBase_cl withoutTooltip;
+    withoutTooltip.OpenToolTip(row, nullptr, nullptr, nullptr, nullptr, 0);
+    EXPECT_EQ(withoutTooltip.GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u);
+
+    QuillmarshDialogBase_cl dialog;
+    dialog.SetToolTip(tooltip);
+    dialog.OpenToolTip(row, nullptr, nullptr, nullptr, nullptr, 0);
+    EXPECT_NE(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone);
+    EXPECT_NE(dialog.GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u);
+    dialog.CloseToolTip();
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone);
+    EXPECT_EQ(dialog.GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u);
+}
+
 TEST_F(TooltipWindowTest, MovedItemTargetIsKeptBesideTheShowingFlag)
 {
     Start();

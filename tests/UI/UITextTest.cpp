@@ -150,4 +150,43 @@ TEST_F(UITextTest, AClassWhoseRowWouldNotFitTheSixteenBitKeyHasNoText)
     EXPECT_EQ(GetCharacterInfoText(66), u"");
     EXPECT_EQ(GetCharacterInfoText(-1), u"");
 }
+TEST_F(UITextTest, ASkillOrBuffIsNamedAndDescribedThroughItsRowsScript)
+{
+    tb_Skill skill{};
+    skill.id = 70001;
+    skill.scriptId = 12;
+    tb_Skill_Script skillScript{};
+    skillScript.id = 12;
+    skillScript.name = u"Cleave";
+    skillScript.description = u"Strikes all around";
+    tb_Buff buff{};
+    buff.id = 4464;
+    buff.scriptId = 30;
+    tb_Buff_Script buffScript{};
+    buffScript.id = 30;
+    buffScript.name = u"Stone skin";
+    buffScript.description = u"Takes less damage";
+    const Testing::CharacterTables tables(
+        {.skills = {skill}, .skillScripts = {skillScript}, .buffs = {buff}, .buffScripts = {buffScript}});
+    const struct
+    {
+        int32_t kind;
+        uint32_t id;
+        const char16_t* name;
+        const char16_t* description;
+    } kCases[] = {{1, 70001, u"Cleave", u"Strikes all around"},
+                  {3, 70001, u"Cleave", u"Strikes all around"},
+                  {4, 4464, u"Stone skin", u"Takes less damage"},
+                  {6, 4464, u"Stone skin", u"Takes less damage"},
+                  {1, 4464, u"", u""},
+                  {4, 70001, u"", u""},
+                  // 4464 + 65536 would be buff 4464 if the id were cut to the buff table's key.
+                  {4, 4464 + 65536, u"", u""}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.id);
+        EXPECT_EQ(GetSkillOrBuffName(c.kind, c.id), c.name);
+        EXPECT_EQ(GetSkillOrBuffDescription(c.kind, c.id), c.description);
+    }
+}
 } // namespace

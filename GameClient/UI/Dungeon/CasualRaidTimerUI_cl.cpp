@@ -1,5 +1,7 @@
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
 
+#include "GameClient/Network/ReceivedNumbers.h"
+
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
@@ -60,7 +62,7 @@ void CasualRaidTimerUI_cl::SetScoreTimer(int32_t seconds)
     m_scoreTime = static_cast<float>(seconds) * kMillisecondsPerSecond;
     EnsureLoaded();
     if (!HasFlashRoot()) return;
-    InvokeRoot("SetScoreTimer", VScaleformValueArg{VScaleformValue(static_cast<double>(static_cast<int32_t>(m_scoreTime)))});
+    InvokeRoot("SetScoreTimer", VScaleformValueArg{VScaleformValue(static_cast<double>(SaturatedInt32(m_scoreTime)))});
     m_shownTimers |= kScoreTimerShown;
 }
 
@@ -68,7 +70,7 @@ void CasualRaidTimerUI_cl::UpdateScoreTimer(int32_t seconds)
 {
     m_scoreTime = static_cast<float>(seconds) * kMillisecondsPerSecond;
     if (!HasFlashRoot()) return;
-    InvokeRoot("SetUpdateTimer", VScaleformValueArg{VScaleformValue(static_cast<double>(static_cast<int32_t>(m_scoreTime)))});
+    InvokeRoot("SetUpdateTimer", VScaleformValueArg{VScaleformValue(static_cast<double>(SaturatedInt32(m_scoreTime)))});
 }
 
 void CasualRaidTimerUI_cl::SetScore(int32_t scoreA, int32_t scoreB)
@@ -87,7 +89,7 @@ void CasualRaidTimerUI_cl::RemoveScoreTimer()
 
 void CasualRaidTimerUI_cl::ProcessToggleReservation()
 {
-    if (m_remainingTime > 0.0f) SetTimer(static_cast<int32_t>(m_remainingTime * kMillisecondsPerSecond));
+    if (m_remainingTime > 0.0f) SetTimer(SaturatedInt32(m_remainingTime * kMillisecondsPerSecond));
     if (m_plusTime > 0) SetPlusTime(m_plusTime);
 }
 

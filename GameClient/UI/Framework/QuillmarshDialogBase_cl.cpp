@@ -79,6 +79,15 @@ void QuillmarshDialogBase_cl::DialogToggle(VTypedObject* arg)
         inGamePanel->UIUnLoad(this);
 }
 
+void QuillmarshDialogBase_cl::OpenToolTip(const tb_Item& row, const ItemSocketMap* sockets, const BroachRecord* broach,
+                                          const VUserInterfaceItem* compared, const ItemSocketMap* comparedSockets,
+                                          int32_t mode)
+{
+    if (!m_toolTip) return;
+    m_toolTip->ShowItemRecordTooltip(row, sockets, broach, compared, comparedSockets, mode, false);
+    m_runtimeFlags |= kRuntimeTooltipOpen;
+}
+
 void QuillmarshDialogBase_cl::CloseToolTip()
 {
     if (!(m_runtimeFlags & kRuntimeTooltipOpen)) return;

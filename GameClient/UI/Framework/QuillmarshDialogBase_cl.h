@@ -7,6 +7,9 @@
 
 class VUserInterfaceItem;
 class VUserInterfaceSlot;
+struct BroachRecord;
+struct ItemSocketMap;
+struct tb_Item;
 
 class QuillmarshDialogBase_cl : public QuillmarshUIBase_cl
 {
@@ -60,6 +63,10 @@ public:
 
     // Opens a closed dialog, closes an open one, and tells the rest of the program.
     void DialogToggle(VTypedObject* arg);
+    // The tooltip of an item known by its table row (a reward, a material, a list entry), beside the worn item
+    // it compares with; nothing without a tooltip.
+    void OpenToolTip(const tb_Item& row, const ItemSocketMap* sockets, const BroachRecord* broach,
+                     const VUserInterfaceItem* compared, const ItemSocketMap* comparedSockets, int32_t mode);
     void CloseToolTip();
     // Stops a window drag of the dialog's movie.
     void StopGripDrag();

@@ -9,6 +9,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
@@ -180,6 +181,38 @@ std::u16string GetTitleValueText(int32_t titleId)
     if (titleId == 0) return {};
     const tb_item_Title_Value* row = GameTableManager::GetInstance()->FindItemTitleValue(static_cast<uint32_t>(titleId));
     return row ? GetUIString(row->nameTextId) : std::u16string();
+}
+
+namespace
+{
+constexpr int32_t kFirstBuffKind = 4;
+
+// The script row of a skill (through its tb_Skill row) or of a buff (through its tb_Buff row). A buff id beyond
+// the buff table's 16-bit key names no buff rather than another one.
+template <class Text> std::u16string SkillOrBuffText(int32_t kind, uint32_t id, Text text)
+{
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    if (kind < kFirstBuffKind)
+    {
+        const tb_Skill* skill = tables.FindSkill(id);
+        const tb_Skill_Script* script = skill ? tables.FindSkillScript(skill->scriptId) : nullptr;
+        return script ? std::u16string(text(*script)) : std::u16string();
+    }
+    if (id > UINT16_MAX) return {};
+    const tb_Buff* buff = tables.FindBuff(static_cast<uint16_t>(id));
+    const tb_Buff_Script* script = buff ? tables.FindBuffScript(buff->scriptId) : nullptr;
+    return script ? std::u16string(text(*script)) : std::u16string();
+}
+} // namespace
+
+std::u16string GetSkillOrBuffName(int32_t kind, uint32_t id)
+{
+    return SkillOrBuffText(kind, id, [](const auto& script) { return script.name.c_str(); });
+}
+
+std::u16string GetSkillOrBuffDescription(int32_t kind, uint32_t id)
+{
+    return SkillOrBuffText(kind, id, [](const auto& script) { return script.description.c_str(); });
 }
 
 std::u16string GetCharacterInfoText(int32_t classId)

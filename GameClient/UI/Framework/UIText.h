@@ -46,6 +46,10 @@ std::string FormatUIStringMultiByte(uint16_t id, std::initializer_list<const cha
 std::u16string FormatUnitText(int32_t kind, int32_t number);
 std::u16string GetTitleValueText(int32_t titleId);
 std::u16string GetCharacterInfoText(int32_t classId);
+// The name and the description of the skill (kinds below 4) or the buff (kinds 4 and above) that a slot or a
+// record card names by its kind and its id; empty when a row is missing.
+std::u16string GetSkillOrBuffName(int32_t kind, uint32_t id);
+std::u16string GetSkillOrBuffDescription(int32_t kind, uint32_t id);
 // Copies UI text 5329 + n into the buffer (cut to its capacity); nothing when the row is missing.
 void GetIndexedUIText(int32_t n, char16_t* buffer, size_t capacity);
 std::u16string GetSlotMaskIconPath(uint8_t grade);

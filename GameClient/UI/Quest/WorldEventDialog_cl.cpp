@@ -322,11 +322,7 @@ bool WorldEventDialog_cl::ShowItemTooltip(uint32_t itemId)
 {
     const tb_Item* item = GameTableManager::GetInstance()->GetItem(itemId);
     if (!item) return false;
-    if (ToolTip_cl* tooltip = GetToolTip())
-    {
-        tooltip->ShowItemRecordTooltip(*item, nullptr, nullptr, nullptr, nullptr, 0, false);
-        SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
-    }
+    OpenToolTip(*item, nullptr, nullptr, nullptr, nullptr, 0);
     return true;
 }
 

@@ -311,8 +311,7 @@ void AttendanceCheckDialog_cl::OnOverRewardItem(const VOnExternalInterfaceCall& 
     if (!classify || !tables->FindItemScript(item->Item_Script_ID)) return;
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
     const VUserInterfaceItem* worn = equipment ? equipment->GetEquipSlotItem(classify->SlotType, false) : nullptr;
-    if (tooltip) tooltip->ShowItemRecordTooltip(*item, nullptr, nullptr, worn, nullptr, 0, false);
-    SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
+    OpenToolTip(*item, nullptr, nullptr, worn, nullptr, 0);
 }
 
 void AttendanceCheckDialog_cl::OnOutRewardItem(const VOnExternalInterfaceCall&)

@@ -103,3 +103,16 @@ TEST_F(CasualRaidTimerTest, TheWorldsTeardownHidesTheWidgetWithoutLoadingItsMovi
     EXPECT_EQ(Calls(), (std::vector<std::pair<std::string, double>>{{"SetTimer", 3000.0}}));
 }
 } // namespace
+
+TEST_F(CasualRaidTimerTest, AScoreTimeBeyondWhatTheMovieHoldsStandsAtItsEnd)
+{
+    // A server's seconds in milliseconds do not fit 32 bits beyond 2147483 s.
+    timer->SetScoreTimer(1000);
+    LoadMovie();
+    timer->UpdateScoreTimer(5505024);
+    timer->UpdateScoreTimer(-5505024);
+    const std::vector<std::pair<std::string, double>> calls = Calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], (std::pair<std::string, double>{"SetUpdateTimer", 2147483647.0}));
+    EXPECT_EQ(calls.back(), (std::pair<std::string, double>{"SetUpdateTimer", -2147483648.0}));
+}
