@@ -375,8 +375,10 @@ struct tb_Character_Info
     uint16_t f56 = 0;
     uint16_t overheadHeight = 0;
     uint16_t f58 = 0;
-    std::array<uint32_t, 20> f59_78{};
-    uint16_t f79 = 0;
+    // The class's own skills, fixed against the paid skill initialise.
+    std::array<uint32_t, 20> classSkillIds{};
+    // The tb_PreSet group of the class's preset lines.
+    uint16_t presetGroup = 0;
     // The start time that a record card gives its record-card triggers in the class's actions.
     float recordCardTriggerTime = 0;
     uint32_t nameTextId = 0;
@@ -390,7 +392,7 @@ struct tb_Character_Info
            r.createClothIds, r.partsId, r.f26_30, r.nation, r.footstepSoundRow, r.footstepEffectRow, r.f34,
            r.defaultHitEffectId, r.linkEffectScale, r.linkEffectOffsetZ, r.baseSpeed, r.walkSpeed, r.jumpSpeed,
            r.battleWalkSpeed, r.battleJumpSpeed, r.dashSpeed, r.mazeBattleSpeedFactor, r.f45, r.cameraSettings,
-           r.cameraSettingSigned, r.f56, r.overheadHeight, r.f58, r.f59_78, r.f79, r.recordCardTriggerTime, r.nameTextId, r.f82, r.comboEffectId,
+           r.cameraSettingSigned, r.f56, r.overheadHeight, r.f58, r.classSkillIds, r.presetGroup, r.recordCardTriggerTime, r.nameTextId, r.f82, r.comboEffectId,
            r.classOpen);
     };
     bool operator==(const tb_Character_Info&) const = default;

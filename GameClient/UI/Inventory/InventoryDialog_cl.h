@@ -320,6 +320,7 @@ private:
 
     bool OpenTeleportList(const VUserInterfaceItem& slot);
     bool ShowItemInformation(VUserInterfaceItem& slot);
+    bool OpenSkillReset(const VUserInterfaceItem& slot);
     const ItemSlotArray* ShownTab() const;
     void MarkNew(int32_t containerKind, int32_t slot);
     // Sends a filled slot to the movie again when the open window shows its tab and page.

@@ -1,8 +1,11 @@
 // The inventory's use of an item by a double click: the item's category decides what the use does. Built so far:
-// the teleport item, which opens the teleport list with the item once the use check lets it.
+// the teleport item, which opens the teleport list with the item once the use check lets it, the readable item,
+// which opens the item information window, and the skill-initialise item, which opens its pop-up with the item.
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Character/SkillResetDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/ItemInfoDialog_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
@@ -11,6 +14,15 @@ namespace
 {
 constexpr uint8_t kTeleportItemCategory = 112;
 constexpr uint8_t kReadableItemCategory = 78;
+constexpr uint8_t kSkillResetItemCategory = 63;
+// The refusals of the use check: another class's item, a level too low.
+constexpr uint16_t kWrongClassPopup = 21041;
+constexpr uint16_t kLevelTooLowPopup = 21042;
+
+void ShowUseRefusal(uint16_t popupId)
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, nullptr);
+}
 } // namespace
 
 void InventoryDialog_cl::OnDoubleClickSlot(int32_t slotIndex)
@@ -23,10 +35,22 @@ bool InventoryDialog_cl::DoubleClickItem(int32_t index)
     VUserInterfaceItem* slot = SearchItemFromScaleformIndex(index);
     if (!slot || !slot->GetItemRow() || !slot->GetClassifyRow()) return false;
     const uint8_t category = slot->GetClassifyRow()->useKind;
-    if (category != kTeleportItemCategory && category != kReadableItemCategory) return false;
+    if (category != kTeleportItemCategory && category != kReadableItemCategory && category != kSkillResetItemCategory)
+        return false;
     if (!CheckUseRequirement(slot, true)) return false;
     if (category == kReadableItemCategory) return ShowItemInformation(*slot);
-    return OpenTeleportList(*slot);
+    return category == kTeleportItemCategory ? OpenTeleportList(*slot) : OpenSkillReset(*slot);
+}
+
+// The pop-up finds the item again by its place and server id when it opens.
+bool InventoryDialog_cl::OpenSkillReset(const VUserInterfaceItem& slot)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    SkillResetDialog_cl* popup = panel ? panel->Find<SkillResetDialog_cl>() : nullptr;
+    if (!popup) return false;
+    popup->SetItem(slot.GetContainerKind(), slot.GetSlotIndex(), slot.GetItem().serverId);
+    panel->Toggle(SkillResetDialog_cl::kDialogType, nullptr);
+    return true;
 }
 
 // A letter, a picture or a note is read in the item information window, which holds the item while it shows it.
