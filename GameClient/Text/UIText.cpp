@@ -394,7 +394,3 @@ std::u16string FormatDecimalNumber(double value, uint8_t decimals, bool showZero
     return text;
 }
 
-std::u16string FormatUINumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding)
-{
-    return FormatDecimalNumber(value, decimals, showZeroDecimals, rounding, GetUIEnvironment().decimalSeparator);
-}

@@ -85,8 +85,6 @@ template <size_t N> char16_t* Utf8ToWide(char16_t (&buffer)[N], const char* text
 // decimals follow `separator` when they are not all zero, or always with `showZeroDecimals`.
 std::u16string FormatDecimalNumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding,
                                    std::u16string_view separator);
-// The same with the configured decimal separator.
-std::u16string FormatUINumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding);
 
 // The decimal digits of a number, with its minus sign.
 std::u16string DecimalText(int64_t value);

@@ -59,8 +59,9 @@ struct tb_Item
     std::array<uint8_t, 2> f65_66{};
     // 1: the item becomes sealed to its wearer when it is put on; 2: it is bound to the account.
     uint8_t SealKind() const { return f11; }
-    // 2: a buff item that may be used whatever the gauges show (and in a maze that bans buffs).
-    uint8_t GaugeCheckExemption() const { return f56; }
+    // 2: a buff item that may be used whatever the gauges show (and in a maze that bans buffs). The column the
+    // gauge exemption and the period kind are read from is one and the same until the tables say otherwise.
+    uint8_t GaugeCheckExemption() const { return periodKind; }
     // What the effect value names: 11 a maze and 12 a district for a travel item; a buff id for a buff item.
     uint16_t EffectKind() const { return linkedKind; }
     int32_t EffectValue() const { return static_cast<int32_t>(linkedValue); }

@@ -9,6 +9,7 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"

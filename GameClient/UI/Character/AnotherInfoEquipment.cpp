@@ -173,7 +173,7 @@ const BroachRecord* AnotherInfoDialog_cl::FindBroochRecord(int64_t serial) const
 
 uint8_t AnotherInfoDialog_cl::GetBroochState(const VUserInterfaceItem& slot, int32_t position) const
 {
-    const std::string& open = slot.GetItem().serial;
+    const std::string& open = slot.GetItem().broochSockets;
     if (position < 0 || static_cast<size_t>(position) >= open.size() || open[static_cast<size_t>(position)] != '1')
         return 0;
     const BroachRecord* record = FindBroochRecord(slot.GetItem().serverId);

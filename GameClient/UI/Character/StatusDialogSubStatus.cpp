@@ -9,6 +9,7 @@
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"

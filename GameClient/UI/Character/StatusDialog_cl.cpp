@@ -14,6 +14,7 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Character/TitleDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"

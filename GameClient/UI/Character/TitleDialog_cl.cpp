@@ -7,6 +7,7 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"

@@ -9,6 +9,7 @@
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"

@@ -30,3 +30,6 @@ struct UIEnvironment
 };
 
 UIEnvironment& GetUIEnvironment();
+
+// A number with the configured decimal separator (FormatDecimalNumber's rules).
+std::u16string FormatUINumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding);

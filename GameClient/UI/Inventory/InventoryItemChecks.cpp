@@ -203,7 +203,7 @@ uint16_t EquipRefusal(const VUserInterfaceItem& slot)
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (category != kWeaponCategory && category != kArmourCategory && category != kRecordCardCategory)
         return kNotWearablePopup;
-    if (slot.GetItem().itemState == kDestroyedItemCondition) return kDestroyedPopup;
+    if (slot.GetItem().condition == kDestroyedItemCondition) return kDestroyedPopup;
     if (player && row.classId != 0 && row.classId != player->GetClassId()) return kWrongClassToWearPopup;
     if (player && player->GetLevel() < row.requiredLevel) return kLevelTooLowToWearPopup;
     if (category == kRecordCardCategory)
@@ -292,7 +292,7 @@ bool InventoryDialog_cl::CheckUseRequirement(const VUserInterfaceItem* slot, boo
 
 void InventoryDialog_cl::EquipByMove(const VUserInterfaceItem* slot, STItemMoveInfo moveRecord)
 {
-    if (!slot || slot->GetItem().itemState == kDestroyedItemCondition) return;
+    if (!slot || slot->GetItem().condition == kDestroyedItemCondition) return;
     const int64_t serverId = slot->GetItem().serverId;
     const auto sendMove = [moveRecord, serverId]
     {
@@ -308,7 +308,7 @@ void InventoryDialog_cl::EquipByMove(const VUserInterfaceItem* slot, STItemMoveI
             toolTip->TrackMovedItem(moveRecord.source.containerKind, moveRecord.source.slot);
     };
     const tb_Item* row = slot->GetItemRow();
-    if (!row || row->SealKind() != kSealsWhenWorn || slot->GetItem().bindState != 0)
+    if (!row || row->SealKind() != kSealsWhenWorn || slot->GetItem().sealed != 0)
     {
         sendMove();
         return;

@@ -68,7 +68,7 @@ Testing::CharacterTableRows CheckRows()
                   ItemRow(kOpenMazeTicket), ItemRow(kSealingRing)};
     rows.items[1].linkedValue = kHealBuff;
     rows.items[2].linkedValue = kHealBuff;
-    rows.items[2].f56 = 2;
+    rows.items[2].periodKind = 2;
     rows.items[3].linkedValue = kHealBuff + 1;
     rows.items[6].linkedKind = 12;
     rows.items[6].linkedValue = kTicketHarbour;
@@ -151,8 +151,8 @@ protected:
         item.itemId = itemId;
         item.serverId = 5000 + slot;
         item.count = 1;
-        item.itemState = condition;
-        item.bindState = sealed;
+        item.condition = condition;
+        item.sealed = sealed;
         EXPECT_TRUE(inventory->SetItem(slot, item));
         return inventory->SearchItemFromSlotIndex(slot);
     }
