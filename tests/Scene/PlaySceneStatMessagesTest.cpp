@@ -66,7 +66,7 @@ TEST_F(PlaySceneStatMessagesTest, AnIndexPastTheStatsIsLoggedAndSkippedWhileTheR
 
 // Players die in mazes only.
 constexpr uint16_t kDeathMaze = 20001;
-constexpr uint16_t kQuietMaze = 20005;
+constexpr uint16_t kStatQuietMaze = 20005;
 // The help pop-up a level rise of the local player shows once.
 constexpr int32_t kLevelUpHelpPopup = 301;
 
@@ -177,7 +177,7 @@ TEST_F(PlaySceneStatMessagesTest, TheLocalPlayersStatChangesPostTheirChatLinesOn
             posted.push_back(FindDialog<ChattingDialog_cl>()->GetLines()[i].text);
         EXPECT_EQ(posted, c.posted);
     }
-    EnterMaze(kQuietMaze, 1);
+    EnterMaze(kStatQuietMaze, 1);
     const size_t inMaze = lines();
     Payload(3, 52, STStatListInfo{0, Me(), {{30.0f, 5}}}).Deliver();
     EXPECT_EQ(lines(), inMaze) << "a maze of kind 1 posts no stat lines";

@@ -21,7 +21,7 @@ namespace
 constexpr uint16_t kNoTitleText = 2002;
 constexpr uint16_t kPositiveLineText = 39951;
 constexpr uint16_t kNegativeLineText = 39952;
-constexpr size_t kNameLength = 127;
+constexpr size_t kTitleNameLength = 127;
 constexpr size_t kValueLength = 31;
 constexpr size_t kDisplayedLength = 511;
 constexpr int32_t kFirstList = 0;
@@ -128,13 +128,13 @@ void TitleDialog_cl::Open(VTypedObject* arg)
 void TitleDialog_cl::SetTitleText() const
 {
     InvokeRoot("SetTitleText",
-               VScaleformValueArg{BoundedText(GetUIString(903), kNameLength), GetUIString(908), GetUIString(908),
+               VScaleformValueArg{BoundedText(GetUIString(903), kTitleNameLength), GetUIString(908), GetUIString(908),
                                   GetUIString(3), GetUIString(2), GetUIString(2003), GetUIString(60), GetUIString(912)});
 }
 
 std::vector<TitleDialog_cl::TitleListEntry> TitleDialog_cl::BuildList(int32_t list)
 {
-    std::vector<TitleListEntry> entries{{0, BoundedText(GetUIString(kNoTitleText), kNameLength), {}, false}};
+    std::vector<TitleListEntry> entries{{0, BoundedText(GetUIString(kNoTitleText), kTitleNameLength), {}, false}};
     for (const CTitleList::TitleInfo* title : CTitleList::GetInstance().GetSortedTitles())
     {
         if (!title || !title->row || title->kept != list) continue;

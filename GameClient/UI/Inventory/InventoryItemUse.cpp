@@ -15,14 +15,6 @@ namespace
 constexpr uint8_t kTeleportItemCategory = 112;
 constexpr uint8_t kReadableItemCategory = 78;
 constexpr uint8_t kSkillResetItemCategory = 63;
-// The refusals of the use check: another class's item, a level too low.
-constexpr uint16_t kWrongClassPopup = 21041;
-constexpr uint16_t kLevelTooLowPopup = 21042;
-
-void ShowUseRefusal(uint16_t popupId)
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, nullptr);
-}
 } // namespace
 
 void InventoryDialog_cl::OnDoubleClickSlot(int32_t slotIndex)

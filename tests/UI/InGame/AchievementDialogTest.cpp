@@ -32,7 +32,7 @@
 
 namespace
 {
-constexpr uint32_t kRewardItem = 880001;
+constexpr uint32_t kAchievementRewardItem = 880001;
 constexpr uint32_t kClassThreeItem = 880003;
 constexpr uint32_t kRewardScript = 880100;
 constexpr uint16_t kQuestRewardRow = 77;
@@ -65,7 +65,7 @@ tb_Achievement_Script ScriptRow(uint32_t id, const std::u16string& name)
 Testing::CharacterTableRows RewardItems()
 {
     Testing::CharacterTableRows rows;
-    for (const uint32_t id : {kRewardItem, kClassThreeItem})
+    for (const uint32_t id : {kAchievementRewardItem, kClassThreeItem})
     {
         tb_Item item{};
         item.id = id;
@@ -98,13 +98,13 @@ protected:
             "tb_Achievement_Script", {ScriptRow(17, u"Seventeen"), ScriptRow(2, u"Two"), ScriptRow(35, u"Thirty-five")});
         tb_Quest_Reward perClass{};
         perClass.id = kQuestRewardRow;
-        perClass.classItemIds = {kRewardItem, kRewardItem, kClassThreeItem, kRewardItem, kRewardItem, kRewardItem};
+        perClass.classItemIds = {kAchievementRewardItem, kAchievementRewardItem, kClassThreeItem, kAchievementRewardItem, kAchievementRewardItem, kAchievementRewardItem};
         tables.ReplaceTable<tb_Quest_Reward>("tb_Quest_Reward", {perClass});
         tb_DS_Point popup{};
         popup.id = kPopupRow;
         popup.nameTextId = kPopupName;
         popup.rewardKinds = {1, 0, 2, 0, 1};
-        popup.rewardIds = {kRewardItem, 0, kQuestRewardRow, 0, 0};
+        popup.rewardIds = {kAchievementRewardItem, 0, kQuestRewardRow, 0, 0};
         popup.rewardCounts = {3, 0, 4, 0, 0};
         tb_DS_Point district{};
         district.id = 21;
@@ -345,7 +345,7 @@ TEST_F(AchievementDialogTest, TheRewardPopUpShowsTheStepsWithRewardsAndTheClassI
     EXPECT_EQ(popup[0], "Rewards of Harbour");
     EXPECT_EQ((std::vector<std::string>(popup.begin() + 1, popup.begin() + 6)),
               (std::vector<std::string>{"reward.png", OS::Utf16ToUtf8(GetSlotMaskIconPath(2)), "Step 1", "3",
-                                        std::to_string(kRewardItem)}));
+                                        std::to_string(kAchievementRewardItem)}));
     EXPECT_EQ((std::vector<std::string>(popup.begin() + 6, popup.begin() + 11)),
               (std::vector<std::string>{"", "", "", "0", "0"}));
     EXPECT_EQ(popup[13], "Step 3");

@@ -17,13 +17,13 @@
 
 namespace
 {
-constexpr int32_t kSword = 910001;
+constexpr int32_t kOtherCharacterSword = 910001;
 
 Testing::CharacterTableRows SheetRows()
 {
     Testing::CharacterTableRows rows;
     tb_Item sword{};
-    sword.id = kSword;
+    sword.id = kOtherCharacterSword;
     sword.Item_Classify = 1;
     rows.items.push_back(sword);
     rows.classifications.push_back(Testing::ItemClassifyRow(1, 1));
@@ -51,7 +51,7 @@ STOtherCharInfo Profile()
     profile.shownStats = {{.value = 120.0f, .index = 10}, {.value = 7.0f, .index = 20}};
     profile.referenceStats = {{.value = 100.0f, .index = 10}};
     STItemSlotItemInfo weapon{.containerKind = 1, .slot = 2};
-    weapon.item.itemId = kSword;
+    weapon.item.itemId = kOtherCharacterSword;
     weapon.item.serverId = 5001;
     STItemSlotItemInfo beyond = weapon;
     beyond.slot = 20; // the weapons hold slots 0 to 19

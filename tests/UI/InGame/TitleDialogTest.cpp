@@ -31,7 +31,7 @@ tb_Title_Info TitleRow(uint32_t id, uint8_t list, uint16_t number, uint8_t hidde
     return row;
 }
 
-Testing::CharacterTableRows TitleRows()
+Testing::CharacterTableRows TitleDialogRows()
 {
     Testing::CharacterTableRows rows;
     rows.titles = {TitleRow(1, 0, 1, 0), TitleRow(2, 0, 2, 1), TitleRow(3, 0, 3, 1),
@@ -84,7 +84,7 @@ protected:
         return last;
     }
 
-    const Testing::CharacterTables tables{TitleRows()};
+    const Testing::CharacterTables tables{TitleDialogRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
     CTitleList& titles = CTitleList::GetInstance();
