@@ -66,6 +66,7 @@ Testing::CharacterTableRows PopupResetRows()
     rows.classifications.resize(1);
     rows.classifications[0].id = kPopupResetClassify;
     rows.classifications[0].useKind = 63;
+    rows.classifications[0].f13 = 0x07; // usable in districts and mazes, standing
     rows.items.resize(1);
     rows.items[0].id = static_cast<uint32_t>(kPopupResetItem);
     rows.items[0].Item_Classify = kPopupResetClassify;
