@@ -129,6 +129,8 @@ TEST_F(MailWriteDialogTest, MoneyAndPostageBeyondTheHeldMoneyAreRefused)
 
 TEST_F(MailWriteDialogTest, AMailWithMoneyWaitsForTheTradePasswordGate)
 {
+    // Every option on, whatever an earlier test left: the password option asks for the gate.
+    CServerOptionManager::GetInstance().Release();
     CServerOptionManager::GetInstance().Init();
     writer->SetSendMoney(200);
     writer->OnSend(u"Ash", u"Hi", u"coins");
