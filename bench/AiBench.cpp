@@ -1,13 +1,13 @@
 // The monster AI of 300 monsters: one second of frames at 60 a second for all of them (a decision each 1.0 s
 // with its variables read; the idle stance's clock each frame), the navigation mesh's paths that the planners
 // ask for (seven attempts of at most 15 points), and the spacing grid rebuilt with 80-unit cells.
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/Monster/CAi.h"
 #include "GameClient/GameObject/Monster/CMonsterCellGrid.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Physics/vHavokAiModule.h"
 #include "tests/Support/CharacterTables.h"

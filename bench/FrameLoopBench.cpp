@@ -1,13 +1,13 @@
 // The main loop at rest: the cost of one idle turn (an engine frame through the application object and the
 // per-frame services, with no objects, the scene manager on its empty scene and no network traffic), and the
 // processor time an idle client takes while the frame cap holds it to its frame rate.
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/FrameLoop.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/System/SceneManager.h"
-#include "GameClient/System/Testing.h"
 #include "GameClient/System/VGameTimer.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/Testing.h"

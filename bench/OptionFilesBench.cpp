@@ -1,8 +1,8 @@
 // The option files at login: reading the per-user file (about 180 profile reads) and saving the per-user and
 // common files, far below one frame.
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "tests/Support/TempDir.h"
 
 #include <benchmark/benchmark.h>

@@ -2,11 +2,11 @@
 // which clears the slots its cover mask shares with the worn items, rebuilds the worn slot and shows the
 // equipment again (the cover-mask loop over all seventeen slots). Every slot is filled once per iteration. And the
 // class resources shared by every player: six open classes of six base parts each, loaded and let go again.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisFile.h"

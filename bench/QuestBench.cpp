@@ -1,15 +1,15 @@
 // The quest manager and the navigator at the sizes play reaches: the availability rules over 5000 episodes of
 // which 1000 are complete, the half-second refresh over 200 NPCs, 300 monsters and 50 portal boxes, and a route
 // over 200 places joined by 1000 warps.
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/IQuestUiHost.h"
 #include "GameClient/Manager/QuestNavigator.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/System/Testing.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"

@@ -1,6 +1,6 @@
 // Loading a data root of every table: 1200 records in each (256 in the tables keyed by a byte),
 // over 200,000 records in all.
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableConfig.h"
 #include "GameClient/Table/TableRow.h"

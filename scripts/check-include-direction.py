@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that the include lines point down the layers: Platform < Table < Network < GameObject, Action <
+"""Checks that the include lines point down the layers: Platform < Core < Table < Text < Network < GameObject, Action <
 Camera < Manager < UI < Scene, System, Console < Script (a folder may include its own layer and those below).
 X.h and X.cpp count as one unit, so an edge is from unit to unit, whichever of the two files has the include line.
 Platform never includes GameClient. The upward edges of today are listed in the allow-list, which may only

@@ -14,7 +14,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 # every GameClient folder and never includes one.
 LAYERS = (
     ("Platform",),
+    ("Core",),
     ("Table",),
+    ("Text",),
     ("Network",),
     ("GameObject", "Action"),
     ("Camera",),

@@ -4,7 +4,7 @@
 #include "GameClient/Action/VAkashicResourceManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <string>

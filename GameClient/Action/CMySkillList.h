@@ -44,6 +44,8 @@ public:
     static constexpr int32_t kPassiveTypeCount = 20;
     static constexpr int32_t kPassiveStatCount = 77;
     // tb_Skill slot kinds with a meaning here.
+    // A skill of the tree that the decks take.
+    static constexpr uint8_t kSlotKindTree = 2;
     static constexpr uint8_t kSlotKindSpecialA = 4;
     static constexpr uint8_t kSlotKindSpecialB = 5;
     static constexpr uint8_t kSlotKindListed = 9;

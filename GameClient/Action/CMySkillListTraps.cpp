@@ -5,6 +5,7 @@
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/SkillWorldView.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Character/AngleMath.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
@@ -14,7 +15,6 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "Platform/Sound/VFmodEvent.h"
 #include "GameClient/Table/GameTableManager.h"

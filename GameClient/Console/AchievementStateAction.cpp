@@ -21,7 +21,7 @@ std::string IdList(std::vector<int32_t> ids)
 std::vector<int32_t> IdsOf(const AchievementProgressManager::ProgressMap& map)
 {
     std::vector<int32_t> ids;
-    for (const auto& [id, record] : map) ids.push_back(id);
+    map.ForEach([&ids](uint32_t id, const auto&) { ids.push_back(static_cast<int32_t>(id)); });
     return ids;
 }
 
@@ -32,7 +32,7 @@ std::string OpenList(const AchievementProgressManager::ProgressMap& open)
     std::string text;
     for (const int32_t id : ids)
     {
-        const AchievementProgress& record = *open.at(id);
+        const AchievementProgress& record = **open.Find(static_cast<uint32_t>(id));
         text += (text.empty() ? "" : " ") + std::to_string(id) + ":" + std::to_string(record.current) + "/" +
                 std::to_string(record.target);
     }
@@ -49,7 +49,7 @@ bool AchievementStateAction::Do(const VArgList&)
         const auto& open = achievements.GetOpen(category);
         const auto& completed = achievements.GetCompleted(category);
         const std::vector<int32_t>& rewarded = achievements.GetRewarded(category);
-        if (open.empty() && completed.empty() && rewarded.empty()) continue;
+        if (open.IsEmpty() && completed.IsEmpty() && rewarded.empty()) continue;
         log.ShowLog(0, "AchievementState>> category(%d) open(%s) completed(%s) rewarded(%s) grade(%d)", category,
                     OpenList(open).c_str(), IdList(IdsOf(completed)).c_str(), IdList(rewarded).c_str(),
                     achievements.GetCategoryEmblemGrade(category));

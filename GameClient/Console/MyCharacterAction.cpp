@@ -1,6 +1,7 @@
 #include "GameClient/Console/MyCharacterAction.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"

@@ -1,10 +1,10 @@
 #include "GameClient/Console/TestDeathAction.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
-#include "GameClient/System/CGeneral.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 bool TestDeathAction::Do(const VArgList&)

@@ -3,6 +3,7 @@
 // announced but not created yet and the social actions that wait for their player.
 #include "GameClient/GameObject/CObjectMng.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/World/CInteractiveObject.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -19,13 +20,12 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Physics/vHavokCharacterController.h"

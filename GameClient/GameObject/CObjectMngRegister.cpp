@@ -3,6 +3,8 @@
 // shapes a character reads from its hit-collision file.
 #include "GameClient/GameObject/CObjectMng.h"
 
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/ParticleEffects.h"
 #include "GameClient/GameObject/Monster/AiConstants.h"
 #include "GameClient/GameObject/World/CAkashicObject.h"
 #include "GameClient/GameObject/World/CGachaEffectObject.h"
@@ -18,11 +20,9 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/MovementRecords.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/ParticleEffects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"

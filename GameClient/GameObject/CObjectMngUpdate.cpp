@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CObjectMngInternals.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonsterCellGrid.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -14,7 +15,6 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/VResourceSnapshot.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The program's offline mode ("Test Info" TestClient): the client takes the server's part for characters; and
 // the reduced effects ("Test Info" MinimumEffect), under which fewer effects show.
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 
 inline bool IsLocalSimulation()
 {

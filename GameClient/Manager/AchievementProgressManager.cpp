@@ -76,8 +76,8 @@ void AchievementProgressManager::Clear()
     ClearRecentLists();
     for (int32_t category = 0; category < kCategoryCount; ++category)
     {
-        m_open[Index(category)].clear();
-        m_completed[Index(category)].clear();
+        m_open[Index(category)].RemoveAll();
+        m_completed[Index(category)].RemoveAll();
         m_rewarded[Index(category)].clear();
     }
     if (m_view) m_view->ClearList();
@@ -191,15 +191,15 @@ void AchievementProgressManager::UpdateProgress(const std::vector<STAchieveProgr
 void AchievementProgressManager::AdvanceOpenAchievement(const tb_Achievement& row, int32_t value)
 {
     ProgressMap& open = m_open[row.category];
-    const auto found = open.find(static_cast<int32_t>(row.id));
-    if (found == open.end()) return;
-    AchievementProgress* record = found->second.get();
+    std::unique_ptr<AchievementProgress>* found = open.Find(row.id);
+    if (!found) return;
+    AchievementProgress* record = found->get();
     record->current = value;
     m_recentlyUpdated.try_emplace(record->achievementId, record);
     if (record->current < record->target) return;
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ACHIEVE_UPDATE : COMPLETE!!");
-    std::unique_ptr<AchievementProgress> completed = std::move(found->second);
-    open.erase(found);
+    std::unique_ptr<AchievementProgress> completed = std::move(*found);
+    open.Remove(row.id);
     completed->state = kStateCompleted;
     Store(m_completed[row.category], std::move(completed));
     MarkCompleted(static_cast<int32_t>(row.id));
@@ -244,15 +244,11 @@ void AchievementProgressManager::ResetChain(const tb_Achievement& row)
 {
     const auto inGroup = [&row](int32_t achievementId) { return GroupOf(achievementId) == row.group; };
     for (ProgressMap* map : {&m_open[row.category], &m_completed[row.category]})
-        for (auto it = map->begin(); it != map->end();)
+        for (const uint32_t achievementId : map->Keys())
         {
-            if (!inGroup(it->first))
-            {
-                ++it;
-                continue;
-            }
-            Forget(it->second.get());
-            it = map->erase(it);
+            if (!inGroup(static_cast<int32_t>(achievementId))) continue;
+            Forget(map->Find(achievementId)->get());
+            map->Remove(achievementId);
         }
     std::erase_if(m_rewarded[row.category], inGroup);
 }
@@ -277,7 +273,8 @@ bool AchievementProgressManager::IsTracked(int32_t achievementId) const
 {
     for (int32_t category = 0; category < kCategoryCount; ++category)
         if (std::ranges::find(m_rewarded[Index(category)], achievementId) != m_rewarded[Index(category)].end() ||
-            m_open[Index(category)].contains(achievementId) || m_completed[Index(category)].contains(achievementId))
+            m_open[Index(category)].Contains(static_cast<uint32_t>(achievementId)) ||
+            m_completed[Index(category)].Contains(static_cast<uint32_t>(achievementId)))
             return true;
     return false;
 }
@@ -291,7 +288,7 @@ bool AchievementProgressManager::IsRewarded(int32_t achievementId) const
 int32_t AchievementProgressManager::GetCategoryEmblemGrade(int32_t category) const
 {
     if (!IsTrackedCategory(category)) return -1;
-    const auto done = static_cast<int32_t>(m_rewarded[Index(category)].size() + m_completed[Index(category)].size());
+    const auto done = static_cast<int32_t>(m_rewarded[Index(category)].size() + m_completed[Index(category)].GetCount());
     const int32_t total = m_categoryTotals[Index(category)];
     if (done == 0 || total <= 0) return EmblemGrade(category, -1);
     return EmblemGrade(category,
@@ -320,17 +317,17 @@ int32_t AchievementProgressManager::EmblemGrade(int32_t category, int32_t percen
 
 void AchievementProgressManager::Store(ProgressMap& map, std::unique_ptr<AchievementProgress> record)
 {
-    const int32_t achievementId = record->achievementId;
-    if (const auto found = map.find(achievementId); found != map.end()) Forget(found->second.get());
-    map[achievementId] = std::move(record);
+    const auto achievementId = static_cast<uint32_t>(record->achievementId);
+    if (const std::unique_ptr<AchievementProgress>* found = map.Find(achievementId)) Forget(found->get());
+    map.Set(achievementId, std::move(record));
 }
 
 std::unique_ptr<AchievementProgress> AchievementProgressManager::Take(ProgressMap& map, int32_t achievementId)
 {
-    const auto found = map.find(achievementId);
-    if (found == map.end()) return nullptr;
-    std::unique_ptr<AchievementProgress> record = std::move(found->second);
-    map.erase(found);
+    std::unique_ptr<AchievementProgress>* found = map.Find(static_cast<uint32_t>(achievementId));
+    if (!found) return nullptr;
+    std::unique_ptr<AchievementProgress> record = std::move(*found);
+    map.Remove(static_cast<uint32_t>(achievementId));
     Forget(record.get());
     return record;
 }

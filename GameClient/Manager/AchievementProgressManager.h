@@ -5,12 +5,12 @@
 // message rebuilds everything, updates advance it, rewards move it on; the achievement dialog reads what changed
 // since it last looked.
 #include "GameClient/Network/Records/FeatureRecords.h"
+#include "Platform/Engine/IntHashMap.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class IAchievementView;
@@ -33,7 +33,8 @@ public:
     static constexpr int32_t kCategoryCount = 7;
     static constexpr size_t kRewardBitBytes = 128;
     using RewardBits = std::array<uint8_t, kRewardBitBytes>;
-    using ProgressMap = std::unordered_map<int32_t, std::unique_ptr<AchievementProgress>>;
+    // Keyed by achievement id in 17 buckets: the achievement list shows the records in this map's order.
+    using ProgressMap = IntHashMap<std::unique_ptr<AchievementProgress>>;
 
     virtual ~AchievementProgressManager() = default;
 
@@ -69,6 +70,11 @@ public:
         return m_recentlyRewardedByCategory[Index(category)];
     }
     const std::vector<int32_t>& GetRecentlyCompleted() const { return m_recentlyCompleted; }
+    // The completion alarm has announced the first of the newly completed.
+    void TakeFirstCompleted()
+    {
+        if (!m_recentlyCompleted.empty()) m_recentlyCompleted.erase(m_recentlyCompleted.begin());
+    }
 
 private:
     static size_t Index(int32_t category) { return static_cast<size_t>(category); }

@@ -169,6 +169,7 @@ const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::ApplySummon(co
     FriendHelper helper;
     helper.objectId = helperId;
     helper.ownerId = summonerId;
+    helper.helperId = static_cast<uint32_t>(summon.helper.helperId);
     if (mine)
     {
         helper.level = me->GetLevel();

@@ -35,6 +35,8 @@ public:
         std::u16string name;
         // The player whose supporter it is.
         uint32_t ownerId = 0;
+        // Its tb_Helper row, whose kind is the class the party frame pictures it by.
+        uint32_t helperId = 0;
     };
 
     static CHelperDatacontroller& GetInstance();

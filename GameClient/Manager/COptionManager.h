@@ -2,6 +2,7 @@
 // The option model: graphic, sound, game and key settings, and what the configuration object asks of them.
 // It holds the screen and sound settings that start-up and the application object read; the option files and
 // dialogs grow with the options features.
+#include "GameClient/Core/IGeneralOptionLink.h"
 #include "GameClient/Manager/CChattingOption.h"
 #include "GameClient/Manager/CControlOption.h"
 #include "GameClient/Manager/CGameOption.h"
@@ -9,7 +10,6 @@
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/CSoundOption.h"
 #include "GameClient/Manager/IOptionCaptureHost.h"
-#include "GameClient/System/IGeneralOptionLink.h"
 
 #include <array>
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include <string>
 #include <system_error>
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/ProfileIni.h"
 

@@ -4,8 +4,8 @@
 
 #include "GameClient/Scene/AbstractScene.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisInput.h"
 
 namespace

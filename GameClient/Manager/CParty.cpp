@@ -12,6 +12,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -153,11 +154,14 @@ bool CParty::IsPartyOrForceMember(uint32_t objectId)
 
 void CParty::AddHelperMember(const CMonster& monster)
 {
-    if (!CHelperDatacontroller::GetInstance().FindFriendHelper(monster.GetID()) || FindPartyMember(monster.GetID()))
-        return;
+    const CHelperDatacontroller::FriendHelper* record =
+        CHelperDatacontroller::GetInstance().FindFriendHelper(monster.GetID());
+    if (!record || FindPartyMember(monster.GetID())) return;
     SPartyInfo helper;
     helper.entry = SPartyInfo::kHelperEntry;
     helper.memberId = monster.GetID();
+    // The kind byte of its tb_Helper row.
+    if (const tb_Helper* row = GameTableManager::GetInstance()->GetHelper(record->helperId)) helper.classId = row->f2;
     helper.name = OS::Utf8ToUtf16(monster.GetName()).substr(0, kMemberNameCapacity - 1);
     helper.level = monster.GetLevel();
     helper.mapId = m_ownMapId;

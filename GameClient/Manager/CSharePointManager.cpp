@@ -48,8 +48,8 @@ ISharePointView::MainRow MainRowOf(const CSharePointManager& manager, const tb_D
 {
     const int32_t goal = row.stepTotals[0];
     return {.sharePointId = row.id,
-            .seasonTextId = row.f2_3[0],
-            .nameTextId = row.f2_3[1],
+            .seasonTextId = row.seasonTextId,
+            .nameTextId = row.nameTextId,
             .progress = CSharePointManager::CalcPercent(district.points, goal),
             .buttonState = manager.GetDistrictRewardState(district, goal)};
 }
@@ -60,7 +60,7 @@ ISharePointView::SubRow SubRowOf(const CSharePointManager& manager, const tb_DS_
     const CSharePointManager::Step step = manager.CalcStep(maze.sharePointId, maze.points);
     return {.sharePointId = maze.sharePointId,
             .districtIndex = districtIndex,
-            .nameTextId = row.f2_3[1],
+            .nameTextId = row.nameTextId,
             .step = step.step,
             .percent = step.percent,
             .buttonState = manager.GetStepState(maze.sharePointId, maze.rewardedSteps, step.step),

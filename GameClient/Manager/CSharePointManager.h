@@ -99,8 +99,12 @@ public:
     void ClearEnterMazeCounts();
     int32_t GetEnterMazeCount(int16_t mazeId) const;
     int32_t GetEnterMazeLimitCount(int16_t mazeId) const;
+    // The server's extra-entry benefit: while it is set, a maze's extra entries and their counter count too.
+    void SetExtraEntryFlag(uint8_t flag) { m_extraEntryFlag = flag; }
+    uint8_t GetExtraEntryFlag() const { return m_extraEntryFlag; }
 
 private:
+    uint8_t m_extraEntryFlag = 0;
     ISharePointView& View() const;
 
     std::map<int32_t, SharePointGroup> m_groups;

@@ -1,9 +1,9 @@
 #include "GameClient/Manager/EventDirectionManager.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameVideo.h"
 #include "GameClient/System/GameVideoSystem.h"
 #include "Platform/Engine/VisionApp.h"

@@ -1,13 +1,13 @@
 #include "GameClient/Network/CPacketParser.h"
 
+#include "GameClient/Core/QuillmarshProfiling_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
-#include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/Engine/VisProfiling.h"
 
 namespace

@@ -50,6 +50,9 @@ public:
     void SetLastSkillSent(int32_t skill) { m_lastSkillSent = skill; }
     int32_t GetCurrentWorld() const { return m_currentWorld; }
     void SetCurrentWorld(int32_t world) { m_currentWorld = world; }
+    // The district whose loading completed last; it stays while a maze is played after it (0 before any).
+    int32_t CurrentDistrictId() const { return m_currentDistrictId; }
+    void SetCurrentDistrictId(int32_t districtId) { m_currentDistrictId = districtId; }
     int32_t GetTestScene() const { return m_testScene; }
     void SetTestScene(int32_t value) { m_testScene = value; }
     int32_t GetInMaze() const { return m_inMaze; }
@@ -88,6 +91,7 @@ private:
     int32_t m_currentWorld = 1;
     int32_t m_testScene = 0;
     int32_t m_inMaze = 0;
+    int32_t m_currentDistrictId = 0;
     int32_t m_wasInMaze = 0;
     uint8_t m_currentMazeKind = 0;
     bool m_dispatchEnabled = true;

@@ -1,9 +1,9 @@
 #include "GameClient/Scene/AbstractScene.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/OS/ProcessMemory.h"

@@ -47,7 +47,7 @@ void AchievementWindows::Refresh()
 
 void AchievementWindows::MarkNewCompletion()
 {
-    if (AchievementDialog_cl* window = AchievementWindow()) window->SetNewCompletion();
+    if (AchievementDialog_cl* window = AchievementWindow()) window->SetAlarmRunning();
 }
 
 void AchievementWindows::ClearList()

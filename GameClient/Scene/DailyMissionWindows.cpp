@@ -2,7 +2,7 @@
 
 #include "GameClient/System/SceneInterface.h"
 #include "GameClient/System/SceneManager.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"

@@ -1,5 +1,6 @@
 #include "GameClient/Scene/GameCommonScene.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/World/CInteractiveObject.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -10,7 +11,6 @@
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"

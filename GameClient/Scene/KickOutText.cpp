@@ -1,7 +1,7 @@
 #include "GameClient/Scene/KickOutText.h"
 
 #include "GameClient/Scene/AbstractScene.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace

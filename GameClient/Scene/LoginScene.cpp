@@ -1,5 +1,6 @@
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CDailyMissionMgr.h"
@@ -14,14 +15,14 @@
 #include "GameClient/Network/RemoteSnapshotObserver.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Framework/ServerUIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
@@ -206,7 +207,7 @@ bool LoginScene::ShowShutDownNotice()
     general->GetShutDownMessage(code, text);
     if (code > 0)
     {
-        text = GetUIString(static_cast<uint16_t>(code));
+        text = GetUIStringOfValue(code);
         if (text.empty()) text = GetUIString(kUnknownReasonText);
     }
     MessageBoxRequest request;

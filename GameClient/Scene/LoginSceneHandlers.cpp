@@ -4,6 +4,7 @@
 #include "GameClient/Scene/KickOutText.h"
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/AchievementProgressManager.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -19,16 +20,19 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGameServerTimeManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Framework/ServerUIText.h"
+#include "GameClient/Text/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
@@ -83,7 +87,7 @@ void EnterGameServer(const STServerEnterInfo& server, int32_t result, int32_t pu
 {
     if (result != 0)
     {
-        const std::u16string text = GetUIString(static_cast<uint16_t>(result));
+        const std::u16string text = GetUIStringOfValue(result);
         if (!text.empty())
             OpenErrorBox(
                 u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
@@ -314,6 +318,8 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
     if (select)
     {
         select->SetSecondPasswordState(reply.secondPasswordState);
+        if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>())
+            inventory->SetTradePasswordState(reply.tradePasswordState);
         select->SetCharacterListTime(reply.listTime);
         if (refresh) select->RefreshCharacterList();
     }
@@ -338,7 +344,7 @@ void LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES(XPacket& packet)
                            CQMSocket::kPurposeEnterGameServer, false);
         return;
     }
-    std::u16string text = GetUIString(static_cast<uint16_t>(enter.result));
+    std::u16string text = GetUIStringOfValue(enter.result);
     if (text.empty()) text = OS::Utf8ToUtf16(OS::Format("Character Select Fail! : ErrorCode(%d)", enter.result));
     OpenErrorBox(
         u"ERROR", text, -1, 0,
@@ -386,10 +392,12 @@ void LoginScene::receive_eSUB_CMD_SECOND_PASSWORD(XPacket& packet)
 
 void LoginScene::receive_eSUB_CMD_TRADE_PASSWORD(XPacket& packet)
 {
+    // In the world the play scene hands the reply to the gate; taken twice, it would perform the action twice.
+    if (!IsActive()) return;
     STIntByteResult password;
-    ReadRecord(packet, password);
-    // The state belongs to the in-game inventory dialog (it stores the state and shows the result or checks the
-    // password again); until that dialog is part of the program the reply is read and logged only.
+    if (ReadWhole(packet, password))
+        if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>())
+            inventory->ApplyTradePasswordReply(password.value, password.result);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_TRADE_PASSWORD");
 }
 
@@ -469,7 +477,7 @@ void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)
 void LoginScene::ReceiveBenefitFlag(XPacket& packet)
 {
     STByteIntResult benefit;
-    if (ReadWhole(packet, benefit)) CGeneral::GetInstance()->m_byBenefitFlag = benefit.value;
+    if (ReadWhole(packet, benefit)) CSharePointManager::GetInstance().SetExtraEntryFlag(benefit.value);
 }
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_CHECK_NAME(XPacket& packet)

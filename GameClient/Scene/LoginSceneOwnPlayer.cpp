@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CQuestMgr.h"
@@ -14,7 +15,6 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"

@@ -2,8 +2,8 @@
 // the intro movies before the first panel and the test-client step.
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameVideo.h"
@@ -13,10 +13,10 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/OutGame/CharacterCreatePanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"

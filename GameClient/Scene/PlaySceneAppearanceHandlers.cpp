@@ -1,5 +1,6 @@
 // The play scene's handlers of the players, NPCs and monsters that come into and leave the player's sight, the
 // server's date and version, the spawn-box effects and the maze entry counters (main 4).
+#include "GameClient/Core/ParticleEffects.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
@@ -20,7 +21,6 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGameServerTimeManager.h"
-#include "GameClient/System/ParticleEffects.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"

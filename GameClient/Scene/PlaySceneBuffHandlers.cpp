@@ -45,7 +45,7 @@ void UnmirrorBuff(const CMoverEx& mover, uint16_t buffId)
 void RefreshStatusOf(const CMoverEx& mover)
 {
     if (!mover.IsMyPlayer()) return;
-    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); status && status->IsOpen()) status->RefreshSubStatus();
+    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); status && status->IsOpen()) status->SetSubStatus();
 }
 
 // A buff of a slot gets its time and stack and shows in the frames.

@@ -16,9 +16,10 @@
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Framework/ServerUIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -253,7 +254,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_NOTICE(XPacket& packet)
     STChatSystemLineInfo notice;
     notice.colour = kDefaultNoticeColour;
     if (!ReadRecord(packet, notice) || !IsInGamePanelCurrent()) return;
-    const std::u16string text = notice.value > 0 ? GetUIString(static_cast<uint16_t>(notice.value)) : notice.text;
+    const std::u16string text = notice.value > 0 ? GetUIStringOfValue(notice.value) : notice.text;
     m_inGamePanel->ShowServerNotice(notice.kind, text, notice.colour);
 }
 
@@ -265,7 +266,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_SYSTEM_STRING(XPacket& packet)
     if (!ReadRecord(packet, system) || !IsInGamePanelCurrent()) return;
     ChattingDialog_cl* window = FindDialog<ChattingDialog_cl>();
     if (!window) return;
-    const std::u16string text = GetUIString(static_cast<uint16_t>(system.textId));
+    const std::u16string text = GetUIStringOfValue(system.textId);
     if (system.kind == kChatLine) window->AddMessage(text, 0, nullptr, kSystemStringChannel, kServerLineColour, nullptr);
     if (system.kind == kMainQuestAlarm) m_inGamePanel->SetQuestMainAlram(text);
 }

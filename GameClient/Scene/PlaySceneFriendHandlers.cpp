@@ -7,12 +7,12 @@
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Community/AddFriendDialog_cl.h"
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
@@ -190,7 +190,7 @@ void PlayScene::receive_eSUB_CMD_FRIEND_INFO(XPacket& packet)
     if (AnotherInfoDialog_cl* dialog = FindDialog<AnotherInfoDialog_cl>())
     {
         if (!dialog->IsOpen() && m_inGamePanel) m_inGamePanel->Toggle(AnotherInfoDialog_cl::kDialogType, nullptr);
-        dialog->StoreFriendInfo(reply.detail.value1, reply.values[0], reply.values[1]);
+        dialog->SetLevelAndTitles(reply.detail.level, reply.values[0], reply.values[1]);
         dialog->SetCharacterInfo(reply.detail);
     }
     LogFriendHandler("receive_eSUB_CMD_FRIEND_INFO");

@@ -8,10 +8,10 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CUISoundManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
@@ -169,7 +169,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_ADD_SLOT(XPacket& packet)
     CubeInventoryDialog_cl* cube = FindDialog<CubeInventoryDialog_cl>();
     OpenContainerRows(added.containerKind, added.openExtra, added.slotTotal, inventory, bank, cube);
     if (IsInventoryContainer(added.containerKind) && inventory)
-        inventory->ShowSlotExpand();
+        inventory->SetSlotExpandOpen();
     else if (IsBankContainer(added.containerKind) && bank)
         bank->ShowSlotExpand();
     else if (added.containerKind == CubeInventoryDialog_cl::kCubeContainer && cube)
@@ -296,7 +296,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
         if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>())
         {
             equipment->RemoveItem(kind, broken.slot);
-            if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->RefreshStatus();
+            if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->SetSubStatus();
         }
     }
     else if (IsInventoryContainer(kind))

@@ -1,6 +1,7 @@
 // The play scene's handlers of the item moves (main 8): the server's answer to a move between slots and
 // containers, with the model changes of what the player puts on or takes off, the cool-downs that follow the
 // items, and the sound of the move; and the worn items another player changed.
+#include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
@@ -9,7 +10,6 @@
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -86,7 +86,7 @@ MovedCoolDown MovedCoolDownAt(const InventoryDialog_cl& inventory, int32_t kind,
 // Worn items change the character's values: an open status window shows them anew.
 void RefreshOpenStatusWindow()
 {
-    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->RefreshStatus();
+    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->SetSubStatus();
 }
 
 void RestartMovedCoolDown(InventoryDialog_cl& inventory, int32_t kind, int32_t slot, const MovedCoolDown& cool)
@@ -324,7 +324,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_MOVE_BT(XPacket& packet)
     {
         if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>())
             for (const STItemSlotItemInfo& element : list.items)
-                equipment->SetSlotLimitDate(element.containerKind, element.slot, element.item.limitDate);
+                equipment->SetSlotLimitDate(element.containerKind, element.slot, element.item.expireTime);
         return;
     }
     ApplyOtherPlayersEquipment(*player, std::move(list.items));

@@ -13,9 +13,9 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -131,7 +131,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_USE_BT(XPacket& packet)
     if (item && item->useEffectId != 0) mover->AttachResVFX(item->useEffectId);
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (mover != objects->GetMyPlayer() || !inventory) return;
-    inventory->StartSlotCoolTime(InventoryDialog_cl::GetKindOfItem(use.itemId), use.slot);
+    inventory->StartItemCoolTime(InventoryDialog_cl::GetTabKindForItem(use.itemId), use.slot);
 }
 
 // Another player only changes its look; for the local player the fashion views also mark the kinds that changed.

@@ -16,6 +16,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/System/SystemMenuDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -58,6 +59,7 @@ void LeaveWorldForLobby(InGamePanel_cl* panel)
     CQuestMgr::GetInstance().ClearQuestData();
     CLeagueManager::GetInstance().ResetLeagueInfo();
     CBoosterEffectManager::GetInstance().RemoveAllBoosters();
+    if (MailMainDialog_cl* mail = FindDialog<MailMainDialog_cl>()) mail->Reset();
     if (panel) panel->CloseTradeWindows();
     CDailyMissionMgr::GetInstance().ClearMissionUI();
 }

@@ -24,11 +24,12 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Framework/ServerUIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
@@ -161,8 +162,7 @@ void PlaceAtMazeStart(CMyPlayer& player, const hkvVec3& start, float yaw)
 
 std::u16string PlayScene::BattleZoneRefusalText(int32_t result)
 {
-    const uint16_t textId = static_cast<uint16_t>(result == kPartyBusyResult ? kPartyBusyText : result);
-    const std::u16string text = GetUIString(textId);
+    const std::u16string text = GetUIStringOfValue(result == kPartyBusyResult ? kPartyBusyText : result);
     if (text.empty()) return text;
     if (result == kMemberOfflineResult || result == kMemberElsewhereResult)
     {

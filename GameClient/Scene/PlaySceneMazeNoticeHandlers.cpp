@@ -9,10 +9,11 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Framework/ServerUIText.h"
 #include "GameClient/UI/InGame/DefensiveWeaponUI_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -177,7 +178,7 @@ bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
         return true;
     case 61:
         SetCountdown(timer, ratio);
-        if (panel) panel->SetTutorialNotics(GetUIString(static_cast<uint16_t>(value)));
+        if (panel) panel->SetTutorialNotics(GetUIStringOfValue(value));
         return true;
     case 71:
     case 72:
@@ -216,7 +217,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_TIMER_NOTICE(XPacket& packet)
         if (notice.extraTime > 0.0f) timer->SetPlusTime(Milliseconds(notice.extraTime));
         if (notice.time < 0.0f) timer->RemoveTimer();
     }
-    if (m_inGamePanel) m_inGamePanel->SetTutorialNotics(GetUIString(static_cast<uint16_t>(notice.textId)));
+    if (m_inGamePanel) m_inGamePanel->SetTutorialNotics(GetUIStringOfValue(notice.textId));
 }
 
 // The maze's hidden quest (its event condition): started, counted, and ended achieved or failed.

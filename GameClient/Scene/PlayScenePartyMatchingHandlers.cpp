@@ -15,10 +15,10 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
@@ -343,6 +343,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_AWAITER_INFO(XPacket& packet)
     AnotherInfoDialog_cl* dialog = FindDialog<AnotherInfoDialog_cl>();
     if (!dialog) return;
     if (!dialog->GetVisible() && m_inGamePanel) m_inGamePanel->Toggle(AnotherInfoDialog_cl::kDialogType, nullptr);
-    dialog->StoreFriendInfo(sheet.value1, answer.valueA, answer.valueB);
+    dialog->SetLevelAndTitles(sheet.level, answer.valueA, answer.valueB);
     dialog->SetCharacterInfo(sheet);
+    LogMatchingHandler("receive_eSUB_CMD_PARTY_AWAITER_INFO");
 }

@@ -34,8 +34,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(XPacket& p
         character->Profile().Abilities().SetAbilityValue(entry.index, entry.value);
     StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
     if (!status || !IsOpenDialog(status) || !character->IsLocalPlayer()) return;
-    status->RefreshStatus();
-    status->RefreshSubStatus();
+    status->ReflashStatus();
+    status->SetSubStatus();
 }
 
 void PlayScene::receive_eSUB_CMD_CHARACTER_FP_UPDATE(XPacket& packet)

@@ -1,11 +1,11 @@
 // How the play scene brings another character onto the moves and stops the server relays: far bodies are placed,
 // near ones steered or slid, so that a late message never makes a character jump across the screen.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Character/AngleMath.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/CGeneral.h"
 
 #include <cmath>
 

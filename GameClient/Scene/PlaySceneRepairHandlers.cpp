@@ -87,7 +87,7 @@ void ShowRepaired(const STItemSlotItemInfo& repaired, bool byKit)
 {
     VUserInterfaceItem* cell = RepairedSlot(repaired.containerKind, repaired.slot);
     if (!cell) return;
-    cell->SetEndurance(repaired.item.endurance);
+    cell->SetEndurance(repaired.item.durability);
     if (EquipmentDialog_cl::IsEquipmentKind(repaired.containerKind))
         FindDialog<EquipmentDialog_cl>()->ShowRepairAni(repaired.slot);
     else if (InventoryDialog_cl* inventory = InventoryDialog_cl::TabOfKind(repaired.containerKind) >= 0
@@ -95,7 +95,7 @@ void ShowRepaired(const STItemSlotItemInfo& repaired, bool byKit)
                                                  : nullptr)
     {
         if (byKit) inventory->SetRefreshFlag(false);
-        inventory->ShowRepairAni(repaired.slot);
+        inventory->ShowRepairOnSlot(repaired.slot);
         InGamePanel_cl* panel = byKit ? ::GetInGamePanel() : nullptr;
         if (panel) panel->SetSlotIconEffect(0, inventory->MovieIndexOf(repaired.slot), 1);
     }
@@ -127,7 +127,7 @@ void ApplyRepairedList(const STItemListInfo& list)
 {
     for (const STItemSlotItemInfo& element : list.items)
         if (VUserInterfaceItem* cell = RepairedSlot(element.containerKind, element.slot))
-            cell->SetEndurance(element.item.endurance);
+            cell->SetEndurance(element.item.durability);
 }
 
 // The three item results of main 19 change no window here: they are read and dropped.
@@ -190,7 +190,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_REPAIR_EQUIP(XPacket& packet)
     {
         VUserInterfaceItem* cell = equipment ? equipment->FindSlot(element.containerKind, element.slot) : nullptr;
         if (cell && !cell->IsEmpty())
-            cell->SetEndurance(element.item.endurance);
+            cell->SetEndurance(element.item.durability);
         else
             CDebugLog::GetInstance()->ShowLog(1, "eSUB_CMD_ITEM_REPAIR_NPC >> not found item (%d / %d)",
                                               element.containerKind, element.slot);

@@ -10,8 +10,8 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Quest/QuestDialog_cl.h"
 #include "GameClient/UI/System/RewardPopupDialog_cl.h"
@@ -79,7 +79,7 @@ std::u16string MarkRewarded(const STSharePointInfo& record)
     maze->rewardedSteps = record.value2;
     sharePoints.ReceiveMazeSharePointReward(*maze);
     const tb_DS_Point* row = DSPointRow(maze->sharePointId);
-    return row ? GetUIString(row->f2_3[1]) : std::u16string{};
+    return row ? GetUIString(row->nameTextId) : std::u16string{};
 }
 
 void ShowSharePointRewards(const std::u16string& title, const STSharePointInfo& record)

@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
@@ -30,7 +32,6 @@
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/OutGame/OutGameWebLink.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -112,7 +113,7 @@ std::u16string SoldText(const STItemInfo& sold, int32_t unit)
     const tb_item_script* script = row ? tables->FindItemScript(row->Item_Script_ID) : nullptr;
     if (!script) return {};
     int64_t price = 1;
-    if (sold.itemState != kSellsForOneState)
+    if (sold.condition != kSellsForOneState)
         price = unit == kAlternatePriceUnit ? row->secondSalePrice : row->salePrice;
     if (sold.count > 1) price *= sold.count;
     return FormatUIString(kSoldText, {script->itemName, FormatUnitText(unit, static_cast<int32_t>(price))});
@@ -164,6 +165,8 @@ void PlayScene::receive_eSUB_CMD_SHOP_SELL(XPacket& packet)
     ShopDialog_cl::RefreshOpenShopCurrency(ShopDialog_cl::kCurrencyCoinItem);
     CUISoundManager::GetInstance().PlayActSound("Item_Sell", kShopActSoundKind);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_SELL");
+    // The object manager's list ordered around the local player: the monsters still to be made.
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->SortPendingMonsters();
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_REPURCHASER_LIST(XPacket& packet)

@@ -117,7 +117,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SKILL_RESET(XPacket& packet)
     RefreshQuickSlots();
 }
 
-// A learning reply. A refusal only lets the window send again; a learned skill takes its tree entry, which the
+// A learning reply. Every reply lets the window send again; a learned skill takes its tree entry, which the
 // window redraws, and replaces the entry's former skill on the quick-slot bar.
 void PlayScene::receive_eSUB_CMD_BATTLE_SKILL_LEARN_RES(XPacket& packet)
 {
@@ -125,11 +125,8 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SKILL_LEARN_RES(XPacket& packet)
     STSkillLearnResultInfo reply;
     if (!ReadRecord(packet, reply)) return;
     SkillDialog_cl* window = FindDialog<SkillDialog_cl>();
-    if (reply.success == 0)
-    {
-        if (window) window->SetRequestPending(0);
-        return;
-    }
+    if (window) window->SetRequestPending(0);
+    if (reply.success == 0) return;
     CHelpDataManager::GetInstance().CompleteHelpAlarm(kSkillLearningHelp);
     CMySkillList& skills = CMySkillList::GetInstance();
     const int32_t entry = skills.GetSkillSlotIndex(reply.skillId);
@@ -205,8 +202,9 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SKILL_SLOT_VALUE(XPacket& packet)
     if (!ReadRecord(packet, value)) return;
     const int32_t entry = CMySkillList::GetInstance().SetSkillSlotValue(value.valueA, value.valueB);
     CHelpDataManager::GetInstance().CompleteHelpAlarm(kSkillLearningHelp);
-    if (entry < 0) return;
-    if (SkillDialog_cl* window = FindDialog<SkillDialog_cl>()) window->RefreshSkillSlot(entry, false);
+    SkillDialog_cl* window = FindDialog<SkillDialog_cl>();
+    if (window) window->SetRequestPending(0);
+    if (entry >= 0 && window) window->RefreshSkillSlot(entry, false);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_DECK_BONUS(XPacket& packet)
@@ -223,7 +221,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SKILL_REMOVE(XPacket& packet)
     STIntResult skill;
     if (!ReadRecord(packet, skill)) return;
     CMySkillList::GetInstance().RemoveSkill(skill.value);
-    if (SkillDialog_cl* window = FindDialog<SkillDialog_cl>()) window->RefreshClassSkillTab();
+    if (SkillDialog_cl* window = FindDialog<SkillDialog_cl>()) window->InitClassSkillTab();
     RefreshQuickSlots();
 }
 

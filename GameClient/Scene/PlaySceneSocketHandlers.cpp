@@ -152,7 +152,7 @@ void SetItemCode(int64_t serverId, const std::string& code)
     {
         const VUserInterfaceItem& cell = *inventory->SearchItemFromSlotIndex(slot);
         STItemInfo item = cell.GetItem();
-        item.serial = code;
+        item.broochSockets = code;
         inventory->UpdateSlotItem(cell.GetContainerKind(), slot, item);
         return;
     }
@@ -161,7 +161,7 @@ void SetItemCode(int64_t serverId, const std::string& code)
     int32_t slot = 0;
     if (!equipment || !equipment->FindSlotByServerId(serverId, container, slot)) return;
     STItemInfo item = equipment->GetContainer(container)->at(static_cast<size_t>(slot)).GetItem();
-    item.serial = code;
+    item.broochSockets = code;
     equipment->SetItem(container, slot, item);
 }
 
@@ -375,7 +375,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BROACH_ACTIVE(XPacket& packet)
         CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ITEM_BROACH_ACTIVE>> item(%lld) code not read",
                                           static_cast<long long>(record.itemServerId));
     else
-        SetItemCode(record.itemServerId, record.serial);
+        SetItemCode(record.itemServerId, record.broochSockets);
     RefreshBroochViews(record.itemServerId);
 }
 

@@ -33,7 +33,7 @@ struct StackDialogs
             if (count <= 0)
                 inventory.ClearSlot(kind, slot, false);
             else if (const VUserInterfaceItem* cell = inventory.GetSlot(kind, slot))
-                inventory.SetSlotCount(kind, slot, count, cell->GetItem().limitDate);
+                inventory.SetSlotCount(kind, slot, count, cell->GetItem().expireTime);
         }
         else if (IsBankKind(kind))
         {

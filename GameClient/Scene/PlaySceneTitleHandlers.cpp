@@ -82,8 +82,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_TITLE(XPacket& packet)
     WearTitles(*me, record.values[0], record.values[1]);
     StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
     if (!IsOpenDialog(status)) return;
-    status->SetMyCharacter();
-    status->RefreshStatus();
+    status->ShowCharacter();
+    status->SetSubStatus();
 }
 
 // Another character's worn titles, for its name plate.
@@ -126,6 +126,6 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_OPEN_TITLE(XPacket& packet)
     titles.SetTitleState(record.value, CTitleList::kOpen);
     titles.Sort();
     TitleDialog_cl* dialog = FindDialog<TitleDialog_cl>();
-    if (IsOpenDialog(dialog)) dialog->RefreshTitleLists();
+    if (IsOpenDialog(dialog)) dialog->RefreshTitleList();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_UPDATE_OPEN_TITLE");
 }

@@ -25,13 +25,14 @@
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SectorHandler.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
@@ -285,4 +286,15 @@ void PlayScene::receive_eSUB_CMD_WORLD_MOVE_SYNC_TYPE(XPacket& packet)
         player->Reports().MoveReport().SetMoveReportMode(0);
     else
         LocalPlayerWorldInteractions::SetMoveReportModeByMap(*player, static_cast<uint16_t>(zone.value));
+}
+
+// The server's word on the trade password comes in the world as before it: the inventory's gate takes it, so that
+// a gated action started in play goes on (or shows why not).
+void PlayScene::receive_eSUB_CMD_TRADE_PASSWORD(XPacket& packet)
+{
+    STIntByteResult password;
+    if (ReadRecord(packet, password))
+        if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>())
+            inventory->ApplyTradePasswordReply(password.value, password.result);
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_TRADE_PASSWORD");
 }

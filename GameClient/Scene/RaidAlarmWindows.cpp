@@ -1,6 +1,6 @@
 #include "GameClient/Scene/RaidAlarmWindows.h"
 
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"

@@ -1,9 +1,9 @@
 #include "GameClient/Scene/SharePointWindows.h"
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/AchievementDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
@@ -57,9 +57,9 @@ bool SharePointWindows::HasSharePage() const
     return SharePage() != nullptr;
 }
 
-void SharePointWindows::UpdateTabMarks(int32_t pendingRewards)
+void SharePointWindows::UpdateTabMarks(int32_t)
 {
-    if (const AchievementDialog_cl* page = SharePage()) page->UpdateTabMarks(pendingRewards);
+    if (const AchievementDialog_cl* page = SharePage()) page->UpdateTabMarks(false);
 }
 
 void SharePointWindows::ClearShareList()

@@ -5,7 +5,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/ProcessObjects.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"

@@ -3,12 +3,12 @@
 // deferred destruction, so that the script and the frame that runs it still find it.
 #include "GameClient/Script/ScriptTypes.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
-#include "GameClient/System/CGeneral.h"
 
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CItem.h"

@@ -3,8 +3,8 @@
 // at every use; a dialog type from a script is checked against the panel's 122 slots before it is used.
 #include "GameClient/Script/ScriptTypes.h"
 
+#include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/GameObject/World/CNpc.h"
-#include "GameClient/System/BoundedIndex.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"

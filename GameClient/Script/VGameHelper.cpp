@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "GameClient/Action/SkillKeyTable.h"
+#include "GameClient/Core/ParticleEffects.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/ParticleEffects.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"

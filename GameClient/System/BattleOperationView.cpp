@@ -5,6 +5,7 @@
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/BattleArenaAutoMatchingDialog_cl.h"
 #include "GameClient/UI/Dungeon/BattleArenaKillAlarm_cl.h"
@@ -12,7 +13,6 @@
 #include "GameClient/UI/Dungeon/BattleArenaScoreBoard_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 

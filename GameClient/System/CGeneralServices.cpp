@@ -1,11 +1,15 @@
 // Number texts with the locale's separators, remaining times, screenshots, the mouse speed and the
 // accessibility keys of the desktop.
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Text/UIText.h"
 
-#include "GameClient/System/GeneralServices.h"
+#include "GameClient/Core/GeneralServices.h"
+#include "GameClient/Core/IGeneralOptionLink.h"
+#include "GameClient/Core/TextBuffer.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GlobalKeyCommands.h"
-#include "GameClient/System/IGeneralOptionLink.h"
-#include "GameClient/System/TextBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -28,29 +32,10 @@
 
 namespace
 {
-constexpr size_t kNumberTextLimit = 127;
-constexpr uint8_t kLargestDecimals = 9; // 10^9 is the largest power of ten of 32 bits
 constexpr uint16_t kUnnamedClassText = 99;
 constexpr uint32_t kAccessHotKeyBits = OS::kAccessHotKeyActive | OS::kAccessConfirmHotKey;
 
 ScreenOffsetQuery g_screenOffsetQuery = nullptr;
-
-// Cuts toward zero; values a 64-bit integer cannot hold stop at its limits, and NaN is 0.
-int64_t CutToInt64(double value)
-{
-    if (std::isnan(value)) return 0;
-    if (value >= 9.2e18) return INT64_C(9200000000000000000);
-    if (value <= -9.2e18) return -INT64_C(9200000000000000000);
-    return static_cast<int64_t>(value);
-}
-
-int64_t PowerOfTen(uint8_t exponent)
-{
-    int64_t power = 1;
-    for (uint8_t i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
-}
 
 template <typename Split> int32_t LargestNonZero(const Split& parts)
 {
@@ -86,25 +71,7 @@ template <typename Record> void RestoreAccessRecord(Record& record, uint32_t sav
 
 std::u16string CGeneral::FormatNumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding) const
 {
-    // Callers pass 0 to 3 decimals; more than 9 would overflow the power of ten.
-    decimals = decimals > kLargestDecimals ? kLargestDecimals : decimals;
-    const int64_t power = PowerOfTen(decimals);
-    const int64_t scaled = rounding ? (CutToInt64(std::fabs(value) * static_cast<double>(power * 10)) + 5) / 10
-                                    : CutToInt64(value * static_cast<double>(power));
-    const int64_t integerPart = std::llabs(scaled / power);
-    const int64_t fraction = std::llabs(scaled % power);
-
-    std::u16string text = value < 0 ? u"-" : u"";
-    text += OS::Utf8ToUtf16(OS::Format("%I64d", integerPart));
-    // Without decimals there is no fraction to show, forced or not.
-    if (decimals > 0 && (fraction != 0 || showZeroDecimals))
-    {
-        const std::string fractionFormat = OS::Format("%%0%dI64d", static_cast<int32_t>(decimals));
-        text += m_strDecimalSeparator;
-        text += OS::Utf8ToUtf16(OS::Format(fractionFormat.c_str(), fraction));
-    }
-    if (text.size() > kNumberTextLimit) text.resize(kNumberTextLimit);
-    return text;
+    return FormatDecimalNumber(value, decimals, showZeroDecimals, rounding, m_strDecimalSeparator);
 }
 
 void CGeneral::FormatGroupedInteger(std::u16string& out, int64_t value) const
@@ -173,7 +140,20 @@ void CGeneral::OnKeyInput(int32_t keyCode, int32_t state)
 
 void CGeneral::SetGlobalKeyHost(IGlobalKeyHost* host)
 {
-    m_globalKeys = host ? std::make_unique<GlobalKeyCommands>(*host) : nullptr;
+    m_globalKeys.reset(host ? new GlobalKeyCommands(*host) : nullptr);
+}
+
+void CGeneral::GlobalKeyCommandsDeleter::operator()(GlobalKeyCommands* commands) const
+{
+    delete commands;
+}
+
+// The server hears of the quit while the connection still stands.
+void CGeneral::PrepareQuit()
+{
+    MarkQuitting();
+    if (m_iNetworkMode != 0 && m_iTestClient == 0 && m_byClientReady != 0 && m_iAccountKey > 0)
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_WORLD_SUB25();
 }
 
 bool CGeneral::IsMouseInWindow() const

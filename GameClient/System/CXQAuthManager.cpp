@@ -1,10 +1,10 @@
 #include "GameClient/System/CXQAuthManager.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/AdapterMacText.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SteamManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"

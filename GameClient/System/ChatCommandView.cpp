@@ -3,11 +3,11 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -68,8 +68,8 @@ bool ChatCommandView::SetProfileNoticeText(const std::u16string& text)
 {
     StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
     if (!status) return false;
-    status->SetProfileNoticeText(text);
-    status->SendProfile();
+    // The forbidden-word test of the window's own apply holds for the command too.
+    status->ApplyProfile(text, status->GetProfileMemo());
     return true;
 }
 
@@ -77,8 +77,7 @@ bool ChatCommandView::SetProfileMemoText(const std::u16string& text)
 {
     StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
     if (!status) return false;
-    status->SetProfileMemoText(text);
-    status->SendProfile();
+    status->ApplyProfile(status->GetProfileNotice(), text);
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 

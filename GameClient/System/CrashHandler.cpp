@@ -1,6 +1,6 @@
 #include "GameClient/System/CrashHandler.h"
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/System/CSystemInfo.h"
 #include "GameClient/System/CrashReportRecord.h"
 #include "Platform/GamePlugin/CDebugLog.h"

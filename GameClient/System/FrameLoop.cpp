@@ -1,5 +1,6 @@
 #include "GameClient/System/FrameLoop.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
@@ -7,7 +8,6 @@
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/QMFramework.h"

@@ -1,5 +1,6 @@
 #include "GameClient/System/GameScriptManager.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
@@ -9,7 +10,6 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Script/QuillmarshModule.h"
 #include "GameClient/Script/ScriptTypes.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 

@@ -1,9 +1,9 @@
 #include "GameClient/System/GameSkillWorldView.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/hkvVec3.h"
 

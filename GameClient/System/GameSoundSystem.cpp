@@ -5,12 +5,12 @@
 #include <optional>
 #include <strings.h>
 
+#include "GameClient/Core/QuillmarshProfiling_cl.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"

@@ -1,5 +1,6 @@
 #include "GameClient/System/GameWorldManager.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -10,7 +11,6 @@
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/DataDirectoryRegistrar.h"
 #include "GameClient/System/GameScriptManager.h"
@@ -290,6 +290,7 @@ void GameWorldManager::OnDistrictLoadedComplete()
     world.m_mazeKind = world.GetMazeKind();
     CPacketParser& parser = CPacketParser::GetInstance();
     parser.SetCurrentWorld(s_currentWorldId);
+    parser.SetCurrentDistrictId(s_currentWorldId);
     parser.SetInMaze(0);
     parser.SetCurrentMazeKind(0);
     // Every district starts free of the tutorial's lock and with an empty tutorial action list; the player arrives

@@ -5,6 +5,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -261,7 +262,8 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
         break;
     case 5:
         if (!PassesWeaponStep()) break;
-        if (GetSceneEnvironment().isRegisteredForMatching())
+        // A player queued for an arena match is asked to leave the queue first.
+        if (BattleArenaMatchState::GetInstance().GetMatchingPhase() != BattleArenaMatchState::kPhaseNone)
         {
             if (MessageBoxDialog_cl* messageBox = GetMessageBox())
                 messageBox->OpenPopup(

@@ -1,7 +1,7 @@
 #include "GameClient/System/GlobalKeyCommands.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/CServerOptionManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/IGlobalKeyHost.h"
 
 #include <array>

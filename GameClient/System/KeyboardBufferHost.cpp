@@ -1,7 +1,7 @@
 #include "GameClient/System/KeyboardBufferHost.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 

@@ -1,6 +1,6 @@
 #include "GameClient/System/LanguageDialog.h"
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "Platform/OS/Dialog.h"
 #include "Platform/OS/MessageBox.h"
 

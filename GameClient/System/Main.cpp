@@ -2,9 +2,9 @@
 // handler, turns SIGINT and SIGTERM into the main window's close message, and runs the client. The exit code
 // is WinMain's: 0 after a normal end or the usage, -1 (255 to the shell) after a failed start-up or an engine
 // fatal error; 2 when the player script failed.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/ActionContainer.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CrashHandler.h"
 #include "GameClient/System/ProcessSpine.h"
 #include "GameClient/System/SceneChangeAction.h"

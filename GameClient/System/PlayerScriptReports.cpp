@@ -1,9 +1,9 @@
 #include "GameClient/System/PlayerScriptReports.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneInterface.h"
 #include "GameClient/System/SceneManager.h"

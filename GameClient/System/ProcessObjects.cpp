@@ -1,6 +1,7 @@
 #include "GameClient/System/ProcessObjects.h"
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/Core/QuillmarshProfiling_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/System/EtcWindowMessageHandler.h"
@@ -8,7 +9,6 @@
 #include "GameClient/System/KeyboardBufferHost.h"
 #include "GameClient/Camera/GameDirector.h"
 #include "GameClient/System/QMFramework.h"
-#include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/SectorHandler.h"
 

@@ -6,7 +6,12 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Console/CameraConsoleAction.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/GeneralServices.h"
+#include "GameClient/Core/ParticleEffects.h"
+#include "GameClient/Core/QuillmarshProfiling_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/CurrentSectorQuery.h"
 #include "GameClient/UI/Map/IMiniMapSectorHost.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
@@ -79,14 +84,13 @@
 #include "GameClient/System/RankingView.h"
 #include "GameClient/System/CompassHost.h"
 #include "GameClient/System/SceneEnvironment.h"
-#include "GameClient/System/GeneralServices.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/Console/TeleportListAction.h"
 #include "GameClient/Console/WorldMapAction.h"
@@ -107,7 +111,6 @@
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/LeagueManagerServices.h"
 #include "GameClient/Console/LeagueStateAction.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/ChatCommandView.h"
@@ -137,11 +140,9 @@
 #include "GameClient/System/LowLevelKeyboardHook.h"
 #include "GameClient/System/MissingFileReport.h"
 #include "GameClient/System/PackingInfo.h"
-#include "GameClient/System/ParticleEffects.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/System/QuillmarshModule.h"
-#include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/System/ResourceManagers.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Console/SoundConsoleActions.h"
@@ -576,6 +577,16 @@ void StartWorldAndClocks()
     {
         EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
         return equipment ? equipment->GetEquipSlotItem(static_cast<uint8_t>(equipKey), false) : nullptr;
+    };
+    // While the other character's information window shows an item, its set members are that character's.
+    GetTooltipEnvironment().otherCharacterWornItems = []
+    {
+        std::vector<const VUserInterfaceItem*> worn;
+        const AnotherInfoDialog_cl* sheet = FindDialog<AnotherInfoDialog_cl>();
+        if (const AnotherInfoDialog_cl::SlotArray* slots = sheet ? sheet->GetSlotArray(1) : nullptr)
+            for (const VUserInterfaceItem& cell : *slots)
+                worn.push_back(&cell);
+        return worn;
     };
     // The league skill tooltip shows a slot as the league manager keeps it.
     GetTooltipEnvironment().findLeagueSkill = [](int32_t slot) -> std::optional<LeagueSkillEntry>

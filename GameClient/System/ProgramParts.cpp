@@ -1,11 +1,11 @@
 #include "GameClient/System/ProgramParts.h"
 
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/ParticleEffects.h"
 #include "GameClient/Manager/CBatchLayer.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/ParticleEffects.h"
 #include "GameClient/Table/TableConfig.h"
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"

@@ -1,7 +1,7 @@
 #include "GameClient/System/QMFramework.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CrashHandler.h"
 #include "GameClient/System/SceneManager.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"

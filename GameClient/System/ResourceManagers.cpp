@@ -2,8 +2,8 @@
 
 #include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/Action/VAkashicResourceManager.h"
+#include "GameClient/Core/ParticleEffects.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/ParticleEffects.h"
 #include "Platform/Engine/VisResourceSystem_cl.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 

@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "GameClient/System/Hook.h"
+#include "GameClient/Core/Hook.h"
 #include "Platform/Engine/hkvVec3.h"
 
 struct SceneEnvironment
 {
 #define QM_HOOK_OWNER_NAME "SceneEnvironment"
 #define QM_HOOK_ROWS "GameClient/System/SceneEnvironmentHooks.inc"
-#include "GameClient/System/HookStructBody.inc"
+#include "GameClient/Core/HookStructBody.inc"
 };
 
 SceneEnvironment& GetSceneEnvironment();

@@ -1,10 +1,10 @@
 #include "GameClient/System/SteamManager.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGameServerTimeManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/TextConvert.h"
 

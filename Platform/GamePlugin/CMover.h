@@ -43,6 +43,9 @@ public:
 
     uint8_t GetLevel() const { return m_level; }
     void SetLevel(uint8_t level) { m_level = level; }
+    // The share by which the character's soul costs are lowered (0.1: a tenth).
+    float GetSoulCostDownRate() const { return m_soulCostDownRate; }
+    void SetSoulCostDownRate(float rate) { m_soulCostDownRate = rate; }
     uint8_t GetNation() const { return m_nation; }
     void SetNation(uint8_t nation) { m_nation = nation; }
 
@@ -737,6 +740,7 @@ public:
 private:
     int32_t m_tableId = 0;
     uint8_t m_level = 1;
+    float m_soulCostDownRate = 0.0f;
     uint8_t m_nation = 0;
     float m_moveSpeed = 0.0f;
     float m_jumpSpeed = 0.0f;

@@ -172,6 +172,14 @@ ScaleformMovieScript& ScaleformMovieScript::Member(std::string_view path, VScale
     return *this;
 }
 
+ScaleformMovieScript& ScaleformMovieScript::ArrayMember(std::string_view path)
+{
+    for (const auto& known : m_arrayMembers)
+        if (known == path) return *this;
+    m_arrayMembers.emplace_back(path);
+    return *this;
+}
+
 ScaleformMovieScript::Function& ScaleformMovieScript::Define(std::string_view clip, std::string_view name)
 {
     for (auto& function : m_functions)

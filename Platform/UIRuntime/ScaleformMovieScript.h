@@ -101,6 +101,8 @@ public:
     ScaleformMovieScript& Clip(std::string_view path);
     // Sets a member at a dotted path; missing parents become plain objects.
     ScaleformMovieScript& Member(std::string_view path, VScaleformValue value);
+    // Declares an empty array at a dotted path (a list's received-entry array that the program fills).
+    ScaleformMovieScript& ArrayMember(std::string_view path);
     // Declares (or returns the already declared) function of a clip.
     Function& Define(std::string_view clip, std::string_view name);
     // An external-interface call that the movie makes once it has loaded, after the program's callbacks have
@@ -126,6 +128,7 @@ public:
     const std::vector<std::string>& GetClips() const { return m_clips; }
     const std::vector<Function>& GetFunctions() const { return m_functions; }
     const std::vector<std::pair<std::string, VScaleformValue>>& GetMembers() const { return m_members; }
+    const std::vector<std::string>& GetArrayMembers() const { return m_arrayMembers; }
     const std::vector<ExternalCall>& GetLoadCalls() const { return m_loadCalls; }
     const std::vector<Rect>& GetHitAreas() const { return m_hitAreas; }
     const std::vector<std::string>& GetExportedImages() const { return m_images; }
@@ -135,6 +138,7 @@ public:
 private:
     std::vector<std::string> m_clips;
     std::vector<std::pair<std::string, VScaleformValue>> m_members;
+    std::vector<std::string> m_arrayMembers;
     std::vector<Function> m_functions;
     std::vector<ExternalCall> m_loadCalls;
     std::vector<Symbol> m_symbols;

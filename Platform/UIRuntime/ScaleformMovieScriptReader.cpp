@@ -91,7 +91,10 @@ bool ReadElement(const pugi::xml_node& node, ScaleformMovieScript& script, std::
     }
     else if (kind == "member")
     {
-        script.Member(node.attribute("path").as_string(), ReadArg(node).value);
+        if (node.attribute("array").as_bool())
+            script.ArrayMember(node.attribute("path").as_string());
+        else
+            script.Member(node.attribute("path").as_string(), ReadArg(node).value);
     }
     else if (kind == "function")
     {

@@ -85,6 +85,19 @@ void VScaleformMovieInstance::BuildClips(const ScaleformMovieScript& script)
                               [&] { return MakeNode(ValueKind::Object, std::string(parts[i])); });
         node->SetMember(parts.back(), value);
     }
+    for (const auto& path : script.GetArrayMembers())
+    {
+        const auto parts = SplitPath(path);
+        if (parts.empty()) continue;
+        auto node = m_root;
+        for (size_t i = 0; i + 1 < parts.size(); ++i)
+            node = ChildOrNew(node, parts[i], ValueKind::Object,
+                              [&] { return MakeNode(ValueKind::Object, std::string(parts[i])); });
+        auto array = MakeNode(ValueKind::Array, std::string(parts.back()));
+        array->className = "Array";
+        array->parent = node;
+        node->SetMember(parts.back(), VScaleformValue::Reference(array));
+    }
 }
 
 VScaleformValue VScaleformMovieInstance::GetRoot() const

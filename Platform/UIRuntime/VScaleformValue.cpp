@@ -230,6 +230,14 @@ bool VScaleformValue::ClearElements() const
     return true;
 }
 
+bool VScaleformValue::RemoveElement(uint32_t index) const
+{
+    ScaleformNode* node = LiveNode();
+    if (!node || node->kind != Kind::Array || index >= node->elements.size()) return false;
+    node->elements.erase(node->elements.begin() + index);
+    return true;
+}
+
 bool VScaleformValue::SetDisplayPosition(double x, double y) const
 {
     return IsDisplayObject() && SetMember("x", x) && SetMember("y", y);

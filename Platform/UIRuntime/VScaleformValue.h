@@ -96,6 +96,8 @@ public:
     bool SetElement(uint32_t index, const VScaleformValue& value) const;
     bool PushBack(const VScaleformValue& value) const;
     bool ClearElements() const;
+    // Removes one element; the later ones move up. False outside the array.
+    bool RemoveElement(uint32_t index) const;
 
     // Display properties of a clip (members "x", "y", "visible", "rotation", "alpha").
     bool SetDisplayPosition(double x, double y) const;

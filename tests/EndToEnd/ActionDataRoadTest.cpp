@@ -13,8 +13,7 @@ namespace
 TEST(ActionDataRoadTest, OfflineStartUpLoadsTheTestClassesActionDataAndSkillTree)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nTestClass=1\r\nNormalLogShowLv=1\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1, "TestClass=1\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/actiondata.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);

@@ -45,9 +45,7 @@ constexpr uint32_t kAggroNoTarget = 0xFFFFFFFFu;
 
 std::string AggroWorldIni(int mazeId)
 {
-    return "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-           "[Test Info]\r\nTestClient=1\r\nTestScene=" +
-           std::to_string(mazeId) + "\r\nNormalLogShowLv=2\r\n";
+    return Testing::OfflineIni(2, "TestScene=" + std::to_string(mazeId) + "\r\n");
 }
 
 TEST(AggroRoadTest, AHitTurnsTheMonsterToWhoeverHurtItMostAndATargetThatStopsHurtingItIsLetGo)

@@ -72,7 +72,7 @@ TEST_F(AwaiterHelperRoadTest, TheAwaitersSheetOpensAndOnlyTheSummonedHelperTakes
                                                                        PlacedFieldMonster(kPlacedHelper, kPlacedHelperRow, 80.0f)}}));
                        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
                        STOtherCharInfo awaiter;
-                       awaiter.value1 = 80;
+                       awaiter.level = 80;
                        awaiter.name = u"Fen";
                        Testing::PeerFields sheet = Testing::PeerRecord(awaiter);
                        sheet.U32(5).U32(9);
@@ -84,7 +84,8 @@ TEST_F(AwaiterHelperRoadTest, TheAwaitersSheetOpensAndOnlyTheSummonedHelperTakes
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
 
-    EXPECT_TRUE(Contains(result, "characterinfo.gfx")) << "Fen's sheet opens the window (its movie is not in the sample)";
+    EXPECT_TRUE(Contains(result, "characterinfo")) << "Fen's sheet opens the window, which loads its movie";
+    EXPECT_FALSE(Contains(result, "Could not load movie: ..\\Assets\\GUI\\characterinfo.gfx"));
     const std::string before = PrintedMonsterListAfter(result.standardOutput, 1);
     EXPECT_NE(before.find("Monster(9170): Pos(80.000000 20.000000"), std::string::npos) << before;
     EXPECT_NE(before.find("Monster(9101): Pos(70.000000 20.000000"), std::string::npos) << before;

@@ -10,14 +10,10 @@
 
 namespace
 {
-constexpr const char* kBossSectorIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\n"
-                                       "MODE=0\r\n[Test Info]\r\nTestClient=1\r\nTestScene=10052\r\n"
-                                       "NormalLogShowLv=2\r\n";
-
 TEST(BossSectorRoadTest, ABossArrivingInThePlayersSectorMarksItABossSectorAndStartsTheBossTune)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni(kBossSectorIni);
+    client.WriteGeneralIni(Testing::OfflineIni(2, "TestScene=10052\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/sectors.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);

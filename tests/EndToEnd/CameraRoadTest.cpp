@@ -170,9 +170,7 @@ TEST(CameraRoadTest, OnlineTheCameraFollowsTheSelectedCharacterInTheWorld)
     server.district = 2; // the sample tables' district whose world files the sample root holds
     server.Serve(peer);
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                           "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                           std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+    client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 2));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);

@@ -43,7 +43,7 @@ STMailInfo RoadMail(int64_t id, const std::u16string& name, int64_t money)
     mail.title = u"Hello";
     mail.money = money;
     for (STItemInfo& slot : mail.attachments)
-        slot.serial = STItemInfo{}.serial;
+        slot.broochSockets = STItemInfo{}.broochSockets;
     return mail;
 }
 
@@ -54,7 +54,7 @@ STAccountMailInfo RoadAccountMail(int64_t id)
     mail.name = u"Keeper";
     mail.title = u"A gift";
     for (STItemInfo& slot : mail.attachments)
-        slot.serial = STItemInfo{}.serial;
+        slot.broochSockets = STItemInfo{}.broochSockets;
     return mail;
 }
 

@@ -14,9 +14,7 @@
 
 namespace
 {
-constexpr const char* kCinemaWorld =
-    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScene=10004\r\n";
+const std::string kCinemaWorld = Testing::OfflineIni(1, "TestScene=10004\r\n");
 
 // The lines of the console in order, and where a line containing the text is (npos when none).
 struct ConsoleLines

@@ -136,9 +136,7 @@ TEST_P(UnloadableWorldRoadTest, EndsTheRunWithTwoHundredFiftyFiveAndNamesTheWorl
 {
     const UnloadableWorld& world = GetParam();
     Testing::SampleClient client;
-    client.WriteGeneralIni(std::string("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\n"
-                                       "MODE=0\r\n[Test Info]\r\nTestClient=1\r\nTestScene=") +
-                           world.testScene + "\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(0, std::string("TestScene=") + world.testScene + "\r\n"));
     if (*world.sceneFileToRemove)
     {
         ASSERT_TRUE(std::filesystem::remove(client.DataFile(std::string("../Assets/") + world.sceneFileToRemove)));

@@ -13,9 +13,6 @@
 
 namespace
 {
-constexpr const char* kDisplayIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\n"
-                                    "MODE=0\r\n[Test Info]\r\nTestClient=1\r\nTestScene=10080\r\n"
-                                    "NormalLogShowLv=2\r\n";
 constexpr float kVolumeDistance = 600.0f;
 
 struct DisplayLine
@@ -38,7 +35,7 @@ std::vector<DisplayLine> DisplayLines(const std::string& console)
 TEST(DisplayRoadTest, TheDisplaysClipLoopsAndItsSoundFadesAsThePlayerWalksAway)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni(kDisplayIni);
+    client.WriteGeneralIni(Testing::OfflineIni(2, "TestScene=10080\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/display.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);

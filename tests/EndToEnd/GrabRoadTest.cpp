@@ -11,13 +11,10 @@
 
 namespace
 {
-const char* const kGrabWorldIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                  "[Test Info]\r\nTestClient=1\r\nTestScene=10043\r\nNormalLogShowLv=2\r\n";
-
 TEST(GrabRoadTest, AThrownPlayerThatIsDownEndsTheGrabAndTheGrabberGoesOnWithItsFollowUp)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni(kGrabWorldIni);
+    client.WriteGeneralIni(Testing::OfflineIni(2, "TestScene=10043\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/grab.txt"));
     const std::string console = Testing::Console(result);
     Testing::ExpectExit(result, 0);

@@ -6,14 +6,10 @@
 
 namespace
 {
-constexpr const char* kPortalNameWorld =
-    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScene=10004\r\n";
-
 TEST(HudPortalPlatesRoadTest, APortalWithAUiStringGetsItsNamePlateDrawnWithItsName)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni(kPortalNameWorld);
+    client.WriteGeneralIni(Testing::OfflineIni(1, "TestScene=10004\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/hud-portal-plates.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

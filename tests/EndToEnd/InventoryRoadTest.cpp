@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -130,7 +132,7 @@ TEST_F(InventoryRoadTest, RepairsPostTheirCostsInTheChatAndAWornItemAtDurability
         {
             STItemInfo coat = InventoryRoadItem(131000001, 9500);
             coat.upgradeLevel = 7;
-            coat.endurance = 20;
+            coat.durability = 20;
             to.Send(8, 1,
                     Testing::PeerRecord(
                         STItemListInfo{{InventoryRoadAt(0, 0, coat),
@@ -145,10 +147,10 @@ TEST_F(InventoryRoadTest, RepairsPostTheirCostsInTheChatAndAWornItemAtDurability
                     Testing::PeerRecord(
                         STItemListInfo{{InventoryRoadAt(2, 4, InventoryRoadItem(kRoadTestItem, 9501, 1))}, 0}));
             to.Send(8, 18, Testing::PeerRecord(STItemReduceInfo{0, 2, 4, 0}));
-            coat.endurance = 60;
+            coat.durability = 60;
             to.Send(24, 8, Testing::PeerRecord(InventoryRoadKitRepair{InventoryRoadAt(0, 0, coat), kRoadTestItem, 33}));
             to.Send(24, 16, Testing::PeerRecord(InventoryRoadRepairedList{{{InventoryRoadAt(0, 0, coat)}, 0}, 20}));
-            coat.endurance = 100;
+            coat.durability = 100;
             to.Send(24, 9, Testing::PeerRecord(InventoryRoadRepair{InventoryRoadAt(0, 0, coat), 75}));
             to.Send(24, 17, Testing::PeerRecord(InventoryRoadRepairedList{{{InventoryRoadAt(0, 0, coat)}, 0}, 120}));
             to.Send(24, 18, Testing::PeerRecord(STItemEnduranceInfo{{{9500, 40}}}));
@@ -164,5 +166,130 @@ TEST_F(InventoryRoadTest, RepairsPostTheirCostsInTheChatAndAWornItemAtDurability
                                    "[chat] Everything is repaired for 120.", "ShowHelpPopupOnce>> help pop-up 400",
                                    "EquipmentState>> slot(0) item(111000002)"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+// The potion of the sample tables, which stacks to 99.
+constexpr int32_t kRoadPotion = 610000011;
+
+// A position as a request carries it: kind, item id, slot.
+std::vector<uint8_t> RoadPosition(uint8_t kind, int32_t itemId, int16_t slot)
+{
+    const auto id = static_cast<uint32_t>(itemId);
+    return {kind,
+            static_cast<uint8_t>(id),
+            static_cast<uint8_t>(id >> 8),
+            static_cast<uint8_t>(id >> 16),
+            static_cast<uint8_t>(id >> 24),
+            static_cast<uint8_t>(slot),
+            static_cast<uint8_t>(slot >> 8)};
+}
+
+std::vector<uint8_t> RoadFields(std::initializer_list<std::vector<uint8_t>> parts)
+{
+    std::vector<uint8_t> all;
+    for (const std::vector<uint8_t>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The requests the server received, in order, as (sub, fields).
+struct RoadRequests
+{
+    std::mutex lock;
+    std::vector<std::pair<int, std::vector<uint8_t>>> received;
+    void Add(const Testing::PeerMessage& message)
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        received.emplace_back(message.Sub(), message.Fields());
+    }
+};
+
+// The bag's last line of ItemRecords slots 2 before the text's end, from a place on.
+std::string SlotsLineAfter(const std::string& text, size_t from)
+{
+    const size_t at = text.find("ItemRecords>> slots(2)", from);
+    return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+}
+
+// The player opens the bag with its key and moves, combines, splits and discards by clicks on the movie; the
+// server checks each request and answers it, and the answers redraw the slots.
+TEST_F(InventoryRoadTest, ThePlayersClicksMoveCombineSplitAndDiscardItemsAndEachAnswerRedrawsTheSlots)
+{
+    auto requests = std::make_shared<RoadRequests>();
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(8, 1,
+                               Testing::PeerRecord(STItemListInfo{
+                                   {InventoryRoadAt(2, 0, InventoryRoadItem(kRoadSecondSword, 9001)),
+                                    InventoryRoadAt(2, 2, InventoryRoadItem(kRoadPotion, 9010, 7)),
+                                    InventoryRoadAt(2, 3, InventoryRoadItem(kRoadPotion, 9011, 18))},
+                                   0}));
+                   });
+    peer.OnMessage(8, 2,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(8, 2,
+                               Testing::PeerRecord(STItemMoveResultInfo{
+                                   {{{2, kRoadSecondSword, 0}, {2, kRoadSecondSword, 10}, 0, 0}}}));
+                   });
+    peer.OnMessage(8, 3,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       STItemCombineResult combined;
+                       combined.source = {kRoadPotion, 2, 2};
+                       combined.sourceItem = InventoryRoadItem(kRoadPotion, 9010, 0);
+                       combined.target = {kRoadPotion, 2, 3};
+                       combined.targetItem = InventoryRoadItem(kRoadPotion, 9011, 25);
+                       to.Send(8, 3, Testing::PeerRecord(combined));
+                   });
+    peer.OnMessage(8, 4,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       STItemDivideResult divided;
+                       divided.itemId = kRoadPotion;
+                       divided.sourceKind = 2;
+                       divided.sourceSlot = 3;
+                       divided.sourceCount = 23;
+                       divided.targetKind = 2;
+                       divided.targetSlot = 5;
+                       divided.targetItem = InventoryRoadItem(kRoadPotion, 9012, 2);
+                       to.Send(8, 4, Testing::PeerRecord(divided));
+                   });
+    peer.OnMessage(8, 5,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(8, 5, Testing::PeerRecord(STItemSlotRef{2, 5}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/inventory-moves.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const std::string sword = std::to_string(kRoadSecondSword);
+    const std::string potion = std::to_string(kRoadPotion);
+    const size_t moved = text.find("receive_eSUB_CMD_ITEM_MOVE");
+    ASSERT_NE(moved, std::string::npos);
+    EXPECT_NE(SlotsLineAfter(text, moved).find(" 10:" + sword + "x1"), std::string::npos) << "the sword moved";
+    const size_t combined = text.find("receive_eSUB_CMD_ITEM_COMBINE");
+    ASSERT_NE(combined, std::string::npos);
+    EXPECT_NE(SlotsLineAfter(text, combined).find(" 3:" + potion + "x25 10:"), std::string::npos)
+        << "the seven joined the eighteen and their slot is empty";
+    const size_t divided = text.find("receive_eSUB_CMD_ITEM_DIVIDE");
+    ASSERT_NE(divided, std::string::npos);
+    EXPECT_NE(SlotsLineAfter(text, divided).find(" 3:" + potion + "x23 5:" + potion + "x2"), std::string::npos);
+    const size_t broken = text.find("receive_eSUB_CMD_ITEM_BREAK");
+    ASSERT_NE(broken, std::string::npos);
+    EXPECT_EQ(SlotsLineAfter(text, broken), "ItemRecords>> slots(2) rows(3) 3:" + potion + "x23 10:" + sword + "x1");
+    const std::lock_guard<std::mutex> hold(requests->lock);
+    const std::vector<std::pair<int, std::vector<uint8_t>>> expected = {
+        {2, RoadFields({RoadPosition(2, kRoadSecondSword, 0), RoadPosition(2, kRoadSecondSword, 10)})},
+        {3, RoadFields({RoadPosition(2, kRoadPotion, 2), RoadPosition(2, kRoadPotion, 3), {7, 0}})},
+        {4, RoadFields({RoadPosition(2, kRoadPotion, 3), {2, 5, 0, 2, 0}})},
+        {5, RoadFields({{2, 5, 0}, {0x34, 0x23, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0}})},
+    };
+    EXPECT_EQ(requests->received, expected) << "one request per gesture, each naming the slots it acts on";
 }
 } // namespace

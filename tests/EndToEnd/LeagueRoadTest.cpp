@@ -4,6 +4,7 @@
 // card and the master's hand-over, the player's own requests' answers, and the player leaving, founding and
 // dissolving a league.
 #include "GameClient/Network/Records/LeagueRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -155,7 +156,8 @@ TEST_F(LeagueRoadTest, ThePlayerJoinsWrensLeagueByHerInvitationAndFollowsTheLeag
     peer.OnMessage(7, 1,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       if (message.Reader().U8() != kLeagueRoadChatChannel) return;
+                       STByteWTextInfo line;
+                       if (!Testing::ReadPeerRecord(message, line) || line.kind != kLeagueRoadChatChannel) return;
                        to.Send(34, 19, Testing::PeerRecord(LeagueRoadInvitation(kLeagueRoadSecond, u"Others")));
                    });
     peer.OnMessage(34, 21, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendLeagueLeaving(to); });

@@ -33,8 +33,6 @@ constexpr uint8_t kBag = 2;
 constexpr int16_t kTeleportBagSlot = 3;
 constexpr int64_t kTeleportServerId = 84100;
 constexpr uint16_t kTeleportTransport = 5;
-// The world move request that leads the district transport request.
-constexpr int kWorldMoveBytes = 36;
 
 // The server puts a teleport scroll of its own server id into a bag slot (main 8, sub `sub`: 1 the bag's list, 6 an
 // item given).
@@ -115,14 +113,13 @@ TEST_F(MapOnlineRoadTest, APartyMemberShowsOnTheMinimapAndATeleportItemsChoiceAs
     peer.OnMessage(4, 64,
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer&)
                    {
-                       Testing::PeerReader reader = message.Reader();
-                       for (int i = 0; i < kWorldMoveBytes; ++i)
-                           reader.U8();
-                       const uint32_t objectId = reader.U32();
-                       const uint32_t transport = reader.U16();
-                       const uint32_t item = reader.U32();
+                       // A request that does not read as one is noted as zeros, which no expectation takes.
+                       STDistrictTransportRequest request;
+                       Testing::ReadPeerRecord(message, request);
                        const std::lock_guard<std::mutex> hold(requests->lock);
-                       requests->fields.push_back({objectId, transport, item});
+                       requests->fields.push_back({static_cast<uint32_t>(request.transportInt),
+                                                   static_cast<uint32_t>(request.transportShort),
+                                                   static_cast<uint32_t>(request.transportInt2)});
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maps-online.txt"));
     const Testing::ConsoleOnFailure console{result};

@@ -12,9 +12,7 @@
 
 namespace
 {
-const char* const kPartBreakIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                  "[Test Info]\r\nTestClient=1\r\nTestScene=10041\r\nNormalLogShowLv=2\r\n"
-                                  "TestMonsterHP=360\r\n";
+const std::string kPartBreakIni = Testing::OfflineIni(2, "TestScene=10041\r\nTestMonsterHP=360\r\n");
 
 struct Blow
 {

@@ -248,12 +248,9 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomsLayerTakesAGoodAMoveAndATurnTheEditEndA
     peer.OnMessage(kRoomRoadMain, 38,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerReader request = message.Reader();
-                       const uint32_t player = request.U32();
-                       const uint8_t door = request.U8();
-                       const uint8_t state = request.U8();
-                       to.Send(kRoomRoadMain, 38,
-                               Testing::PeerRecord(STMyRoomDoorStateInfo{static_cast<int32_t>(player), door, state}));
+                       // The request has the fields of the answer: the server says the door is as asked.
+                       STMyRoomDoorStateInfo door;
+                       if (Testing::ReadPeerRecord(message, door)) to.Send(kRoomRoadMain, 38, Testing::PeerRecord(door));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/myroom-furnish.txt"));
     const Testing::ConsoleOnFailure console{result};

@@ -101,8 +101,7 @@ TEST(ObjectRoadTest, EachInteractionBoxOfTheWorldHasItsObjectWhichSeesTheTestPla
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 
-const char* const kInteractionIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                    "[Test Info]\r\nTestClient=1\r\nTestScene=10042\r\nNormalLogShowLv=2\r\n";
+const std::string kInteractionIni = Testing::OfflineIni(2, "TestScene=10042\r\n");
 
 TEST(ObjectRoadTest, HoldingThePickUpKeyBeforeTheInteractiveObjectAheadRunsItsTimedInteractionToItsEnd)
 {

@@ -42,7 +42,7 @@ TEST(OptionKeyTextsRoadTest, AppliedKeysAreNamedOnTheBarTheSkillWindowAndTheQuic
     // Key actions 13 to 27, the two fixed labels and the break skill's key.
     EXPECT_EQ(LastPrintedCall(text, "SetHotKeyName"),
               "GameContainer: SetHotKeyName(u\"X\", u\"2\", u\"3\", u\"4\", u\"5\", u\"6\", u\"Q\", u\"E\", u\"Q\", "
-              "u\"E\", u\"1\", u\"2\", u\"3\", u\"4\", u\"5\", u\"\", u\"\", u\"7\")");
+              "u\"E\", u\"1\", u\"2\", u\"3\", u\"4\", u\"5\", u\"Break\", u\"Break II\", u\"7\")");
     EXPECT_EQ(LastPrintedCall(text, "SetSkillKeyText"),
               "GameContainer: SetSkillKeyText(u\"X\", u\"2\", u\"3\", u\"4\", u\"5\", u\"6\")")
         << "the skill window was open";

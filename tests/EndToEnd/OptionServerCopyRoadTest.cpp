@@ -44,10 +44,7 @@ TEST(OptionServerCopyRoadTest, AnOlderOrEmptyCopyIsAnsweredWithTheClientsOwnOpti
         server.optionText = OptionText(c.text);
         server.Serve(peer);
         Testing::SampleClient client;
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) +
-                               "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
+        client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 1));
         const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/options-server-copy.txt"));
         const Testing::ConsoleOnFailure console{result};
         Testing::ExpectExit(result, 0);

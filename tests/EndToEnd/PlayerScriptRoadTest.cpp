@@ -28,8 +28,7 @@ std::vector<nlohmann::json> JsonLines(const std::string& output)
 TEST(PlayerScriptRoadTest, PrintSceneAndPrintPlayerAreJsonLinesAndWaitSceneWaitsForTheWorld)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nTestScenePosX=25\r\nTestScenePosY=-300\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(0, "TestScenePosX=25\r\nTestScenePosY=-300\r\n"));
     const std::string script =
         client.WriteDataFile("player.txt", "print player\nprint scene\nwait scene PlayScene 60\nprint scene\n"
                                            "print player\nquit\n");
@@ -66,8 +65,7 @@ TEST(PlayerScriptRoadTest, PrintSceneAndPrintPlayerAreJsonLinesAndWaitSceneWaits
 }
 
 // The login screen with no server listening: the login panel stands and takes clicks.
-constexpr const char* kNoServerIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                                     "AUTO=0\r\nIP=127.0.0.1\r\nPORT=1\r\n[Test Info]\r\nTestClient=0\r\n";
+const std::string kNoServerIni = Testing::OnlineIni(1, 0);
 
 struct RefusedLine
 {

@@ -20,13 +20,11 @@
 namespace
 {
 // The offline road with the warrior class's twelve test items.
-const char* const kClassItemsOfflineIni =
-    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n[Class_1]\r\n"
+const std::string kClassItemsOfflineIni = Testing::OfflineIni(1, "[Class_1]\r\n"
     "ItemID_0=111000002\r\nItemID_1=121000001\r\nItemID_2=131000001\r\n"
     "ItemID_3=131000002\r\nItemID_4=131000003\r\nItemID_5=131000004\r\n"
     "ItemID_6=131000005\r\nItemID_7=131000006\r\nItemID_8=131000007\r\n"
-    "ItemID_9=131000008\r\nItemID_10=131000009\r\nItemID_11=131000010\r\n";
+    "ItemID_9=131000008\r\nItemID_10=131000009\r\nItemID_11=131000010\r\n");
 
 // The text after "EquipmentState>> slot(N) " of each logged slot, by slot.
 std::map<int, std::string> WornSlots(const std::string& console, std::string& body)

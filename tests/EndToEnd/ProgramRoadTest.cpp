@@ -99,8 +99,7 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
 TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesWaitsInTheRevivalBoxAndRevives)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nTestDeath=1\r\nNormalLogShowLv=1\r\n");
+    client.WriteGeneralIni(Testing::OfflineIni(1, "TestDeath=1\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/death.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
@@ -131,9 +130,7 @@ protected:
     {
         server.district = kSampleDistrict;
         server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+        client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 2));
     }
 
     // District 2 of the sample tables, whose world files the sample root holds.
@@ -299,9 +296,7 @@ protected:
         server.worldKind = 1;
         server.weaponItemId = kWarriorWeapon;
         server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
+        client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 1));
     }
 };
 
@@ -379,9 +374,7 @@ protected:
     void SetUp() override
     {
         OnlineMazeRoadTest::SetUp();
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+        client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 2));
     }
 };
 

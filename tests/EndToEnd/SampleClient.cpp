@@ -121,6 +121,14 @@ std::string OfflineIni(int32_t logLevel, const std::string& testInfo)
            std::to_string(logLevel) + "\r\n" + testInfo;
 }
 
+std::string OnlineIni(uint16_t port, int32_t logLevel, const std::string& networkInfo)
+{
+    return "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\nAUTO=0\r\n"
+           "IP=127.0.0.1\r\nPORT=" +
+           std::to_string(port) + "\r\n" + networkInfo + "[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=" +
+           std::to_string(logLevel) + "\r\n";
+}
+
 void ExpectLog(const ProgramResult& result, std::initializer_list<ExpectedLine> lines)
 {
     const std::string console = Console(result);

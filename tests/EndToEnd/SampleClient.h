@@ -52,6 +52,9 @@ inline constexpr const char* kOfflineIni =
 // General.ini of the test client offline with loose files, its log at the level given, and further "[Test Info]"
 // lines ("TestScene=2\r\n").
 std::string OfflineIni(int32_t logLevel, const std::string& testInfo = "");
+// General.ini of the client online, without the automatic login, against the server on the loopback port, its
+// log at the level given, and further "[Network Info]" lines ("ShopHosts=...\r\n").
+std::string OnlineIni(uint16_t port, int32_t logLevel, const std::string& networkInfo = "");
 // General.ini of the test client offline in the AI road's world (maze 10040), its log keeping the sent requests.
 inline constexpr const char* kAiWorldIni =
     "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"

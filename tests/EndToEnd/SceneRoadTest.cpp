@@ -44,9 +44,7 @@ TEST(SceneRoadTest, OnlineTheStreamedDistrictLoadsItsZonesOnceAndAWarpWaitsForIt
                        to.Send(17, 89, Testing::PeerRecord(STUnityPointInfo{120, 80}));
                    });
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                           "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                           std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
+    client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 1));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-online.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
@@ -90,9 +88,7 @@ TEST(SceneRoadTest, AtTheLoginScreenThePlaySceneCannotBeEnteredAndTheFailureIsRe
     Testing::ProtocolPeer peer;
     server.Serve(peer);
     Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                           "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                           std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
+    client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 1));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scene-login.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);

@@ -11,9 +11,6 @@
 
 namespace
 {
-constexpr const char* kSectorIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                   "[Test Info]\r\nTestClient=1\r\nTestScene=10052\r\nNormalLogShowLv=2\r\n";
-
 // The places of the parts in the console, in the order given; npos where a part is missing or stands before
 // the part named before it.
 std::vector<size_t> SectorRoadPlacesInOrder(const std::string& console, const std::vector<std::string>& parts)
@@ -32,7 +29,7 @@ std::vector<size_t> SectorRoadPlacesInOrder(const std::string& console, const st
 TEST(SectorRoadTest, TheSectorWorldStreamsInAndItsSectorsFollowThePlayerWalkingFromOneIntoTheNext)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni(kSectorIni);
+    client.WriteGeneralIni(Testing::OfflineIni(2, "TestScene=10052\r\n"));
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/sectors.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);

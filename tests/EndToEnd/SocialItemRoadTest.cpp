@@ -126,6 +126,7 @@ TEST_F(SocialItemRoadTest, ThePlacedBenchShowsInItsWindowAndCountsAnotherPlayerI
     EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_END"));
     EXPECT_TRUE(Contains(result, "[player] waited GameContainer: RefreshGestureSlot(0, 11)"))
         << "the quick bar draws the server's gesture slots, the low half of each value";
-    EXPECT_TRUE(Contains(result, "characterinfo.gfx")) << "Wren's sheet is opened (its movie is not in the sample)";
+    EXPECT_TRUE(Contains(result, "characterinfo")) << "Wren's sheet is opened and loads its movie";
+    EXPECT_FALSE(Contains(result, "Could not load movie: ..\\Assets\\GUI\\characterinfo.gfx"));
 }
 } // namespace

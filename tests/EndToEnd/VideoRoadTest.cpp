@@ -18,10 +18,7 @@ protected:
     void SetUp() override
     {
         server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) +
-                               "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
+        client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 1));
     }
 
     // The server outlives the peer, whose thread runs the server's handlers until the peer ends.

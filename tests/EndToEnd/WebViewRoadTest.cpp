@@ -26,11 +26,7 @@ protected:
     void SetUp() override
     {
         Serve(kWebShopDistrict);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) +
-                               "\r\nShopHosts=shop.quillmarsh.test\r\n[Test Info]\r\nTestClient=0\r\n"
-                               "NormalLogShowLv=2\r\n");
+        client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 2, "ShopHosts=shop.quillmarsh.test\r\n"));
     }
 };
 

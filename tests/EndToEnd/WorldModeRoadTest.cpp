@@ -40,9 +40,9 @@ TEST_F(WorldModeRoadTest, TheSiegesNoticesAndPrefabsFollowTheServerAndItsRanking
     peer.OnMessage(7, 1,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerReader reader = message.Reader();
-                       reader.U8();
-                       const std::u16string cue = reader.WStr();
+                       STByteWTextInfo line;
+                       Testing::ReadPeerRecord(message, line);
+                       const std::u16string& cue = line.text;
                        if (cue == u"result")
                            to.Send(48, 3, Testing::PeerRecord(WorldModeResultInfo{kMarshSiege, 0, u"Wren", 0, 1}));
                        if (cue == u"ranking")

@@ -5,11 +5,11 @@
 
 #include <fstream>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
-#include "GameClient/System/CGeneral.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"

@@ -2,6 +2,9 @@
 // announces in monster-info records, players, monsters and NPCs from their rows, monster changes, drops and
 // the stall nearby.
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/ParticleEffects.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/World/CDropObject.h"
 #include "GameClient/GameObject/World/CInteractiveObject.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -17,11 +20,8 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/ParticleEffects.h"
-#include "GameClient/System/Testing.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"

@@ -1,6 +1,7 @@
 // The object manager's frame: the deferred destruction and its waits, the paced queues of NPCs and
 // monsters, the player resource loads and their expiry, the visibility limit and the player-count limit;
 // and the background loaders beneath them (the player's resource sets and the world's loader jobs).
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonsterCellGrid.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
@@ -17,7 +18,6 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"

@@ -84,7 +84,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        movies.RegisterMovieScript("target.gfx", TargetFrameScript());
+        movies.RegisterMovieScript("target.gfx", Testing::SampleMovie("target"));
         movies.RegisterMovieScript("socialitem.gfx", Testing::SampleMovie("socialitem"));
         Vision::GetTimer()->SetTime(50.0f);
         IObjectPresentationHost::Install(&host);

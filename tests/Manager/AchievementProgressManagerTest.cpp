@@ -113,15 +113,13 @@ protected:
     }
     const AchievementProgress* Open(int32_t id) const
     {
-        const auto& open = achievements.GetOpen(kChainCategory);
-        const auto found = open.find(id);
-        return found == open.end() ? nullptr : found->second.get();
+        const auto* found = achievements.GetOpen(kChainCategory).Find(static_cast<uint32_t>(id));
+        return found ? found->get() : nullptr;
     }
     const AchievementProgress* Completed(int32_t id) const
     {
-        const auto& completed = achievements.GetCompleted(kChainCategory);
-        const auto found = completed.find(id);
-        return found == completed.end() ? nullptr : found->second.get();
+        const auto* found = achievements.GetCompleted(kChainCategory).Find(static_cast<uint32_t>(id));
+        return found ? found->get() : nullptr;
     }
     int32_t SoundCount() const { return static_cast<int32_t>(std::ranges::count(view.calls, std::string("Achieve"))); }
 
@@ -185,26 +183,26 @@ TEST_F(AchievementProgressManagerTest, AValueOfZeroDropsTheWholeGroupAndReopensW
     ASSERT_EQ(achievements.GetRewarded(kChainCategory), (std::vector<int32_t>{kStep1}));
     achievements.ReceiveAchieveUpdate({{.achieveId = kStep3, .value = 60}});
     ASSERT_TRUE(achievements.GetRecentlyUpdated().contains(kStep3));
-    ASSERT_TRUE(achievements.GetOpen(kCountedCategory).contains(kLevelAchievement)) << "level 20 opens it";
+    ASSERT_TRUE(achievements.GetOpen(kCountedCategory).Contains(kLevelAchievement)) << "level 20 opens it";
 
     achievements.ReceiveAchieveUpdate({{.achieveId = kStep2, .value = 0}});
-    EXPECT_TRUE(achievements.GetOpen(kChainCategory).empty());
-    EXPECT_TRUE(achievements.GetCompleted(kChainCategory).empty());
+    EXPECT_TRUE(achievements.GetOpen(kChainCategory).IsEmpty());
+    EXPECT_TRUE(achievements.GetCompleted(kChainCategory).IsEmpty());
     EXPECT_TRUE(achievements.GetRewarded(kChainCategory).empty());
     EXPECT_TRUE(achievements.GetRecentlyUpdated().empty()) << "a released record leaves the recent lists";
-    EXPECT_TRUE(achievements.GetOpen(kCountedCategory).contains(kLevelAchievement));
+    EXPECT_TRUE(achievements.GetOpen(kCountedCategory).Contains(kLevelAchievement));
     EXPECT_NE(std::ranges::find(view.calls, std::string("refresh list")), view.calls.end());
 }
 
 TEST_F(AchievementProgressManagerTest, TheLevelOpensTheFirstStepsOnceAndNeverWhatIsTrackedAlready)
 {
     achievements.OpenLevelAchievements();
-    EXPECT_TRUE(achievements.GetOpen(kCountedCategory).empty()) << "level 10 is below 20";
+    EXPECT_TRUE(achievements.GetOpen(kCountedCategory).IsEmpty()) << "level 10 is below 20";
     player->SetLevel(20);
     achievements.ReceiveAchieveSelect(Bits({100}), {});
-    EXPECT_TRUE(achievements.GetOpen(kCountedCategory).empty()) << "rewarded already";
+    EXPECT_TRUE(achievements.GetOpen(kCountedCategory).IsEmpty()) << "rewarded already";
     achievements.ReceiveAchieveSelect(Bits({}), {});
-    EXPECT_TRUE(achievements.GetOpen(kCountedCategory).contains(kLevelAchievement));
+    EXPECT_TRUE(achievements.GetOpen(kCountedCategory).Contains(kLevelAchievement));
 }
 
 TEST_F(AchievementProgressManagerTest, ARewardMovesACompletedAchievementToRewardedAndIgnoresAnyOther)

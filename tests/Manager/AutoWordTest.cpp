@@ -8,12 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGeneral.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/TempDir.h"

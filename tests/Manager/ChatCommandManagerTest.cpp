@@ -269,7 +269,8 @@ TEST_F(ChatCommandManagerTest, EachProfileCommandSendsTheWholeProfile)
     EXPECT_TRUE(manager.ExecuteCommand(u"/pmemo fishing"));
     EXPECT_TRUE(manager.ExecuteCommand(u"/pkind 3"));
     EXPECT_TRUE(manager.ExecuteCommand(u"/pkind")) << "no argument: consumed, nothing sent";
-    EXPECT_EQ(Profiles(), (std::vector<SentProfile>{{0, u"hello", u""}, {0, u"hello", u"fishing"},
+    // A kind never chosen goes out as 255.
+    EXPECT_EQ(Profiles(), (std::vector<SentProfile>{{255, u"hello", u""}, {255, u"hello", u"fishing"},
                                                     {3, u"hello", u"fishing"}}));
 }
 

@@ -1,6 +1,7 @@
 // The drops of the world: the drop tick's plate, send lock and automatic pick-up with its money cap, the
 // pick-up request's refusals and help pop-ups, the spawning delays and scatter, the landing search on a
 // navigation mesh with its spacing, portal boxes and fall-backs, the pick-up replies and the held boss drops.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/World/CDropObject.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -10,7 +11,6 @@
 #include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/Manager/IContentsUiHost.h"
 #include "GameClient/Network/Records/ItemRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VisContextCamera.h"

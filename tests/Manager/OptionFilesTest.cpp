@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/IOptionWidgetView.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "Platform/OS/ProfileIni.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/IOptionDialogView.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "tests/Support/TempDir.h"
 
 namespace

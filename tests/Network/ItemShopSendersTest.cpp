@@ -61,8 +61,10 @@ STItemInfo SampleItem()
     item.count = 3;
     item.options[0] = {2, 40};
     item.upgradeLevel = 4;
-    item.serial = "ABC";
-    item.extraValues = {1, 2, 3};
+    item.broochSockets = "ABC";
+    item.attack = 1;
+    item.defence = 2;
+    item.titleValueId = 3;
     return item;
 }
 

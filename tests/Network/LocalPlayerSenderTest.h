@@ -4,9 +4,9 @@
 #include "tests/Network/SenderCases.h"
 #include "tests/Support/LocalPlayer.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
 
 #include <memory>

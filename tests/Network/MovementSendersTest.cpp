@@ -193,16 +193,17 @@ std::vector<SenderCase> CombatCases(CMoverEx& m)
          6, 114, PeerFields().U8(2).U16(5), ""},
         {"BATTLE_SUB118", [](CQMSocket& s) { return s.send_eSUB_CMD_BATTLE_SUB118(7); }, 6, 118, PeerFields().U16(7),
          ""},
-        {"BATTLE_SUB119", [](CQMSocket& s) { return s.send_eSUB_CMD_BATTLE_SUB119(1, 2); }, 6, 119,
+        {"SendSkillDivergence", [](CQMSocket& s) { return s.SendSkillDivergence(1, 2); }, 6, 119,
          PeerFields().U32(1).U32(2), ""},
-        {"BATTLE_SUB121",
+        {"SendDeckBonusSelection chosen",
+         [](CQMSocket& s) { return s.SendDeckBonusSelection({2, 13, 24}); },
+         6, 121, PeerFields().U16(2).U16(13).U16(24).U16(0), ""},
+        {"SendDeckBonusSelection none chosen",
+         [](CQMSocket& s) { return s.SendDeckBonusSelection({0, 0, 0}); },
+         6, 121, PeerFields().U16(1).U16(11).U16(21).U16(0), ""},
+        {"CASH_SKILL_INITIALIZE",
          [](CQMSocket& s) {
-             return s.send_eSUB_CMD_BATTLE_SUB121(STFourShortInfo{{1, 2, 3, 4}});
-         },
-         6, 121, PeerFields().U16(1).U16(2).U16(3).U16(4), ""},
-        {"BATTLE_SUB122",
-         [](CQMSocket& s) {
-             return s.send_eSUB_CMD_BATTLE_SUB122(1, 2, STItemSlotRef{3, 4});
+             return s.send_eSUB_CMD_CASH_SKILL_INITIALIZE(1, 2, STItemSlotRef{3, 4});
          },
          6, 122, PeerFields().U32(1).U32(2).U8(3).U16(4), ""},
         {"BATTLE_SUB25", [](CQMSocket& s) { return s.send_eSUB_CMD_BATTLE_SUB25(3); }, 6, 25, PeerFields().U32(3), ""},
@@ -379,14 +380,14 @@ TEST_F(MovementSendersTest, ASkillActionIsKeptAsTheLastSkillSent)
     EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), 777);
 }
 
-TEST_F(MovementSendersTest, TheSkillSlotsMarkedChangedGoOutCompactedAndUnmarked)
+TEST_F(MovementSendersTest, TheDeckKeysMarkedChangedGoOutCompactedAndUnmarked)
 {
     auto& slots = CMySkillList::GetInstance().GetPendingSkillSlots();
-    EXPECT_FALSE(socket->SendSkillSlotChanges()) << "nothing marked, nothing sent";
+    EXPECT_FALSE(socket->SendSkillDeckChanges()) << "nothing marked, nothing sent";
     slots[1] = {{0, 11, -1, 12}, true};
     slots[4] = {{13, 0, 0, 14}, true};
     slots[2] = {{15, 0, 0, 0}, false};
-    ASSERT_TRUE(socket->SendSkillSlotChanges());
+    ASSERT_TRUE(socket->SendSkillDeckChanges());
     const auto changes = peer.WaitFor(6, 117);
     ASSERT_TRUE(changes);
     // Compacting empties every place behind the set ids, the -1 as well.
@@ -394,7 +395,7 @@ TEST_F(MovementSendersTest, TheSkillSlotsMarkedChangedGoOutCompactedAndUnmarked)
               PeerFields().U8(2).U16(1).U32(11).U32(12).U32(0).U32(0).U16(4).U32(13).U32(14).U32(0).U32(0).Data());
     EXPECT_FALSE(slots[1].changed);
     EXPECT_FALSE(slots[4].changed);
-    EXPECT_FALSE(socket->SendSkillSlotChanges());
+    EXPECT_FALSE(socket->SendSkillDeckChanges());
 }
 
 TEST_F(MovementSendersTest, TheAimRequestCarriesTheMainCamerasOrientation)

@@ -1,7 +1,7 @@
 // The out-game panels of the login road over scripted movies: the server list's preselection and queue box,
 // the loading screen's first update, the credits and scene-change overlays, and the login panel's held login.
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/UI/OutGame/CreditPanel_cl.h"
 #include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"

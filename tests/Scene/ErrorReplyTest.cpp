@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/LoginScene.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
-#include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"

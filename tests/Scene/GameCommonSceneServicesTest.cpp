@@ -4,9 +4,9 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/GameScriptHandler.h"
 #include "tests/Support/LocalPlayer.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/DeveloperHotkeyHandler.h"
 #include "GameClient/System/DeveloperHotkeyHost.h"
 #include "Platform/Engine/VTextureObject.h"

@@ -3,6 +3,7 @@
 // the configuration's busy cell and the event directing).
 #include <gtest/gtest.h>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
@@ -10,7 +11,6 @@
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Scene/GamePlugInListenerHost.h"
 #include "GameClient/Scene/SimpleScene.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"

@@ -2,6 +2,7 @@
 // with their default texts, and a mail to oneself, to a receiver shorter than two characters or beyond the held
 // money is refused with its pop-up and sends nothing.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -12,6 +13,8 @@
 #include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
+
+#include "GameClient/Manager/CServerOptionManager.h"
 
 #include <cwctype>
 #include <string>
@@ -126,12 +129,24 @@ TEST_F(MailWriteDialogTest, MoneyAndPostageBeyondTheHeldMoneyAreRefused)
 
 TEST_F(MailWriteDialogTest, AMailWithMoneyWaitsForTheTradePasswordGate)
 {
+    // Every option on, whatever an earlier test left: the password option asks for the gate.
+    CServerOptionManager::GetInstance().Release();
+    CServerOptionManager::GetInstance().Init();
     writer->SetSendMoney(200);
     writer->OnSend(u"Ash", u"Hi", u"coins");
-    EXPECT_TRUE(SentMails().empty());
+    CServerOptionManager::GetInstance().Release();
+    EXPECT_TRUE(SentMails().empty()) << "the server asks for the password and has not said it passed";
     EXPECT_EQ(writer->GetPendingSend().recipient, u"Ash");
     EXPECT_EQ(writer->GetPendingSend().money, 200);
     writer->SendPendingMail();
     EXPECT_EQ(SentMails(), (std::vector<SentMail>{{0, u"Ash", u"Hi", u"coins", 200}})) << "once the gate lets it go";
+}
+
+TEST_F(MailWriteDialogTest, AMailWithMoneyGoesAtOnceWhenTheServerAsksForNoTradePassword)
+{
+    CServerOptionManager::GetInstance().Release();
+    writer->SetSendMoney(200);
+    writer->OnSend(u"Ash", u"Hi", u"coins");
+    EXPECT_EQ(SentMails(), (std::vector<SentMail>{{0, u"Ash", u"Hi", u"coins", 200}}));
 }
 } // namespace

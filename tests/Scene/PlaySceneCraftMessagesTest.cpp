@@ -268,7 +268,7 @@ TEST_F(PlaySceneCraftMessagesTest, RecordCardsAreMadeReleasedAndComposedInTheirD
     Payload(24, 21, STAkashicDisassembleResult{1, 0, 700}).Deliver();
     ASSERT_TRUE(FindDialog<InventoryDialog_cl>()->UpdateSlotItem(2, 8, CraftItem(kCraftCard, 801)));
     Payload(24, 23, STAkashicComposeResult{801, 140}).Deliver();
-    EXPECT_EQ(FindDialog<InventoryDialog_cl>()->GetSlot(2, 8)->GetItem().itemValue, 140);
+    EXPECT_EQ(FindDialog<InventoryDialog_cl>()->GetSlot(2, 8)->GetItem().exp, 140);
     EXPECT_EQ(cards.GetComposeServerId(), 801);
     EXPECT_EQ(cards.GetShownResult(), AkashicRecordDialog_cl::kResultComposed);
     EXPECT_EQ(cards.GetShownFill(), 100) << "at most full";
@@ -278,17 +278,17 @@ TEST_F(PlaySceneCraftMessagesTest, RestoreUnsealAndOptionChangesReachTheirDialog
 {
     InventoryDialog_cl& inventory = *FindDialog<InventoryDialog_cl>();
     STItemInfo sealed = CraftItem(kCraftRing, 901);
-    sealed.bindState = 1;
-    sealed.itemByteB = 1;
+    sealed.sealed = 1;
+    sealed.openSockets = 1;
     ASSERT_TRUE(inventory.UpdateSlotItem(2, 9, sealed));
     Payload(24, 34, STItemServerIdResult{901, 1}).Deliver();
     EXPECT_TRUE(FindDialog<ItemFixingDialog_cl>()->IsRunning());
     EXPECT_EQ(FindDialog<ItemFixingDialog_cl>()->GetPendingServerId(), 901);
     Payload(24, 36, STItemServerIdResult{901, 3}).Deliver();
     const STItemInfo& unsealed = inventory.GetSlot(2, 9)->GetItem();
-    EXPECT_EQ(unsealed.bindState, 0);
-    EXPECT_EQ(unsealed.itemByteB, 0);
-    EXPECT_EQ(unsealed.itemState, 3);
+    EXPECT_EQ(unsealed.sealed, 0);
+    EXPECT_EQ(unsealed.openSockets, 0);
+    EXPECT_EQ(unsealed.condition, 3);
     STItemInfo changed = CraftItem(kCraftRing, 901);
     changed.options[0] = {12, 340};
     Payload(24, 39, changed).Deliver();

@@ -48,7 +48,7 @@ protected:
 TEST_F(PlaySceneDispatchTest, TheTableHoldsEveryMessageOnceInOrder)
 {
     const auto rows = GetPlaySceneDispatchRows();
-    ASSERT_EQ(rows.size(), 583u);
+    ASSERT_EQ(rows.size(), 584u);
     std::set<uint8_t> mains;
     std::set<std::string> handlers;
     size_t noOps = 0;
@@ -60,7 +60,7 @@ TEST_F(PlaySceneDispatchTest, TheTableHoldsEveryMessageOnceInOrder)
         EXPECT_EQ(FindPlaySceneDispatchRow(row.main, row.sub), &row) << int(row.main) << "," << int(row.sub);
     }
     EXPECT_EQ(mains.size(), 36u);
-    EXPECT_EQ(handlers.size(), 574u) << "the empty handler counted once";
+    EXPECT_EQ(handlers.size(), 575u) << "the empty handler counted once";
     EXPECT_EQ(noOps, 8u);
 }
 
@@ -150,7 +150,7 @@ TEST_F(PlaySceneDispatchTest, MessagesWithoutARowAreDroppedAndStillTakenOutOfThe
             EXPECT_FALSE(scene.DispatchPacket(packet));
             ++dropped;
         }
-    EXPECT_EQ(dropped, 65536u - 583u);
+    EXPECT_EQ(dropped, 65536u - 584u);
     for (uint8_t main : {0, 2, 11, 16, 22, 26, 31, 47, 49, 52, 240, 242, 255})
         Deliver(main, 1);
     EXPECT_EQ(scene.GetWaitingHandlerRuns(), runsBefore);

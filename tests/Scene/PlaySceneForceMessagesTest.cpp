@@ -4,6 +4,8 @@
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
@@ -423,6 +425,25 @@ TEST_F(PlaySceneForceMessagesTest, AGroupPortalFollowsAForceMemberIntoItsMaze)
     request.U32();
     EXPECT_EQ(request.U32(), 901u) << "from this portal";
 }
+// A portal of jump type 5 asks a player queued for an arena match to leave the queue (pop-up 29102) instead of
+// moving; anyone else goes through.
+TEST_F(PlaySceneForceMessagesTest, AMatchPortalMovesNoPlayerQueuedForAnArenaMatch)
+{
+    player->EquipChange(CharacterEquipmentModels::kWeaponSlot, kWeaponItem);
+    BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
+    VEventBox portal;
+    portal.m_type = VEventBox::kPortal;
+    portal.m_id = 902;
+    portal.m_jumpType = 5;
+    arena.SetMatchingPhase(BattleArenaMatchState::kPhaseAccepted);
+    VGamePlugInSceneManager::GetInstance().FireCollision(&portal, true);
+    EXPECT_EQ(CountRequests(4, 1), 0u) << "no move while queued";
+    arena.SetMatchingPhase(BattleArenaMatchState::kPhaseNone);
+    VGamePlugInSceneManager::GetInstance().FireCollision(&portal, false);
+    VGamePlugInSceneManager::GetInstance().FireCollision(&portal, true);
+    EXPECT_TRUE(Pump([&] { return !peer.ReceivedOf(4, 1).empty(); })) << "the portal moves the player";
+}
+
 // Back in a district after the matched maze was cleared, the party and the force each keep the one-shot flag
 // that their windows ask about leaving with.
 TEST_F(PlaySceneForceMessagesTest, TheNextDistrictAfterAClearedMatchedMazeArmsTheQuestionAboutLeaving)

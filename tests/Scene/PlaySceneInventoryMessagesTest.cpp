@@ -304,10 +304,10 @@ TEST_F(PlaySceneInventoryMessagesTest, UpdatesBreaksAndReductionsChangeTheSlotsT
     ASSERT_TRUE(Inventory().UpdateSlotItem(2, 1, BagItem(kBagPotion, 402, 5)));
     ASSERT_TRUE(Inventory().UpdateSlotItem(4, 0, BagItem(kBagCoat, 403)));
     STItemInfo fewer = BagItem(kBagPotion, 401, 3);
-    fewer.limitDate = 77;
+    fewer.expireTime = 77;
     Payload(8, 21, STItemListInfo{{BagAt(2, 0, fewer), BagAt(2, 1, BagItem(kBagPotion, 402, 0))}, 0}).Deliver();
     EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().count, 3);
-    EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().limitDate, 77);
+    EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().expireTime, 77);
     EXPECT_EQ(ItemAt(2, 1), -1) << "count 0 empties the slot";
     Payload(8, 18, STItemReduceInfo{0, 2, 0, 9}).Deliver();
     EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().count, 9);
@@ -406,7 +406,7 @@ TEST_F(PlaySceneInventoryMessagesTest, PuttingGearOnOrTakingItOffRefreshesAnOpen
             status.Close();
         Testing::LogCapture log;
         Payload(8, 2, STItemMoveResultInfo{{c.move}}).Deliver();
-        EXPECT_EQ(log.Contains("StatusDialog_cl::RefreshStatus"), c.refreshed) << c.what;
+        EXPECT_EQ(log.Contains("StatusDialog_cl::SetSubStatus"), c.refreshed) << c.what;
     }
 }
 
@@ -417,10 +417,10 @@ TEST_F(PlaySceneInventoryMessagesTest, BrokenGearRefreshesAnOpenStatusWindow)
     FindDialog<StatusDialog_cl>()->Open(nullptr);
     Testing::LogCapture log;
     Payload(8, 5, STItemSlotRef{2, 3}).Deliver();
-    EXPECT_FALSE(log.Contains("StatusDialog_cl::RefreshStatus")) << "a bag item";
+    EXPECT_FALSE(log.Contains("StatusDialog_cl::SetSubStatus")) << "a bag item";
     Payload(8, 5, STItemSlotRef{0, 2}).Deliver();
     EXPECT_TRUE(FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2)->IsEmpty());
-    EXPECT_TRUE(log.Contains("StatusDialog_cl::RefreshStatus")) << "worn gear";
+    EXPECT_TRUE(log.Contains("StatusDialog_cl::SetSubStatus")) << "worn gear";
 }
 
 TEST_F(PlaySceneInventoryMessagesTest, APotionMovedToAnEmptySlotTakesItsCoolDownAlongAndPlaysTheBagSound)
@@ -502,11 +502,11 @@ TEST_F(PlaySceneInventoryMessagesTest, TheLocalPlayersEquipmentChangeOnlyKeepsTh
 {
     Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 1201))}, 0}).Deliver();
     STItemInfo dated = BagItem(kBagCoat, 1202);
-    dated.limitDate = 99;
+    dated.expireTime = 99;
     Payload(8, 13, BagOtherEquipment{player->GetID(), {{BagAt(0, 2, dated)}, 0}}).Deliver();
     const VUserInterfaceItem* helm = FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2);
     EXPECT_EQ(helm->GetItem().itemId, kBagHelm);
-    EXPECT_EQ(helm->GetItem().limitDate, 99);
+    EXPECT_EQ(helm->GetItem().expireTime, 99);
 }
 
 // A repair as the server answers it: the repaired slot, then the material and the cost, or the cost alone.
@@ -538,7 +538,7 @@ TEST_F(PlaySceneInventoryMessagesTest, AKitsRepairOfABagItemShowsTheSlotsIconEff
     STItemInfo blade = BagItem(kBagSword, 1201);
     ASSERT_TRUE(Inventory().UpdateSlotItem(2, 50, blade));
     ASSERT_TRUE(Inventory().UpdateSlotItem(2, 51, BagItem(kBagPotion, 1202, 3)));
-    blade.endurance = 90;
+    blade.durability = 90;
     Payload(24, 9, BagRepairAtNpc{BagAt(2, 50, blade), 5}).Deliver();
     EXPECT_TRUE(IconCalls("SetSlotIconEffect").empty()) << "a repair at the NPC";
     Payload(24, 8, BagRepairWithKit{BagAt(2, 50, blade), kBagPotion, 5}).Deliver();
@@ -546,23 +546,23 @@ TEST_F(PlaySceneInventoryMessagesTest, AKitsRepairOfABagItemShowsTheSlotsIconEff
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0].args, (std::vector<VScaleformValue>{VScaleformValue(0), VScaleformValue(2), VScaleformValue(1)}))
         << "slot 50 is the third of the shown page";
-    EXPECT_EQ(Inventory().GetSlot(2, 50)->GetItem().endurance, 90);
+    EXPECT_EQ(Inventory().GetSlot(2, 50)->GetItem().durability, 90);
 }
 
 TEST_F(PlaySceneInventoryMessagesTest, TheHudWeighsTheWearOfTheWornWeaponAndArmourAsTheServerChangesIt)
 {
     const HeadUpDisplay_cl& hud = *FindDialog<HeadUpDisplay_cl>();
     STItemInfo weapon = BagItem(kBagSword, 491);
-    weapon.endurance = 30;
+    weapon.durability = 30;
     STItemInfo helm = BagItem(kBagHelm, 492);
-    helm.endurance = 0;
+    helm.durability = 0;
     Payload(8, 1, STItemListInfo{{BagAt(1, 0, weapon), BagAt(0, 2, helm)}, 0}).Deliver();
     EXPECT_EQ(hud.GetEnduranceGrade(), 2) << "the weapon is badly worn; visible gear does not weigh";
     STItemInfo boots = BagItem(kBagCoat, 493);
-    boots.endurance = 0;
+    boots.durability = 0;
     Payload(8, 1, STItemListInfo{{BagAt(1, 8, boots)}, 0}).Deliver();
     EXPECT_EQ(hud.GetEnduranceGrade(), 3) << "a broken armour piece (equip key 171, slot 8)";
-    boots.endurance = 100;
+    boots.durability = 100;
     Payload(24, 9, BagRepairAtNpc{BagAt(1, 8, boots), 5}).Deliver();
     EXPECT_EQ(hud.GetEnduranceGrade(), 2) << "the repair at the NPC weighs again";
     Payload(24, 18, STItemEnduranceInfo{{{491, 70}}}).Deliver();
@@ -572,16 +572,16 @@ TEST_F(PlaySceneInventoryMessagesTest, TheHudWeighsTheWearOfTheWornWeaponAndArmo
 TEST_F(PlaySceneInventoryMessagesTest, TheLastRepairKitReturnsTheCursorEndsTheRepairModeAndPostsTheCost)
 {
     STItemInfo worn = BagItem(kBagSword, 1301);
-    worn.endurance = 10;
+    worn.durability = 10;
     Payload(8, 1, STItemListInfo{{BagAt(1, 0, worn), BagAt(2, 5, BagItem(kBagPotion, 1302, 0))}, 0}).Deliver();
     Inventory().SetRepairMode(true);
     UIManager::GetInstance().GetInputHandler().SetCursorType(5, false);
     const std::vector<ChatMessageLine>& lines = FindDialog<ChattingDialog_cl>()->GetLines();
     const int32_t bankRefreshes = FindDialog<BankDialog_cl>()->GetPageRefreshCount();
     STItemInfo repaired = worn;
-    repaired.endurance = 90;
+    repaired.durability = 90;
     Payload(24, 8, BagRepairWithKit{BagAt(1, 0, repaired), kBagPotion, 0x100000000LL + 1234}).Deliver();
-    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(1, 0)->GetItem().endurance, 90);
+    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(1, 0)->GetItem().durability, 90);
     EXPECT_FALSE(Inventory().IsRepairMode());
     EXPECT_EQ(FindDialog<BankDialog_cl>()->GetPageRefreshCount(), bankRefreshes + 1) << "the bank's page redraws";
     EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 0);
@@ -613,11 +613,11 @@ TEST_F(PlaySceneInventoryMessagesTest, AWornItemAtDurability40AsksForTheWearHelp
     Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 1501)), BagAt(2, 0, BagItem(kBagCoat, 1502))}, 0})
         .Deliver();
     Payload(24, 18, STItemEnduranceInfo{{{1501, 40}, {1502, 30}}}).Deliver();
-    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2)->GetItem().endurance, 40);
-    EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().endurance, 0) << "a worn item matched: the bag is not asked";
+    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2)->GetItem().durability, 40);
+    EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().durability, 0) << "a worn item matched: the bag is not asked";
     EXPECT_TRUE(CHelpPopupManager::GetInstance().WasShown(400));
     Payload(24, 18, STItemEnduranceInfo{{{1502, 80}}}).Deliver();
-    EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().endurance, 80);
+    EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().durability, 80);
 }
 
 TEST_F(PlaySceneInventoryMessagesTest, TheRepairOfEverythingUpdatesEachKindsSlotAndPostsTheCost)
@@ -625,12 +625,12 @@ TEST_F(PlaySceneInventoryMessagesTest, TheRepairOfEverythingUpdatesEachKindsSlot
     Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 1601)), BagAt(2, 0, BagItem(kBagCoat, 1602))}, 0})
         .Deliver();
     STItemInfo helm = BagItem(kBagHelm, 1601);
-    helm.endurance = 100;
+    helm.durability = 100;
     STItemInfo coat = BagItem(kBagCoat, 1602);
-    coat.endurance = 70;
+    coat.durability = 70;
     Payload(24, 17, BagRepairedList{{{BagAt(0, 2, helm), BagAt(2, 0, coat), BagAt(5, 9, coat)}, 0}, 321}).Deliver();
-    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2)->GetItem().endurance, 100);
-    EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().endurance, 70);
+    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2)->GetItem().durability, 100);
+    EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().durability, 70);
     EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().text, u"Everything repaired for 321.")
         << "a missing bank slot is skipped";
 }

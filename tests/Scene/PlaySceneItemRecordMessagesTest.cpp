@@ -289,12 +289,12 @@ TEST_F(PlaySceneItemRecordMessagesTest, ABroochCodeOfABadLengthKeepsTheItemsCode
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     ASSERT_NE(inventory, nullptr);
     STItemInfo item = HeldItem(kWeaponItem, 6601);
-    item.serial = "OLDCODE";
+    item.broochSockets = "OLDCODE";
     inventory->SetItem(3, item);
     Payload(24, 33, STBroochActiveInfo{6601, "NEWCODE"}).Deliver();
-    EXPECT_EQ(inventory->SearchItemFromSlotIndex(3)->GetItem().serial, "NEWCODE");
+    EXPECT_EQ(inventory->SearchItemFromSlotIndex(3)->GetItem().broochSockets, "NEWCODE");
     Payload(24, 33).Put<int64_t>(6601).Put<int16_t>(16).Put<uint64_t>(0x4141414141414141ull).Put<uint64_t>(0x4141414141414141ull).Deliver();
-    EXPECT_EQ(inventory->SearchItemFromSlotIndex(3)->GetItem().serial, "NEWCODE") << "16 bytes are one too many";
+    EXPECT_EQ(inventory->SearchItemFromSlotIndex(3)->GetItem().broochSockets, "NEWCODE") << "16 bytes are one too many";
 }
 
 TEST_F(PlaySceneItemRecordMessagesTest, ABroochRemovalOpensThePopUpOfItsKindAndHidesTheExtractionPopUp)

@@ -11,6 +11,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/System/SystemMenuDialog_cl.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
@@ -88,6 +89,8 @@ TEST_F(PlaySceneLobbyMessagesTest, EachModeConnectsForItsLoginStepAndReachesTheL
         ASSERT_EQ(scene.ActivateScene(), 0);
         ASSERT_NE(Login(), nullptr);
         Login()->SetBackFromGame(false);
+        ASSERT_NE(FindDialog<MailMainDialog_cl>(), nullptr);
+        FindDialog<MailMainDialog_cl>()->SetUnreadCounts(3, 1);
         Payload(3, 96, Lobby("127.0.0.1", c.mode, 1)).Deliver();
         EXPECT_EQ(socket.GetConnectPurpose(), c.purpose);
         EXPECT_EQ(socket.GetConnectFlag(), c.flag);
@@ -99,6 +102,7 @@ TEST_F(PlaySceneLobbyMessagesTest, EachModeConnectsForItsLoginStepAndReachesTheL
         EXPECT_FLOAT_EQ(scenes.GetChangeDelay(), 0.7f);
         EXPECT_EQ(WorldResourceHandler::GetInstance().m_targetWorldIndex, 1102);
         EXPECT_EQ(WorldResourceHandler::GetInstance().m_targetWorldKind, 0);
+        EXPECT_EQ(FindDialog<MailMainDialog_cl>()->GetReceivedUnread(), 0) << "the mail of the world is forgotten";
         scene.DeactivateScene();
         OS::Testing::AdvanceTickCount(10000);
     }

@@ -31,7 +31,7 @@ STMailInfo Mail(int64_t id, const std::u16string& name, int64_t money = 0, int32
     mail.money = money;
     // The server fills every slot's serial; an empty slot is item 0.
     for (STItemInfo& slot : mail.attachments)
-        slot.serial = STItemInfo{}.serial;
+        slot.broochSockets = STItemInfo{}.broochSockets;
     mail.attachments[0].itemId = firstItem;
     return mail;
 }

@@ -104,6 +104,8 @@ TEST_F(PlaySceneMazeMessagesTest, ARefusedEntryShowsItsOwnTextButThePartyBusyCod
     EXPECT_EQ(PlayScene::BattleZoneRefusalText(55020), u"Full");
     EXPECT_EQ(PlayScene::BattleZoneRefusalText(55099), u"") << "a code without a text shows nothing";
     EXPECT_EQ(PlayScene::BattleZoneRefusalText(55040), u"{0} is offline") << "every member online: unformatted";
+    EXPECT_EQ(PlayScene::BattleZoneRefusalText(65536 + 55020), u"") << "a code past 16 bits names no other text";
+    EXPECT_EQ(PlayScene::BattleZoneRefusalText(-65536 + 55020), u"");
 }
 
 // The check before entering a party mate's maze: results 1 and 2 ask about the mate's maze (2 the force's, or the

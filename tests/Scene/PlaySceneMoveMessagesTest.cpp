@@ -1,11 +1,11 @@
 // The server's relay of other characters' movement in the play scene: the yaw bounds, the local player's own echo
 // dropped while the server's slows and holds on it still apply, far bodies placed and near ones steered, and the
 // side-step kind a player's travel takes against its facing.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/MovementRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/LogCapture.h"

@@ -14,6 +14,7 @@
 #include "tests/Support/UITextRows.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -149,30 +150,31 @@ TEST_F(PlaySceneProfileMessagesTest, AnotherCharactersInformationReachesHerSheet
     EXPECT_FALSE(applicants->TakeWaiting()) << "the wait ended";
 }
 
-TEST_F(PlaySceneProfileMessagesTest, AnAwaitersSheetOpensOnTheCharacterWithTheAnswersTwoValuesAndAShortOneChangesNothing)
+TEST_F(PlaySceneProfileMessagesTest, AnAwaitersSheetTakesTheProfileLevelAndAShortOneChangesNothing)
 {
     AnotherInfoDialog_cl* sheet = FindDialog<AnotherInfoDialog_cl>();
     ASSERT_NE(sheet, nullptr);
     STOtherCharInfo awaiter;
-    awaiter.value1 = 77;
+    awaiter.level = 77;
     awaiter.name = u"Sky";
     struct Case
     {
         const char* name;
         bool whole;
-        int16_t friendId;
-        std::array<int32_t, 2> values;
+        int32_t level;
     };
-    const Case cases[] = {{"cut short", false, 0, {0, 0}}, {"whole", true, 77, {5, 9}}};
+    const Case cases[] = {{"cut short", false, 0}, {"whole", true, 77}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         Testing::Payload message(18, 68, awaiter);
         message.Put<int32_t>(5).Put<int32_t>(9);
         if (!c.whole) message.Short();
+        Testing::LogCapture log;
         message.Deliver();
-        EXPECT_EQ(sheet->GetFriendId(), c.friendId);
-        EXPECT_EQ(sheet->GetFriendValues(), c.values);
+        EXPECT_EQ(log.Contains("receive_eSUB_CMD_PARTY_AWAITER_INFO"), c.whole) << "its name once it has done its work";
+        EXPECT_EQ(sheet->GetLevel(), c.level);
+        EXPECT_FALSE(sheet->IsTargetValid()) << "no name and class were primed";
         EXPECT_EQ(sheet->GetProfile().name, c.whole ? u"Sky" : u"");
     }
 }

@@ -8,8 +8,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/UI/Character/AchievementDialog_cl.h"
-#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
@@ -151,25 +149,5 @@ TEST_F(PlaySceneSharePointMessagesTest, AGivenRewardIsMarkedAndTheRewardsWaiting
     Payload(3, 99, STSharePointInfo{kUpdatedMaze, 1, 0, {{31, 2}}}).Deliver();
     EXPECT_EQ(sharePoints.FindRewardEntry(kUpdatedMaze)->rewardedSteps, 1);
     EXPECT_EQ(sharePoints.GetPendingRewards(), 0);
-}
-TEST_F(PlaySceneSharePointMessagesTest, AnUpdateRefillsTheAchievementDialogsSharePointPage)
-{
-    const AchievementDialog_cl* page = FindDialog<AchievementDialog_cl>();
-    ASSERT_NE(page, nullptr);
-    Payload(3, 88, ShareUpdate(13, 0, kUpdatedMazeKey, 15, 0)).Deliver();
-    ASSERT_EQ(page->GetShareMainEntries().size(), 1u);
-    const AchievementDialog_cl::ShareMainEntry& district = page->GetShareMainEntries()[0];
-    EXPECT_EQ(district.sharePointId, kUpdatedDistrict);
-    EXPECT_FLOAT_EQ(district.progress, 32.5f);
-    EXPECT_EQ(district.progressText, u"32.50");
-    EXPECT_EQ(district.buttonState, CSharePointManager::kNothingToClaim);
-    ASSERT_EQ(page->GetShareSubEntries().size(), 1u);
-    const AchievementDialog_cl::ShareSubEntry& maze = page->GetShareSubEntries()[0];
-    EXPECT_EQ(maze.sharePointId, kUpdatedMaze);
-    EXPECT_EQ(maze.districtIndex, 0);
-    EXPECT_EQ(maze.step, 2);
-    EXPECT_EQ(maze.stepCount, 5);
-    EXPECT_EQ(maze.percentText, u"50") << "the third decimal is cut off";
-    EXPECT_EQ(maze.buttonState, CSharePointManager::kRewardWaiting);
 }
 } // namespace

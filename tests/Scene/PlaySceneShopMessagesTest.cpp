@@ -1,9 +1,10 @@
 // The server's shop messages in the play scene: what the NPC shop sold and bought back, its repurchase list, the
 // cash shop's catalogue and saved sets, the web shop's address and the gacha's drawn items.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
@@ -141,7 +142,7 @@ TEST_F(PlaySceneShopMessagesTest, ASaleEmptiesTheSlotAndTheChatShowsTheCountTime
         Inventory().SetItem(7, ShopItem(kShopPotion, c.count));
         Shop().SetUsesAlternatePrice(c.alternatePrice);
         STItemInfo sold = ShopItem(kShopPotion, c.count);
-        sold.itemState = c.sellState;
+        sold.condition = c.sellState;
         Payload(9, 2, ShopElements({{2, 7, sold}})).Deliver();
         EXPECT_EQ(LastLine(), c.line) << c.what;
         EXPECT_EQ(Inventory().SearchItemFromSlotIndex(7), nullptr) << c.what;
@@ -205,6 +206,28 @@ TEST_F(PlaySceneShopMessagesTest, SellingTheLastPieceOfAQuickSlotItemClearsTheQu
     EXPECT_EQ(quickSlots.GetItemTable()[0].itemId, kShopPotion) << "one is left in slot 8";
     Payload(9, 2, ShopElements({{2, 8, ShopItem(kShopPotion, 1, 82)}})).Deliver();
     EXPECT_EQ(quickSlots.GetItemTable()[0], QuickSlotDialog_cl::ItemEntry{}) << "none is left";
+}
+
+// The monsters still to be made are made nearest first; a sale, which may have moved the player since they were
+// listed, orders them again around where it stands.
+TEST_F(PlaySceneShopMessagesTest, ASaleOrdersTheMonstersStillToBeMadeAroundTheLocalPlayer)
+{
+    const auto pending = [](uint32_t id, float x)
+    {
+        STMonsterInOutInfo record;
+        record.npc.objectId = id;
+        record.npc.place = {x, 0.0f, 0.0f, 0.0f};
+        return record;
+    };
+    player->SetPosition(hkvVec3(0.0f, 0.0f, 0.0f));
+    objects->AddPendingMonster(pending(901, 900.0f));
+    objects->AddPendingMonster(pending(902, 100.0f));
+    ASSERT_EQ(objects->GetPendingMonsters().front().npc.objectId, 901u);
+    Inventory().SetItem(7, ShopItem(kShopPotion, 2, 81));
+    Payload(9, 2, ShopElements({{2, 7, ShopItem(kShopPotion, 2, 81)}})).Deliver();
+    EXPECT_EQ(objects->GetPendingMonsters().front().npc.objectId, 902u);
+    objects->RemovePendingMonster(901);
+    objects->RemovePendingMonster(902);
 }
 
 TEST_F(PlaySceneShopMessagesTest, ACashPurchaseAddsItsAppearancesToBothFashionViews)

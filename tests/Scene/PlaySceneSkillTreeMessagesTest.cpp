@@ -156,6 +156,22 @@ TEST_F(PlaySceneSkillTreeMessagesTest, ALearnedSkillTakesItsEntryAndReplacesTheF
     EXPECT_EQ(skills.QuickRow(2), (std::array<int32_t, 4>{0, kTreeSlash2, 0, 0}));
 }
 
+// A success for a skill that has no tree entry, or a sub-skill answer for one, draws no entry: the window may
+// still ask again.
+TEST_F(PlaySceneSkillTreeMessagesTest, AnAnswerForASkillWithoutATreeEntryStillLetsTheWindowAskAgain)
+{
+    Payload(6, 112, SkillTreeRecord(10, 4, {})).Deliver();
+    SkillDialog_cl* window = FindDialog<SkillDialog_cl>();
+    ASSERT_NE(window, nullptr);
+    constexpr int32_t kNoSuchSkill = 987654;
+    window->SetRequestPending(1);
+    Payload(6, 113, STSkillLearnResultInfo{kNoSuchSkill, 0, 0, 1}).Deliver();
+    EXPECT_EQ(window->GetRequestPending(), 0) << "the learning answer";
+    window->SetRequestPending(1);
+    Payload(6, 119, STTwoIntInfo{kNoSuchSkill, 0}).Deliver();
+    EXPECT_EQ(window->GetRequestPending(), 0) << "the sub-skill answer";
+}
+
 TEST_F(PlaySceneSkillTreeMessagesTest, OnlyAGainOfPointsIsToldInTheChatButEveryValueIsKept)
 {
     struct Case

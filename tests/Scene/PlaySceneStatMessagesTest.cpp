@@ -6,11 +6,19 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Scene/KickOutText.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/UIRuntime/ScaleformCall.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/LogCapture.h"
@@ -58,6 +66,9 @@ TEST_F(PlaySceneStatMessagesTest, AnIndexPastTheStatsIsLoggedAndSkippedWhileTheR
 
 // Players die in mazes only.
 constexpr uint16_t kDeathMaze = 20001;
+constexpr uint16_t kStatQuietMaze = 20005;
+// The help pop-up a level rise of the local player shows once.
+constexpr int32_t kLevelUpHelpPopup = 301;
 
 TEST_F(PlaySceneStatMessagesTest, HitPointsOfZeroKillALivingMoverWithoutADeathMessage)
 {
@@ -115,6 +126,70 @@ TEST_F(PlaySceneStatMessagesTest, AStatListOfThePlayerTheLocalPlayerTargetsRefre
         Payload(3, 52, STStatListInfo{1, kTargeted, {{650.0f, 1}}}).Deliver();
         EXPECT_FLOAT_EQ(refreshedAt(), c.refreshed);
     }
+}
+
+// The stats' option rows: HP (1) and attack (5) ask for a chat line, the critical rate (6) as a percentage;
+// defence (7) asks for none.
+std::vector<tb_Option_String> StatOptionRows()
+{
+    return {{201, 1, 0, 35201, {0, 0}}, {205, 1, 0, 35205, {0, 0}}, {206, 1, 0, 35206, {1, 0}},
+            {207, 0, 0, 35207, {0, 0}}};
+}
+
+TEST_F(PlaySceneStatMessagesTest, TheLocalPlayersStatChangesPostTheirChatLinesOnceTheSceneRunsItsFrames)
+{
+    characterTables->ReplaceTable("tb_Option_String", StatOptionRows());
+    characterTables->ReplaceTable("tb_UI_String", std::vector<tb_UI_String>{{35201, 0, u"HP"},
+                                                                            {35205, 0, u"Attack"},
+                                                                            {35206, 0, u"Critical"},
+                                                                            {35207, 0, u"Defence"},
+                                                                            {35107, 0, u"+{0}"},
+                                                                            {35108, 0, u"{0}={1}"}});
+    player->Stats().Set(1, 100.0f);
+    const auto lines = [this] { return FindDialog<ChattingDialog_cl>()->GetLines().size(); };
+    const size_t before = lines();
+    Payload(3, 52, STStatListInfo{0, Me(), {{5.0f, 5}}}).Deliver();
+    EXPECT_EQ(lines(), before) << "a list that arrives before the scene's first frame posts no line";
+    scene.DoUpdateScene(0.0f);
+    ASSERT_TRUE(scene.IsWorldUpdated());
+    struct Case
+    {
+        const char* name;
+        STStatListInfo list;
+        std::vector<std::u16string> posted;
+    };
+    const Case cases[] = {
+        {"a gain of HP shows the gain", {0, Me(), {{130.0f, 1}}}, {u"+30"}},
+        {"a loss of HP shows nothing", {0, Me(), {{90.0f, 1}}}, {}},
+        {"a stat with its new value, a percentage, and a negative value as 0",
+         {0, Me(), {{12.5f, 5}, {3.25f, 6}, {-4.0f, 5}}},
+         {u"Attack=12.50", u"Critical=3.25%", u"Attack=0.00"}},
+        {"a stat whose row asks for no line", {0, Me(), {{8.0f, 7}}}, {}},
+        {"a silent list", {1, Me(), {{20.0f, 5}}}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t from = lines();
+        Payload(3, 52, c.list).Deliver();
+        std::vector<std::u16string> posted;
+        for (size_t i = from; i < lines(); ++i)
+            posted.push_back(FindDialog<ChattingDialog_cl>()->GetLines()[i].text);
+        EXPECT_EQ(posted, c.posted);
+    }
+    EnterMaze(kStatQuietMaze, 1);
+    const size_t inMaze = lines();
+    Payload(3, 52, STStatListInfo{0, Me(), {{30.0f, 5}}}).Deliver();
+    EXPECT_EQ(lines(), inMaze) << "a maze of kind 1 posts no stat lines";
+    EXPECT_EQ(player->Stats().Get(5), 30.0f);
+}
+
+TEST_F(PlaySceneStatMessagesTest, AnHpChangeRefreshesThePlayersOverheadGauges)
+{
+    player->Stats().SetMaxHP(200.0f);
+    player->SetHeadUpGauges(1.0f, 1.0f);
+    Payload(3, 52, STStatListInfo{1, Me(), {{50.0f, 1}}}).Deliver();
+    EXPECT_FLOAT_EQ(player->NamePlate().GetHeadUpGauges()[0], 0.25f);
 }
 
 TEST_F(PlaySceneStatMessagesTest, BaseStatsAreKeptApartFromTheCurrentOnes)
@@ -204,6 +279,60 @@ TEST_F(PlaySceneStatMessagesTest, EchelonExperienceIsKeptItsGainShownAndAPromoti
     EXPECT_EQ(LastChatLine(), before) << "no gain, no line";
 }
 
+// The container's root clip defines the echelon-up notice, whose calls the test reads.
+std::vector<std::vector<std::u16string>> ClassUpCalls(const InGamePanel_cl& panel)
+{
+    std::vector<std::vector<std::u16string>> calls;
+    const VScaleformMovieInstance* movie =
+        VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel.GetMovieFilePath());
+    if (!movie) return calls;
+    for (const ScaleformInvocation& call : movie->InvocationsOn(InGamePanel_cl::kRootClip))
+    {
+        if (call.function != "SetClassUp") continue;
+        std::vector<std::u16string> texts;
+        for (const VScaleformValue& arg : call.args)
+            texts.push_back(arg.GetStringW());
+        calls.push_back(texts);
+    }
+    return calls;
+}
+
+TEST_F(PlaySceneStatMessagesTest, AnEchelonPromotionToTheSecondOrLaterShowsTheNoticeOfTheOldAndTheNewEchelon)
+{
+    ScaleformMovieScript container;
+    container.Clip(InGamePanel_cl::kRootClip);
+    container.Clip(ChattingDialog_cl::kRootClip);
+    for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox", "SetClassUp"})
+        container.Define(InGamePanel_cl::kRootClip, function);
+    VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+    panel->Deinitialize();
+    panel->Initialize();
+    panel->SetRootClipName(InGamePanel_cl::kRootClip);
+    SetCurrentPanel(panel.GetPtr());
+    VScaleformMovieInstance* movie =
+        VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
+    ASSERT_NE(movie, nullptr);
+    VScaleformValue root;
+    movie->GetVariable(InGamePanel_cl::kRootClip, root);
+    panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
+    characterTables->ReplaceTable("tb_Echelon", std::vector<tb_Echelon>{{1, {35301, 35302}, u"Rank_1", u"", 0},
+                                                                        {2, {35303, 35304}, u"Rank_2", u"", 0}});
+    characterTables->ReplaceTable("tb_UI_String", std::vector<tb_UI_String>{{35301, 0, u"Novice"},
+                                                                            {35302, 0, u"First"},
+                                                                            {35303, 0, u"Adept"},
+                                                                            {35304, 0, u"Second"}});
+    player->SetEchelon(0);
+    Payload(3, 82, STEchelonExperienceInfo{1, 10, 0, 0, 1}).Deliver();
+    EXPECT_TRUE(ClassUpCalls(*panel).empty()) << "the first echelon has no notice";
+    Payload(3, 82, STEchelonExperienceInfo{3, 20, 0, 0, 1}).Deliver();
+    EXPECT_TRUE(ClassUpCalls(*panel).empty()) << "an echelon without its row has none";
+    player->SetEchelon(0);
+    Payload(3, 82, STEchelonExperienceInfo{2, 30, 0, 0, 1}).Deliver();
+    const std::vector<std::vector<std::u16string>> expected{
+        {u"Rank_1.png", u"Novice", u"First", u"Rank_2.png", u"Adept", u"Second"}};
+    EXPECT_EQ(ClassUpCalls(*panel), expected) << "a player without an echelon stood in the first";
+}
+
 TEST_F(PlaySceneStatMessagesTest, ADeathInAnArenaMazeGoesToTheKillFeedWhenBothPlayersAreThere)
 {
     constexpr uint32_t kKiller = 304;
@@ -253,13 +382,17 @@ TEST_F(PlaySceneStatMessagesTest, OnlyTheLocalPlayersOwnLevelRedrawsTheStatusWin
         bool redrawn;
     };
     const Case cases[] = {{"another player", kOtherLevelled, false}, {"the local player", Me(), true}};
+    CHelpPopupManager::GetInstance().Reset();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         Testing::LogCapture log;
         Payload(3, 54, STPlayerByteInfo{c.playerId, 9}).Deliver();
-        EXPECT_EQ(log.Contains("StatusDialog_cl::SetMyCharacter"), c.redrawn);
+        EXPECT_EQ(log.Contains("StatusDialog_cl::ShowCharacter"), c.redrawn);
+        EXPECT_EQ(CHelpPopupManager::GetInstance().WasShown(kLevelUpHelpPopup), c.redrawn)
+            << "the own rise shows its help pop-up once";
     }
+    CHelpPopupManager::GetInstance().Reset();
     EXPECT_EQ(other->GetLevel(), 9);
 }
 
@@ -284,10 +417,17 @@ TEST_F(PlaySceneStatMessagesTest, ARevivalInPlacePutsTheLocalPlayerWhereTheServe
     EnterMaze(kDeathMaze, 1);
     Payload(3, 53, STStatEntry{0.0f, 1}).Deliver();
     ASSERT_TRUE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));
+    player->SetMovePosition(500.0f, 500.0f);
+    ASSERT_TRUE(player->CheckMoveTick(0));
+    const size_t channelAsks = CountRequests(241, 1);
     Payload(3, 68, STReviveInfo{Me(), 0, 2, {30.0f, -40.0f, 5.0f}, 90.0f}).Deliver();
     EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));
     EXPECT_FLOAT_EQ(player->GetPosition().x, 30.0f);
     EXPECT_FLOAT_EQ(player->GetPosition().y, -40.0f);
+    EXPECT_FALSE(player->CheckMoveTick(0)) << "the move it made before its death is forgotten";
+    EXPECT_EQ(CountRequests(241, 1), channelAsks + 1) << "the area it stands in asks for its channels";
+    Payload(3, 68, STReviveInfo{Me(), 0, 0, {}, 0.0f}).Deliver();
+    EXPECT_EQ(CountRequests(241, 1), channelAsks + 2) << "every revival of the local player refreshes the area";
 }
 
 TEST(KickOutTextTest, AReasonGivesItsTextTheServersOwnOrTheUnknownTextWithTheReason)

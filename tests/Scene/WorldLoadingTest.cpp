@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Scene/LoadingScene.h"
 #include "GameClient/Scene/SimpleScene.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneManager.h"

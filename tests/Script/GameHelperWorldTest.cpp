@@ -7,11 +7,11 @@
 #include "tests/Support/TempDir.h"
 
 #include "GameClient/Action/SkillKeyTable.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/World/CNpc.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
-#include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"

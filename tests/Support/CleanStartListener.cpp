@@ -1,8 +1,9 @@
 #include "tests/Support/CleanStartListener.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Network/CPacketParser.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/Engine/VisShaders_cl.h"
 
 namespace Testing
@@ -15,6 +16,7 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     parser.SetLastSkillSent(0);
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
     CGeneral::GetInstance()->m_iWorldReady = 1;
+    SetTextCodePage(kDefaultTextCodePage);
     // A library stays loaded under its path, and tests write libraries of one path with other effects.
     Vision::Shaders.UnloadAll();
 }

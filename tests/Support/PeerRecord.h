@@ -1,8 +1,10 @@
 #pragma once
 // A message record as the protocol peer writes it: the record's own field list (its `Fields`) walked with the
 // peer's byte writer, so that a test sends a message as the record that its handler reads, without the client's
-// XPacket and without spelling the bytes out one by one.
+// XPacket and without spelling the bytes out one by one; and a request the peer received, read back as the record
+// the client wrote it from.
 #include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/XPacket.h"
 #include "tests/Support/ProtocolPeer.h"
 
 #include <algorithm>
@@ -47,7 +49,7 @@ public:
         m_out.WStr(std::u16string_view(field.text).substr(0, N));
     }
 
-    template <std::size_t N, bool Clear, class S> void Field(Rec::NarrowField<N, Clear, S> field)
+    template <std::size_t N, bool Clear, class S, char Pad> void Field(Rec::NarrowField<N, Clear, S, Pad> field)
     {
         m_out.Str(std::string_view(field.text).substr(0, N));
     }
@@ -122,5 +124,14 @@ template <MessageRecord T> PeerFields PeerRecord(const T& record)
     Detail::PeerRecordWriter writer(fields);
     T::Fields(record, writer);
     return fields;
+}
+
+// The received message's fields read as the record, as the client's reader reads them: false when they do not
+// read as one (a message too short leaves the record as constructed).
+template <MessageRecord T> bool ReadPeerRecord(const PeerMessage& message, T& record)
+{
+    XPacket packet;
+    packet.InitFromReceived(message.header.data(), message.payload.data(), message.payload.size());
+    return ReadRecord(packet, record);
 }
 } // namespace Testing

@@ -1,6 +1,6 @@
 #include "tests/Support/TableFiles.h"
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableConfig.h"
 #include "GameClient/Table/TableRow.h"

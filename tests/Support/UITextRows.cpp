@@ -1,6 +1,6 @@
 #include "tests/Support/UITextRows.h"
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableConfig.h"
 #include "tests/Support/TableFiles.h"

@@ -1,6 +1,6 @@
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 
-#include "GameClient/System/GeneralServices.h"
+#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"

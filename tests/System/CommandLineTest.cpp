@@ -1,4 +1,4 @@
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 
 #include "Platform/OS/CommandLine.h"
 #include "Platform/OS/Processes.h"

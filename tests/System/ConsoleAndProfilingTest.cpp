@@ -1,6 +1,6 @@
+#include "GameClient/Core/QuillmarshProfiling_cl.h"
 #include "GameClient/System/ActionContainer.h"
 #include "GameClient/System/QuillmarshModule.h"
-#include "GameClient/System/QuillmarshProfiling_cl.h"
 
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VModule.h"

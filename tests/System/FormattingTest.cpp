@@ -1,7 +1,7 @@
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 
-#include "GameClient/System/GeneralServices.h"
-#include "GameClient/System/Testing.h"
+#include "GameClient/Core/GeneralServices.h"
+#include "GameClient/Core/Testing.h"
 #include "Platform/Engine/Testing.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisMessage.h"

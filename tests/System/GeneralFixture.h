@@ -1,7 +1,7 @@
 #pragma once
 // A configuration over a fresh data root, with an option model that records what it was asked.
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/IGeneralOptionLink.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/IGeneralOptionLink.h"
 #include "Platform/OS/ProfileIni.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TempDir.h"

@@ -1,8 +1,8 @@
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 
+#include "GameClient/Core/TextBuffer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/TextBuffer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/SocketPump.h"

@@ -1,4 +1,4 @@
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"

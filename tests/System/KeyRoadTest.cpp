@@ -2,12 +2,12 @@
 // configuration's key dispatch and the global key commands, over the program's own hosts.
 #include <gtest/gtest.h>
 
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
-#include "GameClient/System/Testing.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/Testing.h"
 #include "Platform/Engine/VisInput.h"

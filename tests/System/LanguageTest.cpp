@@ -1,7 +1,7 @@
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 
+#include "GameClient/Core/TextBuffer.h"
 #include "GameClient/System/LanguageDialog.h"
-#include "GameClient/System/TextBuffer.h"
 #include "Platform/OS/Locale.h"
 #include "tests/System/GeneralFixture.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // The client started over a temporary data root with the sample tables, offline: the process spine's own
 // start-up runs as the program runs it.
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ProcessSpine.h"
-#include "GameClient/System/Testing.h"
 #include "Platform/OS/CommandLine.h"
 #include "Platform/Engine/VisError.h"
 #include "Platform/OS/Testing.h"

@@ -1,11 +1,12 @@
 #include "GameClient/System/ProgramHooks.h"
 
-#include "GameClient/System/Hook.h"
+#include "GameClient/Core/Hook.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/System/ProcessSpineFixture.h"
 
 // The classes the waiting hooks name, so that this test sees the moment a member they wait for exists.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -33,7 +34,6 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/Scene/LoginScene.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/System/GameSoundSystem.h"

@@ -1,9 +1,9 @@
 #include "GameClient/System/QMFramework.h"
 
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CrashHandler.h"
-#include "GameClient/System/Testing.h"
 #include "Platform/OS/Window.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisRenderContext.h"

@@ -1,6 +1,6 @@
 #include "GameClient/Table/GameTableManager.h"
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableRow.h"
 #include "GameClient/Table/TableView.h"

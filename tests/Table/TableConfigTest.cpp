@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/System/ProgramParts.h"
 #include "GameClient/Table/TableConfig.h"
 

@@ -114,7 +114,7 @@ TEST_F(ItemSlotTest, SlotFilledFromAnItemPositionShowsTheRowsIconInOneRecord)
     LoadInGamePanel();
     STItemInfo item = Item(kSlotSword, 0x123456789ALL, 1);
     item.upgradeLevel = 5;
-    item.itemState = 2;
+    item.condition = 2;
     VUserInterfaceItem slot;
     ASSERT_TRUE(slot.Init(kInventory, 7, 0, item, kCommonTab, false));
     ASSERT_NE(slot.GetItemRow(), nullptr);
@@ -251,9 +251,9 @@ TEST_F(ItemSlotTest, RepairCursorIgnoresTheFilterKind)
     LoadInGamePanel();
     VUserInterfaceItem full, worn;
     STItemInfo fullItem = Item(kSlotSword, 1, 1);
-    fullItem.endurance = 40;
+    fullItem.durability = 40;
     STItemInfo wornItem = Item(kSlotSword, 2, 1);
-    wornItem.endurance = 12;
+    wornItem.durability = 12;
     ASSERT_TRUE(full.Init(kInventory, 0, 0, fullItem, kCommonTab, false));
     ASSERT_TRUE(worn.Init(kInventory, 1, 0, wornItem, kCommonTab, false));
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/OptionFiles.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/OutGame/OutGameOption.h"
 #include "Platform/OS/Testing.h"

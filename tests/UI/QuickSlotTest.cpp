@@ -49,7 +49,7 @@ protected:
         Testing::WriteTable<tb_Skill_Script>(root, "tb_Skill_Script", {skillScript});
         tb_Gesture wave{};
         wave.id = kWave;
-        wave.f8 = u"gesture_wave";
+        wave.iconName = u"gesture_wave";
         Testing::WriteTable<tb_Gesture>(root, "tb_Gesture", {wave});
         tb_Item chair{};
         chair.id = kChair;

@@ -166,7 +166,7 @@ TEST_F(ShopSlotTest, SellRowOfADestroyedItemCostsItsCount)
     EXPECT_DOUBLE_EQ(LastRow()[6].GetNumber(), 2100.0);
     EXPECT_FALSE(LastRow()[15].GetBool());
 
-    item.itemState = 2;
+    item.condition = 2;
     AddSellListRow(item, 2, list);
     EXPECT_DOUBLE_EQ(LastRow()[6].GetNumber(), 7.0);
     EXPECT_TRUE(LastRow()[15].GetBool());

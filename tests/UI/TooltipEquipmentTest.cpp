@@ -148,11 +148,11 @@ protected:
     {
         STItemInfo record = Record(kEquipmentSword, 555);
         record.upgradeLevel = 12;
-        record.endurance = 35;
-        record.itemByteB = 1;
+        record.durability = 35;
+        record.openSockets = 1;
         record.options[0] = {81, 5};
-        record.extraValues = {120, 0, 0};
-        record.counterCurrent = 3;
+        record.attack = 120;
+        record.upgradeCount = 3;
         return record;
     }
 
@@ -208,7 +208,7 @@ TEST_F(TooltipEquipmentTest, ComparisonWithTheWornWeaponMarksDifferencesAndShows
     items[1].optionValues = {12, 0, 0, 0, 0};
     Start();
     STItemInfo wornRecord = Record(kAxe, 777);
-    wornRecord.extraValues = {110, 0, 0};
+    wornRecord.attack = 110;
     wornRecord.options[0] = {81, 7};
     worn.push_back(Slot(wornRecord, 1));
     STItemInfo hoveredRecord = UpgradedSword();
@@ -326,7 +326,7 @@ TEST_F(TooltipEquipmentTest, TitlePrefixShowsTheTitleOptionsOfAnOwnedItemOnly)
     uiStrings[810] = u"of Dragons";
     Start();
     STItemInfo titled = UpgradedSword();
-    titled.extraValues[2] = 4;
+    titled.titleValueId = 4;
 
     tooltip->ShowItemTooltip(Slot(titled), &socketMap, nullptr, nullptr, nullptr, 0, false);
     EXPECT_EQ(CallOf(0, "SetItemPrefixInfo"),

@@ -174,9 +174,9 @@ protected:
     STItemInfo Dress(std::string states) const
     {
         STItemInfo record = Record(kDress, 900);
-        record.serial = std::move(states);
-        record.craftCount = 2;
-        record.craftFlag = 1;
+        record.broochSockets = std::move(states);
+        record.unsealCount = 2;
+        record.unsealState = 1;
         return record;
     }
 
@@ -305,7 +305,7 @@ TEST_F(TooltipItemsTest, RecordCardShowsGradeSkillAndExperience)
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         STItemInfo record = Record(static_cast<int32_t>(kShownRecordCard + 1 + i));
-        record.itemValue = c.experience;
+        record.exp = c.experience;
         Movie()->ClearCallLog();
         tooltip->ShowItemTooltip(Slot(record), nullptr, nullptr, nullptr, nullptr, 0, false);
         EXPECT_EQ(CallOf(0, "SetAkashicInfo"), c.info);

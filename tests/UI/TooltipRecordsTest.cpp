@@ -103,7 +103,9 @@ TEST_F(TooltipRecordsTest, MainStatByModeTitleAndUpgrade)
     {
         SCOPED_TRACE(c.name);
         STItemInfo item = Record(c.itemId);
-        item.extraValues = {c.rolledFirst, c.rolledThird, c.title};
+        item.attack = c.rolledFirst;
+        item.defence = c.rolledThird;
+        item.titleValueId = c.title;
         item.upgradeLevel = c.upgradeLevel;
         const ItemEquipTooltipInfo record = Fill(item, c.mode);
         EXPECT_EQ(record.statLabel, c.label);

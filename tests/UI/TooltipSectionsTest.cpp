@@ -80,7 +80,7 @@ TEST_F(TooltipSectionsTest, QualityGradeIsTheHighestPercentageOfTheSameValue)
         tb_Item row{};
         row.mainStats = {c.minimum, c.maximum, 0, 0, 0, 0};
         STItemInfo item;
-        item.extraValues = {c.value, 0, 0};
+        item.attack = c.value;
         std::u16string text = u"stale";
         int32_t percent = -1;
         ToolTip_cl::GetQualityText(text, percent, row, item);
@@ -119,8 +119,8 @@ TEST_F(TooltipSectionsTest, BrokenItemSellsForOneAndShowsNoSystemProperties)
     row.f11 = 1;
     row.f49_51[2] = 1;
     STItemInfo broken = Record(kSectionsSword);
-    broken.itemState = 2;
-    broken.bindState = 1;
+    broken.condition = 2;
+    broken.sealed = 1;
     EXPECT_EQ(SystemAndStatus(row, broken),
               (std::vector<std::string>{"SetItemStatusProperties(false, u\"Bound\nBroken\nItem ID : 1001\")",
                                         "SetSellProperties(false, 1, 30)"}));
@@ -158,7 +158,7 @@ TEST_F(TooltipSectionsTest, ExpiringItemShowsItsLocalExpiryDate)
     tzset();
     Start();
     STItemInfo item = Record(kSectionsSword);
-    item.limitDate = 1700000000; // 2023-11-14 22:13:20 UTC
+    item.expireTime = 1700000000; // 2023-11-14 22:13:20 UTC
     tooltip->SetItemSystemProperties(0, item, items[0], 0);
     EXPECT_EQ(Calls(0), (std::vector<std::string>{"SetItemLimitDate(u\"Expires\", u\"2023-11-14 22:13\")"}));
     if (oldZone)
@@ -186,9 +186,9 @@ TEST_F(TooltipSectionsTest, DurabilityOverviewListsTheWornGearInTypeOrder)
 
     STItemInfo sword = Record(kSectionsSword);
     sword.upgradeLevel = 7;
-    sword.endurance = 35;
+    sword.durability = 35;
     STItemInfo helm = Record(kSectionsHelm);
-    helm.endurance = 20;
+    helm.durability = 20;
     worn = {Slot(helm, 1), Slot(sword, 1)};
     Movie()->ClearCallLog();
     tooltip->ShowDurabilityInfo();

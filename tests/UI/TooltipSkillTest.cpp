@@ -235,13 +235,14 @@ TEST_F(TooltipSkillTest, SkillPropertyShowsTheNextPropertyOnlyInStateTwo)
     tb_Divergence property{};
     property.id = 60;
     property.variantNumber = 1;
-    property.f6 = 61;
-    property.f10 = 10;
+    property.nextLevelId = 61;
+    property.scriptId = 10;
     property.f12 = u"icon_branch";
     tb_Divergence next = property;
     next.id = 61;
     next.variantNumber = 2;
-    next.f7_9 = {30, 8, 0};
+    next.reqLevel = 30;
+    next.pointCost = 8;
     divergences = {property, next};
     Start();
     const tb_Divergence* row = GameTableManager::GetInstance()->FindDivergence(60);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIConfigurationBinding.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/UITestFixture.h"

@@ -3,8 +3,8 @@
 #include <clocale>
 #include <cstring>
 
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"
 #include "tests/Support/CharacterTables.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/UI/Framework/CursorChangeDataObject_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"

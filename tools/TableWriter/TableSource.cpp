@@ -1,6 +1,6 @@
 #include "tools/TableWriter/TableSource.h"
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRow.h"
 #include "Platform/OS/PathResolve.h"

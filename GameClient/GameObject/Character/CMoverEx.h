@@ -104,6 +104,10 @@ public:
     // ---- the character's answers ----
     // A player also refreshes its plate's gauges in player-fight areas.
     virtual void SetHP(float hp) { m_stats.SetHP(hp); }
+    float GetSecondGauge() const { return m_stats.Get(CharacterStats::kSecondGauge); }
+    float GetSecondGaugeMax() const { return m_stats.Get(CharacterStats::kSecondGaugeMax); }
+    float GetThirdGauge() const { return m_stats.Get(CharacterStats::kThirdGauge); }
+    float GetThirdGaugeMax() const { return m_stats.Get(CharacterStats::kThirdGaugeMax); }
     virtual uint8_t GetComboIndex() const { return m_skillAction.Cast().GetComboIndex(); }
     virtual void ChangeBattlePose(uint8_t pose) { m_profile.Stance().SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.

@@ -2,11 +2,11 @@
 // to landing, the phases of a knock-down, and putting the body on the ground.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGeneral.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Physics/vHavokAiModule.h"
 

@@ -2,6 +2,8 @@
 // the attack's material at the struck side of its body, and the number and word the damage display shows.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/ParticleEffects.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -10,12 +12,10 @@
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/ParticleEffects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisTimer.h"

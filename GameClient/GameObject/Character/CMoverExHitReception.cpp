@@ -11,7 +11,7 @@
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 

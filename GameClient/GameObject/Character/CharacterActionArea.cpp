@@ -3,6 +3,7 @@
 // onto the floor.
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -13,7 +14,6 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGeneral.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "Platform/Physics/vHavokRaycast.h"

@@ -3,7 +3,7 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"

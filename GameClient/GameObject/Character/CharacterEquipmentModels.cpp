@@ -150,6 +150,23 @@ void AttachItemModel(CMoverEx& mover, CItem& item, const tb_Item& row, const tb_
 
 // Turns one worn item into models: a weapon in the hand, a shield in the left hand, an accessory on a bone,
 // the body's own mesh, or an entity of its own; set index 1 to 5 takes that part of the item's set.
+bool CharacterEquipmentModels::AttachPromotionWeapon(CMoverEx& mover, CItem& weapon)
+{
+    // Neither a set part nor an item whose set is unused: the weapon's own model.
+    constexpr int32_t kOwnModel = -1;
+    const tb_Item* row = GameTableManager::GetInstance()->GetItem(weapon.GetID());
+    if (!row) return false;
+    if (row->weaponKind == kWeaponKindTwoHanded)
+    {
+        LoadItem(mover, &weapon, kOwnModel);
+        return false;
+    }
+    const CItem promotion = PromotionWeapon(mover);
+    if (!promotion.IsValid()) return false;
+    weapon.SubWeaponAttach(mover, promotion);
+    return true;
+}
+
 void CharacterEquipmentModels::LoadItem(CMoverEx& mover, CItem* item, int32_t setIndex)
 {
     if (!item) return;

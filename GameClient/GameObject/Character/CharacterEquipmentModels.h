@@ -23,6 +23,9 @@ public:
     static constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
 
     static void LoadItem(CMoverEx& mover, CItem* item, int32_t setIndex);
+    // A promotion reached while the weapon is worn: a two-handed weapon, whose model holds the promotion weapon,
+    // is loaded again; another weapon takes the promotion weapon as its sub-weapon. False when nothing was attached.
+    static bool AttachPromotionWeapon(CMoverEx& mover, CItem& weapon);
     static void UpdateWeaponVisibility(CMoverEx& mover);
     static void SyncEquipAnimation(CMoverEx& mover);
     static void SetEquipAnimationsAlwaysUpdated(CMoverEx& mover, bool always);

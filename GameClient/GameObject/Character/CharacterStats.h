@@ -15,6 +15,11 @@ public:
     static constexpr size_t kCount = 77;
     static constexpr int32_t kHP = 1;
     static constexpr int32_t kMaxHP = 10;
+    // The class gauge (SP) beside the hit points, and the third gauge, each with the stat of its maximum.
+    static constexpr int32_t kSecondGauge = 2;
+    static constexpr int32_t kSecondGaugeMax = 14;
+    static constexpr int32_t kThirdGauge = 3;
+    static constexpr int32_t kThirdGaugeMax = 15;
     static constexpr int32_t kMoveSpeed = 18;
     static constexpr int32_t kAttackSpeed = 19;
     using Values = std::array<float, kCount>;

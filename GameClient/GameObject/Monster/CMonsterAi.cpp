@@ -16,7 +16,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/TableRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisTimer.h"

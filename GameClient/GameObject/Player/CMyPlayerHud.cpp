@@ -5,6 +5,7 @@
 // Each change is the character's first; a missing panel or widget skips only the UI.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/IObjectPresentationHost.h"
@@ -14,14 +15,13 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"

@@ -2,13 +2,13 @@
 // the screen upward, and the server and memory figures at the top. Off in normal play.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
+#include "GameClient/Core/QuillmarshProfiling_cl.h"
 #include "GameClient/GameObject/Monster/AiStateLabels.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisionApp.h"

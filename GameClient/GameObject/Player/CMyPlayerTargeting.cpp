@@ -4,6 +4,8 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Core/GeneralServices.h"
+#include "GameClient/Core/ParticleEffects.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
@@ -11,8 +13,6 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/GeneralServices.h"
-#include "GameClient/System/ParticleEffects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"

@@ -3,7 +3,7 @@
 // textures for accounts below fifteen.
 #include "GameClient/GameObject/Player/CPlayer.h"
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"

@@ -4,6 +4,7 @@
 // changes held back while the player uses furniture that hides equipment.
 #include "GameClient/GameObject/Player/CPlayer.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CPlayerDynamicLoading.h"
 #include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
@@ -11,7 +12,6 @@
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"

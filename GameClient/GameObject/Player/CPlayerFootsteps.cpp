@@ -2,10 +2,10 @@
 // the class's two ground-material rows.
 #include "GameClient/GameObject/Player/CPlayer.h"
 
+#include "GameClient/Core/ParticleEffects.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/ParticleEffects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/OS/TextConvert.h"

@@ -3,6 +3,7 @@
 // that undress (a bed, a bath) without its equipment, which it puts on again when it gets up.
 #include "GameClient/GameObject/Player/CPlayer.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/MotionType.h"
@@ -10,11 +11,10 @@
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "Platform/Sound/VFmodEvent.h"

@@ -2,6 +2,7 @@
 // player, the titles, the echelon icon and the league texts, each by the display mode of the options.
 #include "GameClient/GameObject/Player/CPlayer.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/IEquippedTitles.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -11,7 +12,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"

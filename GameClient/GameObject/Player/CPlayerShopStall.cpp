@@ -9,7 +9,7 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/OS/TextConvert.h"
@@ -33,11 +33,13 @@ CMoverEx* CPlayer::GetShopStall() const
     return m_shopStall.HasStall() && objects ? objects->GetPersonalShopObject(GetID()) : nullptr;
 }
 
-// The received shop block; an open stall (state 2) shows at once.
+// The received shop block; a stall that starts selling (state 2) shows at once, one that sells already stays as
+// it stands (a new title, the state told again).
 void CPlayer::SetPersonalShopInfo(uint8_t state, const std::u16string& title)
 {
+    const bool wasSelling = m_shopStall.IsPersonalShopSelling();
     m_shopStall.SetInfo(state, title);
-    if (state == PlayerShopStall::kSelling) ShowAsShopStall(1);
+    if (state == PlayerShopStall::kSelling && !wasSelling) ShowAsShopStall(1);
 }
 
 // Mode 1 shows the stall in the player's place (made once, kept when the shop closes); any other mode the

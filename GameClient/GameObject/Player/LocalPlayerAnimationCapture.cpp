@@ -3,9 +3,9 @@
 // player and moves the animation one step on, until the animation's end has been pictured as frame 9999.
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/CMyPlayerCapture.h"
-#include "GameClient/System/CGeneral.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VRenderTargetObjectManager.h"
 #include "Platform/OS/WinFormat.h"

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Camera/ReviveDeathCallback.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/World/CInteractiveObject.h"
 #include "GameClient/GameObject/Character/GameMessage.h"
 #include "GameClient/GameObject/Player/IInfiniteTowerHost.h"
@@ -14,7 +15,6 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"

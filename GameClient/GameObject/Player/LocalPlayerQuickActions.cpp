@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
@@ -11,12 +12,11 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/ItemRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 

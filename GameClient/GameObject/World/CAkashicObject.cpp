@@ -6,7 +6,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/Engine/VActionManager.h"
 
 V_IMPLEMENT_DYNCREATE(CAkashicObject, CMoverEx, &Vision::GetEngineModule())

@@ -9,7 +9,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisParticle.h"

@@ -342,29 +342,41 @@ struct STSystemTextInfo
     QM_RECORD(STSystemTextInfo, Rec::WText<1025>(r.title), Rec::WText<1025>(r.text), r.flag);
 };
 
-// Another character's detail view, titles, credit, stock and small replies.
+// One stat of a mover: the value, then its index (0 to 76).
+struct STStatEntry
+{
+    float value = 0.0f;
+    uint16_t index = 0;
+    QM_RECORD(STStatEntry, r.value, r.index);
+};
+
+// Another character's profile as the information replies carry it: level, the chosen profile entry and its
+// notice, the reference and shown stats that the sheet compares, the worn items, echelon, memo, the extra-slot
+// mask, class, promotion, name, four values (two not read, then the two titles), sockets and brooches.
 struct STOtherCharInfo
 {
-    int16_t value1 = 0;
-    uint8_t value2 = 0;
+    int16_t level = 0;
+    uint8_t profileSelection = 0;
+    std::u16string notice;
+    std::vector<STStatEntry> referenceStats;
+    std::vector<STStatEntry> shownStats;
+    STItemListInfo equipment;
+    uint8_t echelon = 0;
+    int32_t echelonPoints = 0;
+    std::u16string memo;
+    int32_t extraSlotMask = 0;
+    uint8_t classId = 0;
+    uint8_t promotionLevel = 0;
     std::u16string name;
-    std::vector<STRewardItemInfo> list1;
-    std::vector<STRewardItemInfo> list2;
-    STItemListInfo items;
-    uint8_t value3 = 0;
-    int32_t value4 = 0;
-    std::u16string text1;
-    int32_t value5 = 0;
-    uint8_t value6 = 0;
-    uint8_t value7 = 0;
-    std::u16string text2;
-    std::array<int32_t, 4> values{};
+    std::array<int32_t, 4> values{}; // two values not read, then title 1 and title 2
     std::vector<STSocketInfo> sockets;
     std::vector<STBroochInfo> brooches;
-    QM_RECORD(STOtherCharInfo, r.value1, r.value2, Rec::WText<51>(r.name), Rec::List<int8_t>(r.list1),
-              Rec::List<int8_t>(r.list2), r.items, r.value3, r.value4, Rec::WText<31>(r.text1), r.value5, r.value6,
-              r.value7, Rec::WText<21>(r.text2), r.values, Rec::List<int8_t>(r.sockets),
-              Rec::List<int8_t>(r.brooches));
+    int32_t GetTitle1() const { return values[2]; }
+    int32_t GetTitle2() const { return values[3]; }
+    QM_RECORD(STOtherCharInfo, r.level, r.profileSelection, Rec::WText<51>(r.notice),
+              Rec::List<int8_t>(r.referenceStats), Rec::List<int8_t>(r.shownStats), r.equipment, r.echelon,
+              r.echelonPoints, Rec::WText<31>(r.memo), r.extraSlotMask, r.classId, r.promotionLevel,
+              Rec::WText<21>(r.name), r.values, Rec::List<int8_t>(r.sockets), Rec::List<int8_t>(r.brooches));
 };
 
 struct STOtherCharInfoRequest
@@ -596,13 +608,6 @@ struct STPlayerDeathInfo
     QM_RECORD(STPlayerDeathInfo, r.playerId, r.killerId, r.killValue);
 };
 
-// One stat of a mover: the value, then its index (0 to 76).
-struct STStatEntry
-{
-    float value = 0.0f;
-    uint16_t index = 0;
-    QM_RECORD(STStatEntry, r.value, r.index);
-};
 
 // A mover's stats: a silent list posts no chat lines.
 struct STStatListInfo

@@ -10,34 +10,41 @@ struct STItemOption
     QM_RECORD(STItemOption, r.kind, r.value);
 };
 
-// The client's copy of one item. Fresh (and reset) records name no item: ids all ones, the serial fifteen
-// zero digits.
+// The client's copy of one item (the item record). Fresh (and reset) records name no item: ids all ones, the
+// brooch sockets fifteen '0' digits (no socket).
 struct STItemInfo
 {
+    static constexpr size_t kBroochSocketCount = 15;
+
     int32_t itemId = -1;
     int64_t serverId = -1;
     int16_t count = 0;
-    uint8_t bindState = 0;
+    uint8_t sealed = 0;
     std::array<STItemOption, 5> options{};
     uint8_t upgradeLevel = 0;
-    uint8_t endurance = 0;
-    uint8_t itemByteB = 0;
-    int64_t limitDate = 0;
-    uint8_t counterCurrent = 0;
-    uint8_t counterLimit = 0;
-    uint8_t itemState = 0;
-    int32_t itemValue = 0;
-    std::string serial = "000000000000000";
-    uint8_t craftCurrent = 0;
-    uint8_t craftCount = 0;
-    uint8_t craftFlag = 0;
-    std::array<int32_t, 3> extraValues{};
-    QM_RECORD(STItemInfo, r.itemId, r.serverId, r.count, r.bindState, r.options, r.upgradeLevel, r.endurance,
-              r.itemByteB, r.limitDate, r.counterCurrent, r.counterLimit, r.itemState, r.itemValue,
-              Rec::Text<15>(r.serial), r.craftCurrent, r.craftCount, r.craftFlag, r.extraValues);
+    uint8_t durability = 0;
+    uint8_t openSockets = 0;
+    int64_t expireTime = 0;
+    uint8_t upgradeCount = 0;
+    uint8_t upgradeCountMax = 0;
+    uint8_t condition = 0;
+    int32_t exp = 0;
+    std::string broochSockets = "000000000000000";
+    uint8_t restoreCount = 0;
+    uint8_t unsealCount = 0;
+    uint8_t unsealState = 0;
+    int32_t attack = 0;
+    int32_t defence = 0;
+    int32_t titleValueId = 0;
+    QM_RECORD(STItemInfo, r.itemId, r.serverId, r.count, r.sealed, r.options, r.upgradeLevel, r.durability,
+              r.openSockets, r.expireTime, r.upgradeCount, r.upgradeCountMax, r.condition, r.exp,
+              Rec::DigitText<kBroochSocketCount>(r.broochSockets), r.restoreCount, r.unsealCount, r.unsealState,
+              r.attack, r.defence, r.titleValueId);
 
-    // Every field zero, the serial empty: an empty attachment of a mail.
-    static STItemInfo Zeroed() { return {.itemId = 0, .serverId = 0, .serial = {}}; }
+    // Back to the state of a fresh record.
+    void Clear() { *this = STItemInfo{}; }
+    // Every field zero, the brooch sockets empty: an empty attachment of a mail.
+    static STItemInfo Zeroed() { return {.itemId = 0, .serverId = 0, .broochSockets = {}}; }
 };
 
 struct ItemSlotPos
@@ -458,15 +465,15 @@ struct STSocketExtractInfo
 struct STBroochActiveInfo
 {
     int64_t itemServerId = 0;
-    std::string serial;
-    QM_RECORD(STBroochActiveInfo, r.itemServerId, Rec::Text<15>(r.serial));
+    std::string broochSockets;
+    QM_RECORD(STBroochActiveInfo, r.itemServerId, Rec::Text<15>(r.broochSockets));
 };
 
 struct STItemEnduranceEntry
 {
     int64_t serverId = 0;
-    uint8_t endurance = 0;
-    QM_RECORD(STItemEnduranceEntry, r.serverId, r.endurance);
+    uint8_t durability = 0;
+    QM_RECORD(STItemEnduranceEntry, r.serverId, r.durability);
 };
 
 struct STItemEnduranceInfo

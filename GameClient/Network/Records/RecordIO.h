@@ -67,8 +67,9 @@ constexpr WideField<N, S> WText(S& text)
 }
 
 // A narrow text of 1 to N bytes. A failed read leaves the previous text (the record's default for a fresh
-// record); with Clear the text is emptied before the read.
-template <std::size_t N, bool Clear, class S>
+// record); with Clear the text is emptied before the read; with a Pad character a shorter text read is filled up
+// to N with it.
+template <std::size_t N, bool Clear, class S, char Pad = '\0'>
 struct NarrowField
 {
     S& text;
@@ -80,6 +81,12 @@ constexpr NarrowField<N, false, S> Text(S& text)
 }
 template <std::size_t N, class S>
 constexpr NarrowField<N, true, S> ClearedText(S& text)
+{
+    return {text};
+}
+// A text of exactly N digits, one per place (the brooch sockets of an item): a shorter text read is filled with '0'.
+template <std::size_t N, class S>
+constexpr NarrowField<N, false, S, '0'> DigitText(S& text)
 {
     return {text};
 }

@@ -73,8 +73,8 @@ public:
         m_packet.ReadWString(field.text, N);
     }
 
-    template <std::size_t N, bool Clear, class S>
-    void Field(NarrowField<N, Clear, S> field)
+    template <std::size_t N, bool Clear, class S, char Pad>
+    void Field(NarrowField<N, Clear, S, Pad> field)
     {
         NoteShortText(N);
         if (Clear)
@@ -82,8 +82,9 @@ public:
         // The text keeps what it held when the read fails.
         std::string buffer(N + 1, '\0');
         field.text.copy(buffer.data(), std::min(field.text.size(), N));
-        if (m_packet.ReadString(buffer.data(), buffer.size()))
-            field.text.assign(buffer.c_str());
+        if (!m_packet.ReadString(buffer.data(), buffer.size())) return;
+        field.text.assign(buffer.c_str());
+        if (Pad != '\0' && field.text.size() < N) field.text.resize(N, Pad);
     }
 
     template <class Count, std::size_t Cap, class V>
@@ -223,8 +224,8 @@ public:
         m_packet.WriteWString(std::u16string_view(field.text).substr(0, N));
     }
 
-    template <std::size_t N, bool Clear, class S>
-    void Field(NarrowField<N, Clear, S> field)
+    template <std::size_t N, bool Clear, class S, char Pad>
+    void Field(NarrowField<N, Clear, S, Pad> field)
     {
         m_packet.WriteString(std::string_view(field.text).substr(0, N));
     }
@@ -338,8 +339,8 @@ public:
         Quoted(OS::Utf16ToUtf8(field.text));
     }
 
-    template <std::size_t N, bool Clear, class S>
-    void Field(NarrowField<N, Clear, S> field)
+    template <std::size_t N, bool Clear, class S, char Pad>
+    void Field(NarrowField<N, Clear, S, Pad> field)
     {
         Quoted(field.text);
     }
@@ -469,8 +470,8 @@ public:
         Limit(field.text.size(), N);
     }
 
-    template <std::size_t N, bool Clear, class S>
-    void Field(NarrowField<N, Clear, S> field)
+    template <std::size_t N, bool Clear, class S, char Pad>
+    void Field(NarrowField<N, Clear, S, Pad> field)
     {
         Limit(field.text.size(), N);
     }

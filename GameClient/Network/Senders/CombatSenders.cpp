@@ -18,7 +18,10 @@ namespace
 constexpr RequestRow kBattleSub6 = QM_UNLOGGED_REQUEST(6, 6, send_eSUB_CMD_BATTLE_SUB6);
 constexpr RequestRow kSkillAction = QM_UNLOGGED_REQUEST(6, 8, SendSkillAction);
 constexpr RequestRow kProjectile = QM_UNLOGGED_REQUEST(6, 49, SendProjectile);
-constexpr RequestRow kSkillSlotChanges = QM_UNLOGGED_REQUEST(6, 117, SendSkillSlotChanges);
+constexpr RequestRow kSkillDeckChanges = QM_UNLOGGED_REQUEST(6, 117, SendSkillDeckChanges);
+constexpr RequestRow kDeckBonusSelection = QM_UNLOGGED_REQUEST(6, 121, SendDeckBonusSelection);
+// The bonus a tier without a chosen one sends.
+constexpr std::array<uint16_t, 3> kDefaultDeckBonuses = {1, 11, 21};
 
 // The server takes directions in 0..360.
 float PositiveYaw(float yaw)
@@ -88,7 +91,7 @@ bool CQMSocket::SendProjectile(const CMoverEx& owner, int32_t skillId, int16_t t
     return Send(kProjectile, projectile);
 }
 
-bool CQMSocket::SendSkillSlotChanges()
+bool CQMSocket::SendSkillDeckChanges()
 {
     CMySkillList& skills = CMySkillList::GetInstance();
     STSkillSlotList changes;
@@ -101,7 +104,15 @@ bool CQMSocket::SendSkillSlotChanges()
         changes.slots.push_back({static_cast<int16_t>(slot), pending.entries});
     }
     if (changes.slots.empty()) return false;
-    return Send(kSkillSlotChanges, changes);
+    return Send(kSkillDeckChanges, changes);
+}
+
+bool CQMSocket::SendDeckBonusSelection(const std::array<uint16_t, 3>& chosen)
+{
+    STFourShortInfo bonuses;
+    for (size_t tier = 0; tier < chosen.size(); ++tier)
+        bonuses.values[tier] = static_cast<int16_t>(chosen[tier] != 0 ? chosen[tier] : kDefaultDeckBonuses[tier]);
+    return Send(kDeckBonusSelection, bonuses);
 }
 
 #include "GameClient/Network/Senders/CombatSenders.inc"

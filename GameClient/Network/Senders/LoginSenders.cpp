@@ -2,7 +2,7 @@
 #include "GameClient/Network/Senders/RequestSend.h"
 
 #include "GameClient/Network/Records/CharacterRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 
 #include <cstring>
 

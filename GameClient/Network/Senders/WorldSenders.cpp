@@ -3,11 +3,11 @@
 // maze-entry answer, and the monster position reports.
 #include "GameClient/Network/Senders/RequestSend.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/Senders/RequestPlayer.h"
-#include "GameClient/System/CGeneral.h"
 
 namespace
 {

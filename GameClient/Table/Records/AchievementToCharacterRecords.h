@@ -17,19 +17,25 @@ struct tb_Achievement
     uint16_t group = 0;
     uint8_t stepCount = 0;
     uint16_t rewardBit = 0;
-    WText<2047> text;
+    WText<2047> iconName; // without its ".png"
     uint16_t f7 = 0;
     uint32_t nextId = 0; // the chain's next step, 0 for none
-    uint32_t f9 = 0;
+    uint32_t scriptId = 0; // tb_Achievement_Script: name and description
     uint32_t targetValue = 0;
-    std::array<uint32_t, 5> f11_15{};
+    uint32_t gold = 0;
+    uint32_t secondAmount = 0;
+    uint32_t bp = 0;
+    // Each a tb_Title_Reward id (a title per class) or directly a tb_Title_String id.
+    uint32_t titleA = 0;
+    uint32_t titleB = 0;
+    // Kind 2: the reward id is a tb_Quest_Reward id (an item per class); otherwise the item id.
     std::array<uint8_t, 2> rewardKinds{};
     std::array<uint32_t, 2> rewardIds{};
-    std::array<uint8_t, 2> f20_21{};
+    std::array<uint8_t, 2> rewardCounts{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.category, r.group, r.stepCount, r.rewardBit, r.text, r.f7, r.nextId, r.f9, r.targetValue, r.f11_15,
-           r.rewardKinds, r.rewardIds, r.f20_21);
+        io(r.id, r.category, r.group, r.stepCount, r.rewardBit, r.iconName, r.f7, r.nextId, r.scriptId, r.targetValue,
+           r.gold, r.secondAmount, r.bp, r.titleA, r.titleB, r.rewardKinds, r.rewardIds, r.rewardCounts);
     };
     bool operator==(const tb_Achievement&) const = default;
 };
@@ -56,7 +62,7 @@ struct tb_Achievement_Emblem
 struct tb_Achievement_Script
 {
     uint32_t id = 0;
-    std::array<WText<2047>, 2> texts{};
+    std::array<WText<2047>, 2> texts{}; // the name, the description
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.texts); };
     bool operator==(const tb_Achievement_Script&) const = default;
 };
@@ -369,8 +375,10 @@ struct tb_Character_Info
     uint16_t f56 = 0;
     uint16_t overheadHeight = 0;
     uint16_t f58 = 0;
-    std::array<uint32_t, 20> f59_78{};
-    uint16_t f79 = 0;
+    // The class's own skills, fixed against the paid skill initialise.
+    std::array<uint32_t, 20> classSkillIds{};
+    // The tb_PreSet group of the class's preset lines.
+    uint16_t presetGroup = 0;
     // The start time that a record card gives its record-card triggers in the class's actions.
     float recordCardTriggerTime = 0;
     uint32_t nameTextId = 0;
@@ -384,7 +392,7 @@ struct tb_Character_Info
            r.createClothIds, r.partsId, r.f26_30, r.nation, r.footstepSoundRow, r.footstepEffectRow, r.f34,
            r.defaultHitEffectId, r.linkEffectScale, r.linkEffectOffsetZ, r.baseSpeed, r.walkSpeed, r.jumpSpeed,
            r.battleWalkSpeed, r.battleJumpSpeed, r.dashSpeed, r.mazeBattleSpeedFactor, r.f45, r.cameraSettings,
-           r.cameraSettingSigned, r.f56, r.overheadHeight, r.f58, r.f59_78, r.f79, r.recordCardTriggerTime, r.nameTextId, r.f82, r.comboEffectId,
+           r.cameraSettingSigned, r.f56, r.overheadHeight, r.f58, r.classSkillIds, r.presetGroup, r.recordCardTriggerTime, r.nameTextId, r.f82, r.comboEffectId,
            r.classOpen);
     };
     bool operator==(const tb_Character_Info&) const = default;

@@ -159,13 +159,17 @@ struct tb_Create_Cloth
 struct tb_CreateOption
 {
     uint16_t id = 0;
-    std::array<uint8_t, 5> f2_6{};
+    // The status window's sub-status section that lists the option (1 to 3), and 1 when its values show as
+    // integers.
+    uint8_t section = 0;
+    uint8_t integerDisplay = 0;
+    std::array<uint8_t, 3> f4_6{};
     int32_t f7 = 0;
     std::array<uint8_t, 4> f8_11{};
     uint32_t f12 = 0;
     uint8_t f13 = 0;
     int32_t f14 = 0;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_6, r.f7, r.f8_11, r.f12, r.f13, r.f14); };
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.section, r.integerDisplay, r.f4_6, r.f7, r.f8_11, r.f12, r.f13, r.f14); };
     bool operator==(const tb_CreateOption&) const = default;
 };
 

@@ -55,11 +55,14 @@ struct tb_DailyMaze_Portal
 struct tb_Deck_Bonus
 {
     uint16_t id = 0;
-    std::array<uint8_t, 2> f2_3{};
-    uint16_t f4 = 0;
-    uint8_t f5 = 0;
-    float f6 = 0;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_3, r.f4, r.f5, r.f6); };
+    // The extra deck the bonus belongs to: 0 the second, 1 the third, 2 the fourth.
+    uint8_t tier = 0;
+    uint8_t f3 = 0;
+    // A tb_UI_String text whose "{0}" takes the value in percent.
+    uint16_t textId = 0;
+    uint8_t minLevel = 0;
+    float value = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.tier, r.f3, r.textId, r.minLevel, r.value); };
     bool operator==(const tb_Deck_Bonus&) const = default;
 };
 
@@ -128,13 +131,18 @@ struct tb_District_Transport
 struct tb_Divergence
 {
     uint32_t id = 0;
+    // The branch the row belongs to: the id of the branch's first row, as a tb_Skill row names it.
     uint32_t targetId = 0;
     uint32_t f3 = 0;
+    // The level of the sub-skill the row stands for, and its branch's highest.
     uint8_t variantNumber = 0;
-    uint8_t f5 = 0;
-    uint32_t f6 = 0;
-    std::array<uint8_t, 3> f7_9{};
-    uint16_t f10 = 0;
+    uint8_t maxLevel = 0;
+    // The row of the next level; 0 at the last.
+    uint32_t nextLevelId = 0;
+    uint8_t reqLevel = 0;
+    uint8_t pointCost = 0;
+    uint8_t reqPromotion = 0;
+    uint16_t scriptId = 0;
     // 0 lets a divergence of kind 0 or 1 change the damage of its character's hits by damageValue.
     uint8_t damageEnable = 0;
     WText<2047> f12;
@@ -143,8 +151,8 @@ struct tb_Divergence
     float damageValue = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.targetId, r.f3, r.variantNumber, r.f5, r.f6, r.f7_9, r.f10, r.damageEnable, r.f12, r.kind, r.value,
-           r.damageValue);
+        io(r.id, r.targetId, r.f3, r.variantNumber, r.maxLevel, r.nextLevelId, r.reqLevel, r.pointCost, r.reqPromotion,
+           r.scriptId, r.damageEnable, r.f12, r.kind, r.value, r.damageValue);
     };
     bool operator==(const tb_Divergence&) const = default;
 };
@@ -166,14 +174,16 @@ struct Tb_Drop_Symbol
 struct tb_DS_Point
 {
     uint16_t id = 0;
-    std::array<uint16_t, 2> f2_3{};
+    uint16_t seasonTextId = 0;
+    uint16_t nameTextId = 0;
     std::array<uint8_t, 6> f4_9{};
     std::array<uint16_t, 5> stepTotals{};
-    std::array<uint8_t, 5> f15_19{};
-    std::array<uint32_t, 5> f20_24{};
-    std::array<uint8_t, 5> f25_29{};
+    // Per step: kind 1 an item id, 2 a tb_Quest_Reward id (an item per class), any other no item.
+    std::array<uint8_t, 5> rewardKinds{};
+    std::array<uint32_t, 5> rewardIds{};
+    std::array<uint8_t, 5> rewardCounts{};
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2_3, r.f4_9, r.stepTotals, r.f15_19, r.f20_24, r.f25_29); };
+    { io(r.id, r.seasonTextId, r.nameTextId, r.f4_9, r.stepTotals, r.rewardKinds, r.rewardIds, r.rewardCounts); };
     bool operator==(const tb_DS_Point&) const = default;
 };
 
@@ -249,7 +259,8 @@ struct tb_FX_BattleMaterial_Link
 struct tb_Gesture
 {
     uint16_t id = 0;
-    uint8_t f2 = 0;
+    // The class whose social tab lists the gesture.
+    uint8_t classId = 0;
     // 1: the gesture must have been unlocked.
     uint8_t needsUnlock = 0;
     uint8_t f4 = 0;
@@ -257,7 +268,7 @@ struct tb_Gesture
     uint16_t nameTextId = 0;
     // The chat command that plays the gesture.
     uint32_t chatCommandId = 0;
-    WText<2047> f8;
+    WText<2047> iconName;
     // 1: only without the battle pose; 2: only with it.
     uint8_t poseRule = 0;
     std::array<uint32_t, 3> f10_12{};
@@ -269,7 +280,7 @@ struct tb_Gesture
     uint16_t endsWithSetSkills = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.needsUnlock, r.f4, r.coolTimeMs, r.nameTextId, r.chatCommandId, r.f8, r.poseRule, r.f10_12, r.playMode,
+        io(r.id, r.classId, r.needsUnlock, r.f4, r.coolTimeMs, r.nameTextId, r.chatCommandId, r.iconName, r.poseRule, r.f10_12, r.playMode,
            r.animationNames, r.f17, r.sharedCoolTimeMs, r.endsWithSetSkills);
     };
     bool operator==(const tb_Gesture&) const = default;

@@ -32,7 +32,8 @@ struct tb_Item
     uint32_t costumeSetId = 0;
     WText<2047> slotCoverMask;
     uint8_t maxDurability = 0;
-    uint8_t f23 = 0;
+    // 2, 3, 5 and 7 keep the player from discarding the item.
+    uint8_t discardKind = 0;
     std::array<uint32_t, 6> mainStats{};
     std::array<uint8_t, 5> optionFlags{};
     std::array<uint16_t, 5> optionKinds{};
@@ -46,7 +47,8 @@ struct tb_Item
     uint32_t furnitureId = 0;
     uint8_t coolTimeGroup = 0;
     uint32_t coolTimeMs = 0;
-    uint8_t f56 = 0;
+    // Nonzero for an item of limited time of use.
+    uint8_t periodKind = 0;
     uint16_t linkedKind = 0;
     uint32_t linkedValue = 0;
     uint16_t useEffectId = 0; // the effect a mover shows when it uses the item; 0 for none
@@ -55,13 +57,21 @@ struct tb_Item
     uint8_t rollup = 0;
     uint32_t Alter = 0; // also: 1 keeps a head accessory of slot 3 off the whole body
     std::array<uint8_t, 2> f65_66{};
+    // 1: the item becomes sealed to its wearer when it is put on; 2: it is bound to the account.
+    uint8_t SealKind() const { return f11; }
+    // 2: a buff item that may be used whatever the gauges show (and in a maze that bans buffs). The column the
+    // gauge exemption and the period kind are read from is one and the same until the tables say otherwise.
+    uint8_t GaugeCheckExemption() const { return periodKind; }
+    // What the effect value names: 11 a maze and 12 a district for a travel item; a buff id for a buff item.
+    uint16_t EffectKind() const { return linkedKind; }
+    int32_t EffectValue() const { return static_cast<int32_t>(linkedValue); }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.Item_Classify, r.weaponKind, r.grade, r.repairId, r.salePrice, r.f7, r.secondSalePrice, r.f9,
            r.maxStack, r.f11, r.Item_Model_ID, r.subModelId, r.Item_Script_ID, r.requiredLevel, r.classId, r.f17_19,
-           r.costumeSetId, r.slotCoverMask, r.maxDurability, r.f23, r.mainStats, r.optionFlags, r.optionKinds,
+           r.costumeSetId, r.slotCoverMask, r.maxDurability, r.discardKind, r.mainStats, r.optionFlags, r.optionKinds,
            r.optionValues, r.randomOptionId, r.socketId, r.setItemId, r.reinforceId, r.f49_51, r.f52, r.furnitureId,
-           r.coolTimeGroup, r.coolTimeMs, r.f56, r.linkedKind, r.linkedValue, r.useEffectId, r.f60_61, r.f62, r.rollup,
+           r.coolTimeGroup, r.coolTimeMs, r.periodKind, r.linkedKind, r.linkedValue, r.useEffectId, r.f60_61, r.f62, r.rollup,
            r.Alter, r.f65_66);
     };
     bool operator==(const tb_Item&) const = default;
@@ -91,6 +101,9 @@ struct tb_Item_Classify
     // The item sounds by name: put into a bag, put on, taken off, and a fourth.
     std::array<WText<2047>, 4> soundNames{};
     int16_t f23 = 0;
+    // Where and when the item may be used: bit 0 in a district, bit 1 in a maze, bit 2 while the player is
+    // neither dead nor down, bit 3 while it is.
+    uint8_t UsablePlaceMask() const { return f13; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.itemType, r.typeNameTextId, r.kind, r.kindNameTextId, r.f6, r.f7, r.f8, r.f9, r.autoPickup,
@@ -149,9 +162,10 @@ struct tb_item_extraction
 struct tb_item_information
 {
     uint32_t id = 0;
-    WText<2047> text;
-    uint16_t f3 = 0;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.text, r.f3); };
+    // The picture file without its extension (".png"), and the UI text the window shows under it.
+    WText<2047> pictureName;
+    uint16_t textId = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.pictureName, r.textId); };
     bool operator==(const tb_item_information&) const = default;
 };
 

@@ -66,6 +66,9 @@ struct tb_Maze_Info
     WText<2047> mapName;
     // 1: no quick items may be used in the maze, and the packet parser leaves its world flag clear.
     uint8_t noItemUse = 0;
+    // The entries a player has in the maze (0: no limit) and the further entries an extra-entry benefit adds.
+    uint8_t EntryLimit() const { return f9_11[0]; }
+    uint8_t ExtraEntryLimit() const { return f9_11[1]; }
     // The level the entry votes show: the byte after the difficulty.
     uint8_t VoteLevel() const { return f16_17[0]; }
     // The clear group whose records say whether the maze was cleared before, the maze a first clear opens next

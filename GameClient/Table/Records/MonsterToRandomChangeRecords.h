@@ -449,10 +449,12 @@ struct tb_Pollen
 struct tb_PreSet
 {
     uint16_t id = 0;
-    uint16_t f2 = 0;
-    uint8_t f3 = 0;
-    std::array<uint32_t, 4> f4_7{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_7); };
+    // The class's tb_Character_Info preset group.
+    uint16_t classGroup = 0;
+    // The line the skill window offers it on, from 0.
+    uint8_t line = 0;
+    std::array<uint32_t, 4> skillIds{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.classGroup, r.line, r.skillIds); };
     bool operator==(const tb_PreSet&) const = default;
 };
 

@@ -94,8 +94,8 @@ struct tb_Title_Info
 struct tb_Title_Reward
 {
     uint32_t id = 0;
-    std::array<uint32_t, 6> f2_7{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_7); };
+    std::array<uint32_t, 6> classTitleIds{}; // a tb_Title_String id per class 1 to 6
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.classTitleIds); };
     bool operator==(const tb_Title_Reward&) const = default;
 };
 

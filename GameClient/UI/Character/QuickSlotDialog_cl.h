@@ -51,6 +51,9 @@ public:
         InvokeRoot("HelperRecallCoolTimeStart", VScaleformValueArg{totalMs, leftMs});
     }
 
+    // The break gauge as the local player's stat 16 gives it (shown as a whole number).
+    void UpdateBreakSkill(float gauge) { InvokeRoot("SetBreakGage", VScaleformValueArg{static_cast<int32_t>(gauge)}); }
+
     // The banner of a newly filled special skill slot: the skill's icon, the key that uses it and the slot's
     // text. Only while the panel's dialogs are loaded; the close takes down an open banner only.
     void OpenBreakUnlock(uint32_t skillId);

@@ -1,16 +1,29 @@
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/Action/SkillTexts.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
-#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceSkill.h"
+#include "GameClient/UI/Widgets/VUserInterfaceSocial.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 #include <algorithm>
 #include <string>
@@ -18,13 +31,20 @@
 namespace
 {
 // The skill keys the class and social tabs name, and the record-card keys.
-constexpr int32_t kFirstSkillKeyAction = 13;
-constexpr int32_t kSkillKeyCount = 6;
-constexpr int32_t kFirstCardKeyAction = 23;
-constexpr int32_t kCardKeyCount = 5;
+constexpr int32_t kSkillWindowFirstSkillKeyAction = 13;
+constexpr int32_t kSkillWindowSkillKeyCount = 6;
+constexpr int32_t kSkillWindowFirstCardKeyAction = 23;
+constexpr int32_t kSkillWindowCardKeyCount = 5;
+// The record-card import window, closed with the skill window.
+constexpr int32_t kSkillWindowAkashicImportDialog = 26;
+// The help alarms the opened window completes.
+constexpr int32_t kSkillWindowHelps[] = {3, 4};
+constexpr const char* kSkillWindowWindowSound = "Window_Normal";
+constexpr int32_t kSkillWindowOpenSoundVariant = 2;
+constexpr int32_t kSkillWindowCloseSoundVariant = 3;
 
 // One text per key action, from the first on.
-VScaleformValueArg KeyTexts(int32_t firstAction, int32_t count)
+VScaleformValueArg SkillWindowKeyTexts(int32_t firstAction, int32_t count)
 {
     const COptionManager& options = COptionManager::GetInstance();
     VScaleformValueArg texts(static_cast<uint32_t>(count));
@@ -33,117 +53,203 @@ VScaleformValueArg KeyTexts(int32_t firstAction, int32_t count)
     return texts;
 }
 
-// What the class tab shows of an entry's learning check: 0 learnable, 1 locked, 2 at its highest level.
-int32_t EntryState(const CMySkillList& skills, int32_t entry)
+void SkillWindowPlayWindowSound(int32_t variant)
 {
-    switch (skills.CheckLearnSkill(entry))
-    {
-    case CMySkillList::eLEARN_LEARNABLE:
-        return 0;
-    case CMySkillList::eLEARN_AT_MAX_LEVEL:
-        return 2;
-    default:
-        return 1;
-    }
+    if (IUISoundPlayer* sound = IUISoundPlayer::Get()) sound->PlayButtonSound(kSkillWindowWindowSound, variant);
 }
 
-// The skill points the next character level brings; 0 at the highest level.
-int32_t NextLevelSkillPoints()
+int32_t SkillWindowIntArg(const VOnExternalInterfaceCall& call, uint32_t index)
 {
-    const CPlayer* player = LocalPlayerView::Player();
-    GameTableManager* tables = GameTableManager::GetInstance();
-    if (!player || !tables || player->GetLevel() == UINT8_MAX) return 0;
-    const tb_Levelup_Point* row = tables->FindLevelupPoint(static_cast<uint8_t>(player->GetLevel() + 1));
-    return row ? row->f3 : 0;
+    return static_cast<int32_t>(call.Arg(index).GetInt());
 }
 } // namespace
 
 const MovieCallbackRows<SkillDialog_cl> SkillDialog_cl::kCallbacks = {
+    {"onClickPointButton", 1, &SkillDialog_cl::OnClickPointButton},
     MovieCallback<SkillDialog_cl>::Load("onLoadClassSkill", kClassClip),
     MovieCallback<SkillDialog_cl>::Load("onLoadAkashicSkill", kRecordCardClip),
     MovieCallback<SkillDialog_cl>::Load("onLoadSocialSkill", kSocialClip),
+    {"onSkillChangeTab", 1, &SkillDialog_cl::OnSkillChangeTab},
+    {"onInfoBtnClick", 1, &SkillDialog_cl::OnInfoBtnClick},
+    {"onSubBtnClick", 2, &SkillDialog_cl::OnSubBtnClick},
+    {"onSubBtnMouseOut", MovieCallback<SkillDialog_cl>::kAnyArgs, &SkillDialog_cl::OnSubBtnMouseOut},
+    {"onSubBtnMouseOver", 2, &SkillDialog_cl::OnSubBtnMouseOver},
+    {"onBonusDropdownMenuChange", 2, &SkillDialog_cl::OnBonusDropdownMenuChange},
+    {"onSkillDecLineClick", 2, &SkillDialog_cl::OnSkillDecLineClick},
+    MovieCallback<SkillDialog_cl>::Ignored("onSkillFreeSetIconOver"),
+    MovieCallback<SkillDialog_cl>::Ignored("onSkillFreeSetIconOut"),
+    MovieCallback<SkillDialog_cl>::Ignored("ClassSkillPadPosition"),
+    {"onSkillFreeSetClick", MovieCallback<SkillDialog_cl>::kAnyArgs, &SkillDialog_cl::OnSkillFreeSetClick},
+    MovieCallback<SkillDialog_cl>::Ignored("onCashSkillSlotOpenEffectComplete"),
 };
+
+SkillDialog_cl::SkillDialog_cl() = default;
+SkillDialog_cl::~SkillDialog_cl() = default;
+
+void SkillDialog_cl::Open(VTypedObject* arg)
+{
+    QuillmarshDialogBase_cl::Open(arg);
+    if (!HasMovieValue(kRootClip)) return;
+    InvokeRoot("Open");
+    InvokeRoot("SetBackGroundFrame", VScaleformValueArg{m_tab});
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (GetRuntimeFlags() & kTextsSetBit)
+        RefreshClassSkillTab();
+    else
+    {
+        SetRuntimeFlags(GetRuntimeFlags() | kTextsSetBit);
+        InitClassSkillTab();
+        if (panel) SetToolTip(panel->Find<ToolTip_cl>());
+    }
+    if (auto* menu = FindDialog<QuickMenuDialog_cl>()) menu->ClearNotifyCount(kDialogType);
+    if (auto* bar = FindDialog<QuickSlotDialog_cl>()) bar->SetVisible(false);
+    if (m_tab == kTabRecordCards) RefreshCardTab();
+    InvokeMovie(kRecordCardClip, "InitScroll", VScaleformValueArg());
+    if (m_tab == kTabSocial) InitSocialTab();
+    RefreshExSkill();
+    SkillWindowPlayWindowSound(kSkillWindowOpenSoundVariant);
+    for (int32_t help : kSkillWindowHelps)
+        CHelpDataManager::GetInstance().CompleteHelpAlarm(help);
+    SetKeyTexts();
+}
+
+// A request still waiting when the window closes is given up: the window may send again once it reopens.
+void SkillDialog_cl::Close()
+{
+    QuillmarshDialogBase_cl::Close();
+    m_requestPending = 0;
+    if (auto* bar = FindDialog<QuickSlotDialog_cl>()) bar->SetVisible(true);
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && IsOpenDialog(panel->DialogOfType(kSkillWindowAkashicImportDialog)))
+        panel->Toggle(kSkillWindowAkashicImportDialog, nullptr);
+    CQMSocket& socket = CPacketParser::ClientSocket();
+    socket.SendSkillDeckChanges();
+    CMySkillList::GetInstance().BuildQuickAltRows();
+    m_learnableCount = CountLearnable();
+    ShowLearnableCount();
+    std::array<uint16_t, LocalPlayerDeckBonuses::kDeckBonusTierCount> chosen{};
+    if (const CMyPlayer* me = CObjectMng::FindMyPlayer()) chosen = me->SkillUse().DeckBonuses().GetDeckBonusIds();
+    socket.SendDeckBonusSelection(chosen);
+    SkillWindowPlayWindowSound(kSkillWindowCloseSoundVariant);
+}
+
+void SkillDialog_cl::OnSkillChangeTab(const VOnExternalInterfaceCall& call)
+{
+    m_tab = SkillWindowIntArg(call, 0);
+    if (!(GetRuntimeFlags() & kTextsSetBit)) return;
+    if (m_tab == kTabSkills)
+        InitClassSkillTab();
+    else if (m_tab == kTabRecordCards)
+        RefreshCardTab();
+    else if (m_tab == kTabSocial)
+        InitSocialTab();
+}
 
 void SkillDialog_cl::SetKeyTexts() const
 {
-    InvokeMovie(kClassClip, "SetSkillKeyText", KeyTexts(kFirstSkillKeyAction, kSkillKeyCount));
-    InvokeMovie(kRecordCardClip, "SetAkashicKeyText", KeyTexts(kFirstCardKeyAction, kCardKeyCount));
-    InvokeMovie(kSocialClip, "SetSocialKeyText", KeyTexts(kFirstSkillKeyAction, kSkillKeyCount));
+    InvokeMovie(kClassClip, "SetSkillKeyText",
+                SkillWindowKeyTexts(kSkillWindowFirstSkillKeyAction, kSkillWindowSkillKeyCount));
+    InvokeMovie(kRecordCardClip, "SetAkashicKeyText",
+                SkillWindowKeyTexts(kSkillWindowFirstCardKeyAction, kSkillWindowCardKeyCount));
+    InvokeMovie(kSocialClip, "SetSocialKeyText",
+                SkillWindowKeyTexts(kSkillWindowFirstSkillKeyAction, kSkillWindowSkillKeyCount));
 }
 
-void SkillDialog_cl::RefreshClassSkillTab()
+bool SkillDialog_cl::ShowSlotToolTip(int32_t slotIndex)
 {
-    InvokeMovie(kClassClip, "ResetClassSkill", VScaleformValueArg());
-    for (int32_t entry = 0; entry < kSkillSlotCount; ++entry)
-        AddSkillData(entry);
-    InvokeMovie(kClassClip, "ApplySkillDataList", VScaleformValueArg());
-    DrawSkillPoints();
-}
-
-void SkillDialog_cl::RefreshSkillPoints()
-{
-    const CMySkillList& skills = CMySkillList::GetInstance();
-    for (int32_t entry = 0; entry < kSkillSlotCount; ++entry)
-        if (const SkillTreeSlot* slot = skills.GetTreeSlot(entry); slot && slot->m_nSkillId != 0)
-            RefreshSkillSlot(entry, false);
-    DrawSkillPoints();
-}
-
-void SkillDialog_cl::RefreshSkillSlot(int32_t entry, bool breakOpened)
-{
-    m_requestPending = 0;
-    const CMySkillList& skills = CMySkillList::GetInstance();
-    if (breakOpened)
+    SetRuntimeFlags(GetRuntimeFlags() | kMouseOverBit);
+    SetLastHoveredSlot(slotIndex);
+    ToolTip_cl* toolTip = GetToolTip();
+    if (!toolTip) return false;
+    if (m_tab == kTabSkills)
     {
-        if (entry >= 0 && entry < CMySkillList::kSpecialSlotCount)
-            InvokeMovie(kClassClip, "BreakSkillOpen",
-                        VScaleformValueArg{skills.m_aSpecialSlot[static_cast<size_t>(entry)].m_nSkillId});
-        return;
+        const SkillTreeSlot* slot = CMySkillList::GetInstance().GetTreeSlot(slotIndex);
+        if (!slot || slot->m_nSkillId == 0) return false;
+        toolTip->ShowSkillTooltip({slot->m_nLevel, static_cast<uint32_t>(slot->m_nSkillId)});
+        m_hoveredSkill = slot->m_nSkillId;
     }
-    if (entry < 0 || entry >= kSkillSlotCount) return;
-    const SkillTreeSlot& slot = skills.m_aSkillTreeSlot[static_cast<size_t>(entry)];
-    if (slot.m_nSkillId == 0) return;
-    InvokeMovie(kClassClip, "SetMainSkillCount",
-                VScaleformValueArg{entry, int32_t{slot.m_nLevel}, int32_t{slot.m_nMaxLevel}});
-}
-
-void SkillDialog_cl::SetOpenDeckCount(uint16_t count)
-{
-    InvokeMovie(kClassClip, "SetCashSkillSlotOpenEffect", VScaleformValueArg());
-    CMySkillList::GetInstance().m_nOpenDeckCount = count;
-    InvokeMovie(kClassClip, "SetSkillEnabled", VScaleformValueArg{kDeckCount - int32_t{count}});
-}
-
-void SkillDialog_cl::DrawSkillPoints()
-{
-    const CMySkillList& skills = CMySkillList::GetInstance();
-    const int32_t remaining = int32_t{skills.m_nTotalSkillPoint} - int32_t{skills.m_nUsedSkillPoint};
-    InvokeMovie(kClassClip, "SetSkillPoint",
-                VScaleformValueArg{remaining, int32_t{skills.m_nTotalSkillPoint}, NextLevelSkillPoints()});
-}
-
-// The entry's first values as the list shows them: index, shown, icon, state, state text, level, highest level
-// and whether it may be learned or used. An entry without a skill row is sent empty.
-void SkillDialog_cl::AddSkillData(int32_t entry)
-{
-    const CMySkillList& skills = CMySkillList::GetInstance();
-    const SkillTreeSlot& slot = skills.m_aSkillTreeSlot[static_cast<size_t>(entry)];
-    const tb_Skill* row = CMySkillList::FindSkillRow(slot.m_nSkillId);
-    if (!row)
+    else if (m_tab == kTabRecordCards)
     {
-        InvokeMovie(kClassClip, "AddSkillData",
-                    VScaleformValueArg{entry, false, std::u16string(), 0, std::u16string(), 0, 0, false});
-        return;
+        const InGamePanel_cl* panel = GetInGamePanel();
+        if (panel && panel->IsDraggingIcon()) return false;
     }
-    const int32_t state = EntryState(skills, entry);
-    const tb_Skill* next = slot.m_nLevel > 0 ? CMySkillList::FindSkillRow(row->nextRankSkillId) : nullptr;
-    const int32_t cost = next ? next->pointCost : row->pointCost;
-    const std::string costText = state == 0 ? "(" + std::to_string(cost) + "SP)" : std::string();
-    const bool available = slot.m_nLevel > 0 || state == 0;
-    InvokeMovie(kClassClip, "AddSkillData",
-                VScaleformValueArg{entry, true, GetSkillIconFileW(static_cast<uint32_t>(slot.m_nSkillId)), state,
-                                   std::u16string(costText.begin(), costText.end()), int32_t{slot.m_nLevel},
-                                   int32_t{slot.m_nMaxLevel}, available});
+    else
+    {
+        CloseToolTip();
+        return true;
+    }
+    SetRuntimeFlags(GetRuntimeFlags() | kTooltipShownBit);
+    return true;
+}
+
+bool SkillDialog_cl::HideSlotToolTip(int32_t)
+{
+    SetRuntimeFlags(GetRuntimeFlags() & ~kMouseOverBit);
+    if (!GetToolTip()) return false;
+    if (GetRuntimeFlags() & kTooltipShownBit)
+    {
+        m_hoveredSkill = 0;
+        CloseToolTip();
+    }
+    return true;
+}
+
+void SkillDialog_cl::OnSubBtnMouseOut(const VOnExternalInterfaceCall&)
+{
+    SetRuntimeFlags(GetRuntimeFlags() & ~kMouseOverBit);
+    if (GetToolTip()) CloseToolTip();
+}
+
+VUserInterfaceSlot* SkillDialog_cl::GetSkillSlot(int32_t index)
+{
+    return SearchSkillFromScaleformIndex(index);
+}
+
+VUserInterfaceSlot* SkillDialog_cl::GetSocialSkillSlot(int32_t index)
+{
+    return SearchSocialFromScaleformIndex(index);
+}
+
+VUserInterfaceSkill* SkillDialog_cl::SearchSkillFromScaleformIndex(int32_t index)
+{
+    const SkillTreeSlot* slot = CMySkillList::GetInstance().GetTreeSlot(index);
+    const tb_Skill* row = slot ? CMySkillList::FindSkillRow(slot->m_nSkillId) : nullptr;
+    if (!row || row->slotKind != CMySkillList::kSlotKindTree || row->altRowSkill == 1 || slot->m_nLevel == 0)
+        return nullptr;
+    if (!m_skillElement) m_skillElement = std::make_unique<VUserInterfaceSkill>();
+    m_skillElement->Init(kDialogType, index, static_cast<uint32_t>(slot->m_nSkillId));
+    return m_skillElement.get();
+}
+
+VUserInterfaceSocial* SkillDialog_cl::SearchSocialFromScaleformIndex(int32_t index)
+{
+    if (index < 0 || index >= kSocialEntryCount) return nullptr;
+    if (!m_socialElement) m_socialElement = std::make_unique<VUserInterfaceSocial>();
+    m_socialElement->Init(kDialogType, index, index + kFirstGestureHotKey, GetSocialGestureId(index));
+    return m_socialElement.get();
+}
+
+bool SkillDialog_cl::OpenRightMenu(int32_t index)
+{
+    const CPlayer* player = LocalPlayerView::Player();
+    if (player && player->IsFlying()) return false;
+    if (m_tab == kTabSkills) return PutHoveredSkillInDeck(index);
+    if (m_tab == kTabSocial) return PutGestureOnBar(index);
+    return false;
+}
+
+int32_t SkillDialog_cl::CountLearnable() const
+{
+    const CMySkillList& skills = CMySkillList::GetInstance();
+    int32_t count = 0;
+    for (int32_t entry = 0; entry < kSkillSlotCount; ++entry)
+        count += skills.CheckLearnSkill(entry) == CMySkillList::eLEARN_LEARNABLE ? 1 : 0;
+    return count;
+}
+
+void SkillDialog_cl::ShowLearnableCount() const
+{
+    if (auto* menu = FindDialog<QuickMenuDialog_cl>()) menu->SetNotifyCount(kDialogType, m_learnableCount);
 }
 
 bool SkillDialog_cl::SetCard(int32_t cardSlot, int32_t cardId)
@@ -181,10 +287,19 @@ const SkillDialog_cl::RecordCard* SkillDialog_cl::FindCard(int32_t cardId, int32
     return const_cast<SkillDialog_cl*>(this)->FindCardEntry(cardId, variant);
 }
 
+const SkillDialog_cl::RecordCard* SkillDialog_cl::FindSlotByItemId(int32_t itemId) const
+{
+    if (itemId == 0) return nullptr;
+    const auto found = std::find_if(m_cards.begin(), m_cards.end(),
+                                    [itemId](const RecordCard& card) { return card.cardId == itemId; });
+    return found == m_cards.end() ? nullptr : &*found;
+}
+
 SkillDialog_cl::RecordCard* SkillDialog_cl::FindCardEntry(int32_t cardId, int32_t variant)
 {
     if (cardId == 0) return nullptr;
-    auto found = std::find_if(m_cards.begin(), m_cards.end(), [cardId, variant](const RecordCard& card)
+    auto found = std::find_if(m_cards.begin(), m_cards.end(),
+                              [cardId, variant](const RecordCard& card)
                               { return card.cardId == cardId && card.variant == variant; });
     return found == m_cards.end() ? nullptr : &*found;
 }

@@ -8,7 +8,7 @@
 
 #include "GameClient/Manager/BroachRecord.h"
 #include "GameClient/Manager/ItemSocketMap.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"

@@ -6,12 +6,11 @@
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
 namespace
 {
-constexpr size_t kTitleValue = 2; // the item's extra value that names its title
 
 template <class Links> auto* FindIn(Links& links, int64_t key)
 {
@@ -41,7 +40,7 @@ std::u16string ChattingDialog_cl::MakeLinkText(const STItemInfo& item)
     const tb_item_script* script = row ? GameTableManager::GetInstance()->FindItemScript(row->Item_Script_ID) : nullptr;
     if (!script) return {};
     const std::u16string name(script->itemName.c_str());
-    const std::u16string title = GetTitleValueText(item.extraValues[kTitleValue]);
+    const std::u16string title = GetTitleValueText(item.titleValueId);
     return u"[" + (title.empty() ? name : title + u" " + name) + u"]";
 }
 

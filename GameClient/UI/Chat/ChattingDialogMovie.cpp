@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Help/HelpDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"

@@ -12,9 +12,9 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/TableView.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 

@@ -2,7 +2,7 @@
 
 #include "GameClient/Network/ReceivedNumbers.h"
 
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"

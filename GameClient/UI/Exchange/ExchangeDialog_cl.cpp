@@ -4,7 +4,9 @@
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
+#include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -48,6 +50,19 @@ std::u16string MarketEffectLines(const tb_Booster& row)
 const MovieCallbackRows<ExchangeDialog_cl> ExchangeDialog_cl::kCallbacks = {
     MovieCallback<ExchangeDialog_cl>::Load("onLoadExchangeEntry", ExchangeDialog_cl::kEntryClip),
 };
+
+void ExchangeDialog_cl::ShowEntryPopup(bool open, const VUserInterfaceItem* slot)
+{
+    m_entryPopupOpen = open && slot;
+    CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::ShowEntryPopup(%d, %d)", open ? 1 : 0,
+                                      slot ? slot->GetSlotIndex() : -1);
+}
+
+void ExchangeDialog_cl::ShowBuyPopup(bool open, const ExchangeSearchEntry* entry)
+{
+    CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::ShowBuyPopup(%d, %d)", open ? 1 : 0,
+                                      entry ? entry->registrationId : 0);
+}
 
 void ExchangeDialog_cl::SetSearchPage(int32_t page, int32_t pageCount)
 {

@@ -9,6 +9,9 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
 
+struct ExchangeSearchEntry;
+class VUserInterfaceItem;
+
 class ExchangeDialog_cl : public UIObjectOf<ExchangeDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -25,6 +28,17 @@ public:
     // Registrations the market takes without a booster.
     static constexpr int32_t kBaseRegistrationLimit = 10;
 
+    // The tab the window shows when it opens; a registration from the inventory asks for the registrations tab.
+    void SetReservedTab(int32_t tab) { m_tab = tab; }
+    // The registration pop-up for an inventory item, opened or closed; the pop-up's form comes with the market's
+    // registration, until then the request is kept and noted.
+    void ShowEntryPopup(bool open, const VUserInterfaceItem* slot);
+    bool IsEntryPopupOpen() const { return m_entryPopupOpen; }
+    // The buy pop-up for a search result; noted until the market's purchase exists.
+    void ShowBuyPopup(bool open, const ExchangeSearchEntry* entry);
+    // The search result whose purchase waits for the trade-password gate; 0 for none.
+    int32_t GetSelectedSearchEntry() const { return m_selectedSearchEntry; }
+    void SetSelectedSearchEntry(int32_t id) { m_selectedSearchEntry = id; }
     int32_t GetTab() const { return m_tab; }
     void SetTab(int32_t tab) { m_tab = tab; }
     bool IsInterestViewOpen() const { return m_interestViewOpen; }
@@ -51,6 +65,8 @@ public:
 
 private:
     int32_t m_tab = 0;
+    bool m_entryPopupOpen = false;
+    int32_t m_selectedSearchEntry = 0;
     bool m_interestViewOpen = false;
     bool m_priceHistoryOpen = false;
     int64_t m_money = 0;

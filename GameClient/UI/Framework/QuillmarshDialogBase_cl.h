@@ -34,15 +34,18 @@ public:
     virtual bool ResetSlot(int32_t index, int32_t flag) { return false; }
     virtual bool RemoveSlot(int32_t index) { return false; }
     // The slot and drag hooks of the in-game panel's icon gestures; the base does nothing.
-    virtual void OnDeleteIcon(int32_t slotIndex, bool fromDrag) {}
+    // Discards the item at the position (a page position, or an absolute slot when absolute is set); false when
+    // refused.
+    virtual bool DeleteItem(int32_t index, bool absolute) { return false; }
     virtual void OnDragStart(int32_t slotIndex) {}
     virtual void OnDropCubeItem(VUserInterfaceSlot* cubeItem, int32_t targetSlot) {}
     virtual void OnDropSocialSkill(VUserInterfaceSlot* socialSkill, int32_t targetSlot) {}
     virtual void OnDropRecordCard(VUserInterfaceSlot* recordCard, int32_t targetSlot) {}
     virtual void OnDropSkill(VUserInterfaceSlot* skill, int32_t targetSlot) {}
-    // True when the dialog accepted the item.
-    virtual bool OnDropItem(VUserInterfaceItem* item, int32_t targetSlot) { return false; }
-    virtual void OnDivideItem(VUserInterfaceItem* item, int32_t targetSlot, int32_t count) {}
+    // An item dropped on the dialog at a page position (-1 beside the slots); true when the dialog took the drop.
+    virtual bool DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex) { return false; }
+    // A split amount of an item dropped on the dialog; true when a request went out.
+    virtual bool DropDivideItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex, int32_t count) { return false; }
     virtual void OnRightClickSlot(int32_t slotIndex) {}
     virtual void OnDoubleClickSlot(int32_t slotIndex) {}
     virtual bool ShowSlotToolTip(int32_t slotIndex) { return false; }

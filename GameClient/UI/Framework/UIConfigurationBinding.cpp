@@ -1,6 +1,7 @@
 #include "GameClient/UI/Framework/UIConfigurationBinding.h"
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/InGame/OverheadDisplayMovieFiles.h"
 
@@ -13,9 +14,10 @@ void ApplyUIConfiguration(CGeneral& general)
     environment.screenHeight = general.m_iScreenHeight;
     environment.screenMode = general.m_iScreenMode;
     environment.language = general.m_szLanguage;
-    environment.codePage = general.GetCodePage();
+    SetTextCodePage(general.GetCodePage());
     environment.startupDirectory = general.m_szDataRoot;
     environment.inGameUILoadMode = general.m_iInGameUILoad;
     environment.thousandSeparator = general.m_strThousandSeparator;
+    environment.decimalSeparator = general.m_strDecimalSeparator;
     ChooseOverheadDisplayMovieFiles(environment.gfxFlashLoad);
 }

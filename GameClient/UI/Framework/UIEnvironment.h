@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "GameClient/System/Hook.h"
+#include "GameClient/Core/Hook.h"
 #include "GameClient/UI/Framework/Fwd.h"
 
 struct UIEnvironment
@@ -18,15 +18,18 @@ struct UIEnvironment
     int32_t adapterWidth = 0; // current mode of the display adapter in use; 0 while unknown
     int32_t adapterHeight = 0;
     std::string language = "Korean";
-    uint32_t codePage = 949;      // the system's multibyte code page
     std::string startupDirectory; // the working directory when the configuration was built
     int32_t inGameUILoadMode = 1; // how the in-game panel loads its movies: 0 all, 1 by load type, 2 by setting file
     std::u16string thousandSeparator = u","; // the locale's, with which the game container writes numbers
+    std::u16string decimalSeparator = u".";  // the locale's, between a number's whole part and its decimals
 
 #define QM_HOOK_OWNER_NAME "UIEnvironment"
 #define QM_HOOK_ROWS "GameClient/UI/Framework/UIEnvironmentHooks.inc"
-#include "GameClient/System/HookStructBody.inc"
+#include "GameClient/Core/HookStructBody.inc"
 
 };
 
 UIEnvironment& GetUIEnvironment();
+
+// A number with the configured decimal separator (FormatDecimalNumber's rules).
+std::u16string FormatUINumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding);

@@ -206,7 +206,7 @@ void HeadUpDisplay_cl::UpdateEnduranceGrade()
     std::vector<uint8_t> durabilities;
     for (const uint8_t key : kWeighedKeys)
         if (const VUserInterfaceItem* cell = equipment->GetEquipSlotItem(key, false))
-            durabilities.push_back(cell->GetItem().endurance);
+            durabilities.push_back(cell->GetItem().durability);
     UpdateEnduranceGrade(durabilities);
 }
 

@@ -4,8 +4,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
 #include "GameClient/UI/InGame/IHudSoundHost.h"
@@ -30,7 +30,7 @@ constexpr uint16_t kPopUpText = 465;
 constexpr float kLowHpPercent = 35.0f;
 // The local player's current and maximum SP among its stat values.
 constexpr int32_t kOwnStatSp = 2;
-constexpr int32_t kOwnStatMaxSp = 14;
+constexpr int32_t kOwnStatMaxSp = 12;
 
 IHudSoundHost* g_soundHost = nullptr;
 } // namespace

@@ -3,9 +3,9 @@
 // handlers arrive with those features.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
-#include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
@@ -15,11 +16,13 @@
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
+#include "GameClient/Text/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
@@ -43,8 +46,11 @@ std::u16string TargetName(uint32_t targetId)
     return target ? target->GetNameW() : std::u16string();
 }
 
+// The sheet takes what it sees of the player now; the reply fills in the rest.
 void RequestCharacterInfo(uint32_t targetId)
 {
+    if (AnotherInfoDialog_cl* sheet = FindDialog<AnotherInfoDialog_cl>())
+        sheet->SetTargetFromPlayer(static_cast<int32_t>(targetId));
     CPacketParser::ClientSocket().send_eSUB_CMD_OTHER_CHARACTER_INFO(targetId, 1, 1);
 }
 

@@ -236,7 +236,7 @@ void InGamePanel_cl::MoveIcon(int32_t sourceType, int32_t sourceIndex, int32_t t
         VUserInterfaceItem* item = FindSlotItem(m_dragSource.dialogType, m_dragSource.index, true);
         if (item && (item->GetItemFlags() & VUserInterfaceItem::kItemDragged))
         {
-            if (QuillmarshDialogBase_cl* target = DialogOfType(targetType)) target->OnDropItem(item, targetIndex);
+            if (QuillmarshDialogBase_cl* target = DialogOfType(targetType)) target->DropItem(item, targetIndex);
             SetClearIcon(false);
         }
     }
@@ -294,7 +294,7 @@ void InGamePanel_cl::DivideIcon(int32_t sourceType, int32_t sourceIndex, int32_t
     }
     VUserInterfaceItem* item = FindSlotItem(sourceType, sourceIndex, false);
     QuillmarshDialogBase_cl* target = DialogOfType(targetType);
-    if (item && target) target->OnDivideItem(item, targetIndex, count);
+    if (item && target) target->DropDivideItem(item, targetIndex, count);
 }
 
 void InGamePanel_cl::DeleteIcon(int32_t type, int32_t index)
@@ -304,9 +304,9 @@ void InGamePanel_cl::DeleteIcon(int32_t type, int32_t index)
     const VUserInterfaceItem* dragged =
         m_dragSource.IsHeld() ? FindSlotItem(m_dragSource.dialogType, m_dragSource.index, true) : nullptr;
     if (dialog && type == InventoryDialog_cl::kDialogType && dragged)
-        dialog->OnDeleteIcon(dragged->GetSlotIndex(), true);
+        dialog->DeleteItem(dragged->GetSlotIndex(), true);
     else if (dialog)
-        dialog->OnDeleteIcon(index, false);
+        dialog->DeleteItem(index, false);
 
     if (m_pendingSkill.Is(type, index))
         m_pendingSkill = {};

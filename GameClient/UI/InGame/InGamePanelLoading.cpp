@@ -4,10 +4,10 @@
 
 #include "GameClient/Manager/CMyRoomMgr.h"
 
-#include "GameClient/System/BoundedIndex.h"
+#include "GameClient/Core/BoundedIndex.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/ProfileIni.h"
 #include "Platform/OS/TextConvert.h"

@@ -10,9 +10,9 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
@@ -77,7 +77,7 @@ void InGamePanel_cl::ConfirmRepair(const VUserInterfaceItem& item)
     if (!box || !row || !script || !box->GetPopupTexts(kPopupRepair, title, text, ok, cancel, third)) return;
     const auto* inventory = Find<InventoryDialog_cl>();
     const bool inventoryMode = inventory && inventory->IsInventoryMode();
-    const int32_t cost = CalcRepairCost(*row, item.GetItem().endurance, inventoryMode);
+    const int32_t cost = CalcRepairCost(*row, item.GetItem().durability, inventoryMode);
     const std::string costText = std::to_string(cost);
     const std::u16string shown =
         FormatText(text, {std::u16string(script->itemName), std::u16string(costText.begin(), costText.end())});

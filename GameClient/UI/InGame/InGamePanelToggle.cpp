@@ -2,14 +2,17 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/System/SystemMenuDialog_cl.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
 {
@@ -106,4 +109,14 @@ QuillmarshDialogBase_cl* InGamePanel_cl::SearchDialog(int32_t inventoryKind) con
 void InGamePanel_cl::SetVisibleDialog(int32_t type, bool visible)
 {
     if (QuillmarshDialogBase_cl* dialog = DialogOfType(type)) dialog->SetVisible(visible);
+}
+
+bool InGamePanel_cl::CanEquipDuringDirecting(const CPlayer* player, const tb_Item_Classify* classify)
+{
+    if (!player || !classify) return false;
+    constexpr uint8_t kWeaponEquipKey = 1;
+    constexpr uint8_t kCostumeTab = 2;
+    if (classify->SlotType != kWeaponEquipKey && classify->inventoryKind != kCostumeTab) return true;
+    const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    return !scene.IsRimLightEntity(player) && !scene.IsMotionBlurEntity(player);
 }

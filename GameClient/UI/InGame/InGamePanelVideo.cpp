@@ -3,8 +3,8 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/System/VGameVideoDataObject_cl.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"

@@ -29,6 +29,8 @@ struct StagePoint
 class QuillmarshDialogBase_cl;
 class VUserInterfaceItem;
 struct tb_Item;
+struct tb_Item_Classify;
+class CPlayer;
 struct tb_Title_Info;
 struct BoosterInfo;
 struct SoulMetryInfo;
@@ -138,6 +140,9 @@ public:
     // Opens a closed dialog and closes an open one under the game's rules; loads an on-demand dialog's movie
     // first (the dialog then opens once its movie is there). True when the request reached the dialog.
     bool Toggle(int32_t type, VTypedObject* data);
+    // Whether the player may change the worn item of the classification now: not a weapon (equip key 1) or a
+    // costume (tab 2) while a directed scene draws the player with its rim light or motion blur; false for none.
+    static bool CanEquipDuringDirecting(const CPlayer* player, const tb_Item_Classify* classify);
     // The dialog that shows items of an inventory kind, or null.
     QuillmarshDialogBase_cl* SearchDialog(int32_t inventoryKind) const;
     void SetVisibleDialog(int32_t type, bool visible);

@@ -1,6 +1,6 @@
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
 
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 const MovieCallbackRows<SkillGageUI_cl> SkillGageUI_cl::kCallbacks = {

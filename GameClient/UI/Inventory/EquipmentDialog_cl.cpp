@@ -1,8 +1,8 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 
+#include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -183,12 +183,20 @@ VUserInterfaceItem* EquipmentDialog_cl::GetEquipSlotItem(uint8_t equipKey, bool 
     return nullptr;
 }
 
+int32_t EquipmentDialog_cl::GetEquipSlotIndexByTab(uint8_t partKey, bool costume)
+{
+    const EquipKeyRow* row = FindEquipKeyRow(partKey, costume);
+    const int32_t wanted = costume ? kCostumeContainer : kGearContainer;
+    if (!row || row->containerKind != wanted) return -1;
+    return row->firstSlot + (partKey - row->firstKey);
+}
+
 void EquipmentDialog_cl::SetSlotLimitDate(int32_t containerKind, int32_t slot, int64_t limitDate)
 {
     VUserInterfaceItem* cell = FindSlot(containerKind, slot);
     if (!cell || cell->IsEmpty()) return;
     STItemInfo item = cell->GetItem();
-    item.limitDate = limitDate;
+    item.expireTime = limitDate;
     UpdateSlotItem(containerKind, slot, item);
 }
 
@@ -276,8 +284,8 @@ bool EquipmentDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>
         int32_t slot = 0;
         if (!FindSlotByServerId(entry.serverId, container, slot)) continue;
         found = true;
-        m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)].SetEndurance(entry.endurance);
-        if (entry.endurance <= kWornHelpDurability) CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kWornHelpPopup);
+        m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)].SetEndurance(entry.durability);
+        if (entry.durability <= kWornHelpDurability) CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kWornHelpPopup);
     }
     return found;
 }

@@ -62,6 +62,11 @@ public:
     // the key maps to, in order, the first that is filled; the costume map when `costume`. Null for a key
     // without slots or when none is filled.
     VUserInterfaceItem* GetEquipSlotItem(uint8_t equipKey, bool costume);
+    // The movie position of the worn slot of an equip key; -1 while the window lays out no positions of its own.
+    int32_t GetScaleformIndexForKey(uint8_t equipKey) const { return -1; }
+    // The slot index of a part key in the gear map, or in the costume map when `costume`; -1 for a key the map
+    // lacks or one of the weapons and other equipment.
+    static int32_t GetEquipSlotIndexByTab(uint8_t partKey, bool costume);
     // The limit date a filled slot keeps; nothing for an empty or missing slot.
     void SetSlotLimitDate(int32_t containerKind, int32_t slot, int64_t limitDate);
 

@@ -1,7 +1,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/System/BoundedIndex.h"
+#include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
@@ -46,7 +46,7 @@ int32_t InventoryDialog_cl::TabOfKind(int32_t containerKind)
     return -1;
 }
 
-int32_t InventoryDialog_cl::GetKindOfItem(int32_t itemId)
+int32_t InventoryDialog_cl::GetTabKindForItem(int32_t itemId)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
@@ -173,7 +173,7 @@ void InventoryDialog_cl::SetSlotCount(int32_t containerKind, int32_t slot, int32
     STItemInfo item = cell->GetItem();
     const bool grew = count > item.count;
     item.count = static_cast<int16_t>(count);
-    item.limitDate = limitDate;
+    item.expireTime = limitDate;
     cell->Init(kDialogType, slot, slot, item, containerKind, false);
     if (grew) MarkNew(containerKind, slot);
     SetNewIcons(containerKind, slot);
@@ -184,12 +184,12 @@ void InventoryDialog_cl::UpdateSlotRecord(int32_t containerKind, int32_t slot, c
     VUserInterfaceItem* cell = GetSlot(containerKind, slot);
     if (!cell || !cell->GetScriptRow()) return;
     STItemInfo kept = cell->GetItem();
-    kept.counterCurrent = item.counterCurrent;
-    kept.counterLimit = item.counterLimit;
-    kept.itemState = item.itemState;
-    kept.craftCurrent = item.craftCurrent;
+    kept.upgradeCount = item.upgradeCount;
+    kept.upgradeCountMax = item.upgradeCountMax;
+    kept.condition = item.condition;
+    kept.restoreCount = item.restoreCount;
     cell->Init(kDialogType, slot, slot, kept, containerKind, false);
-    SetSlotCount(containerKind, slot, item.count, item.limitDate);
+    SetSlotCount(containerKind, slot, item.count, item.expireTime);
 }
 
 void InventoryDialog_cl::SetOpenRows(int32_t containerKind, int32_t openRows, int32_t slotCount)
@@ -206,7 +206,7 @@ int32_t InventoryDialog_cl::GetOpenRows(int32_t containerKind) const
     return slots ? slots->GetOpenRows() : 0;
 }
 
-void InventoryDialog_cl::ShowSlotExpand() const
+void InventoryDialog_cl::SetSlotExpandOpen() const
 {
     const ItemSlotArray* shown = ShownTab();
     const int32_t openRows = shown ? shown->GetOpenRows() : 0;
@@ -313,16 +313,17 @@ bool InventoryDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>
         VUserInterfaceItem* cell = FindByServerId(entry.serverId);
         if (!cell) continue;
         found = true;
-        cell->SetEndurance(entry.endurance);
-        if (entry.endurance <= EquipmentDialog_cl::kWornHelpDurability)
+        cell->SetEndurance(entry.durability);
+        if (entry.durability <= EquipmentDialog_cl::kWornHelpDurability)
             CHelpPopupManager::GetInstance().ShowHelpPopupOnce(EquipmentDialog_cl::kWornHelpPopup);
     }
     return found;
 }
 
-void InventoryDialog_cl::ShowRepairAni(int32_t slot) const
+void InventoryDialog_cl::ShowRepairOnSlot(int32_t slot) const
 {
-    InvokeMovie(kRootClip, "SetRepairAni", VScaleformValueArg{MovieIndexOf(slot)});
+    const auto position = static_cast<uint16_t>(MovieIndexOf(slot));
+    InvokeMovie(kRootClip, "SetRepairAni", VScaleformValueArg{static_cast<int32_t>(position)});
 }
 
 void InventoryDialog_cl::SetRefreshFlag(bool force)
@@ -369,7 +370,7 @@ void InventoryDialog_cl::SetEther(int64_t amount)
 
 int64_t InventoryDialog_cl::FindServerIdByItemId(int32_t itemId) const
 {
-    const ItemSlotArray* slots = GetSlotArray(GetKindOfItem(itemId));
+    const ItemSlotArray* slots = GetSlotArray(GetTabKindForItem(itemId));
     if (!slots) return 0;
     for (int32_t slot = 0; slot < slots->GetSize(); ++slot)
         if (const VUserInterfaceItem* cell = slots->Filled(slot); cell && cell->GetItem().itemId == itemId)
@@ -380,7 +381,7 @@ int64_t InventoryDialog_cl::FindServerIdByItemId(int32_t itemId) const
 int32_t InventoryDialog_cl::FindEmptySlot(int32_t tab, int32_t n) const
 {
     const ItemSlotArray* slots = GetSlotArray(tab);
-    if (!slots) slots = &m_tabs[0];
+    if (!slots || n < 1) return -1;
     for (int32_t slot = 0; slot < slots->GetSize(); ++slot)
         if (!slots->Filled(slot) && --n <= 0) return slot;
     return -1;
@@ -392,7 +393,7 @@ int32_t InventoryDialog_cl::FindStackSlot(int32_t tab, int32_t itemId, int32_t c
     const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
     if (!row) return -1;
     const ItemSlotArray* slots = GetSlotArray(tab);
-    if (!slots) slots = &m_tabs[0];
+    if (!slots) return -1;
     for (int32_t slot = 0; slot < slots->GetSize(); ++slot)
     {
         const VUserInterfaceItem* cell = slots->Filled(slot);
@@ -458,44 +459,4 @@ int32_t InventoryDialog_cl::CheckRoomForItems(const std::vector<STItemInfo>& rec
     if (costumeNeed > 0 && FindEmptySlot(kCostumeContainer, costumeNeed) < 0) result = kCostumeContainer;
     if (cubeNeed > 0 && !CubeHasRoom(cubeNeed)) result = CubeInventoryDialog_cl::kCubeContainer;
     return result;
-}
-
-namespace
-{
-// The classification type of the items that the item quick slots use.
-constexpr uint8_t kQuickSlotUsableType = 11;
-
-// The classification types of the items that are used from the bag and share their group's cool-down.
-bool SharesItemCoolTime(const VUserInterfaceItem& cell, uint8_t group)
-{
-    const tb_Item_Classify* classify = cell.GetClassifyRow();
-    const tb_Item* row = cell.GetItemRow();
-    return classify && row && (classify->itemType == 11 || classify->itemType == 112) && row->coolTimeGroup == group;
-}
-} // namespace
-
-void InventoryDialog_cl::StartSlotCoolTime(int32_t containerKind, int32_t slot)
-{
-    const ItemSlotArray* usedSlots = GetSlotArray(containerKind);
-    const VUserInterfaceItem* used = usedSlots ? usedSlots->Filled(slot) : nullptr;
-    const tb_Item* row = used ? used->GetItemRow() : nullptr;
-    if (!row) return;
-    CMySkillList::GetInstance().StartItemCoolTime(*row);
-    const float lengthMs = static_cast<float>(row->coolTimeMs);
-    for (const int32_t kind : {kBagContainer, kCashContainer})
-    {
-        ItemSlotArray* slots = GetSlotArray(kind);
-        for (int32_t n = 0; slots && n < slots->GetSize(); ++n)
-        {
-            VUserInterfaceItem* cell = slots->Filled(n);
-            if (!cell || !SharesItemCoolTime(*cell, row->coolTimeGroup)) continue;
-            const bool shown = IsSlotOnShownInventoryPage(*this, kind, n);
-            cell->SlotCoolStart(lengthMs, 0.0f, !shown);
-        }
-    }
-    const tb_Item_Classify* classify = used->GetClassifyRow();
-    QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
-    if (!quickSlots || !classify || classify->itemType != kQuickSlotUsableType) return;
-    const int32_t itemId = used->GetItem().itemId;
-    if (GetItemCount(itemId) > 0) quickSlots->StartItemSlotCoolTime(itemId, static_cast<int32_t>(row->coolTimeMs));
 }

@@ -32,7 +32,14 @@ public:
 
     static constexpr const char* kClassName = "InventoryDialog_cl";
 
+    static const MovieCallbackRows<InventoryDialog_cl> kCallbacks;
+    // Slots the page refresh sends to the movie in one frame at most.
+    static constexpr int32_t kRefreshSlotsPerFrame = 10;
+
     InventoryDialog_cl();
+    void Open(VTypedObject* arg) override;
+    // The page refresh: a few slots a frame get their compare mark and their limit state again.
+    void Update(float timeDelta) override;
 
     // The tab (0 to 2) of an inventory kind (2, 4, 13); -1 for any other kind.
     static int32_t TabOfKind(int32_t containerKind);
@@ -40,10 +47,18 @@ public:
     static int32_t BaseRowsOf(int32_t containerKind);
     // The inventory kind an item goes to by its classification: 13 for cash items, 4 for costumes, else 2 (also
     // for an item without table rows).
-    static int32_t GetKindOfItem(int32_t itemId);
-    // The item of slot (kind, slot) starts its cool-down group in the item cool-down list, and every usable item
-    // of that group in the bag and cash tabs shows the cool-down (drawn only on the shown tab and page).
-    void StartSlotCoolTime(int32_t containerKind, int32_t slot);
+    static int32_t GetTabKindForItem(int32_t itemId);
+    // The count of the filled slots of the common and cash tabs (not the costumes) whose item is of the category.
+    int32_t CountItemsOfCategory(uint8_t category) const;
+    // The first filled slot of the category: the common tab, then the cash tab (or the other way round); null
+    // when none.
+    VUserInterfaceItem* FindSlotOfCategory(uint8_t category, bool firstKind2);
+    // Whether the slots of the item's tab hold at least the count of it.
+    bool HasItemCount(int32_t itemId, int32_t count) const;
+    // The tab (0 to 2, as the movie numbers them less one) and the page the window shows, and a change of either:
+    // the page is sent to the movie again over the next frames. Nothing before the first opening.
+    void ChangeTabPage(int32_t oldIndex, int32_t newIndex, int32_t oldPage, int32_t newPage);
+    int32_t GetTabIndex() const { return m_tabIndex; }
 
     // Puts an item into a bag slot; an item id of -1 empties it. False outside the bag.
     bool SetItem(int32_t slot, const STItemInfo& item);
@@ -86,7 +101,7 @@ public:
     void SetOpenRows(int32_t containerKind, int32_t openRows, int32_t slotCount);
     int32_t GetOpenRows(int32_t containerKind) const;
     // The movie's lock line of the shown tab: "SetSlotExpandOpen" with (page x 4) + 4 - (open rows).
-    void ShowSlotExpand() const;
+    void SetSlotExpandOpen() const;
     // Turns the visible window to the tab and page of slot (kind, slot) ("SetSelectTab" with both counted from
     // 1); nothing while hidden or when that tab and page are shown.
     void ShowTabPage(int32_t containerKind, int32_t slot);
@@ -113,8 +128,9 @@ public:
     bool IsRefreshPending() const { return m_refreshPending; }
     // As the equipment's durability updates, on the three tabs; true when at least one entry named an item.
     bool UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries);
-    // The repair animation on a slot of the shown page ("SetRepairAni" with its position on the page).
-    void ShowRepairAni(int32_t slot) const;
+    // The repair animation on a slot of the shown page ("SetRepairAni" with its position on the page, as the
+    // movie takes it: an unsigned 16-bit number).
+    void ShowRepairOnSlot(int32_t slot) const;
     // The position of a slot on the shown page, by which the movie addresses it.
     int32_t MovieIndexOf(int32_t slot) const { return slot - m_currentPage * kSlotsPerPage; }
     // While on, a click repairs an item with the repair item.
@@ -144,7 +160,7 @@ public:
     void SetShopCurrency(int64_t amount) { m_shopCurrency = amount; }
     // The server id of the first slot of the item's own tab that holds the item; 0 when none does.
     int64_t FindServerIdByItemId(int32_t itemId) const;
-    // A tab is named by its kind (2, 4 or 13); any other kind searches the common items.
+    // A tab is named by its kind (2, 4 or 13); any other kind has no slots.
     // The n-th empty slot (n counted from 1), or -1 when there are fewer than n.
     int32_t FindEmptySlot(int32_t tab, int32_t n) const;
     // A slot holding the item with room for the count under the item's stack maximum, or -1.
@@ -160,29 +176,164 @@ public:
     int32_t GetCurrentPage() const { return m_currentPage; }
     void SetCurrentPage(int32_t page) { m_currentPage = page; }
 
+    // ---- the shop's selections, the repair cost and item cool-downs ----
+    // Clears the selection mark (set in the shop's sale and disassembly modes) of every slot of the three tabs.
+    void ClearSelectionMarks();
+    // Appends the position of every selected slot, in slot order, tab by tab.
+    void CollectSelected(STItemSlotRefList& list) const;
+    // Whether a selected item's grade is at least the grade.
+    bool HasSelectedOfGrade(int32_t grade) const;
+    // The shop's end of selecting for a sale or a disassembly: a confirmation of the selected items whose first
+    // button sends them; without a selection (or with more than ten to disassemble) the shop leaves its mode.
+    // False when no box opened.
+    bool ConfirmSellSelected(int32_t npcId, uint8_t currency);
+    bool ConfirmDisassembleSelected(int32_t npcId);
+    // What repairing every worn-down item of the three tabs costs.
+    int64_t GetRepairCost() const;
+    // The item of slot (kind, slot) starts its cool-down group in the item cool-down list, and every usable item
+    // of that group in the bag and cash tabs shows the cool-down (drawn only on the shown tab and page).
+    void StartItemCoolTime(int32_t containerKind, int32_t slot);
+
+    // ---- moves, splits and discards ----
+    // The inventory kind of an item classification's tab value (0, 2, 13 for kinds 2, 4, 13); -1 for a value that
+    // no inventory tab takes.
+    static int32_t KindOfTabValue(int32_t tabValue);
+    // An item dragged onto the window at a page position (-1 beside the slots): the move, swap or combine request
+    // it calls for, or a refusal in the chat. No slot changes until the server answers.
+    bool DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex) override;
+    // A split amount dropped at a page position: a divide onto an empty slot, a combine onto a stack of the item.
+    bool DropDivideItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex, int32_t count) override;
+    // Asks whether to discard the item of the shown tab (at a page position, or at an absolute slot).
+    bool DeleteItem(int32_t index, bool absolute) override;
+    VUserInterfaceItem* SearchItem(int32_t containerKind, int32_t slot) override { return GetSlot(containerKind, slot); }
+    // The tooltip follows the item to the slot a move named.
+    void TrackMovedItem(int32_t containerKind, int32_t slot);
+    // The discard the player confirmed last, which the trade-password gate sends.
+    struct PendingDiscard
+    {
+        int64_t serverId = 0;
+        int16_t count = 0;
+        uint8_t containerKind = 0;
+        uint16_t slot = 0;
+    };
+
     // ---- item use ----
     void OnDoubleClickSlot(int32_t slotIndex) override;
     // A double click on the filled slot at the position of the shown page uses its item by the item's category:
     // a teleport item (category 112) opens the teleport list with it. True when something was done.
     bool DoubleClickItem(int32_t index);
-    // Whether the local player may use the slot's item now (class, level, cool-down); a refusal that names a
-    // message box shows it when asked.
-    bool CheckUseRequirement(const VUserInterfaceItem* slot, bool showMessage) const;
     // Sets or clears the in-use mark of every filled slot of the three tabs that holds the item.
     void MarkItemInUse(int32_t itemId, bool on);
     // ---- end item use ----
 
+    // ---- use and equip checks (InventoryItemChecks.cpp) ----
+    // Whether the local player may put the slot's item on now; the first refusal shows its message box when
+    // asked. A directed scene that holds the player's looks refuses without a box.
+    bool CheckEquipRequirement(const VUserInterfaceItem* slot, bool showMessage) const;
+    // Whether the local player may use the slot's item now (class, level, place, cool-down and what the item's
+    // kind asks); a refusal that names a message box shows it when asked.
+    bool CheckUseRequirement(const VUserInterfaceItem* slot, bool showMessage) const;
+    // Puts the slot's item on with the move; an item that becomes sealed by it asks first (box 891). A
+    // destroyed item sends nothing.
+    void EquipByMove(const VUserInterfaceItem* slot, STItemMoveInfo moveRecord);
+    // Asks before a travel item (to a maze or a district) is used; the confirmation uses it and holds the
+    // player's input until the next world.
+    void ConfirmTravelItem(const VUserInterfaceItem* slot);
+    // ---- end use and equip checks ----
+
+    // ---- trade-password gate (InventoryTradePassword.cpp) ----
+    // Actions that hand items or money to others wait behind a four-digit password the server keeps. The
+    // action kinds: 0 a discard (never asks), 1 a trade request, 2 a trade acceptance, 3 a personal shop, 4 a
+    // mail of value, 5 a market registration, 6 a market purchase; 7 runs the gate again for the pending kind.
+    static constexpr int32_t kTradeGateResume = 7;
+    // The server's states: none registered, one to be entered, the gate open, the gate closed for now.
+    static constexpr uint8_t kPasswordNone = 0;
+    static constexpr uint8_t kPasswordAsked = 1;
+    static constexpr uint8_t kPasswordPassed = 2;
+    static constexpr uint8_t kPasswordLocked = 3;
+    // The pop-up's modes: a new password's first entry, its confirmation, the registered password.
+    static constexpr int32_t kPopupNewPassword = 0;
+    static constexpr int32_t kPopupConfirmPassword = 1;
+    static constexpr int32_t kPopupEnterPassword = 2;
+    static constexpr size_t kPasswordDigits = 4;
+    using PasswordDigits = std::array<int32_t, kPasswordDigits>;
+    // The item a discard (kind 0) or a market registration (kind 5) names, stored before the gate starts.
+    struct TradeGateItem
+    {
+        int64_t serverId = 0;
+        int32_t count = 0;
+        int16_t slot = 0;
+        uint8_t containerKind = 0;
+    };
+
+    void Initialize() override;
+    void Close() override;
+    // 2 when the server does not ask for the password (option 1 off) or for a discard; else the server's state.
+    uint8_t GetTradePasswordState(int32_t kind) const;
+    uint8_t GetStoredTradePasswordState() const { return m_tradeGate.state; }
+    void SetTradePasswordState(uint8_t state) { m_tradeGate.state = state; }
+    // Runs the gate for the action kind: true only when the pending action was performed.
+    bool CheckTradePassword(int32_t kind);
+    void OnTradePasswordFailed(int32_t result);
+    // The server's answer to the password, whichever scene hands it over: its state is kept, then the pending
+    // action goes on (result 0, state not 3) or the refusal is shown.
+    void ApplyTradePasswordReply(int32_t result, uint8_t state);
+    void SubmitPasswordDigits(const PasswordDigits& digits);
+    void SendTradePassword();
+    void SetPasswordPopupVisible(bool show);
+    void SetPasswordPopupText() const;
+    void SetTradeGateItem(const TradeGateItem& item) { m_tradeGate.item = item; }
+    int32_t GetPendingTradeKind() const { return m_tradeGate.pendingKind; }
+    int32_t GetPasswordPopupMode() const { return m_tradeGate.mode; }
+    bool IsPasswordPopupShown() const { return m_tradeGate.shown; }
+    // Whether any digit of an entry is still held (they are wiped once sent, cancelled or closed).
+    bool HoldsPasswordDigits() const;
+    // ---- end trade-password gate ----
+
 private:
+    void _OnInvenChangeTab(const VOnExternalInterfaceCall& call);
+    void _OnInvenChangePage(const VOnExternalInterfaceCall& call);
+    void _OnOverMoneyIcon(const VOnExternalInterfaceCall& call);
+    void _OnOutMoneyIcon(const VOnExternalInterfaceCall& call);
+    // One frame of the page refresh.
+    void RefreshPageSlots();
+    bool DropOnEmptySlot(VUserInterfaceItem& source, int32_t kind, int32_t slot);
+    bool DropOnFilledSlot(VUserInterfaceItem& source, VUserInterfaceItem& target, int32_t kind, int32_t slot);
+    bool SendMove(const VUserInterfaceItem& source, int32_t kind, int32_t slot);
+    void ConfirmDiscard(const PendingDiscard& discard);
+    struct TradePasswordGate
+    {
+        // Closed until the server's first word.
+        uint8_t state = kPasswordNone;
+        int32_t pendingKind = 0;
+        TradeGateItem item;
+        PasswordDigits digits{};
+        int32_t mode = kPopupEnterPassword;
+        bool shown = false;
+    };
+    void OnPasswordPopupConfirm(const VOnExternalInterfaceCall& call);
+    void OnPasswordPopupCancel(const VOnExternalInterfaceCall& call);
+    // The pending kind's action once the gate is open; false when a market registration lacks its target.
+    bool PerformPendingTradeAction();
+    void RefusePasswordEntry(uint16_t popupId);
+    void WipePasswordDigits();
+
     bool OpenTeleportList(const VUserInterfaceItem& slot);
+    bool ShowItemInformation(VUserInterfaceItem& slot);
+    bool OpenSkillReset(const VUserInterfaceItem& slot);
     const ItemSlotArray* ShownTab() const;
     void MarkNew(int32_t containerKind, int32_t slot);
     // Sends a filled slot to the movie again when the open window shows its tab and page.
     void RedrawShownSlot(int32_t containerKind, int32_t slot);
 
+    TradePasswordGate m_tradeGate;
     std::array<ItemSlotArray, kTabCount> m_tabs;
     std::array<std::vector<bool>, kTabCount> m_newSlots{};
     int32_t m_shownKind = kBagContainer;
+    int32_t m_tabIndex = 0;
+    bool m_openedOnce = false;
     bool m_refreshPending = false;
+    int32_t m_refreshCursor = 0;
     bool m_bRepairMode = false;
     bool m_bInventoryMode = false;
     bool m_bRepairByTool = false;

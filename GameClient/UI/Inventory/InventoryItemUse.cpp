@@ -1,25 +1,20 @@
 // The inventory's use of an item by a double click: the item's category decides what the use does. Built so far:
-// the teleport item, which opens the teleport list with the item, and the checks every use asks first.
+// the teleport item, which opens the teleport list with the item once the use check lets it, the readable item,
+// which opens the item information window, and the skill-initialise item, which opens its pop-up with the item.
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
-#include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Character/SkillResetDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/ItemInfoDialog_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
 
 namespace
 {
 constexpr uint8_t kTeleportItemCategory = 112;
-// The refusals of the use check: another class's item, a level too low.
-constexpr uint16_t kWrongClassPopup = 21041;
-constexpr uint16_t kLevelTooLowPopup = 21042;
-
-void ShowUseRefusal(uint16_t popupId)
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, nullptr);
-}
+constexpr uint8_t kReadableItemCategory = 78;
+constexpr uint8_t kSkillResetItemCategory = 63;
 } // namespace
 
 void InventoryDialog_cl::OnDoubleClickSlot(int32_t slotIndex)
@@ -29,11 +24,39 @@ void InventoryDialog_cl::OnDoubleClickSlot(int32_t slotIndex)
 
 bool InventoryDialog_cl::DoubleClickItem(int32_t index)
 {
-    const VUserInterfaceItem* slot = SearchItemFromScaleformIndex(index);
+    VUserInterfaceItem* slot = SearchItemFromScaleformIndex(index);
     if (!slot || !slot->GetItemRow() || !slot->GetClassifyRow()) return false;
-    if (slot->GetClassifyRow()->useKind != kTeleportItemCategory) return false;
+    const uint8_t category = slot->GetClassifyRow()->useKind;
+    if (category != kTeleportItemCategory && category != kReadableItemCategory && category != kSkillResetItemCategory)
+        return false;
     if (!CheckUseRequirement(slot, true)) return false;
-    return OpenTeleportList(*slot);
+    if (category == kReadableItemCategory) return ShowItemInformation(*slot);
+    return category == kTeleportItemCategory ? OpenTeleportList(*slot) : OpenSkillReset(*slot);
+}
+
+// The pop-up finds the item again by its place and server id when it opens.
+bool InventoryDialog_cl::OpenSkillReset(const VUserInterfaceItem& slot)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    SkillResetDialog_cl* popup = panel ? panel->Find<SkillResetDialog_cl>() : nullptr;
+    if (!popup) return false;
+    popup->SetItem(slot.GetContainerKind(), slot.GetSlotIndex(), slot.GetItem().serverId);
+    panel->Toggle(SkillResetDialog_cl::kDialogType, nullptr);
+    return true;
+}
+
+// A letter, a picture or a note is read in the item information window, which holds the item while it shows it.
+bool InventoryDialog_cl::ShowItemInformation(VUserInterfaceItem& slot)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    ItemInfoDialog_cl* window = panel ? panel->Find<ItemInfoDialog_cl>() : nullptr;
+    std::u16string name, picturePath, text;
+    if (!window || !ItemInfoDialog_cl::BuildTexts(slot, name, picturePath, text)) return false;
+    slot.SetInUseMark(1);
+    SetRefreshFlag(false);
+    window->SetItem(slot.GetItem().serverId, &name, &picturePath, &text);
+    if (!window->IsOpen()) panel->Toggle(ItemInfoDialog_cl::kDialogType, nullptr);
+    return true;
 }
 
 // The list opens with the item; a list already open stays as it is.
@@ -45,23 +68,6 @@ bool InventoryDialog_cl::OpenTeleportList(const VUserInterfaceItem& slot)
     list->SetTravelItem(slot.GetItem().itemId, slot.GetSlotIndex());
     panel->Toggle(TeleportDialog_cl::kDialogType, nullptr);
     return true;
-}
-
-bool InventoryDialog_cl::CheckUseRequirement(const VUserInterfaceItem* slot, bool showMessage) const
-{
-    if (!slot || !slot->GetItemRow() || !slot->GetClassifyRow()) return false;
-    const tb_Item& row = *slot->GetItemRow();
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    uint16_t refusal = 0;
-    if (player && row.classId != 0 && row.classId != player->GetClassId())
-        refusal = kWrongClassPopup;
-    else if (player && player->GetLevel() < row.requiredLevel)
-        refusal = kLevelTooLowPopup;
-    else if (slot->GetRemainingCoolTime() > 0.0f)
-        return false;
-    if (refusal == 0) return true;
-    if (showMessage) ShowUseRefusal(refusal);
-    return false;
 }
 
 void InventoryDialog_cl::MarkItemInUse(int32_t itemId, bool on)

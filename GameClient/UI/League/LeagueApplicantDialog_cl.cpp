@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
-#include "GameClient/UI/Framework/UIText.h"
 
 namespace
 {

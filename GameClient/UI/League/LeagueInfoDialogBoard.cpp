@@ -2,7 +2,7 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CLeagueManager.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 
 int32_t LeagueInfoDialog_cl::FormatElapsedTime(int64_t time, std::u16string& out)
 {

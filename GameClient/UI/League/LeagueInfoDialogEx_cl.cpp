@@ -1,8 +1,8 @@
 #include "GameClient/UI/League/LeagueInfoDialogEx_cl.h"
 
 #include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 

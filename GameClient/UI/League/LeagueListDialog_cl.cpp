@@ -8,8 +8,8 @@
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 const MovieCallbackRows<LeagueListDialog_cl> LeagueListDialog_cl::kCallbacks = {

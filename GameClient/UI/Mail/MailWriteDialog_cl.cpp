@@ -9,9 +9,9 @@
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -23,6 +23,8 @@
 namespace
 {
 constexpr size_t kMinReceiverLength = 2;
+// The trade-password gate's action kind of a mail of value.
+constexpr int32_t kTradePasswordKind = 4;
 constexpr size_t kMaxReceiverLength = 20;
 constexpr size_t kMaxTitleLength = 40;
 constexpr size_t kMaxContentLength = 400;
@@ -179,11 +181,13 @@ void MailWriteDialog_cl::OnSend(const std::u16string& receiver, const std::u16st
         OpenMailPopup(kNotEnoughMoneyPopup);
         return;
     }
-    if (carriesValue)
+    // Money goes only past the trade-password gate: the window stays open with the mail prepared, and the gate
+    // sends it once the password has passed.
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    if (carriesValue && inventory &&
+        inventory->GetTradePasswordState(kTradePasswordKind) != InventoryDialog_cl::kPasswordPassed)
     {
-        // Money goes only past the trade-password gate, which the inventory does not have yet: the mail waits.
-        CDebugLog::GetInstance()->ShowLog(1, "MailWriteDialog_cl::OnSend>> waits for the trade-password gate (%lld)",
-                                          static_cast<long long>(m_money));
+        inventory->CheckTradePassword(kTradePasswordKind);
         return;
     }
     SendPendingMail();

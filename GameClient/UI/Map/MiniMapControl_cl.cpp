@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -17,13 +18,12 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/WorldRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -146,8 +146,10 @@ constexpr int32_t kRefreshOrder[] = {MapIconLayer_Party,       MapIconLayer_Leag
                                      MapIconLayer_QuestRepeat, MapIconLayer_NpcProtect,  MapIconLayer_EnemyPlayer,
                                      MapIconLayer_Spawn,       MapIconLayer_QuestObject, MapIconLayer_QuestLink,
                                      MapIconLayer_Arrow};
-constexpr int32_t kMinimapFlagLayers[] = {MapIconLayer_Portal, MapIconLayer_Arrow, MapIconLayer_QuestObject,
-                                   MapIconLayer_QuestLink, MapIconLayer_Spawn};
+// Event boxes, arrows and the quest marks of NPCs are flags; the other layers follow their objects.
+constexpr int32_t kMinimapFlagLayers[] = {MapIconLayer_Portal,    MapIconLayer_Arrow,       MapIconLayer_QuestObject,
+                                          MapIconLayer_QuestLink, MapIconLayer_Spawn,       MapIconLayer_QuestMain,
+                                          MapIconLayer_QuestSub,  MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat};
 constexpr float kDegreesToRadians = 0.017453292519943295f;
 
 // Nothing of the map runs while the loading scene shows or before a district or maze has finished loading.

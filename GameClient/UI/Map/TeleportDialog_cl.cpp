@@ -8,7 +8,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -75,7 +75,7 @@ void TeleportDialog_cl::RefreshItemSlot() const
 {
     InGamePanel_cl* panel = GetInGamePanel();
     InventoryDialog_cl* inventory = panel ? panel->Find<InventoryDialog_cl>() : nullptr;
-    if (inventory && m_itemId != 0) inventory->SetNewIcons(InventoryDialog_cl::GetKindOfItem(m_itemId), m_itemSlot);
+    if (inventory && m_itemId != 0) inventory->SetNewIcons(InventoryDialog_cl::GetTabKindForItem(m_itemId), m_itemSlot);
 }
 
 void TeleportDialog_cl::SetText(const std::u16string& a, const std::u16string& b, const std::u16string& c,

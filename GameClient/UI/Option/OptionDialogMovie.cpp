@@ -1,9 +1,9 @@
 #include "GameClient/UI/Option/OptionDialogMovie.h"
 
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"

@@ -4,10 +4,10 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/OptionFiles.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Option/OptionDialogMovie.h"
 #include "Platform/OS/Dialog.h"

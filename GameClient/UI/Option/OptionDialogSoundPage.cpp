@@ -3,8 +3,8 @@
 #include "GameClient/UI/Option/OptionDialog_cl.h"
 
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/ISoundVolumeControl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Option/OptionDialogMovie.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 

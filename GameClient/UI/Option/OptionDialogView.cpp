@@ -1,8 +1,8 @@
 #include "GameClient/UI/Option/OptionDialogView.h"
 
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Option/OptionDialog_cl.h"
 

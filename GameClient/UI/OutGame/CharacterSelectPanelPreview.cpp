@@ -12,7 +12,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/OutGame/OutGamePreview.h"
 #include "Platform/Engine/VisError.h"
 #include "Platform/Engine/VisInput.h"

@@ -1,8 +1,8 @@
 #include "GameClient/UI/OutGame/OutGameOption.h"
 
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"

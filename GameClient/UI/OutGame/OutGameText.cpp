@@ -4,8 +4,8 @@
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 

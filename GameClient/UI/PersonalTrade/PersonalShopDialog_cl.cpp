@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+
+void PersonalShopDialog_cl::StartShop(int32_t value)
+{
+    CDebugLog::GetInstance()->ShowLog(1, "PersonalShopDialog_cl::StartShop(%d)", value);
+}
 
 void PersonalShopDialog_cl::AddEntry(int32_t containerKind, int32_t slot, const STItemInfo& item, int64_t price)
 {

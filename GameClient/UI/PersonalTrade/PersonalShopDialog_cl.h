@@ -58,6 +58,9 @@ public:
     const std::u16string& GetTitle() const { return m_title; }
     int32_t GetMode() const { return m_mode; }
     const std::u16string& GetOwnerName() const { return m_ownerName; }
+    // Starts opening the player's own shop; 0 goes on once the trade-password gate has passed. The opening
+    // itself comes with the shop's own window: until then it is noted only.
+    void StartShop(int32_t value);
     // Stores the view and opens the window.
     void OpenShopView(int32_t mode, int32_t value, const std::u16string& ownerName, const std::u16string& title);
 

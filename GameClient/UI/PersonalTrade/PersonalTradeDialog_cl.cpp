@@ -49,6 +49,11 @@ void PersonalTradeDialog_cl::ShowTradeRequest(uint32_t requesterId)
                    name.c_str(), countdown.c_str());
 }
 
+void PersonalTradeDialog_cl::RequestTrade(uint32_t targetId)
+{
+    CDebugLog::GetInstance()->ShowLog(1, "PersonalTradeDialog_cl::RequestTrade(%u) partner(%u)", targetId, m_partnerId);
+}
+
 void PersonalTradeDialog_cl::BeginTrade()
 {
     CDebugLog::GetInstance()->ShowLog(2, "PersonalTradeDialog_cl::BeginTrade(%u)", m_partnerId);

@@ -48,6 +48,9 @@ public:
 
     // The box that asks the local player whether to trade with the requester, who becomes the partner.
     void ShowTradeRequest(uint32_t requesterId);
+    // Asks the player of that object id for a trade; 0 asks the stored partner again once the trade-password
+    // gate has passed. The request itself comes with the trade's own window: until then it is noted only.
+    void RequestTrade(uint32_t targetId);
     // Lays the window out beside the inventory.
     void BeginTrade();
     // Empties the slots, the check marks and the money of both sides.

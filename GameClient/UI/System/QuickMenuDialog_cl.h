@@ -70,6 +70,7 @@ public:
     {
         if (const size_t entry = NoticeEntryOf(dialogType); entry < m_noticeCounts.size()) m_noticeCounts[entry] = count;
     }
+    void ClearNotifyCount(int32_t dialogType) { SetNotifyCount(dialogType, 0); }
     int32_t GetNoticeCount(int32_t dialogType) const
     {
         const size_t entry = NoticeEntryOf(dialogType);

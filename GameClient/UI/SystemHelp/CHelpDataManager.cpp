@@ -1,7 +1,7 @@
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"

@@ -11,8 +11,8 @@
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -155,15 +155,15 @@ void ToolTip_cl::ComposeCostumeTooltip(int32_t clip, const ItemTooltipInfo& reco
 
     int32_t shownPositions = 0;
     for (int32_t p = 0; p < BroachRecord::kPositions; ++p)
-        if (PositionShown(record.item.serial, p)) ++shownPositions;
+        if (PositionShown(record.item.broochSockets, p)) ++shownPositions;
     if (shownPositions > 0) ComposeBroachPositions(clip, record, broach, mode, shownPositions);
     ComposeCostumeSet(clip, record, mode);
     SetExtendKey(clip, mode, shownPositions > 0, true);
     SetItemDiscriptive(clip, row, record.scriptRow, mode, false);
     if (!table && row.f65_66[0] != 0)
     {
-        const std::u16string value = OS::FormatWide(u"%d/%d", record.item.craftCount, row.f65_66[0]);
-        const std::u16string extra = record.item.craftFlag != 0 ? GetUIString(kCounterAFlagText) : std::u16string();
+        const std::u16string value = OS::FormatWide(u"%d/%d", record.item.unsealCount, row.f65_66[0]);
+        const std::u16string extra = record.item.unsealState != 0 ? GetUIString(kCounterAFlagText) : std::u16string();
         InvokeClip(clip, "SetItemUpgradeProperties",
                    VScaleformValueArg{MakeTextArray({GetUIString(kCounterATitle)}), MakeTextArray({value}),
                                       MakeTextArray({extra})});
@@ -188,7 +188,7 @@ void ToolTip_cl::ComposeBroachPositions(int32_t clip, const ItemTooltipInfo& rec
     flat.reserve(static_cast<size_t>(shownPositions) * 13 + 2);
     for (int32_t p = 0; p < BroachRecord::kPositions; ++p)
     {
-        if (!PositionShown(record.item.serial, p)) continue;
+        if (!PositionShown(record.item.broochSockets, p)) continue;
         const int32_t setId =
             broach ? CMyBroachManager::GetBroachSetCode(broach->gemItemIds, p * BroachRecord::kSocketsPerPosition) : 0;
         const Tb_Broach_Set* set = tables.FindBroachSet(static_cast<uint16_t>(setId & 0xFFFF));
@@ -198,7 +198,7 @@ void ToolTip_cl::ComposeBroachPositions(int32_t clip, const ItemTooltipInfo& rec
         for (int32_t k = 0; k < BroachRecord::kSocketsPerPosition; ++k)
         {
             const tb_Item* gem = broach ? tables.GetItem(static_cast<uint32_t>(broach->GemAt(p, k))) : nullptr;
-            const BroachSocket socket = DescribeSocket(BroachState(record.item.serial, p, k), gem, emptyText);
+            const BroachSocket socket = DescribeSocket(BroachState(record.item.broochSockets, p, k), gem, emptyText);
             flat.emplace_back(socket.number);
             flat.emplace_back(socket.gemShown ? socket.name : socket.text);
             flat.emplace_back(std::u16string());

@@ -9,8 +9,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Tooltip/ItemEquipTooltipInfo.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "Platform/OS/TextConvert.h"
@@ -81,7 +81,7 @@ std::u16string GemText(const ItemSocketEntry& entry, const tb_Item* gem, const S
             const int32_t id = gem->optionKinds[i];
             if (id == 0 || gem->optionFlags[i] == ItemEquipTooltipInfo::kSkillOptionKind) continue;
             const bool applies =
-                item.extraValues[0] > 0 ? IsAttackOption(id) : IsDefenceOption(id) && item.extraValues[1] > 0;
+                item.attack > 0 ? IsAttackOption(id) : IsDefenceOption(id) && item.defence > 0;
             if (!applies) continue;
             const std::u16string line = ItemOptionText::FormatOptionLine(id, gem->optionValues[i]);
             if (line.empty()) continue;
@@ -131,10 +131,10 @@ void ToolTip_cl::ComposeEquipmentTooltip(int32_t clip, const ItemEquipTooltipInf
         SetFashionProperties(clip, record.itemRow, record.classifyRow, record.scriptRow, item, mode);
     if (row.maxDurability != 0)
         InvokeClip(clip, "SetItemDurability",
-                   VScaleformValueArg{table, GetUIString(kDurabilityText), static_cast<int32_t>(item.endurance),
+                   VScaleformValueArg{table, GetUIString(kDurabilityText), static_cast<int32_t>(item.durability),
                                       static_cast<int32_t>(row.maxDurability)});
 
-    const int32_t titleValue = owned ? item.extraValues[2] : static_cast<int32_t>(row.f49_51[1]);
+    const int32_t titleValue = owned ? item.titleValueId : static_cast<int32_t>(row.f49_51[1]);
     if (titleValue != 0)
     {
         std::u16string prefixTitle;
@@ -172,7 +172,7 @@ void ToolTip_cl::ComposeEquipmentTooltip(int32_t clip, const ItemEquipTooltipInf
     }
     if (!table && !compact)
     {
-        SetItemSocketProperties(clip, record.socketSlots, item.itemByteB, record.socketMap,
+        SetItemSocketProperties(clip, record.socketSlots, item.openSockets, record.socketMap,
                                 equipType == kFirstWeaponType);
         if (record.socketSlots > 0)
         {
@@ -330,7 +330,7 @@ void ToolTip_cl::ComposeEquipmentSockets(int32_t clip, const ItemEquipTooltipInf
     {
         const ItemSocketEntry* entry = record.socketMap ? record.socketMap->Get(slot) : nullptr;
         const tb_Item* gem = entry ? tables.GetItem(static_cast<uint32_t>(entry->gemItemId)) : nullptr;
-        const bool open = slot < record.item.itemByteB;
+        const bool open = slot < record.item.openSockets;
         const tb_item_script* gemScript = open && gem ? tables.FindItemScript(gem->Item_Script_ID) : nullptr;
         icons.push_back(gemScript ? std::u16string(gemScript->iconName) + u".png" : std::u16string());
         grades.emplace_back(open && gem ? static_cast<int32_t>(gem->grade) : -1);
@@ -383,11 +383,11 @@ void ToolTip_cl::ComposeUpgradeCounters(int32_t clip, const ItemEquipTooltipInfo
         values.push_back(OS::FormatWide(u"%d/%d", current, limit));
         extras.push_back(std::move(extra));
     };
-    if (row.reinforceId != 0) addRow(kUpgradeCountTitle, item.counterCurrent, item.counterLimit, {});
+    if (row.reinforceId != 0) addRow(kUpgradeCountTitle, item.upgradeCount, item.upgradeCountMax, {});
     if (row.f65_66[0] != 0)
-        addRow(kCounterATitle, item.craftCount, row.f65_66[0],
-               item.craftFlag != 0 ? GetUIString(kCounterAFlagText) : std::u16string());
-    if (row.f65_66[1] != 0) addRow(kCounterBTitle, item.craftCurrent, row.f65_66[1], {});
+        addRow(kCounterATitle, item.unsealCount, row.f65_66[0],
+               item.unsealState != 0 ? GetUIString(kCounterAFlagText) : std::u16string());
+    if (row.f65_66[1] != 0) addRow(kCounterBTitle, item.restoreCount, row.f65_66[1], {});
     if (titles.empty()) return;
     InvokeClip(clip, "SetItemUpgradeProperties",
                VScaleformValueArg{MakeTextArray(titles), MakeTextArray(values), MakeTextArray(extras)});

@@ -8,8 +8,8 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -109,7 +109,7 @@ void ToolTip_cl::ComposeMaterialTooltip(int32_t clip, const ItemTooltipInfo& rec
     STItemInfo madeRecord;
     madeRecord.itemId = static_cast<int32_t>(made->id);
     madeRecord.count = 1;
-    madeRecord.endurance = made->maxDurability;
+    madeRecord.durability = made->maxDurability;
     VUserInterfaceItem madeSlot;
     MakeTemporarySlot(madeRecord, madeSlot);
     m_followingMadeItem = true;
@@ -128,7 +128,7 @@ void ToolTip_cl::ComposeRecordCardTooltip(int32_t clip, const ItemTooltipInfo& r
     InvokeClip(clip, "SetAkashicInfo",
                VScaleformValueArg{gradeClass, skill ? std::u16string(skill->name) : std::u16string(),
                                   skill ? std::u16string(skill->description) : std::u16string()});
-    const int32_t percent = CardExpPercent(static_cast<uint32_t>(record.item.itemValue), card.f29_31[2]);
+    const int32_t percent = CardExpPercent(static_cast<uint32_t>(record.item.exp), card.f29_31[2]);
     const std::u16string text =
         percent == 100 ? GetUIString(kCardExpFullText) : OS::Utf8ToUtf16(std::to_string(percent) + "%");
     InvokeClip(clip, "SetAkashicExp", VScaleformValueArg{GetUIString(kCardExpTitleText), text, percent});

@@ -111,7 +111,7 @@ void ToolTip_cl::FillItemTooltip(const VUserInterfaceItem& item, const ItemSocke
         STItemInfo resultRecord;
         resultRecord.itemId = static_cast<int32_t>(result->id);
         resultRecord.count = static_cast<int16_t>(cultivation->f3_10[0]);
-        resultRecord.endurance = result->maxDurability;
+        resultRecord.durability = result->maxDurability;
         VUserInterfaceItem resultSlot;
         MakeTemporarySlot(resultRecord, resultSlot);
         ItemTooltipInfo resultInfo;

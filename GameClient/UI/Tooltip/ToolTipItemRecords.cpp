@@ -44,16 +44,16 @@ struct MainStatRow
     uint16_t label;
     MainStat present; // the maximum of a ranged stat, the value of a fixed one
     MainStat minimum;
-    int32_t rolledIndex; // the item's rolled value; -1 for a fixed stat
+    int32_t STItemInfo::*rolled; // the item's rolled value; null for a fixed stat
     uint32_t percentTitle;
     uint32_t flatTitle;
     float lowFactor; // fixed stats: low = value x factor; 0 keeps the value
 };
 constexpr MainStatRow kMainStats[] = {
-    {26033, kFirstMax, kFirstMin, 0, 77, 76, 0.0f},
-    {26037, kThirdMax, kThirdMin, 1, 79, 78, 0.0f},
-    {26035, kSecondFixed, kSecondFixed, -1, 0, 0, 0.8f},
-    {26039, kFourthFixed, kFourthFixed, -1, 0, 0, 0.0f},
+    {26033, kFirstMax, kFirstMin, &STItemInfo::attack, 77, 76, 0.0f},
+    {26037, kThirdMax, kThirdMin, &STItemInfo::defence, 79, 78, 0.0f},
+    {26035, kSecondFixed, kSecondFixed, nullptr, 0, 0, 0.8f},
+    {26039, kFourthFixed, kFourthFixed, nullptr, 0, 0, 0.0f},
 };
 
 int32_t WithBonus(int32_t value, int32_t bonus)
@@ -103,10 +103,10 @@ void SelectMainStat(ItemEquipTooltipInfo& record, const tb_Item& row, const STIt
         const uint32_t value = row.mainStats[stat.present];
         if (value == 0) continue;
         record.statLabel = stat.label;
-        if (stat.rolledIndex >= 0)
+        if (stat.rolled)
         {
-            const int32_t rolled = item.extraValues[static_cast<size_t>(stat.rolledIndex)];
-            const int32_t bonus = TitleBonus(rolled, item.extraValues[2], stat.percentTitle, stat.flatTitle);
+            const int32_t rolled = item.*stat.rolled;
+            const int32_t bonus = TitleBonus(rolled, item.titleValueId, stat.percentTitle, stat.flatTitle);
             SetRangedStat(record, static_cast<int32_t>(row.mainStats[stat.minimum]), static_cast<int32_t>(value),
                           WithBonus(rolled, bonus), mode);
         }
@@ -136,19 +136,21 @@ STItemInfo EquipmentCopy(const STItemInfo& item, const tb_Reinforce* reinforce)
 {
     STItemInfo copy;
     copy.itemId = item.itemId;
-    copy.bindState = item.bindState;
-    copy.endurance = item.endurance;
+    copy.sealed = item.sealed;
+    copy.durability = item.durability;
     copy.upgradeLevel = item.upgradeLevel;
-    copy.itemState = item.itemState;
-    copy.itemByteB = item.itemByteB;
-    copy.counterCurrent = item.counterCurrent;
-    copy.counterLimit = reinforce ? static_cast<uint8_t>(reinforce->f2_4[1] & 0xFF) : 0;
-    copy.craftCurrent = item.craftCurrent;
-    copy.craftCount = item.craftCount;
-    copy.craftFlag = item.craftFlag;
+    copy.condition = item.condition;
+    copy.openSockets = item.openSockets;
+    copy.upgradeCount = item.upgradeCount;
+    copy.upgradeCountMax = reinforce ? static_cast<uint8_t>(reinforce->f2_4[1] & 0xFF) : 0;
+    copy.restoreCount = item.restoreCount;
+    copy.unsealCount = item.unsealCount;
+    copy.unsealState = item.unsealState;
     copy.options = item.options;
-    copy.limitDate = item.limitDate;
-    copy.extraValues = item.extraValues;
+    copy.expireTime = item.expireTime;
+    copy.attack = item.attack;
+    copy.defence = item.defence;
+    copy.titleValueId = item.titleValueId;
     return copy;
 }
 

@@ -8,15 +8,15 @@
 #include <ctime>
 #include <utility>
 
+#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CGameItemUseInfoManager.h"
 #include "GameClient/Manager/ItemSocketMap.h"
-#include "GameClient/System/GeneralServices.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Tooltip/ItemEquipTooltipInfo.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
@@ -48,7 +48,7 @@ constexpr uint16_t kDefaultGradeTextBase = 16550;
 
 bool IsBroken(const STItemInfo& item)
 {
-    return item.itemState == kConditionBroken;
+    return item.condition == kConditionBroken;
 }
 
 std::u16string IconPath(const tb_item_script* script)
@@ -91,13 +91,13 @@ void ToolTip_cl::GetQualityText(std::u16string& text, int32_t& percent, const tb
     int32_t value = 0, minimum = 0, maximum = 0;
     if (itemRow.mainStats[1] != 0)
     {
-        value = item.extraValues[0];
+        value = item.attack;
         minimum = static_cast<int32_t>(itemRow.mainStats[0]);
         maximum = static_cast<int32_t>(itemRow.mainStats[1]);
     }
     else if (itemRow.mainStats[4] != 0)
     {
-        value = item.extraValues[1];
+        value = item.defence;
         minimum = static_cast<int32_t>(itemRow.mainStats[3]);
         maximum = static_cast<int32_t>(itemRow.mainStats[4]);
     }
@@ -158,9 +158,9 @@ void ToolTip_cl::SetItemProperties(int32_t clip, const ItemEquipTooltipInfo& rec
     const STItemInfo& item = record.item;
     const bool owned = IsOwnedMode(mode);
     std::u16string name = ItemName(record.scriptRow);
-    if (owned && item.extraValues[2] != 0)
+    if (owned && item.titleValueId != 0)
     {
-        const std::u16string title = GetTitleValueText(item.extraValues[2]);
+        const std::u16string title = GetTitleValueText(item.titleValueId);
         if (!title.empty()) name = title + u" " + name;
     }
     const int64_t low = static_cast<int64_t>(record.statLow) + record.upgradeBonus;
@@ -245,7 +245,7 @@ void ToolTip_cl::SetItemSocketProperties(int32_t clip, int32_t slotCount, int32_
 void ToolTip_cl::SetItemSystemProperties(int32_t clip, const STItemInfo& item, const tb_Item& itemRow, int32_t mode)
 {
     if (IsBroken(item)) return;
-    if (item.limitDate != 0)
+    if (item.expireTime != 0)
     {
         SetItemLimitDate(clip, item);
         return;
@@ -281,9 +281,9 @@ void ToolTip_cl::SetItemSystemProperties(int32_t clip, const STItemInfo& item, c
 
 void ToolTip_cl::SetItemLimitDate(int32_t clip, const STItemInfo& item)
 {
-    const time_t expiry = static_cast<time_t>(item.limitDate);
+    const time_t expiry = static_cast<time_t>(item.expireTime);
     std::tm local{};
-    const bool converted = item.limitDate > 0 && localtime_r(&expiry, &local) != nullptr;
+    const bool converted = item.expireTime > 0 && localtime_r(&expiry, &local) != nullptr;
     const std::u16string year = DecimalText(converted ? local.tm_year + 1900 : 0);
     const std::u16string month = DecimalText(converted ? local.tm_mon + 1 : 0);
     const std::u16string day = DecimalText(converted ? local.tm_mday : 0);
@@ -331,7 +331,7 @@ void ToolTip_cl::SetItemStatusProperties(int32_t clip, const STItemInfo& item, c
                                          const tb_Item_Classify* classifyRow, int32_t mode)
 {
     std::u16string binding;
-    if (itemRow.f11 == 1 && item.bindState == 0)
+    if (itemRow.f11 == 1 && item.sealed == 0)
         binding =
             GetUIString(classifyRow && classifyRow->SlotType == kRecordCardType ? kUnboundCardText : kUnboundText);
     else if (itemRow.f11 == 1)

@@ -6,7 +6,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 #include "GameClient/UI/Widgets/VUserInterfaceCard.h"
@@ -175,8 +175,8 @@ void ToolTip_cl::FillSkillPropertyTooltip(const tb_Divergence* property, int32_t
 {
     if (!property) return;
     GameTableManager& tables = *GameTableManager::GetInstance();
-    const tb_Divergence* next = state == 2 && property->f6 != 0 ? tables.FindDivergence(property->f6) : nullptr;
-    const tb_Skill_Script* skill = tables.FindSkillScript(property->f10);
+    const tb_Divergence* next = state == 2 && property->nextLevelId != 0 ? tables.FindDivergence(property->nextLevelId) : nullptr;
+    const tb_Skill_Script* skill = tables.FindSkillScript(property->scriptId);
     const std::u16string skillName = skill ? std::u16string(skill->name) : std::u16string();
     std::u16string nextText;
     const std::u16string nextLabel = GetUIString(kNextLevelText);
@@ -195,9 +195,9 @@ void ToolTip_cl::FillSkillPropertyTooltip(const tb_Divergence* property, int32_t
     args.Set(6, nextText);
     args.Set(7, state != 0 && skill ? std::u16string(skill->f4) : std::u16string());
     args.Set(8, next ? GetUIString(kFirstRequirementText) : std::u16string());
-    args.Set(9, next ? OS::FormatWide(u"%d", next->f7_9[0]) : std::u16string());
+    args.Set(9, next ? OS::FormatWide(u"%d", next->reqLevel) : std::u16string());
     args.Set(10, next ? GetUIString(kSecondRequirementText) : std::u16string());
-    args.Set(11, next ? OS::FormatWide(u"%d", next->f7_9[1]) : std::u16string());
+    args.Set(11, next ? OS::FormatWide(u"%d", next->pointCost) : std::u16string());
     args.Set(12, state);
     InvokeClip(kMainClip, "SetSkillPropertyTooltip", args);
     InvokeClip(kMainClip, "SetTooltipBG");

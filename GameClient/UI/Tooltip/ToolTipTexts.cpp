@@ -5,8 +5,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
@@ -56,7 +56,7 @@ void ToolTip_cl::ShowDurabilityInfo()
         values.emplace_back(
             BoundedText(level != 0 ? OS::FormatWide(u"%s + %d", name.c_str(), level) : name, kDurabilityNameLength));
         values.emplace_back(slot->GetItemRow() ? static_cast<int32_t>(slot->GetItemRow()->grade) : 0);
-        values.emplace_back(static_cast<int32_t>(slot->GetItem().endurance));
+        values.emplace_back(static_cast<int32_t>(slot->GetItem().durability));
     }
     VScaleformValueArg args(static_cast<uint32_t>(values.size()));
     for (size_t i = 0; i < values.size(); ++i)

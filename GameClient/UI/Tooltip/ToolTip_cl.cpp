@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/BoosterInfo.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -12,12 +12,12 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
@@ -192,7 +192,7 @@ void ToolTip_cl::ShowItemRecordTooltip(const tb_Item& row, const ItemSocketMap* 
     STItemInfo record;
     record.itemId = static_cast<int32_t>(row.id);
     record.count = 1;
-    record.endurance = row.maxDurability;
+    record.durability = row.maxDurability;
     VUserInterfaceItem slot;
     MakeTemporarySlot(record, slot);
     ShowItemTooltip(slot, sockets, broach, compared, comparedSockets, mode, compact);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameClient/System/Hook.h"
+#include "GameClient/Core/Hook.h"
 
 class VUserInterfaceItem;
 
@@ -26,7 +26,7 @@ struct TooltipEnvironment
 {
 #define QM_HOOK_OWNER_NAME "TooltipEnvironment"
 #define QM_HOOK_ROWS "GameClient/UI/Tooltip/TooltipEnvironmentHooks.inc"
-#include "GameClient/System/HookStructBody.inc"
+#include "GameClient/Core/HookStructBody.inc"
 };
 
 TooltipEnvironment& GetTooltipEnvironment();

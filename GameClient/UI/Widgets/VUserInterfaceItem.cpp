@@ -8,9 +8,9 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -79,6 +79,7 @@ bool VUserInterfaceItem::Init(int32_t slotGroup, int32_t slotIndex, int32_t extr
     m_slotIndex = slotIndex;
     m_extraPosition = extraPosition;
     m_slotFlags &= ~kSlotEmpty;
+    m_mainSlot = true;
     m_item = item;
     m_containerKind = containerKind;
     m_inUse = 0;
@@ -129,7 +130,7 @@ void VUserInterfaceItem::UpdateSlotInfo(bool show, int32_t variant)
                 m_item.count,
                 m_itemRow ? m_itemRow->grade + 1 : 0,
                 m_limitType,
-                m_item.itemState == kConditionDestroyed,
+                m_item.condition == kConditionDestroyed,
                 (m_itemFlags & kItemDimmed) ? kDimmedAlpha : 1.0,
                 false,
                 m_compareMark};
@@ -210,9 +211,11 @@ void VUserInterfaceItem::CopyFrom(const VUserInterfaceItem& other)
     m_classifyRow = other.m_classifyRow;
     m_scriptRow = other.m_scriptRow;
     // The rolled stat values and the title stay with the cell's own record.
-    const std::array<int32_t, 3> kept = m_item.extraValues;
+    const STItemInfo kept = m_item;
     m_item = other.m_item;
-    m_item.extraValues = kept;
+    m_item.attack = kept.attack;
+    m_item.defence = kept.defence;
+    m_item.titleValueId = kept.titleValueId;
     m_containerKind = other.m_containerKind;
     m_coolEnd = other.m_coolEnd;
     m_coolLength = other.m_coolLength;
@@ -272,7 +275,7 @@ bool VUserInterfaceItem::CursorRuleBlocks(int32_t cursorType, int32_t filterKind
     case 1: // disassemble
         return row.f52 == 0;
     case 2: // repair
-        return row.maxDurability == m_item.endurance || m_item.itemState == kConditionDestroyed;
+        return row.maxDurability == m_item.durability || m_item.condition == kConditionDestroyed;
     case 3: // sell
     {
         const uint8_t saleKind = row.f17_19[0];
@@ -281,11 +284,11 @@ bool VUserInterfaceItem::CursorRuleBlocks(int32_t cursorType, int32_t filterKind
         return row.secondSalePrice == 0 || (row.f60_61[1] == 4 && row.f62 > 0);
     }
     case 4: // seal
-        return m_item.craftCount == 0 || m_item.craftFlag != 0;
+        return m_item.unsealCount == 0 || m_item.unsealState != 0;
     case 5: // restore
-        return m_item.craftCurrent == 0;
+        return m_item.restoreCount == 0;
     case 6: // build-up
-        return m_item.counterCurrent == 0;
+        return m_item.upgradeCount == 0;
     default: // synthesis
         return GameTableManager::GetInstance()->FindAkashicRecords(static_cast<uint32_t>(m_item.itemId)) == nullptr;
     }
@@ -295,7 +298,7 @@ bool VUserInterfaceItem::FilterRuleBlocks(int32_t filterKind, uint32_t filterId)
 {
     const tb_Item& row = *m_itemRow;
     const tb_Item_Classify* classify = m_classifyRow;
-    const bool destroyed = m_item.itemState == kConditionDestroyed;
+    const bool destroyed = m_item.condition == kConditionDestroyed;
     const bool linkedBlocked = row.f60_61[1] == 4 && row.f62 > 0;
     const auto gradeRule = [&](int32_t lowGrade, int32_t highGrade)
     {
@@ -310,21 +313,21 @@ bool VUserInterfaceItem::FilterRuleBlocks(int32_t filterKind, uint32_t filterId)
         const tb_Reinforce* reinforce =
             row.reinforceId ? GameTableManager::GetInstance()->FindReinforce(row.reinforceId) : nullptr;
         return !reinforce || m_item.upgradeLevel >= reinforce->f2_4[0] || destroyed ||
-               (m_item.counterLimit > 0 && m_item.counterCurrent >= m_item.counterLimit);
+               (m_item.upgradeCountMax > 0 && m_item.upgradeCount >= m_item.upgradeCountMax);
     }
     case 2:
         return row.f49_51[2] == 0 || destroyed;
     case 3:
-        return !(destroyed && m_item.craftCurrent < row.f65_66[1] && InInventoryTab(m_containerKind));
+        return !(destroyed && m_item.restoreCount < row.f65_66[1] && InInventoryTab(m_containerKind));
     case 4:
         return gradeRule(4, 6);
     case 5:
         return gradeRule(2, 3);
     case 6:
-        return !(!destroyed && m_item.bindState != 0 && m_item.craftCount < row.f65_66[0] && row.f11 != 2 &&
+        return !(!destroyed && m_item.sealed != 0 && m_item.unsealCount < row.f65_66[0] && row.f11 != 2 &&
                  InInventoryTab(m_containerKind));
     case 7:
-        return !(!destroyed && m_item.bindState != 1 && row.f11 != 2 && InInventoryTab(m_containerKind));
+        return !(!destroyed && m_item.sealed != 1 && row.f11 != 2 && InInventoryTab(m_containerKind));
     case 8:
         return row.secondSalePrice == 0;
     case 9:

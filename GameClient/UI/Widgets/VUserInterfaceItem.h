@@ -48,18 +48,21 @@ public:
     const tb_item_script* GetScriptRow() const { return m_scriptRow; }
     const STItemInfo& GetItem() const { return m_item; }
     // The durability byte of the kept record, as a repair or a durability update changes it.
-    void SetEndurance(uint8_t endurance) { m_item.endurance = endurance; }
+    void SetEndurance(uint8_t endurance) { m_item.durability = endurance; }
     // What the item operations change in the kept record: the five options, the value (a record card's fill),
     // and the seal: both seal marks cleared and the new seal value kept.
     void SetOptions(const std::array<STItemOption, 5>& options) { m_item.options = options; }
-    void SetItemValue(int32_t value) { m_item.itemValue = value; }
+    void SetItemValue(int32_t value) { m_item.exp = value; }
     void Unseal(uint8_t sealValue)
     {
-        m_item.bindState = 0;
-        m_item.itemByteB = 0;
-        m_item.itemState = sealValue;
+        m_item.sealed = 0;
+        m_item.openSockets = 0;
+        m_item.condition = sealValue;
     }
     int32_t GetContainerKind() const { return m_containerKind; }
+    // Set by Init; cleared for a slot that only mirrors an item placed in another slot.
+    bool IsMainSlot() const { return m_mainSlot; }
+    void SetMainSlot(bool main) { m_mainSlot = main; }
     uint32_t GetItemFlags() const { return m_itemFlags; }
     void SetItemFlags(uint32_t flags) { m_itemFlags = flags; }
     uint8_t GetInUseMark() const { return m_inUse; }
@@ -90,4 +93,5 @@ private:
     uint8_t m_available = 1;
     uint8_t m_dialogMark = 0;
     int32_t m_compareMark = 0;
+    bool m_mainSlot = false;
 };

@@ -9,7 +9,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
@@ -151,7 +151,7 @@ void AddSellListRow(const STItemInfo& record, int32_t listIndex, const VScalefor
     std::u16string name = script->itemName;
     if (item->reinforceId != 0 && record.upgradeLevel != 0)
         name += OS::Utf8ToUtf16(OS::Format(" +%d", record.upgradeLevel));
-    const bool destroyed = record.itemState == 2;
+    const bool destroyed = record.condition == 2;
     const int64_t price = static_cast<int64_t>(destroyed ? 1u : item->salePrice) * record.count;
 
     VScaleformValueArg args(kListValues);

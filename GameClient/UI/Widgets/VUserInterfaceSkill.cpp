@@ -2,7 +2,7 @@
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/OS/WinFormat.h"
 
 void VUserInterfaceSkill::Init(int32_t slotGroup, int32_t slotIndex, uint32_t skillId)

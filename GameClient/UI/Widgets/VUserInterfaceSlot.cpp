@@ -1,7 +1,7 @@
 #include "GameClient/UI/Widgets/VUserInterfaceSlot.h"
 
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameClient/System/BoundedIndex.h"
+#include "GameClient/Core/BoundedIndex.h"
 
 template <class Slot> class VUserInterfaceSlotArray
 {

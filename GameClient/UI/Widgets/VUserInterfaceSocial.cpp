@@ -15,5 +15,5 @@ void VUserInterfaceSocial::Init(int32_t slotGroup, int32_t slotIndex, int32_t ex
 void VUserInterfaceSocial::UpdateSlotInfo(bool show, int32_t)
 {
     // The gesture row's icon name.
-    ShowIconCell(show, m_gestureRow ? &m_gestureRow->f8 : nullptr);
+    ShowIconCell(show, m_gestureRow ? &m_gestureRow->iconName : nullptr);
 }

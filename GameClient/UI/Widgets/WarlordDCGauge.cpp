@@ -1,6 +1,6 @@
 #include "GameClient/UI/Widgets/WarlordDCGauge.h"
 
-#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Text/UIText.h"
 
 void WarlordDCGauge::Show(bool visible)
 {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "GameClient/System/Hook.h"
+#include "GameClient/Core/Hook.h"
 
 class CMoverEx;
 
@@ -13,7 +13,7 @@ struct WidgetEnvironment
 {
 #define QM_HOOK_OWNER_NAME "WidgetEnvironment"
 #define QM_HOOK_ROWS "GameClient/UI/Widgets/WidgetEnvironmentHooks.inc"
-#include "GameClient/System/HookStructBody.inc"
+#include "GameClient/Core/HookStructBody.inc"
 };
 
 WidgetEnvironment& GetWidgetEnvironment();

@@ -3,12 +3,12 @@
 // of the forced movements.
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/VActionResourceManager.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VChunkFile.h"
 #include "Platform/Engine/VisFile.h"

@@ -1,6 +1,6 @@
 #include "tests/GameObject/Character/CombatFixture.h"
 
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"

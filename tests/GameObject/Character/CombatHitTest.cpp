@@ -7,12 +7,12 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/ParticleEffects.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/ParticleEffects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisParticle.h"
@@ -27,7 +27,6 @@
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
 
-#include "Platform/Engine/VisTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 // through the script class CAi: what a script registers, the script load and the phase reload, the variables
 // that read the target, the return home, the movement planners over a navigation mesh, skill choice, the fuzzy
 // choice, the waypoint follower and the spacing grid.
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/Monster/AiStateLabels.h"
 #include "GameClient/GameObject/Monster/CAi.h"
 #include "GameClient/GameObject/Monster/CAiFsm.h"
@@ -10,8 +12,6 @@
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/Character/ParticleConditionMask.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"

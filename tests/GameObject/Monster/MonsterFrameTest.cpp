@@ -1,6 +1,8 @@
 // A monster's own frame steps and queries: the outline that follows its defence, its effects shown only near
 // the local player, hiding them, a wrong position sent back to the server, a follower at its owner's place,
 // what it may attack, the buff immunity and type of its row and a taunt that makes it take the caster.
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -9,8 +11,6 @@
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"

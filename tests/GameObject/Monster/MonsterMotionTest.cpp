@@ -1,11 +1,11 @@
 // The monster's own motion rules: a breakable part worn down in the local simulation turns the monster into its
 // broken body once the break motion ends, the changes a super-armour break refuses, what follows a phase
 // transition, and how it stops and aims its skill.
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/Monster/CAi.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/CharacterTables.h"

@@ -1,6 +1,8 @@
 // A monster of its row: what its kind makes of it, a timed summon's end, the local player's target plate,
 // the animations it registers with their fallbacks and side suffix, its aggro and damage report, and how it
 // dies: the death its row chooses, the break-apart, a boss's death and the removal of the body.
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/Monster/CAi.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -11,8 +13,6 @@
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/InterActionManager.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CEquipItem.h"

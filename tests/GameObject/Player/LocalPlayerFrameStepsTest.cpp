@@ -2,6 +2,7 @@
 // the target marking of a marking skill and its report, the aimed skill's ground marker, the aim check of the
 // cross-hair, and the slow-motion hold of the default attack with its two reports; and the burst a hostile
 // monster shows when it goes into battle.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Monster/AiStateLabels.h"
@@ -10,7 +11,6 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisInput.h"

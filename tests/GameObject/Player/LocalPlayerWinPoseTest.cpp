@@ -2,12 +2,12 @@
 // the pose struck where the player last stood on the ground, an attack motion is stopped first, the second pose
 // plays the "_B_Win02" camera file, the pose plays on while its motion or its camera runs, and its end gives the
 // input back.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/LocalPlayer.h"

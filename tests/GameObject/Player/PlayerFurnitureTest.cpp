@@ -3,12 +3,12 @@
 // undressing use takes the equipment off and puts it on again on release (below the age of 15 without the
 // adult underwear parts), a key the layer does not know changes nothing, and a use heard of before its character
 // existed is taken when the character is made.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CItem.h"

@@ -2,6 +2,7 @@
 // creation, the arena's enemies, dying and reviving, the combo counts, the delayed actions that wait, the level-up
 // flash, the reaction-skill windows, evade, roll and dash, gestures, picking, the class stance, footsteps and the
 // cut-scene double's animations.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/PlayerClassResources.h"
@@ -14,7 +15,6 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/CPacketParser.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"

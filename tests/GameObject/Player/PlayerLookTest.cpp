@@ -3,11 +3,11 @@
 // trails, glow and overlap surface as it is drawn and put away.
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisFile.h"

@@ -2,6 +2,7 @@
 // declared out of view, the aim of the weapon in the second hand, the turns a player takes and the hold that
 // stops them, the walk under an upper-body action, what an equipment rebuild puts back, and the health a player
 // starts with.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -9,7 +10,6 @@
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneInterface.h"
 #include "GameClient/System/SceneManager.h"

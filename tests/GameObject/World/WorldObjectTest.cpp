@@ -3,6 +3,8 @@
 // a mover's summons; and the default part names read at start-up.
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/World/CAkashicObject.h"
 #include "GameClient/GameObject/World/CGachaEffectObject.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -16,9 +18,7 @@
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/System/Testing.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"

@@ -110,3 +110,37 @@ TEST(CharacterRecords, TheRequestLogShowsValuesButNoLogInData)
     STKickOutInfo kick{.reason = 3, .value1 = -1, .value2 = 0, .message = u"bye"};
     EXPECT_EQ(DescribeRecord(kick), "{3, -1, 0, \"bye\"}");
 }
+
+TEST(CharacterRecords, AnotherCharactersProfileReadsANegativeEquipmentCountAsEmptyAndFailsWhenCut)
+{
+    STOtherCharInfo profile;
+    profile.name = u"Wren";
+    profile.shownStats = {{.value = 120.0f, .index = 10}, {.value = 7.0f, .index = 20}};
+    profile.equipment.items.resize(3);
+    const RecordTest::Bytes bytes = RecordTest::Written(profile);
+    bool error = true;
+    const STOtherCharInfo back = RecordTest::ReadFrom<STOtherCharInfo>(bytes, &error);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(back.name, u"Wren");
+    EXPECT_EQ(back.equipment.items.size(), 3u);
+    EXPECT_EQ(back.shownStats.size(), 2u);
+
+    // The equipment count follows the level, the selection, the notice and the two stat lists.
+    STOtherCharInfo bare;
+    RecordTest::Bytes negative = RecordTest::Written(bare);
+    const size_t countAt = 2 + 1 + 3 + 1 + 1; // level, selection, empty notice (count 1 and its end), two empty lists
+    for (size_t i = 0; i < 4; ++i)
+        negative[countAt + i] = 0xFF; // -1
+    const STOtherCharInfo empty = RecordTest::ReadFrom<STOtherCharInfo>(negative, &error);
+    EXPECT_FALSE(error);
+    EXPECT_TRUE(empty.equipment.items.empty());
+
+    RecordTest::Bytes huge = negative;
+    huge[countAt + 3] = 0x7F; // 2147483647 entries promised, none there
+    RecordTest::ReadFrom<STOtherCharInfo>(huge, &error);
+    EXPECT_TRUE(error);
+
+    RecordTest::Bytes cut(bytes.begin(), bytes.end() - 3);
+    RecordTest::ReadFrom<STOtherCharInfo>(cut, &error);
+    EXPECT_TRUE(error);
+}

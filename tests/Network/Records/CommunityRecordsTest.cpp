@@ -35,13 +35,18 @@ TEST(CommunityRecords, AFreshMailHasEmptyAttachmentsAndAFreshFriendAnEmptyName)
     const STMailInfo mail;
     EXPECT_EQ(mail.attachments[4].itemId, 0);
     EXPECT_EQ(mail.attachments[4].serverId, 0);
-    EXPECT_EQ(mail.attachments[4].serial, "");
+    EXPECT_EQ(mail.attachments[4].broochSockets, "");
     EXPECT_TRUE(STFriendInfo{}.name.empty());
 }
 
 TEST(CommunityRecords, ABadTitleLeavesZeroAndTheRestOfTheMailIsStillRead)
 {
     STMailInfo mail = RecordTest::Filled<STMailInfo>();
+    // The attachments' brooch texts as short as the filler's numbers (not padded to fifteen): the bytes misread
+    // after the bad title then stay within the mail.
+    for (STItemInfo& item : mail.attachments)
+        item.broochSockets.erase(item.broochSockets.find_last_not_of('0') + 1);
+    mail.attachments[1].broochSockets = "t60";
     Bytes bytes = RecordTest::Written(mail);
     // The title's count stands after the id (8), the value (4), two bytes and the name (2 + count).
     const size_t titleAt = 8 + 4 + 2 + 2 + bytes[14];

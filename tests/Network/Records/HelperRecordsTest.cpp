@@ -24,7 +24,7 @@ TEST(HelperRecords, AResetHelperHoldsNoItems)
     STHelperInfo helper = RecordTest::Filled<STHelperInfo>();
     helper.Reset();
     EXPECT_EQ(helper.items[2].itemId, -1);
-    EXPECT_EQ(helper.items[2].serial, "000000000000000");
+    EXPECT_EQ(helper.items[2].broochSockets, "000000000000000");
     EXPECT_TRUE(helper.stats.empty());
     EXPECT_EQ(helper.helperId, 0);
 }

@@ -61,6 +61,59 @@ TEST(ItemRecords, ABadSerialSetsTheErrorFlagAndKeepsTheZeroSerial)
         const auto brooch = RecordTest::ReadFrom<STBroochActiveInfo>(bytes, &error);
         EXPECT_TRUE(error);
         EXPECT_EQ(brooch.itemServerId, 0x0807060504030201);
-        EXPECT_EQ(brooch.serial, "");
+        EXPECT_EQ(brooch.broochSockets, "");
     }
+}
+
+TEST(ItemRecords, AFullRecordReadsBackByteForByteAndABadBroochTextKeepsTheOldOne)
+{
+    STItemInfo item;
+    item.itemId = 111000001;
+    item.serverId = 0x0102030405060708;
+    item.count = 3;
+    item.sealed = 1;
+    item.options[4] = {7, -9};
+    item.upgradeLevel = 5;
+    item.durability = 80;
+    item.openSockets = 2;
+    item.expireTime = 1767225600;
+    item.upgradeCount = 1;
+    item.upgradeCountMax = 9;
+    item.condition = 2;
+    item.exp = 1234;
+    item.broochSockets = "012012012012012";
+    item.restoreCount = 1;
+    item.unsealCount = 2;
+    item.unsealState = 1;
+    item.attack = 100;
+    item.defence = 50;
+    item.titleValueId = 77;
+    const RecordTest::Bytes bytes = RecordTest::Written(item);
+    EXPECT_EQ(bytes.size(), 80u + 15u);
+    EXPECT_EQ(RecordTest::ReadFrom<STItemInfo>(bytes), item);
+
+    STItemInfo fresh;
+    fresh.Clear();
+    EXPECT_EQ(fresh.itemId, -1);
+    EXPECT_EQ(fresh.serverId, -1);
+    EXPECT_EQ(fresh.broochSockets, "000000000000000");
+
+    // The brooch text's length is the two bytes after the first 63 of the record.
+    constexpr size_t kBroochLength = 4 + 8 + 2 + 1 + 30 + 3 + 8 + 3 + 4;
+    for (const uint8_t length : {0, 16})
+    {
+        SCOPED_TRACE(static_cast<int>(length));
+        RecordTest::Bytes bad(bytes.begin(), bytes.begin() + kBroochLength);
+        bad.insert(bad.end(), {length, 0});
+        bad.insert(bad.end(), length, '1');
+        bool error = false;
+        const STItemInfo read = RecordTest::ReadFrom<STItemInfo>(bad, &error);
+        EXPECT_TRUE(error);
+        EXPECT_EQ(read.broochSockets, "000000000000000") << "the old text stays";
+    }
+    RecordTest::Bytes shorter(bytes.begin(), bytes.begin() + kBroochLength);
+    shorter.insert(shorter.end(), {3, 0, '1', '2', '1'});
+    shorter.insert(shorter.end(), bytes.begin() + kBroochLength + 2 + 15, bytes.end());
+    EXPECT_EQ(RecordTest::ReadFrom<STItemInfo>(shorter).broochSockets, "121000000000000")
+        << "a shorter text covers the fifteen sockets, the rest without a socket";
 }

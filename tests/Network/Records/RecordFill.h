@@ -44,11 +44,13 @@ public:
         field.text.assign(text.begin(), text.begin() + std::min(text.size(), N));
     }
 
-    template <std::size_t N, bool Clear, class S>
-    void Field(Rec::NarrowField<N, Clear, S> field)
+    template <std::size_t N, bool Clear, class S, char Pad>
+    void Field(Rec::NarrowField<N, Clear, S, Pad> field)
     {
         const std::string text = "t" + std::to_string(Next());
         field.text = text.substr(0, N);
+        // A padded text reads back at its full length.
+        if (Pad != '\0') field.text.resize(N, Pad);
     }
 
     template <class Count, std::size_t Cap, class V>

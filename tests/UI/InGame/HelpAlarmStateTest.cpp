@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -39,15 +39,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript script;
-        script.Clip("MiniMap").Clip("MinimapPanel").Clip("HelpAlarm");
-        for (const char* function : {"HelpAlarmVisible", "HelpTalkBoxVisible", "HelpAlarmCount", "SetHelpAlarmText",
-                                     "DailyMissioinAlarmVisible", "DailyMissioinTalkBoxVisible",
-                                     "SetDailyMissionAlarmText", "DailyMissionEventVisible"})
-            script.Define("HelpAlarm", function);
-        script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
-        script.OnLoad("onLoadHelpAlarm", {ClipArg("HelpAlarm")});
-        movies.RegisterMovieScript("minimap.gfx", script);
+        movies.RegisterMovieScript("minimap.gfx", Testing::SampleMovie("minimap"));
         Activate();
         PumpAndUpdate();
         ASSERT_NE(FindDialog<MiniMapControl_cl>(), nullptr);

@@ -41,23 +41,8 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        RegisterChild("combo.gfx", ComboUI_cl::kRootClip, ComboUI_cl::kLoadCallback, {"SetCombo", "SetGrade", "AddBuff"});
-        RegisterChild("bossstring.gfx", BossStringUI_cl::kRootClip, BossStringUI_cl::kLoadCallback, {"ShowBossString"});
-        ScaleformMovieScript mechHud = ChildScript(DefensiveWeaponUI_cl::kRootClip, DefensiveWeaponUI_cl::kLoadCallback);
-        for (const char* function : {"SetVisible", "HudOn", "SetGauge"})
-            mechHud.Define(DefensiveWeaponUI_cl::kRootClip, function);
-        // The warlord gauge the same movie draws, with its own load call.
-        mechHud.Clip(DefensiveWeaponUI_cl::kWarlordClip);
-        for (const char* function : {"SetWarlordDCVisible", "SetWarlordDCText", "SetWarlordDCBar"})
-            mechHud.Define(DefensiveWeaponUI_cl::kWarlordClip, function);
-        mechHud.OnLoad("onLoadWarlordDC", {ClipArg(DefensiveWeaponUI_cl::kWarlordClip)});
-        movies.RegisterMovieScript("mechhud.gfx", mechHud);
-        RegisterChild("gamepad.gfx", GamePadHelperUI_cl::kRootClip, GamePadHelperUI_cl::kLoadCallback,
-                      {"SetPadUIVisible", "SetTitle", "SetPadType", "SetGamePad", "SetPadLeft", "SetPadUp",
-                       "SetPadRight", "SetPadDown", "SetPadStart"});
-        RegisterChild("totalmessegedevice.gfx", GeneralMessageAlarmUI_cl::kRootClip, GeneralMessageAlarmUI_cl::kLoadCallback,
-                      {"SetMessegeBoxTime", "SetMessegeBox", "AddMessegeIcon", "UpdateMessegeIcon", "DeleteMessegeIcon",
-                       "AllDeleteMessegeIcon", "SetEtcToggle", "TotalmessegedeviceToggleUI"});
+        for (const char* movie : {"combo", "bossstring", "mechhud", "gamepad", "totalmessegedevice"})
+            movies.RegisterMovieScript(std::string(movie) + ".gfx", Testing::SampleMovie(movie));
         Vision::GetTimer()->SetTime(100.0f);
         Activate();
         PumpAndUpdate();
@@ -67,13 +52,6 @@ protected:
         VInputManagerPC::GetPad(0).Disconnect();
         CGeneralMessageAlarmManager::GetInstance().Reset();
         InGamePanelFixture::TearDown();
-    }
-    void RegisterChild(const char* file, const char* root, const char* load, std::vector<const char*> functions)
-    {
-        ScaleformMovieScript script = ChildScript(root, load);
-        for (const char* function : functions)
-            script.Define(root, function);
-        movies.RegisterMovieScript(file, script);
     }
     // The calls of one function on a widget's root clip.
     std::vector<ScaleformInvocation> CallsOf(const char* clip, const char* function = nullptr) const

@@ -345,7 +345,7 @@ TEST_F(InGamePanelRepairTest, ARepairPressAsksWithTheNameAndPriceAndTheAnswerRep
     STItemInfo sword;
     sword.itemId = kRepairedSword;
     sword.serverId = 910;
-    sword.endurance = 40;
+    sword.durability = 40;
     ASSERT_TRUE(inventory->SetItem(4, sword));
     auto* shop = panel->Find<ShopDialog_cl>();
     ASSERT_NE(shop, nullptr);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -14,7 +15,6 @@
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"

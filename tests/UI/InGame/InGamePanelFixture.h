@@ -71,17 +71,6 @@ protected:
         LendChildFunctions(Container()->Script(), clip, child, childClip);
     }
 
-    // The target frame's movie with every function the frame calls.
-    static ScaleformMovieScript TargetFrameScript()
-    {
-        ScaleformMovieScript target = ChildScript(TargetUI_cl::kRootClip, TargetUI_cl::kLoadCallback);
-        for (const char* function : {"SetHp", "SetVisible", "SetType", "SetGuardArmorType", "SetSuperArmorGauge",
-                                     "ClearAllBuff", "ClearBuff", "AddBuff", "SetAddEff", "BuffCoolStart",
-                                     "SetBuffCount", "ShowPartGauge", "SetPartGaugeRate"})
-            target.Define(TargetUI_cl::kRootClip, function);
-        return target;
-    }
-
     // A plate in the head-up display's list with no entity and no quad, of the key and list kind.
     static EntityHeadUpDisplay& AddPlate(HeadUpDisplay_cl& hud, uint32_t key, int32_t listKind)
     {

@@ -63,7 +63,7 @@ protected:
         Testing::WriteTable(root, "tb_MessageNotifyer", std::vector<tb_MessageNotifyer>{alarm});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", HidingContainerScript());
-        movies.RegisterMovieScript("target.gfx", TargetFrameScript());
+        movies.RegisterMovieScript("target.gfx", Testing::SampleMovie("target"));
         Activate();
         PumpAndUpdate();
         panel->ToggleUIMode(false);

@@ -48,13 +48,17 @@ public:
     }
     VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t index) override { return Item(index); }
     VUserInterfaceItem* SearchItemFromSlotIndex(int32_t index) override { return Item(index); }
-    bool OnDropItem(VUserInterfaceItem* item, int32_t target) override
+    bool DropItem(VUserInterfaceItem* item, int32_t target) override
     {
         drops.push_back({item->GetSlotIndex(), target});
         return accept;
     }
     void OnRightClickSlot(int32_t index) override { rightClicks.push_back(index); }
-    void OnDeleteIcon(int32_t index, bool fromDrag) override { deletes.push_back({index, fromDrag ? 1 : 0}); }
+    bool DeleteItem(int32_t index, bool absolute) override
+    {
+        deletes.push_back({index, absolute ? 1 : 0});
+        return true;
+    }
 
     VUserInterfaceItem* Item(int32_t index)
     {

@@ -92,7 +92,7 @@ protected:
         STItemInfo item;
         item.itemId = static_cast<int32_t>(itemId);
         item.serverId = serverId;
-        item.extraValues[2] = title;
+        item.titleValueId = title;
         return item;
     }
     void ShiftClick(int32_t kind, int32_t slot) const

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameVideo.h"
 #include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"

@@ -4,10 +4,10 @@
 // failed result counts ten seconds down and then leaves the tower; going on after the fifth stage completes it.
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerDialog_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "tests/Support/CharacterTables.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 // the quick-slot bar while it runs; a buff from a party mate, or from a mate's summon, sends the auto word 6. The
 // stance of a stance class marks the bar's skill keys whose skill changes with it.
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -15,7 +16,6 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/World/CNpc.h"
@@ -14,7 +15,6 @@
 #include "GameClient/GameObject/World/CSocialItemObject.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/MovementRecords.h"

@@ -31,6 +31,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/MinimapAdapters.h"
 #include "GameClient/UI/Map/IMiniMapSectorHost.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/VUserInterfaceMapEntity.h"
@@ -61,20 +62,7 @@ protected:
                                        {853, u"Quests"}, {855, u"Portals"}, {856, u"NPC"}})
             uiStrings[id] = text;
         uiText.Load();
-        ScaleformMovieScript script;
-        script.Clip("MiniMap").Clip("MinimapPanel").Clip("HelpAlarm");
-        for (const char* clip : {"MiniMap.player", "MiniMap.camera_direction", "MiniMap.map", "MiniMap.compass",
-                                 "MiniMap.icons_NPC_layer", "MiniMap.icons_party_layer", "MiniMap.icons_arrow_layer"})
-            script.Clip(clip);
-        script.LibrarySymbol("NPC_icon").LibrarySymbol("party_icon").LibrarySymbol("arrow_icon");
-        script.Define("MiniMap", "LoadMapPath");
-        for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelMenu", "SetChanelSelect",
-                                     "SetMyPosition", "SetChanelEnabled", "SetMapName", "SetEpisode"})
-            script.Define("MinimapPanel", function);
-        script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
-        script.OnLoad("onLoadMinimap", {ClipArg("MinimapPanel")});
-        script.OnLoad("onLoadHelpAlarm", {ClipArg("HelpAlarm")});
-        movies.RegisterMovieScript("minimap.gfx", script);
+        movies.RegisterMovieScript("minimap.gfx", Testing::SampleMovie("minimap"));
         // The minimap hears of the maze's sectors from its start, as in the program.
         IMiniMapSectorHost::Install(&sectors);
         Activate();
@@ -604,6 +592,8 @@ TEST_F(MiniMapViewTest, AnNpcWhoseQuestIconNamesAMainEpisodeGetsAMainQuestMarkBy
     EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_QuestMain, 71), 2) << "state 5 shows frame 2";
     EXPECT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_QuestSub), std::vector<uint32_t>{72});
     EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_QuestSub, 72), 4) << "state 2 shows frame 4";
+    const VUserInterfaceMapEntity* mark = minimap->GetMapIcons().Find(MapIconLayer_QuestMain, 71);
+    EXPECT_NE(dynamic_cast<const MinimapAdapters::HUDFlagAdapter*>(mark), nullptr) << "a quest mark is a flag";
     other->SetQuestIcon(2, 0);
     Frame();
     EXPECT_TRUE(minimap->GetMapIcons().GetIds(MapIconLayer_QuestSub).empty()) << "no episode, no mark";

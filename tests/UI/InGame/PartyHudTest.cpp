@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
@@ -14,10 +16,9 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/PartyRecords.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
@@ -40,6 +41,9 @@ constexpr uint16_t kStackingBuff = 41; // 10 s, stacks up to 3 (mode 0)
 constexpr uint16_t kSingleBuff = 42;   // 4 s, mode 1
 constexpr uint16_t kTwoStackBuff = 43; // 10 s, stacks up to 2 (mode 0)
 constexpr uint32_t kPartySupporterMonster = 9001;
+// The supporter's tb_Helper row and its kind, the class the frame pictures it by (portrait 104 - 99).
+constexpr uint32_t kSupporterRow = 31;
+constexpr uint8_t kSupporterClass = 104;
 
 tb_Buff PartyBuffRow(uint16_t id, uint32_t durationMs, uint8_t mode, uint8_t maxStack, uint8_t kind)
 {
@@ -84,6 +88,7 @@ protected:
             root, "tb_Buff_Script", {BuffScript(kStackingBuff, u"Buff_Might"), BuffScript(kSingleBuff, u"Buff_Haste"),
                     BuffScript(kTwoStackBuff, u"Buff_Ward")});
         Testing::WriteTable<tb_Monster>(root, "tb_Monster", {Testing::MonsterRow(kPartySupporterMonster)});
+        Testing::WriteTable<tb_Helper>(root, "tb_Helper", {{kSupporterRow, kSupporterClass, 0, {}, {}}});
         Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Activate();
@@ -452,7 +457,7 @@ TEST_F(PartyHudTest, TheHpMessageRedrawsTheBarAndDownStateButNeverForTheLocalPla
 TEST_F(PartyHudTest, DeletingThePartyListsTheFriendsSupportersAgainWithoutAParty)
 {
     CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
-    helpers.SetFriendHelper({.objectId = 701, .level = 9, .name = u"Pip", .ownerId = 9});
+    helpers.SetFriendHelper({.objectId = 701, .level = 9, .name = u"Pip", .ownerId = 9, .helperId = kSupporterRow});
     CMonster* supporter = objects.CreateMonster(hkvVec3(), 701, kPartySupporterMonster, "Pip", nullptr);
     ASSERT_NE(supporter, nullptr);
     Join(9, kHere);
@@ -461,6 +466,7 @@ TEST_F(PartyHudTest, DeletingThePartyListsTheFriendsSupportersAgainWithoutAParty
     ASSERT_EQ(party.GetMemberCount(), 1u);
     EXPECT_EQ(party.GetMember(0)->entry, SPartyInfo::kHelperEntry);
     EXPECT_EQ(party.GetMember(0)->name, u"Pip");
+    EXPECT_EQ(party.GetMember(0)->classId, kSupporterClass) << "the kind of its tb_Helper row";
     EXPECT_TRUE(party.GetMember(0)->login);
     EXPECT_TRUE(party.IsParty()) << "a supporter without a leader";
     EXPECT_EQ(party.GetPartyLeaderID(), CParty::kNoLeader);

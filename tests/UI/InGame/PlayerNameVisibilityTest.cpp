@@ -2,13 +2,13 @@
 // own side, elsewhere as it was.
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/TempDir.h"

@@ -2,9 +2,9 @@
 // stands strictly inside the current event's period, whose dates take the clock fields 0..23 and 0..59 only (the
 // play scene's search for the running event also takes hour 24 and minute or second 60); its click opens the
 // world-event window and checks the button again, and clicks during an item process open nothing.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/CWorldEventManager.h"
 #include "GameClient/Manager/WorldEventPeriod.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Quest/WorldEventDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
@@ -69,8 +69,7 @@ protected:
         ScaleformMovieScript container = ContainerScript();
         container.Define("DialogClip", "SetOutMenuVisible");
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
-        movies.RegisterMovieScript("event.gfx",
-                                   ChildScript(WorldEventDialog_cl::kRootClip, WorldEventDialog_cl::kLoadCallback));
+        movies.RegisterMovieScript("event.gfx", Testing::SampleMovie("event"));
         tb_world_event row;
         row.id = kMenuEvent;
         row.texts[0] = u"2026-03-01 10:00:00";

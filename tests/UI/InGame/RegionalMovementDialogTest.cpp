@@ -78,17 +78,7 @@ protected:
         tables.ReplaceTable("tb_District_Transport", std::vector<tb_District_Transport>{
                                                          here, Place(kRideKey, 41), Place(kDistrictKey, kFarDistrict)});
         uiText.Load();
-        ScaleformMovieScript script;
-        script.Clip("RegionalMovementPanel").Clip("RegionalMovement").Clip("RegionalMovement.player");
-        script.Clip("RegionalMovement.icons_button_layer");
-        for (const char* symbol : {"button_icon", "button_district", "button_district_first"})
-            script.LibrarySymbol(symbol);
-        for (const char* function : {"SetRegionalText", "SetRegionalName"})
-            script.Define("RegionalMovementPanel", function);
-        script.Define("RegionalMovement", "LoadMapPath");
-        script.OnLoad("onLoadRegionalMovementPanel", {ClipArg("RegionalMovementPanel")});
-        script.OnLoad("onLoadRegionalMovement", {ClipArg("RegionalMovement")});
-        movies.RegisterMovieScript("regionalmovement.gfx", script);
+        movies.RegisterMovieScript("regionalmovement.gfx", Testing::SampleMovie("regionalmovement"));
         Activate();
         PumpAndUpdate();
         ferryman = objects.CreateNpc(hkvVec3(0, 50, 0), kFerrymanId, kFerrymanRow, "Ferryman");

@@ -10,12 +10,12 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -110,11 +110,8 @@ protected:
                                               ScriptRow(kLast, u"Finisher", u"Icon_Finisher"),
                                               ScriptRow(kLocked, u"Locked", u"Icon_Locked")});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
-        movies.RegisterMovieScript("skillnavi.gfx", WidgetScript("SkillNavi", "onLoadSkillNavikey",
-                                                                 {"AddSkillNavi", "NaxtSkillNavi", "AllClearSkillNavi",
-                                                                  "SetKeyText", "SetChangeCombatType"}));
-        movies.RegisterMovieScript("skillgage.gfx", WidgetScript("SkillGage", "onLoadSkillGage",
-                                                                 {"SetSkillGage", "SetSkillGageDelete", "SetSp"}));
+        for (const char* movie : {"skillnavi", "skillgage"})
+            movies.RegisterMovieScript(std::string(movie) + ".gfx", Testing::SampleMovie(movie));
         Activate();
         PumpAndUpdate();
         objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
@@ -138,16 +135,6 @@ protected:
         InGamePanelFixture::TearDown();
     }
 
-    static ScaleformMovieScript WidgetScript(const std::string& clip, const std::string& load,
-                                             std::initializer_list<const char*> functions)
-    {
-        ScaleformMovieScript script;
-        script.Clip(clip);
-        for (const char* function : functions)
-            script.Define(clip, function);
-        script.OnLoad(load, {ClipArg(clip)});
-        return script;
-    }
     // The calls on a widget's clip from the index on, each argument as text.
     std::vector<Call> CallsOn(const std::string& clip, size_t from = 0) const
     {

@@ -76,7 +76,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        movies.RegisterMovieScript("target.gfx", TargetFrameScript());
+        movies.RegisterMovieScript("target.gfx", Testing::SampleMovie("target"));
         Vision::GetTimer()->SetTime(50.0f);
         Activate();
         PumpAndUpdate();
@@ -196,6 +196,9 @@ TEST_F(TargetFrameTest, TwoHpMessagesWithin02sShowOnlyTheFirstAndAnHpOf0IsAlways
 
 TEST_F(TargetFrameTest, TheThrottleRunsOutOnItsOwnClockWhateverHpWasShownMeanwhile)
 {
+    // The panel's frames may have run the clock already (by the frame time an earlier test left): one step past
+    // the throttle's time starts it over.
+    frame->Update(0.21f);
     CMonster* monster = Monster(22, kFrameNormal);
     frame->SetTargetMover(monster, true);
     frame->Update(0.15f);

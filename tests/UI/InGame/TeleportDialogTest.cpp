@@ -61,6 +61,8 @@ Testing::CharacterTableRows TeleportRows()
     rows.classifications.resize(1);
     rows.classifications[0].id = kTeleportClassify;
     rows.classifications[0].useKind = kTeleportCategory;
+    // Usable in districts and mazes while the player stands.
+    rows.classifications[0].f13 = 7;
     rows.items.resize(1);
     rows.items[0].id = static_cast<uint32_t>(kTeleportScroll);
     rows.items[0].Item_Classify = kTeleportClassify;

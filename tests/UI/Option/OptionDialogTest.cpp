@@ -1,6 +1,8 @@
 // The in-game option dialog over its scripted movie in the program's in-game panel: opening takes the baselines,
 // live changes reach the option model (and the sounds that play) at once, apply saves only what changed, cancel
 // and close put the baselines back, and the pages show and store what their controls name.
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
@@ -8,8 +10,6 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGeneral.h"
-#include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
@@ -873,10 +873,10 @@ TEST_F(OptionCommitTest, TheMinimapFollowsAChangedRotationOnlyOnceApplied)
 TEST_F(OptionCommitTest, SwitchingFriendRequestsOffDeclinesEveryWaitingRequest)
 {
     CCommunityManager& community = CCommunityManager::GetInstance();
-    community.AddFriend({.characterId = 31, .name = u"Ash", .relationState = CommunityFriendInfo::kPendingRequest});
-    community.AddFriend({.characterId = 32, .name = u"Wren", .relationState = CommunityFriendInfo::kFriend});
-    community.AddFriend({.characterId = 33, .name = u"Cai", .relationState = CommunityFriendInfo::kPendingRequest});
-    EXPECT_FALSE(community.AddFriend({.characterId = 31, .name = u"Ash"})) << "listed already";
+    community.AddFriend(CommunityFriendInfo{.characterId = 31, .name = u"Ash", .relationState = CommunityFriendInfo::kPendingRequest});
+    community.AddFriend(CommunityFriendInfo{.characterId = 32, .name = u"Wren", .relationState = CommunityFriendInfo::kFriend});
+    community.AddFriend(CommunityFriendInfo{.characterId = 33, .name = u"Cai", .relationState = CommunityFriendInfo::kPendingRequest});
+    EXPECT_FALSE(community.AddFriend(CommunityFriendInfo{.characterId = 31, .name = u"Ash"})) << "listed already";
     options.GetGameOption().m_byFriendRequestRecv = 1;
 
     Open();

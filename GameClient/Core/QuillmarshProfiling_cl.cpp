@@ -1,4 +1,4 @@
-#include "GameClient/System/QuillmarshProfiling_cl.h"
+#include "GameClient/Core/QuillmarshProfiling_cl.h"
 
 #include "Platform/Engine/VisProfiling.h"
 #include "Platform/OS/ProcessMemory.h"

@@ -54,6 +54,11 @@ std::u16string GetSkillOrBuffDescription(int32_t kind, uint32_t id);
 void GetIndexedUIText(int32_t n, char16_t* buffer, size_t capacity);
 std::u16string GetSlotMaskIconPath(uint8_t grade);
 
+// The code page of the conversions between multibyte and UI text: 949 until start-up hands in the
+// configuration's.
+constexpr uint32_t kDefaultTextCodePage = 949;
+void SetTextCodePage(uint32_t codePage);
+
 // The number of characters (or bytes) written before the terminator; 0 for null pointers or no capacity.
 size_t MultiByteToWide(char16_t* buffer, size_t capacity, const char* text);
 size_t WideToMultiByte(char* buffer, size_t capacity, const char16_t* text);
@@ -75,6 +80,11 @@ template <size_t N> char16_t* Utf8ToWide(char16_t (&buffer)[N], const char* text
 {
     return Utf8ToWide(buffer, N, text);
 }
+
+// A number with at most `decimals` decimals (0 to 9): cut off toward zero, or rounded half up when `rounding`; the
+// decimals follow `separator` when they are not all zero, or always with `showZeroDecimals`.
+std::u16string FormatDecimalNumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding,
+                                   std::u16string_view separator);
 
 // The decimal digits of a number, with its minus sign.
 std::u16string DecimalText(int64_t value);

@@ -1,7 +1,7 @@
 // The command line of the launcher or Steam, and the developer switch tokens mixed into it.
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 
-#include "GameClient/System/TextBuffer.h"
+#include "GameClient/Core/TextBuffer.h"
 #include "Platform/OS/CommandLine.h"
 #include "Platform/OS/Processes.h"
 #include "Platform/OS/TextConvert.h"

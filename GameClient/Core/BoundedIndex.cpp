@@ -1,4 +1,4 @@
-#include "GameClient/System/BoundedIndex.h"
+#include "GameClient/Core/BoundedIndex.h"
 
 #include "Platform/GamePlugin/CDebugLog.h"
 

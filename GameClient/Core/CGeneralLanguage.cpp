@@ -1,8 +1,8 @@
 // The language of the configuration: its index, code page, table and option-file suffixes, and the number
 // format of the user's locale.
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 
-#include "GameClient/System/TextBuffer.h"
+#include "GameClient/Core/TextBuffer.h"
 #include "Platform/OS/Locale.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/TextConvert.h"

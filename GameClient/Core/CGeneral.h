@@ -96,6 +96,8 @@ public:
     const std::u16string& GetQuitReasonText() const { return m_strQuitReason; }
     // The quitting flag; the crash handler reads it from its own thread.
     static bool IsQuitting();
+    // The quit flag that PrepareQuit raises before it says goodbye to the server.
+    static void MarkQuitting();
     // A new start-up is not quitting, whatever the run before it did.
     static void ClearQuitting();
 
@@ -223,7 +225,6 @@ public:
     std::string m_strMovieFolder; // the two engine strings the panel base loads movies and IME files by
     std::string m_strImeFolder;
     std::array<uint8_t, kFeatureSwitchCount> m_abyFeatureSwitch = {0, 0, 0, 1, 1, 1, 0};
-    uint8_t m_byBenefitFlag = 0; // a byte cell read by many dialogs
     int32_t m_iShutDownCode = 0;
     int32_t m_iQuitReasonId = 0;
     std::u16string m_strQuitReason;
@@ -268,7 +269,12 @@ private:
     int32_t m_iTextureDownScale = 0;
     float m_fMinimumFrameTime = kDefaultMinimumFrameTime;
     bool m_bAccessibilityKeysSaved = false;
-    std::unique_ptr<GlobalKeyCommands> m_globalKeys;
+    // Made and ended where the key commands are known (System), so the settings need not know them.
+    struct GlobalKeyCommandsDeleter
+    {
+        void operator()(GlobalKeyCommands* commands) const;
+    };
+    std::unique_ptr<GlobalKeyCommands, GlobalKeyCommandsDeleter> m_globalKeys;
     UnreadKeys m_unreadKeys;
     // "General.ini" is no INI file: every setting has its default, and the file stays as the user left it.
     bool m_bGeneralIniNotIni = false;

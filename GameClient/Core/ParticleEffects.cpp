@@ -1,4 +1,4 @@
-#include "GameClient/System/ParticleEffects.h"
+#include "GameClient/Core/ParticleEffects.h"
 
 #include "Platform/GamePlugin/DecalParticleComponent.h"
 #include "Platform/Engine/VisContextCamera.h"

@@ -1,11 +1,8 @@
-#include "GameClient/System/CGeneral.h"
+#include "GameClient/Core/CGeneral.h"
 
-#include "GameClient/Network/CPacketParser.h"
-#include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/GlobalKeyCommands.h"
-#include "GameClient/System/IGeneralOptionLink.h"
-#include "GameClient/System/Testing.h"
-#include "GameClient/System/TextBuffer.h"
+#include "GameClient/Core/IGeneralOptionLink.h"
+#include "GameClient/Core/Testing.h"
+#include "GameClient/Core/TextBuffer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/ProfileIni.h"
@@ -480,11 +477,9 @@ void CGeneral::GetShutDownMessage(int32_t& code, std::u16string& text) const
     text = m_strShutDownMessage;
 }
 
-void CGeneral::PrepareQuit()
+void CGeneral::MarkQuitting()
 {
     g_quitting = true;
-    if (m_iNetworkMode != 0 && m_iTestClient == 0 && m_byClientReady != 0 && m_iAccountKey > 0)
-        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_WORLD_SUB25();
 }
 
 bool CGeneral::IsQuitting()

@@ -1,4 +1,4 @@
-#include "GameClient/System/Hook.h"
+#include "GameClient/Core/Hook.h"
 
 #include "Platform/GamePlugin/CDebugLog.h"
 

@@ -1,0 +1,241 @@
+// What the inventory does for the NPC shop and the other windows beyond holding the items: the sale and the
+// disassembly of the items the player selected, the repair cost of the bags, and the cool-down of an item group.
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+constexpr int32_t kInventoryKinds[] = {InventoryDialog_cl::kBagContainer, InventoryDialog_cl::kCostumeContainer,
+                                       InventoryDialog_cl::kCashContainer};
+constexpr uint16_t kPopupSell = 302;
+constexpr uint16_t kPopupSellValuable = 303;
+constexpr uint16_t kPopupDisassemble = 884;
+constexpr uint16_t kPopupDisassembleValuable = 885;
+constexpr size_t kMaxDisassembled = 10;
+constexpr uint8_t kValuableSaleGrade = 3;
+constexpr uint8_t kDestroyedCondition = 2;
+constexpr int32_t kUnitMoney = 1;
+constexpr int32_t kUnitSecondCurrency = 6;
+constexpr int32_t kBatchSoundVariant = 4;
+// The usable item categories, whose group shares one cool-down.
+constexpr uint8_t kUsableCategory = 11;
+constexpr uint8_t kTeleportCategory = 112;
+
+bool IsSelected(const VUserInterfaceItem& cell)
+{
+    return (cell.GetItemFlags() & VUserInterfaceItem::kItemSelected) != 0;
+}
+
+ShopDialog_cl* OpenShop()
+{
+    ShopDialog_cl* shop = FindDialog<ShopDialog_cl>();
+    return IsOpenDialog(shop) ? shop : nullptr;
+}
+
+void EndShopMode()
+{
+    if (ShopDialog_cl* shop = FindDialog<ShopDialog_cl>()) shop->EndRepairMode();
+}
+
+void PlayBatchSound(const char* name)
+{
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound(name, kBatchSoundVariant);
+}
+
+// What the selected slots add up to: their positions in slot order, tab by tab, the highest grade and upgrade
+// level among them, and their sale value in the shop's currency.
+struct Selection
+{
+    STItemSlotRefList positions;
+    uint8_t highestGrade = 0;
+    uint8_t highestUpgrade = 0;
+    int64_t total = 0;
+
+    bool IsValuable() const { return highestGrade >= kValuableSaleGrade || highestUpgrade > 0; }
+};
+
+// A destroyed item sells for 1 a piece.
+int64_t PieceValue(const VUserInterfaceItem& cell, bool secondCurrency)
+{
+    if (cell.GetItem().condition == kDestroyedCondition) return 1;
+    const tb_Item* row = cell.GetItemRow();
+    if (!row) return 0;
+    return secondCurrency ? row->secondSalePrice : row->salePrice;
+}
+} // namespace
+
+void InventoryDialog_cl::ClearSelectionMarks()
+{
+    for (ItemSlotArray& slots : m_tabs)
+        for (int32_t n = 0; n < slots.GetSize(); ++n)
+        {
+            VUserInterfaceItem* cell = slots.Cell(n);
+            cell->SetItemFlags(cell->GetItemFlags() & ~VUserInterfaceItem::kItemSelected);
+        }
+}
+
+void InventoryDialog_cl::CollectSelected(STItemSlotRefList& list) const
+{
+    for (const int32_t kind : kInventoryKinds)
+    {
+        const ItemSlotArray* slots = GetSlotArray(kind);
+        for (int32_t n = 0; n < slots->GetSize(); ++n)
+            if (const VUserInterfaceItem* cell = slots->Filled(n); cell && IsSelected(*cell))
+                list.refs.push_back({static_cast<uint8_t>(kind), static_cast<int16_t>(n)});
+    }
+}
+
+bool InventoryDialog_cl::HasSelectedOfGrade(int32_t grade) const
+{
+    for (const ItemSlotArray& slots : m_tabs)
+        for (int32_t n = 0; n < slots.GetSize(); ++n)
+            if (const VUserInterfaceItem* cell = slots.Filled(n);
+                cell && IsSelected(*cell) && cell->GetItemRow() && cell->GetItemRow()->grade >= grade)
+                return true;
+    return false;
+}
+
+namespace
+{
+Selection CollectSelection(const InventoryDialog_cl& inventory, bool secondCurrency)
+{
+    Selection selection;
+    inventory.CollectSelected(selection.positions);
+    for (const STItemSlotRef& at : selection.positions.refs)
+    {
+        const VUserInterfaceItem* cell = inventory.GetSlotArray(at.containerKind)->Filled(at.slot);
+        if (!cell) continue;
+        const uint8_t grade = cell->GetItemRow() ? cell->GetItemRow()->grade : 0;
+        selection.highestGrade = std::max(selection.highestGrade, grade);
+        selection.highestUpgrade = std::max(selection.highestUpgrade, cell->GetItem().upgradeLevel);
+        selection.total += static_cast<int64_t>(cell->GetItem().count) * PieceValue(*cell, secondCurrency);
+    }
+    return selection;
+}
+} // namespace
+
+bool InventoryDialog_cl::ConfirmSellSelected(int32_t npcId, uint8_t currency)
+{
+    if (!OpenShop()) return false;
+    UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
+    const bool secondCurrency = currency == kUnitSecondCurrency;
+    const Selection selection = CollectSelection(*this, secondCurrency);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (selection.positions.refs.empty() || !box)
+    {
+        EndShopMode();
+        return false;
+    }
+    const uint16_t popup = selection.IsValuable() ? kPopupSellValuable : kPopupSell;
+    const std::u16string amount =
+        FormatUnitText(secondCurrency ? kUnitSecondCurrency : kUnitMoney,
+                       static_cast<int32_t>(std::min<int64_t>(selection.total, std::numeric_limits<int32_t>::max())));
+    // The box keeps the positions it asked about and sends those.
+    box->OpenPopup(
+        popup, popup,
+        [npcId, currency, positions = selection.positions](int32_t button)
+        {
+            if (button == 0)
+            {
+                CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_SELL(npcId, currency, positions);
+                PlayBatchSound("Button_Sell");
+            }
+            EndShopMode();
+            return true;
+        },
+        amount.c_str());
+    return true;
+}
+
+bool InventoryDialog_cl::ConfirmDisassembleSelected(int32_t npcId)
+{
+    if (!OpenShop()) return false;
+    UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
+    const Selection selection = CollectSelection(*this, false);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (selection.positions.refs.empty() || selection.positions.refs.size() > kMaxDisassembled || !box)
+    {
+        EndShopMode();
+        return false;
+    }
+    const uint16_t popup = selection.IsValuable() ? kPopupDisassembleValuable : kPopupDisassemble;
+    box->OpenPopup(popup, popup,
+                   [npcId, positions = selection.positions](int32_t button)
+                   {
+                       if (button == 0)
+                       {
+                           CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_DISASSEMBLE_EX(npcId, positions);
+                           PlayBatchSound("Button_Decomposition");
+                       }
+                       EndShopMode();
+                       return true;
+                   });
+    return true;
+}
+
+int64_t InventoryDialog_cl::GetRepairCost() const
+{
+    int64_t total = 0;
+    for (const ItemSlotArray& slots : m_tabs)
+        for (int32_t n = 0; n < slots.GetSize(); ++n)
+        {
+            const VUserInterfaceItem* cell = slots.Filled(n);
+            const tb_Item* row = cell ? cell->GetItemRow() : nullptr;
+            if (row && cell->GetItem().durability < row->maxDurability)
+                total += InGamePanel_cl::CalcRepairCost(*row, cell->GetItem().durability, false);
+        }
+    return total;
+}
+
+namespace
+{
+bool SharesItemCoolTime(const VUserInterfaceItem& cell, uint8_t group)
+{
+    const tb_Item_Classify* classify = cell.GetClassifyRow();
+    const tb_Item* row = cell.GetItemRow();
+    return classify && row && (classify->itemType == kUsableCategory || classify->itemType == kTeleportCategory) &&
+           row->coolTimeGroup == group;
+}
+} // namespace
+
+void InventoryDialog_cl::StartItemCoolTime(int32_t containerKind, int32_t slot)
+{
+    const VUserInterfaceItem* used = GetSlot(containerKind, slot);
+    const tb_Item* row = used ? used->GetItemRow() : nullptr;
+    if (!row) return;
+    CMySkillList::GetInstance().StartItemCoolTime(*row);
+    const float lengthMs = static_cast<float>(row->coolTimeMs);
+    // The costume tab holds no usable items.
+    for (const int32_t kind : {kBagContainer, kCashContainer})
+    {
+        ItemSlotArray* slots = GetSlotArray(kind);
+        for (int32_t n = 0; n < slots->GetSize(); ++n)
+        {
+            VUserInterfaceItem* cell = slots->Filled(n);
+            if (!cell || !SharesItemCoolTime(*cell, row->coolTimeGroup)) continue;
+            const bool shown = GetVisible() && kind == m_shownKind && n / kSlotsPerPage == m_currentPage;
+            cell->SlotCoolStart(lengthMs, 0.0f, !shown);
+        }
+    }
+    const tb_Item_Classify* classify = used->GetClassifyRow();
+    QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
+    if (!quickSlots || !classify || classify->itemType != kUsableCategory) return;
+    const int32_t itemId = used->GetItem().itemId;
+    if (GetItemCount(itemId) > 0) quickSlots->StartItemSlotCoolTime(itemId, static_cast<int32_t>(row->coolTimeMs));
+}

@@ -1,0 +1,337 @@
+// The skill window over the shipped "skill" movie: closing it sends the deck keys it changed, compacted, and the
+// deck bonuses every time; a learning click confirms in a box and sends one request until the reply; the class
+// tab's walks along the next-level links end on a loop with their log line; the preset lines and a right click
+// fill the deck entries; the bonus drop-downs show their values in percent.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/UI/InGame/DialogFixture.h"
+
+namespace
+{
+// The slash: two levels in tree entry 0; the guard: one level in entry 1; a loop of two rows for entry 2.
+constexpr int32_t kWindowSlash1 = 1001;
+constexpr int32_t kWindowSlash2 = 1002;
+constexpr int32_t kWindowGuard = 1101;
+constexpr int32_t kWindowLoopA = 2001;
+constexpr int32_t kWindowLoopB = 2002;
+constexpr uint16_t kWindowPresetGroup = 5;
+
+// Each line's divide row is the line's first skill id divided by 100.
+tb_Skill WindowSkillRow(int32_t id, uint8_t level, uint8_t maxLevel, int32_t next, uint8_t cost = 1)
+{
+    tb_Skill row{};
+    row.id = static_cast<uint32_t>(id);
+    row.skillGroup = static_cast<uint32_t>(id / 100);
+    row.scriptId = static_cast<uint16_t>(id);
+    row.rank = level;
+    row.maxRank = maxLevel;
+    row.pointCost = cost;
+    row.nextRankSkillId = static_cast<uint32_t>(next);
+    row.slotKind = CMySkillList::kSlotKindTree;
+    return row;
+}
+
+Testing::CharacterTableRows WindowSkillRows()
+{
+    Testing::CharacterTableRows rows;
+    rows.skills = {WindowSkillRow(kWindowSlash1, 1, 2, kWindowSlash2, 3), WindowSkillRow(kWindowSlash2, 2, 2, 0, 4), WindowSkillRow(kWindowGuard, 1, 1, 0),
+                   WindowSkillRow(kWindowLoopA, 1, 3, kWindowLoopB), WindowSkillRow(kWindowLoopB, 2, 3, kWindowLoopA)};
+    return rows;
+}
+
+tb_Skill_Script WindowScriptRow(int32_t id, const char16_t* name)
+{
+    tb_Skill_Script row{};
+    row.id = static_cast<uint16_t>(id);
+    row.name = name;
+    row.icon = u"Icon";
+    return row;
+}
+
+tb_Deck_Bonus WindowBonusRow(uint16_t id, uint8_t tier, uint8_t minLevel, float value)
+{
+    tb_Deck_Bonus row{};
+    row.id = id;
+    row.tier = tier;
+    row.textId = 9100;
+    row.minLevel = minLevel;
+    row.value = value;
+    return row;
+}
+
+class SkillDialogTest : public Testing::DialogFixture<SkillDialog_cl>
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        tables.ReplaceTable<tb_Skill_Script>(
+            "tb_Skill_Script", {WindowScriptRow(kWindowSlash1, u"Slash"), WindowScriptRow(kWindowSlash2, u"Slash"), WindowScriptRow(kWindowGuard, u"Guard"),
+                                WindowScriptRow(kWindowLoopA, u"Loop"), WindowScriptRow(kWindowLoopB, u"Loop")});
+        tables.ReplaceTable<tb_Skill_Divide>("tb_Skill_Divide",
+                                             {{10, kWindowSlash1, 0, 0}, {11, kWindowGuard, 0, 1}, {20, kWindowLoopA, 0, 2}});
+        tb_Character_Info info{};
+        info.id = static_cast<uint16_t>(player.GetClassId() * tb_Character_Info::kClassRowStep);
+        info.presetGroup = kWindowPresetGroup;
+        tables.ReplaceTable<tb_Character_Info>("tb_Character_Info", {info});
+        uiStrings[9100] = u"+{0}%";
+        for (uint16_t popup : {SkillDialog_cl::kLearnPopup, SkillDialog_cl::kRaisePopup})
+            popups[popup].id = popup;
+        uiText.Load();
+        CMySkillList& skills = CMySkillList::GetInstance();
+        skills.Reset();
+        skills.m_nTotalSkillPoint = 20;
+        skills.m_nUsedSkillPoint = 0;
+        skills.m_nOpenDeckCount = 4;
+        for (auto& pending : skills.GetPendingSkillSlots())
+            pending = {};
+        SetEntry(0, kWindowSlash1, 0, 2);
+        SetEntry(1, kWindowGuard, 1, 1);
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+    }
+    void TearDown() override
+    {
+        CMySkillList::GetInstance().Reset();
+        for (auto& pending : CMySkillList::GetInstance().GetPendingSkillSlots())
+            pending = {};
+        Testing::GiveBackSocket(socket);
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        DialogFixture::TearDown();
+    }
+    static void SetEntry(int32_t entry, int32_t skillId, uint8_t level, uint8_t maxLevel)
+    {
+        SkillTreeSlot& slot = CMySkillList::GetInstance().m_aSkillTreeSlot[static_cast<size_t>(entry)];
+        slot.m_nSkillId = skillId;
+        slot.m_nLevel = level;
+        slot.m_nMaxLevel = maxLevel;
+    }
+    SkillDialog_cl* OpenWindow()
+    {
+        SkillDialog_cl* window = Dialog();
+        if (window && !window->IsOpen()) panel->Toggle(SkillDialog_cl::kDialogType, nullptr);
+        return window;
+    }
+    void CloseWindow()
+    {
+        if (Dialog() && Dialog()->IsOpen()) panel->Toggle(SkillDialog_cl::kDialogType, nullptr);
+    }
+    bool Click(const char* method, const std::vector<ScaleformScriptArg>& args)
+    {
+        return DialogMovie()->CallExternal(method, args);
+    }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+
+    const Testing::CharacterTables tables{WindowSkillRows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+};
+
+TEST_F(SkillDialogTest, ClosingSendsOnlyTheChangedKeysCompactedAndTheDeckBonusesEveryTime)
+{
+    CMySkillList& skills = CMySkillList::GetInstance();
+    skills.QuickRow(1) = {0, kWindowSlash1, 0, kWindowGuard};
+    skills.GetPendingSkillSlots()[1].changed = true;
+    skills.QuickRow(2) = {0, kWindowGuard, 0, 0};
+    ASSERT_NE(OpenWindow(), nullptr);
+    CloseWindow();
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Main(), 6);
+    EXPECT_EQ(sent[0].Sub(), 117);
+    EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U8(1).U16(1).U32(kWindowSlash1).U32(kWindowGuard).U32(0).U32(0).Data())
+        << "only key 1, its entries moved to the front";
+    EXPECT_EQ(sent[1].Sub(), 121);
+    EXPECT_EQ(sent[1].Fields(), Testing::PeerFields().U16(1).U16(11).U16(21).U16(0).Data()) << "no bonus chosen";
+    EXPECT_EQ(skills.QuickRow(2), (std::array<int32_t, 4>{0, kWindowGuard, 0, 0})) << "an unchanged key stays as it was";
+
+    OpenWindow();
+    CloseWindow();
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "the keys went out once";
+    EXPECT_EQ(sent[0].Sub(), 121);
+}
+
+TEST_F(SkillDialogTest, ALearningClickConfirmsAndSendsOneRequestUntilTheWindowMaySendAgain)
+{
+    SkillDialog_cl* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_TRUE(Click("onClickPointButton", {0}));
+    ASSERT_EQ(box->GetCurrentBoxId(), SkillDialog_cl::kLearnPopup) << "an unlearned skill's first level";
+    box->AnswerCurrent(false);
+    EXPECT_EQ(window->GetRequestPending(), 0) << "a cancelled box sends nothing";
+    EXPECT_TRUE(Sent().empty());
+
+    Click("onClickPointButton", {0});
+    box->AnswerCurrent(true);
+    EXPECT_EQ(window->GetRequestPending(), 1);
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Sub(), 113);
+    EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U32(kWindowSlash1).U32(0).Data());
+
+    for (const char* button : {"onClickPointButton", "onInfoBtnClick"})
+    {
+        SCOPED_TRACE(button);
+        Click(button, {0});
+        EXPECT_NE(box->GetCurrentBoxId(), SkillDialog_cl::kLearnPopup) << "the pending request blocks the click";
+    }
+    Click("onSubBtnClick", {0, 0});
+    EXPECT_TRUE(Sent().empty());
+
+    window->RefreshSkillSlot(0, false);
+    EXPECT_EQ(window->GetRequestPending(), 0) << "the reply's redraw lets the window send again";
+    Click("onClickPointButton", {0});
+    EXPECT_EQ(box->GetCurrentBoxId(), SkillDialog_cl::kLearnPopup);
+    box->AnswerCurrent(true);
+    ASSERT_EQ(window->GetRequestPending(), 1);
+    CloseWindow();
+    EXPECT_EQ(window->GetRequestPending(), 0) << "a request still waiting is given up with the window";
+}
+
+TEST_F(SkillDialogTest, ThePointButtonNeedsANextLevelWhileTheInformationButtonLearnsASingleLevelSkill)
+{
+    OpenWindow();
+    MessageBoxDialog_cl* box = GetMessageBox();
+    SetEntry(1, kWindowGuard, 0, 1);
+    Click("onClickPointButton", {1});
+    EXPECT_NE(box->GetCurrentBoxId(), SkillDialog_cl::kLearnPopup);
+    Click("onInfoBtnClick", {1});
+    EXPECT_EQ(box->GetCurrentBoxId(), SkillDialog_cl::kLearnPopup);
+    box->AnswerCurrent(false);
+    SetEntry(0, kWindowSlash1, 1, 2);
+    Click("onClickPointButton", {0});
+    EXPECT_EQ(box->GetCurrentBoxId(), SkillDialog_cl::kRaisePopup) << "a learned skill's next level";
+    box->AnswerCurrent(true);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U32(kWindowSlash2).U32(0).Data()) << "the next level's row";
+}
+
+// Rows that name each other as their next level: every walk ends, with its own line.
+TEST_F(SkillDialogTest, AWalkAlongALoopOfTwoRowsEndsWithItsLogLine)
+{
+    SetEntry(2, kWindowLoopA, 1, 3);
+    SkillDialog_cl* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    window->SetToolTip(panel->Find<ToolTip_cl>());
+    struct Case
+    {
+        const char* name;
+        std::function<void()> walk;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"the list", [&] { window->RefreshClassSkillTab(); },
+         "Wrong skill table data. Build_Up_Skill_ID and Skill_Index is same. ("},
+        {"the entry's redraw", [&] { window->RefreshSkillSlot(2, false); },
+         "Wrong skill table data(3). Build_Up_Skill_ID and Skill_Index is same. ("},
+        {"the branch tooltip",
+         [&] {
+             Click("onSubBtnMouseOver", {2, 1});
+         },
+         "Wrong skill table data(2). Build_Up_Skill_ID and Skill_Index is same. ("},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::LogCapture log;
+        c.walk();
+        bool logged = false;
+        for (const std::string& line : log.Lines())
+            logged = logged || line.find(c.line) != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+}
+
+TEST_F(SkillDialogTest, APresetLineFillsTheKeysDecksWithItsLearnedSkillsAndLineZeroClearsTheKey)
+{
+    tb_PreSet line{};
+    line.id = 1;
+    line.classGroup = kWindowPresetGroup;
+    line.line = 0;
+    line.skillIds = {kWindowSlash1, static_cast<uint32_t>(kWindowLoopA), kWindowGuard, 0};
+    tables.ReplaceTable<tb_PreSet>("tb_PreSet", {line});
+    SetEntry(0, kWindowSlash1, 1, 2);
+    CMySkillList& skills = CMySkillList::GetInstance();
+    skills.QuickRow(3) = {9, 9, 9, 9};
+    SkillDialog_cl* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetPresetLines().size(), 1u);
+    Click("onSkillDecLineClick", {1, 3});
+    EXPECT_EQ(skills.QuickRow(3), (std::array<int32_t, 4>{kWindowSlash1, kWindowGuard, 9, 9}))
+        << "the unlearned loop is passed over; the decks behind the two stay";
+    EXPECT_TRUE(skills.GetPendingSkillSlots()[3].changed);
+
+    skills.QuickRow(4) = {0, 0, 0, 0};
+    Click("onSkillDecLineClick", {0, 4});
+    EXPECT_FALSE(skills.GetPendingSkillSlots()[4].changed) << "clearing an empty key changes nothing";
+    Click("onSkillDecLineClick", {0, 3});
+    EXPECT_EQ(skills.QuickRow(3), (std::array<int32_t, 4>{}));
+    Click("onSkillDecLineClick", {1, 6});
+    Click("onSkillDecLineClick", {1, -1});
+}
+
+TEST_F(SkillDialogTest, ARightClickPutsTheHoveredLearnedSkillInTheFirstFreeDeckEntry)
+{
+    SetEntry(0, kWindowSlash1, 1, 2);
+    CMySkillList& skills = CMySkillList::GetInstance();
+    for (int32_t key = 0; key < 6; ++key)
+        skills.QuickRow(key) = {kWindowGuard, 0, 0, 0};
+    SkillDialog_cl* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->OpenRightMenu(0)) << "nothing hovered";
+    ASSERT_TRUE(window->ShowSlotToolTip(0));
+    EXPECT_TRUE(window->OpenRightMenu(0));
+    EXPECT_EQ(skills.QuickRow(0), (std::array<int32_t, 4>{kWindowGuard, kWindowSlash1, 0, 0})) << "deck 1, key 0";
+    EXPECT_TRUE(skills.GetPendingSkillSlots()[0].changed);
+    SetEntry(0, kWindowSlash1, 0, 2);
+    EXPECT_FALSE(window->OpenRightMenu(0)) << "an unlearned entry";
+}
+
+TEST_F(SkillDialogTest, TheBonusDropDownsShowTheValuesInPercentAndOpenWithTheirDecks)
+{
+    player.SetLevel(10);
+    tables.ReplaceTable<tb_Deck_Bonus>("tb_Deck_Bonus", {WindowBonusRow(1, 0, 1, 0.155f), WindowBonusRow(2, 0, 50, 0.2f),
+                                                         WindowBonusRow(3, 0, 1, 0.3f), WindowBonusRow(11, 1, 1, 0.1f)});
+    CMySkillList::GetInstance().m_nOpenDeckCount = 2;
+    player.SkillUse().DeckBonuses().SetDeckBonusId(0, 3);
+    ASSERT_NE(OpenWindow(), nullptr);
+    const auto selected = Calls(SkillDialog_cl::kClassClip, "SelectedBonusDropdownMenu");
+    ASSERT_GE(selected.size(), 3u);
+    EXPECT_EQ(selected[0], (std::vector<std::string>{"0", "2"})) << "the third row of its tier, past one too high";
+    const auto enabled = Calls(SkillDialog_cl::kClassClip, "SetBonusDropdownEnabled");
+    ASSERT_GE(enabled.size(), 3u);
+    EXPECT_EQ(enabled[0], (std::vector<std::string>{"0", "true"}));
+    EXPECT_EQ(enabled[1], (std::vector<std::string>{"1", "false"})) << "the third deck is closed";
+    Click("onBonusDropdownMenuChange", {1, 0});
+    EXPECT_EQ(player.SkillUse().DeckBonuses().GetDeckBonusIds()[1], 11);
+    CloseWindow();
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U16(3).U16(11).U16(21).U16(0).Data());
+}
+} // namespace
