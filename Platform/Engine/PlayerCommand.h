@@ -20,6 +20,7 @@ struct PlayerCommand
         WaitLog,
         WaitCall,
         WaitScene,
+        WaitConsole,
         PrintUi,
         PrintScreen,
         PrintSounds,
@@ -44,13 +45,15 @@ struct PlayerCommand
     // Click, wait call, print calls and print member: the movie's file name without folder and extension, as
     // written.
     std::string movie;
-    // Click: the method; wait call: the function; print member: the member's dotted path; wait log: the text;
+    // Click: the method; wait call: the function; print member: the member's dotted path; wait log and wait console: the text;
     // wait scene: the scene's name; console: the whole console line; pad connect: the pad's device name.
     std::string name;
     // Click: the arguments, arrays and objects among them made by the movie when the call is made.
     std::vector<ScaleformScriptArg> args;
     uint64_t frames = 0;
-    // Wait seconds: the time; wait log, wait call and wait scene: the limit.
+    // Wait console: the console line run every frame until a log line holds `name`.
+    std::string consoleLine;
+    // Wait seconds: the time; wait log, wait call, wait scene and wait console: the limit.
     double seconds = 0.0;
     // Move: the mouse's movement in half-screens (x to the right, y down); wheel: the notches (up positive).
     double moveX = 0.0;

@@ -376,6 +376,16 @@ bool ReadWaitScene(const Words& args, std::string_view, PlayerCommand& command, 
     return ReadLimit(args, 1, command, reason);
 }
 
+// The text, the limit, then the console line, its words joined by single blanks.
+bool ReadWaitConsole(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    command.name = args[0].text;
+    if (!ReadSeconds(args[1], command.seconds, reason)) return false;
+    for (size_t i = 2; i < args.size(); ++i)
+        command.consoleLine += (i > 2 ? " " : "") + args[i].text;
+    return true;
+}
+
 bool ReadMovieFunction(const Words& args, std::string_view, PlayerCommand& command, std::string&)
 {
     command.movie = args[0].text;
@@ -476,6 +486,7 @@ constexpr CommandRow kCommands[] = {
     {"wait log", "wait log \"TEXT\" [S]", Kind::WaitLog, 1, 2, false, ReadWaitLog},
     {"wait call", "wait call MOVIE FUNCTION [S]", Kind::WaitCall, 2, 3, false, ReadWaitCall},
     {"wait scene", "wait scene NAME [S]", Kind::WaitScene, 1, 2, false, ReadWaitScene},
+    {"wait console", "wait console \"TEXT\" S LINE...", Kind::WaitConsole, 3, kAnyCount, false, ReadWaitConsole},
     {"print ui", "print ui", Kind::PrintUi, 0, 0, false, ReadNothing},
     {"print screen", "print screen", Kind::PrintScreen, 0, 0, false, ReadNothing},
     {"print sounds", "print sounds", Kind::PrintSounds, 0, 0, false, ReadNothing},

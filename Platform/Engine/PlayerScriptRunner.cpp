@@ -123,7 +123,7 @@ PlayerScriptRunner::PlayerScriptRunner(std::string path) : m_path(std::move(path
         return;
     }
     m_commands = parser.GetCommands();
-    if (IsWaitAhead(Kind::WaitLog))
+    if (IsLogWaitAhead())
     {
         m_log = std::make_shared<LogInbox>();
         m_logListener = CDebugLog::GetInstance()->AddListener(
@@ -193,6 +193,8 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Run(const PlayerCommand& command
         return WaitCall(command);
     case Kind::WaitScene:
         return WaitScene(command);
+    case Kind::WaitConsole:
+        return WaitConsole(command);
     case Kind::PrintUi:
         return PrintUi();
     case Kind::PrintScreen:
@@ -277,12 +279,17 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Click(const PlayerCommand& comma
 // logged where the log shows it.
 PlayerScriptRunner::Outcome PlayerScriptRunner::Console(const PlayerCommand& command)
 {
+    return RunConsoleLine(command.line, command.name);
+}
+
+PlayerScriptRunner::Outcome PlayerScriptRunner::RunConsoleLine(int32_t line, const std::string& text)
+{
     VActionManager* actions = Vision::GetActionManager();
-    if (!actions || !actions->HasAction(command.name))
-        return Fail(command.line, "unknown console command \"" + command.name.substr(0, command.name.find(' ')) + "\"");
-    if (!actions->Execute(command.name))
-        CDebugLog::GetInstance()->ShowLog(0, "PlayerScriptRunner::Console>> Failed console line(%d: %s)", command.line,
-                                          command.name.c_str());
+    if (!actions || !actions->HasAction(text))
+        return Fail(line, "unknown console command \"" + text.substr(0, text.find(' ')) + "\"");
+    if (!actions->Execute(text))
+        CDebugLog::GetInstance()->ShowLog(0, "PlayerScriptRunner::Console>> Failed console line(%d: %s)", line,
+                                          text.c_str());
     return Outcome::NextLine;
 }
 
@@ -326,6 +333,16 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::WaitScene(const PlayerCommand& c
     const PlayerScript::SceneReport scene = PlayerScript::ReportScene();
     const bool entered = OS::EqualsIgnoreCase(scene.scene, command.name) && scene.active && scene.worldReady;
     return WaitWithLimit(command, entered, "scene " + command.name);
+}
+
+// A state the program holds only for a moment is seen by asking every frame: the console line runs at the start
+// of each frame until a log line after the previous log wait's match holds the text (the line's own answer
+// among them).
+PlayerScriptRunner::Outcome PlayerScriptRunner::WaitConsole(const PlayerCommand& command)
+{
+    if (RunConsoleLine(command.line, command.consoleLine) == Outcome::Stopped) return Outcome::Stopped;
+    return WaitWithLimit(command, TakeLogLine(command.name),
+                         "console \"" + command.consoleLine + "\" to log \"" + command.name + "\"");
 }
 
 PlayerScriptRunner::Outcome PlayerScriptRunner::WaitWithLimit(const PlayerCommand& command, bool found,
@@ -491,7 +508,7 @@ void PlayerScriptRunner::OnHandleCallback(IVisCallbackDataObject_cl* data)
 
 void PlayerScriptRunner::StopListeningWhenNoWaitIsLeft()
 {
-    if (m_logListener && (IsFinished() || !IsWaitAhead(Kind::WaitLog))) StopListeningToLog();
+    if (m_logListener && (IsFinished() || !IsLogWaitAhead())) StopListeningToLog();
     if (m_listeningToMovies && (IsFinished() || !IsWaitAhead(Kind::WaitCall))) StopListeningToMovies();
 }
 
@@ -499,6 +516,11 @@ bool PlayerScriptRunner::IsWaitAhead(Kind kind) const
 {
     return std::any_of(m_commands.begin() + static_cast<std::ptrdiff_t>(std::min(m_next, m_commands.size())),
                        m_commands.end(), [kind](const PlayerCommand& command) { return command.kind == kind; });
+}
+
+bool PlayerScriptRunner::IsLogWaitAhead() const
+{
+    return IsWaitAhead(Kind::WaitLog) || IsWaitAhead(Kind::WaitConsole);
 }
 
 void PlayerScriptRunner::StopListeningToLog()

@@ -67,6 +67,8 @@ private:
     Outcome WaitLog(const PlayerCommand& command);
     Outcome WaitCall(const PlayerCommand& command);
     Outcome WaitScene(const PlayerCommand& command);
+    Outcome WaitConsole(const PlayerCommand& command);
+    Outcome RunConsoleLine(int32_t line, const std::string& text);
     Outcome PrintUi();
     Outcome PrintScreen();
     Outcome PrintSounds();
@@ -85,6 +87,7 @@ private:
     // Keeps log lines and movie calls only while a later line can wait for them.
     void StopListeningWhenNoWaitIsLeft();
     bool IsWaitAhead(PlayerCommand::Kind kind) const;
+    bool IsLogWaitAhead() const;
     void StopListeningToLog();
     void StopListeningToMovies();
 

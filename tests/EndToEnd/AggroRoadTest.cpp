@@ -1,8 +1,9 @@
 // The aggro road, offline on the AI road's field. A marsh stalker that looks out for enemies takes the mud crab
 // beside it as its target; the player's blow makes it turn to whoever has hurt it most, the player, and standing
 // in its battle stance it lets go of the player once the player has not hurt it for its two seconds, and waits
-// (seen among its states every half second, since the game's clock runs behind the wall clock on a loaded machine). A marsh sentinel held by its world's scene script may not think: struck without a target, it
-// takes the player as its target but keeps waiting.
+// (the script asks for its state every frame until it does, since it waits only a moment). A marsh sentinel held by
+// its world's scene script may not think: struck without a target, it takes the player as its target but keeps
+// waiting.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST(AggroRoadTest, AHitTurnsTheMonsterToWhoeverHurtItMostAndATargetThatStopsHur
     const uint32_t crab = PlacedMonsterId(console, "101");
     ASSERT_NE(crab, 0u);
     const std::vector<AggroStateLine> states = AggroStates(console);
-    ASSERT_EQ(states.size(), 18u);
+    ASSERT_GE(states.size(), 3u);
     EXPECT_EQ(states[0].state, kAggroSelectAction);
     EXPECT_EQ(states[0].target, crab) << "the stalker took the enemy beside it";
     EXPECT_NE(states[1].target, crab) << "the blow turns it to whoever has hurt it most";
@@ -69,8 +70,12 @@ TEST(AggroRoadTest, AHitTurnsTheMonsterToWhoeverHurtItMostAndATargetThatStopsHur
     // Later it may look out again and take the crab anew; what counts is that it let the player go and waited.
     const auto waited = std::find_if(states.begin() + 2, states.end(), [](const AggroStateLine& line)
                                      { return line.target == kAggroNoTarget && line.state == kAggroWait; });
-    EXPECT_NE(waited, states.end()) << "two seconds without a hit let the player go, and without a target it leaves "
+    ASSERT_NE(waited, states.end()) << "two seconds without a hit let the player go, and without a target it leaves "
                                        "its battle stance";
+    EXPECT_GE(states.end() - waited, 5) << "four more answers follow the wait";
+    EXPECT_TRUE(std::all_of(states.begin() + 2, waited, [player](const AggroStateLine& line)
+                            { return line.target == player || line.target == kAggroNoTarget; }))
+        << "until it lets go it keeps to the player";
     const auto backToPlayer = std::find_if(waited, states.end(),
                                            [player](const AggroStateLine& line) { return line.target == player; });
     EXPECT_EQ(backToPlayer, states.end()) << "a player who does not hurt it is not taken again";

@@ -37,6 +37,13 @@ PlayerCommand Named(Kind kind, std::string movie, std::string name, double secon
     return command;
 }
 
+PlayerCommand AskedEveryFrame(std::string text, double seconds, std::string consoleLine)
+{
+    PlayerCommand command = Named(Kind::WaitConsole, "", std::move(text), seconds);
+    command.consoleLine = std::move(consoleLine);
+    return command;
+}
+
 PlayerCommand Click(std::string movie, std::string method, std::vector<ScaleformScriptArg> args)
 {
     PlayerCommand command = Named(Kind::Click, std::move(movie), std::move(method));
@@ -127,6 +134,9 @@ TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
         {"a scene with the default limit", "wait scene PlayScene",
          Named(Kind::WaitScene, "", "PlayScene", PlayerScriptParser::kDefaultWaitLimit)},
         {"a scene with a limit", "Wait Scene LoginScene 90", Named(Kind::WaitScene, "", "LoginScene", 90.0)},
+        {"a console line asked every frame, its words joined by single blanks",
+         "wait console \"state(1 Wait) target(-1)\" 20 MonsterAiState   7",
+         AskedEveryFrame("state(1 Wait) target(-1)", 20.0, "MonsterAiState 7")},
         {"print scene", "print scene", Command(Kind::PrintScene)},
         {"print player", "PRINT PLAYER", Command(Kind::PrintPlayer)},
         {"print ui", "  print   ui  ", Command(Kind::PrintUi)},
@@ -199,6 +209,9 @@ TEST(PlayerScriptParserTest, ABadLineGivesItsNumberAndReasonAndNoCommands)
          "wrong arguments, expected: wait call MOVIE FUNCTION [S]"},
         {"print ui with more", "print ui now", 1, "wrong arguments, expected: print ui"},
         {"a scene wait without a scene", "wait scene", 1, "wrong arguments, expected: wait scene NAME [S]"},
+        {"a console wait without its console line", "wait console \"x\" 5", 1,
+         "wrong arguments, expected: wait console \"TEXT\" S LINE..."},
+        {"a console wait with a limit in words", "wait console x long MonsterAiState", 1, "bad number \"long\""},
         {"a scene wait with a limit in words", "wait scene PlayScene long", 1, "bad number \"long\""},
         {"print player of someone", "print player Wren", 1, "wrong arguments, expected: print player"},
         {"quit with more", "quit now", 1, "wrong arguments, expected: quit"},

@@ -463,6 +463,32 @@ TEST_F(PlayerScriptRunnerTest, AConsoleLineRunsTheActionAndTheNextLineFollowsInT
     EXPECT_TRUE(IsKeyDown('A'));
 }
 
+TEST_F(PlayerScriptRunnerTest, AConsoleWaitRunsItsLineEveryFrameUntilALogLineHoldsTheTextOrItsLimit)
+{
+    VModule module("PlayerScriptTest", "", "actions of the player script test");
+    module.RegisterScriptAction("record", "", &RecordAction::Create);
+    Vision::GetActionManager()->RegisterModule(&module);
+    g_consoleRuns.clear();
+    const auto found = Start("wait console \"ready now\" 5 record a\npress A\n");
+    found->Step();
+    EXPECT_FALSE(IsKeyDown('A'));
+    CDebugLog::GetInstance()->ShowLog(0, "the stalker is ready now");
+    found->Step();
+    EXPECT_EQ(g_consoleRuns, (std::vector<std::string>{"a", "a"})) << "asked in each frame, the last one included";
+    EXPECT_TRUE(IsKeyDown('A')) << "the next line follows in the frame the text appeared";
+    EXPECT_FALSE(found->HasFailed());
+
+    const Testing::LogCapture log;
+    const auto never = Start("wait console never 0.05 record b\n");
+    never->Step();
+    OS::Testing::AdvanceMonotonicMicroseconds(60'000);
+    ::testing::internal::CaptureStderr();
+    never->Step();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    Vision::GetActionManager()->UnregisterModule(&module);
+    ExpectFailure(*never, printed, log, 1, "timed out after 0.05 s waiting for console \"record b\" to log \"never\"");
+}
+
 TEST_F(PlayerScriptRunnerTest, AConsoleLineNoModuleHasEndsTheScriptAndAFailingActionIsLogged)
 {
     VModule module("PlayerScriptTest", "", "actions of the player script test");
