@@ -39,6 +39,7 @@
 #include "GameClient/UI/Framework/ServerUIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/Engine/VisMessage.h"
@@ -139,7 +140,12 @@ void PlayScene::DoUpdateScene(float dt)
     const bool uiMode = m_inGamePanel && m_inGamePanel->IsUIMode();
     if (padUsed && uiMode) CheckGamePadPanel();
     UpdateGamePadHelper(padUsed, uiMode);
-    if (m_lineUpLogOverlay) Vision::Message.Print(10, 10, "receive_eSUB_CMD_ITEM_LINE_UP_LOG_WRTIE");
+    if (m_lineUpLogOverlay)
+    {
+        Vision::Message.SetTextColor(V_RGBA_CYAN);
+        Vision::Message.Print(10, 10, "receive_eSUB_CMD_ITEM_LINE_UP_LOG_WRTIE");
+        Vision::Message.SetTextColor(V_RGBA_WHITE);
+    }
     UpdatePendingSpawns(dt);
 }
 
@@ -280,6 +286,7 @@ bool PlayScene::RunExitPortalStep()
             portal->SetState(kExitPortalPassed);
         }
     }
+    CMapDataManager::GetInstance().AddMapIcon(*portal);
     CGameNavigatorManager::GetInstance().SetTargetPortal(portal->GetID());
     GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, portal->GetID(), 1);
     SetSceneFlags(0);

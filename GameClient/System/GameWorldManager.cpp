@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
@@ -424,6 +425,17 @@ int32_t GameWorldManager::GetMusicMode() const
     return m_circumstances->GetMusicCueMode();
 }
 
+namespace
+{
+// Music is heard only while both the master and the music channel are on with a volume above 0.
+bool IsMusicSwitchedOn()
+{
+    const CSoundOption& sound = COptionManager::GetInstance().GetSoundOption();
+    const auto audible = [&sound](int32_t channel) { return sound.IsOn(channel) && sound.GetVolume(channel) > 0; };
+    return audible(CSoundOption::kMaster) && audible(CSoundOption::kBackground);
+}
+} // namespace
+
 void GameWorldManager::PlayWorldBGM()
 {
     const tb_Maze_Info* maze = GetMazeRow();
@@ -435,6 +447,7 @@ void GameWorldManager::PlayWorldBGM()
         GameSoundSystem::GetInstance().StopBGM(nullptr);
         return;
     }
+    s_musicInaudible = !IsMusicSwitchedOn();
     const std::string name = NarrowPath(*music);
     GameSoundSystem& sound = GameSoundSystem::GetInstance();
     if (maze && (maze->kind == 5 || maze->kind == 11))

@@ -2,6 +2,9 @@
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/CharacterTables.h"
 
+#include "Platform/Engine/VisMessage.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
@@ -154,6 +157,30 @@ TEST_F(PlaySceneUpdateTest, TheExitPortalStepRunsOnceWhenThePlayerIsOutside)
     EXPECT_EQ(scene.GetSceneFlags(), 0);
     EXPECT_EQ(portal->GetEffectType(), 0);
     EXPECT_EQ(AutoWords().back(), u"Portal open");
+    MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
+    ASSERT_NE(minimap, nullptr);
+    EXPECT_TRUE(minimap->GetMapIcons().Contains(MapIconLayer_Portal, static_cast<uint32_t>(portal->GetID())))
+        << "the open portal is on the minimap";
+}
+
+TEST_F(PlaySceneUpdateTest, TheLineUpLogOverlayIsPrintedInCyanAndTheTextsAfterItAreWhiteAgain)
+{
+    EnterMaze(20001, 3);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.m_lineUpLogOverlay = true;
+    Vision::Message.RenderFrame();
+    scene.DoUpdateScene(0.1f);
+    Vision::Message.Print(0, 0, "after");
+    Vision::Message.RenderFrame();
+    scene.m_lineUpLogOverlay = false;
+    const std::vector<VisMessage_cl::PrintedText>& texts = Vision::Message.GetLastFrameTexts();
+    const auto overlay = std::find_if(texts.begin(), texts.end(), [](const VisMessage_cl::PrintedText& text)
+                                      { return text.text == "receive_eSUB_CMD_ITEM_LINE_UP_LOG_WRTIE"; });
+    ASSERT_NE(overlay, texts.end());
+    EXPECT_EQ(overlay->x, 10);
+    EXPECT_EQ(overlay->y, 10);
+    EXPECT_EQ(overlay->color, V_RGBA_CYAN);
+    EXPECT_EQ(texts.back().color, V_RGBA_WHITE);
 }
 
 // The portal's box belongs to the loaded world: once the world has dropped it, the step finds no portal and

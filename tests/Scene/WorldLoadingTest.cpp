@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/CParty.h"
@@ -555,6 +556,42 @@ TEST_F(WorldLoadingTest, EachWorldPlaysItsOwnMusicOrStopsTheOldOne)
             << "a maze of type 5 plays a cue of the music system";
         EXPECT_EQ(world.GetMusicMode(), change.musicMode);
     }
+    GameSoundSystem::GetInstance().Release();
+}
+
+TEST_F(WorldLoadingTest, TheWorldsMusicIsHeardOnlyWithTheMasterAndMusicChannelsBothOnAndAboveZero)
+{
+    AddDistrict(2, u"Town");
+    WriteWorldTables();
+    ASSERT_TRUE(world.ChangeWorld(2));
+    resources.Update();
+    CSoundOption& sound = COptionManager::GetInstance().GetSoundOption();
+    const CSoundOption kept = sound;
+    struct Case
+    {
+        const char* name;
+        bool masterOn;
+        int32_t masterVolume;
+        bool musicOn;
+        int32_t musicVolume;
+        bool inaudible;
+    };
+    const Case cases[] = {{"both on and up", true, 80, true, 1, false},
+                          {"the master off", false, 80, true, 50, true},
+                          {"the master at 0", true, 0, true, 50, true},
+                          {"the music off", true, 80, false, 50, true},
+                          {"the music at 0", true, 80, true, 0, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        sound.SetOn(CSoundOption::kMaster, c.masterOn);
+        sound.SetVolume(CSoundOption::kMaster, c.masterVolume);
+        sound.SetOn(CSoundOption::kBackground, c.musicOn);
+        sound.SetVolume(CSoundOption::kBackground, c.musicVolume);
+        world.PlayWorldBGM();
+        EXPECT_EQ(GameWorldManager::IsMusicInaudible(), c.inaudible);
+    }
+    sound = kept;
     GameSoundSystem::GetInstance().Release();
 }
 
