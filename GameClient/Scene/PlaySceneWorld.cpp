@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -60,6 +61,8 @@ void PlayScene::ChangeWorld(int32_t worldId, const hkvVec3& position, float yaw)
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(true);
     UIManager::GetInstance().SetRenderLoopLock(1);
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->DeleteAllObjects();
+    // The classes' animation sets differ between districts and mazes: the next world preloads its own.
+    PlayerClassResources::ReleaseCharacterClassResources();
     // A ride does not go on into the new world: its visibility levels go with it.
     RestoreVisibilityAfterRide();
 
@@ -93,6 +96,7 @@ void PlayScene::ChangeWorld(int32_t worldId, const hkvVec3& position, float yaw)
     if (!player) return;
     player->Status().WorldState().SetWorldStateByte(0, 0);
     player->StopMoving();
+    player->SendMoverMessage(1, 1.0f);
     player->SetLocationPos(position);
     player->Input().InputLock().SetEnableInputProcess(false);
     player->Status().WorldState().SetServerControl(0);

@@ -3,6 +3,7 @@
 #include "tests/Support/CharacterTables.h"
 
 #include "Platform/Engine/VisMessage.h"
+#include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -348,7 +349,10 @@ class PlaySceneWorldTest : public PlaySceneFixture
 
 TEST_F(PlaySceneWorldTest, ChangeWorldSetsUpADistrictOrAMaze)
 {
+    PlayerClassResources::PreloadCharacterClassResources(false);
     scene.ChangeWorld(19999, hkvVec3(5, 6, 7), 90.0f);
+    EXPECT_FALSE(PlayerClassResources::AreClassResourcesPreloaded())
+        << "the next world preloads the classes' animation sets of its own kind";
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     EXPECT_EQ(world.m_zoneId, 19999);
     EXPECT_EQ(world.m_zoneKind, 0);
