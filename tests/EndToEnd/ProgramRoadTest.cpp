@@ -204,6 +204,7 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
 TEST_F(OnlineRoadTest, TheReadyOnlineScriptSignsInAndTakesTheFirstCharacterIntoTheWorld)
 {
     server.characters.push_back(Testing::LoginRoad::CreatedCharacter());
+    peer.ShareWithHandlers();
     // The sample's script leaves the client running; the road closes it after the script's last line.
     const std::string script = client.WriteDataFile(
         "online-play-and-quit.txt", client.ReadDataFile("Scripts/Player/online-play.txt") + "quit\n");

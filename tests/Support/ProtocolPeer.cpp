@@ -420,6 +420,11 @@ void ProtocolPeer::OnMessage(uint8_t main, uint8_t sub, Handler handler)
     m_handlers[{main, sub}] = std::move(handler);
 }
 
+void ProtocolPeer::ShareWithHandlers() const
+{
+    std::lock_guard guard(m_lock);
+}
+
 void ProtocolPeer::EchoHeartbeats()
 {
     OnMessage(1, 6, [](const PeerMessage& message, ProtocolPeer& peer) {

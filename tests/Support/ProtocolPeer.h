@@ -132,6 +132,10 @@ public:
 
     // Runs on the peer's thread for every message of (main, sub); it may send.
     void OnMessage(uint8_t main, uint8_t sub, Handler handler);
+    // What the test's thread wrote before this call, such as a server's fields that a handler reads, the handlers
+    // see: they run after the peer's lock, which this takes. (The client's process and its socket order the two
+    // threads too, but not where the thread sanitizer can see it.)
+    void ShareWithHandlers() const;
     // Answers every heartbeat (1,6) with (1,6) carrying the same tick.
     void EchoHeartbeats();
     // The digest a correct keep-alive reply to this number carries, by the peer's own computation.
