@@ -15,6 +15,7 @@
 #include "GameClient/Network/RemoteSnapshotObserver.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/DeveloperHotkeyHandler.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
@@ -29,12 +30,16 @@
 #include "GameClient/UI/OutGame/OutGameEnvironment.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
+#include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
 {
+// The version line: from the left edge and above the bottom of the screen, in pixels.
+constexpr int kVersionLeft = 10;
+constexpr int kVersionAboveBottom = 15;
 constexpr uint32_t kSkipKey = 154;
 constexpr uint32_t kSkipKeyAlternative = 222;
 
@@ -93,6 +98,7 @@ int32_t LoginScene::ActivateScene()
     ClearSceneFlag(kFlagLobbyLoaded | kFlagTestCharacterLoaded | kFlagPanelShifted | kFlagStepRequested |
                    kFlagEndEffect | kFlagShiftPending);
     CreateInputMap();
+    m_hotkeyHandler = std::make_unique<DeveloperHotkeyHandler>(GetInputMap());
     m_leftButtonHold = 0.0f;
     m_rightButtonHold = 0.0f;
     m_lastWheelTime = 0.0f;
@@ -159,6 +165,9 @@ void LoginScene::LoadLobbyWorld()
 
 int32_t LoginScene::DeactivateScene()
 {
+    // The base deactivation deletes the input map the hot keys read.
+    if (m_hotkeyHandler) m_hotkeyHandler->ForgetInputMap();
+    m_hotkeyHandler.reset();
     AbstractScene::DeactivateScene();
     _SetCurrentPanelStep(VPanelStep_None);
     GetOutGameEnvironment().appEngineFlag = false;
@@ -181,7 +190,17 @@ void LoginScene::DoUpdateScene(float dt)
     if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch)) UpdateGamePad();
     UpdateIntro(dt);
     CheckCharacterLoadDeadline();
+    PrintVersion();
     GameSoundSystem::GetInstance().Update(dt);
+    if (m_hotkeyHandler) m_hotkeyHandler->Update(dt);
+}
+
+// The client's version, in white at the screen's lower left.
+void LoginScene::PrintVersion() const
+{
+    Vision::Message.SetTextColor(V_RGBA_WHITE);
+    Vision::Message.Print(kVersionLeft, Vision::Video::GetYRes() - kVersionAboveBottom, "%s",
+                          CGeneral::GetInstance()->m_szVersion);
 }
 
 // The pad's mouse emulation is not part of the program yet; the connection check opens its boxes.

@@ -11,6 +11,7 @@
 #include "GameClient/Scene/AbstractScene.h"
 #include "GameClient/Scene/VPanelStep.h"
 
+class DeveloperHotkeyHandler;
 class XPacket;
 
 class LoginScene : public AbstractScene
@@ -88,6 +89,7 @@ private:
     void LoadLobbyWorld();
     bool ShowShutDownNotice();
     void CheckCharacterLoadDeadline();
+    void PrintVersion() const;
     void UpdateGamePad();
     void HandOverFromIntro();
     void PlayMovie(const char* file, bool loop, bool inFront);
@@ -141,4 +143,6 @@ private:
     float m_characterLoadDeadline = 0.0f;
     bool m_introDone = false;
     std::string m_lobbyMusic;
+    // The developer hot keys over the scene's input map while the scene is active.
+    std::unique_ptr<DeveloperHotkeyHandler> m_hotkeyHandler;
 };

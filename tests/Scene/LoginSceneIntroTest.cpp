@@ -1,3 +1,7 @@
+#include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisionApp.h"
+#include <cstdio>
+#include "GameClient/System/DeveloperHotkeyHandler.h"
 #include "GameClient/Scene/LoginScene.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -108,6 +112,29 @@ TEST_F(LoginSceneIntroTest, BackInTheLobbyTheGraphicOptionsAreAppliedWithoutTheH
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), (std::pair<std::string, int32_t>{"SetAntiAliasing", 2})) << "two samples while it is on";
     graphic = stored;
+}
+
+TEST_F(LoginSceneIntroTest, TheLobbyShowsTheVersionAtTheLowerLeftAndHasTheDeveloperHotKeysWhileActive)
+{
+    std::snprintf(general.m_szVersion, sizeof(general.m_szVersion), "%s", "Ver 1.2.3");
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    const DeveloperHotkeyHandler* hotkeys = DeveloperHotkeyHandler::GetCurrent();
+    ASSERT_NE(hotkeys, nullptr);
+    EXPECT_EQ(hotkeys->GetInputMap(), scene.GetInputMap()) << "over the scene's own input map";
+    // The first frames start the intro, which ends them early; a frame of the intro runs to its end.
+    RunUntilMs(3 * kFrameMs);
+    Vision::Message.RenderFrame();
+    RunUntilMs(4 * kFrameMs);
+    Vision::Message.RenderFrame();
+    const auto& texts = Vision::Message.GetLastFrameTexts();
+    const auto version = std::find_if(texts.begin(), texts.end(),
+                                      [](const VisMessage_cl::PrintedText& text) { return text.text == "Ver 1.2.3"; });
+    ASSERT_NE(version, texts.end());
+    EXPECT_EQ(version->x, 10);
+    EXPECT_EQ(version->y, Vision::Video::GetYRes() - 15);
+    EXPECT_EQ(version->color, V_RGBA_WHITE);
+    scene.DeactivateScene();
+    EXPECT_EQ(DeveloperHotkeyHandler::GetCurrent(), nullptr);
 }
 
 TEST_F(LoginSceneIntroTest, TheTestClientGoesFromTheIntroToItsStep)
