@@ -35,6 +35,8 @@ int32_t LoadingScene::s_worldReady = 1;
 
 namespace
 {
+// The loading screen's movie stands above the world's.
+constexpr int32_t kLoadingMovieDepth = 2;
 constexpr const char* kLoadingMusic = "BGM/BGM_Loading/Loading";
 
 constexpr uint8_t kMainSystem = 1;
@@ -83,9 +85,12 @@ int32_t LoadingScene::ActivateScene()
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearAndBlock();
     // A found arena match loads behind the battle loading screen with its title, text and participants.
     if (LoadingPanel_cl* loading = FindPanel<LoadingPanel_cl>())
+    {
         loading->SetMode(BattleArenaMatchState::GetInstance().GetMatchState() == BattleArenaMatchState::kMatchLoading
                              ? LoadingPanel_cl::kBattleMode
                              : 0);
+        loading->SetMovieDepth(kLoadingMovieDepth);
+    }
     SetCurrentPanelByName(LoadingPanel_cl::kClassName);
     GameSoundSystem::GetInstance().ChangeBGM(kLoadingMusic, GameSoundSystem::kCategoryVolume, kLoadingMusic,
                                              GameSoundSystem::kBGMCreationFlag);

@@ -20,6 +20,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -664,6 +665,9 @@ TEST_F(LoadingFlowTest, AnArenaMatchBeingEnteredLoadsBehindTheBattleLoadingScree
         Run(1);
         ASSERT_TRUE(scenes.IsCurrentScene("LoadingScene"));
         EXPECT_EQ(loadingPanel->GetMode(), c.mode);
+        const VScaleformMovieInstance* movie = loadingPanel->GetMovieInstance();
+        ASSERT_NE(movie, nullptr);
+        EXPECT_EQ(movie->GetDepth(), 2) << "the loading screen stands above the world's movies";
         Run(6);
     }
     BattleArenaMatchState::GetInstance().SetMatchingState(0);
