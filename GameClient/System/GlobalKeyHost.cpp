@@ -10,6 +10,11 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
@@ -24,6 +29,7 @@
 
 namespace
 {
+constexpr uint32_t kFirstRoomRow = 1;
 // UI objects of the in-game panel by their index over dialogs and HUD widgets: 97 and up are the widgets.
 constexpr int32_t kTooltipObject = 99;
 constexpr int32_t kInfiniteTowerEntryObject = 118;
@@ -211,6 +217,44 @@ int32_t GlobalKeyHost::GetKeyCaptureKind() const
 int32_t GlobalKeyHost::GetScreenshotKey() const
 {
     return COptionManager::GetInstance().GetScreenShotKeyCode();
+}
+
+// The character's gold is the inventory's; without the window there is none to spend.
+int64_t GlobalKeyHost::GetPlayerMoney() const
+{
+    const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    return inventory ? inventory->GetMoney() : 0;
+}
+
+bool GlobalKeyHost::IsInOwnRoom() const
+{
+    return CMyRoomMgr::GetInstance().IsMyRoom();
+}
+
+bool GlobalKeyHost::OwnsRoom() const
+{
+    return CMyRoomMgr::GetInstance().HasRoom();
+}
+
+// A new room's level and price: row 1 of the room table.
+bool GlobalKeyHost::GetRoomRequirements(int32_t& requiredLevel, int64_t& price) const
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Myroom_Info* row = tables ? tables->GetMyroomInfo(kFirstRoomRow) : nullptr;
+    if (!row) return false;
+    requiredLevel = static_cast<int32_t>(row->requiredLevel);
+    price = row->price;
+    return true;
+}
+
+void GlobalKeyHost::SendRoomEnterRequest(int32_t owner)
+{
+    CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_ENTER_REQ(owner, 0);
+}
+
+void GlobalKeyHost::SendRoomCreateRequest(int32_t room)
+{
+    CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_CREATE_REQ(room);
 }
 
 bool GlobalKeyHost::IsRoomEnterRequestBlocked() const

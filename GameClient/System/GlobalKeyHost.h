@@ -2,8 +2,7 @@
 // The global key commands' view of the running program. It answers from the objects that exist: the
 // in-game panel and its dialogs, the local player and its interaction, the key options, the scenes and the world,
 // the logic camera, the help pop-ups, the configuration, the server options, the message box and the sign-in
-// hand-off. The answers still fixed here ("not there") name parts that the windows still to come own; room
-// ownership is unknown until the room manager keeps it, so the room key asks nothing of the server.
+// hand-off. The answers still fixed here ("not there") name parts that the windows still to come own.
 #include "GameClient/System/IGlobalKeyHost.h"
 
 class GlobalKeyHost : public IGlobalKeyHost
@@ -44,7 +43,7 @@ public:
     void PlayerLeaveHeldState() override {}
     int32_t GetPlayerPersonalShop() const override { return 0; }
     int32_t GetPlayerLevel() const override;
-    int64_t GetPlayerMoney() const override { return 0; }
+    int64_t GetPlayerMoney() const override;
     int32_t GetMyPlayerId() const override;
 
     bool IsKeyForAction(int32_t action, int32_t keyCode) const override;
@@ -69,11 +68,11 @@ public:
     int32_t GetArenaMatchingState() const override;
     bool IsLeagueKeyEnabled() const override { return true; }
     bool IsRoomEnterRequestBlocked() const override;
-    bool IsInOwnRoom() const override { return false; }
-    bool OwnsRoom() const override { return false; }
-    bool GetRoomRequirements(int32_t&, int64_t&) const override { return false; }
-    void SendRoomEnterRequest(int32_t) override {}
-    void SendRoomCreateRequest(int32_t) override {}
+    bool IsInOwnRoom() const override;
+    bool OwnsRoom() const override;
+    bool GetRoomRequirements(int32_t& requiredLevel, int64_t& price) const override;
+    void SendRoomEnterRequest(int32_t owner) override;
+    void SendRoomCreateRequest(int32_t room) override;
     SignInMode GetSignInMode() const override;
     bool IsShopWaitFlagSet() const override;
     void OpenShopWaitBox() override;
