@@ -104,9 +104,9 @@ void CWeeklyMissionManager::ShowAlarm(int32_t groupId)
 {
     const tb_Week_Group* record = WeekGroupRecord(groupId);
     if (!m_view->HasInGamePanel() || !m_view->HasMiniMap() || !record) return;
-    m_view->SetVisibleWeeklyMissionAlarm(GetDayIndex(groupId) != kNoDay, record->name);
-    m_view->SetWeeklyMissionAlarmText(WeeklyUIText(record->alarmTextId));
-    m_view->SetWeeklyMissionAlarmBtnText(WeeklyUIText(kAlarmButtonText));
+    m_view->SetVisibleWeeklyMissionAlarm(GetDayIndex(groupId) != kNoDay, groupId, record->name);
+    m_view->SetWeeklyMissionAlarmText(groupId, WeeklyUIText(record->alarmTextId));
+    m_view->SetWeeklyMissionAlarmBtnText(groupId, WeeklyUIText(kAlarmButtonText));
 }
 
 void CWeeklyMissionManager::ShowDay(int32_t dayId)
@@ -204,8 +204,8 @@ void CWeeklyMissionManager::RefreshGroup(int32_t groupId, bool updateWeekState)
     if (!m_view->HasMiniMap()) return;
     const tb_Week_Group* record = WeekGroupRecord(groupId);
     const bool alarmed = anyUnrewarded && weekState != kRewarded && record;
-    m_view->SetWeeklyMissionAlarmText(alarmed ? WeeklyUIText(record->alarmTextId) : std::u16string());
-    m_view->SetWeeklyMissionAlarmCount(claimable);
+    m_view->SetWeeklyMissionAlarmText(groupId, alarmed ? WeeklyUIText(record->alarmTextId) : std::u16string());
+    m_view->SetWeeklyMissionAlarmCount(groupId, claimable);
 }
 
 void CWeeklyMissionManager::UpdateWeeklyMission(const STWeeklyMissionEntry& update)
@@ -292,8 +292,8 @@ void CWeeklyMissionManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
         const tb_Week_Group* record = WeekGroupRecord(m_selectedGroup);
         if (m_openDays > 0 && record)
         {
-            m_view->SetVisibleWeeklyMissionAlarm(false, record->name);
-            m_view->SetVisibleWeeklyMissionAlarmText(false);
+            m_view->SetVisibleWeeklyMissionAlarm(false, m_selectedGroup, record->name);
+            m_view->SetVisibleWeeklyMissionAlarmText(m_selectedGroup, false);
         }
         if (m_view->IsDialogShown()) m_view->ToggleDialog();
         Reset();
@@ -313,8 +313,8 @@ void CWeeklyMissionManager::SetAlarmsForMazeKind(int32_t mazeKind)
         if (const tb_Week_Group* record = WeekGroupRecord(groupId))
         {
             const bool visible = GetDayIndex(groupId) != kNoDay && mazeKind != kWeeklyAlarmHidingMazeKind;
-            m_view->SetVisibleWeeklyMissionAlarm(visible, record->name);
-            m_view->SetVisibleWeeklyMissionAlarmText(visible);
+            m_view->SetVisibleWeeklyMissionAlarm(visible, groupId, record->name);
+            m_view->SetVisibleWeeklyMissionAlarmText(groupId, visible);
         }
 }
 
@@ -329,7 +329,7 @@ bool CWeeklyMissionManager::TakePendingPopup()
 void CWeeklyMissionManager::ClearAll()
 {
     for (const auto& [groupId, state] : m_groups)
-        if (const tb_Week_Group* record = WeekGroupRecord(groupId)) m_view->SetVisibleWeeklyMissionAlarm(false, record->name);
+        if (const tb_Week_Group* record = WeekGroupRecord(groupId)) m_view->SetVisibleWeeklyMissionAlarm(false, groupId, record->name);
     m_groups.clear();
     m_dayRecords.clear();
 }

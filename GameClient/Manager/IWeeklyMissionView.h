@@ -34,9 +34,10 @@ public:
     virtual void SetWeekRewardState(int32_t state) = 0;
 
     virtual bool HasMiniMap() const = 0;
-    virtual void SetVisibleWeeklyMissionAlarm(bool visible, const std::u16string& groupName) = 0;
-    virtual void SetVisibleWeeklyMissionAlarmText(bool visible) = 0;
-    virtual void SetWeeklyMissionAlarmText(const std::u16string& text) = 0;
-    virtual void SetWeeklyMissionAlarmBtnText(const std::u16string& text) = 0;
-    virtual void SetWeeklyMissionAlarmCount(int32_t count) = 0;
+    // The minimap's alarm of one week group: each names the group first, so that the movie tells the groups apart.
+    virtual void SetVisibleWeeklyMissionAlarm(bool visible, int32_t groupId, const std::u16string& groupName) = 0;
+    virtual void SetVisibleWeeklyMissionAlarmText(int32_t groupId, bool visible) = 0;
+    virtual void SetWeeklyMissionAlarmText(int32_t groupId, const std::u16string& text) = 0;
+    virtual void SetWeeklyMissionAlarmBtnText(int32_t groupId, const std::u16string& text) = 0;
+    virtual void SetWeeklyMissionAlarmCount(int32_t groupId, int32_t count) = 0;
 };

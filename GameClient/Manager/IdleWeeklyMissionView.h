@@ -23,9 +23,9 @@ public:
     void SetMissionRewarded(int32_t) override {}
     void SetWeekRewardState(int32_t) override {}
     bool HasMiniMap() const override { return false; }
-    void SetVisibleWeeklyMissionAlarm(bool, const std::u16string&) override {}
-    void SetVisibleWeeklyMissionAlarmText(bool) override {}
-    void SetWeeklyMissionAlarmText(const std::u16string&) override {}
-    void SetWeeklyMissionAlarmBtnText(const std::u16string&) override {}
-    void SetWeeklyMissionAlarmCount(int32_t) override {}
+    void SetVisibleWeeklyMissionAlarm(bool, int32_t, const std::u16string&) override {}
+    void SetVisibleWeeklyMissionAlarmText(int32_t, bool) override {}
+    void SetWeeklyMissionAlarmText(int32_t, const std::u16string&) override {}
+    void SetWeeklyMissionAlarmBtnText(int32_t, const std::u16string&) override {}
+    void SetWeeklyMissionAlarmCount(int32_t, int32_t) override {}
 };

@@ -111,28 +111,32 @@ bool WeeklyMissionWindows::HasMiniMap() const
     return FindDialog<MiniMapControl_cl>() != nullptr;
 }
 
-void WeeklyMissionWindows::SetVisibleWeeklyMissionAlarm(bool visible, const std::u16string& groupName)
+void WeeklyMissionWindows::SetVisibleWeeklyMissionAlarm(bool visible, int32_t groupId, const std::u16string& groupName)
 {
     WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap)
-                                  { minimap.SetVisibleWeeklyMissionAlarm(visible, groupName); });
+                                               { minimap.SetVisibleWeeklyMissionAlarm(visible, groupId, groupName); });
 }
 
-void WeeklyMissionWindows::SetVisibleWeeklyMissionAlarmText(bool visible)
+void WeeklyMissionWindows::SetVisibleWeeklyMissionAlarmText(int32_t groupId, bool visible)
 {
-    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetVisibleWeeklyMissionAlarmText(visible); });
+    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap)
+                                               { minimap.SetVisibleWeeklyMissionAlarmText(groupId, visible); });
 }
 
-void WeeklyMissionWindows::SetWeeklyMissionAlarmText(const std::u16string& text)
+void WeeklyMissionWindows::SetWeeklyMissionAlarmText(int32_t groupId, const std::u16string& text)
 {
-    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetWeeklyMissionAlarmText(text); });
+    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap)
+                                               { minimap.SetWeeklyMissionAlarmText(groupId, text); });
 }
 
-void WeeklyMissionWindows::SetWeeklyMissionAlarmBtnText(const std::u16string& text)
+void WeeklyMissionWindows::SetWeeklyMissionAlarmBtnText(int32_t groupId, const std::u16string& text)
 {
-    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetWeeklyMissionAlarmBtnText(text); });
+    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap)
+                                               { minimap.SetWeeklyMissionAlarmBtnText(groupId, text); });
 }
 
-void WeeklyMissionWindows::SetWeeklyMissionAlarmCount(int32_t count)
+void WeeklyMissionWindows::SetWeeklyMissionAlarmCount(int32_t groupId, int32_t count)
 {
-    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetWeeklyMissionAlarmCount(count); });
+    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap)
+                                               { minimap.SetWeeklyMissionAlarmCount(groupId, count); });
 }

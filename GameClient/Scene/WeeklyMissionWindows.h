@@ -25,9 +25,9 @@ public:
     void SetMissionRewarded(int32_t missionId) override;
     void SetWeekRewardState(int32_t state) override;
     bool HasMiniMap() const override;
-    void SetVisibleWeeklyMissionAlarm(bool visible, const std::u16string& groupName) override;
-    void SetVisibleWeeklyMissionAlarmText(bool visible) override;
-    void SetWeeklyMissionAlarmText(const std::u16string& text) override;
-    void SetWeeklyMissionAlarmBtnText(const std::u16string& text) override;
-    void SetWeeklyMissionAlarmCount(int32_t count) override;
+    void SetVisibleWeeklyMissionAlarm(bool visible, int32_t groupId, const std::u16string& groupName) override;
+    void SetVisibleWeeklyMissionAlarmText(int32_t groupId, bool visible) override;
+    void SetWeeklyMissionAlarmText(int32_t groupId, const std::u16string& text) override;
+    void SetWeeklyMissionAlarmBtnText(int32_t groupId, const std::u16string& text) override;
+    void SetWeeklyMissionAlarmCount(int32_t groupId, int32_t count) override;
 };

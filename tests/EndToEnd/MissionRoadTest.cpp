@@ -193,5 +193,7 @@ TEST_F(MissionRoadTest, AWeekDaysMissionsTakeTheServersProgressAndRewards)
         EXPECT_TRUE(Contains(result, line)) << "missing: " << line;
     EXPECT_FALSE(Contains(result, "mission 3101 state(0)")) << "the progress report reached the mission";
     EXPECT_FALSE(Contains(result, "mission 9999")) << "a mission of no group is not added";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetWeeklyMissionAlarmCount(3, "))
+        << "the minimap's alarm names its week group first";
 }
 } // namespace

@@ -43,14 +43,18 @@ public:
     void SetMissionRewarded(int32_t id) override { calls.push_back("Rewarded " + std::to_string(id)); }
     void SetWeekRewardState(int32_t state) override { calls.push_back("WeekReward " + std::to_string(state)); }
     bool HasMiniMap() const override { return true; }
-    void SetVisibleWeeklyMissionAlarm(bool visible, const std::u16string& name) override
+    void SetVisibleWeeklyMissionAlarm(bool visible, int32_t groupId, const std::u16string& name) override
     {
-        calls.push_back("Alarm " + std::string(name.begin(), name.end()) + " " + std::to_string(visible));
+        calls.push_back("Alarm " + std::to_string(groupId) + " " + std::string(name.begin(), name.end()) + " " +
+                        std::to_string(visible));
     }
-    void SetVisibleWeeklyMissionAlarmText(bool visible) override { calls.push_back("AlarmText " + std::to_string(visible)); }
-    void SetWeeklyMissionAlarmText(const std::u16string&) override {}
-    void SetWeeklyMissionAlarmBtnText(const std::u16string&) override {}
-    void SetWeeklyMissionAlarmCount(int32_t) override {}
+    void SetVisibleWeeklyMissionAlarmText(int32_t groupId, bool visible) override
+    {
+        calls.push_back("AlarmText " + std::to_string(groupId) + " " + std::to_string(visible));
+    }
+    void SetWeeklyMissionAlarmText(int32_t, const std::u16string&) override {}
+    void SetWeeklyMissionAlarmBtnText(int32_t, const std::u16string&) override {}
+    void SetWeeklyMissionAlarmCount(int32_t, int32_t) override {}
 
     WeeklyCalls Take() { return std::exchange(calls, {}); }
 
@@ -193,6 +197,17 @@ TEST_F(WeeklyMissionTest, TheWeekRewardMarksTheRepliesOwnGroup)
     EXPECT_EQ(view.Take(), (WeeklyCalls{"WeekReward 2"}));
 }
 
+// The short week group's alarm calls as the view records them: each names its group first.
+std::string ShortAlarm(int32_t visible)
+{
+    return "Alarm " + std::to_string(kShortWeekGroup) + " Short " + std::to_string(visible);
+}
+
+std::string ShortAlarmText(int32_t visible)
+{
+    return "AlarmText " + std::to_string(kShortWeekGroup) + " " + std::to_string(visible);
+}
+
 TEST_F(WeeklyMissionTest, WithoutAServerTimeNoFrameEndsTheWeekAndOnceThePeriodIsOverOneDoes)
 {
     weekly.ReceiveWeeklyMissionList(WeekState(kShortWeekGroup, 101, 5));
@@ -205,7 +220,7 @@ TEST_F(WeeklyMissionTest, WithoutAServerTimeNoFrameEndsTheWeekAndOnceThePeriodIs
     view.Take();
     Frame();
     EXPECT_EQ(weekly.FindWeekGroupState(kShortWeekGroup), nullptr) << "the week is over";
-    EXPECT_EQ(view.Take(), (WeeklyCalls{"Alarm Short 0", "AlarmText 0", "ToggleDialog", "Alarm Short 0"}))
+    EXPECT_EQ(view.Take(), (WeeklyCalls{ShortAlarm(0), ShortAlarmText(0), "ToggleDialog", ShortAlarm(0)}))
         << "the alarm hidden, the dialog closed, then every group forgotten with its alarm";
     EXPECT_EQ(weekly.GetSelectedGroup(), kShortWeekGroup) << "the selection stays";
 }
@@ -218,12 +233,12 @@ TEST_F(WeeklyMissionTest, AMazeOfKindOneHidesTheAlarmsAndADistrictShowsThemAgain
     EXPECT_TRUE(view.Take().empty()) << "districts from the start: nothing to change";
     view.mazeKind = 1;
     Frame();
-    EXPECT_EQ(view.Take(), (WeeklyCalls{"Alarm Short 0", "AlarmText 0"}));
+    EXPECT_EQ(view.Take(), (WeeklyCalls{ShortAlarm(0), ShortAlarmText(0)}));
     Frame();
     EXPECT_TRUE(view.Take().empty());
     view.mazeKind = CWeeklyMissionManager::kOutsideMazes;
     Frame();
-    EXPECT_EQ(view.Take(), (WeeklyCalls{"Alarm Short 1", "AlarmText 1"}));
+    EXPECT_EQ(view.Take(), (WeeklyCalls{ShortAlarm(1), ShortAlarmText(1)}));
 }
 TEST_F(WeeklyMissionTest, OnlyAFirstListWithAnOpenDayMakesTheDialogsFirstOpeningDueAndOnce)
 {

@@ -645,29 +645,40 @@ void MiniMapControl_cl::SetDailyMissionEventVisible(bool visible) const
     InvokeMovie(kHelpAlarmClip, "DailyMissionEventVisible", VScaleformValueArg{VScaleformValue(visible)});
 }
 
-void MiniMapControl_cl::SetVisibleWeeklyMissionAlarm(bool visible, const std::u16string& groupName) const
+void MiniMapControl_cl::SetVisibleWeeklyMissionAlarm(bool visible, int32_t groupId,
+                                                     const std::u16string& groupName) const
 {
-    InvokeRoot("SetVisibleWeeklyMissionAlarm", VScaleformValueArg{VScaleformValue(visible), VScaleformValue(groupName)});
+    if (!HasHelpAlarm()) return;
+    InvokeMovie(kHelpAlarmClip, "SetVisibleWeeklyMissionAlarm",
+                VScaleformValueArg{VScaleformValue(groupId), VScaleformValue(visible), VScaleformValue(groupName)});
 }
 
-void MiniMapControl_cl::SetVisibleWeeklyMissionAlarmText(bool visible) const
+void MiniMapControl_cl::SetVisibleWeeklyMissionAlarmText(int32_t groupId, bool visible) const
 {
-    InvokeRoot("SetVisibleWeeklyMissionAlarmText", VScaleformValueArg{VScaleformValue(visible)});
+    if (!HasHelpAlarm()) return;
+    InvokeMovie(kHelpAlarmClip, "SetVisibleWeeklyMissionAlarmText",
+                VScaleformValueArg{VScaleformValue(groupId), VScaleformValue(visible)});
 }
 
-void MiniMapControl_cl::SetWeeklyMissionAlarmText(const std::u16string& text) const
+void MiniMapControl_cl::SetWeeklyMissionAlarmText(int32_t groupId, const std::u16string& text) const
 {
-    InvokeRoot("SetWeeklyMissionAlarmText", VScaleformValueArg{VScaleformValue(text)});
+    if (!HasHelpAlarm()) return;
+    InvokeMovie(kHelpAlarmClip, "SetWeeklyMissionAlarmText",
+                VScaleformValueArg{VScaleformValue(groupId), VScaleformValue(text)});
 }
 
-void MiniMapControl_cl::SetWeeklyMissionAlarmBtnText(const std::u16string& text) const
+void MiniMapControl_cl::SetWeeklyMissionAlarmBtnText(int32_t groupId, const std::u16string& text) const
 {
-    InvokeRoot("SetWeeklyMissionAlarmBtnText", VScaleformValueArg{VScaleformValue(text)});
+    if (!HasHelpAlarm()) return;
+    InvokeMovie(kHelpAlarmClip, "SetWeeklyMissionAlarmBtnText",
+                VScaleformValueArg{VScaleformValue(groupId), VScaleformValue(text)});
 }
 
-void MiniMapControl_cl::SetWeeklyMissionAlarmCount(int32_t count) const
+void MiniMapControl_cl::SetWeeklyMissionAlarmCount(int32_t groupId, int32_t count) const
 {
-    InvokeRoot("SetWeeklyMissionAlarmCount", VScaleformValueArg{VScaleformValue(count)});
+    if (!HasHelpAlarm()) return;
+    InvokeMovie(kHelpAlarmClip, "SetWeeklyMissionAlarmCount",
+                VScaleformValueArg{VScaleformValue(groupId), VScaleformValue(count)});
 }
 
 void MiniMapControl_cl::SetChanelMenu(const STChannelListInfo& list) const

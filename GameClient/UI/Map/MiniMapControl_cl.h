@@ -149,11 +149,12 @@ public:
     void SetDailyMissionAlarmText(const std::u16string& text) const;
     void SetDailyMissionEventVisible(bool visible) const;
     // The weekly-mission alarm: its button by the group's name, its text, the button's text and the count.
-    void SetVisibleWeeklyMissionAlarm(bool visible, const std::u16string& groupName) const;
-    void SetVisibleWeeklyMissionAlarmText(bool visible) const;
-    void SetWeeklyMissionAlarmText(const std::u16string& text) const;
-    void SetWeeklyMissionAlarmBtnText(const std::u16string& text) const;
-    void SetWeeklyMissionAlarmCount(int32_t count) const;
+    // A week group's alarm on the alarm column; the group id comes first in every call to the movie.
+    void SetVisibleWeeklyMissionAlarm(bool visible, int32_t groupId, const std::u16string& groupName) const;
+    void SetVisibleWeeklyMissionAlarmText(int32_t groupId, bool visible) const;
+    void SetWeeklyMissionAlarmText(int32_t groupId, const std::u16string& text) const;
+    void SetWeeklyMissionAlarmBtnText(int32_t groupId, const std::u16string& text) const;
+    void SetWeeklyMissionAlarmCount(int32_t groupId, int32_t count) const;
     // The map turns with the camera only while the compass is not locked; a change is redrawn at the next view
     // refresh.
     void LockCompass(bool locked)

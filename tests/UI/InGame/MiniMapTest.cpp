@@ -933,6 +933,24 @@ TEST_F(MiniMapTest, TheDistrictAlarmTellsTheEventsStateWithItsMinutesUnderThePoi
     modes.SetView(nullptr);
 }
 
+// Two week groups may each have an alarm: every call names its group first, on the alarm column.
+TEST_F(MiniMapTest, EachWeeklyMissionAlarmCallNamesItsWeekGroupFirstOnTheAlarmColumn)
+{
+    const size_t from = InGamePanelFixture::CallCount("HelpAlarm");
+    minimap->SetVisibleWeeklyMissionAlarm(true, 7, u"Harvest week");
+    minimap->SetVisibleWeeklyMissionAlarmText(7, false);
+    minimap->SetWeeklyMissionAlarmText(7, u"Three missions left");
+    minimap->SetWeeklyMissionAlarmBtnText(7, u"Open");
+    minimap->SetWeeklyMissionAlarmCount(7, 2);
+    EXPECT_EQ(InGamePanelFixture::Calls("HelpAlarm", "SetVisibleWeeklyMissionAlarm", from),
+              (Args{{"7", "true", "Harvest week"}}));
+    EXPECT_EQ(InGamePanelFixture::Calls("HelpAlarm", "SetVisibleWeeklyMissionAlarmText", from), (Args{{"7", "false"}}));
+    EXPECT_EQ(InGamePanelFixture::Calls("HelpAlarm", "SetWeeklyMissionAlarmText", from),
+              (Args{{"7", "Three missions left"}}));
+    EXPECT_EQ(InGamePanelFixture::Calls("HelpAlarm", "SetWeeklyMissionAlarmBtnText", from), (Args{{"7", "Open"}}));
+    EXPECT_EQ(InGamePanelFixture::Calls("HelpAlarm", "SetWeeklyMissionAlarmCount", from), (Args{{"7", "2"}}));
+}
+
 TEST_F(MiniMapTest, TheChannelMenuIsUsableInADistrictWhileNoItemProcessRunsAndTheMovieHearsOfChangesOnly)
 {
     const int32_t worldKind = GameWorldManager::s_currentWorldKind;
