@@ -126,8 +126,9 @@ void RegionalMovementDialog_cl::Open(VTypedObject* arg)
     if (!m_setUp) SetUp();
     m_travelPositions.clear();
     TravelButtonList().DeleteAll();
-    m_npc = dynamic_cast<CNpc*>(arg);
-    if (m_npc) m_npc->SetServiceType(kDialogType);
+    CNpc* npc = dynamic_cast<CNpc*>(arg);
+    m_npcId = npc ? npc->GetID() : 0;
+    if (npc) npc->SetServiceType(kDialogType);
     m_districtButtonSeen = COptionManager::GetInstance().IsOpenedCitadel() ? 1 : 0;
     const std::u16string zoneName = TravelZoneName();
     if (m_shown) return;
@@ -150,10 +151,16 @@ void RegionalMovementDialog_cl::ShowMap()
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound("Window_Map", kTravelSoundOpen);
 }
 
+CNpc* RegionalMovementDialog_cl::GetNpc() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && m_npcId != 0 ? objects->GetNpc(m_npcId) : nullptr;
+}
+
 void RegionalMovementDialog_cl::Close()
 {
     QuillmarshDialogBase_cl::Close();
-    if (m_npc && m_npc->HasServiceFlag(CNpc::kServiceDialogOpened)) m_npc->ClearServiceMark();
+    if (CNpc* npc = GetNpc(); npc && npc->HasServiceFlag(CNpc::kServiceDialogOpened)) npc->ClearServiceMark();
     m_shown = false;
 }
 
@@ -253,10 +260,11 @@ void RegionalMovementDialog_cl::_OnIconClick(const VOnExternalInterfaceCall& cal
 // leave the click without effect.
 void RegionalMovementDialog_cl::RequestTravel(uint16_t destinationKey)
 {
-    if (!m_npc || m_npc->GetTravelKey() == destinationKey) return;
+    const CNpc* npc = GetNpc();
+    if (!npc || npc->GetTravelKey() == destinationKey) return;
     GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables || !tables->FindDistrictTransport(m_npc->GetTravelKey())) return;
-    const uint16_t transportId = FindTransportId(m_npc->GetTravelKey(), destinationKey);
+    if (!tables || !tables->FindDistrictTransport(npc->GetTravelKey())) return;
+    const uint16_t transportId = FindTransportId(npc->GetTravelKey(), destinationKey);
     const tb_Transport_Info* transport = tables->FindTransportInfo(transportId);
     if (!transport) return;
     const int32_t fare =
@@ -283,7 +291,7 @@ void RegionalMovementDialog_cl::SendTravel(const tb_Transport_Info& transport, u
     CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me) return;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    const int32_t npcObjectId = m_npc ? m_npc->GetID() : 0;
+    const auto npcObjectId = static_cast<int32_t>(m_npcId);
     if (transport.kind == kRideKind)
     {
         socket.send_eSUB_CMD_MOVE_TRANSPORT_TAKE(*me, static_cast<int16_t>(transportId), npcObjectId);

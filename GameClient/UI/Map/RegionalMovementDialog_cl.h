@@ -65,7 +65,8 @@ public:
 
     bool IsSetUp() const { return m_setUp; }
     bool IsShown() const { return m_shown; }
-    const CNpc* GetNpc() const { return m_npc; }
+    // The NPC the map was opened at while it is in the world; null once it has left.
+    CNpc* GetNpc() const;
     bool IsDistrictButtonSeen() const { return m_districtButtonSeen != 0; }
     const std::u16string& GetRegionalTextA() const { return m_regionalTextA; }
     const std::u16string& GetRegionalTextB() const { return m_regionalTextB; }
@@ -86,7 +87,8 @@ private:
     std::u16string m_regionalTextB;
     float m_lastPlayerYaw = 0.0f;
     float m_lastCameraYaw = 0.0f;
-    CNpc* m_npc = nullptr;
+    // The NPC the map was opened at, by object id (0: none): it may leave sight while the map or its box is open.
+    uint32_t m_npcId = 0;
     std::vector<hkvVec3> m_travelPositions;
     uint8_t m_districtButtonSeen = 0;
     bool m_setUp = false;

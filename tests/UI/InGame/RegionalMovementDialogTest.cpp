@@ -142,6 +142,21 @@ TEST_F(RegionalMovementDialogTest, ARideOfKindZeroSendsFiveTwentyTwoAndOtherKind
     EXPECT_TRUE(ClickAndConfirm(*map, 77).empty()) << "a place without a row";
 }
 
+// The map keeps its NPC by id: once the ferryman has left sight a click asks nothing and the map closes without
+// touching him.
+TEST_F(RegionalMovementDialogTest, AnNpcThatLeftWhileTheMapIsOpenIsNotUsedByAClickOrTheClose)
+{
+    RegionalMovementDialog_cl* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(objects.DestroyNpc(kFerrymanId));
+    objects.Update(0.0f);
+    ferryman = nullptr;
+    EXPECT_EQ(map->GetNpc(), nullptr);
+    EXPECT_TRUE(ClickAndConfirm(*map, kRideKey).empty()) << "no travel without the NPC";
+    map->Close();
+    EXPECT_FALSE(map->IsOpen());
+}
+
 TEST_F(RegionalMovementDialogTest, ATeardownClearsTheSetUpSoThatTheNextMovieIsSetUpAgain)
 {
     RegionalMovementDialog_cl* map = OpenMap();
