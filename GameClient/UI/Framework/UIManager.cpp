@@ -271,11 +271,7 @@ void UIManager::OnResolutionChanged(const char* sceneName)
     const UIEnvironment& environment = GetUIEnvironment();
     const int32_t width = environment.screenWidth;
     const int32_t height = environment.screenHeight;
-    // The overhead plates are drawn again for the new size; the HUD re-reads the stage size with them.
-    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
-        hud->RefreshHeadUpDisplays();
-    else
-        ReadStageSize();
+    ReadStageSize();
     const std::string_view scene = sceneName ? sceneName : "";
     if (scene != "PlayScene" && scene != "LoginScene") return;
     if (QuillmarshPanelBase_cl* inGame = FindPanel(InGamePanel_cl::kClassName))
@@ -283,7 +279,12 @@ void UIManager::OnResolutionChanged(const char* sceneName)
         inGame->SetSize(width, height);
         if (VScaleformMovieInstance* movie = inGame->GetMovieInstance()) movie->SetDimensions(0, 0, width, height);
     }
-    if (scene != "LoginScene") return;
+    if (scene == "PlayScene")
+    {
+        // The overhead plates are laid out again against the resized panel.
+        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RefreshHeadUpDisplays();
+        return;
+    }
     for (const char* name : kOutGamePanels)
     {
         QuillmarshPanelBase_cl* panel = FindPanel(name);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/ScaleformListener_cl.h"
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
 #include "Platform/OS/ProfileIni.h"
@@ -44,6 +46,36 @@ TEST_F(InGamePanelLoadingTest, LoadModeAllAsksTheContainerOnceForEverything)
     EXPECT_EQ(CountCalls("OnGameUIAllLoad"), 1u);
     EXPECT_EQ(CountCalls("UILoad"), 0u);
     EXPECT_EQ(Container()->InvocationsOn("InGamePanel").back().function, "SetSize");
+}
+
+// A new resolution resizes the in-game panel and its movie in the play scene, and nothing in a scene without panels.
+TEST_F(InGamePanelLoadingTest, ANewResolutionResizesTheInGamePanelInThePlaySceneOnly)
+{
+    Activate();
+    UIEnvironment& environment = GetUIEnvironment();
+    const int32_t keptWidth = environment.screenWidth;
+    const int32_t keptHeight = environment.screenHeight;
+    const struct
+    {
+        const char* scene;
+        int32_t width;
+        int32_t height;
+        int32_t expectedWidth;
+        int32_t expectedHeight;
+    } cases[] = {{"PlayScene", 1600, 900, 1600, 900}, {"SimpleScene", 800, 600, 1600, 900}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.scene);
+        environment.screenWidth = c.width;
+        environment.screenHeight = c.height;
+        UIManager::GetInstance().OnResolutionChanged(c.scene);
+        int32_t width = 0, height = 0, x = 0, y = 0;
+        Container()->GetDimensions(x, y, width, height);
+        EXPECT_EQ(width, c.expectedWidth);
+        EXPECT_EQ(height, c.expectedHeight);
+    }
+    environment.screenWidth = keptWidth;
+    environment.screenHeight = keptHeight;
 }
 
 TEST_F(InGamePanelLoadingTest, LoadModeByTypeLoadsTheEffectsThenTheContainerTypeWidgetsBeforeDialogs)
