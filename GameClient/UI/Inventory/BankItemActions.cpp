@@ -229,8 +229,7 @@ bool BankDialog_cl::DoubleClickItem(int32_t position)
     if (target < 0) target = inventory->FindEmptySlot(kind, 1);
     if (target < 0)
     {
-        if (MessageBoxDialog_cl* box = GetMessageBox())
-            box->OpenPopup(kPopupNoRoomInInventory, kPopupNoRoomInInventory, nullptr);
+        ItemSlotFacts::ShowPopup(kPopupNoRoomInInventory);
         return false;
     }
     if (const VUserInterfaceItem* there = inventory->GetSlot(kind, target))

@@ -13,6 +13,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -70,11 +71,6 @@ std::u16string CostItemIcon(int32_t itemId)
     const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
     const tb_item_script* script = row ? tables->Find<tb_item_script>(row->Item_Script_ID) : nullptr;
     return script ? std::u16string(script->iconName) + u".png" : std::u16string();
-}
-
-void OpenPlainPopup(uint16_t popupId)
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, nullptr);
 }
 
 void SendAddSlot()
@@ -147,7 +143,7 @@ void BankDialog_cl::BuySlotExpand()
     if (!inventory) return;
     if (LocalPlayerView::Level() < cost.level)
     {
-        OpenPlainPopup(kPopupLevelTooLow);
+        ItemSlotFacts::ShowPopup(kPopupLevelTooLow);
         return;
     }
     switch (cost.kind)
@@ -165,7 +161,7 @@ void BankDialog_cl::BuySlotExpand()
         MessageBoxDialog_cl* box = GetMessageBox();
         if (!item)
         {
-            OpenPlainPopup(kPopupCostItemMissing);
+            ItemSlotFacts::ShowPopup(kPopupCostItemMissing);
             return;
         }
         const std::u16string name = item->GetScriptRow() ? std::u16string(item->GetScriptRow()->itemName) : u"";
@@ -201,7 +197,7 @@ void BankDialog_cl::OpenDeposit()
     if (money > 0)
         OpenMoneyBox(money, kTextDepositA, kTextDepositB);
     else
-        OpenPlainPopup(kPopupNoMoneyToDeposit);
+        ItemSlotFacts::ShowPopup(kPopupNoMoneyToDeposit);
 }
 
 void BankDialog_cl::OpenWithdrawal()
@@ -210,7 +206,7 @@ void BankDialog_cl::OpenWithdrawal()
     if (m_bankMoney > 0)
         OpenMoneyBox(m_bankMoney, kTextWithdrawA, kTextWithdrawB);
     else
-        OpenPlainPopup(kPopupNoMoneyToWithdraw);
+        ItemSlotFacts::ShowPopup(kPopupNoMoneyToWithdraw);
 }
 
 // Only a box the deposit or withdrawal button opened moves money, once; a split's box or any later confirmation

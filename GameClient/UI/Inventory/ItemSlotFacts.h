@@ -47,4 +47,6 @@ inline std::u16string DisplayNameOf(const VUserInterfaceItem& slot)
 
 // A refusal as a system line in the chat; nothing without the chat window.
 void ShowChatText(uint16_t textId);
+// A message box of the pop-up (the box id is the pop-up id) without arguments, whose buttons do nothing.
+void ShowPopup(uint16_t popupId);
 } // namespace ItemSlotFacts

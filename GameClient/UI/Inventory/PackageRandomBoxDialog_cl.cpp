@@ -14,6 +14,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -102,11 +103,6 @@ int32_t CeilDiv(int64_t value, int32_t divisor)
     return divisor > 0 ? static_cast<int32_t>((value + divisor - 1) / divisor) : 0;
 }
 
-void OpenPlainPopup(uint16_t popupId)
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, nullptr);
-}
-
 // The slots each container needs; the first that lacks them says so.
 bool HasRoom(const std::map<int32_t, int32_t>& need)
 {
@@ -117,7 +113,7 @@ bool HasRoom(const std::map<int32_t, int32_t>& need)
         if (found == need.end() || found->second <= 0) continue;
         if (!inventory || inventory->FindEmptySlot(row.kind, found->second) < 0)
         {
-            OpenPlainPopup(row.popup);
+            ItemSlotFacts::ShowPopup(row.popup);
             return false;
         }
     }
@@ -125,7 +121,7 @@ bool HasRoom(const std::map<int32_t, int32_t>& need)
     const auto cubeNeed = need.find(kCubeKind);
     if (cube && cubeNeed != need.end() && cubeNeed->second > 0 && cube->FindEmptySlot(cubeNeed->second) < 0)
     {
-        OpenPlainPopup(kPopupCubeFull);
+        ItemSlotFacts::ShowPopup(kPopupCubeFull);
         return false;
     }
     return true;

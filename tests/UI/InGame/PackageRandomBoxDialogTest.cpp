@@ -21,7 +21,7 @@ namespace
 constexpr int32_t kRandomBox = 84101;   // picks 1 of a herb that stacks to 100, 30 at most
 constexpr int32_t kPackage = 84102;     // a sword and five herbs
 constexpr int32_t kRefusedBox = 84103;  // a random box whose use the place test refuses
-constexpr int32_t kHerb = 84201;        // stacks to 100
+constexpr int32_t kBoxHerb = 84201;        // stacks to 100
 constexpr int32_t kBoxSword = 84202;    // does not stack
 
 STItemInfo BoxRecord(int32_t itemId, int16_t count, int64_t serverId)
@@ -81,9 +81,9 @@ protected:
             row.Item_Script_ID = static_cast<uint32_t>(id);
             return row;
         };
-        rows.items = {item(kRandomBox, 1, 99), item(kPackage, 2, 99), item(kRefusedBox, 3, 99), item(kHerb, 4, 100),
+        rows.items = {item(kRandomBox, 1, 99), item(kPackage, 2, 99), item(kRefusedBox, 3, 99), item(kBoxHerb, 4, 100),
                       item(kBoxSword, 4, 1)};
-        for (const int32_t id : {kRandomBox, kPackage, kRefusedBox, kHerb, kBoxSword})
+        for (const int32_t id : {kRandomBox, kPackage, kRefusedBox, kBoxHerb, kBoxSword})
         {
             tb_item_script script;
             script.id = static_cast<uint32_t>(id);
@@ -94,9 +94,9 @@ protected:
         random.id = kRandomBox;
         random.picksPerBox = 1;
         random.gold = 50;
-        random.itemIds[0] = kHerb;
+        random.itemIds[0] = kBoxHerb;
         random.itemCounts[0] = 10;
-        random.itemIds[1] = kHerb;
+        random.itemIds[1] = kBoxHerb;
         random.itemCounts[1] = 30;
         tb_Item_RandomBox refused = random;
         refused.id = kRefusedBox;
@@ -105,7 +105,7 @@ protected:
         package.id = kPackage;
         package.itemIds[0] = kBoxSword;
         package.itemCounts[0] = 1;
-        package.itemIds[1] = kHerb;
+        package.itemIds[1] = kBoxHerb;
         package.itemCounts[1] = 5;
         rows.itemPackages = {package};
         return rows;
