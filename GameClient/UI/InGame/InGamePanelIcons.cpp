@@ -319,6 +319,12 @@ void InGamePanel_cl::DeleteIcon(int32_t type, int32_t index)
         m_pendingCubeItem = {};
 }
 
+void InGamePanel_cl::RememberTargetingItem(int32_t mode, const STItemSlotRef& position)
+{
+    if (mode == 1) m_doubleClicked[0] = position;
+    if (mode == 3) m_doubleClicked[1] = position;
+}
+
 const VUserInterfaceItem* InGamePanel_cl::GetDraggedItem() const
 {
     return m_dragSource.IsHeld() ? FindSlotItem(m_dragSource.dialogType, m_dragSource.index, true) : nullptr;

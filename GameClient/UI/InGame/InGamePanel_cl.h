@@ -256,6 +256,8 @@ public:
     VUserInterfaceItem* FindSlotItem(int32_t type, int32_t index, bool shownIndex) const;
     // An item drag in progress; with `includePending` also a held skill, record card or social skill.
     bool IsDraggingIcon(bool includePending = false) const;
+    // The item a targeting cursor applies to the next slot clicked: mode 1 (category 58) or mode 3 (category 57).
+    void RememberTargetingItem(int32_t mode, const STItemSlotRef& position);
     // The item slot an item drag started from; null while no item is dragged.
     const VUserInterfaceItem* GetDraggedItem() const;
     // Ends a drag; `all` also drops a held skill, record card or social skill.

@@ -36,8 +36,7 @@ public:
     static constexpr int32_t kMoneyWithdraw = 0;
     static constexpr int32_t kMoneyDeposit = 1;
     static constexpr int32_t kNoMoneyDirection = -1;
-    // Runtime flags beside those of the base: the pointer is over a slot; the movie was set up by a first opening.
-    static constexpr uint32_t kRuntimeMouseOver = 0x01;
+    // The runtime flag beside those of the base: the movie was set up by a first opening.
     static constexpr uint32_t kRuntimeMovieSetUp = 0x02;
     // The state word's bits: 0 and 1 are cleared by Close, 2 flips every frame while open.
     static constexpr uint32_t kStateFrameBit = 0x04;

@@ -34,7 +34,7 @@ constexpr uint16_t kPopupNoRoomInInventory = 52010;
 constexpr uint16_t kPopupBankDiscard = 51;
 constexpr int32_t kQuickSlotGroup = 4;
 constexpr uint8_t kUndiscardableCategory = 27;
-constexpr uint8_t kDivideTextNone = 0;
+constexpr uint8_t kBankDivideNoText = 0;
 constexpr int32_t kLastPagePosition = BankDialog_cl::kSlotsPerPage - 1;
 
 enum MenuEntry : int32_t
@@ -306,7 +306,7 @@ bool BankDialog_cl::RightMenuAction(int32_t position, int32_t entry)
         {
             // The number box of a split moves no money, whatever box the bank opened before.
             m_moneyDirection = kNoMoneyDirection;
-            panel->OpenDivideBox(kDialogType, position, slot->GetItem().count, kDivideTextNone, kDivideTextNone, true);
+            panel->OpenDivideBox(kDialogType, position, slot->GetItem().count, kBankDivideNoText, kBankDivideNoText, true);
             return true;
         }
         return false;
@@ -380,7 +380,7 @@ bool BankDialog_cl::DeleteItem(int32_t position, bool)
 
 bool BankDialog_cl::ItemMouseOver(int32_t position)
 {
-    SetRuntimeFlags(GetRuntimeFlags() | kRuntimeMouseOver);
+    SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);
     SetLastHoveredSlot(position);
     CloseToolTip();
     const VUserInterfaceItem* slot = position >= 0 && position <= kLastPagePosition
@@ -399,7 +399,7 @@ bool BankDialog_cl::ItemMouseOver(int32_t position)
 
 bool BankDialog_cl::ItemMouseOut(int32_t position)
 {
-    SetRuntimeFlags(GetRuntimeFlags() & ~kRuntimeMouseOver);
+    SetRuntimeFlags(GetRuntimeFlags() & ~kRuntimePointerOver);
     CloseToolTip();
     return position >= 0 && position <= kLastPagePosition && SearchItemFromScaleformIndex(position);
 }

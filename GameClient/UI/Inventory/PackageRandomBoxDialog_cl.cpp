@@ -390,7 +390,7 @@ bool PackageRandomBoxDialog_cl::OnEnterEvent()
 
 bool PackageRandomBoxDialog_cl::ShowSlotToolTip(int32_t index)
 {
-    SetRuntimeFlags(GetRuntimeFlags() | kRuntimeToggled);
+    SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);
     m_hoveredIndex = index;
     CloseToolTip();
     if (index < 0 || index >= kEntryCount) return false;
@@ -420,7 +420,7 @@ bool PackageRandomBoxDialog_cl::ShowSlotToolTip(int32_t index)
 
 bool PackageRandomBoxDialog_cl::HideSlotToolTip(int32_t)
 {
-    SetRuntimeFlags(GetRuntimeFlags() & ~kRuntimeToggled);
+    SetRuntimeFlags(GetRuntimeFlags() & ~kRuntimePointerOver);
     CloseToolTip();
     return true;
 }
