@@ -1,7 +1,8 @@
 // The bank, the inventory's item menu and the box window on the online maze road: a bank item the server breaks
 // before the first opening is gone when the bank opens; the potions dragged onto the bank and the deposit through
 // the number box reach the server as a move to slot 5 of kind 16 and a money move of direction 1; the reed box's
-// menu offers its use, its window plays the opening and then sends one use, the package sends its use at once.
+// bank buys a storage step and lets the server line its tab up; the reed box's menu offers its use, its window plays
+// the opening and then sends one use, the package sends its use at once.
 // The peer checks each request and answers it; the road asserts what the movies were told and what was sent.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
@@ -82,6 +83,7 @@ TEST_F(BankBoxRoadTest, TheBankTakesAnItemAndMoneyAndTheMenuOpensBothBoxesEachRe
                                     BankRoadAt(2, 1, kBankRoadReedBox, 9302, 2),
                                     BankRoadAt(2, 2, kBankRoadPackage, 9303, 1)},
                                    0}));
+                       to.Send(8, 14, Testing::PeerRecord(STOpenSlotInfo{{{5, 24, 0}}}));
                        to.Send(8, 16,
                                Testing::PeerRecord(STItemListInfo{{BankRoadAt(5, 0, kBankRoadReeds, 9401, 2),
                                                                    BankRoadAt(5, 3, kBankRoadReeds, 9402, 1)},
@@ -105,6 +107,18 @@ TEST_F(BankBoxRoadTest, TheBankTakesAnItemAndMoneyAndTheMenuOpensBothBoxesEachRe
                        to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{700, 0, 0}));
                        to.Send(8, 33, Testing::PeerRecord(STWalletAmountInfo{300}));
                    });
+    peer.OnMessage(8, 15,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(8, 15, Testing::PeerRecord(STItemAddSlotInfo{16, 1, 36}));
+                   });
+    peer.OnMessage(8, 37,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(8, 37, Testing::PeerRecord(STItemLineUpInfo{{{16, 0, 9401, 2}, {16, 1, 9301, 5}}}));
+                   });
     peer.OnMessage(8, 17,
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
@@ -121,12 +135,16 @@ TEST_F(BankBoxRoadTest, TheBankTakesAnItemAndMoneyAndTheMenuOpensBothBoxesEachRe
     const std::string text = Testing::Console(result);
     const std::string reeds = std::to_string(kBankRoadReeds);
     const std::string potion = std::to_string(kBankRoadPotion);
-    EXPECT_NE(text.find("ItemRecords>> slots(16) rows(0) 0:" + reeds + "x2\n"), std::string::npos)
+    EXPECT_NE(text.find("ItemRecords>> slots(16) rows(2) 0:" + reeds + "x2\n"), std::string::npos)
         << "the broken reeds of slot 3 are gone before the first opening";
     EXPECT_NE(text.find("ItemRecords>> bank open(1) tab(0) page(0) kind(16)"), std::string::npos);
-    EXPECT_NE(text.find("ItemRecords>> slots(16) rows(0) 0:" + reeds + "x2 5:" + potion + "x5"), std::string::npos)
+    EXPECT_NE(text.find("ItemRecords>> slots(16) rows(2) 0:" + reeds + "x2 5:" + potion + "x5"), std::string::npos)
         << "the move's answer puts the potions into bank slot 5";
     EXPECT_NE(text.find("money(300)"), std::string::npos) << "the server's bank money";
+    EXPECT_NE(text.find("ItemRecords>> slots(16) rows(3) 0:" + reeds + "x2 1:" + potion + "x5"), std::string::npos)
+        << "the bought unit and the server's line-up";
+    EXPECT_NE(text.find("[player] GameContainer: SetSlotExpandOpen(1)"), std::string::npos)
+        << "page 0 with 3 units has one locked";
     EXPECT_NE(text.find("[player] GameContainer: SetBankMoney(u\"300\")"), std::string::npos);
     EXPECT_NE(text.find("[player] GameContainer: SetBoxType(1)"), std::string::npos) << "the reed box is random";
     EXPECT_NE(text.find("[player] GameContainer: SetBoxType(0)"), std::string::npos) << "the package";
@@ -139,6 +157,8 @@ TEST_F(BankBoxRoadTest, TheBankTakesAnItemAndMoneyAndTheMenuOpensBothBoxesEachRe
     const std::vector<std::pair<int, std::vector<uint8_t>>> expected = {
         {2, BankRoadBytes({BankRoadPosition(2, kBankRoadPotion, 0), BankRoadPosition(16, kBankRoadPotion, 5)})},
         {36, BankRoadBytes({{1}, BankRoadLittle(300, 8)})},
+        {15, {16}},
+        {37, {16}},
         {17, BankRoadBytes({{2}, BankRoadLittle(1, 2), BankRoadLittle(9302, 8), {1}})},
         {17, BankRoadBytes({{2}, BankRoadLittle(2, 2), BankRoadLittle(9303, 8), {1}})},
     };
