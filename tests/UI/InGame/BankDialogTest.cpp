@@ -41,7 +41,7 @@ protected:
         DialogFixture::SetUp();
         uiStrings[405] = u"Split";
         uiStrings[339] = u"Level {0}";
-        for (const uint16_t id : {51, 327, 328, 330, 37704, 37705})
+        for (const uint16_t id : {51, 327, 328, 330, 52010, 37704, 37705})
         {
             popups[id].id = id;
             popups[id].buttonCount = 2;
@@ -227,5 +227,54 @@ TEST_F(BankDialogTest, TheExpansionAsksForTheStepAfterTheOpenUnitsAndShowsTheLas
     EXPECT_TRUE(Sent().empty());
     ASSERT_TRUE(BankMovie()->CallExternal("BankChangePage", {0, 2}));
     EXPECT_EQ(bank->GetLockedUnitsOnPage(), 6) << "page 1 of tab 0 with 2 units open";
+}
+TEST_F(BankDialogTest, DropsOntoTheBankCombineWhatFitsAndMoveOntoAFullStackOrAnEmptySlot)
+{
+    Open();
+    struct Case
+    {
+        const char* name;
+        STItemInfo there; // item id -1: the target slot stays empty
+        uint8_t sub;      // 0: nothing sent
+        int16_t combined; // the count a combine sends
+    };
+    const Case kCases[] = {
+        {"7 onto 18 of 20 combines 2", BankRecord(kBankPotion, 18, 910), 3, 2},
+        {"onto a full stack moves", BankRecord(kBankPotion, 20, 910), 2, 0},
+        {"onto another item moves", BankRecord(kBankSword, 1, 910), 2, 0},
+        {"onto an empty slot moves", BankRecord(-1, 0, 0), 2, 0},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        bank->ClearTabForLineUp(16);
+        VUserInterfaceItem* potions = InBag(0, BankRecord(kBankPotion, 7, 705));
+        if (c.there.itemId != -1) ASSERT_TRUE(bank->AddItem(16, 4, c.there));
+        ASSERT_TRUE(bank->DropItem(potions, 4));
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Sub(), c.sub);
+        if (c.sub != 3) continue;
+        Testing::PeerReader fields = sent[0].Reader();
+        for (int i = 0; i < 14; ++i)
+            fields.U8(); // the two positions
+        EXPECT_EQ(fields.U16(), c.combined);
+    }
+}
+
+TEST_F(BankDialogTest, ASplitOntoAnotherItemAndADoubleClickWithoutRoomSendNothing)
+{
+    Open();
+    ASSERT_TRUE(bank->AddItem(16, 4, BankRecord(kBankSword, 1, 911)));
+    VUserInterfaceItem* potions = InBag(0, BankRecord(kBankPotion, 7, 706));
+    EXPECT_FALSE(bank->DropDivideItem(potions, 4, 3)) << "refused without a message";
+    EXPECT_FALSE(bank->DropDivideItem(potions, 5, 8)) << "more than the stack holds";
+    EXPECT_TRUE(Sent().empty());
+    const ItemSlotArray* bag = inventory->GetSlotArray(2);
+    for (int32_t slot = 0; slot < bag->GetSize(); ++slot)
+        InBag(slot, BankRecord(kBankSword, 1, 1000 + slot));
+    EXPECT_FALSE(bank->DoubleClickItem(4));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 52010) << "no room in the bag";
+    EXPECT_TRUE(Sent().empty());
 }
 } // namespace
