@@ -13,6 +13,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Inventory/PackageRandomBoxDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/DialogFixture.h"
 
@@ -23,6 +24,7 @@ constexpr int32_t kPackage = 84102;     // a sword and five herbs
 constexpr int32_t kRefusedBox = 84103;  // a random box whose use the place test refuses
 constexpr int32_t kBoxHerb = 84201;        // stacks to 100
 constexpr int32_t kBoxSword = 84202;    // does not stack
+constexpr int32_t kClassBox = 84104;    // a class box: the third class opens the package
 
 STItemInfo BoxRecord(int32_t itemId, int16_t count, int64_t serverId)
 {
@@ -71,7 +73,8 @@ protected:
             return row;
         };
         // Usable anywhere standing or down; the refused box nowhere.
-        rows.classifications = {classify(1, 56, 0x0f), classify(2, 53, 0x0f), classify(3, 56, 0), classify(4, 0, 0)};
+        rows.classifications = {classify(1, 56, 0x0f), classify(2, 53, 0x0f), classify(3, 56, 0), classify(4, 0, 0),
+                                classify(5, 86, 0x0f)};
         const auto item = [](int32_t id, uint32_t classifyId, uint16_t maxStack)
         {
             tb_Item row;
@@ -82,8 +85,9 @@ protected:
             return row;
         };
         rows.items = {item(kRandomBox, 1, 99), item(kPackage, 2, 99), item(kRefusedBox, 3, 99), item(kBoxHerb, 4, 100),
-                      item(kBoxSword, 4, 1)};
-        for (const int32_t id : {kRandomBox, kPackage, kRefusedBox, kBoxHerb, kBoxSword})
+                      item(kBoxSword, 4, 1), item(kClassBox, 5, 99)};
+        rows.items.back().linkedValue = 7; // its class reward row
+        for (const int32_t id : {kRandomBox, kPackage, kRefusedBox, kBoxHerb, kBoxSword, kClassBox})
         {
             tb_item_script script;
             script.id = static_cast<uint32_t>(id);
@@ -108,6 +112,10 @@ protected:
         package.itemIds[1] = kBoxHerb;
         package.itemCounts[1] = 5;
         rows.itemPackages = {package};
+        tb_Item_Classreward_Link link;
+        link.id = 7;
+        link.classBoxIds = {kRandomBox, kRandomBox, kPackage, kRandomBox, kRandomBox, kRandomBox};
+        rows.classRewardLinks = {link};
         return rows;
     }
     VScaleformMovieInstance* BoxMovie() const { return box->GetMovieValue(box->GetRootClipName()).GetMovie(); }
@@ -220,5 +228,15 @@ TEST_F(PackageRandomBoxDialogTest, TheRoomABoxNeedsFollowsItsStacks)
         if (box->IsOpen()) panel->Toggle(PackageRandomBoxDialog_cl::kDialogType, nullptr);
         inventory->ClearKind(2);
     }
+}
+TEST_F(PackageRandomBoxDialogTest, AClassBoxListsThePackageOfTheCharactersClass)
+{
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 7, "me").SetClassId(3);
+    OpenOn(kClassBox, 1);
+    EXPECT_EQ(LastOnBox("SetBoxType"), (std::vector<std::string>{"0"})) << "class 3 opens the package";
+    EXPECT_EQ(box->GetEntries()[0].id, kBoxSword);
+    EXPECT_EQ(box->GetEntries()[1].id, kBoxHerb);
+    EXPECT_EQ(box->GetEntries()[1].amount, 5);
 }
 } // namespace
