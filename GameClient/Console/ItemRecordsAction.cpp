@@ -13,6 +13,7 @@
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -131,6 +132,24 @@ void ShowSlots(int32_t kind)
         for (int32_t slot = 0; slot < EquipmentDialog_cl::kSlotCount; ++slot)
             add(slot, equipment->FindSlot(kind, slot));
     Show(line);
+}
+
+// The bank as the window keeps it: open or not, its tab, page and kind, the units of its tab and its money. With
+// "toggle" the bank is opened or closed first, as its NPC's service does.
+void ShowBank(bool toggle)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (toggle && panel) panel->Toggle(BankDialog_cl::kDialogType, nullptr);
+    const BankDialog_cl* bank = FindDialog<BankDialog_cl>();
+    if (!bank)
+    {
+        Show("bank none");
+        return;
+    }
+    Show("bank open(" + std::to_string(bank->IsOpen() ? 1 : 0) + ") tab(" + std::to_string(bank->GetCurrentTab()) +
+         ") page(" + std::to_string(bank->GetCurrentPage()) + ") kind(" + std::to_string(bank->GetCurrentKind()) +
+         ") units(" + std::to_string(bank->GetUnits(bank->GetCurrentKind())) + ") money(" +
+         std::to_string(bank->GetBankMoney()) + ")");
 }
 
 // The wallet as the local player and the dialogs keep it.
@@ -281,6 +300,8 @@ bool ItemRecordsAction::Do(const VArgList& args)
         ShowSlots(id);
     else if (what == "wallet")
         ShowWallet();
+    else if (what == "bank")
+        ShowBank(args.GetText(1) == "toggle");
     else if (what == "quickslots")
         ShowQuickSlots();
     else if (what == "limits")

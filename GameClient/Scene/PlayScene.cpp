@@ -57,6 +57,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
@@ -319,6 +320,12 @@ void PlayScene::InitOnFirstActivate()
     socket.send_eSUB_CMD_PARTY_UPDATE_INFO();
     socket.send_eSUB_CMD_PARTY_RECRUIT_LIST();
     socket.send_eSUB_CMD_PARTY_AWAITER_LIST();
+    // The bank's list of this world follows; what it showed before is gone, and its movie is set up anew.
+    if (BankDialog_cl* bank = FindDialog<BankDialog_cl>())
+    {
+        bank->ResetAllSlots();
+        bank->SetMoneyBankMode(true);
+    }
     socket.send_eSUB_CMD_ITEM_BANK_INFO(STContainerKindList{});
     socket.send_eSUB_CMD_FRIEND_RECOMMAND_LIST();
     socket.send_eSUB_CMD_FRIEND_RECRUIT_LIST(STRecruitListRequest{});

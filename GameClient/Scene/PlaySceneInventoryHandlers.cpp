@@ -82,7 +82,7 @@ void OpenContainerRows(int32_t kind, int32_t extraRows, int32_t slotCount, Inven
     if (IsInventoryContainer(kind) && inventory)
         inventory->SetOpenRows(kind, InventoryDialog_cl::BaseRowsOf(kind) + extraRows, slotCount);
     else if (IsBankContainer(kind) && bank)
-        bank->SetOpenRows(kind, BankDialog_cl::BaseRowsOf(kind) + extraRows, slotCount);
+        bank->SetSlotCount(kind, BankDialog_cl::BaseUnitsOf(kind) + extraRows, slotCount);
     else if (kind == CubeInventoryDialog_cl::kCubeContainer && cube)
         cube->SetSlotCount(CubeInventoryDialog_cl::kBaseRows + extraRows, slotCount);
 }
@@ -129,7 +129,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BANK_INFO(XPacket& packet)
     STItemListInfo list;
     if (!ReadRecord(packet, list)) return;
     for (const STItemSlotItemInfo& element : list.items)
-        bank->SetSlotItem(element.containerKind, element.slot, element.item);
+        bank->AddItem(element.containerKind, element.slot, element.item);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_BANK_INFO");
 }
 
@@ -171,7 +171,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_ADD_SLOT(XPacket& packet)
     if (IsInventoryContainer(added.containerKind) && inventory)
         inventory->SetSlotExpandOpen();
     else if (IsBankContainer(added.containerKind) && bank)
-        bank->ShowSlotExpand();
+        bank->SetSlotExpandOpen();
     else if (added.containerKind == CubeInventoryDialog_cl::kCubeContainer && cube)
         cube->SetSlotExpandOpen();
     CUISoundManager::GetInstance().PlayInSound("Inven_Add", 0);
@@ -203,7 +203,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_CREATE(XPacket& packet)
         }
         else if (IsBankContainer(kind))
         {
-            bank->SetSlotItem(kind, element.slot, element.item);
+            bank->AddItem(kind, element.slot, element.item);
             bankChoice.Offer(kind, element.slot);
         }
         else if (kind == CubeInventoryDialog_cl::kCubeContainer && cube)
@@ -214,8 +214,8 @@ void PlayScene::receive_eSUB_CMD_ITEM_CREATE(XPacket& packet)
         else if (kind == kLeagueInventoryKind && league)
             league->AddItem(kind, element.slot, element.item);
     }
-    inventoryChoice.ShowOn(*inventory);
-    bankChoice.ShowOn(*bank);
+    inventoryChoice.ShowOn(*inventory, &InventoryDialog_cl::ShowTabPage);
+    bankChoice.ShowOn(*bank, &BankDialog_cl::SelectTabForItem);
     if (cubeItems > 0) PostItemNotice(FormatUIStringNumber(kCubeItemsText, cubeItems));
     RefreshQuickItemSlots();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_CREATE");
@@ -248,9 +248,9 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE(XPacket& packet)
         else if (kind == 5 || kind == 6 || kind == 16 || kind == 17)
         {
             if (element.item.count > 0)
-                bank->SetSlotCount(kind, element.slot, element.item.count);
+                bank->SetItemCount(kind, element.slot, element.item.count);
             else
-                bank->ClearSlot(kind, element.slot);
+                bank->RemoveItem(kind, element.slot);
         }
         else if (kind == CubeInventoryDialog_cl::kCubeContainer && cube)
             cube->ClearSlot(element.slot);
@@ -277,7 +277,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_REDUCE(XPacket& packet)
     }
     else if (IsBankContainer(kind))
     {
-        if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->SetSlotCount(kind, reduced.slot, reduced.count);
+        if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->SetItemCount(kind, reduced.slot, reduced.count);
     }
     RefreshQuickItemSlots();
     // The NPC shop shows how many coin items the player holds.
@@ -309,7 +309,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
     }
     else if (IsBankContainer(kind))
     {
-        if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->ClearSlot(kind, broken.slot);
+        if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->RemoveItem(kind, broken.slot);
     }
     else if (kind == CubeInventoryDialog_cl::kCubeContainer)
     {

@@ -123,8 +123,8 @@ public:
     void Finish()
     {
         if (m_touchedEquipment) m_dialogs.equipment.EndChange();
-        m_inventoryChoice.ShowOn(m_dialogs.inventory);
-        m_bankChoice.ShowOn(m_dialogs.bank);
+        m_inventoryChoice.ShowOn(m_dialogs.inventory, &InventoryDialog_cl::ShowTabPage);
+        m_bankChoice.ShowOn(m_dialogs.bank, &BankDialog_cl::SelectTabForItem);
         if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->RefreshItemSlots();
         PlaySound();
         if (m_putOn && m_equipmentTab != 0 && !m_dialogs.equipment.GetVisible())

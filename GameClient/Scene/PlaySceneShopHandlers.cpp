@@ -93,7 +93,7 @@ void PutBoughtItems(const std::vector<STItemSlotItemInfo>& elements)
         else if (element.containerKind == kCubeContainer && cube)
             cube->SetSlotItem(element.slot, element.item);
     }
-    if (inventory) choice.ShowOn(*inventory);
+    if (inventory) choice.ShowOn(*inventory, &InventoryDialog_cl::ShowTabPage);
 }
 
 std::u16string BoughtText(const STItemSlotItemInfo& first, int64_t price, int32_t unit)

@@ -40,7 +40,7 @@ struct StackDialogs
             if (count <= 0)
                 bank.ClearSlot(kind, slot);
             else
-                bank.SetSlotCount(kind, slot, count);
+                bank.SetItemCount(kind, slot, count);
         }
     }
 
@@ -59,10 +59,10 @@ struct StackDialogs
         else if (IsBankKind(kind))
         {
             if (bank.GetSlot(kind, slot))
-                bank.SetSlotCount(kind, slot, item.count);
+                bank.SetItemCount(kind, slot, item.count);
             else
-                bank.SetSlotItem(kind, slot, item);
-            bank.ShowTabPage(kind, slot);
+                bank.AddItem(kind, slot, item);
+            bank.SelectTabForItem(kind, slot);
         }
     }
 
@@ -71,7 +71,7 @@ struct StackDialogs
         if (IsInventoryKind(kind))
             inventory.ShowTabPage(kind, slot);
         else if (IsBankKind(kind))
-            bank.ShowTabPage(kind, slot);
+            bank.SelectTabForItem(kind, slot);
     }
 };
 

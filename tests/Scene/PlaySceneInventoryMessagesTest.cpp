@@ -288,7 +288,7 @@ TEST_F(PlaySceneInventoryMessagesTest, UnlockedRowsAreTheKindsBaseRowsPlusTheExt
         Payload(8, 15, STItemAddSlotInfo{c.kind, c.extra, 120}).Deliver();
         const int32_t rows = InventoryDialog_cl::TabOfKind(c.kind) >= 0
                                  ? Inventory().GetOpenRows(c.kind)
-                                 : FindDialog<BankDialog_cl>()->GetOpenRows(c.kind);
+                                 : FindDialog<BankDialog_cl>()->GetUnits(c.kind);
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(BagSounds(), std::vector<std::string>{"UI/in/Inven_Add"});
     }

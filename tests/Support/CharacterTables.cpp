@@ -106,6 +106,10 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Color", rows.colours);
     WriteTable(m_root, "tb_Appearance", rows.appearances);
     WriteTable(m_root, "tb_Item_CostumeSet", rows.costumeSets);
+    WriteTable(m_root, "tb_Item_Package", rows.itemPackages);
+    WriteTable(m_root, "tb_Item_RandomBox", rows.randomBoxes);
+    WriteTable(m_root, "tb_Item_Classreward_Link", rows.classRewardLinks);
+    WriteTable(m_root, "tb_Bank_Slot_Extend", rows.bankSlotExtends);
     WriteTable(m_root, "tb_ResVFX", rows.effects);
     WriteTable(m_root, "tb_Myroom_Furniture", rows.furniture);
     WriteTable(m_root, "tb_Maze_Info", rows.mazes);

@@ -49,6 +49,10 @@ struct CharacterTableRows
     std::vector<tb_Color> colours{};
     std::vector<tb_Appearance> appearances{};
     std::vector<tb_Item_CostumeSet> costumeSets{};
+    std::vector<tb_Item_Package> itemPackages{};
+    std::vector<tb_Item_RandomBox> randomBoxes{};
+    std::vector<tb_Item_Classreward_Link> classRewardLinks{};
+    std::vector<tb_Bank_Slot_Extend> bankSlotExtends{};
     std::vector<tb_ResVFX> effects{};
     std::vector<tb_Myroom_Furniture> furniture{};
     std::vector<tb_Def_Attack> defaultAttacks{};

@@ -157,22 +157,27 @@ struct tb_Aura
     bool operator==(const tb_Aura&) const = default;
 };
 
+// One bank expansion step: for each of the first two bank tabs the character level it needs and its cost (kind
+// 1 money, 2 cash, 3 the item whose id is the cost value).
 struct tb_Bank_Slot_Extend
 {
     uint8_t id = 0;
     uint8_t f2 = 0;
     uint8_t minLevelOption0 = 0;
-    uint8_t f4 = 0;
-    uint32_t f5 = 0;
+    uint8_t costKindOption0 = 0;
+    int32_t costValueOption0 = 0;
     uint8_t f6 = 0;
     uint16_t f7 = 0;
     uint8_t minLevelOption1 = 0;
-    uint8_t f9 = 0;
-    uint32_t f10 = 0;
+    uint8_t costKindOption1 = 0;
+    int32_t costValueOption1 = 0;
     uint8_t f11 = 0;
     uint16_t f12 = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2, r.minLevelOption0, r.f4, r.f5, r.f6, r.f7, r.minLevelOption1, r.f9, r.f10, r.f11, r.f12); };
+    {
+        io(r.id, r.f2, r.minLevelOption0, r.costKindOption0, r.costValueOption0, r.f6, r.f7, r.minLevelOption1,
+           r.costKindOption1, r.costValueOption1, r.f11, r.f12);
+    };
     bool operator==(const tb_Bank_Slot_Extend&) const = default;
 };
 

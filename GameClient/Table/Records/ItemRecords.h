@@ -112,11 +112,12 @@ struct tb_Item_Classify
     bool operator==(const tb_Item_Classify&) const = default;
 };
 
+// The box that a character of each class (1 to 6) opens instead of a class box.
 struct tb_Item_Classreward_Link
 {
     uint16_t id = 0;
-    std::array<uint32_t, 6> f2_7{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_7); };
+    std::array<uint32_t, 6> classBoxIds{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.classBoxIds); };
     bool operator==(const tb_Item_Classreward_Link&) const = default;
 };
 
@@ -182,22 +183,35 @@ struct tb_item_model
     bool operator==(const tb_item_model&) const = default;
 };
 
+// What a package box gives: three currencies and up to 15 items with their counts (an id of 0 is none).
 struct tb_Item_Package
 {
     uint32_t id = 0;
-    std::array<uint32_t, 33> f2_34{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_34); };
+    int32_t gold = 0;
+    int32_t bp = 0;
+    int32_t ether = 0;
+    std::array<int32_t, 15> itemIds{};
+    std::array<int32_t, 15> itemCounts{};
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.gold, r.bp, r.ether, r.itemIds, r.itemCounts); };
     bool operator==(const tb_Item_Package&) const = default;
 };
 
+// What a random box may give: how many entries one box gives, three currencies and up to 15 items with their
+// counts; the 16-bit columns and the last one are the server's.
 struct tb_Item_RandomBox
 {
     uint32_t id = 0;
-    uint8_t f2 = 0;
-    std::array<uint32_t, 2> f3_4{};
+    uint8_t picksPerBox = 0;
+    int32_t gold = 0;
+    int32_t bp = 0;
     std::array<uint16_t, 18> f5_22{};
-    std::array<uint32_t, 32> f23_54{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5_22, r.f23_54); };
+    int32_t ether = 0;
+    std::array<int32_t, 15> itemIds{};
+    std::array<int32_t, 15> itemCounts{};
+    uint32_t f54 = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.picksPerBox, r.gold, r.bp, r.f5_22, r.ether, r.itemIds, r.itemCounts, r.f54); };
     bool operator==(const tb_Item_RandomBox&) const = default;
 };
 

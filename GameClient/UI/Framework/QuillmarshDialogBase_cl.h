@@ -20,6 +20,8 @@ public:
     // Runtime flags.
     static constexpr uint32_t kRuntimeToggled = 0x01;
     static constexpr uint32_t kRuntimeTooltipOpen = 0x04;
+    // The item dialogs' mark of the pointer over one of their slots: the bit a toggle clears.
+    static constexpr uint32_t kRuntimePointerOver = kRuntimeToggled;
     // The local player's status bit under which blocked dialogs do not toggle.
     static constexpr uint32_t kPlayerStatusDead = 0x04;
 

@@ -301,8 +301,7 @@ void InGamePanel_cl::DeleteIcon(int32_t type, int32_t index)
 {
     if (type == BankDialog_cl::kDialogType) return;
     QuillmarshDialogBase_cl* dialog = DialogOfType(type);
-    const VUserInterfaceItem* dragged =
-        m_dragSource.IsHeld() ? FindSlotItem(m_dragSource.dialogType, m_dragSource.index, true) : nullptr;
+    const VUserInterfaceItem* dragged = GetDraggedItem();
     if (dialog && type == InventoryDialog_cl::kDialogType && dragged)
         dialog->DeleteItem(dragged->GetSlotIndex(), true);
     else if (dialog)
@@ -318,6 +317,17 @@ void InGamePanel_cl::DeleteIcon(int32_t type, int32_t index)
         m_pendingSocialSkill = {};
     else if (m_pendingCubeItem.Is(type, index))
         m_pendingCubeItem = {};
+}
+
+void InGamePanel_cl::RememberTargetingItem(int32_t mode, const STItemSlotRef& position)
+{
+    if (mode == 1) m_doubleClicked[0] = position;
+    if (mode == 3) m_doubleClicked[1] = position;
+}
+
+const VUserInterfaceItem* InGamePanel_cl::GetDraggedItem() const
+{
+    return m_dragSource.IsHeld() ? FindSlotItem(m_dragSource.dialogType, m_dragSource.index, true) : nullptr;
 }
 
 void InGamePanel_cl::RightClickIcon(int32_t type, int32_t index)

@@ -55,7 +55,7 @@ int32_t InGamePanel_cl::DivideSlotPosition(int32_t kind, int32_t slot) const
     return slot + InventoryDialog_cl::kSlotsPerPage * page;
 }
 
-void InGamePanel_cl::OpenDivideBox(int32_t kind, int32_t slot, int32_t count, uint16_t textA, uint16_t textB,
+void InGamePanel_cl::OpenDivideBox(int32_t kind, int32_t slot, int64_t count, uint16_t textA, uint16_t textB,
                                    bool drag)
 {
     if (!GetMovieValue(kRootClip).IsDisplayObject()) return;

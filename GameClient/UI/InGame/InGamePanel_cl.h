@@ -256,6 +256,10 @@ public:
     VUserInterfaceItem* FindSlotItem(int32_t type, int32_t index, bool shownIndex) const;
     // An item drag in progress; with `includePending` also a held skill, record card or social skill.
     bool IsDraggingIcon(bool includePending = false) const;
+    // The item a targeting cursor applies to the next slot clicked: mode 1 (category 58) or mode 3 (category 57).
+    void RememberTargetingItem(int32_t mode, const STItemSlotRef& position);
+    // The item slot an item drag started from; null while no item is dragged.
+    const VUserInterfaceItem* GetDraggedItem() const;
     // Ends a drag; `all` also drops a held skill, record card or social skill.
     void SetClearIcon(bool all);
     // Back to the normal cursor, the shop and inventory out of their item-action modes.
@@ -266,7 +270,7 @@ public:
     int32_t GetRightClickIndex() const { return m_rightClick.index; }
     // The item divide box over a container's slot: its texts, then the box; in drag mode (an icon dropped on a
     // slot) only the slot is kept for the divide that follows.
-    void OpenDivideBox(int32_t kind, int32_t slot, int32_t count, uint16_t textA, uint16_t textB, bool drag);
+    void OpenDivideBox(int32_t kind, int32_t slot, int64_t count, uint16_t textA, uint16_t textB, bool drag);
     int32_t GetDivideBoxKind() const { return m_divideBoxValue; }
     int32_t GetDivideSlot() const { return m_pendingDivideSlot; }
     // The shop's buy (1) or sell (2) box for an item at its price; `single` buys one.
@@ -393,6 +397,9 @@ public:
     bool IsContextMenuShown() const { return m_contextMenuShown; }
     void SetContextMenuShown(bool shown) { m_contextMenuShown = shown; }
     bool IsDivideBoxShown() const { return m_divideBoxShown; }
+    // Set while a gamepad drives the panel: the item dialogs then rebuild their gamepad buttons as they change.
+    void SetGamePadNavigation(bool on) { m_gamePadNavigation = on; }
+    bool IsGamePadNavigationActive() const { return m_gamePadNavigation; }
     void SetDivideBoxShown(bool shown) { m_divideBoxShown = shown; }
     bool IsRoomSetupMode() const { return m_roomSetupMode; }
     void SetRoomSetupMode(bool on) { m_roomSetupMode = on; }
@@ -554,6 +561,7 @@ private:
     PickedSlot m_rightClick{0, -1};
     int32_t m_divideBoxValue = -1;
     int32_t m_pendingDivideSlot = -1;
+    bool m_gamePadNavigation = false;
     uint8_t m_selectionCount = 0;
     STItemSlotRef m_decomposeTool;
     STItemSlotRef m_repairTool;

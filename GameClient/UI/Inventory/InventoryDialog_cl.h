@@ -226,6 +226,26 @@ public:
     void MarkItemInUse(int32_t itemId, bool on);
     // ---- end item use ----
 
+    // ---- right-click menu and slot tooltip (InventoryRightMenu.cpp) ----
+    // The menu's entries, 0 to 28, each absent, shown disabled or shown enabled.
+    static constexpr int32_t kMenuEntryCount = 29;
+    static constexpr int32_t kMenuAbsent = 0;
+    static constexpr int32_t kMenuDisabled = 1;
+    static constexpr int32_t kMenuEnabled = 2;
+    void OnRightClickSlot(int32_t index) override { OpenRightMenu(index); }
+    void OnRightMenuSelect(int32_t index, int32_t entry) override { RightMenuAction(index, entry); }
+    bool ShowSlotToolTip(int32_t index) override { return ItemMouseOver(index); }
+    bool HideSlotToolTip(int32_t index) override { return ItemMouseOut(index); }
+    // The menu of the filled slot at the page position, by what the item is and which windows are open.
+    bool OpenRightMenu(int32_t index);
+    // The chosen entry's action on whatever the slot holds now.
+    bool RightMenuAction(int32_t index, int32_t entry);
+    // The item's tooltip, compared with the worn item of its place; true when the slot has its classification.
+    bool ItemMouseOver(int32_t index);
+    bool ItemMouseOut(int32_t index);
+    std::array<int32_t, kMenuEntryCount> MenuEntryStates(const VUserInterfaceItem& slot) const;
+    // ---- end right-click menu ----
+
     // ---- use and equip checks (InventoryItemChecks.cpp) ----
     // Whether the local player may put the slot's item on now; the first refusal shows its message box when
     // asked. A directed scene that holds the player's looks refuses without a box.
@@ -318,6 +338,10 @@ private:
     void RefusePasswordEntry(uint16_t popupId);
     void WipePasswordDigits();
 
+    struct MenuRow;
+    static const MenuRow kMenuRows[];
+    bool OpenBoxWindow(const VUserInterfaceItem& slot);
+    bool RegisterInMarket(VUserInterfaceItem& slot);
     bool OpenTeleportList(const VUserInterfaceItem& slot);
     bool ShowItemInformation(VUserInterfaceItem& slot);
     bool OpenSkillReset(const VUserInterfaceItem& slot);

@@ -8,13 +8,18 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
-#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+
+using ItemSlotFacts::DisplayNameOf;
+using ItemSlotFacts::MaxStackOf;
+using ItemSlotFacts::ShowChatText;
+using ItemSlotFacts::TabValueOf;
 
 namespace
 {
@@ -29,25 +34,9 @@ constexpr uint8_t kEquipKeyMainWeapon = 1;
 constexpr int32_t kQuickSlotDialogType = 4;
 constexpr int32_t kDiscardKindActionBreak = 0;
 
-void ShowChatText(uint16_t textId)
-{
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessage(textId);
-}
-
 bool IsWornKind(int32_t kind)
 {
     return EquipmentDialog_cl::IsEquipmentKind(kind);
-}
-
-// The item's classification tab value; -1 for an item without its rows.
-int32_t TabValueOf(const VUserInterfaceItem& slot)
-{
-    return slot.GetClassifyRow() ? slot.GetClassifyRow()->inventoryKind : -1;
-}
-
-int32_t MaxStackOf(const VUserInterfaceItem& slot)
-{
-    return slot.GetItemRow() ? slot.GetItemRow()->maxStack : 0;
 }
 
 ItemSlotPos ItemPositionOf(const VUserInterfaceItem& slot, int32_t itemId)
@@ -82,14 +71,6 @@ int32_t InventoryKindOfSplitSource(int32_t sourceKind)
 bool IsUndiscardable(uint8_t discardKind)
 {
     return discardKind == 2 || discardKind == 3 || discardKind == 5 || discardKind == 7;
-}
-
-// The title of the item's title value, a blank and the item name; the name alone without a title.
-std::u16string DisplayNameOf(const VUserInterfaceItem& slot)
-{
-    const std::u16string name = slot.GetScriptRow() ? std::u16string(slot.GetScriptRow()->itemName) : u"";
-    const std::u16string title = GetTitleValueText(slot.GetItem().titleValueId);
-    return title.empty() ? name : title + u" " + name;
 }
 } // namespace
 

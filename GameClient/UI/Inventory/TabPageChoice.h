@@ -13,10 +13,10 @@ public:
         m_kind = kind;
         m_slot = slot;
     }
-    // The dialog's ShowTabPage(kind, slot) with the chosen slot, when one was offered.
-    template <class Dialog> void ShowOn(Dialog& dialog) const
+    // The dialog's operation that turns it to (kind, slot), with the chosen slot, when one was offered.
+    template <class Dialog> void ShowOn(Dialog& dialog, void (Dialog::*turnTo)(int32_t, int32_t)) const
     {
-        if (m_kind >= 0 && m_slot >= 0) dialog.ShowTabPage(m_kind, m_slot);
+        if (m_kind >= 0 && m_slot >= 0) (dialog.*turnTo)(m_kind, m_slot);
     }
 
 private:
