@@ -103,15 +103,8 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript container = ContainerScript();
-        container.Clip("HpStateClip");
-        for (const char* function :
-             {"AddForceMember", "SetMemberName", "SetMemberLevel", "SetMemberHp", "SetMemberLocation",
-              "SetMemberReady", "SetMemberPresence", "ClearAll", "AddForceMemberBuff", "RemoveForceMemberBuff",
-              "ClearMemberBuff", "SetBuffCount", "BuffCoolStart", "SetAddEff"})
-            container.Define("DialogClip", function);
-        LendChildFunctions(container, "HpStateClip", "HpState", HeadUpDisplay_cl::kHpStateClip);
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
+        for (const char* movie : {"force", "HpState"})
+            movies.RegisterMovieScript(std::string(movie) + ".gfx", Testing::SampleMovie(movie));
         Testing::WriteEmptyTables(root);
         Testing::WriteTable<tb_Buff>(root, "tb_Buff",
                                      {ForceBuffRow(kForceStackingBuff, 10000, 0, 3, kForceStackingBuff),
@@ -132,12 +125,10 @@ protected:
         myId = objects.GetMyPlayerID();
         window = panel->Find<ForceDialog_cl>();
         ASSERT_NE(window, nullptr);
-        Loaded(ForceDialog_cl::kDialogType);
+        ASSERT_TRUE(window->HasFlashRoot());
         HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
         ASSERT_NE(hud, nullptr);
-        VScaleformValue clip;
-        Container()->GetVariable("HpStateClip", clip);
-        hud->StoreDictionaryValue(HeadUpDisplay_cl::kHpStateClip, clip);
+        ASSERT_TRUE(hud->HasMovieValue(HeadUpDisplay_cl::kHpStateClip));
         worldKind = GameWorldManager::s_currentWorldKind;
         CForceMgr::GetInstance().SetView(&view);
         worldId = GameWorldManager::s_currentWorldId;
@@ -219,13 +210,13 @@ TEST_F(ForceMgrTest, AMemberWhoLeavesThePlaceIsMarkedAndOnceRecomputedIsAbsentWi
     force.UpdateMember(ForceMemberRecord(9, u"Ava", kForceHere, 0));
     EXPECT_EQ(force.FindMember(9)->changeBits, ForceMember::kPresenceBit | ForceMember::kLocationDirtyBit);
 
-    const size_t before = CallCount("DialogClip");
+    const size_t before = CallCount(ForceDialog_cl::kRootClip);
     window->RefreshMember(9);
     EXPECT_EQ(force.FindMember(9)->locationState, ForceMember::kAbsent);
     EXPECT_EQ(force.FindBuff(9, kForceStackingBuff), nullptr);
-    EXPECT_EQ(Calls("DialogClip", "ClearMemberBuff", before), (ForceArgs{{"9", "0"}, {"9", "1"}}))
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "ClearMemberBuff", before), (ForceArgs{{"9", "0"}, {"9", "1"}}))
         << "both icon rows are cleared";
-    EXPECT_EQ(Calls("DialogClip", "SetMemberLocation", before), (ForceArgs{{"9", "3"}}));
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "SetMemberLocation", before), (ForceArgs{{"9", "3"}}));
     EXPECT_FALSE(force.HasMemberChanges(9)) << "the window cleared every bit it drew";
 }
 
@@ -357,15 +348,15 @@ TEST_F(ForceMgrTest, StackedBuffsLastLongerByHalvingStepsAndTooManyStacksAreLogg
 TEST_F(ForceMgrTest, ABuffAddedTwiceIsRestackedInTheWindowAndOneWithoutItsRowsIsIgnored)
 {
     Form({ForceMemberRecord(9, u"Ava")});
-    const size_t before = CallCount("DialogClip");
+    const size_t before = CallCount(ForceDialog_cl::kRootClip);
     force.AddBuff(9, kForceStackingBuff, 1.0f, 1);
-    EXPECT_EQ(Calls("DialogClip", "AddForceMemberBuff", before), (ForceArgs{{"9", "41"}}));
-    EXPECT_EQ(Calls("DialogClip", "SetAddEff", before), (ForceArgs{{"9", "41", "1"}}));
-    EXPECT_EQ(Calls("DialogClip", "BuffCoolStart", before), (ForceArgs{{"9", "41", "10000", "9000", "1"}}));
-    const size_t second = CallCount("DialogClip");
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "AddForceMemberBuff", before), (ForceArgs{{"9", "41"}}));
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "SetAddEff", before), (ForceArgs{{"9", "41", "1"}}));
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "BuffCoolStart", before), (ForceArgs{{"9", "41", "10000", "9000", "1"}}));
+    const size_t second = CallCount(ForceDialog_cl::kRootClip);
     force.AddBuff(9, kForceStackingBuff, 3.0f, 2);
-    EXPECT_TRUE(Calls("DialogClip", "AddForceMemberBuff", second).empty());
-    EXPECT_EQ(Calls("DialogClip", "SetBuffCount", second), (ForceArgs{{"9", "41", "2", "1"}}));
+    EXPECT_TRUE(Calls(ForceDialog_cl::kRootClip, "AddForceMemberBuff", second).empty());
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "SetBuffCount", second), (ForceArgs{{"9", "41", "2", "1"}}));
     std::vector<const ForceMemberBuff*> buffs;
     force.GetMemberBuffs(9, buffs);
     ASSERT_EQ(buffs.size(), 1u) << "one entry a buff";
@@ -376,11 +367,11 @@ TEST_F(ForceMgrTest, ABuffAddedTwiceIsRestackedInTheWindowAndOneWithoutItsRowsIs
     EXPECT_EQ(force.FindBuff(9, kForceScriptlessBuff), nullptr);
     EXPECT_EQ(force.FindBuff(9, 77), nullptr);
 
-    const size_t removed = CallCount("DialogClip");
+    const size_t removed = CallCount(ForceDialog_cl::kRootClip);
     force.DeleteBuff(9, kForceStackingBuff);
     force.DeleteBuff(9, kForceStackingBuff);
     EXPECT_EQ(force.FindBuff(9, kForceStackingBuff), nullptr);
-    EXPECT_EQ(Calls("DialogClip", "RemoveForceMemberBuff", removed).size(), 2u) << "also when nothing was left";
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "RemoveForceMemberBuff", removed).size(), 2u) << "also when nothing was left";
 }
 
 TEST_F(ForceMgrTest, ActionsAreBlockedInAForceOrWhileMatchingOnlyWhereForcesAreAllowed)
@@ -526,7 +517,7 @@ TEST_F(ForceMgrTest, ClearingTheForceEmptiesTheWindowAndEveryValue)
     force.AddBuff(9, kForceStackingBuff, 1.0f, 1);
     force.SetCheckEnterMaze(true);
     force.SetMatchedMaze(true);
-    const size_t before = CallCount("DialogClip");
+    const size_t before = CallCount(ForceDialog_cl::kRootClip);
     force.Clear();
     EXPECT_EQ(force.GetForceID(), 0u);
     EXPECT_EQ(force.GetMasterID(), 0u);
@@ -537,7 +528,7 @@ TEST_F(ForceMgrTest, ClearingTheForceEmptiesTheWindowAndEveryValue)
     EXPECT_FALSE(force.IsMatchedMaze());
     EXPECT_EQ(force.GetMyLocationKey(), 0);
     EXPECT_TRUE(window->GetShownMembers().empty());
-    EXPECT_EQ(Calls("DialogClip", "ClearAll", before).size(), 1u);
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "ClearAll", before).size(), 1u);
     EXPECT_EQ(LastCall("ShowPartyLeaveButton"), (std::vector<std::string>{"false"}));
 }
 } // namespace

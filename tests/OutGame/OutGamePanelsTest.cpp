@@ -42,20 +42,10 @@ protected:
         GeneralTesting::UseInstance(nullptr);
     }
 
-    // Registers the movie of one of the program's panels and makes the panel current.
-    // The movie as the panel's own: its root clip arrives with the panel's load call.
-    static ScaleformMovieScript Script(const char* root, const char* loadCall)
+    // Registers the movie of one of the program's panels as the sample root ships it and makes the panel current.
+    template <class Panel> Panel* Open(const char* className, const char* movie)
     {
-        ScaleformMovieScript script;
-        script.Clip(root).OnLoad(loadCall, {ClipArg(root)});
-        for (const char* function : {"SetSize", "OpenMessageBox", "UpdateMessageBox", "RemoveMessageBox"})
-            script.Define(root, function);
-        return script;
-    }
-
-    template <class Panel> Panel* Open(const char* className, const char* movie, const char* root, const char* loadCall)
-    {
-        movies.RegisterMovieScript(GetMovieFolder() + movie + ".gfx", Script(root, loadCall));
+        Testing::RegisterSampleMovie(GetMovieFolder() + movie + ".gfx", movie);
         auto* panel = dynamic_cast<Panel*>(FindPanel(className));
         EXPECT_NE(panel, nullptr);
         if (panel) SetCurrentPanel(panel);
@@ -101,8 +91,7 @@ TEST_F(OutGamePanelsTest, TheServerListPreselectsByLoadAndTheSavedServer)
         {"the saved server counts once an entry is flagged", {Server(1, 1), Server(2, 2, 1)}, 2, 2},
         {"the saved server needs a flagged entry", {Server(1, 1), Server(2, 2)}, 2, 1},
     };
-    auto* panel = Open<ServerSelectPanel_cl>("ServerSelectPanel_cl", "severSelectScene", "ServerSelectPanel",
-                                             "onLoadServerSelectScene");
+    auto* panel = Open<ServerSelectPanel_cl>("ServerSelectPanel_cl", "severSelectScene");
     ASSERT_NE(panel, nullptr);
     for (const Case& c : cases)
     {
@@ -122,8 +111,7 @@ TEST_F(OutGamePanelsTest, TheServerListPreselectsByLoadAndTheSavedServer)
 
 TEST_F(OutGamePanelsTest, ServerRowsCarryTheirLoadAndColouredStatus)
 {
-    auto* panel = Open<ServerSelectPanel_cl>("ServerSelectPanel_cl", "severSelectScene", "ServerSelectPanel",
-                                             "onLoadServerSelectScene");
+    auto* panel = Open<ServerSelectPanel_cl>("ServerSelectPanel_cl", "severSelectScene");
     ASSERT_NE(panel, nullptr);
     panel->AddServerEntry(Server(4, 1));
     panel->AddServerEntry(Server(5, 3)); // no text row: no status
@@ -142,8 +130,7 @@ TEST_F(OutGamePanelsTest, ServerRowsCarryTheirLoadAndColouredStatus)
 
 TEST_F(OutGamePanelsTest, TheQueueBoxCountsItsDotsAndClosesOnlyItself)
 {
-    auto* panel = Open<ServerSelectPanel_cl>("ServerSelectPanel_cl", "severSelectScene", "ServerSelectPanel",
-                                             "onLoadServerSelectScene");
+    auto* panel = Open<ServerSelectPanel_cl>("ServerSelectPanel_cl", "severSelectScene");
     ASSERT_NE(panel, nullptr);
     panel->AddServerEntry(Server(2, 2));
     panel->SelectServer(2);
@@ -171,8 +158,7 @@ TEST_F(OutGamePanelsTest, TheQueueBoxCountsItsDotsAndClosesOnlyItself)
 
 TEST_F(OutGamePanelsTest, ClosedAndMissingServersOpenTheirPopupsAndAnsweringReenablesTheChoice)
 {
-    auto* panel = Open<ServerSelectPanel_cl>("ServerSelectPanel_cl", "severSelectScene", "ServerSelectPanel",
-                                             "onLoadServerSelectScene");
+    auto* panel = Open<ServerSelectPanel_cl>("ServerSelectPanel_cl", "severSelectScene");
     ASSERT_NE(panel, nullptr);
     panel->AddServerEntry(Server(2, 0));
     for (const auto& [number, popup] : {std::pair{2, 18754}, std::pair{9, 10000}})
@@ -191,7 +177,7 @@ TEST_F(OutGamePanelsTest, ClosedAndMissingServersOpenTheirPopupsAndAnsweringReen
 TEST_F(OutGamePanelsTest, TheLoadingScreenShowsItselfOnceEvenWithoutATip)
 {
     auto* panel =
-        Open<LoadingPanel_cl>("LoadingPanel_cl", "LoadingContainer", "LoadingPanel", "onLoadLoadingContainer");
+        Open<LoadingPanel_cl>("LoadingPanel_cl", "LoadingContainer");
     ASSERT_NE(panel, nullptr);
     MovieOf(*panel)->ClearCallLog();
     for (int i = 0; i < 3; ++i)
@@ -214,7 +200,7 @@ TEST_F(OutGamePanelsTest, TheLoadingScreenShowsItselfOnceEvenWithoutATip)
 TEST_F(OutGamePanelsTest, TheBattleScreenNumbersEachParticipantsCharacter)
 {
     auto* panel =
-        Open<LoadingPanel_cl>("LoadingPanel_cl", "LoadingContainer", "LoadingPanel", "onLoadLoadingContainer");
+        Open<LoadingPanel_cl>("LoadingPanel_cl", "LoadingContainer");
     ASSERT_NE(panel, nullptr);
     panel->SetMode(LoadingPanel_cl::kBattleMode);
     panel->SetBattleInfo(3, u"Arena", {LoadingUserEntry{2, 1, u"Noa"}});
@@ -234,7 +220,7 @@ TEST_F(OutGamePanelsTest, TheBattleScreenNumbersEachParticipantsCharacter)
 
 TEST_F(OutGamePanelsTest, CreditsLoadOnceAndHideOnlyWhenShown)
 {
-    movies.RegisterMovieScript(GetMovieFolder() + "credit.gfx", Script("CreditPanel", "onLoadCreditScene"));
+    Testing::RegisterSampleMovie(GetMovieFolder() + "credit.gfx", "credit");
     auto* credits = FindPanel<CreditPanel_cl>();
     ASSERT_NE(credits, nullptr);
     ui.ShowCredit(false);
@@ -253,8 +239,10 @@ TEST_F(OutGamePanelsTest, CreditsLoadOnceAndHideOnlyWhenShown)
 TEST_F(OutGamePanelsTest, SceneChangeFlagsFollowOnlyTheMoviesReports)
 {
     EXPECT_FALSE(ui.IsSceneChangeStartFinished()); // movie not loaded yet
-    movies.RegisterMovieScript(GetMovieFolder() + "outgamescenechange.gfx",
-                               Script("OutGameSceneChangePanel", "onLoadOutGameSceneChange"));
+    // The shipped fade with effects that take their time: each end comes when the test reports it.
+    ScaleformMovieScript fade = Testing::SampleMovie("outgamescenechange");
+    fade.Define("OutGameSceneChangePanel", "SetSceneChange").externalCalls.clear();
+    movies.RegisterMovieScript(GetMovieFolder() + "outgamescenechange.gfx", fade);
     auto* panel = FindPanel<OutGameSceneChangePanel_cl>();
     ASSERT_NE(panel, nullptr);
     ui.StartSceneChangeEffect();
@@ -275,7 +263,7 @@ TEST_F(OutGamePanelsTest, SceneChangeFlagsFollowOnlyTheMoviesReports)
 TEST_F(OutGamePanelsTest, ALoginWaitsForTheConnectionAndATooLongAccountIsRefused)
 {
     Testing::LogCapture log;
-    auto* panel = Open<LoginPanel_cl>("LoginPanel_cl", "loginScene", "LoginPanel", "onLoadLoginScene");
+    auto* panel = Open<LoginPanel_cl>("LoginPanel_cl", "loginScene");
     ASSERT_NE(panel, nullptr);
     std::strcpy(general.m_szAccountID, "keep");
     panel->EnterLogin(std::string(sizeof(general.m_szAccountID), 'a').c_str(), "secret");

@@ -225,10 +225,7 @@ TEST_F(PlaySceneBuffMessagesTest, TheLocalPlayersHitPointsReachTheHudGaugeAsATru
 {
     // The gauge is an element of the game container's root clip, which the container registered with the panel.
     constexpr const char* kGauge = "InGamePanel.UserHP";
-    ScaleformMovieScript container;
-    container.Clip(kGauge);
-    container.Define(kGauge, "SetHp");
-    VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+    Testing::RegisterSampleMovie(panel->GetMovieFilePath(), "GameContainer");
     panel->Deinitialize();
     panel->Initialize();
     // The current panel has its movie loaded.

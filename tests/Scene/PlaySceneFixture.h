@@ -122,25 +122,24 @@ protected:
     void ShowChatLines() { ReloadContainer(true); }
     void ReloadContainer(bool withChat)
     {
-        ScaleformMovieScript container;
-        container.Clip(InGamePanel_cl::kRootClip);
-        if (withChat) container.Clip(ChattingDialog_cl::kRootClip);
-        for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox"})
-            container.Define(InGamePanel_cl::kRootClip, function);
-        VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+        VScaleformManager& movies = VScaleformManager::GlobalManager();
+        movies.RegisterMovieScript(panel->GetMovieFilePath(), SampleMovie("GameContainer"));
+        if (withChat) movies.RegisterMovieScript("chatting.gfx", SampleMovie("chatting"));
         panel->Deinitialize();
         panel->Initialize();
         UIManager::GetInstance().CreateMessageBox();
         // The panel is not the registered one, so the box finds its clip by the panel's root clip name.
         panel->SetRootClipName(InGamePanel_cl::kRootClip);
         SetCurrentPanel(panel.GetPtr());
-        VScaleformMovieInstance* movie =
-            VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
+        VScaleformMovieInstance* movie = movies.GetMovieInstanceByFileName(panel->GetMovieFilePath());
         VScaleformValue root;
         movie->GetVariable(InGamePanel_cl::kRootClip, root);
         panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
         ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
         if (!withChat || !chat) return;
+        // The chat's movie arrives in the container with the next advance.
+        panel->UILoad(ChattingDialog_cl::kDialogType, root);
+        movies.Advance(0.0f);
         VScaleformValue clip;
         movie->GetVariable(ChattingDialog_cl::kRootClip, clip);
         chat->StoreDictionaryValue(ChattingDialog_cl::kRootClip, clip);

@@ -51,15 +51,9 @@ class PlaySceneMyRoomMessagesTest : public Testing::PlaySceneFixture
 protected:
     void SetUp() override
     {
-        // The container's root clip draws the message box.
-        ScaleformMovieScript container;
-        container.Clip("InGamePanel").Clip("DialogClip").Clip("IconManager");
-        for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox"})
-            container.Define("InGamePanel", function);
-        container.Define("DialogClip", "onToggleUI");
-        container.OnLoad("onLoadGameContainer", {ClipArg("InGamePanel")});
         PlaySceneFixture::SetUp();
-        VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+        // The container loads again over the shipped description, whose root clip draws the message box.
+        Testing::RegisterSampleMovie(panel->GetMovieFilePath(), "GameContainer");
         panel->Deinitialize();
         panel->Initialize();
         rooms.Reset();

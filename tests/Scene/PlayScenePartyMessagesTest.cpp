@@ -65,19 +65,9 @@ class PlayScenePartyMessagesTest : public Testing::PlaySceneFixture
 protected:
     void SetUp() override
     {
-        // The container's root clip draws the message box.
-        ScaleformMovieScript container;
-        container.Clip("InGamePanel").Clip("DialogClip");
-        for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox"})
-            container.Define("InGamePanel", function);
-        container.Define("DialogClip", "onToggleUI");
-        container.Clip("IconManager");
-        for (const char* function : {"RightMenuOpen", "RightMenuType", "RightMenuClose"})
-            container.Define("IconManager", function);
-        container.OnLoad("onLoadGameContainer", {ClipArg("InGamePanel")});
         PlaySceneFixture::SetUp();
-        // The panel was loaded by the fixture without a script; it loads again over this one.
-        VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+        // The container loads again over the shipped description, whose root clip draws the message box.
+        Testing::RegisterSampleMovie(panel->GetMovieFilePath(), "GameContainer");
         panel->Deinitialize();
         panel->Initialize();
         CParty::GetInstance().DeleteParty();

@@ -299,22 +299,8 @@ std::vector<std::vector<std::u16string>> ClassUpCalls(const InGamePanel_cl& pane
 
 TEST_F(PlaySceneStatMessagesTest, AnEchelonPromotionToTheSecondOrLaterShowsTheNoticeOfTheOldAndTheNewEchelon)
 {
-    ScaleformMovieScript container;
-    container.Clip(InGamePanel_cl::kRootClip);
-    container.Clip(ChattingDialog_cl::kRootClip);
-    for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox", "SetClassUp"})
-        container.Define(InGamePanel_cl::kRootClip, function);
-    VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
-    panel->Deinitialize();
-    panel->Initialize();
-    panel->SetRootClipName(InGamePanel_cl::kRootClip);
-    SetCurrentPanel(panel.GetPtr());
-    VScaleformMovieInstance* movie =
-        VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
-    ASSERT_NE(movie, nullptr);
-    VScaleformValue root;
-    movie->GetVariable(InGamePanel_cl::kRootClip, root);
-    panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
+    // The panel current over the shipped container, which shows the notice.
+    ShowChatLines();
     characterTables->ReplaceTable("tb_Echelon", std::vector<tb_Echelon>{{1, {35301, 35302}, u"Rank_1", u"", 0},
                                                                         {2, {35303, 35304}, u"Rank_2", u"", 0}});
     characterTables->ReplaceTable("tb_UI_String", std::vector<tb_UI_String>{{35301, 0, u"Novice"},

@@ -575,11 +575,7 @@ protected:
         characterTables->ReplaceTable("tb_Item", std::vector<tb_Item>{scroll});
         characterTables->ReplaceTable("tb_Item_Classify", std::vector<tb_Item_Classify>{classify});
         // The in-game panel's movie with its icon clip, to which a slot is drawn.
-        ScaleformMovieScript container;
-        container.Clip(InGamePanel_cl::kRootClip).Clip("IconManager");
-        container.Define(InGamePanel_cl::kRootClip, "SetSize");
-        container.Define("IconManager", "UpdateSlotInfo");
-        VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+        Testing::RegisterSampleMovie(panel->GetMovieFilePath(), "GameContainer");
         panel->Deinitialize();
         panel->Initialize();
         SetCurrentPanel(panel.GetPtr());

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
+#include "tests/Support/ProcessStateGuard.h"
 #include "tests/Support/SampleMovies.h"
 #include "tests/Support/TempDir.h"
 
@@ -41,8 +41,8 @@ class SceneTestFixture : public testing::Test
 protected:
     void SetUp() override
     {
+        processState.Save();
         GeneralTesting::UseInstance(&general);
-        m_worldKinds = {GameWorldManager::s_currentWorldKind, GameWorldManager::s_previousWorldKind};
         GetSceneEnvironment() = SceneEnvironment{};
         // The quest manager's episodes point into the tables: none from an earlier test may outlive its tables.
         CQuestMgr::GetInstance().Release();
@@ -69,8 +69,6 @@ protected:
         UIRuntime::Testing::Reset();
         GameScriptManager::GetInstance().UnloadSceneScript();
         GameWorldManager::GetInstance().DeInit();
-        // A world the test entered is left, so that the next test stands where this one started.
-        std::tie(GameWorldManager::s_currentWorldKind, GameWorldManager::s_previousWorldKind) = m_worldKinds;
         Vision::File.RemoveDataDirectory(root.Path());
         GetSceneEnvironment() = SceneEnvironment{};
         WorldResourceHandler::GetInstance().Reset();
@@ -79,6 +77,7 @@ protected:
         objects.reset();
         CQuestMgr::GetInstance().Release();
         characterTables.reset();
+        processState.Restore();
     }
 
     CMyPlayer& LocalPlayer() { return *objects->GetMyPlayer(); }
@@ -153,6 +152,7 @@ protected:
     std::unique_ptr<CObjectMng> objects = std::make_unique<CObjectMng>();
 
 private:
-    std::pair<int32_t, int32_t> m_worldKinds;
+    // The process-wide managers and the world the process stood in before the test, put back after it.
+    ProcessStateGuard processState;
 };
 } // namespace Testing

@@ -70,12 +70,8 @@ protected:
         SceneManager::GetInstance().Init();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
 
-        select = AddOutGamePanel<CharacterSelectPanel_cl>("CharacterSelectPanel_cl", "characterSelectScene",
-                                                          "CharacterSelectPanel", "onLoadCharacterSelectScene",
-                                                          kSelectFunctions);
-        create = AddOutGamePanel<CharacterCreatePanel_cl>("CharacterCreatePanel_cl", "classSelectScene",
-                                                          "CharacterCreatePanel", "onLoadClassSelectScene",
-                                                          kCreateFunctions, "test_video");
+        select = AddOutGamePanel<CharacterSelectPanel_cl>("CharacterSelectPanel_cl", "characterSelectScene");
+        create = AddOutGamePanel<CharacterCreatePanel_cl>("CharacterCreatePanel_cl", "classSelectScene");
         // The class video of the warrior, found through the data directories.
         root.Write("warrior.avi", "duration 30\nsize 320 240\n");
         // The camera flights of the screens, each one second long.
@@ -84,9 +80,8 @@ protected:
                                  "Camera/Cam_LeaveClose.CAM", "Camera/Cam_Long.CAM", "Camera/Cam_LeaveLong.CAM"})
             WriteCameraAnimation(root, file);
         Vision::File.AddDataDirectory(root.Path());
-        customizing = AddOutGamePanel<CharacterCustormizingPanel_cl>("CharacterCustormizingPanel_cl",
-                                                                     "customizingScene", "CharacterCustormizingPanel",
-                                                                     "onLoadCustomizingScene", kCustomizingFunctions);
+        customizing =
+            AddOutGamePanel<CharacterCustormizingPanel_cl>("CharacterCustormizingPanel_cl", "customizingScene");
         for (uint16_t id : {49003, 10001, 5317, 49720, 49722, 49724, 49726, 1132, 49621, 1131, 55201, 55202, 777})
             popups[id] = Testing::PopUpRow(id, 2, id, 0, {1, 2, 0});
         uiText.Load();
@@ -126,40 +121,10 @@ protected:
         return *CLogicCamera_cl::GetMainCamera()->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
     }
 
-    static constexpr const char* kSelectFunctions[] = {"SetText",
-                                                       "ClearCharacterSelectList",
-                                                       "AddCharacterSelectList",
-                                                       "SetCharacterListPageNum",
-                                                       "SetSubNotice",
-                                                       "SetAdjustAccount",
-                                                       "SetTooltip",
-                                                       "SelectCharacterList",
-                                                       "SetStartBtnEnabled",
-                                                       "SetCharacterListEnabled",
-                                                       "SetServerSelectBtnVisible",
-                                                       "SelectClick",
-                                                       "CloseCharacterRemovePopup",
-                                                       "SetPasswordPopupVisible",
-                                                       "SetPasswordPopupClear"};
-    static constexpr const char* kCreateFunctions[] = {"SetSelectedList", "SetButtonText", "SetClassSelectedSceneType",
-                                                       "SetClassInfoContent"};
-    static constexpr const char* kCustomizingFunctions[] = {"SetText",      "SetMotionList", "SetHairList",
-                                                            "SetVoiceList", "AddCustomList", "SetEnableAllBtn"};
-
-    // The panel the UI manager created for the movie, with the movie described by a script.
-    template <class Panel, size_t N>
-    Panel* AddOutGamePanel(const char* className, const std::string& movie, const std::string& root,
-                           const std::string& load, const char* const (&functions)[N],
-                           const char* exportedImage = nullptr)
+    // The panel the UI manager created for the movie, over the movie the sample root ships.
+    template <class Panel> Panel* AddOutGamePanel(const char* className, const std::string& movie)
     {
-        ScaleformMovieScript script;
-        if (exportedImage) script.ExportImage(exportedImage);
-        script.Clip(root).OnLoad(load, {ClipArg(root)});
-        for (const char* function : {"SetSize", "OpenMessageBox", "UpdateMessageBox", "RemoveMessageBox"})
-            script.Define(root, function);
-        for (const char* function : functions)
-            script.Define(root, function);
-        movies.RegisterMovieScript(GetMovieFolder() + movie + ".gfx", std::move(script));
+        Testing::RegisterSampleMovie(GetMovieFolder() + movie + ".gfx", movie);
         auto* panel = dynamic_cast<Panel*>(FindPanel(className));
         EXPECT_NE(panel, nullptr);
         return panel;

@@ -42,14 +42,7 @@ protected:
         Options().GetGraphicOption().m_iScreenHeight = 900;
         Options().GetGraphicOption().m_iResolutionIndex = 1;
 
-        ScaleformMovieScript script;
-        script.AuthoredSize(1024, 640).Clip(kOutGameRoot).OnLoad("onLoadOutgameOptionSetting", {ClipArg(kOutGameRoot)});
-        for (const char* function :
-             {"SetButton", "SetTitle", "SetGraphicSettingTitle", "SetTabButton", "SetGraphicSettingDropdownMenu",
-              "SelectedGraphicSettingDropdownMenu", "SetGraphicSettingSlider", "SetGraphicSettingStepSlider",
-              "SelectedGraphicSettingStepSlider"})
-            script.Define(kOutGameRoot, function);
-        movies.RegisterMovieScript(GetMovieFolder() + "outgameOptionSetting.gfx", script);
+        Testing::RegisterSampleMovie(GetMovieFolder() + "outgameOptionSetting.gfx", "outgameOptionSetting");
         option = FindPanel<OutGameOption>();
         ASSERT_NE(option, nullptr);
         option->ShowPanel(true);

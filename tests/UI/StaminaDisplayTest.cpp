@@ -21,6 +21,7 @@
 #include "Platform/UIRuntime/VScaleformTexture.h"
 
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/SampleMovies.h"
 #include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +42,7 @@ protected:
         root.Write("Models/Flat.model", "bbox 10 0 0 0 80 0\n");
         root.Write("shaders/GameSystem.ShaderLib", "effect TexturePlanEffect\n");
         SystemOption::GetInstance().SetObjectVisibilityValue(kStaminaVisibility);
-        ScaleformMovieScript stamina;
-        stamina.Define("", "SetProgressCircle");
-        VScaleformManager::GlobalManager().RegisterMovieScript("GUI\\stamina.gfx", stamina);
+        Testing::RegisterSampleMovie("GUI\\stamina.gfx", "stamina");
     }
     void TearDown() override
     {
@@ -52,6 +51,7 @@ protected:
         Vision::Game.RemoveAllEntities();
         Vision::Game.FreeRemovedEntities();
         Vision::Shaders.UnloadAll();
+        Testing::ExpectNoMissingMovieNames();
         UIRuntime::Testing::Reset();
         Vision::File.RemoveAllDataDirectories();
     }

@@ -19,6 +19,7 @@
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
+#include "tests/Support/ProcessStateGuard.h"
 #include "tests/Support/SampleMovies.h"
 #include "tests/Support/UITextRows.h"
 
@@ -78,6 +79,7 @@ class UITestFixture : public testing::Test
 protected:
     void SetUp() override
     {
+        processState.Save();
         UIRuntime::Testing::Reset();
         GetUIEnvironment() = UIEnvironment{};
         uiText.Load();
@@ -91,6 +93,7 @@ protected:
         ExpectNoMissingMovieNames();
         UIRuntime::Testing::Reset();
         GetUIEnvironment() = UIEnvironment{};
+        processState.Restore();
     }
 
     // The script of a panel movie with the message box's functions; a test adds what it needs.
@@ -132,6 +135,8 @@ protected:
         return movies.GetMovieInstanceByFileName(object.GetMovieFilePath());
     }
 
+    // The process-wide managers as they were before the test, put back after it.
+    ProcessStateGuard processState;
     UIManager& ui = UIManager::GetInstance();
     VScaleformManager& movies = VScaleformManager::GlobalManager();
     // The texts and pop-ups the test gives; SetUp loads them, a test that changes them afterwards loads them again.

@@ -48,19 +48,10 @@ protected:
         VInputCallbacks::OnKeyUp.TriggerCallbacks(&key);
     }
 
-    // The movie of one of the program's panels: its root clip arrives with the panel's own load call.
-    static ScaleformMovieScript OwnScript(const char* root, const char* loadCall)
-    {
-        ScaleformMovieScript script;
-        script.Clip(root).OnLoad(loadCall, {ClipArg(root)});
-        for (const char* function : {"SetSize", "SetText", "LoginClick", "OpenMessageBox", "RemoveMessageBox"})
-            script.Define(root, function);
-        return script;
-    }
     // The program's login panel over its movie, current.
     const LoginPanel_cl* OpenLoginPanel()
     {
-        movies.RegisterMovieScript(GetMovieFolder() + "loginScene.gfx", OwnScript("LoginPanel", "onLoadLoginScene"));
+        Testing::RegisterSampleMovie(GetMovieFolder() + "loginScene.gfx", "loginScene");
         LoginPanel_cl* login = FindPanel<LoginPanel_cl>();
         if (login) SetCurrentPanel(login);
         return login;
@@ -101,9 +92,9 @@ TEST_F(UserInterfaceHandlerTest, TellingTheMovieNeedsTheInGameRootClip)
 {
     EXPECT_FALSE(handler.SetCursorType(5, true));
 
-    ScaleformMovieScript script = PanelScript("InGamePanel");
-    script.Define("InGamePanel", "SetMouseCuserType");
-    SetCurrentPanel(AddPanel("InGamePanel_cl", "GameContainer", "InGamePanel", script));
+    Testing::RegisterSampleMovie(GetMovieFolder() + "GameContainer.gfx", "GameContainer");
+    SetCurrentPanel(GetInGamePanel());
+    movies.Advance(0.0f);
     EXPECT_TRUE(handler.SetCursorType(6, true));
 }
 
@@ -121,7 +112,8 @@ TEST_F(UserInterfaceHandlerTest, EnterLogsInOnlyOnRelease)
 
 TEST_F(UserInterfaceHandlerTest, EnterThatEndsACompositionIsConsumed)
 {
-    auto* inGame = AddInGamePanel("GameContainer", PanelScript("InGamePanel"));
+    InGamePanel_cl* inGame = GetInGamePanel();
+    ASSERT_NE(inGame, nullptr);
     const LoginPanel_cl* login = OpenLoginPanel();
     ASSERT_NE(login, nullptr);
     inGame->SetTextFocus(true);
@@ -148,7 +140,7 @@ TEST_F(UserInterfaceHandlerTest, KoreanCompositionStartIsHandled)
 
 TEST_F(UserInterfaceHandlerTest, EscapeClosesTheCreditsOnlyWhileShown)
 {
-    movies.RegisterMovieScript(GetMovieFolder() + "credit.gfx", OwnScript("CreditPanel", "onLoadCreditScene"));
+    Testing::RegisterSampleMovie(GetMovieFolder() + "credit.gfx", "credit");
     const QuillmarshPanelBase_cl* credits = FindPanel("CreditPanel_cl");
     ASSERT_NE(credits, nullptr);
 

@@ -1,9 +1,9 @@
 #pragma once
 // One in-game dialog over the movies the program ships: the in-game panel on the shipped game container
 // (InGamePanelFixture, which also gives the UI text rows, the log check of the movie descriptions and the
-// process-wide UI state put back after each test) with the dialog's own movies as the sample root describes them,
-// found by the names its class states (T::kSlot). SetUp makes the panel current; Open opens the dialog the way
-// its key does and waits for an on-demand movie to arrive.
+// process-wide UI state and managers put back after each test) with the dialog's own movies as the sample root
+// describes them, found by the names its class states (T::kSlot). SetUp makes the panel current; Open opens the
+// dialog the way its key does and waits for an on-demand movie to arrive.
 #include <string>
 
 #include "GameClient/UI/InGame/InGamePanel_cl.h"

@@ -16,6 +16,7 @@
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/UIRuntime/VisScaleformRenderHookDataObject_cl.h"
+#include "tests/Support/SampleMovies.h"
 
 #include <gtest/gtest.h>
 
@@ -71,26 +72,21 @@ protected:
         renderer.Reset();
         UIManager::GetInstance().SetRenderLoopLock(0);
         CServerOptionManager::GetInstance().ApplyServerOptions({});
+        Testing::ExpectNoMissingMovieNames();
         UIRuntime::Testing::Reset();
     }
+    // The shipped overhead movies, the plate and the bubble authored at sizes of their own so that the contexts
+    // show whose size they took; the plate's icon mark as given, undefined without `iconMember`.
     static void RegisterMovies(bool iconMember, bool iconLoaded = true)
     {
-        ScaleformMovieScript stat;
+        ScaleformMovieScript stat = Testing::SampleMovie("HeadUpStat");
         stat.AuthoredSize(128, 64);
-        for (const char* function : {"SetStatText", "SetGagueVisible", "SetGaugeInfo", "SetPointVisible",
-                                     "SetPointInfo", "SetStatEnemy", "SetRePostion"})
-            stat.Define("", function);
-        if (iconMember) stat.Member("IsLoadCompleteIcon", VScaleformValue(iconLoaded));
+        stat.Member("IsLoadCompleteIcon", iconMember ? VScaleformValue(iconLoaded) : VScaleformValue());
         VScaleformManager::GlobalManager().RegisterMovieScript("GUI\\HeadUpStat.gfx", stat);
-        ScaleformMovieScript speech;
+        ScaleformMovieScript speech = Testing::SampleMovie("speechbubble");
         speech.AuthoredSize(200, 150);
-        speech.Define("", "RemoveSpeechBubble");
-        speech.Define("", "SetSpeech");
         VScaleformManager::GlobalManager().RegisterMovieScript("GUI\\speechbubble.gfx", speech);
-        ScaleformMovieScript marker;
-        marker.AuthoredSize(62, 53);
-        marker.Define("", "SetMakerType");
-        VScaleformManager::GlobalManager().RegisterMovieScript("GUI\\targetmarker.gfx", marker);
+        Testing::RegisterSampleMovie("GUI\\targetmarker.gfx", "targetmarker");
     }
     // One client frame as far as the renderer sees it: the scene-update callback, the render pass, then the
     // scene manager's update.

@@ -42,10 +42,6 @@ constexpr uint32_t kPlateSecondMonster = 502;
 constexpr uint32_t kPlateBoss = 503;
 constexpr uint32_t kPlateEscort = 504;
 
-constexpr const char* kRootFunctions[] = {"NewCreateMonterTarget", "RemoveMonsterTarget", "SetMonsterTargetBlack",
-                                          "SetEXPGage", "SetDropTarget", "SetDropItemInfo", "RemoveAllDropTarget",
-                                          "RemoveAllCultivationTarget"};
-
 tb_Buff BuffRow(uint16_t id, uint32_t durationMs)
 {
     tb_Buff row;
@@ -85,7 +81,6 @@ protected:
         container.Clip("InGamePanel.m_mcMonsterTargetDisplayLayer");
         for (uint32_t id : {kPlateMonster, kPlateSecondMonster, kPlateEscort})
             container.Clip("InGamePanel.m_mcMonsterTargetDisplayLayer.monterTarget_" + std::to_string(id));
-        for (const char* function : kRootFunctions) container.Define("InGamePanel", function);
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         for (const char* child : {"HpState", "crosshair"})
             movies.RegisterMovieScript(std::string(child) + ".gfx", Testing::SampleMovie(child));

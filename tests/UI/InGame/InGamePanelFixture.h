@@ -49,14 +49,6 @@ protected:
         return script;
     }
 
-    static ScaleformMovieScript ChildScript(const std::string& root, const std::string& loadCallback)
-    {
-        ScaleformMovieScript script;
-        script.Clip(root).Define(root, "onToggleUI");
-        script.OnLoad(loadCallback, {ClipArg(root)});
-        return script;
-    }
-
     // A clip of the container stands for a child's clip and answers the functions that the child's shipped
     // description gives that clip.
     static void LendChildFunctions(ScaleformMovieScript& script, const std::string& clip, const std::string& child,

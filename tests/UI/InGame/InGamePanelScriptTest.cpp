@@ -468,14 +468,10 @@ protected:
         InGamePanelScriptTest::SetUp();
         root.Write("Movie/Tip.avi", "duration 5\nsize 312 192\n");
         Vision::File.AddDataDirectory(root.Path());
+        // The sample root ships no tutorial pop-up movies yet: the container's stand-in clip takes their place.
         ScaleformMovieScript container = ContainerScript();
-        for (const char* function :
-             {"RegisterBitmapResToDialog", "SetTutorialKeyOpen", "SetTutorialKeyMovement", "SetTutorialKeyClose",
-              "DeleteTutorialNotics", "DeleteUnityPointNotics"})
-            container.Define("InGamePanel", function);
         container.Define("DialogClip", "SetTypeText");
         container.Define("DialogClip", "SetType");
-        container.ExportImage("tutorial_video");
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
         Activate();
         PumpAndUpdate();

@@ -41,14 +41,12 @@ protected:
         application.m_appConfig.m_videoConfig.m_iYRes = 720;
         Vision::SetApplication(&application);
         ASSERT_TRUE(application.InitEngine());
-        ScaleformMovieScript container = ContainerScript();
-        container.ExportImage("movie_info").Define("InGamePanel", "SetVisibleInfoMov");
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
+        movies.RegisterMovieScript("quickmenu.gfx", Testing::SampleMovie("quickmenu"));
         Activate();
         PumpAndUpdate();
         panel->ToggleUIMode(false);
         // The quick menu (flags 0x1f0) is closed for a cut-scene and reopened after it.
-        Loaded(QuickMenuDialog_cl::kDialogType);
+        ASSERT_TRUE(Dialog(QuickMenuDialog_cl::kDialogType)->HasFlashRoot());
         panel->Toggle(QuickMenuDialog_cl::kDialogType, nullptr);
         ASSERT_TRUE(Dialog(QuickMenuDialog_cl::kDialogType)->IsOpen());
         Container()->ClearCallLog();
@@ -169,8 +167,10 @@ protected:
         InGamePanelFixture::SetUp();
         general.m_iAccountKey = 1234;
         std::snprintf(general.m_szDataRoot, sizeof(general.m_szDataRoot), "%s", root.Path().c_str());
+        movies.RegisterMovieScript("chatting.gfx", Testing::SampleMovie("chatting"));
         Activate();
         PumpAndUpdate();
+        ASSERT_TRUE(Dialog(ChattingDialog_cl::kDialogType)->HasFlashRoot());
     }
     void TearDown() override
     {
@@ -181,9 +181,8 @@ protected:
     std::string UserFile() const { return root.Path() + "/UserData/" + general.GetUserOptionFileName(1234); }
     void PlaceChatWindow(double x, double y) const
     {
-        Loaded(ChattingDialog_cl::kDialogType);
         VScaleformValue clip;
-        Container()->GetVariable("DialogClip", clip);
+        Container()->GetVariable(ChattingDialog_cl::kRootClip, clip);
         ASSERT_TRUE(clip.SetDisplayPosition(x, y));
     }
 
@@ -228,10 +227,9 @@ TEST_F(ChatPositionTest, AWindowThePlayerDidNotMoveLeavesTheSavedPositionAsItIs)
     graphic.m_iScreenWidth = 1280;
     graphic.m_iScreenHeight = 720;
     options.GetChatOption().SetWindowPosition(123.0f, 456.0f);
-    Loaded(ChattingDialog_cl::kDialogType);
     chat->PlaceWindow(true);
     VScaleformValue clip;
-    Container()->GetVariable("DialogClip", clip);
+    Container()->GetVariable(ChattingDialog_cl::kRootClip, clip);
     double x = 0.0;
     double y = 0.0;
     ASSERT_TRUE(clip.GetDisplayPosition(x, y));

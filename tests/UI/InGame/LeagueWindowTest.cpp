@@ -25,6 +25,9 @@ using LeagueArgs = std::vector<std::vector<std::string>>;
 constexpr int64_t kLeagueWindowNow = 1'700'000'000;
 constexpr int16_t kLeagueWindowDistrict = 3;
 constexpr uint32_t kLeagueWindowMaster = 5;
+constexpr const char* kWindowRoot = LeagueInfoDialog_cl::kRootClip;
+constexpr const char* kMasterPopup = LeagueInfoDialog_cl::kMasterPopupClip;
+constexpr const char* kApplicantRoot = LeagueApplicantDialog_cl::kRootClip;
 
 STLeagueMemberInfo WindowMember(uint32_t id, const char16_t* name, uint8_t grade, uint8_t online = 1,
                                 int64_t logout = 0)
@@ -46,18 +49,8 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript container = ContainerScript();
-        container.Clip("MasterPopupClip");
-        for (const char* function :
-             {"SetStaffListClear", "SetStaffList", "SetVisibleLeagueLeavingBtn", "SetVisibleApplicantAndSetupAuthBtn",
-              "SetNoticeEditButtonEnable", "SetRecruitEditButtonEnable", "SetName", "SetProperties", "SetListClear",
-              "SetList"})
-            container.Define("DialogClip", function);
-        for (const char* function : {"SetLeagueMasterPopupTitleName", "SetLeagueMasterPopupPermissionDropdownMenu",
-                                     "SetLeagueMasterCheckBtn", "SetLeagueMasterWithdrawal",
-                                     "SetLeagueMasterPopupVisible", "SetPublicToggleSetting"})
-            container.Define("MasterPopupClip", function);
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
+        for (const char* movie : {"leaguewindow", "leaguesupport"})
+            movies.RegisterMovieScript(std::string(movie) + ".gfx", Testing::SampleMovie(movie));
         Testing::WriteEmptyTables(root);
         tb_district district{};
         district.id = kLeagueWindowDistrict;
@@ -81,10 +74,9 @@ protected:
         myId = objects.GetMyPlayerID();
         window = panel->Find<LeagueInfoDialog_cl>();
         ASSERT_NE(window, nullptr);
-        Loaded(LeagueInfoDialog_cl::kDialogType);
-        VScaleformValue popup;
-        Container()->GetVariable("MasterPopupClip", popup);
-        window->StoreDictionaryValue(LeagueInfoDialog_cl::kMasterPopupClip, popup);
+        ASSERT_TRUE(panel->UILoad(LeagueInfoDialog_cl::kDialogType));
+        PumpAndUpdate();
+        ASSERT_TRUE(window->HasFlashRoot());
         leagues.SetServices({.serverTime = [] { return kLeagueWindowNow; }});
     }
     void TearDown() override
@@ -130,11 +122,11 @@ TEST_F(LeagueWindowTest, TheMemberListShowsTheMasterFirstThenThePositionsFromThe
     Join({WindowMember(30, u"Al", 7), WindowMember(kLeagueWindowMaster, u"Ava", CLeagueManager::kMasterGrade),
           WindowMember(10, u"Bo", 7), WindowMember(25, u"Dag", 0),
           WindowMember(15, u"Cai", 0, 0, kLeagueWindowNow - 2 * 3600), WindowMember(16, u"Eir", 0, 0, 0)});
-    const size_t before = CallCount("DialogClip");
+    const size_t before = CallCount(kWindowRoot);
     window->RefreshStaffList();
     const std::string myIdText = std::to_string(myId);
-    EXPECT_EQ(Calls("DialogClip", "SetStaffListClear", before).size(), 1u);
-    EXPECT_EQ(Calls("DialogClip", "SetStaffList", before),
+    EXPECT_EQ(Calls(kWindowRoot, "SetStaffListClear", before).size(), 1u);
+    EXPECT_EQ(Calls(kWindowRoot, "SetStaffList", before),
               (LeagueArgs{{"Ava", "30", "", "Master", "Reedford", "Online", "true", "5", "false"},
                           {"Bo", "30", "", "Vice", "Reedford", "Online", "true", "10", "false"},
                           {"Al", "30", "", "Vice", "Reedford", "Online", "true", "30", "false"},
@@ -149,18 +141,18 @@ TEST_F(LeagueWindowTest, WithoutTheRightsToManageNoRowIsManageableAndWithoutTheO
 {
     me = WindowMember(myId, u"Tester", 5);
     Join({WindowMember(25, u"Dag", 0)});
-    size_t before = CallCount("DialogClip");
+    size_t before = CallCount(kWindowRoot);
     window->RefreshStaffList();
-    EXPECT_EQ(Calls("DialogClip", "SetStaffList", before).back().back(), "false") << "grade 5 holds no right";
+    EXPECT_EQ(Calls(kWindowRoot, "SetStaffList", before).back().back(), "false") << "grade 5 holds no right";
     leagues.RemoveMember(myId);
-    before = CallCount("DialogClip");
+    before = CallCount(kWindowRoot);
     window->RefreshStaffList();
-    EXPECT_EQ(Calls("DialogClip", "SetStaffListClear", before).size(), 1u);
-    EXPECT_TRUE(Calls("DialogClip", "SetStaffList", before).empty());
+    EXPECT_EQ(Calls(kWindowRoot, "SetStaffListClear", before).size(), 1u);
+    EXPECT_TRUE(Calls(kWindowRoot, "SetStaffList", before).empty());
     leagues.ResetLeagueInfo();
-    before = CallCount("DialogClip");
+    before = CallCount(kWindowRoot);
     window->RefreshStaffList();
-    EXPECT_EQ(CallCount("DialogClip"), before) << "outside a league nothing is drawn";
+    EXPECT_EQ(CallCount(kWindowRoot), before) << "outside a league nothing is drawn";
 }
 
 TEST_F(LeagueWindowTest, TheMainPageShowsTheButtonsOfThePlayersAuthoritiesAndTheLeaguesFigures)
@@ -168,15 +160,15 @@ TEST_F(LeagueWindowTest, TheMainPageShowsTheButtonsOfThePlayersAuthoritiesAndThe
     me = WindowMember(myId, u"Tester", 4);
     Join({WindowMember(kLeagueWindowMaster, u"Ava", CLeagueManager::kMasterGrade), WindowMember(30, u"Al", 7),
           WindowMember(10, u"Bo", 7)});
-    const size_t before = CallCount("DialogClip");
+    const size_t before = CallCount(kWindowRoot);
     window->RefreshLeagueHeader();
-    EXPECT_EQ(Calls("DialogClip", "SetVisibleLeagueLeavingBtn", before), (LeagueArgs{{"true"}}));
-    EXPECT_EQ(Calls("DialogClip", "SetVisibleApplicantAndSetupAuthBtn", before), (LeagueArgs{{"false", "false"}}));
-    EXPECT_EQ(Calls("DialogClip", "SetNoticeEditButtonEnable", before), (LeagueArgs{{"false"}}));
-    EXPECT_EQ(Calls("DialogClip", "SetName", before), (LeagueArgs{{"Reedfolk", "37"}}))
+    EXPECT_EQ(Calls(kWindowRoot, "SetVisibleLeagueLeavingBtn", before), (LeagueArgs{{"true"}}));
+    EXPECT_EQ(Calls(kWindowRoot, "SetVisibleApplicantAndSetupAuthBtn", before), (LeagueArgs{{"false", "false"}}));
+    EXPECT_EQ(Calls(kWindowRoot, "SetNoticeEditButtonEnable", before), (LeagueArgs{{"false"}}));
+    EXPECT_EQ(Calls(kWindowRoot, "SetName", before), (LeagueArgs{{"Reedfolk", "37"}}))
         << "1,500 of the 4,000 the level asks";
     const std::string funds = OS::Utf16ToUtf8(FormatUnitText(1, 12345));
-    EXPECT_EQ(Calls("DialogClip", "SetProperties", before), (LeagueArgs{{"3", funds, "Ava", "Bo,Al", "4/30"}}));
+    EXPECT_EQ(Calls(kWindowRoot, "SetProperties", before), (LeagueArgs{{"3", funds, "Ava", "Bo,Al", "4/30"}}));
 }
 
 TEST_F(LeagueWindowTest, TheExperiencePercentIsWholeAndFullAtTheHighestLevel)
@@ -193,38 +185,38 @@ TEST_F(LeagueWindowTest, ThePositionNamesAndTheAuthorityTableGoToTheMasterPopup)
 {
     me = WindowMember(myId, u"Tester", 4);
     Join({});
-    const size_t before = CallCount("MasterPopupClip");
+    const size_t before = CallCount(kMasterPopup);
     window->RefreshPositionNames();
     window->RefreshPermissions();
-    EXPECT_EQ(Calls("MasterPopupClip", "SetLeagueMasterPopupTitleName", before),
+    EXPECT_EQ(Calls(kMasterPopup, "SetLeagueMasterPopupTitleName", before),
               (LeagueArgs{{"Warden", "", "Scout", "Scout", "Scout"}}));
     EXPECT_EQ(window->GetPositionNameEdits(), (std::array<std::u16string, 3>{u"Warden", u"", u"Scout"}));
-    EXPECT_EQ(Calls("MasterPopupClip", "SetLeagueMasterPopupPermissionDropdownMenu", before).size(), 1u);
+    EXPECT_EQ(Calls(kMasterPopup, "SetLeagueMasterPopupPermissionDropdownMenu", before).size(), 1u);
     EXPECT_EQ(window->GetEditPosition(), 7);
     EXPECT_EQ(window->GetEditRights(7), 0x011u);
     EXPECT_EQ(window->GetEditRights(4), LeagueInfoDialog_cl::kKickAuthority);
-    EXPECT_EQ(Calls("MasterPopupClip", "SetLeagueMasterCheckBtn", before),
+    EXPECT_EQ(Calls(kMasterPopup, "SetLeagueMasterCheckBtn", before),
               (LeagueArgs{{"true", "true", "false", "false", "false", "false"}}))
         << "position 7 holds the notice and applicant rights";
-    EXPECT_EQ(Calls("MasterPopupClip", "SetLeagueMasterWithdrawal", before), (LeagueArgs{{"250"}}));
+    EXPECT_EQ(Calls(kMasterPopup, "SetLeagueMasterWithdrawal", before), (LeagueArgs{{"250"}}));
 }
 
 TEST_F(LeagueWindowTest, TheMasterPopupOpensOnlyForTheHolderOfThePositionAuthority)
 {
     me = WindowMember(myId, u"Tester", 4);
     Join({});
-    size_t before = CallCount("MasterPopupClip");
+    size_t before = CallCount(kMasterPopup);
     window->OpenMasterPopup();
-    EXPECT_EQ(CallCount("MasterPopupClip"), before) << "grade 4 holds only the kicking right";
+    EXPECT_EQ(CallCount(kMasterPopup), before) << "grade 4 holds only the kicking right";
     EXPECT_FALSE(window->IsMasterPopupOpen());
     STLeagueInfo& league = leagues.EditMyLeague();
     league.authGrade[4] |= static_cast<int32_t>(LeagueInfoDialog_cl::kPositionAuthority);
     window->OpenMasterPopup();
     EXPECT_TRUE(window->IsMasterPopupOpen());
-    EXPECT_EQ(Calls("MasterPopupClip", "SetLeagueMasterPopupTitleName", before).size(), 1u);
-    EXPECT_EQ(Calls("MasterPopupClip", "SetLeagueMasterWithdrawal", before), (LeagueArgs{{"250"}}));
-    EXPECT_EQ(Calls("MasterPopupClip", "SetPublicToggleSetting", before), (LeagueArgs{{"true"}}));
-    EXPECT_EQ(Calls("MasterPopupClip", "SetLeagueMasterPopupVisible", before), (LeagueArgs{{"true"}}));
+    EXPECT_EQ(Calls(kMasterPopup, "SetLeagueMasterPopupTitleName", before).size(), 1u);
+    EXPECT_EQ(Calls(kMasterPopup, "SetLeagueMasterWithdrawal", before), (LeagueArgs{{"250"}}));
+    EXPECT_EQ(Calls(kMasterPopup, "SetPublicToggleSetting", before), (LeagueArgs{{"true"}}));
+    EXPECT_EQ(Calls(kMasterPopup, "SetLeagueMasterPopupVisible", before), (LeagueArgs{{"true"}}));
 }
 
 TEST_F(LeagueWindowTest, AnApplicantRowNamesTheClass)
@@ -240,10 +232,11 @@ TEST_F(LeagueWindowTest, AnApplicantRowNamesTheClass)
     leagues.AddApplicant(&unknown);
     auto* applicants = panel->Find<LeagueApplicantDialog_cl>();
     ASSERT_NE(applicants, nullptr);
-    Loaded(LeagueApplicantDialog_cl::kDialogType);
-    const size_t before = CallCount("DialogClip");
+    ASSERT_TRUE(panel->UILoad(LeagueApplicantDialog_cl::kDialogType));
+    PumpAndUpdate();
+    const size_t before = CallCount(kApplicantRoot);
     applicants->RefreshList();
-    EXPECT_EQ(Calls("DialogClip", "SetList", before),
+    EXPECT_EQ(Calls(kApplicantRoot, "SetList", before),
               (LeagueArgs{{"Fen", "12", "Ranger", "21 h left", "40"}, {"Gil", "9", "", "21 h left", "41"}}))
         << "a class without its row has no name";
 }

@@ -18,6 +18,7 @@
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
+#include "tests/Support/SampleMovies.h"
 #include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ protected:
         Vision::Game.FreeRemovedEntities();
         Vision::Shaders.UnloadAll();
         EntityHeadUpDisplayMgr::GetInstance().Reset();
+        Testing::ExpectNoMissingMovieNames();
         UIRuntime::Testing::Reset();
         Vision::File.RemoveAllDataDirectories();
     }
@@ -68,11 +70,12 @@ TEST_F(OverheadPlatesTest, APlatesTextureTakesTheClassSizeUntilItsMovieIsLoadedT
     auto before = Make<SpeechBubbleHeadUpDisplay>(EntityHeadUpDisplayMgr::kSpeechBubble);
     ASSERT_TRUE(before->Create());
     EXPECT_EQ(before->GetSpeech().texture->GetConfig().m_iWidth, 200);
-    ScaleformMovieScript speech;
+    // The shipped bubble, authored at a size other than the class's own.
+    ScaleformMovieScript speech = Testing::SampleMovie("speechbubble");
     speech.AuthoredSize(240, 120);
     VScaleformManager::GlobalManager().RegisterMovieScript("GUI\\speechbubble.gfx", speech);
-    for (const char* name : {"GUI\\HeadUpStat.gfx", "GUI\\targetmarker.gfx"})
-        VScaleformManager::GlobalManager().RegisterMovieScript(name, ScaleformMovieScript());
+    for (const char* name : {"HeadUpStat", "targetmarker"})
+        Testing::RegisterSampleMovie(std::string("GUI\\") + name + ".gfx", name);
     GetUIEnvironment().gfxFlashLoad = true;
     ASSERT_TRUE(EntityHeadUpDisplayMgr::GetInstance().Init());
     auto after = Make<SpeechBubbleHeadUpDisplay>(EntityHeadUpDisplayMgr::kSpeechBubble);

@@ -34,7 +34,8 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr int32_t kPartyDialog = 10;
+constexpr const char* kFrameClip = PartyDialog_cl::kRootClip;
+constexpr const char* kHpStateClip = HeadUpDisplay_cl::kHpStateClip;
 constexpr int64_t kHere = (int64_t{0x1234} << 32) | (int64_t{5} << 24);
 constexpr int64_t kElsewhere = (int64_t{0x1234} << 32) | (int64_t{6} << 24);
 constexpr uint16_t kStackingBuff = 41; // 10 s, stacks up to 3 (mode 0)
@@ -71,15 +72,8 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript container = ContainerScript();
-        container.Clip("HpStateClip");
-        for (const char* function : {"AllClearParty", "AddParty", "SetPartyState", "SetPartyName", "SetPartyListState",
-                                     "SetPartyLeaderClear", "SetPartyLeader", "AddBuff", "SetAddEff", "SetBuffCount",
-                                     "BuffCoolStart", "RemoveBuff", "ClearBuff"})
-            container.Define("DialogClip", function);
-        container.Define("HpStateClip", "SetLeader");
-        container.Define("HpStateClip", "ShowPartyLeaveButton");
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
+        for (const char* movie : {"party", "HpState"})
+            movies.RegisterMovieScript(std::string(movie) + ".gfx", Testing::SampleMovie(movie));
         Testing::WriteEmptyTables(root);
         Testing::WriteTable<tb_Buff>(
             root, "tb_Buff", {PartyBuffRow(kStackingBuff, 10000, 0, 3, 2), PartyBuffRow(kSingleBuff, 4000, 1, 0, 1),
@@ -98,12 +92,10 @@ protected:
         myId = objects.GetMyPlayerID();
         frame = panel->Find<PartyDialog_cl>();
         ASSERT_NE(frame, nullptr);
-        Loaded(kPartyDialog);
+        ASSERT_TRUE(frame->HasFlashRoot());
         hud = panel->Find<HeadUpDisplay_cl>();
         ASSERT_NE(hud, nullptr);
-        VScaleformValue clip;
-        Container()->GetVariable("HpStateClip", clip);
-        hud->StoreDictionaryValue(HeadUpDisplay_cl::kHpStateClip, clip);
+        ASSERT_TRUE(hud->HasMovieValue(HeadUpDisplay_cl::kHpStateClip));
         STPartyMemberInfo me;
         me.charId = myId;
         me.mapKey = kHere;
@@ -169,34 +161,34 @@ TEST_F(PartyHudTest, TheLeaderIsMarkedInTheFrameUnlessTheLocalPlayerLeadsAndTheH
     Join(9, kHere);
     Join(10, kHere);
     party.ChangePartyLeader(9);
-    EXPECT_EQ(Calls("DialogClip", "SetPartyLeader"), (Args{{"9"}}));
+    EXPECT_EQ(Calls(kFrameClip, "SetPartyLeader"), (Args{{"9"}}));
     EXPECT_FALSE(frame->IsOwnLeader());
-    EXPECT_EQ(Calls("HpStateClip", "SetLeader"), (Args{{"0"}}));
-    const size_t before = CallCount("DialogClip");
+    EXPECT_EQ(Calls(kHpStateClip, "SetLeader"), (Args{{"0"}}));
+    const size_t before = CallCount(kFrameClip);
     party.ChangePartyLeader(myId);
-    EXPECT_EQ(Calls("DialogClip", "SetPartyLeaderClear", before).size(), 1u);
-    EXPECT_TRUE(Calls("DialogClip", "SetPartyLeader", before).empty());
+    EXPECT_EQ(Calls(kFrameClip, "SetPartyLeaderClear", before).size(), 1u);
+    EXPECT_TRUE(Calls(kFrameClip, "SetPartyLeader", before).empty());
     EXPECT_TRUE(frame->IsOwnLeader());
-    EXPECT_EQ(Calls("HpStateClip", "SetLeader"), (Args{{"0"}, {"1"}}));
+    EXPECT_EQ(Calls(kHpStateClip, "SetLeader"), (Args{{"0"}, {"1"}}));
     party.DeleteParty();
-    EXPECT_EQ(Calls("HpStateClip", "SetLeader").back(), (std::vector<std::string>{"0"})) << "the party ended";
+    EXPECT_EQ(Calls(kHpStateClip, "SetLeader").back(), (std::vector<std::string>{"0"})) << "the party ended";
 }
 
 TEST_F(PartyHudTest, TheLeaderMarkWaitsBehindTheQueuedMovieOrders)
 {
     panel->GetUpdater()->AddVisibleOrder("NoSuchClip", hud, 1);
     party.ChangePartyLeader(myId);
-    EXPECT_TRUE(Calls("HpStateClip", "SetLeader").empty());
+    EXPECT_TRUE(Calls(kHpStateClip, "SetLeader").empty());
     EXPECT_EQ(panel->GetUpdater()->GetOrderCount(), 2u);
 }
 
 TEST_F(PartyHudTest, TheLeaveButtonShowsWithAnotherPlayerOrAForceOfMoreThanOne)
 {
     party.RefreshPartyUI();
-    EXPECT_EQ(Calls("HpStateClip", "ShowPartyLeaveButton").back(), (std::vector<std::string>{"false"}));
+    EXPECT_EQ(Calls(kHpStateClip, "ShowPartyLeaveButton").back(), (std::vector<std::string>{"false"}));
     Join(9, kHere);
     party.RefreshPartyUI();
-    EXPECT_EQ(Calls("HpStateClip", "ShowPartyLeaveButton").back(), (std::vector<std::string>{"true"}));
+    EXPECT_EQ(Calls(kHpStateClip, "ShowPartyLeaveButton").back(), (std::vector<std::string>{"true"}));
     party.DeleteParty();
     CForceMgr::GetInstance().SetForce(3, {myId});
     EXPECT_FALSE(HeadUpDisplay_cl::HasPartyToLeave()) << "a force of the local player alone";
@@ -237,18 +229,18 @@ TEST_F(PartyHudTest, AnUpdatedMemberRecordRedrawsTheMemberAndItsIconAndBuffsFoll
     record.online = 1;
     record.values = {0, 0, 500, 80};
     record.mapKey = kHere;
-    size_t before = CallCount("DialogClip");
+    size_t before = CallCount(kFrameClip);
     party.UpdatePartyMemberInfo(record);
-    EXPECT_EQ(Calls("DialogClip", "SetPartyState", before), (Args{{"9", "80", "500"}}));
-    EXPECT_EQ(Calls("DialogClip", "SetPartyName", before), (Args{{"9", "31", "Ria"}}));
-    EXPECT_EQ(Calls("DialogClip", "SetPartyListState", before), (Args{{"9", "0"}})) << "elsewhere, now here";
+    EXPECT_EQ(Calls(kFrameClip, "SetPartyState", before), (Args{{"9", "80", "500"}}));
+    EXPECT_EQ(Calls(kFrameClip, "SetPartyName", before), (Args{{"9", "31", "Ria"}}));
+    EXPECT_EQ(Calls(kFrameClip, "SetPartyListState", before), (Args{{"9", "0"}})) << "elsewhere, now here";
     EXPECT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_Party), std::vector<uint32_t>{9});
     EXPECT_EQ(party.GetMemberBuffCount(9), 0u) << "buffs are shown only beside the player in a maze";
 
     record.online = 0;
-    before = CallCount("DialogClip");
+    before = CallCount(kFrameClip);
     party.UpdatePartyMemberInfo(record);
-    EXPECT_EQ(Calls("DialogClip", "SetPartyListState", before), (Args{{"9", "3"}}));
+    EXPECT_EQ(Calls(kFrameClip, "SetPartyListState", before), (Args{{"9", "3"}}));
     EXPECT_TRUE(minimap->GetMapIcons().GetIds(MapIconLayer_Party).empty()) << "offline";
     record.charId = myId;
     record.values = {10001, 0, 0, 0};
@@ -292,40 +284,40 @@ TEST_F(PartyHudTest, TheStatusUpdateRedrawsBarsAndNamesAndAMemberElsewhereShowsA
     Join(9, kHere);
     Join(10, kElsewhere);
     party.RefreshPartyUI();
-    EXPECT_EQ(Calls("DialogClip", "SetPartyState"), (Args{{"10", "1", "1"}})) << "a full bar for the one elsewhere";
-    const size_t before = CallCount("DialogClip");
+    EXPECT_EQ(Calls(kFrameClip, "SetPartyState"), (Args{{"10", "1", "1"}})) << "a full bar for the one elsewhere";
+    const size_t before = CallCount(kFrameClip);
     party.UpdatePartyMemberStatus();
-    EXPECT_EQ(Calls("DialogClip", "SetPartyState", before), (Args{{"9", "120", "500"}, {"10", "120", "500"}, {"10", "1", "1"}}));
-    EXPECT_EQ(Calls("DialogClip", "SetPartyName", before), (Args{{"9", "30", "Ria"}, {"10", "30", "Ria"}}));
-    EXPECT_TRUE(Calls("DialogClip", "SetPartyListState", before).empty()) << "no state changed";
+    EXPECT_EQ(Calls(kFrameClip, "SetPartyState", before), (Args{{"9", "120", "500"}, {"10", "120", "500"}, {"10", "1", "1"}}));
+    EXPECT_EQ(Calls(kFrameClip, "SetPartyName", before), (Args{{"9", "30", "Ria"}, {"10", "30", "Ria"}}));
+    EXPECT_TRUE(Calls(kFrameClip, "SetPartyListState", before).empty()) << "no state changed";
 }
 
 TEST_F(PartyHudTest, AMembersBuffIsAddedThenRestackedAndRemovedWithItsStackedDuration)
 {
     Join(9, kHere);
     party.UpdatePartyMemberBuff(9, kStackingBuff, 2.0f, 1);
-    EXPECT_EQ(Calls("DialogClip", "AddBuff"), (Args{{"9", "41", "Buff_Might.png", "1", "2"}}));
-    EXPECT_EQ(Calls("DialogClip", "SetAddEff"), (Args{{"9", "41", "2"}}));
-    EXPECT_EQ(Calls("DialogClip", "BuffCoolStart"), (Args{{"9", "41", "10000", "8000", "2"}}));
+    EXPECT_EQ(Calls(kFrameClip, "AddBuff"), (Args{{"9", "41", "Buff_Might.png", "1", "2"}}));
+    EXPECT_EQ(Calls(kFrameClip, "SetAddEff"), (Args{{"9", "41", "2"}}));
+    EXPECT_EQ(Calls(kFrameClip, "BuffCoolStart"), (Args{{"9", "41", "10000", "8000", "2"}}));
     party.UpdatePartyMemberBuff(9, kStackingBuff, 0.0f, 3);
-    EXPECT_EQ(Calls("DialogClip", "SetBuffCount"), (Args{{"9", "41", "3", "2"}}));
-    EXPECT_EQ(Calls("DialogClip", "BuffCoolStart").back(), (std::vector<std::string>{"9", "41", "17500", "17500", "2"}))
+    EXPECT_EQ(Calls(kFrameClip, "SetBuffCount"), (Args{{"9", "41", "3", "2"}}));
+    EXPECT_EQ(Calls(kFrameClip, "BuffCoolStart").back(), (std::vector<std::string>{"9", "41", "17500", "17500", "2"}))
         << "three stacks last 1.75 times as long";
-    const size_t before = CallCount("DialogClip");
+    const size_t before = CallCount(kFrameClip);
     party.UpdatePartyMemberBuff(9, kStackingBuff, 0.0f, 4);
     party.UpdatePartyMemberBuff(9, kStackingBuff, 0.0f, 0);
     party.UpdatePartyMemberBuff(77, kStackingBuff, 0.0f, 1);
     party.UpdatePartyMemberBuff(9, 99, 0.0f, 1);
-    EXPECT_EQ(CallCount("DialogClip"), before) << "too many stacks, none, a stranger, a missing row";
+    EXPECT_EQ(CallCount(kFrameClip), before) << "too many stacks, none, a stranger, a missing row";
     party.UpdatePartyMemberBuff(9, kSingleBuff, 0.0f, 2);
-    EXPECT_EQ(Calls("DialogClip", "BuffCoolStart").back(), (std::vector<std::string>{"9", "42", "4000", "4000", "1"}))
+    EXPECT_EQ(Calls(kFrameClip, "BuffCoolStart").back(), (std::vector<std::string>{"9", "42", "4000", "4000", "1"}))
         << "mode 1 does not stack its time";
     EXPECT_EQ(party.GetMemberBuffCount(9), 2u);
     party.RemovePartyMemberBuff(9, kSingleBuff);
     party.RemovePartyMemberBuff(9, kSingleBuff);
-    EXPECT_EQ(Calls("DialogClip", "RemoveBuff"), (Args{{"9", "42"}}));
+    EXPECT_EQ(Calls(kFrameClip, "RemoveBuff"), (Args{{"9", "42"}}));
     party.ClearAllMemberBuffs();
-    EXPECT_EQ(Calls("DialogClip", "ClearBuff"), (Args{{"9", "0"}, {"9", "1"}, {"9", "2"}}));
+    EXPECT_EQ(Calls(kFrameClip, "ClearBuff"), (Args{{"9", "0"}, {"9", "1"}, {"9", "2"}}));
     EXPECT_EQ(party.GetMemberBuffCount(9), 0u);
     party.DeletePartyUser(9);
     party.UpdatePartyMemberBuff(9, kStackingBuff, 0.0f, 1);
@@ -340,7 +332,7 @@ TEST_F(PartyHudTest, TheOwnRecordIsNeverListedAndAMemberAddedAgainKeepsOneEntry)
     EXPECT_EQ(party.FindPartyMember(9)->location, static_cast<uint64_t>(kElsewhere));
     EXPECT_EQ(party.FindPartyMember(myId), nullptr) << "the own record only moved the own location";
     party.RefreshPartyUI();
-    for (const auto& call : Calls("DialogClip", "AddParty"))
+    for (const auto& call : Calls(kFrameClip, "AddParty"))
         EXPECT_NE(call.front(), std::to_string(myId));
 }
 
@@ -381,9 +373,9 @@ TEST_F(PartyHudTest, EachListedMemberFrameGetsKindLevelNameHpPortraitAndTheLeade
         party.DeleteParty();
         party.AddMember(c.member);
         party.ChangePartyLeader(c.leader);
-        const size_t before = CallCount("DialogClip");
+        const size_t before = CallCount(kFrameClip);
         party.RefreshPartyUI();
-        EXPECT_EQ(Calls("DialogClip", "AddParty", before), (Args{c.values}));
+        EXPECT_EQ(Calls(kFrameClip, "AddParty", before), (Args{c.values}));
     }
 }
 
@@ -396,7 +388,7 @@ TEST_F(PartyHudTest, AfterThePartyEndsTheLocalPlayerNoLongerLeads)
     party.DeleteParty();
     party.RefreshPartyUI();
     EXPECT_FALSE(frame->IsOwnLeader());
-    EXPECT_EQ(Calls("HpStateClip", "SetLeader").back(), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(Calls(kHpStateClip, "SetLeader").back(), (std::vector<std::string>{"0"}));
 }
 
 TEST_F(PartyHudTest, InAFightArenaJoiningShowsAMembersNameOverheadAndLeavingHidesItAgain)
@@ -435,22 +427,22 @@ TEST_F(PartyHudTest, ABuffOverItsMaximumStackIsIgnored)
 {
     Join(9, kHere);
     party.UpdatePartyMemberBuff(9, kTwoStackBuff, 0.0f, 3);
-    EXPECT_TRUE(Calls("DialogClip", "AddBuff").empty());
+    EXPECT_TRUE(Calls(kFrameClip, "AddBuff").empty());
     EXPECT_EQ(party.GetMemberBuffCount(9), 0u);
     party.UpdatePartyMemberBuff(9, kTwoStackBuff, 0.0f, 2);
-    EXPECT_EQ(Calls("DialogClip", "BuffCoolStart").back(), (std::vector<std::string>{"9", "43", "15000", "15000", "2"}));
+    EXPECT_EQ(Calls(kFrameClip, "BuffCoolStart").back(), (std::vector<std::string>{"9", "43", "15000", "15000", "2"}));
 }
 
 TEST_F(PartyHudTest, TheHpMessageRedrawsTheBarAndDownStateButNeverForTheLocalPlayer)
 {
     Join(9, kHere);
     party.UpdatePartyMemberHP(9, 0, 500);
-    EXPECT_EQ(Calls("DialogClip", "SetPartyState"), (Args{{"9", "0", "500"}}));
-    EXPECT_EQ(Calls("DialogClip", "SetPartyListState"), (Args{{"9", "1"}})) << "down at 0";
-    const size_t before = CallCount("DialogClip");
+    EXPECT_EQ(Calls(kFrameClip, "SetPartyState"), (Args{{"9", "0", "500"}}));
+    EXPECT_EQ(Calls(kFrameClip, "SetPartyListState"), (Args{{"9", "1"}})) << "down at 0";
+    const size_t before = CallCount(kFrameClip);
     party.UpdatePartyMemberHP(myId, 10, 500);
     party.UpdatePartyMemberHP(77, 10, 500);
-    EXPECT_EQ(CallCount("DialogClip"), before);
+    EXPECT_EQ(CallCount(kFrameClip), before);
     EXPECT_EQ(party.FindPartyMember(9)->hp, 0);
 }
 

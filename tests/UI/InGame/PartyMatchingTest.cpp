@@ -54,19 +54,18 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript container = ContainerScript();
-        for (const char* function : {"setListClear", "AddList", "UpdateList", "removeList", "SetList", "changeList",
-                                     "SetPartyfindButton", "SetLimitTime", "RefreshButtons", "AllClearParty",
-                                     "SetDropdownPortalFilter"})
-            container.Define("DialogClip", function);
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
+        for (const char* movie : {"party", "partysearch", "partyfind"})
+            movies.RegisterMovieScript(std::string(movie) + ".gfx", Testing::SampleMovie(movie));
         Testing::WriteEmptyTables(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Activate();
         PumpAndUpdate();
+        for (const int32_t type : {PartySearchDialog_cl::kDialogType, PartySupporterDialog_cl::kDialogType})
+            ASSERT_TRUE(panel->UILoad(type));
+        PumpAndUpdate();
         for (const int32_t type : {PartyDialog_cl::kDialogType, PartySearchDialog_cl::kDialogType,
                                    PartySupporterDialog_cl::kDialogType})
-            Loaded(type);
+            ASSERT_TRUE(Dialog(type)->HasFlashRoot()) << type;
         matching.SetView(&PartyMatchingHost::GetInstance());
         matching.Reset();
     }
@@ -81,7 +80,7 @@ protected:
     std::vector<std::string> ShownIds(size_t from = 0) const
     {
         std::vector<std::string> ids;
-        for (const auto& row : Calls("DialogClip", "AddList", from))
+        for (const auto& row : Calls(PartySearchDialog_cl::kRootClip, "AddList", from))
             ids.push_back(row[1]);
         return ids;
     }
@@ -98,7 +97,7 @@ TEST_F(PartyMatchingTest, PostingsAreOrderedByWholeSecondsLeftAndEqualOnesKeepTh
     matching.UpdateFrame(0.5f);
     matching.AddRecruit(Posting(2, 0, 91), false);
     matching.UpdateFrame(0.1f); // 90.4 s and 90.9 s left
-    const size_t before = CallCount("DialogClip");
+    const size_t before = CallCount(PartySearchDialog_cl::kRootClip);
     matching.ShowRecruitList(CPartyMatchingManager::kAllCategories, false, 0, 0, 0);
     EXPECT_EQ(ShownIds(before), (std::vector<std::string>{"2", "1"}))
         << "both count as 90: category 0 before category 1, although it has more time left";
@@ -123,7 +122,7 @@ TEST_F(PartyMatchingTest, TheLevelFilterShowsThePostingsWhoseRangeMeetsIt)
 {
     matching.ReceiveRecruitList(
         {Posting(1, 0, 100, 10, 25), Posting(2, 0, 101, 25, 40), Posting(3, 0, 102, 22, 28), Posting(4, 0, 103, 31, 40)});
-    const size_t before = CallCount("DialogClip");
+    const size_t before = CallCount(PartySearchDialog_cl::kRootClip);
     matching.ShowRecruitList(CPartyMatchingManager::kAllCategories, true, 20, 30, 0);
     EXPECT_EQ(ShownIds(before), (std::vector<std::string>{"1", "2", "3"})) << "31..40 is hidden";
     EXPECT_TRUE(matching.GetListFilter().levelFilter) << "the filter is kept for the next refresh";
@@ -138,10 +137,10 @@ TEST_F(PartyMatchingTest, AnApplicationListEndsAtItsFirstEmptySlotAndTheFrameSho
     list[4] = Application(15); // after the empty fourth slot
     matching.ReceiveApplyList(list);
     EXPECT_EQ(matching.GetApplicationCount(), 3u);
-    EXPECT_EQ(Calls("DialogClip", "SetPartyfindButton").back(), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(Calls(PartyDialog_cl::kRootClip, "SetPartyfindButton").back(), (std::vector<std::string>{"1", "3"}));
     matching.RemoveApplication(12);
-    EXPECT_EQ(Calls("DialogClip", "removeList").back(), (std::vector<std::string>{"12"}));
-    EXPECT_EQ(Calls("DialogClip", "SetPartyfindButton").back(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Calls(PartySupporterDialog_cl::kRootClip, "removeList").back(), (std::vector<std::string>{"12"}));
+    EXPECT_EQ(Calls(PartyDialog_cl::kRootClip, "SetPartyfindButton").back(), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(PartyMatchingTest, ThePenaltyRunsOutWithThePlaySceneFrames)
@@ -175,7 +174,7 @@ TEST_F(PartyMatchingTest, TheOwnPostingsCountdownIsShownOnlyOnItsPageAndEndsAfte
     matching.StartOwnPosting(30, 2);
     matching.SetSearchPage(PartySearchDialog_cl::kPostingsPage);
     matching.UpdateCountdowns(0.1f);
-    EXPECT_EQ(Calls("DialogClip", "SetLimitTime").size(), 1u) << "a fresh posting countdown shows at once";
+    EXPECT_EQ(Calls(PartySearchDialog_cl::kRootClip, "SetLimitTime").size(), 1u) << "a fresh posting countdown shows at once";
     matching.SetSearchPage(PartySearchDialog_cl::kWaitingPage);
     for (int frame = 0; frame < 30; ++frame)
         matching.UpdateCountdowns(0.1f);
@@ -200,10 +199,10 @@ TEST_F(PartyMatchingTest, TurningToATabKeepsItsPageSoThatTheOwnWaitingTimeShowsA
     matching.StartOwnWaiting(me, 2);
     board->OnChangeTab(2);
     EXPECT_EQ(matching.GetSearchPage(), PartySearchDialog_cl::kWaitingPage);
-    EXPECT_FALSE(Calls("DialogClip", "RefreshButtons").empty());
+    EXPECT_FALSE(Calls(PartySearchDialog_cl::kRootClip, "RefreshButtons").empty());
     for (int frame = 0; frame < 40 && matching.GetOwnWaiting().running; ++frame)
         matching.UpdateCountdowns(0.1f);
-    EXPECT_FALSE(Calls("DialogClip", "SetLimitTime").empty()) << "the waiting time is shown on its page";
+    EXPECT_FALSE(Calls(PartySearchDialog_cl::kRootClip, "SetLimitTime").empty()) << "the waiting time is shown on its page";
     EXPECT_FALSE(matching.GetOwnWaiting().running) << "and runs out there";
     EXPECT_EQ(matching.FindAwaiter(me), nullptr);
     board->OnChangeTab(1);
@@ -233,10 +232,10 @@ TEST_F(PartyMatchingTest, TheWaitingListFilterTakesLevelsAndMazes)
     old.values = {50, 0, 8};
     matching.ReceiveAwaiterList({young, old});
     EXPECT_EQ(ShownIds(), (std::vector<std::string>{"2", "1"})) << "fewer seconds first";
-    size_t before = CallCount("DialogClip");
+    size_t before = CallCount(PartySearchDialog_cl::kRootClip);
     matching.ShowFilteredAwaiterList(10, 20, 0);
     EXPECT_EQ(ShownIds(before), (std::vector<std::string>{"1"}));
-    before = CallCount("DialogClip");
+    before = CallCount(PartySearchDialog_cl::kRootClip);
     matching.ShowFilteredAwaiterList(0, 0, 8);
     EXPECT_EQ(ShownIds(before), (std::vector<std::string>{"2"}));
     std::vector<uint32_t> mazes;

@@ -32,18 +32,16 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript container = ContainerScript();
-        for (const char* function : {"PushHideBtnIndex", "PopHideBtnIndex"})
-            container.Define("DialogClip", function);
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
+        movies.RegisterMovieScript("quickmenu.gfx", Testing::SampleMovie("quickmenu"));
         switches.Release();
         switches.Init();
         switches.ClearListeners();
         switches.SetView(&ServerOptionWindows::GetInstance());
         Activate();
         PumpAndUpdate();
-        menu = Loaded(QuickMenuDialog_cl::kDialogType);
+        menu = Dialog(QuickMenuDialog_cl::kDialogType);
         ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->HasFlashRoot());
     }
     void TearDown() override
     {
@@ -67,12 +65,12 @@ TEST_F(QuickMenuServerOptionsTest, TheMarketAndRaidSwitchesHideAndShowTheirButto
     values[CServerOptionManager::kRaidOption] = 0;
     values[CServerOptionManager::kExchangeOption] = 0;
     switches.ApplyServerOptions(values);
-    EXPECT_EQ(Calls("DialogClip", "PushHideBtnIndex"), (MenuCallArguments{{"14"}, {"13"}})) << "in switch order";
-    EXPECT_TRUE(Calls("DialogClip", "PopHideBtnIndex").empty());
+    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "PushHideBtnIndex"), (MenuCallArguments{{"14"}, {"13"}})) << "in switch order";
+    EXPECT_TRUE(Calls(QuickMenuDialog_cl::kRootClip, "PopHideBtnIndex").empty());
     values[CServerOptionManager::kExchangeOption] = 1;
     switches.ApplyServerOptions(values);
-    EXPECT_EQ(Calls("DialogClip", "PopHideBtnIndex"), (MenuCallArguments{{"13"}}));
-    EXPECT_EQ(Calls("DialogClip", "PushHideBtnIndex").size(), 2u) << "the raid switch did not change";
+    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "PopHideBtnIndex"), (MenuCallArguments{{"13"}}));
+    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "PushHideBtnIndex").size(), 2u) << "the raid switch did not change";
 }
 
 TEST_F(QuickMenuServerOptionsTest, TheRaidSwitchHidesTheRankingWindowsRaidTowerAndDistrictTabsButNotItsOperationTab)
@@ -96,6 +94,6 @@ TEST_F(QuickMenuServerOptionsTest, ASwitchTheMenuDoesNotOfferIsLogged)
     const Testing::LogCapture log;
     menu->SetEnableContents(5, false);
     EXPECT_TRUE(log.Contains("QuickMenuDialog_cl::SetEnableContents invalid index(5)"));
-    EXPECT_TRUE(Calls("DialogClip", "PushHideBtnIndex").empty());
+    EXPECT_TRUE(Calls(QuickMenuDialog_cl::kRootClip, "PushHideBtnIndex").empty());
 }
 } // namespace

@@ -105,27 +105,7 @@ protected:
         rankings.Init();
         rankings.SetView(&RankingView::GetInstance());
         RankingListDialog_cl::SetTimeTextFormat(&FormatClearTime);
-        ScaleformMovieScript script = ChildScript(kRankingRoot, RankingListDialog_cl::kLoadCallback);
-        const std::string root = kRankingRoot;
-        for (const char* clip :
-             {".titleMc.txt", ".OperationPage.OperationList", ".OperationPage.RankingList",
-              ".OperationPage.MyInfo.txtMyRank", ".OperationPage.MyInfo.iconClass", ".OperationPage.renderer1.btn0",
-              ".OperationPage.btnTakeReward", ".RaidPage.RaidList", ".RaidPage.RankingList", ".RaidPage.txtMyRank",
-              ".RaidPage.txtMyScore", ".D6Page.Weekly.RankingList", ".D6Page.SeasonBest.RankingList",
-              ".D6Page.SeasonBest.scroll", ".D6Page.txtMyRanking", ".RaidPopup"})
-            script.Clip(root + clip);
-        for (int32_t stage = 1; stage <= 5; ++stage)
-            for (const char* field : {".txt1", ".txt2", ".txt3", ".txt4", ".icon0"})
-                script.Clip(root + ".SteelGravePage.Stage" + std::to_string(stage) + field);
-        script.Member(root + ".RaidPage.RaidList.rowCount", VScaleformValue(5));
-        script.Member(root + ".D6Page.SeasonBest.RankingList.rowCount", VScaleformValue(2));
-        for (const char* function : {"SetEnabledDialog", "SetVisibleTab", "SetVisibleRewardAlarm"})
-            script.Define(root, function);
-        script.Clip(root + ".SteelGravePage").Clip(root + ".SteelGravePage.ChapterList");
-        script.Member(root + ".SteelGravePage.ChapterList.selectedIndex", VScaleformValue(3));
-        script.Clip(root + ".D6Page").Clip(root + ".D6Page.btnCategory0");
-        script.Member(root + ".D6Page.btnCategory0.selected", VScaleformValue(false));
-        movies.RegisterMovieScript("ranking.gfx", script);
+        movies.RegisterMovieScript("ranking.gfx", Testing::SampleMovie("ranking"));
         options.Release();
         options.Init();
         options.ClearListeners();
@@ -206,6 +186,8 @@ TEST_F(RankingListDialogTest, TheReportedTabSelectsItsPagesFirstListAndTheSameTa
     EXPECT_EQ(ranking->GetCurrentPage(), RankingListDialog_cl::kDistrict6Page);
     EXPECT_TRUE(Member("D6Page.btnCategory0.selected").GetBool());
     EXPECT_EQ(ranking->GetSelectedId(), 2) << "the season-best list";
+    // A chapter chosen before, which the tab's first report starts over.
+    ranking->GetMovieValue(kRankingRoot).SetMember("SteelGravePage.ChapterList.selectedIndex", VScaleformValue(3));
     ReportTab(RankingListDialog_cl::kTowerPage);
     EXPECT_EQ(ranking->GetCurrentPage(), RankingListDialog_cl::kTowerPage);
     EXPECT_EQ(Member("SteelGravePage.ChapterList.selectedIndex").GetNumber(), 0.0);
@@ -322,6 +304,8 @@ TEST_F(RankingListDialogTest, TheDistrictListsDrawWeeklyAndSeasonRowsWithTheScro
             .charId = 80u + rank, .rank = rank, .classId = 2, .iconId = 60, .name = u"P", .value = 10 - rank});
     rankings.ReceivePvPRanking(&season);
     OpenWindow();
+    // A season list of two rows, so that three rankers do not fit.
+    ranking->GetMovieValue(kRankingRoot).SetMember("D6Page.SeasonBest.RankingList.rowCount", VScaleformValue(2));
     ReportTab(RankingListDialog_cl::kDistrict6Page);
     const std::vector<std::string> rows = Rows("D6Page.SeasonBest.RankingList");
     ASSERT_EQ(rows.size(), 3u);

@@ -74,8 +74,9 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        movies.RegisterMovieScript("optionSetting.gfx", DialogScript());
-        RegisterKeyTextScripts();
+        // The dialog and the windows that name keys: the hot-key bar, the skill window's three tabs, the quick menu.
+        for (const char* movie : {"optionSetting", "hotkey", "skill", "quickmenu"})
+            movies.RegisterMovieScript(std::string(movie) + ".gfx", Testing::SampleMovie(movie));
         GeneralTesting::UseInstance(&general);
         saved = {options.GetControlOption(), options.GetGameOption(), options.GetGraphicOption(),
                  options.GetSoundOption(),   options.GetKeyOption(),  options.GetChatOption()};
@@ -119,90 +120,6 @@ protected:
         GeneralTesting::UseInstance(nullptr);
         options.BuildOptionItemTable();
         InGamePanelFixture::TearDown();
-    }
-
-    static ScaleformMovieScript DialogScript()
-    {
-        ScaleformMovieScript script;
-        script.Clip(kRoot);
-        for (const char* function : {"onToggleUI",
-                                     "SetTitle",
-                                     "SetTabButton",
-                                     "SetButton",
-                                     "SetPageResetButton",
-                                     "SetTabButtonEnable",
-                                     "SetSelectTab",
-                                     "SetModeSettingTitle",
-                                     "SetModeSettingButton",
-                                     "SelectedModeSettingButton",
-                                     "SelectedModeSettingOpitonButton",
-                                     "SetCameraSettingDropdownMenu",
-                                     "SelectedCameraSettingDropdownMenu",
-                                     "SetGameSettingTitle",
-                                     "SetGameSettingDropdownMenu",
-                                     "SelectedGameSettingDropdownMenu",
-                                     "SetGameSettingSlider",
-                                     "SetGameSettingInput",
-                                     "SetGameSettingFilePath",
-                                     "SetGameSettingRadioBtnSetting",
-                                     "SetGameSettingRadioBtnMenu",
-                                     "SetGraphicSettingTitle",
-                                     "SetGraphicOptionDescText",
-                                     "SetGraphicSettingDropdownMenu",
-                                     "SelectedGraphicSettingDropdownMenu",
-                                     "SetGraphicSettingSlider",
-                                     "SetGraphicSettingStepSlider",
-                                     "SelectedGraphicSettingStepSlider",
-                                     "SetSoundSettingTitle",
-                                     "SetSoundSettingSlider",
-                                     "SetKeySettingTitle",
-                                     "SetKeySettingDis",
-                                     "InitKeySettingInput",
-                                     "SetKeySettingInput",
-                                     "SetKeySettingInputOut",
-                                     "SetChattingSettingTitle",
-                                     "SetChattingSettingDefaultMacro",
-                                     "SetChattingSettingDropdownMenu",
-                                     "SelectedChattingSettingDropdownMenu",
-                                     "SetChattingSettingMacroInput",
-                                     "SetChattingSettingStepSlider",
-                                     "SelectedChattingSettingStepSlider",
-                                     "SetChattingSettingSlider",
-                                     "onChattingSettingColorPick",
-                                     "onChattingSettingColorUpdate",
-                                     "SetColorPickerColor"})
-            script.Define(kRoot, function);
-        script.OnLoad("onLoadOptionSetting", {ClipArg(kRoot)});
-        return script;
-    }
-
-    // The windows that name keys: the hot-key bar, the skill window's three tabs and the quick menu.
-    void RegisterKeyTextScripts()
-    {
-        ScaleformMovieScript bar;
-        bar.Clip(kBarClip);
-        for (const char* function : {"onToggleUI", "SetHotKeyName", "ShowHelperSummonInfo", "SetHelperSummonInfo",
-                                     "HelperCoolTimeStart", "ShowHelperRecallBtn", "SetHelperRecallBtnInfo"})
-            bar.Define(kBarClip, function);
-        bar.OnLoad("onLoadHotkey", {ClipArg(kBarClip)});
-        movies.RegisterMovieScript("hotkey.gfx", bar);
-        ScaleformMovieScript skills;
-        skills.Clip("Skill").Clip("SkillClass").Clip("SkillAkashic").Clip("SkillSocial");
-        skills.Define("Skill", "onToggleUI");
-        skills.Define("SkillClass", "SetSkillKeyText");
-        skills.Define("SkillAkashic", "SetAkashicKeyText");
-        skills.Define("SkillSocial", "SetSocialKeyText");
-        skills.OnLoad("onLoadSkill", {ClipArg("Skill")});
-        skills.OnLoad("onLoadClassSkill", {ClipArg("SkillClass")});
-        skills.OnLoad("onLoadAkashicSkill", {ClipArg("SkillAkashic")});
-        skills.OnLoad("onLoadSocialSkill", {ClipArg("SkillSocial")});
-        movies.RegisterMovieScript("skill.gfx", skills);
-        ScaleformMovieScript menu;
-        menu.Clip(kMenuClip);
-        for (const char* function : {"onToggleUI", "SetQuickMenuKey", "SetQuickMenuToggleUI"})
-            menu.Define(kMenuClip, function);
-        menu.OnLoad("onLoadQuickMenu", {ClipArg(kMenuClip)});
-        movies.RegisterMovieScript("quickmenu.gfx", menu);
     }
 
     // The panel loads the movie the first time and opens the dialog in its update.
