@@ -338,7 +338,7 @@ TEST_F(PlaySceneInventoryMessagesTest, AnEquipKeyFindsTheFirstFilledOfItsSlots)
         const VUserInterfaceItem* cell = equipment.GetEquipSlotItem(c.key, c.costume);
         EXPECT_EQ(cell ? cell->GetItem().serverId : 0, c.serverId) << int32_t{c.key} << " costume " << c.costume;
     }
-    equipment.RemoveItem(1, 4);
+    equipment.RemoveSlotItem(1, 4);
     ASSERT_NE(equipment.GetEquipSlotItem(141, false), nullptr);
     EXPECT_EQ(equipment.GetEquipSlotItem(141, false)->GetItem().serverId, 496) << "only the second ring is worn";
 }
