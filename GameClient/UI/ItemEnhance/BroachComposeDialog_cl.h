@@ -21,6 +21,9 @@ public:
     // The composed brooch of the item with the server id; an id of 0 or less composed nothing.
     void OnComposeResult(int64_t serverId);
 
+    // A brooch double-clicked in the inventory joins the materials; recorded until the composition's feature.
+    void AddMaterial(int64_t serverId);
+
 private:
     bool m_busy = false;
 };
