@@ -5,6 +5,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
+#include "GameClient/UI/Framework/WeaponChangeDataObject_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
@@ -407,6 +409,26 @@ void EquipmentDialog_cl::ClearCoverCopies(int32_t containerKind, int32_t itemId)
 }
 
 // Removals first, so that an item that came back in the same reply shows its copies again.
+void EquipmentDialog_cl::RaiseWeaponChange(int32_t containerKind, int32_t slot)
+{
+    VisCallback_cl* callback = GetUserInterfaceCallback(kUICallbackWeaponChanged);
+    WeaponChangeDataObject_cl data(callback, this, containerKind, slot);
+    callback->TriggerCallbacks(&data);
+}
+
+// The head-up display's durability grade follows the weapon and the four armour slots. Every UI object hears the
+// event, so the window does not end its round.
+bool EquipmentDialog_cl::HandleEvent(IVisCallbackDataObject_cl* data)
+{
+    const auto* change = dynamic_cast<const WeaponChangeDataObject_cl*>(data);
+    if (!change || change->m_iContainerKind != kAbilityContainer) return false;
+    const int32_t slot = change->m_iSlot;
+    if (slot != 0 && (slot < 6 || slot > 9)) return false;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (HeadUpDisplay_cl* hud = panel ? panel->Find<HeadUpDisplay_cl>() : nullptr) hud->UpdateEnduranceGrade();
+    return false;
+}
+
 void EquipmentDialog_cl::ApplyPendingCoverChanges()
 {
     for (const PendingChange& change : m_pendingChanges)
@@ -436,6 +458,7 @@ void EquipmentDialog_cl::TakeMovedItem(int32_t containerKind, int32_t slot, cons
         m_pendingChanges.push_back({containerKind, slot, false, arriving->itemId});
     else
         m_pendingChanges.push_back({containerKind, slot, false, 0});
+    RaiseWeaponChange(containerKind, slot);
 }
 
 void EquipmentDialog_cl::PutMovedItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
@@ -447,6 +470,7 @@ void EquipmentDialog_cl::PutMovedItem(int32_t containerKind, int32_t slot, const
     if (!cell->IsEmpty()) cell->UpdateSlotInfo(false, 0);
     if (!PlaceItem(containerKind, slot, item)) return;
     m_pendingChanges.push_back({containerKind, slot, false, item.itemId});
+    RaiseWeaponChange(containerKind, slot);
 }
 
 void EquipmentDialog_cl::RemoveSlotItem(int32_t containerKind, int32_t slot)
@@ -464,7 +488,9 @@ void EquipmentDialog_cl::SetSlotItem(int32_t containerKind, int32_t slot, const 
         if (VUserInterfaceItem* cell = FindSlot(containerKind, slot)) *cell = VUserInterfaceItem();
         return;
     }
-    if (PlaceItem(containerKind, slot, item)) MarkCoverCopies(containerKind, slot);
+    if (!PlaceItem(containerKind, slot, item)) return;
+    RaiseWeaponChange(containerKind, slot);
+    MarkCoverCopies(containerKind, slot);
 }
 
 void EquipmentDialog_cl::SetEquipSelectTab(int32_t tab)

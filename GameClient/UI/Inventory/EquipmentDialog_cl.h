@@ -154,6 +154,8 @@ public:
     // The window's tab ("setEquipSelectTab"): 1 the ability equipment, 3 the visible gear and costumes; kept for
     // the window's first opening when the movie is not there yet.
     void SetEquipSelectTab(int32_t tab);
+    // Every UI object hears of a changed worn slot (a WeaponChangeDataObject_cl event).
+    bool HandleEvent(IVisCallbackDataObject_cl* data) override;
     // Once the window was opened, every filled slot works out its state again for the panel's slot mode.
     void RefreshSlotStates();
     // Every real slot is drawn again, and the parts its item covers show it.
@@ -242,6 +244,7 @@ private:
         int32_t itemId = 0;
     };
     ScaleformListenerResult_t OnLoadEquip(const VOnExternalInterfaceCall& call);
+    void RaiseWeaponChange(int32_t containerKind, int32_t slot);
     void OnFashionIconMouseOut(const VOnExternalInterfaceCall& call);
     // The slot shows the item (real) at its slot number and movie index.
     bool PlaceItem(int32_t containerKind, int32_t slot, const STItemInfo& item);

@@ -245,6 +245,7 @@ public:
     bool OpenUnsealWindow(VUserInterfaceItem& slot);
     bool OpenServerBroadcast(VUserInterfaceItem& slot);
     bool OpenNameChange(VUserInterfaceItem& slot);
+    bool UseSkillPointItem(VUserInterfaceItem& slot);
     bool UseSkillSetItem(VUserInterfaceItem& slot);
     bool UseRecordCard(VUserInterfaceItem& slot);
     bool UseAfterQuestion(VUserInterfaceItem& slot);

@@ -85,6 +85,7 @@ constexpr uint16_t kPopupSocialNoGround = 23002;
 constexpr uint16_t kPopupSocialInEventBox = 23003;
 constexpr uint16_t kPopupSocialReplace = 23006;
 
+constexpr uint16_t kPopupSkillPoint = 18073;
 constexpr uint16_t kPopupSkillSet = 891;
 constexpr int32_t kSkillSetLimit = 4;
 constexpr uint16_t kPopupRecordCard = 6026;
@@ -339,6 +340,7 @@ const CategoryUse kCategoryUses[] = {
     {{71}, false, UseCheck::Use, &Inv::OpenServerBroadcast},
     {{65, 66}, false, UseCheck::Use, &Inv::OpenNameChange},
     {{kSkillResetItemCategory}, false, UseCheck::Use, &Inv::UseSkillResetItem},
+    {{64}, false, UseCheck::Use, &Inv::UseSkillPointItem},
     {{74}, false, UseCheck::Use, &Inv::UseSkillSetItem},
     {{kCardItemCategory}, false, UseCheck::Equip, &Inv::UseRecordCard},
     {{kAskedUseCategory}, false, UseCheck::Use, &Inv::UseAfterQuestion},
@@ -581,6 +583,16 @@ bool InventoryDialog_cl::OpenNameChange(VUserInterfaceItem&)
     const NameChangeDialog_cl* names = panel ? panel->Find<NameChangeDialog_cl>() : nullptr;
     if (IsOpenDialog(names)) return false;
     return OpenWithItem(NameChangeDialog_cl::kDialogType);
+}
+
+// The skill-point message gives the points first and their limit second; the item adds points below the limit.
+bool InventoryDialog_cl::UseSkillPointItem(VUserInterfaceItem& slot)
+{
+    const CMySkillList& skills = CMySkillList::GetInstance();
+    if (skills.m_nTotalSkillPoint >= skills.m_nUsedSkillPoint) return false;
+    const STItemSlotRef position{static_cast<uint8_t>(slot.GetContainerKind()), static_cast<int16_t>(slot.GetSlotIndex())};
+    ConfirmThen(kPopupSkillPoint, [position] { CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB114(position); });
+    return true;
 }
 
 bool InventoryDialog_cl::UseSkillSetItem(VUserInterfaceItem& slot)

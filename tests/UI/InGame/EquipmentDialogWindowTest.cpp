@@ -328,4 +328,16 @@ TEST_F(EquipmentDialogWindowTest, TheWindowTakesItsTextsWhenItsMovieLoadsAndOpen
     EXPECT_EQ(LastCall("setEquipSelectTab"), std::vector<std::string>{"1"});
     EXPECT_EQ(equipment->GetEquipSelectTab(), 1);
 }
+
+// A menu label missing from the texts would end the first opening before the rest of it; it is an empty label.
+TEST_F(EquipmentDialogWindowTest, AMissingMenuLabelLeavesAnEmptyLabelAndTheFirstOpeningGoesOn)
+{
+    uiStrings[414] = u"Socket";
+    uiText.Load();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(equipment->GetMenuLabels()[0], u"") << "text 419 is missing";
+    EXPECT_EQ(equipment->GetMenuLabels()[1], u"Socket");
+    EXPECT_NE(equipment->GetToolTip(), nullptr);
+    EXPECT_EQ(equipment->GetEquipSelectTab(), 1);
+}
 } // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/CharacterTurn.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -37,6 +38,7 @@ constexpr int32_t kClickRing = 520006;       // key 141, armour
 constexpr int32_t kClickSword = 520007;      // key 1, a weapon
 constexpr int32_t kClickAskedRing = 520008;  // key 141 but category 80: asked before it is used
 constexpr int32_t kClickCostumeHat = 520009; // key 11, armour without an ability slot
+constexpr int32_t kClickSkillPoints = 520010; // category 64, skill points
 constexpr uint16_t kClickBenchItem = 3;
 constexpr uint32_t kClickBenchSize = 40;
 constexpr uint32_t kClickBenchDistance = 100;
@@ -66,7 +68,7 @@ Testing::CharacterTableRows DoubleClickRows()
     const std::vector<tb_Item_Classify> kinds = {
         ClickItemKind(kClickPotion, 111, 200), ClickItemKind(kClickFpTonic, 12),   ClickItemKind(kClickFpDrink, 13),    ClickItemKind(kClickBench, 84),
         ClickItemKind(kClickMegaphone, 71),    ClickItemKind(kClickRing, 2, 141),  ClickItemKind(kClickSword, 1, 1),    ClickItemKind(kClickAskedRing, 80, 141),
-        ClickItemKind(kClickCostumeHat, 2, 11)};
+        ClickItemKind(kClickCostumeHat, 2, 11), ClickItemKind(kClickSkillPoints, 64)};
     for (const tb_Item_Classify& kind : kinds)
     {
         rows.items.push_back(ClickItemRow(static_cast<int32_t>(kind.id)));
@@ -93,7 +95,7 @@ protected:
         uiStrings[21036] = u"again in {0} hours";
         uiStrings[21037] = u"past the ceiling";
         uiStrings[21041] = u"FP full";
-        for (const uint16_t id : {23002, 23003, 23006, 344})
+        for (const uint16_t id : {23002, 23003, 23006, 344, 18073})
             popups[id].id = id;
         uiText.Load();
         inventory = panel->Find<InventoryDialog_cl>();
@@ -269,5 +271,26 @@ TEST_F(InventoryDoubleClickTest, WithTheEquipmentClosedAWeaponIsStillPutOnButACo
     Put(kClickCostumeHat, 7);
     EXPECT_FALSE(inventory->DoubleClickItem(7)) << "no ability slot and no category of its own";
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(InventoryDoubleClickTest, ASkillPointItemAsksBelowTheLimitAndItsFirstButtonSendsItsPlace)
+{
+    CMySkillList& skills = CMySkillList::GetInstance();
+    skills.m_nTotalSkillPoint = 10;
+    skills.m_nUsedSkillPoint = 10;
+    Put(kClickSkillPoints, 8);
+    EXPECT_FALSE(inventory->DoubleClickItem(8)) << "at the limit";
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0);
+    skills.m_nUsedSkillPoint = 12;
+    EXPECT_TRUE(inventory->DoubleClickItem(8));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 18073);
+    GetMessageBox()->AnswerCurrent(true);
+    const std::vector<Testing::PeerMessage> sent = Sent();
+    ASSERT_EQ(Commands(sent), (std::vector<std::pair<int, int>>{{6, 114}}));
+    Testing::PeerReader reader = sent[0].Reader();
+    EXPECT_EQ(reader.U8(), 2);
+    EXPECT_EQ(reader.U16(), 8);
+    skills.m_nTotalSkillPoint = 0;
+    skills.m_nUsedSkillPoint = 0;
 }
 } // namespace
