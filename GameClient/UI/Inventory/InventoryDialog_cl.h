@@ -241,6 +241,9 @@ public:
     bool UseFpItem(VUserInterfaceItem& slot);
     bool UseBuffItem(VUserInterfaceItem& slot);
     bool OpenPackageBox(VUserInterfaceItem& slot);
+    bool OpenBoxItem(VUserInterfaceItem& slot);
+    bool OpenBroochComposition(VUserInterfaceItem& slot);
+    bool PlaceSoulStone(VUserInterfaceItem& slot);
     bool OpenRestoreWindow(VUserInterfaceItem& slot);
     bool OpenUnsealWindow(VUserInterfaceItem& slot);
     bool OpenServerBroadcast(VUserInterfaceItem& slot);

@@ -27,6 +27,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
@@ -37,10 +38,12 @@
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
+#include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/System/NameChangeDialog_cl.h"
 #include "Platform/OS/TextConvert.h"
@@ -86,6 +89,11 @@ constexpr uint16_t kPopupSocialInEventBox = 23003;
 constexpr uint16_t kPopupSocialReplace = 23006;
 
 constexpr uint16_t kPopupSkillPoint = 18073;
+// The box items and the tab their result goes to: the costumes, the cash items, the room's cube, else the bag.
+constexpr uint8_t kCostumeBoxCategory = 106;
+constexpr uint8_t kCashBoxCategory = 93;
+constexpr uint8_t kCubeBoxCategory = 94;
+constexpr uint16_t kPopupBoxNoRoom = 45301;
 constexpr uint16_t kPopupSkillSet = 891;
 constexpr int32_t kSkillSetLimit = 4;
 constexpr uint16_t kPopupRecordCard = 6026;
@@ -331,6 +339,7 @@ const CategoryUse kCategoryUses[] = {
     {{57}, false, UseCheck::None, &Inv::AimAtEquipment},
     {{84}, false, UseCheck::None, &Inv::PlaceSocialItem},
     {{12, 13}, false, UseCheck::Use, &Inv::UseFpItem},
+    {{55, 93, 94, 106}, false, UseCheck::Use, &Inv::OpenBoxItem},
     {{112}, false, UseCheck::Use, &Inv::UseTeleportItem},
     {{kBuffUseCategory}, true, UseCheck::Use, &Inv::UseBuffItem},
     {{111}, false, UseCheck::Use, &Inv::UseAtOnce},
@@ -344,6 +353,8 @@ const CategoryUse kCategoryUses[] = {
     {{74}, false, UseCheck::Use, &Inv::UseSkillSetItem},
     {{kCardItemCategory}, false, UseCheck::Equip, &Inv::UseRecordCard},
     {{kAskedUseCategory}, false, UseCheck::Use, &Inv::UseAfterQuestion},
+    {{68}, false, UseCheck::None, &Inv::OpenBroochComposition},
+    {{51}, false, UseCheck::None, &Inv::PlaceSoulStone},
     {{81, 6}, false, UseCheck::Use, &Inv::UseAtOnce},
     {{83}, false, UseCheck::Use, &Inv::UseBooster},
     {{90, 91, 92}, false, UseCheck::Use, &Inv::AimByCategory},
@@ -618,6 +629,55 @@ bool InventoryDialog_cl::UseAfterQuestion(VUserInterfaceItem& slot)
                             slot.GetItem().serverId, kDoubleClickUseCount};
     const std::u16string name = SlotItemName(slot);
     ConfirmThen(kPopupAskedUse, [use] { CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_USE(use); }, name.c_str());
+    return true;
+}
+
+// A box's result needs a free slot in the tab it goes to (the room's cube for category 94); the box then opens
+// in the gacha window.
+bool InventoryDialog_cl::OpenBoxItem(VUserInterfaceItem& slot)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return false;
+    const uint8_t category = ClassifyOf(slot).useKind;
+    int32_t freeSlot = -1;
+    if (category == kCubeBoxCategory)
+    {
+        const CubeInventoryDialog_cl* cube = panel->Find<CubeInventoryDialog_cl>();
+        freeSlot = cube ? cube->FindEmptySlot(1) : -1;
+    }
+    else
+        freeSlot = FindEmptySlot(category == kCostumeBoxCategory ? kCostumeContainer
+                                 : category == kCashBoxCategory  ? kCashContainer
+                                                                 : kBagContainer,
+                                 1);
+    if (freeSlot < 0)
+    {
+        ShowPopup(kPopupBoxNoRoom);
+        return true;
+    }
+    GachaUseDialog_cl* gacha = panel->Find<GachaUseDialog_cl>();
+    if (!gacha || gacha->IsOpen()) return true;
+    gacha->SetItem(slot.GetItem().serverId);
+    panel->Toggle(GachaUseDialog_cl::kDialogType, nullptr);
+    return true;
+}
+
+// The composition window opens with the tool; an open window keeps the tool it has.
+bool InventoryDialog_cl::OpenBroochComposition(VUserInterfaceItem& slot)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    BroachComposeDialog_cl* compose = panel ? panel->Find<BroachComposeDialog_cl>() : nullptr;
+    if (!compose || compose->IsOpen()) return false;
+    compose->SetToolSlot({static_cast<uint8_t>(slot.GetContainerKind()), static_cast<int16_t>(slot.GetSlotIndex())});
+    panel->Toggle(BroachComposeDialog_cl::kDialogType, nullptr);
+    return true;
+}
+
+bool InventoryDialog_cl::PlaceSoulStone(VUserInterfaceItem& slot)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    SocketDialog_cl* sockets = panel ? panel->Find<SocketDialog_cl>() : nullptr;
+    if (IsOpenDialog(sockets) && sockets->GetTargetItem() != 0) sockets->PlaceStone(slot, 0);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Chat/ServerRadioDialog_cl.h"
+#include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -39,6 +40,7 @@ constexpr int32_t kClickSword = 520007;      // key 1, a weapon
 constexpr int32_t kClickAskedRing = 520008;  // key 141 but category 80: asked before it is used
 constexpr int32_t kClickCostumeHat = 520009; // key 11, armour without an ability slot
 constexpr int32_t kClickSkillPoints = 520010; // category 64, skill points
+constexpr int32_t kClickCostumeBox = 520011;  // category 106, a box whose result is a costume
 constexpr uint16_t kClickBenchItem = 3;
 constexpr uint32_t kClickBenchSize = 40;
 constexpr uint32_t kClickBenchDistance = 100;
@@ -68,7 +70,8 @@ Testing::CharacterTableRows DoubleClickRows()
     const std::vector<tb_Item_Classify> kinds = {
         ClickItemKind(kClickPotion, 111, 200), ClickItemKind(kClickFpTonic, 12),   ClickItemKind(kClickFpDrink, 13),    ClickItemKind(kClickBench, 84),
         ClickItemKind(kClickMegaphone, 71),    ClickItemKind(kClickRing, 2, 141),  ClickItemKind(kClickSword, 1, 1),    ClickItemKind(kClickAskedRing, 80, 141),
-        ClickItemKind(kClickCostumeHat, 2, 11), ClickItemKind(kClickSkillPoints, 64)};
+        ClickItemKind(kClickCostumeHat, 2, 11), ClickItemKind(kClickSkillPoints, 64),
+        ClickItemKind(kClickCostumeBox, 106)};
     for (const tb_Item_Classify& kind : kinds)
     {
         rows.items.push_back(ClickItemRow(static_cast<int32_t>(kind.id)));
@@ -95,7 +98,7 @@ protected:
         uiStrings[21036] = u"again in {0} hours";
         uiStrings[21037] = u"past the ceiling";
         uiStrings[21041] = u"FP full";
-        for (const uint16_t id : {23002, 23003, 23006, 344, 18073})
+        for (const uint16_t id : {23002, 23003, 23006, 344, 18073, 45301})
             popups[id].id = id;
         uiText.Load();
         inventory = panel->Find<InventoryDialog_cl>();
@@ -292,5 +295,26 @@ TEST_F(InventoryDoubleClickTest, ASkillPointItemAsksBelowTheLimitAndItsFirstButt
     EXPECT_EQ(reader.U16(), 8);
     skills.m_nTotalSkillPoint = 0;
     skills.m_nUsedSkillPoint = 0;
+}
+
+TEST_F(InventoryDoubleClickTest, ABoxWhoseResultHasNoRoomInItsTabShows45301AndOtherwiseOpensTheGachaWindowWithIt)
+{
+    Put(kClickCostumeBox, 9);
+    auto* gacha = panel->Find<GachaUseDialog_cl>();
+    ASSERT_NE(gacha, nullptr);
+    STItemInfo hat = STItemInfo::Zeroed();
+    hat.itemId = kClickCostumeHat;
+    hat.count = 1;
+    for (int32_t slot = 0; slot < InventoryDialog_cl::kSlotCount; ++slot)
+        inventory->UpdateSlotItem(InventoryDialog_cl::kCostumeContainer, slot, hat);
+    EXPECT_TRUE(inventory->DoubleClickItem(9));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 45301) << "the costume tab is full, the bag is not";
+    EXPECT_EQ(gacha->GetItem(), 0);
+    GetMessageBox()->RemoveCurrentMessageBox();
+    inventory->ClearSlot(InventoryDialog_cl::kCostumeContainer, 3, false);
+    EXPECT_TRUE(inventory->DoubleClickItem(9));
+    EXPECT_EQ(gacha->GetItem(), 6009);
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0);
+    EXPECT_TRUE(Sent().empty());
 }
 } // namespace
