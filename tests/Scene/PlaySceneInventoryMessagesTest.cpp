@@ -457,6 +457,19 @@ TEST_F(PlaySceneInventoryMessagesTest, EquippingAWeaponWithTheWindowClosedOpensI
     EXPECT_EQ(BagSounds(), std::vector<std::string>{"Common/item/On"});
 }
 
+// The worn weapon dragged onto another weapon in the bag: the answer's one entry leaves the bag's weapon in ability
+// slot 0 and puts the worn one into the bag slot.
+TEST_F(PlaySceneInventoryMessagesTest, AWeaponSwapThroughTheBagKeepsTheNewWeaponInSlotZeroAndOnTheModel)
+{
+    Payload(8, 1, STItemListInfo{{BagAt(1, 0, BagItem(kWeaponItem, 700)), BagAt(2, 4, BagItem(kBagSword, 701))}, 0})
+        .Deliver();
+    Payload(8, 2, STItemMoveResultInfo{{BagMove(1, 0, kBagSword, 2, 4, kWeaponItem)}}).Deliver();
+    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(1, 0)->GetItem().itemId, kBagSword);
+    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(1, 0)->GetItem().serverId, 701);
+    EXPECT_EQ(ItemAt(2, 4), kWeaponItem);
+    EXPECT_EQ(player->GetEquippedItem(CharacterEquipmentModels::kWeaponSlot), kBagSword) << "the model wears it";
+}
+
 TEST_F(PlaySceneInventoryMessagesTest, UnequippingGearPlaysTheTakeOffSoundAndLeavesTheWindowClosed)
 {
     Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 801))}, 0}).Deliver();

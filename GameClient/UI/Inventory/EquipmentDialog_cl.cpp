@@ -3,6 +3,8 @@
 #include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/CharacterFade.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
@@ -70,6 +72,7 @@ constexpr int32_t kEquipFirstGearIndex = 20;
 constexpr int32_t kEquipFirstCostumeIndex = 33;
 // Ability slots 10 to 18 take the keys 101 to 109; slot 19 takes none.
 constexpr uint8_t kFirstAbilityKey = 101;
+constexpr int32_t kInvisibleFadeFlags = 4;
 constexpr int32_t kKeyedAbilitySlots = 19;
 
 // The five further parts an item covers, by their equip keys (0 = none); null without the item's script row.
@@ -373,6 +376,9 @@ void EquipmentDialog_cl::ApplyToModel(const PendingChange& change) const
         player->EquipChange(modelSlot, shown->GetItem().itemId, shown->GetItem().upgradeLevel);
     else
         player->EquipChange(modelSlot, 0);
+    // A weapon put on while the character is invisible takes the invisibility fade again.
+    if (change.containerKind == kAbilityContainer && player->IsStatus(OBJ_STATUS_INVISIBLE))
+        player->Presentation().Fade().SetInvisible(*player, 1, kInvisibleFadeFlags, kInvisibleFadeFlags, 0);
 }
 
 void EquipmentDialog_cl::MarkCoverCopies(int32_t containerKind, int32_t slot)

@@ -123,6 +123,7 @@ void EquipmentDialog_cl::Open(VTypedObject* arg)
             m_menuLabels[entry] = GetUIString(kMenuLabelTexts[entry]).substr(0, kMenuLabelLength);
     }
     RefreshCoverMarks();
+    RefreshBroachSlots();
     PlayEquipWindowSound(kEquipOpenSoundKind);
     if (SoulStoneManagementDialog_cl* stones = FindDialog<SoulStoneManagementDialog_cl>(); IsOpenDialog(stones))
         RefreshSlotStates();
