@@ -14,7 +14,6 @@
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 class EquipmentDialog_cl;
-struct tb_Item_Classify;
 
 class InventoryDialog_cl : public UIObjectOf<InventoryDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -352,7 +351,6 @@ private:
     void WipePasswordDigits();
 
     bool PutOnByDoubleClick(VUserInterfaceItem& slot, EquipmentDialog_cl& equipment, int32_t target);
-    bool HandOverToCraftingWindow(VUserInterfaceItem& slot, const tb_Item_Classify& classify);
     bool UseByCategory(VUserInterfaceItem& slot);
     bool StartTargeting(VUserInterfaceItem& slot, int32_t cursor, bool equipment);
     bool OpenWithItem(int32_t dialogType);

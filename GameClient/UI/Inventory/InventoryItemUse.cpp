@@ -205,6 +205,30 @@ struct HandOverDialogs
     }
 };
 
+// The first open crafting or helper window takes the item; the double click goes on with the item's own use.
+bool HandOverToCraftingWindow(const HandOverDialogs& dialogs, VUserInterfaceItem& slot, const tb_Item_Classify& classify)
+{
+    if (dialogs.helperInfo->IsOpen())
+        dialogs.helperInfo->EquipHelperItem(slot);
+    else if (dialogs.restore->IsOpen())
+        dialogs.restore->DropItem(&slot, -1);
+    else if (dialogs.unseal->IsOpen())
+        dialogs.unseal->DropItem(&slot, -1);
+    else if (dialogs.upgrade->IsOpen() && dialogs.upgrade->GetMode() == 0)
+        dialogs.upgrade->SetUpgradeTarget(slot);
+    else if (dialogs.optionChange->IsOpen())
+        dialogs.optionChange->DropItem(&slot, -1);
+    else if (dialogs.broochCompose->IsOpen() && classify.useKind == kBroochCategory)
+        dialogs.broochCompose->AddMaterial(slot.GetItem().serverId);
+    else if (dialogs.leagueInventory->IsOpen())
+        dialogs.leagueInventory->DropItem(&slot, -1);
+    else if (dialogs.soulStones->IsOpen())
+        dialogs.soulStones->DropItem(&slot, -1);
+    else
+        return false;
+    return true;
+}
+
 // A ring that has slot 4 goes to 5 when 4 is worn and 5 free; an accessory of slot 10 to the first free of 10,
 // 11 and 12; a target that stays filled is named in the request all the same.
 int32_t ChooseFreeAbilitySlot(EquipmentDialog_cl& equipment, int32_t target)
@@ -256,8 +280,8 @@ bool InventoryDialog_cl::DoubleClickItem(int32_t index)
         dialogs.recordCards->DropItem(slot, -1);
         return true;
     }
-    else if (HandOverToCraftingWindow(*slot, classify)) {}
-    else if (classify.SlotType != 0 && classify.useKind != kAskedUseCategory)
+    else if (!HandOverToCraftingWindow(dialogs, *slot, classify) && classify.SlotType != 0 &&
+             classify.useKind != kAskedUseCategory)
     {
         const int32_t target = EquipmentDialog_cl::GetEquipSlotIndex(classify.SlotType);
         if (target >= 0) return PutOnByDoubleClick(*slot, *dialogs.equipment, target);
@@ -273,33 +297,6 @@ bool InventoryDialog_cl::PutOnByDoubleClick(VUserInterfaceItem& slot, EquipmentD
     EquipByMove(&slot, {{static_cast<uint8_t>(GetShownKind()), itemId, static_cast<int16_t>(slot.GetSlotIndex())},
                         {static_cast<uint8_t>(EquipmentDialog_cl::kAbilityContainer), itemId,
                          static_cast<int16_t>(chosen)}});
-    return true;
-}
-
-// The first open crafting or helper window takes the item; the double click goes on with the item's own use.
-bool InventoryDialog_cl::HandOverToCraftingWindow(VUserInterfaceItem& slot, const tb_Item_Classify& classify)
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    HandOverDialogs dialogs;
-    if (!panel || !dialogs.Find(*panel)) return false;
-    if (dialogs.helperInfo->IsOpen())
-        dialogs.helperInfo->EquipHelperItem(slot);
-    else if (dialogs.restore->IsOpen())
-        dialogs.restore->DropItem(&slot, -1);
-    else if (dialogs.unseal->IsOpen())
-        dialogs.unseal->DropItem(&slot, -1);
-    else if (dialogs.upgrade->IsOpen() && dialogs.upgrade->GetMode() == 0)
-        dialogs.upgrade->SetUpgradeTarget(slot);
-    else if (dialogs.optionChange->IsOpen())
-        dialogs.optionChange->DropItem(&slot, -1);
-    else if (dialogs.broochCompose->IsOpen() && classify.useKind == kBroochCategory)
-        dialogs.broochCompose->AddMaterial(slot.GetItem().serverId);
-    else if (dialogs.leagueInventory->IsOpen())
-        dialogs.leagueInventory->DropItem(&slot, -1);
-    else if (dialogs.soulStones->IsOpen())
-        dialogs.soulStones->DropItem(&slot, -1);
-    else
-        return false;
     return true;
 }
 
