@@ -226,6 +226,9 @@ public:
     bool DoubleClickItem(int32_t index);
     // Set by an item that targets the worn equipment; cleared when the window closes or resets.
     bool IsEquipmentTargeting() const { return m_equipmentTargeting; }
+    // The use by the item's category (the dispatch of the double click, which the use entry of the right-click
+    // menu shares): the first category row that takes the item runs its check, then its use.
+    bool UseByCategory(VUserInterfaceItem& slot);
     // What each category does with its item once its check let it (InventoryItemUse.cpp); true when something
     // was done.
     bool UseAtOnce(VUserInterfaceItem& slot);
@@ -351,7 +354,6 @@ private:
     void WipePasswordDigits();
 
     bool PutOnByDoubleClick(VUserInterfaceItem& slot, EquipmentDialog_cl& equipment, int32_t target);
-    bool UseByCategory(VUserInterfaceItem& slot);
     bool StartTargeting(VUserInterfaceItem& slot, int32_t cursor, bool equipment);
     bool OpenWithItem(int32_t dialogType);
     bool OpenTeleportList(const VUserInterfaceItem& slot);
