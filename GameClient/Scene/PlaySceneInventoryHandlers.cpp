@@ -113,7 +113,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_INVEN_INFO(XPacket& packet)
     for (const STItemSlotItemInfo& element : list.items)
     {
         if (EquipmentDialog_cl::IsEquipmentKind(element.containerKind))
-            equipment->UpdateSlotItem(element.containerKind, element.slot, element.item);
+            equipment->SetSlotItem(element.containerKind, element.slot, element.item);
         else if (IsInventoryContainer(element.containerKind))
             inventory->UpdateSlotItem(element.containerKind, element.slot, element.item);
     }
@@ -236,7 +236,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE(XPacket& packet)
         const int32_t kind = element.containerKind;
         if (EquipmentDialog_cl::IsEquipmentKind(kind))
         {
-            if (equipment) equipment->RemoveItem(kind, element.slot);
+            if (equipment) equipment->RemoveSlotItem(kind, element.slot);
         }
         else if (IsInventoryContainer(kind))
         {
@@ -295,7 +295,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
     {
         if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>())
         {
-            equipment->RemoveItem(kind, broken.slot);
+            equipment->RemoveSlotItem(kind, broken.slot);
             if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->SetSubStatus();
         }
     }

@@ -122,7 +122,7 @@ public:
 
     void Finish()
     {
-        if (m_touchedEquipment) m_dialogs.equipment.EndChange();
+        if (m_touchedEquipment) m_dialogs.equipment.ApplyPendingCoverChanges();
         m_inventoryChoice.ShowOn(m_dialogs.inventory, &InventoryDialog_cl::ShowTabPage);
         m_bankChoice.ShowOn(m_dialogs.bank, &BankDialog_cl::SelectTabForItem);
         if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->RefreshItemSlots();
@@ -149,7 +149,7 @@ private:
         const int32_t kind = source.containerKind;
         if (EquipmentDialog_cl::IsEquipmentKind(kind))
         {
-            m_dialogs.equipment.TakeOutItem(kind, source.slot, swapped, out);
+            m_dialogs.equipment.TakeMovedItem(kind, source.slot, swapped, out);
             m_touchedEquipment = true;
             m_changedEquipment = true;
             Raise(MoveSound::TakenOff, movedItemId);
@@ -171,7 +171,7 @@ private:
         const int32_t kind = destination.containerKind;
         if (EquipmentDialog_cl::IsEquipmentKind(kind))
         {
-            m_dialogs.equipment.PutInItem(kind, destination.slot, moved);
+            m_dialogs.equipment.PutMovedItem(kind, destination.slot, moved);
             m_touchedEquipment = true;
             m_changedEquipment = true;
             m_putOn = true;
@@ -302,7 +302,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_MOVE(XPacket& packet)
     if (!equipment || !inventory || !bank) return;
     STItemMoveResultInfo list;
     if (!ReadRecord(packet, list)) return;
-    equipment->BeginChange();
+    equipment->ClearPendingCoverChanges();
     ItemMoveBatch batch({*equipment, *inventory, *bank, FindDialog<CubeInventoryDialog_cl>(), m_inGamePanel});
     for (const STItemMoveEntry& move : list.moves)
         batch.Apply(move);

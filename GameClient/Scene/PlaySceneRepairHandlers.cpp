@@ -89,7 +89,11 @@ void ShowRepaired(const STItemSlotItemInfo& repaired, bool byKit)
     if (!cell) return;
     cell->SetEndurance(repaired.item.durability);
     if (EquipmentDialog_cl::IsEquipmentKind(repaired.containerKind))
-        FindDialog<EquipmentDialog_cl>()->ShowRepairAni(repaired.slot);
+    {
+        EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+        if (byKit) equipment->RefreshSlotStates();
+        equipment->PlayRepairAnimation(repaired.slot);
+    }
     else if (InventoryDialog_cl* inventory = InventoryDialog_cl::TabOfKind(repaired.containerKind) >= 0
                                                  ? FindDialog<InventoryDialog_cl>()
                                                  : nullptr)
@@ -117,6 +121,7 @@ bool EndRepairWhenKitsAreGone(int32_t materialId)
     {
         UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
         inventory->SetRefreshFlag(true);
+        if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->RefreshSlotStates();
         if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->RefreshPageSlots();
         inventory->SetRepairMode(false);
     }

@@ -107,7 +107,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_EQUIP_LIMIT(XPacket& packet)
 {
     STEquipLimitInfo limit;
     if (!ReadRecord(packet, limit)) return;
-    if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->SetLimitMask(limit.mask);
+    if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->SetLimitEffects(limit.mask);
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_MONEY(XPacket& packet)

@@ -578,6 +578,17 @@ void StartWorldAndClocks()
         EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
         return equipment ? equipment->GetEquipSlotItem(static_cast<uint8_t>(equipKey), false) : nullptr;
     };
+    // The set members the tooltips count are the slots of the worn ability equipment, in order.
+    GetTooltipEnvironment().wornItems = []
+    {
+        std::vector<const VUserInterfaceItem*> worn;
+        EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+        if (const EquipmentDialog_cl::Container* slots =
+                equipment ? equipment->GetSlotArray(EquipmentDialog_cl::kAbilityContainer) : nullptr)
+            for (const VUserInterfaceItem& cell : *slots)
+                worn.push_back(&cell);
+        return worn;
+    };
     // While the other character's information window shows an item, its set members are that character's.
     GetTooltipEnvironment().otherCharacterWornItems = []
     {

@@ -338,7 +338,7 @@ TEST_F(PlaySceneInventoryMessagesTest, AnEquipKeyFindsTheFirstFilledOfItsSlots)
         const VUserInterfaceItem* cell = equipment.GetEquipSlotItem(c.key, c.costume);
         EXPECT_EQ(cell ? cell->GetItem().serverId : 0, c.serverId) << int32_t{c.key} << " costume " << c.costume;
     }
-    equipment.RemoveItem(1, 4);
+    equipment.RemoveSlotItem(1, 4);
     ASSERT_NE(equipment.GetEquipSlotItem(141, false), nullptr);
     EXPECT_EQ(equipment.GetEquipSlotItem(141, false)->GetItem().serverId, 496) << "only the second ring is worn";
 }
@@ -455,6 +455,19 @@ TEST_F(PlaySceneInventoryMessagesTest, EquippingAWeaponWithTheWindowClosedOpensI
     EXPECT_EQ(player->GetEquippedItem(CharacterEquipmentModels::kWeaponSlot), kBagSword) << "the model wears it";
     EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->GetEquipSelectTab(), 1);
     EXPECT_EQ(BagSounds(), std::vector<std::string>{"Common/item/On"});
+}
+
+// The worn weapon dragged onto another weapon in the bag: the answer's one entry leaves the bag's weapon in ability
+// slot 0 and puts the worn one into the bag slot.
+TEST_F(PlaySceneInventoryMessagesTest, AWeaponSwapThroughTheBagKeepsTheNewWeaponInSlotZeroAndOnTheModel)
+{
+    Payload(8, 1, STItemListInfo{{BagAt(1, 0, BagItem(kWeaponItem, 700)), BagAt(2, 4, BagItem(kBagSword, 701))}, 0})
+        .Deliver();
+    Payload(8, 2, STItemMoveResultInfo{{BagMove(1, 0, kBagSword, 2, 4, kWeaponItem)}}).Deliver();
+    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(1, 0)->GetItem().itemId, kBagSword);
+    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(1, 0)->GetItem().serverId, 701);
+    EXPECT_EQ(ItemAt(2, 4), kWeaponItem);
+    EXPECT_EQ(player->GetEquippedItem(CharacterEquipmentModels::kWeaponSlot), kBagSword) << "the model wears it";
 }
 
 TEST_F(PlaySceneInventoryMessagesTest, UnequippingGearPlaysTheTakeOffSoundAndLeavesTheWindowClosed)

@@ -64,6 +64,8 @@ struct tb_Item
     uint8_t GaugeCheckExemption() const { return periodKind; }
     // What the effect value names: 11 a maze and 12 a district for a travel item; a buff id for a buff item.
     uint16_t EffectKind() const { return linkedKind; }
+    // The FP an FP item adds: the first of the two bytes after the use effect.
+    uint8_t FpAmount() const { return f60_61[0]; }
     int32_t EffectValue() const { return static_cast<int32_t>(linkedValue); }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
@@ -104,6 +106,8 @@ struct tb_Item_Classify
     // Where and when the item may be used: bit 0 in a district, bit 1 in a maze, bit 2 while the player is
     // neither dead nor down, bit 3 while it is.
     uint8_t UsablePlaceMask() const { return f13; }
+    // The help topic of the item; 0 or less for none.
+    int16_t HelpId() const { return f23; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.itemType, r.typeNameTextId, r.kind, r.kindNameTextId, r.f6, r.f7, r.f8, r.f9, r.autoPickup,

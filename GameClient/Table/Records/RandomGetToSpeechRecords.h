@@ -367,6 +367,9 @@ struct tb_Social_Item
     WText<255> endEffect;
     int16_t endEffectOffset = 0;
     WText<255> endSoundEvent;
+    // The footprint's size (half of it is its half width) and how far in front of the player the item is put.
+    uint32_t Size() const { return size[0]; }
+    uint32_t PlacementDistance() const { return size[1]; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.f2, r.size, r.maxUsers, r.f7, r.f8_9, r.actionDataFile, r.modelName, r.startEffect,

@@ -52,7 +52,11 @@ public:
     void AddOwnedCard(int32_t cardId, int32_t newFlag);
     const std::vector<OwnedCard>& GetOwnedCards() const { return m_ownedCards; }
 
+    // The view shown: 0 the card list, which takes a card by a double click in the inventory.
+    int32_t GetMode() const { return m_mode; }
+
 private:
+    int32_t m_mode = 0;
     int32_t m_shownResult = -1;
     int32_t m_shownFill = 0;
     int32_t m_viewRefreshes = 0;

@@ -18,10 +18,6 @@
 
 namespace
 {
-// Movie index of the first ten slots of array 0; the list is its own inverse.
-constexpr std::array<int32_t, 10> kAbilityMovieIndexes{0, 1, 6, 7, 8, 9, 2, 3, 4, 5};
-constexpr int32_t kGearFirstIndex = 20;
-constexpr int32_t kCostumeFirstIndex = 33;
 constexpr int32_t kExtraSlotFirstIndex = 10;
 constexpr int32_t kExtraSlotCount = 10;
 constexpr int32_t kLimitFree = 0;
@@ -40,36 +36,16 @@ int32_t AnotherInfoDialog_cl::SlotCountOf(int32_t array)
     return array == kGearArray || array == kCostumeArray ? kVisibleSlots : 0;
 }
 
+// The movie indexes are the equipment window's: the view shows the same three groups.
 int32_t AnotherInfoDialog_cl::MovieIndexOf(int32_t array, int32_t slot)
 {
-    if (slot < 0 || slot >= SlotCountOf(array)) return -1;
-    if (array == kGearArray) return kGearFirstIndex + slot;
-    if (array == kCostumeArray) return kCostumeFirstIndex + slot;
-    return slot < static_cast<int32_t>(kAbilityMovieIndexes.size()) ? kAbilityMovieIndexes[static_cast<size_t>(slot)]
-                                                                    : slot;
+    int32_t movieIndex = -1;
+    return EquipmentDialog_cl::SlotToScaleformIndex(array, slot, movieIndex) ? movieIndex : -1;
 }
 
 bool AnotherInfoDialog_cl::SlotOfMovieIndex(int32_t movieIndex, int32_t& array, int32_t& slot)
 {
-    if (movieIndex < 0 || movieIndex >= kMovieIndexCount) return false;
-    if (movieIndex >= kCostumeFirstIndex)
-    {
-        array = kCostumeArray;
-        slot = movieIndex - kCostumeFirstIndex;
-    }
-    else if (movieIndex >= kGearFirstIndex)
-    {
-        array = kGearArray;
-        slot = movieIndex - kGearFirstIndex;
-    }
-    else
-    {
-        array = kAbilityArray;
-        slot = movieIndex < static_cast<int32_t>(kAbilityMovieIndexes.size())
-                   ? kAbilityMovieIndexes[static_cast<size_t>(movieIndex)]
-                   : movieIndex;
-    }
-    return true;
+    return EquipmentDialog_cl::ScaleformIndexToSlot(movieIndex, array, slot);
 }
 
 AnotherInfoDialog_cl::SlotArray* AnotherInfoDialog_cl::ArrayOf(int32_t array)

@@ -1,4 +1,6 @@
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Network/Records/HelperRecords.h"
@@ -36,4 +38,10 @@ void HelperInfoDialog_cl::ApplyUpdateInfo(const STHelperInfo& info)
 {
     CHelperDatacontroller::GetInstance().UpdateHelper(info);
     if (info.helperId == m_selectedHelperId) RefreshSelected();
+}
+
+void HelperInfoDialog_cl::EquipHelperItem(const VUserInterfaceItem& slot)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "HelperInfoDialog_cl::EquipHelperItem(%d, %d)", slot.GetContainerKind(),
+                                      slot.GetSlotIndex());
 }

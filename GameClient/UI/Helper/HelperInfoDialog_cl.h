@@ -9,6 +9,8 @@
 struct STHelperInfo;
 struct STHelperSupportList;
 
+class VUserInterfaceItem;
+
 class HelperInfoDialog_cl : public UIObjectOf<HelperInfoDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -27,6 +29,10 @@ public:
     void ApplySupportList(const STHelperSupportList& list);
     // An own helper's new equipment or information; the selected one is drawn again.
     void ApplyUpdateInfo(const STHelperInfo& info);
+
+    // A double click on an inventory item while the window is open gives it to the chosen companion; the request
+    // comes with the window's feature, until then the item is only recorded.
+    void EquipHelperItem(const VUserInterfaceItem& slot);
 
 private:
     int32_t m_selectedHelperId = 0;

@@ -3,7 +3,14 @@
 #include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/CharacterFade.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
+#include "GameClient/UI/Framework/WeaponChangeDataObject_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -57,7 +64,107 @@ int32_t ContainerIndexOfKind(int32_t containerKind)
         if (kContainerKinds[index] == containerKind) return index;
     return -1;
 }
+
+// Movie indexes 0 to 9 show the ability slots in this order; the list is its own inverse.
+constexpr std::array<int32_t, 10> kEquipAbilityMovieOrder{0, 1, 6, 7, 8, 9, 2, 3, 4, 5};
+constexpr int32_t kEquipFirstExtraIndex = 10;
+constexpr int32_t kEquipFirstGearIndex = 20;
+constexpr int32_t kEquipFirstCostumeIndex = 33;
+// Ability slots 10 to 18 take the keys 101 to 109; slot 19 takes none.
+constexpr uint8_t kFirstAbilityKey = 101;
+constexpr int32_t kInvisibleFadeFlags = 4;
+constexpr int32_t kKeyedAbilitySlots = 19;
+
+// The five further parts an item covers, by their equip keys (0 = none); null without the item's script row.
+const tb_item_script* EquipCoverScriptOf(int32_t itemId)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
+    return row ? tables->FindItemScript(row->Item_Script_ID) : nullptr;
+}
 } // namespace
+
+bool EquipmentDialog_cl::ScaleformIndexToSlot(int32_t movieIndex, int32_t& group, int32_t& slot)
+{
+    if (movieIndex < 0 || movieIndex >= kMovieIndexCount) return false;
+    if (movieIndex >= kEquipFirstCostumeIndex)
+    {
+        group = kCostumeGroup;
+        slot = movieIndex - kEquipFirstCostumeIndex;
+    }
+    else if (movieIndex >= kEquipFirstGearIndex)
+    {
+        group = kGearGroup;
+        slot = movieIndex - kEquipFirstGearIndex;
+    }
+    else
+    {
+        group = kAbilityGroup;
+        slot = movieIndex < kEquipFirstExtraIndex ? kEquipAbilityMovieOrder[static_cast<size_t>(movieIndex)] : movieIndex;
+    }
+    return true;
+}
+
+bool EquipmentDialog_cl::SlotToScaleformIndex(int32_t group, int32_t slot, int32_t& movieIndex)
+{
+    if (group == kAbilityGroup && slot >= 0 && slot < kAbilitySlotCount)
+        movieIndex = slot < kEquipFirstExtraIndex ? kEquipAbilityMovieOrder[static_cast<size_t>(slot)] : slot;
+    else if ((group == kGearGroup || group == kCostumeGroup) && slot >= 0 && slot < kVisiblePositions)
+        movieIndex = (group == kGearGroup ? kEquipFirstGearIndex : kEquipFirstCostumeIndex) + slot;
+    else
+        return false;
+    return true;
+}
+
+int32_t EquipmentDialog_cl::KindOfGroup(int32_t group)
+{
+    if (group == kGearGroup) return kGearContainer;
+    return group == kCostumeGroup ? kCostumeContainer : kAbilityContainer;
+}
+
+int32_t EquipmentDialog_cl::GroupOfKind(int32_t containerKind)
+{
+    if (containerKind == kGearContainer) return kGearGroup;
+    if (containerKind == kAbilityContainer) return kAbilityGroup;
+    return containerKind == kCostumeContainer ? kCostumeGroup : -1;
+}
+
+int32_t EquipmentDialog_cl::GetEquipSlotIndex(uint8_t equipKey)
+{
+    const EquipKeyRow* row = FindEquipKeyRow(equipKey, false);
+    if (!row || row->containerKind != kAbilityContainer) return -1;
+    return row->firstSlot + (equipKey - row->firstKey);
+}
+
+bool EquipmentDialog_cl::IsEquipKey(uint8_t equipKey)
+{
+    return FindEquipKeyRow(equipKey, false) || FindEquipKeyRow(equipKey, true);
+}
+
+bool EquipmentDialog_cl::IsCostumeKey(uint8_t equipKey)
+{
+    return FindEquipKeyRow(equipKey, true) != nullptr;
+}
+
+uint8_t EquipmentDialog_cl::AbilitySlotKey(int32_t slot)
+{
+    if (slot < 0 || slot >= kKeyedAbilitySlots) return 0;
+    if (slot >= kEquipFirstExtraIndex) return static_cast<uint8_t>(kFirstAbilityKey + (slot - kEquipFirstExtraIndex));
+    for (const EquipKeyRow& row : kEquipKeyRows)
+        if (row.containerKind == kAbilityContainer && (row.firstSlot == slot || row.secondSlot == slot))
+            return row.firstKey;
+    return 0;
+}
+
+int32_t EquipmentDialog_cl::GetScaleformIndexForKey(uint8_t equipKey)
+{
+    int32_t movieIndex = -1;
+    if (const int32_t slot = GetEquipSlotIndex(equipKey); slot >= 0)
+        SlotToScaleformIndex(kAbilityGroup, slot, movieIndex);
+    else if (const int32_t part = GetEquipSlotIndexByTab(equipKey, false); part >= 0)
+        SlotToScaleformIndex(kGearGroup, part, movieIndex);
+    return movieIndex;
+}
 
 bool EquipmentDialog_cl::IsEquipmentKind(int32_t containerKind)
 {
@@ -75,13 +182,23 @@ bool EquipmentDialog_cl::SetItem(int32_t container, int32_t slot, const STItemIn
     if (!IsIndexInRange("EquipmentDialog_cl::SetItem", container, kContainerCount) ||
         !IsIndexInRange("EquipmentDialog_cl::SetItem", slot, GetSlotCount(container)))
         return false;
-    VUserInterfaceItem& cell = m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)];
     if (item.itemId == -1)
     {
-        cell = VUserInterfaceItem();
+        m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)] = VUserInterfaceItem();
         return true;
     }
-    cell.Init(kDialogType, slot, slot, item, kContainerKinds[container], false);
+    return PlaceItem(kContainerKinds[container], slot, item);
+}
+
+// The slot keeps its slot number as its index (the requests name it) and its movie index as its extra position.
+bool EquipmentDialog_cl::PlaceItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
+{
+    VUserInterfaceItem* cell = FindSlot(containerKind, slot);
+    int32_t movieIndex = -1;
+    if (!cell || !SlotToScaleformIndex(GroupOfKind(containerKind), slot, movieIndex)) return false;
+    *cell = VUserInterfaceItem();
+    cell->Init(kDialogType, slot, movieIndex, item, containerKind, false);
+    cell->UpdateSlotInfo(true, 0);
     return true;
 }
 
@@ -93,16 +210,17 @@ const EquipmentDialog_cl::Container* EquipmentDialog_cl::GetContainer(int32_t co
 
 bool EquipmentDialog_cl::HoldsItem(const VUserInterfaceItem& cell)
 {
-    return !cell.IsEmpty() && cell.GetItem().itemId != -1 && cell.GetItemRow() != nullptr;
+    return !cell.IsEmpty() && cell.IsMainSlot() && cell.GetItem().itemId != -1 && cell.GetItemRow() != nullptr;
 }
 
-bool EquipmentDialog_cl::IsItemEquipped(int32_t itemId) const
+bool EquipmentDialog_cl::IsItemEquipped(int32_t itemId, bool wantMark) const
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!tables || !tables->GetItem(static_cast<uint32_t>(itemId))) return false;
     for (const Container& container : m_containers)
         for (const VUserInterfaceItem& cell : container)
-            if (HoldsItem(cell) && cell.GetItem().itemId == itemId) return true;
+            if (!cell.IsEmpty() && cell.GetItemRow() && cell.GetItem().itemId == itemId && cell.GetItem().count != 0)
+                return wantMark ? cell.GetDialogMark() != 0 : true;
     return false;
 }
 
@@ -120,7 +238,7 @@ bool EquipmentDialog_cl::FindSlotByServerId(int64_t serverId, int32_t& container
         for (slot = 0; slot < GetSlotCount(container); ++slot)
         {
             const VUserInterfaceItem& cell = m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)];
-            if (!cell.IsEmpty() && cell.GetItem().serverId == serverId) return true;
+            if (!cell.IsEmpty() && cell.IsMainSlot() && cell.GetItem().serverId == serverId) return true;
         }
     return false;
 }
@@ -131,7 +249,7 @@ void EquipmentDialog_cl::RefreshBroachSlots()
                                       static_cast<long long>(m_broachTarget));
 }
 
-void EquipmentDialog_cl::SetLimitMask(uint32_t mask)
+void EquipmentDialog_cl::SetLimitEffects(uint32_t mask)
 {
     for (int32_t n = 0; n < kLimitedSlotCount; ++n)
     {
@@ -169,6 +287,28 @@ VUserInterfaceItem* EquipmentDialog_cl::FindSlot(int32_t containerKind, int32_t 
     Container* container = ContainerOfKind(containerKind);
     if (!container || slot < 0 || slot >= GetSlotCount(ContainerIndexOfKind(containerKind))) return nullptr;
     return &(*container)[static_cast<size_t>(slot)];
+}
+
+VUserInterfaceItem* EquipmentDialog_cl::GetItemSlot(int32_t containerKind, int32_t slot)
+{
+    VUserInterfaceItem* cell = FindSlot(containerKind, slot);
+    return cell && !cell->IsEmpty() ? cell : nullptr;
+}
+
+VUserInterfaceItem* EquipmentDialog_cl::FindItemSlotBySerial(int64_t serverId)
+{
+    int32_t container = 0;
+    int32_t slot = 0;
+    if (!FindSlotByServerId(serverId, container, slot)) return nullptr;
+    return &m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)];
+}
+
+VUserInterfaceItem* EquipmentDialog_cl::SearchItemFromScaleformIndex(int32_t movieIndex)
+{
+    int32_t group = 0;
+    int32_t slot = 0;
+    if (!ScaleformIndexToSlot(movieIndex, group, slot)) return nullptr;
+    return GetItemSlot(KindOfGroup(group), slot);
 }
 
 VUserInterfaceItem* EquipmentDialog_cl::GetEquipSlotItem(uint8_t equipKey, bool costume)
@@ -236,37 +376,127 @@ void EquipmentDialog_cl::ApplyToModel(const PendingChange& change) const
         player->EquipChange(modelSlot, shown->GetItem().itemId, shown->GetItem().upgradeLevel);
     else
         player->EquipChange(modelSlot, 0);
+    // A weapon put on while the character is invisible takes the invisibility fade again.
+    if (change.containerKind == kAbilityContainer && player->IsStatus(OBJ_STATUS_INVISIBLE))
+        player->Presentation().Fade().SetInvisible(*player, 1, kInvisibleFadeFlags, kInvisibleFadeFlags, 0);
 }
 
-void EquipmentDialog_cl::EndChange()
+void EquipmentDialog_cl::MarkCoverCopies(int32_t containerKind, int32_t slot)
 {
-    for (const PendingChange& change : m_pendingChanges) ApplyToModel(change);
+    const VUserInterfaceItem* owner = GetItemSlot(containerKind, slot);
+    if (containerKind == kAbilityContainer || !owner || !owner->IsMainSlot()) return;
+    const tb_item_script* script = EquipCoverScriptOf(owner->GetItem().itemId);
+    if (!script) return;
+    const STItemInfo record = owner->GetItem();
+    for (size_t part = 0; part < script->f8_12.size(); ++part)
+    {
+        const uint8_t key = script->f8_12[part];
+        const int32_t covered = key == 0 ? -1 : GetEquipSlotIndexByTab(key, containerKind == kCostumeContainer);
+        if (covered < 0 || covered == slot) continue;
+        if (VUserInterfaceItem* before = GetItemSlot(containerKind, covered)) before->UpdateSlotInfo(false, 0);
+        if (!PlaceItem(containerKind, covered, record)) continue;
+        VUserInterfaceItem& copy = *FindSlot(containerKind, covered);
+        copy.SetMainSlot(false);
+        copy.SetLimitType(kCoverLimitEffect);
+        copy.UpdateSlotInfo(true, static_cast<int32_t>(part) + 1);
+    }
+}
+
+void EquipmentDialog_cl::ClearCoverCopies(int32_t containerKind, int32_t itemId)
+{
+    Container* container = ContainerOfKind(containerKind);
+    if (!container) return;
+    for (VUserInterfaceItem& cell : *container)
+    {
+        if (cell.IsEmpty() || cell.IsMainSlot() || cell.GetItem().itemId != itemId) continue;
+        cell.UpdateSlotInfo(false, 0);
+        cell = VUserInterfaceItem();
+    }
+}
+
+// Removals first, so that an item that came back in the same reply shows its copies again.
+void EquipmentDialog_cl::RaiseWeaponChange(int32_t containerKind, int32_t slot)
+{
+    VisCallback_cl* callback = GetUserInterfaceCallback(kUICallbackWeaponChanged);
+    WeaponChangeDataObject_cl data(callback, this, containerKind, slot);
+    callback->TriggerCallbacks(&data);
+}
+
+// The head-up display's durability grade follows the weapon and the four armour slots. Every UI object hears the
+// event, so the window does not end its round.
+bool EquipmentDialog_cl::HandleEvent(IVisCallbackDataObject_cl* data)
+{
+    const auto* change = dynamic_cast<const WeaponChangeDataObject_cl*>(data);
+    if (!change || change->m_iContainerKind != kAbilityContainer) return false;
+    const int32_t slot = change->m_iSlot;
+    if (slot != 0 && (slot < 6 || slot > 9)) return false;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (HeadUpDisplay_cl* hud = panel ? panel->Find<HeadUpDisplay_cl>() : nullptr) hud->UpdateEnduranceGrade();
+    return false;
+}
+
+void EquipmentDialog_cl::ApplyPendingCoverChanges()
+{
+    for (const PendingChange& change : m_pendingChanges)
+        if (change.removed) ClearCoverCopies(change.containerKind, change.itemId);
+    for (const PendingChange& change : m_pendingChanges)
+        if (!change.removed) MarkCoverCopies(change.containerKind, change.slot);
+    for (const PendingChange& change : m_pendingChanges)
+        ApplyToModel(change);
     m_pendingChanges.clear();
+    DressWornParts();
 }
 
-void EquipmentDialog_cl::TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out)
+void EquipmentDialog_cl::TakeMovedItem(int32_t containerKind, int32_t slot, const STItemInfo* arriving,
+                                       STItemInfo& out)
 {
     VUserInterfaceItem* cell = FindSlot(containerKind, slot);
     if (!cell) return;
-    if (!cell->IsEmpty()) out = cell->GetItem();
+    const bool covers = containerKind != kAbilityContainer;
+    if (!cell->IsEmpty())
+    {
+        out = cell->GetItem();
+        if (covers && cell->IsMainSlot()) m_pendingChanges.push_back({containerKind, slot, true, out.itemId});
+        cell->UpdateSlotInfo(false, 0);
+    }
     *cell = VUserInterfaceItem();
-    if (swapped) UpdateSlotItem(containerKind, slot, *swapped);
-    m_pendingChanges.push_back({containerKind, slot});
+    if (arriving && PlaceItem(containerKind, slot, *arriving))
+        m_pendingChanges.push_back({containerKind, slot, false, arriving->itemId});
+    else
+        m_pendingChanges.push_back({containerKind, slot, false, 0});
+    RaiseWeaponChange(containerKind, slot);
 }
 
-void EquipmentDialog_cl::PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
-{
-    if (!UpdateSlotItem(containerKind, slot, item)) return;
-    m_pendingChanges.push_back({containerKind, slot});
-}
-
-void EquipmentDialog_cl::RemoveItem(int32_t containerKind, int32_t slot)
+void EquipmentDialog_cl::PutMovedItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
 {
     VUserInterfaceItem* cell = FindSlot(containerKind, slot);
     if (!cell) return;
-    *cell = VUserInterfaceItem();
-    m_pendingChanges.push_back({containerKind, slot});
-    EndChange();
+    if (!cell->IsEmpty() && cell->IsMainSlot() && containerKind != kAbilityContainer)
+        m_pendingChanges.push_back({containerKind, slot, true, cell->GetItem().itemId});
+    if (!cell->IsEmpty()) cell->UpdateSlotInfo(false, 0);
+    if (!PlaceItem(containerKind, slot, item)) return;
+    m_pendingChanges.push_back({containerKind, slot, false, item.itemId});
+    RaiseWeaponChange(containerKind, slot);
+}
+
+void EquipmentDialog_cl::RemoveSlotItem(int32_t containerKind, int32_t slot)
+{
+    STItemInfo removed;
+    TakeMovedItem(containerKind, slot, nullptr, removed);
+    ApplyPendingCoverChanges();
+}
+
+void EquipmentDialog_cl::SetSlotItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
+{
+    if (!IsEquipmentKind(containerKind)) return;
+    if (item.itemId == -1)
+    {
+        if (VUserInterfaceItem* cell = FindSlot(containerKind, slot)) *cell = VUserInterfaceItem();
+        return;
+    }
+    if (!PlaceItem(containerKind, slot, item)) return;
+    RaiseWeaponChange(containerKind, slot);
+    MarkCoverCopies(containerKind, slot);
 }
 
 void EquipmentDialog_cl::SetEquipSelectTab(int32_t tab)
@@ -275,22 +505,75 @@ void EquipmentDialog_cl::SetEquipSelectTab(int32_t tab)
     InvokeRoot("setEquipSelectTab", VScaleformValueArg{tab});
 }
 
+void EquipmentDialog_cl::RefreshSlotStates()
+{
+    if (!(GetRuntimeFlags() & kRuntimeOpenedOnce)) return;
+    for (Container& container : m_containers)
+        for (VUserInterfaceItem& cell : container)
+            if (!cell.IsEmpty()) cell.BuildSlotData(0, 0);
+}
+
+void EquipmentDialog_cl::RefreshCoverMarks()
+{
+    for (const int32_t kind : kContainerKinds)
+        for (int32_t slot = 0; slot < GetSlotCount(ContainerIndexOfKind(kind)); ++slot)
+        {
+            VUserInterfaceItem* cell = GetItemSlot(kind, slot);
+            if (!cell || !cell->IsMainSlot()) continue;
+            cell->UpdateSlotInfo(false, 0);
+            cell->UpdateSlotInfo(true, 0);
+            MarkCoverCopies(kind, slot);
+        }
+}
+
 bool EquipmentDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries)
 {
     bool found = false;
     for (const STItemEnduranceEntry& entry : entries)
     {
-        int32_t container = 0;
-        int32_t slot = 0;
-        if (!FindSlotByServerId(entry.serverId, container, slot)) continue;
+        VUserInterfaceItem* cell = FindItemSlotBySerial(entry.serverId);
+        if (!cell) continue;
         found = true;
-        m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)].SetEndurance(entry.durability);
+        cell->SetEndurance(entry.durability);
         if (entry.durability <= kWornHelpDurability) CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kWornHelpPopup);
     }
     return found;
 }
 
-void EquipmentDialog_cl::ShowRepairAni(int32_t slot) const
+void EquipmentDialog_cl::PlayRepairAnimation(int32_t slot) const
 {
-    InvokeRoot("SetRepairAni", VScaleformValueArg{slot});
+    const int32_t group = m_selectTab - 1;
+    int32_t movieIndex = -1;
+    if (!SlotToScaleformIndex(group, slot, movieIndex)) return;
+    InvokeRoot("SetRepairAni", VScaleformValueArg{group, movieIndex});
+}
+
+int32_t EquipmentDialog_cl::GetRepairCost() const
+{
+    int32_t total = 0;
+    for (const Container& container : m_containers)
+        for (const VUserInterfaceItem& cell : container)
+        {
+            const tb_Item* row = HoldsItem(cell) && cell.GetClassifyRow() ? cell.GetItemRow() : nullptr;
+            if (row && cell.GetItem().durability != row->maxDurability)
+                total += InGamePanel_cl::CalcRepairCost(*row, cell.GetItem().durability, false);
+        }
+    return total;
+}
+
+int32_t EquipmentDialog_cl::SumEquippedOption(int32_t optionKind, int32_t skippedSlot) const
+{
+    int32_t sum = 0;
+    const Container& ability = m_containers[static_cast<size_t>(ContainerIndexOfKind(kAbilityContainer))];
+    for (int32_t slot = 0; slot < kAbilitySlotCount; ++slot)
+    {
+        const VUserInterfaceItem& cell = ability[static_cast<size_t>(slot)];
+        if (slot == skippedSlot || !HoldsItem(cell)) continue;
+        const tb_Item& row = *cell.GetItemRow();
+        for (size_t n = 0; n < row.optionKinds.size(); ++n)
+            if (row.optionKinds[n] == optionKind) sum += row.optionValues[n];
+        for (const STItemOption& option : cell.GetItem().options)
+            if (option.kind == optionKind) sum += option.value;
+    }
+    return sum;
 }

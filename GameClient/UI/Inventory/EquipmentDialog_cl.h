@@ -1,11 +1,17 @@
 #pragma once
-// Dialog type 1 of the in-game panel (movie "equip"). What is built of it yet is its three containers of worn items
-// (the visible gear, the costumes, and the weapons with the other ability equipment), which the local player's
-// ability values and set counts read, the model changes that putting items on and taking them off make on the
-// local player, and the item whose brooch slots it shows; the window itself grows with its feature.
+// Dialog type 1 of the in-game panel (movie "equip"): what the character wears. It keeps the client's copy of the
+// three worn containers (the visible gear, kind 0; the costumes, kind 3; the weapons with the other ability
+// equipment, kind 1), which the local player's ability values, the tooltips and the received-message handlers read;
+// it puts items on by drag and drop, takes them off by double click, right-click menu or drag, shows the items that
+// cover further parts, and keeps the character model in step with its worn slots. The movie addresses the slots by
+// one index (0 to 45) over the groups 0 (ability equipment), 2 (gear) and 3 (costumes); group 1 is never filled.
+// Topic files: EquipmentDialog_cl.cpp (the worn-slot services), EquipmentWindow.cpp (the window and its gestures).
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "GameClient/UI/Framework/MovieCallback.h"
 
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
@@ -37,6 +43,50 @@ public:
     static int32_t GetSlotCount(int32_t container);
 
     static constexpr const char* kClassName = "EquipmentDialog_cl";
+    static constexpr const char* kRootClip = "EquipThis";
+    static constexpr const char* kGamepadFocus = "Equip";
+    static const MovieCallbackRows<EquipmentDialog_cl> kCallbacks;
+
+    // The movie's slot groups: the ability equipment, one never filled, the gear, the costumes.
+    static constexpr int32_t kAbilityGroup = 0;
+    static constexpr int32_t kGearGroup = 2;
+    static constexpr int32_t kCostumeGroup = 3;
+    static constexpr int32_t kMovieIndexCount = 46;
+    // The dialog's own flag bits beside the base's (its tooltip shows: kRuntimeTooltipOpen): the pointer is over a
+    // slot, the window was opened once.
+    static constexpr uint32_t kRuntimePointerOver = 0x02;
+    static constexpr uint32_t kRuntimeOpenedOnce = 0x08;
+    // The right-click menu's entries and their states.
+    static constexpr int32_t kMenuBrooch = 0;
+    static constexpr int32_t kMenuSocket = 1;
+    static constexpr int32_t kMenuUnequip = 2;
+    static constexpr int32_t kMenuHelp = 4;
+    static constexpr int32_t kMenuEntryCount = 5;
+    static constexpr int32_t kEntryHidden = 0;
+    static constexpr int32_t kEntryDisabled = 1;
+    static constexpr int32_t kEntryEnabled = 2;
+    static constexpr size_t kMenuLabelLength = 80;
+    // A limit effect that marks a slot showing another slot's item.
+    static constexpr int32_t kCoverLimitEffect = 5;
+
+    // ---- movie indexes and equip keys (the worn-slot services) ----
+    // The group and slot of a movie index; false above 45 or below 0.
+    static bool ScaleformIndexToSlot(int32_t movieIndex, int32_t& group, int32_t& slot);
+    // The movie index of a group's slot; false for group 1, another group or a slot outside the group.
+    static bool SlotToScaleformIndex(int32_t group, int32_t slot, int32_t& movieIndex);
+    // The container kind of a group (2 → 0, 3 → 3, any other → 1) and the group of a kind (0 → 2, 1 → 0, 3 → 3;
+    // -1 for another kind).
+    static int32_t KindOfGroup(int32_t group);
+    static int32_t GroupOfKind(int32_t containerKind);
+    // The first ability slot of an equip key; -1 for a key without one.
+    static int32_t GetEquipSlotIndex(uint8_t equipKey);
+    // Whether a key is in the key map or the costume key map; whether it is in the costume key map.
+    static bool IsEquipKey(uint8_t equipKey);
+    static bool IsCostumeKey(uint8_t equipKey);
+    // The gear and costume slot s takes the part key 11 + s.
+    static constexpr uint8_t kFirstPartKey = 11;
+    // The key an ability slot takes; 0 for slot 19 (it takes none) or a slot outside the group.
+    static uint8_t AbilitySlotKey(int32_t slot);
 
     // Whether the container kind is one the window holds (0, 1 or 3).
     static bool IsEquipmentKind(int32_t containerKind);
@@ -46,9 +96,10 @@ public:
     bool SetItem(int32_t container, int32_t slot, const STItemInfo& item);
     // Container 0 (gear), 1 (costumes) or 2 (ability equipment); null outside them.
     const Container* GetContainer(int32_t container) const;
-    // Whether a filled slot of either container holds the item; false for an item without a table row.
-    bool IsItemEquipped(int32_t itemId) const;
-    // Whether the slot holds an item with its table row.
+    // Whether a filled slot of either container holds the item with a count; false for an item without a table
+    // row. With `wantMark` the answer is that slot's view mark (the costume view sets it).
+    bool IsItemEquipped(int32_t itemId, bool wantMark = false) const;
+    // Whether the slot holds an item with its table row that the server placed there (not a cover copy).
     static bool HoldsItem(const VUserInterfaceItem& cell);
     // Redraws one slot of the container of a container kind (0 the gear, 3 the costumes) from an item record;
     // false (with a log line) for another kind.
@@ -58,36 +109,90 @@ public:
     bool FindSlotByServerId(int64_t serverId, int32_t& container, int32_t& slot) const;
     // The slot at (kind, slot), filled or not; null for another kind or outside the container.
     VUserInterfaceItem* FindSlot(int32_t containerKind, int32_t slot);
+    // The filled slot at (kind, slot) of kind 0, 1 or 3; null for an empty slot, another kind or a slot number
+    // outside the group.
+    VUserInterfaceItem* GetItemSlot(int32_t containerKind, int32_t slot);
+    VUserInterfaceItem* SearchItem(int32_t containerKind, int32_t slot) override { return GetItemSlot(containerKind, slot); }
+    // The slots of kind 0, 1 or 3; null for another kind.
+    Container* GetSlotArray(int32_t containerKind) { return ContainerOfKind(containerKind); }
+    // The first real slot (gear, ability equipment and costumes in the movie's group order) holding the server id.
+    VUserInterfaceItem* FindItemSlotBySerial(int64_t serverId);
+    VUserInterfaceItem* FindSlotByServerId(int64_t serverId) override { return FindItemSlotBySerial(serverId); }
+    // The filled slot at a movie index; null for an empty slot or an invalid index.
+    VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t movieIndex) override;
     // The worn slot of an equip key (the classification byte that names where an item is worn): among the slots
     // the key maps to, in order, the first that is filled; the costume map when `costume`. Null for a key
     // without slots or when none is filled.
     VUserInterfaceItem* GetEquipSlotItem(uint8_t equipKey, bool costume);
-    // The movie position of the worn slot of an equip key; -1 while the window lays out no positions of its own.
-    int32_t GetScaleformIndexForKey(uint8_t equipKey) const { return -1; }
+    // The movie index of the worn slot of an equip key: its ability slot, else its gear slot; -1 for neither.
+    static int32_t GetScaleformIndexForKey(uint8_t equipKey);
     // The slot index of a part key in the gear map, or in the costume map when `costume`; -1 for a key the map
     // lacks or one of the weapons and other equipment.
     static int32_t GetEquipSlotIndexByTab(uint8_t partKey, bool costume);
     // The limit date a filled slot keeps; nothing for an empty or missing slot.
     void SetSlotLimitDate(int32_t containerKind, int32_t slot, int64_t limitDate);
 
-    // A batch of item moves: the model changes of the moved items wait until its end, which applies them to the
-    // local player all at once.
-    void BeginChange() { m_pendingChanges.clear(); }
-    void EndChange();
-    // Moves the worn item of (kind, slot) out into the record: the slot is emptied, or, for a swap, takes the
-    // record that was at the move's destination; the model changes at the end of the batch.
-    void TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out);
+    // A move reply: the changes of the moved items (their cover copies and the model) wait until its end, which
+    // applies them all at once.
+    void ClearPendingCoverChanges() { m_pendingChanges.clear(); }
+    void ApplyPendingCoverChanges();
+    // Moves the worn item of (kind, slot) out into the record: the slot is emptied, or, for an exchange, takes the
+    // arriving record (the one at the move's other position); the model changes at the end of the batch.
+    void TakeMovedItem(int32_t containerKind, int32_t slot, const STItemInfo* arriving, STItemInfo& out);
     // Puts the record on at (kind, slot); the model changes at the end of the batch.
-    void PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
-    // Takes the worn item of (kind, slot) off, the model included, at once.
-    void RemoveItem(int32_t containerKind, int32_t slot);
+    void PutMovedItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
+    // Takes the worn item of (kind, slot) off, the model and its cover copies included, at once.
+    void RemoveSlotItem(int32_t containerKind, int32_t slot);
+    // Puts a record into a worn slot of kind 0, 1 or 3 as the server lists it and shows the parts it covers; the
+    // model is not changed.
+    void SetSlotItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
     // Durability updates by server id; an entry at 50 or less asks for the wear help pop-up once. True when at
     // least one entry named a worn item.
     bool UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries);
-    // The repair animation on a slot ("SetRepairAni").
-    void ShowRepairAni(int32_t slot) const;
-    // The window's tab ("setEquipSelectTab"): 1 the ability equipment, 3 the visible gear and costumes.
+    // The repair animation on a slot ("SetRepairAni" with the shown tab's group and the slot's movie index).
+    void PlayRepairAnimation(int32_t slot) const;
+    // The window's tab ("setEquipSelectTab"): 1 the ability equipment, 3 the visible gear and costumes; kept for
+    // the window's first opening when the movie is not there yet.
     void SetEquipSelectTab(int32_t tab);
+    // Every UI object hears of a changed worn slot (a WeaponChangeDataObject_cl event).
+    bool HandleEvent(IVisCallbackDataObject_cl* data) override;
+    // Once the window was opened, every filled slot works out its state again for the panel's slot mode.
+    void RefreshSlotStates();
+    // Every real slot is drawn again, and the parts its item covers show it.
+    void RefreshCoverMarks();
+    // The costume parts the character model wears; a later feature of the window fills it.
+    void DressWornParts() {}
+    // What repairing every worn-down worn item costs, by the repair table's factors; 0 for full durability.
+    int32_t GetRepairCost() const;
+    // Over ability slots 0 to 19 but the skipped one: the sum of the option values of a kind (the item row's five
+    // fixed options and the record's five).
+    int32_t SumEquippedOption(int32_t optionKind, int32_t skippedSlot) const;
+    static float SumExtraOption(int32_t) { return 0.0f; }
+
+    // ---- the window (EquipmentWindow.cpp) ----
+    void Initialize() override;
+    void Open(VTypedObject* arg) override;
+    void Close() override;
+    void ClearAll() override;
+    // An item dropped on a movie index: the move that puts it on, or chat text 52042 when it does not fit there.
+    bool DropItem(VUserInterfaceItem* sourceSlot, int32_t movieIndex) override;
+    // Takes the real item at the movie index off into the first free slot of its inventory tab.
+    bool DoubleClickItem(int32_t movieIndex);
+    void OnDoubleClickSlot(int32_t movieIndex) override { DoubleClickItem(movieIndex); }
+    // The right-click menu of a filled slot: brooch, socket, unequip and help, each hidden, disabled or enabled.
+    bool OpenRightMenu(int32_t movieIndex);
+    void OnRightClickSlot(int32_t movieIndex) override { OpenRightMenu(movieIndex); }
+    bool RightMenuAction(int32_t movieIndex, int32_t entry);
+    void OnRightMenuSelect(int32_t movieIndex, int32_t entry) override { RightMenuAction(movieIndex, entry); }
+    // The item tooltip of the slot under the pointer; a cover copy shows its real slot's item.
+    bool ItemMouseOver(int32_t movieIndex);
+    bool ItemMouseOut(int32_t movieIndex);
+    bool ShowSlotToolTip(int32_t movieIndex) override { return ItemMouseOver(movieIndex); }
+    bool HideSlotToolTip(int32_t movieIndex) override { return ItemMouseOut(movieIndex); }
+    // The five right-menu labels, kept on the first opening.
+    const std::array<std::u16string, kMenuEntryCount>& GetMenuLabels() const { return m_menuLabels; }
+    // The target of the brooch or socket window last chosen in the menu; 0 while the window opens and closes.
+    int64_t GetTargetServerId() const { return m_targetServerId; }
     // The tab last asked for; 0 before the first.
     int32_t GetEquipSelectTab() const { return m_selectTab; }
 
@@ -103,7 +208,7 @@ public:
     static constexpr int32_t kLimitedSlotCount = 10;
     static constexpr int32_t kLimitFree = 0;
     static constexpr int32_t kLimitLocked = 7;
-    void SetLimitMask(uint32_t mask);
+    void SetLimitEffects(uint32_t mask);
     // The limit effect slot 10 + n shows; -1 before the first mask.
     int32_t GetLimitEffect(int32_t n) const;
 
@@ -129,11 +234,27 @@ public:
     const std::array<int16_t, 4>& GetSelectedFashion() const { return m_selectedFashion; }
 
 private:
+    // A changed worn slot of a move reply: its cover copies are cleared (removed) or made (added), and the model
+    // shows what the slot holds at the end.
     struct PendingChange
     {
         int32_t containerKind = 0;
         int32_t slot = 0;
+        bool removed = false;
+        int32_t itemId = 0;
     };
+    ScaleformListenerResult_t OnLoadEquip(const VOnExternalInterfaceCall& call);
+    void RaiseWeaponChange(int32_t containerKind, int32_t slot);
+    void OnFashionIconMouseOut(const VOnExternalInterfaceCall& call);
+    // The slot shows the item (real) at its slot number and movie index.
+    bool PlaceItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
+    // The gear or costume slots the item of (kind, slot) covers show it (cover copies), or stop showing it.
+    void MarkCoverCopies(int32_t containerKind, int32_t slot);
+    void ClearCoverCopies(int32_t containerKind, int32_t itemId);
+    // The inventory kind a worn kind's items go back to: 2 for the ability equipment, 4 for the gear and costumes.
+    static int32_t ReturnKindOf(int32_t containerKind);
+    void SendUnequip(const VUserInterfaceItem& cell, int32_t freeSlot);
+    int32_t MenuEntryState(const VUserInterfaceItem& cell, int32_t group, int32_t entry) const;
     // The model's equipment slot of a worn position; 255 for a position that does not show.
     static uint8_t ModelSlotOf(int32_t containerKind, int32_t slot);
     // What the model shows at the position of a change: the costume over the gear, the weapon of its slot.
@@ -148,4 +269,7 @@ private:
     std::vector<OwnedAppearance> m_appearances;
     std::vector<STItemSerialShortInfo> m_fashionSlots;
     std::array<int16_t, 4> m_selectedFashion{};
+    std::array<std::u16string, kMenuEntryCount> m_menuLabels{};
+    int64_t m_targetServerId = 0;
+    bool m_setEffectRequested = false;
 };

@@ -13,6 +13,8 @@
 #include "GameClient/UI/Inventory/ItemSlotArray.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
+class EquipmentDialog_cl;
+
 class InventoryDialog_cl : public UIObjectOf<InventoryDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -219,9 +221,39 @@ public:
 
     // ---- item use ----
     void OnDoubleClickSlot(int32_t slotIndex) override;
-    // A double click on the filled slot at the position of the shown page uses its item by the item's category:
-    // a teleport item (category 112) opens the teleport list with it. True when something was done.
+    // A double click on the filled slot at the position of the shown page: an open window that takes items gets
+    // it, a worn item is put on, otherwise the item's category says how it is used. True when something was done.
     bool DoubleClickItem(int32_t index);
+    // Set by an item that targets the worn equipment; cleared when the window closes or resets.
+    bool IsEquipmentTargeting() const { return m_equipmentTargeting; }
+    // What each category does with its item once its check let it (InventoryItemUse.cpp); true when something
+    // was done.
+    bool UseAtOnce(VUserInterfaceItem& slot);
+    bool UseReadableItem(VUserInterfaceItem& slot);
+    bool UseTeleportItem(VUserInterfaceItem& slot);
+    bool UseSkillResetItem(VUserInterfaceItem& slot);
+    bool UseTravelItem(VUserInterfaceItem& slot);
+    bool AimAtItem(VUserInterfaceItem& slot);
+    bool AimAtEquipment(VUserInterfaceItem& slot);
+    bool AimByCategory(VUserInterfaceItem& slot);
+    bool PlaceSocialItem(VUserInterfaceItem& slot);
+    bool UseFpItem(VUserInterfaceItem& slot);
+    bool UseBuffItem(VUserInterfaceItem& slot);
+    bool OpenPackageBox(VUserInterfaceItem& slot);
+    bool OpenBoxItem(VUserInterfaceItem& slot);
+    bool OpenBroochComposition(VUserInterfaceItem& slot);
+    bool PlaceSoulStone(VUserInterfaceItem& slot);
+    bool OpenRestoreWindow(VUserInterfaceItem& slot);
+    bool OpenUnsealWindow(VUserInterfaceItem& slot);
+    bool OpenServerBroadcast(VUserInterfaceItem& slot);
+    bool OpenNameChange(VUserInterfaceItem& slot);
+    bool UseSkillPointItem(VUserInterfaceItem& slot);
+    bool UseSkillSetItem(VUserInterfaceItem& slot);
+    bool UseRecordCard(VUserInterfaceItem& slot);
+    bool UseAfterQuestion(VUserInterfaceItem& slot);
+    bool UseBooster(VUserInterfaceItem& slot);
+    bool UseMazeTicket(VUserInterfaceItem& slot);
+    bool UseSharePointItem(VUserInterfaceItem& slot);
     // Sets or clears the in-use mark of every filled slot of the three tabs that holds the item.
     void MarkItemInUse(int32_t itemId, bool on);
     // ---- end item use ----
@@ -342,6 +374,10 @@ private:
     static const MenuRow kMenuRows[];
     bool OpenBoxWindow(const VUserInterfaceItem& slot);
     bool RegisterInMarket(VUserInterfaceItem& slot);
+    bool PutOnByDoubleClick(VUserInterfaceItem& slot, EquipmentDialog_cl& equipment, int32_t target);
+    bool UseByCategory(VUserInterfaceItem& slot);
+    bool StartTargeting(VUserInterfaceItem& slot, int32_t cursor, bool equipment);
+    bool OpenWithItem(int32_t dialogType);
     bool OpenTeleportList(const VUserInterfaceItem& slot);
     bool ShowItemInformation(VUserInterfaceItem& slot);
     bool OpenSkillReset(const VUserInterfaceItem& slot);
@@ -361,6 +397,7 @@ private:
     bool m_bRepairMode = false;
     bool m_bInventoryMode = false;
     bool m_bRepairByTool = false;
+    bool m_equipmentTargeting = false;
     int32_t m_currentPage = 0;
     int32_t m_cash = 0;
     int64_t m_money = 0;

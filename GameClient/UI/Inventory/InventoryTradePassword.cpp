@@ -101,6 +101,7 @@ void InventoryDialog_cl::Initialize()
 void InventoryDialog_cl::Close()
 {
     UIObjectOf::Close();
+    m_equipmentTargeting = false;
     SetPasswordPopupVisible(false);
     WipePasswordDigits();
 }

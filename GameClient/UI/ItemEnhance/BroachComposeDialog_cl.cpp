@@ -8,3 +8,8 @@ void BroachComposeDialog_cl::OnComposeResult(int64_t serverId)
     CDebugLog::GetInstance()->ShowLog(2, "BroachComposeDialog_cl::OnComposeResult(%lld)",
                                       static_cast<long long>(serverId));
 }
+
+void BroachComposeDialog_cl::AddMaterial(int64_t serverId)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "BroachComposeDialog_cl::AddMaterial(%lld)", static_cast<long long>(serverId));
+}

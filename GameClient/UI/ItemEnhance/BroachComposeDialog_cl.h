@@ -4,6 +4,7 @@
 // the busy mark the request set.
 #include <cstdint>
 
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
@@ -21,6 +22,13 @@ public:
     // The composed brooch of the item with the server id; an id of 0 or less composed nothing.
     void OnComposeResult(int64_t serverId);
 
+    // A brooch double-clicked in the inventory joins the materials; recorded until the composition's feature.
+    void AddMaterial(int64_t serverId);
+    // The composition tool the window opens with: the inventory position of the tool the player double-clicked.
+    void SetToolSlot(const STItemSlotRef& tool) { m_toolSlot = tool; }
+    const STItemSlotRef& GetToolSlot() const { return m_toolSlot; }
+
 private:
     bool m_busy = false;
+    STItemSlotRef m_toolSlot{};
 };

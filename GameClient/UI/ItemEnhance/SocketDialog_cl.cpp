@@ -1,4 +1,5 @@
 #include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -12,4 +13,10 @@ void SocketDialog_cl::RefreshTargetItem()
 void SocketDialog_cl::SetSlotEffect(int32_t socketNumber, bool on)
 {
     InvokeRoot("SetSlotEffect", VScaleformValueArg{VScaleformValue(socketNumber), VScaleformValue(on)});
+}
+
+void SocketDialog_cl::PlaceStone(const VUserInterfaceItem& stone, int32_t socket)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "SocketDialog_cl::PlaceStone(%d, %d, %d)", stone.GetContainerKind(),
+                                      stone.GetSlotIndex(), socket);
 }

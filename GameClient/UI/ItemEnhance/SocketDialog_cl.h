@@ -8,6 +8,8 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
 
+class VUserInterfaceItem;
+
 class SocketDialog_cl : public UIObjectOf<SocketDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -22,6 +24,9 @@ public:
     void RefreshTargetItem();
     // The effect of a socket (numbered from 1) switched on or off ("SetSlotEffect").
     void SetSlotEffect(int32_t socketNumber, bool on);
+    // A soul stone double-clicked in the inventory goes into the target item's socket (0: the first that fits);
+    // recorded until the socket feature builds the placing.
+    void PlaceStone(const VUserInterfaceItem& stone, int32_t socket);
 
 private:
     int64_t m_targetItem = 0;

@@ -1,4 +1,5 @@
 #include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -24,4 +25,11 @@ void UpgradeDialog_cl::OnEvolutionResult(int32_t result, int64_t serverId)
     m_evolutionShown = {success, success ? serverId : m_targetServerId};
     CDebugLog::GetInstance()->ShowLog(2, "UpgradeDialog_cl::OnEvolutionResult(%s, %lld)", success ? "success" : "failure",
                                       static_cast<long long>(m_evolutionShown.serverId));
+}
+
+void UpgradeDialog_cl::SetUpgradeTarget(const VUserInterfaceItem& slot)
+{
+    m_targetServerId = slot.GetItem().serverId;
+    CDebugLog::GetInstance()->ShowLog(2, "UpgradeDialog_cl::SetUpgradeTarget(%lld)",
+                                      static_cast<long long>(m_targetServerId));
 }

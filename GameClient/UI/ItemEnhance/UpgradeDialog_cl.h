@@ -9,6 +9,8 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
 
+class VUserInterfaceItem;
+
 class UpgradeDialog_cl : public UIObjectOf<UpgradeDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -37,6 +39,11 @@ public:
     const EvolutionShown& GetEvolutionShown() const { return m_evolutionShown; }
     // The item the dialog works on, by its server id; 0 when none.
     void SetTargetServerId(int64_t serverId) { m_targetServerId = serverId; }
+    int64_t GetTargetServerId() const { return m_targetServerId; }
+    // The tab shown: 0 the upgrade itself.
+    int32_t GetMode() const { return m_mode; }
+    // An inventory item the player double-clicked becomes the item to upgrade.
+    void SetUpgradeTarget(const VUserInterfaceItem& slot);
 
 private:
     int32_t m_upgradeResults = 0;
@@ -45,4 +52,5 @@ private:
     int32_t m_exchangesDone = 0;
     EvolutionShown m_evolutionShown;
     int64_t m_targetServerId = 0;
+    int32_t m_mode = 0;
 };

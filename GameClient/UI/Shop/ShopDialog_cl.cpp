@@ -1,4 +1,5 @@
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 #include <algorithm>
 
@@ -85,4 +86,10 @@ void ShopDialog_cl::RedrawRepurchaseList() const
 {
     CDebugLog::GetInstance()->ShowLog(2, "ShopDialog_cl::RedrawRepurchaseList(%d)",
                                       static_cast<int32_t>(m_repurchase.size()));
+}
+
+void ShopDialog_cl::SellInventoryItem(const VUserInterfaceItem& slot)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "ShopDialog_cl::SellInventoryItem(%d, %d)", slot.GetContainerKind(),
+                                      slot.GetSlotIndex());
 }

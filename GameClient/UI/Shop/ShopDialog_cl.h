@@ -9,6 +9,8 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
 
+class VUserInterfaceItem;
+
 class ShopDialog_cl : public UIObjectOf<ShopDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -37,6 +39,9 @@ public:
     };
 
     static constexpr const char* kClassName = "ShopDialog_cl";
+    // A double click on an inventory slot while the shop is open sells that slot's item; the sale itself comes
+    // with the shop's feature, until then it is only recorded.
+    void SellInventoryItem(const VUserInterfaceItem& slot);
     int32_t GetMode() const { return m_mode; }
     void SetMode(int32_t mode) { m_mode = mode; }
     // Leaves the repair or decomposition mode.

@@ -165,6 +165,7 @@ STItemInfo Info(uint32_t id, int64_t serial = 0)
     STItemInfo info;
     info.itemId = static_cast<int32_t>(id);
     info.serverId = serial;
+    info.count = 1;
     return info;
 }
 

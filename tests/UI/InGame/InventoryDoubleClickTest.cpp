@@ -1,0 +1,320 @@
+// The inventory's double click: the windows that take the item first, the worn items it puts on, and the uses
+// by category that ask or refuse: the FP item's boxes, the social item's placement and the broadcast item's
+// pop-up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/CharacterTurn.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Manager/CGameItemUseInfoManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Chat/ServerRadioDialog_cl.h"
+#include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/GroundFloor.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/Support/SampleMovies.h"
+#include "tests/UI/InGame/DialogFixture.h"
+
+namespace
+{
+// Item ids, each of its own classification of the same id.
+constexpr int32_t kClickPotion = 520001;     // equip key 200, a plain consumable
+constexpr int32_t kClickFpTonic = 520002;    // category 12, 20 FP
+constexpr int32_t kClickFpDrink = 520003;    // category 13, 20 FP
+constexpr int32_t kClickBench = 520004;      // category 84, social item 3
+constexpr int32_t kClickMegaphone = 520005;  // category 71, the paid broadcast
+constexpr int32_t kClickRing = 520006;       // key 141, armour
+constexpr int32_t kClickSword = 520007;      // key 1, a weapon
+constexpr int32_t kClickAskedRing = 520008;  // key 141 but category 80: asked before it is used
+constexpr int32_t kClickCostumeHat = 520009; // key 11, armour without an ability slot
+constexpr int32_t kClickSkillPoints = 520010; // category 64, skill points
+constexpr int32_t kClickCostumeBox = 520011;  // category 106, a box whose result is a costume
+constexpr uint16_t kClickBenchItem = 3;
+constexpr uint32_t kClickBenchSize = 40;
+constexpr uint32_t kClickBenchDistance = 100;
+
+tb_Item ClickItemRow(int32_t id)
+{
+    tb_Item row{};
+    row.id = static_cast<uint32_t>(id);
+    row.Item_Classify = static_cast<uint32_t>(id);
+    row.maxStack = 1;
+    return row;
+}
+
+tb_Item_Classify ClickItemKind(int32_t id, uint8_t category, uint8_t key = 0)
+{
+    tb_Item_Classify row{};
+    row.id = static_cast<uint32_t>(id);
+    row.useKind = category;
+    row.SlotType = key;
+    row.f13 = 7;
+    return row;
+}
+
+Testing::CharacterTableRows DoubleClickRows()
+{
+    Testing::CharacterTableRows rows;
+    const std::vector<tb_Item_Classify> kinds = {
+        ClickItemKind(kClickPotion, 111, 200), ClickItemKind(kClickFpTonic, 12),   ClickItemKind(kClickFpDrink, 13),    ClickItemKind(kClickBench, 84),
+        ClickItemKind(kClickMegaphone, 71),    ClickItemKind(kClickRing, 2, 141),  ClickItemKind(kClickSword, 1, 1),    ClickItemKind(kClickAskedRing, 80, 141),
+        ClickItemKind(kClickCostumeHat, 2, 11), ClickItemKind(kClickSkillPoints, 64),
+        ClickItemKind(kClickCostumeBox, 106)};
+    for (const tb_Item_Classify& kind : kinds)
+    {
+        rows.items.push_back(ClickItemRow(static_cast<int32_t>(kind.id)));
+        rows.classifications.push_back(kind);
+    }
+    rows.items[1].f60_61[0] = 20;
+    rows.items[2].f60_61[0] = 20;
+    rows.items[3].linkedValue = kClickBenchItem;
+    tb_Social_Item bench{};
+    bench.id = kClickBenchItem;
+    bench.size = {kClickBenchSize, kClickBenchDistance, 0};
+    rows.socialItems = {bench};
+    return rows;
+}
+
+class InventoryDoubleClickTest : public Testing::DialogFixture<InventoryDialog_cl>
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        movies.RegisterMovieScript("cashradiopopup.gfx", Testing::SampleMovie("cashradiopopup"));
+        uiStrings[21035] = u"extra FP held";
+        uiStrings[21036] = u"again in {0} hours";
+        uiStrings[21037] = u"past the ceiling";
+        uiStrings[21041] = u"FP full";
+        for (const uint16_t id : {23002, 23003, 23006, 344, 18073, 45301})
+            popups[id].id = id;
+        uiText.Load();
+        inventory = panel->Find<InventoryDialog_cl>();
+        bank = panel->Find<BankDialog_cl>();
+        equipment = panel->Find<EquipmentDialog_cl>();
+        ASSERT_TRUE(inventory && bank && equipment);
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+    }
+    void TearDown() override
+    {
+        Testing::GiveBackSocket(socket);
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        CGameItemUseInfoManager::GetInstance().Clear();
+        bank->Close();
+        equipment->Close();
+        equipment->ClearAll();
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        DialogFixture::TearDown();
+    }
+    // The item in bag slot `slot`, which is also its position on the first page.
+    void Put(int32_t itemId, int32_t slot)
+    {
+        STItemInfo item = STItemInfo::Zeroed();
+        item.itemId = itemId;
+        item.serverId = 6000 + slot;
+        item.count = 1;
+        ASSERT_TRUE(inventory->SetItem(slot, item));
+    }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    static std::vector<std::pair<int, int>> Commands(const std::vector<Testing::PeerMessage>& sent)
+    {
+        std::vector<std::pair<int, int>> commands;
+        for (const Testing::PeerMessage& message : sent)
+            commands.emplace_back(message.Main(), message.Sub());
+        return commands;
+    }
+    std::string ShownBoxText() const
+    {
+        const std::vector<std::string> box = LastCall("OpenMessageBox");
+        return box.size() > 1 ? box[1] : "(none)";
+    }
+    // The destination slot of a move request.
+    static int32_t MoveDestinationSlot(const Testing::PeerMessage& message)
+    {
+        Testing::PeerReader reader = message.Reader();
+        reader.U8();
+        reader.U32();
+        reader.U16();
+        reader.U8();
+        reader.U32();
+        return static_cast<int16_t>(reader.U16());
+    }
+
+    const Testing::CharacterTables tables{DoubleClickRows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+    InventoryDialog_cl* inventory = nullptr;
+    BankDialog_cl* bank = nullptr;
+    EquipmentDialog_cl* equipment = nullptr;
+};
+
+TEST_F(InventoryDoubleClickTest, WithTheBankOpenOnlyTheBankReceivesTheItem)
+{
+    Put(kClickPotion, 0);
+    ASSERT_TRUE(inventory->DoubleClickItem(0));
+    EXPECT_EQ(Commands(Sent()), (std::vector<std::pair<int, int>>{{8, 17}})) << "used while the bank is closed";
+    bank->Open(nullptr);
+    EXPECT_TRUE(inventory->DoubleClickItem(0));
+    EXPECT_TRUE(Sent().empty()) << "not used: the bank took it";
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0);
+}
+
+TEST_F(InventoryDoubleClickTest, TheFpItemAsksOrRefusesByTheFpItWouldAdd)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t itemId;
+        int32_t fp;
+        int32_t extraFp;
+        uint8_t usedToday;
+        const char* box;
+        bool usedAtOnce;
+    };
+    const Case cases[] = {
+        {"extra FP 5 whatever the FP", kClickFpTonic, 0, 5, 0, "extra FP held", false},
+        {"190 and 20 pass the ceiling", kClickFpTonic, 190, 0, 0, "past the ceiling", false},
+        {"180 and 20 reach it", kClickFpTonic, 180, 0, 0, nullptr, true},
+        {"at the ceiling", kClickFpDrink, 200, 0, 0, "FP full", false},
+        {"a tonic used three times today", kClickFpTonic, 0, 0, 3, "again in 0 hours", false},
+        {"the drink has no daily limit", kClickFpDrink, 0, 0, 3, nullptr, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GetMessageBox()->RemoveCurrentMessageBox();
+        const size_t boxes = CountCalls("OpenMessageBox");
+        player.Status().Fp().SetFPInfo(c.fp, c.extraFp, 0, 0);
+        const ItemUseInfo uses{c.itemId == kClickFpTonic ? 12 : 13, c.usedToday, 0};
+        CGameItemUseInfoManager::GetInstance().SetUseInfo(&uses);
+        Put(c.itemId, 1);
+        inventory->DoubleClickItem(1);
+        EXPECT_EQ(Commands(Sent()).size(), c.usedAtOnce ? 1u : 0u);
+        EXPECT_EQ(CountCalls("OpenMessageBox"), boxes + (c.box ? 1 : 0));
+        if (c.box) EXPECT_EQ(ShownBoxText(), c.box);
+    }
+    player.Status().Fp().SetFPInfo(190, 0, 0, 0);
+    inventory->DoubleClickItem(1);
+    GetMessageBox()->AnswerCurrent(true);
+    EXPECT_EQ(Commands(Sent()), (std::vector<std::pair<int, int>>{{8, 17}})) << "the box's first button uses it";
+}
+
+TEST_F(InventoryDoubleClickTest, ASocialItemAtASpotWhoseEdgeHasNoGroundIsRefusedWith23002AndSendsNothing)
+{
+    Put(kClickBench, 2);
+    const hkvVec3 spot = player.GetPosition() + CharacterTurn::GetFrontDirection(player) * float(kClickBenchDistance);
+    const float half = float(kClickBenchSize / 2);
+    // The floor ends between the spot and its edge on the far side in x.
+    VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f, -10000.0f, spot.x + half / 2.0f));
+    EXPECT_TRUE(inventory->DoubleClickItem(2));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 23002);
+    EXPECT_TRUE(Sent().empty());
+    GetMessageBox()->RemoveCurrentMessageBox();
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+    VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f));
+    EXPECT_TRUE(inventory->DoubleClickItem(2));
+    EXPECT_EQ(Commands(Sent()), (std::vector<std::pair<int, int>>{{45, 1}})) << "ground everywhere";
+}
+
+TEST_F(InventoryDoubleClickTest, ABroadcastItemOpensThePaidBroadcastPopUpWithTheItem)
+{
+    Put(kClickMegaphone, 3);
+    EXPECT_TRUE(inventory->DoubleClickItem(3));
+    PumpAndUpdate();
+    PumpAndUpdate();
+    auto* radio = panel->Find<ServerRadioDialog_cl>();
+    ASSERT_NE(radio, nullptr);
+    EXPECT_TRUE(radio->IsOpen());
+    EXPECT_EQ(radio->GetSourceItem(), inventory->GetSlot(InventoryDialog_cl::kBagContainer, 3));
+    EXPECT_TRUE(Sent().empty()) << "the pop-up sends, not the double click";
+}
+
+TEST_F(InventoryDoubleClickTest, WithTheEquipmentOpenARingGoesToTheFreeSecondRingSlotAndAnAskedItemIsNotPutOn)
+{
+    STItemInfo worn = STItemInfo::Zeroed();
+    worn.itemId = kClickRing;
+    worn.serverId = 9001;
+    worn.count = 1;
+    equipment->SetSlotItem(EquipmentDialog_cl::kAbilityContainer, 4, worn);
+    equipment->Open(nullptr);
+    Put(kClickRing, 4);
+    EXPECT_TRUE(inventory->DoubleClickItem(4));
+    std::vector<Testing::PeerMessage> sent = Sent();
+    ASSERT_EQ(Commands(sent), (std::vector<std::pair<int, int>>{{8, 2}}));
+    EXPECT_EQ(MoveDestinationSlot(sent[0]), 5);
+    Put(kClickAskedRing, 5);
+    EXPECT_TRUE(inventory->DoubleClickItem(5));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 344) << "asked, as its category says";
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(InventoryDoubleClickTest, WithTheEquipmentClosedAWeaponIsStillPutOnButACostumePartIsNot)
+{
+    Put(kClickSword, 6);
+    EXPECT_TRUE(inventory->DoubleClickItem(6));
+    std::vector<Testing::PeerMessage> sent = Sent();
+    ASSERT_EQ(Commands(sent), (std::vector<std::pair<int, int>>{{8, 2}}));
+    EXPECT_EQ(MoveDestinationSlot(sent[0]), 0);
+    Put(kClickCostumeHat, 7);
+    EXPECT_FALSE(inventory->DoubleClickItem(7)) << "no ability slot and no category of its own";
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(InventoryDoubleClickTest, ASkillPointItemAsksBelowTheLimitAndItsFirstButtonSendsItsPlace)
+{
+    CMySkillList& skills = CMySkillList::GetInstance();
+    skills.m_nTotalSkillPoint = 10;
+    skills.m_nUsedSkillPoint = 10;
+    Put(kClickSkillPoints, 8);
+    EXPECT_FALSE(inventory->DoubleClickItem(8)) << "at the limit";
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0);
+    skills.m_nUsedSkillPoint = 12;
+    EXPECT_TRUE(inventory->DoubleClickItem(8));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 18073);
+    GetMessageBox()->AnswerCurrent(true);
+    const std::vector<Testing::PeerMessage> sent = Sent();
+    ASSERT_EQ(Commands(sent), (std::vector<std::pair<int, int>>{{6, 114}}));
+    Testing::PeerReader reader = sent[0].Reader();
+    EXPECT_EQ(reader.U8(), 2);
+    EXPECT_EQ(reader.U16(), 8);
+    skills.m_nTotalSkillPoint = 0;
+    skills.m_nUsedSkillPoint = 0;
+}
+
+TEST_F(InventoryDoubleClickTest, ABoxWhoseResultHasNoRoomInItsTabShows45301AndOtherwiseOpensTheGachaWindowWithIt)
+{
+    Put(kClickCostumeBox, 9);
+    auto* gacha = panel->Find<GachaUseDialog_cl>();
+    ASSERT_NE(gacha, nullptr);
+    STItemInfo hat = STItemInfo::Zeroed();
+    hat.itemId = kClickCostumeHat;
+    hat.count = 1;
+    for (int32_t slot = 0; slot < InventoryDialog_cl::kSlotCount; ++slot)
+        inventory->UpdateSlotItem(InventoryDialog_cl::kCostumeContainer, slot, hat);
+    EXPECT_TRUE(inventory->DoubleClickItem(9));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 45301) << "the costume tab is full, the bag is not";
+    EXPECT_EQ(gacha->GetItem(), 0);
+    GetMessageBox()->RemoveCurrentMessageBox();
+    inventory->ClearSlot(InventoryDialog_cl::kCostumeContainer, 3, false);
+    EXPECT_TRUE(inventory->DoubleClickItem(9));
+    EXPECT_EQ(gacha->GetItem(), 6009);
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0);
+    EXPECT_TRUE(Sent().empty());
+}
+} // namespace
