@@ -73,7 +73,7 @@ void BankDialog_cl::SetSlotCount(int32_t containerKind, int32_t slot, int32_t co
     if (!cell) return;
     STItemInfo item = cell->GetItem();
     item.count = static_cast<int16_t>(count);
-    cell->Init(kDialogType, slot, slot, item, containerKind, false);
+    cell->Init(kDialogType, ItemSlotArray::PagePositionOf(slot), slot, item, containerKind, false);
 }
 
 void BankDialog_cl::SetOpenRows(int32_t containerKind, int32_t openRows, int32_t slotCount)

@@ -124,7 +124,9 @@ bool InventoryDialog_cl::UpdateSlotItem(int32_t containerKind, int32_t slot, con
         CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::UpdateSlotItem>> no tab of kind(%d)", containerKind);
         return false;
     }
-    return slots->Put("UpdateSlotItem", slot, item, containerKind);
+    if (!slots->Put("UpdateSlotItem", slot, item, containerKind)) return false;
+    if (containerKind == m_shownKind) SetNewIcons(containerKind, slot);
+    return true;
 }
 
 bool InventoryDialog_cl::AddItem(int32_t containerKind, int32_t slot, const STItemInfo& item, bool show)
@@ -154,10 +156,9 @@ void InventoryDialog_cl::ClearSlot(int32_t containerKind, int32_t slot, bool qui
     ItemSlotArray* slots = GetSlotArray(containerKind);
     const VUserInterfaceItem* cell = slots ? slots->Filled(slot) : nullptr;
     const int32_t removedItemId = cell ? cell->GetItem().itemId : 0;
+    EraseShownCell(containerKind, slot);
     if (!slots || !slots->Clear(slot)) return;
-    if (const int32_t tab = TabOfKind(containerKind);
-        slot < static_cast<int32_t>(m_newSlots[static_cast<size_t>(tab)].size()))
-        m_newSlots[static_cast<size_t>(tab)][static_cast<size_t>(slot)] = false;
+    ClearNewMark(containerKind, slot);
     if (!quickSlotFollowUp) return;
     QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
     if (!quickSlots) return;
@@ -174,7 +175,7 @@ void InventoryDialog_cl::SetSlotCount(int32_t containerKind, int32_t slot, int32
     const bool grew = count > item.count;
     item.count = static_cast<int16_t>(count);
     item.expireTime = limitDate;
-    cell->Init(kDialogType, slot, slot, item, containerKind, false);
+    cell->Init(kDialogType, ItemSlotArray::PagePositionOf(slot), slot, item, containerKind, false);
     if (grew) MarkNew(containerKind, slot);
     SetNewIcons(containerKind, slot);
 }
@@ -188,7 +189,7 @@ void InventoryDialog_cl::UpdateSlotRecord(int32_t containerKind, int32_t slot, c
     kept.upgradeCountMax = item.upgradeCountMax;
     kept.condition = item.condition;
     kept.restoreCount = item.restoreCount;
-    cell->Init(kDialogType, slot, slot, kept, containerKind, false);
+    cell->Init(kDialogType, ItemSlotArray::PagePositionOf(slot), slot, kept, containerKind, false);
     SetSlotCount(containerKind, slot, item.count, item.expireTime);
 }
 
@@ -233,7 +234,14 @@ std::vector<ItemSlotArray::Collected> InventoryDialog_cl::CollectKindItems(int32
 
 void InventoryDialog_cl::ClearKind(int32_t containerKind)
 {
-    if (ItemSlotArray* slots = GetSlotArray(containerKind)) slots->ClearAll();
+    ItemSlotArray* slots = GetSlotArray(containerKind);
+    if (!slots) return;
+    for (int32_t slot = 0; slot < slots->GetSize(); ++slot)
+    {
+        EraseShownCell(containerKind, slot);
+        ClearNewMark(containerKind, slot);
+    }
+    slots->ClearAll();
 }
 
 void InventoryDialog_cl::LineUp(int32_t containerKind, const std::vector<STItemLineUpEntry>& order)
@@ -256,8 +264,11 @@ void InventoryDialog_cl::LineUp(int32_t containerKind, const std::vector<STItemL
 
 void InventoryDialog_cl::TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out)
 {
-    if (ItemSlotArray* slots = GetSlotArray(containerKind))
-        slots->TakeOut("InventoryDialog_cl::TakeOutItem", slot, swapped, out, containerKind);
+    ItemSlotArray* slots = GetSlotArray(containerKind);
+    if (!slots) return;
+    EraseShownCell(containerKind, slot);
+    ClearNewMark(containerKind, slot);
+    slots->TakeOut("InventoryDialog_cl::TakeOutItem", slot, swapped, out, containerKind);
 }
 
 void InventoryDialog_cl::PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
@@ -273,6 +284,15 @@ void InventoryDialog_cl::MarkNew(int32_t containerKind, int32_t slot)
     std::vector<bool>& marks = m_newSlots[static_cast<size_t>(tab)];
     if (slot >= static_cast<int32_t>(marks.size())) marks.resize(static_cast<size_t>(slot) + 1);
     marks[static_cast<size_t>(slot)] = true;
+    m_pendingNewBits |= 1 << tab;
+}
+
+void InventoryDialog_cl::ClearNewMark(int32_t containerKind, int32_t slot)
+{
+    const int32_t tab = TabOfKind(containerKind);
+    if (tab < 0 || slot < 0) return;
+    std::vector<bool>& marks = m_newSlots[static_cast<size_t>(tab)];
+    if (slot < static_cast<int32_t>(marks.size())) marks[static_cast<size_t>(slot)] = false;
 }
 
 bool InventoryDialog_cl::IsSlotNew(int32_t containerKind, int32_t slot) const
@@ -283,18 +303,24 @@ bool InventoryDialog_cl::IsSlotNew(int32_t containerKind, int32_t slot) const
     return slot < static_cast<int32_t>(marks.size()) && marks[static_cast<size_t>(slot)];
 }
 
+// A closed window keeps its marks for the rebuild of its next opening. The movie numbers its tabs from 1 and its
+// cells by their place on the page on view; a cell on view is told whether it is new, and its mark is then shown.
 void InventoryDialog_cl::SetNewIcons(int32_t containerKind, int32_t slot)
 {
     const int32_t tab = TabOfKind(containerKind);
-    if (tab < 0) return;
-    const std::vector<bool>& marks = m_newSlots[static_cast<size_t>(tab)];
-    const bool tabNew = std::find(marks.begin(), marks.end(), true) != marks.end();
-    // The movie numbers its tabs from 1 and its cells by their place on the page on view.
-    InvokeMovie(kRootClip, "SetTabNewIcon", VScaleformValueArg{tab + 1, tabNew});
+    if (tab < 0 || !GetVisible()) return;
+    const bool marked = GetSlot(containerKind, slot) && IsSlotNew(containerKind, slot);
+    if (marked)
+    {
+        InvokeMovie(kRootClip, "SetTabNewIcon", VScaleformValueArg{tab + 1, true});
+        m_pendingNewBits &= ~(1 << tab);
+    }
     if (IsSlotOnShownInventoryPage(*this, containerKind, slot))
-        InvokeMovie(kRootClip, "SetSlotNewIcon",
-                    VScaleformValueArg{MovieIndexOf(slot), IsSlotNew(containerKind, slot)});
-    RedrawShownSlot(containerKind, slot);
+    {
+        RedrawShownSlot(containerKind, slot);
+        InvokeMovie(kRootClip, "SetSlotNewIcon", VScaleformValueArg{MovieIndexOf(slot), marked});
+        ClearNewMark(containerKind, slot);
+    }
     SetRefreshFlag(false);
 }
 
@@ -303,6 +329,12 @@ void InventoryDialog_cl::RedrawShownSlot(int32_t containerKind, int32_t slot)
 {
     if (!GetVisible() || !IsSlotOnShownInventoryPage(*this, containerKind, slot)) return;
     if (VUserInterfaceItem* cell = GetSlot(containerKind, slot)) cell->UpdateSlotInfo(true, 0);
+}
+
+void InventoryDialog_cl::EraseShownCell(int32_t containerKind, int32_t slot)
+{
+    if (!IsSlotOnShownInventoryPage(*this, containerKind, slot)) return;
+    if (VUserInterfaceItem* cell = GetSlot(containerKind, slot)) cell->UpdateSlotInfo(false, 0);
 }
 
 bool InventoryDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries)
@@ -328,7 +360,9 @@ void InventoryDialog_cl::ShowRepairOnSlot(int32_t slot) const
 
 void InventoryDialog_cl::SetRefreshFlag(bool force)
 {
-    if (force || GetVisible()) m_refreshPending = true;
+    if (!force && !GetVisible()) return;
+    m_refreshPending = true;
+    m_refreshCursor = 0;
 }
 
 bool InventoryDialog_cl::CanUseItem(const VUserInterfaceItem& cell)

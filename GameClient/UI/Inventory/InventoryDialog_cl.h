@@ -38,8 +38,16 @@ public:
 
     InventoryDialog_cl();
     void Open(VTypedObject* arg) override;
-    // The page refresh: a few slots a frame get their compare mark and their limit state again.
+    // The page refresh: a few slots a frame get their compare mark and their limit state again; then one stage of
+    // the slot-list rebuild.
     void Update(float timeDelta) override;
+    // After a tab or page change the movie's slot list is rebuilt over three frames: the cells it shows are
+    // cleared, the page's filled slots are drawn (with their running cool-downs and new marks), then the tabs'
+    // pending new marks are shown.
+    void RebuildSlotList();
+    void ClearSlotListRebuild();
+    bool IsRebuildPending() const { return m_rebuildPending; }
+    int32_t GetRebuildStage() const { return m_rebuildStage; }
 
     // The tab (0 to 2) of an inventory kind (2, 4, 13); -1 for any other kind.
     static int32_t TabOfKind(int32_t containerKind);
@@ -297,6 +305,12 @@ private:
     void _OnOutMoneyIcon(const VOnExternalInterfaceCall& call);
     // One frame of the page refresh.
     void RefreshPageSlots();
+    // The rebuild's stages: the movie's cells cleared, the page drawn, the tabs' pending marks shown.
+    void ResetShownSlots();
+    void ShowPageSlots();
+    void ShowPendingTabMarks();
+    // Clears the movie's cell of a slot that is about to be emptied, when the window's tab and page show it.
+    void EraseShownCell(int32_t containerKind, int32_t slot);
     bool DropOnEmptySlot(VUserInterfaceItem& source, int32_t kind, int32_t slot);
     bool DropOnFilledSlot(VUserInterfaceItem& source, VUserInterfaceItem& target, int32_t kind, int32_t slot);
     bool SendMove(const VUserInterfaceItem& source, int32_t kind, int32_t slot);
@@ -323,6 +337,7 @@ private:
     bool OpenSkillReset(const VUserInterfaceItem& slot);
     const ItemSlotArray* ShownTab() const;
     void MarkNew(int32_t containerKind, int32_t slot);
+    void ClearNewMark(int32_t containerKind, int32_t slot);
     // Sends a filled slot to the movie again when the open window shows its tab and page.
     void RedrawShownSlot(int32_t containerKind, int32_t slot);
 
@@ -334,6 +349,10 @@ private:
     bool m_openedOnce = false;
     bool m_refreshPending = false;
     int32_t m_refreshCursor = 0;
+    bool m_rebuildPending = false;
+    int32_t m_rebuildStage = 0;
+    // A tab's bit (1, 2, 4 for kinds 2, 4, 13) while it holds a new item whose mark its tab has not shown yet.
+    int32_t m_pendingNewBits = 0;
     bool m_bRepairMode = false;
     bool m_bInventoryMode = false;
     bool m_bRepairByTool = false;

@@ -3,10 +3,12 @@
 // that other windows use.
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -74,6 +76,8 @@ const MovieCallbackRows<InventoryDialog_cl> InventoryDialog_cl::kCallbacks = {
      &InventoryDialog_cl::OnPasswordPopupCancel},
 };
 
+// The first opening draws the page too: the items the server gave before it are on view at once, whether or not
+// the movie reports its first tab back.
 void InventoryDialog_cl::Open(VTypedObject* arg)
 {
     UIObjectOf::Open(arg);
@@ -81,9 +85,12 @@ void InventoryDialog_cl::Open(VTypedObject* arg)
     {
         m_openedOnce = true;
         if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
-        return;
+        m_rebuildPending = true;
+        m_rebuildStage = 0;
     }
-    ChangeTabPage(-1, m_tabIndex, -1, m_currentPage);
+    else
+        ChangeTabPage(-1, m_tabIndex, -1, m_currentPage);
+    InvokeMovie(kRootClip, "SetSelectTab", VScaleformValueArg{m_tabIndex + 1, m_currentPage + 1});
 }
 
 void InventoryDialog_cl::ChangeTabPage(int32_t oldIndex, int32_t newIndex, int32_t oldPage, int32_t newPage)
@@ -91,8 +98,15 @@ void InventoryDialog_cl::ChangeTabPage(int32_t oldIndex, int32_t newIndex, int32
     if (!m_openedOnce) return;
     m_tabIndex = newIndex;
     m_currentPage = newPage;
-    if (oldIndex != newIndex && newIndex >= 0 && newIndex < kTabCount)
-        InvokeMovie(kRootClip, "SetMaxPage", VScaleformValueArg{kPagesPerTab[newIndex]});
+    if (oldIndex == newIndex)
+        m_rebuildStage = oldPage == newPage ? 1 : 0;
+    else
+    {
+        m_rebuildStage = 0;
+        if (newIndex >= 0 && newIndex < kTabCount)
+            InvokeMovie(kRootClip, "SetMaxPage", VScaleformValueArg{kPagesPerTab[newIndex]});
+    }
+    m_rebuildPending = true;
     m_refreshPending = true;
     m_refreshCursor = 0;
 }
@@ -132,6 +146,94 @@ void InventoryDialog_cl::Update(float timeDelta)
 {
     UIObjectOf::Update(timeDelta);
     RefreshPageSlots();
+    RebuildSlotList();
+}
+
+// One stage a frame, and only while the window is open: a closed window starts again at its next opening.
+void InventoryDialog_cl::RebuildSlotList()
+{
+    if (!m_rebuildPending || !GetVisible()) return;
+    switch (m_rebuildStage)
+    {
+    case 0:
+        ResetShownSlots();
+        m_rebuildStage = 1;
+        return;
+    case 1:
+        ShowPageSlots();
+        m_rebuildStage = 2;
+        return;
+    default:
+        ShowPendingTabMarks();
+        ClearSlotListRebuild();
+        return;
+    }
+}
+
+void InventoryDialog_cl::ClearSlotListRebuild()
+{
+    m_rebuildPending = false;
+    m_rebuildStage = 0;
+}
+
+// Without the icon clip's slot list nothing is reset; a cell the list lacks is cleared through the icon clip.
+void InventoryDialog_cl::ResetShownSlots()
+{
+    const VScaleformValue iconManager = GetIconManagerValue();
+    VScaleformValue list, table;
+    if (iconManager.IsUndefined() || !iconManager.GetMember("s_aSlotList", list)) return;
+    const bool hasTable = list.GetElement(static_cast<uint32_t>(kDialogType), table) && !table.IsUndefined();
+    for (ItemSlotArray& slots : m_tabs)
+        for (int32_t n = 0; n < slots.GetSize(); ++n)
+        {
+            VUserInterfaceItem* cell = slots.Cell(n);
+            if (!(cell->GetItemFlags() & VUserInterfaceItem::kItemShown) || cell->GetSlotIndex() < 0) continue;
+            VScaleformValue entry;
+            if (hasTable && table.GetElement(static_cast<uint32_t>(cell->GetSlotIndex()), entry) &&
+                !entry.IsUndefined())
+            {
+                cell->MarkHidden();
+                entry.Apply("ResetSlot");
+            }
+            else
+                cell->UpdateSlotInfo(false, 0);
+        }
+}
+
+// A running cool-down is drawn again from where it stands: its whole length is the group's, or the item's own.
+void InventoryDialog_cl::ShowPageSlots()
+{
+    ItemSlotArray* slots = GetSlotArray(m_shownKind);
+    const int32_t tab = TabOfKind(m_shownKind);
+    if (!slots || tab < 0) return;
+    const int32_t pageStart = m_currentPage * kSlotsPerPage;
+    const int32_t end = std::min(slots->GetSize(), pageStart + kSlotsPerPage);
+    for (int32_t n = std::max(0, pageStart); n < end; ++n)
+    {
+        VUserInterfaceItem* cell = slots->Filled(n);
+        if (!cell) continue;
+        cell->UpdateSlotInfo(true, 0);
+        if (const float remaining = cell->GetRemainingCoolTime(); remaining > 0.0f && cell->GetItemRow())
+        {
+            float total = CMySkillList::GetInstance().GetItemCoolTimeTotal(cell->GetItemRow()->coolTimeGroup);
+            if (total <= 0.0f) total = static_cast<float>(cell->GetItemRow()->coolTimeMs);
+            cell->SlotCoolStart(total, total - remaining, false);
+        }
+        if (!IsSlotNew(m_shownKind, n)) continue;
+        InvokeMovie(kRootClip, "SetSlotNewIcon", VScaleformValueArg{n - pageStart, true});
+        ClearNewMark(m_shownKind, n);
+    }
+}
+
+void InventoryDialog_cl::ShowPendingTabMarks()
+{
+    for (int32_t tab = 0; tab < kTabCount; ++tab)
+    {
+        const int32_t bit = 1 << tab;
+        if (!(m_pendingNewBits & bit)) continue;
+        InvokeMovie(kRootClip, "SetTabNewIcon", VScaleformValueArg{tab + 1, true});
+        m_pendingNewBits &= ~bit;
+    }
 }
 
 // The walk goes on over the next frames from the last slot it sent; a closed window keeps its refresh for later.

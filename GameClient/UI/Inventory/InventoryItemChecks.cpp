@@ -329,7 +329,7 @@ void InventoryDialog_cl::ConfirmTravelItem(const VUserInterfaceItem* slot)
     MessageBoxDialog_cl* box = GetMessageBox();
     std::u16string text = TravelConfirmation(*row, ItemName(*slot));
     if (!box || text.empty()) return;
-    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), static_cast<int16_t>(slot->GetSlotIndex()),
+    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), static_cast<int16_t>(slot->GetContainerSlot()),
                             slot->GetItem().serverId, 1};
     MessageBoxRequest request;
     request.text = std::move(text);

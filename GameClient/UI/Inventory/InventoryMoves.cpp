@@ -52,7 +52,7 @@ int32_t MaxStackOf(const VUserInterfaceItem& slot)
 
 ItemSlotPos ItemPositionOf(const VUserInterfaceItem& slot, int32_t itemId)
 {
-    return {static_cast<uint8_t>(slot.GetContainerKind()), itemId, static_cast<int16_t>(slot.GetSlotIndex())};
+    return {static_cast<uint8_t>(slot.GetContainerKind()), itemId, static_cast<int16_t>(slot.GetContainerSlot())};
 }
 
 ItemSlotPos ItemPositionAt(int32_t kind, int32_t itemId, int32_t slot)
@@ -165,7 +165,7 @@ bool InventoryDialog_cl::DropOnFilledSlot(VUserInterfaceItem& source, VUserInter
     const bool wornSource = IsWornKind(source.GetContainerKind());
     if (moved.itemId == there.itemId)
     {
-        if (source.GetContainerKind() == kind && source.GetSlotIndex() == slot) return false;
+        if (source.GetContainerKind() == kind && source.GetContainerSlot() == slot) return false;
         const int32_t maxStack = MaxStackOf(source);
         if (maxStack < 2)
         {

@@ -101,6 +101,9 @@ void InventoryDialog_cl::Initialize()
 void InventoryDialog_cl::Close()
 {
     UIObjectOf::Close();
+    // The marks of the slots stay for the next opening's rebuild.
+    InvokeMovie(kRootClip, "RemoveNewAllIcon", VScaleformValueArg{});
+    ClearSlotListRebuild();
     SetPasswordPopupVisible(false);
     WipePasswordDigits();
 }

@@ -1,0 +1,186 @@
+// The inventory's movie follows its slots: an opening, a tab change and a page change draw the filled slots of the
+// page on view over the next frames (each cell by its place on the page), with the new marks of the page and of the
+// tabs; a slot that is emptied, moved away or sorted away while on view has its cell cleared.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/UI/InGame/DialogFixture.h"
+
+namespace
+{
+constexpr int32_t kShownPotion = 880001;
+constexpr int32_t kShownCoat = 880002;
+constexpr uint32_t kShownBagClassify = 88001;
+constexpr uint32_t kShownCostumeClassify = 88002;
+
+Testing::CharacterTableRows ShownRows()
+{
+    Testing::CharacterTableRows rows;
+    rows.classifications.resize(2);
+    rows.classifications[0].id = kShownBagClassify;
+    rows.classifications[1].id = kShownCostumeClassify;
+    rows.classifications[1].inventoryKind = 2;
+    rows.items.resize(2);
+    rows.items[0].id = static_cast<uint32_t>(kShownPotion);
+    rows.items[0].Item_Classify = kShownBagClassify;
+    rows.items[0].maxStack = 20;
+    rows.items[1].id = static_cast<uint32_t>(kShownCoat);
+    rows.items[1].Item_Classify = kShownCostumeClassify;
+    return rows;
+}
+
+STItemInfo ShownItem(int32_t itemId, int64_t serverId)
+{
+    STItemInfo item = STItemInfo::Zeroed();
+    item.itemId = itemId;
+    item.serverId = serverId;
+    item.count = 1;
+    return item;
+}
+
+// A cell record as the icon clip received it: its place and whether it shows an item.
+using Cell = std::pair<int32_t, bool>;
+
+class InventoryRebuildTest : public Testing::DialogFixture<InventoryDialog_cl>
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        inventory = Dialog();
+        ASSERT_NE(inventory, nullptr);
+        for (const int32_t slot : {0, 2, 50})
+            ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot,
+                                                  ShownItem(kShownPotion, 100 + slot)));
+        ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kCostumeContainer, 1, ShownItem(kShownCoat, 201)));
+    }
+    void TearDown() override
+    {
+        for (const int32_t kind : {2, 4, 13})
+            inventory->ClearKind(kind);
+        DialogFixture::TearDown();
+    }
+    // The cells sent to the icon clip since the count of its calls given.
+    std::vector<Cell> CellsSince(size_t from) const
+    {
+        std::vector<Cell> cells;
+        const auto calls = Container()->InvocationsOn("IconManager");
+        for (size_t i = from; i < calls.size(); ++i)
+        {
+            if (calls[i].function != "UpdateSlotInfo" || calls[i].args.empty()) continue;
+            VScaleformValue index, show;
+            calls[i].args[0].GetMember("nIndex", index);
+            calls[i].args[0].GetMember("bShow", show);
+            cells.emplace_back(index.GetInt(), show.GetBool());
+        }
+        return cells;
+    }
+    size_t IconCalls() const { return CallCount("IconManager"); }
+    // Frames until the rebuild has run its stages (a few more than it needs).
+    void RunFrames()
+    {
+        for (int32_t frame = 0; frame < 5; ++frame)
+            inventory->Update(0.0f);
+    }
+
+    const Testing::CharacterTables tables{ShownRows()};
+    InventoryDialog_cl* inventory = nullptr;
+};
+
+TEST_F(InventoryRebuildTest, TheOpeningDrawsTheFilledSlotsOfThePageOnViewAndATabOrPageChangeDrawsTheOther)
+{
+    const size_t beforeOpening = IconCalls();
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    EXPECT_EQ(CellsSince(beforeOpening), (std::vector<Cell>{{0, true}, {2, true}}))
+        << "the bag's first page: slots 0 and 2, not 50 nor the costume";
+    EXPECT_FALSE(inventory->IsRebuildPending());
+
+    const size_t beforePage = IconCalls();
+    ASSERT_TRUE(Container()->CallExternal("InvenChangePage", {1, 2}));
+    RunFrames();
+    EXPECT_EQ(CellsSince(beforePage), (std::vector<Cell>{{2, true}})) << "slot 50 is the second page's place 2";
+
+    const size_t beforeTab = IconCalls();
+    ASSERT_TRUE(Container()->CallExternal("InvenChangeTab", {2}));
+    RunFrames();
+    EXPECT_EQ(CellsSince(beforeTab), (std::vector<Cell>{{1, true}})) << "the costume tab's first page";
+}
+
+TEST_F(InventoryRebuildTest, ASlotEmptiedMovedAwayOrSortedAwayWhileOnViewHasItsCellCleared)
+{
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    const struct
+    {
+        const char* name;
+        void (*empty)(InventoryDialog_cl&);
+        std::vector<Cell> cells;
+    } cases[] = {
+        {"a discard or a combined source", [](InventoryDialog_cl& bag) { bag.ClearSlot(2, 2, true); }, {{2, false}}},
+        {"a move's source",
+         [](InventoryDialog_cl& bag)
+         {
+             STItemInfo out;
+             bag.TakeOutItem(2, 0, nullptr, out);
+         },
+         {{0, false}}},
+        {"a slot off the page", [](InventoryDialog_cl& bag) { bag.ClearSlot(2, 50, false); }, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t before = IconCalls();
+        c.empty(*inventory);
+        EXPECT_EQ(CellsSince(before), c.cells);
+    }
+    ASSERT_TRUE(inventory->UpdateSlotItem(2, 5, ShownItem(kShownPotion, 105)));
+    const size_t beforeSort = IconCalls();
+    inventory->ClearKind(2);
+    EXPECT_EQ(CellsSince(beforeSort), (std::vector<Cell>{{5, false}})) << "a line-up clears the cells it empties";
+}
+
+TEST_F(InventoryRebuildTest, NewMarksOfAClosedWindowAreShownAndClearedByTheNextOpening)
+{
+    ASSERT_TRUE(inventory->AddItem(2, 7, ShownItem(kShownPotion, 107), false));
+    ASSERT_TRUE(inventory->AddItem(4, 9, ShownItem(kShownCoat, 209), false));
+    const size_t before = CallCount(InventoryDialog_cl::kRootClip);
+    EXPECT_TRUE(Calls(InventoryDialog_cl::kRootClip, "SetTabNewIcon", before).empty()) << "nothing while closed";
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSlotNewIcon", before),
+              (std::vector<std::vector<std::string>>{{"7", "true"}}));
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetTabNewIcon", before),
+              (std::vector<std::vector<std::string>>{{"1", "true"}, {"2", "true"}}));
+    EXPECT_FALSE(inventory->IsSlotNew(2, 7)) << "the mark on view is cleared";
+    EXPECT_TRUE(inventory->IsSlotNew(4, 9)) << "a mark of a tab not on view stays";
+
+    inventory->Close();
+    EXPECT_EQ(LastCall("RemoveNewAllIcon"), std::vector<std::string>{});
+    const size_t beforeSecond = CallCount(InventoryDialog_cl::kRootClip);
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    EXPECT_TRUE(Calls(InventoryDialog_cl::kRootClip, "SetTabNewIcon", beforeSecond).empty())
+        << "the tab marks were shown once";
+}
+} // namespace
+
+namespace
+{
+// The movie addresses a cell by its place on the page; the server names the slot of the tab.
+TEST_F(InventoryRebuildTest, ASlotOfTheSecondPageIsTheMoviesCellByItsPlaceAndTheServersSlotByItsNumber)
+{
+    const VUserInterfaceItem* cell = inventory->GetSlot(InventoryDialog_cl::kBagContainer, 50);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetSlotIndex(), 2);
+    EXPECT_EQ(cell->GetContainerSlot(), 50);
+    inventory->SetSlotCount(InventoryDialog_cl::kBagContainer, 50, 3, 0);
+    EXPECT_EQ(cell->GetSlotIndex(), 2) << "a count change keeps the place";
+}
+} // namespace
