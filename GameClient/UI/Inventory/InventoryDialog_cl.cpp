@@ -39,6 +39,33 @@ InventoryDialog_cl::InventoryDialog_cl()
 {
 }
 
+void InventoryDialog_cl::ClearAll()
+{
+    for (ItemSlotArray& slots : m_tabs)
+        for (int32_t slot = 0; slot < slots.GetSize(); ++slot)
+            if (VUserInterfaceItem* cell = slots.Cell(slot); cell->GetItemFlags() & VUserInterfaceItem::kItemShown)
+                cell->UpdateSlotInfo(false, 0);
+    for (int32_t tab = 0; tab < kTabCount; ++tab)
+    {
+        m_tabs[static_cast<size_t>(tab)] = ItemSlotArray(kDialogType, kSlotCount, kInventoryBaseRows[tab]);
+        m_newSlots[static_cast<size_t>(tab)].clear();
+    }
+    m_pendingNewBits = 0;
+    m_tabIndex = 0;
+    m_shownKind = kBagContainer;
+    m_currentPage = 0;
+    InvokeMovie(kRootClip, "SetMaxPage", VScaleformValueArg{kPagesPerTab[0]});
+    m_refreshPending = false;
+    m_refreshCursor = 0;
+    ClearSlotListRebuild();
+    m_money = 0;
+    m_cash = 0;
+    m_soulPoint = 0;
+    m_ether = 0;
+    m_shopCurrency = 0;
+    ResetTradePasswordGate();
+}
+
 int32_t InventoryDialog_cl::TabOfKind(int32_t containerKind)
 {
     for (int32_t tab = 0; tab < kTabCount; ++tab)

@@ -27,6 +27,8 @@ public:
     static constexpr int32_t kSlotCount = 120;
     static constexpr int32_t kSlotsPerPage = 48;
     static constexpr int32_t kTabCount = 3;
+    // The pages of each tab, as the movie shows them.
+    static constexpr std::array<int32_t, kTabCount> kPagesPerTab = {5, 8, 8};
     // The one item that is a shop currency: shops redraw their currency display when its count changes.
     static constexpr int32_t kCurrencyItemId = 800000999;
 
@@ -38,6 +40,9 @@ public:
 
     InventoryDialog_cl();
     void Open(VTypedObject* arg) override;
+    // A new character: every slot empty (its cell cleared), the first tab's first page, no new marks, an empty
+    // wallet and the trade-password gate as before the server's first word.
+    void ClearAll() override;
     // The page refresh: a few slots a frame get their compare mark and their limit state again; then one stage of
     // the slot-list rebuild.
     void Update(float timeDelta) override;
@@ -331,6 +336,7 @@ private:
     bool PerformPendingTradeAction();
     void RefusePasswordEntry(uint16_t popupId);
     void WipePasswordDigits();
+    void ResetTradePasswordGate();
 
     bool OpenTeleportList(const VUserInterfaceItem& slot);
     bool ShowItemInformation(VUserInterfaceItem& slot);

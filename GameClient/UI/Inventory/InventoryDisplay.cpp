@@ -22,8 +22,6 @@ namespace
 {
 constexpr int32_t kTabKinds[InventoryDialog_cl::kTabCount] = {
     InventoryDialog_cl::kBagContainer, InventoryDialog_cl::kCostumeContainer, InventoryDialog_cl::kCashContainer};
-// The pages of each tab, as the movie shows them.
-constexpr int32_t kPagesPerTab[InventoryDialog_cl::kTabCount] = {5, 8, 8};
 // The money, cash, soul point and ether icons' tooltips.
 constexpr uint32_t kMoneyTooltips[] = {21005, 21006, 21007, 21008};
 
@@ -104,7 +102,7 @@ void InventoryDialog_cl::ChangeTabPage(int32_t oldIndex, int32_t newIndex, int32
     {
         m_rebuildStage = 0;
         if (newIndex >= 0 && newIndex < kTabCount)
-            InvokeMovie(kRootClip, "SetMaxPage", VScaleformValueArg{kPagesPerTab[newIndex]});
+            InvokeMovie(kRootClip, "SetMaxPage", VScaleformValueArg{kPagesPerTab[static_cast<size_t>(newIndex)]});
     }
     m_rebuildPending = true;
     m_refreshPending = true;

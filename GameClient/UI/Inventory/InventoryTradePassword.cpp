@@ -98,6 +98,14 @@ void InventoryDialog_cl::Initialize()
     WipePasswordDigits();
 }
 
+// Nothing of the previous character's gate may act for the next one: its state, its pending action and item.
+void InventoryDialog_cl::ResetTradePasswordGate()
+{
+    SetPasswordPopupVisible(false);
+    WipePasswordDigits();
+    m_tradeGate = TradePasswordGate{};
+}
+
 void InventoryDialog_cl::Close()
 {
     UIObjectOf::Close();

@@ -184,3 +184,40 @@ TEST_F(InventoryRebuildTest, ASlotOfTheSecondPageIsTheMoviesCellByItsPlaceAndThe
     EXPECT_EQ(cell->GetSlotIndex(), 2) << "a count change keeps the place";
 }
 } // namespace
+
+namespace
+{
+TEST_F(InventoryRebuildTest, ACharacterChangeEmptiesTheBagItsCellsTheWalletAndTheGate)
+{
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    ASSERT_TRUE(Container()->CallExternal("InvenChangeTab", {2}));
+    RunFrames();
+    inventory->SetMoney(5000);
+    inventory->SetCash(70);
+    inventory->SetSoulPoint(8);
+    inventory->SetEther(9);
+    inventory->SetTradePasswordState(InventoryDialog_cl::kPasswordPassed);
+    ASSERT_TRUE(inventory->AddItem(2, 7, ShownItem(kShownPotion, 107), false));
+    const size_t before = IconCalls();
+
+    inventory->ClearAll();
+    EXPECT_EQ(CellsSince(before), (std::vector<Cell>{{0, false}, {2, false}, {1, false}}))
+        << "every cell the movie was given is cleared, the bag's drawn before the tab change too";
+    for (const int32_t kind : {2, 4, 13})
+        for (int32_t slot = 0; slot < inventory->GetSlotArray(kind)->GetSize(); ++slot)
+            ASSERT_EQ(inventory->GetSlot(kind, slot), nullptr) << kind << "/" << slot;
+    EXPECT_EQ(inventory->GetItemCount(kShownPotion), 0);
+    EXPECT_FALSE(inventory->IsSlotNew(2, 7));
+    EXPECT_EQ(inventory->GetShownKind(), InventoryDialog_cl::kBagContainer);
+    EXPECT_EQ(inventory->GetTabIndex(), 0);
+    EXPECT_EQ(inventory->GetCurrentPage(), 0);
+    EXPECT_EQ(LastCall("SetMaxPage"), std::vector<std::string>{"5"});
+    EXPECT_EQ(inventory->GetMoney(), 0);
+    EXPECT_EQ(inventory->GetCash(), 0);
+    EXPECT_EQ(inventory->GetSoulPoint(), 0);
+    EXPECT_EQ(inventory->GetEther(), 0);
+    EXPECT_EQ(inventory->GetStoredTradePasswordState(), InventoryDialog_cl::kPasswordNone);
+    EXPECT_FALSE(inventory->HoldsPasswordDigits());
+}
+} // namespace
