@@ -259,6 +259,8 @@ public:
     // action kinds: 0 a discard (never asks), 1 a trade request, 2 a trade acceptance, 3 a personal shop, 4 a
     // mail of value, 5 a market registration, 6 a market purchase; 7 runs the gate again for the pending kind.
     static constexpr int32_t kTradeGateResume = 7;
+    // No action waits behind the gate: before the first and after each one that ran.
+    static constexpr int32_t kNoTradeAction = -1;
     // The server's states: none registered, one to be entered, the gate open, the gate closed for now.
     static constexpr uint8_t kPasswordNone = 0;
     static constexpr uint8_t kPasswordAsked = 1;
@@ -324,7 +326,7 @@ private:
     {
         // Closed until the server's first word.
         uint8_t state = kPasswordNone;
-        int32_t pendingKind = 0;
+        int32_t pendingKind = kNoTradeAction;
         TradeGateItem item;
         PasswordDigits digits{};
         int32_t mode = kPopupEnterPassword;
