@@ -168,6 +168,15 @@ bool InventoryDialog_cl::AddItem(int32_t containerKind, int32_t slot, const STIt
     return true;
 }
 
+bool InventoryDialog_cl::HoldsItem(int32_t containerKind, int32_t slot, int64_t serverId)
+{
+    const VUserInterfaceItem* held = GetSlot(containerKind, slot);
+    if (held && held->GetItem().serverId == serverId) return true;
+    CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl>> slot(%d, %d) no longer holds the item", containerKind,
+                                      slot);
+    return false;
+}
+
 int32_t InventoryDialog_cl::GetItemCount(int32_t itemId) const
 {
     int32_t count = 0;

@@ -95,6 +95,9 @@ public:
     // The same for an item the server put there: the slot (and its tab) is marked new, and with the show flag
     // the window turns to the slot's tab and page. Nothing for an item without a table row.
     bool AddItem(int32_t containerKind, int32_t slot, const STItemInfo& item, bool show);
+    // Whether slot (kind, slot) still holds the item a box was opened for (one log line when not): a confirmation
+    // sends nothing otherwise.
+    bool HoldsItem(int32_t containerKind, int32_t slot, int64_t serverId);
     // How many of the item the three tabs hold together.
     int32_t GetItemCount(int32_t itemId) const;
 

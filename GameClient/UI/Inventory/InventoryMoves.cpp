@@ -274,7 +274,7 @@ bool InventoryDialog_cl::DeleteItem(int32_t index, bool absolute)
         popup = kPopupDiscardPeriodItem;
     else if (costume && CMyBroachManager::GetInstance().GetBroachInfo(item.serverId))
         popup = kPopupDiscardBroochedCostume;
-    // The box keeps what it asked about: its confirmation sends that, whatever the slots hold by then.
+    // The box keeps what it asked about: its confirmation sends that, and only while the slot still holds it.
     const PendingDiscard discard{item.serverId, item.count, static_cast<uint8_t>(m_shownKind),
                                  static_cast<uint16_t>(slot)};
     MessageBoxDialog_cl* box = GetMessageBox();
@@ -296,6 +296,7 @@ bool InventoryDialog_cl::DeleteItem(int32_t index, bool absolute)
 
 void InventoryDialog_cl::ConfirmDiscard(const PendingDiscard& discard)
 {
+    if (!HoldsItem(discard.containerKind, discard.slot, discard.serverId)) return;
     SetTradeGateItem({discard.serverId, discard.count, static_cast<int16_t>(discard.slot), discard.containerKind});
     CheckTradePassword(kDiscardKindActionBreak);
 }

@@ -355,4 +355,39 @@ TEST_F(InventoryDialogTest, TheCategoryLookUpsSkipTheCostumeTabAndSearchTheTabsI
     EXPECT_EQ(inventory->FindSlotOfCategory(52, true), nullptr);
 }
 
+// A confirmation acts on the items it asked about: a reply that changed one of their slots while the box was open
+// (a line-up, a move, an item sold elsewhere) leaves the box's answer sending nothing.
+TEST_F(InventoryDialogTest, ASaleDisassemblyOrDiscardSendsNothingWhenASlotItAskedAboutChangedMeanwhile)
+{
+    ShopDialog_cl* shop = FindDialog<ShopDialog_cl>();
+    ASSERT_NE(shop, nullptr);
+    const auto select = [this](int32_t slot, int64_t serverId)
+    {
+        VUserInterfaceItem* cell = Put(2, slot, BagRecord(kDialogSword, 1, serverId));
+        cell->SetItemFlags(cell->GetItemFlags() | VUserInterfaceItem::kItemSelected);
+    };
+    const struct
+    {
+        const char* name;
+        bool (*ask)(InventoryDialog_cl&);
+    } cases[] = {
+        {"a sale", [](InventoryDialog_cl& bag) { return bag.ConfirmSellSelected(31, 1); }},
+        {"a disassembly", [](InventoryDialog_cl& bag) { return bag.ConfirmDisassembleSelected(31); }},
+        {"a discard", [](InventoryDialog_cl& bag) { return bag.DeleteItem(2, false); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        shop->Open(nullptr);
+        select(1, 601);
+        select(2, 602);
+        ASSERT_TRUE(c.ask(*inventory));
+        ASSERT_NE(box->GetCurrentBoxId(), 0);
+        Put(2, 2, BagRecord(kDialogSword, 1, 699));
+        box->AnswerCurrent(true);
+        EXPECT_TRUE(Sent().empty()) << "slot 2 holds another sword now";
+        inventory->ClearKind(2);
+        shop->Close();
+    }
+}
 } // namespace
