@@ -17,7 +17,6 @@
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace
 {
@@ -159,9 +158,7 @@ bool InventoryDialog_cl::ConfirmSellSelected(int32_t npcId, uint8_t currency)
         return false;
     }
     const uint16_t popup = selection.IsValuable() ? kPopupSellValuable : kPopupSell;
-    const std::u16string amount =
-        FormatUnitText(secondCurrency ? kUnitSecondCurrency : kUnitMoney,
-                       static_cast<int32_t>(std::min<int64_t>(selection.total, std::numeric_limits<int32_t>::max())));
+    const std::u16string amount = FormatUnitText(secondCurrency ? kUnitSecondCurrency : kUnitMoney, selection.total);
     // The box keeps the positions it asked about and sends those.
     box->OpenPopup(
         popup, popup,
@@ -226,7 +223,7 @@ bool SharesItemCoolTime(const VUserInterfaceItem& cell, uint8_t group)
 {
     const tb_Item_Classify* classify = cell.GetClassifyRow();
     const tb_Item* row = cell.GetItemRow();
-    return classify && row && (classify->itemType == kUsableCategory || classify->itemType == kTeleportCategory) &&
+    return classify && row && (classify->useKind == kUsableCategory || classify->useKind == kTeleportCategory) &&
            row->coolTimeGroup == group;
 }
 } // namespace
@@ -252,7 +249,7 @@ void InventoryDialog_cl::StartItemCoolTime(int32_t containerKind, int32_t slot)
     }
     const tb_Item_Classify* classify = used->GetClassifyRow();
     QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
-    if (!quickSlots || !classify || classify->itemType != kUsableCategory) return;
+    if (!quickSlots || !classify || classify->useKind != kUsableCategory) return;
     const int32_t itemId = used->GetItem().itemId;
     if (GetItemCount(itemId) > 0) quickSlots->StartItemSlotCoolTime(itemId, static_cast<int32_t>(row->coolTimeMs));
 }

@@ -5,9 +5,12 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -156,12 +159,56 @@ bool InventoryDialog_cl::UpdateSlotItem(int32_t containerKind, int32_t slot, con
     return true;
 }
 
+namespace
+{
+// The help topics an arriving item completes, and those each tab's first item completes.
+constexpr int32_t kArrivalHelpAlarms[] = {15, 16, 17};
+constexpr int32_t kBagHelpAlarm = 18;
+constexpr int32_t kCostumeHelpAlarm = 19;
+
+// The first-time help pop-up an arriving item of the classification shows; 0 for none.
+int32_t FirstTimeHelpOf(const tb_Item_Classify& classify)
+{
+    constexpr uint8_t kRecordCardCategory = 5;
+    constexpr uint8_t kSoulStoneCategory = 51;
+    constexpr uint8_t kHelpedMainKind = 24;
+    if (classify.SlotType == 200) return 100;
+    if (classify.useKind == kSoulStoneCategory) return 403;
+    if (classify.SlotType == 2) return 401;
+    if (classify.SlotType >= 101 && classify.SlotType <= 110) return 402;
+    if (classify.useKind == kRecordCardCategory) return 501;
+    if (classify.itemType != kHelpedMainKind) return 0;
+    if (classify.kind == 12) return 306;
+    return classify.kind == 11 ? 0 : 305;
+}
+
+void ShowFirstTimeHelp(const tb_Item& row)
+{
+    for (const int32_t alarm : kArrivalHelpAlarms)
+        CHelpDataManager::GetInstance().CompleteHelpAlarm(alarm);
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item_Classify* classify = tables ? tables->FindItemClassify(row.Item_Classify) : nullptr;
+    if (const int32_t popup = classify ? FirstTimeHelpOf(*classify) : 0; popup != 0)
+        CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popup);
+}
+} // namespace
+
 bool InventoryDialog_cl::AddItem(int32_t containerKind, int32_t slot, const STItemInfo& item, bool show)
 {
     ItemSlotArray* slots = GetSlotArray(containerKind);
     const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!slots || !tables || !tables->GetItem(static_cast<uint32_t>(item.itemId))) return false;
+    // A slot beyond the tab is logged whatever the item.
+    if (!slots || !slots->Cell(slot))
+    {
+        if (slots) slots->Put("AddItem", slot, item, containerKind);
+        return false;
+    }
+    const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(item.itemId)) : nullptr;
+    if (!row) return false;
+    ShowFirstTimeHelp(*row);
     if (!slots->Put("AddItem", slot, item, containerKind)) return false;
+    if (containerKind == kBagContainer) CHelpDataManager::GetInstance().CompleteHelpAlarm(kBagHelpAlarm);
+    if (containerKind == kCostumeContainer) CHelpDataManager::GetInstance().CompleteHelpAlarm(kCostumeHelpAlarm);
     MarkNew(containerKind, slot);
     SetNewIcons(containerKind, slot);
     if (show) ShowTabPage(containerKind, slot);
@@ -216,15 +263,52 @@ void InventoryDialog_cl::SetSlotCount(int32_t containerKind, int32_t slot, int32
     SetNewIcons(containerKind, slot);
 }
 
+namespace
+{
+// The chat line of the counters an update took from an item: the upgrade, restore and unseal counts, the last of
+// them that went down naming the line; 0 when none did.
+struct LostCounter
+{
+    uint16_t textId = 0;
+    int32_t lost = 0;
+};
+
+LostCounter LostCounterOf(const STItemInfo& before, const STItemInfo& after)
+{
+    const struct
+    {
+        uint16_t textId;
+        uint8_t before;
+        uint8_t after;
+    } counters[] = {{18061, before.upgradeCount, after.upgradeCount},
+                    {18062, before.restoreCount, after.restoreCount},
+                    {18063, before.unsealCount, after.unsealCount}};
+    LostCounter found;
+    for (const auto& counter : counters)
+        if (counter.after < counter.before) found = {counter.textId, counter.before - counter.after};
+    return found;
+}
+} // namespace
+
 void InventoryDialog_cl::UpdateSlotRecord(int32_t containerKind, int32_t slot, const STItemInfo& item)
 {
     VUserInterfaceItem* cell = GetSlot(containerKind, slot);
     if (!cell || !cell->GetScriptRow()) return;
     STItemInfo kept = cell->GetItem();
+    if (const LostCounter lost = LostCounterOf(kept, item); lost.textId != 0)
+    {
+        const std::u16string args[] = {std::u16string(cell->GetScriptRow()->itemName),
+                                       OS::Utf8ToUtf16(std::to_string(lost.lost))};
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(lost.textId, 2, args);
+        if (InGamePanel_cl* panel = GetInGamePanel())
+            panel->SetSlotIconEffect(kDialogType, ItemSlotArray::PagePositionOf(slot), 1);
+    }
     kept.upgradeCount = item.upgradeCount;
     kept.upgradeCountMax = item.upgradeCountMax;
     kept.condition = item.condition;
     kept.restoreCount = item.restoreCount;
+    kept.unsealCount = item.unsealCount;
+    kept.unsealState = item.unsealState;
     cell->Init(kDialogType, ItemSlotArray::PagePositionOf(slot), slot, kept, containerKind, false);
     SetSlotCount(containerKind, slot, item.count, item.expireTime);
 }

@@ -7,12 +7,14 @@
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 #include <algorithm>
@@ -41,6 +43,46 @@ bool IsArmourKey(uint8_t key)
     return key == 151 || key == 161 || key == 171 || key == 181;
 }
 
+// The title-value kinds that raise an item's attack (by a percentage, by an amount) and its defence.
+constexpr uint32_t kAttackPercentKind = 77;
+constexpr uint32_t kAttackAmountKind = 76;
+constexpr uint32_t kDefencePercentKind = 79;
+constexpr uint32_t kDefenceAmountKind = 78;
+
+int32_t RaisedByPercent(int32_t value, double percent)
+{
+    return value + static_cast<int32_t>(static_cast<double>(value) * percent / 100.0);
+}
+
+// An item's attack (or defence) as the comparison counts it: the rolled value, raised by the first of its title's
+// stat entries of that stat, then by the upgrade level's percentage of its reinforce row.
+int32_t ComparedValueOf(const VUserInterfaceItem* slot, bool weapon)
+{
+    const tb_Item* row = slot ? slot->GetItemRow() : nullptr;
+    if (!row) return 0;
+    const STItemInfo& item = slot->GetItem();
+    int32_t value = weapon ? item.attack : item.defence;
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (value != 0 && item.titleValueId != 0)
+        if (const tb_item_Title_Value* title = tables->FindItemTitleValue(static_cast<uint32_t>(item.titleValueId)))
+            for (size_t n = 0; n < title->statKinds.size(); ++n)
+            {
+                const uint32_t kind = title->statKinds[n];
+                const bool percent = kind == (weapon ? kAttackPercentKind : kDefencePercentKind);
+                if (!percent && kind != (weapon ? kAttackAmountKind : kDefenceAmountKind)) continue;
+                value = percent ? RaisedByPercent(value, title->statValues[n]) : value + title->statValues[n];
+                break;
+            }
+    if (item.upgradeLevel != 0)
+        if (const tb_Reinforce* reinforce = tables->FindReinforce(row->reinforceId))
+        {
+            // The row holds the percentages of levels 1 to 10; a higher level keeps level 10's.
+            const size_t level = std::min<size_t>(item.upgradeLevel, reinforce->f75_84.size());
+            value = RaisedByPercent(value, reinforce->f75_84[level - 1]);
+        }
+    return value;
+}
+
 // An item against the worn item of its place: weapons by attack, armour by defence, items of another class not.
 int32_t CompareMarkOf(const VUserInterfaceItem& cell)
 {
@@ -54,10 +96,8 @@ int32_t CompareMarkOf(const VUserInterfaceItem& cell)
         return kCompareNone;
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
     const VUserInterfaceItem* worn = equipment ? equipment->GetEquipSlotItem(key, false) : nullptr;
-    const auto valueOf = [weapon](const VUserInterfaceItem* slot)
-    { return slot ? (weapon ? slot->GetItem().attack : slot->GetItem().defence) : 0; };
-    const int32_t mine = valueOf(&cell);
-    const int32_t theirs = valueOf(worn);
+    const int32_t mine = ComparedValueOf(&cell, weapon);
+    const int32_t theirs = ComparedValueOf(worn, weapon);
     if (theirs < mine) return kCompareBetter;
     return theirs > mine ? kCompareWorse : kCompareEqual;
 }
@@ -109,17 +149,30 @@ void InventoryDialog_cl::ChangeTabPage(int32_t oldIndex, int32_t newIndex, int32
     m_refreshCursor = 0;
 }
 
+// The movie's tab and page numbers count from 1; a number beyond the window's tabs or the tab's pages is ignored.
 void InventoryDialog_cl::_OnInvenChangeTab(const VOnExternalInterfaceCall& call)
 {
+    const int32_t number = call.Arg(0).GetInt();
+    if (number < 1 || number > kTabCount)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::InvenChangeTab>> no tab(%d)", number);
+        return;
+    }
     const int32_t oldIndex = m_tabIndex;
-    const int32_t index = call.Arg(0).GetInt() - 1;
-    if (index >= 0 && index < kTabCount) m_shownKind = kTabKinds[index];
-    ChangeTabPage(oldIndex, index, -1, 0);
+    m_shownKind = kTabKinds[number - 1];
+    ChangeTabPage(oldIndex, number - 1, -1, 0);
 }
 
 void InventoryDialog_cl::_OnInvenChangePage(const VOnExternalInterfaceCall& call)
 {
-    ChangeTabPage(m_tabIndex, m_tabIndex, m_currentPage, call.Arg(1).GetInt() - 1);
+    const int32_t number = call.Arg(1).GetInt();
+    const int32_t tab = TabOfKind(m_shownKind);
+    if (tab < 0 || number < 1 || number > kPagesPerTab[static_cast<size_t>(tab)])
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::InvenChangePage>> no page(%d)", number);
+        return;
+    }
+    ChangeTabPage(m_tabIndex, m_tabIndex, m_currentPage, number - 1);
 }
 
 void InventoryDialog_cl::_OnOverMoneyIcon(const VOnExternalInterfaceCall& call)

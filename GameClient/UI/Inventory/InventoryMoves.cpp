@@ -111,6 +111,12 @@ int32_t InventoryDialog_cl::KindOfTabValue(int32_t tabValue)
 bool InventoryDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex)
 {
     if (!sourceSlot || sourceSlot->IsEmpty()) return false;
+    // The movie names a place on its page (or -1 beside the slots); any other number names no slot.
+    if (targetIndex < -1 || targetIndex >= kSlotsPerPage)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::DropItem>> no place(%d) on the page", targetIndex);
+        return false;
+    }
     int32_t target = targetIndex == -1 ? -1 : m_currentPage * kSlotsPerPage + targetIndex;
     const int32_t kind = KindOfTabValue(TabValueOf(*sourceSlot));
     if (kind < 0)

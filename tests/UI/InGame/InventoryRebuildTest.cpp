@@ -3,12 +3,15 @@
 // tabs; a slot that is emptied, moved away or sorted away while on view has its cell cleared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/UI/InGame/DialogFixture.h"
 
@@ -18,15 +21,38 @@ constexpr int32_t kShownPotion = 880001;
 constexpr int32_t kShownCoat = 880002;
 constexpr uint32_t kShownBagClassify = 88001;
 constexpr uint32_t kShownCostumeClassify = 88002;
+constexpr int32_t kFirstHelpedItem = 880010;
 
 Testing::CharacterTableRows ShownRows()
 {
     Testing::CharacterTableRows rows;
-    rows.classifications.resize(2);
+    rows.classifications.resize(8);
     rows.classifications[0].id = kShownBagClassify;
     rows.classifications[1].id = kShownCostumeClassify;
     rows.classifications[1].inventoryKind = 2;
-    rows.items.resize(2);
+    // Classifications 88003 to 88008 steer the first-time help of an arriving item.
+    const struct
+    {
+        uint8_t equipKey;
+        uint8_t category;
+        uint8_t mainKind;
+        uint8_t subKind;
+    } helped[] = {{200, 0, 0, 0}, {2, 0, 0, 0}, {105, 0, 0, 0}, {0, 5, 0, 0}, {0, 0, 24, 12}, {0, 0, 24, 11}};
+    for (size_t n = 0; n < std::size(helped); ++n)
+    {
+        tb_Item_Classify& row = rows.classifications[2 + n];
+        row.id = kShownCostumeClassify + 1 + static_cast<uint32_t>(n);
+        row.SlotType = helped[n].equipKey;
+        row.useKind = helped[n].category;
+        row.itemType = helped[n].mainKind;
+        row.kind = helped[n].subKind;
+        tb_Item item;
+        item.id = static_cast<uint32_t>(kFirstHelpedItem) + static_cast<uint32_t>(n);
+        item.Item_Classify = row.id;
+        rows.items.push_back(item);
+    }
+    rows.items.resize(rows.items.size() + 2);
+    std::rotate(rows.items.begin(), rows.items.end() - 2, rows.items.end());
     rows.items[0].id = static_cast<uint32_t>(kShownPotion);
     rows.items[0].Item_Classify = kShownBagClassify;
     rows.items[0].maxStack = 20;
@@ -219,5 +245,26 @@ TEST_F(InventoryRebuildTest, ACharacterChangeEmptiesTheBagItsCellsTheWalletAndTh
     EXPECT_EQ(inventory->GetEther(), 0);
     EXPECT_EQ(inventory->GetStoredTradePasswordState(), InventoryDialog_cl::kPasswordNone);
     EXPECT_FALSE(inventory->HoldsPasswordDigits());
+}
+} // namespace
+
+namespace
+{
+TEST_F(InventoryRebuildTest, AnArrivingItemShowsTheFirstTimeHelpItsClassificationNames)
+{
+    const struct
+    {
+        int32_t offset;
+        int32_t popup;
+    } cases[] = {{0, 100}, {1, 401}, {2, 402}, {3, 501}, {4, 306}, {5, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.offset);
+        CHelpPopupManager::GetInstance().Reset();
+        ASSERT_TRUE(inventory->AddItem(2, 10 + c.offset, ShownItem(kFirstHelpedItem + c.offset, 300 + c.offset), false));
+        for (const int32_t popup : {100, 401, 402, 501, 306, 305})
+            EXPECT_EQ(CHelpPopupManager::GetInstance().WasShown(popup), popup == c.popup) << popup;
+    }
+    CHelpPopupManager::GetInstance().Reset();
 }
 } // namespace
