@@ -556,6 +556,17 @@ int32_t InventoryDialog_cl::FindStackSlot(int32_t tab, int32_t itemId, int32_t c
     return -1;
 }
 
+int32_t InventoryDialog_cl::GetStackRoom(int32_t tab, int32_t itemId) const
+{
+    const ItemSlotArray* slots = GetSlotArray(tab);
+    int32_t room = 0;
+    for (int32_t slot = 0; slots && slot < slots->GetSize(); ++slot)
+        if (const VUserInterfaceItem* cell = slots->Filled(slot);
+            cell && cell->GetItem().itemId == itemId && cell->GetItemRow())
+            room += std::max(0, static_cast<int32_t>(cell->GetItemRow()->maxStack) - cell->GetItem().count);
+    return room;
+}
+
 namespace
 {
 // The classification's tab value of cube items, which go to the room's cube inventory.

@@ -181,6 +181,14 @@ public:
     int32_t FindEmptySlot(int32_t tab, int32_t n) const;
     // A slot holding the item with room for the count under the item's stack maximum, or -1.
     int32_t FindStackSlot(int32_t tab, int32_t itemId, int32_t count) const;
+    // How many more of the item the kind's stacks of it take before they are full.
+    int32_t GetStackRoom(int32_t tab, int32_t itemId) const;
+    // Another window turns the inventory to a tab (0 to 2) at its first page; the kind follows when the movie
+    // reports the tab back. Nothing without the movie.
+    void SelectTab(int32_t tabIndex);
+    // Before the server sends the player's items again: the shown tab's cells and cool-downs are cleared while the
+    // window is open, then every slot of the three tabs is emptied.
+    void ClearAllSlots();
     // What answers that item records would fit: 1 when every one does, otherwise the kind that lacks room.
     static constexpr int32_t kRoomForAll = 1;
     // Whether the item records would fit. An item that joins an existing stack needs no slot (each record is
@@ -313,6 +321,9 @@ private:
     void _OnInvenChangePage(const VOnExternalInterfaceCall& call);
     void _OnOverMoneyIcon(const VOnExternalInterfaceCall& call);
     void _OnOutMoneyIcon(const VOnExternalInterfaceCall& call);
+    // The sort button: the server lines the shown tab up, unless a cursor action runs or an item of the tab is
+    // held by another window.
+    void _OnInvenRangeClick(const VOnExternalInterfaceCall& call);
     // One frame of the page refresh.
     void RefreshPageSlots();
     // The rebuild's stages: the movie's cells cleared, the page drawn, the tabs' pending marks shown.

@@ -9,7 +9,11 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -112,6 +116,7 @@ const MovieCallbackRows<InventoryDialog_cl> InventoryDialog_cl::kCallbacks = {
      &InventoryDialog_cl::OnPasswordPopupConfirm},
     {"onClickInventoryPasswordPopupCancleButton", MovieCallback<InventoryDialog_cl>::kAnyArgs,
      &InventoryDialog_cl::OnPasswordPopupCancel},
+    {"InvenRangeClick", MovieCallback<InventoryDialog_cl>::kAnyArgs, &InventoryDialog_cl::_OnInvenRangeClick},
 };
 
 // The first opening draws the page too: the items the server gave before it are on view at once, whether or not
@@ -191,6 +196,53 @@ void InventoryDialog_cl::_OnOverMoneyIcon(const VOnExternalInterfaceCall& call)
 void InventoryDialog_cl::_OnOutMoneyIcon(const VOnExternalInterfaceCall&)
 {
     CloseToolTip();
+}
+
+void InventoryDialog_cl::_OnInvenRangeClick(const VOnExternalInterfaceCall&)
+{
+    constexpr uint16_t kNoLineUpPopup = 18036;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (UIManager::GetInstance().GetInputHandler().GetCursorType() != 0)
+    {
+        if (box) box->OpenPopup(kNoLineUpPopup, kNoLineUpPopup, nullptr);
+        return;
+    }
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && panel->IsItemProcessLocked()) return;
+    const ItemSlotArray* slots = ShownTab();
+    for (int32_t n = 0; slots && n < slots->GetSize(); ++n)
+        if (const VUserInterfaceItem* cell = slots->Filled(n); cell && cell->GetInUseMark() != 0)
+        {
+            if (box) box->OpenPopup(kNoLineUpPopup, kNoLineUpPopup, nullptr);
+            return;
+        }
+    CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_LINE_UP(static_cast<uint8_t>(m_shownKind));
+}
+
+void InventoryDialog_cl::SelectTab(int32_t tabIndex)
+{
+    if (!HasFlashRoot() || tabIndex < 0 || tabIndex >= kTabCount) return;
+    m_currentPage = 0;
+    ChangeTabPage(m_tabIndex, tabIndex, -1, 0);
+    m_tabIndex = tabIndex;
+    InvokeMovie(kRootClip, "SetSelectTab", VScaleformValueArg{tabIndex + 1, 1});
+}
+
+void InventoryDialog_cl::ClearAllSlots()
+{
+    if (GetVisible())
+        if (ItemSlotArray* shown = GetSlotArray(m_shownKind))
+            for (int32_t n = 0; n < shown->GetSize(); ++n)
+                if (VUserInterfaceItem* cell = shown->Filled(n))
+                {
+                    cell->UpdateSlotInfo(false, 0);
+                    if (cell->GetCoolLength() > 0.0f) cell->SlotCoolReset();
+                }
+    for (int32_t tab = 0; tab < kTabCount; ++tab)
+    {
+        m_tabs[static_cast<size_t>(tab)].ClearAll();
+        m_newSlots[static_cast<size_t>(tab)].clear();
+    }
 }
 
 void InventoryDialog_cl::Update(float timeDelta)

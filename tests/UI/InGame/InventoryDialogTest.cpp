@@ -11,6 +11,8 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -538,5 +540,42 @@ TEST_F(InventoryDialogTest, AnUpdateThatTakesCountersTellsTheChatOfTheLastAndKee
     const size_t lines = ChatLinesWith(u"lost");
     inventory->UpdateSlotRecord(2, 50, after);
     EXPECT_EQ(ChatLinesWith(u"lost"), lines) << "nothing lost the second time";
+}
+TEST_F(InventoryDialogTest, TheSortButtonAsksTheServerToLineUpTheShownTabUnlessACursorActionOrAHeldItemForbidsIt)
+{
+    popups[18036].id = 18036;
+    uiText.Load();
+    VUserInterfaceItem* held = Put(2, 4, BagRecord(kDialogPotion, 3, 971));
+    ASSERT_EQ(Open(), inventory);
+    const struct
+    {
+        const char* name;
+        int32_t cursor;
+        uint8_t inUse;
+        int32_t box;
+        size_t sent;
+    } cases[] = {
+        {"a free tab", 0, 0, 0, 1},
+        {"a cursor action runs", 3, 0, 18036, 0},
+        {"an item of the tab is held", 0, 1, 18036, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UIManager::GetInstance().GetInputHandler().SetCursorType(c.cursor, true);
+        held->SetInUseMark(c.inUse);
+        ASSERT_TRUE(Container()->CallExternal("InvenRangeClick", {}));
+        EXPECT_EQ(box->GetCurrentBoxId(), c.box);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), c.sent);
+        if (c.sent == 1)
+        {
+            EXPECT_EQ(sent[0].Main(), 8);
+            EXPECT_EQ(sent[0].Sub(), 37);
+            EXPECT_EQ(sent[0].Fields(), std::vector<uint8_t>{2});
+        }
+        if (c.box != 0) box->RemoveCurrentMessageBox();
+    }
+    UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
 }
 } // namespace

@@ -268,3 +268,43 @@ TEST_F(InventoryRebuildTest, AnArrivingItemShowsTheFirstTimeHelpItsClassificatio
     CHelpPopupManager::GetInstance().Reset();
 }
 } // namespace
+
+namespace
+{
+TEST_F(InventoryRebuildTest, TheStackRoomAddsWhatEachStackOfTheItemStillTakes)
+{
+    EXPECT_EQ(inventory->GetStackRoom(InventoryDialog_cl::kBagContainer, kShownPotion), 3 * 19);
+    EXPECT_EQ(inventory->GetStackRoom(InventoryDialog_cl::kCostumeContainer, kShownPotion), 0);
+    EXPECT_EQ(inventory->GetStackRoom(7, kShownPotion), 0) << "no such kind";
+}
+
+TEST_F(InventoryRebuildTest, AnotherWindowSelectsATabAtItsFirstPageAndTheKindFollowsTheMoviesReport)
+{
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    const size_t before = CallCount(InventoryDialog_cl::kRootClip);
+    inventory->SelectTab(1);
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSelectTab", before),
+              (std::vector<std::vector<std::string>>{{"2", "1"}}));
+    EXPECT_EQ(inventory->GetTabIndex(), 1);
+    EXPECT_EQ(inventory->GetCurrentPage(), 0);
+    EXPECT_EQ(inventory->GetShownKind(), InventoryDialog_cl::kBagContainer) << "until the movie reports the tab";
+    inventory->SelectTab(3);
+    EXPECT_EQ(inventory->GetTabIndex(), 1) << "no fourth tab";
+}
+
+TEST_F(InventoryRebuildTest, ClearingAllSlotsClearsTheCellsOnViewAndEmptiesEveryTab)
+{
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    const size_t before = IconCalls();
+    inventory->ClearAllSlots();
+    const std::vector<Cell> cleared = CellsSince(before);
+    EXPECT_EQ(cleared, (std::vector<Cell>{{0, false}, {2, false}, {2, false}}))
+        << "the shown tab's filled slots, the second page's slot 50 (place 2) too";
+    EXPECT_EQ(inventory->GetItemCount(kShownPotion), 0);
+    EXPECT_EQ(inventory->GetSlot(InventoryDialog_cl::kCostumeContainer, 1), nullptr);
+    EXPECT_EQ(inventory->GetSlotArray(InventoryDialog_cl::kBagContainer)->GetSize(), InventoryDialog_cl::kSlotCount)
+        << "the tabs keep their size";
+}
+} // namespace
