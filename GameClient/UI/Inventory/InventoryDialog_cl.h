@@ -326,6 +326,7 @@ private:
     void _OnInvenRangeClick(const VOnExternalInterfaceCall& call);
     // One frame of the page refresh.
     void RefreshPageSlots();
+    void SetInvenText() const;
     // The rebuild's stages: the movie's cells cleared, the page drawn, the tabs' pending marks shown.
     void ResetShownSlots();
     void ShowPageSlots();

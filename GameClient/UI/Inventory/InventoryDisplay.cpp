@@ -11,6 +11,7 @@
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
@@ -20,6 +21,7 @@
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
 #include <algorithm>
 #include <iterator>
@@ -128,12 +130,25 @@ void InventoryDialog_cl::Open(VTypedObject* arg)
     {
         m_openedOnce = true;
         if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
+        SetInvenText();
         m_rebuildPending = true;
         m_rebuildStage = 0;
     }
     else
         ChangeTabPage(-1, m_tabIndex, -1, m_currentPage);
     InvokeMovie(kRootClip, "SetSelectTab", VScaleformValueArg{m_tabIndex + 1, m_currentPage + 1});
+}
+
+// The window's own labels, in the order the movie takes them.
+void InventoryDialog_cl::SetInvenText() const
+{
+    constexpr uint16_t kLabelTexts[] = {100, 102, 101, 338, 51};
+    VScaleformMovieInstance* movie = GetMovieValue(kRootClip).GetMovie();
+    VScaleformValue texts;
+    if (!movie || !movie->CreateArray(texts)) return;
+    for (const uint16_t id : kLabelTexts)
+        texts.PushBack(VScaleformValue(GetUIString(id)));
+    InvokeMovie(kRootClip, "SetInvenText", VScaleformValueArg{texts});
 }
 
 void InventoryDialog_cl::ChangeTabPage(int32_t oldIndex, int32_t newIndex, int32_t oldPage, int32_t newPage)

@@ -308,3 +308,36 @@ TEST_F(InventoryRebuildTest, ClearingAllSlotsClearsTheCellsOnViewAndEmptiesEvery
         << "the tabs keep their size";
 }
 } // namespace
+
+namespace
+{
+TEST_F(InventoryRebuildTest, TheFirstOpeningGivesTheMovieItsFiveLabels)
+{
+    uiStrings[100] = u"Bag";
+    uiStrings[102] = u"Cash";
+    uiStrings[101] = u"Costume";
+    uiStrings[338] = u"Expand";
+    uiStrings[51] = u"Discard";
+    uiText.Load();
+    ASSERT_EQ(Open(), inventory);
+    const auto calls = Container()->InvocationsOn(InventoryDialog_cl::kRootClip);
+    std::vector<std::string> labels;
+    size_t count = 0;
+    for (const auto& call : calls)
+    {
+        if (call.function != "SetInvenText" || call.args.empty()) continue;
+        ++count;
+        for (uint32_t n = 0; n < call.args[0].GetArraySize(); ++n)
+        {
+            VScaleformValue label;
+            call.args[0].GetElement(n, label);
+            labels.push_back(label.GetString());
+        }
+    }
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Bag", "Cash", "Costume", "Expand", "Discard"}));
+    inventory->Close();
+    Open();
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetInvenText").size(), 1u) << "only the first opening";
+}
+} // namespace
