@@ -154,7 +154,7 @@ std::u16string FormatTextPartial(std::u16string_view text, int32_t total, int32_
     return result;
 }
 
-std::u16string FormatUIStringNumber(uint16_t id, int32_t number)
+std::u16string FormatUIStringNumber(uint16_t id, int64_t number)
 {
     const std::u16string digits = OS::Utf8ToUtf16(std::to_string(number));
     return FormatUIString(id, {digits});
@@ -182,7 +182,7 @@ std::string FormatUIStringMultiByte(uint16_t id, std::initializer_list<const cha
     return text;
 }
 
-std::u16string FormatUnitText(int32_t kind, int32_t number)
+std::u16string FormatUnitText(int32_t kind, int64_t number)
 {
     static constexpr uint16_t kUnitTextIds[] = {0, 391, 394, 396, 395, 392, 397};
     const uint16_t id = (kind >= 1 && kind <= 6) ? kUnitTextIds[kind] : 0;

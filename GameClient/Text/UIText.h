@@ -39,11 +39,11 @@ std::u16string FormatText(std::u16string_view text, std::initializer_list<UIText
 // Placeholders 0..given-1 take the arguments; the further ones up to total-1 are renumbered from "{0}".
 std::u16string FormatTextPartial(std::u16string_view text, int32_t total, int32_t given,
                                  std::initializer_list<UITextArg> args);
-std::u16string FormatUIStringNumber(uint16_t id, int32_t number);
+std::u16string FormatUIStringNumber(uint16_t id, int64_t number);
 std::u16string FormatUIStringText(uint16_t id, const char16_t* text);
 // The row's text in the system code page with 8-bit arguments; a null argument ends the replacement.
 std::string FormatUIStringMultiByte(uint16_t id, std::initializer_list<const char*> args);
-std::u16string FormatUnitText(int32_t kind, int32_t number);
+std::u16string FormatUnitText(int32_t kind, int64_t number);
 std::u16string GetTitleValueText(int32_t titleId);
 std::u16string GetCharacterInfoText(int32_t classId);
 // The name and the description of the skill (kinds below 4) or the buff (kinds 4 and above) that a slot or a

@@ -52,11 +52,17 @@ VScaleformMovieInstance* FindMovie(const std::string& name)
     return nullptr;
 }
 
+// A plain object (a record the program built for the call) is shown with its members; arrays and clips by kind.
+std::string DescribeArgument(const VScaleformValue& value)
+{
+    return value.GetKind() == VScaleformValue::Kind::Object ? DescribeContents(value) : DescribeValue(value);
+}
+
 std::string DescribeCall(const ScaleformInvocation& call)
 {
     std::string text = call.function + "(";
     for (size_t i = 0; i < call.args.size(); ++i)
-        text += (i ? ", " : "") + DescribeValue(call.args[i]);
+        text += (i ? ", " : "") + DescribeArgument(call.args[i]);
     return text + ")";
 }
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,35 @@ std::string SlotsLineAfter(const std::string& text, size_t from)
 
 // The player opens the bag with its key and moves, combines, splits and discards by clicks on the movie; the
 // server checks each request and answers it, and the answers redraw the slots.
+// The cells the icon clip was told of between one "print calls GameContainer UpdateSlotInfo" and the one before,
+// for each print: "place:shown:count", each once.
+std::vector<std::set<std::string>> CellsToldPerPrint(const std::string& text)
+{
+    const std::string block = "[player] calls GameContainer UpdateSlotInfo ";
+    const std::string call = "[player] GameContainer: UpdateSlotInfo({nType: 0, nIndex: ";
+    std::vector<std::set<std::string>> steps;
+    size_t told = 0;
+    for (size_t at = text.find(block); at != std::string::npos; at = text.find(block, at + 1))
+    {
+        const size_t count = std::stoul(text.substr(at + block.size()));
+        std::set<std::string> cells;
+        size_t line = text.find('\n', at);
+        for (size_t n = 0; n < count && line != std::string::npos; ++n, line = text.find('\n', line + 1))
+        {
+            if (text.compare(line + 1, call.size(), call) != 0 || n < told) continue;
+            const size_t index = line + 1 + call.size();
+            const std::string rest = text.substr(index, text.find('\n', index) - index);
+            const size_t shown = rest.find("bShow: ") + 7;
+            const size_t counted = rest.find("nCount: ") + 8;
+            cells.insert(rest.substr(0, rest.find(',')) + ":" + rest.substr(shown, rest.find(',', shown) - shown) +
+                         ":" + rest.substr(counted, rest.find(',', counted) - counted));
+        }
+        told = count;
+        steps.push_back(cells);
+    }
+    return steps;
+}
+
 TEST_F(InventoryRoadTest, ThePlayersClicksMoveCombineSplitAndDiscardItemsAndEachAnswerRedrawsTheSlots)
 {
     auto requests = std::make_shared<RoadRequests>();
@@ -283,6 +313,15 @@ TEST_F(InventoryRoadTest, ThePlayersClicksMoveCombineSplitAndDiscardItemsAndEach
     const size_t broken = text.find("receive_eSUB_CMD_ITEM_BREAK");
     ASSERT_NE(broken, std::string::npos);
     EXPECT_EQ(SlotsLineAfter(text, broken), "ItemRecords>> slots(2) rows(3) 3:" + potion + "x23 10:" + sword + "x1");
+    const std::vector<std::set<std::string>> told = {
+        {"0:true:1", "2:true:7", "3:true:18"},
+        {"0:false:0", "10:true:1"},
+        {"2:false:0", "3:true:25"},
+        {"3:true:23", "5:true:2"},
+        {"5:false:0"},
+    };
+    EXPECT_EQ(CellsToldPerPrint(text), told)
+        << "the opening draws the page's items; each answer draws what it fills and clears what it empties";
     const std::lock_guard<std::mutex> hold(requests->lock);
     const std::vector<std::pair<int, std::vector<uint8_t>>> expected = {
         {2, RoadFields({RoadPosition(2, kRoadSecondSword, 0), RoadPosition(2, kRoadSecondSword, 10)})},

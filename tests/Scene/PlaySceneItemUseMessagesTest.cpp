@@ -110,7 +110,7 @@ protected:
               UseItemRow(kUseKeyWithoutMaze, 162, 0, 30099)})
             rows.items.push_back(row);
         for (const tb_Item_Classify& row :
-             {UseClassify(111, 11, 0), UseClassify(160, 60, 0), UseClassify(161, 61, 81), UseClassify(162, 62, 85)})
+             {UseClassify(111, 11, 11), UseClassify(160, 60, 0), UseClassify(161, 61, 81), UseClassify(162, 62, 85)})
             rows.classifications.push_back(row);
         tb_item_script script{};
         script.id = 1;

@@ -72,7 +72,7 @@ bool LocalPlayerQuickActions::ActionUseQuickItem(int32_t slot)
     }
     STItemUseInfo use;
     use.containerKind = static_cast<uint8_t>(cell->GetContainerKind());
-    use.slot = static_cast<int16_t>(cell->GetSlotIndex());
+    use.slot = static_cast<int16_t>(cell->GetContainerSlot());
     use.serverId = cell->GetItem().serverId;
     use.useFlag = kUseOnce;
     return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_ITEM_USE(use);

@@ -147,7 +147,7 @@ void LocalPlayerWorldInteractions::AnswerPollenAdd(uint32_t pollenId, int32_t an
     {
         STItemSlotRef slot;
         slot.containerKind = static_cast<uint8_t>(seed->GetContainerKind());
-        slot.slot = static_cast<int16_t>(seed->GetSlotIndex());
+        slot.slot = static_cast<int16_t>(seed->GetContainerSlot());
         CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_ADD(static_cast<int32_t>(pollenId), slot);
         return;
     }

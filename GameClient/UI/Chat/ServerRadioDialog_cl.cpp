@@ -58,7 +58,7 @@ void ServerRadioDialog_cl::_OnClickSend(const VOnExternalInterfaceCall& call)
     if (m_sourceItem)
     {
         request.kind = static_cast<uint8_t>(m_sourceItem->GetContainerKind());
-        request.value1 = static_cast<int16_t>(m_sourceItem->GetSlotIndex());
+        request.value1 = static_cast<int16_t>(m_sourceItem->GetContainerSlot());
     }
     std::vector<STChatItemLinkInfo> links;
     if (const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())

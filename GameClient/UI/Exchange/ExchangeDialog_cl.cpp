@@ -55,7 +55,7 @@ void ExchangeDialog_cl::ShowEntryPopup(bool open, const VUserInterfaceItem* slot
 {
     m_entryPopupOpen = open && slot;
     CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::ShowEntryPopup(%d, %d)", open ? 1 : 0,
-                                      slot ? slot->GetSlotIndex() : -1);
+                                      slot ? slot->GetContainerSlot() : -1);
 }
 
 void ExchangeDialog_cl::ShowBuyPopup(bool open, const ExchangeSearchEntry* entry)

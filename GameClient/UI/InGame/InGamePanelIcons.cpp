@@ -303,7 +303,7 @@ void InGamePanel_cl::DeleteIcon(int32_t type, int32_t index)
     QuillmarshDialogBase_cl* dialog = DialogOfType(type);
     const VUserInterfaceItem* dragged = GetDraggedItem();
     if (dialog && type == InventoryDialog_cl::kDialogType && dragged)
-        dialog->DeleteItem(dragged->GetSlotIndex(), true);
+        dialog->DeleteItem(dragged->GetContainerSlot(), true);
     else if (dialog)
         dialog->DeleteItem(index, false);
 
@@ -376,7 +376,7 @@ void InGamePanel_cl::DoubleClickIcon(int32_t type, int32_t index)
     VUserInterfaceItem* item = FindSlotItem(type, index, true);
     if (!item || !item->GetClassifyRow()) return;
     const STItemSlotRef position{static_cast<uint8_t>(item->GetContainerKind()),
-                                 static_cast<int16_t>(item->GetSlotIndex())};
+                                 static_cast<int16_t>(item->GetContainerSlot())};
     if (item->GetClassifyRow()->useKind == ':') m_doubleClicked[0] = position;
     if (item->GetClassifyRow()->useKind == '9') m_doubleClicked[1] = position;
     if (CurrentCursor() != 0) return;
@@ -536,7 +536,7 @@ void InGamePanel_cl::ConfirmDisassembly(const VUserInterfaceItem& item)
     const std::u16string text = DisassemblyText(item);
     const int64_t serverId = item.GetItem().serverId;
     const STItemSlotRef position{static_cast<uint8_t>(item.GetContainerKind()),
-                                 static_cast<int16_t>(item.GetSlotIndex())};
+                                 static_cast<int16_t>(item.GetContainerSlot())};
     const int32_t type = item.GetSlotGroup();
     const STItemSlotRef tool = m_decomposeTool;
     MessageBoxCallback disassemble = [type, position, serverId, tool](int32_t button)

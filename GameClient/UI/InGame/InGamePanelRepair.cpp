@@ -81,7 +81,7 @@ void InGamePanel_cl::ConfirmRepair(const VUserInterfaceItem& item)
     const std::string costText = std::to_string(cost);
     const std::u16string shown =
         FormatText(text, {std::u16string(script->itemName), std::u16string(costText.begin(), costText.end())});
-    const STItemSlotRef position{static_cast<uint8_t>(item.GetContainerKind()), static_cast<int16_t>(item.GetSlotIndex())};
+    const STItemSlotRef position{static_cast<uint8_t>(item.GetContainerKind()), static_cast<int16_t>(item.GetContainerSlot())};
     const int32_t type = item.GetSlotGroup();
     const int64_t serverId = item.GetItem().serverId;
     MessageBoxCallback repair = [type, position, serverId](int32_t button)

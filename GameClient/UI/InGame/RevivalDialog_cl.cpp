@@ -433,7 +433,7 @@ void RevivalDialog_cl::UseRevivalItem()
     }
     STItemUseInfo use;
     use.containerKind = static_cast<uint8_t>(cell->GetContainerKind());
-    use.slot = static_cast<int16_t>(cell->GetSlotIndex());
+    use.slot = static_cast<int16_t>(cell->GetContainerSlot());
     use.serverId = cell->GetItem().serverId;
     use.useFlag = kRevivalItemUses;
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_ITEM_USE(use);

@@ -224,7 +224,7 @@ void BankDialog_cl::SetItemCount(int32_t containerKind, int32_t slot, int32_t co
     if (IsMovieSetUp() && IsOnShownPage(containerKind, slot)) HideSlot(*cell);
     STItemInfo item = cell->GetItem();
     item.count = static_cast<int16_t>(count);
-    cell->Init(kDialogType, slot, slot, item, containerKind, false);
+    cell->Init(kDialogType, ItemSlotArray::PagePositionOf(slot), slot, item, containerKind, false);
     ShowSlot(containerKind, slot);
 }
 

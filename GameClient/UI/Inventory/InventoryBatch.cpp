@@ -17,7 +17,6 @@
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace
 {
@@ -63,6 +62,8 @@ void PlayBatchSound(const char* name)
 struct Selection
 {
     STItemSlotRefList positions;
+    // The server id each position held, in the same order.
+    std::vector<int64_t> serverIds;
     uint8_t highestGrade = 0;
     uint8_t highestUpgrade = 0;
     int64_t total = 0;
@@ -120,6 +121,7 @@ Selection CollectSelection(const InventoryDialog_cl& inventory, bool secondCurre
     for (const STItemSlotRef& at : selection.positions.refs)
     {
         const VUserInterfaceItem* cell = inventory.GetSlotArray(at.containerKind)->Filled(at.slot);
+        selection.serverIds.push_back(cell ? cell->GetItem().serverId : 0);
         if (!cell) continue;
         const uint8_t grade = cell->GetItemRow() ? cell->GetItemRow()->grade : 0;
         selection.highestGrade = std::max(selection.highestGrade, grade);
@@ -127,6 +129,19 @@ Selection CollectSelection(const InventoryDialog_cl& inventory, bool secondCurre
         selection.total += static_cast<int64_t>(cell->GetItem().count) * PieceValue(*cell, secondCurrency);
     }
     return selection;
+}
+// The answer of a box acts only on what it asked about: when any slot holds another item by then (a line-up, a
+// move or a reply changed it), nothing is sent.
+bool StillSelected(const Selection& selection)
+{
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    if (!inventory) return false;
+    for (size_t n = 0; n < selection.positions.refs.size(); ++n)
+    {
+        const STItemSlotRef& at = selection.positions.refs[n];
+        if (!inventory->HoldsItem(at.containerKind, at.slot, selection.serverIds[n])) return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -143,17 +158,15 @@ bool InventoryDialog_cl::ConfirmSellSelected(int32_t npcId, uint8_t currency)
         return false;
     }
     const uint16_t popup = selection.IsValuable() ? kPopupSellValuable : kPopupSell;
-    const std::u16string amount =
-        FormatUnitText(secondCurrency ? kUnitSecondCurrency : kUnitMoney,
-                       static_cast<int32_t>(std::min<int64_t>(selection.total, std::numeric_limits<int32_t>::max())));
+    const std::u16string amount = FormatUnitText(secondCurrency ? kUnitSecondCurrency : kUnitMoney, selection.total);
     // The box keeps the positions it asked about and sends those.
     box->OpenPopup(
         popup, popup,
-        [npcId, currency, positions = selection.positions](int32_t button)
+        [npcId, currency, selection](int32_t button)
         {
-            if (button == 0)
+            if (button == 0 && StillSelected(selection))
             {
-                CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_SELL(npcId, currency, positions);
+                CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_SELL(npcId, currency, selection.positions);
                 PlayBatchSound("Button_Sell");
             }
             EndShopMode();
@@ -176,11 +189,12 @@ bool InventoryDialog_cl::ConfirmDisassembleSelected(int32_t npcId)
     }
     const uint16_t popup = selection.IsValuable() ? kPopupDisassembleValuable : kPopupDisassemble;
     box->OpenPopup(popup, popup,
-                   [npcId, positions = selection.positions](int32_t button)
+                   [npcId, selection](int32_t button)
                    {
-                       if (button == 0)
+                       if (button == 0 && StillSelected(selection))
                        {
-                           CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_DISASSEMBLE_EX(npcId, positions);
+                           CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_DISASSEMBLE_EX(npcId,
+                                                                                            selection.positions);
                            PlayBatchSound("Button_Decomposition");
                        }
                        EndShopMode();
@@ -209,7 +223,7 @@ bool SharesItemCoolTime(const VUserInterfaceItem& cell, uint8_t group)
 {
     const tb_Item_Classify* classify = cell.GetClassifyRow();
     const tb_Item* row = cell.GetItemRow();
-    return classify && row && (classify->itemType == kUsableCategory || classify->itemType == kTeleportCategory) &&
+    return classify && row && (classify->useKind == kUsableCategory || classify->useKind == kTeleportCategory) &&
            row->coolTimeGroup == group;
 }
 } // namespace
@@ -235,7 +249,7 @@ void InventoryDialog_cl::StartItemCoolTime(int32_t containerKind, int32_t slot)
     }
     const tb_Item_Classify* classify = used->GetClassifyRow();
     QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
-    if (!quickSlots || !classify || classify->itemType != kUsableCategory) return;
+    if (!quickSlots || !classify || classify->useKind != kUsableCategory) return;
     const int32_t itemId = used->GetItem().itemId;
     if (GetItemCount(itemId) > 0) quickSlots->StartItemSlotCoolTime(itemId, static_cast<int32_t>(row->coolTimeMs));
 }

@@ -5,9 +5,12 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -37,6 +40,33 @@ InventoryDialog_cl::InventoryDialog_cl()
              ItemSlotArray(kDialogType, kSlotCount, kInventoryBaseRows[1]),
              ItemSlotArray(kDialogType, kSlotCount, kInventoryBaseRows[2])}
 {
+}
+
+void InventoryDialog_cl::ClearAll()
+{
+    for (ItemSlotArray& slots : m_tabs)
+        for (int32_t slot = 0; slot < slots.GetSize(); ++slot)
+            if (VUserInterfaceItem* cell = slots.Cell(slot); cell->GetItemFlags() & VUserInterfaceItem::kItemShown)
+                cell->UpdateSlotInfo(false, 0);
+    for (int32_t tab = 0; tab < kTabCount; ++tab)
+    {
+        m_tabs[static_cast<size_t>(tab)] = ItemSlotArray(kDialogType, kSlotCount, kInventoryBaseRows[tab]);
+        m_newSlots[static_cast<size_t>(tab)].clear();
+    }
+    m_pendingNewBits = 0;
+    m_tabIndex = 0;
+    m_shownKind = kBagContainer;
+    m_currentPage = 0;
+    InvokeMovie(kRootClip, "SetMaxPage", VScaleformValueArg{kPagesPerTab[0]});
+    m_refreshPending = false;
+    m_refreshCursor = 0;
+    ClearSlotListRebuild();
+    m_money = 0;
+    m_cash = 0;
+    m_soulPoint = 0;
+    m_ether = 0;
+    m_shopCurrency = 0;
+    ResetTradePasswordGate();
 }
 
 int32_t InventoryDialog_cl::TabOfKind(int32_t containerKind)
@@ -124,19 +154,74 @@ bool InventoryDialog_cl::UpdateSlotItem(int32_t containerKind, int32_t slot, con
         CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::UpdateSlotItem>> no tab of kind(%d)", containerKind);
         return false;
     }
-    return slots->Put("UpdateSlotItem", slot, item, containerKind);
+    if (!slots->Put("UpdateSlotItem", slot, item, containerKind)) return false;
+    if (containerKind == m_shownKind) SetNewIcons(containerKind, slot);
+    return true;
 }
+
+namespace
+{
+// The help topics an arriving item completes, and those each tab's first item completes.
+constexpr int32_t kArrivalHelpAlarms[] = {15, 16, 17};
+constexpr int32_t kBagHelpAlarm = 18;
+constexpr int32_t kCostumeHelpAlarm = 19;
+
+// The first-time help pop-up an arriving item of the classification shows; 0 for none.
+int32_t FirstTimeHelpOf(const tb_Item_Classify& classify)
+{
+    constexpr uint8_t kRecordCardCategory = 5;
+    constexpr uint8_t kSoulStoneCategory = 51;
+    constexpr uint8_t kHelpedMainKind = 24;
+    if (classify.SlotType == 200) return 100;
+    if (classify.useKind == kSoulStoneCategory) return 403;
+    if (classify.SlotType == 2) return 401;
+    if (classify.SlotType >= 101 && classify.SlotType <= 110) return 402;
+    if (classify.useKind == kRecordCardCategory) return 501;
+    if (classify.itemType != kHelpedMainKind) return 0;
+    if (classify.kind == 12) return 306;
+    return classify.kind == 11 ? 0 : 305;
+}
+
+void ShowFirstTimeHelp(const tb_Item& row)
+{
+    for (const int32_t alarm : kArrivalHelpAlarms)
+        CHelpDataManager::GetInstance().CompleteHelpAlarm(alarm);
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item_Classify* classify = tables ? tables->FindItemClassify(row.Item_Classify) : nullptr;
+    if (const int32_t popup = classify ? FirstTimeHelpOf(*classify) : 0; popup != 0)
+        CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popup);
+}
+} // namespace
 
 bool InventoryDialog_cl::AddItem(int32_t containerKind, int32_t slot, const STItemInfo& item, bool show)
 {
     ItemSlotArray* slots = GetSlotArray(containerKind);
     const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!slots || !tables || !tables->GetItem(static_cast<uint32_t>(item.itemId))) return false;
+    // A slot beyond the tab is logged whatever the item.
+    if (!slots || !slots->Cell(slot))
+    {
+        if (slots) slots->Put("AddItem", slot, item, containerKind);
+        return false;
+    }
+    const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(item.itemId)) : nullptr;
+    if (!row) return false;
+    ShowFirstTimeHelp(*row);
     if (!slots->Put("AddItem", slot, item, containerKind)) return false;
+    if (containerKind == kBagContainer) CHelpDataManager::GetInstance().CompleteHelpAlarm(kBagHelpAlarm);
+    if (containerKind == kCostumeContainer) CHelpDataManager::GetInstance().CompleteHelpAlarm(kCostumeHelpAlarm);
     MarkNew(containerKind, slot);
     SetNewIcons(containerKind, slot);
     if (show) ShowTabPage(containerKind, slot);
     return true;
+}
+
+bool InventoryDialog_cl::HoldsItem(int32_t containerKind, int32_t slot, int64_t serverId)
+{
+    const VUserInterfaceItem* held = GetSlot(containerKind, slot);
+    if (held && held->GetItem().serverId == serverId) return true;
+    CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl>> slot(%d, %d) no longer holds the item", containerKind,
+                                      slot);
+    return false;
 }
 
 int32_t InventoryDialog_cl::GetItemCount(int32_t itemId) const
@@ -154,10 +239,9 @@ void InventoryDialog_cl::ClearSlot(int32_t containerKind, int32_t slot, bool qui
     ItemSlotArray* slots = GetSlotArray(containerKind);
     const VUserInterfaceItem* cell = slots ? slots->Filled(slot) : nullptr;
     const int32_t removedItemId = cell ? cell->GetItem().itemId : 0;
+    EraseShownCell(containerKind, slot);
     if (!slots || !slots->Clear(slot)) return;
-    if (const int32_t tab = TabOfKind(containerKind);
-        slot < static_cast<int32_t>(m_newSlots[static_cast<size_t>(tab)].size()))
-        m_newSlots[static_cast<size_t>(tab)][static_cast<size_t>(slot)] = false;
+    ClearNewMark(containerKind, slot);
     if (!quickSlotFollowUp) return;
     QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
     if (!quickSlots) return;
@@ -174,21 +258,58 @@ void InventoryDialog_cl::SetSlotCount(int32_t containerKind, int32_t slot, int32
     const bool grew = count > item.count;
     item.count = static_cast<int16_t>(count);
     item.expireTime = limitDate;
-    cell->Init(kDialogType, slot, slot, item, containerKind, false);
+    cell->Init(kDialogType, ItemSlotArray::PagePositionOf(slot), slot, item, containerKind, false);
     if (grew) MarkNew(containerKind, slot);
     SetNewIcons(containerKind, slot);
 }
+
+namespace
+{
+// The chat line of the counters an update took from an item: the upgrade, restore and unseal counts, the last of
+// them that went down naming the line; 0 when none did.
+struct LostCounter
+{
+    uint16_t textId = 0;
+    int32_t lost = 0;
+};
+
+LostCounter LostCounterOf(const STItemInfo& before, const STItemInfo& after)
+{
+    const struct
+    {
+        uint16_t textId;
+        uint8_t before;
+        uint8_t after;
+    } counters[] = {{18061, before.upgradeCount, after.upgradeCount},
+                    {18062, before.restoreCount, after.restoreCount},
+                    {18063, before.unsealCount, after.unsealCount}};
+    LostCounter found;
+    for (const auto& counter : counters)
+        if (counter.after < counter.before) found = {counter.textId, counter.before - counter.after};
+    return found;
+}
+} // namespace
 
 void InventoryDialog_cl::UpdateSlotRecord(int32_t containerKind, int32_t slot, const STItemInfo& item)
 {
     VUserInterfaceItem* cell = GetSlot(containerKind, slot);
     if (!cell || !cell->GetScriptRow()) return;
     STItemInfo kept = cell->GetItem();
+    if (const LostCounter lost = LostCounterOf(kept, item); lost.textId != 0)
+    {
+        const std::u16string args[] = {std::u16string(cell->GetScriptRow()->itemName),
+                                       OS::Utf8ToUtf16(std::to_string(lost.lost))};
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(lost.textId, 2, args);
+        if (InGamePanel_cl* panel = GetInGamePanel())
+            panel->SetSlotIconEffect(kDialogType, ItemSlotArray::PagePositionOf(slot), 1);
+    }
     kept.upgradeCount = item.upgradeCount;
     kept.upgradeCountMax = item.upgradeCountMax;
     kept.condition = item.condition;
     kept.restoreCount = item.restoreCount;
-    cell->Init(kDialogType, slot, slot, kept, containerKind, false);
+    kept.unsealCount = item.unsealCount;
+    kept.unsealState = item.unsealState;
+    cell->Init(kDialogType, ItemSlotArray::PagePositionOf(slot), slot, kept, containerKind, false);
     SetSlotCount(containerKind, slot, item.count, item.expireTime);
 }
 
@@ -233,7 +354,14 @@ std::vector<ItemSlotArray::Collected> InventoryDialog_cl::CollectKindItems(int32
 
 void InventoryDialog_cl::ClearKind(int32_t containerKind)
 {
-    if (ItemSlotArray* slots = GetSlotArray(containerKind)) slots->ClearAll();
+    ItemSlotArray* slots = GetSlotArray(containerKind);
+    if (!slots) return;
+    for (int32_t slot = 0; slot < slots->GetSize(); ++slot)
+    {
+        EraseShownCell(containerKind, slot);
+        ClearNewMark(containerKind, slot);
+    }
+    slots->ClearAll();
 }
 
 void InventoryDialog_cl::LineUp(int32_t containerKind, const std::vector<STItemLineUpEntry>& order)
@@ -256,8 +384,11 @@ void InventoryDialog_cl::LineUp(int32_t containerKind, const std::vector<STItemL
 
 void InventoryDialog_cl::TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out)
 {
-    if (ItemSlotArray* slots = GetSlotArray(containerKind))
-        slots->TakeOut("InventoryDialog_cl::TakeOutItem", slot, swapped, out, containerKind);
+    ItemSlotArray* slots = GetSlotArray(containerKind);
+    if (!slots) return;
+    EraseShownCell(containerKind, slot);
+    ClearNewMark(containerKind, slot);
+    slots->TakeOut("InventoryDialog_cl::TakeOutItem", slot, swapped, out, containerKind);
 }
 
 void InventoryDialog_cl::PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
@@ -273,6 +404,15 @@ void InventoryDialog_cl::MarkNew(int32_t containerKind, int32_t slot)
     std::vector<bool>& marks = m_newSlots[static_cast<size_t>(tab)];
     if (slot >= static_cast<int32_t>(marks.size())) marks.resize(static_cast<size_t>(slot) + 1);
     marks[static_cast<size_t>(slot)] = true;
+    m_pendingNewBits |= 1 << tab;
+}
+
+void InventoryDialog_cl::ClearNewMark(int32_t containerKind, int32_t slot)
+{
+    const int32_t tab = TabOfKind(containerKind);
+    if (tab < 0 || slot < 0) return;
+    std::vector<bool>& marks = m_newSlots[static_cast<size_t>(tab)];
+    if (slot < static_cast<int32_t>(marks.size())) marks[static_cast<size_t>(slot)] = false;
 }
 
 bool InventoryDialog_cl::IsSlotNew(int32_t containerKind, int32_t slot) const
@@ -283,18 +423,24 @@ bool InventoryDialog_cl::IsSlotNew(int32_t containerKind, int32_t slot) const
     return slot < static_cast<int32_t>(marks.size()) && marks[static_cast<size_t>(slot)];
 }
 
+// A closed window keeps its marks for the rebuild of its next opening. The movie numbers its tabs from 1 and its
+// cells by their place on the page on view; a cell on view is told whether it is new, and its mark is then shown.
 void InventoryDialog_cl::SetNewIcons(int32_t containerKind, int32_t slot)
 {
     const int32_t tab = TabOfKind(containerKind);
-    if (tab < 0) return;
-    const std::vector<bool>& marks = m_newSlots[static_cast<size_t>(tab)];
-    const bool tabNew = std::find(marks.begin(), marks.end(), true) != marks.end();
-    // The movie numbers its tabs from 1 and its cells by their place on the page on view.
-    InvokeMovie(kRootClip, "SetTabNewIcon", VScaleformValueArg{tab + 1, tabNew});
+    if (tab < 0 || !GetVisible()) return;
+    const bool marked = GetSlot(containerKind, slot) && IsSlotNew(containerKind, slot);
+    if (marked)
+    {
+        InvokeMovie(kRootClip, "SetTabNewIcon", VScaleformValueArg{tab + 1, true});
+        m_pendingNewBits &= ~(1 << tab);
+    }
     if (IsSlotOnShownInventoryPage(*this, containerKind, slot))
-        InvokeMovie(kRootClip, "SetSlotNewIcon",
-                    VScaleformValueArg{MovieIndexOf(slot), IsSlotNew(containerKind, slot)});
-    RedrawShownSlot(containerKind, slot);
+    {
+        RedrawShownSlot(containerKind, slot);
+        InvokeMovie(kRootClip, "SetSlotNewIcon", VScaleformValueArg{MovieIndexOf(slot), marked});
+        ClearNewMark(containerKind, slot);
+    }
     SetRefreshFlag(false);
 }
 
@@ -303,6 +449,12 @@ void InventoryDialog_cl::RedrawShownSlot(int32_t containerKind, int32_t slot)
 {
     if (!GetVisible() || !IsSlotOnShownInventoryPage(*this, containerKind, slot)) return;
     if (VUserInterfaceItem* cell = GetSlot(containerKind, slot)) cell->UpdateSlotInfo(true, 0);
+}
+
+void InventoryDialog_cl::EraseShownCell(int32_t containerKind, int32_t slot)
+{
+    if (!IsSlotOnShownInventoryPage(*this, containerKind, slot)) return;
+    if (VUserInterfaceItem* cell = GetSlot(containerKind, slot)) cell->UpdateSlotInfo(false, 0);
 }
 
 bool InventoryDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries)
@@ -328,7 +480,9 @@ void InventoryDialog_cl::ShowRepairOnSlot(int32_t slot) const
 
 void InventoryDialog_cl::SetRefreshFlag(bool force)
 {
-    if (force || GetVisible()) m_refreshPending = true;
+    if (!force && !GetVisible()) return;
+    m_refreshPending = true;
+    m_refreshCursor = 0;
 }
 
 bool InventoryDialog_cl::CanUseItem(const VUserInterfaceItem& cell)
@@ -400,6 +554,17 @@ int32_t InventoryDialog_cl::FindStackSlot(int32_t tab, int32_t itemId, int32_t c
         if (cell && cell->GetItem().itemId == itemId && cell->GetItem().count + count <= row->maxStack) return slot;
     }
     return -1;
+}
+
+int32_t InventoryDialog_cl::GetStackRoom(int32_t tab, int32_t itemId) const
+{
+    const ItemSlotArray* slots = GetSlotArray(tab);
+    int32_t room = 0;
+    for (int32_t slot = 0; slots && slot < slots->GetSize(); ++slot)
+        if (const VUserInterfaceItem* cell = slots->Filled(slot);
+            cell && cell->GetItem().itemId == itemId && cell->GetItemRow())
+            room += std::max(0, static_cast<int32_t>(cell->GetItemRow()->maxStack) - cell->GetItem().count);
+    return room;
 }
 
 namespace

@@ -29,6 +29,8 @@ public:
     static constexpr int32_t kSlotCount = 120;
     static constexpr int32_t kSlotsPerPage = 48;
     static constexpr int32_t kTabCount = 3;
+    // The pages of each tab, as the movie shows them.
+    static constexpr std::array<int32_t, kTabCount> kPagesPerTab = {5, 8, 8};
     // The one item that is a shop currency: shops redraw their currency display when its count changes.
     static constexpr int32_t kCurrencyItemId = 800000999;
 
@@ -40,8 +42,19 @@ public:
 
     InventoryDialog_cl();
     void Open(VTypedObject* arg) override;
-    // The page refresh: a few slots a frame get their compare mark and their limit state again.
+    // A new character: every slot empty (its cell cleared), the first tab's first page, no new marks, an empty
+    // wallet and the trade-password gate as before the server's first word.
+    void ClearAll() override;
+    // The page refresh: a few slots a frame get their compare mark and their limit state again; then one stage of
+    // the slot-list rebuild.
     void Update(float timeDelta) override;
+    // After a tab or page change the movie's slot list is rebuilt over three frames: the cells it shows are
+    // cleared, the page's filled slots are drawn (with their running cool-downs and new marks), then the tabs'
+    // pending new marks are shown.
+    void RebuildSlotList();
+    void ClearSlotListRebuild();
+    bool IsRebuildPending() const { return m_rebuildPending; }
+    int32_t GetRebuildStage() const { return m_rebuildStage; }
 
     // The tab (0 to 2) of an inventory kind (2, 4, 13); -1 for any other kind.
     static int32_t TabOfKind(int32_t containerKind);
@@ -84,6 +97,9 @@ public:
     // The same for an item the server put there: the slot (and its tab) is marked new, and with the show flag
     // the window turns to the slot's tab and page. Nothing for an item without a table row.
     bool AddItem(int32_t containerKind, int32_t slot, const STItemInfo& item, bool show);
+    // Whether slot (kind, slot) still holds the item a box was opened for (one log line when not): a confirmation
+    // sends nothing otherwise.
+    bool HoldsItem(int32_t containerKind, int32_t slot, int64_t serverId);
     // How many of the item the three tabs hold together.
     int32_t GetItemCount(int32_t itemId) const;
 
@@ -167,6 +183,14 @@ public:
     int32_t FindEmptySlot(int32_t tab, int32_t n) const;
     // A slot holding the item with room for the count under the item's stack maximum, or -1.
     int32_t FindStackSlot(int32_t tab, int32_t itemId, int32_t count) const;
+    // How many more of the item the kind's stacks of it take before they are full.
+    int32_t GetStackRoom(int32_t tab, int32_t itemId) const;
+    // Another window turns the inventory to a tab (0 to 2) at its first page; the kind follows when the movie
+    // reports the tab back. Nothing without the movie.
+    void SelectTab(int32_t tabIndex);
+    // Before the server sends the player's items again: the shown tab's cells and cool-downs are cleared while the
+    // window is open, then every slot of the three tabs is emptied.
+    void ClearAllSlots();
     // What answers that item records would fit: 1 when every one does, otherwise the kind that lacks room.
     static constexpr int32_t kRoomForAll = 1;
     // Whether the item records would fit. An item that joins an existing stack needs no slot (each record is
@@ -298,6 +322,8 @@ public:
     // action kinds: 0 a discard (never asks), 1 a trade request, 2 a trade acceptance, 3 a personal shop, 4 a
     // mail of value, 5 a market registration, 6 a market purchase; 7 runs the gate again for the pending kind.
     static constexpr int32_t kTradeGateResume = 7;
+    // No action waits behind the gate: before the first and after each one that ran.
+    static constexpr int32_t kNoTradeAction = -1;
     // The server's states: none registered, one to be entered, the gate open, the gate closed for now.
     static constexpr uint8_t kPasswordNone = 0;
     static constexpr uint8_t kPasswordAsked = 1;
@@ -347,8 +373,18 @@ private:
     void _OnInvenChangePage(const VOnExternalInterfaceCall& call);
     void _OnOverMoneyIcon(const VOnExternalInterfaceCall& call);
     void _OnOutMoneyIcon(const VOnExternalInterfaceCall& call);
+    // The sort button: the server lines the shown tab up, unless a cursor action runs or an item of the tab is
+    // held by another window.
+    void _OnInvenRangeClick(const VOnExternalInterfaceCall& call);
     // One frame of the page refresh.
     void RefreshPageSlots();
+    void SetInvenText() const;
+    // The rebuild's stages: the movie's cells cleared, the page drawn, the tabs' pending marks shown.
+    void ResetShownSlots();
+    void ShowPageSlots();
+    void ShowPendingTabMarks();
+    // Clears the movie's cell of a slot that is about to be emptied, when the window's tab and page show it.
+    void EraseShownCell(int32_t containerKind, int32_t slot);
     bool DropOnEmptySlot(VUserInterfaceItem& source, int32_t kind, int32_t slot);
     bool DropOnFilledSlot(VUserInterfaceItem& source, VUserInterfaceItem& target, int32_t kind, int32_t slot);
     bool SendMove(const VUserInterfaceItem& source, int32_t kind, int32_t slot);
@@ -357,7 +393,7 @@ private:
     {
         // Closed until the server's first word.
         uint8_t state = kPasswordNone;
-        int32_t pendingKind = 0;
+        int32_t pendingKind = kNoTradeAction;
         TradeGateItem item;
         PasswordDigits digits{};
         int32_t mode = kPopupEnterPassword;
@@ -369,6 +405,7 @@ private:
     bool PerformPendingTradeAction();
     void RefusePasswordEntry(uint16_t popupId);
     void WipePasswordDigits();
+    void ResetTradePasswordGate();
 
     struct MenuRow;
     static const MenuRow kMenuRows[];
@@ -383,6 +420,7 @@ private:
     bool OpenSkillReset(const VUserInterfaceItem& slot);
     const ItemSlotArray* ShownTab() const;
     void MarkNew(int32_t containerKind, int32_t slot);
+    void ClearNewMark(int32_t containerKind, int32_t slot);
     // Sends a filled slot to the movie again when the open window shows its tab and page.
     void RedrawShownSlot(int32_t containerKind, int32_t slot);
 
@@ -394,6 +432,10 @@ private:
     bool m_openedOnce = false;
     bool m_refreshPending = false;
     int32_t m_refreshCursor = 0;
+    bool m_rebuildPending = false;
+    int32_t m_rebuildStage = 0;
+    // A tab's bit (1, 2, 4 for kinds 2, 4, 13) while it holds a new item whose mark its tab has not shown yet.
+    int32_t m_pendingNewBits = 0;
     bool m_bRepairMode = false;
     bool m_bInventoryMode = false;
     bool m_bRepairByTool = false;

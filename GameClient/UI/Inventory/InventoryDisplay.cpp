@@ -3,15 +3,25 @@
 // that other windows use.
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
 #include <algorithm>
 #include <iterator>
@@ -20,8 +30,6 @@ namespace
 {
 constexpr int32_t kTabKinds[InventoryDialog_cl::kTabCount] = {
     InventoryDialog_cl::kBagContainer, InventoryDialog_cl::kCostumeContainer, InventoryDialog_cl::kCashContainer};
-// The pages of each tab, as the movie shows them.
-constexpr int32_t kPagesPerTab[InventoryDialog_cl::kTabCount] = {5, 8, 8};
 // The money, cash, soul point and ether icons' tooltips.
 constexpr uint32_t kMoneyTooltips[] = {21005, 21006, 21007, 21008};
 
@@ -41,6 +49,46 @@ bool IsArmourKey(uint8_t key)
     return key == 151 || key == 161 || key == 171 || key == 181;
 }
 
+// The title-value kinds that raise an item's attack (by a percentage, by an amount) and its defence.
+constexpr uint32_t kAttackPercentKind = 77;
+constexpr uint32_t kAttackAmountKind = 76;
+constexpr uint32_t kDefencePercentKind = 79;
+constexpr uint32_t kDefenceAmountKind = 78;
+
+int32_t RaisedByPercent(int32_t value, double percent)
+{
+    return value + static_cast<int32_t>(static_cast<double>(value) * percent / 100.0);
+}
+
+// An item's attack (or defence) as the comparison counts it: the rolled value, raised by the first of its title's
+// stat entries of that stat, then by the upgrade level's percentage of its reinforce row.
+int32_t ComparedValueOf(const VUserInterfaceItem* slot, bool weapon)
+{
+    const tb_Item* row = slot ? slot->GetItemRow() : nullptr;
+    if (!row) return 0;
+    const STItemInfo& item = slot->GetItem();
+    int32_t value = weapon ? item.attack : item.defence;
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (value != 0 && item.titleValueId != 0)
+        if (const tb_item_Title_Value* title = tables->FindItemTitleValue(static_cast<uint32_t>(item.titleValueId)))
+            for (size_t n = 0; n < title->statKinds.size(); ++n)
+            {
+                const uint32_t kind = title->statKinds[n];
+                const bool percent = kind == (weapon ? kAttackPercentKind : kDefencePercentKind);
+                if (!percent && kind != (weapon ? kAttackAmountKind : kDefenceAmountKind)) continue;
+                value = percent ? RaisedByPercent(value, title->statValues[n]) : value + title->statValues[n];
+                break;
+            }
+    if (item.upgradeLevel != 0)
+        if (const tb_Reinforce* reinforce = tables->FindReinforce(row->reinforceId))
+        {
+            // The row holds the percentages of levels 1 to 10; a higher level keeps level 10's.
+            const size_t level = std::min<size_t>(item.upgradeLevel, reinforce->f75_84.size());
+            value = RaisedByPercent(value, reinforce->f75_84[level - 1]);
+        }
+    return value;
+}
+
 // An item against the worn item of its place: weapons by attack, armour by defence, items of another class not.
 int32_t CompareMarkOf(const VUserInterfaceItem& cell)
 {
@@ -54,10 +102,8 @@ int32_t CompareMarkOf(const VUserInterfaceItem& cell)
         return kCompareNone;
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
     const VUserInterfaceItem* worn = equipment ? equipment->GetEquipSlotItem(key, false) : nullptr;
-    const auto valueOf = [weapon](const VUserInterfaceItem* slot)
-    { return slot ? (weapon ? slot->GetItem().attack : slot->GetItem().defence) : 0; };
-    const int32_t mine = valueOf(&cell);
-    const int32_t theirs = valueOf(worn);
+    const int32_t mine = ComparedValueOf(&cell, weapon);
+    const int32_t theirs = ComparedValueOf(worn, weapon);
     if (theirs < mine) return kCompareBetter;
     return theirs > mine ? kCompareWorse : kCompareEqual;
 }
@@ -72,8 +118,11 @@ const MovieCallbackRows<InventoryDialog_cl> InventoryDialog_cl::kCallbacks = {
      &InventoryDialog_cl::OnPasswordPopupConfirm},
     {"onClickInventoryPasswordPopupCancleButton", MovieCallback<InventoryDialog_cl>::kAnyArgs,
      &InventoryDialog_cl::OnPasswordPopupCancel},
+    {"InvenRangeClick", MovieCallback<InventoryDialog_cl>::kAnyArgs, &InventoryDialog_cl::_OnInvenRangeClick},
 };
 
+// The first opening draws the page too: the items the server gave before it are on view at once, whether or not
+// the movie reports its first tab back.
 void InventoryDialog_cl::Open(VTypedObject* arg)
 {
     UIObjectOf::Open(arg);
@@ -81,9 +130,25 @@ void InventoryDialog_cl::Open(VTypedObject* arg)
     {
         m_openedOnce = true;
         if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
-        return;
+        SetInvenText();
+        m_rebuildPending = true;
+        m_rebuildStage = 0;
     }
-    ChangeTabPage(-1, m_tabIndex, -1, m_currentPage);
+    else
+        ChangeTabPage(-1, m_tabIndex, -1, m_currentPage);
+    InvokeMovie(kRootClip, "SetSelectTab", VScaleformValueArg{m_tabIndex + 1, m_currentPage + 1});
+}
+
+// The window's own labels, in the order the movie takes them.
+void InventoryDialog_cl::SetInvenText() const
+{
+    constexpr uint16_t kLabelTexts[] = {100, 102, 101, 338, 51};
+    VScaleformMovieInstance* movie = GetMovieValue(kRootClip).GetMovie();
+    VScaleformValue texts;
+    if (!movie || !movie->CreateArray(texts)) return;
+    for (const uint16_t id : kLabelTexts)
+        texts.PushBack(VScaleformValue(GetUIString(id)));
+    InvokeMovie(kRootClip, "SetInvenText", VScaleformValueArg{texts});
 }
 
 void InventoryDialog_cl::ChangeTabPage(int32_t oldIndex, int32_t newIndex, int32_t oldPage, int32_t newPage)
@@ -91,23 +156,43 @@ void InventoryDialog_cl::ChangeTabPage(int32_t oldIndex, int32_t newIndex, int32
     if (!m_openedOnce) return;
     m_tabIndex = newIndex;
     m_currentPage = newPage;
-    if (oldIndex != newIndex && newIndex >= 0 && newIndex < kTabCount)
-        InvokeMovie(kRootClip, "SetMaxPage", VScaleformValueArg{kPagesPerTab[newIndex]});
+    if (oldIndex == newIndex)
+        m_rebuildStage = oldPage == newPage ? 1 : 0;
+    else
+    {
+        m_rebuildStage = 0;
+        if (newIndex >= 0 && newIndex < kTabCount)
+            InvokeMovie(kRootClip, "SetMaxPage", VScaleformValueArg{kPagesPerTab[static_cast<size_t>(newIndex)]});
+    }
+    m_rebuildPending = true;
     m_refreshPending = true;
     m_refreshCursor = 0;
 }
 
+// The movie's tab and page numbers count from 1; a number beyond the window's tabs or the tab's pages is ignored.
 void InventoryDialog_cl::_OnInvenChangeTab(const VOnExternalInterfaceCall& call)
 {
+    const int32_t number = call.Arg(0).GetInt();
+    if (number < 1 || number > kTabCount)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::InvenChangeTab>> no tab(%d)", number);
+        return;
+    }
     const int32_t oldIndex = m_tabIndex;
-    const int32_t index = call.Arg(0).GetInt() - 1;
-    if (index >= 0 && index < kTabCount) m_shownKind = kTabKinds[index];
-    ChangeTabPage(oldIndex, index, -1, 0);
+    m_shownKind = kTabKinds[number - 1];
+    ChangeTabPage(oldIndex, number - 1, -1, 0);
 }
 
 void InventoryDialog_cl::_OnInvenChangePage(const VOnExternalInterfaceCall& call)
 {
-    ChangeTabPage(m_tabIndex, m_tabIndex, m_currentPage, call.Arg(1).GetInt() - 1);
+    const int32_t number = call.Arg(1).GetInt();
+    const int32_t tab = TabOfKind(m_shownKind);
+    if (tab < 0 || number < 1 || number > kPagesPerTab[static_cast<size_t>(tab)])
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::InvenChangePage>> no page(%d)", number);
+        return;
+    }
+    ChangeTabPage(m_tabIndex, m_tabIndex, m_currentPage, number - 1);
 }
 
 void InventoryDialog_cl::_OnOverMoneyIcon(const VOnExternalInterfaceCall& call)
@@ -128,10 +213,145 @@ void InventoryDialog_cl::_OnOutMoneyIcon(const VOnExternalInterfaceCall&)
     CloseToolTip();
 }
 
+void InventoryDialog_cl::_OnInvenRangeClick(const VOnExternalInterfaceCall&)
+{
+    constexpr uint16_t kNoLineUpPopup = 18036;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (UIManager::GetInstance().GetInputHandler().GetCursorType() != 0)
+    {
+        if (box) box->OpenPopup(kNoLineUpPopup, kNoLineUpPopup, nullptr);
+        return;
+    }
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && panel->IsItemProcessLocked()) return;
+    const ItemSlotArray* slots = ShownTab();
+    for (int32_t n = 0; slots && n < slots->GetSize(); ++n)
+        if (const VUserInterfaceItem* cell = slots->Filled(n); cell && cell->GetInUseMark() != 0)
+        {
+            if (box) box->OpenPopup(kNoLineUpPopup, kNoLineUpPopup, nullptr);
+            return;
+        }
+    CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_LINE_UP(static_cast<uint8_t>(m_shownKind));
+}
+
+void InventoryDialog_cl::SelectTab(int32_t tabIndex)
+{
+    if (!HasFlashRoot() || tabIndex < 0 || tabIndex >= kTabCount) return;
+    m_currentPage = 0;
+    ChangeTabPage(m_tabIndex, tabIndex, -1, 0);
+    m_tabIndex = tabIndex;
+    InvokeMovie(kRootClip, "SetSelectTab", VScaleformValueArg{tabIndex + 1, 1});
+}
+
+void InventoryDialog_cl::ClearAllSlots()
+{
+    if (GetVisible())
+        if (ItemSlotArray* shown = GetSlotArray(m_shownKind))
+            for (int32_t n = 0; n < shown->GetSize(); ++n)
+                if (VUserInterfaceItem* cell = shown->Filled(n))
+                {
+                    cell->UpdateSlotInfo(false, 0);
+                    if (cell->GetCoolLength() > 0.0f) cell->SlotCoolReset();
+                }
+    for (int32_t tab = 0; tab < kTabCount; ++tab)
+    {
+        m_tabs[static_cast<size_t>(tab)].ClearAll();
+        m_newSlots[static_cast<size_t>(tab)].clear();
+    }
+}
+
 void InventoryDialog_cl::Update(float timeDelta)
 {
     UIObjectOf::Update(timeDelta);
     RefreshPageSlots();
+    RebuildSlotList();
+}
+
+// One stage a frame, and only while the window is open: a closed window starts again at its next opening.
+void InventoryDialog_cl::RebuildSlotList()
+{
+    if (!m_rebuildPending || !GetVisible()) return;
+    switch (m_rebuildStage)
+    {
+    case 0:
+        ResetShownSlots();
+        m_rebuildStage = 1;
+        return;
+    case 1:
+        ShowPageSlots();
+        m_rebuildStage = 2;
+        return;
+    default:
+        ShowPendingTabMarks();
+        ClearSlotListRebuild();
+        return;
+    }
+}
+
+void InventoryDialog_cl::ClearSlotListRebuild()
+{
+    m_rebuildPending = false;
+    m_rebuildStage = 0;
+}
+
+// Without the icon clip's slot list nothing is reset; a cell the list lacks is cleared through the icon clip.
+void InventoryDialog_cl::ResetShownSlots()
+{
+    const VScaleformValue iconManager = GetIconManagerValue();
+    VScaleformValue list, table;
+    if (iconManager.IsUndefined() || !iconManager.GetMember("s_aSlotList", list)) return;
+    const bool hasTable = list.GetElement(static_cast<uint32_t>(kDialogType), table) && !table.IsUndefined();
+    for (ItemSlotArray& slots : m_tabs)
+        for (int32_t n = 0; n < slots.GetSize(); ++n)
+        {
+            VUserInterfaceItem* cell = slots.Cell(n);
+            if (!(cell->GetItemFlags() & VUserInterfaceItem::kItemShown) || cell->GetSlotIndex() < 0) continue;
+            VScaleformValue entry;
+            if (hasTable && table.GetElement(static_cast<uint32_t>(cell->GetSlotIndex()), entry) &&
+                !entry.IsUndefined())
+            {
+                cell->MarkHidden();
+                entry.Apply("ResetSlot");
+            }
+            else
+                cell->UpdateSlotInfo(false, 0);
+        }
+}
+
+// A running cool-down is drawn again from where it stands: its whole length is the group's, or the item's own.
+void InventoryDialog_cl::ShowPageSlots()
+{
+    ItemSlotArray* slots = GetSlotArray(m_shownKind);
+    const int32_t tab = TabOfKind(m_shownKind);
+    if (!slots || tab < 0) return;
+    const int32_t pageStart = m_currentPage * kSlotsPerPage;
+    const int32_t end = std::min(slots->GetSize(), pageStart + kSlotsPerPage);
+    for (int32_t n = std::max(0, pageStart); n < end; ++n)
+    {
+        VUserInterfaceItem* cell = slots->Filled(n);
+        if (!cell) continue;
+        cell->UpdateSlotInfo(true, 0);
+        if (const float remaining = cell->GetRemainingCoolTime(); remaining > 0.0f && cell->GetItemRow())
+        {
+            float total = CMySkillList::GetInstance().GetItemCoolTimeTotal(cell->GetItemRow()->coolTimeGroup);
+            if (total <= 0.0f) total = static_cast<float>(cell->GetItemRow()->coolTimeMs);
+            cell->SlotCoolStart(total, total - remaining, false);
+        }
+        if (!IsSlotNew(m_shownKind, n)) continue;
+        InvokeMovie(kRootClip, "SetSlotNewIcon", VScaleformValueArg{n - pageStart, true});
+        ClearNewMark(m_shownKind, n);
+    }
+}
+
+void InventoryDialog_cl::ShowPendingTabMarks()
+{
+    for (int32_t tab = 0; tab < kTabCount; ++tab)
+    {
+        const int32_t bit = 1 << tab;
+        if (!(m_pendingNewBits & bit)) continue;
+        InvokeMovie(kRootClip, "SetTabNewIcon", VScaleformValueArg{tab + 1, true});
+        m_pendingNewBits &= ~bit;
+    }
 }
 
 // The walk goes on over the next frames from the last slot it sent; a closed window keeps its refresh for later.

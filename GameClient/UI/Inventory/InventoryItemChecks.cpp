@@ -218,16 +218,6 @@ uint16_t EquipRefusal(const VUserInterfaceItem& slot)
     return 0;
 }
 
-// Whether the slot still holds the item a box was opened for; a confirmation sends nothing otherwise.
-bool HoldsItem(InventoryDialog_cl& inventory, int32_t containerKind, int32_t slot, int64_t serverId)
-{
-    const VUserInterfaceItem* held = inventory.GetSlot(containerKind, slot);
-    if (held && held->GetItem().serverId == serverId) return true;
-    CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl>> slot(%d, %d) no longer holds the item", containerKind,
-                                      slot);
-    return false;
-}
-
 std::u16string ItemName(const VUserInterfaceItem& slot)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -304,7 +294,7 @@ void InventoryDialog_cl::EquipByMove(const VUserInterfaceItem* slot, STItemMoveI
         if (!inventory) return;
         // A bag item that left its slot while the box was up is not the one the player confirmed.
         if (TabOfKind(moveRecord.source.containerKind) >= 0 &&
-            !HoldsItem(*inventory, moveRecord.source.containerKind, moveRecord.source.slot, serverId))
+            !inventory->HoldsItem(moveRecord.source.containerKind, moveRecord.source.slot, serverId))
             return;
         CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE(moveRecord);
         ToolTip_cl* toolTip = inventory->GetToolTip();
@@ -333,7 +323,7 @@ void InventoryDialog_cl::ConfirmTravelItem(const VUserInterfaceItem* slot)
     MessageBoxDialog_cl* box = GetMessageBox();
     std::u16string text = TravelConfirmation(*row, ItemName(*slot));
     if (!box || text.empty()) return;
-    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), static_cast<int16_t>(slot->GetSlotIndex()),
+    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), static_cast<int16_t>(slot->GetContainerSlot()),
                             slot->GetItem().serverId, 1};
     MessageBoxRequest request;
     request.text = std::move(text);
@@ -344,7 +334,7 @@ void InventoryDialog_cl::ConfirmTravelItem(const VUserInterfaceItem* slot)
     {
         if (button != 0) return true;
         InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-        if (!inventory || !HoldsItem(*inventory, use.containerKind, use.slot, use.serverId)) return true;
+        if (!inventory || !inventory->HoldsItem(use.containerKind, use.slot, use.serverId)) return true;
         CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_USE(use);
         // The next world's activation gives the input back, or the server's refusal of the use does.
         if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Input().InputLock().SetEnableInputProcess(false);

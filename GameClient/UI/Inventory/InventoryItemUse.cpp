@@ -737,7 +737,7 @@ bool InventoryDialog_cl::OpenSkillReset(const VUserInterfaceItem& slot)
     InGamePanel_cl* panel = GetInGamePanel();
     SkillResetDialog_cl* popup = panel ? panel->Find<SkillResetDialog_cl>() : nullptr;
     if (!popup) return false;
-    popup->SetItem(slot.GetContainerKind(), slot.GetSlotIndex(), slot.GetItem().serverId);
+    popup->SetItem(slot.GetContainerKind(), slot.GetContainerSlot(), slot.GetItem().serverId);
     panel->Toggle(SkillResetDialog_cl::kDialogType, nullptr);
     return true;
 }
@@ -762,7 +762,7 @@ bool InventoryDialog_cl::OpenTeleportList(const VUserInterfaceItem& slot)
     InGamePanel_cl* panel = GetInGamePanel();
     TeleportDialog_cl* list = panel ? panel->Find<TeleportDialog_cl>() : nullptr;
     if (!list || list->IsOpen()) return false;
-    list->SetTravelItem(slot.GetItem().itemId, slot.GetSlotIndex());
+    list->SetTravelItem(slot.GetItem().itemId, slot.GetContainerSlot());
     panel->Toggle(TeleportDialog_cl::kDialogType, nullptr);
     return true;
 }

@@ -41,7 +41,7 @@ bool IsWornKind(int32_t kind)
 
 ItemSlotPos ItemPositionOf(const VUserInterfaceItem& slot, int32_t itemId)
 {
-    return {static_cast<uint8_t>(slot.GetContainerKind()), itemId, static_cast<int16_t>(slot.GetSlotIndex())};
+    return {static_cast<uint8_t>(slot.GetContainerKind()), itemId, static_cast<int16_t>(slot.GetContainerSlot())};
 }
 
 ItemSlotPos ItemPositionAt(int32_t kind, int32_t itemId, int32_t slot)
@@ -92,6 +92,12 @@ int32_t InventoryDialog_cl::KindOfTabValue(int32_t tabValue)
 bool InventoryDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex)
 {
     if (!sourceSlot || sourceSlot->IsEmpty()) return false;
+    // The movie names a place on its page (or -1 beside the slots); any other number names no slot.
+    if (targetIndex < -1 || targetIndex >= kSlotsPerPage)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::DropItem>> no place(%d) on the page", targetIndex);
+        return false;
+    }
     int32_t target = targetIndex == -1 ? -1 : m_currentPage * kSlotsPerPage + targetIndex;
     const int32_t kind = KindOfTabValue(TabValueOf(*sourceSlot));
     if (kind < 0)
@@ -146,7 +152,7 @@ bool InventoryDialog_cl::DropOnFilledSlot(VUserInterfaceItem& source, VUserInter
     const bool wornSource = IsWornKind(source.GetContainerKind());
     if (moved.itemId == there.itemId)
     {
-        if (source.GetContainerKind() == kind && source.GetSlotIndex() == slot) return false;
+        if (source.GetContainerKind() == kind && source.GetContainerSlot() == slot) return false;
         const int32_t maxStack = MaxStackOf(source);
         if (maxStack < 2)
         {
@@ -255,7 +261,7 @@ bool InventoryDialog_cl::DeleteItem(int32_t index, bool absolute)
         popup = kPopupDiscardPeriodItem;
     else if (costume && CMyBroachManager::GetInstance().GetBroachInfo(item.serverId))
         popup = kPopupDiscardBroochedCostume;
-    // The box keeps what it asked about: its confirmation sends that, whatever the slots hold by then.
+    // The box keeps what it asked about: its confirmation sends that, and only while the slot still holds it.
     const PendingDiscard discard{item.serverId, item.count, static_cast<uint8_t>(m_shownKind),
                                  static_cast<uint16_t>(slot)};
     MessageBoxDialog_cl* box = GetMessageBox();
@@ -277,6 +283,7 @@ bool InventoryDialog_cl::DeleteItem(int32_t index, bool absolute)
 
 void InventoryDialog_cl::ConfirmDiscard(const PendingDiscard& discard)
 {
+    if (!HoldsItem(discard.containerKind, discard.slot, discard.serverId)) return;
     SetTradeGateItem({discard.serverId, discard.count, static_cast<int16_t>(discard.slot), discard.containerKind});
     CheckTradePassword(kDiscardKindActionBreak);
 }

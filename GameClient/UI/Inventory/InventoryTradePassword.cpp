@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace
 {
@@ -98,10 +99,21 @@ void InventoryDialog_cl::Initialize()
     WipePasswordDigits();
 }
 
+// Nothing of the previous character's gate may act for the next one: its state, its pending action and item.
+void InventoryDialog_cl::ResetTradePasswordGate()
+{
+    SetPasswordPopupVisible(false);
+    WipePasswordDigits();
+    m_tradeGate = TradePasswordGate{};
+}
+
 void InventoryDialog_cl::Close()
 {
     UIObjectOf::Close();
     m_equipmentTargeting = false;
+    // The marks of the slots stay for the next opening's rebuild.
+    InvokeMovie(kRootClip, "RemoveNewAllIcon", VScaleformValueArg{});
+    ClearSlotListRebuild();
     SetPasswordPopupVisible(false);
     WipePasswordDigits();
 }
@@ -113,12 +125,15 @@ uint8_t InventoryDialog_cl::GetTradePasswordState(int32_t kind) const
     return m_tradeGate.state;
 }
 
+// The server's word without an action waiting (its first, before play, or one after the action ran) only keeps
+// its state: nothing opens and nothing is sent.
 bool InventoryDialog_cl::CheckTradePassword(int32_t kind)
 {
     if (kind != kTradeGateResume) m_tradeGate.pendingKind = kind;
+    if (m_tradeGate.pendingKind == kNoTradeAction) return false;
     if (!IsOpen())
         if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kDialogType, nullptr);
-    switch (GetTradePasswordState(kind))
+    switch (GetTradePasswordState(m_tradeGate.pendingKind))
     {
     case kPasswordNone:
         OpenGatePopup(kRegisterOfferPopup, kRegisterOfferPopup,
@@ -142,9 +157,12 @@ bool InventoryDialog_cl::CheckTradePassword(int32_t kind)
         SetPasswordPopupVisible(true);
         return false;
     case kPasswordPassed:
-        if (!PerformPendingTradeAction()) return true;
-        SetPasswordPopupVisible(false);
+    {
+        const bool performed = PerformPendingTradeAction();
+        m_tradeGate.pendingKind = kNoTradeAction;
+        if (performed) SetPasswordPopupVisible(false);
         return true;
+    }
     case kPasswordLocked:
         SendPasswordRequest(kAskLockedState, nullptr);
         return false;
@@ -217,6 +235,12 @@ void InventoryDialog_cl::OnTradePasswordFailed(int32_t result)
     {
     case kPasswordNone:
         if (result < 1) return;
+        // The server's code names the box; one beyond the pop-up ids names none.
+        if (result > std::numeric_limits<uint16_t>::max())
+        {
+            CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::OnTradePasswordFailed>> no pop-up (%d)", result);
+            return;
+        }
         OpenGatePopup(static_cast<uint16_t>(result), result,
                       [](int32_t)
                       {
@@ -325,9 +349,11 @@ bool InventoryDialog_cl::HoldsPasswordDigits() const
     return std::any_of(m_tradeGate.digits.begin(), m_tradeGate.digits.end(), [](int32_t digit) { return digit != 0; });
 }
 
+// A confirmation without the first entry it confirms cannot be made: the pop-up asks for a first entry again.
 void InventoryDialog_cl::WipePasswordDigits()
 {
     WipeSecret(m_tradeGate.digits.data(), sizeof(m_tradeGate.digits));
+    if (m_tradeGate.mode == kPopupConfirmPassword) m_tradeGate.mode = kPopupNewPassword;
 }
 
 void InventoryDialog_cl::OnPasswordPopupConfirm(const VOnExternalInterfaceCall& call)

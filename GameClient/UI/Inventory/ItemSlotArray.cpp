@@ -49,7 +49,7 @@ bool ItemSlotArray::Put(const char* caller, int32_t slot, const STItemInfo& item
         return false;
     }
     if (item.itemId == -1) return Clear(slot);
-    cell->Init(m_dialogType, slot, slot, item, containerKind, false);
+    cell->Init(m_dialogType, PagePositionOf(slot), slot, item, containerKind, false);
     return true;
 }
 

@@ -10,6 +10,9 @@ class ItemSlotArray
 {
 public:
     static constexpr int32_t kSlotsPerRow = 12;
+    // A tab is shown a page at a time; a slot's cell is its place on its page.
+    static constexpr int32_t kSlotsPerPage = 48;
+    static int32_t PagePositionOf(int32_t slot) { return slot % kSlotsPerPage; }
 
     // A filled slot's item as a line-up collects it, with the slot's cool-down (milliseconds).
     struct Collected

@@ -94,6 +94,7 @@ void MailWriteDialog_cl::Close()
     if (MailMainDialog_cl* mailBox = FindDialog<MailMainDialog_cl>()) mailBox->EnableWriteButton(true);
     m_pendingInput = 0;
     m_money = 0;
+    ClearPendingSend();
     m_title.clear();
     m_receiver.clear();
     m_content.clear();
@@ -197,6 +198,8 @@ void MailWriteDialog_cl::SendPendingMail()
 {
     if (m_pendingSend.recipient.size() < kMinReceiverLength) return;
     CPacketParser::ClientSocket().send_eSUB_CMD_POST_SEND(static_cast<int32_t>(m_npcId), m_pendingSend);
+    // A mail goes once: a later word of the gate finds nothing to send.
+    ClearPendingSend();
     ToggleClosed();
 }
 

@@ -30,6 +30,12 @@ public:
     bool Init(int32_t slotGroup, int32_t slotIndex, int32_t extraPosition, const STItemInfo& item,
               int32_t containerKind, bool checkLimits);
     void UpdateSlotInfo(bool show, int32_t variant) override;
+    // The movie's cell was reset by other means: the slot no longer counts as drawn.
+    void MarkHidden()
+    {
+        m_itemFlags &= ~kItemShown;
+        m_slotFlags &= ~kSlotShown;
+    }
     void SetLimitType(int32_t limit) override;
     bool SlotCoolStart(float lengthMs, float elapsedMs, bool skipMovie);
     void SlotCoolReset();
@@ -60,6 +66,9 @@ public:
         m_item.condition = sealValue;
     }
     int32_t GetContainerKind() const { return m_containerKind; }
+    // The slot of the item in its container, as the server numbers it; the slot index is the cell's place in the
+    // movie (for a paged container, its place on the page).
+    int32_t GetContainerSlot() const { return m_extraPosition; }
     // Set by Init; cleared for a slot that only mirrors an item placed in another slot.
     bool IsMainSlot() const { return m_mainSlot; }
     void SetMainSlot(bool main) { m_mainSlot = main; }

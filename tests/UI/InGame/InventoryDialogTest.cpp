@@ -11,7 +11,11 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
@@ -29,6 +33,11 @@ constexpr int32_t kBagKeptItem = 82105;   // discard kind 3
 constexpr int32_t kBagGradeThree = 82106; // grade 3, sells for 40
 constexpr int32_t kBagTonic = 82108;     // a usable item (category 11) of cool-down group 3
 constexpr int32_t kBagWeapon = 82107;     // a weapon (equip key 1) of category 11
+constexpr int32_t kBagMainKindOnly = 82109; // main kind 11 but use kind 0, cool-down group 3
+constexpr int32_t kBagScroll = 82110;       // use kind 112 (main kind 0), cool-down group 3
+constexpr int32_t kBagTreasure = 82111;     // sells for 1 000 000 a piece
+constexpr uint16_t kBagReinforce = 7;       // the weapon's upgrades: level 2 raises by 20 %
+constexpr int32_t kBagTitle = 5;            // a title that adds 15 attack (its first attack entry)
 
 STItemInfo BagRecord(int32_t itemId, int16_t count, int64_t serverId = 500)
 {
@@ -76,10 +85,13 @@ protected:
             row.inventoryKind = tab;
             return row;
         };
-        rows.classifications = {classify(1, 0), classify(2, 2), classify(3, 1), classify(4, 0)};
+        rows.classifications = {classify(1, 0), classify(2, 2), classify(3, 1),
+                                 classify(4, 0), classify(5, 0), classify(6, 0)};
         rows.classifications[3].SlotType = 1;
         rows.classifications[3].useKind = 11;
         rows.classifications[3].itemType = 11;
+        rows.classifications[4].itemType = 11;
+        rows.classifications[5].useKind = 112;
         const auto item = [](int32_t id, uint32_t classifyId, uint16_t maxStack)
         {
             tb_Item row;
@@ -91,7 +103,22 @@ protected:
         };
         rows.items = {item(kDialogPotion, 1, 20), item(kDialogSword, 1, 1), item(kBagCostume, 2, 1),
                       item(kBagNoTabItem, 3, 1),  item(kBagKeptItem, 1, 1), item(kBagGradeThree, 1, 1),
-                      item(kBagWeapon, 4, 1),     item(kBagTonic, 4, 10)};
+                      item(kBagWeapon, 4, 1),     item(kBagTonic, 4, 10),     item(kBagMainKindOnly, 5, 10),
+                      item(kBagScroll, 6, 10),    item(kBagTreasure, 1, 9999)};
+        rows.items[8].coolTimeGroup = 3;
+        rows.items[9].coolTimeGroup = 3;
+        rows.items[10].salePrice = 1000000;
+        rows.items[6].reinforceId = kBagReinforce;
+        rows.items[1].Item_Script_ID = 1;
+        tb_item_script sword;
+        sword.id = 1;
+        sword.itemName = u"Sword";
+        rows.itemScripts = {sword};
+        tb_item_Title_Value title;
+        title.id = kBagTitle;
+        title.statKinds = {3, 76, 77};
+        title.statValues = {50, 15, 90};
+        rows.titleValues = {title};
         rows.items[7].coolTimeGroup = 3;
         rows.items[7].coolTimeMs = 5000;
         rows.items[4].discardKind = 3;
@@ -355,4 +382,200 @@ TEST_F(InventoryDialogTest, TheCategoryLookUpsSkipTheCostumeTabAndSearchTheTabsI
     EXPECT_EQ(inventory->FindSlotOfCategory(52, true), nullptr);
 }
 
+// A confirmation acts on the items it asked about: a reply that changed one of their slots while the box was open
+// (a line-up, a move, an item sold elsewhere) leaves the box's answer sending nothing.
+TEST_F(InventoryDialogTest, ASaleDisassemblyOrDiscardSendsNothingWhenASlotItAskedAboutChangedMeanwhile)
+{
+    ShopDialog_cl* shop = FindDialog<ShopDialog_cl>();
+    ASSERT_NE(shop, nullptr);
+    const auto select = [this](int32_t slot, int64_t serverId)
+    {
+        VUserInterfaceItem* cell = Put(2, slot, BagRecord(kDialogSword, 1, serverId));
+        cell->SetItemFlags(cell->GetItemFlags() | VUserInterfaceItem::kItemSelected);
+    };
+    const struct
+    {
+        const char* name;
+        bool (*ask)(InventoryDialog_cl&);
+    } cases[] = {
+        {"a sale", [](InventoryDialog_cl& bag) { return bag.ConfirmSellSelected(31, 1); }},
+        {"a disassembly", [](InventoryDialog_cl& bag) { return bag.ConfirmDisassembleSelected(31); }},
+        {"a discard", [](InventoryDialog_cl& bag) { return bag.DeleteItem(2, false); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        shop->Open(nullptr);
+        select(1, 601);
+        select(2, 602);
+        ASSERT_TRUE(c.ask(*inventory));
+        ASSERT_NE(box->GetCurrentBoxId(), 0);
+        Put(2, 2, BagRecord(kDialogSword, 1, 699));
+        box->AnswerCurrent(true);
+        EXPECT_TRUE(Sent().empty()) << "slot 2 holds another sword now";
+        inventory->ClearKind(2);
+        shop->Close();
+    }
+}
+// The cool-down group is shared by the usable items as their use kind names them (11 and 112), not their main kind.
+TEST_F(InventoryDialogTest, AnItemsCoolDownGoesByTheUseKindOfTheOtherItemsOfItsGroup)
+{
+    Put(2, 0, BagRecord(kBagTonic, 3, 921));
+    Put(2, 1, BagRecord(kBagMainKindOnly, 1, 922));
+    Put(2, 2, BagRecord(kBagScroll, 1, 923));
+    inventory->StartItemCoolTime(2, 0);
+    EXPECT_EQ(inventory->GetSlot(2, 1)->GetCoolLength(), 0.0f) << "main kind 11, use kind 0";
+    EXPECT_GT(inventory->GetSlot(2, 2)->GetCoolLength(), 0.0f) << "use kind 112";
+}
+
+TEST_F(InventoryDialogTest, ASaleWorthMoreThanTwoBillionShowsItsWholeTotal)
+{
+    uiStrings[391] = u"{0} gold";
+    popups[302].messageTextId = 30200;
+    uiStrings[30200] = u"Sell for {0}?";
+    uiText.Load();
+    ShopDialog_cl* shop = FindDialog<ShopDialog_cl>();
+    ASSERT_NE(shop, nullptr);
+    shop->Open(nullptr);
+    VUserInterfaceItem* cell = Put(2, 0, BagRecord(kBagTreasure, 3000, 931));
+    cell->SetItemFlags(cell->GetItemFlags() | VUserInterfaceItem::kItemSelected);
+    ASSERT_TRUE(inventory->ConfirmSellSelected(31, 1));
+    bool shown = false;
+    for (const auto& args : Calls("OpenMessageBox"))
+        for (const std::string& arg : args)
+            shown = shown || arg.find("3000000000") != std::string::npos;
+    EXPECT_TRUE(shown) << "3000 x 1 000 000, not 2147483647";
+    box->AnswerCurrent(false);
+    shop->Close();
+}
+
+TEST_F(InventoryDialogTest, APlaceOrPageTheMovieNamesBeyondTheWindowAsksNothingOfTheServer)
+{
+    const VUserInterfaceItem* sword = Put(2, 0, BagRecord(kDialogSword, 1, 941));
+    ASSERT_EQ(Open(), inventory);
+    const Testing::LogCapture log;
+    for (const int32_t place : {48, 500, -5})
+    {
+        SCOPED_TRACE(place);
+        EXPECT_FALSE(inventory->DropItem(const_cast<VUserInterfaceItem*>(sword), place));
+    }
+    ASSERT_TRUE(Container()->CallExternal("InvenChangePage", {1, 9})) << "the bag has five pages";
+    ASSERT_TRUE(Container()->CallExternal("InvenChangePage", {1, -2147483647}));
+    ASSERT_TRUE(Container()->CallExternal("InvenChangeTab", {4}));
+    EXPECT_EQ(inventory->GetCurrentPage(), 0);
+    EXPECT_EQ(inventory->GetTabIndex(), 0);
+    EXPECT_TRUE(Sent().empty());
+    size_t refused = 0;
+    for (const std::string& line : log.Lines())
+        refused += line.find("no place(") != std::string::npos || line.find("no page(") != std::string::npos ||
+                   line.find("no tab(") != std::string::npos;
+    EXPECT_EQ(refused, 6u) << "one line for each number refused";
+}
+TEST_F(InventoryDialogTest, TheCompareMarkCountsTheTitleAndTheUpgradeLevelOfTheItemAndOfTheWornOne)
+{
+    tb_Reinforce reinforce;
+    reinforce.id = kBagReinforce;
+    reinforce.f75_84[1] = 20.0f;
+    tables.ReplaceTable("tb_Reinforce", std::vector<tb_Reinforce>{reinforce});
+    const auto weapon = [](int32_t attack, int32_t title, uint8_t level, int64_t serverId)
+    {
+        STItemInfo item = BagRecord(kBagWeapon, 1, serverId);
+        item.attack = attack;
+        item.titleValueId = title;
+        item.upgradeLevel = level;
+        return item;
+    };
+    auto* equipment = FindDialog<EquipmentDialog_cl>();
+    ASSERT_NE(equipment, nullptr);
+    const struct
+    {
+        const char* name;
+        STItemInfo worn;
+        STItemInfo bag;
+        int32_t mark;
+    } cases[] = {
+        {"plain, lower", weapon(110, 0, 0, 951), weapon(100, 0, 0, 952), 3},
+        {"its title adds 15", weapon(110, 0, 0, 951), weapon(100, kBagTitle, 0, 952), 2},
+        {"its level 2 adds 20 %", weapon(110, 0, 0, 951), weapon(100, 0, 2, 952), 2},
+        {"the same value", weapon(110, 0, 0, 951), weapon(110, 0, 0, 952), 1},
+        {"the worn one's level counts too", weapon(100, 0, 2, 951), weapon(100, kBagTitle, 0, 952), 3},
+    };
+    ASSERT_EQ(Open(), inventory);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(equipment->UpdateSlotItem(EquipmentDialog_cl::kAbilityContainer, 0, c.worn));
+        Put(2, 0, c.bag);
+        inventory->SetRefreshFlag(true);
+        for (int32_t frame = 0; frame < 6 && inventory->IsRefreshPending(); ++frame)
+            inventory->Update(0.0f);
+        EXPECT_EQ(inventory->GetSlot(2, 0)->GetCompareMark(), c.mark);
+    }
+}
+
+TEST_F(InventoryDialogTest, AnUpdateThatTakesCountersTellsTheChatOfTheLastAndKeepsTheUnsealCounters)
+{
+    for (const uint16_t id : {18061, 18062, 18063})
+        uiStrings[id] = u"{0} lost {1} (" + std::u16string(1, static_cast<char16_t>(u'0' + id % 10)) + u")";
+    uiText.Load();
+    STItemInfo before = BagRecord(kDialogSword, 1, 961);
+    before.upgradeCount = 5;
+    before.restoreCount = 2;
+    before.unsealCount = 3;
+    Put(2, 50, before);
+    STItemInfo after = before;
+    after.upgradeCount = 4;
+    after.unsealCount = 1;
+    after.unsealState = 1;
+    const size_t effects = CountCalls("SetSlotIconEffect");
+    inventory->UpdateSlotRecord(2, 50, after);
+    EXPECT_EQ(ChatLinesWith(u"Sword lost 2 (3)"), 1u) << "the unseal count, the last of those that went down";
+    EXPECT_EQ(ChatLinesWith(u"(1)"), 0u);
+    EXPECT_EQ(CountCalls("SetSlotIconEffect"), effects + 1);
+    EXPECT_EQ(LastCall("SetSlotIconEffect"), (std::vector<std::string>{"0", "2", "1"})) << "its place on page 2";
+    const STItemInfo& kept = inventory->GetSlot(2, 50)->GetItem();
+    EXPECT_EQ(kept.upgradeCount, 4);
+    EXPECT_EQ(kept.unsealCount, 1);
+    EXPECT_EQ(kept.unsealState, 1);
+    const size_t lines = ChatLinesWith(u"lost");
+    inventory->UpdateSlotRecord(2, 50, after);
+    EXPECT_EQ(ChatLinesWith(u"lost"), lines) << "nothing lost the second time";
+}
+TEST_F(InventoryDialogTest, TheSortButtonAsksTheServerToLineUpTheShownTabUnlessACursorActionOrAHeldItemForbidsIt)
+{
+    popups[18036].id = 18036;
+    uiText.Load();
+    VUserInterfaceItem* held = Put(2, 4, BagRecord(kDialogPotion, 3, 971));
+    ASSERT_EQ(Open(), inventory);
+    const struct
+    {
+        const char* name;
+        int32_t cursor;
+        uint8_t inUse;
+        int32_t box;
+        size_t sent;
+    } cases[] = {
+        {"a free tab", 0, 0, 0, 1},
+        {"a cursor action runs", 3, 0, 18036, 0},
+        {"an item of the tab is held", 0, 1, 18036, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UIManager::GetInstance().GetInputHandler().SetCursorType(c.cursor, true);
+        held->SetInUseMark(c.inUse);
+        ASSERT_TRUE(Container()->CallExternal("InvenRangeClick", {}));
+        EXPECT_EQ(box->GetCurrentBoxId(), c.box);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), c.sent);
+        if (c.sent == 1)
+        {
+            EXPECT_EQ(sent[0].Main(), 8);
+            EXPECT_EQ(sent[0].Sub(), 37);
+            EXPECT_EQ(sent[0].Fields(), std::vector<uint8_t>{2});
+        }
+        if (c.box != 0) box->RemoveCurrentMessageBox();
+    }
+    UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
+}
 } // namespace

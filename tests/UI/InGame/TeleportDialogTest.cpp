@@ -266,7 +266,8 @@ TEST_F(TeleportDialogTest, TheListsItemSlotIsDrawnAgainInTheTabOfTheItemsKindAtT
         if (calls[i].function == "UpdateSlotInfo" && calls[i].args.at(0).GetMember("nIndex", index))
             redrawn.push_back(index.GetInt());
     }
-    EXPECT_EQ(redrawn, std::vector<int32_t>{kCostumeSlotOnPageTwo}) << "the costume tab's slot, shown on page 2";
+    EXPECT_EQ(redrawn, std::vector<int32_t>{kCostumeSlotOnPageTwo % InventoryDialog_cl::kSlotsPerPage})
+        << "the costume tab's slot, shown on page 2 at its place on the page";
     EXPECT_FALSE(list->IsUsedForThisTrip()) << "no request sent yet";
     ASSERT_TRUE(TeleportMovie(*list)->CallExternal("onClickTransport", {3}));
     EXPECT_TRUE(list->IsUsedForThisTrip());

@@ -249,4 +249,68 @@ TEST_F(TradePasswordGateTest, ARefusedRegistrationShowsTheServersBoxAndStartsThe
     EXPECT_EQ(inventory->GetPasswordPopupMode(), InventoryDialog_cl::kPopupNewPassword);
     EXPECT_TRUE(Sent().empty()) << "the pending mail stays until a later entry passes";
 }
+
+TEST_F(TradePasswordGateTest, TheServersWordWithNothingPendingKeepsItsStateAndSendsOrOpensNothing)
+{
+    PlayScene scene;
+    inventory->Close();
+    for (const uint8_t state : {InventoryDialog_cl::kPasswordNone, InventoryDialog_cl::kPasswordAsked,
+                                InventoryDialog_cl::kPasswordPassed})
+    {
+        SCOPED_TRACE(static_cast<int>(state));
+        Testing::Payload(3, 24, STIntByteResult{0, state}).Deliver();
+        EXPECT_EQ(inventory->GetStoredTradePasswordState(), state);
+        EXPECT_TRUE(Sent().empty()) << "no discard of an empty slot";
+        EXPECT_EQ(Box(), 0) << "no registration offer";
+        EXPECT_FALSE(inventory->IsPasswordPopupShown());
+        EXPECT_FALSE(inventory->IsOpen());
+    }
+}
+
+TEST_F(TradePasswordGateTest, AMailThatWentIsNotSentAgainByALaterWordOfTheServer)
+{
+    PlayScene scene;
+    auto* writer = panel->Find<MailWriteDialog_cl>();
+    ASSERT_NE(writer, nullptr);
+    inventory->SetMoney(5000);
+    writer->SetSendMoney(200);
+    writer->OnSend(u"Ash", u"Hi", u"coins");
+    inventory->SetTradePasswordState(InventoryDialog_cl::kPasswordAsked);
+    ASSERT_FALSE(inventory->CheckTradePassword(kMailKind));
+    Enter({2, 0, 2, 4});
+    Testing::Payload(3, 24, STIntByteResult{0, InventoryDialog_cl::kPasswordPassed}).Deliver();
+    ASSERT_EQ(Sent().size(), 2u) << "the password, then the mail";
+    EXPECT_EQ(inventory->GetPendingTradeKind(), InventoryDialog_cl::kNoTradeAction);
+    Testing::Payload(3, 24, STIntByteResult{0, InventoryDialog_cl::kPasswordPassed}).Deliver();
+    EXPECT_TRUE(Sent().empty()) << "the next word finds nothing to send";
+    writer->SendPendingMail();
+    EXPECT_TRUE(Sent().empty()) << "the mail window forgot the mail it sent";
+}
+
+TEST_F(TradePasswordGateTest, FourEqualDigitsAfterANewPasswordWentAreAFirstEntryAndRefused)
+{
+    inventory->CheckTradePassword(kMailKind);
+    GetMessageBox()->AnswerCurrent(true);
+    Enter({1, 2, 3, 4});
+    Enter({1, 2, 3, 4});
+    ASSERT_EQ(PasswordRequests().size(), 1u);
+    EXPECT_NE(inventory->GetPasswordPopupMode(), InventoryDialog_cl::kPopupConfirmPassword);
+    Enter({0, 0, 0, 0});
+    EXPECT_EQ(Box(), 49728) << "four equal digits are no new password";
+    EXPECT_TRUE(PasswordRequests().empty());
+}
+
+TEST_F(TradePasswordGateTest, ARefusalCodeBeyondThePopUpIdsOpensNoBox)
+{
+    PlayScene scene;
+    inventory->CheckTradePassword(kMailKind);
+    GetMessageBox()->AnswerCurrent(true);
+    const Testing::LogCapture log;
+    Testing::Payload(3, 24, STIntByteResult{65536 + 55001, InventoryDialog_cl::kPasswordNone}).Deliver();
+    EXPECT_EQ(Box(), 0) << "not box 55001";
+    size_t logged = 0;
+    for (const std::string& line : log.Lines())
+        logged += line.find("OnTradePasswordFailed") != std::string::npos;
+    EXPECT_EQ(logged, 1u);
+}
 } // namespace

@@ -1,0 +1,343 @@
+// The inventory's movie follows its slots: an opening, a tab change and a page change draw the filled slots of the
+// page on view over the next frames (each cell by its place on the page), with the new marks of the page and of the
+// tabs; a slot that is emptied, moved away or sorted away while on view has its cell cleared.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/UI/InGame/DialogFixture.h"
+
+namespace
+{
+constexpr int32_t kShownPotion = 880001;
+constexpr int32_t kShownCoat = 880002;
+constexpr uint32_t kShownBagClassify = 88001;
+constexpr uint32_t kShownCostumeClassify = 88002;
+constexpr int32_t kFirstHelpedItem = 880010;
+
+Testing::CharacterTableRows ShownRows()
+{
+    Testing::CharacterTableRows rows;
+    rows.classifications.resize(8);
+    rows.classifications[0].id = kShownBagClassify;
+    rows.classifications[1].id = kShownCostumeClassify;
+    rows.classifications[1].inventoryKind = 2;
+    // Classifications 88003 to 88008 steer the first-time help of an arriving item.
+    const struct
+    {
+        uint8_t equipKey;
+        uint8_t category;
+        uint8_t mainKind;
+        uint8_t subKind;
+    } helped[] = {{200, 0, 0, 0}, {2, 0, 0, 0}, {105, 0, 0, 0}, {0, 5, 0, 0}, {0, 0, 24, 12}, {0, 0, 24, 11}};
+    for (size_t n = 0; n < std::size(helped); ++n)
+    {
+        tb_Item_Classify& row = rows.classifications[2 + n];
+        row.id = kShownCostumeClassify + 1 + static_cast<uint32_t>(n);
+        row.SlotType = helped[n].equipKey;
+        row.useKind = helped[n].category;
+        row.itemType = helped[n].mainKind;
+        row.kind = helped[n].subKind;
+        tb_Item item;
+        item.id = static_cast<uint32_t>(kFirstHelpedItem) + static_cast<uint32_t>(n);
+        item.Item_Classify = row.id;
+        rows.items.push_back(item);
+    }
+    rows.items.resize(rows.items.size() + 2);
+    std::rotate(rows.items.begin(), rows.items.end() - 2, rows.items.end());
+    rows.items[0].id = static_cast<uint32_t>(kShownPotion);
+    rows.items[0].Item_Classify = kShownBagClassify;
+    rows.items[0].maxStack = 20;
+    rows.items[1].id = static_cast<uint32_t>(kShownCoat);
+    rows.items[1].Item_Classify = kShownCostumeClassify;
+    return rows;
+}
+
+STItemInfo ShownItem(int32_t itemId, int64_t serverId)
+{
+    STItemInfo item = STItemInfo::Zeroed();
+    item.itemId = itemId;
+    item.serverId = serverId;
+    item.count = 1;
+    return item;
+}
+
+// A cell record as the icon clip received it: its place and whether it shows an item.
+using Cell = std::pair<int32_t, bool>;
+
+class InventoryRebuildTest : public Testing::DialogFixture<InventoryDialog_cl>
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        inventory = Dialog();
+        ASSERT_NE(inventory, nullptr);
+        for (const int32_t slot : {0, 2, 50})
+            ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot,
+                                                  ShownItem(kShownPotion, 100 + slot)));
+        ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kCostumeContainer, 1, ShownItem(kShownCoat, 201)));
+    }
+    void TearDown() override
+    {
+        for (const int32_t kind : {2, 4, 13})
+            inventory->ClearKind(kind);
+        DialogFixture::TearDown();
+    }
+    // The cells sent to the icon clip since the count of its calls given.
+    std::vector<Cell> CellsSince(size_t from) const
+    {
+        std::vector<Cell> cells;
+        const auto calls = Container()->InvocationsOn("IconManager");
+        for (size_t i = from; i < calls.size(); ++i)
+        {
+            if (calls[i].function != "UpdateSlotInfo" || calls[i].args.empty()) continue;
+            VScaleformValue index, show;
+            calls[i].args[0].GetMember("nIndex", index);
+            calls[i].args[0].GetMember("bShow", show);
+            cells.emplace_back(index.GetInt(), show.GetBool());
+        }
+        return cells;
+    }
+    size_t IconCalls() const { return CallCount("IconManager"); }
+    // Frames until the rebuild has run its stages (a few more than it needs).
+    void RunFrames()
+    {
+        for (int32_t frame = 0; frame < 5; ++frame)
+            inventory->Update(0.0f);
+    }
+
+    const Testing::CharacterTables tables{ShownRows()};
+    InventoryDialog_cl* inventory = nullptr;
+};
+
+TEST_F(InventoryRebuildTest, TheOpeningDrawsTheFilledSlotsOfThePageOnViewAndATabOrPageChangeDrawsTheOther)
+{
+    const size_t beforeOpening = IconCalls();
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    EXPECT_EQ(CellsSince(beforeOpening), (std::vector<Cell>{{0, true}, {2, true}}))
+        << "the bag's first page: slots 0 and 2, not 50 nor the costume";
+    EXPECT_FALSE(inventory->IsRebuildPending());
+
+    const size_t beforePage = IconCalls();
+    ASSERT_TRUE(Container()->CallExternal("InvenChangePage", {1, 2}));
+    RunFrames();
+    EXPECT_EQ(CellsSince(beforePage), (std::vector<Cell>{{2, true}})) << "slot 50 is the second page's place 2";
+
+    const size_t beforeTab = IconCalls();
+    ASSERT_TRUE(Container()->CallExternal("InvenChangeTab", {2}));
+    RunFrames();
+    EXPECT_EQ(CellsSince(beforeTab), (std::vector<Cell>{{1, true}})) << "the costume tab's first page";
+}
+
+TEST_F(InventoryRebuildTest, ASlotEmptiedMovedAwayOrSortedAwayWhileOnViewHasItsCellCleared)
+{
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    const struct
+    {
+        const char* name;
+        void (*empty)(InventoryDialog_cl&);
+        std::vector<Cell> cells;
+    } cases[] = {
+        {"a discard or a combined source", [](InventoryDialog_cl& bag) { bag.ClearSlot(2, 2, true); }, {{2, false}}},
+        {"a move's source",
+         [](InventoryDialog_cl& bag)
+         {
+             STItemInfo out;
+             bag.TakeOutItem(2, 0, nullptr, out);
+         },
+         {{0, false}}},
+        {"a slot off the page", [](InventoryDialog_cl& bag) { bag.ClearSlot(2, 50, false); }, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t before = IconCalls();
+        c.empty(*inventory);
+        EXPECT_EQ(CellsSince(before), c.cells);
+    }
+    ASSERT_TRUE(inventory->UpdateSlotItem(2, 5, ShownItem(kShownPotion, 105)));
+    const size_t beforeSort = IconCalls();
+    inventory->ClearKind(2);
+    EXPECT_EQ(CellsSince(beforeSort), (std::vector<Cell>{{5, false}})) << "a line-up clears the cells it empties";
+}
+
+TEST_F(InventoryRebuildTest, NewMarksOfAClosedWindowAreShownAndClearedByTheNextOpening)
+{
+    ASSERT_TRUE(inventory->AddItem(2, 7, ShownItem(kShownPotion, 107), false));
+    ASSERT_TRUE(inventory->AddItem(4, 9, ShownItem(kShownCoat, 209), false));
+    const size_t before = CallCount(InventoryDialog_cl::kRootClip);
+    EXPECT_TRUE(Calls(InventoryDialog_cl::kRootClip, "SetTabNewIcon", before).empty()) << "nothing while closed";
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSlotNewIcon", before),
+              (std::vector<std::vector<std::string>>{{"7", "true"}}));
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetTabNewIcon", before),
+              (std::vector<std::vector<std::string>>{{"1", "true"}, {"2", "true"}}));
+    EXPECT_FALSE(inventory->IsSlotNew(2, 7)) << "the mark on view is cleared";
+    EXPECT_TRUE(inventory->IsSlotNew(4, 9)) << "a mark of a tab not on view stays";
+
+    inventory->Close();
+    EXPECT_EQ(LastCall("RemoveNewAllIcon"), std::vector<std::string>{});
+    const size_t beforeSecond = CallCount(InventoryDialog_cl::kRootClip);
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    EXPECT_TRUE(Calls(InventoryDialog_cl::kRootClip, "SetTabNewIcon", beforeSecond).empty())
+        << "the tab marks were shown once";
+}
+} // namespace
+
+namespace
+{
+// The movie addresses a cell by its place on the page; the server names the slot of the tab.
+TEST_F(InventoryRebuildTest, ASlotOfTheSecondPageIsTheMoviesCellByItsPlaceAndTheServersSlotByItsNumber)
+{
+    const VUserInterfaceItem* cell = inventory->GetSlot(InventoryDialog_cl::kBagContainer, 50);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetSlotIndex(), 2);
+    EXPECT_EQ(cell->GetContainerSlot(), 50);
+    inventory->SetSlotCount(InventoryDialog_cl::kBagContainer, 50, 3, 0);
+    EXPECT_EQ(cell->GetSlotIndex(), 2) << "a count change keeps the place";
+}
+} // namespace
+
+namespace
+{
+TEST_F(InventoryRebuildTest, ACharacterChangeEmptiesTheBagItsCellsTheWalletAndTheGate)
+{
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    ASSERT_TRUE(Container()->CallExternal("InvenChangeTab", {2}));
+    RunFrames();
+    inventory->SetMoney(5000);
+    inventory->SetCash(70);
+    inventory->SetSoulPoint(8);
+    inventory->SetEther(9);
+    inventory->SetTradePasswordState(InventoryDialog_cl::kPasswordPassed);
+    ASSERT_TRUE(inventory->AddItem(2, 7, ShownItem(kShownPotion, 107), false));
+    const size_t before = IconCalls();
+
+    inventory->ClearAll();
+    EXPECT_EQ(CellsSince(before), (std::vector<Cell>{{0, false}, {2, false}, {1, false}}))
+        << "every cell the movie was given is cleared, the bag's drawn before the tab change too";
+    for (const int32_t kind : {2, 4, 13})
+        for (int32_t slot = 0; slot < inventory->GetSlotArray(kind)->GetSize(); ++slot)
+            ASSERT_EQ(inventory->GetSlot(kind, slot), nullptr) << kind << "/" << slot;
+    EXPECT_EQ(inventory->GetItemCount(kShownPotion), 0);
+    EXPECT_FALSE(inventory->IsSlotNew(2, 7));
+    EXPECT_EQ(inventory->GetShownKind(), InventoryDialog_cl::kBagContainer);
+    EXPECT_EQ(inventory->GetTabIndex(), 0);
+    EXPECT_EQ(inventory->GetCurrentPage(), 0);
+    EXPECT_EQ(LastCall("SetMaxPage"), std::vector<std::string>{"5"});
+    EXPECT_EQ(inventory->GetMoney(), 0);
+    EXPECT_EQ(inventory->GetCash(), 0);
+    EXPECT_EQ(inventory->GetSoulPoint(), 0);
+    EXPECT_EQ(inventory->GetEther(), 0);
+    EXPECT_EQ(inventory->GetStoredTradePasswordState(), InventoryDialog_cl::kPasswordNone);
+    EXPECT_FALSE(inventory->HoldsPasswordDigits());
+}
+} // namespace
+
+namespace
+{
+TEST_F(InventoryRebuildTest, AnArrivingItemShowsTheFirstTimeHelpItsClassificationNames)
+{
+    const struct
+    {
+        int32_t offset;
+        int32_t popup;
+    } cases[] = {{0, 100}, {1, 401}, {2, 402}, {3, 501}, {4, 306}, {5, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.offset);
+        CHelpPopupManager::GetInstance().Reset();
+        ASSERT_TRUE(inventory->AddItem(2, 10 + c.offset, ShownItem(kFirstHelpedItem + c.offset, 300 + c.offset), false));
+        for (const int32_t popup : {100, 401, 402, 501, 306, 305})
+            EXPECT_EQ(CHelpPopupManager::GetInstance().WasShown(popup), popup == c.popup) << popup;
+    }
+    CHelpPopupManager::GetInstance().Reset();
+}
+} // namespace
+
+namespace
+{
+TEST_F(InventoryRebuildTest, TheStackRoomAddsWhatEachStackOfTheItemStillTakes)
+{
+    EXPECT_EQ(inventory->GetStackRoom(InventoryDialog_cl::kBagContainer, kShownPotion), 3 * 19);
+    EXPECT_EQ(inventory->GetStackRoom(InventoryDialog_cl::kCostumeContainer, kShownPotion), 0);
+    EXPECT_EQ(inventory->GetStackRoom(7, kShownPotion), 0) << "no such kind";
+}
+
+TEST_F(InventoryRebuildTest, AnotherWindowSelectsATabAtItsFirstPageAndTheKindFollowsTheMoviesReport)
+{
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    const size_t before = CallCount(InventoryDialog_cl::kRootClip);
+    inventory->SelectTab(1);
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSelectTab", before),
+              (std::vector<std::vector<std::string>>{{"2", "1"}}));
+    EXPECT_EQ(inventory->GetTabIndex(), 1);
+    EXPECT_EQ(inventory->GetCurrentPage(), 0);
+    EXPECT_EQ(inventory->GetShownKind(), InventoryDialog_cl::kBagContainer) << "until the movie reports the tab";
+    inventory->SelectTab(3);
+    EXPECT_EQ(inventory->GetTabIndex(), 1) << "no fourth tab";
+}
+
+TEST_F(InventoryRebuildTest, ClearingAllSlotsClearsTheCellsOnViewAndEmptiesEveryTab)
+{
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    const size_t before = IconCalls();
+    inventory->ClearAllSlots();
+    const std::vector<Cell> cleared = CellsSince(before);
+    EXPECT_EQ(cleared, (std::vector<Cell>{{0, false}, {2, false}, {2, false}}))
+        << "the shown tab's filled slots, the second page's slot 50 (place 2) too";
+    EXPECT_EQ(inventory->GetItemCount(kShownPotion), 0);
+    EXPECT_EQ(inventory->GetSlot(InventoryDialog_cl::kCostumeContainer, 1), nullptr);
+    EXPECT_EQ(inventory->GetSlotArray(InventoryDialog_cl::kBagContainer)->GetSize(), InventoryDialog_cl::kSlotCount)
+        << "the tabs keep their size";
+}
+} // namespace
+
+namespace
+{
+TEST_F(InventoryRebuildTest, TheFirstOpeningGivesTheMovieItsFiveLabels)
+{
+    uiStrings[100] = u"Bag";
+    uiStrings[102] = u"Cash";
+    uiStrings[101] = u"Costume";
+    uiStrings[338] = u"Expand";
+    uiStrings[51] = u"Discard";
+    uiText.Load();
+    ASSERT_EQ(Open(), inventory);
+    const auto calls = Container()->InvocationsOn(InventoryDialog_cl::kRootClip);
+    std::vector<std::string> labels;
+    size_t count = 0;
+    for (const auto& call : calls)
+    {
+        if (call.function != "SetInvenText" || call.args.empty()) continue;
+        ++count;
+        for (uint32_t n = 0; n < call.args[0].GetArraySize(); ++n)
+        {
+            VScaleformValue label;
+            call.args[0].GetElement(n, label);
+            labels.push_back(label.GetString());
+        }
+    }
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Bag", "Cash", "Costume", "Expand", "Discard"}));
+    inventory->Close();
+    Open();
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetInvenText").size(), 1u) << "only the first opening";
+}
+} // namespace
