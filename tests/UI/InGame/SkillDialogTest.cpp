@@ -17,6 +17,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Script/VGameHelper.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -399,5 +400,26 @@ TEST_F(SkillDialogSocialTest, PastFortyEntriesAnItemGestureIsNotListedYetTakesAF
     player.SkillUse().SetItemSkills().Set({41});
     EXPECT_EQ(SocialCalls("SetSocialNumber").back(), std::vector<std::string>{"40"});
     EXPECT_EQ(SentPlaces(), (std::vector<std::vector<int32_t>>{{41, 0, 0, 0, 0, 0}}));
+}
+// A script's deck entry lands in the decks the window reads: it shows at once and goes out when the window closes.
+TEST_F(SkillDialogTest, AScriptsDeckEntryIsShownMarkedChangedAndSentWhenTheWindowCloses)
+{
+    ASSERT_NE(OpenWindow(), nullptr);
+    Sent();
+    const size_t before = Calls(InGamePanel_cl::kIconManagerClip, "InsertIcon").size();
+    VGameHelper helper;
+    helper.SetSkillDect(1, 3, "1001");
+    const auto icons = Calls(InGamePanel_cl::kIconManagerClip, "InsertIcon");
+    ASSERT_GT(icons.size(), before);
+    bool shown = false;
+    for (size_t k = before; k < icons.size(); ++k)
+        shown = shown || icons[k] == std::vector<std::string>{"4", "9", "Icon.png", "1"};
+    EXPECT_TRUE(shown) << "deck 1 of key 3 is hot-key index 9";
+    CloseWindow();
+    const auto sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].Sub(), 117);
+    EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U8(1).U16(3).U32(kWindowSlash1).U32(0).U32(0).U32(0).Data())
+        << "key 3, its entry moved to the front";
 }
 } // namespace
