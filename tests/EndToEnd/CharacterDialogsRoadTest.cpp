@@ -1,8 +1,8 @@
 // The character dialogs on the online maze road: the game progress window lists the server's achievements,
 // claims a reward and shows the completion alarm of the next one, claims a share point's reward and shows the
-// share point's reward pop-up; the status window refuses a profile notice with a forbidden word while it saves the
-// memo and sends both; the title window wears the character's title; and the player asks for another player's
-// information, whose reply fills its window.
+// share point's reward pop-up, which Enter confirms; the status window refuses a profile notice with a forbidden
+// word while it saves the memo and sends both; the title window wears the character's title; and the player asks
+// the party board for a waiting player's information, whose reply fills its window.
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
@@ -147,6 +147,7 @@ TEST_F(CharacterDialogsRoadTest, TheAchievementStatusTitleAndOtherCharacterWindo
     EXPECT_NE(text.find("[player] waited GameContainer: SelectedChangeList(u\"Reed Marsh Trials\", u\"\", 2, 50.0"),
               std::string::npos);
     EXPECT_NE(text.find("[player] waited GameContainer: SetRewardPopupVisible(true)"), std::string::npos);
+    EXPECT_NE(text.find("[player] waited GameContainer: DispatchRewardOkEvent()"), std::string::npos) << "Enter";
     // The notice with the forbidden word stays the old (empty) one, the memo is saved, both are sent with the kind
     // of a character just entered (0).
     EXPECT_NE(text.find("[player] waited GameContainer: OpenMessageBox"), std::string::npos);
