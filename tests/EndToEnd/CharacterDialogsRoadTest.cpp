@@ -148,6 +148,8 @@ TEST_F(CharacterDialogsRoadTest, TheAchievementStatusTitleAndOtherCharacterWindo
               std::string::npos);
     EXPECT_NE(text.find("[player] waited GameContainer: SetRewardPopupVisible(true)"), std::string::npos);
     EXPECT_NE(text.find("[player] waited GameContainer: DispatchRewardOkEvent()"), std::string::npos) << "Enter";
+    // The status window's sub-status page, drawn on its opening.
+    EXPECT_NE(text.find("[player] GameContainer: SetSubStatus("), std::string::npos);
     // The notice with the forbidden word stays the old (empty) one, the memo is saved, both are sent with the kind
     // of a character just entered (0).
     EXPECT_NE(text.find("[player] waited GameContainer: OpenMessageBox"), std::string::npos);
