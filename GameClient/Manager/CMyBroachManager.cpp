@@ -104,6 +104,11 @@ int32_t CMyBroachManager::GetBroachSetCode(std::span<const int32_t, 15> broochId
     return static_cast<int32_t>(set) * 10000 + (startSlot / kSlotsPerGroup + 1) * 1000 + grades;
 }
 
+int32_t CMyBroachManager::ComputeBroachSetId(const BroachRecord& record, int32_t startSlot)
+{
+    return GetBroachSetCode(record.gemItemIds, startSlot);
+}
+
 bool CMyBroachManager::ComputeBroachStats(int64_t serverId, StatSums& sums, StatLists& lists) const
 {
     sums.clear();

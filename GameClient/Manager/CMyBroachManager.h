@@ -40,6 +40,8 @@ public:
     // + the three brooches' grade digits, when all three are brooches of one set; else 0. Taken as 16 bits it
     // names the set's row.
     static int32_t GetBroachSetCode(std::span<const int32_t, 15> broochIds, int32_t startSlot);
+    // The same set code read from a brooch record (another character's item).
+    static int32_t ComputeBroachSetId(const BroachRecord& record, int32_t startSlot);
     // Clears both maps and fills them from the item's brooches and its groups' set effects; false when the
     // item has no record.
     bool ComputeBroachStats(int64_t serverId, StatSums& sums, StatLists& lists) const override;

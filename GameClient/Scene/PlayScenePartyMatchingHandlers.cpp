@@ -340,10 +340,11 @@ void PlayScene::receive_eSUB_CMD_PARTY_AWAITER_INFO(XPacket& packet)
     STTwoIntInfo answer;
     packet >> sheet >> answer;
     if (packet.HasError()) return;
-    AnotherInfoDialog_cl* dialog = FindDialog<AnotherInfoDialog_cl>();
-    if (!dialog) return;
-    if (!dialog->GetVisible() && m_inGamePanel) m_inGamePanel->Toggle(AnotherInfoDialog_cl::kDialogType, nullptr);
-    dialog->SetLevelAndTitles(sheet.level, answer.valueA, answer.valueB);
-    dialog->SetCharacterInfo(sheet);
+    if (AnotherInfoDialog_cl* dialog = FindDialog<AnotherInfoDialog_cl>())
+    {
+        if (!dialog->IsOpen() && m_inGamePanel) m_inGamePanel->Toggle(AnotherInfoDialog_cl::kDialogType, nullptr);
+        dialog->SetLevelAndTitles(sheet.level, answer.valueA, answer.valueB);
+        dialog->SetCharacterInfo(sheet);
+    }
     LogMatchingHandler("receive_eSUB_CMD_PARTY_AWAITER_INFO");
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "GameClient/Action/SkillKeyTable.h"
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/SkillIdText.h"
 #include "GameClient/Core/ParticleEffects.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -10,6 +11,7 @@
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -166,18 +168,25 @@ void VGameHelper::MessageToChat(const char* text)
         chat->AddMessage(WideCut(text, kChatLength), 0, nullptr, kChatChannel, kChatKind, nullptr);
 }
 
+// The entry goes into the skill list's decks, which the bar, the skill window and the deck request read: it is
+// marked changed, so that the window's closing sends it.
 void VGameHelper::SetSkillDect(int32_t set, int32_t key, const char* skillText)
 {
+    CMySkillList& skills = CMySkillList::GetInstance();
     const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
-    if (!skillId || !SkillKeyTable::GetInstance().SetSkill(set, key, *skillId))
+    const auto decks = static_cast<int32_t>(skills.QuickRow(0).size());
+    if (!skillId || set < 0 || set >= decks || key < 0 || key >= CMySkillList::kSkillSlotCount)
     {
         CDebugLog::GetInstance()->ShowLog(0, "VGameHelper::SetSkillDect>> refused set(%d) key(%d) skill(%s)", set, key,
                                           skillText ? skillText : "");
         return;
     }
+    skills.QuickRow(key)[static_cast<size_t>(set)] = *skillId;
+    skills.GetPendingSkillSlots()[static_cast<size_t>(key)].changed = true;
     CDebugLog::GetInstance()->ShowLog(1, "SetSkillDect : %d", *skillId);
-    if (auto* quick = FindDialog<QuickSlotDialog_cl>())
-        quick->RefreshSkillKey(key);
+    if (!GetInGamePanel()) return;
+    if (auto* quick = FindDialog<QuickSlotDialog_cl>()) quick->RefreshSkillKey(key);
+    if (auto* window = FindDialog<SkillDialog_cl>()) window->RefreshDeckIcons();
 }
 
 void VGameHelper::ExitMaze()

@@ -592,12 +592,8 @@ void StartWorldAndClocks()
     // While the other character's information window shows an item, its set members are that character's.
     GetTooltipEnvironment().otherCharacterWornItems = []
     {
-        std::vector<const VUserInterfaceItem*> worn;
         const AnotherInfoDialog_cl* sheet = FindDialog<AnotherInfoDialog_cl>();
-        if (const AnotherInfoDialog_cl::SlotArray* slots = sheet ? sheet->GetSlotArray(1) : nullptr)
-            for (const VUserInterfaceItem& cell : *slots)
-                worn.push_back(&cell);
-        return worn;
+        return sheet ? sheet->GetWornItems() : std::vector<const VUserInterfaceItem*>{};
     };
     // The league skill tooltip shows a slot as the league manager keeps it.
     GetTooltipEnvironment().findLeagueSkill = [](int32_t slot) -> std::optional<LeagueSkillEntry>

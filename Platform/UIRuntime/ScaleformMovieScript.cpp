@@ -146,6 +146,12 @@ ScaleformMovieScript::Function& ScaleformMovieScript::Function::UnloadsChildMovi
     return *this;
 }
 
+ScaleformMovieScript::Function& ScaleformMovieScript::Function::SetsMember(std::string path, int32_t argIndex)
+{
+    memberArgs.emplace_back(std::move(path), argIndex);
+    return *this;
+}
+
 ScaleformMovieScript& ScaleformMovieScript::Clip(std::string_view path)
 {
     for (size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', dot + 1))

@@ -68,6 +68,9 @@ public:
         int32_t childExtensionArg = -1;          // appended to each child's name when given
         std::string childLoadError;              // called with the child's name when its movie is found nowhere
         int32_t unloadChildNameArg = -1;         // unloads the child movie named by this argument
+        // Members the function sets to one of its arguments (a pop-up's "visible" its show call turns on), each
+        // dotted path with the argument's index; a missing argument leaves the member as it is.
+        std::vector<std::pair<std::string, int32_t>> memberArgs;
 
         Function& Returns(ScaleformScriptArg value);
         // Each call returns the next of the values, starting over after the last (an input that opens, then
@@ -84,6 +87,7 @@ public:
         Function& LoadsChildMovie(int32_t nameArg, int32_t extensionArg = -1);
         Function& ReportsChildLoadError(std::string method);
         Function& UnloadsChildMovie(int32_t nameArg);
+        Function& SetsMember(std::string path, int32_t argIndex);
     };
 
     struct Symbol

@@ -79,6 +79,11 @@ bool ReadFunction(const pugi::xml_node& node, ScaleformMovieScript& script, std:
         function.LoadsChildMovie(node.attribute("childName").as_int(), node.attribute("childExtension").as_int(-1));
     if (const auto onError = node.attribute("childLoadError")) function.ReportsChildLoadError(onError.as_string());
     if (node.attribute("unloadChildName")) function.UnloadsChildMovie(node.attribute("unloadChildName").as_int());
+    for (const auto& sets : node.children("sets"))
+    {
+        if (!HasName(sets, "member", error)) return false;
+        function.SetsMember(sets.attribute("member").as_string(), sets.attribute("arg").as_int(0));
+    }
     return ReadCalls(node, function, error);
 }
 

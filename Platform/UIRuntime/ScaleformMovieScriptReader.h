@@ -9,6 +9,8 @@
 //     <function clip="LoginPanel" name="Broken" fails="true"/>
 //     <function clip="InGamePanel" name="UILoad" childName="1" childExtension="0" childLoadError="onSWFLoadError"/>
 //     <function clip="InGamePanel" name="UIUnLoad" unloadChildName="0"/>
+//     <function clip="Popup" name="SetVisible"><sets member="Popup.visible" arg="0"/></function>   a member set to
+//                                                             the function's argument 0
 //     <function clip="Btn" name="click"><calls method="onClick"><arg clip="Btn"/><arg number="1"/></calls></function>
 //     <function clip="Fade" name="Play">                      a call that depends on the function's arguments:
 //       <calls method="onStarted" ifArg="0" equals="0"/>      made when argument 0 equals 0 (a number, true or

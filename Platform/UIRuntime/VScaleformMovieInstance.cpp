@@ -381,6 +381,8 @@ bool VScaleformMovieInstance::RunFunction(const VScaleformValue& self, std::stri
                 QueueChildLoad(args[index].GetString(), extension, function.childLoadError);
     }
     if (function.unloadChildNameArg >= 0) DropChild(argText(function.unloadChildNameArg));
+    for (const auto& [path, index] : function.memberArgs)
+        if (index >= 0 && static_cast<size_t>(index) < args.size()) SetVariable(path, args[static_cast<size_t>(index)]);
 
     const auto life = m_life;
     for (const ScaleformMovieScript::ExternalCall* call : function.CallsFor(args))

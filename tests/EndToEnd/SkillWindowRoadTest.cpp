@@ -48,6 +48,8 @@ TEST_F(SkillWindowRoadTest, TheSkillWindowLearnsEditsTheDecksInitialisesALineAnd
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skill-window.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
+    EXPECT_NE(Testing::Console(result).find("[player] waited GameContainer: SetSocialNumber(0)"), std::string::npos)
+        << "the social tab";
 
     const auto learn = peer.ReceivedOf(6, 113);
     ASSERT_EQ(learn.size(), 1u) << "one confirmed learning request";

@@ -6,7 +6,7 @@
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
-#include "GameClient/Action/SkillKeyTable.h"
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Core/Testing.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -196,20 +196,29 @@ TEST_F(GameHelperWorldTest, InteractionBoxesTheMusicAndTheQuestManagerAnswerScri
 
 TEST_F(GameHelperWorldTest, AScriptWritesASkillIntoASetOfASkillKeyAndABadTextOrPlaceStoresNothing)
 {
-    SkillKeyTable& keys = SkillKeyTable::GetInstance();
-    keys.Clear();
+    CMySkillList& skills = CMySkillList::GetInstance();
+    skills.Reset();
+    for (auto& pending : skills.GetPendingSkillSlots())
+        pending = {};
     const Testing::LogCapture log;
     EXPECT_EQ(Eval("Quillmarsh.GetHelper():SetSkillDect(1, 2, '5001') return 'done'"), "done");
-    EXPECT_EQ(keys.GetSkill(1, 2), 5001) << "stored without an in-game panel too";
+    EXPECT_EQ(skills.QuickRow(2)[1], 5001) << "stored without an in-game panel too";
+    EXPECT_TRUE(skills.GetPendingSkillSlots()[2].changed) << "the key is sent as changed";
     EXPECT_TRUE(log.Contains("SetSkillDect : 5001"));
     for (const char* refused : {"(1, 2, 'abc')", "(1, 2, '12x')", "(1, 2, '')", "(4, 2, '7')", "(1, 6, '7')",
                                 "(-1, 0, '7')"})
         EXPECT_EQ(Eval(std::string("Quillmarsh.GetHelper():SetSkillDect") + refused + " return 'done'"), "done")
             << refused;
-    EXPECT_EQ(keys.GetSkill(1, 2), 5001);
-    for (int32_t set = 0; set < SkillKeyTable::kSetCount; ++set)
-        for (int32_t key = 0; key < SkillKeyTable::kKeyCount; ++key)
-            EXPECT_EQ(keys.GetSkill(set, key), set == 1 && key == 2 ? 5001 : 0) << set << "," << key;
-    keys.Clear();
+    EXPECT_EQ(skills.QuickRow(2)[1], 5001);
+    for (int32_t set = 0; set < 4; ++set)
+        for (int32_t key = 0; key < CMySkillList::kSkillSlotCount; ++key)
+        {
+            EXPECT_EQ(skills.QuickRow(key)[static_cast<size_t>(set)], set == 1 && key == 2 ? 5001 : 0)
+                << set << "," << key;
+            EXPECT_EQ(skills.GetPendingSkillSlots()[static_cast<size_t>(key)].changed, key == 2) << key;
+        }
+    skills.Reset();
+    for (auto& pending : skills.GetPendingSkillSlots())
+        pending = {};
 }
 } // namespace

@@ -3,7 +3,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
 
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/Action/SkillKeyTable.h"
+#include "GameClient/Action/SkillIdText.h"
 #include "GameClient/Action/SkillTreeSlot.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"

@@ -3,6 +3,13 @@
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
+void LocalPlayerSetItemSkills::Set(std::vector<uint32_t> skills)
+{
+    if (skills == m_skills) return;
+    m_skills = std::move(skills);
+    if (s_changeListener) s_changeListener();
+}
+
 // The skills the completed sets grant, built first when the list is empty.
 const std::vector<uint32_t>& LocalPlayerSetItemSkills::GetSetItemEffectList(const CMyPlayer& me)
 {

@@ -10,12 +10,17 @@ class CMyPlayer;
 class LocalPlayerSetItemSkills
 {
 public:
+    // Told whenever the list changes (the skill window's social tab lists the item gestures); null: no one.
+    using ChangeListener = void (*)();
+    static void SetChangeListener(ChangeListener listener) { s_changeListener = listener; }
+
     bool IsEmpty() const { return m_skills.empty(); }
     const std::vector<uint32_t>& Get() const { return m_skills; }
-    void Set(std::vector<uint32_t> skills) { m_skills = std::move(skills); }
-    void Clear() { m_skills.clear(); }
+    void Set(std::vector<uint32_t> skills);
+    void Clear() { Set({}); }
     const std::vector<uint32_t>& GetSetItemEffectList(const CMyPlayer& me);
 
 private:
+    static inline ChangeListener s_changeListener = nullptr;
     std::vector<uint32_t> m_skills;
 };

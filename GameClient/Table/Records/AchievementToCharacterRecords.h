@@ -219,12 +219,14 @@ struct tb_Booster_Script
 struct Tb_Broach_Set
 {
     uint16_t id = 0;
+    // The set's icon, without its ".png".
     WText<255> name;
-    uint16_t f3 = 0;
+    // The UI text of the set's effect.
+    uint16_t effectTextId = 0;
     uint16_t buffId = 0;
     uint16_t f5 = 0;
     WText<2047> text;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.name, r.f3, r.buffId, r.f5, r.text); };
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.name, r.effectTextId, r.buffId, r.f5, r.text); };
     bool operator==(const Tb_Broach_Set&) const = default;
 };
 

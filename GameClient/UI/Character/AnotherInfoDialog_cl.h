@@ -9,6 +9,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "GameClient/Manager/BroachRecord.h"
 #include "GameClient/Manager/ItemSocketMap.h"
@@ -70,6 +71,8 @@ public:
     // The array of a container kind: 0 gear, 1 weapons and other equipment, 3 costumes; null for another.
     const SlotArray* GetSlotArray(int32_t containerKind) const;
     const VUserInterfaceItem* GetSlot(int32_t array, int32_t slot) const;
+    // Every slot of the gear, weapons and other equipment, and costumes, for the tooltip's set members.
+    std::vector<const VUserInterfaceItem*> GetWornItems() const;
     const ItemSocketMap* FindSocketMap(int64_t serial) const;
     const BroachRecord* FindBroochRecord(int64_t serial) const;
     // 0 closed, 1 open without a known brooch, else the brooch item's grade.
@@ -96,6 +99,7 @@ private:
     void PlaceEquipment(const STItemSlotItemInfo& entry);
     void PlaceExtraParts(const STItemSlotItemInfo& entry, int32_t array);
     void FillBroochSlots(int32_t array, bool& setShown) const;
+    static int32_t BroochFamilyAt(const BroachRecord* record, int32_t position);
     void ClearEquipment();
     void ClearSocketsAndBrooches();
     SlotArray* ArrayOf(int32_t array);

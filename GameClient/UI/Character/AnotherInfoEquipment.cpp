@@ -3,8 +3,11 @@
 // costumes, and the item tooltip with the item's sockets or brooches.
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 
+#include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -59,6 +62,15 @@ const AnotherInfoDialog_cl::SlotArray* AnotherInfoDialog_cl::GetSlotArray(int32_
     if (containerKind == kAbilityKind) return &m_slots[kAbilityArray];
     if (containerKind == kCostumeKind) return &m_slots[kCostumeArray];
     return nullptr;
+}
+
+std::vector<const VUserInterfaceItem*> AnotherInfoDialog_cl::GetWornItems() const
+{
+    std::vector<const VUserInterfaceItem*> worn;
+    for (const int32_t array : {kGearArray, kAbilityArray, kCostumeArray})
+        for (int32_t slot = 0; slot < SlotCountOf(array); ++slot)
+            worn.push_back(&m_slots[static_cast<size_t>(array)][static_cast<size_t>(slot)]);
+    return worn;
 }
 
 const VUserInterfaceItem* AnotherInfoDialog_cl::GetSlot(int32_t array, int32_t slot) const
@@ -160,7 +172,17 @@ uint8_t AnotherInfoDialog_cl::GetBroochState(const VUserInterfaceItem& slot, int
     return row ? row->grade : 1;
 }
 
-// The brooch set of a group is not resolved here: its set id and set table wait for the brooch manager.
+// The family of the brooch at a position of the record; 0 without record or row.
+int32_t AnotherInfoDialog_cl::BroochFamilyAt(const BroachRecord* record, int32_t position)
+{
+    const int32_t brooch = record ? record->GemAt(position / BroachRecord::kSocketsPerPosition,
+                                                  position % BroachRecord::kSocketsPerPosition)
+                                  : 0;
+    const tb_Item* row = brooch != 0 ? GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(brooch)) : nullptr;
+    return row ? static_cast<int32_t>(row->linkedValue) : 0;
+}
+
+// Only a gear slot's set turns on the set-effect button.
 void AnotherInfoDialog_cl::FillBroochSlots(int32_t array, bool& setShown) const
 {
     for (int32_t slot = 0; slot < kVisibleSlots; ++slot)
@@ -176,14 +198,24 @@ void AnotherInfoDialog_cl::FillBroochSlots(int32_t array, bool& setShown) const
             continue;
         }
         const int32_t base = group->second;
+        const int32_t first = GetBroochState(cell, base);
+        const BroachRecord* record = FindBroochRecord(cell.GetItem().serverId);
+        const int32_t setId = record ? CMyBroachManager::ComputeBroachSetId(*record, base) : 0;
+        const Tb_Broach_Set* set = GameTableManager::GetInstance()->FindBroachSet(static_cast<uint16_t>(setId & 0xFFFF));
+        const int32_t setGrade = set ? first - 1 : 0;
+        if (array == kGearArray && setGrade != 0) setShown = true;
         InvokeRoot("SetBroochSlot",
-                   VScaleformValueArg{movieIndex, VScaleformValue(static_cast<int32_t>(GetBroochState(cell, base))),
+                   VScaleformValueArg{movieIndex, VScaleformValue(first),
                                       VScaleformValue(static_cast<int32_t>(GetBroochState(cell, base + 1))),
-                                      VScaleformValue(static_cast<int32_t>(GetBroochState(cell, base + 2))), 0,
-                                      std::u16string{}, 0, 0, 0});
-        InvokeRoot("SetBroochSetEffectText", VScaleformValueArg{movieIndex, std::u16string{}});
+                                      VScaleformValue(static_cast<int32_t>(GetBroochState(cell, base + 2))),
+                                      VScaleformValue(setGrade),
+                                      set ? std::u16string(set->name) + u".png" : std::u16string{},
+                                      VScaleformValue(BroochFamilyAt(record, base)),
+                                      VScaleformValue(BroochFamilyAt(record, base + 1)),
+                                      VScaleformValue(BroochFamilyAt(record, base + 2))});
+        InvokeRoot("SetBroochSetEffectText",
+                   VScaleformValueArg{movieIndex, set ? GetUIString(set->effectTextId) : std::u16string{}});
     }
-    (void)setShown;
 }
 
 bool AnotherInfoDialog_cl::ShowSlotToolTip(int32_t movieIndex)

@@ -55,8 +55,17 @@ void SkillDialog_cl::InitSocialTab()
     FillSocialList(LocalPlayerView::ClassId());
 }
 
+void SkillDialog_cl::OnLocalPlayerGesturesChanged()
+{
+    if (SkillDialog_cl* skills = FindDialog<SkillDialog_cl>()) skills->InitSocialTab();
+}
+
 void SkillDialog_cl::FillSocialList(int32_t classId)
 {
+    // Taken before the entries are reset: building the list tells this tab again, which then fills it whole.
+    CMyPlayer* me = CObjectMng::FindMyPlayer();
+    const std::vector<uint32_t> itemGestures =
+        me ? me->SkillUse().SetItemSkills().GetSetItemEffectList(*me) : std::vector<uint32_t>{};
     m_socialCount = 0;
     m_social.fill(SocialEntry{});
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -68,14 +77,16 @@ void SkillDialog_cl::FillSocialList(int32_t classId)
             m_social[static_cast<size_t>(m_socialCount++)] = {kSocialClassGesture, row.id};
     }
     bool placed = false;
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer())
+    if (me)
     {
         auto& places = CMySkillList::GetInstance().m_aGestureSlot;
-        for (uint32_t effect : me->SkillUse().SetItemSkills().GetSetItemEffectList(*me))
+        for (const uint32_t effect : itemGestures)
         {
             const auto gestureId = static_cast<uint16_t>(effect & 0xFFFF);
-            if (!tables->FindGesture(gestureId) || m_socialCount >= kSocialEntryCount) continue;
-            m_social[static_cast<size_t>(m_socialCount++)] = {kSocialItemGesture, gestureId};
+            if (!tables->FindGesture(gestureId)) continue;
+            // Past the 40 entries a gesture is not listed, yet still takes a free place.
+            if (m_socialCount < kSocialEntryCount)
+                m_social[static_cast<size_t>(m_socialCount++)] = {kSocialItemGesture, gestureId};
             if (std::find(places.begin(), places.end(), gestureId) != places.end()) continue;
             const int32_t empty = SocialFirstEmptyGesturePlace();
             if (empty < 0) continue;

@@ -128,6 +128,8 @@ public:
 
     // ---- the social tab ----
     void InitSocialTab();
+    // The local player's item gestures changed: the social tab of the panel's skill window lists them again.
+    static void OnLocalPlayerGesturesChanged();
     void FillSocialList(int32_t classId);
     // The gesture of a used entry; 0 for an empty one or an index outside the list.
     uint16_t GetSocialGestureId(int32_t entry) const;

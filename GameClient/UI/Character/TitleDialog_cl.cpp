@@ -163,8 +163,8 @@ void TitleDialog_cl::RefreshTitleList()
     SetFirstMainText(0);
     SetSecondMainText(0);
     SendList("SetFirstTitleList", BuildList(kFirstList));
-    if (const std::vector<TitleListEntry> second = BuildList(kSecondList); second.size() > 1)
-        SendList("SetSecondTitleList", second);
+    // The no-title entry alone is still a list: the player can take the second title off.
+    SendList("SetSecondTitleList", BuildList(kSecondList));
     const CTitleList& titles = CTitleList::GetInstance();
     m_selected1 = titles.GetEffectTitle(0);
     m_selected2 = titles.GetEffectTitle(1);

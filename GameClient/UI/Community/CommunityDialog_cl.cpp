@@ -3,6 +3,7 @@
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
@@ -12,7 +13,17 @@ namespace
 constexpr uint16_t kDeleteFriendPopup = 2126;
 constexpr int32_t kDeleteFriendConfirmButton = 0;
 constexpr uint8_t kDeleteFriendFlag = 0;
+constexpr int32_t kMenuInformation = 0;
 } // namespace
+
+void CommunityDialog_cl::CarryOutMenuChoice(int32_t choice, const CommunityFriendInfo& entry) const
+{
+    if (choice != kMenuInformation) return;
+    AnotherInfoDialog_cl* sheet = FindDialog<AnotherInfoDialog_cl>();
+    if (!sheet) return;
+    sheet->SetTarget(entry.name, entry.classId, entry.appearance);
+    CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_INFO(static_cast<int32_t>(entry.characterId));
+}
 
 void CommunityDialog_cl::Open(VTypedObject* argument)
 {

@@ -34,6 +34,9 @@ public:
     // Pop-up 2126 names the friend; its confirm button asks the server to remove them (the list changes with the
     // server's answer). False for a character that is not a friend, or without the message box.
     bool ConfirmDeleteFriend(uint32_t characterId) const;
+    // A right-menu entry chosen for a user of the lists. Entry 0 (information): the character sheet takes the
+    // user's name and class and the server is asked for the rest. The other entries come with the right menu.
+    void CarryOutMenuChoice(int32_t choice, const CommunityFriendInfo& entry) const;
 
     // The page shown (3: the blocked users); the pages' drawing comes with the window's feature.
     void SelectTab(int32_t tab) { m_selectedTab = tab; }

@@ -1,10 +1,12 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameCallbacks.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
@@ -66,12 +68,14 @@ void InGamePanel_cl::Initialize()
 
     Vision::Callbacks.OnWorldDeInit += this;
     GameCallbacks::OnVideoEvent += this;
+    LocalPlayerSetItemSkills::SetChangeListener(&SkillDialog_cl::OnLocalPlayerGesturesChanged);
     m_dialogsUnloaded = false;
 }
 
 void InGamePanel_cl::Deinitialize()
 {
     QuillmarshPanelBase_cl::Deinitialize();
+    LocalPlayerSetItemSkills::SetChangeListener(nullptr);
     ReleaseInfoMovie();
     GameCallbacks::OnVideoEvent -= this;
     Vision::Callbacks.OnWorldDeInit -= this;

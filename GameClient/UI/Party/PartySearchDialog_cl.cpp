@@ -3,12 +3,41 @@
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 const MovieCallbackRows<PartySearchDialog_cl> PartySearchDialog_cl::kCallbacks = {
     {"onChangeTab", 1, &PartySearchDialog_cl::_OnChangeTab},
     {"onSupportClick", 1, &PartySearchDialog_cl::_OnSupportClick},
+    {"onReportClick", 1, &PartySearchDialog_cl::_OnReportClick},
 };
+
+namespace
+{
+// The second value of the awaiter sheet request: asked from the party board.
+constexpr uint8_t kAwaiterSheetFromBoard = 2;
+} // namespace
+
+void PartySearchDialog_cl::_OnReportClick(const VOnExternalInterfaceCall& call)
+{
+    OnReportClick(call.Arg(0).GetInt());
+}
+
+// A player the board no longer lists primes no target: the sheet then opens without new content.
+void PartySearchDialog_cl::OnReportClick(int32_t characterId)
+{
+    m_selectedAwaiter = characterId;
+    AnotherInfoDialog_cl* sheet = FindDialog<AnotherInfoDialog_cl>();
+    if (!sheet) return;
+    const CPartyMatchingManager::AwaiterEntry* awaiter =
+        CPartyMatchingManager::GetInstance().FindAwaiter(static_cast<uint32_t>(characterId));
+    if (awaiter)
+        sheet->SetTarget(awaiter->record.name, awaiter->record.value2, awaiter->record.value3);
+    else
+        sheet->SetTarget(std::u16string(), -1, 0);
+    CPacketParser::ClientSocket().send_eSUB_CMD_PARTY_AWAITER_INFO(characterId, kAwaiterSheetFromBoard);
+}
 
 void PartySearchDialog_cl::_OnSupportClick(const VOnExternalInterfaceCall& call)
 {

@@ -60,11 +60,17 @@ public:
     void OnChangeTab(int32_t tab);
     // The player picked a posting on the board: it becomes the selected one and its members are asked for.
     void OnSupportClick(int32_t recruitId);
+    // The player asked for a waiting player's character sheet: it becomes the selected one, the sheet takes the
+    // name and class the board knows and the server is asked for the rest.
+    void OnReportClick(int32_t characterId);
+    int32_t GetSelectedAwaiter() const { return m_selectedAwaiter; }
 
 private:
     void _OnChangeTab(const VOnExternalInterfaceCall& call);
     void _OnSupportClick(const VOnExternalInterfaceCall& call);
+    void _OnReportClick(const VOnExternalInterfaceCall& call);
     static const char16_t* ListName(int32_t page) { return page == kWaitingPage ? u"PartystandList" : u"PartysearchList"; }
 
     uint32_t m_selectedRecruit = 0;
+    int32_t m_selectedAwaiter = 0;
 };

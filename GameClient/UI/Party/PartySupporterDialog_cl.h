@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
@@ -16,6 +17,7 @@ public:
     static constexpr DialogSlot kSlot{{u"partyfind"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kRootClip = "PartySupporterDialog";
     static constexpr const char* kLoadCallback = "onLoadPartyfind";
+    static const MovieCallbackRows<PartySupporterDialog_cl> kCallbacks;
 
     void ClearList() const { InvokeRoot("setListClear"); }
     void SetList(uint32_t id, const std::u16string& name, int32_t level, int32_t classId, int32_t mapId,
@@ -28,4 +30,10 @@ public:
     {
         InvokeRoot("changeList", VScaleformValueArg{id, level, mapId, minutes});
     }
+    // The player asked for an applicant's character sheet: the sheet takes the name and class of the
+    // application and the server is asked for the rest; nothing without the sheet.
+    void OnSupportReportClick(int32_t characterId) const;
+
+private:
+    void _OnSupportReportClick(const VOnExternalInterfaceCall& call);
 };

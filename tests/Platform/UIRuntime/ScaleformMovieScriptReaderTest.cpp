@@ -97,6 +97,29 @@ TEST_F(ScaleformMovieScriptReaderTest, ACallMadeOnlyForAnArgumentAndItsOtherwise
     }
 }
 
+TEST_F(ScaleformMovieScriptReaderTest, AFunctionSetsAMemberToItsArgumentAndLeavesItWithoutOne)
+{
+    root.Write("GUI/popup.gfx", R"(<movie>
+    <clip path="Popup"/>
+    <member path="Popup.visible" bool="false"/>
+    <function clip="Popup" name="SetVisible"><sets member="Popup.visible" arg="0"/></function>
+  </movie>)");
+    VScaleformMovieInstance* movie = manager.LoadMovie("GUI\\popup.gfx");
+    ASSERT_NE(movie, nullptr);
+    VScaleformValue popup;
+    ASSERT_TRUE(movie->GetVariable("Popup", popup));
+    VScaleformValue visible;
+    ASSERT_TRUE(popup.Apply("SetVisible", VScaleformValueArg{VScaleformValue(true)}));
+    ASSERT_TRUE(movie->GetVariable("Popup.visible", visible));
+    EXPECT_TRUE(visible.IsBool() && visible.GetBool());
+    ASSERT_TRUE(popup.Apply("SetVisible", VScaleformValueArg()));
+    ASSERT_TRUE(movie->GetVariable("Popup.visible", visible));
+    EXPECT_TRUE(visible.GetBool()) << "no argument: unchanged";
+    ASSERT_TRUE(popup.Apply("SetVisible", VScaleformValueArg{VScaleformValue(false)}));
+    ASSERT_TRUE(movie->GetVariable("Popup.visible", visible));
+    EXPECT_FALSE(visible.GetBool());
+}
+
 TEST_F(ScaleformMovieScriptReaderTest, DamagedDescriptionsAreRefusedWithTheirReason)
 {
     struct Case
@@ -112,6 +135,8 @@ TEST_F(ScaleformMovieScriptReaderTest, DamagedDescriptionsAreRefusedWithTheirRea
         {"unknown element", "<movie><clips path=\"A\"/></movie>", "unknown element <clips>"},
         {"function without name", "<movie><function clip=\"A\"/></movie>", "<function> without name"},
         {"call without method", "<movie><function name=\"F\"><calls/></function></movie>", "<calls> without method"},
+        {"set without member", "<movie><function name=\"F\"><sets arg=\"0\"/></function></movie>",
+         "<sets> without member"},
         {"load call without method", "<movie><onLoad/></movie>", "<onLoad> without method"},
     };
     for (const Case& c : kCases)

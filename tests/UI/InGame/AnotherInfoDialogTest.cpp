@@ -18,6 +18,11 @@
 namespace
 {
 constexpr int32_t kOtherCharacterSword = 910001;
+constexpr int32_t kFirstBrooch = 920001;
+constexpr uint32_t kBroochFamily = 2;
+// Family 2, group 4 (position 9 of gear slot 4), grades 3, 2 and 1.
+constexpr uint16_t kBroochSet = 24321;
+constexpr uint16_t kBroochSetText = 9600;
 
 Testing::CharacterTableRows SheetRows()
 {
@@ -35,7 +40,31 @@ Testing::CharacterTableRows SheetRows()
     speed.id = 20;
     speed.textId = 9520;
     rows.optionStrings.push_back(speed);
+    for (uint8_t grade = 3; grade >= 1; --grade)
+    {
+        tb_Item brooch{};
+        brooch.id = static_cast<uint32_t>(kFirstBrooch + 3 - grade);
+        brooch.grade = grade;
+        brooch.linkedKind = 6;
+        brooch.linkedValue = kBroochFamily;
+        rows.items.push_back(brooch);
+    }
     return rows;
+}
+
+// A worn item of the kind and slot with brooch positions 9 to 11 open and holding the three brooches of one set.
+void WearBroochedItem(STOtherCharInfo& profile, int32_t containerKind, int32_t slot, int64_t serial,
+                      const std::string& open = "000000000111000")
+{
+    STItemSlotItemInfo worn{.containerKind = containerKind, .slot = slot};
+    worn.item.itemId = kOtherCharacterSword;
+    worn.item.serverId = serial;
+    worn.item.broochSockets = open;
+    profile.equipment.items.push_back(worn);
+    STBroochInfo brooches{.itemServerId = serial};
+    for (int32_t k = 0; k < 3; ++k)
+        brooches.broochIds[static_cast<size_t>(9 + k)] = kFirstBrooch + k;
+    profile.brooches.push_back(brooches);
 }
 
 STOtherCharInfo Profile()
@@ -70,6 +99,7 @@ protected:
         DialogFixture::SetUp();
         uiStrings[9510] = u"Power";
         uiStrings[9520] = u"Speed";
+        uiStrings[kBroochSetText] = u"Amber set";
         uiText.Load();
     }
     VScaleformMovieInstance* SheetMovie() const
@@ -84,6 +114,32 @@ protected:
         for (const auto& call : SheetMovie()->InvocationsOn("AnotherInfoDialog"))
             if (call.function == function) calls.push_back(ArgumentTexts(call.args));
         return calls;
+    }
+
+    // The sheet filled with the profile once its movie is there.
+    void Fill(const STOtherCharInfo& profile)
+    {
+        AnotherInfoDialog_cl* sheet = Dialog();
+        if (!SheetMovie())
+        {
+            panel->Toggle(AnotherInfoDialog_cl::kDialogType, nullptr);
+            PumpAndUpdate();
+            PumpAndUpdate();
+        }
+        sheet->SetTargetFromRecord(profile);
+        sheet->SetCharacterInfo(profile);
+    }
+    std::vector<std::string> BroochSlotOf(int32_t movieIndex) const
+    {
+        for (const auto& call : SheetCalls("SetBroochSlot"))
+            if (call.at(0) == std::to_string(movieIndex)) return call;
+        return {};
+    }
+    std::vector<std::string> SetEffectTextOf(int32_t movieIndex) const
+    {
+        for (const auto& call : SheetCalls("SetBroochSetEffectText"))
+            if (call.at(0) == std::to_string(movieIndex)) return call;
+        return {};
     }
 
     const Testing::CharacterTables tables{SheetRows()};
@@ -146,6 +202,68 @@ TEST_F(AnotherInfoDialogTest, TheViewMapsItsSlotsToMovieIndexesAndBackAndRefuses
     sheet->SetRuntimeFlags(0);
     EXPECT_FALSE(sheet->ShowSlotToolTip(46));
     EXPECT_EQ(sheet->GetRuntimeFlags(), AnotherInfoDialog_cl::kRuntimePointerOver) << "only the pointer-over bit";
+}
+
+TEST_F(AnotherInfoDialogTest, ABroochSetShowsItsGradeIconFamiliesAndTextAndOnlyAGearSetTurnsOnTheSetButton)
+{
+    Tb_Broach_Set set{};
+    set.id = kBroochSet;
+    set.name = u"Amber";
+    set.effectTextId = kBroochSetText;
+    tables.ReplaceTable("Tb_Broach_Set", std::vector<Tb_Broach_Set>{set});
+    struct Case
+    {
+        const char* name;
+        int32_t containerKind;
+        int32_t movieIndex;
+        std::string open;
+        std::vector<std::string> slot;
+        std::string text;
+        std::string button;
+    };
+    const std::vector<Case> cases{
+        {"gear slot 4", 0, 24, "000000000111000", {"24", "3", "2", "1", "2", "Amber.png", "2", "2", "2"}, "Amber set",
+         "true"},
+        {"costume slot 4", 3, 37, "000000000111000", {"37", "3", "2", "1", "2", "Amber.png", "2", "2", "2"},
+         "Amber set", "false"},
+        // A closed first position shows state 0 although the record holds a brooch there; its set grade is -1.
+        {"gear, first position closed", 0, 24, "000000000011000",
+         {"24", "0", "2", "1", "-1", "Amber.png", "2", "2", "2"}, "Amber set", "true"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        STOtherCharInfo profile = Profile();
+        WearBroochedItem(profile, c.containerKind, 4, 7001, c.open);
+        Fill(profile);
+        EXPECT_EQ(BroochSlotOf(c.movieIndex), c.slot);
+        EXPECT_EQ(SetEffectTextOf(c.movieIndex), (std::vector<std::string>{std::to_string(c.movieIndex), c.text}));
+        ASSERT_FALSE(SheetCalls("SetVisibleSetEffectBtn").empty());
+        EXPECT_EQ(SheetCalls("SetVisibleSetEffectBtn").back(), std::vector<std::string>{c.button});
+        SheetMovie()->ClearCallLog();
+    }
+}
+
+TEST_F(AnotherInfoDialogTest, BroochesOfNoSetShowTheirFamiliesWithoutSetGradeIconOrText)
+{
+    STOtherCharInfo profile = Profile();
+    WearBroochedItem(profile, 0, 4, 7001); // no set row for the code
+    Fill(profile);
+    EXPECT_EQ(BroochSlotOf(24), (std::vector<std::string>{"24", "3", "2", "1", "0", "", "2", "2", "2"}));
+    EXPECT_EQ(SetEffectTextOf(24), (std::vector<std::string>{"24", ""}));
+    EXPECT_EQ(SheetCalls("SetVisibleSetEffectBtn").back(), std::vector<std::string>{"false"});
+}
+
+TEST_F(AnotherInfoDialogTest, TheTooltipCountsSetMembersAmongTheGearWeaponsAndCostumes)
+{
+    STOtherCharInfo profile = Profile();
+    WearBroochedItem(profile, 0, 4, 7001);
+    WearBroochedItem(profile, 3, 2, 7002);
+    Fill(profile);
+    std::vector<int64_t> serials;
+    for (const VUserInterfaceItem* cell : Dialog()->GetWornItems())
+        if (!cell->IsEmpty()) serials.push_back(cell->GetItem().serverId);
+    EXPECT_EQ(serials, (std::vector<int64_t>{7001, 5001, 7002})) << "gear, then weapons, then costumes";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Script/VGameHelper.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -333,5 +334,92 @@ TEST_F(SkillDialogTest, TheBonusDropDownsShowTheValuesInPercentAndOpenWithTheirD
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U16(3).U16(11).U16(21).U16(0).Data());
+}
+} // namespace
+
+namespace
+{
+tb_Gesture SocialGestureRow(uint16_t id, uint8_t classId)
+{
+    tb_Gesture row{};
+    row.id = id;
+    row.classId = classId;
+    row.iconName = u"gesture";
+    return row;
+}
+
+class SkillDialogSocialTest : public SkillDialogTest
+{
+protected:
+    // The gesture places of the (35,3) requests sent, one list of six per request.
+    std::vector<std::vector<int32_t>> SentPlaces()
+    {
+        std::vector<std::vector<int32_t>> places;
+        for (const Testing::PeerMessage& message : Sent())
+        {
+            if (message.Main() != 35 || message.Sub() != 3) continue;
+            Testing::PeerReader fields = message.Reader();
+            std::vector<int32_t> six;
+            for (int32_t k = 0; k < 6; ++k)
+                six.push_back(static_cast<int32_t>(fields.U32()));
+            places.push_back(six);
+        }
+        return places;
+    }
+    std::vector<std::vector<std::string>> SocialCalls(const std::string& function) const
+    {
+        return Calls("SkillSocial", function);
+    }
+};
+
+TEST_F(SkillDialogSocialTest, ANewItemGestureOfTheLocalPlayerIsListedAndTakesAFreePlaceAtOnce)
+{
+    tables.ReplaceTable<tb_Gesture>("tb_Gesture", {SocialGestureRow(41, 99)});
+    ASSERT_NE(OpenWindow(), nullptr);
+    CMySkillList::GetInstance().m_aGestureSlot = {};
+    Sent();
+    player.SkillUse().SetItemSkills().Set({41});
+    EXPECT_EQ(SocialCalls("SetSocialNumber").back(), std::vector<std::string>{"1"});
+    EXPECT_EQ(SocialCalls("SocialInit").back().at(0), "0");
+    EXPECT_EQ(SentPlaces(), (std::vector<std::vector<int32_t>>{{41, 0, 0, 0, 0, 0}}));
+    // Taking the set skills out empties the list: the tab lists nothing more.
+    player.ClearSetSkills(false);
+    EXPECT_EQ(SocialCalls("SetSocialNumber").back(), std::vector<std::string>{"0"});
+}
+
+TEST_F(SkillDialogSocialTest, PastFortyEntriesAnItemGestureIsNotListedYetTakesAFreePlace)
+{
+    std::vector<tb_Gesture> rows;
+    for (uint16_t id = 1; id <= 40; ++id)
+        rows.push_back(SocialGestureRow(id, static_cast<uint8_t>(player.GetClassId())));
+    rows.push_back(SocialGestureRow(41, 99));
+    tables.ReplaceTable<tb_Gesture>("tb_Gesture", rows);
+    ASSERT_NE(OpenWindow(), nullptr);
+    CMySkillList::GetInstance().m_aGestureSlot = {};
+    Sent();
+    player.SkillUse().SetItemSkills().Set({41});
+    EXPECT_EQ(SocialCalls("SetSocialNumber").back(), std::vector<std::string>{"40"});
+    EXPECT_EQ(SentPlaces(), (std::vector<std::vector<int32_t>>{{41, 0, 0, 0, 0, 0}}));
+}
+// A script's deck entry lands in the decks the window reads: it shows at once and goes out when the window closes.
+TEST_F(SkillDialogTest, AScriptsDeckEntryIsShownMarkedChangedAndSentWhenTheWindowCloses)
+{
+    ASSERT_NE(OpenWindow(), nullptr);
+    Sent();
+    const size_t before = Calls(InGamePanel_cl::kIconManagerClip, "InsertIcon").size();
+    VGameHelper helper;
+    helper.SetSkillDect(1, 3, "1001");
+    const auto icons = Calls(InGamePanel_cl::kIconManagerClip, "InsertIcon");
+    ASSERT_GT(icons.size(), before);
+    bool shown = false;
+    for (size_t k = before; k < icons.size(); ++k)
+        shown = shown || icons[k] == std::vector<std::string>{"4", "9", "Icon.png", "1"};
+    EXPECT_TRUE(shown) << "deck 1 of key 3 is hot-key index 9";
+    CloseWindow();
+    const auto sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].Sub(), 117);
+    EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U8(1).U16(3).U32(kWindowSlash1).U32(0).U32(0).U32(0).Data())
+        << "key 3, its entry moved to the front";
 }
 } // namespace

@@ -104,6 +104,14 @@ TEST_F(TitleDialogTest, TheListsShowAcquiredTitlesFirstHiddenOnesOnlyOnceAcquire
               (std::vector<std::string>{"0", "No title", "", "false", "4", "Second", "004", "false"}));
 }
 
+TEST_F(TitleDialogTest, ASecondListWithoutTitlesStillOffersTheNoTitleEntry)
+{
+    tables.ReplaceTable<tb_Title_Info>("tb_Title_Info", {TitleRow(1, 0, 1, 0), TitleRow(3, 0, 3, 1)});
+    titles.Load({.owned = {1, 3}, .open = {}});
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(LastOn("SetSecondTitleList"), (std::vector<std::string>{"0", "No title", "", "false"}));
+}
+
 TEST_F(TitleDialogTest, AClickSelectsAndTicksAndApplySendsTheFourChoicesAndCloses)
 {
     titles.SetEquippedTitles({0, 4, 0, 4});
