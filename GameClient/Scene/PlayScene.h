@@ -163,6 +163,7 @@ public:
     // The player's cleared mazes of a clear group, as the server's clear records last listed them; null for a
     // group it has not listed.
     const MazeClearInfo* FindMazeClearRecord(int32_t groupKey) const;
+    const std::map<int32_t, MazeClearInfo>& GetMazeClearRecords() const { return m_mazeClearRecords; }
     // The name of a maze's difficulty (0, 1 or 2); empty for another or without its text.
     static std::u16string MazeDifficultyName(uint8_t difficulty);
     // The maze-opened notice of a first clear that opens a whole group at once: the group's text with the first
