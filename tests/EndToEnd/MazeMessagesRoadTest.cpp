@@ -114,6 +114,12 @@ TEST_F(MazeMessagesRoadTest, TheMazesReportsReachTheRecordsTheResultListsTheSwit
                              "[script] OnTriggerSectorEvent 5002 1 CNpc * true", "switch(1/1)",
                              "ArenaState>> phase(2) match(3) maze(20011)"})
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
+    const std::string console = Testing::Console(result);
+    const size_t object = console.find("InteractiveState>> id(27) ");
+    ASSERT_NE(object, std::string::npos);
+    const std::string line = console.substr(object, console.find('\n', object) - object);
+    EXPECT_NE(line.find(" shown(0)"), std::string::npos)
+        << "its row names neither an enabling episode nor a class: " << line;
     EXPECT_FALSE(Testing::Contains(result, "CHECK_EVENT_SPAWN_BOX_RES")) << "the spawn-box answer is read and dropped";
 }
 } // namespace
