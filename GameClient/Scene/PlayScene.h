@@ -174,7 +174,7 @@ public:
     uint16_t FindSpecialMazeRow(uint16_t mazeId) const;
     void RefreshZoneMap();
     // The value the server's event message gave a key; 0 for a key it never sent.
-    int32_t GetEventValue(int32_t key) const;
+    int32_t GetSystemEventValue(int32_t key) const;
     void SetSystemEvent(int32_t key, int32_t value) { m_systemEvents[key] = value; }
     int32_t GetCurrentEscortPoint() const { return m_currentEscortPoint; }
     // The scene's global state value; 2 holds the keys back from the in-game panel.
