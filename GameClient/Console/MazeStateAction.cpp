@@ -1,5 +1,7 @@
 #include "GameClient/Console/MazeStateAction.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Scene/MazeClearInfo.h"
 #include "GameClient/Scene/PlayScene.h"
@@ -75,12 +77,15 @@ bool MazeStateAction::Do(const VArgList&)
     const MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>();
     const RevivalDialog_cl* revival = FindDialog<RevivalDialog_cl>();
     const std::vector<MazeResultDialog_cl::MemberResult> none;
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
     CDebugLog::GetInstance()->ShowLog(
-        0, "MazeState>> clears(%s) notices(%s) hidden(%d/%d \"%s\") party(%s) force(%s) revivals(%d) disabled(%s)",
+        0,
+        "MazeState>> clears(%s) notices(%s) hidden(%d/%d \"%s\") party(%s) force(%s) revivals(%d) disabled(%s) "
+        "moveReport(%d)",
         ClearRecords(scene).c_str(), WaitingNotices(scene).c_str(), hidden.eventConditionId, hidden.value,
         OS::Utf16ToUtf8(hidden.text).c_str(), Results(result ? result->GetPartyResults() : none).c_str(),
         Results(result ? result->GetForceResults() : none).c_str(), revival ? revival->GetUsedRevivals() : -1,
-        DisabledBoxes().c_str());
+        DisabledBoxes().c_str(), me ? me->Reports().MoveReport().GetMode() : -1);
     return true;
 }
 

@@ -71,6 +71,8 @@ void SendTheMazesMessages(Testing::ProtocolPeer& to)
     to.Send(51, 1, Testing::PeerRecord(ArenaMatchingEnterInfo{0, 0, 0}));
     to.Send(51, 5, Testing::PeerRecord(MatchWithThePlayer()));
     to.Send(17, 37, Testing::PeerFields());
+    // The found match's maze reports the player's movement in real time.
+    to.Send(4, 96, Testing::PeerRecord(STShortInfo{static_cast<int16_t>(kArenaMaze)}));
     to.Send(17, 121, Testing::PeerFields());
 }
 
@@ -104,10 +106,10 @@ TEST_F(MazeMessagesRoadTest, TheMazesReportsReachTheRecordsTheResultListsTheSwit
     EXPECT_EQ(vote.value, kMessagesMaze) << "the force vote's answer names the maze";
     EXPECT_EQ(vote.flag, 1) << "the armed player agreed";
     EXPECT_TRUE(Testing::Contains(result, "The force goes into Test Field")) << "the force member's vote pop-up";
-    const std::string maze = "MazeState>> clears(0:" + std::to_string(kMessagesMaze) +
-                             ") notices(0:" + std::to_string(kOpenedMaze) +
-                             ") hidden(7001/2 \"Crack Mudcrab shells (3)\") " +
-                             "party(Rowan 300 1, Wren 500 0) force(Cai 40 1, Ash 90 0) revivals(2) disabled(24)";
+    const std::string maze =
+        "MazeState>> clears(0:" + std::to_string(kMessagesMaze) + ") notices(0:" + std::to_string(kOpenedMaze) +
+        ") hidden(7001/2 \"Crack Mudcrab shells (3)\") " +
+        "party(Rowan 300 1, Wren 500 0) force(Cai 40 1, Ash 90 0) revivals(2) disabled(24) moveReport(1)";
     EXPECT_TRUE(Testing::Contains(result, maze)) << "missing: " << maze;
     for (const char* line : {"[script] OnDieMonsterFromServer ReedCrab", "[script] OnReedGate 25 3",
                              "receive_eSUB_CMD_MAZE_LUA_FUNCTION_RES Call --> Result(1), FunctionName(OnReedGate)",
