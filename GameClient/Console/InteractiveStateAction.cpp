@@ -11,9 +11,9 @@ bool InteractiveStateAction::Do(const VArgList&)
     {
         const auto* object = dynamic_cast<const CInteractiveObject*>(entity);
         if (!object) continue;
-        CDebugLog::GetInstance()->ShowLog(0, "InteractiveState>> id(%u) state(%d) distance(%.0f) motion(%s)",
+        CDebugLog::GetInstance()->ShowLog(0, "InteractiveState>> id(%u) state(%d) distance(%.0f) motion(%s) shown(%d)",
                                           object->GetID(), object->GetState(), object->GetDistance(),
-                                          object->GetCurrentMotion().c_str());
+                                          object->GetCurrentMotion().c_str(), object->GetVisibleBitmask() != 0 ? 1 : 0);
         ++shown;
     }
     if (shown == 0) CDebugLog::GetInstance()->ShowLog(0, "InteractiveState>> none");

@@ -1,6 +1,6 @@
 #pragma once
 // The developer console command "InteractiveState": logs every interactive object of the world as it stands
-// now (its box id, its state, the local player's distance to its box and its motion), one line
+// now (its box id, its state, the local player's distance to its box, its motion and whether it is shown), one line
 // "InteractiveState>> ..." each, or "InteractiveState>> none" without any.
 #include <memory>
 

@@ -41,10 +41,13 @@ bool NpcStateAction::Do(const VArgList&)
     {
         const VDynamicMesh* mesh = npc->GetMesh();
         CDebugLog::GetInstance()->ShowLog(
-            0, "NpcState>> id(%u) table(%d) name(%s) shown(%d) body(%s) part4(%s) part5(%s) plate(%s) quest(%d/%u)", id,
-            npc->GetTableID(), npc->GetName().c_str(), npc->IsShown() ? 1 : 0, mesh ? mesh->GetFilename() : "none",
+            0,
+            "NpcState>> id(%u) table(%d) name(%s) shown(%d) body(%s) part4(%s) part5(%s) plate(%s) quest(%d/%u) "
+            "switch(%u/%u)",
+            id, npc->GetTableID(), npc->GetName().c_str(), npc->IsShown() ? 1 : 0, mesh ? mesh->GetFilename() : "none",
             PartModel(*npc, CNpc::kFourthPart).c_str(), PartModel(*npc, CNpc::kFifthPart).c_str(),
-            PlateText(*npc).c_str(), npc->GetQuestState(), npc->GetQuestEpisode());
+            PlateText(*npc).c_str(), npc->GetQuestState(), npc->GetQuestEpisode(), npc->GetSwitchEnable(),
+            npc->GetSwitchStatus());
     }
     return true;
 }

@@ -455,9 +455,12 @@ CMoverEx* CObjectMng::GetWorldObject(uint32_t objectId) const
 
 void CObjectMng::DeleteAll()
 {
-    if (CPlayer* character = GetMyPlayer())
+    if (CMyPlayer* character = GetMyPlayer())
+    {
         for (const auto& [key, summonId] : character->Relations().Summons().GetSummons())
             DestroyMonster(summonId);
+        character->ClearEngagedTargets();
+    }
     ClearProjectionTiles();
     ClearChains(true);
     DestroyAllPlayer(true);

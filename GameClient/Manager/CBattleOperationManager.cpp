@@ -68,7 +68,7 @@ void CBattleOperationManager::PrepareOperation(int32_t mazeId)
         const CObjectMng* objects = CObjectMng::GetInstance();
         const CPlayer* me = objects ? objects->GetPlayer(objects->GetMyPlayerID()) : nullptr;
         if (!me) return;
-        m_view->SetScoreBoardRow(0, 0, me->GetClassId(), 0, std::u16string(), 0, 0);
+        m_view->SetScoreBoardRow(0, 0, me->GetClassId(), me->GetPromotionLevel(), std::u16string(), 0, 0);
         for (int32_t row = 1; row < kPreparedRows; ++row) m_view->SetScoreBoardRow(row, 0, 1, 0, std::u16string(), 0, 0);
     }
     m_matchMazeId = mazeId;

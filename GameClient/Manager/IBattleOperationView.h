@@ -29,7 +29,7 @@ public:
     virtual bool HasScoreBoard() const = 0;
     virtual bool HasScoreTimer() const = 0;
     virtual void SetScoreBoardLayout(int32_t mode, int32_t rows) = 0;
-    virtual void SetScoreBoardRow(int32_t row, int32_t value, int32_t characterClass, int32_t state,
+    virtual void SetScoreBoardRow(int32_t row, int32_t value, int32_t characterClass, int32_t promotion,
                                   const std::u16string& name, int32_t count, int32_t flag) = 0;
     // The first operation state: the score timer starts and the wait dialog, when open, closes.
     virtual void StartScoreTimer(int32_t seconds) = 0;

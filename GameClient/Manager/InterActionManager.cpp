@@ -112,9 +112,10 @@ bool InterActionManager::IsEnabled(const CInteractiveObject& object, int32_t cla
     const tb_Interaction_Object* row = object.GetInteractionRecord();
     if (!row) return false;
     if (row->noEnable != 0) return false;
+    // A row that names neither an enabling episode nor a class stays hidden until the server or the scene
+    // script shows its object.
     const uint32_t episode = row->enablingEpisode;
     const uint32_t restriction = row->classRestriction;
-    if (episode == 0 && restriction == 0) return true;
     if (episode != 0 && CQuestMgr::GetInstance().HasEpisode(episode)) return true;
     return restriction != 0 && restriction == static_cast<uint32_t>(classNumber);
 }

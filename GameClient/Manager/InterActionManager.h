@@ -92,7 +92,7 @@ public:
 
 private:
     // Whether a built object is shown: not for a row that forbids it; a row gated by an episode or a class
-    // shows it for that episode in progress or that class; a row gated by neither shows it.
+    // shows it for that episode in progress or that class; a row gated by neither does not show it.
     static bool IsEnabled(const CInteractiveObject& object, int32_t classNumber);
     bool IsValidKind(int32_t kind) const { return kind >= 0 && kind < kKindCount; }
     // An interactive object is picked only while its box is open, within the box's range of the local player,

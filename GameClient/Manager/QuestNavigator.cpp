@@ -37,7 +37,6 @@ NaviNode& QuestNavigator::NodeOf(const NaviLocation& location)
     {
         node = std::make_unique<NaviNode>();
         node->location = location;
-        node->index = m_nodes.size() - 1;
     }
     return *node;
 }
@@ -45,7 +44,7 @@ NaviNode& QuestNavigator::NodeOf(const NaviLocation& location)
 void QuestNavigator::Build()
 {
     m_bestPath.clear();
-    m_hops.clear();
+    m_currentPath.clear();
     m_nodes.clear();
     m_links.clear();
     const GameTableManager* tables = GameTableManager::GetInstance();
@@ -65,7 +64,6 @@ void QuestNavigator::Build()
                                   row.sourceSector};
         NaviNode& from = NodeOf(source.Normalised());
         from.links.push_back(stored);
-        stored->destination->sources.push_back(&from);
     }
 }
 
@@ -107,7 +105,9 @@ NaviNode* QuestNavigator::FindDestPoint(const NaviLocation& current, const NaviL
 
 NaviRoute QuestNavigator::FindStartPoint(const NaviLocation& current, const NaviLocation& destination)
 {
+    m_currentPath.clear();
     m_bestPath.clear();
+    m_visits = 0;
     NaviLocation start = current;
     if (start.mazeGroup != 0) start.district = 0;
     NaviNode* startNode = nullptr;
@@ -120,39 +120,40 @@ NaviRoute QuestNavigator::FindStartPoint(const NaviLocation& current, const Navi
     return m_bestPath;
 }
 
+bool QuestNavigator::IsOnCurrentPath(const NaviLocation& location) const
+{
+    return std::any_of(m_currentPath.begin(), m_currentPath.end(), [&](const std::pair<NaviNode*, NaviLink*>& step)
+                       { return NaviLocation::Matches(step.first->location, location); });
+}
+
+// Depth first over the simple routes, each link in table order, a route kept only when it has fewer warps than the
+// best one found so far (so the first of equal length wins). The bound is read once on entry: a route found deeper
+// does not tighten the siblings that follow. The visits are counted and a route's length is bounded so that a warp
+// table of many crossing or very long routes cannot hold the frame or exhaust the stack.
 void QuestNavigator::Search(NaviNode* node, const NaviNode* destination)
 {
-    // Every place's distance to the destination, walking the warps backwards from each place that matches it.
-    // A shortest route never comes back to a place, so the walk needs no guard against cycles of warps.
-    constexpr uint32_t kUnreached = UINT32_MAX;
-    m_hops.assign(m_nodes.size(), kUnreached);
-    std::vector<NaviNode*> frontier;
-    for (const auto& [location, candidate] : m_nodes)
+    if (++m_visits > kMaxSearchVisits)
     {
-        if (!NaviLocation::Matches(location, destination->location)) continue;
-        m_hops[candidate->index] = 0;
-        frontier.push_back(candidate.get());
+        if (m_visits == kMaxSearchVisits + 1)
+            CDebugLog::GetInstance()->ShowLog(0, "QuestNavigator::Search>> stopped after %u places", kMaxSearchVisits);
+        return;
     }
-    for (size_t next = 0; next < frontier.size(); ++next)
+    const size_t best = m_bestPath.empty() ? 0 : m_bestPath.size() - 1;
+    if (NaviLocation::Matches(node->location, destination->location))
     {
-        const NaviNode* reached = frontier[next];
-        for (NaviNode* source : reached->sources)
+        if (best == 0 || m_currentPath.size() < best)
         {
-            if (m_hops[source->index] != kUnreached) continue;
-            m_hops[source->index] = m_hops[reached->index] + 1;
-            frontier.push_back(source);
+            m_bestPath = m_currentPath;
+            m_bestPath.emplace_back(node, nullptr);
         }
+        return;
     }
-    if (m_hops[node->index] == kUnreached) return;
-    // Forward, each step takes the first warp in table order that brings the route one warp closer.
-    while (m_hops[node->index] != 0)
+    if (m_currentPath.size() >= kMaxRouteWarps) return;
+    for (NaviLink* link : node->links)
     {
-        const uint32_t remaining = m_hops[node->index];
-        const auto step = std::find_if(node->links.begin(), node->links.end(),
-                                       [&](const NaviLink* link)
-                                       { return link->destination && m_hops[link->destination->index] + 1 == remaining; });
-        m_bestPath.emplace_back(node, *step);
-        node = (*step)->destination;
+        if (!link->destination || IsOnCurrentPath(link->destination->location)) continue;
+        m_currentPath.emplace_back(node, link);
+        if (best == 0 || m_currentPath.size() <= best) Search(link->destination, destination);
+        m_currentPath.pop_back();
     }
-    m_bestPath.emplace_back(node, nullptr);
 }

@@ -42,10 +42,6 @@ struct NaviNode
     NaviLocation location;
     // In table order.
     std::vector<NaviLink*> links;
-    // The nodes with a link to this one, for the search that walks back from the destination.
-    std::vector<NaviNode*> sources;
-    // The node's place in the search's distance list.
-    size_t index = 0;
 };
 
 // A route: each link leaves its node; the last pair is the destination node without a link.
@@ -69,14 +65,20 @@ public:
     size_t GetLinkCount() const { return m_links.size(); }
 
 private:
-    // The route with the fewest warps from the node to a place matching the destination; among routes of equal
-    // length, the one whose warps come first in table order at each step.
+    // The places a search visits at most for one route, and the warps a route holds at most (the recursion's
+    // depth).
+    static constexpr uint32_t kMaxSearchVisits = 1000000;
+    static constexpr size_t kMaxRouteWarps = 256;
+
+    // The route with the fewest warps from the node to a place matching the destination that never comes back
+    // to a place matching one already on it; among routes of equal length, the first found in table order.
     void Search(NaviNode* node, const NaviNode* destination);
+    bool IsOnCurrentPath(const NaviLocation& location) const;
     NaviNode& NodeOf(const NaviLocation& location);
 
     std::map<NaviLocation, std::unique_ptr<NaviNode>> m_nodes;
     std::map<uint32_t, std::unique_ptr<NaviLink>> m_links;
+    NaviRoute m_currentPath;
     NaviRoute m_bestPath;
-    // Warps from each node to the destination (kUnreached when none leads there); reused between searches.
-    std::vector<uint32_t> m_hops;
+    uint32_t m_visits = 0;
 };

@@ -345,9 +345,12 @@ void WorldResourceHandler::DecodeLayerCode(int32_t code, int32_t& highestLayer, 
     mask |= bits;
 }
 
-void WorldResourceHandler::SetVisibleLayers(int32_t layer, int32_t mask)
+void WorldResourceHandler::SetVisibleLayers(int32_t layerCode, int32_t mask)
 {
-    m_highestLayer = layer;
+    m_layerCode = layerCode;
+    m_highestLayer = 0;
+    int32_t unused = 0;
+    DecodeLayerCode(layerCode, m_highestLayer, unused);
     m_layerMask = mask;
     VGamePlugInSceneManager::GetInstance().SetVisibleLayerBitmask(mask);
 }
@@ -446,6 +449,7 @@ void WorldResourceHandler::Reset()
     m_targetWorldKind = fresh.m_targetWorldKind;
     m_districtFlag = fresh.m_districtFlag;
     m_zoneState = fresh.m_zoneState;
+    m_layerCode = fresh.m_layerCode;
     m_highestLayer = fresh.m_highestLayer;
     m_layerMask = fresh.m_layerMask;
     m_mazeKind = fresh.m_mazeKind;

@@ -91,7 +91,9 @@ public:
     // one names a layer in each pair of decimal digits from the right, the last single digit with the base bit.
     // A layer beyond 27 shows every layer (mask -1). The decoded bits are added to what `mask` holds.
     void DecodeLayerCode(int32_t code, int32_t& highestLayer, int32_t& mask) const;
-    void SetVisibleLayers(int32_t layer, int32_t mask);
+    // Keeps the code as given (the sector handler reads it) with its highest layer (the scene batch's), and shows
+    // the mask's layers.
+    void SetVisibleLayers(int32_t layerCode, int32_t mask);
     void DisposeUnreferencedObjects(int32_t level) { m_disposeCount += level > 0 ? 1 : 0; }
 
     // Zones.
@@ -154,6 +156,7 @@ public:
     int32_t m_targetWorldKind = 0;
     int32_t m_districtFlag = 1;
     int32_t m_zoneState = 0;
+    int32_t m_layerCode = 0;
     int32_t m_highestLayer = 0;
     int32_t m_layerMask = 0;
     uint8_t m_mazeKind = 14; // 14 outside a maze

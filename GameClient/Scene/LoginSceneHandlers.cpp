@@ -465,7 +465,7 @@ void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)
         int32_t layer = 0;
         int32_t mask = 0;
         world.DecodeLayerCode(maze->layerCode, layer, mask);
-        world.SetVisibleLayers(layer, mask);
+        world.SetVisibleLayers(maze->layerCode, mask);
         scenes.ChangeScene("LoadingScene");
         return;
     }

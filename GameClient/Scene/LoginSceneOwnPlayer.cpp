@@ -116,7 +116,7 @@ void LoginScene::TestLoadScene()
         int32_t layer = 0;
         int32_t mask = 0;
         world.DecodeLayerCode(maze->layerCode, layer, mask);
-        world.SetVisibleLayers(layer, mask);
+        world.SetVisibleLayers(maze->layerCode, mask);
     }
     SceneManager& scenes = SceneManager::GetInstance();
     if (auto* play = dynamic_cast<PlayScene*>(scenes.GetScene("PlayScene"))) play->AttachInGamePanel();

@@ -163,6 +163,7 @@ public:
     // The player's cleared mazes of a clear group, as the server's clear records last listed them; null for a
     // group it has not listed.
     const MazeClearInfo* FindMazeClearRecord(int32_t groupKey) const;
+    const std::map<int32_t, MazeClearInfo>& GetMazeClearRecords() const { return m_mazeClearRecords; }
     // The name of a maze's difficulty (0, 1 or 2); empty for another or without its text.
     static std::u16string MazeDifficultyName(uint8_t difficulty);
     // The maze-opened notice of a first clear that opens a whole group at once: the group's text with the first
@@ -173,7 +174,7 @@ public:
     uint16_t FindSpecialMazeRow(uint16_t mazeId) const;
     void RefreshZoneMap();
     // The value the server's event message gave a key; 0 for a key it never sent.
-    int32_t GetEventValue(int32_t key) const;
+    int32_t GetSystemEventValue(int32_t key) const;
     void SetSystemEvent(int32_t key, int32_t value) { m_systemEvents[key] = value; }
     int32_t GetCurrentEscortPoint() const { return m_currentEscortPoint; }
     // The scene's global state value; 2 holds the keys back from the in-game panel.

@@ -222,7 +222,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_RES(XPacket& packet)
         int32_t layer = 0;
         int32_t mask = 0;
         world.DecodeLayerCode(maze->layerCode, layer, mask);
-        world.SetVisibleLayers(layer, mask);
+        world.SetVisibleLayers(maze->layerCode, mask);
     }
     if (CMyPlayer* player = MyPlayer()) PlaceAtMazeStart(*player, start, entry.yaw);
     SceneManager::GetInstance().ChangeScene("LoadingScene");

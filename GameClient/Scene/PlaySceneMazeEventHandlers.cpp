@@ -49,8 +49,6 @@ constexpr uint16_t kSectorFailedInParty = 55038;
 constexpr uint16_t kSectorFailedAlone = 55039;
 constexpr int32_t kPortalLit = 1;
 constexpr int32_t kPortalEnabled = 0;
-constexpr uint32_t kBoxDisabled = 2;
-constexpr int32_t kDisableableBoxType = 13;
 constexpr const char* kMissingHookLine = "Lua Function '%s' have't exist.";
 constexpr uint8_t kFocusedInteraction = 1;
 constexpr uint8_t kLastStateKind = 3;
@@ -81,9 +79,9 @@ std::vector<VInterActionBox*> InteractionBoxes(int32_t id)
 void SetBoxEnabled(VEventBox& box, bool enabled)
 {
     if (enabled)
-        box.ClearState(kBoxDisabled);
+        box.ClearState(VEventBox::kStateDisabled);
     else
-        box.SetState(kBoxDisabled);
+        box.SetState(VEventBox::kStateDisabled);
 }
 
 // One interaction object as the maze holds it for an arriving player. An object of kind 1 is there only while
@@ -262,7 +260,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_EVENT_BOX_DISABLE(XPacket& packet)
     STIntResult disabled;
     if (!ReadRecord(packet, disabled) || packet.HasError()) return;
     VEventBox* box = VGamePlugInSceneManager::GetInstance().FindEventBox(disabled.value);
-    if (box && box->GetType() == kDisableableBoxType) box->SetState(kBoxDisabled);
+    if (box && box->GetType() == VEventBox::kQuestMove) box->SetState(VEventBox::kStateDisabled);
 }
 
 // The monsters of these spawn boxes died: the script hears each box's monster key.
@@ -339,9 +337,9 @@ void PlayScene::receive_eSUB_CMD_MAZE_INTERACTION_ENABLE(XPacket& packet)
     if (!object) return;
     object->SetVisiblePlayer(state.shown != 0 ? 1 : 0);
     if (state.enabled != 0)
-        box->ClearState(kBoxDisabled);
+        box->ClearState(VEventBox::kStateDisabled);
     else
-        box->SetState(kBoxDisabled);
+        box->SetState(VEventBox::kStateDisabled);
     Scripts().CallSceneHook("OnInteractionEnable", {boxId, state.enabled != 0});
 }
 

@@ -85,7 +85,7 @@ void PlayScene::ChangeWorld(int32_t worldId, const hkvVec3& position, float yaw)
             int32_t layer = 0;
             int32_t mask = 0;
             world.DecodeLayerCode(row->layerCode, layer, mask);
-            world.SetVisibleLayers(layer, mask);
+            world.SetVisibleLayers(row->layerCode, mask);
             m_mazeLinkValue = 0;
         }
     }
@@ -209,7 +209,7 @@ void PlayScene::RefreshZoneMap()
         minimap->LoadSceneMap(mapName);
 }
 
-int32_t PlayScene::GetEventValue(int32_t key) const
+int32_t PlayScene::GetSystemEventValue(int32_t key) const
 {
     const auto found = m_systemEvents.find(key);
     return found == m_systemEvents.end() ? 0 : found->second;

@@ -16,7 +16,7 @@ public:
     bool HasScoreBoard() const override;
     bool HasScoreTimer() const override;
     void SetScoreBoardLayout(int32_t mode, int32_t rows) override;
-    void SetScoreBoardRow(int32_t row, int32_t value, int32_t characterClass, int32_t state,
+    void SetScoreBoardRow(int32_t row, int32_t value, int32_t characterClass, int32_t promotion,
                           const std::u16string& name, int32_t count, int32_t flag) override;
     void StartScoreTimer(int32_t seconds) override;
     void UpdateScoreTimer(int32_t seconds, int32_t scoreA, int32_t scoreB) override;

@@ -13,6 +13,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
@@ -121,8 +122,9 @@ void ContentsHost::RemoveDropTarget(int64_t key)
 void ContentsHost::SetDropItemInfo(const std::u16string& icon, const std::u16string& text, float x, float y,
                                          int32_t showTime, int32_t grade, int32_t kind)
 {
+    // The pick-up pop-up names its icon as a narrow path and its kind as the movie's flag.
     if (const HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
-        hud->SetDropItemInfo(icon, text, x, y, showTime, grade, kind);
+        hud->SetDropItemInfo(OS::Utf16ToUtf8(icon), text, x, y, showTime, grade, kind != 0);
 }
 
 void ContentsHost::SetJackPotInfo(int32_t kind, int32_t grade)

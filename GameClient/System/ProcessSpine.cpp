@@ -22,6 +22,7 @@
 #include "GameClient/Manager/AchievementProgressManager.h"
 #include "GameClient/Console/AchievementStateAction.h"
 #include "GameClient/Console/ArenaStateAction.h"
+#include "GameClient/Console/MazeStateAction.h"
 #include "GameClient/Console/MyRoomStateAction.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CAttendanceCheckManager.h"
@@ -396,6 +397,7 @@ void RegisterProgramModule()
     ShowScaleformAction::Register(module);
     AchievementStateAction::Register(module);
     ArenaStateAction::Register(module);
+    MazeStateAction::Register(module);
     MyRoomStateAction::Register(module);
     CameraConsoleAction::Register(module);
     ChangemapCommand::Register(module);

@@ -36,7 +36,7 @@ void SectorHandler::InitSectors()
     for (VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kSector))
         if (auto* sector = dynamic_cast<VSectorBox*>(box)) m_sectors.push_back({.id = sector->GetID(), .box = sector});
     CDebugLog::GetInstance()->ShowLog(1, "Sector Init>> ID:%d / Level:%d / Count:%d", world.m_currentWorldId,
-                                      world.m_highestLayer, static_cast<int32_t>(m_sectors.size()));
+                                      world.m_layerCode, static_cast<int32_t>(m_sectors.size()));
     m_previous = -1;
     m_current = -1;
     m_initialised = true;
@@ -185,9 +185,9 @@ SectorHandler::SectorEntry* SectorHandler::FindSectorAt(const hkvVec3& position)
 
 bool SectorHandler::IsSectorOfCurrentLayer(const SectorEntry& entry) const
 {
-    const int32_t layer = WorldResourceHandler::GetInstance().m_highestLayer;
+    const int64_t code = WorldResourceHandler::GetInstance().m_layerCode;
     return entry.box->IsLayerBitmask(kSectorBaseLayer) ||
-           entry.box->GetGenerateID() == (layer + 1) * kSectorGenerateIdsPerLayer + entry.id;
+           entry.box->GetGenerateID() == (code + 1) * kSectorGenerateIdsPerLayer + entry.id;
 }
 
 void SectorHandler::CheckBossSector(const hkvVec3& position)

@@ -33,6 +33,9 @@ public:
         kSafeArea = 18
     };
 
+    // The state bit of a box the server has switched off.
+    static constexpr uint32_t kStateDisabled = 2;
+
     int32_t GetType() const { return m_type; }
     const hkvVec3& GetPosition() const { return m_position; }
     const hkvVec3& GetRotation() const { return m_rotation; }

@@ -203,6 +203,7 @@ bool VGamePlugInSceneManager::ParseBatchLine(const std::string& line)
     if (!(words >> word)) return true;
     if (word == "waypoint") return ParseWayPoint(words);
     if (word == "escortpoint") return ParseEscortPoint(words);
+    if (word == "spawnbox") return ParseMonsterSpawnBox(words);
     if (word != "box") return false;
     int32_t type = 0;
     int32_t id = 0;
@@ -282,6 +283,23 @@ bool VGamePlugInSceneManager::ParseEscortPoint(std::istringstream& words)
     });
     if (!read) return false;
     AddEventPoint(std::move(point));
+    return true;
+}
+
+// spawnbox <id> <x y z> key=<object key>: a monster spawn box without slots of its own, whose monsters the
+// server spawns.
+bool VGamePlugInSceneManager::ParseMonsterSpawnBox(std::istringstream& words)
+{
+    auto box = std::make_unique<VMonsterSpawnBox>();
+    if (!(words >> box->m_id >> box->m_position.x >> box->m_position.y >> box->m_position.z)) return false;
+    const bool read = ReadKeyValues(words, [&box](const std::string& key, const std::string& value)
+    {
+        if (key != "key") return false;
+        box->m_objectKey = value;
+        return true;
+    });
+    if (!read) return false;
+    AddMonsterSpawnBox(std::move(box));
     return true;
 }
 

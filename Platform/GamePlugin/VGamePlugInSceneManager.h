@@ -8,7 +8,9 @@
 //   box <type> <id> <minX> <minY> <minZ> <maxX> <maxY> <maxZ> [key=value ...]
 // keys: effect, jump, map, target, gui, showgui, uistring, kind, function, cutscene, yaw; a sector box (type 7)
 // also: sectortype, title, sectorportal, generate (its generate id) and layers (its layer bitmask). The box's
-// position is its centre; yaw is the first rotation component.
+// position is its centre; yaw is the first rotation component. A monster spawn box whose monsters the server
+// spawns is one line of its own:
+//   spawnbox <id> <x> <y> <z> [key=<the object key its monsters take>]
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -219,6 +221,7 @@ private:
     bool ParseBatchLine(const std::string& line);
     bool ParseWayPoint(std::istringstream& words);
     bool ParseEscortPoint(std::istringstream& words);
+    bool ParseMonsterSpawnBox(std::istringstream& words);
 
     std::vector<std::unique_ptr<VEventBox>> m_boxes;
     std::vector<std::unique_ptr<VMonsterSpawnBox>> m_spawnBoxes;

@@ -95,8 +95,8 @@ TEST(ObjectRoadTest, EachInteractionBoxOfTheWorldHasItsObjectWhichSeesTheTestPla
     // Box 2 stands 160 units along the ground from the start and the test player stands below the boxes'
     // centres: 186 units, within the row's 300; box 3 lies far beyond. The near one is in its near state (4),
     // the far one went back to idle (2) after going away (5).
-    const std::vector<std::string> expected = {"id(2) state(4) distance(186) motion()",
-                                               "id(3) state(2) distance(1016) motion()"};
+    const std::vector<std::string> expected = {"id(2) state(4) distance(186) motion() shown(1)",
+                                               "id(3) state(2) distance(1016) motion() shown(1)"};
     EXPECT_EQ(InteractiveStates(console), expected);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }

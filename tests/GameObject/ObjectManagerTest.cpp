@@ -265,6 +265,19 @@ TEST_F(ObjectManagerTest, AChannelChangeOutsideAMazeKeepsMonstersAndTheLocalPlay
     EXPECT_NE(objects.GetMyPlayer(), nullptr);
 }
 
+// Clearing the world makes the local player forget what it was fighting; a channel change does not.
+TEST_F(ObjectManagerTest, ClearingTheWorldForgetsTheLocalPlayersTargetAndAChannelChangeKeepsIt)
+{
+    CMyPlayer* me = objects.CreateStandAlonePlayer(hkvVec3(), "Me");
+    ASSERT_NE(me, nullptr);
+    AddMonster(31);
+    me->SetTargetID(31);
+    objects.DeleteAllForChannelChange();
+    EXPECT_EQ(me->GetTargetID(), 31u);
+    objects.DeleteAll();
+    EXPECT_EQ(me->GetTargetID(), kNoObjectID);
+}
+
 TEST_F(ObjectManagerTest, GetMoverObjectPrefersTheLocalPlayerAndNeverAnswersAStall)
 {
     objects.CreateStandAlonePlayer(hkvVec3(), "Me");

@@ -100,10 +100,11 @@ public:
     bool HasScoreBoard() const override { return hasScoreBoard; }
     bool HasScoreTimer() const override { return hasScoreTimer; }
     void SetScoreBoardLayout(int32_t mode, int32_t rows) override { layouts.push_back({mode, rows}); }
-    void SetScoreBoardRow(int32_t row, int32_t, int32_t characterClass, int32_t, const std::u16string&, int32_t,
-                          int32_t) override
+    void SetScoreBoardRow(int32_t row, int32_t, int32_t characterClass, int32_t promotion, const std::u16string&,
+                          int32_t, int32_t) override
     {
         rows.push_back({row, characterClass});
+        promotions.push_back(promotion);
     }
     void StartScoreTimer(int32_t seconds) override { timerStarts.push_back(seconds); }
     void UpdateScoreTimer(int32_t seconds, int32_t scoreA, int32_t scoreB) override
@@ -119,6 +120,7 @@ public:
     bool hasScoreTimer = true;
     std::vector<std::pair<int32_t, int32_t>> layouts;
     std::vector<std::pair<int32_t, int32_t>> rows;
+    std::vector<int32_t> promotions;
     std::vector<int32_t> timerStarts;
     std::vector<std::array<int32_t, 3>> timerUpdates;
     int32_t timerRemovals = 0;
@@ -281,11 +283,14 @@ TEST_F(BattleOperationTest, AMatchTimeBeyondThirtyTwoBitsStandsAtTheEndOfWhatThe
 
 TEST_F(BattleOperationTest, AFoundMatchPreparesTheBoardWithThePlayersRowAndSevenEmptyOnes)
 {
+    me.SetPromotionLevel(2);
     operations.PrepareOperation(kFiveSecondArena);
     EXPECT_EQ(view.layouts, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}}));
     ASSERT_EQ(view.rows.size(), 8u);
     EXPECT_EQ(view.rows[0], (std::pair<int32_t, int32_t>{0, me.GetClassId()}));
     EXPECT_EQ(view.rows[7], (std::pair<int32_t, int32_t>{7, 1}));
+    EXPECT_EQ(view.promotions[0], 2) << "the player's own row shows its promotion";
+    EXPECT_EQ(view.promotions[7], 0);
     EXPECT_EQ(operations.GetMatchMazeId(), kFiveSecondArena);
 }
 

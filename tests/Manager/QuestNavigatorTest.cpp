@@ -111,6 +111,40 @@ TEST_F(QuestNavigatorTest, RoutesHaveTheFewestWarpsAndTakeTheFirstWarpsInTableOr
     }
 }
 
+// From maze 401 sector 1 the shortest route runs through a place of any sector of maze 401, which matches the start
+// already on the route: the search leaves that place out and takes the longer route.
+TEST_F(QuestNavigatorTest, ARouteNeverComesBackToAPlaceMatchingOneAlreadyOnIt)
+{
+    const NaviLocation start = NaviMaze(40, 401, 1);
+    const NaviLocation hall = NaviMaze(41, 411, 1);
+    const NaviLocation goal = NaviMaze(42, 421, 1);
+    Testing::WriteTable(root, "tb_Navigation_Warpmap",
+                        std::vector<tb_Navigation_Warpmap>{
+                            NaviWarp(1, 31, start, hall),
+                            NaviWarp(2, 32, hall, NaviMaze(40, 401, 0)),
+                            NaviWarp(3, 33, NaviMaze(40, 401, 0), goal),
+                            NaviWarp(4, 34, hall, NaviMaze(43, 431, 1)),
+                            NaviWarp(5, 35, NaviMaze(43, 431, 1), NaviMaze(44, 441, 1)),
+                            NaviWarp(6, 36, NaviMaze(44, 441, 1), goal),
+                        });
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    navigator.Build();
+    EXPECT_EQ(RoutePortals(navigator.FindStartPoint(start, goal)), (std::vector<uint32_t>{31, 34, 35, 36, 0}));
+}
+
+// A warp table of one long chain: the route stops growing at its bound and none is found beyond it.
+TEST_F(QuestNavigatorTest, ARouteLongerThanTheBoundIsNotFollowed)
+{
+    std::vector<tb_Navigation_Warpmap> chain;
+    for (uint16_t id = 1; id <= 300; ++id)
+        chain.push_back(NaviWarp(id, id, NaviDistrict(id), NaviDistrict(static_cast<uint16_t>(id + 1))));
+    Testing::WriteTable(root, "tb_Navigation_Warpmap", chain);
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    navigator.Build();
+    EXPECT_EQ(navigator.FindStartPoint(NaviDistrict(1), NaviDistrict(101)).size(), 101u);
+    EXPECT_TRUE(navigator.FindStartPoint(NaviDistrict(1), NaviDistrict(301)).empty());
+}
+
 TEST_F(QuestNavigatorTest, MissingPlacesAreLoggedAndGiveNoRoute)
 {
     Testing::LogCapture log;

@@ -69,9 +69,12 @@ enum InteractionRow : uint32_t
     kHiddenInteraction = 14,
     kAnimatedInteraction = 15,
     kAnimatedWithoutIdleNear = 16,
-    kMeshPickedInteraction = 17
+    kMeshPickedInteraction = 17,
+    kUngatedInteraction = 18
 };
 constexpr uint16_t kRefusedPopup = 52264;
+// The episode in progress whose rows' objects a world load shows.
+constexpr uint32_t kShowingEpisode = 9201;
 
 tb_NPC NpcRecord(uint32_t id, uint8_t kind, uint32_t service)
 {
@@ -93,6 +96,7 @@ tb_Interaction_Object InteractionRecord(uint32_t id, uint8_t kind, uint32_t time
     row.timeMs = timeMs;
     row.range = 500;
     row.f24 = 1;
+    row.enablingEpisode = kShowingEpisode;
     return row;
 }
 
@@ -109,6 +113,14 @@ tb_Interaction_Object MeshPickedRecord(uint32_t id)
 {
     tb_Interaction_Object row = InteractionRecord(id, 3, 0);
     row.renderingType = 0;
+    return row;
+}
+
+// A row that names neither an enabling episode nor a class.
+tb_Interaction_Object UngatedRecord()
+{
+    tb_Interaction_Object row = InteractionRecord(kUngatedInteraction, 3, 0);
+    row.enablingEpisode = 0;
     return row;
 }
 
@@ -159,8 +171,12 @@ protected:
             {InteractionRecord(kTimedInteraction, 3, 1500), InteractionRecord(kClickInteraction, 3, 0),
              InteractionRecord(kVacuumInteraction, 2, 0), InteractionRecord(kLimitedInteraction, 3, 0, 3), hidden,
              AnimatedRecord(kAnimatedInteraction, u"IdleNear"), AnimatedRecord(kAnimatedWithoutIdleNear, u"0"),
-             MeshPickedRecord(kMeshPickedInteraction)});
+             MeshPickedRecord(kMeshPickedInteraction), UngatedRecord()});
+        tb_Quest_Episode episode{};
+        episode.id = kShowingEpisode;
+        Testing::WriteTable(root, "tb_Quest_Episode", std::vector<tb_Quest_Episode>{episode});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        ASSERT_NE(CQuestMgr::GetInstance().AddEpisode(kShowingEpisode, CQuestMgr::kEpisodeProgress), nullptr);
 
         VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
         context->SetSize(kWidth, kHeight);
@@ -175,6 +191,7 @@ protected:
     {
         objects->DeleteAllObjects();
         InterActionManager::GetInstance().Reset();
+        CQuestMgr::GetInstance().Release();
         WorldResourceHandler::GetInstance().m_zoneKind = keptZoneKind;
         VisRenderContext_cl::GetMainRenderContext()->SetSize(0, 0);
         Vision::Testing::ResetInput();
@@ -763,17 +780,21 @@ TEST_F(ObjectPickingTest, WorldLoadBuildsOnlyTheObjectsItMayShow)
     };
     addBox(601, kClickInteraction);
     addBox(602, kHiddenInteraction);
+    addBox(600, kUngatedInteraction);
     addBox(603, 999);
     addBox(604, kClickInteraction);
     EXPECT_FALSE(InterActionManager::GetInstance().SetupInteractionBoxes()) << "stops at the box without a row";
 
     auto* shown = dynamic_cast<CInteractiveObject*>(objects->GetWorldObject(601));
     auto* hidden = dynamic_cast<CInteractiveObject*>(objects->GetWorldObject(602));
+    auto* ungated = dynamic_cast<CInteractiveObject*>(objects->GetWorldObject(600));
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(hidden, nullptr);
+    ASSERT_NE(ungated, nullptr);
     EXPECT_EQ(objects->GetWorldObject(604), nullptr);
-    EXPECT_NE(shown->GetVisibleBitmask(), 0u);
+    EXPECT_NE(shown->GetVisibleBitmask(), 0u) << "its enabling episode is in progress";
     EXPECT_EQ(hidden->GetVisibleBitmask(), 0u) << "a row that forbids showing";
+    EXPECT_EQ(ungated->GetVisibleBitmask(), 0u) << "a row that names neither an episode nor a class";
     EXPECT_FLOAT_EQ(shown->GetBox()->GetMaxActiveRange(), 500.0f);
 }
 } // namespace

@@ -143,8 +143,8 @@ TEST_F(PlaySceneSystemMessagesTest, AnEventKeyKeepsItsLastValueAndAnUnknownKeyIs
     Payload(1, 9, STTwoIntInfo{2, 2500}).Deliver();
     Payload(1, 9, STTwoIntInfo{2, -7}).Deliver();
     Payload(1, 9, STTwoIntInfo{5, 1}).Deliver();
-    EXPECT_EQ(scene.GetEventValue(2), -7);
-    EXPECT_EQ(scene.GetEventValue(5), 1);
-    EXPECT_EQ(scene.GetEventValue(3), 0);
+    EXPECT_EQ(scene.GetSystemEventValue(2), -7);
+    EXPECT_EQ(scene.GetSystemEventValue(5), 1);
+    EXPECT_EQ(scene.GetSystemEventValue(3), 0);
 }
 } // namespace

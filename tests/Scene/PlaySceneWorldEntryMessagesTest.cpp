@@ -548,6 +548,20 @@ TEST_F(PlaySceneWorldEntryMessagesTest, TheZoneChoosesHowOftenThePlayerReportsIt
         EXPECT_EQ(player->Reports().MoveReport().GetMode(), c.mode) << "zone " << c.zone;
     }
 }
+
+// The maze of the battle operation the operation manager started reports in real time, not the arena's own.
+TEST_F(PlaySceneWorldEntryMessagesTest, TheRunningBattleOperationsMazeReportsInRealTime)
+{
+    ArenaMatchCompleteInfo match;
+    match.mazeId = 20007;
+    BattleArenaMatchState::GetInstance().ReceiveMatchComplete(match);
+    CBattleOperationManager::GetInstance().PrepareOperation(28203);
+    Payload(4, 96, STShortInfo{28203}).Deliver();
+    EXPECT_EQ(player->Reports().MoveReport().GetMode(), 1);
+    Payload(4, 96, STShortInfo{20007}).Deliver();
+    EXPECT_EQ(player->Reports().MoveReport().GetMode(), 2) << "the arena's maze without its operation";
+    CBattleOperationManager::GetInstance().Reset();
+}
 } // namespace
 
 namespace

@@ -104,6 +104,10 @@ TEST(LayerCodeTest, TheVisibleLayersReachTheScenesLayerMask)
     world.SetVisibleLayers(12, (1 << 13) | 1);
     EXPECT_EQ(world.m_highestLayer, 12);
     EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetVisibleLayerBitmask(), (1 << 13) | 1);
+    // A code of several layers is kept as given, with its highest layer for the scene batch.
+    world.SetVisibleLayers(1203, (1 << 13) | (1 << 4) | 1);
+    EXPECT_EQ(world.m_layerCode, 1203);
+    EXPECT_EQ(world.m_highestLayer, 12);
     world.Reset();
     VGamePlugInSceneManager::GetInstance().Reset();
     EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetVisibleLayerBitmask(), -1) << "every layer by default";

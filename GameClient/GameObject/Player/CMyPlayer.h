@@ -117,6 +117,8 @@ public:
     void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount) override;
     void SetComboCount(uint16_t count) override;
     void SetTargetID(uint32_t id) override;
+    // The world is cleared: the player forgets the target it was engaged with.
+    void ClearEngagedTargets() { SetTargetID(kNoObjectID); }
     void SetCurSuperArmorGage(float gauge) override;
     void UpdateFPGauge();
     void ShowStaminaDisplay(bool show, float value, float maximum);

@@ -11,8 +11,10 @@
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -100,8 +102,13 @@ void Redress(CPlayer& player)
     PlayerFurnitureUse& use = player.FurnitureUse();
     for (const PlayerFurnitureUse::UndressedItem& remembered : use.GetUndressed())
     {
+        // An item whose row has gone is left off; the others go on again with their sub-models.
+        const tb_Item* itemRow = GameTableManager::GetInstance()->GetItem(remembered.itemId);
+        if (!itemRow) continue;
         const CItem item(remembered.type, remembered.itemId, remembered.upgrade, remembered.serverId);
         player.EquipChange(&item, 0, remembered.type);
+        if (itemRow->subModelId != 0)
+            player.EquipSubModels(itemRow->subModelId, remembered.itemId, remembered.serverId);
     }
     player.ReattachRenderEffects();
     use.ForgetUndressed();

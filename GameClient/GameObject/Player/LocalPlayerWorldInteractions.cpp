@@ -10,7 +10,6 @@
 #include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
-#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -92,10 +91,9 @@ void LocalPlayerWorldInteractions::EndSocialItemUse(CMyPlayer& me, uint32_t item
 }
 
 // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
-void LocalPlayerWorldInteractions::SetMoveReportModeByMap(CMyPlayer& me, uint16_t mapId)
+void LocalPlayerWorldInteractions::SetMoveReportModeByMap(CMyPlayer& me, uint16_t mapId, int32_t operationMapId)
 {
-    const int32_t arenaMap = BattleArenaMatchState::GetInstance().GetMatchMazeId();
-    if (mapId == kRealTimeMap || static_cast<int32_t>(mapId) == arenaMap)
+    if (mapId == kRealTimeMap || static_cast<int32_t>(mapId) == operationMapId)
         me.Reports().MoveReport().SetMoveReportMode(1);
     else if (mapId == kThirdModeMap)
         me.Reports().MoveReport().SetMoveReportMode(3);

@@ -15,7 +15,8 @@ public:
                                         const std::string& end, const std::string& specialIdle);
     static void CheckFurnitureRelease(CMyPlayer& me);
     static void EndSocialItemUse(CMyPlayer& me, uint32_t itemId, int32_t mark);
-    static void SetMoveReportModeByMap(CMyPlayer& me, uint16_t mapId);
+    // The map's movement-report class; the maze of the running battle operation reports in real time.
+    static void SetMoveReportModeByMap(CMyPlayer& me, uint16_t mapId, int32_t operationMapId);
     static void CollectNearbyEventBoxes(CMyPlayer& me);
     static void SetCameraFadeAlpha(CMyPlayer& me, float alpha);
     static void CloseNpcTalk();

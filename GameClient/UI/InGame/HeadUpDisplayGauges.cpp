@@ -3,6 +3,7 @@
 // endurance warning with its pop-up.
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -11,10 +12,6 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
-#include "Platform/OS/TextConvert.h"
-
-#include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -143,10 +140,8 @@ std::u16string HeadUpDisplay_cl::ExpPercentText(uint32_t exp, int32_t required)
 {
     // A level that needs no EXP shows 0 rather than a division by zero.
     const double percent = required > 0 ? static_cast<double>(exp) / static_cast<double>(required) * 100.0 : 0.0;
-    const double cut = std::trunc(percent * 100.0) / 100.0;
-    char text[64];
-    std::snprintf(text, sizeof(text), "%.2f", cut);
-    return OS::Utf8ToUtf16(text);
+    // Two decimals, always shown and cut, with the language's decimal separator.
+    return CGeneral::GetInstance()->FormatNumber(percent, 2, true, false);
 }
 
 void HeadUpDisplay_cl::SetExpGauge(uint32_t exp)

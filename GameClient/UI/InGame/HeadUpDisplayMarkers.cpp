@@ -235,18 +235,6 @@ void HeadUpDisplay_cl::SetDropTargetPosition(int64_t key, float screenX, float s
                                                                   VScaleformValue(at.x), VScaleformValue(at.y)});
 }
 
-void HeadUpDisplay_cl::SetDropItemInfo(const std::u16string& icon, const std::u16string& text, float screenX,
-                                       float screenY, int32_t showTime, int32_t grade, int32_t kind) const
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel) return;
-    const StagePoint at = InGamePanel_cl::ScreenToStage(screenX, screenY);
-    panel->InvokeRoot("SetDropItemInfo", VScaleformValueArg{VScaleformValue(icon.c_str()), VScaleformValue(text.c_str()),
-                                                            VScaleformValue(at.x), VScaleformValue(at.y),
-                                                            VScaleformValue(showTime), VScaleformValue(grade),
-                                                            VScaleformValue(kind)});
-}
-
 void HeadUpDisplay_cl::RemoveDropTarget(int64_t key) const
 {
     InGamePanel_cl* panel = GetInGamePanel();

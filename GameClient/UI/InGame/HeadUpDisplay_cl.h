@@ -110,10 +110,6 @@ public:
     static std::u16string SocialItemTimeText(int64_t remainingMs);
     void SetDropTargetPosition(int64_t key, float screenX, float screenY) const;
     void RemoveDropTarget(int64_t key) const;
-    // The pop of a picked-up item over a screen point: its icon file, its text, a show time and its grade
-    // ("SetDropItemInfo").
-    void SetDropItemInfo(const std::u16string& icon, const std::u16string& text, float screenX, float screenY,
-                         int32_t showTime, int32_t grade, int32_t kind) const;
     void RemoveAllDropTarget() const;
     // A gained buff's name popping up at a screen point in a 24-bit colour; nothing while a cut-scene plays.
     void SetBuffGetInfo(const std::u16string& text, float screenX, float screenY, uint32_t colour) const;

@@ -1,5 +1,6 @@
 #include "GameClient/UI/InGame/SpeechBubbleHeadUpDisplay.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "Platform/Engine/VisTimer.h"
@@ -65,8 +66,11 @@ bool SpeechBubbleHeadUpDisplay::Update()
         Hide();
         return true;
     }
-    // The chat handler gives a speaker's bubble the speaker's overhead height and the 20 units above it.
-    const hkvVec3 at = m_pEntity->GetPosition() + hkvVec3(0.0f, 0.0f, m_fHeight);
+    // A character's bubble stands 20 units over its overhead position, wherever that is now; anything else's at the
+    // bubble's own height.
+    const auto* character = dynamic_cast<const CMoverEx*>(m_pEntity);
+    const hkvVec3 at = character ? character->GetOverheadPosition() + hkvVec3(0.0f, 0.0f, kAboveCharacter)
+                                 : m_pEntity->GetPosition() + hkvVec3(0.0f, 0.0f, m_fHeight);
     if ((at - eye).getLengthSquared() > kShowDistanceSquared ||
         !COptionManager::GetInstance().IsChatBubbleVisible(static_cast<uint32_t>(m_iKey)))
         Hide();

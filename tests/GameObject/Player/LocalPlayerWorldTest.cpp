@@ -74,7 +74,7 @@ TEST_F(LocalPlayerWorldTest, TheMovementReportModeFollowsTheMap)
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.map);
-        LocalPlayerWorldInteractions::SetMoveReportModeByMap(player, c.map);
+        LocalPlayerWorldInteractions::SetMoveReportModeByMap(player, c.map, 0);
         EXPECT_EQ(player.Reports().MoveReport().GetMode(), c.mode);
     }
     EXPECT_FALSE(player.Status().WorldState().IsMoveBlockedMarker());

@@ -29,6 +29,9 @@ constexpr uint32_t kBedItem = 11;
 constexpr uint32_t kChairFurniture = 100;
 constexpr uint32_t kBedFurniture = 101;
 constexpr uint32_t kFurnitureSword = 200100;
+// The sheath the sword's sub-model row hangs in the second weapon slot.
+constexpr uint32_t kSwordSheath = 200101;
+constexpr uint32_t kSwordSubModel = 1;
 constexpr int64_t kChairSerial = 0x0000000500000007;
 constexpr int64_t kBedSerial = 9;
 
@@ -59,6 +62,13 @@ Testing::CharacterTableRows FurnitureRows()
     bed.furnitureId = kBedFurniture;
     rows.items.push_back(chair);
     rows.items.push_back(bed);
+    rows.items.front().subModelId = kSwordSubModel;
+    tb_Item sheath;
+    sheath.id = kSwordSheath;
+    sheath.Item_Classify = kSwordSheath;
+    rows.items.push_back(sheath);
+    rows.classifications.push_back(Testing::ItemClassifyRow(kSwordSheath, 2));
+    rows.itemSubModels.push_back({kSwordSubModel, {kSwordSheath, 0, 0, 0, 0}});
     rows.furniture = {UsableFurniture(kChairFurniture, 0), UsableFurniture(kBedFurniture, 1)};
     return rows;
 }
@@ -188,6 +198,19 @@ TEST_F(PlayerFurnitureTest, AnUndressingUseRemembersTheEquipmentAndPutsItOnAgain
     player.ReleaseUsedFurniture(&layer, Low(kBedSerial), High(kBedSerial), hkvVec3(), 0.0f);
     EXPECT_TRUE(player.FurnitureUse().GetUndressed().empty());
     EXPECT_EQ(player.GetEquippedItem(0), static_cast<int32_t>(kFurnitureSword)) << "put on again";
+}
+
+// Taking the sword off takes its sub-model's sheath with it; putting it on again hangs the sheath again.
+TEST_F(PlayerFurnitureTest, GettingUpFromAnUndressingUsePutsTheSubModelsOfAnItemOnAgain)
+{
+    ASSERT_TRUE(player.EquipChange(0, static_cast<int32_t>(kFurnitureSword)));
+    player.EquipSubModels(kSwordSubModel, kFurnitureSword, 0);
+    ASSERT_EQ(player.GetEquippedItem(1), static_cast<int32_t>(kFurnitureSword)) << "the sheath, as a part of the sword";
+    player.UseFurniture(&layer, Low(kBedSerial), High(kBedSerial), 0, 0);
+    EXPECT_EQ(player.GetEquippedItem(1), -1) << "taken off with the sword";
+    player.ReleaseUsedFurniture(&layer, Low(kBedSerial), High(kBedSerial), hkvVec3(), 0.0f);
+    EXPECT_EQ(player.GetEquippedItem(0), static_cast<int32_t>(kFurnitureSword));
+    EXPECT_EQ(player.GetEquippedItem(1), static_cast<int32_t>(kFurnitureSword)) << "the sheath hangs again";
 }
 
 TEST_F(PlayerFurnitureTest, AKeyTheLayerDoesNotKnowChangesNothing)

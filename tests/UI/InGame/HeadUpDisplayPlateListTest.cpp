@@ -121,6 +121,16 @@ TEST_F(HeadUpDisplayPlateListTest, ASpeakersBubbleStandsAtItsHeightOverHimAndGoe
     bubble->Update();
     ASSERT_TRUE(Shown(*bubble));
     EXPECT_EQ(bubble->GetMeshObject()->GetPosition(), hkvVec3(100, 200, 180));
+    // A character's bubble follows its overhead position, whatever height it was made with.
+    const VSmartPtr<CPlayer> other = objects.CreatePlayer(hkvVec3(-100, 200, 0), "Ash", 1, 78, false, 0);
+    ASSERT_TRUE(other);
+    SpeechBubbleHeadUpDisplay* low = hud->CreateSpeechBubbleHeadUpDisplay(78, other.GetPtr(), 50.0f);
+    ASSERT_NE(low, nullptr);
+    low->AddSpeechLine(0, 78, u"hi");
+    low->Update();
+    ASSERT_TRUE(Shown(*low));
+    EXPECT_EQ(low->GetMeshObject()->GetPosition(), hkvVec3(-100, 200, 180));
+    EXPECT_TRUE(objects.DestroyPlayer(78));
     EXPECT_TRUE(objects.DestroyPlayer(77));
     Vision::Game.FreeRemovedEntities();
     EXPECT_EQ(hud->FindSpeechBubbleHeadUpDisplay(77), nullptr);

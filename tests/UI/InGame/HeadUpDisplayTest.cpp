@@ -2,11 +2,13 @@
 // character's frame sends HP once per change and warns at low HP, the class, EXP and endurance gauges follow
 // their rules, monster target plates are made once per object and follow escorts and bosses, the buff rows
 // refresh their sweeps at 10 and 5 seconds, and the world markers carry their keys and social-item times.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/GameMessage.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/ObjectPresentationHost.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -446,6 +448,10 @@ TEST_F(HeadUpDisplayTest, TheExpGaugeShowsTheShareOfTheLevelsRequiredExpOncePerC
     EXPECT_EQ(Calls("InGamePanel", "SetEXPGage"), (std::vector<Texts>{{"1234", "3000", "41.13"}}));
     EXPECT_EQ(HeadUpDisplay_cl::ExpPercentText(5, 0), u"0.00") << "a level that needs nothing gives no inf or NaN";
     EXPECT_EQ(HeadUpDisplay_cl::ExpPercentText(2999, 3000), u"99.96") << "cut off, not rounded";
+    CGeneral& general = *CGeneral::GetInstance();
+    general.m_strDecimalSeparator = u",";
+    EXPECT_EQ(HeadUpDisplay_cl::ExpPercentText(1234, 3000), u"41,13") << "the language's decimal separator";
+    general.m_strDecimalSeparator = u".";
 }
 
 TEST_F(HeadUpDisplayTest, EachClassGaugeSendsItsValuesAndItsGlowByItsOwnRule)
@@ -527,6 +533,16 @@ TEST_F(HeadUpDisplayTest, AGainShowsOverTheCharacterWithItsIconAndTextAndNothing
     EXPECT_EQ((Texts{notices[2][0], notices[2][1], notices[2][5]}), (Texts{"Icon/Helper/Sprite.png", "Reed Sprite", "1"}))
         << "a support companion: its icon and its monster's name";
 }
+// The contents snapshot's pick-up pop-up goes to the movie as the gain notices do: a narrow icon path and a flag.
+TEST_F(HeadUpDisplayTest, APickedUpItemsPopUpNamesItsIconAndItsFlagAsTheMovieTakesThem)
+{
+    ContentsHost::GetInstance().SetDropItemInfo(u"Icon/Item/Reed.png", u"Reed", 0.0f, 0.0f, 100, 3, 0);
+    const auto pops = Calls("InGamePanel", "SetDropItemInfo");
+    ASSERT_EQ(pops.size(), 1u);
+    EXPECT_EQ((Texts{pops[0][0], pops[0][1], pops[0][4], pops[0][5], pops[0][6]}),
+              (Texts{"Icon/Item/Reed.png", "Reed", "100", "3", "false"}));
+}
+
 TEST_F(HeadUpDisplayTest, TheStatMoviesLeagueIconCallbackMovesTheOverheadRendererOn)
 {
     EntityHeadUpDisplayMgr& renderer = EntityHeadUpDisplayMgr::GetInstance();

@@ -179,7 +179,7 @@ TEST_F(SectorHandlerTest, ASectorWithoutATitleShowsNothing)
 
 TEST_F(SectorHandlerTest, AClearReportForTheCurrentSectorIgnoresTheLayerButAnotherNeedsIt)
 {
-    world.m_highestLayer = 2;
+    world.m_layerCode = 2;
     AddSector(1, 0, 100).m_layerBitmask = 4;
     AddSector(2, 200, 300).m_layerBitmask = 4;
     VSectorBox& generated = AddSector(3, 400, 500);
@@ -194,6 +194,24 @@ TEST_F(SectorHandlerTest, AClearReportForTheCurrentSectorIgnoresTheLayerButAnoth
     sectors->OnSectorEvent(9);
     EXPECT_EQ(events, (std::vector<std::string>{"cleared 1", "cleared 3"}));
     EXPECT_TRUE(sectors->IsCurrentSectorCleared());
+}
+
+// A maze of several layers: its sectors were generated under its whole layer code, not under its highest layer.
+TEST_F(SectorHandlerTest, AGeneratedSectorBelongsToTheWholeLayerCode)
+{
+    world.SetVisibleLayers(1203, 0);
+    VSectorBox& ofTheCode = AddSector(3, 400, 500);
+    ofTheCode.m_layerBitmask = 4;
+    ofTheCode.m_generateId = 120400003;
+    VSectorBox& ofTheHighestLayer = AddSector(4, 600, 700);
+    ofTheHighestLayer.m_layerBitmask = 4;
+    ofTheHighestLayer.m_generateId = 1300004;
+    sectors->InitSectors();
+    Frame(50);
+    events.clear();
+    sectors->OnSectorEvent(3);
+    sectors->OnSectorEvent(4);
+    EXPECT_EQ(events, (std::vector<std::string>{"cleared 3"}));
 }
 
 TEST_F(SectorHandlerTest, ABossMarksTheFirstSectorOfTheLayerThatHoldsIt)

@@ -35,6 +35,9 @@ function OnStartSceneScript(player, party)
     print("[script] CreateEntity " .. swig_type(lantern) .. " " .. lantern:GetObjectKey())
     -- The whirl goes onto the second set of the first skill key.
     Quillmarsh.GetHelper():SetSkillDect(1, 0, "5001")
+    -- The interaction row names no enabling episode: the script shows both interaction objects.
+    Quillmarsh.GetHelper():ShowInteractionBox(2, true)
+    Quillmarsh.GetHelper():ShowInteractionBox(3, true)
 end
 
 function OnSpawnPlayer(id, player)
