@@ -230,7 +230,12 @@ void PlayScene::receive_eSUB_CMD_ITEM_EXCHANGE(XPacket&)
     UpgradeDialog_cl* upgrade = FindDialog<UpgradeDialog_cl>();
     if (upgrade && upgrade->GetVisible())
     {
-        upgrade->OnExchangeDone();
+        // The list is built again with the new counts; the row the player traded stays selected.
+        const int32_t selected = upgrade->GetSelectedTradeRow();
+        upgrade->ResetTab(UpgradeDialog_cl::kTradeTab);
+        upgrade->SetSelectedTradeRow(selected);
+        upgrade->RefreshTradeSelection();
+        upgrade->SelectTradeRow(selected);
         return;
     }
     AkashicRecordDialog_cl* cards = FindDialog<AkashicRecordDialog_cl>();
