@@ -317,7 +317,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_RESTORE(XPacket& packet)
     STItemServerIdResult restored;
     if (!ReadRecord(packet, restored)) return;
     if (ItemFixingDialog_cl* dialog = FindDialog<ItemFixingDialog_cl>())
-        dialog->OnRestoreResult(restored.serverId, restored.value);
+        dialog->ResultItemRestore(restored.serverId, restored.value);
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_UNSEAL(XPacket& packet)
@@ -326,7 +326,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_UNSEAL(XPacket& packet)
     STItemServerIdResult unsealed;
     if (!ReadRecord(packet, unsealed)) return;
     if (ItemSealingDialog_cl* dialog = FindDialog<ItemSealingDialog_cl>())
-        dialog->OnUnsealResult(unsealed.serverId, unsealed.value);
+        dialog->ResultItemUnseal(unsealed.serverId, unsealed.value);
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_RENOVATE(XPacket& packet)

@@ -291,7 +291,7 @@ TEST_F(PlaySceneCraftMessagesTest, RestoreUnsealAndOptionChangesReachTheirDialog
     sealed.openSockets = 1;
     ASSERT_TRUE(inventory.UpdateSlotItem(2, 9, sealed));
     Payload(24, 34, STItemServerIdResult{901, 1}).Deliver();
-    EXPECT_TRUE(FindDialog<ItemFixingDialog_cl>()->IsRunning());
+    EXPECT_TRUE(FindDialog<ItemFixingDialog_cl>()->IsEffectRunning());
     EXPECT_EQ(FindDialog<ItemFixingDialog_cl>()->GetPendingServerId(), 901);
     Payload(24, 36, STItemServerIdResult{901, 3}).Deliver();
     const STItemInfo& unsealed = inventory.GetSlot(2, 9)->GetItem();

@@ -21,7 +21,7 @@
 
 namespace
 {
-using Row = MovieCallback<UpgradeDialog_cl>;
+using UpgradeRow = MovieCallback<UpgradeDialog_cl>;
 constexpr const char* kPadPanel = "Upgrade";
 constexpr int32_t kPadTargets = 2;
 constexpr int32_t kPadButtons = 3;
@@ -59,23 +59,23 @@ void PlayDialogSound(const char* name, int32_t kind)
 } // namespace
 
 const MovieCallbackRows<UpgradeDialog_cl> UpgradeDialog_cl::kCallbacks = {
-    {"onChangeUpgradeTab", Row::kAnyArgs, &UpgradeDialog_cl::OnChangeUpgradeTab},
-    {"onClickTradeEvent", Row::kAnyArgs, &UpgradeDialog_cl::OnClickTradeEvent},
-    {"onOverSelectedMaterial", Row::kAnyArgs, &UpgradeDialog_cl::OnOverSelectedMaterial},
-    {"onOutSelectedMaterial", Row::kAnyArgs, &UpgradeDialog_cl::OnOutTooltip},
-    {"onClickUpgradeEvent", Row::kAnyArgs, &UpgradeDialog_cl::OnClickUpgradeEvent},
-    {"onClickUpgradePossible", Row::kAnyArgs, &UpgradeDialog_cl::OnClickUpgradePossible},
-    {"onOverUpgradeMaterial", Row::kAnyArgs, &UpgradeDialog_cl::OnOverUpgradeMaterial},
-    {"onOutUpgradeMaterial", Row::kAnyArgs, &UpgradeDialog_cl::OnOutTooltip},
-    {"onClickUpgradeList", Row::kAnyArgs, &UpgradeDialog_cl::OnClickUpgradeList},
-    {"onOverUpgradeList", Row::kAnyArgs, &UpgradeDialog_cl::OnOverUpgradeList},
-    {"onOutUpgradeList", Row::kAnyArgs, &UpgradeDialog_cl::OnOutTooltip},
-    {"onOverEvolutionItem", Row::kAnyArgs, &UpgradeDialog_cl::OnOverEvolutionItem},
-    {"onOutEvolutionItem", Row::kAnyArgs, &UpgradeDialog_cl::OnOutTooltip},
-    {"onClickEvolutionEvent", Row::kAnyArgs, &UpgradeDialog_cl::OnClickEvolutionEvent},
-    {"onPlaySoundUpgradeDoing", Row::kAnyArgs, &UpgradeDialog_cl::OnPlaySoundUpgradeDoing},
-    {"onPlaySoundEvolutionDoing", Row::kAnyArgs, &UpgradeDialog_cl::OnPlaySoundEvolutionDoing},
-    {"EndUpgradeEffect", Row::kAnyArgs, &UpgradeDialog_cl::OnEndUpgradeEffect},
+    {"onChangeUpgradeTab", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnChangeUpgradeTab},
+    {"onClickTradeEvent", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnClickTradeEvent},
+    {"onOverSelectedMaterial", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnOverSelectedMaterial},
+    {"onOutSelectedMaterial", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnOutTooltip},
+    {"onClickUpgradeEvent", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnClickUpgradeEvent},
+    {"onClickUpgradePossible", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnClickUpgradePossible},
+    {"onOverUpgradeMaterial", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnOverUpgradeMaterial},
+    {"onOutUpgradeMaterial", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnOutTooltip},
+    {"onClickUpgradeList", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnClickUpgradeList},
+    {"onOverUpgradeList", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnOverUpgradeList},
+    {"onOutUpgradeList", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnOutTooltip},
+    {"onOverEvolutionItem", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnOverEvolutionItem},
+    {"onOutEvolutionItem", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnOutTooltip},
+    {"onClickEvolutionEvent", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnClickEvolutionEvent},
+    {"onPlaySoundUpgradeDoing", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnPlaySoundUpgradeDoing},
+    {"onPlaySoundEvolutionDoing", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnPlaySoundEvolutionDoing},
+    {"EndUpgradeEffect", UpgradeRow::kAnyArgs, &UpgradeDialog_cl::OnEndUpgradeEffect},
 };
 
 void UpgradeDialog_cl::Initialize()

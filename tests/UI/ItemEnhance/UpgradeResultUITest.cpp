@@ -17,16 +17,16 @@
 
 namespace
 {
-constexpr uint32_t kSword = 91001;
+constexpr uint32_t kResultSword = 91001;
 constexpr uint32_t kTitle = 5;
 constexpr uint16_t kTitleText = 3001;
 
 Testing::CharacterTableRows ResultRows()
 {
     Testing::CharacterTableRows rows;
-    rows.items = {Testing::EnhanceItemRow(kSword, 1, 3)};
+    rows.items = {Testing::EnhanceItemRow(kResultSword, 1, 3)};
     rows.classifications = {Testing::EnhanceClassifyRow(1)};
-    rows.itemScripts = {Testing::EnhanceScriptRow(kSword, u"Sword", u"sword_icon")};
+    rows.itemScripts = {Testing::EnhanceScriptRow(kResultSword, u"Sword", u"sword_icon")};
     tb_item_Title_Value title;
     title.id = kTitle;
     title.nameTextId = kTitleText;
@@ -58,7 +58,7 @@ protected:
     }
     const tb_item_script* Script() const
     {
-        return GameTableManager::GetInstance()->Find<tb_item_script>(kSword);
+        return GameTableManager::GetInstance()->Find<tb_item_script>(kResultSword);
     }
     // Loads the movie as the first request asks the panel to.
     void LoadWidget()
