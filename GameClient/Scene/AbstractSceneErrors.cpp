@@ -23,7 +23,6 @@
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
@@ -230,9 +229,7 @@ Then SocketEquip(ErrorReply&)
 
 Then Refine(ErrorReply&)
 {
-    const InGamePanel_cl* panel = ::GetInGamePanel();
-    if (RandomOptionChangeDlg_cl* options = panel && !panel->IsReleasing() ? FindDialog<RandomOptionChangeDlg_cl>() : nullptr)
-        options->SetErrorPacket();
+    if (RandomOptionChangeDlg_cl* options = FindDialog<RandomOptionChangeDlg_cl>()) options->SetErrorPacket();
     return Then::Final;
 }
 
