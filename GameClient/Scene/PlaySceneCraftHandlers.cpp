@@ -261,7 +261,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_DISASSEMBLE_EX(XPacket& packet)
     if (!list.entries.empty() && reward)
     {
         if (InGamePanel_cl* panel = ::GetInGamePanel()) panel->Toggle(DisAssembleRewardDlg_cl::kDialogType, nullptr);
-        reward->ShowResult(list.entries);
+        reward->SetResult(list.entries);
     }
     AnnounceDismantling(list);
 }
