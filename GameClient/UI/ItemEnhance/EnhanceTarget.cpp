@@ -11,10 +11,10 @@
 
 namespace
 {
-constexpr size_t kNameLength = 127;
-constexpr int32_t kCommonKind = 2;
-constexpr int32_t kCostumeKind = 4;
-constexpr int32_t kCashKind = 13;
+constexpr size_t kEnhanceNameLength = 127;
+constexpr int32_t kEnhanceCommonKind = 2;
+constexpr int32_t kEnhanceCostumeKind = 4;
+constexpr int32_t kEnhanceCashKind = 13;
 } // namespace
 
 void EnhanceTarget::Place(VUserInterfaceItem& source, int32_t ownerType, int32_t uiIndex)
@@ -73,7 +73,7 @@ std::u16string LevelledName(const VUserInterfaceItem& slot)
     const std::u16string name = slot.GetScriptRow() ? std::u16string(slot.GetScriptRow()->itemName) : std::u16string();
     const int32_t level = slot.GetItem().upgradeLevel;
     std::u16string text = level != 0 ? OS::FormatWide(u"%s + %d", name.c_str(), level) : name;
-    if (text.size() > kNameLength) text.resize(kNameLength);
+    if (text.size() > kEnhanceNameLength) text.resize(kEnhanceNameLength);
     return text;
 }
 
@@ -99,5 +99,5 @@ void RefreshItemWindows()
 
 bool IsInventoryTabKind(int32_t containerKind)
 {
-    return containerKind == kCommonKind || containerKind == kCostumeKind || containerKind == kCashKind;
+    return containerKind == kEnhanceCommonKind || containerKind == kEnhanceCostumeKind || containerKind == kEnhanceCashKind;
 }

@@ -18,10 +18,10 @@
 namespace
 {
 using FixingRow = MovieCallback<ItemFixingDialog_cl>;
-constexpr uint8_t kDestroyed = 2;
-constexpr uint16_t kConfirmPopup = 18005;
-constexpr uint16_t kNoTargetText = 953;
-constexpr uint16_t kReadyText = 18010;
+constexpr uint8_t kRestorableCondition = 2;
+constexpr uint16_t kRestoreConfirmPopup = 18005;
+constexpr uint16_t kNoRestoreTargetText = 953;
+constexpr uint16_t kRestoreReadyText = 18010;
 constexpr int32_t kRestoreSoundKind = 4;
 } // namespace
 
@@ -68,7 +68,7 @@ void ItemFixingDialog_cl::Open(VTypedObject* arg)
     if (!ShowFixingItem(material)) return;
     m_restoredServerId = 0;
     m_restoreCount = 0;
-    SetFixingTargetItemName(GetUIString(kNoTargetText), u"");
+    SetFixingTargetItemName(GetUIString(kNoRestoreTargetText), u"");
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetSlotMode(kSlotMode);
     RefreshItemWindows();
 }
@@ -93,13 +93,13 @@ bool ItemFixingDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t)
     const tb_Item* row = sourceSlot ? sourceSlot->GetItemRow() : nullptr;
     if (!row) return false;
     const STItemInfo& item = sourceSlot->GetItem();
-    if (item.condition != kDestroyed || item.restoreCount >= row->RestoreMax() ||
+    if (item.condition != kRestorableCondition || item.restoreCount >= row->RestoreMax() ||
         !IsInventoryTabKind(sourceSlot->GetContainerKind()) || !FindDialog<InventoryDialog_cl>())
         return false;
     m_target.Place(*sourceSlot, kDialogType, 0);
     const std::u16string name = EnhanceTexts::LevelledName(m_target.Slot());
     SetFixingTargetItemName(name, EnhanceTexts::CountText(item.restoreCount, row->RestoreMax()));
-    SetFixingStatus(GetUIString(kReadyText), true);
+    SetFixingStatus(GetUIString(kRestoreReadyText), true);
     SetResultItemInfo(EnhanceTexts::IconPath(sourceSlot->GetScriptRow()), row->grade + 1, name);
     return true;
 }
@@ -113,7 +113,7 @@ void ItemFixingDialog_cl::OnClickFixingEvent(const VOnExternalInterfaceCall&)
     const std::u16string name = EnhanceTexts::LevelledName(m_target.Slot());
     const std::u16string remaining =
         DecimalText(row->RestoreMax() - m_target.Slot().GetItem().restoreCount);
-    box->OpenPopup(kConfirmPopup, kConfirmPopup,
+    box->OpenPopup(kRestoreConfirmPopup, kRestoreConfirmPopup,
                    [](int32_t button)
                    {
                        if (ItemFixingDialog_cl* dialog = FindDialog<ItemFixingDialog_cl>())
@@ -182,7 +182,7 @@ void ItemFixingDialog_cl::ClearTargetItem()
     if (m_target.IsEmpty() || !FindDialog<InventoryDialog_cl>()) return;
     m_target.Release();
     SetFixingStatus(u"", false);
-    SetFixingTargetItemName(GetUIString(kNoTargetText), u"");
+    SetFixingTargetItemName(GetUIString(kNoRestoreTargetText), u"");
     SetResultItemInfo(u"", 0, u"");
 }
 

@@ -25,7 +25,7 @@ constexpr uint16_t kDamagedPopup = 18075;
 constexpr uint16_t kNoUnsealTargetText = 953;
 constexpr uint16_t kUnsealReadyText = 18027;
 
-void OpenRefusal(uint16_t popup)
+void OpenUnsealRefusal(uint16_t popup)
 {
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popup, popup, nullptr);
 }
@@ -105,12 +105,12 @@ bool ItemSealingDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t)
         return false;
     if (!IsInventoryTabKind(sourceSlot->GetContainerKind()))
     {
-        OpenRefusal(kOutsideInventoryPopup);
+        OpenUnsealRefusal(kOutsideInventoryPopup);
         return false;
     }
     if (item.durability < row->maxDurability)
     {
-        OpenRefusal(kDamagedPopup);
+        OpenUnsealRefusal(kDamagedPopup);
         return false;
     }
     if (!FindDialog<InventoryDialog_cl>()) return false;

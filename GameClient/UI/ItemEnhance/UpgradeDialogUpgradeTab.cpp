@@ -38,7 +38,7 @@ constexpr uint16_t kNoOptionText = 18193;
 constexpr uint16_t kAttackText = 26033;
 constexpr uint16_t kDefenceText = 26037;
 constexpr uint16_t kShieldConfirmPopup = 18035;
-constexpr uint16_t kConfirmPopup = 980;
+constexpr uint16_t kUpgradeConfirmPopup = 980;
 constexpr int32_t kShieldUseKind = 59;
 constexpr int32_t kShieldItem = 800001001;
 constexpr uint32_t kPlainUpgradeClassify = 120100;
@@ -52,7 +52,7 @@ bool IsWorn(int32_t containerKind)
     return containerKind == 0 || containerKind == 1;
 }
 
-void AddChatLine(uint16_t textId)
+void AddUpgradeRefusalLine(uint16_t textId)
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessage(textId);
 }
@@ -95,12 +95,12 @@ bool UpgradeDialog_cl::SetUpgradeTarget(VUserInterfaceItem* slot)
     }
     if (row->reinforceId == 0)
     {
-        AddChatLine(kNoReinforceText);
+        AddUpgradeRefusalLine(kNoReinforceText);
         return false;
     }
     if (IsWorn(slot->GetContainerKind()))
     {
-        AddChatLine(kWornText);
+        AddUpgradeRefusalLine(kWornText);
         return false;
     }
     const tb_Reinforce* reinforce = ReinforceOf(row);
@@ -112,7 +112,7 @@ bool UpgradeDialog_cl::SetUpgradeTarget(VUserInterfaceItem* slot)
     }
     if (slot->GetItem().upgradeLevel >= reinforce->MaxLevel())
     {
-        AddChatLine(kMaxLevelText);
+        AddUpgradeRefusalLine(kMaxLevelText);
         return false;
     }
     PlaceTarget(*slot, kUpgradeTab);
@@ -275,7 +275,7 @@ void UpgradeDialog_cl::ClickUpgrade()
         StartUpgradeEffect();
         return;
     }
-    const uint16_t popup = m_useShield ? kShieldConfirmPopup : kConfirmPopup;
+    const uint16_t popup = m_useShield ? kShieldConfirmPopup : kUpgradeConfirmPopup;
     if (box)
         box->OpenPopup(popup, popup,
                        [](int32_t button)

@@ -13,15 +13,15 @@
 
 namespace
 {
-constexpr int32_t kAxe = 96001;
-constexpr int32_t kShard = 96002;
+constexpr int32_t kRewardAxe = 96001;
+constexpr int32_t kRewardShard = 96002;
 
 Testing::CharacterTableRows RewardRows()
 {
     Testing::CharacterTableRows rows;
     rows.classifications = {Testing::EnhanceClassifyRow(1)};
-    rows.items = {Testing::EnhanceItemRow(kAxe, 1, 2), Testing::EnhanceItemRow(kShard, 1, 1)};
-    rows.itemScripts = {Testing::EnhanceScriptRow(kAxe, u"Axe", u"axe"), Testing::EnhanceScriptRow(kShard, u"Shard", u"shard")};
+    rows.items = {Testing::EnhanceItemRow(kRewardAxe, 1, 2), Testing::EnhanceItemRow(kRewardShard, 1, 1)};
+    rows.itemScripts = {Testing::EnhanceScriptRow(kRewardAxe, u"Axe", u"axe"), Testing::EnhanceScriptRow(kRewardShard, u"Shard", u"shard")};
     return rows;
 }
 
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(DisAssembleRewardDlgTest, TwelveEntriesFillTheFirstTenAndAListThatCameWhileLoadingIsShownOnceUp)
 {
-    std::vector<STDisassembleEntry> entries(12, STDisassembleEntry{kAxe, kShard, 3, 40});
+    std::vector<STDisassembleEntry> entries(12, STDisassembleEntry{kRewardAxe, kRewardShard, 3, 40});
     entries[0].secondItemId = 7777; // no row: the next entry takes its places
     panel->Toggle(DisAssembleRewardDlg_cl::kDialogType, nullptr);
     DisAssembleRewardDlg_cl* dialog = Dialog();

@@ -22,11 +22,11 @@
 
 namespace
 {
-constexpr uint32_t kRing = 95001;    // option tab: random option 1
-constexpr uint32_t kGem = 95002;     // the option material
-constexpr uint32_t kSpear = 95003;   // rank tab: grade 3, attack range, level 10
-constexpr uint32_t kStick = 95004;   // grade 2
-constexpr uint32_t kPowder = 95005;  // a rank material
+constexpr uint32_t kOptionRing = 95001;    // option tab: random option 1
+constexpr uint32_t kOptionGem = 95002;     // the option material
+constexpr uint32_t kRankSpear = 95003;   // rank tab: grade 3, attack range, level 10
+constexpr uint32_t kRankStick = 95004;   // grade 2
+constexpr uint32_t kRankPowder = 95005;  // a rank material
 constexpr uint32_t kOptionNpc = 5000;
 
 Testing::CharacterTableRows OptionRows()
@@ -34,13 +34,13 @@ Testing::CharacterTableRows OptionRows()
     using Testing::EnhanceItemRow;
     Testing::CharacterTableRows rows;
     rows.classifications = {Testing::EnhanceClassifyRow(1)};
-    rows.items = {EnhanceItemRow(kRing, 1, 2), EnhanceItemRow(kGem, 1, 1), EnhanceItemRow(kSpear, 1, 3),
-                  EnhanceItemRow(kStick, 1, 2), EnhanceItemRow(kPowder, 1, 1)};
+    rows.items = {EnhanceItemRow(kOptionRing, 1, 2), EnhanceItemRow(kOptionGem, 1, 1), EnhanceItemRow(kRankSpear, 1, 3),
+                  EnhanceItemRow(kRankStick, 1, 2), EnhanceItemRow(kRankPowder, 1, 1)};
     rows.items[0].randomOptionId = 1;
     rows.items[2].mainStats = {50, 120, 0, 0, 0, 0};
     rows.items[2].f52 = 10;
     rows.items[3].mainStats = {50, 120, 0, 0, 0, 0};
-    for (const uint32_t id : {kRing, kGem, kSpear, kStick, kPowder})
+    for (const uint32_t id : {kOptionRing, kOptionGem, kRankSpear, kRankStick, kRankPowder})
         rows.itemScripts.push_back(Testing::EnhanceScriptRow(id, u"Item", u"icon"));
     tb_Random_Option option;
     option.id = 1;
@@ -49,12 +49,12 @@ Testing::CharacterTableRows OptionRows()
     tb_Random_Change change;
     change.id = 1;
     change.f2 = 4;
-    change.f3 = kGem;
+    change.f3 = kOptionGem;
     change.f4_8 = {1, 2, 3, 4, 6};
     rows.randomChanges = {change};
     tb_Rank_Change first;
     first.id = 1;
-    first.f2 = kPowder;
+    first.f2 = kRankPowder;
     first.f3_4 = {5, 2};
     tb_Rank_Change third = first;
     third.id = 3;
@@ -122,13 +122,13 @@ protected:
 
 TEST_F(RandomOptionChangeDlgTest, FourPinsNeedTheFifthCountAndTheRefusedChangeTakesDropsAgain)
 {
-    STItemInfo ring = Testing::ItemRecord(kRing, 6001);
+    STItemInfo ring = Testing::ItemRecord(kOptionRing, 6001);
     ring.options[0] = {12, 30};
     ring.options[2] = {15, -4};
     VUserInterfaceItem worn;
     worn.Init(2, 0, 0, ring, 1, false);
     EXPECT_FALSE(dialog->DropItem(&worn, -1)) << "equipment is refused";
-    Put(8, Testing::ItemRecord(kGem, 6008, 6));
+    Put(8, Testing::ItemRecord(kOptionGem, 6008, 6));
     ASSERT_TRUE(dialog->DropItem(Put(3, ring), -1));
     ASSERT_TRUE(Call("onChangeOptionPinNum", {4}));
     EXPECT_EQ(Last("SetMaterial")[3], "6");
@@ -163,10 +163,10 @@ TEST_F(RandomOptionChangeDlgTest, TheRankTabRefusesGradeTwoAndPreviewsTheStatAnd
 {
     ASSERT_TRUE(Call("onChangeItemConvertTab", {2}));
     EXPECT_EQ(panel->GetSlotMode(), RandomOptionChangeDlg_cl::kRankSlotMode);
-    EXPECT_FALSE(dialog->DropItem(Put(1, Testing::ItemRecord(kStick, 6101)), -1));
+    EXPECT_FALSE(dialog->DropItem(Put(1, Testing::ItemRecord(kRankStick, 6101)), -1));
     inventory->SetMoney(3 * 10 * 5);
     inventory->SetEther(3 * 10 * 2 - 1);
-    STItemInfo spear = Testing::ItemRecord(kSpear, 6102);
+    STItemInfo spear = Testing::ItemRecord(kRankSpear, 6102);
     spear.attack = 95;
     spear.titleValueId = 9;
     ASSERT_TRUE(dialog->DropItem(Put(2, spear), -1));
@@ -177,8 +177,8 @@ TEST_F(RandomOptionChangeDlgTest, TheRankTabRefusesGradeTwoAndPreviewsTheStatAnd
     EXPECT_EQ(info[5], "1") << "exactly the money asked is enough";
     EXPECT_EQ(info[6], "60");
     EXPECT_EQ(info[7], "0");
-    Put(9, Testing::ItemRecord(kPowder, 6109, 2));
-    ASSERT_TRUE(Call("onClickItemRankChangeBtn", {static_cast<int32_t>(kPowder)}));
+    Put(9, Testing::ItemRecord(kRankPowder, 6109, 2));
+    ASSERT_TRUE(Call("onClickItemRankChangeBtn", {static_cast<int32_t>(kRankPowder)}));
     EXPECT_TRUE(panel->IsItemProcessLocked());
     ASSERT_TRUE(Call("EndItemRankChangeEffect"));
     const auto sent = Testing::SentBeforeMarker(socket, peer);

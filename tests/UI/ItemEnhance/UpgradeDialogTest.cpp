@@ -29,18 +29,18 @@
 
 namespace
 {
-constexpr uint32_t kBlade = 92001;
-constexpr uint32_t kPlainBlade = 92002;
-constexpr uint32_t kFreeBlade = 92003;
-constexpr uint32_t kOre = 92010;
-constexpr uint32_t kDust = 92011;
-constexpr uint32_t kShield = 800001001;
-constexpr uint32_t kEvolved = 92020;
-constexpr uint32_t kEssence = 92021;
-constexpr uint32_t kGiven = 92030;
-constexpr uint32_t kGot = 92031;
-constexpr uint32_t kNpcRow = 40;
-constexpr uint32_t kNpcId = 4000;
+constexpr uint32_t kUpgradeBlade = 92001;
+constexpr uint32_t kUpgradePlainBlade = 92002;
+constexpr uint32_t kUpgradeFreeBlade = 92003;
+constexpr uint32_t kUpgradeOre = 92010;
+constexpr uint32_t kUpgradeDust = 92011;
+constexpr uint32_t kUpgradeShield = 800001001;
+constexpr uint32_t kUpgradeEvolved = 92020;
+constexpr uint32_t kUpgradeEssence = 92021;
+constexpr uint32_t kUpgradeGiven = 92030;
+constexpr uint32_t kUpgradeGot = 92031;
+constexpr uint32_t kUpgradeNpcRow = 40;
+constexpr uint32_t kUpgradeNpcId = 4000;
 
 Testing::CharacterTableRows UpgradeRows()
 {
@@ -50,15 +50,15 @@ Testing::CharacterTableRows UpgradeRows()
     rows.classifications = {Testing::EnhanceClassifyRow(1), Testing::EnhanceClassifyRow(120100),
                             Testing::EnhanceClassifyRow(59, 59)};
     rows.classifications[0].SlotType = 1;
-    rows.items = {EnhanceItemRow(kBlade, 1, 4), EnhanceItemRow(kPlainBlade, 120100, 2), EnhanceItemRow(kOre, 1),
-                  EnhanceItemRow(kDust, 1),     EnhanceItemRow(kShield, 59),          EnhanceItemRow(kEvolved, 1, 5),
-                  EnhanceItemRow(kEssence, 1),  EnhanceItemRow(kGiven, 1),            EnhanceItemRow(kGot, 1),
-                  EnhanceItemRow(kFreeBlade, 1, 4)};
+    rows.items = {EnhanceItemRow(kUpgradeBlade, 1, 4), EnhanceItemRow(kUpgradePlainBlade, 120100, 2), EnhanceItemRow(kUpgradeOre, 1),
+                  EnhanceItemRow(kUpgradeDust, 1),     EnhanceItemRow(kUpgradeShield, 59),          EnhanceItemRow(kUpgradeEvolved, 1, 5),
+                  EnhanceItemRow(kUpgradeEssence, 1),  EnhanceItemRow(kUpgradeGiven, 1),            EnhanceItemRow(kUpgradeGot, 1),
+                  EnhanceItemRow(kUpgradeFreeBlade, 1, 4)};
     rows.items[9].reinforceId = 2;
     rows.items[0].reinforceId = 1;
     rows.items[0].f49_51[2] = 1; // the evolution row
     rows.items[1].reinforceId = 1;
-    for (const uint32_t id : {kBlade, kPlainBlade, kOre, kDust, kShield, kEvolved, kEssence, kGiven, kGot, kFreeBlade})
+    for (const uint32_t id : {kUpgradeBlade, kUpgradePlainBlade, kUpgradeOre, kUpgradeDust, kUpgradeShield, kUpgradeEvolved, kUpgradeEssence, kUpgradeGiven, kUpgradeGot, kUpgradeFreeBlade})
         rows.itemScripts.push_back(EnhanceScriptRow(id, u"Item" + std::u16string(1, u'A' + (id % 26)), u"icon"));
     rows.itemScripts[0].itemName = u"Blade";
     tb_Reinforce reinforce;
@@ -69,9 +69,9 @@ Testing::CharacterTableRows UpgradeRows()
         reinforce.f5_44[level] = 100;       // ether
         reinforce.f5_44[10 + level] = 500;  // gold
         reinforce.f5_44[20 + level] = 0;    // soul points
-        reinforce.f5_44[30 + level] = kOre; // first material
+        reinforce.f5_44[30 + level] = kUpgradeOre; // first material
         reinforce.f45_54[level] = 2;
-        reinforce.f55_64[level] = kDust;
+        reinforce.f55_64[level] = kUpgradeDust;
         reinforce.f65_74[level] = 1;
         reinforce.f75_84[level] = 10.0f * static_cast<float>(level + 1);
     }
@@ -82,26 +82,26 @@ Testing::CharacterTableRows UpgradeRows()
     tb_Item_Evolution evolution;
     evolution.id = 1;
     evolution.f2 = 1;
-    evolution.f4_14 = {kEssence, 1, 0, 0, 0, kEvolved, 0, 0, 0, 0, 0};
+    evolution.f4_14 = {kUpgradeEssence, 1, 0, 0, 0, kUpgradeEvolved, 0, 0, 0, 0, 0};
     rows.evolutions = {evolution};
     const auto exchange = [](uint32_t id, uint8_t group, uint8_t give, uint8_t unit)
     {
         tb_Reinforce_Exchange row;
         row.id = id;
         row.f2 = group;
-        row.f3 = kGiven;
+        row.f3 = kUpgradeGiven;
         row.f4 = give;
-        row.f5 = kGot;
+        row.f5 = kUpgradeGot;
         row.f6 = unit;
         return row;
     };
     rows.reinforceExchanges = {exchange(1, 5, 3, 2), exchange(2, 5, 3, 0), exchange(3, 6, 1, 1)};
-    rows.npcs = {Testing::NpcRow(kNpcRow)};
+    rows.npcs = {Testing::NpcRow(kUpgradeNpcRow)};
     rows.npcs[0].exchangeGroups = {5, 0, 0};
     return rows;
 }
 
-STItemInfo Blade(int64_t serverId, uint8_t level, uint8_t upgradeCount = 0, uint32_t itemId = kBlade)
+STItemInfo UpgradeBladeRecord(int64_t serverId, uint8_t level, uint8_t upgradeCount = 0, uint32_t itemId = kUpgradeBlade)
 {
     STItemInfo item = Testing::ItemRecord(static_cast<int32_t>(itemId), serverId);
     item.upgradeLevel = level;
@@ -154,8 +154,8 @@ protected:
     }
     void PutMaterials(int16_t ore, int16_t dust)
     {
-        Put(20, Testing::ItemRecord(kOre, 9020, ore));
-        Put(21, Testing::ItemRecord(kDust, 9021, dust));
+        Put(20, Testing::ItemRecord(kUpgradeOre, 9020, ore));
+        Put(21, Testing::ItemRecord(kUpgradeDust, 9021, dust));
     }
     bool Call(const char* name, std::vector<ScaleformScriptArg> args = {})
     {
@@ -193,10 +193,10 @@ TEST_F(UpgradeDialogTest, TheGuideMessagesSayWhatIsShortAndTheShieldComesFromLev
         std::string shieldUsable;
     };
     const Case cases[] = {
-        {"gold and ether short", 10, 10, kBlade, 5, 1, {{"Short of ether", "false"}}, "", "false", "true"},
-        {"no limit", 1000, 1000, kFreeBlade, 5, 1, {{"Ready", "true"}}, "No limit", "true", "true"},
-        {"below level 4", 1000, 1000, kBlade, 2, 1, {{"", "true"}}, "", "true", "false"},
-        {"no shields", 1000, 1000, kBlade, 6, 0, {{"Ready", "true"}}, "", "true", "false"},
+        {"gold and ether short", 10, 10, kUpgradeBlade, 5, 1, {{"Short of ether", "false"}}, "", "false", "true"},
+        {"no limit", 1000, 1000, kUpgradeFreeBlade, 5, 1, {{"Ready", "true"}}, "No limit", "true", "true"},
+        {"below level 4", 1000, 1000, kUpgradeBlade, 2, 1, {{"", "true"}}, "", "true", "false"},
+        {"no shields", 1000, 1000, kUpgradeBlade, 6, 0, {{"Ready", "true"}}, "", "true", "false"},
     };
     UpgradeDialog_cl* dialog = Open();
     ASSERT_NE(dialog, nullptr);
@@ -205,9 +205,9 @@ TEST_F(UpgradeDialogTest, TheGuideMessagesSayWhatIsShortAndTheShieldComesFromLev
     {
         SetMoney(c.gold, c.ether);
         inventory->ClearSlot(2, 30, false);
-        if (c.shields > 0) Put(30, Testing::ItemRecord(kShield, 9030, c.shields));
+        if (c.shields > 0) Put(30, Testing::ItemRecord(kUpgradeShield, 9030, c.shields));
         const size_t mark = Mark();
-        ASSERT_TRUE(dialog->SetUpgradeTarget(Put(3, Blade(901, c.level, 0, c.item)))) << c.name;
+        ASSERT_TRUE(dialog->SetUpgradeTarget(Put(3, UpgradeBladeRecord(901, c.level, 0, c.item)))) << c.name;
         EXPECT_EQ(Since(mark, "SetUpgradeGuideMessage"), c.guides) << c.name;
         EXPECT_EQ(Since(mark, "SetUpText").back()[2], c.upText) << c.name;
         EXPECT_EQ(Since(mark, "SetUpgeadeButtonEnabled").back(), std::vector<std::string>{c.button}) << c.name;
@@ -220,7 +220,7 @@ TEST_F(UpgradeDialogTest, AnItemMovedInTheInventoryIsFoundByItsServerIdAndTheReq
     UpgradeDialog_cl* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     PutMaterials(5, 5);
-    ASSERT_TRUE(dialog->SetUpgradeTarget(Put(3, Blade(901, 2))));
+    ASSERT_TRUE(dialog->SetUpgradeTarget(Put(3, UpgradeBladeRecord(901, 2))));
     const STItemInfo moved = inventory->GetSlot(2, 3)->GetItem();
     inventory->ClearSlot(2, 3, false);
     Put(7, moved);
@@ -250,8 +250,8 @@ TEST_F(UpgradeDialogTest, AConfirmedShieldedUpgradeSendsTheShieldsPlaceAndTheSec
     UpgradeDialog_cl* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     PutMaterials(5, 5);
-    Put(30, Testing::ItemRecord(kShield, 9030, 1));
-    ASSERT_TRUE(dialog->SetUpgradeTarget(Put(3, Blade(901, 5))));
+    Put(30, Testing::ItemRecord(kUpgradeShield, 9030, 1));
+    ASSERT_TRUE(dialog->SetUpgradeTarget(Put(3, UpgradeBladeRecord(901, 5))));
     ASSERT_TRUE(Call("onClickUpgradePossible", {1}));
     EXPECT_TRUE(dialog->IsShieldUsed());
     ASSERT_TRUE(Call("onClickUpgradeEvent"));
@@ -290,16 +290,16 @@ TEST_F(UpgradeDialogTest, EachResultPlaysItsSoundShowsItsKindAndOnlyABrokenItemI
     UpgradeDialog_cl* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     auto* widget = panel->Find<UpgradeResultUI_cl>();
-    widget->ShowUpgradeResult(0, GameTableManager::GetInstance()->Find<tb_item_script>(kBlade), 1, 0, 0, 0);
+    widget->ShowUpgradeResult(0, GameTableManager::GetInstance()->Find<tb_item_script>(kUpgradeBlade), 1, 0, 0, 0);
     PumpAndUpdate();
     PumpAndUpdate();
     ASSERT_TRUE(widget->HasFlashRoot());
     sounds.Take();
     for (const Case& c : cases)
     {
-        ASSERT_TRUE(dialog->SetUpgradeTarget(Put(3, Blade(901, 5))));
+        ASSERT_TRUE(dialog->SetUpgradeTarget(Put(3, UpgradeBladeRecord(901, 5))));
         const size_t shown = Calls(UpgradeResultUI_cl::kRootClip, "OpenUpgradeResult").size();
-        STItemInfo after = Blade(901, 6, 1);
+        STItemInfo after = UpgradeBladeRecord(901, 6, 1);
         if (c.result == 3) after.condition = 2;
         dialog->OnUpgradeResult(c.result, after);
         EXPECT_EQ(sounds.Take(), (Testing::UISoundLog::Sounds{{c.sound, 4}})) << int(c.result);
@@ -310,7 +310,7 @@ TEST_F(UpgradeDialogTest, EachResultPlaysItsSoundShowsItsKindAndOnlyABrokenItemI
         EXPECT_EQ(inventory->GetSlot(2, 3)->GetItem().upgradeCountMax, 3) << "the limit of the reinforce row";
         EXPECT_EQ(!dialog->GetTargetSlot().IsEmpty(), c.placedAgain) << int(c.result);
     }
-    dialog->OnUpgradeResult(9, Blade(901, 6));
+    dialog->OnUpgradeResult(9, UpgradeBladeRecord(901, 6));
     EXPECT_TRUE(sounds.Take().empty()) << "another result stops before the sound";
 }
 
@@ -318,12 +318,12 @@ TEST_F(UpgradeDialogTest, TheEvolutionTabTakesGradeFourOnlyFromLevelNine)
 {
     UpgradeDialog_cl* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->SetEvolutionTarget(Put(3, Blade(901, 8))));
+    EXPECT_FALSE(dialog->SetEvolutionTarget(Put(3, UpgradeBladeRecord(901, 8))));
     EXPECT_TRUE(dialog->GetTargetSlot().IsEmpty());
-    Put(22, Testing::ItemRecord(kEssence, 9022, 1));
+    Put(22, Testing::ItemRecord(kUpgradeEssence, 9022, 1));
     const size_t mark = Mark();
-    ASSERT_TRUE(dialog->SetEvolutionTarget(Put(4, Blade(902, 9))));
-    EXPECT_EQ(dialog->GetPreviewSlot().GetItem().itemId, static_cast<int32_t>(kEvolved));
+    ASSERT_TRUE(dialog->SetEvolutionTarget(Put(4, UpgradeBladeRecord(902, 9))));
+    EXPECT_EQ(dialog->GetPreviewSlot().GetItem().itemId, static_cast<int32_t>(kUpgradeEvolved));
     EXPECT_EQ(Since(mark, "SetEvolutionButtonEnabled").back(), std::vector<std::string>{"true"});
     ASSERT_TRUE(Call("onClickEvolutionEvent"));
     const auto sent = Sent();
@@ -333,20 +333,20 @@ TEST_F(UpgradeDialogTest, TheEvolutionTabTakesGradeFourOnlyFromLevelNine)
     EXPECT_EQ(fields.U32(), 0u);
     EXPECT_EQ(fields.U8(), 2);
     EXPECT_EQ(fields.U16(), 4);
-    EXPECT_EQ(fields.U32(), kBlade);
+    EXPECT_EQ(fields.U32(), kUpgradeBlade);
 }
 
 TEST_F(UpgradeDialogTest, TheTradeListSkipsARowThatTradesNothingAndTheMaximumFollowsTheRate)
 {
-    CNpc* npc = objects.CreateNpc(hkvVec3(), kNpcId, kNpcRow, "Smith");
+    CNpc* npc = objects.CreateNpc(hkvVec3(), kUpgradeNpcId, kUpgradeNpcRow, "Smith");
     ASSERT_NE(npc, nullptr);
-    Put(5, Testing::ItemRecord(kGiven, 9005, 7));
+    Put(5, Testing::ItemRecord(kUpgradeGiven, 9005, 7));
     panel->Toggle(UpgradeDialog_cl::kDialogType, npc);
     PumpAndUpdate();
     PumpAndUpdate();
     UpgradeDialog_cl* dialog = Dialog();
     ASSERT_TRUE(dialog->IsOpen());
-    EXPECT_EQ(dialog->GetNpcObjectId(), kNpcId);
+    EXPECT_EQ(dialog->GetNpcObjectId(), kUpgradeNpcId);
     ASSERT_TRUE(Call("onChangeUpgradeTab", {1}));
     EXPECT_EQ(dialog->GetTradeRows(), std::vector<uint32_t>{1}) << "row 2 has a get unit of 0, row 3 another group";
     const size_t mark = Mark();
@@ -361,7 +361,7 @@ TEST_F(UpgradeDialogTest, TheTradeListSkipsARowThatTradesNothingAndTheMaximumFol
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 3);
     Testing::PeerReader fields = sent[0].Reader();
-    EXPECT_EQ(fields.U32(), kNpcId);
+    EXPECT_EQ(fields.U32(), kUpgradeNpcId);
     EXPECT_EQ(fields.U32(), 1u);
     EXPECT_EQ(fields.U32(), 3u);
     panel->Toggle(UpgradeDialog_cl::kDialogType, nullptr);

@@ -18,8 +18,8 @@
 namespace
 {
 constexpr uint32_t kResultSword = 91001;
-constexpr uint32_t kTitle = 5;
-constexpr uint16_t kTitleText = 3001;
+constexpr uint32_t kResultTitle = 5;
+constexpr uint16_t kResultTitleText = 3001;
 
 Testing::CharacterTableRows ResultRows()
 {
@@ -28,8 +28,8 @@ Testing::CharacterTableRows ResultRows()
     rows.classifications = {Testing::EnhanceClassifyRow(1)};
     rows.itemScripts = {Testing::EnhanceScriptRow(kResultSword, u"Sword", u"sword_icon")};
     tb_item_Title_Value title;
-    title.id = kTitle;
-    title.nameTextId = kTitleText;
+    title.id = kResultTitle;
+    title.nameTextId = kResultTitleText;
     rows.titleValues = {title};
     for (const uint8_t grade : {0, 3, 7})
     {
@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
-        uiStrings[kTitleText] = u"Brave";
+        uiStrings[kResultTitleText] = u"Brave";
         uiStrings[3100] = u"Ember";
         uiStrings[6033] = u"{0} made";
         uiText.Load();
@@ -85,9 +85,9 @@ TEST_F(UpgradeResultUITest, TheTextNamesTheTitleTheItemAndTheLevelAfterTheAttemp
         std::string text;
     };
     const Case cases[] = {
-        {UpgradeResultUI_cl::kUpgradeSuccess, 0, static_cast<int32_t>(kTitle), "Brave Sword"},
+        {UpgradeResultUI_cl::kUpgradeSuccess, 0, static_cast<int32_t>(kResultTitle), "Brave Sword"},
         {UpgradeResultUI_cl::kUpgradeFailed, 7, 0, "Sword +7"},
-        {UpgradeResultUI_cl::kUpgradeBroken, 5, static_cast<int32_t>(kTitle), "Brave Sword +5"},
+        {UpgradeResultUI_cl::kUpgradeBroken, 5, static_cast<int32_t>(kResultTitle), "Brave Sword +5"},
         {UpgradeResultUI_cl::kShieldBroken, 0, 0, "Sword"},
     };
     widget->ShowUpgradeResult(0, Script(), 1, 0, 3, 0);
