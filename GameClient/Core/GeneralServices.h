@@ -62,4 +62,6 @@ void SetScreenCenterOffsetQuery(ScreenOffsetQuery query);
 
 // Bounded formatting with the program's Windows formats into its 260-byte and 64-unit buffers.
 size_t SPrintf260(char (&buffer)[260], const char* format, ...);
+size_t WideFormat16(char16_t (&buffer)[16], const char16_t* format, ...);
 size_t WideFormat64(char16_t (&buffer)[64], const char16_t* format, ...);
+size_t WideFormat512(char16_t (&buffer)[512], const char16_t* format, ...);

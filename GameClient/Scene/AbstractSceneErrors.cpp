@@ -23,7 +23,10 @@
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
 #include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "GameClient/UI/League/LeagueManagerDialog_cl.h"
@@ -226,7 +229,26 @@ Then SocketEquip(ErrorReply&)
 
 Then Refine(ErrorReply&)
 {
-    GetSceneEnvironment().restoreOptionChangeAfterError();
+    if (RandomOptionChangeDlg_cl* options = FindDialog<RandomOptionChangeDlg_cl>()) options->SetErrorPacket();
+    return Then::Final;
+}
+
+// An option change, a restore or an unseal that the server refused ends the window's effect and lock.
+Then Renovate(ErrorReply&)
+{
+    if (RandomOptionChangeDlg_cl* options = FindDialog<RandomOptionChangeDlg_cl>()) options->OnOptionChangeRefused();
+    return Then::Final;
+}
+
+Then Restore(ErrorReply&)
+{
+    if (ItemFixingDialog_cl* restore = FindDialog<ItemFixingDialog_cl>()) restore->OnRestoreRefused();
+    return Then::Final;
+}
+
+Then Unseal(ErrorReply&)
+{
+    if (ItemSealingDialog_cl* unseal = FindDialog<ItemSealingDialog_cl>()) unseal->OnUnsealRefused();
     return Then::Final;
 }
 
@@ -306,6 +328,7 @@ constexpr ErrorRow kErrorRows[] = {
     {6, 113, SkillRequest},     {6, 119, SkillRequest},     {6, 33, AkashicSummon},  {7, kAnySub, ChatLine},
     {8, 71, MazeReward},        {8, 17, ItemUse},           {8, 83, PopupAndStop},   {8, kAnySub, Stop},
     {10, 1, TradeRequest},      {18, 68, PartyAwaiter},     {24, 5, SocketEquip},    {24, 41, Refine},
+    {24, 34, Restore},          {24, 36, Unseal},           {24, 39, Renovate},
     {24, 1, Production},        {32, 33, MailRefresh},      {34, 33, LeagueName},    {38, 34, MyRoomItemUse},
     {38, 33, MyRoomItemDelete}, {38, 17, MyRoomEnter},      {40, 2, TowerChapter},   {42, kAnySub, ChatLine},
     {45, kAnySub, SocialItem},  {46, 5, ForceLeave},        {241, 2, ChannelChange},

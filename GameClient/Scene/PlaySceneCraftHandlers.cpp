@@ -230,7 +230,12 @@ void PlayScene::receive_eSUB_CMD_ITEM_EXCHANGE(XPacket&)
     UpgradeDialog_cl* upgrade = FindDialog<UpgradeDialog_cl>();
     if (upgrade && upgrade->GetVisible())
     {
-        upgrade->OnExchangeDone();
+        // The list is built again with the new counts; the row the player traded stays selected.
+        const int32_t selected = upgrade->GetSelectedTradeRow();
+        upgrade->ResetTab(UpgradeDialog_cl::kTradeTab);
+        upgrade->SetSelectedTradeRow(selected);
+        upgrade->RefreshTradeSelection();
+        upgrade->SelectTradeRow(selected);
         return;
     }
     AkashicRecordDialog_cl* cards = FindDialog<AkashicRecordDialog_cl>();
@@ -256,7 +261,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_DISASSEMBLE_EX(XPacket& packet)
     if (!list.entries.empty() && reward)
     {
         if (InGamePanel_cl* panel = ::GetInGamePanel()) panel->Toggle(DisAssembleRewardDlg_cl::kDialogType, nullptr);
-        reward->ShowResult(list.entries);
+        reward->SetResult(list.entries);
     }
     AnnounceDismantling(list);
 }
@@ -312,7 +317,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_RESTORE(XPacket& packet)
     STItemServerIdResult restored;
     if (!ReadRecord(packet, restored)) return;
     if (ItemFixingDialog_cl* dialog = FindDialog<ItemFixingDialog_cl>())
-        dialog->OnRestoreResult(restored.serverId, restored.value);
+        dialog->ResultItemRestore(restored.serverId, restored.value);
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_UNSEAL(XPacket& packet)
@@ -321,7 +326,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_UNSEAL(XPacket& packet)
     STItemServerIdResult unsealed;
     if (!ReadRecord(packet, unsealed)) return;
     if (ItemSealingDialog_cl* dialog = FindDialog<ItemSealingDialog_cl>())
-        dialog->OnUnsealResult(unsealed.serverId, unsealed.value);
+        dialog->ResultItemUnseal(unsealed.serverId, unsealed.value);
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_RENOVATE(XPacket& packet)

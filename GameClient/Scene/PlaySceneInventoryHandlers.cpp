@@ -17,6 +17,7 @@
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
 #include "GameClient/UI/Inventory/TabPageChoice.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
@@ -321,6 +322,10 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
     }
     // The NPC shop shows how many coin items the player holds.
     if (coinsChanged) ShopDialog_cl::RefreshOpenShopCurrency(ShopDialog_cl::kCurrencyCoinItem);
+    // The rank tab counts the materials the player carries.
+    if (RandomOptionChangeDlg_cl* options = FindDialog<RandomOptionChangeDlg_cl>();
+        IsOpenDialog(options) && options->GetTab() == RandomOptionChangeDlg_cl::kRankTab)
+        options->SetItemRankChangeMaterialInfo();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_BREAK");
 }
 

@@ -263,11 +263,29 @@ size_t SPrintf260(char (&buffer)[260], const char* format, ...)
     return written;
 }
 
+size_t WideFormat16(char16_t (&buffer)[16], const char16_t* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const size_t written = OS::FormatWideToV(buffer, 16, format, args);
+    va_end(args);
+    return written;
+}
+
 size_t WideFormat64(char16_t (&buffer)[64], const char16_t* format, ...)
 {
     va_list args;
     va_start(args, format);
     const size_t written = OS::FormatWideToV(buffer, 64, format, args);
+    va_end(args);
+    return written;
+}
+
+size_t WideFormat512(char16_t (&buffer)[512], const char16_t* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const size_t written = OS::FormatWideToV(buffer, 512, format, args);
     va_end(args);
     return written;
 }

@@ -95,6 +95,7 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/Console/TeleportListAction.h"
 #include "GameClient/Console/WorldMapAction.h"
+#include "GameClient/Console/ItemEnhanceAction.h"
 #include "GameClient/Console/OptionDialogAction.h"
 #include "GameClient/UI/Option/OptionDialogView.h"
 #include "GameClient/UI/Option/OptionWidgetView.h"
@@ -415,6 +416,7 @@ void RegisterProgramModule()
     RegisterLeagueStateAction(module);
     RegisterCommunityAction(module);
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
+    module.RegisterScriptAction("ItemEnhance", "", &ItemEnhanceAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
     module.RegisterScriptAction("TeleportList", "", &TeleportListAction::Create);
     module.RegisterScriptAction("WorldMap", "", &WorldMapAction::Create);

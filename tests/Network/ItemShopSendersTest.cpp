@@ -205,8 +205,9 @@ std::vector<SenderCase> CraftingCases()
              return s.send_eSUB_CMD_ITEM_BROACH_COMPOSE(kBag5, SlotList({kBag9, kBank2}));
          },
          24, 35, Slots(Slots({kBag5}).U8(2), {kBag9, kBank2}), "send_eSUB_CMD_ITEM_BROACH_COMPOSE"},
+        // The unseal takes the item, then the material, and writes the material first.
         {"ITEM_UNSEAL", [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_UNSEAL(kBag5, kBag9); }, 24, 36,
-         Slots({kBag5, kBag9}), "send_eSUB_CMD_ITEM_UNSEAL"},
+         Slots({kBag9, kBag5}), "send_eSUB_CMD_ITEM_UNSEAL"},
         {"ITEM_AKASHIC_MAKE_EX",
          [](CQMSocket& s) { return s.send_eSUB_CMD_ITEM_AKASHIC_MAKE_EX(30, 11, kBag5, SlotList({kBag9})); }, 24, 37,
          Slots(Slots(PeerFields().U32(30).U32(11), {kBag5}).U8(1), {kBag9}), "eSUB_CMD_ITEM_AKASHIC_MAKE_EX"},

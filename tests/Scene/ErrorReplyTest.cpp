@@ -20,6 +20,7 @@
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "GameClient/UI/League/LeagueManagerDialog_cl.h"
@@ -234,6 +235,7 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
     MailMainDialog_cl& mail = *FindDialog<MailMainDialog_cl>();
     LeagueManagerDialog_cl& league = *FindDialog<LeagueManagerDialog_cl>();
     TeleportDialog_cl& teleport = *FindDialog<TeleportDialog_cl>();
+    ItemFixingDialog_cl& restore = *FindDialog<ItemFixingDialog_cl>();
     const auto skillWaits = [&] { skills.SetRequestPending(1); };
     const auto skillWaiting = [&] { return skills.GetRequestPending() != 0; };
     const auto producing = [&](bool open)
@@ -286,6 +288,8 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
          [&] { return teleport.IsRequestPending(); }, true, 3001},
         {"district transport of a closed teleport dialog", 4, 64, teleportWaits(false),
          [&] { return teleport.IsRequestPending(); }, false, 3001},
+        {"restore effect", 24, 34, [&] { restore.ResultItemRestore(1, 1); }, [&] { return restore.IsEffectRunning(); },
+         true, 3001},
     };
     for (const Case& c : cases)
     {

@@ -56,6 +56,13 @@ tb_Item CraftItemRow(int32_t id, uint8_t grade, uint32_t classify, uint32_t scri
     return row;
 }
 
+// An item that can evolve (its evolution row is 1).
+tb_Item EvolvingRow(tb_Item row)
+{
+    row.f49_51[2] = 1;
+    return row;
+}
+
 tb_Item_Classify CraftClassify(uint32_t id, uint8_t useKind)
 {
     tb_Item_Classify row{};
@@ -89,7 +96,7 @@ protected:
     {
         PlaySceneFixture::SetUp();
         characterTables->ReplaceTable(
-            "tb_Item", std::vector<tb_Item>{CraftItemRow(kCraftBlade, 4, 701, 71), CraftItemRow(kCraftHerb, 3, 701, 72),
+            "tb_Item", std::vector<tb_Item>{EvolvingRow(CraftItemRow(kCraftBlade, 4, 701, 71)), CraftItemRow(kCraftHerb, 3, 701, 72),
                                             CraftItemRow(kCraftRing, 5, 702, 73), CraftItemRow(kCraftTool, 1, 703, 74),
                                             CraftItemRow(kCraftCard, 4, 704, 75)});
         characterTables->ReplaceTable("tb_Item_Classify",
@@ -165,16 +172,16 @@ TEST_F(PlaySceneCraftMessagesTest, TheLocalUpgradeAnnouncesByItsLevelPlaysItsEff
         {4, 9, {u"The item was protected."}, "UI/Act/Item_Upgrade_fail"},
         {5, 9, {}, nullptr},
     };
-    UpgradeDialog_cl& dialog = *FindDialog<UpgradeDialog_cl>();
+    // The upgrade dialog writes each reply into the inventory's copy of the item.
+    InventoryDialog_cl& inventory = *FindDialog<InventoryDialog_cl>();
+    ASSERT_TRUE(inventory.UpdateSlotItem(2, 1, CraftItem(kCraftBlade, 501, 0)));
     for (const Case& c : cases)
     {
         Testing::LogCapture log;
         const size_t before = ChatSize();
-        const int32_t results = dialog.GetUpgradeResultCount();
         Payload(24, 2, STItemUpgradeResult{MyId(), c.result, CraftItem(kCraftBlade, 501, c.level)}).Deliver();
         EXPECT_EQ(ChatSince(before), c.lines) << int(c.result) << " at " << int(c.level);
-        EXPECT_EQ(dialog.GetUpgradeResultCount(), results + 1) << int(c.result);
-        EXPECT_EQ(dialog.GetLastUpgradeResult(), c.result);
+        EXPECT_EQ(inventory.GetSlot(2, 1)->GetItem().upgradeLevel, c.level) << int(c.result);
         if (c.sound)
             EXPECT_TRUE(Logged(log, c.sound)) << c.sound;
         else
@@ -185,16 +192,18 @@ TEST_F(PlaySceneCraftMessagesTest, TheLocalUpgradeAnnouncesByItsLevelPlaysItsEff
 TEST_F(PlaySceneCraftMessagesTest, AnotherPlayersUpgradeIsAnnouncedButNeverReachesTheLocalDialog)
 {
     CPlayer& wren = Wren();
-    UpgradeDialog_cl& dialog = *FindDialog<UpgradeDialog_cl>();
+    InventoryDialog_cl& inventory = *FindDialog<InventoryDialog_cl>();
+    ASSERT_TRUE(inventory.UpdateSlotItem(2, 1, CraftItem(kCraftBlade, 502, 0)));
+    ASSERT_TRUE(inventory.UpdateSlotItem(2, 2, CraftItem(kCraftBlade, 503, 0)));
     const size_t before = ChatSize();
     Testing::LogCapture log;
     Payload(24, 2, STItemUpgradeResult{static_cast<uint32_t>(wren.GetID()), 1, CraftItem(kCraftBlade, 502, 8)}).Deliver();
     EXPECT_EQ(ChatSince(before), std::vector<std::u16string>{u"Wren upgraded Marsh Blade to +8."});
-    EXPECT_EQ(dialog.GetUpgradeResultCount(), 0);
+    EXPECT_EQ(inventory.GetSlot(2, 1)->GetItem().upgradeLevel, 0) << "the local dialog is not told";
     EXPECT_TRUE(Logged(log, "UI/Act/Item_Upgrade_Success"));
     Payload(24, 2, STItemUpgradeResult{999, 1, CraftItem(kCraftBlade, 503, 9)}).Deliver();
     EXPECT_EQ(ChatSize(), before + 1) << "a player out of sight shows nothing";
-    EXPECT_EQ(dialog.GetUpgradeResultCount(), 0);
+    EXPECT_EQ(inventory.GetSlot(2, 2)->GetItem().upgradeLevel, 0);
 }
 
 TEST_F(PlaySceneCraftMessagesTest, AMadeItemIsAnnouncedOnlyAboveGradeThreeAndOfClassifyKindOneOrTwo)
@@ -282,13 +291,15 @@ TEST_F(PlaySceneCraftMessagesTest, RestoreUnsealAndOptionChangesReachTheirDialog
     sealed.openSockets = 1;
     ASSERT_TRUE(inventory.UpdateSlotItem(2, 9, sealed));
     Payload(24, 34, STItemServerIdResult{901, 1}).Deliver();
-    EXPECT_TRUE(FindDialog<ItemFixingDialog_cl>()->IsRunning());
+    EXPECT_TRUE(FindDialog<ItemFixingDialog_cl>()->IsEffectRunning());
     EXPECT_EQ(FindDialog<ItemFixingDialog_cl>()->GetPendingServerId(), 901);
     Payload(24, 36, STItemServerIdResult{901, 3}).Deliver();
     const STItemInfo& unsealed = inventory.GetSlot(2, 9)->GetItem();
+    // Unsealed and whole, with the reply's unseal count; the sockets are not the seal's.
     EXPECT_EQ(unsealed.sealed, 0);
-    EXPECT_EQ(unsealed.openSockets, 0);
-    EXPECT_EQ(unsealed.condition, 3);
+    EXPECT_EQ(unsealed.openSockets, 1);
+    EXPECT_EQ(unsealed.condition, 0);
+    EXPECT_EQ(unsealed.unsealCount, 3);
     STItemInfo changed = CraftItem(kCraftRing, 901);
     changed.options[0] = {12, 340};
     Payload(24, 39, changed).Deliver();
@@ -298,30 +309,37 @@ TEST_F(PlaySceneCraftMessagesTest, RestoreUnsealAndOptionChangesReachTheirDialog
     EXPECT_EQ(inventory.GetSlot(2, 9)->GetItem().options[4], (STItemOption{3, 9}));
 }
 
-TEST_F(PlaySceneCraftMessagesTest, AnEvolutionShowsTheNewItemOnSuccessAndTheTargetOnFailure)
+TEST_F(PlaySceneCraftMessagesTest, AnEvolutionEmptiesTheTabOnSuccessAndKeepsTheTargetOnFailure)
 {
     UpgradeDialog_cl& dialog = *FindDialog<UpgradeDialog_cl>();
-    dialog.SetTargetServerId(1001);
-    Payload(24, 19, STItemEvolutionResult{1, 2002}).Deliver();
-    EXPECT_TRUE(dialog.GetEvolutionShown().success);
-    EXPECT_EQ(dialog.GetEvolutionShown().serverId, 2002);
+    InventoryDialog_cl& inventory = *FindDialog<InventoryDialog_cl>();
+    ASSERT_TRUE(inventory.UpdateSlotItem(2, 1, CraftItem(kCraftBlade, 1001, 9)));
+    ASSERT_TRUE(dialog.SetEvolutionTarget(inventory.GetSlot(2, 1)));
     Payload(24, 19, STItemEvolutionResult{0, 2003}).Deliver();
-    EXPECT_FALSE(dialog.GetEvolutionShown().success);
-    EXPECT_EQ(dialog.GetEvolutionShown().serverId, 1001);
+    EXPECT_EQ(dialog.GetTargetSlot().GetItem().serverId, 1001) << "a failure keeps the target";
+    Payload(24, 19, STItemEvolutionResult{1, 2002}).Deliver();
+    EXPECT_TRUE(dialog.GetTargetSlot().IsEmpty()) << "a success empties the tab";
+    EXPECT_EQ(inventory.GetSlot(2, 1)->GetInUseMark(), 0);
 }
 
 TEST_F(PlaySceneCraftMessagesTest, AnExchangeGoesToAVisibleUpgradeWindowOrElseToAVisibleRecordCardWindow)
 {
     UpgradeDialog_cl& upgrade = *FindDialog<UpgradeDialog_cl>();
     AkashicRecordDialog_cl& cards = *FindDialog<AkashicRecordDialog_cl>();
+    // The upgrade window's trade tab, reset by the reply, sets the panel's slot mode for the trade tab.
+    InGamePanel_cl& panel = *::GetInGamePanel();
+    panel.SetSlotMode(5);
+    upgrade.SetSelectedTradeRow(7);
     Payload(24, 3).Deliver();
-    EXPECT_EQ(upgrade.GetExchangeDoneCount() + cards.GetExchangeRefreshCount(), 0) << "neither is visible";
+    EXPECT_EQ(panel.GetSlotMode() * 10 + cards.GetExchangeRefreshCount(), 50) << "neither is visible";
     cards.SetVisible(true);
     Payload(24, 3).Deliver();
     EXPECT_EQ(cards.GetExchangeRefreshCount(), 1);
     upgrade.SetVisible(true);
     Payload(24, 3).Deliver();
-    EXPECT_EQ(upgrade.GetExchangeDoneCount(), 1);
+    EXPECT_EQ(panel.GetSlotMode(), 0);
+    EXPECT_EQ(upgrade.GetSelectedTradeRow(), 7) << "the traded row stays selected";
     EXPECT_EQ(cards.GetExchangeRefreshCount(), 1);
+    panel.SetSlotMode(0);
 }
 } // namespace

@@ -145,6 +145,15 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Unity_Event", rows.unityEvents);
     WriteTable(m_root, "tb_UI_String", rows.uiStrings);
     WriteTable(m_root, "tb_Helper", rows.helpers);
+    WriteTable(m_root, "tb_Reinforce", rows.reinforces);
+    WriteTable(m_root, "tb_Reinforce_Option", rows.reinforceOptions);
+    WriteTable(m_root, "tb_Reinforce_Exchange", rows.reinforceExchanges);
+    WriteTable(m_root, "tb_Item_Evolution", rows.evolutions);
+    WriteTable(m_root, "tb_Random_Option", rows.randomOptions);
+    WriteTable(m_root, "tb_Random_Change", rows.randomChanges);
+    WriteTable(m_root, "tb_Rank_Change", rows.rankChanges);
+    WriteTable(m_root, "tb_change_tab", rows.changeTabs);
+    WriteTable(m_root, "tb_Akashic_Disassemble", rows.akashicDisassembles);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

@@ -87,6 +87,16 @@ struct CharacterTableRows
     std::vector<tb_Unity_Event> unityEvents{};
     std::vector<tb_UI_String> uiStrings{};
     std::vector<tb_Helper> helpers{};
+    // The enhancement windows' tables.
+    std::vector<tb_Reinforce> reinforces{};
+    std::vector<tb_Reinforce_Option> reinforceOptions{};
+    std::vector<tb_Reinforce_Exchange> reinforceExchanges{};
+    std::vector<tb_Item_Evolution> evolutions{};
+    std::vector<tb_Random_Option> randomOptions{};
+    std::vector<tb_Random_Change> randomChanges{};
+    std::vector<tb_Rank_Change> rankChanges{};
+    std::vector<tb_change_tab> changeTabs{};
+    std::vector<tb_Akashic_Disassemble> akashicDisassembles{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.

@@ -146,4 +146,88 @@ TEST(TableSource, TheInteractionObjectNamesItsColumnsAtTheirPlaces)
     EXPECT_EQ(row->enableEffectValue, 41.0f);
     EXPECT_EQ(row->enableEffectVectors, (std::array<int16_t, 6>{42, 43, 44, 45, 46, 47}));
 }
+
+// A line whose every column holds its own number (texts "c" and the number).
+std::string NumberedColumns(int columns, const std::set<int>& texts = {})
+{
+    std::string line;
+    for (int column = 1; column <= columns; ++column)
+    {
+        if (column > 1) line += '\t';
+        line += (texts.count(column) ? "c" : "") + std::to_string(column);
+    }
+    return line + "\n";
+}
+
+// The enhancement windows read their tables' columns by name; each name reads the column of its place.
+TEST(TableSource, TheEnhancementTablesNameTheirColumnsAtTheirPlaces)
+{
+    Testing::LooseTableConfig config;
+    TempDir sources;
+    sources.Write("tb_Reinforce.tsv", NumberedColumns(84));
+    sources.Write("tb_Item_Evolution.tsv", NumberedColumns(20));
+    sources.Write("tb_Reinforce_Exchange.tsv", NumberedColumns(6));
+    sources.Write("tb_Random_Change.tsv", NumberedColumns(8));
+    sources.Write("tb_Rank_Change.tsv", NumberedColumns(4));
+    sources.Write("tb_Random_Option.tsv", NumberedColumns(80));
+    sources.Write("tb_Item.tsv", NumberedColumns(66, {21}));
+    TempDir root;
+    std::string error;
+    ASSERT_TRUE(BuildTableDataRoot(sources.Path(), Testing::TableRoot(root), error)) << error;
+    GameTableManager tables;
+    ASSERT_TRUE(tables.LoadAll(Testing::TableRoot(root)));
+    const tb_Reinforce* reinforce = tables.Find<tb_Reinforce>(1);
+    ASSERT_NE(reinforce, nullptr);
+    EXPECT_EQ(reinforce->MaxLevel(), 2);
+    EXPECT_EQ(reinforce->UpCountLimit(), 3);
+    EXPECT_EQ(reinforce->EtherCost(0), 5);
+    EXPECT_EQ(reinforce->GoldCost(1), 16);
+    EXPECT_EQ(reinforce->SoulPointCost(9), 34);
+    EXPECT_EQ(reinforce->FirstMaterialId(0), 35);
+    EXPECT_EQ(reinforce->FirstMaterialCount(0), 45);
+    EXPECT_EQ(reinforce->SecondMaterialId(0), 55);
+    EXPECT_EQ(reinforce->SecondMaterialCount(0), 65);
+    EXPECT_EQ(reinforce->StatPercent(0), 75.0f);
+    EXPECT_EQ(reinforce->EtherCost(10), 0) << "a level past the table reads nothing";
+    const tb_Item_Evolution* evolution = tables.FindItemEvolution(1);
+    ASSERT_NE(evolution, nullptr);
+    EXPECT_EQ(evolution->CandidateCount(), 2);
+    EXPECT_EQ(evolution->MaterialItemId(), 4u);
+    EXPECT_EQ(evolution->MaterialCount(), 5);
+    EXPECT_EQ(evolution->EtherCost(), 6);
+    EXPECT_EQ(evolution->GoldCost(), 7);
+    EXPECT_EQ(evolution->SoulPointCost(), 8);
+    EXPECT_EQ(evolution->Candidate(0), 9u);
+    EXPECT_EQ(evolution->Candidate(5), 14u);
+    const tb_Reinforce_Exchange* exchange = tables.Find<tb_Reinforce_Exchange>(1);
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_EQ(exchange->Group(), 2);
+    EXPECT_EQ(exchange->GiveItemId(), 3u);
+    EXPECT_EQ(exchange->GiveCount(), 4);
+    EXPECT_EQ(exchange->GetItemId(), 5u);
+    EXPECT_EQ(exchange->GetUnit(), 6);
+    const tb_Random_Change* change = tables.FindRandomChange(1);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->MaxPins(), 2);
+    EXPECT_EQ(change->MaterialItemId(), 3u);
+    EXPECT_EQ(change->NeededCount(4), 8);
+    const tb_Rank_Change* rank = tables.FindRankChange(1);
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->MaterialItemId(), 2u);
+    EXPECT_EQ(rank->MoneyFactor(), 3);
+    EXPECT_EQ(rank->EtherFactor(), 4);
+    ASSERT_NE(tables.FindRandomOption(1), nullptr);
+    EXPECT_EQ(tables.FindRandomOption(1)->RandomChangeId(), 80u);
+    const tb_Item* item = tables.GetItem(1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->AttackMin(), 24);
+    EXPECT_EQ(item->AttackMax(), 25);
+    EXPECT_EQ(item->DefenceMin(), 27);
+    EXPECT_EQ(item->DefenceMax(), 28);
+    EXPECT_EQ(item->ReinforceOptionId(), 49u);
+    EXPECT_EQ(item->EvolutionId(), 51u);
+    EXPECT_EQ(item->ItemLevel(), 52);
+    EXPECT_EQ(item->UnsealMax(), 65);
+    EXPECT_EQ(item->RestoreMax(), 66);
+}
 } // namespace

@@ -309,13 +309,14 @@ struct STBroochList
 };
 
 // Item service requests.
+// The NPC, whether a shield guards the upgrade, the shield's place (zero without one) and the item's place.
 struct STItemUpgradeRequest
 {
-    int32_t upgradeValue = 0;
-    uint8_t upgradeFlag = 0;
+    uint32_t npcId = 0;
+    uint8_t useShield = 0;
+    STItemSlotRef shield;
     STItemSlotRef target;
-    STItemSlotRef material;
-    QM_RECORD(STItemUpgradeRequest, r.upgradeValue, r.upgradeFlag, r.target, r.material);
+    QM_RECORD(STItemUpgradeRequest, r.npcId, r.useShield, r.shield, r.target);
 };
 
 struct STSocketEquipEntry

@@ -336,6 +336,7 @@ struct tb_change_tab
     uint16_t id = 0;
     uint16_t shopStringId = 0;
     uint16_t f3 = 0;
+    uint16_t TabIndex() const { return f3; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.shopStringId, r.f3); };
     bool operator==(const tb_change_tab&) const = default;
 };

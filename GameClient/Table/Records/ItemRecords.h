@@ -66,6 +66,18 @@ struct tb_Item
     uint16_t EffectKind() const { return linkedKind; }
     // The FP an FP item adds: the first of the two bytes after the use effect.
     uint8_t FpAmount() const { return f60_61[0]; }
+    // The columns the enhancement windows read, by their meaning.
+    uint32_t ReinforceOptionId() const { return f49_51[0]; }
+    uint32_t EvolutionId() const { return f49_51[2]; }
+    // The item level, a factor of the rank-change costs.
+    uint16_t ItemLevel() const { return f52; }
+    uint8_t UnsealMax() const { return f65_66[0]; }
+    uint8_t RestoreMax() const { return f65_66[1]; }
+    // The attack and the defence range; a maximum of 0 means the item has none.
+    int32_t AttackMin() const { return static_cast<int32_t>(mainStats[0]); }
+    int32_t AttackMax() const { return static_cast<int32_t>(mainStats[1]); }
+    int32_t DefenceMin() const { return static_cast<int32_t>(mainStats[3]); }
+    int32_t DefenceMax() const { return static_cast<int32_t>(mainStats[4]); }
     int32_t EffectValue() const { return static_cast<int32_t>(linkedValue); }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
@@ -152,6 +164,15 @@ struct tb_Item_Evolution
     uint16_t f3 = 0;
     std::array<uint32_t, 11> f4_14{};
     std::array<uint16_t, 6> f15_20{};
+    static constexpr size_t kCandidates = 6;
+    uint8_t CandidateCount() const { return f2; }
+    uint32_t MaterialItemId() const { return f4_14[0]; }
+    int32_t MaterialCount() const { return static_cast<int32_t>(f4_14[1]); }
+    int32_t EtherCost() const { return static_cast<int32_t>(f4_14[2]); }
+    int32_t GoldCost() const { return static_cast<int32_t>(f4_14[3]); }
+    int32_t SoulPointCost() const { return static_cast<int32_t>(f4_14[4]); }
+    // The result candidates; the first one is the result shown.
+    uint32_t Candidate(size_t index) const { return index < kCandidates ? f4_14[5 + index] : 0; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_14, r.f15_20); };
     bool operator==(const tb_Item_Evolution&) const = default;
 };

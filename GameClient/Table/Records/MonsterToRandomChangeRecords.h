@@ -603,6 +603,10 @@ struct tb_Random_Change
     uint8_t f2 = 0;
     uint32_t f3 = 0;
     std::array<uint8_t, 5> f4_8{};
+    // The most options that may be pinned, the material item and the material needed for 0 to 4 pins.
+    uint8_t MaxPins() const { return f2; }
+    uint32_t MaterialItemId() const { return f3; }
+    uint8_t NeededCount(size_t pins) const { return pins < f4_8.size() ? f4_8[pins] : 0; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_8); };
     bool operator==(const tb_Random_Change&) const = default;
 };

@@ -37,6 +37,8 @@ struct tb_Random_Option
     std::array<uint16_t, 25> f5_29{};
     std::array<int32_t, 50> f30_79{};
     uint32_t f80 = 0;
+    // The tb_Random_Change row of an option change of the item.
+    uint32_t RandomChangeId() const { return f80; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_4, r.f5_29, r.f30_79, r.f80); };
     bool operator==(const tb_Random_Option&) const = default;
 };
@@ -46,6 +48,9 @@ struct tb_Rank_Change
     uint32_t id = 0;
     uint32_t f2 = 0;
     std::array<int16_t, 2> f3_4{};
+    uint32_t MaterialItemId() const { return f2; }
+    int16_t MoneyFactor() const { return f3_4[0]; }
+    int16_t EtherFactor() const { return f3_4[1]; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4); };
     bool operator==(const tb_Rank_Change&) const = default;
 };
@@ -71,9 +76,28 @@ struct tb_Reinforce
     std::array<uint32_t, 10> f55_64{};
     std::array<uint16_t, 10> f65_74{};
     std::array<float, 10> f75_84{};
+    // Per current upgrade level 0 to 9: costs, the two materials and the stat percentage.
+    static constexpr int32_t kLevels = 10;
+    int16_t MaxLevel() const { return static_cast<int16_t>(f2_4[0]); }
+    // 0: no limit.
+    int16_t UpCountLimit() const { return static_cast<int16_t>(f2_4[1]); }
+    int32_t EtherCost(int32_t level) const { return Level(f5_44, 0, level); }
+    int32_t GoldCost(int32_t level) const { return Level(f5_44, 10, level); }
+    int32_t SoulPointCost(int32_t level) const { return Level(f5_44, 20, level); }
+    int32_t FirstMaterialId(int32_t level) const { return Level(f5_44, 30, level); }
+    int32_t FirstMaterialCount(int32_t level) const { return Level(f45_54, 0, level); }
+    int32_t SecondMaterialId(int32_t level) const { return Level(f55_64, 0, level); }
+    int32_t SecondMaterialCount(int32_t level) const { return Level(f65_74, 0, level); }
+    float StatPercent(int32_t level) const { return level >= 0 && level < kLevels ? f75_84[level] : 0.0f; }
     static constexpr auto Fields = [](auto& r, auto& io)
     { io(r.id, r.f2_4, r.f5_44, r.f45_54, r.f55_64, r.f65_74, r.f75_84); };
     bool operator==(const tb_Reinforce&) const = default;
+
+private:
+    template <class Array> static int32_t Level(const Array& values, int32_t first, int32_t level)
+    {
+        return level >= 0 && level < kLevels ? static_cast<int32_t>(values[first + level]) : 0;
+    }
 };
 
 struct tb_Reinforce_Exchange
@@ -84,6 +108,11 @@ struct tb_Reinforce_Exchange
     uint8_t f4 = 0;
     uint32_t f5 = 0;
     uint8_t f6 = 0;
+    uint8_t Group() const { return f2; }
+    uint32_t GiveItemId() const { return f3; }
+    uint8_t GiveCount() const { return f4; }
+    uint32_t GetItemId() const { return f5; }
+    uint8_t GetUnit() const { return f6; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6); };
     bool operator==(const tb_Reinforce_Exchange&) const = default;
 };
@@ -94,6 +123,8 @@ struct tb_Reinforce_Option
     std::array<uint8_t, 11> f2_12{};
     std::array<uint16_t, 5> f13_17{};
     std::array<uint32_t, 5> f18_22{};
+    static constexpr size_t kEntries = 5;
+    uint8_t EntryLevel(size_t index) const { return index < kEntries ? f2_12[1 + index] : 0; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_12, r.f13_17, r.f18_22); };
     bool operator==(const tb_Reinforce_Option&) const = default;
 };

@@ -200,6 +200,15 @@ public:
     void CloseTradeWindows();
     void SetItemProcessLock(bool locked);
     bool IsItemProcessLocked() const { return m_itemProcessLock; }
+    // What an open enhancement window takes (0 none; 1 upgrade, 2 evolution, 3 restore, 6 unseal, 9 option and
+    // 10 rank change, ...) and its argument: the inventory draws every slot it refreshes by them.
+    void SetSlotMode(int32_t mode, int32_t argument = 0)
+    {
+        m_slotMode = mode;
+        m_slotModeArgument = argument;
+    }
+    int32_t GetSlotMode() const { return m_slotMode; }
+    int32_t GetSlotModeArgument() const { return m_slotModeArgument; }
     // What a click on an inventory item does while another window uses the inventory: 0 the normal use,
     // 7 into the trade, 8 a sale to the NPC shop.
     static constexpr int32_t kInventoryClickNormal = 0;
@@ -543,6 +552,8 @@ private:
     int32_t m_gripDragDialog = -1;
     bool m_itemProcessLock = false;
     int32_t m_inventoryClickMode = kInventoryClickNormal;
+    int32_t m_slotMode = 0;
+    int32_t m_slotModeArgument = 0;
     bool m_imeInUse = false;
 
     std::list<LogicTimer> m_timers;

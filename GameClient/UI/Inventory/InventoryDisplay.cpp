@@ -362,12 +362,15 @@ void InventoryDialog_cl::RefreshPageSlots()
     const int32_t pageStart = m_currentPage * kSlotsPerPage;
     const int32_t end = slots ? std::min(slots->GetSize(), pageStart + kSlotsPerPage) : 0;
     int32_t processed = 0;
+    const InGamePanel_cl* panel = ::GetInGamePanel();
+    const int32_t slotMode = panel ? panel->GetSlotMode() : 0;
+    const uint32_t modeArgument = panel ? static_cast<uint32_t>(panel->GetSlotModeArgument()) : 0;
     for (int32_t n = std::max(m_refreshCursor, pageStart); n < end; ++n)
     {
         if (VUserInterfaceItem* cell = slots->Filled(n); cell && cell->GetClassifyRow())
         {
             cell->SetCompareMark(CompareMarkOf(*cell));
-            cell->BuildSlotData(0, 0);
+            cell->BuildSlotData(slotMode, modeArgument);
         }
         if (++processed == kRefreshSlotsPerFrame && n + 1 < end)
         {

@@ -1,12 +1,16 @@
 #pragma once
-// Dialog type 67 of the in-game panel (movie "Fixing"). What is built of it yet is the start of the restore effect
-// that the server's answer asks for; the window itself grows with its feature. The panel creates it and gives it
-// its movie.
+// Dialog type 67 of the in-game panel (movie "Fixing"): restores a destroyed item with one restore item. Opened
+// with the restore item that was used as its material, it shows the material with the pieces carried; the player
+// drops the item to restore on its one target slot, confirms in the message box, and the request names both
+// places. The reply plays the restore effect under the item-process lock; at the effect's end the inventory's
+// item is whole again with its new restore count, and the window shows the material left (or closes without).
 #include <cstdint>
 
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
+#include "GameClient/UI/ItemEnhance/EnhanceTarget.h"
 
 class ItemFixingDialog_cl : public UIObjectOf<ItemFixingDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -14,16 +18,63 @@ public:
     static constexpr const char* kClassName = "ItemFixingDialog_cl";
     static constexpr int32_t kDialogType = 67;
     static constexpr DialogSlot kSlot{{u"Fixing"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
+    static constexpr const char* kRootClip = "ItemFixingDialog";
+    static constexpr const char* kLoadCallback = "onLoadSFixing";
+    static const MovieCallbackRows<ItemFixingDialog_cl> kCallbacks;
+    static constexpr int32_t kSlotMode = 3;
+    static constexpr uint32_t kRuntimeSetUp = 0x02;
 
-    // The restore answer: the operation runs, the "Restore" sound plays and the movie starts its effect
-    // ("onFixingEffectStart"); the server id and the result wait for the effect's end.
-    void OnRestoreResult(int64_t serverId, uint8_t result);
-    bool IsRunning() const { return m_running; }
-    int64_t GetPendingServerId() const { return m_pendingServerId; }
-    uint8_t GetPendingResult() const { return m_pendingResult; }
+    // The use of a restore item: the window opens with that item as its material (kept by its place and server
+    // id until the window opens, also when its movie loads first).
+    static bool OpenForMaterial(const VUserInterfaceItem& material);
+
+    void Deinitialize() override;
+    void Open(VTypedObject* arg) override;
+    void Close() override;
+    bool DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex) override;
+    void OnRightClickSlot(int32_t) override { ClearTargetItem(); }
+    void OnDoubleClickSlot(int32_t) override { ClearTargetItem(); }
+    bool ShowSlotToolTip(int32_t slotIndex) override;
+    bool HideSlotToolTip(int32_t slotIndex) override;
+    VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t) override
+    {
+        return m_target.IsEmpty() ? nullptr : &m_target.Slot();
+    }
+
+    // The restore reply: the effect starts; the item is written back when it ends.
+    void ResultItemRestore(int64_t serverId, uint8_t restoreCount);
+    // An error reply to the restore request: nothing is locked before the reply, so only a running effect ends.
+    void OnRestoreRefused();
+
+    const EnhanceTarget& GetTarget() const { return m_target; }
+    int32_t GetMaterialItemId() const { return m_materialItemId; }
+    int64_t GetPendingServerId() const { return m_restoredServerId; }
+    uint8_t GetPendingRestoreCount() const { return m_restoreCount; }
+    bool IsEffectRunning() const { return m_effectRunning; }
 
 private:
-    bool m_running = false;
-    int64_t m_pendingServerId = 0;
-    uint8_t m_pendingResult = 0;
+    void OnClickFixingEvent(const VOnExternalInterfaceCall& call);
+    void OnOverFixingItemSlot(const VOnExternalInterfaceCall& call);
+    void OnOutFixingItemSlot(const VOnExternalInterfaceCall& call);
+    void OnFixingEffectEnd(const VOnExternalInterfaceCall& call);
+
+    bool ShowFixingItem(const VUserInterfaceItem* material);
+    void ClearTargetItem();
+    void ConfirmRestore(int32_t button);
+    void SetEffectRunning(bool running);
+    void SetConstText() const;
+    void SetFixingStatus(const std::u16string& text, bool targetSet) const;
+    void SetFixingItem(const std::u16string& icon, const std::u16string& mask, const std::u16string& name,
+                       const std::u16string& count) const;
+    void SetFixingTargetItemName(const std::u16string& name, const std::u16string& count) const;
+    void SetResultItemInfo(const std::u16string& icon, int32_t grade, const std::u16string& name) const;
+
+    EnhanceTarget m_target;
+    int32_t m_materialItemId = 0;
+    STItemSlotRef m_openingMaterial;
+    int64_t m_openingMaterialId = -1;
+    int64_t m_restoredServerId = 0;
+    uint8_t m_restoreCount = 0;
+    bool m_effectRunning = false;
+    bool m_pointerOver = false;
 };

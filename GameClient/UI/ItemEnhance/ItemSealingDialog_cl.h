@@ -1,11 +1,16 @@
 #pragma once
-// Dialog type 65 of the in-game panel (movie "sealing"). What is built of it yet is the end of an unseal that the
-// server's answer brings; the window itself grows with its feature. The panel creates it and gives it its movie.
+// Dialog type 65 of the in-game panel (movie "sealing"): unseals a sealed item with one unsealing item. Opened
+// with the unsealing item that was used as its material, it takes the sealed item on its one target slot, asks
+// for confirmation and sends both places. The reply unseals the inventory's item at once and plays the sealing
+// effect under the item-process lock; the effect's end empties the target and shows the material left (or
+// closes the window without).
 #include <cstdint>
 
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
+#include "GameClient/UI/ItemEnhance/EnhanceTarget.h"
 
 class ItemSealingDialog_cl : public UIObjectOf<ItemSealingDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -13,14 +18,53 @@ public:
     static constexpr const char* kClassName = "ItemSealingDialog_cl";
     static constexpr int32_t kDialogType = 65;
     static constexpr DialogSlot kSlot{{u"sealing"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
+    static constexpr const char* kRootClip = "ItemSealingDialog";
+    static constexpr const char* kLoadCallback = "onLoadItemSceling";
+    static const MovieCallbackRows<ItemSealingDialog_cl> kCallbacks;
+    static constexpr int32_t kSlotMode = 6;
+    static constexpr uint32_t kRuntimeSetUp = 0x02;
 
-    // The item the dialog unseals, by its server id; 0 when none.
-    void SetTargetServerId(int64_t serverId) { m_targetServerId = serverId; }
-    int64_t GetTargetServerId() const { return m_targetServerId; }
-    // The unseal ended: the dialog starts over, and the inventory item of the server id loses its seal marks and
-    // keeps the new seal value.
-    void OnUnsealResult(int64_t serverId, uint8_t sealValue);
+    // The use of an unsealing item: the window opens with that item as its material.
+    static bool OpenForMaterial(const VUserInterfaceItem& material);
+
+    void Deinitialize() override;
+    void Open(VTypedObject* arg) override;
+    void Close() override;
+    bool DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex) override;
+    void OnRightClickSlot(int32_t) override { ClearTargetItem(); }
+    void OnDoubleClickSlot(int32_t) override { ClearTargetItem(); }
+    bool ShowSlotToolTip(int32_t slotIndex) override;
+    bool HideSlotToolTip(int32_t slotIndex) override;
+    VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t) override { return &m_target.Slot(); }
+
+    // The unseal reply: the inventory's item is unsealed, the effect starts.
+    void ResultItemUnseal(int64_t serverId, uint8_t unsealCount);
+    // An error reply to the unseal request: only a running effect ends.
+    void OnUnsealRefused();
+
+    const EnhanceTarget& GetTarget() const { return m_target; }
+    int32_t GetMaterialItemId() const { return m_materialItemId; }
+    bool IsEffectRunning() const { return m_effectRunning; }
 
 private:
-    int64_t m_targetServerId = 0;
+    void OnShowSealingEffectEnd(const VOnExternalInterfaceCall& call);
+    void OnClickSealingPopupItemSealingBtn(const VOnExternalInterfaceCall& call);
+    void OnOverSealingItemSlot(const VOnExternalInterfaceCall& call);
+    void OnOutSealingItemSlot(const VOnExternalInterfaceCall& call);
+
+    bool ShowSealingItem(const VUserInterfaceItem* material);
+    void ClearTargetItem();
+    void ConfirmUnseal(int32_t button);
+    void ShowSealingEffect();
+    void SetEffectRunning(bool running);
+    void ShowNoTarget() const;
+    void SetTargetItemInfo(const std::u16string& icon, int32_t grade, const std::u16string& name,
+                           const std::u16string& count) const;
+
+    EnhanceTarget m_target;
+    int32_t m_materialItemId = 0;
+    STItemSlotRef m_openingMaterial;
+    int64_t m_openingMaterialId = -1;
+    bool m_effectRunning = false;
+    bool m_pointerOver = false;
 };

@@ -4,6 +4,7 @@
 
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
@@ -117,5 +118,23 @@ int32_t TruncateToInt32(double value)
     if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
     if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
     return static_cast<int32_t>(value);
+}
+
+// The title bonus of a rolled value: the first title entry of the percent or the flat kind decides.
+int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_t flatKind)
+{
+    if (titleId == 0) return 0;
+    const tb_item_Title_Value* title =
+        GameTableManager::GetInstance()->FindItemTitleValue(static_cast<uint32_t>(titleId));
+    if (!title) return 0;
+    // Percentages in double precision: ten percent of 120 is 12, where single precision gives 11.99...
+    for (size_t i = 0; i < title->statKinds.size(); ++i)
+    {
+        const uint32_t kind = title->statKinds[i];
+        const int16_t entry = title->statValues[i];
+        if (kind == percentKind) return TruncateToInt32(static_cast<double>(value) * (entry * 0.01));
+        if (kind == flatKind) return entry;
+    }
+    return 0;
 }
 } // namespace ItemOptionText

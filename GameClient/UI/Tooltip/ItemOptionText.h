@@ -30,4 +30,7 @@ std::u16string DifferenceMarkup(int64_t difference);
 // Truncates toward zero; values outside the 32-bit range (products of table values) are held at its ends and
 // a value that is not a number gives 0, instead of converting out of range.
 int32_t TruncateToInt32(double value);
+// The title bonus of a stat value: the first entry of the title value row of the percent or the flat kind decides;
+// 0 without a title or a row.
+int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_t flatKind);
 } // namespace ItemOptionText

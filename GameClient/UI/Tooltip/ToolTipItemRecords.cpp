@@ -61,24 +61,6 @@ int32_t WithBonus(int32_t value, int32_t bonus)
     return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(value) + bonus, INT32_MIN, INT32_MAX));
 }
 
-// The title bonus of a rolled value: the first title entry of the percent or the flat kind decides.
-int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_t flatKind)
-{
-    if (titleId == 0) return 0;
-    const tb_item_Title_Value* title =
-        GameTableManager::GetInstance()->FindItemTitleValue(static_cast<uint32_t>(titleId));
-    if (!title) return 0;
-    // Percentages in double precision: ten percent of 120 is 12, where single precision gives 11.99...
-    for (size_t i = 0; i < title->statKinds.size(); ++i)
-    {
-        const uint32_t kind = title->statKinds[i];
-        const int16_t entry = title->statValues[i];
-        if (kind == percentKind) return ItemOptionText::TruncateToInt32(static_cast<double>(value) * (entry * 0.01));
-        if (kind == flatKind) return entry;
-    }
-    return 0;
-}
-
 void SetRangedStat(ItemEquipTooltipInfo& record, int32_t minimum, int32_t maximum, int32_t rolled, int32_t mode)
 {
     if (mode & kModeMinimumBit)
@@ -106,7 +88,7 @@ void SelectMainStat(ItemEquipTooltipInfo& record, const tb_Item& row, const STIt
         if (stat.rolled)
         {
             const int32_t rolled = item.*stat.rolled;
-            const int32_t bonus = TitleBonus(rolled, item.titleValueId, stat.percentTitle, stat.flatTitle);
+            const int32_t bonus = ItemOptionText::TitleBonus(rolled, item.titleValueId, stat.percentTitle, stat.flatTitle);
             SetRangedStat(record, static_cast<int32_t>(row.mainStats[stat.minimum]), static_cast<int32_t>(value),
                           WithBonus(rolled, bonus), mode);
         }

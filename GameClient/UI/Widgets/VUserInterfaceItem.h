@@ -55,15 +55,28 @@ public:
     const STItemInfo& GetItem() const { return m_item; }
     // The durability byte of the kept record, as a repair or a durability update changes it.
     void SetEndurance(uint8_t endurance) { m_item.durability = endurance; }
-    // What the item operations change in the kept record: the five options, the value (a record card's fill),
-    // and the seal: both seal marks cleared and the new seal value kept.
+    // What the item operations change in the kept record: the five options, the value (a record card's fill), an
+    // upgrade's level, count, state and count limit, a restore (whole again, with its restore count) and an
+    // unseal (whole and unsealed, with its unseal count).
     void SetOptions(const std::array<STItemOption, 5>& options) { m_item.options = options; }
     void SetItemValue(int32_t value) { m_item.exp = value; }
-    void Unseal(uint8_t sealValue)
+    void SetUpgrade(uint8_t level, uint8_t upgradeCount, uint8_t condition, uint8_t upgradeCountMax)
     {
+        m_item.upgradeLevel = level;
+        m_item.upgradeCount = upgradeCount;
+        m_item.condition = condition;
+        m_item.upgradeCountMax = upgradeCountMax;
+    }
+    void Restore(uint8_t restoreCount)
+    {
+        m_item.condition = 0;
+        m_item.restoreCount = restoreCount;
+    }
+    void Unseal(uint8_t unsealCount)
+    {
+        m_item.condition = 0;
         m_item.sealed = 0;
-        m_item.openSockets = 0;
-        m_item.condition = sealValue;
+        m_item.unsealCount = unsealCount;
     }
     int32_t GetContainerKind() const { return m_containerKind; }
     // The slot of the item in its container, as the server numbers it; the slot index is the cell's place in the

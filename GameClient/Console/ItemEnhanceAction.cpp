@@ -1,0 +1,78 @@
+#include "GameClient/Console/ItemEnhanceAction.h"
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
+#include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
+#include "Platform/Engine/VArgList.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+CNpc* EnhanceNpcOfRow(uint32_t rowId)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return nullptr;
+    for (const auto& [id, npc] : objects->GetNpcs())
+        if (npc && npc->GetNpcRow() && npc->GetNpcRow()->id == rowId) return npc.GetPtr();
+    return nullptr;
+}
+
+uint32_t EnhanceNumber(const VArgList& args, size_t index)
+{
+    return static_cast<uint32_t>(std::strtoul(args.GetText(index).c_str(), nullptr, 10));
+}
+
+bool RefuseEnhance()
+{
+    CDebugLog::GetInstance()->ShowLog(0, "ItemEnhance>> none");
+    return false;
+}
+
+void LogEnhanceOpen(const char* window, const QuillmarshDialogBase_cl* dialog)
+{
+    CDebugLog::GetInstance()->ShowLog(0, "ItemEnhance>> %s open(%d)", window, dialog && dialog->IsOpen() ? 1 : 0);
+}
+} // namespace
+
+bool ItemEnhanceAction::Do(const VArgList& args)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    const std::string window = args.GetText(0);
+    if (!panel || args.GetCount() < 2) return RefuseEnhance();
+    if (window == "upgrade" || window == "option")
+    {
+        CNpc* npc = EnhanceNpcOfRow(EnhanceNumber(args, 1));
+        if (!npc) return RefuseEnhance();
+        const int32_t type = window == "upgrade" ? UpgradeDialog_cl::kDialogType : RandomOptionChangeDlg_cl::kDialogType;
+        panel->Toggle(type, npc);
+        LogEnhanceOpen(window.c_str(), panel->DialogOfType(type));
+        return true;
+    }
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    const VUserInterfaceItem* material =
+        inventory && args.GetCount() >= 3 ? inventory->GetSlot(static_cast<int32_t>(EnhanceNumber(args, 1)),
+                                                               static_cast<int32_t>(EnhanceNumber(args, 2)))
+                                          : nullptr;
+    if (!material || material->IsEmpty()) return RefuseEnhance();
+    if (window == "restore" && ItemFixingDialog_cl::OpenForMaterial(*material))
+    {
+        LogEnhanceOpen("restore", panel->Find<ItemFixingDialog_cl>());
+        return true;
+    }
+    if (window == "unseal" && ItemSealingDialog_cl::OpenForMaterial(*material))
+    {
+        LogEnhanceOpen("unseal", panel->Find<ItemSealingDialog_cl>());
+        return true;
+    }
+    return RefuseEnhance();
+}

@@ -1,0 +1,123 @@
+// The enhancement road: the shipped program on the online road into the test maze, driven by
+// Scripts/Player/enhance.txt. The server fills the bag; the player upgrades the Road Blade at the ferryman, the
+// effect's end sends the upgrade with the blade's place and the NPC, and the result widget shows the server's
+// success; restores the destroyed blade and unseals the cloak with the items used, each confirmed and answered;
+// and changes the ring's options, which the server refuses, ending the window's wait.
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/Support/PeerRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t kRoadBlade = 8100010;
+constexpr int32_t kRoadOre = 8100001;
+constexpr int32_t kRoadDust = 8100002;
+constexpr int32_t kRoadHammer = 8100003;
+constexpr int32_t kRoadKey = 8100004;
+constexpr int32_t kRoadCloak = 8100011;
+constexpr int32_t kRoadRing = 8100012;
+constexpr int32_t kRoadGem = 8100005;
+constexpr uint32_t kRoadRowan = 42;
+constexpr uint32_t kFerrymanObject = 5001;
+constexpr uint8_t kEnhanceRefused = 0x80;
+
+STItemSlotItemInfo EnhanceRoadAt(int16_t slot, int32_t itemId, int64_t serverId, int16_t count = 1)
+{
+    STItemInfo item;
+    item.itemId = itemId;
+    item.serverId = serverId;
+    item.count = count;
+    item.durability = 100;
+    return {2, slot, item};
+}
+
+std::vector<STItemSlotItemInfo> EnhanceRoadBag()
+{
+    std::vector<STItemSlotItemInfo> bag = {
+        EnhanceRoadAt(0, kRoadBlade, 9101),   EnhanceRoadAt(1, kRoadOre, 9102, 5), EnhanceRoadAt(2, kRoadDust, 9103, 5),
+        EnhanceRoadAt(3, kRoadHammer, 9104),  EnhanceRoadAt(4, kRoadBlade, 9105),  EnhanceRoadAt(5, kRoadKey, 9106),
+        EnhanceRoadAt(6, kRoadCloak, 9107),   EnhanceRoadAt(7, kRoadRing, 9108),   EnhanceRoadAt(8, kRoadGem, 9109, 3)};
+    bag[0].item.upgradeLevel = 2;
+    bag[4].item.condition = 2;
+    bag[6].item.sealed = 1;
+    bag[7].item.options[0] = {5, 10};
+    return bag;
+}
+
+class EnhanceRoadTest : public Testing::OnlineMazeRoad
+{
+};
+
+TEST_F(EnhanceRoadTest, TheUpgradeRestoreUnsealAndOptionWindowsSendTheirRequestsAndShowTheServersAnswers)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(8, 1, Testing::PeerRecord(STItemListInfo{EnhanceRoadBag(), 0})); });
+    peer.OnMessage(24, 2,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STItemInfo upgraded = EnhanceRoadBag()[0].item;
+                       upgraded.upgradeLevel = 3;
+                       to.Send(24, 2, Testing::PeerRecord(STItemUpgradeResult{kRoadRowan, 1, upgraded}));
+                   });
+    peer.OnMessage(24, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(24, 34, Testing::PeerRecord(STItemServerIdResult{9105, 1})); });
+    peer.OnMessage(24, 36,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(24, 36, Testing::PeerRecord(STItemServerIdResult{9107, 1})); });
+    peer.OnMessage(24, 39,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(24, 39 | kEnhanceRefused, Testing::PeerFields().U16(3002)); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/enhance.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    // The movie is told: the upgrade's success of the blade at +3, the restored blade whole again in the bag, and
+    // the end of the refused option change.
+    const std::string text = Testing::Console(result);
+    for (const std::string line : {"[player] GameContainer: OpenUpgradeResult(0, u\"Road Blade +3\", \"Icon_Road_Blade.png\", 2)",
+                                   "ItemRecords>> slots(2) rows(3) 0:8100010x1", "[player] calls GameContainer ResultItemOptionChange 1"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The client sends: the upgrade with the ferryman and the blade's place, no shield.
+    const auto upgrades = peer.ReceivedOf(24, 2);
+    ASSERT_EQ(upgrades.size(), 1u);
+    Testing::PeerReader upgrade = upgrades[0].Reader();
+    EXPECT_EQ(upgrade.U32(), kFerrymanObject);
+    EXPECT_EQ(upgrade.U8(), 0);
+    EXPECT_EQ(upgrade.U8(), 0);
+    EXPECT_EQ(upgrade.U16(), 0);
+    EXPECT_EQ(upgrade.U8(), 2);
+    EXPECT_EQ(upgrade.U16(), 0);
+    // The restore names the destroyed blade, then the hammer; the unseal the key, then the cloak.
+    const auto restores = peer.ReceivedOf(24, 34);
+    ASSERT_EQ(restores.size(), 1u);
+    Testing::PeerReader restore = restores[0].Reader();
+    EXPECT_EQ(restore.U8(), 2);
+    EXPECT_EQ(restore.U16(), 4);
+    EXPECT_EQ(restore.U8(), 2);
+    EXPECT_EQ(restore.U16(), 3);
+    const auto unseals = peer.ReceivedOf(24, 36);
+    ASSERT_EQ(unseals.size(), 1u);
+    Testing::PeerReader unseal = unseals[0].Reader();
+    EXPECT_EQ(unseal.U8(), 2);
+    EXPECT_EQ(unseal.U16(), 5);
+    EXPECT_EQ(unseal.U8(), 2);
+    EXPECT_EQ(unseal.U16(), 6);
+    // The option change keeps the pinned first option.
+    const auto changes = peer.ReceivedOf(24, 39);
+    ASSERT_EQ(changes.size(), 1u);
+    Testing::PeerReader change = changes[0].Reader();
+    EXPECT_EQ(change.U8(), 2);
+    EXPECT_EQ(change.U16(), 7);
+    EXPECT_EQ(change.U32(), kFerrymanObject);
+    EXPECT_EQ(change.U32(), 5u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(change.U32(), 0u);
+}
+} // namespace
