@@ -214,8 +214,8 @@ bool HandOverToCraftingWindow(const HandOverDialogs& dialogs, VUserInterfaceItem
         dialogs.restore->DropItem(&slot, -1);
     else if (dialogs.unseal->IsOpen())
         dialogs.unseal->DropItem(&slot, -1);
-    else if (dialogs.upgrade->IsOpen() && dialogs.upgrade->GetMode() == 0)
-        dialogs.upgrade->SetUpgradeTarget(slot);
+    else if (dialogs.upgrade->IsOpen() && dialogs.upgrade->GetTab() == UpgradeDialog_cl::kUpgradeTab)
+        dialogs.upgrade->SetUpgradeTarget(&slot);
     else if (dialogs.optionChange->IsOpen())
         dialogs.optionChange->DropItem(&slot, -1);
     else if (dialogs.broochCompose->IsOpen() && classify.useKind == kBroochCategory)

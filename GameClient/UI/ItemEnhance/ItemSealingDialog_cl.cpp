@@ -17,7 +17,7 @@
 namespace
 {
 using SealingRow = MovieCallback<ItemSealingDialog_cl>;
-constexpr uint8_t kDestroyedItem = 2;
+constexpr uint8_t kSealingDestroyedItem = 2;
 constexpr uint8_t kUnsealRefusedKind = 2;
 constexpr uint16_t kConfirmUnsealPopup = 18030;
 constexpr uint16_t kOutsideInventoryPopup = 18074;
@@ -100,7 +100,7 @@ bool ItemSealingDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t)
     const tb_Item* row = sourceSlot ? sourceSlot->GetItemRow() : nullptr;
     if (!row) return false;
     const STItemInfo& item = sourceSlot->GetItem();
-    if (item.condition == kDestroyedItem || item.sealed == 0 || item.unsealCount >= row->UnsealMax() ||
+    if (item.condition == kSealingDestroyedItem || item.sealed == 0 || item.unsealCount >= row->UnsealMax() ||
         row->SealKind() == kUnsealRefusedKind)
         return false;
     if (!IsInventoryTabKind(sourceSlot->GetContainerKind()))

@@ -371,9 +371,3 @@ CNpc* UpgradeDialog_cl::FindNpc() const
     return objects && m_npcObjectId ? objects->GetNpc(m_npcObjectId) : nullptr;
 }
 
-void UpgradeDialog_cl::SetUpgradeTarget(const VUserInterfaceItem& slot)
-{
-    m_targetServerId = slot.GetItem().serverId;
-    CDebugLog::GetInstance()->ShowLog(2, "UpgradeDialog_cl::SetUpgradeTarget(%lld)",
-                                      static_cast<long long>(m_targetServerId));
-}

@@ -171,7 +171,7 @@ TEST_F(InventoryDoubleClickTest, WithTheBankOpenOnlyTheBankReceivesTheItem)
     EXPECT_EQ(Commands(Sent()), (std::vector<std::pair<int, int>>{{8, 17}})) << "used while the bank is closed";
     bank->Open(nullptr);
     EXPECT_TRUE(inventory->DoubleClickItem(0));
-    EXPECT_TRUE(Sent().empty()) << "not used: the bank took it";
+    EXPECT_EQ(Commands(Sent()), (std::vector<std::pair<int, int>>{{8, 2}})) << "not used: moved into the bank";
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0);
 }
 
