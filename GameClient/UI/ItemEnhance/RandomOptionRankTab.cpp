@@ -1,6 +1,7 @@
 // The rank tab of the option-change window: the preview of an item of grade 3 or more with an attack or defence
 // range (its stat with the title and upgrade bonus, its quality, the money and ether costs), the four materials
 // with the amounts carried, the effect under the item-process lock and the request at its end, and the reply.
+#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
 
 #include "GameClient/Network/CPacketParser.h"
