@@ -1,7 +1,6 @@
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
 
 #include "GameClient/Core/GeneralServices.h"
-
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Network/CPacketParser.h"
