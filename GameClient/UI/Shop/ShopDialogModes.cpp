@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -24,7 +23,6 @@ constexpr int32_t kCursorNormal = 0;
 constexpr int32_t kCursorDismantle = 1;
 constexpr int32_t kCursorRepair = 3;
 constexpr int32_t kCursorSell = 5;
-constexpr int32_t kRepairDiscount = 1;
 constexpr uint16_t kPopupRepairAll = 457;
 constexpr uint16_t kPopupRepairWorn = 458;
 constexpr uint16_t kPopupNothingToRepair = 464;
@@ -34,10 +32,9 @@ void SetCursor(int32_t cursor)
     UIManager::GetInstance().GetInputHandler().SetCursorType(cursor, true);
 }
 
-int32_t DiscountedRepair(int64_t cost)
+int32_t BoundedCost(int64_t cost)
 {
-    const int32_t bounded = static_cast<int32_t>(std::clamp<int64_t>(cost, 0, std::numeric_limits<int32_t>::max()));
-    return CCustomerGradeMgr::GetInstance().ApplyDiscount(kRepairDiscount, bounded);
+    return static_cast<int32_t>(std::clamp<int64_t>(cost, 0, std::numeric_limits<int32_t>::max()));
 }
 } // namespace
 
@@ -62,7 +59,8 @@ void ShopDialog_cl::OpenRepairPopup(uint16_t popup, int64_t cost) const
         text.c_str());
 }
 
-// The worn items' repair cost is not kept by the client yet: the inventory's items are what a repair counts.
+// The worn items' repair cost is not kept by the client yet: the inventory's items are what a repair counts. Their
+// cost already carries the NPC credit's repair discount, item by item, so it is not lowered a second time.
 void ShopDialog_cl::OnRepairAll(const VOnExternalInterfaceCall&)
 {
     if (!m_inventory) return;
@@ -73,7 +71,7 @@ void ShopDialog_cl::OnRepairAll(const VOnExternalInterfaceCall&)
             box->OpenPopup(kPopupNothingToRepair, kPopupNothingToRepair, [](int32_t) { return true; });
         return;
     }
-    OpenRepairPopup(kPopupRepairAll, DiscountedRepair(cost));
+    OpenRepairPopup(kPopupRepairAll, BoundedCost(cost));
 }
 
 void ShopDialog_cl::OnRepairWear(const VOnExternalInterfaceCall&)

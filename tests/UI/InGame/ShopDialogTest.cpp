@@ -33,6 +33,7 @@ namespace
 constexpr uint32_t kShopId = 7;
 constexpr uint32_t kNpcObject = 41;
 constexpr uint32_t kNpcRow = 6001;
+constexpr int32_t kCreditKey = 4;
 constexpr uint32_t kPotion = 91001; // stacks to 20, bag tab
 constexpr uint32_t kSword = 91002;  // does not stack, bag tab
 
@@ -55,6 +56,7 @@ Testing::CharacterTableRows ShopItemRows()
 {
     Testing::CharacterTableRows rows;
     rows.npcs = {Testing::NpcRow(kNpcRow)};
+    rows.npcs[0].creditKey = kCreditKey;
     tb_Item_Classify classify{};
     classify.id = 1;
     classify.inventoryKind = 0;
@@ -189,6 +191,29 @@ TEST_F(ShopDialogTest, ALimitedRowShowsThePurchasesLeft)
     ASSERT_FALSE(rows.empty());
     ASSERT_EQ(rows.back().size(), 18u);
     EXPECT_EQ(rows.back()[17].GetString(), std::string("2 left today")) << "five less the three bought";
+}
+
+TEST_F(ShopDialogTest, ACreditGradeThatDoublesALimitShowsTheDoubledPurchasesLeft)
+{
+    tables.ReplaceTable("tb_Customer_Benefit",
+                        std::vector<tb_Customer_Benefit>{{.id = 2, .kind = 8, .f6_9 = {kPotion, 0, 0, 0}}});
+    tables.ReplaceTable("tb_Customer_Grade", std::vector<tb_Customer_Grade>{
+                                                 {.id = kCreditKey * 10 + 1, .f2 = kCreditKey, .f3 = 1, .f5 = 3,
+                                                  .benefitIds = {2, 0, 0, 0, 0, 0}}});
+    CCustomerGradeMgr& grades = CCustomerGradeMgr::GetInstance();
+    grades.Load();
+    grades.OnNpcCredit(kCreditKey, {.creditKey = kCreditKey, .grade = 1}, false);
+    tb_Shop limited = ShopRow(1, 1, 100, kPotion);
+    limited.purchaseLimitKind = 1;
+    limited.purchaseLimitCount = 5;
+    UseShopRows({limited});
+    grades.SetShopItemCount(static_cast<int32_t>(kPotion), 3);
+    ASSERT_NE(OpenByNpc(), nullptr);
+    const auto rows = CallsOn("SetList");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back()[17].GetString(), std::string("7 left today")) << "twice five less the three bought";
+    grades.ResetAll();
+    grades.Clear();
 }
 
 TEST_F(ShopDialogTest, AFullBagOffersWhatItsStackTakesAndTheOkSendsThePurchase)
