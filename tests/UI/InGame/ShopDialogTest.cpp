@@ -30,18 +30,18 @@
 
 namespace
 {
-constexpr uint32_t kShopId = 7;
-constexpr uint32_t kNpcObject = 41;
-constexpr uint32_t kNpcRow = 6001;
-constexpr int32_t kCreditKey = 4;
-constexpr uint32_t kPotion = 91001; // stacks to 20, bag tab
-constexpr uint32_t kSword = 91002;  // does not stack, bag tab
+constexpr uint32_t kMerchantShopId = 7;
+constexpr uint32_t kMerchantNpcObject = 41;
+constexpr uint32_t kMerchantNpcRow = 6001;
+constexpr int32_t kMerchantCreditKey = 4;
+constexpr uint32_t kMerchantPotion = 91001; // stacks to 20, bag tab
+constexpr uint32_t kMerchantSword = 91002;  // does not stack, bag tab
 
 tb_Shop ShopRow(uint32_t id, uint16_t tab, uint16_t subTab, uint32_t item)
 {
     tb_Shop row{};
     row.id = id;
-    row.shopId = kShopId;
+    row.shopId = kMerchantShopId;
     row.tabStringId = tab;
     row.subTabStringId = subTab;
     row.listed = 1;
@@ -55,13 +55,13 @@ tb_Shop ShopRow(uint32_t id, uint16_t tab, uint16_t subTab, uint32_t item)
 Testing::CharacterTableRows ShopItemRows()
 {
     Testing::CharacterTableRows rows;
-    rows.npcs = {Testing::NpcRow(kNpcRow)};
-    rows.npcs[0].creditKey = kCreditKey;
+    rows.npcs = {Testing::NpcRow(kMerchantNpcRow)};
+    rows.npcs[0].creditKey = kMerchantCreditKey;
     tb_Item_Classify classify{};
     classify.id = 1;
     classify.inventoryKind = 0;
     rows.classifications = {classify};
-    for (const auto& [id, stack] : {std::pair{kPotion, uint16_t{20}}, std::pair{kSword, uint16_t{1}}})
+    for (const auto& [id, stack] : {std::pair{kMerchantPotion, uint16_t{20}}, std::pair{kMerchantSword, uint16_t{1}}})
     {
         tb_Item item{};
         item.id = id;
@@ -98,9 +98,9 @@ protected:
         uiStrings[312] = u"Buy";
         uiText.Load();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        npc = objects.CreateNpc(hkvVec3(), kNpcObject, kNpcRow, "Merchant");
+        npc = objects.CreateNpc(hkvVec3(), kMerchantNpcObject, kMerchantNpcRow, "Merchant");
         ASSERT_NE(npc, nullptr);
-        npc->SetCurrentFunction(0, kShopId);
+        npc->SetCurrentFunction(0, kMerchantShopId);
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
         inventory->SetMoney(1000);
@@ -146,9 +146,9 @@ TEST_F(ShopDialogTest, ANinthGoodsTabAndASixteenthSubTabAreLeftOutWithALogLine)
 {
     std::vector<tb_Shop> rows;
     for (uint16_t tab = 1; tab <= 9; ++tab)
-        rows.push_back(ShopRow(tab, tab, 100, kPotion));
+        rows.push_back(ShopRow(tab, tab, 100, kMerchantPotion));
     for (uint16_t sub = 101; sub <= 115; ++sub)
-        rows.push_back(ShopRow(sub, 1, sub, kPotion));
+        rows.push_back(ShopRow(sub, 1, sub, kMerchantPotion));
     UseShopRows(rows);
     Testing::LogCapture log;
     ShopDialog_cl* shop = OpenByNpc();
@@ -166,7 +166,7 @@ TEST_F(ShopDialogTest, ANinthGoodsTabAndASixteenthSubTabAreLeftOutWithALogLine)
 
 TEST_F(ShopDialogTest, ATabIndexTheShopDoesNotHaveIsIgnored)
 {
-    UseShopRows({ShopRow(1, 1, 100, kPotion), ShopRow(2, 2, 100, kPotion)});
+    UseShopRows({ShopRow(1, 1, 100, kMerchantPotion), ShopRow(2, 2, 100, kMerchantPotion)});
     ShopDialog_cl* shop = OpenByNpc();
     ASSERT_NE(shop, nullptr);
     Testing::LogCapture log;
@@ -181,11 +181,11 @@ TEST_F(ShopDialogTest, ATabIndexTheShopDoesNotHaveIsIgnored)
 
 TEST_F(ShopDialogTest, ALimitedRowShowsThePurchasesLeft)
 {
-    tb_Shop limited = ShopRow(1, 1, 100, kPotion);
+    tb_Shop limited = ShopRow(1, 1, 100, kMerchantPotion);
     limited.purchaseLimitKind = 1;
     limited.purchaseLimitCount = 5;
     UseShopRows({limited});
-    CCustomerGradeMgr::GetInstance().SetShopItemCount(static_cast<int32_t>(kPotion), 3);
+    CCustomerGradeMgr::GetInstance().SetShopItemCount(static_cast<int32_t>(kMerchantPotion), 3);
     ASSERT_NE(OpenByNpc(), nullptr);
     const auto rows = CallsOn("SetList");
     ASSERT_FALSE(rows.empty());
@@ -196,18 +196,18 @@ TEST_F(ShopDialogTest, ALimitedRowShowsThePurchasesLeft)
 TEST_F(ShopDialogTest, ACreditGradeThatDoublesALimitShowsTheDoubledPurchasesLeft)
 {
     tables.ReplaceTable("tb_Customer_Benefit",
-                        std::vector<tb_Customer_Benefit>{{.id = 2, .kind = 8, .f6_9 = {kPotion, 0, 0, 0}}});
+                        std::vector<tb_Customer_Benefit>{{.id = 2, .kind = 8, .f6_9 = {kMerchantPotion, 0, 0, 0}}});
     tables.ReplaceTable("tb_Customer_Grade", std::vector<tb_Customer_Grade>{
-                                                 {.id = kCreditKey * 10 + 1, .f2 = kCreditKey, .f3 = 1, .f5 = 3,
+                                                 {.id = kMerchantCreditKey * 10 + 1, .f2 = kMerchantCreditKey, .f3 = 1, .f5 = 3,
                                                   .benefitIds = {2, 0, 0, 0, 0, 0}}});
     CCustomerGradeMgr& grades = CCustomerGradeMgr::GetInstance();
     grades.Load();
-    grades.OnNpcCredit(kCreditKey, {.creditKey = kCreditKey, .grade = 1}, false);
-    tb_Shop limited = ShopRow(1, 1, 100, kPotion);
+    grades.OnNpcCredit(kMerchantCreditKey, {.creditKey = kMerchantCreditKey, .grade = 1}, false);
+    tb_Shop limited = ShopRow(1, 1, 100, kMerchantPotion);
     limited.purchaseLimitKind = 1;
     limited.purchaseLimitCount = 5;
     UseShopRows({limited});
-    grades.SetShopItemCount(static_cast<int32_t>(kPotion), 3);
+    grades.SetShopItemCount(static_cast<int32_t>(kMerchantPotion), 3);
     ASSERT_NE(OpenByNpc(), nullptr);
     const auto rows = CallsOn("SetList");
     ASSERT_FALSE(rows.empty());
@@ -218,14 +218,14 @@ TEST_F(ShopDialogTest, ACreditGradeThatDoublesALimitShowsTheDoubledPurchasesLeft
 
 TEST_F(ShopDialogTest, AFullBagOffersWhatItsStackTakesAndTheOkSendsThePurchase)
 {
-    UseShopRows({ShopRow(31, 1, 100, kPotion)});
+    UseShopRows({ShopRow(31, 1, 100, kMerchantPotion)});
     const int32_t slots = inventory->GetSlotArray(InventoryDialog_cl::kBagContainer)->GetSize();
-    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 0, Record(kPotion, 15, 900)));
+    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 0, Record(kMerchantPotion, 15, 900)));
     for (int32_t slot = 1; slot < slots; ++slot)
-        ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot, Record(kSword, 1, 901 + slot)));
+        ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot, Record(kMerchantSword, 1, 901 + slot)));
     ShopDialog_cl* shop = OpenByNpc();
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->CheckCanBuy(GameTableManager::GetInstance()->GetItem(kPotion), 1, 2, 1), 5)
+    EXPECT_EQ(shop->CheckCanBuy(GameTableManager::GetInstance()->GetItem(kMerchantPotion), 1, 2, 1), 5)
         << "the stack of fifteen takes five more";
     (void)Testing::SentBeforeMarker(socket, peer);
     ASSERT_TRUE(ShopMovie()->CallExternal("onClickShopListBuy", {0}));
@@ -249,9 +249,9 @@ TEST_F(ShopDialogTest, TheBuyBackListKeepsTwelveEntriesDroppingTheOldest)
     ASSERT_NE(shop, nullptr);
     STRepurchaseListInfo twelve;
     for (int64_t id = 1; id <= 12; ++id)
-        twelve.items.push_back(Record(kPotion, 1, id));
+        twelve.items.push_back(Record(kMerchantPotion, 1, id));
     shop->AddRepurchaseItems(twelve);
-    shop->AddRepurchaseItems(STRepurchaseListInfo{.items = {Record(kPotion, 1, 13)}});
+    shop->AddRepurchaseItems(STRepurchaseListInfo{.items = {Record(kMerchantPotion, 1, 13)}});
     ASSERT_EQ(shop->GetRepurchaseList().size(), 12u);
     EXPECT_EQ(shop->GetRepurchaseList().front().item.serverId, 2);
     EXPECT_EQ(shop->GetRepurchaseList().back().item.serverId, 13);
@@ -259,7 +259,7 @@ TEST_F(ShopDialogTest, TheBuyBackListKeepsTwelveEntriesDroppingTheOldest)
 
 TEST_F(ShopDialogTest, ClosingInSaleModeRestoresTheCursorAndClearsTheMarks)
 {
-    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 2, Record(kPotion, 4, 950)));
+    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 2, Record(kMerchantPotion, 4, 950)));
     ShopDialog_cl* shop = OpenByNpc();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(ShopMovie()->CallExternal("onSellEach", {}));
