@@ -6,9 +6,11 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Character/SkillResetDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/ItemInfoDialog_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
 
 namespace
 {
@@ -26,6 +28,12 @@ bool InventoryDialog_cl::DoubleClickItem(int32_t index)
 {
     VUserInterfaceItem* slot = SearchItemFromScaleformIndex(index);
     if (!slot || !slot->GetItemRow() || !slot->GetClassifyRow()) return false;
+    // While the NPC shop is open a double click sells the item to the NPC.
+    if (ShopDialog_cl* shop = FindDialog<ShopDialog_cl>(); IsOpenDialog(shop))
+    {
+        shop->SellInventoryItem(slot);
+        return true;
+    }
     const uint8_t category = slot->GetClassifyRow()->useKind;
     if (category != kTeleportItemCategory && category != kReadableItemCategory && category != kSkillResetItemCategory)
         return false;

@@ -243,6 +243,22 @@ TEST_F(ShopDialogTest, AFullBagOffersWhatItsStackTakesAndTheOkSendsThePurchase)
     EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{41, 0, 0, 0, 31, 0, 0, 0, 3, 0, 0}));
 }
 
+TEST_F(ShopDialogTest, ADoubleClickedStackIsSoldWholeThroughTheCountBox)
+{
+    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 3, Record(kMerchantPotion, 20, 960)));
+    ASSERT_NE(OpenByNpc(), nullptr);
+    (void)Testing::SentBeforeMarker(socket, peer);
+    EXPECT_TRUE(inventory->DoubleClickItem(3));
+    EXPECT_EQ(panel->GetTradeBoxState(), ShopDialog_cl::kTradeBoxSell);
+    ASSERT_TRUE(Container()->CallExternal("onConfirmTradeMessage", {1}));
+    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 9);
+    EXPECT_EQ(sent[0].Sub(), 2);
+    // npc 41, no special merchant, one position: bag slot 3
+    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{41, 0, 0, 0, 0, 1, 2, 3, 0}));
+}
+
 TEST_F(ShopDialogTest, TheBuyBackListKeepsTwelveEntriesDroppingTheOldest)
 {
     ShopDialog_cl* shop = OpenByNpc();
