@@ -80,6 +80,14 @@ public:
     // The row's kind (1 for interaction NPCs) and its service value (not 0 when the NPC can be talked to);
     // 0 without a row.
     uint8_t GetNpcKind() const;
+    // The service the player picked in the NPC's talk: its function kind and its parameter (a shop's id).
+    void SetCurrentFunction(uint8_t kind, uint32_t parameter)
+    {
+        m_currentFunctionKind = kind;
+        m_currentFunctionParameter = parameter;
+    }
+    uint8_t GetCurrentFunctionKind() const { return m_currentFunctionKind; }
+    uint32_t GetCurrentFunctionParameter() const { return m_currentFunctionParameter; }
     uint32_t GetServiceValue() const;
 
     uint8_t GetSwitchEnable() const { return m_bySwitchEnable; }
@@ -159,6 +167,8 @@ private:
     uint8_t m_bySwitchStatus = 0;
     uint32_t m_uServiceFlags = 0;
     int32_t m_iServiceType = 0;
+    uint8_t m_currentFunctionKind = 0;
+    uint32_t m_currentFunctionParameter = 0;
     uint16_t m_travelKey = 0;
     uint8_t m_byClickable = 1;
     int32_t m_iQuestState = 0;

@@ -2,6 +2,9 @@
 // is unloaded. The rest of the notice, my-room and party calls are accepted here and do nothing until their
 // handlers arrive with those features.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
+
+#include <utility>
 
 #include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/Manager/ContentsAdapter.h"
@@ -294,10 +297,15 @@ void InGamePanel_cl::_OnCancelTradeMessage(const VOnExternalInterfaceCall&)
     m_tradeBoxState = 0;
 }
 
-// The shop's own confirmation of the purchase or the sale comes with the shop window's trade; the box closes.
-void InGamePanel_cl::_OnConfirmTradeMessage(const VOnExternalInterfaceCall&)
+// The open shop buys or sells the count chosen in the box; the box closes either way.
+void InGamePanel_cl::_OnConfirmTradeMessage(const VOnExternalInterfaceCall& call)
 {
-    m_tradeBoxState = 0;
+    const int32_t state = std::exchange(m_tradeBoxState, 0);
+    ShopDialog_cl* shop = Find<ShopDialog_cl>();
+    if (!IsOpenDialog(shop)) return;
+    const int32_t count = call.m_iArgCount > 0 && call.Arg(0).IsNumber() ? static_cast<int32_t>(call.Arg(0).GetNumber()) : 0;
+    if (state == 1) shop->ConfirmBuy(count);
+    if (state == 2) shop->ConfirmSell(count);
 }
 
 // The my-room HUD's inventory button says whether the cube inventory should be open.

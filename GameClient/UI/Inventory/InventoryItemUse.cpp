@@ -266,7 +266,7 @@ bool InventoryDialog_cl::DoubleClickItem(int32_t index)
     }
     if (dialogs.shop->IsOpen())
     {
-        dialogs.shop->SellInventoryItem(*slot);
+        dialogs.shop->SellInventoryItem(slot);
         return true;
     }
     if (dialogs.equipment->IsOpen() && wearable)

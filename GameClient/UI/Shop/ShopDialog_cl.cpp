@@ -3,13 +3,357 @@
 
 #include <algorithm>
 
+#include "GameClient/Core/CGeneral.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
+#include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableView.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
 
-void ShopDialog_cl::RefreshItemList()
+namespace
 {
-    CDebugLog::GetInstance()->ShowLog(2, "ShopDialog_cl::RefreshItemList");
+constexpr size_t kSlotGrowth = 12;
+constexpr uint16_t kAgeLimitedSubTab = 5104;
+constexpr int32_t kAdultAge = 15;
+constexpr uint8_t kShownCurrencyKinds = 8;
+constexpr uint8_t kUseKindWeapon = 1;
+constexpr uint8_t kUseKindArmour = 2;
+constexpr int32_t kInventoryDialog = 0;
+
+bool IsClassOpen(uint8_t classId)
+{
+    return classId < 1 || classId > 6 || CGeneral::GetInstance()->IsClassOpen(classId);
+}
+
+// The number the movie passes first; false when it passes none.
+bool IndexArg(const VOnExternalInterfaceCall& call, int32_t& index)
+{
+    if (call.m_iArgCount < 1 || !call.Arg(0).IsNumber()) return false;
+    index = static_cast<int32_t>(call.Arg(0).GetNumber());
+    return true;
+}
+
+// An item the player may use: no higher level needed, no other class.
+bool IsUsableByPlayer(const tb_Item& item)
+{
+    return LocalPlayerView::Level() >= item.requiredLevel &&
+           (item.classId == 0 || item.classId == LocalPlayerView::ClassId());
+}
+
+bool HasCheckableUseKind(const tb_Item* item)
+{
+    const tb_Item_Classify* classify = item ? GameTableManager::GetInstance()->FindItemClassify(item->Item_Classify) : nullptr;
+    return classify && (classify->useKind == kUseKindWeapon || classify->useKind == kUseKindArmour);
+}
+} // namespace
+
+const MovieCallbackRows<ShopDialog_cl> ShopDialog_cl::kCallbacks = {
+    {"onClickShopListBuy", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnClickShopListBuy},
+    {"onChangeShopTab", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnChangeShopTab},
+    {"onChangeShopSubTab", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnChangeShopSubTab},
+    {"onClickShopPossible", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnClickShopPossible},
+    {"onRepairAll", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnRepairAll},
+    {"onRepairWear", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnRepairWear},
+    {"onRepairEach", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnRepairEach},
+    {"onSellEach", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnSellEach},
+    {"onOutShopList", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnOutShopList},
+    {"onOverShopList", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnOverShopList},
+    {"onClickShopDisMode", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnClickShopDisMode},
+    {"onClickShopConfirm", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnClickShopConfirm},
+    {"onClickShopCancle", MovieCallback<ShopDialog_cl>::kAnyArgs, &ShopDialog_cl::OnClickShopCancle},
+};
+
+void ShopDialog_cl::Open(VTypedObject* arg)
+{
+    UIObjectOf::Open(arg);
+    m_openedOnce = true;
+    m_npc = dynamic_cast<CNpc*>(arg);
+    m_npcRecord = m_npc ? m_npc->GetNpcRow() : nullptr;
+    if (m_npc) m_npc->SetServiceType(kDialogType);
+    m_npcObjectId = m_npc ? static_cast<int32_t>(m_npc->GetID()) : m_npcObjectId;
+    m_specialMerchant = m_npc && m_npc->GetCurrentFunctionKind() == kSpecialMerchantFunction;
+    m_alternatePrice = m_specialMerchant;
+    InGamePanel_cl* panel = GetInGamePanel();
+    m_inventory = panel ? dynamic_cast<InventoryDialog_cl*>(panel->DialogOfType(kInventoryDialog)) : nullptr;
+    InvokeRoot("SetModeBtnVisible", VScaleformValueArg{VScaleformValue(!m_specialMerchant), VScaleformValue(true)});
+    // Without an NPC there is no shop to list nor a buy-back list to ask for: the catalogue stays as it was.
+    if (m_npc && !m_specialMerchant) CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_REPURCHASER_LIST(m_npcObjectId);
+    if (m_npc) InitTab();
+    InitSubTab();
+    SetRepair();
+    if (m_inventory && panel)
+    {
+        if (!m_inventory->IsOpen()) panel->Toggle(kInventoryDialog, nullptr);
+        m_inventory->ShowTabPage(InventoryDialog_cl::kBagContainer, 0);
+    }
+    EndRepairMode();
+}
+
+void ShopDialog_cl::Close()
+{
+    UIObjectOf::Close();
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && panel->GetTradeBoxState() != 0) panel->SetTradeBoxState(0);
+    if (m_mode == kModeRepair || m_mode == kModeDecomposition) EndRepairMode();
+    if (m_npc) m_npc->ClearServiceMark();
+    CloseToolTip();
+    m_currencyShown.fill(false);
+}
+
+const ShopDialog_cl::ShopTab* ShopDialog_cl::GetTab(int32_t index) const
+{
+    return index >= 0 && index < GetTabCount() ? &m_tabs[static_cast<size_t>(index)] : nullptr;
+}
+
+bool ShopDialog_cl::IsRowOffered(const tb_Shop& row) const
+{
+    const tb_Item* item = GameTableManager::GetInstance()->GetItem(row.itemId);
+    if (!item || !IsClassOpen(item->classId) || row.listed == 0) return false;
+    if (!m_npc || row.shopId != m_npc->GetCurrentFunctionParameter()) return false;
+    if (m_specialMerchant && row.currencyKind != kCurrencyShopPoint) return false;
+    return !(row.subTabStringId == kAgeLimitedSubTab && CGeneral::GetInstance()->m_iUserAge < kAdultAge);
+}
+
+// A row of a ninth goods tab or a sixteenth sub-tab has no place in the movie and is left out.
+void ShopDialog_cl::AddGoods(const tb_Shop& row)
+{
+    auto tab = std::find_if(m_tabs.begin(), m_tabs.end(),
+                            [&row](const ShopTab& t) { return t.tabTextId == row.tabStringId; });
+    if (tab == m_tabs.end())
+    {
+        if (static_cast<int32_t>(m_tabs.size()) >= kMaxGoodsTabs)
+        {
+            CDebugLog::GetInstance()->ShowLog(1, "ShopDialog_cl::AddGoods: no room for tab %u of row %u",
+                                              static_cast<uint32_t>(row.tabStringId), row.id);
+            return;
+        }
+        tab = m_tabs.insert(m_tabs.end(), ShopTab{.tabTextId = row.tabStringId});
+    }
+    const bool knownSubTab = std::find(tab->subTabTextIds.begin(), tab->subTabTextIds.end(), row.subTabStringId) !=
+                             tab->subTabTextIds.end();
+    if (!knownSubTab)
+    {
+        if (tab->subTabTextIds.size() >= kMaxSubTabs)
+        {
+            CDebugLog::GetInstance()->ShowLog(1, "ShopDialog_cl::AddGoods: no room for sub-tab %u of row %u",
+                                              static_cast<uint32_t>(row.subTabStringId), row.id);
+            return;
+        }
+        tab->subTabTextIds.push_back(row.subTabStringId);
+    }
+    if (tab->slots.capacity() <= tab->slots.size()) tab->slots.reserve(tab->slots.size() + kSlotGrowth);
+    VUserInterfaceShopSlot slot;
+    if (slot.Init(static_cast<int32_t>(tab->slots.size()), row)) tab->slots.push_back(slot);
+}
+
+void ShopDialog_cl::InitTab()
+{
+    m_tabs.clear();
+    m_currencyShown.fill(false);
+    for (const tb_Shop& row : GameTableManager::GetInstance()->GetTable<tb_Shop>())
+    {
+        if (!IsRowOffered(row)) continue;
+        if (row.currencyKind < kShownCurrencyKinds && !m_currencyShown[row.currencyKind])
+        {
+            m_currencyShown[row.currencyKind] = true;
+            m_shopCurrency = row.currencyKind;
+        }
+        AddGoods(row);
+    }
+    m_currencyKinds = {};
+    size_t shown = 0;
+    for (uint8_t kind = 0; kind < kShownCurrencyKinds && shown < m_currencyKinds.size(); ++kind)
+        if (m_currencyShown[kind]) m_currencyKinds[shown++] = kind;
+    m_repurchaseTab = static_cast<int32_t>(m_tabs.size());
+    m_tabs.push_back(ShopTab{});
+    m_tabs.back().slots.reserve(kRepurchaseCapacity);
+    m_building = true;
+    m_curTab = 0;
+    m_curSubTab = 0;
+    std::vector<VScaleformValue> names;
+    for (int32_t t = 0; t < m_repurchaseTab; ++t)
+    {
+        const tb_Shop_String* name =
+            GameTableManager::GetInstance()->GetShopString(static_cast<uint32_t>(m_tabs[t].tabTextId));
+        names.push_back(name ? VScaleformValue(OS::Utf16ToUtf8(std::u16string(name->text.c_str()))) : VScaleformValue());
+    }
+    names.push_back(VScaleformValue(!m_specialMerchant));
+    InvokeRoot("InitTab", VScaleformValueArg(std::move(names)));
+    SetShopText();
+    RefreshCurrency(0);
+    m_building = false;
+    RefreshList();
+}
+
+bool ShopDialog_cl::OnRepurchaseTab() const
+{
+    return m_curTab == m_repurchaseTab && !m_specialMerchant;
+}
+
+void ShopDialog_cl::InitSubTab() const
+{
+    const ShopTab* tab = GetTab(m_curTab);
+    if (OnRepurchaseTab() || !tab)
+    {
+        InvokeRoot("InitSubTab");
+        return;
+    }
+    std::vector<VScaleformValue> values;
+    for (const int32_t id : tab->subTabTextIds)
+    {
+        const tb_Shop_String* name = GameTableManager::GetInstance()->GetShopString(static_cast<uint32_t>(id));
+        values.push_back(VScaleformValue(name ? OS::Utf16ToUtf8(std::u16string(name->text.c_str())) : std::string()));
+    }
+    values.insert(values.end(), tab->subTabTextIds.size(), VScaleformValue(true));
+    InvokeRoot("InitSubTab", VScaleformValueArg(std::move(values)));
+}
+
+void ShopDialog_cl::SetShopText() const
+{
+    std::vector<VScaleformValue> texts;
+    for (const uint16_t id : {uint16_t{421}, uint16_t{137}, static_cast<uint16_t>(m_specialMerchant ? 192 : 54),
+                              uint16_t{316}, uint16_t{318}, uint16_t{1}, uint16_t{2}, uint16_t{36006}, uint16_t{23},
+                              uint16_t{25}})
+        texts.push_back(VScaleformValue(OS::Utf16ToUtf8(GetUIString(id))));
+    InvokeRoot("SetShopText", VScaleformValueArg(std::move(texts)));
+}
+
+// The function bytes of the NPC's row are not read by the client yet: no NPC is shown as offering repair.
+bool ShopDialog_cl::OffersRepair() const
+{
+    return false;
+}
+
+void ShopDialog_cl::SetRepair() const
+{
+    InvokeRoot("SetRepair", VScaleformValueArg{VScaleformValue(OffersRepair()), VScaleformValue(false),
+                                               VScaleformValue(true), VScaleformValue(true)});
+}
+
+void ShopDialog_cl::RefreshList()
+{
+    if (m_building) return;
+    const VScaleformValue root = GetMovieValue(kRootClip);
+    if (!root.IsDisplayObject()) return;
+    InvokeRoot("SetListClear");
+    bool checkShown = false;
+    if (LocalPlayerView::Exists())
+    {
+        if (OnRepurchaseTab())
+            ListRepurchaseEntries(checkShown);
+        else
+            ListGoods(checkShown);
+    }
+    InvokeRoot("SetListComplete");
+    root.SetMember("checkBtn.visible", VScaleformValue(checkShown));
+}
+
+void ShopDialog_cl::ListRepurchaseEntries(bool& checkShown) const
+{
+    const VScaleformValue root = GetMovieValue(kRootClip);
+    for (size_t n = 0; n < m_repurchase.size(); ++n)
+    {
+        const tb_Item* item = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(m_repurchase[n].item.itemId));
+        if (!item || item->salePrice == 0) continue;
+        checkShown = checkShown || HasCheckableUseKind(item);
+        if (m_usableOnly && !IsUsableByPlayer(*item)) continue;
+        AddSellListRow(m_repurchase[n].item, static_cast<int32_t>(n), root);
+    }
+}
+
+void ShopDialog_cl::ListGoods(bool& checkShown) const
+{
+    const ShopTab* tab = GetTab(m_curTab);
+    if (!tab) return;
+    const int32_t subTab = m_curSubTab >= 0 && static_cast<size_t>(m_curSubTab) < tab->subTabTextIds.size()
+                               ? tab->subTabTextIds[static_cast<size_t>(m_curSubTab)]
+                               : -1;
+    const int32_t creditKey = m_npcRecord ? m_npcRecord->creditKey : 0;
+    const VScaleformValue root = GetMovieValue(kRootClip);
+    for (const VUserInterfaceShopSlot& slot : tab->slots)
+    {
+        const tb_Item* item = slot.GetItemRow();
+        checkShown = checkShown || HasCheckableUseKind(item);
+        if (!slot.GetShopRow() || slot.GetShopRow()->subTabStringId != subTab) continue;
+        if (m_usableOnly && (!item || !IsUsableByPlayer(*item))) continue;
+        const_cast<VUserInterfaceShopSlot&>(slot).AddListRow(creditKey, m_specialMerchant, root);
+    }
+}
+
+void ShopDialog_cl::OnClickShopListBuy(const VOnExternalInterfaceCall& call)
+{
+    int32_t index = 0;
+    if (!IndexArg(call, index)) return;
+    if (OnRepurchaseTab())
+    {
+        BuyRepurchaseRow(index);
+        return;
+    }
+    const ShopTab* tab = GetTab(m_curTab);
+    if (!tab) return;
+    const auto slot = std::find_if(tab->slots.begin(), tab->slots.end(),
+                                   [index](const VUserInterfaceShopSlot& s) { return s.GetSlotIndex() == index; });
+    if (slot != tab->slots.end() && slot->IsLocked()) return;
+    BuyRow(index);
+}
+
+void ShopDialog_cl::OnChangeShopTab(const VOnExternalInterfaceCall& call)
+{
+    int32_t index = 0;
+    if (!IndexArg(call, index)) return;
+    if (index == kMovieRepurchaseTab && !m_specialMerchant) index = m_repurchaseTab;
+    if (index < 0 || index >= GetTabCount())
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ShopDialog_cl::OnChangeShopTab: no tab %d", index);
+        return;
+    }
+    m_curTab = index;
+    InitSubTab();
+    RefreshList();
+}
+
+void ShopDialog_cl::OnChangeShopSubTab(const VOnExternalInterfaceCall& call)
+{
+    int32_t index = 0;
+    if (!IndexArg(call, index)) return;
+    if (index < 0 || static_cast<size_t>(index) >= kMaxSubTabs)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ShopDialog_cl::OnChangeShopSubTab: no sub-tab %d", index);
+        return;
+    }
+    m_curSubTab = index;
+    RefreshList();
+}
+
+void ShopDialog_cl::OnClickShopPossible(const VOnExternalInterfaceCall& call)
+{
+    m_usableOnly = call.m_iArgCount > 0 && call.Arg(0).GetBool();
+    RefreshList();
+}
+
+void ShopDialog_cl::OnOutShopList(const VOnExternalInterfaceCall&)
+{
+    CloseToolTip();
+}
+
+// The item tooltip of a list row is drawn by the tooltip window; the shop only remembers the row.
+void ShopDialog_cl::OnOverShopList(const VOnExternalInterfaceCall& call)
+{
+    int32_t index = 0;
+    if (IndexArg(call, index)) SetLastHoveredSlot(index);
 }
 
 void ShopDialog_cl::AddRepurchaseItems(const STRepurchaseListInfo& list)
@@ -53,6 +397,10 @@ void ShopDialog_cl::RefreshCurrency(int32_t kind)
     CDebugLog::GetInstance()->ShowLog(2, "ShopDialog_cl::RefreshCurrency(%lld, %lld)",
                                       static_cast<long long>(m_currencyAmounts[0]),
                                       static_cast<long long>(m_currencyAmounts[1]));
+    if (!m_openedOnce || !GetMovieValue(kRootClip).IsDisplayObject()) return;
+    InvokeRoot("SetMoney", VScaleformValueArg{VScaleformValue(OS::Format("%lld", static_cast<long long>(m_currencyAmounts[0]))),
+                                              VScaleformValue(OS::Format("%lld", static_cast<long long>(m_currencyAmounts[1])))});
+    InvokeRoot("SetMoneyIcon", VScaleformValueArg{VScaleformValue(m_currencyKinds[0]), VScaleformValue(m_currencyKinds[1])});
 }
 
 void ShopDialog_cl::RefreshOpenShopCurrency(int32_t kind)
@@ -88,8 +436,3 @@ void ShopDialog_cl::RedrawRepurchaseList() const
                                       static_cast<int32_t>(m_repurchase.size()));
 }
 
-void ShopDialog_cl::SellInventoryItem(const VUserInterfaceItem& slot)
-{
-    CDebugLog::GetInstance()->ShowLog(2, "ShopDialog_cl::SellInventoryItem(%d, %d)", slot.GetContainerKind(),
-                                      slot.GetSlotIndex());
-}

@@ -1,8 +1,8 @@
 #pragma once
 // The program's in-game panel, as the UI manager creates it, over the shipped game container: "UILoad" queues
 // each child, which arrives on the next pump and hands over its root clip; a child the runtime cannot find comes
-// back as "onSWFLoadError". Three shipped children are there: the inventory and the cube inventory (loaded with
-// the container) and the item information (loaded on demand).
+// back as "onSWFLoadError". Four shipped children are there: the inventory, the cube inventory and the NPC shop
+// (loaded with the container) and the item information (loaded on demand).
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +31,7 @@ protected:
     {
         UITestFixture::SetUp();
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", ContainerScript());
-        for (const char* child : {"inventory", "informationitem", "myroominven"})
+        for (const char* child : {"inventory", "informationitem", "myroominven", "shop"})
             movies.RegisterMovieScript(std::string(child) + ".gfx", SampleMovie(child));
         panel = GetInGamePanel();
         ASSERT_NE(panel, nullptr);
@@ -140,10 +140,12 @@ protected:
         return count;
     }
     QuillmarshDialogBase_cl* Dialog(int32_t type) const { return panel->DialogOfType(type); }
-    // Gives a dialog without a movie of its own a root clip in the container, as if its movie had loaded.
+    // Gives a dialog without a movie of its own a root clip in the container, as if its movie had loaded; a dialog
+    // whose shipped movie has loaded keeps its own.
     QuillmarshDialogBase_cl* Loaded(int32_t type) const
     {
         QuillmarshDialogBase_cl* dialog = Dialog(type);
+        if (dialog->GetMovieValue(dialog->GetRootClipName()).IsDisplayObject()) return dialog;
         VScaleformValue clip;
         Container()->GetVariable("DialogClip", clip);
         dialog->StoreDictionaryValue(dialog->GetRootClipName(), clip);

@@ -188,6 +188,7 @@ TEST_F(InGamePanelIconsTest, TheSellCursorSelectsItemsOnlyWhileTheShopIsOpenAndA
     EXPECT_EQ(panel->GetCursorSelectionCount(), 0) << "the shop is closed";
     Loaded(kShop);
     ASSERT_TRUE(panel->Toggle(kShop, nullptr));
+    SetCursor(kSellCursor);
     for (int32_t slot = 0; slot < 10; ++slot)
         panel->DragIcon(kInventory, slot);
     EXPECT_EQ(panel->GetCursorSelectionCount(), 10);

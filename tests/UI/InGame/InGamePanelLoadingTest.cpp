@@ -127,8 +127,8 @@ TEST_F(InGamePanelLoadingTest, WorldEntryLoadsItsTypeAndInModeAllEverythingStill
     PumpAndUpdate();
     panel->UILoadByType(InGamePanel_cl::kLoadOnMaze);
     const std::vector<std::string> names = LoadedNames(before);
-    EXPECT_EQ(names.size(), NamesOfLoadType(~0u).size() - 2)
-        << "all but the inventory and the cube inventory, which have their clips";
+    EXPECT_EQ(names.size(), NamesOfLoadType(~0u).size() - 3)
+        << "all but the inventory, the cube inventory and the shop, which have their clips";
     EXPECT_EQ(names.front(), "crosshair") << "widgets first";
 }
 
