@@ -93,16 +93,15 @@ TEST_F(MazeMessagesRoadTest, TheMazesReportsReachTheRecordsTheResultListsTheSwit
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) {
                        to.Send(17, 75, Testing::PeerRecord(STIntByteResult{kMessagesMaze, 0}));
                    });
-    STIntByteRequest vote;
-    peer.OnMessage(17, 76,
-                   [&vote](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       Testing::ReadPeerRecord(message, vote);
-                       SendTheMazesMessages(to);
-                   });
+    peer.OnMessage(17, 76, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendTheMazesMessages(to); });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maze-messages.txt"));
     const Testing::ConsoleOnFailure onFailure{result};
     Testing::ExpectExit(result, 0);
+    // The answer is read from what the peer kept, under its lock, not from its thread.
+    const auto answers = peer.ReceivedOf(17, 76);
+    ASSERT_EQ(answers.size(), 1u);
+    STIntByteRequest vote;
+    ASSERT_TRUE(Testing::ReadPeerRecord(answers[0], vote));
     EXPECT_EQ(vote.value, kMessagesMaze) << "the force vote's answer names the maze";
     EXPECT_EQ(vote.flag, 1) << "the armed player agreed";
     EXPECT_TRUE(Testing::Contains(result, "The force goes into Test Field")) << "the force member's vote pop-up";

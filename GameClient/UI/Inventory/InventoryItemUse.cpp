@@ -33,6 +33,7 @@
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemInfoDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/Inventory/PackageRandomBoxDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/BroachComposeDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
@@ -54,6 +55,7 @@
 
 namespace
 {
+using ItemSlotFacts::ShowPopup;
 constexpr uint8_t kTeleportItemCategory = 112;
 constexpr uint8_t kReadableItemCategory = 78;
 constexpr uint8_t kSkillResetItemCategory = 63;
@@ -126,11 +128,6 @@ void ConfirmThen(uint16_t popupId, std::function<void()> action, const char16_t*
             return true;
         },
         arg0, arg1, arg2, arg3);
-}
-
-void ShowPopup(uint16_t popupId)
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, {});
 }
 
 std::u16string SlotItemName(const VUserInterfaceItem& slot)

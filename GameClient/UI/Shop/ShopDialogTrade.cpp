@@ -8,6 +8,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
@@ -18,6 +19,7 @@
 
 namespace
 {
+using ItemSlotFacts::ShowPopup;
 constexpr uint16_t kPopupNoRoom = 52311;
 constexpr uint16_t kPopupRestricted = 335;
 constexpr uint16_t kPopupNoSale = 52312;
@@ -34,11 +36,6 @@ uint16_t LowBalancePopup(int32_t currency)
     case 7: return 29112;
     default: return 52310;
     }
-}
-
-void ShowPopup(uint16_t popup)
-{
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popup, popup, [](int32_t) { return true; });
 }
 
 // What the kind's stacks of the item can still take under its stack maximum.
