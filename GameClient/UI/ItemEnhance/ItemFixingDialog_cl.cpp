@@ -186,59 +186,14 @@ void ItemFixingDialog_cl::ClearTargetItem()
     SetResultItemInfo(u"", 0, u"");
 }
 
-// The lock is the panel's: a window that took it gives it back on every path, also when it closes mid-effect.
-void ItemFixingDialog_cl::SetEffectRunning(bool running)
-{
-    if (!running && !m_effectRunning) return;
-    m_effectRunning = running;
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetItemProcessLock(running);
-}
-
-bool ItemFixingDialog_cl::ShowSlotToolTip(int32_t)
-{
-    const InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || panel->IsDraggingIcon(false) || m_target.IsEmpty()) return false;
-    m_pointerOver = true;
-    CloseToolTip();
-    const VUserInterfaceItem shown = m_target.Slot();
-    if (ToolTip_cl* tooltip = GetToolTip())
-    {
-        tooltip->ShowItemTooltip(shown, nullptr, nullptr, nullptr, nullptr, 0, false);
-        SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
-    }
-    return true;
-}
-
-bool ItemFixingDialog_cl::HideSlotToolTip(int32_t)
-{
-    m_pointerOver = false;
-    CloseToolTip();
-    return true;
-}
-
 void ItemFixingDialog_cl::OnOverFixingItemSlot(const VOnExternalInterfaceCall&)
 {
-    const tb_Item* row = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(m_materialItemId));
-    if (!row) return;
-    m_pointerOver = true;
-    CloseToolTip();
-    OpenToolTip(*row, nullptr, nullptr, nullptr, nullptr, 0);
+    ShowMaterialTooltip();
 }
 
 void ItemFixingDialog_cl::OnOutFixingItemSlot(const VOnExternalInterfaceCall&)
 {
     HideSlotToolTip(-1);
-}
-
-void ItemFixingDialog_cl::Close()
-{
-    UIObjectOf::Close();
-    SetEffectRunning(false);
-    if (!FindDialog<InventoryDialog_cl>()) return;
-    m_materialItemId = 0;
-    m_target.Release();
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetSlotMode(0);
-    RefreshItemWindows();
 }
 
 void ItemFixingDialog_cl::SetConstText() const

@@ -7,12 +7,11 @@
 #include <cstdint>
 
 #include "GameClient/UI/Framework/MovieCallback.h"
-#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
-#include "GameClient/UI/ItemEnhance/EnhanceTarget.h"
+#include "GameClient/UI/ItemEnhance/MaterialTargetDialog_cl.h"
 
-class ItemFixingDialog_cl : public UIObjectOf<ItemFixingDialog_cl, QuillmarshDialogBase_cl>
+class ItemFixingDialog_cl : public UIObjectOf<ItemFixingDialog_cl, MaterialTargetDialog_cl>
 {
 public:
     static constexpr const char* kClassName = "ItemFixingDialog_cl";
@@ -30,12 +29,9 @@ public:
 
     void Deinitialize() override;
     void Open(VTypedObject* arg) override;
-    void Close() override;
     bool DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex) override;
     void OnRightClickSlot(int32_t) override { ClearTargetItem(); }
     void OnDoubleClickSlot(int32_t) override { ClearTargetItem(); }
-    bool ShowSlotToolTip(int32_t slotIndex) override;
-    bool HideSlotToolTip(int32_t slotIndex) override;
     VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t) override
     {
         return m_target.IsEmpty() ? nullptr : &m_target.Slot();
@@ -46,11 +42,8 @@ public:
     // An error reply to the restore request: nothing is locked before the reply, so only a running effect ends.
     void OnRestoreRefused();
 
-    const EnhanceTarget& GetTarget() const { return m_target; }
-    int32_t GetMaterialItemId() const { return m_materialItemId; }
     int64_t GetPendingServerId() const { return m_restoredServerId; }
     uint8_t GetPendingRestoreCount() const { return m_restoreCount; }
-    bool IsEffectRunning() const { return m_effectRunning; }
 
 private:
     void OnClickFixingEvent(const VOnExternalInterfaceCall& call);
@@ -61,7 +54,6 @@ private:
     bool ShowFixingItem(const VUserInterfaceItem* material);
     void ClearTargetItem();
     void ConfirmRestore(int32_t button);
-    void SetEffectRunning(bool running);
     void SetConstText() const;
     void SetFixingStatus(const std::u16string& text, bool targetSet) const;
     void SetFixingItem(const std::u16string& icon, const std::u16string& mask, const std::u16string& name,
@@ -69,12 +61,8 @@ private:
     void SetFixingTargetItemName(const std::u16string& name, const std::u16string& count) const;
     void SetResultItemInfo(const std::u16string& icon, int32_t grade, const std::u16string& name) const;
 
-    EnhanceTarget m_target;
-    int32_t m_materialItemId = 0;
     STItemSlotRef m_openingMaterial;
     int64_t m_openingMaterialId = -1;
     int64_t m_restoredServerId = 0;
     uint8_t m_restoreCount = 0;
-    bool m_effectRunning = false;
-    bool m_pointerOver = false;
 };

@@ -218,42 +218,9 @@ void ItemSealingDialog_cl::SetTargetItemInfo(const std::u16string& icon, int32_t
                                                        VScaleformValue(name), VScaleformValue(count)});
 }
 
-void ItemSealingDialog_cl::SetEffectRunning(bool running)
-{
-    if (!running && !m_effectRunning) return;
-    m_effectRunning = running;
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetItemProcessLock(running);
-}
-
-bool ItemSealingDialog_cl::ShowSlotToolTip(int32_t)
-{
-    const InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || panel->IsDraggingIcon(false) || m_target.IsEmpty()) return false;
-    m_pointerOver = true;
-    CloseToolTip();
-    const VUserInterfaceItem shown = m_target.Slot();
-    if (ToolTip_cl* tooltip = GetToolTip())
-    {
-        tooltip->ShowItemTooltip(shown, nullptr, nullptr, nullptr, nullptr, 0, false);
-        SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
-    }
-    return true;
-}
-
-bool ItemSealingDialog_cl::HideSlotToolTip(int32_t)
-{
-    m_pointerOver = false;
-    CloseToolTip();
-    return true;
-}
-
 void ItemSealingDialog_cl::OnOverSealingItemSlot(const VOnExternalInterfaceCall&)
 {
-    const tb_Item* row = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(m_materialItemId));
-    if (!row) return;
-    m_pointerOver = true;
-    CloseToolTip();
-    OpenToolTip(*row, nullptr, nullptr, nullptr, nullptr, 0);
+    ShowMaterialTooltip();
 }
 
 void ItemSealingDialog_cl::OnOutSealingItemSlot(const VOnExternalInterfaceCall&)
@@ -261,13 +228,3 @@ void ItemSealingDialog_cl::OnOutSealingItemSlot(const VOnExternalInterfaceCall&)
     HideSlotToolTip(-1);
 }
 
-void ItemSealingDialog_cl::Close()
-{
-    UIObjectOf::Close();
-    SetEffectRunning(false);
-    if (!FindDialog<InventoryDialog_cl>()) return;
-    m_materialItemId = 0;
-    m_target.Release();
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetSlotMode(0);
-    RefreshItemWindows();
-}

@@ -7,12 +7,11 @@
 #include <cstdint>
 
 #include "GameClient/UI/Framework/MovieCallback.h"
-#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
-#include "GameClient/UI/ItemEnhance/EnhanceTarget.h"
+#include "GameClient/UI/ItemEnhance/MaterialTargetDialog_cl.h"
 
-class ItemSealingDialog_cl : public UIObjectOf<ItemSealingDialog_cl, QuillmarshDialogBase_cl>
+class ItemSealingDialog_cl : public UIObjectOf<ItemSealingDialog_cl, MaterialTargetDialog_cl>
 {
 public:
     static constexpr const char* kClassName = "ItemSealingDialog_cl";
@@ -29,12 +28,9 @@ public:
 
     void Deinitialize() override;
     void Open(VTypedObject* arg) override;
-    void Close() override;
     bool DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex) override;
     void OnRightClickSlot(int32_t) override { ClearTargetItem(); }
     void OnDoubleClickSlot(int32_t) override { ClearTargetItem(); }
-    bool ShowSlotToolTip(int32_t slotIndex) override;
-    bool HideSlotToolTip(int32_t slotIndex) override;
     VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t) override { return &m_target.Slot(); }
 
     // The unseal reply: the inventory's item is unsealed, the effect starts.
@@ -42,9 +38,6 @@ public:
     // An error reply to the unseal request: only a running effect ends.
     void OnUnsealRefused();
 
-    const EnhanceTarget& GetTarget() const { return m_target; }
-    int32_t GetMaterialItemId() const { return m_materialItemId; }
-    bool IsEffectRunning() const { return m_effectRunning; }
 
 private:
     void OnShowSealingEffectEnd(const VOnExternalInterfaceCall& call);
@@ -56,15 +49,10 @@ private:
     void ClearTargetItem();
     void ConfirmUnseal(int32_t button);
     void ShowSealingEffect();
-    void SetEffectRunning(bool running);
     void ShowNoTarget() const;
     void SetTargetItemInfo(const std::u16string& icon, int32_t grade, const std::u16string& name,
                            const std::u16string& count) const;
 
-    EnhanceTarget m_target;
-    int32_t m_materialItemId = 0;
     STItemSlotRef m_openingMaterial;
     int64_t m_openingMaterialId = -1;
-    bool m_effectRunning = false;
-    bool m_pointerOver = false;
 };
