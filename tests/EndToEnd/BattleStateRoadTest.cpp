@@ -79,15 +79,14 @@ TEST_F(BattleStateRoadTest, TheServersBattleStatesReachAnotherPlayerAndEnd)
                        to.Send(6, 20, Testing::PeerRecord(STBuffSetInfo{kOtherPlayerId, kEndingBuff, 60.0f, 1, 0, 1}));
                        *heartbeats = 0;
                    });
-    peer.OnMessage(1, 6,
-                   [heartbeats](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeats < 0) return;
-                       const int beat = ++*heartbeats;
-                       if (beat == kHeartbeatsBeforeStates) SendStates(to);
-                       if (beat == kHeartbeatsBeforeEnds) SendEnds(to);
-                   });
+    peer.EchoHeartbeats(
+        [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeats < 0) return;
+            const int beat = ++*heartbeats;
+            if (beat == kHeartbeatsBeforeStates) SendStates(to);
+            if (beat == kHeartbeatsBeforeEnds) SendEnds(to);
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/battle-state.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

@@ -98,14 +98,13 @@ TEST_F(BoosterAttendanceRoadTest, TheServersBoostersAndAttendanceShowInTheHudAnd
     peer.OnMessage(42, 2,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    { to.Send(42, 2, Testing::PeerRecord(Attendance(3, "110"))); });
-    peer.OnMessage(1, 6,
-                   [heartbeats](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeRemoval) return;
-                       to.Send(41, 3, Testing::PeerRecord(STShortInfo{static_cast<int16_t>(kExperienceBooster)}));
-                       to.Send(41, 4, Testing::PeerFields());
-                   });
+    peer.EchoHeartbeats(
+        [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeRemoval) return;
+            to.Send(41, 3, Testing::PeerRecord(STShortInfo{static_cast<int16_t>(kExperienceBooster)}));
+            to.Send(41, 4, Testing::PeerFields());
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/boosters.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

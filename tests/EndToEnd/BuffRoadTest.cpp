@@ -59,19 +59,18 @@ protected:
                            to.Send(6, 23, Testing::PeerRecord(STHpUpdateInfo{kCharacterId, 0, -34, kOwnHp, 0}));
                            *heartbeats = 0;
                        });
-        peer.OnMessage(1, 6,
-                       [heartbeats](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                       {
-                           to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                           if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeCorrection) return;
-                           to.Send(6, 22, Testing::PeerRecord(
-                                              STBuffChangeInfo{kOtherPlayerId, kIconBuff, kPassiveBuff, 0.0f, 1, 0}));
-                           to.Send(23, 18, Testing::PeerRecord(STMoverStatListInfo{
-                                               kOtherPlayerId, {{9.0f, 77}, {650.0f, kHpStat}}}));
-                           to.Send(23, 51, Testing::PeerRecord(STSetMotionInfo{kOtherPlayerId, kStunMotion, 0}));
-                           to.Send(23, 52, Testing::PeerRecord(STDefenseTypeInfo{kOtherPlayerId, kGuardType, 2.0f}));
-                           to.Send(23, 83, Testing::PeerRecord(STSuperArmorInfo{kOtherPlayerId, 40.0f, 100.0f}));
-                       });
+        peer.EchoHeartbeats(
+            [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+            {
+                if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeCorrection) return;
+                to.Send(6, 22,
+                        Testing::PeerRecord(STBuffChangeInfo{kOtherPlayerId, kIconBuff, kPassiveBuff, 0.0f, 1, 0}));
+                to.Send(23, 18,
+                        Testing::PeerRecord(STMoverStatListInfo{kOtherPlayerId, {{9.0f, 77}, {650.0f, kHpStat}}}));
+                to.Send(23, 51, Testing::PeerRecord(STSetMotionInfo{kOtherPlayerId, kStunMotion, 0}));
+                to.Send(23, 52, Testing::PeerRecord(STDefenseTypeInfo{kOtherPlayerId, kGuardType, 2.0f}));
+                to.Send(23, 83, Testing::PeerRecord(STSuperArmorInfo{kOtherPlayerId, 40.0f, 100.0f}));
+            });
     }
 };
 

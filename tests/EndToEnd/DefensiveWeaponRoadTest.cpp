@@ -45,13 +45,12 @@ TEST_F(DefensiveWeaponRoadTest, TheRiddenWeaponsGaugeShowsItsHpUntilThePlayerLea
                        to.Send(23, 66, Testing::PeerRecord(ride));
                        *heartbeats = 0;
                    });
-    peer.OnMessage(1, 6,
-                   [ride, heartbeats](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeLeaving) return;
-                       to.Send(23, 68, Testing::PeerRecord(ride));
-                   });
+    peer.EchoHeartbeats(
+        [ride, heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeLeaving) return;
+            to.Send(23, 68, Testing::PeerRecord(ride));
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/defensive-weapon.txt"));
     const Testing::ConsoleOnFailure onFailure{result};
     Testing::ExpectExit(result, 0);

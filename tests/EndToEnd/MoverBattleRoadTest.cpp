@@ -74,15 +74,14 @@ TEST_F(MoverBattleRoadTest, TheBattleMessagesLeaveTheirStateOnTheCharacters)
                        to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
                        *heartbeats = 0;
                    });
-    peer.OnMessage(1, 6,
-                   [heartbeats](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeats < 0) return;
-                       const int beat = ++*heartbeats;
-                       if (beat == kHeartbeatsBeforeBattle) SendBattle(to);
-                       if (beat == kHeartbeatsBeforeReturn) SendTransform(to, 0);
-                   });
+    peer.EchoHeartbeats(
+        [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeats < 0) return;
+            const int beat = ++*heartbeats;
+            if (beat == kHeartbeatsBeforeBattle) SendBattle(to);
+            if (beat == kHeartbeatsBeforeReturn) SendTransform(to, 0);
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/mover-battle.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

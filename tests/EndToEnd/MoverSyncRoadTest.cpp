@@ -99,31 +99,30 @@ TEST_F(MoverSyncRoadTest, TheServersCorrectionsReachTheMenuThePlayersAndTheMonst
                        to.Send(3, 119, Testing::PeerRecord(STCharCommunityInfo{2, u"Out fishing", u"Back at dusk"}));
                        *heartbeats = 0;
                    });
-    peer.OnMessage(1, 6,
-                   [heartbeats, port](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeats < 0) return;
-                       const int beat = ++*heartbeats;
-                       if (beat == kHeartbeatsBeforeSyncChannelMove)
-                       {
-                           STWorldEnterInfo enter;
-                           enter.head.worldKey = kSyncChannelFiveKey;
-                           enter.head.serverAddress = "127.0.0.1";
-                           enter.head.serverPort = port;
-                           to.Send(241, 2, Testing::PeerRecord(enter));
-                       }
-                       if (beat != kHeartbeatsBeforeSync) return;
-                       to.Send(23, 50, Testing::PeerRecord(STInvisibleInfo{kOtherPlayerId, 1, 0, 0, 60000}));
-                       to.Send(23, 17, Testing::PeerRecord(STMonsterDieInfo{kSyncedCrab, kBasicMotion, 0}));
-                       STGoBackLobbyInfo lobby;
-                       lobby.text = "127.0.0.1";
-                       lobby.value3 = static_cast<int16_t>(port);
-                       lobby.value4 = 1;
-                       lobby.value5 = 0;
-                       to.Send(3, 96, Testing::PeerRecord(lobby));
-                       to.Send(3, 82, Testing::PeerRecord(STEchelonExperienceInfo{2, 4000, 100, 20, 1}));
-                   });
+    peer.EchoHeartbeats(
+        [heartbeats, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeats < 0) return;
+            const int beat = ++*heartbeats;
+            if (beat == kHeartbeatsBeforeSyncChannelMove)
+            {
+                STWorldEnterInfo enter;
+                enter.head.worldKey = kSyncChannelFiveKey;
+                enter.head.serverAddress = "127.0.0.1";
+                enter.head.serverPort = port;
+                to.Send(241, 2, Testing::PeerRecord(enter));
+            }
+            if (beat != kHeartbeatsBeforeSync) return;
+            to.Send(23, 50, Testing::PeerRecord(STInvisibleInfo{kOtherPlayerId, 1, 0, 0, 60000}));
+            to.Send(23, 17, Testing::PeerRecord(STMonsterDieInfo{kSyncedCrab, kBasicMotion, 0}));
+            STGoBackLobbyInfo lobby;
+            lobby.text = "127.0.0.1";
+            lobby.value3 = static_cast<int16_t>(port);
+            lobby.value4 = 1;
+            lobby.value5 = 0;
+            to.Send(3, 96, Testing::PeerRecord(lobby));
+            to.Send(3, 82, Testing::PeerRecord(STEchelonExperienceInfo{2, 4000, 100, 20, 1}));
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/moversync.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

@@ -184,16 +184,15 @@ TEST_F(PartyRoadTest, AnAcceptedInvitationListsThePartyInItsFrameAndAMemberWhoLe
                        to.Send(18, 54, Testing::PeerRecord(list));
                        *heartbeatsInParty = 0;
                    });
-    peer.OnMessage(1, 6,
-                   [heartbeatsInParty](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeatsInParty < 0) return;
-                       const int beat = ++*heartbeatsInParty;
-                       if (beat == kHeartbeatsBeforeLeave)
-                           to.Send(18, 5, Testing::PeerRecord(STLeaveInfo{0, static_cast<int32_t>(kAshId), 0}));
-                       if (beat == kHeartbeatsBeforeLeave + 1) SendTheRestOfTheParty(to);
-                   });
+    peer.EchoHeartbeats(
+        [heartbeatsInParty](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeatsInParty < 0) return;
+            const int beat = ++*heartbeatsInParty;
+            if (beat == kHeartbeatsBeforeLeave)
+                to.Send(18, 5, Testing::PeerRecord(STLeaveInfo{0, static_cast<int32_t>(kAshId), 0}));
+            if (beat == kHeartbeatsBeforeLeave + 1) SendTheRestOfTheParty(to);
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/party.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

@@ -395,14 +395,13 @@ TEST_F(OnlineMazeServerRoadTest, TheServerPutsThePlayerOnAPublicTransportThatCar
             to.Send(5, 22, Testing::PeerRecord(STTransportInfo{Testing::LoginRoad::kCharacterId, kFerryLine, 0, 0.0f}));
             *heartbeatsSinceTake = 0;
         });
-    peer.OnMessage(1, 6,
-                   [heartbeatsSinceTake](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeatsSinceTake < 0) return;
-                       if (++*heartbeatsSinceTake == kHeartbeatsUnderWay)
-                           to.Send(5, 23, Testing::PeerRecord(STMoverIdInfo{Testing::LoginRoad::kCharacterId}));
-                   });
+    peer.EchoHeartbeats(
+        [heartbeatsSinceTake](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeatsSinceTake < 0) return;
+            if (++*heartbeatsSinceTake == kHeartbeatsUnderWay)
+                to.Send(5, 23, Testing::PeerRecord(STMoverIdInfo{Testing::LoginRoad::kCharacterId}));
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/transport.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);

@@ -50,14 +50,12 @@ TEST_F(RideWorldChangeRoadTest, AWorldChangeDuringARideGivesTheOptionsOwnVisibil
                                           STTransportInfo{Testing::LoginRoad::kCharacterId, kRideFerryLine, 0, 0.0f}));
                        *heartbeatsSinceTake = 0;
                    });
-    peer.OnMessage(1, 6,
-                   [heartbeatsSinceTake, port](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeatsSinceTake < 0) return;
-                       if (++*heartbeatsSinceTake == kHeartbeatsOnBoard)
-                           to.Send(4, 2, Testing::PeerRecord(DistrictEntry(port)));
-                   });
+    peer.EchoHeartbeats(
+        [heartbeatsSinceTake, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeatsSinceTake < 0) return;
+            if (++*heartbeatsSinceTake == kHeartbeatsOnBoard) to.Send(4, 2, Testing::PeerRecord(DistrictEntry(port)));
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ride-world-change.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
@@ -96,13 +94,12 @@ TEST_F(WorldChangePanelRoadTest, AWorldChangeTakesTheCinematicTalkOfTheWorldLeft
                    {
                        if (*heartbeats < 0) *heartbeats = 0;
                    });
-    peer.OnMessage(1, 6,
-                   [heartbeats, port](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeats >= 0 && ++*heartbeats == kHeartbeatsBeforeTheMove)
-                           to.Send(4, 2, Testing::PeerRecord(DistrictEntry(port)));
-                   });
+    peer.EchoHeartbeats(
+        [heartbeats, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeats >= 0 && ++*heartbeats == kHeartbeatsBeforeTheMove)
+                to.Send(4, 2, Testing::PeerRecord(DistrictEntry(port)));
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/talk-world-change.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

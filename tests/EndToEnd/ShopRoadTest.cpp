@@ -180,30 +180,29 @@ TEST_F(ShopRoadTest, TheShopsRepliesFillTheBagAndTheRepurchaseListAndATradeWithW
                        SendShopReplies(to);
                        *heartbeats = 0;
                    });
-    peer.OnMessage(1, 6,
-                   [heartbeats, accepted](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeats == kCancelNext)
-                       {
-                           *heartbeats = kDone;
-                           to.Send(10, 8, Testing::PeerRecord(STTwoIntInfo{static_cast<int32_t>(kOtherPlayerId), 52401}));
-                       }
-                       if (*heartbeats < 0) return;
-                       if (++*heartbeats == kWrenAsks)
-                       {
-                           // Wren, in sight by now, puts on a new sword before she asks.
-                           SendWrensNewSword(to);
-                           to.Send(10, 1, Testing::PeerRecord(STNameResult{static_cast<int32_t>(kOtherPlayerId),
-                                                                           kOtherPlayerName}));
-                       }
-                       // The trade window has loaded by the heartbeat after the trade opened.
-                       if (*accepted != 1 || *heartbeats <= kWrenAsks) return;
-                       *heartbeats = kCancelNext;
-                       SendTrade(to);
-                       SendWrensShop(to);
-                       SendCashShop(to);
-                   });
+    peer.EchoHeartbeats(
+        [heartbeats, accepted](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeats == kCancelNext)
+            {
+                *heartbeats = kDone;
+                to.Send(10, 8, Testing::PeerRecord(STTwoIntInfo{static_cast<int32_t>(kOtherPlayerId), 52401}));
+            }
+            if (*heartbeats < 0) return;
+            if (++*heartbeats == kWrenAsks)
+            {
+                // Wren, in sight by now, puts on a new sword before she asks.
+                SendWrensNewSword(to);
+                to.Send(10, 1,
+                        Testing::PeerRecord(STNameResult{static_cast<int32_t>(kOtherPlayerId), kOtherPlayerName}));
+            }
+            // The trade window has loaded by the heartbeat after the trade opened.
+            if (*accepted != 1 || *heartbeats <= kWrenAsks) return;
+            *heartbeats = kCancelNext;
+            SendTrade(to);
+            SendWrensShop(to);
+            SendCashShop(to);
+        });
     peer.OnMessage(10, 2,
                    [accepted](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {

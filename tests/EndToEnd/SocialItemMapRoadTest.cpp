@@ -77,13 +77,12 @@ TEST_F(SocialItemMapRoadTest, TheOwnBenchLeavesTheMapWhenItGoes)
                        to.Send(45, 6, Testing::PeerRecord(placed));
                        *heartbeats = 0;
                    });
-    peer.OnMessage(1, 6,
-                   [heartbeats](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeats < 0) return;
-                       if (++*heartbeats == kMapBenchGoes) to.Send(45, 7, Testing::PeerRecord(OwnBench()));
-                   });
+    peer.EchoHeartbeats(
+        [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeats < 0) return;
+            if (++*heartbeats == kMapBenchGoes) to.Send(45, 7, Testing::PeerRecord(OwnBench()));
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/socialitem-map.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

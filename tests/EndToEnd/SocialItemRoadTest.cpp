@@ -79,35 +79,32 @@ TEST_F(SocialItemRoadTest, ThePlacedBenchShowsInItsWindowAndCountsAnotherPlayerI
                        to.Send(45, 2, Testing::PeerRecord(RoadSitDown(kCharacterId, {own})));
                        *heartbeats = 0;
                    });
-    peer.OnMessage(1, 6,
-                   [heartbeats, own, wren](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeats < 0) return;
-                       const int beat = ++*heartbeats;
-                       if (beat == kWrenSitsDown)
-                           to.Send(45, 2, Testing::PeerRecord(RoadSitDown(kOtherPlayerId, {own, wren})));
-                       if (beat == kWrenGetsUp)
-                           to.Send(45, 3, Testing::PeerRecord(STSocialItemStopInfo{wren, RoadBench({own})}));
-                       if (beat == kBenchGoes) to.Send(45, 7, Testing::PeerRecord(RoadBench({own})));
-                       if (beat == kWrensBench)
-                       {
-                           STSocialItemPlaceInfo place;
-                           static_cast<STSocialItemInfo&>(place) = RoadBench({wren});
-                           place.value1 = kWrensBenchObject;
-                           place.value2 = wren;
-                           to.Send(45, 5, Testing::PeerRecord(place));
-                           STSocialItemInfo ended = place;
-                           to.Send(45, 4, Testing::PeerRecord(ended));
-                       }
-                       if (beat == kSlotsAndSheet)
-                       {
-                           to.Send(35, 2, Testing::PeerRecord(STGestureSlotInfo{{0x10000 | 11, 12, 0, 0, 0, 0}}));
-                           STOtherCharInfoReply sheet;
-                           sheet.detail.name = kOtherPlayerName;
-                           to.Send(3, 117, Testing::PeerRecord(sheet));
-                       }
-                   });
+    peer.EchoHeartbeats(
+        [heartbeats, own, wren](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeats < 0) return;
+            const int beat = ++*heartbeats;
+            if (beat == kWrenSitsDown) to.Send(45, 2, Testing::PeerRecord(RoadSitDown(kOtherPlayerId, {own, wren})));
+            if (beat == kWrenGetsUp) to.Send(45, 3, Testing::PeerRecord(STSocialItemStopInfo{wren, RoadBench({own})}));
+            if (beat == kBenchGoes) to.Send(45, 7, Testing::PeerRecord(RoadBench({own})));
+            if (beat == kWrensBench)
+            {
+                STSocialItemPlaceInfo place;
+                static_cast<STSocialItemInfo&>(place) = RoadBench({wren});
+                place.value1 = kWrensBenchObject;
+                place.value2 = wren;
+                to.Send(45, 5, Testing::PeerRecord(place));
+                STSocialItemInfo ended = place;
+                to.Send(45, 4, Testing::PeerRecord(ended));
+            }
+            if (beat == kSlotsAndSheet)
+            {
+                to.Send(35, 2, Testing::PeerRecord(STGestureSlotInfo{{0x10000 | 11, 12, 0, 0, 0, 0}}));
+                STOtherCharInfoReply sheet;
+                sheet.detail.name = kOtherPlayerName;
+                to.Send(3, 117, Testing::PeerRecord(sheet));
+            }
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/socialitem.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

@@ -42,11 +42,9 @@ TEST_F(StatRoadTest, TheServersStatsReachTheGaugesAndTheChatAndARevivalAtAPlaceR
     auto heartbeats = std::make_shared<std::atomic<int>>(-1);
     peer.OnMessage(3, 35, [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer&) { *heartbeats = 0; });
     auto channelAsksBefore = std::make_shared<std::atomic<size_t>>(0);
-    peer.OnMessage(
-        1, 6,
-        [heartbeats, channelAsksBefore](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+    peer.EchoHeartbeats(
+        [heartbeats, channelAsksBefore](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
         {
-            to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
             if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeStats) return;
             const uint32_t me = Testing::LoginRoad::kCharacterId;
             *channelAsksBefore = to.ReceivedOf(241, 1).size();

@@ -39,13 +39,12 @@ TEST_F(WarlordRoadTest, TheWarlordFightShowsItsGaugeFullAndTheWonFightHidesItBeh
                        to.Send(17, 81, Testing::PeerRecord(STMazeModeNotice{41, 0, 0.0f}));
                        *heartbeats = 0;
                    });
-    peer.OnMessage(1, 6,
-                   [heartbeats](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeTheEnd) return;
-                       to.Send(17, 81, Testing::PeerRecord(STMazeModeNotice{43, 1, 0.0f}));
-                   });
+    peer.EchoHeartbeats(
+        [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeTheEnd) return;
+            to.Send(17, 81, Testing::PeerRecord(STMazeModeNotice{43, 1, 0.0f}));
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/warlord.txt"));
     const Testing::ConsoleOnFailure onFailure{result};
     Testing::ExpectExit(result, 0);

@@ -425,12 +425,14 @@ void ProtocolPeer::ShareWithHandlers() const
     std::lock_guard guard(m_lock);
 }
 
-void ProtocolPeer::EchoHeartbeats()
+void ProtocolPeer::EchoHeartbeats(Handler afterEcho)
 {
-    OnMessage(1, 6, [](const PeerMessage& message, ProtocolPeer& peer) {
-        PeerReader reader = message.Reader();
-        peer.Send(1, 6, PeerFields().U64(reader.U64()));
-    });
+    OnMessage(1, 6,
+              [afterEcho = std::move(afterEcho)](const PeerMessage& message, ProtocolPeer& peer)
+              {
+                  peer.Send(1, 6, PeerFields().U64(message.Reader().U64()));
+                  if (afterEcho) afterEcho(message, peer);
+              });
 }
 
 std::string ProtocolPeer::KeepAliveDigest(int32_t number) const

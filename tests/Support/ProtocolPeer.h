@@ -136,8 +136,9 @@ public:
     // see: they run after the peer's lock, which this takes. (The client's process and its socket order the two
     // threads too, but not where the thread sanitizer can see it.)
     void ShareWithHandlers() const;
-    // Answers every heartbeat (1,6) with (1,6) carrying the same tick.
-    void EchoHeartbeats();
+    // Answers every heartbeat (1,6) with (1,6) carrying the same tick, then runs afterEcho when given (a road that
+    // times the server's next messages by the client's heartbeats).
+    void EchoHeartbeats(Handler afterEcho = {});
     // The digest a correct keep-alive reply to this number carries, by the peer's own computation.
     std::string KeepAliveDigest(int32_t number) const;
 
