@@ -30,18 +30,18 @@
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
-#include "tests/Support/ProcessStateGuard.h"
+#include "tests/Support/ClientStateFixture.h"
 #include "tests/Support/SampleMovies.h"
 #include "tests/Support/TempDir.h"
 
 namespace Testing
 {
-class SceneTestFixture : public testing::Test
+class SceneTestFixture : public ClientStateFixture
 {
 protected:
     void SetUp() override
     {
-        processState.Save();
+        ClientStateFixture::SetUp();
         GeneralTesting::UseInstance(&general);
         GetSceneEnvironment() = SceneEnvironment{};
         // The quest manager's episodes point into the tables: none from an earlier test may outlive its tables.
@@ -65,8 +65,6 @@ protected:
             loadingPanel->UnregisterCallbacks();
             loadingPanel->Deinitialize();
         }
-        ExpectNoMissingMovieNames();
-        UIRuntime::Testing::Reset();
         GameScriptManager::GetInstance().UnloadSceneScript();
         GameWorldManager::GetInstance().DeInit();
         Vision::File.RemoveDataDirectory(root.Path());
@@ -77,7 +75,7 @@ protected:
         objects.reset();
         CQuestMgr::GetInstance().Release();
         characterTables.reset();
-        processState.Restore();
+        ClientStateFixture::TearDown();
     }
 
     CMyPlayer& LocalPlayer() { return *objects->GetMyPlayer(); }
@@ -150,9 +148,5 @@ protected:
     static constexpr int32_t kWeaponItem = 1001;
     std::unique_ptr<Testing::CharacterTables> characterTables;
     std::unique_ptr<CObjectMng> objects = std::make_unique<CObjectMng>();
-
-private:
-    // The process-wide managers and the world the process stood in before the test, put back after it.
-    ProcessStateGuard processState;
 };
 } // namespace Testing

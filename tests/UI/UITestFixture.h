@@ -19,7 +19,7 @@
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
-#include "tests/Support/ProcessStateGuard.h"
+#include "tests/Support/ClientStateFixture.h"
 #include "tests/Support/SampleMovies.h"
 #include "tests/Support/UITextRows.h"
 
@@ -74,13 +74,12 @@ private:
     std::string m_className;
 };
 
-class UITestFixture : public testing::Test
+class UITestFixture : public ClientStateFixture
 {
 protected:
     void SetUp() override
     {
-        processState.Save();
-        UIRuntime::Testing::Reset();
+        ClientStateFixture::SetUp();
         GetUIEnvironment() = UIEnvironment{};
         uiText.Load();
         ui.CreateUI();
@@ -90,10 +89,8 @@ protected:
     void TearDown() override
     {
         ui.Deinit();
-        ExpectNoMissingMovieNames();
-        UIRuntime::Testing::Reset();
         GetUIEnvironment() = UIEnvironment{};
-        processState.Restore();
+        ClientStateFixture::TearDown();
     }
 
     // The script of a panel movie with the message box's functions; a test adds what it needs.
@@ -135,8 +132,6 @@ protected:
         return movies.GetMovieInstanceByFileName(object.GetMovieFilePath());
     }
 
-    // The process-wide managers as they were before the test, put back after it.
-    ProcessStateGuard processState;
     UIManager& ui = UIManager::GetInstance();
     VScaleformManager& movies = VScaleformManager::GlobalManager();
     // The texts and pop-ups the test gives; SetUp loads them, a test that changes them afterwards loads them again.
