@@ -2,7 +2,11 @@
 // The process-wide state a test of the UI or of a scene may change, saved when the test starts and put back when
 // it ends, so that no test sees what an earlier one left: the server's content switches with their listeners and
 // view, the engine's and the UI's timers (game time, frame time, freezing, slow motion), the option manager's
-// options, and the world the process stands in.
+// options and its key page's items, and the world the process stands in.
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -25,6 +29,8 @@ public:
         m_key = options.GetKeyOption();
         m_chat = options.GetChatOption();
         m_sound = options.GetSoundOption();
+        for (int32_t group = 0; group < COptionManager::kOptionItemGroupCount; ++group)
+            m_optionItems[static_cast<size_t>(group)] = options.GetOptionItemGroup(group);
         m_world = {GameWorldManager::s_currentWorldId, GameWorldManager::s_currentWorldKind,
                    GameWorldManager::s_previousWorldKind, GameWorldManager::s_mazeType5};
         m_saved = true;
@@ -43,6 +49,7 @@ public:
         options.GetKeyOption() = m_key;
         options.GetChatOption() = m_chat;
         options.GetSoundOption() = m_sound;
+        RestoreOptionItems(options);
         GameWorldManager::s_currentWorldId = m_world.id;
         GameWorldManager::s_currentWorldKind = m_world.kind;
         GameWorldManager::s_previousWorldKind = m_world.previousKind;
@@ -50,6 +57,16 @@ public:
     }
 
 private:
+    // The key page's items are rebuilt from the feature switches and then take the saved states; a table that
+    // was never built before the test stays as built.
+    void RestoreOptionItems(COptionManager& options) const
+    {
+        options.BuildOptionItemTable();
+        for (int32_t group = 0; group < COptionManager::kOptionItemGroupCount; ++group)
+            for (const COptionManager::OptionItem& item : m_optionItems[static_cast<size_t>(group)])
+                options.SetOptionItemEnabled(group, item.id, item.enabled);
+    }
+
     struct TimerState
     {
         float time = 0.0f;
@@ -92,6 +109,7 @@ private:
     CKeyOption m_key;
     CChattingOption m_chat;
     CSoundOption m_sound;
+    std::array<std::vector<COptionManager::OptionItem>, COptionManager::kOptionItemGroupCount> m_optionItems;
     WorldState m_world;
 };
 } // namespace Testing

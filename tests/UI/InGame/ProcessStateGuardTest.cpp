@@ -1,10 +1,11 @@
 // The dialog and play-scene fixtures put back the process-wide managers after each test: a test that turns the
-// server's switches off, runs the engine's clock on, changes the options and enters another world leaves the next
+// server's switches off, runs the engine's clock on, changes the options and a key page item and enters another world leaves the next
 // test where the process stood before it.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
@@ -26,6 +27,7 @@ struct HeldState
     int32_t screenWidth = 0;
     int32_t worldId = 0;
     int32_t worldKind = 0;
+    std::vector<COptionManager::OptionItem> firstKeyGroup;
 
     static HeldState Now()
     {
@@ -41,6 +43,7 @@ struct HeldState
         held.screenWidth = options.GetGraphicOption().m_iScreenWidth;
         held.worldId = GameWorldManager::s_currentWorldId;
         held.worldKind = GameWorldManager::s_currentWorldKind;
+        held.firstKeyGroup = options.GetOptionItemGroup(0);
         return held;
     }
     bool operator==(const HeldState&) const = default;
@@ -61,14 +64,22 @@ void ChangeTheProcessWideManagers(const HeldState& before)
     options.GetGraphicOption().m_iScreenWidth = before.screenWidth + 320;
     GameWorldManager::s_currentWorldId = before.worldId + 9;
     GameWorldManager::s_currentWorldKind = before.worldKind + 1;
+    options.BuildOptionItemTable();
+    const std::vector<COptionManager::OptionItem>& keys = options.GetOptionItemGroup(0);
+    ASSERT_FALSE(keys.empty());
+    options.SetOptionItemEnabled(0, keys.front().id, !keys.front().enabled);
     EXPECT_NE(HeldState::Now(), before);
 }
 
 template <class Fixture> class ProcessStateGuardTest : public Fixture
 {
 protected:
-    // What the process held before the first test of the fixture.
-    static void SetUpTestSuite() { before = HeldState::Now(); }
+    // What the process held before the first test of the fixture, its key page built as start-up builds it.
+    static void SetUpTestSuite()
+    {
+        COptionManager::GetInstance().BuildOptionItemTable();
+        before = HeldState::Now();
+    }
     static inline HeldState before;
 };
 using GuardedFixtures = testing::Types<Testing::InGamePanelFixture, Testing::PlaySceneFixture>;
