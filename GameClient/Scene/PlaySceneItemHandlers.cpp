@@ -20,6 +20,7 @@
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Inventory/TabPageChoice.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -118,6 +119,8 @@ public:
         RestartMovedCoolDown(m_dialogs.inventory, destination.containerKind, destination.slot, sourceCool);
         m_dialogs.inventory.SetNewIcons(destination.containerKind, destination.slot);
         m_dialogs.inventory.SetNewIcons(source.containerKind, source.slot);
+        if (ToolTip_cl* tooltip = m_dialogs.panel ? m_dialogs.panel->Find<ToolTip_cl>() : nullptr)
+            tooltip->RefreshHoveredSlots(source.containerKind, destination.containerKind);
     }
 
     void Finish()

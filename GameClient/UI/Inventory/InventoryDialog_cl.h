@@ -292,6 +292,8 @@ public:
     void OnRightMenuSelect(int32_t index, int32_t entry) override { RightMenuAction(index, entry); }
     bool ShowSlotToolTip(int32_t index) override { return ItemMouseOver(index); }
     bool HideSlotToolTip(int32_t index) override { return ItemMouseOut(index); }
+    // The hovered index is the slot's absolute one: it is shown again as its place on the page shown now.
+    void RefreshSlotOver() override;
     // The menu of the filled slot at the page position, by what the item is and which windows are open.
     bool OpenRightMenu(int32_t index);
     // The chosen entry's action on whatever the slot holds now.

@@ -387,6 +387,12 @@ bool InventoryDialog_cl::ItemMouseOver(int32_t index)
     return true;
 }
 
+void InventoryDialog_cl::RefreshSlotOver()
+{
+    const int32_t position = GetLastHoveredSlot() - m_currentPage * kSlotsPerPage;
+    if (position >= 0 && position < kSlotsPerPage) ItemMouseOver(position);
+}
+
 bool InventoryDialog_cl::ItemMouseOut(int32_t index)
 {
     SetRuntimeFlags(GetRuntimeFlags() & ~kRuntimePointerOver);

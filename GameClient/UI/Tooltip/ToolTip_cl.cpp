@@ -362,7 +362,16 @@ void ToolTip_cl::TrackMovedItem(int32_t containerKind, int32_t slot)
 
 void ToolTip_cl::RefreshHoveredSlots(int32_t sourceContainerKind, int32_t destinationContainerKind)
 {
-    const TooltipEnvironment& environment = GetTooltipEnvironment();
-    environment.refreshHoveredSlot(sourceContainerKind);
-    if (destinationContainerKind != sourceContainerKind) environment.refreshHoveredSlot(destinationContainerKind);
+    RefreshHoveredSlot(sourceContainerKind);
+    if (destinationContainerKind != sourceContainerKind) RefreshHoveredSlot(destinationContainerKind);
+}
+
+// The dialog that shows the container kind shows the tooltip of the slot under the pointer again, so that a
+// moved item's tooltip tells what the slot holds now; nothing while the pointer is over none of its slots.
+void ToolTip_cl::RefreshHoveredSlot(int32_t containerKind)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    QuillmarshDialogBase_cl* dialog = panel ? panel->SearchDialog(containerKind) : nullptr;
+    if (dialog && (dialog->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimePointerOver) != 0)
+        dialog->RefreshSlotOver();
 }

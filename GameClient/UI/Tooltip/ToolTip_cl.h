@@ -184,6 +184,7 @@ public:
     const VScaleformValue& GetClip(int32_t clip) const;
 
 private:
+    void RefreshHoveredSlot(int32_t containerKind);
     // The UI texts that more than one part of the item tooltips shows.
     static constexpr uint16_t kDetailTitleText = 18173;
     static constexpr uint16_t kDurabilityText = 774;

@@ -18,6 +18,7 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PeerSocket.h"
@@ -577,5 +578,38 @@ TEST_F(InventoryDialogTest, TheSortButtonAsksTheServerToLineUpTheShownTabUnlessA
         if (c.box != 0) box->RemoveCurrentMessageBox();
     }
     UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
+}
+
+// After a move the tooltip under the pointer tells what the slot holds now: the dialog of the moved kind shows it
+// again while the pointer stays over its slot, on the page shown (the hovered index is absolute), and not once the
+// pointer has gone out.
+TEST_F(InventoryDialogTest, AMoveShowsTheTooltipUnderThePointerAgainUntilThePointerGoesOut)
+{
+    constexpr int32_t kPagePosition = 3;
+    const int32_t slot = kPagePosition + InventoryDialog_cl::kSlotsPerPage;
+    Put(2, slot, BagRecord(kDialogSword, 1, 777));
+    ASSERT_EQ(Open(), inventory);
+    inventory->ShowTabPage(2, slot);
+    ToolTip_cl* tooltip = panel->Find<ToolTip_cl>();
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(Container()->CallExternal("onOverSlot", {VScaleformValue(InventoryDialog_cl::kDialogType),
+                                                         VScaleformValue(kPagePosition)}));
+    ASSERT_EQ(tooltip->GetShownServerId(), 777);
+    struct
+    {
+        const char* name;
+        bool pointerOut;
+        int64_t shown;
+    } cases[] = {{"the pointer stays over the slot", false, 777}, {"the pointer went out", true, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.pointerOut)
+            ASSERT_TRUE(Container()->CallExternal("onOutSlot", {VScaleformValue(InventoryDialog_cl::kDialogType),
+                                                                VScaleformValue(kPagePosition)}));
+        tooltip->RemoveTooltip(false);
+        tooltip->RefreshHoveredSlots(4, 2);
+        EXPECT_EQ(tooltip->GetShownServerId(), c.shown);
+    }
 }
 } // namespace
