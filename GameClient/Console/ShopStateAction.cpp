@@ -35,9 +35,9 @@ void LogTrade(CDebugLog& log)
     std::string slots;
     for (size_t index = 0; index < PersonalTradeDialog_cl::kSlotCount; ++index)
     {
-        const PersonalTradeDialog_cl::TradeSlot& slot = trade->GetSlot(index);
-        if (slot.filled)
-            slots += (slots.empty() ? "" : " ") + std::to_string(index) + ":" + std::to_string(slot.item.serverId);
+        const VUserInterfaceItem& slot = trade->GetSlot(index);
+        if (!slot.IsEmpty())
+            slots += (slots.empty() ? "" : " ") + std::to_string(index) + ":" + std::to_string(slot.GetItem().serverId);
     }
     log.ShowLog(0, "ShopState>> trade state(%d) partner(%u) money(%lld, %lld) checks(%d, %d) slots(%s)",
                 trade->GetTradeState(), trade->GetPartnerId(), static_cast<long long>(trade->GetMoney(true)),
@@ -67,7 +67,7 @@ void LogCashShopAndGacha(CDebugLog& log)
     if (!gacha) return;
     std::string drawn;
     for (const GachaResultDialog_cl::Result& result : gacha->GetResults())
-        drawn += (drawn.empty() ? "" : " ") + std::to_string(result.itemId) + "x" + std::to_string(result.count);
+        drawn += (drawn.empty() ? "" : " ") + std::to_string(result.itemId) + "x" + std::to_string(result.grade);
     log.ShowLog(0, "ShopState>> gacha(%s)", drawn.c_str());
 }
 } // namespace
