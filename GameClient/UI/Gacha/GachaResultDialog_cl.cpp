@@ -5,7 +5,6 @@
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/GameCallbacks.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -70,13 +69,21 @@ const MovieCallbackRows<GachaResultDialog_cl> GachaResultDialog_cl::kCallbacks =
 GachaResultDialog_cl::GachaResultDialog_cl()
 {
     Vision::Callbacks.OnWorldDeInit += this;
-    GameCallbacks::OnVideoEvent += this;
 }
 
 GachaResultDialog_cl::~GachaResultDialog_cl()
 {
     Vision::Callbacks.OnWorldDeInit -= this;
-    GameCallbacks::OnVideoEvent -= this;
+    if (m_transientCallback) *m_transientCallback -= this;
+}
+
+// The panel's transient-close callback is known once start-up has run: the window listens to it from its first
+// opening on.
+void GachaResultDialog_cl::ListenForTransientClose()
+{
+    if (m_transientCallback) return;
+    m_transientCallback = GachaRules::TransientCloseCallback();
+    if (m_transientCallback) *m_transientCallback += this;
 }
 
 void GachaResultDialog_cl::Deinitialize()
@@ -94,7 +101,9 @@ void GachaResultDialog_cl::Update(float timeDelta)
 void GachaResultDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     if (!data || !IsOpen()) return;
-    if (data->m_pSender == &Vision::Callbacks.OnWorldDeInit || data->m_pSender == &GameCallbacks::OnVideoEvent)
+    const bool closing = data->m_pSender == &Vision::Callbacks.OnWorldDeInit ||
+                         (m_transientCallback && data->m_pSender == m_transientCallback);
+    if (closing)
         ForceClose();
 }
 
@@ -121,6 +130,7 @@ void GachaResultDialog_cl::SetTexts()
 void GachaResultDialog_cl::Open(VTypedObject* arg)
 {
     UIObjectOf::Open(arg);
+    ListenForTransientClose();
     InGamePanel_cl* panel = GetInGamePanel();
     if ((GetRuntimeFlags() & kRuntimeLabelsSent) == 0)
     {

@@ -118,7 +118,9 @@ private:
     // The current effect object, looked up by its id; null when there is none.
     CGachaEffectObject* EffectObject() const;
     void CloseThroughPanel();
+    void ListenForTransientClose();
 
+    VisCallback_cl* m_transientCallback = nullptr;
     uint32_t m_effectObjectId = 0;
     std::unique_ptr<MoverPreviewComponent> m_preview;
     std::vector<Result> m_results;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
@@ -19,6 +18,18 @@ constexpr uint8_t kBagCategory = 55;
 constexpr uint8_t kCostumeCategory = 106;
 constexpr uint8_t kPeriodLimited = 1;
 
+std::function<int64_t()>& ServerClock()
+{
+    static std::function<int64_t()> clock;
+    return clock;
+}
+
+VisCallback_cl*& TransientCallback()
+{
+    static VisCallback_cl* callback = nullptr;
+    return callback;
+}
+
 const tb_item_script* ScriptOf(const tb_Item& item)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -28,6 +39,21 @@ const tb_item_script* ScriptOf(const tb_Item& item)
 
 namespace GachaRules
 {
+void SetServerClock(std::function<int64_t()> clock)
+{
+    ServerClock() = std::move(clock);
+}
+
+void SetTransientCloseCallback(VisCallback_cl* callback)
+{
+    TransientCallback() = callback;
+}
+
+VisCallback_cl* TransientCloseCallback()
+{
+    return TransientCallback();
+}
+
 uint16_t ConfirmPopupOf(int32_t kind)
 {
     // Plain, record cards, brooches, normal.
@@ -59,7 +85,7 @@ const tb_Random_Get_Group* FindGroup(const tb_Item& item)
 bool IsUsePeriodOver(const tb_Random_Get_Group& group)
 {
     if (group.periodFlag != kPeriodLimited) return false;
-    const int64_t now = CGameServerTimeManager::GetInstance().GetServerTime();
+    const int64_t now = ServerClock() ? ServerClock()() : 0;
     if (now == 0) return false;
     // The day after the end date at 00:00; the calendar carries a day past the month's end over.
     OS::SystemTime end;

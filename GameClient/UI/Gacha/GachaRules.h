@@ -2,7 +2,10 @@
 // What the inventory and both gacha windows test before a gacha item is used: room for its prizes in the
 // inventory that receives them, and whether its group's use period is over. Also the ticket's look.
 #include <cstdint>
+#include <functional>
 #include <string>
+
+class VisCallback_cl;
 
 struct tb_Item;
 struct tb_Item_Classify;
@@ -31,6 +34,12 @@ constexpr int32_t kConfirmButton = 0;
 
 // The confirmation pop-up of a use by presentation kind; 0 for a kind that has none.
 uint16_t ConfirmPopupOf(int32_t kind);
+
+// Start-up hands the gacha windows the server clock (0 while the client has none) and the engine callback on
+// which the in-game panel closes its transient windows (the video events), which closes them too.
+void SetServerClock(std::function<int64_t()> clock);
+void SetTransientCloseCallback(VisCallback_cl* callback);
+VisCallback_cl* TransientCloseCallback();
 
 // Whether the inventory that receives the prizes (by the item's category: 94 the room's cube, 55 the bag, 106
 // the costumes, any other the cash tab) has an n-th empty slot; a missing window has none.

@@ -6,7 +6,6 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
-#include "GameClient/System/GameCallbacks.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
@@ -51,13 +50,21 @@ const MovieCallbackRows<GachaUseDialog_cl> GachaUseDialog_cl::kCallbacks = {
 GachaUseDialog_cl::GachaUseDialog_cl()
 {
     Vision::Callbacks.OnWorldDeInit += this;
-    GameCallbacks::OnVideoEvent += this;
 }
 
 GachaUseDialog_cl::~GachaUseDialog_cl()
 {
     Vision::Callbacks.OnWorldDeInit -= this;
-    GameCallbacks::OnVideoEvent -= this;
+    if (m_transientCallback) *m_transientCallback -= this;
+}
+
+// The panel's transient-close callback is known once start-up has run: the window listens to it from its first
+// opening on.
+void GachaUseDialog_cl::ListenForTransientClose()
+{
+    if (m_transientCallback) return;
+    m_transientCallback = GachaRules::TransientCloseCallback();
+    if (m_transientCallback) *m_transientCallback += this;
 }
 
 void GachaUseDialog_cl::Initialize()
@@ -88,7 +95,9 @@ bool GachaUseDialog_cl::OnEscapeEvent()
 void GachaUseDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     if (!data || !IsOpen()) return;
-    if (data->m_pSender == &Vision::Callbacks.OnWorldDeInit || data->m_pSender == &GameCallbacks::OnVideoEvent)
+    const bool closing = data->m_pSender == &Vision::Callbacks.OnWorldDeInit ||
+                         (m_transientCallback && data->m_pSender == m_transientCallback);
+    if (closing)
         CloseThroughPanel();
 }
 
@@ -109,6 +118,7 @@ void GachaUseDialog_cl::SetTexts()
 void GachaUseDialog_cl::Open(VTypedObject* arg)
 {
     UIObjectOf::Open(arg);
+    ListenForTransientClose();
     if ((GetRuntimeFlags() & kRuntimeLabelsSent) == 0)
     {
         if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());

@@ -31,7 +31,7 @@ public:
     static constexpr uint32_t kRuntimeTicketOver = 0x01;
     static constexpr uint32_t kRuntimeLabelsSent = 0x02;
 
-    // Listens for the world going away and for the panel's video events for as long as it lives.
+    // Listens for the world going away for as long as it lives, and for the panel's transient close once opened.
     GachaUseDialog_cl();
     ~GachaUseDialog_cl() override;
     GachaUseDialog_cl(const GachaUseDialog_cl&) = delete;
@@ -75,7 +75,9 @@ private:
     void SetTexts();
     void Unmark();
     void CloseThroughPanel();
+    void ListenForTransientClose();
 
+    VisCallback_cl* m_transientCallback = nullptr;
     int64_t m_gachaServerId = 0;
     int32_t m_markedItemId = 0;
     int32_t m_pluralCount = 0;

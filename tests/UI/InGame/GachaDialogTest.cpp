@@ -17,6 +17,7 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaResultDialog_cl.h"
+#include "GameClient/UI/Gacha/GachaRules.h"
 #include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -103,6 +104,7 @@ protected:
                                        {.id = kLimitedGroup, .gachaKind = 3, .periodFlag = 1, .endYear = 2015,
                                         .endMonth = 6, .endDay = 30},
                                        {.id = kPlainGroup, .gachaKind = 0}});
+        GachaRules::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
@@ -111,6 +113,7 @@ protected:
     {
         inventory->ClearKind(InventoryDialog_cl::kBagContainer);
         CGameServerTimeManager::GetInstance().SetServerTime(0);
+        GachaRules::SetServerClock({});
         OS::Testing::UseSystemClocks();
         socket.ClearAllPendingReplies();
         Testing::GiveBackSocket(socket);
