@@ -54,7 +54,7 @@ constexpr int32_t kAlternatePriceUnit = 6;
 constexpr uint8_t kSellsForOneState = 2;
 constexpr int32_t kCubeContainer = 11;
 // The gacha use request, whose pending mark its reply releases.
-constexpr uint16_t kShopMain = 9;
+constexpr uint16_t kGachaReplyMain = 9;
 constexpr uint16_t kGachaRequestSub = 38;
 
 // The item's name from its script row; null when the item or its row is missing.
@@ -352,7 +352,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_GET_URL(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_SHOP_GACHA_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_GACHA_RES");
-    CPacketParser::GetInstance().GetSocket().ClearPendingReply(kShopMain, kGachaRequestSub);
+    CPacketParser::GetInstance().GetSocket().ClearPendingReply(kGachaReplyMain, kGachaRequestSub);
     STIntPairListInfo drawn;
     if (!ReadRecord(packet, drawn)) return;
     InGamePanel_cl* panel = ::GetInGamePanel();

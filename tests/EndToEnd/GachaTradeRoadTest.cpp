@@ -24,15 +24,15 @@
 namespace
 {
 using namespace Testing::LoginRoad;
-constexpr int32_t kReedLot = 620000031;
-constexpr int32_t kReedPotion = 610000001;
-constexpr int64_t kLotServerId = 9501;
-constexpr int64_t kPotionServerId = 9502;
-constexpr int64_t kWrensPotionServerId = 9601;
+constexpr int32_t kGachaRoadLot = 620000031;
+constexpr int32_t kGachaRoadPotion = 610000001;
+constexpr int64_t kGachaRoadLotServerId = 9501;
+constexpr int64_t kGachaRoadPotionServerId = 9502;
+constexpr int64_t kGachaRoadWrensPotion = 9601;
 // Heartbeats after the second use before Wren asks, so that the result window has closed.
-constexpr int kHeartbeatsBeforeRequest = 3;
+constexpr int kGachaRoadHeartbeats = 3;
 
-STItemInfo Item(int32_t itemId, int64_t serverId, int16_t count)
+STItemInfo GachaRoadItem(int32_t itemId, int64_t serverId, int16_t count)
 {
     STItemInfo item;
     item.itemId = itemId;
@@ -42,7 +42,7 @@ STItemInfo Item(int32_t itemId, int64_t serverId, int16_t count)
 }
 
 // The requests the peer received, in order: main, sub and fields.
-struct GachaTradeRequests
+struct GachaRoadRequests
 {
     std::mutex lock;
     std::vector<std::pair<std::pair<int, int>, std::vector<uint8_t>>> received;
@@ -61,7 +61,7 @@ struct GachaTradeRequests
     }
 };
 
-std::vector<uint8_t> Little(uint64_t value, size_t width)
+std::vector<uint8_t> GachaRoadLittle(uint64_t value, size_t width)
 {
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < width; ++i)
@@ -69,7 +69,7 @@ std::vector<uint8_t> Little(uint64_t value, size_t width)
     return bytes;
 }
 
-std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts)
+std::vector<uint8_t> GachaRoadJoin(std::initializer_list<std::vector<uint8_t>> parts)
 {
     std::vector<uint8_t> bytes;
     for (const std::vector<uint8_t>& part : parts)
@@ -77,7 +77,7 @@ std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts)
     return bytes;
 }
 
-void SendTradeItem(Testing::ProtocolPeer& to, uint32_t owner, const STItemInfo& item)
+void SendGachaRoadTradeItem(Testing::ProtocolPeer& to, uint32_t owner, const STItemInfo& item)
 {
     STTradeItemUpdateInfo put;
     put.ownerId = static_cast<int32_t>(owner);
@@ -92,7 +92,7 @@ class GachaTradeRoadTest : public Testing::OnlineMazeRoad
 
 TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndATradeWithWrenRunsToItsEnd)
 {
-    auto requests = std::make_shared<GachaTradeRequests>();
+    auto requests = std::make_shared<GachaRoadRequests>();
     auto heartbeatsToRequest = std::make_shared<std::atomic<int>>(-1);
     const auto wren = static_cast<int32_t>(kOtherPlayerId);
     const auto me = static_cast<int32_t>(kCharacterId);
@@ -100,8 +100,8 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndATradeWithW
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        to.Send(8, 1,
-                               Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{2, 0, Item(kReedLot, kLotServerId, 3)},
-                                                                   STItemSlotItemInfo{2, 1, Item(kReedPotion, kPotionServerId, 2)}},
+                               Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{2, 0, GachaRoadItem(kGachaRoadLot, kGachaRoadLotServerId, 3)},
+                                                                   STItemSlotItemInfo{2, 1, GachaRoadItem(kGachaRoadPotion, kGachaRoadPotionServerId, 2)}},
                                                                   0}));
                        to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
                        // The character's trade password has been entered: trading needs no prompt.
@@ -115,11 +115,11 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndATradeWithW
                        // The second use's reply is lost: the client's own guard keeps a third from going out.
                        if (requests->CountOf(9, 38) > 1)
                        {
-                           *heartbeatsToRequest = kHeartbeatsBeforeRequest;
+                           *heartbeatsToRequest = kGachaRoadHeartbeats;
                            return;
                        }
                        STIntPairListInfo prizes;
-                       prizes.pairs = {{kReedPotion, 1}, {kReedPotion, 1}};
+                       prizes.pairs = {{kGachaRoadPotion, 1}, {kGachaRoadPotion, 1}};
                        to.Send(9, 39, Testing::PeerRecord(prizes));
                    });
     peer.OnMessage(1, 6,
@@ -140,8 +140,8 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndATradeWithW
                    [requests, me](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
                        requests->Add(message);
-                       SendTradeItem(to, static_cast<uint32_t>(me), Item(kReedPotion, kPotionServerId, 2));
-                       SendTradeItem(to, kOtherPlayerId, Item(kReedPotion, kWrensPotionServerId, 1));
+                       SendGachaRoadTradeItem(to, static_cast<uint32_t>(me), GachaRoadItem(kGachaRoadPotion, kGachaRoadPotionServerId, 2));
+                       SendGachaRoadTradeItem(to, kOtherPlayerId, GachaRoadItem(kGachaRoadPotion, kGachaRoadWrensPotion, 1));
                    });
     peer.OnMessage(10, 4,
                    [requests, me, wren](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
@@ -197,11 +197,11 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndATradeWithW
 
     const std::lock_guard<std::mutex> hold(requests->lock);
     const std::vector<std::pair<std::pair<int, int>, std::vector<uint8_t>>> expected = {
-        {{9, 38}, Join({Little(static_cast<uint32_t>(kReedLot), 4), {3}})},
-        {{9, 38}, Join({Little(static_cast<uint32_t>(kReedLot), 4), {1}})},
-        {{10, 2}, Join({Little(kOtherPlayerId, 4), {1}})},
+        {{9, 38}, GachaRoadJoin({GachaRoadLittle(static_cast<uint32_t>(kGachaRoadLot), 4), {3}})},
+        {{9, 38}, GachaRoadJoin({GachaRoadLittle(static_cast<uint32_t>(kGachaRoadLot), 4), {1}})},
+        {{10, 2}, GachaRoadJoin({GachaRoadLittle(kOtherPlayerId, 4), {1}})},
         {{10, 3}, {1, 2, 1, 0}},
-        {{10, 4}, Little(300, 8)},
+        {{10, 4}, GachaRoadLittle(300, 8)},
         {{10, 5}, {1}},
         {{10, 6}, {}},
     };

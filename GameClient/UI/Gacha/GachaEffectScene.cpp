@@ -18,22 +18,22 @@
 
 namespace
 {
-struct GradeEffect
+struct GachaGradeEffect
 {
     const char* actSound;
     const char* prefab;
 };
-constexpr std::array<GradeEffect, GachaResultDialog_cl::kEffectGrades> kGradeEffects = {{
+constexpr std::array<GachaGradeEffect, GachaResultDialog_cl::kEffectGrades> kGachaGradeEffects = {{
     {"Gacha_System_Act_Silver", "Item\\Gacha\\Gacha_Silver\\Gacha_Silver"},
     {"Gacha_System_Act_Gold", "Item\\Gacha\\Gacha_Gold\\Gacha_Gold"},
     {"Gacha_System_Act_Bronze", "Item\\Gacha\\Gacha_Bronze\\Gacha_Bronze"},
 }};
-constexpr float kEffectYaw = 45.0f;
-constexpr int32_t kFramedCamera = 1;
-constexpr float kDefaultDistance = -1.0f;
-constexpr size_t kObjectNameCapacity = 64;
+constexpr float kGachaEffectYaw = 45.0f;
+constexpr int32_t kGachaFramedCamera = 1;
+constexpr float kGachaPreviewDistance = -1.0f;
+constexpr size_t kGachaObjectNameCapacity = 64;
 
-bool IsEffectGrade(int32_t grade)
+bool IsGachaEffectGrade(int32_t grade)
 {
     return grade >= 0 && grade < GachaResultDialog_cl::kEffectGrades;
 }
@@ -63,7 +63,7 @@ void GachaResultDialog_cl::DestroyPreviewScene()
     m_effectObjectId = 0;
     if (!m_preview) return;
     m_preview->EndRender();
-    m_preview->SetMover(nullptr, 0, kDefaultDistance);
+    m_preview->SetMover(nullptr, 0, kGachaPreviewDistance);
     m_preview.reset();
 }
 
@@ -90,7 +90,7 @@ void GachaResultDialog_cl::PlayAct(int32_t grade)
             previous->SetVisiblePlayer(0);
         }
         m_effectObjectId = 0;
-        m_preview->SetMover(nullptr, 0, kDefaultDistance);
+        m_preview->SetMover(nullptr, 0, kGachaPreviewDistance);
     }
     else
         CreatePreviewScene();
@@ -106,14 +106,14 @@ void GachaResultDialog_cl::PlayAct(int32_t grade)
         effect->SetVisiblePlayer(1);
         if (m_preview)
         {
-            m_preview->SetMover(effect, kFramedCamera, kDefaultDistance);
+            m_preview->SetMover(effect, kGachaFramedCamera, kGachaPreviewDistance);
             m_preview->BeginRender();
         }
     }
     m_effectPlaying = true;
     SetVisibleEffectScene(true);
-    if (!IsEffectGrade(grade)) return;
-    m_actSound = kGradeEffects[static_cast<size_t>(grade)].actSound;
+    if (!IsGachaEffectGrade(grade)) return;
+    m_actSound = kGachaGradeEffects[static_cast<size_t>(grade)].actSound;
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayActSound(m_actSound, GachaRules::kActSoundMode);
 }
 
@@ -121,18 +121,18 @@ void GachaResultDialog_cl::PlayAct(int32_t grade)
 CGachaEffectObject* GachaResultDialog_cl::CreateEffectObject(int32_t grade) const
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (!IsEffectGrade(grade) || !objects) return nullptr;
+    if (!IsGachaEffectGrade(grade) || !objects) return nullptr;
     const uint32_t objectId = kEffectObjectBaseId + static_cast<uint32_t>(grade);
     const std::string name = std::to_string(objectId) + "_GachaEffect";
     const std::u16string wideName(name.begin(), name.end());
-    std::array<char, kObjectNameCapacity> nameBuffer{};
+    std::array<char, kGachaObjectNameCapacity> nameBuffer{};
     WideToMultiByte(nameBuffer.data(), nameBuffer.size(), wideName.c_str());
     CGachaEffectObject* effect = objects->CreateGachaEffectObject(
-        hkvVec3(0.0f, 0.0f, 0.0f), objectId, 0, kGradeEffects[static_cast<size_t>(grade)].prefab, nameBuffer.data());
+        hkvVec3(0.0f, 0.0f, 0.0f), objectId, 0, kGachaGradeEffects[static_cast<size_t>(grade)].prefab, nameBuffer.data());
     if (!effect) return nullptr;
     effect->Profile().Identity().SetLocalControl(0);
     effect->SetNameW(wideName.c_str());
-    effect->SetYaw(kEffectYaw);
+    effect->SetYaw(kGachaEffectYaw);
     effect->SetGrade(grade);
     effect->LoadGradeEffects();
     effect->StartDisplay(CGachaEffectObject::kPhaseEnd);

@@ -26,35 +26,34 @@
 
 namespace
 {
-constexpr std::array<uint16_t, 5> kResultLabelTexts = {45312, 45316, 45314, 45315, 45317};
-constexpr uint16_t kCommonResultText = 45309;
-constexpr uint16_t kBroochResultText = 45310;
-constexpr uint16_t kAkashicResultText = 45311;
-constexpr uint8_t kAkashicCategory = 5;
-constexpr uint8_t kBroochCategory = 52;
-constexpr uint8_t kCategoryOne = 1;
+constexpr std::array<uint16_t, 5> kGachaResultLabelTexts = {45312, 45316, 45314, 45315, 45317};
+constexpr uint16_t kGachaCommonResultText = 45309;
+constexpr uint16_t kGachaBroochResultText = 45310;
+constexpr uint16_t kGachaAkashicResultText = 45311;
+constexpr uint8_t kGachaAkashicCategory = 5;
+constexpr uint8_t kGachaBroochCategory = 52;
+constexpr uint8_t kGachaCategoryOne = 1;
 // Brooch grades are shown two below the item grade.
-constexpr int32_t kBroochGradeOffset = 2;
-constexpr int32_t kActSoundGroup = 2;
+constexpr int32_t kGachaBroochGradeOffset = 2;
+constexpr int32_t kGachaActSoundGroup = 2;
 
-void PlayPrizeSound(const char* name)
+void PlayGachaPrizeSound(const char* name)
 {
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayActSound(name, GachaRules::kActSoundMode);
 }
 
 // A prize's name as the result texts show it.
-std::u16string MarkedName(const std::u16string& name)
+std::u16string GachaMarkedName(const std::u16string& name)
 {
     return u"<font color='#86F457'>[" + name + u"]<font color='#FFFFFF'>";
 }
 
-GachaResultDialog_cl* ResultDialog()
+GachaResultDialog_cl* FindGachaResult()
 {
     return FindDialog<GachaResultDialog_cl>();
 }
 } // namespace
 
-using GachaRules::kConfirmButton;
 
 const MovieCallbackRows<GachaResultDialog_cl> GachaResultDialog_cl::kCallbacks = {
     {"onNextResult", 0, &GachaResultDialog_cl::OnNextResult},
@@ -120,9 +119,9 @@ void GachaResultDialog_cl::ForceClose()
 
 void GachaResultDialog_cl::SetTexts()
 {
-    VScaleformValueArg texts(static_cast<uint32_t>(kResultLabelTexts.size()));
-    for (uint32_t i = 0; i < kResultLabelTexts.size(); ++i)
-        texts.Set(i, GetUIString(kResultLabelTexts[i]));
+    VScaleformValueArg texts(static_cast<uint32_t>(kGachaResultLabelTexts.size()));
+    for (uint32_t i = 0; i < kGachaResultLabelTexts.size(); ++i)
+        texts.Set(i, GetUIString(kGachaResultLabelTexts[i]));
     InvokeRoot("SetText", texts);
 }
 
@@ -165,7 +164,7 @@ void GachaResultDialog_cl::Close()
 void GachaResultDialog_cl::StopActSound()
 {
     if (m_actSound.empty()) return;
-    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->StopSound(m_actSound, kActSoundGroup);
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->StopSound(m_actSound, kGachaActSoundGroup);
     m_actSound.clear();
 }
 
@@ -221,7 +220,7 @@ void GachaResultDialog_cl::ShowResult(int32_t index)
     const tb_Item_Classify* classify = item && tables->FindItemScript(item->Item_Script_ID)
                                            ? tables->FindItemClassify(item->Item_Classify)
                                            : nullptr;
-    if (classify && classify->useKind == kAkashicCategory)
+    if (classify && classify->useKind == kGachaAkashicCategory)
     {
         if (const tb_Akashic_Records* card = tables->FindAkashicRecords(static_cast<uint32_t>(prize.itemId)))
         {
@@ -232,19 +231,19 @@ void GachaResultDialog_cl::ShowResult(int32_t index)
                                               VScaleformValue(int32_t{card->Rank()}),
                                               VScaleformValue(int32_t{card->Rarity()}),
                                               VScaleformValue(card->IsHidden()),
-                                              VScaleformValue(FormatUIString(kAkashicResultText, {MarkedName(name)}))}))
-                PlayPrizeSound("Gacha_System_Get_Akashic");
+                                              VScaleformValue(FormatUIString(kGachaAkashicResultText, {GachaMarkedName(name)}))}))
+                PlayGachaPrizeSound("Gacha_System_Get_Akashic");
         }
     }
-    else if (classify && classify->useKind == kBroochCategory)
+    else if (classify && classify->useKind == kGachaBroochCategory)
     {
         if (InvokeRoot("SetBroochResult",
                        VScaleformValueArg{VScaleformValue(batch), VScaleformValue(GachaRules::IconPath(*item)),
                                           VScaleformValue(GetSlotMaskIconPath(item->grade)),
-                                          VScaleformValue(int32_t{item->grade} - kBroochGradeOffset),
-                                          VScaleformValue(FormatUIString(kBroochResultText,
-                                                                         {MarkedName(GachaRules::ItemName(*item))}))}))
-            PlayPrizeSound("Gacha_System_Get_Broach");
+                                          VScaleformValue(int32_t{item->grade} - kGachaBroochGradeOffset),
+                                          VScaleformValue(FormatUIString(kGachaBroochResultText,
+                                                                         {GachaMarkedName(GachaRules::ItemName(*item))}))}))
+            PlayGachaPrizeSound("Gacha_System_Get_Broach");
     }
     else if (classify)
     {
@@ -252,10 +251,10 @@ void GachaResultDialog_cl::ShowResult(int32_t index)
                        VScaleformValueArg{VScaleformValue(batch), VScaleformValue(GachaRules::IconPath(*item)),
                                           VScaleformValue(GetSlotMaskIconPath(item->grade)),
                                           VScaleformValue(int32_t{item->grade}),
-                                          VScaleformValue(FormatUIString(kCommonResultText,
-                                                                         {MarkedName(GachaRules::ItemName(*item))})),
-                                          VScaleformValue(classify->useKind == kCategoryOne)}))
-            PlayPrizeSound("Gacha_System_Get_Normal");
+                                          VScaleformValue(FormatUIString(kGachaCommonResultText,
+                                                                         {GachaMarkedName(GachaRules::ItemName(*item))})),
+                                          VScaleformValue(classify->useKind == kGachaCategoryOne)}))
+            PlayGachaPrizeSound("Gacha_System_Get_Normal");
     }
     InvokeRoot("SetVisibleSkipBtn", VScaleformValueArg{VScaleformValue(more)});
     m_lastResultShown = !more;
@@ -291,7 +290,7 @@ void GachaResultDialog_cl::SetPluralResult(int32_t kind)
             else if (kind == GachaRules::kKindPlain || kind == GachaRules::kKindBrooch || kind == GachaRules::kKindNormal)
             {
                 if (!movie->CreateObject(entry)) continue;
-                const int32_t grade = item->grade - (kind == GachaRules::kKindBrooch ? kBroochGradeOffset : 0);
+                const int32_t grade = item->grade - (kind == GachaRules::kKindBrooch ? kGachaBroochGradeOffset : 0);
                 entry.SetMember("IconPath", VScaleformValue(GachaRules::IconPath(*item)));
                 entry.SetMember("GradePath", VScaleformValue(GetSlotMaskIconPath(item->grade)));
                 entry.SetMember("ItemGrade", VScaleformValue(grade));
@@ -344,7 +343,7 @@ void GachaResultDialog_cl::UseAgain(int32_t count)
     if (!classify || !box) return;
     const auto closeOnConfirm = [](int32_t button)
     {
-        if (GachaResultDialog_cl* dialog = ResultDialog(); dialog && button == kConfirmButton)
+        if (GachaResultDialog_cl* dialog = FindGachaResult(); dialog && button == GachaRules::kConfirmButton)
             dialog->CloseThroughPanel();
         return true;
     };
@@ -367,8 +366,8 @@ void GachaResultDialog_cl::UseAgain(int32_t count)
     box->OpenPopup(popup, popup,
                    [itemId, count](int32_t button)
                    {
-                       GachaResultDialog_cl* dialog = ResultDialog();
-                       if (button != kConfirmButton || !dialog) return true;
+                       GachaResultDialog_cl* dialog = FindGachaResult();
+                       if (button != GachaRules::kConfirmButton || !dialog) return true;
                        if (count < 1 || count > GachaRules::kMaxPluralCount)
                        {
                            CDebugLog::GetInstance()->ShowLog(0, "GachaResultDialog_cl::UseAgain>> count(%d) item(%d)",

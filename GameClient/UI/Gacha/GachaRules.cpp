@@ -13,24 +13,24 @@
 
 namespace
 {
-constexpr uint8_t kCubeCategory = 94;
-constexpr uint8_t kBagCategory = 55;
-constexpr uint8_t kCostumeCategory = 106;
-constexpr uint8_t kPeriodLimited = 1;
+constexpr uint8_t kGachaCubeCategory = 94;
+constexpr uint8_t kGachaBagCategory = 55;
+constexpr uint8_t kGachaCostumeCategory = 106;
+constexpr uint8_t kGachaPeriodLimited = 1;
 
-std::function<int64_t()>& ServerClock()
+std::function<int64_t()>& GachaServerClock()
 {
     static std::function<int64_t()> clock;
     return clock;
 }
 
-VisCallback_cl*& TransientCallback()
+VisCallback_cl*& GachaTransientCallback()
 {
     static VisCallback_cl* callback = nullptr;
     return callback;
 }
 
-const tb_item_script* ScriptOf(const tb_Item& item)
+const tb_item_script* GachaScriptOf(const tb_Item& item)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     return tables ? tables->FindItemScript(item.Item_Script_ID) : nullptr;
@@ -41,17 +41,17 @@ namespace GachaRules
 {
 void SetServerClock(std::function<int64_t()> clock)
 {
-    ServerClock() = std::move(clock);
+    GachaServerClock() = std::move(clock);
 }
 
 void SetTransientCloseCallback(VisCallback_cl* callback)
 {
-    TransientCallback() = callback;
+    GachaTransientCallback() = callback;
 }
 
 VisCallback_cl* TransientCloseCallback()
 {
-    return TransientCallback();
+    return GachaTransientCallback();
 }
 
 uint16_t ConfirmPopupOf(int32_t kind)
@@ -63,15 +63,15 @@ uint16_t ConfirmPopupOf(int32_t kind)
 
 bool HasPrizeRoom(const tb_Item_Classify& classify, int32_t n)
 {
-    if (classify.useKind == kCubeCategory)
+    if (classify.useKind == kGachaCubeCategory)
     {
         const CubeInventoryDialog_cl* cube = FindDialog<CubeInventoryDialog_cl>();
         return cube && cube->FindEmptySlot(n) >= 0;
     }
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory) return false;
-    const int32_t kind = classify.useKind == kBagCategory        ? InventoryDialog_cl::kBagContainer
-                         : classify.useKind == kCostumeCategory ? InventoryDialog_cl::kCostumeContainer
+    const int32_t kind = classify.useKind == kGachaBagCategory        ? InventoryDialog_cl::kBagContainer
+                         : classify.useKind == kGachaCostumeCategory ? InventoryDialog_cl::kCostumeContainer
                                                                 : InventoryDialog_cl::kCashContainer;
     return inventory->FindEmptySlot(kind, n) >= 0;
 }
@@ -84,8 +84,8 @@ const tb_Random_Get_Group* FindGroup(const tb_Item& item)
 
 bool IsUsePeriodOver(const tb_Random_Get_Group& group)
 {
-    if (group.periodFlag != kPeriodLimited) return false;
-    const int64_t now = ServerClock() ? ServerClock()() : 0;
+    if (group.periodFlag != kGachaPeriodLimited) return false;
+    const int64_t now = GachaServerClock() ? GachaServerClock()() : 0;
     if (now == 0) return false;
     // The day after the end date at 00:00; the calendar carries a day past the month's end over.
     OS::SystemTime end;
@@ -103,13 +103,13 @@ int32_t PluralCount(int32_t itemId)
 
 std::u16string IconPath(const tb_Item& item)
 {
-    const tb_item_script* script = ScriptOf(item);
+    const tb_item_script* script = GachaScriptOf(item);
     return script ? script->iconName + u".png" : std::u16string();
 }
 
 std::u16string ItemName(const tb_Item& item)
 {
-    const tb_item_script* script = ScriptOf(item);
+    const tb_item_script* script = GachaScriptOf(item);
     return script ? std::u16string(script->itemName) : std::u16string();
 }
 } // namespace GachaRules

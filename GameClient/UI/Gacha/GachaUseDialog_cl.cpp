@@ -25,18 +25,17 @@
 
 namespace
 {
-constexpr std::array<uint16_t, 4> kUseLabelTexts = {45303, 45304, 45314, 45315};
+constexpr std::array<uint16_t, 4> kGachaUseLabelTexts = {45303, 45304, 45314, 45315};
 // The loading sound by presentation kind.
-constexpr std::array<const char*, 4> kLoadingSounds = {"Gacha_System_Loading_Normal", "Gacha_System_Loading_Akashic",
+constexpr std::array<const char*, 4> kGachaLoadingSounds = {"Gacha_System_Loading_Normal", "Gacha_System_Loading_Akashic",
                                                        "Gacha_System_Loading_Broach", "Gacha_System_Loading_Normal"};
 
-GachaUseDialog_cl* UseDialog()
+GachaUseDialog_cl* FindGachaUse()
 {
     return FindDialog<GachaUseDialog_cl>();
 }
 } // namespace
 
-using GachaRules::kConfirmButton;
 
 const MovieCallbackRows<GachaUseDialog_cl> GachaUseDialog_cl::kCallbacks = {
     {"onUsePlural", 0, &GachaUseDialog_cl::OnUsePlural},
@@ -108,9 +107,9 @@ void GachaUseDialog_cl::CloseThroughPanel()
 
 void GachaUseDialog_cl::SetTexts()
 {
-    VScaleformValueArg texts(static_cast<uint32_t>(kUseLabelTexts.size()));
-    for (uint32_t i = 0; i < kUseLabelTexts.size(); ++i)
-        texts.Set(i, GetUIString(kUseLabelTexts[i]));
+    VScaleformValueArg texts(static_cast<uint32_t>(kGachaUseLabelTexts.size()));
+    for (uint32_t i = 0; i < kGachaUseLabelTexts.size(); ++i)
+        texts.Set(i, GetUIString(kGachaUseLabelTexts[i]));
     InvokeRoot("SetText", texts);
 }
 
@@ -207,8 +206,8 @@ void GachaUseDialog_cl::TryUse(int32_t count)
         box->OpenPopup(GachaRules::kNoRoomPopup, GachaRules::kNoRoomPopup,
                        [](int32_t button)
                        {
-                           GachaUseDialog_cl* dialog = UseDialog();
-                           if (button == kConfirmButton && dialog) dialog->SuccessUseGacha(false);
+                           GachaUseDialog_cl* dialog = FindGachaUse();
+                           if (button == GachaRules::kConfirmButton && dialog) dialog->SuccessUseGacha(false);
                            return true;
                        });
         return;
@@ -220,8 +219,8 @@ void GachaUseDialog_cl::TryUse(int32_t count)
         box->OpenPopup(GachaRules::kPeriodOverPopup, GachaRules::kPeriodOverPopup,
                        [](int32_t button)
                        {
-                           GachaUseDialog_cl* dialog = UseDialog();
-                           if (button == kConfirmButton && dialog) dialog->CloseThroughPanel();
+                           GachaUseDialog_cl* dialog = FindGachaUse();
+                           if (button == GachaRules::kConfirmButton && dialog) dialog->CloseThroughPanel();
                            return true;
                        });
         return;
@@ -232,7 +231,7 @@ void GachaUseDialog_cl::TryUse(int32_t count)
     box->OpenPopup(popup, popup,
                    [](int32_t button)
                    {
-                       if (GachaUseDialog_cl* dialog = UseDialog()) dialog->SuccessUseGacha(button == kConfirmButton);
+                       if (GachaUseDialog_cl* dialog = FindGachaUse()) dialog->SuccessUseGacha(button == GachaRules::kConfirmButton);
                        return true;
                    },
                    name.c_str());
@@ -245,8 +244,8 @@ void GachaUseDialog_cl::SuccessUseGacha(bool ok)
     const VUserInterfaceItem* slot = GachaSlot();
     const tb_Random_Get_Group* group = slot && slot->GetItemRow() ? GachaRules::FindGroup(*slot->GetItemRow()) : nullptr;
     IUISoundPlayer* sounds = IUISoundPlayer::Get();
-    if (group && sounds && group->gachaKind < kLoadingSounds.size())
-        sounds->PlayActSound(kLoadingSounds[group->gachaKind], GachaRules::kActSoundMode);
+    if (group && sounds && group->gachaKind < kGachaLoadingSounds.size())
+        sounds->PlayActSound(kGachaLoadingSounds[group->gachaKind], GachaRules::kActSoundMode);
 }
 
 void GachaUseDialog_cl::EndLoading()

@@ -25,56 +25,56 @@
 namespace
 {
 // The trade-password gate's actions: asking for a trade and accepting one; 2 answers "passed".
-constexpr int32_t kGateRequest = 1;
-constexpr int32_t kGateAccept = 2;
-constexpr uint8_t kGatePassed = 2;
-constexpr uint8_t kAnswerAccept = 1;
-constexpr uint8_t kAnswerRefuse = 0;
-constexpr uint8_t kPutIn = 1;
-constexpr uint8_t kTakeOut = 2;
-constexpr int32_t kTradeSlotGroup = 31;
-constexpr int32_t kNoSlot = -1;
-constexpr float kTickSeconds = 1.0f;
+constexpr int32_t kTradeGateRequest = 1;
+constexpr int32_t kTradeGateAccept = 2;
+constexpr uint8_t kTradeGatePassed = 2;
+constexpr uint8_t kTradeAnswerAccept = 1;
+constexpr uint8_t kTradeAnswerRefuse = 0;
+constexpr uint8_t kTradePutIn = 1;
+constexpr uint8_t kTradeTakeOut = 2;
+constexpr int32_t kTradeWindowSlotGroup = 31;
+constexpr int32_t kTradeNoSlot = -1;
+constexpr float kTradeTickSeconds = 1.0f;
 constexpr int32_t kTradeHelpAlarm = 12;
-constexpr int32_t kWindowGap = 20;
+constexpr int32_t kTradeWindowGap = 20;
 // The texts of the window and its status lines.
-constexpr uint16_t kMoneyTitleText = 59;
-constexpr uint16_t kMoneyMessageText = 362;
-constexpr uint16_t kWaitingText = 3008;
-constexpr uint16_t kBothLockedText = 3009;
-constexpr uint16_t kConfirmedText = 3010;
-constexpr uint16_t kLockedText = 3003;
-constexpr uint16_t kUnlockedText = 3002;
-constexpr uint16_t kMyLockedText = 3005;
-constexpr uint16_t kMyUnlockedText = 3004;
-constexpr uint16_t kPlayerNameText = 3001;
-constexpr size_t kLongTextLength = 511;
-constexpr size_t kStatusTextLength = 127;
-constexpr int32_t kConfirmButton = 0;
-constexpr int32_t kRefuseButton = 1;
+constexpr uint16_t kTradeMoneyTitleText = 59;
+constexpr uint16_t kTradeMoneyMessageText = 362;
+constexpr uint16_t kTradeWaitingText = 3008;
+constexpr uint16_t kTradeBothLockedText = 3009;
+constexpr uint16_t kTradeConfirmedText = 3010;
+constexpr uint16_t kTradeLockedText = 3003;
+constexpr uint16_t kTradeUnlockedText = 3002;
+constexpr uint16_t kTradeMyLockedText = 3005;
+constexpr uint16_t kTradeMyUnlockedText = 3004;
+constexpr uint16_t kTradePlayerNameText = 3001;
+constexpr size_t kTradeLongTextLength = 511;
+constexpr size_t kTradeStatusTextLength = 127;
+constexpr int32_t kTradeConfirmButton = 0;
+constexpr int32_t kTradeRefuseButton = 1;
 
-PersonalTradeDialog_cl* TradeDialog()
+PersonalTradeDialog_cl* FindTradeWindow()
 {
     return FindDialog<PersonalTradeDialog_cl>();
 }
 
-VScaleformValue LongText(uint16_t id)
+VScaleformValue TradeLongText(uint16_t id)
 {
-    return VScaleformValue(BoundedText(GetUIString(id), kLongTextLength));
+    return VScaleformValue(BoundedText(GetUIString(id), kTradeLongTextLength));
 }
 
-VScaleformValue StatusText(uint16_t id)
+VScaleformValue TradeStatusText(uint16_t id)
 {
-    return VScaleformValue(BoundedText(GetUIString(id), kStatusTextLength));
+    return VScaleformValue(BoundedText(GetUIString(id), kTradeStatusTextLength));
 }
 
-bool IsLocalSlot(int32_t index)
+bool IsLocalTradeSlot(int32_t index)
 {
     return index >= static_cast<int32_t>(PersonalTradeDialog_cl::kSlotsPerSide) &&
            index < static_cast<int32_t>(PersonalTradeDialog_cl::kSlotCount);
 }
 
-std::u16string PlayerName(const CPlayer* player)
+std::u16string TradePlayerName(const CPlayer* player)
 {
     return player ? player->GetNameW() : std::u16string();
 }
@@ -124,15 +124,15 @@ void PersonalTradeDialog_cl::RequestTrade(uint32_t targetId)
     const CPlayer* partner = FindPlayer(m_partnerId);
     if (!partner) return;
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    if (inventory && inventory->GetTradePasswordState(kGateRequest) != kGatePassed)
+    if (inventory && inventory->GetTradePasswordState(kTradeGateRequest) != kTradeGatePassed)
     {
-        inventory->CheckTradePassword(kGateRequest);
+        inventory->CheckTradePassword(kTradeGateRequest);
         return;
     }
     const CPlayer* me = LocalPlayerView::Player();
     SetTradeParties(me, m_partnerId);
     if (me && me->ShopStall().IsPersonalShopOpen()) return;
-    const std::u16string name = PlayerName(partner);
+    const std::u16string name = TradePlayerName(partner);
     if (name.empty()) return;
     m_tradeState = kStateRequestSent;
     m_remainSec = kRequestCountdown;
@@ -158,7 +158,7 @@ void PersonalTradeDialog_cl::ReceiveTradeRequest(uint32_t requesterId)
     const CPlayer* partner = FindPlayer(m_partnerId);
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!partner || !box) return;
-    const std::u16string name = PlayerName(partner);
+    const std::u16string name = TradePlayerName(partner);
     box->OpenPopup(kRequestBox, kRequestBox, &PersonalTradeDialog_cl::OnRequestAnswer);
     box->UpdateMessageBox(kRequestBox, FormatUIString(kRequestBox, {name, DecimalText(m_remainSec)}));
 }
@@ -167,31 +167,31 @@ void PersonalTradeDialog_cl::ReceiveTradeRequest(uint32_t requesterId)
 // the second refuses.
 bool PersonalTradeDialog_cl::OnRequestAnswer(int32_t button)
 {
-    PersonalTradeDialog_cl* trade = TradeDialog();
+    PersonalTradeDialog_cl* trade = FindTradeWindow();
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!trade || !inventory) return true;
-    if (button == kConfirmButton)
+    if (button == kTradeConfirmButton)
     {
-        if (inventory->GetTradePasswordState(kGateAccept) != kGatePassed)
-            inventory->CheckTradePassword(kGateAccept);
+        if (inventory->GetTradePasswordState(kTradeGateAccept) != kTradeGatePassed)
+            inventory->CheckTradePassword(kTradeGateAccept);
         else
             trade->SendTradeAccept();
     }
-    else if (button == kRefuseButton)
-        CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_ACCEPT(static_cast<int32_t>(trade->m_partnerId), kAnswerRefuse);
+    else if (button == kTradeRefuseButton)
+        CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_ACCEPT(static_cast<int32_t>(trade->m_partnerId), kTradeAnswerRefuse);
     return true;
 }
 
 // The server's cancel reply ends the trade; the window itself changes nothing here.
 bool PersonalTradeDialog_cl::OnCancelAnswer(int32_t button)
 {
-    if (button == kConfirmButton) CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_CANCEL(kCancelByPlayer);
+    if (button == kTradeConfirmButton) CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_CANCEL(kCancelByPlayer);
     return true;
 }
 
 void PersonalTradeDialog_cl::SendTradeAccept()
 {
-    CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_ACCEPT(static_cast<int32_t>(m_partnerId), kAnswerAccept);
+    CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_ACCEPT(static_cast<int32_t>(m_partnerId), kTradeAnswerAccept);
 }
 
 // ---- the one-second tick ----
@@ -201,7 +201,7 @@ void PersonalTradeDialog_cl::Update(float timeDelta)
     UIObjectOf::Update(timeDelta);
     if (!IsOpen() && m_tradeState != kStateRequestSent && m_tradeState != kStateRequested) return;
     m_tickTime += timeDelta;
-    if (m_tickTime <= kTickSeconds) return;
+    if (m_tickTime <= kTradeTickSeconds) return;
     if (m_tradeState == kStateRequestSent)
         TickRequest(kRequestSentBox, kRequestSentBox);
     else if (m_tradeState == kStateRequested)
@@ -222,7 +222,7 @@ void PersonalTradeDialog_cl::TickRequest(uint16_t box, uint16_t text)
         return;
     }
     if (MessageBoxDialog_cl* messages = GetMessageBox())
-        messages->UpdateMessageBox(box, FormatUIString(text, {PlayerName(partner), DecimalText(m_remainSec)}));
+        messages->UpdateMessageBox(box, FormatUIString(text, {TradePlayerName(partner), DecimalText(m_remainSec)}));
 }
 
 // An unanswered or orphaned request is cancelled by this client.
@@ -249,13 +249,13 @@ void PersonalTradeDialog_cl::WatchDistance()
 
 void PersonalTradeDialog_cl::SetText()
 {
-    const std::u16string me = LocalPlayerView::Exists() ? PlayerName(LocalPlayerView::Player()) : std::u16string();
-    const std::u16string partner = PlayerName(FindPlayer(m_partnerId));
+    const std::u16string me = LocalPlayerView::Exists() ? TradePlayerName(LocalPlayerView::Player()) : std::u16string();
+    const std::u16string partner = TradePlayerName(FindPlayer(m_partnerId));
     InvokeRoot("SetText",
-               VScaleformValueArg{LongText(kMoneyTitleText), LongText(kWaitingText),
-                                  VScaleformValue(BoundedText(FormatUIString(kPlayerNameText, {me}), kLongTextLength)),
-                                  VScaleformValue(BoundedText(FormatUIString(kPlayerNameText, {partner}), kLongTextLength)),
-                                  LongText(kUnlockedText), LongText(3006), LongText(3007), LongText(3035)});
+               VScaleformValueArg{TradeLongText(kTradeMoneyTitleText), TradeLongText(kTradeWaitingText),
+                                  VScaleformValue(BoundedText(FormatUIString(kTradePlayerNameText, {me}), kTradeLongTextLength)),
+                                  VScaleformValue(BoundedText(FormatUIString(kTradePlayerNameText, {partner}), kTradeLongTextLength)),
+                                  TradeLongText(kTradeUnlockedText), TradeLongText(3006), TradeLongText(3007), TradeLongText(3035)});
 }
 
 void PersonalTradeDialog_cl::Open(VTypedObject* arg)
@@ -334,17 +334,17 @@ void PersonalTradeDialog_cl::PlaceBesideInventory()
     int32_t tradeWidth = 0, tradeHeight = 0, inventoryWidth = 0, inventoryHeight = 0;
     GetSize(tradeWidth, tradeHeight);
     inventory->GetSize(inventoryWidth, inventoryHeight);
-    const int32_t x = (static_cast<int32_t>(stageWidth.GetNumber()) - (tradeWidth + inventoryWidth + kWindowGap)) / 2 + offsetX;
+    const int32_t x = (static_cast<int32_t>(stageWidth.GetNumber()) - (tradeWidth + inventoryWidth + kTradeWindowGap)) / 2 + offsetX;
     const int32_t y = (static_cast<int32_t>(stageHeight.GetNumber()) - inventoryHeight) / 2 + offsetY;
     SetPosition(x, y);
-    inventory->SetPosition(x + tradeWidth + kWindowGap, y);
+    inventory->SetPosition(x + tradeWidth + kTradeWindowGap, y);
 }
 
 // ---- the local offer ----
 
 bool PersonalTradeDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex)
 {
-    if (!sourceSlot || !IsLocalSlot(targetIndex) || !m_slots[static_cast<size_t>(targetIndex)].IsEmpty()) return false;
+    if (!sourceSlot || !IsLocalTradeSlot(targetIndex) || !m_slots[static_cast<size_t>(targetIndex)].IsEmpty()) return false;
     if (!m_myCheck) OfferItem(*sourceSlot);
     return true;
 }
@@ -355,14 +355,14 @@ bool PersonalTradeDialog_cl::OfferItem(const VUserInterfaceItem& inventorySlot)
     for (size_t index = kSlotsPerSide; index < kSlotCount; ++index)
         if (!m_slots[index].IsEmpty() && m_slots[index].GetItem().serverId == serverId) return false;
     return CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_UPDATE_ITEM(
-        kPutIn, STItemSlotRef{static_cast<uint8_t>(inventorySlot.GetContainerKind()),
+        kTradePutIn, STItemSlotRef{static_cast<uint8_t>(inventorySlot.GetContainerKind()),
                               static_cast<int16_t>(inventorySlot.GetSlotIndex())});
 }
 
 void PersonalTradeDialog_cl::WithdrawSlot(int32_t index)
 {
     CloseToolTip();
-    if (!IsLocalSlot(index) || m_myCheck) return;
+    if (!IsLocalTradeSlot(index) || m_myCheck) return;
     const VUserInterfaceItem& slot = m_slots[static_cast<size_t>(index)];
     if (!slot.IsEmpty()) WithdrawItem(slot);
 }
@@ -373,7 +373,7 @@ bool PersonalTradeDialog_cl::WithdrawItem(const VUserInterfaceItem& slot)
     const VUserInterfaceItem* held = inventory ? inventory->FindByServerId(slot.GetItem().serverId) : nullptr;
     if (!held) return false;
     return CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_UPDATE_ITEM(
-        kTakeOut, STItemSlotRef{static_cast<uint8_t>(held->GetContainerKind()), static_cast<int16_t>(held->GetSlotIndex())});
+        kTradeTakeOut, STItemSlotRef{static_cast<uint8_t>(held->GetContainerKind()), static_cast<int16_t>(held->GetSlotIndex())});
 }
 
 void PersonalTradeDialog_cl::OnClickInputTradeMyMoney(const VOnExternalInterfaceCall&)
@@ -382,7 +382,7 @@ void PersonalTradeDialog_cl::OnClickInputTradeMyMoney(const VOnExternalInterface
     InGamePanel_cl* panel = GetInGamePanel();
     if (m_myCheck || !inventory || !panel) return;
     const int64_t bound = std::min(inventory->GetMoney(), kMaxMoneyOffer);
-    panel->OpenDivideBox(kDialogType, kNoSlot, bound, kMoneyTitleText, kMoneyMessageText, false);
+    panel->OpenDivideBox(kDialogType, kTradeNoSlot, bound, kTradeMoneyTitleText, kTradeMoneyMessageText, false);
 }
 
 // The amount is sent only while the inventory still holds that much.
@@ -402,7 +402,7 @@ void PersonalTradeDialog_cl::OnClickTradeMyStatus(const VOnExternalInterfaceCall
 void PersonalTradeDialog_cl::OnClickTradeDone(const VOnExternalInterfaceCall&)
 {
     if (!m_myCheck || !m_targetCheck) return;
-    InvokeRoot("SetInfoText", VScaleformValueArg{LongText(kConfirmedText)});
+    InvokeRoot("SetInfoText", VScaleformValueArg{TradeLongText(kTradeConfirmedText)});
     CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_CONFIRM();
 }
 
@@ -435,10 +435,10 @@ bool PersonalTradeDialog_cl::AddTradeItem(uint32_t ownerId, const STItemInfo& it
         return false;
     }
     VUserInterfaceItem probe;
-    if (!probe.Init(kTradeSlotGroup, static_cast<int32_t>(index), -1, item, 0, true) || !probe.GetClassifyRow())
+    if (!probe.Init(kTradeWindowSlotGroup, static_cast<int32_t>(index), -1, item, 0, true) || !probe.GetClassifyRow())
         return false;
     VUserInterfaceItem& slot = m_slots[index];
-    slot.Init(kTradeSlotGroup, static_cast<int32_t>(index), -1, item, probe.GetClassifyRow()->inventoryKind, true);
+    slot.Init(kTradeWindowSlotGroup, static_cast<int32_t>(index), -1, item, probe.GetClassifyRow()->inventoryKind, true);
     slot.UpdateSlotInfo(true, 0);
     ShowItemDesc(index, true);
     if (!slot.GetScriptRow()) return true;
@@ -490,11 +490,11 @@ void PersonalTradeDialog_cl::RefreshStatus() const
 {
     const bool both = m_myCheck && m_targetCheck;
     InvokeRoot("SetTargetTradeStatus",
-               VScaleformValueArg{VScaleformValue(m_targetCheck), StatusText(m_targetCheck ? kLockedText : kUnlockedText)});
+               VScaleformValueArg{VScaleformValue(m_targetCheck), TradeStatusText(m_targetCheck ? kTradeLockedText : kTradeUnlockedText)});
     InvokeRoot("SetMyTradeStatus",
-               VScaleformValueArg{VScaleformValue(m_myCheck), LongText(m_myCheck ? kLockedText : kUnlockedText),
-                                  LongText(m_myCheck ? kMyLockedText : kMyUnlockedText)});
-    InvokeRoot("SetInfoText", VScaleformValueArg{LongText(both ? kBothLockedText : kWaitingText)});
+               VScaleformValueArg{VScaleformValue(m_myCheck), TradeLongText(m_myCheck ? kTradeLockedText : kTradeUnlockedText),
+                                  TradeLongText(m_myCheck ? kTradeMyLockedText : kTradeMyUnlockedText)});
+    InvokeRoot("SetInfoText", VScaleformValueArg{TradeLongText(both ? kTradeBothLockedText : kTradeWaitingText)});
     InvokeRoot("SetEnableTradeDone", VScaleformValueArg{VScaleformValue(both)});
 }
 

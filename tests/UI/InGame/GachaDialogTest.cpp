@@ -30,21 +30,21 @@
 
 namespace
 {
-constexpr uint32_t kTicket = 930001;      // a gacha item of group 7, its prizes go into the bag
-constexpr uint32_t kLimitedTicket = 930002; // of group 8, usable until the end of 2015-06-30
-constexpr uint32_t kPlainTicket = 930003; // of group 9, a plain gacha without effects
-constexpr uint32_t kPrize = 930010;
-constexpr uint16_t kGroup = 7;
-constexpr uint16_t kLimitedGroup = 8;
-constexpr uint16_t kPlainGroup = 9;
-constexpr uint32_t kGachaClassify = 55;
-constexpr int64_t kTicketServerId = 7001;
+constexpr uint32_t kGachaTicket = 930001;      // a gacha item of group 7, its prizes go into the bag
+constexpr uint32_t kGachaLimitedTicket = 930002; // of group 8, usable until the end of 2015-06-30
+constexpr uint32_t kGachaPlainTicket = 930003; // of group 9, a plain gacha without effects
+constexpr uint32_t kGachaPrize = 930010;
+constexpr uint16_t kGachaGroup = 7;
+constexpr uint16_t kGachaLimitedGroup = 8;
+constexpr uint16_t kGachaPlainGroup = 9;
+constexpr uint32_t kGachaTestClassify = 55;
+constexpr int64_t kGachaTicketServerId = 7001;
 
-tb_Item Item(uint32_t id, uint16_t useKind, uint32_t group)
+tb_Item GachaItemRow(uint32_t id, uint16_t useKind, uint32_t group)
 {
     tb_Item item{};
     item.id = id;
-    item.Item_Classify = kGachaClassify;
+    item.Item_Classify = kGachaTestClassify;
     item.maxStack = 99;
     item.Item_Script_ID = id;
     item.grade = 1;
@@ -53,29 +53,29 @@ tb_Item Item(uint32_t id, uint16_t useKind, uint32_t group)
     return item;
 }
 
-Testing::CharacterTableRows GachaRows()
+Testing::CharacterTableRows GachaTestRows()
 {
     Testing::CharacterTableRows rows;
     tb_Item_Classify classify{};
-    classify.id = kGachaClassify;
+    classify.id = kGachaTestClassify;
     classify.inventoryKind = 0;
     classify.useKind = 55;
     classify.f13 = 7; // usable anywhere
     rows.classifications = {classify};
-    rows.items = {Item(kTicket, 5, kGroup), Item(kLimitedTicket, 5, kLimitedGroup), Item(kPlainTicket, 5, kPlainGroup),
-                  Item(kPrize, 0, 0)};
+    rows.items = {GachaItemRow(kGachaTicket, 5, kGachaGroup), GachaItemRow(kGachaLimitedTicket, 5, kGachaLimitedGroup), GachaItemRow(kGachaPlainTicket, 5, kGachaPlainGroup),
+                  GachaItemRow(kGachaPrize, 0, 0)};
     for (const tb_Item& item : rows.items)
     {
         tb_item_script script{};
         script.id = item.id;
-        script.itemName = item.id == kPrize ? u"Marsh Pearl" : u"Reed Ticket";
+        script.itemName = item.id == kGachaPrize ? u"Marsh Pearl" : u"Reed Ticket";
         script.iconName = u"ticket";
         rows.itemScripts.push_back(script);
     }
     return rows;
 }
 
-STItemInfo Record(uint32_t itemId, int16_t count, int64_t serverId)
+STItemInfo GachaRecord(uint32_t itemId, int16_t count, int64_t serverId)
 {
     STItemInfo item;
     item.itemId = static_cast<int32_t>(itemId);
@@ -100,10 +100,10 @@ protected:
         uiText.Load();
         tables.ReplaceTable<tb_Random_Get_Group>(
             "tb_Random_Get_Group", std::vector<tb_Random_Get_Group>{
-                                       {.id = kGroup, .gachaKind = 3},
-                                       {.id = kLimitedGroup, .gachaKind = 3, .periodFlag = 1, .endYear = 2015,
+                                       {.id = kGachaGroup, .gachaKind = 3},
+                                       {.id = kGachaLimitedGroup, .gachaKind = 3, .periodFlag = 1, .endYear = 2015,
                                         .endMonth = 6, .endDay = 30},
-                                       {.id = kPlainGroup, .gachaKind = 0}});
+                                       {.id = kGachaPlainGroup, .gachaKind = 0}});
         GachaRules::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         inventory = FindDialog<InventoryDialog_cl>();
@@ -125,7 +125,7 @@ protected:
     // The ticket in bag slot 0, used by a double click; the pop-up's movie arrives.
     GachaUseDialog_cl* UseTicket(uint32_t itemId, int16_t count)
     {
-        EXPECT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 0, Record(itemId, count, kTicketServerId)));
+        EXPECT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 0, GachaRecord(itemId, count, kGachaTicketServerId)));
         EXPECT_TRUE(inventory->DoubleClickItem(0));
         PumpAndUpdate();
         PumpAndUpdate();
@@ -135,7 +135,7 @@ protected:
     {
         const int32_t slots = inventory->GetSlotArray(InventoryDialog_cl::kBagContainer)->GetSize();
         for (int32_t slot = 1; slot < slots - freeSlots; ++slot)
-            inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot, Record(kPrize, 1, 8000 + slot));
+            inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot, GachaRecord(kGachaPrize, 1, 8000 + slot));
     }
     static VScaleformMovieInstance* MovieOfDialog(const QuillmarshDialogBase_cl& dialog)
     {
@@ -169,7 +169,7 @@ protected:
         PumpAndUpdate();
     }
 
-    const Testing::CharacterTables tables{GachaRows()};
+    const Testing::CharacterTables tables{GachaTestRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
@@ -187,14 +187,14 @@ TEST_F(GachaDialogTest, TheTicketOffersAPluralUseOfItsStackCappedAtTen)
     for (const Case& c : {Case{25, "Use 10"}, Case{1, "Use 1"}})
     {
         SCOPED_TRACE(c.stack);
-        GachaUseDialog_cl* gacha = UseTicket(kTicket, c.stack);
+        GachaUseDialog_cl* gacha = UseTicket(kGachaTicket, c.stack);
         ASSERT_NE(gacha, nullptr);
         ASSERT_TRUE(gacha->IsOpen());
         const auto tickets = CallsOf(*gacha, "SetGachaTicket");
         ASSERT_FALSE(tickets.empty());
         EXPECT_EQ(tickets.back(), (std::vector<std::string>{"3", "ticket.png", tickets.back()[2],
                                                             std::to_string(c.stack), "Reed Ticket", c.label}));
-        EXPECT_EQ(gacha->GetMarkedItemId(), static_cast<int32_t>(kTicket));
+        EXPECT_EQ(gacha->GetMarkedItemId(), static_cast<int32_t>(kGachaTicket));
         EXPECT_EQ(inventory->GetSlot(InventoryDialog_cl::kBagContainer, 0)->GetInUseMark(), 1);
         panel->Toggle(GachaUseDialog_cl::kDialogType, nullptr);
         EXPECT_EQ(inventory->GetSlot(InventoryDialog_cl::kBagContainer, 0)->GetInUseMark(), 0) << "closing unmarks";
@@ -203,7 +203,7 @@ TEST_F(GachaDialogTest, TheTicketOffersAPluralUseOfItsStackCappedAtTen)
 
 TEST_F(GachaDialogTest, AConfirmedPluralUseSendsTheItemIdAndTheCountAsOneByteAfterTheLoadingAnimation)
 {
-    GachaUseDialog_cl* gacha = UseTicket(kTicket, 25);
+    GachaUseDialog_cl* gacha = UseTicket(kGachaTicket, 25);
     ASSERT_NE(gacha, nullptr);
     (void)Sent();
     ASSERT_TRUE(Click(*gacha, "onUsePlural"));
@@ -221,13 +221,13 @@ TEST_F(GachaDialogTest, AConfirmedPluralUseSendsTheItemIdAndTheCountAsOneByteAft
     EXPECT_EQ(sent[0].Sub(), 38);
     // item 930001 (not the server id), count 10
     EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{0xD1, 0x30, 0x0E, 0x00, 10}));
-    EXPECT_EQ(Result().GetUsedItemId(), static_cast<int32_t>(kTicket));
+    EXPECT_EQ(Result().GetUsedItemId(), static_cast<int32_t>(kGachaTicket));
     EXPECT_EQ(Result().GetGachaKind(), 3);
 }
 
 TEST_F(GachaDialogTest, APluralUseNeedsATenthFreeSlotWhileASingleUseNeedsOne)
 {
-    GachaUseDialog_cl* gacha = UseTicket(kTicket, 25);
+    GachaUseDialog_cl* gacha = UseTicket(kGachaTicket, 25);
     ASSERT_NE(gacha, nullptr);
     FillBagBut(9);
     ASSERT_TRUE(Click(*gacha, "onUsePlural"));
@@ -253,7 +253,7 @@ TEST_F(GachaDialogTest, AnEndDateIsUsableThroughTheMidnightAfterItAndRefusedASec
     {
         SCOPED_TRACE(c.now);
         CGameServerTimeManager::GetInstance().SetServerTime(c.now);
-        GachaUseDialog_cl* gacha = UseTicket(kLimitedTicket, 1);
+        GachaUseDialog_cl* gacha = UseTicket(kGachaLimitedTicket, 1);
         if (c.box == 45302)
         {
             EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 45302) << "the inventory refuses the double click already";
@@ -272,7 +272,7 @@ TEST_F(GachaDialogTest, AnEndDateIsUsableThroughTheMidnightAfterItAndRefusedASec
 TEST_F(GachaDialogTest, AnOpenPopupRefusesTheEndOfThePeriodAndItsButtonClosesThePopup)
 {
     OS::Testing::SetWallClockSeconds(0);
-    GachaUseDialog_cl* gacha = UseTicket(kLimitedTicket, 1);
+    GachaUseDialog_cl* gacha = UseTicket(kGachaLimitedTicket, 1);
     ASSERT_TRUE(gacha->IsOpen());
     CGameServerTimeManager::GetInstance().SetServerTime(OS::FromLocalTime({.year = 2015, .month = 7, .day = 1}) + 1);
     ASSERT_TRUE(Click(*gacha, "onUse"));
@@ -283,8 +283,8 @@ TEST_F(GachaDialogTest, AnOpenPopupRefusesTheEndOfThePeriodAndItsButtonClosesThe
 
 TEST_F(GachaDialogTest, TwoGoldPrizesReuseTheSameEffectObjectAndEachEndsInItsPrize)
 {
-    Result().SetUsedGacha(static_cast<int32_t>(kTicket), 3);
-    DeliverPrizes({{static_cast<int32_t>(kPrize), 1}, {static_cast<int32_t>(kPrize), 1}});
+    Result().SetUsedGacha(static_cast<int32_t>(kGachaTicket), 3);
+    DeliverPrizes({{static_cast<int32_t>(kGachaPrize), 1}, {static_cast<int32_t>(kGachaPrize), 1}});
     GachaResultDialog_cl& result = Result();
     ASSERT_TRUE(result.IsOpen());
     EXPECT_TRUE(result.IsEffectPlaying());
@@ -319,8 +319,8 @@ TEST_F(GachaDialogTest, TwoGoldPrizesReuseTheSameEffectObjectAndEachEndsInItsPri
 
 TEST_F(GachaDialogTest, APlainGachaGoesStraightToTheSummaryEvenForOnePrize)
 {
-    Result().SetUsedGacha(static_cast<int32_t>(kPlainTicket), 0);
-    DeliverPrizes({{static_cast<int32_t>(kPrize), 0}});
+    Result().SetUsedGacha(static_cast<int32_t>(kGachaPlainTicket), 0);
+    DeliverPrizes({{static_cast<int32_t>(kGachaPrize), 0}});
     GachaResultDialog_cl& result = Result();
     EXPECT_EQ(objects.GetGachaEffectObjectCount(), 0u);
     result.Update(0.1f);
@@ -340,8 +340,8 @@ TEST_F(GachaDialogTest, EscapeDuringTheEffectOfOnePrizeShowsThePrizeAndOfThreeTh
     for (const Case& c : {Case{1, "SetCommonResult"}, Case{3, "SetPluralResult"}})
     {
         SCOPED_TRACE(c.prizes);
-        Result().SetUsedGacha(static_cast<int32_t>(kTicket), 3);
-        DeliverPrizes(std::vector<GachaResultDialog_cl::Result>(c.prizes, {static_cast<int32_t>(kPrize), 2}));
+        Result().SetUsedGacha(static_cast<int32_t>(kGachaTicket), 3);
+        DeliverPrizes(std::vector<GachaResultDialog_cl::Result>(c.prizes, {static_cast<int32_t>(kGachaPrize), 2}));
         GachaResultDialog_cl& result = Result();
         ASSERT_TRUE(result.IsEffectPlaying());
         const size_t before = CallsOf(result, c.shown).size();
@@ -356,9 +356,9 @@ TEST_F(GachaDialogTest, EscapeDuringTheEffectOfOnePrizeShowsThePrizeAndOfThreeTh
 
 TEST_F(GachaDialogTest, UseAgainConfirmedTwiceSendsOnceWhileTheFirstRequestWaits)
 {
-    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 0, Record(kTicket, 4, kTicketServerId)));
-    Result().SetUsedGacha(static_cast<int32_t>(kTicket), 3);
-    DeliverPrizes({{static_cast<int32_t>(kPrize), 2}});
+    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 0, GachaRecord(kGachaTicket, 4, kGachaTicketServerId)));
+    Result().SetUsedGacha(static_cast<int32_t>(kGachaTicket), 3);
+    DeliverPrizes({{static_cast<int32_t>(kGachaPrize), 2}});
     GachaResultDialog_cl& result = Result();
     EXPECT_TRUE(result.OnEscapeEvent());
     ASSERT_TRUE(result.IsLastResultShown());

@@ -22,18 +22,18 @@
 
 namespace
 {
-constexpr uint32_t kRod = 940001;
-constexpr uint32_t kPartner = 5151;
-constexpr uint32_t kStranger = 5252;
-constexpr uint32_t kMe = 7;
+constexpr uint32_t kTradeRod = 940001;
+constexpr uint32_t kTradePartner = 5151;
+constexpr uint32_t kTradeStranger = 5252;
+constexpr uint32_t kTradeMe = 7;
 
-Testing::CharacterTableRows TradeRows()
+Testing::CharacterTableRows TradeWindowRows()
 {
     Testing::CharacterTableRows rows;
     tb_Item item{};
-    item.id = kRod;
+    item.id = kTradeRod;
     item.Item_Classify = 1;
-    item.Item_Script_ID = kRod;
+    item.Item_Script_ID = kTradeRod;
     item.maxStack = 1;
     rows.items = {item};
     tb_Item_Classify classify{};
@@ -41,16 +41,16 @@ Testing::CharacterTableRows TradeRows()
     classify.inventoryKind = 0;
     rows.classifications = {classify};
     tb_item_script script{};
-    script.id = kRod;
+    script.id = kTradeRod;
     script.itemName = u"Reed Rod";
     rows.itemScripts = {script};
     return rows;
 }
 
-STItemInfo Rod(int64_t serverId)
+STItemInfo TradeRod(int64_t serverId)
 {
     STItemInfo item;
-    item.itemId = static_cast<int32_t>(kRod);
+    item.itemId = static_cast<int32_t>(kTradeRod);
     item.count = 1;
     item.serverId = serverId;
     return item;
@@ -67,9 +67,9 @@ protected:
             popups[id] = Testing::PopUpRow(id, 2, id);
         uiText.Load();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        partner = objects.CreatePlayer(hkvVec3(0, 100, 0), "Wren", 1, kPartner, false, 0).GetPtr();
+        partner = objects.CreatePlayer(hkvVec3(0, 100, 0), "Wren", 1, kTradePartner, false, 0).GetPtr();
         ASSERT_NE(partner, nullptr);
-        partner->SetID(kPartner);
+        partner->SetID(kTradePartner);
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
     }
@@ -86,7 +86,7 @@ protected:
     PersonalTradeDialog_cl* Trading()
     {
         PersonalTradeDialog_cl* trade = Open();
-        trade->SetTradeParties(&player, kPartner);
+        trade->SetTradeParties(&player, kTradePartner);
         trade->SetTradeState(PersonalTradeDialog_cl::kStateTrading);
         (void)Sent();
         return trade;
@@ -106,9 +106,9 @@ protected:
         return {static_cast<uint8_t>(reason & 0xFF), static_cast<uint8_t>((reason >> 8) & 0xFF), 0, 0};
     }
 
-    const Testing::CharacterTables tables{TradeRows()};
+    const Testing::CharacterTables tables{TradeWindowRows()};
     CObjectMng objects;
-    CMyPlayer& player = Testing::MakeLocalPlayer(objects, kMe, "Rowan");
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, kTradeMe, "Rowan");
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     Testing::ProtocolPeer peer;
     CPlayer* partner = nullptr;
@@ -118,7 +118,7 @@ protected:
 TEST_F(PersonalTradeDialogTest, AnUnansweredRequestIsCancelledAfterNinetyNineTicks)
 {
     PersonalTradeDialog_cl* trade = Dialog();
-    trade->RequestTrade(kPartner);
+    trade->RequestTrade(kTradePartner);
     EXPECT_EQ(trade->GetTradeState(), PersonalTradeDialog_cl::kStateRequestSent);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), PersonalTradeDialog_cl::kRequestSentBox);
     auto sent = Sent();
@@ -157,12 +157,12 @@ TEST_F(PersonalTradeDialogTest, APartnerWhoWalksAwayIsCancelledOnceAndTheWindowW
 TEST_F(PersonalTradeDialogTest, TheSameItemDroppedTwiceIsOfferedOnceAndDropsOntoThePartnersSideAreRefused)
 {
     PersonalTradeDialog_cl* trade = Trading();
-    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 4, Rod(81)));
+    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 4, TradeRod(81)));
     VUserInterfaceItem* rod = inventory->GetSlot(InventoryDialog_cl::kBagContainer, 4);
     ASSERT_NE(rod, nullptr);
     EXPECT_FALSE(trade->DropItem(rod, 2)) << "the partner's side";
     EXPECT_TRUE(trade->DropItem(rod, 5));
-    ASSERT_TRUE(trade->AddTradeItem(kMe, Rod(81), {}, {}));
+    ASSERT_TRUE(trade->AddTradeItem(kTradeMe, TradeRod(81), {}, {}));
     EXPECT_EQ(trade->GetSlot(5).GetItem().serverId, 81);
     EXPECT_EQ(rod->GetInUseMark(), 1) << "the inventory marks the item on offer";
     EXPECT_FALSE(trade->DropItem(rod, 5)) << "an occupied slot";
@@ -177,21 +177,21 @@ TEST_F(PersonalTradeDialogTest, TheSameItemDroppedTwiceIsOfferedOnceAndDropsOnto
 TEST_F(PersonalTradeDialogTest, OnlyTheTwoSidesFillTheOffersAndAFullSideDropsItsSixthItem)
 {
     PersonalTradeDialog_cl* trade = Trading();
-    EXPECT_FALSE(trade->AddTradeItem(kStranger, Rod(90), {}, {})) << "nobody of this trade";
+    EXPECT_FALSE(trade->AddTradeItem(kTradeStranger, TradeRod(90), {}, {})) << "nobody of this trade";
     for (size_t index = 0; index < PersonalTradeDialog_cl::kSlotCount; ++index)
         EXPECT_TRUE(trade->GetSlot(index).IsEmpty());
     for (int64_t id = 91; id <= 95; ++id)
-        EXPECT_TRUE(trade->AddTradeItem(kPartner, Rod(id), {}, {}));
-    EXPECT_FALSE(trade->AddTradeItem(kPartner, Rod(96), {}, {})) << "a sixth item";
+        EXPECT_TRUE(trade->AddTradeItem(kTradePartner, TradeRod(id), {}, {}));
+    EXPECT_FALSE(trade->AddTradeItem(kTradePartner, TradeRod(96), {}, {})) << "a sixth item";
     EXPECT_EQ(trade->GetSlot(4).GetItem().serverId, 95);
     EXPECT_TRUE(trade->GetSlot(5).IsEmpty()) << "the partner's items stay on the partner's side";
-    trade->SetTradeStatus(kStranger, true);
-    trade->SetTradeMoney(kStranger, 40);
+    trade->SetTradeStatus(kTradeStranger, true);
+    trade->SetTradeMoney(kTradeStranger, 40);
     EXPECT_FALSE(trade->IsChecked(false));
     EXPECT_EQ(trade->GetMoney(false), 0);
-    trade->SetTradeMoney(kPartner, -5);
+    trade->SetTradeMoney(kTradePartner, -5);
     EXPECT_EQ(TradeCalls("SetTradeMoney").back(), (std::vector<std::string>{"0", "0"})) << "a negative amount shows 0";
-    EXPECT_TRUE(trade->RemoveTradeItem(Rod(93)));
+    EXPECT_TRUE(trade->RemoveTradeItem(TradeRod(93)));
     EXPECT_TRUE(trade->GetSlot(2).IsEmpty());
 }
 
@@ -214,11 +214,11 @@ TEST_F(PersonalTradeDialogTest, DoneIsSentOnlyWhileBothSidesAreLocked)
 {
     PersonalTradeDialog_cl* trade = Trading();
     VScaleformMovieInstance* movie = trade->GetMovieValue(trade->GetRootClipName()).GetMovie();
-    trade->SetTradeStatus(kMe, true);
+    trade->SetTradeStatus(kTradeMe, true);
     ASSERT_TRUE(movie->CallExternal("onClickTradeDone"));
     EXPECT_TRUE(Sent().empty()) << "only the local side is locked";
     EXPECT_EQ(TradeCalls("SetEnableTradeDone").back(), (std::vector<std::string>{"false"}));
-    trade->SetTradeStatus(kPartner, true);
+    trade->SetTradeStatus(kTradePartner, true);
     EXPECT_EQ(TradeCalls("SetEnableTradeDone").back(), (std::vector<std::string>{"true"}));
     ASSERT_TRUE(movie->CallExternal("onClickTradeDone"));
     ASSERT_TRUE(movie->CallExternal("onClickTradeMyStatus"));
