@@ -22,6 +22,7 @@
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
@@ -215,6 +216,17 @@ Then TradeRequest(ErrorReply&)
     return Then::Final;
 }
 
+// A refused gacha use: the use pop-up leaves its loading state.
+Then GachaRequest(ErrorReply&)
+{
+    if (GachaUseDialog_cl* gacha = FindDialog<GachaUseDialog_cl>())
+    {
+        gacha->EndLoading();
+        gacha->SuccessUseGacha(false);
+    }
+    return Then::Final;
+}
+
 Then PartyAwaiter(ErrorReply&)
 {
     GetSceneEnvironment().removePartySearchAwaiter();
@@ -327,6 +339,7 @@ constexpr ErrorRow kErrorRows[] = {
     {4, 65, MazeCreateRefused}, {4, 51, WorldRequestAgain}, {4, kAnySub, WorldStep}, {17, kAnySub, WorldStep},
     {6, 113, SkillRequest},     {6, 119, SkillRequest},     {6, 33, AkashicSummon},  {7, kAnySub, ChatLine},
     {8, 71, MazeReward},        {8, 17, ItemUse},           {8, 83, PopupAndStop},   {8, kAnySub, Stop},
+    {9, 38, GachaRequest},
     {10, 1, TradeRequest},      {18, 68, PartyAwaiter},     {24, 5, SocketEquip},    {24, 41, Refine},
     {24, 34, Restore},          {24, 36, Unseal},           {24, 39, Renovate},
     {24, 1, Production},        {32, 33, MailRefresh},      {34, 33, LeagueName},    {38, 34, MyRoomItemUse},

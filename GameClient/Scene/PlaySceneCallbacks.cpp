@@ -25,6 +25,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Gacha/GachaResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
@@ -52,7 +53,6 @@ constexpr uint16_t kPartyMatchingFollowUp = 20003;
 constexpr uint16_t kForceMatchingFollowUp = 60260;
 constexpr uint16_t kChannelNoticeText = 861;
 constexpr uint16_t kNeedsWeaponText = 55016;
-constexpr int32_t kGachaResultDialog = 72;
 constexpr int32_t kChannelNoticeChatChannel = 7;
 constexpr int32_t kChannelNoticeColour = 4;
 constexpr uint8_t kMazeKindAskingBox1001 = 5;
@@ -342,7 +342,8 @@ PlayScene::AnswerCallback PlayScene::MakeEntryAnswer(bool eventSpawn, int32_t re
         {
             const CMyPlayer* player = CObjectMng::FindMyPlayer();
             const bool armed = player && player->IsEquip(CharacterEquipmentModels::kWeaponSlot);
-            if (armed && !eventSpawn) CloseDialogIfOpen(kGachaResultDialog);
+            if (GachaResultDialog_cl* gacha = FindDialog<GachaResultDialog_cl>(); armed && !eventSpawn && gacha)
+                gacha->ForceClose();
             const bool leader = CParty::GetInstance().IsPartyLeader() != 0;
             if (!armed && (eventSpawn || !leader)) AddChatSystemMessage(kNeedsWeaponText);
             SendEntryAnswer(eventSpawn, requestId, armed ? 1 : 0);

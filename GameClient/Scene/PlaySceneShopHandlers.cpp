@@ -7,6 +7,8 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
@@ -51,6 +53,9 @@ constexpr int32_t kAlternatePriceUnit = 6;
 // An item whose sell-state byte is 2 sells for 1.
 constexpr uint8_t kSellsForOneState = 2;
 constexpr int32_t kCubeContainer = 11;
+// The gacha use request, whose pending mark its reply releases.
+constexpr uint16_t kGachaReplyMain = 9;
+constexpr uint16_t kGachaRequestSub = 38;
 
 // The item's name from its script row; null when the item or its row is missing.
 const tb_item_script* ItemScript(int32_t itemId)
@@ -342,22 +347,28 @@ void PlayScene::receive_eSUB_CMD_SHOP_GET_URL(XPacket& packet)
     web->OpenUrl();
 }
 
+// The prizes of a gacha use: the use pop-up closes, and the result window presents them (opened, or at once
+// when it is open); a reply without prizes closes it. The request may go out again from here on.
 void PlayScene::receive_eSUB_CMD_SHOP_GACHA_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_GACHA_RES");
+    CPacketParser::GetInstance().GetSocket().ClearPendingReply(kGachaReplyMain, kGachaRequestSub);
     STIntPairListInfo drawn;
     if (!ReadRecord(packet, drawn)) return;
     InGamePanel_cl* panel = ::GetInGamePanel();
     if (IsOpenDialog(FindDialog<GachaUseDialog_cl>()) && panel) panel->Toggle(GachaUseDialog_cl::kDialogType, nullptr);
     GachaResultDialog_cl* result = FindDialog<GachaResultDialog_cl>();
     if (!result) return;
-    result->ClearResults();
-    for (const STTwoIntInfo& item : drawn.pairs)
-        result->AddResult(item.valueA, item.valueB);
-    const bool drewItems = !drawn.pairs.empty();
-    if (drewItems && result->IsOpen())
-        result->ShowResults();
-    else if (drewItems != result->IsOpen() && panel)
-        // Opening shows the items; a draw of nothing closes the window.
+    result->ResetResults();
+    for (const STTwoIntInfo& prize : drawn.pairs)
+        result->AddResult(prize.valueA, prize.valueB);
+    if (drawn.pairs.empty())
+    {
+        if (result->IsOpen() && panel) panel->Toggle(GachaResultDialog_cl::kDialogType, nullptr);
+        return;
+    }
+    if (result->IsOpen())
+        result->PlayCurrentResult();
+    else if (panel)
         panel->Toggle(GachaResultDialog_cl::kDialogType, nullptr);
 }

@@ -182,7 +182,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_REQ(XPacket& packet)
         if (panel && panel->IsTradeBlocked())
             SendTradeCancel(kBusyInWindow);
         else
-            trade->ShowTradeRequest(requesterId);
+            trade->ReceiveTradeRequest(requesterId);
         return;
     }
     SendTradeCancel(kRequestRefused);
@@ -196,34 +196,35 @@ void PlayScene::receive_eSUB_CMD_TRADE_ACCEPT(XPacket& packet)
     const auto partnerId = static_cast<uint32_t>(answer.amount);
     PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>();
     InGamePanel_cl* panel = ::GetInGamePanel();
+    // Only an answer about the pending request's partner counts.
+    const int32_t state = trade ? trade->GetTradeState() : PersonalTradeDialog_cl::kStateNone;
+    if (!trade || (state != PersonalTradeDialog_cl::kStateRequestSent && state != PersonalTradeDialog_cl::kStateRequested) ||
+        partnerId != trade->GetPartnerId())
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_TRADE_ACCEPT>> no request of %u in state %d", partnerId,
+                                          state);
+        return;
+    }
     if (answer.value == kTradeAccepted)
     {
-        if (trade)
-        {
-            trade->SetTradeState(PersonalTradeDialog_cl::kStateTrading);
-            trade->SetPartnerId(partnerId);
-        }
-        if (panel && trade && !trade->IsOpen()) panel->Toggle(PersonalTradeDialog_cl::kDialogType, nullptr);
+        trade->SetTradeState(PersonalTradeDialog_cl::kStateTrading);
+        if (panel && !trade->IsOpen()) panel->Toggle(PersonalTradeDialog_cl::kDialogType, nullptr);
         // A click on an inventory item now puts it into the trade.
         if (panel) panel->SetInventoryClickMode(InGamePanel_cl::kInventoryClickTrade);
         InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
         if (inventory) inventory->SetRefreshFlag(false);
         if (panel && inventory && !inventory->IsOpen()) panel->Toggle(InventoryDialog_cl::kDialogType, nullptr);
-        if (trade) trade->BeginTrade();
+        trade->PlaceBesideInventory();
         RemoveTradeBoxes();
     }
     else
     {
         RemoveTradeBoxes();
-        if (trade)
+        trade->SetTradeState(PersonalTradeDialog_cl::kStateNone);
+        if (const CPlayer* partner = TradePlayer(trade->GetPartnerId()))
         {
-            trade->SetTradeState(PersonalTradeDialog_cl::kStateNone);
-            const CPlayer* partner = TradePlayer(trade->GetPartnerId());
-            if (partner && trade->GetPartnerId() == partnerId)
-            {
-                const std::u16string name = partner->GetNameW();
-                OpenClosingPopup(kTradeRefusedPopup, name.c_str());
-            }
+            const std::u16string name = partner->GetNameW();
+            OpenClosingPopup(kTradeRefusedPopup, name.c_str());
         }
     }
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_TRADE_ACCEPT");
@@ -257,7 +258,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_CHECK(XPacket& packet)
     STIntByteResult check;
     if (!ReadRecord(packet, check)) return;
     if (PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>())
-        trade->SetCheck(static_cast<uint32_t>(check.value), check.result == 1);
+        trade->SetTradeStatus(static_cast<uint32_t>(check.value), check.result == 1);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_TRADE_CHECK");
 }
 
@@ -296,6 +297,12 @@ void PlayScene::receive_eSUB_CMD_TRADE_CANCEL(XPacket& packet)
     const bool aboutMe = IsTradeLocalPlayer(playerId);
     if (aboutMe && (reason == kRunsPersonalShop || reason == kBusyInWindow)) return;
     PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>();
+    // A cancel about somebody who is neither side of this trade changes nothing.
+    if (trade && !trade->IsTradeParty(playerId))
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_TRADE_CANCEL>> not a party (%u)", playerId);
+        return;
+    }
     if (InGamePanel_cl* panel = ::GetInGamePanel())
     {
         if (trade)
@@ -309,8 +316,8 @@ void PlayScene::receive_eSUB_CMD_TRADE_CANCEL(XPacket& packet)
     std::u16string partnerName;
     if (trade)
     {
-        trade->ResetTrade(0, 0);
         const CPlayer* partner = TradePlayer(trade->GetPartnerId());
+        trade->SetTradeParties(nullptr, 0);
         if (!partner) return;
         partnerName = partner->GetNameW();
     }

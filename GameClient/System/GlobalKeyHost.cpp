@@ -21,6 +21,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Gacha/GachaResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -108,6 +109,11 @@ bool GlobalKeyHost::HandleCloseKey()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     return panel && panel->HandleEscapeKey();
+}
+
+bool GlobalKeyHost::IsGachaResultShown() const
+{
+    return IsOpenDialog(FindDialog<GachaResultDialog_cl>());
 }
 
 bool GlobalKeyHost::IsInfiniteTowerEntryShown() const

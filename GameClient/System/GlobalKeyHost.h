@@ -19,7 +19,7 @@ public:
     bool IsUIHidden() const override;
     void SetUIHidden(bool hidden) override;
     bool HandleCloseKey() override;
-    bool IsGachaResultShown() const override { return false; }
+    bool IsGachaResultShown() const override;
     bool IsInfiniteTowerEntryShown() const override;
     bool IsHudWidgetShown(int32_t widget) const override;
     bool OfferKeyToEntryWidgets(int32_t) override { return false; }

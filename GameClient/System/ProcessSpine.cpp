@@ -87,6 +87,7 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
+#include "GameClient/UI/Gacha/GachaRules.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -111,6 +112,7 @@
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/System/AccessibilityShortcutKeys.h"
 #include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/System/GameCallbacks.h"
 #include "GameClient/System/LeagueManagerServices.h"
 #include "GameClient/Console/LeagueStateAction.h"
 #include "GameClient/System/CKeyboardBuffer.h"
@@ -573,6 +575,8 @@ void StartWorldAndClocks()
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
     SocialItemUseDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
+    GachaRules::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
+    GachaRules::SetTransientCloseCallback(&GameCallbacks::OnVideoEvent);
     QuickMenuDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };

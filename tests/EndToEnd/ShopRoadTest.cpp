@@ -177,6 +177,8 @@ TEST_F(ShopRoadTest, TheShopsRepliesFillTheBagAndTheRepurchaseListAndATradeWithW
                    [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
+                       // The character's trade password has been entered: accepting a trade needs no prompt.
+                       to.Send(3, 24, Testing::PeerRecord(STIntByteResult{0, 2}));
                        SendShopReplies(to);
                        *heartbeats = 0;
                    });

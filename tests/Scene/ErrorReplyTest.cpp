@@ -26,6 +26,7 @@
 #include "GameClient/UI/League/LeagueManagerDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
+#include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VEventBox.h"
@@ -236,6 +237,7 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
     LeagueManagerDialog_cl& league = *FindDialog<LeagueManagerDialog_cl>();
     TeleportDialog_cl& teleport = *FindDialog<TeleportDialog_cl>();
     ItemFixingDialog_cl& restore = *FindDialog<ItemFixingDialog_cl>();
+    GachaUseDialog_cl& gacha = *FindDialog<GachaUseDialog_cl>();
     const auto skillWaits = [&] { skills.SetRequestPending(1); };
     const auto skillWaiting = [&] { return skills.GetRequestPending() != 0; };
     const auto producing = [&](bool open)
@@ -288,6 +290,9 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
          [&] { return teleport.IsRequestPending(); }, true, 3001},
         {"district transport of a closed teleport dialog", 4, 64, teleportWaits(false),
          [&] { return teleport.IsRequestPending(); }, false, 3001},
+        {"gacha use in its loading animation", 9, 38,
+         [&] { gacha.SetDialogFlags(gacha.GetDialogFlags() | GachaUseDialog_cl::kLoadingFlag); },
+         [&] { return gacha.IsLoading(); }, true, 3001},
         {"restore effect", 24, 34, [&] { restore.ResultItemRestore(1, 1); }, [&] { return restore.IsEffectRunning(); },
          true, 3001},
     };

@@ -163,6 +163,7 @@ TEST_F(PlaySceneTradeMessagesTest, WhoMayAskToTradeAndWhatTheClientAnswersByItse
 
 TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradeRunsAndItsItemsMoneyAndChecksFillBothSides)
 {
+    RequestTrade();
     Payload(10, 2, STByteIntResult{1, static_cast<int32_t>(kTrader)}).Deliver();
     EXPECT_EQ(Trade().GetTradeState(), PersonalTradeDialog_cl::kStateTrading);
     EXPECT_EQ(Trade().GetPartnerId(), kTrader);
@@ -175,15 +176,15 @@ TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradeRunsAndItsItemsMoneyAndChecksF
     put.ownerId = static_cast<int32_t>(Me());
     put.item = TradeItem(kShopItem, 72);
     Payload(10, 3, put).Deliver();
-    EXPECT_EQ(Trade().GetSlot(0).item.serverId, 71) << "the partner's side";
-    EXPECT_EQ(Trade().GetSlot(5).item.serverId, 72) << "the local player's side";
+    EXPECT_EQ(Trade().GetSlot(0).GetItem().serverId, 71) << "the partner's side";
+    EXPECT_EQ(Trade().GetSlot(5).GetItem().serverId, 72) << "the local player's side";
     put.action = 2;
     Payload(10, 3, put).Deliver();
-    EXPECT_FALSE(Trade().GetSlot(5).filled);
+    EXPECT_TRUE(Trade().GetSlot(5).IsEmpty());
     put.action = 3;
     put.item = TradeItem(kShopItem, 71);
     Payload(10, 3, put).Deliver();
-    EXPECT_TRUE(Trade().GetSlot(0).filled) << "other actions change nothing";
+    EXPECT_FALSE(Trade().GetSlot(0).IsEmpty()) << "other actions change nothing";
 
     Payload(10, 5, STIntByteResult{static_cast<int32_t>(kTrader), 1}).Deliver();
     EXPECT_TRUE(Trade().IsChecked(false));
@@ -197,6 +198,7 @@ TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradePutsTheInventoryIntoItsTradeCl
     inventory.Open(nullptr);
     ASSERT_FALSE(inventory.IsRefreshPending());
     ASSERT_EQ(inGame.GetInventoryClickMode(), InGamePanel_cl::kInventoryClickNormal);
+    RequestTrade();
     Payload(10, 2, STByteIntResult{1, static_cast<int32_t>(kTrader)}).Deliver();
     EXPECT_EQ(inGame.GetInventoryClickMode(), InGamePanel_cl::kInventoryClickTrade);
     EXPECT_TRUE(inventory.IsRefreshPending());
@@ -208,7 +210,7 @@ TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradePutsTheInventoryIntoItsTradeCl
 
 TEST_F(PlaySceneTradeMessagesTest, ARefusalFromThePartnerNamesHimAndTheResultEndsTheTrade)
 {
-    Trade().SetPartnerId(kTrader);
+    Trade().SetTradeParties(objects->GetMyPlayer(), kTrader);
     Trade().SetTradeState(PersonalTradeDialog_cl::kStateRequested);
     Payload(10, 2, STByteIntResult{0, static_cast<int32_t>(kTrader)}).Deliver();
     EXPECT_EQ(Trade().GetTradeState(), PersonalTradeDialog_cl::kStateNone);
@@ -222,7 +224,7 @@ TEST_F(PlaySceneTradeMessagesTest, ARefusalFromThePartnerNamesHimAndTheResultEnd
 
 TEST_F(PlaySceneTradeMessagesTest, ACancelShowsItsReasonAndTheClientsOwnRefusalsComeBackSilently)
 {
-    Trade().SetPartnerId(kTrader);
+    Trade().SetTradeParties(objects->GetMyPlayer(), kTrader);
     Trade().SetTradeState(PersonalTradeDialog_cl::kStateTrading);
     Payload(10, 8, STTwoIntInfo{static_cast<int32_t>(Me()), kBusy}).Deliver();
     EXPECT_EQ(Trade().GetTradeState(), PersonalTradeDialog_cl::kStateTrading) << "the own 52414 echo shows nothing";
@@ -233,6 +235,9 @@ TEST_F(PlaySceneTradeMessagesTest, ACancelShowsItsReasonAndTheClientsOwnRefusals
     EXPECT_EQ(LastLine(), u"Your partner went away") << "52402 about the local player still speaks";
     EXPECT_TRUE(Box().GetCurrentBoxId() == 3030);
 
+    // A cancel ends the trade and forgets the partner; Wren cancels the next trade with her.
+    Trade().SetTradeParties(objects->GetMyPlayer(), kTrader);
+    Trade().SetTradeState(PersonalTradeDialog_cl::kStateTrading);
     Payload(10, 8, STTwoIntInfo{static_cast<int32_t>(kTrader), 99999}).Deliver();
     EXPECT_EQ(LastLine(), u"Wren refused") << "any other reason names the partner";
 }
@@ -307,8 +312,27 @@ TEST_F(PlaySceneTradeMessagesTest, OnlyTheShopsOpeningFadesItsStallIn)
 
 TEST_F(PlaySceneTradeMessagesTest, APartnerWhoRunsAShopIsNamedInABoxWithoutAPopUpRow)
 {
-    Trade().SetPartnerId(kTrader);
+    Trade().SetTradeParties(objects->GetMyPlayer(), kTrader);
     Payload(10, 8, STTwoIntInfo{static_cast<int32_t>(kTrader), kRunsShop}).Deliver();
     EXPECT_EQ(Box().GetCurrentBoxId(), -1);
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlaySceneTradeMessagesTest, AnAcceptOrACancelAboutSomebodyElseOrWithoutARequestChangesNothing)
+{
+    constexpr int32_t kStranger = 6262;
+    Payload(10, 2, STByteIntResult{1, static_cast<int32_t>(kTrader)}).Deliver();
+    EXPECT_EQ(Trade().GetTradeState(), PersonalTradeDialog_cl::kStateNone) << "no request is pending";
+    EXPECT_FALSE(Trade().IsOpen());
+    RequestTrade();
+    ASSERT_EQ(Trade().GetTradeState(), PersonalTradeDialog_cl::kStateRequested);
+    Payload(10, 2, STByteIntResult{1, kStranger}).Deliver();
+    EXPECT_EQ(Trade().GetTradeState(), PersonalTradeDialog_cl::kStateRequested) << "an answer of another player";
+    Trade().SetTradeState(PersonalTradeDialog_cl::kStateTrading);
+    Payload(10, 8, STTwoIntInfo{kStranger, 52401}).Deliver();
+    EXPECT_EQ(Trade().GetTradeState(), PersonalTradeDialog_cl::kStateTrading) << "a cancel of another player";
+    EXPECT_EQ(Trade().GetPartnerId(), kTrader);
 }
 } // namespace

@@ -121,6 +121,12 @@ struct tb_Akashic_Records
     std::array<uint32_t, 3> f29_31{};
     uint8_t f32 = 0;
     std::array<uint32_t, 4> f33_36{};
+    // The card's look as the result screens show it: a cash card, its rank and rarity, hidden, its image.
+    bool IsCashCard() const { return f6_10[1] == 1; }
+    uint8_t Rank() const { return f6_10[2]; }
+    uint8_t Rarity() const { return f6_10[3]; }
+    bool IsHidden() const { return f6_10[4] == 1; }
+    const WText<2047>& CardImage() const { return f11_13[0]; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.nameTextId, r.f3, r.f4_5, r.f6_10, r.f11_13, r.f14_16, r.f17, r.f18, r.f19, r.skillId, r.f21, r.f22,

@@ -21,12 +21,17 @@ struct tb_Random_Get_Group
 {
     uint16_t id = 0;
     uint32_t f2 = 0;
-    std::array<uint8_t, 2> f3_4{};
+    // How the gacha result presents the prizes: 0 plain, 1 record cards, 2 brooches, 3 normal.
+    uint8_t gachaKind = 0;
+    // 1: the group can be used only until the end of its end date.
+    uint8_t periodFlag = 0;
     uint16_t f5 = 0;
     std::array<uint8_t, 2> f6_7{};
-    uint16_t f8 = 0;
-    std::array<uint8_t, 2> f9_10{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5, r.f6_7, r.f8, r.f9_10); };
+    uint16_t endYear = 0;
+    uint8_t endMonth = 0;
+    uint8_t endDay = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.f2, r.gachaKind, r.periodFlag, r.f5, r.f6_7, r.endYear, r.endMonth, r.endDay); };
     bool operator==(const tb_Random_Get_Group&) const = default;
 };
 

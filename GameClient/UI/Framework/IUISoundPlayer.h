@@ -11,6 +11,9 @@ public:
     virtual void PlayButtonSound(const std::string& name, int32_t variant) = 0;
     virtual void PlayActSound(const std::string& name, int32_t variant) = 0;
     virtual void PlayInSound(const std::string& name, int32_t variant) = 0;
+    // Stops the named sound of a group (2: the act sounds) that is still playing; a player that keeps no sounds
+    // running has nothing to stop.
+    virtual void StopSound(const std::string& name, int32_t group) {}
 
     static void Install(IUISoundPlayer* player);
     static IUISoundPlayer* Get();

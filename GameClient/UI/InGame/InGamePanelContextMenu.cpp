@@ -69,11 +69,8 @@ void InviteToParty(uint32_t targetId)
 // A trade is asked for only while none runs in the trade window.
 void RequestTrade(uint32_t targetId)
 {
-    const auto* trade =
-        FindDialog<PersonalTradeDialog_cl>();
-    if (!trade || trade->GetTradeState() != 0) return;
-    if (const std::u16string name = TargetName(targetId); !name.empty())
-        CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_REQ(name);
+    PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>();
+    if (trade && trade->GetTradeState() == PersonalTradeDialog_cl::kStateNone) trade->RequestTrade(targetId);
 }
 
 // The chat input opens when it is closed and is set to whisper to the player.

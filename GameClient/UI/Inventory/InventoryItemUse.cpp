@@ -27,6 +27,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/Gacha/GachaRules.h"
 #include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -44,7 +45,6 @@
 #include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
-#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/System/NameChangeDialog_cl.h"
 #include "Platform/OS/TextConvert.h"
@@ -91,10 +91,6 @@ constexpr uint16_t kPopupSocialInEventBox = 23003;
 constexpr uint16_t kPopupSocialReplace = 23006;
 
 constexpr uint16_t kPopupSkillPoint = 18073;
-// The box items and the tab their result goes to: the costumes, the cash items, the room's cube, else the bag.
-constexpr uint8_t kCostumeBoxCategory = 106;
-constexpr uint8_t kCashBoxCategory = 93;
-constexpr uint8_t kCubeBoxCategory = 94;
 constexpr uint16_t kPopupBoxNoRoom = 45301;
 constexpr uint16_t kPopupSkillSet = 891;
 constexpr int32_t kSkillSetLimit = 4;
@@ -626,32 +622,26 @@ bool InventoryDialog_cl::UseAfterQuestion(VUserInterfaceItem& slot)
     return true;
 }
 
-// A box's result needs a free slot in the tab it goes to (the room's cube for category 94); the box then opens
-// in the gacha window.
+// A box's result needs a free slot in the inventory it goes to (the room's cube for category 94), and its group
+// must still be in its use period; the box then opens in the gacha window.
 bool InventoryDialog_cl::OpenBoxItem(VUserInterfaceItem& slot)
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return false;
-    const uint8_t category = ClassifyOf(slot).useKind;
-    int32_t freeSlot = -1;
-    if (category == kCubeBoxCategory)
-    {
-        const CubeInventoryDialog_cl* cube = panel->Find<CubeInventoryDialog_cl>();
-        freeSlot = cube ? cube->FindEmptySlot(1) : -1;
-    }
-    else
-        freeSlot = FindEmptySlot(category == kCostumeBoxCategory ? kCostumeContainer
-                                 : category == kCashBoxCategory  ? kCashContainer
-                                                                 : kBagContainer,
-                                 1);
-    if (freeSlot < 0)
+    if (!GachaRules::HasPrizeRoom(ClassifyOf(slot), 1))
     {
         ShowPopup(kPopupBoxNoRoom);
         return true;
     }
+    const tb_Random_Get_Group* group = slot.GetItemRow() ? GachaRules::FindGroup(*slot.GetItemRow()) : nullptr;
+    if (group && GachaRules::IsUsePeriodOver(*group))
+    {
+        ShowPopup(GachaRules::kPeriodOverPopup);
+        return true;
+    }
     GachaUseDialog_cl* gacha = panel->Find<GachaUseDialog_cl>();
     if (!gacha || gacha->IsOpen()) return true;
-    gacha->SetItem(slot.GetItem().serverId);
+    gacha->SetGachaItem(slot.GetItem().serverId);
     panel->Toggle(GachaUseDialog_cl::kDialogType, nullptr);
     return true;
 }

@@ -18,6 +18,7 @@
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/Inventory/PackageRandomBoxDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 
 #include <algorithm>
@@ -44,7 +45,6 @@ constexpr int32_t kMenuDivideNoText = 0;
 // The dialog types the entries name.
 constexpr int32_t kShopType = 5;
 constexpr int32_t kCultivationType = 75;
-constexpr int32_t kPersonalTradeType = 31;
 constexpr int32_t kHelperInfoType = 53;
 constexpr int32_t kUnsealType = 65;
 constexpr int32_t kRestoreType = 67;
@@ -244,8 +244,17 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
     {15, 417, [](const InventoryDialog_cl&, const VUserInterfaceItem& slot) { return ShownWhen(CategoryOf(slot) == 78); },
      [](InventoryDialog_cl& inventory, VUserInterfaceItem& slot, int32_t) { return inventory.ShowItemInformation(slot); }},
     {17, 416,
-     [](const InventoryDialog_cl&, const VUserInterfaceItem&) { return ShownWhen(OpenDialogOfType(kPersonalTradeType)); },
-     nullptr},
+     [](const InventoryDialog_cl&, const VUserInterfaceItem&)
+     {
+         const PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>();
+         if (!IsOpenDialog(trade)) return kMenuAbsent;
+         return trade->IsChecked(true) ? kMenuDisabled : kMenuEnabled;
+     },
+     [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
+     {
+         PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>();
+         return IsOpenDialog(trade) && !trade->IsChecked(true) && trade->OfferItem(slot);
+     }},
     {18, 403,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
      { return ShownWhen(OpenDialogOfType(kHelperInfoType) && CategoryOf(slot) == 3); },

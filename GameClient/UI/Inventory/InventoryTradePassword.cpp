@@ -184,8 +184,7 @@ bool InventoryDialog_cl::PerformPendingTradeAction()
         return true;
     case kTradeAccept:
         // The partner's request is shown again: the player accepts it now that the password has passed.
-        if (PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>())
-            trade->ShowTradeRequest(trade->GetPartnerId());
+        if (PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>()) trade->ReceiveTradeRequest(0);
         return true;
     case kPersonalShop:
         if (PersonalShopDialog_cl* shop = FindDialog<PersonalShopDialog_cl>()) shop->StartShop(0);

@@ -309,11 +309,11 @@ TEST_F(InventoryDoubleClickTest, ABoxWhoseResultHasNoRoomInItsTabShows45301AndOt
         inventory->UpdateSlotItem(InventoryDialog_cl::kCostumeContainer, slot, hat);
     EXPECT_TRUE(inventory->DoubleClickItem(9));
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 45301) << "the costume tab is full, the bag is not";
-    EXPECT_EQ(gacha->GetItem(), 0);
+    EXPECT_EQ(gacha->GetReservedServerId(), 0);
     GetMessageBox()->RemoveCurrentMessageBox();
     inventory->ClearSlot(InventoryDialog_cl::kCostumeContainer, 3, false);
     EXPECT_TRUE(inventory->DoubleClickItem(9));
-    EXPECT_EQ(gacha->GetItem(), 6009);
+    EXPECT_EQ(gacha->GetReservedServerId(), 6009);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0);
     EXPECT_TRUE(Sent().empty());
 }

@@ -1,0 +1,121 @@
+// The NPC shop on the online maze road, opened at the ferryman through the console stand-in of his shop function
+// (the NPC talk is not in the program yet): the window asks for its buy-back list, lists shop 7's potions, buys two
+// through the count box, sells the bag's potions by a double click and buys a sold one back from the buy-back tab.
+// The server answers each request; the road asserts what the movie was told and what the client sent.
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/ShopRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/Support/PeerRecord.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+constexpr int32_t kNpcShopPotion = 610000001;
+constexpr int64_t kNpcShopBagPotions = 9801;
+constexpr int64_t kNpcShopBought = 9802;
+constexpr int64_t kNpcShopSoldBefore = 9803;
+
+STItemInfo NpcShopPotion(int16_t count, int64_t serverId)
+{
+    STItemInfo item;
+    item.itemId = kNpcShopPotion;
+    item.count = count;
+    item.serverId = serverId;
+    return item;
+}
+
+STItemListInfo NpcShopSlot(int16_t slot, const STItemInfo& item)
+{
+    STItemListInfo list;
+    list.items = {STItemSlotItemInfo{2, slot, item}};
+    return list;
+}
+
+struct NpcShopRequests
+{
+    std::mutex lock;
+    std::vector<std::pair<int, std::vector<uint8_t>>> received;
+    void Add(const Testing::PeerMessage& message)
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        received.emplace_back(message.Sub(), message.Fields());
+    }
+};
+
+class NpcShopRoadTest : public Testing::OnlineMazeRoad
+{
+};
+
+TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsAndBuysBackThroughItsCountBoxEachAnsweredByTheServer)
+{
+    auto requests = std::make_shared<NpcShopRequests>();
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(8, 1, Testing::PeerRecord(NpcShopSlot(0, NpcShopPotion(3, kNpcShopBagPotions))));
+                       to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
+                   });
+    peer.OnMessage(9, 3,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       STRepurchaseListInfo list;
+                       list.items = {NpcShopPotion(1, kNpcShopSoldBefore)};
+                       to.Send(9, 3, Testing::PeerRecord(list));
+                   });
+    peer.OnMessage(9, 1,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(9, 1, Testing::PeerRecord(NpcShopSlot(5, NpcShopPotion(2, kNpcShopBought))).U64(50).U8(1));
+                   });
+    peer.OnMessage(9, 2,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(9, 2, Testing::PeerRecord(NpcShopSlot(0, NpcShopPotion(3, kNpcShopBagPotions))));
+                   });
+    peer.OnMessage(9, 4,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(9, 4, Testing::PeerRecord(NpcShopSlot(6, NpcShopPotion(1, kNpcShopSoldBefore))));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/npc-shop.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    EXPECT_NE(text.find("ShopState>> shop open(1)"), std::string::npos) << "the console stand-in of the shop function";
+    EXPECT_NE(text.find("GameContainer: InitTab(\"Potions\", true)"), std::string::npos) << "shop 7's one goods tab";
+    EXPECT_NE(text.find("[chat] You bought Reed Potion for 50 Gold."), std::string::npos);
+    EXPECT_NE(text.find("[chat] You sold Reed Potion for 30 Gold."), std::string::npos) << "three at 10 gold";
+    EXPECT_NE(text.find("ShopState>> repurchase()"), std::string::npos) << "the entry bought back has left the list";
+
+    const std::lock_guard<std::mutex> hold(requests->lock);
+    ASSERT_EQ(requests->received.size(), 4u) << "the buy-back list, the purchase, the sale and the buy-back";
+    EXPECT_EQ(requests->received[0].first, 3);
+    EXPECT_EQ(requests->received[0].second.size(), 4u) << "the NPC's object id";
+    const std::vector<uint8_t> npc(requests->received[0].second.begin(), requests->received[0].second.end());
+    EXPECT_EQ(requests->received[1].first, 1);
+    std::vector<uint8_t> purchase = npc;
+    for (const uint8_t byte : {1, 0, 0, 0, 2, 0, 0})
+        purchase.push_back(byte);
+    EXPECT_EQ(requests->received[1].second, purchase) << "row 1, two of it, no special merchant";
+    EXPECT_EQ(requests->received[2].first, 2);
+    std::vector<uint8_t> sale = npc;
+    for (const uint8_t byte : {0, 1, 2, 0, 0})
+        sale.push_back(byte);
+    EXPECT_EQ(requests->received[2].second, sale) << "one position: bag slot 0";
+    EXPECT_EQ(requests->received[3].first, 4);
+    EXPECT_EQ(std::vector<uint8_t>(requests->received[3].second.begin(), requests->received[3].second.begin() + 4), npc)
+        << "the buy-back names the NPC, then the entry";
+}
+} // namespace
