@@ -6,7 +6,6 @@
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
@@ -87,6 +86,25 @@ bool CashItemCatalogue::ParseSaleDate(const std::u16string& text, int64_t& secon
     return true;
 }
 
+namespace
+{
+std::function<int64_t()>& ServerClock()
+{
+    static std::function<int64_t()> clock;
+    return clock;
+}
+} // namespace
+
+void CashItemCatalogue::SetServerClock(std::function<int64_t()> clock)
+{
+    ServerClock() = std::move(clock);
+}
+
+int64_t CashItemCatalogue::ServerNow()
+{
+    return ServerClock() ? ServerClock()() : 0;
+}
+
 int32_t CashItemCatalogue::LocalPlayerClass()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
@@ -96,7 +114,7 @@ int32_t CashItemCatalogue::LocalPlayerClass()
 bool CashItemCatalogue::IsInSalePeriod(const CashItemInfo& product)
 {
     if (!product.bSalePeriod) return true;
-    const int64_t now = CGameServerTimeManager::GetInstance().GetServerTime();
+    const int64_t now = ServerNow();
     return product.tSaleStart <= now && product.tSaleEnd >= now;
 }
 

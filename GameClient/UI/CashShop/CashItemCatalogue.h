@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     static bool ParseSaleDate(const std::u16string& text, int64_t& seconds);
     // Whether the product's sale period, if it has one, holds the server time (both ends included).
     static bool IsInSalePeriod(const CashItemInfo& product);
+    // The server clock that sale periods and expiries are measured against (seconds since 1970; 0 while the
+    // client has none). Start-up binds it; unbound it reads 0.
+    static void SetServerClock(std::function<int64_t()> clock);
+    static int64_t ServerNow();
     // The local player's class; 0 without a local player.
     static int32_t LocalPlayerClass();
 

@@ -7,7 +7,6 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -140,7 +139,7 @@ PurchaseFacts GatherPurchase(const std::vector<CashItemCatalogue::PurchaseEntry>
 {
     PurchaseFacts facts;
     const GameTableManager& tables = *GameTableManager::GetInstance();
-    const int64_t now = CGameServerTimeManager::GetInstance().GetServerTime();
+    const int64_t now = CashItemCatalogue::ServerNow();
     for (const CashItemCatalogue::PurchaseEntry& entry : list)
     {
         const CashItemInfo& product = *entry.product;

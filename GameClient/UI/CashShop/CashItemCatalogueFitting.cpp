@@ -5,7 +5,6 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
@@ -279,7 +278,7 @@ void CashItemCatalogue::AddOwnedAppearance(const STItemSerialShortInfo& record)
 
 bool CashItemCatalogue::RemoveExpiredAppearances()
 {
-    const int64_t now = CGameServerTimeManager::GetInstance().GetServerTime();
+    const int64_t now = CashItemCatalogue::ServerNow();
     bool removed = false;
     for (auto& [group, owned] : m_mapOwnedAppearances)
         removed |= std::erase_if(owned, [now](const OwnedAppearance& o)

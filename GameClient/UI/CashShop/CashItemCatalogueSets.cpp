@@ -44,11 +44,18 @@ int32_t GroupOf(const tb_Item_Classify& classify)
 }
 } // namespace
 
+// Before the catalogue is there the cart's checks cannot run: the server's ids are kept as they are and show
+// their products once the catalogue has loaded, instead of an empty cart that the next change would store.
 void CashItemCatalogue::FillCart(const STCashSetInfo& record)
 {
     ClearCart();
     for (size_t i = 0; i < kSetProducts; ++i)
-        AddToCart(record.goods[i]);
+    {
+        if (m_bLoaded)
+            AddToCart(record.goods[i]);
+        else if (record.goods[i] != 0 && m_aCart.size() < kCartCapacity)
+            m_aCart.push_back(record.goods[i]);
+    }
 }
 
 void CashItemCatalogue::LoadCostumeSets(const std::vector<STCashSetInfo>& records)

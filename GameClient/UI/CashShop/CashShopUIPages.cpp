@@ -7,7 +7,6 @@
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Text/UIText.h"
@@ -189,7 +188,7 @@ void CashShopUI_cl::AddNormalItems(int32_t page, bool featured)
     const int32_t shown = std::max(page, 0);
     const std::vector<const CashItemInfo*> products =
         featured && !m_bSearchMode ? m_Catalogue.GetFeaturedPage(shown) : m_Catalogue.GetItemPage(shown);
-    const int64_t now = CGameServerTimeManager::GetInstance().GetServerTime();
+    const int64_t now = CashItemCatalogue::ServerNow();
     for (const CashItemInfo* product : products)
     {
         const CashItemPriceOption first = FirstOption(*product);

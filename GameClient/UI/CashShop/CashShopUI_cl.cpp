@@ -8,7 +8,6 @@
 
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -26,6 +25,12 @@ constexpr uint16_t kRefreshBoxId = 45130;
 constexpr uint16_t kRefreshTimedOutPopup = 45131;
 constexpr float kMaxDragStep = 18.0f;
 using Row = MovieCallback<CashShopUI_cl>;
+
+std::function<bool()>& PlaySceneQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
 
 float EngineSeconds()
 {
@@ -83,6 +88,11 @@ const MovieCallbackRows<CashShopUI_cl> CashShopUI_cl::kCallbacks = {
     {"onClickCashshopBanner", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onOverPreviewArea", 1, &CashShopUI_cl::OnOverPreviewArea},
 };
+
+void CashShopUI_cl::SetPlaySceneQuery(std::function<bool()> query)
+{
+    PlaySceneQuery() = std::move(query);
+}
 
 CashShopUI_cl::CashShopUI_cl()
 {
@@ -215,7 +225,7 @@ void CashShopUI_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 
 void CashShopUI_cl::RunFrameStep()
 {
-    if (!PlayScene::FindCurrent()) return;
+    if (!PlaySceneQuery() || !PlaySceneQuery()()) return;
     if (m_Catalogue.RemoveExpiredAppearances())
     {
         MakeFashionList();

@@ -7,6 +7,7 @@
 // finishes the open once the movie is up.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     bool GetVisible() const override { return m_bVisible; }
     void ProcessToggleReservation() override;
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+
+    // Whether the play scene is the current scene, outside which the shop does no per-frame work; start-up binds
+    // it, unbound the shop does none.
+    static void SetPlaySceneQuery(std::function<bool()> query);
 
     void InitMovie();
     void RegisterPreviewBitmap() const;
