@@ -15,48 +15,48 @@
 
 namespace
 {
-constexpr int16_t kBadge1Flag = 0x01;
-constexpr int16_t kBadge2Flag = 0x02;
-constexpr int16_t kBadge3Flag = 0x04;
-constexpr int16_t kGiftableFlag = 0x08;
-constexpr int16_t kSalePeriodFlag = 0x10;
-constexpr int16_t kBuyLimitedFlag = 0x20;
-constexpr uint8_t kDayUnit = 1;
-constexpr int32_t kOtherUnit = 2;
-constexpr int32_t kLastYearBefore = 1970;
+constexpr int16_t kLoadBadge1Flag = 0x01;
+constexpr int16_t kLoadBadge2Flag = 0x02;
+constexpr int16_t kLoadBadge3Flag = 0x04;
+constexpr int16_t kLoadGiftableFlag = 0x08;
+constexpr int16_t kLoadSalePeriodFlag = 0x10;
+constexpr int16_t kLoadBuyLimitedFlag = 0x20;
+constexpr uint8_t kLoadDayUnit = 1;
+constexpr int32_t kLoadOtherUnit = 2;
+constexpr int32_t kLoadLastYearBefore = 1970;
 // The class group of the list order that puts the products for every class last.
-constexpr uint64_t kAllClassesGroup = 7;
+constexpr uint64_t kLoadAllClassesGroup = 7;
 
-int32_t ItemClass(const CashItemInfo& product)
+int32_t LoadItemClass(const CashItemInfo& product)
 {
     return product.pItem ? product.pItem->classId : 0;
 }
 
-bool ClassPasses(int32_t classId, const CashItemInfo& product)
+bool LoadClassPasses(int32_t classId, const CashItemInfo& product)
 {
-    const int32_t itemClass = ItemClass(product);
+    const int32_t itemClass = LoadItemClass(product);
     return classId == 0 || itemClass == 0 || itemClass == classId;
 }
 
-bool Listed(const CashItemInfo& product)
+bool LoadListed(const CashItemInfo& product)
 {
     return product.bOnSale && CashItemCatalogue::IsInSalePeriod(product);
 }
 
-bool NameHolds(const CashItemInfo& product, const std::u16string* search)
+bool LoadNameHolds(const CashItemInfo& product, const std::u16string* search)
 {
     if (!search || search->size() < 2) return true;
     return product.pItemScript && std::u16string(product.pItemScript->itemName).find(*search) != std::u16string::npos;
 }
 
-void SortBy(std::vector<const CashItemInfo*>& list, bool (*less)(const CashItemInfo*, const CashItemInfo*))
+void LoadSortBy(std::vector<const CashItemInfo*>& list, bool (*less)(const CashItemInfo*, const CashItemInfo*))
 {
     std::sort(list.begin(), list.end(), less);
 }
 
 // The order number a tab message gives an id: the last entry naming it wins; ids it does not name keep the start.
 template <class Entry, class Id, class Order>
-uint32_t OrderOf(int32_t id, uint32_t start, const std::vector<Entry>& entries, Id idOf, Order orderOf)
+uint32_t LoadOrderOf(int32_t id, uint32_t start, const std::vector<Entry>& entries, Id idOf, Order orderOf)
 {
     uint32_t order = start;
     for (const Entry& entry : entries)
@@ -72,7 +72,7 @@ bool CashItemCatalogue::ParseSaleDate(const std::u16string& text, int64_t& secon
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (std::sscanf(narrow.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6)
         return false;
-    if (year <= kLastYearBefore || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+    if (year <= kLoadLastYearBefore || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
         minute < 0 || minute > 59 || second < 0 || second > 59)
         return false;
     OS::SystemTime local;
@@ -88,7 +88,7 @@ bool CashItemCatalogue::ParseSaleDate(const std::u16string& text, int64_t& secon
 
 namespace
 {
-std::function<int64_t()>& ServerClock()
+std::function<int64_t()>& CatalogueServerClock()
 {
     static std::function<int64_t()> clock;
     return clock;
@@ -97,12 +97,12 @@ std::function<int64_t()>& ServerClock()
 
 void CashItemCatalogue::SetServerClock(std::function<int64_t()> clock)
 {
-    ServerClock() = std::move(clock);
+    CatalogueServerClock() = std::move(clock);
 }
 
 int64_t CashItemCatalogue::ServerNow()
 {
-    return ServerClock() ? ServerClock()() : 0;
+    return CatalogueServerClock() ? CatalogueServerClock()() : 0;
 }
 
 int32_t CashItemCatalogue::LocalPlayerClass()
@@ -135,7 +135,7 @@ bool CashItemCatalogue::FillFromTable(uint32_t productId, CashItemInfo& info) co
     info.nMainCategory = row->MainCategory();
     info.nSubCategory = row->SubCategory();
     info.nSortOrder = row->SortOrder();
-    info.nAmountUnit = row->AmountUnit() == kDayUnit ? kDayUnit : kOtherUnit;
+    info.nAmountUnit = row->AmountUnit() == kLoadDayUnit ? kLoadDayUnit : kLoadOtherUnit;
     info.bOnSale = row->OnSale();
     info.bGiftable = row->Giftable();
     info.nBuyLimitKind = row->BuyLimitKind();
@@ -177,12 +177,12 @@ void CashItemCatalogue::ApplyServerRecord(const STCashProductInfo& record)
     CashItemInfo& product = found->second;
     product.nSortOrder = static_cast<uint32_t>(record.sortOrder);
     product.bOnSale = record.onSale != 0;
-    product.bBadge1 = (record.flags & kBadge1Flag) != 0;
-    product.bBadge2 = (record.flags & kBadge2Flag) != 0;
-    product.bBadge3 = (record.flags & kBadge3Flag) != 0;
-    product.bGiftable = (record.flags & kGiftableFlag) != 0;
-    product.bSalePeriod = (record.flags & kSalePeriodFlag) != 0;
-    product.bBuyLimited = (record.flags & kBuyLimitedFlag) != 0;
+    product.bBadge1 = (record.flags & kLoadBadge1Flag) != 0;
+    product.bBadge2 = (record.flags & kLoadBadge2Flag) != 0;
+    product.bBadge3 = (record.flags & kLoadBadge3Flag) != 0;
+    product.bGiftable = (record.flags & kLoadGiftableFlag) != 0;
+    product.bSalePeriod = (record.flags & kLoadSalePeriodFlag) != 0;
+    product.bBuyLimited = (record.flags & kLoadBuyLimitedFlag) != 0;
     product.tSaleStart = record.saleStart;
     product.tSaleEnd = record.saleEnd;
     product.nBuyLimitCount = record.limitCount;
@@ -222,8 +222,8 @@ void CashItemCatalogue::LoadCashItems(const std::vector<STCashProductInfo>& item
         m_aVisibleItems.push_back(&product);
         if (product.bBadge1 || product.bBadge2) m_aFeaturedCandidates.push_back(&product);
     }
-    SortBy(m_aVisibleItems, &LoadOrderLess);
-    SortBy(m_aFeaturedCandidates, &LoadOrderLess);
+    LoadSortBy(m_aVisibleItems, &LoadOrderLess);
+    LoadSortBy(m_aFeaturedCandidates, &LoadOrderLess);
     RebuildCategories(subCategories);
     m_bLoaded = true;
     m_aPendingServerItems.clear();
@@ -259,7 +259,7 @@ void CashItemCatalogue::ApplyTabOrder(const std::vector<STCashTabInfo>& tabs)
         if (record == tabs.end()) continue;
         const auto order = [&record](int32_t sub)
         {
-            return OrderOf(
+            return LoadOrderOf(
                 sub, 9999u, record->entries, [](const STCashTabEntry& e) { return e.subCategoryId; },
                 [](const STCashTabEntry& e) { return uint32_t{e.order}; });
         };
@@ -268,7 +268,7 @@ void CashItemCatalogue::ApplyTabOrder(const std::vector<STCashTabInfo>& tabs)
     }
     const auto order = [&tabs](const CashCategory& category)
     {
-        return OrderOf(
+        return LoadOrderOf(
             category.nCategoryId, category.bAll ? 0u : 9999u, tabs, [](const STCashTabInfo& t) { return t.categoryId; },
             [](const STCashTabInfo& t) { return uint32_t{t.order}; });
     };
@@ -289,20 +289,20 @@ void CashItemCatalogue::BuildItemList(int32_t classId, int32_t mainCategory, int
     m_aItemList.clear();
     for (const auto& [id, product] : m_mapItems)
     {
-        if (!Listed(product) || !ClassPasses(classId, product)) continue;
+        if (!LoadListed(product) || !LoadClassPasses(classId, product)) continue;
         if (mainCategory != 0 && mainCategory != product.nMainCategory) continue;
         if (subCategory != 0 && subCategory != product.nSubCategory) continue;
-        if (NameHolds(product, search)) m_aItemList.push_back(&product);
+        if (LoadNameHolds(product, search)) m_aItemList.push_back(&product);
     }
-    SortBy(m_aItemList, &ListOrderLess);
+    LoadSortBy(m_aItemList, &ListOrderLess);
 }
 
 void CashItemCatalogue::BuildFeaturedList(int32_t classId)
 {
     m_aFeaturedList.clear();
     for (const CashItemInfo* product : m_aFeaturedCandidates)
-        if (Listed(*product) && ClassPasses(classId, *product)) m_aFeaturedList.push_back(product);
-    SortBy(m_aFeaturedList, &ListOrderLess);
+        if (LoadListed(*product) && LoadClassPasses(classId, *product)) m_aFeaturedList.push_back(product);
+    LoadSortBy(m_aFeaturedList, &ListOrderLess);
 }
 
 std::vector<const CashItemInfo*> CashItemCatalogue::Page(const std::vector<const CashItemInfo*>& list, int32_t page)
@@ -324,7 +324,7 @@ bool CashItemCatalogue::LoadOrderLess(const CashItemInfo* a, const CashItemInfo*
     const int32_t own = LocalPlayerClass();
     const auto rank = [own](const CashItemInfo* p)
     {
-        const int32_t itemClass = ItemClass(*p);
+        const int32_t itemClass = LoadItemClass(*p);
         return itemClass == 0 ? -1 : itemClass == own ? 0 : itemClass;
     };
     if (rank(a) != rank(b)) return rank(a) < rank(b);
@@ -338,8 +338,8 @@ bool CashItemCatalogue::ListOrderLess(const CashItemInfo* a, const CashItemInfo*
     const int32_t own = LocalPlayerClass();
     const auto key = [own](const CashItemInfo* p)
     {
-        const int32_t itemClass = ItemClass(*p);
-        const uint64_t group = itemClass == own ? 0 : itemClass == 0 ? kAllClassesGroup : static_cast<uint64_t>(itemClass);
+        const int32_t itemClass = LoadItemClass(*p);
+        const uint64_t group = itemClass == own ? 0 : itemClass == 0 ? kLoadAllClassesGroup : static_cast<uint64_t>(itemClass);
         return (group << 32) | p->nSortOrder;
     };
     if (key(a) != key(b)) return key(a) < key(b);

@@ -15,38 +15,38 @@
 
 namespace
 {
-constexpr uint8_t kCartAppearanceType = 19;
-constexpr uint8_t kClassBoundAppearanceKind = 12;
-constexpr uint8_t kCubeKind = 9;
+constexpr uint8_t kCartCartAppearanceType = 19;
+constexpr uint8_t kCartClassBoundAppearanceKind = 12;
+constexpr uint8_t kCartCubeKind = 9;
 // Inventory kinds and the inventory tab that receives them, in the order the room is checked.
-constexpr std::pair<uint8_t, int32_t> kTabOfKind[] = {{0, 2}, {13, 13}, {2, 4}};
+constexpr std::pair<uint8_t, int32_t> kCartTabOfKind[] = {{0, 2}, {13, 13}, {2, 4}};
 
-bool IsCartAppearance(const CashItemInfo& product)
+bool CartIsCartAppearance(const CashItemInfo& product)
 {
-    return product.pItemClassify && product.pItemClassify->itemType == kCartAppearanceType;
+    return product.pItemClassify && product.pItemClassify->itemType == kCartCartAppearanceType;
 }
 
-int64_t PlayerCash()
+int64_t CartPlayerCash()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     return me ? int64_t{me->Status().Wallet().GetCash()} : 0;
 }
 
-const CashItemPriceOption* ChosenOption(const CashItemCatalogue::PurchaseEntry& entry)
+const CashItemPriceOption* CartChosenOption(const CashItemCatalogue::PurchaseEntry& entry)
 {
     const auto& options = entry.product->aPriceOptions;
     if (entry.option < 0 || static_cast<size_t>(entry.option) >= options.size()) return nullptr;
     return &options[static_cast<size_t>(entry.option)];
 }
 
-void RemoveAt(auto& list, int32_t index)
+void CartRemoveAt(auto& list, int32_t index)
 {
     const size_t at = static_cast<size_t>(std::max(index, 0));
     if (at < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 // What a purchase or gift check gathers over the purchase list.
-struct PurchaseFacts
+struct CartPurchaseFacts
 {
     int64_t total = 0;
     std::map<uint8_t, int32_t> itemsOfKind;
@@ -64,7 +64,7 @@ CashShopCheckResult CashItemCatalogue::AddToCart(int32_t productId)
     if (m_aCart.size() >= kCartCapacity) return CashShopCheck::kCartFull;
     const CashItemInfo* product = GetCashItem(productId);
     if (!product) return CashShopCheck::kUnknownOrNotOnSale;
-    const bool appearance = IsCartAppearance(*product);
+    const bool appearance = CartIsCartAppearance(*product);
     if (appearance)
     {
         if (!product->pItem || LocalPlayerClass() != product->pItem->classId) return CashShopCheck::kOtherClass;
@@ -85,7 +85,7 @@ CashShopCheckResult CashItemCatalogue::AddToCart(int32_t productId)
 
 void CashItemCatalogue::RemoveFromCart(int32_t index)
 {
-    RemoveAt(m_aCart, index);
+    CartRemoveAt(m_aCart, index);
 }
 
 std::vector<const CashItemInfo*> CashItemCatalogue::GetCart() const
@@ -112,7 +112,7 @@ void CashItemCatalogue::AddToPurchaseList(int32_t productId)
 
 void CashItemCatalogue::RemoveFromPurchaseList(int32_t index)
 {
-    RemoveAt(m_aPurchaseList, index);
+    CartRemoveAt(m_aPurchaseList, index);
 }
 
 void CashItemCatalogue::SetPurchaseOption(int32_t index, int32_t option)
@@ -134,22 +134,22 @@ std::vector<CashItemCatalogue::PurchaseEntry> CashItemCatalogue::GetPurchaseList
 
 namespace
 {
-PurchaseFacts GatherPurchase(const std::vector<CashItemCatalogue::PurchaseEntry>& list, int32_t playerClass,
+CartPurchaseFacts CartGatherPurchase(const std::vector<CashItemCatalogue::PurchaseEntry>& list, int32_t playerClass,
                              const CashItemCatalogue& catalogue)
 {
-    PurchaseFacts facts;
+    CartPurchaseFacts facts;
     const GameTableManager& tables = *GameTableManager::GetInstance();
     const int64_t now = CashItemCatalogue::ServerNow();
     for (const CashItemCatalogue::PurchaseEntry& entry : list)
     {
         const CashItemInfo& product = *entry.product;
-        if (const CashItemPriceOption* option = ChosenOption(entry))
+        if (const CashItemPriceOption* option = CartChosenOption(entry))
         {
             facts.total += option->nPrice;
             const tb_Item* item = tables.GetItem(static_cast<uint32_t>(option->nOptionItemId));
             const tb_Item_Classify* classify = item ? tables.FindItemClassify(item->Item_Classify) : nullptr;
             if (classify && (classify->inventoryKind == 0 || classify->inventoryKind == 2 ||
-                             classify->inventoryKind == kCubeKind || classify->inventoryKind == 13))
+                             classify->inventoryKind == kCartCubeKind || classify->inventoryKind == 13))
                 ++facts.itemsOfKind[classify->inventoryKind];
         }
         facts.notOnSale |= !product.bOnSale;
@@ -158,7 +158,7 @@ PurchaseFacts GatherPurchase(const std::vector<CashItemCatalogue::PurchaseEntry>
                                           { return other.product->nProductId == product.nProductId; });
         facts.overLimit |= product.bBuyLimited && product.nBuyLimitCount < product.nBoughtCount + copies;
         facts.notGiftable |= !product.bGiftable;
-        if (product.pItem && product.pItemClassify && product.pItemClassify->inventoryKind == kClassBoundAppearanceKind)
+        if (product.pItem && product.pItemClassify && product.pItemClassify->inventoryKind == kCartClassBoundAppearanceKind)
         {
             facts.owned |= catalogue.FindOwnedAppearance(product.pItem->LookId()) != nullptr;
             facts.otherClass |= product.pItem->classId != playerClass;
@@ -167,10 +167,10 @@ PurchaseFacts GatherPurchase(const std::vector<CashItemCatalogue::PurchaseEntry>
     return facts;
 }
 
-bool InventoryLacksRoom(const std::map<uint8_t, int32_t>& itemsOfKind)
+bool CartInventoryLacksRoom(const std::map<uint8_t, int32_t>& itemsOfKind)
 {
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    for (const auto& [kind, tab] : kTabOfKind)
+    for (const auto& [kind, tab] : kCartTabOfKind)
     {
         const auto needed = itemsOfKind.find(kind);
         if (needed == itemsOfKind.end()) continue;
@@ -179,9 +179,9 @@ bool InventoryLacksRoom(const std::map<uint8_t, int32_t>& itemsOfKind)
     return false;
 }
 
-bool CubeLacksRoom(const std::map<uint8_t, int32_t>& itemsOfKind)
+bool CartCubeLacksRoom(const std::map<uint8_t, int32_t>& itemsOfKind)
 {
-    const auto needed = itemsOfKind.find(kCubeKind);
+    const auto needed = itemsOfKind.find(kCartCubeKind);
     if (needed == itemsOfKind.end()) return false;
     const CubeInventoryDialog_cl* cube = FindDialog<CubeInventoryDialog_cl>();
     return !cube || cube->FindEmptySlot(needed->second) == -1;
@@ -192,10 +192,10 @@ CashShopCheckResult CashItemCatalogue::CheckPurchase() const
 {
     const std::vector<PurchaseEntry> list = GetPurchaseList();
     if (list.empty()) return CashShopCheck::kEmptyList;
-    const PurchaseFacts facts = GatherPurchase(list, LocalPlayerClass(), *this);
-    if (PlayerCash() < facts.total) return CashShopCheck::kNotEnoughCash;
-    if (InventoryLacksRoom(facts.itemsOfKind)) return CashShopCheck::kNoInventoryRoom;
-    if (CubeLacksRoom(facts.itemsOfKind)) return CashShopCheck::kNoCubeRoom;
+    const CartPurchaseFacts facts = CartGatherPurchase(list, LocalPlayerClass(), *this);
+    if (CartPlayerCash() < facts.total) return CashShopCheck::kNotEnoughCash;
+    if (CartInventoryLacksRoom(facts.itemsOfKind)) return CashShopCheck::kNoInventoryRoom;
+    if (CartCubeLacksRoom(facts.itemsOfKind)) return CashShopCheck::kNoCubeRoom;
     if (facts.notOnSale) return CashShopCheck::kUnknownOrNotOnSale;
     if (facts.periodOver) return CashShopCheck::kPeriodOver;
     if (facts.overLimit) return CashShopCheck::kBuyLimit;
@@ -208,8 +208,8 @@ CashShopCheckResult CashItemCatalogue::CheckGift() const
 {
     const std::vector<PurchaseEntry> list = GetPurchaseList();
     if (list.empty()) return CashShopCheck::kEmptyList;
-    const PurchaseFacts facts = GatherPurchase(list, LocalPlayerClass(), *this);
-    if (PlayerCash() < facts.total) return CashShopCheck::kNotEnoughCash;
+    const CartPurchaseFacts facts = CartGatherPurchase(list, LocalPlayerClass(), *this);
+    if (CartPlayerCash() < facts.total) return CashShopCheck::kNotEnoughCash;
     if (facts.periodOver) return CashShopCheck::kUnknownOrNotOnSale;
     if (facts.notOnSale) return CashShopCheck::kNotGiftable;
     if (facts.overLimit) return CashShopCheck::kBuyLimit;

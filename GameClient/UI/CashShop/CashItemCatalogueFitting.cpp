@@ -11,37 +11,37 @@
 
 namespace
 {
-constexpr uint8_t kAppearanceType = 19;
-constexpr uint8_t kCostumePieceType = 22;
-constexpr uint8_t kSecondAppearanceType = 31;
-constexpr uint8_t kFurnitureUse = 4;
-constexpr size_t kCoverParts = 13;
-constexpr size_t kAppearanceSlots = 4;
+constexpr uint8_t kFitAppearanceType = 19;
+constexpr uint8_t kFitCostumePieceType = 22;
+constexpr uint8_t kFitSecondAppearanceType = 31;
+constexpr uint8_t kFitFurnitureUse = 4;
+constexpr size_t kFitCoverParts = 13;
+constexpr size_t kFitAppearanceSlots = 4;
 
 // The appearance group (0 to 3) of an appearance row; -1 outside.
-int32_t GroupOfAppearance(const tb_Appearance& row)
+int32_t FitGroupOfAppearance(const tb_Appearance& row)
 {
     const int32_t group = row.f2_3[1] - 1;
     return group >= 0 && group < PlayerCustomize::kKinds ? group : -1;
 }
 
-bool IsPackageUse(uint8_t use)
+bool FitIsPackageUse(uint8_t use)
 {
     return use == 53 || use == 54;
 }
 
-bool IsWearUse(uint8_t use)
+bool FitIsWearUse(uint8_t use)
 {
-    return use == 1 || IsPackageUse(use) || use == 111;
+    return use == 1 || FitIsPackageUse(use) || use == 111;
 }
 
-const tb_Item_Classify* ClassifyOf(const tb_Item* item)
+const tb_Item_Classify* FitClassifyOf(const tb_Item* item)
 {
     return item ? GameTableManager::GetInstance()->FindItemClassify(item->Item_Classify) : nullptr;
 }
 
 // The items of a package that are there.
-std::vector<const tb_Item*> PackageItems(const tb_Item_Package& package)
+std::vector<const tb_Item*> FitPackageItems(const tb_Item_Package& package)
 {
     std::vector<const tb_Item*> items;
     for (const int32_t id : package.itemIds)
@@ -50,70 +50,70 @@ std::vector<const tb_Item*> PackageItems(const tb_Item_Package& package)
     return items;
 }
 
-struct WearMasks
+struct FitWearMasks
 {
-    std::array<bool, kCoverParts> parts{};
-    std::array<bool, kAppearanceSlots> appearance{};
+    std::array<bool, kFitCoverParts> parts{};
+    std::array<bool, kFitAppearanceSlots> appearance{};
 };
 
-void MarkAppearance(WearMasks& masks, const tb_Item_Classify& classify)
+void FitMarkAppearance(FitWearMasks& masks, const tb_Item_Classify& classify)
 {
     const int32_t slot = classify.AppearanceSlot() - 1;
-    if (slot >= 0 && static_cast<size_t>(slot) < kAppearanceSlots) masks.appearance[static_cast<size_t>(slot)] = true;
+    if (slot >= 0 && static_cast<size_t>(slot) < kFitAppearanceSlots) masks.appearance[static_cast<size_t>(slot)] = true;
 }
 
-void MarkCover(WearMasks& masks, const tb_Item& item)
+void FitMarkCover(FitWearMasks& masks, const tb_Item& item)
 {
     const std::u16string cover(item.slotCoverMask);
-    for (size_t p = 0; p < cover.size() && p < kCoverParts; ++p)
+    for (size_t p = 0; p < cover.size() && p < kFitCoverParts; ++p)
         if (cover[p] != u'0') masks.parts[p] = true;
 }
 
 // False when the item is a package whose contents are missing.
-bool BuildMasks(const tb_Item& item, const tb_Item_Classify& classify, WearMasks& masks)
+bool FitBuildMasks(const tb_Item& item, const tb_Item_Classify& classify, FitWearMasks& masks)
 {
-    if (IsPackageUse(classify.useKind))
+    if (FitIsPackageUse(classify.useKind))
     {
         const tb_Item_Package* package = GameTableManager::GetInstance()->GetItemPackage(item.id);
         if (!package) return false;
-        for (const tb_Item* inner : PackageItems(*package))
-            if (const tb_Item_Classify* innerClass = ClassifyOf(inner))
+        for (const tb_Item* inner : FitPackageItems(*package))
+            if (const tb_Item_Classify* innerClass = FitClassifyOf(inner))
             {
-                if (innerClass->itemType == kAppearanceType) MarkAppearance(masks, *innerClass);
-                if (innerClass->itemType == kCostumePieceType) MarkCover(masks, *inner);
+                if (innerClass->itemType == kFitAppearanceType) FitMarkAppearance(masks, *innerClass);
+                if (innerClass->itemType == kFitCostumePieceType) FitMarkCover(masks, *inner);
             }
         return true;
     }
-    if (classify.itemType == kAppearanceType || classify.itemType == kSecondAppearanceType)
-        MarkAppearance(masks, classify);
-    if (classify.itemType == kCostumePieceType) MarkCover(masks, item);
+    if (classify.itemType == kFitAppearanceType || classify.itemType == kFitSecondAppearanceType)
+        FitMarkAppearance(masks, classify);
+    if (classify.itemType == kFitCostumePieceType) FitMarkCover(masks, item);
     return true;
 }
 
-bool Overlap(const WearMasks& a, const WearMasks& b)
+bool FitOverlap(const FitWearMasks& a, const FitWearMasks& b)
 {
-    for (size_t p = 0; p < kCoverParts; ++p)
+    for (size_t p = 0; p < kFitCoverParts; ++p)
         if (a.parts[p] && b.parts[p]) return true;
-    for (size_t s = 0; s < kAppearanceSlots; ++s)
+    for (size_t s = 0; s < kFitAppearanceSlots; ++s)
         if (a.appearance[s] && b.appearance[s]) return true;
     return false;
 }
 
 // The looks a product tries on: each appearance item of a package, or the item itself, by its appearance slot.
-template <class Apply> void ForEachTriedLook(const CashItemInfo& product, Apply apply)
+template <class Apply> void FitForEachTriedLook(const CashItemInfo& product, Apply apply)
 {
     if (!product.pItem || !product.pItemClassify) return;
     const auto one = [&apply](const tb_Item& item, const tb_Item_Classify& classify, bool secondType)
     {
-        const bool appearance = classify.itemType == kAppearanceType || (secondType && classify.itemType == kSecondAppearanceType);
+        const bool appearance = classify.itemType == kFitAppearanceType || (secondType && classify.itemType == kFitSecondAppearanceType);
         const int32_t group = classify.AppearanceSlot() - 1;
-        if (appearance && group >= 0 && static_cast<size_t>(group) < kAppearanceSlots) apply(group, item.LookId());
+        if (appearance && group >= 0 && static_cast<size_t>(group) < kFitAppearanceSlots) apply(group, item.LookId());
     };
-    if (IsPackageUse(product.pItemClassify->useKind))
+    if (FitIsPackageUse(product.pItemClassify->useKind))
     {
         if (const tb_Item_Package* package = GameTableManager::GetInstance()->GetItemPackage(product.pItem->id))
-            for (const tb_Item* inner : PackageItems(*package))
-                if (const tb_Item_Classify* innerClass = ClassifyOf(inner)) one(*inner, *innerClass, false);
+            for (const tb_Item* inner : FitPackageItems(*package))
+                if (const tb_Item_Classify* innerClass = FitClassifyOf(inner)) one(*inner, *innerClass, false);
         return;
     }
     one(*product.pItem, *product.pItemClassify, true);
@@ -155,12 +155,12 @@ void CashItemCatalogue::ResetPreview(int32_t classId)
 
 void CashItemCatalogue::ClearTriedLooks(FittingState& state, const CashItemInfo& product) const
 {
-    ForEachTriedLook(product, [&state](int32_t group, int32_t) { state.mapTriedLook[group] = 0; });
+    FitForEachTriedLook(product, [&state](int32_t group, int32_t) { state.mapTriedLook[group] = 0; });
 }
 
 void CashItemCatalogue::SetTriedLooks(FittingState& state, const CashItemInfo& product) const
 {
-    ForEachTriedLook(product, [&state](int32_t group, int32_t look) { state.mapTriedLook[group] = look; });
+    FitForEachTriedLook(product, [&state](int32_t group, int32_t look) { state.mapTriedLook[group] = look; });
 }
 
 void CashItemCatalogue::TryOnCashItem(int32_t classId, int32_t productId)
@@ -168,7 +168,7 @@ void CashItemCatalogue::TryOnCashItem(int32_t classId, int32_t productId)
     const CashItemInfo* product = GetCashItem(productId);
     if (!product || !product->pItem || !product->pItemClassify) return;
     FittingState& state = m_mapFitting[classId];
-    if (product->pItemClassify->useKind == kFurnitureUse)
+    if (product->pItemClassify->useKind == kFitFurnitureUse)
     {
         state.nFurnitureProduct = productId;
         return;
@@ -205,7 +205,7 @@ void CashItemCatalogue::TryOnAppearance(int32_t classId, int32_t group, int32_t 
                   {
                       const CashItemInfo* worn = GetCashItem(wornId);
                       bool appearance = false;
-                      if (worn) ForEachTriedLook(*worn, [&appearance](int32_t, int32_t) { appearance = true; });
+                      if (worn) FitForEachTriedLook(*worn, [&appearance](int32_t, int32_t) { appearance = true; });
                       if (!appearance) return false;
                       ClearTriedLooks(state, *worn);
                       return true;
@@ -216,14 +216,14 @@ void CashItemCatalogue::TryOnAppearance(int32_t classId, int32_t group, int32_t 
 
 bool CashItemCatalogue::IsSameWearSlot(const tb_Item* a, const tb_Item* b)
 {
-    const tb_Item_Classify* classA = ClassifyOf(a);
+    const tb_Item_Classify* classA = FitClassifyOf(a);
     if (!classA) return false;
-    if (!IsWearUse(classA->useKind)) return true;
-    const tb_Item_Classify* classB = ClassifyOf(b);
-    if (!classB || !IsWearUse(classB->useKind)) return false;
-    WearMasks masksA, masksB;
-    if (!BuildMasks(*a, *classA, masksA) || !BuildMasks(*b, *classB, masksB)) return true;
-    return Overlap(masksA, masksB);
+    if (!FitIsWearUse(classA->useKind)) return true;
+    const tb_Item_Classify* classB = FitClassifyOf(b);
+    if (!classB || !FitIsWearUse(classB->useKind)) return false;
+    FitWearMasks masksA, masksB;
+    if (!FitBuildMasks(*a, *classA, masksA) || !FitBuildMasks(*b, *classB, masksB)) return true;
+    return FitOverlap(masksA, masksB);
 }
 
 void CashItemCatalogue::LoadOwnedAppearances(const std::vector<STItemSerialShortInfo>& records)
@@ -247,8 +247,8 @@ void CashItemCatalogue::LoadOwnedAppearances(const std::vector<STItemSerialShort
     for (const STItemSerialShortInfo& record : records)
     {
         const tb_Appearance* row = tables.FindAppearance(static_cast<uint16_t>(record.value));
-        if (!row || GroupOfAppearance(*row) < 0) continue;
-        m_mapOwnedAppearances[GroupOfAppearance(*row)].push_back(
+        if (!row || FitGroupOfAppearance(*row) < 0) continue;
+        m_mapOwnedAppearances[FitGroupOfAppearance(*row)].push_back(
             {static_cast<uint16_t>(record.value), row, record.serverId, false, itemOfLook(static_cast<uint16_t>(record.value))});
     }
 }
@@ -263,8 +263,8 @@ void CashItemCatalogue::AddOwnedAppearance(const STItemSerialShortInfo& record)
 {
     const int32_t look = static_cast<uint16_t>(record.value);
     const tb_Appearance* row = GameTableManager::GetInstance()->FindAppearance(static_cast<uint32_t>(look));
-    if (!row || GroupOfAppearance(*row) < 0) return;
-    std::vector<OwnedAppearance>& group = m_mapOwnedAppearances[GroupOfAppearance(*row)];
+    if (!row || FitGroupOfAppearance(*row) < 0) return;
+    std::vector<OwnedAppearance>& group = m_mapOwnedAppearances[FitGroupOfAppearance(*row)];
     const auto kept = std::find_if(group.begin(), group.end(), [look](const OwnedAppearance& o) { return o.nLookId == look; });
     if (kept != group.end())
     {

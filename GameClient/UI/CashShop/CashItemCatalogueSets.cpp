@@ -12,18 +12,18 @@
 
 namespace
 {
-constexpr uint8_t kAppearanceItemType = 19;
-constexpr uint8_t kWearableUse = 1;
-constexpr uint8_t kPackageUse = 53;
-constexpr uint8_t kSecondPackageUse = 54;
+constexpr uint8_t kSetAppearanceItemType = 19;
+constexpr uint8_t kSetWearableUse = 1;
+constexpr uint8_t kSetPackageUse = 53;
+constexpr uint8_t kSetSecondPackageUse = 54;
 
-bool IsPackage(const tb_Item_Classify& classify)
+bool SetIsPackage(const tb_Item_Classify& classify)
 {
-    return classify.useKind == kPackageUse || classify.useKind == kSecondPackageUse;
+    return classify.useKind == kSetPackageUse || classify.useKind == kSetSecondPackageUse;
 }
 
 // The package's items whose use kind is wearable.
-std::vector<const tb_Item*> WearablePackageItems(const tb_Item& package)
+std::vector<const tb_Item*> SetWearablePackageItems(const tb_Item& package)
 {
     std::vector<const tb_Item*> items;
     const GameTableManager& tables = *GameTableManager::GetInstance();
@@ -33,12 +33,12 @@ std::vector<const tb_Item*> WearablePackageItems(const tb_Item& package)
     {
         const tb_Item* item = id ? tables.GetItem(static_cast<uint32_t>(id)) : nullptr;
         const tb_Item_Classify* classify = item ? tables.FindItemClassify(item->Item_Classify) : nullptr;
-        if (classify && classify->useKind == kWearableUse) items.push_back(item);
+        if (classify && classify->useKind == kSetWearableUse) items.push_back(item);
     }
     return items;
 }
 
-int32_t GroupOf(const tb_Item_Classify& classify)
+int32_t SetGroupOf(const tb_Item_Classify& classify)
 {
     return classify.AppearanceGroup() >= 1 && classify.AppearanceGroup() <= 4 ? classify.AppearanceGroup() - 1 : -1;
 }
@@ -139,14 +139,14 @@ bool CashItemCatalogue::IsProductOwned(const CashItemInfo* product) const
     if (!product || !product->pItem || !product->pItemClassify) return false;
     const tb_Item_Classify& classify = *product->pItemClassify;
     std::vector<const tb_Item*> collected;
-    if (IsPackage(classify))
+    if (SetIsPackage(classify))
     {
-        if (classify.itemType == kAppearanceItemType) return false;
-        collected = WearablePackageItems(*product->pItem);
+        if (classify.itemType == kSetAppearanceItemType) return false;
+        collected = SetWearablePackageItems(*product->pItem);
     }
-    else if (classify.itemType == kAppearanceItemType)
+    else if (classify.itemType == kSetAppearanceItemType)
         return IsAppearanceOwned(product);
-    else if (classify.useKind == kWearableUse)
+    else if (classify.useKind == kSetWearableUse)
         collected.push_back(product->pItem);
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     const EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
@@ -162,8 +162,8 @@ bool CashItemCatalogue::IsProductOwned(const CashItemInfo* product) const
 bool CashItemCatalogue::IsAppearanceOwned(const CashItemInfo* product) const
 {
     if (!product || !product->pItem || !product->pItemClassify) return false;
-    if (product->pItemClassify->itemType != kAppearanceItemType) return false;
-    const auto group = m_mapOwnedAppearances.find(GroupOf(*product->pItemClassify));
+    if (product->pItemClassify->itemType != kSetAppearanceItemType) return false;
+    const auto group = m_mapOwnedAppearances.find(SetGroupOf(*product->pItemClassify));
     if (group == m_mapOwnedAppearances.end()) return false;
     const int32_t look = product->pItem->LookId();
     return std::any_of(group->second.begin(), group->second.end(),
@@ -182,9 +182,9 @@ CashShopCheckResult CashItemCatalogue::CheckEquipCostumeSet(int32_t index) const
     {
         const CashItemInfo* product = GetCashItem(id);
         if (!product || !product->pItem || !product->pItemClassify) continue;
-        if (IsPackage(*product->pItemClassify))
+        if (SetIsPackage(*product->pItemClassify))
         {
-            for (const tb_Item* item : WearablePackageItems(*product->pItem))
+            for (const tb_Item* item : SetWearablePackageItems(*product->pItem))
                 if (inventory->HasItemCount(static_cast<int32_t>(item->id), 1)) collected.push_back(item);
         }
         else if (inventory->HasItemCount(product->nItemId, 1))

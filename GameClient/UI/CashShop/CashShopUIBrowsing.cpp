@@ -11,10 +11,10 @@
 
 namespace
 {
-constexpr uint16_t kOneLetterSearchPopup = 45114;
-constexpr size_t kSearchTextLength = 255;
+constexpr uint16_t kBrowseOneLetterSearchPopup = 45114;
+constexpr size_t kBrowseSearchTextLength = 255;
 
-int32_t NumberArg(const VOnExternalInterfaceCall& call)
+int32_t BrowseNumberArg(const VOnExternalInterfaceCall& call)
 {
     return static_cast<int32_t>(call.Arg(0).GetNumber());
 }
@@ -43,7 +43,7 @@ void CashShopUI_cl::RedrawList(bool featured) const
 
 void CashShopUI_cl::OnClickMainCategory(const VOnExternalInterfaceCall& call)
 {
-    const int32_t index = NumberArg(call);
+    const int32_t index = BrowseNumberArg(call);
     if (index < 0 || static_cast<size_t>(index) >= m_Catalogue.GetCategories().size() || index == m_iMainCategory)
         return;
     m_bSearchMode = false;
@@ -66,7 +66,7 @@ void CashShopUI_cl::OnClickMainCategory(const VOnExternalInterfaceCall& call)
 
 void CashShopUI_cl::OnClickSubCategory(const VOnExternalInterfaceCall& call)
 {
-    const int32_t index = NumberArg(call);
+    const int32_t index = BrowseNumberArg(call);
     const CashCategory* category = CurrentCategory();
     if (!category || index == m_iSubCategory) return;
     if (!category->aSubCategories.empty() &&
@@ -87,7 +87,7 @@ void CashShopUI_cl::OnClassDropdownMenuChange(const VOnExternalInterfaceCall& ca
 {
     if (!GetVisible() || m_aClassDropdown.empty()) return;
     const auto position =
-        static_cast<size_t>(std::clamp(NumberArg(call), 0, static_cast<int32_t>(m_aClassDropdown.size()) - 1));
+        static_cast<size_t>(std::clamp(BrowseNumberArg(call), 0, static_cast<int32_t>(m_aClassDropdown.size()) - 1));
     m_iClassFilter = m_aClassDropdown[position];
     const int32_t own = CashItemCatalogue::LocalPlayerClass();
     if (own == 0) return;
@@ -111,10 +111,10 @@ void CashShopUI_cl::OnClassDropdownMenuChange(const VOnExternalInterfaceCall& ca
 void CashShopUI_cl::OnClickSearch(const VOnExternalInterfaceCall& call)
 {
     std::u16string text = OS::Utf8ToUtf16(call.Arg(0).GetString());
-    if (text.size() > kSearchTextLength) text.resize(kSearchTextLength);
+    if (text.size() > kBrowseSearchTextLength) text.resize(kBrowseSearchTextLength);
     if (text.size() == 1)
     {
-        OpenRefusal(kOneLetterSearchPopup);
+        OpenRefusal(kBrowseOneLetterSearchPopup);
         return;
     }
     bool featured = false;
@@ -141,7 +141,7 @@ void CashShopUI_cl::OnClickSearch(const VOnExternalInterfaceCall& call)
 
 void CashShopUI_cl::OnClickNormalItemPage(const VOnExternalInterfaceCall& call)
 {
-    const int32_t page = NumberArg(call);
+    const int32_t page = BrowseNumberArg(call);
     const bool featured = CurrentIsFeatured();
     const int32_t pages =
         featured && !m_bSearchMode ? m_Catalogue.GetFeaturedPageCount() : m_Catalogue.GetItemPageCount();

@@ -13,34 +13,34 @@
 
 namespace
 {
-constexpr uint16_t kBuyPopupTexts[] = {45021, 45022, 45023, 45024, 45174, 45178, 45124,
+constexpr uint16_t kCartViewBuyPopupTexts[] = {45021, 45022, 45023, 45024, 45174, 45178, 45124,
                                        45125, 45179, 45175, 45176, 45177, 45150, 45180};
-constexpr uint16_t kNoFriendText = 45048;
-constexpr uint16_t kSetSaveFirstText = 45039;
-constexpr uint16_t kEmptySetText = 45049;
-constexpr uint16_t kBuyListCountText = 45173;
-constexpr uint16_t kDayUnitText = 45030;
-constexpr uint16_t kOtherUnitText = 45028;
-constexpr uint16_t kNothingWornPopup = 45111;
-constexpr uint16_t kCartFullPopup = 45110;
-constexpr uint16_t kOtherPaymentPopup = 45126;
+constexpr uint16_t kCartViewNoFriendText = 45048;
+constexpr uint16_t kCartViewSetSaveFirstText = 45039;
+constexpr uint16_t kCartViewEmptySetText = 45049;
+constexpr uint16_t kCartViewBuyListCountText = 45173;
+constexpr uint16_t kCartViewDayUnitText = 45030;
+constexpr uint16_t kCartViewOtherUnitText = 45028;
+constexpr uint16_t kCartViewNothingWornPopup = 45111;
+constexpr uint16_t kCartViewCartFullPopup = 45110;
+constexpr uint16_t kCartViewOtherPaymentPopup = 45126;
 
-std::u16string IconOf(const CashItemInfo& product)
+std::u16string CartViewIconOf(const CashItemInfo& product)
 {
     return product.pItemScript ? std::u16string(product.pItemScript->iconName) + u".png" : u".png";
 }
 
-std::u16string NameOf(const CashItemInfo& product)
+std::u16string CartViewNameOf(const CashItemInfo& product)
 {
     return product.pItemScript ? std::u16string(product.pItemScript->itemName) : std::u16string();
 }
 
-CashItemPriceOption FirstOptionOf(const CashItemInfo& product)
+CashItemPriceOption CartViewFirstOptionOf(const CashItemInfo& product)
 {
     return product.aPriceOptions.empty() ? CashItemPriceOption{} : product.aPriceOptions.front();
 }
 
-uint16_t CartRefusalPopup(CashShopCheckResult result)
+uint16_t CartViewCartRefusalPopup(CashShopCheckResult result)
 {
     switch (result)
     {
@@ -59,11 +59,11 @@ uint16_t CartRefusalPopup(CashShopCheckResult result)
     }
 }
 
-std::vector<VScaleformValue> SetNames(const std::vector<CostumeSet>& sets)
+std::vector<VScaleformValue> CartViewSetNames(const std::vector<CostumeSet>& sets)
 {
     std::vector<VScaleformValue> names;
     for (const CostumeSet& set : sets)
-        names.emplace_back(set.nIndex != 0 ? set.strName : CashShopUI_cl::ShopUIText(kEmptySetText));
+        names.emplace_back(set.nIndex != 0 ? set.strName : CashShopUI_cl::ShopUIText(kCartViewEmptySetText));
     return names;
 }
 } // namespace
@@ -74,7 +74,7 @@ void CashShopUI_cl::OnClickAddCart(const VOnExternalInterfaceCall& call)
     if (result == CashShopCheck::kAccepted)
         StoreCart();
     else
-        OpenRefusal(CartRefusalPopup(result));
+        OpenRefusal(CartViewCartRefusalPopup(result));
 }
 
 void CashShopUI_cl::OnClickRemoveCartItem(const VOnExternalInterfaceCall& call)
@@ -106,7 +106,7 @@ void CashShopUI_cl::OnClickBuyEquipItem(const VOnExternalInterfaceCall&)
     {
         if (state.aWornProducts.empty())
         {
-            OpenRefusal(kNothingWornPopup);
+            OpenRefusal(kCartViewNothingWornPopup);
             return;
         }
         m_Catalogue.ClearPurchaseList();
@@ -119,7 +119,7 @@ void CashShopUI_cl::OnClickBuyEquipItem(const VOnExternalInterfaceCall&)
                 if (const CashItemInfo* next = m_Catalogue.GetCashItem(worn[later]);
                     next && next->nPaymentKind != product->nPaymentKind)
                 {
-                    OpenRefusal(kOtherPaymentPopup);
+                    OpenRefusal(kCartViewOtherPaymentPopup);
                     return;
                 }
             bool inCart = false;
@@ -132,7 +132,7 @@ void CashShopUI_cl::OnClickBuyEquipItem(const VOnExternalInterfaceCall&)
                 }
                 if (entry->nPaymentKind != product->nPaymentKind)
                 {
-                    OpenRefusal(kOtherPaymentPopup);
+                    OpenRefusal(kCartViewOtherPaymentPopup);
                     return;
                 }
             }
@@ -141,7 +141,7 @@ void CashShopUI_cl::OnClickBuyEquipItem(const VOnExternalInterfaceCall&)
     }
     if (newIds.size() + cart.size() > CashItemCatalogue::kCartCapacity)
     {
-        OpenRefusal(kCartFullPopup);
+        OpenRefusal(kCartViewCartFullPopup);
         return;
     }
     for (const int32_t id : newIds)
@@ -152,7 +152,7 @@ void CashShopUI_cl::OnClickBuyEquipItem(const VOnExternalInterfaceCall&)
 void CashShopUI_cl::SetBuyPopupString() const
 {
     std::vector<VScaleformValue> texts;
-    for (const uint16_t id : kBuyPopupTexts)
+    for (const uint16_t id : kCartViewBuyPopupTexts)
         texts.emplace_back(ShopUIText(id));
     InvokeRoot("SetBuyPopupString", VScaleformValueArg(std::move(texts)));
 }
@@ -161,7 +161,7 @@ void CashShopUI_cl::OpenBuyPopup(bool open) const
 {
     if (open)
     {
-        std::vector<VScaleformValue> friends{VScaleformValue(ShopUIText(kNoFriendText))};
+        std::vector<VScaleformValue> friends{VScaleformValue(ShopUIText(kCartViewNoFriendText))};
         for (const CommunityFriendInfo& entry : CCommunityManager::GetInstance().GetFriendList())
         {
             friends.emplace_back(static_cast<int32_t>(entry.characterId));
@@ -178,16 +178,16 @@ void CashShopUI_cl::AddBuyItemList() const
     for (const CashItemCatalogue::PurchaseEntry& entry : list)
     {
         const CashItemInfo& product = *entry.product;
-        const CashItemPriceOption first = FirstOptionOf(product);
+        const CashItemPriceOption first = CartViewFirstOptionOf(product);
         InvokeRoot("AddBuyItemList",
-                   VScaleformValueArg{VScaleformValue(product.nProductId), VScaleformValue(NameOf(product)),
-                                      VScaleformValue(IconOf(product)), VScaleformValue(first.nListPrice),
+                   VScaleformValueArg{VScaleformValue(product.nProductId), VScaleformValue(CartViewNameOf(product)),
+                                      VScaleformValue(CartViewIconOf(product)), VScaleformValue(first.nListPrice),
                                       VScaleformValue(first.nPrice), VScaleformValue(product.bBadge3),
                                       VScaleformValue(product.bGiftable), VScaleformValue(product.nPaymentKind == 2)});
     }
     InvokeRoot("SetBuyPopupItemListCount",
                VScaleformValueArg{VScaleformValue(FormatUIString(
-                   kBuyListCountText, {OS::Utf8ToUtf16(std::to_string(list.size()))}))});
+                   kCartViewBuyListCountText, {OS::Utf8ToUtf16(std::to_string(list.size()))}))});
     InvokeRoot("CompleteAddBuyItemList");
 }
 
@@ -203,7 +203,7 @@ void CashShopUI_cl::RefreshCart() const
     for (const CashItemInfo* product : m_Catalogue.GetCart())
     {
         AddCart(product);
-        total += FirstOptionOf(*product).nPrice;
+        total += CartViewFirstOptionOf(*product).nPrice;
     }
     InvokeRoot("CompleteAddCart");
     InvokeRoot("SetNeedCash", VScaleformValueArg{VScaleformValue(total)});
@@ -212,7 +212,7 @@ void CashShopUI_cl::RefreshCart() const
 void CashShopUI_cl::AddCart(const CashItemInfo* product) const
 {
     if (!product) return;
-    InvokeRoot("AddCart", VScaleformValueArg{VScaleformValue(product->nProductId), VScaleformValue(IconOf(*product))});
+    InvokeRoot("AddCart", VScaleformValueArg{VScaleformValue(product->nProductId), VScaleformValue(CartViewIconOf(*product))});
 }
 
 void CashShopUI_cl::ClearCart() const
@@ -224,7 +224,7 @@ void CashShopUI_cl::OpenGiftPopup(bool open) const
 {
     if (open)
     {
-        std::vector<VScaleformValue> names{VScaleformValue(ShopUIText(kNoFriendText))};
+        std::vector<VScaleformValue> names{VScaleformValue(ShopUIText(kCartViewNoFriendText))};
         for (const CommunityFriendInfo& entry : CCommunityManager::GetInstance().GetFriendList())
             names.emplace_back(entry.name);
         InvokeRoot("GiftPopup_SetFriendDropdownList", VScaleformValueArg(std::move(names)));
@@ -236,8 +236,8 @@ void CashShopUI_cl::OpenSetSavePopup(bool open) const
 {
     if (open)
     {
-        std::vector<VScaleformValue> names{VScaleformValue(ShopUIText(kSetSaveFirstText))};
-        for (VScaleformValue& name : SetNames(m_Catalogue.GetCostumeSets()))
+        std::vector<VScaleformValue> names{VScaleformValue(ShopUIText(kCartViewSetSaveFirstText))};
+        for (VScaleformValue& name : CartViewSetNames(m_Catalogue.GetCostumeSets()))
             names.push_back(std::move(name));
         InvokeRoot("SetSetSaveDropdownText", VScaleformValueArg(std::move(names)));
     }
@@ -249,7 +249,7 @@ void CashShopUI_cl::OpenSetManagePopup(bool open)
     m_iSetManageIndex = -1;
     if (open)
     {
-        InvokeRoot("SetManagePopup_MakeSetNameList", VScaleformValueArg(SetNames(m_Catalogue.GetCostumeSets())));
+        InvokeRoot("SetManagePopup_MakeSetNameList", VScaleformValueArg(CartViewSetNames(m_Catalogue.GetCostumeSets())));
         InvokeRoot("SetManagePopup_ClearItemList");
     }
     InvokeRoot("OpenSetManagePopup", VScaleformValueArg{VScaleformValue(open)});
@@ -265,13 +265,13 @@ void CashShopUI_cl::SetManagePopupItems(int32_t setIndex)
     for (size_t i = 0; i < set.aItems.size(); ++i)
     {
         const CashItemInfo& product = *set.aItems[i];
-        const CashItemPriceOption first = FirstOptionOf(product);
-        const std::u16string unit = product.nAmountUnit == 1   ? GetUIString(kDayUnitText)
-                                    : product.nAmountUnit == 2 ? GetUIString(kOtherUnitText)
+        const CashItemPriceOption first = CartViewFirstOptionOf(product);
+        const std::u16string unit = product.nAmountUnit == 1   ? GetUIString(kCartViewDayUnitText)
+                                    : product.nAmountUnit == 2 ? GetUIString(kCartViewOtherUnitText)
                                                                : std::u16string(u"NoneStr");
         InvokeRoot("SetManagePopup_AddItem",
-                   VScaleformValueArg{VScaleformValue(product.nProductId), VScaleformValue(NameOf(product)),
-                                      VScaleformValue(IconOf(product)),
+                   VScaleformValueArg{VScaleformValue(product.nProductId), VScaleformValue(CartViewNameOf(product)),
+                                      VScaleformValue(CartViewIconOf(product)),
                                       VScaleformValue(OS::Utf8ToUtf16(std::to_string(first.nAmount)) + unit),
                                       VScaleformValue(first.nListPrice), VScaleformValue(first.nPrice),
                                       VScaleformValue(product.bBadge3), VScaleformValue(product.bBadge1),

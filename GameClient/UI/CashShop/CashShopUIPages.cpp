@@ -15,48 +15,48 @@
 
 namespace
 {
-constexpr uint16_t kMainPageTexts[] = {45140, 45182, 45184, 45186, 45143, 45145, 45188, 18755, 18756, 45187,
+constexpr uint16_t kPageMainPageTexts[] = {45140, 45182, 45184, 45186, 45143, 45145, 45188, 18755, 18756, 45187,
                                        45146, 45147, 45148, 45149, 45150, 45151, 45152, 45153, 45154, 45155};
-constexpr uint16_t kAllProductsText = 45015;
-constexpr uint16_t kAllClassesText = 99;
-constexpr uint16_t kRefreshingText = 45127;
+constexpr uint16_t kPageAllProductsText = 45015;
+constexpr uint16_t kPageAllClassesText = 99;
+constexpr uint16_t kPageRefreshingText = 45127;
 // The class drop-down's order: all classes, then 1, 2, 3, 5, 4, 6.
-constexpr int32_t kDropdownClasses[] = {1, 2, 3, 5, 4, 6};
-constexpr int32_t kBareModelSubCategory = 1026;
-constexpr int64_t kSecondsPerDay = 86400;
+constexpr int32_t kPageDropdownClasses[] = {1, 2, 3, 5, 4, 6};
+constexpr int32_t kPageBareModelSubCategory = 1026;
+constexpr int64_t kPageSecondsPerDay = 86400;
 
-std::u16string Decimal(int64_t value)
+std::u16string PageDecimal(int64_t value)
 {
     return OS::Utf8ToUtf16(std::to_string(value));
 }
 
-std::u16string ShopText(int32_t id)
+std::u16string PageShopText(int32_t id)
 {
     const tb_Shop_String* row = GameTableManager::GetInstance()->GetShopString(static_cast<uint32_t>(id));
     return row ? std::u16string(row->text) : std::u16string();
 }
 
-std::u16string IconFile(const CashItemInfo& product)
+std::u16string PageIconFile(const CashItemInfo& product)
 {
     return product.pItemScript ? std::u16string(product.pItemScript->iconName) + u".png" : u".png";
 }
 
-std::u16string ItemName(const CashItemInfo& product)
+std::u16string PageItemName(const CashItemInfo& product)
 {
     return product.pItemScript ? std::u16string(product.pItemScript->itemName) : std::u16string();
 }
 
-CashItemPriceOption FirstOption(const CashItemInfo& product)
+CashItemPriceOption PageFirstOption(const CashItemInfo& product)
 {
     return product.aPriceOptions.empty() ? CashItemPriceOption{} : product.aPriceOptions.front();
 }
 
-int64_t PlayerCash(const CMyPlayer& me)
+int64_t PagePlayerCash(const CMyPlayer& me)
 {
     return me.Status().Wallet().GetCash();
 }
 
-float EngineNow()
+float PageEngineNow()
 {
     const IVTimer* timer = Vision::GetTimer();
     return timer ? timer->GetTime() : 0.0f;
@@ -71,7 +71,7 @@ std::u16string CashShopUI_cl::ShopUIText(uint16_t id)
 void CashShopUI_cl::SetMainPageText() const
 {
     std::vector<VScaleformValue> texts;
-    for (const uint16_t id : kMainPageTexts)
+    for (const uint16_t id : kPageMainPageTexts)
         texts.emplace_back(ShopUIText(id));
     InvokeRoot("SetMainPageText", VScaleformValueArg(std::move(texts)));
 }
@@ -84,7 +84,7 @@ void CashShopUI_cl::SetMainCategory() const
     for (const CashCategory& category : categories)
     {
         icons.emplace_back(category.bAll ? 0 : (category.nCategoryId / 10) % 10);
-        names.emplace_back(category.bAll ? ShopUIText(kAllProductsText) : ShopText(category.nCategoryId));
+        names.emplace_back(category.bAll ? ShopUIText(kPageAllProductsText) : PageShopText(category.nCategoryId));
     }
     InvokeRoot("SetMainCategoryIcon", VScaleformValueArg(std::move(icons)));
     InvokeRoot("SetMainCategoryString", VScaleformValueArg(std::move(names)));
@@ -96,7 +96,7 @@ void CashShopUI_cl::SetSubCategoryString(int32_t categoryIndex) const
     if (categoryIndex < 0 || static_cast<size_t>(categoryIndex) >= categories.size()) return;
     std::vector<VScaleformValue> names;
     for (const int32_t id : categories[static_cast<size_t>(categoryIndex)].aSubCategories)
-        names.emplace_back(ShopText(id));
+        names.emplace_back(PageShopText(id));
     InvokeRoot("SetSubCategoryString", VScaleformValueArg(std::move(names)));
 }
 
@@ -104,14 +104,14 @@ void CashShopUI_cl::SetClassDropdown()
 {
     m_aClassDropdown = {kAllClasses};
     CGeneral* general = CGeneral::GetInstance();
-    for (const int32_t characterClass : kDropdownClasses)
+    for (const int32_t characterClass : kPageDropdownClasses)
         if (general && general->IsClassOpen(characterClass)) m_aClassDropdown.push_back(characterClass);
     std::vector<VScaleformValue> names;
     for (const int32_t characterClass : m_aClassDropdown)
     {
         if (characterClass == kAllClasses)
         {
-            names.emplace_back(ShopUIText(kAllClassesText));
+            names.emplace_back(ShopUIText(kPageAllClassesText));
             continue;
         }
         const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(
@@ -191,13 +191,13 @@ void CashShopUI_cl::AddNormalItems(int32_t page, bool featured)
     const int64_t now = CashItemCatalogue::ServerNow();
     for (const CashItemInfo* product : products)
     {
-        const CashItemPriceOption first = FirstOption(*product);
+        const CashItemPriceOption first = PageFirstOption(*product);
         const std::u16string remain =
             product->bSalePeriod ? FormatRemainTime(product->tSaleEnd >= now ? product->tSaleEnd - now : 0) : u"";
         const int32_t left = product->bBuyLimited ? std::max(product->nBuyLimitCount - product->nBoughtCount, 0) : -1;
         InvokeRoot("AddNormalItem",
-                   VScaleformValueArg{VScaleformValue(product->nProductId), VScaleformValue(ItemName(*product)),
-                                      VScaleformValue(IconFile(*product)), VScaleformValue(first.nListPrice),
+                   VScaleformValueArg{VScaleformValue(product->nProductId), VScaleformValue(PageItemName(*product)),
+                                      VScaleformValue(PageIconFile(*product)), VScaleformValue(first.nListPrice),
                                       VScaleformValue(first.nPrice), VScaleformValue(product->bBadge3),
                                       VScaleformValue(product->bBadge1), VScaleformValue(product->bBadge2),
                                       VScaleformValue(product->nPaymentKind == 2), VScaleformValue(remain),
@@ -206,12 +206,12 @@ void CashShopUI_cl::AddNormalItems(int32_t page, bool featured)
                                       VScaleformValue(m_Catalogue.IsAppearanceOwned(product))});
     }
     InvokeRoot("CompleteAddItem");
-    m_fLastPageRefresh = EngineNow();
+    m_fLastPageRefresh = PageEngineNow();
 }
 
 std::u16string CashShopUI_cl::FormatRemainTime(int64_t seconds)
 {
-    return u"D-" + Decimal(static_cast<int64_t>(static_cast<uint64_t>(seconds) / kSecondsPerDay));
+    return u"D-" + PageDecimal(static_cast<int64_t>(static_cast<uint64_t>(seconds) / kPageSecondsPerDay));
 }
 
 void CashShopUI_cl::SetCash() const
@@ -220,9 +220,9 @@ void CashShopUI_cl::SetCash() const
     if (!me) return;
     std::u16string text;
     if (m_bCashRefreshPending)
-        text = GameTableManager::GetInstance()->FindUIString(kRefreshingText) ? GetUIString(kRefreshingText) : u"...";
+        text = GameTableManager::GetInstance()->FindUIString(kPageRefreshingText) ? GetUIString(kPageRefreshingText) : u"...";
     else
-        text = Decimal(PlayerCash(*me));
+        text = PageDecimal(PagePlayerCash(*me));
     InvokeRoot("SetCash", VScaleformValueArg{VScaleformValue(text)});
 }
 
@@ -230,14 +230,14 @@ void CashShopUI_cl::SetBuyCash() const
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me) return;
-    const int64_t cash = PlayerCash(*me);
+    const int64_t cash = PagePlayerCash(*me);
     int64_t total = 0;
     for (const CashItemCatalogue::PurchaseEntry& entry : m_Catalogue.GetPurchaseList())
         if (entry.option >= 0 && static_cast<size_t>(entry.option) < entry.product->aPriceOptions.size())
             total += entry.product->aPriceOptions[static_cast<size_t>(entry.option)].nPrice;
     const int64_t rest = cash - total;
-    InvokeRoot("SetBuyCash", VScaleformValueArg{VScaleformValue(Decimal(cash)), VScaleformValue(Decimal(total)),
-                                                VScaleformValue(Decimal(rest < 0 ? -rest : rest)),
+    InvokeRoot("SetBuyCash", VScaleformValueArg{VScaleformValue(PageDecimal(cash)), VScaleformValue(PageDecimal(total)),
+                                                VScaleformValue(PageDecimal(rest < 0 ? -rest : rest)),
                                                 VScaleformValue(rest >= 0)});
 }
 
@@ -252,9 +252,9 @@ void CashShopUI_cl::SetEnableBtnRefreshCash(bool enable) const
 
 void CashShopUI_cl::ApplyCostumeRule(int32_t subCategoryId)
 {
-    if (subCategoryId == kBareModelSubCategory && m_bShowCostume)
+    if (subCategoryId == kPageBareModelSubCategory && m_bShowCostume)
         SetShowCostumeBtn(false);
-    else if (subCategoryId != kBareModelSubCategory && !m_bShowCostume)
+    else if (subCategoryId != kPageBareModelSubCategory && !m_bShowCostume)
         SetShowCostumeBtn(true);
 }
 

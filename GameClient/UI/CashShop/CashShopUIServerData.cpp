@@ -19,33 +19,33 @@
 
 namespace
 {
-constexpr int32_t kCashSoundVariant = 1;
-constexpr uint8_t kCubeTabKind = 9;
+constexpr int32_t kReplyCashSoundVariant = 1;
+constexpr uint8_t kReplyCubeTabKind = 9;
 
-const tb_Item* OptionItem(const CashItemCatalogue::PurchaseEntry& entry)
+const tb_Item* ReplyOptionItem(const CashItemCatalogue::PurchaseEntry& entry)
 {
     const auto& options = entry.product->aPriceOptions;
     if (entry.option < 0 || static_cast<size_t>(entry.option) >= options.size()) return nullptr;
     return GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(options[static_cast<size_t>(entry.option)].nOptionItemId));
 }
 
-int32_t OptionItemId(const CashItemCatalogue::PurchaseEntry& entry)
+int32_t ReplyOptionItemId(const CashItemCatalogue::PurchaseEntry& entry)
 {
-    const tb_Item* item = OptionItem(entry);
+    const tb_Item* item = ReplyOptionItem(entry);
     return item ? static_cast<int32_t>(item->id) : 0;
 }
 
 // The names of the purchase-list entries whose items the reply does not name, joined by ",".
-std::u16string NotBoughtNames(const std::vector<CashItemCatalogue::PurchaseEntry>& purchase,
+std::u16string ReplyNotBoughtNames(const std::vector<CashItemCatalogue::PurchaseEntry>& purchase,
                               const std::vector<int32_t>& itemIds)
 {
     std::u16string names;
     GameTableManager& tables = *GameTableManager::GetInstance();
     for (const CashItemCatalogue::PurchaseEntry& entry : purchase)
     {
-        const int32_t optionItem = OptionItemId(entry);
+        const int32_t optionItem = ReplyOptionItemId(entry);
         if (optionItem != 0 && std::find(itemIds.begin(), itemIds.end(), optionItem) != itemIds.end()) continue;
-        const tb_Item* item = OptionItem(entry);
+        const tb_Item* item = ReplyOptionItem(entry);
         const tb_item_script* script = item ? tables.FindItemScript(item->Item_Script_ID) : nullptr;
         if (!script) continue;
         if (!names.empty()) names += u",";
@@ -54,15 +54,15 @@ std::u16string NotBoughtNames(const std::vector<CashItemCatalogue::PurchaseEntry
     return names;
 }
 
-bool GoesToCube(const std::vector<CashItemCatalogue::PurchaseEntry>& purchase)
+bool ReplyGoesToCube(const std::vector<CashItemCatalogue::PurchaseEntry>& purchase)
 {
     const GameTableManager& tables = *GameTableManager::GetInstance();
     return std::any_of(purchase.begin(), purchase.end(),
                        [&tables](const CashItemCatalogue::PurchaseEntry& entry)
                        {
-                           const tb_Item* item = OptionItem(entry);
+                           const tb_Item* item = ReplyOptionItem(entry);
                            const tb_Item_Classify* classify = item ? tables.FindItemClassify(item->Item_Classify) : nullptr;
-                           return classify && classify->inventoryKind == kCubeTabKind;
+                           return classify && classify->inventoryKind == kReplyCubeTabKind;
                        });
 }
 } // namespace
@@ -140,13 +140,13 @@ void CashShopUI_cl::OnBuyResult(const std::vector<int32_t>& itemIds, bool gift)
         if (!itemIds.empty())
         {
             const std::u16string ok = GetUIString(kOkUIText);
-            box->OpenMessageBox({.text = FormatUIString(kBoughtNamesBox, {NotBoughtNames(purchase, itemIds)}),
+            box->OpenMessageBox({.text = FormatUIString(kBoughtNamesBox, {ReplyNotBoughtNames(purchase, itemIds)}),
                                  .boxId = kBoughtNamesBox,
                                  .button1 = ok.empty() ? u"OK" : ok});
         }
         else
         {
-            const uint16_t popup = !GoesToCube(purchase) || gift ? kResultPopup : kCubeResultPopup;
+            const uint16_t popup = !ReplyGoesToCube(purchase) || gift ? kResultPopup : kCubeResultPopup;
             box->OpenPopup(popup, popup, nullptr);
         }
     }
@@ -156,7 +156,7 @@ void CashShopUI_cl::OnBuyResult(const std::vector<int32_t>& itemIds, bool gift)
         SetManagePopupItems(m_iSetManageIndex);
     }
     StoreCart();
-    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound("Button_Cash", kCashSoundVariant);
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound("Button_Cash", kReplyCashSoundVariant);
 }
 
 void CashShopUI_cl::OnItemsBought(const STItemAppearanceInfo& records)

@@ -17,22 +17,21 @@
 
 namespace
 {
-constexpr int32_t kReserveForWidget = 2;
-constexpr uint32_t kPreviewPlayerIdBase = 0xFEDCBA00u;
-constexpr int32_t kPreviewWidth = 1200;
-constexpr int32_t kPreviewHeight = 1080;
-constexpr uint16_t kRefreshBoxId = 45130;
-constexpr uint16_t kRefreshTimedOutPopup = 45131;
-constexpr float kMaxDragStep = 18.0f;
-using Row = MovieCallback<CashShopUI_cl>;
+constexpr int32_t kShopReserveForWidget = 2;
+constexpr uint32_t kShopPreviewPlayerIdBase = 0xFEDCBA00u;
+constexpr int32_t kShopPreviewWidth = 1200;
+constexpr int32_t kShopPreviewHeight = 1080;
+constexpr uint16_t kShopRefreshBoxId = 45130;
+constexpr uint16_t kShopRefreshTimedOutPopup = 45131;
+using ShopRow = MovieCallback<CashShopUI_cl>;
 
-std::function<bool()>& PlaySceneQuery()
+std::function<bool()>& ShopPlaySceneQuery()
 {
     static std::function<bool()> query;
     return query;
 }
 
-float EngineSeconds()
+float ShopEngineSeconds()
 {
     const IVTimer* timer = Vision::GetTimer();
     return timer ? timer->GetTime() : 0.0f;
@@ -45,60 +44,60 @@ const MovieCallbackRows<CashShopUI_cl> CashShopUI_cl::kCallbacks = {
     {"onClickCashShopBtnMainCategory", 1, &CashShopUI_cl::OnClickMainCategory},
     {"onClickCashShopBtnSubCategory", 1, &CashShopUI_cl::OnClickSubCategory},
     {"onClickCashShopBtnClose", 0, &CashShopUI_cl::OnClickClose},
-    {"onClickCashShopBtnPrevewReset", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBtnBuyAll", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBtnSetManageOpen", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBtnSetManageSave", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBtnShowCostume", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBtnHideCostume", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnPrevewReset", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnBuyAll", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnSetManageOpen", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnSetManageSave", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnShowCostume", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnHideCostume", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onClickCashShopBtnBuyEquipItem", 0, &CashShopUI_cl::OnClickBuyEquipItem},
-    {"onClickCashShopBtnBuyCash", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBtnRefreshCash", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnBuyCash", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnRefreshCash", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onClickCashShopBtnSearch", 1, &CashShopUI_cl::OnClickSearch},
     {"onClickCashShopRemoveCartItem", 1, &CashShopUI_cl::OnClickRemoveCartItem},
-    {"onClickCashShopPreviewItem", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopPreviewItem", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onClickCashShopItemAddCart", 1, &CashShopUI_cl::OnClickAddCart},
-    {"onClickCashShopItemGift", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopItemBuy", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopItemGift", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopItemBuy", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onClickCashShopNormalItemPage", 1, &CashShopUI_cl::OnClickNormalItemPage},
-    {"onClickCashShopBuyPopupBtnBuy", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBuyPopupBtnCancel", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBuyItemRemove", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBuyPopupUpdateOption", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopPreviewTurn", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopFashionItemSelect", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBuyPopupBtnBuy", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBuyPopupBtnCancel", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBuyItemRemove", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBuyPopupUpdateOption", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopPreviewTurn", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopFashionItemSelect", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onClassDropdownMenuChange", 1, &CashShopUI_cl::OnClassDropdownMenuChange},
-    {"onCashshopClickSaveSet", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onCashshopSetSavePopupDropdownSelect", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onCashshopSetSavePopupBtnCancel", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onCashshopSetListIndexChange", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onCashshopEquipSet", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onCashshopDeleteSet", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopSetManagePopupBtnClose", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopGiftPopupBtnBuy", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopGiftPopupBtnCancel", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onShopIconMouseOver", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onShopIconMouseOut", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onShopFashionIconMouseOver", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onShopFashionIconMouseOut", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopClickSaveSet", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopSetSavePopupDropdownSelect", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopSetSavePopupBtnCancel", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopSetListIndexChange", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopEquipSet", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopDeleteSet", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopSetManagePopupBtnClose", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopGiftPopupBtnBuy", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopGiftPopupBtnCancel", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onShopIconMouseOver", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onShopIconMouseOut", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onShopFashionIconMouseOver", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onShopFashionIconMouseOut", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onClickCashShoponBtnClearCart", 0, &CashShopUI_cl::OnClickClearCart},
-    {"onClickShopGestureBtn", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickBannerChange", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    Row::Ignored("CachShopPadPosition"),
-    {"onClickCashshopBanner", Row::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickShopGestureBtn", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickBannerChange", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    ShopRow::Ignored("CachShopPadPosition"),
+    {"onClickCashshopBanner", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onOverPreviewArea", 1, &CashShopUI_cl::OnOverPreviewArea},
 };
 
 void CashShopUI_cl::SetPlaySceneQuery(std::function<bool()> query)
 {
-    PlaySceneQuery() = std::move(query);
+    ShopPlaySceneQuery() = std::move(query);
 }
 
 CashShopUI_cl::CashShopUI_cl()
 {
     SetMovieFilePath("cashshop");
     for (uint32_t characterClass = 1; characterClass <= 6; ++characterClass)
-        m_mapPreviewPlayerId[static_cast<int32_t>(characterClass)] = kPreviewPlayerIdBase + characterClass;
+        m_mapPreviewPlayerId[static_cast<int32_t>(characterClass)] = kShopPreviewPlayerIdBase + characterClass;
 }
 
 CashShopUI_cl::~CashShopUI_cl() = default;
@@ -134,7 +133,7 @@ void CashShopUI_cl::SetVisible(bool visible)
         if (GetStateBits() & kStateToggleReserved) return;
         if (InGamePanel_cl* panel = GetInGamePanel())
         {
-            ReserveToggle(kReserveForWidget, kWidgetIndex, nullptr);
+            ReserveToggle(kShopReserveForWidget, kWidgetIndex, nullptr);
             panel->UILoadHUD(kWidgetIndex);
         }
         return;
@@ -176,7 +175,7 @@ void CashShopUI_cl::RegisterPreviewBitmap() const
     if (InGamePanel_cl* panel = GetInGamePanel())
         panel->InvokeRoot("RegisterBitmapResToUI",
                           VScaleformValueArg{VScaleformValue(kWidgetIndex), VScaleformValue("cashshop_preview"),
-                                             VScaleformValue(kPreviewWidth), VScaleformValue(kPreviewHeight)});
+                                             VScaleformValue(kShopPreviewWidth), VScaleformValue(kShopPreviewHeight)});
 }
 
 // The part of the preview's opening that draws the window: the cart and, on the first open, the player's class in
@@ -225,14 +224,14 @@ void CashShopUI_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 
 void CashShopUI_cl::RunFrameStep()
 {
-    if (!PlaySceneQuery() || !PlaySceneQuery()()) return;
+    if (!ShopPlaySceneQuery() || !ShopPlaySceneQuery()()) return;
     if (m_Catalogue.RemoveExpiredAppearances())
     {
         MakeFashionList();
         MakeCostumeList();
         SetItemSelected();
     }
-    const float now = EngineSeconds();
+    const float now = ShopEngineSeconds();
     const CashCategory* category = CurrentCategory();
     if (category && now - m_fLastPageRefresh >= kPageRefreshSeconds) AddNormalItems(m_iPage, category->bAll);
     SetEnableBtnRefreshCash(now >= m_fCashRefreshTime);
@@ -241,8 +240,8 @@ void CashShopUI_cl::RunFrameStep()
     SetCash();
     if (MessageBoxDialog_cl* box = GetMessageBox())
     {
-        box->CloseIfOpen(kRefreshBoxId);
-        box->OpenPopup(kRefreshTimedOutPopup, kRefreshTimedOutPopup, nullptr);
+        box->CloseIfOpen(kShopRefreshBoxId);
+        box->OpenPopup(kShopRefreshTimedOutPopup, kShopRefreshTimedOutPopup, nullptr);
     }
 }
 

@@ -23,35 +23,35 @@
 
 namespace
 {
-constexpr uint32_t kPlainItem = 7100001;
-constexpr uint32_t kOtherClassLook = 7100002;
-constexpr uint32_t kOwnedLook = 7100003;
-constexpr uint32_t kNewLook = 7100004;
-constexpr uint32_t kPackage = 7100005;
-constexpr uint32_t kTop = 7100006;
-constexpr uint32_t kHairInPackage = 7100007;
-constexpr uint32_t kCoatInPackage = 7100008;
-constexpr int32_t kOwnedLookId = 5001;
-constexpr int32_t kNewLookId = 5002;
-constexpr int32_t kPackageHairLookId = 5003;
+constexpr uint32_t kCashPlainItem = 7100001;
+constexpr uint32_t kCashOtherClassLook = 7100002;
+constexpr uint32_t kCashOwnedLook = 7100003;
+constexpr uint32_t kCashNewLook = 7100004;
+constexpr uint32_t kCashPackage = 7100005;
+constexpr uint32_t kCashTop = 7100006;
+constexpr uint32_t kCashHairInPackage = 7100007;
+constexpr uint32_t kCashCoatInPackage = 7100008;
+constexpr int32_t kCashOwnedLookId = 5001;
+constexpr int32_t kCashNewLookId = 5002;
+constexpr int32_t kCashPackageHairLookId = 5003;
 // Classifications: plain goods, appearance items, packages and costume pieces.
-constexpr uint32_t kPlainKind = 1;
-constexpr uint32_t kLookKind = 2;
-constexpr uint32_t kPackageKind = 3;
-constexpr uint32_t kPieceKind = 4;
-constexpr uint32_t kHairKind = 5;
+constexpr uint32_t kCashPlainKind = 1;
+constexpr uint32_t kCashLookKind = 2;
+constexpr uint32_t kCashPackageKind = 3;
+constexpr uint32_t kCashPieceKind = 4;
+constexpr uint32_t kCashHairKind = 5;
 // Products 101 to 150 of category 10 (sub 11), plain goods of payment kind 1.
-constexpr int32_t kFirstPlain = 101;
-constexpr int32_t kPlainCount = 41;
-constexpr int32_t kOtherClassProduct = 201;
-constexpr int32_t kOwnedProduct = 202;
-constexpr int32_t kNewLookProduct = 203;
-constexpr int32_t kOtherPaymentProduct = 301;
-constexpr int32_t kLimitedProduct = 401;
-constexpr int32_t kPackageProduct = 501;
-constexpr int32_t kTopProduct = 502;
+constexpr int32_t kCashFirstPlain = 101;
+constexpr int32_t kCashPlainCount = 41;
+constexpr int32_t kCashOtherClassProduct = 201;
+constexpr int32_t kCashOwnedProduct = 202;
+constexpr int32_t kCashNewLookProduct = 203;
+constexpr int32_t kCashOtherPaymentProduct = 301;
+constexpr int32_t kCashLimitedProduct = 401;
+constexpr int32_t kCashPackageProduct = 501;
+constexpr int32_t kCashTopProduct = 502;
 
-tb_Item ItemRow(uint32_t id, uint32_t classify, uint8_t classId = 0, int32_t look = 0, const char16_t* cover = u"")
+tb_Item CashItemRow(uint32_t id, uint32_t classify, uint8_t classId = 0, int32_t look = 0, const char16_t* cover = u"")
 {
     tb_Item row{};
     row.id = id;
@@ -63,7 +63,7 @@ tb_Item ItemRow(uint32_t id, uint32_t classify, uint8_t classId = 0, int32_t loo
     return row;
 }
 
-tb_Item_Classify Classify(uint32_t id, uint8_t itemType, uint8_t useKind, uint8_t appearanceSlot = 0)
+tb_Item_Classify CashClassify(uint32_t id, uint8_t itemType, uint8_t useKind, uint8_t appearanceSlot = 0)
 {
     tb_Item_Classify row{};
     row.id = id;
@@ -74,7 +74,7 @@ tb_Item_Classify Classify(uint32_t id, uint8_t itemType, uint8_t useKind, uint8_
     return row;
 }
 
-tb_item_script Script(uint32_t id, const std::u16string& name)
+tb_item_script CashScript(uint32_t id, const std::u16string& name)
 {
     tb_item_script row{};
     row.id = id;
@@ -83,7 +83,7 @@ tb_item_script Script(uint32_t id, const std::u16string& name)
     return row;
 }
 
-tb_CashShop Product(uint32_t id, uint32_t itemId, uint8_t payment = 1, int16_t main = 10, int16_t sub = 11)
+tb_CashShop CashProduct(uint32_t id, uint32_t itemId, uint8_t payment = 1, int16_t main = 10, int16_t sub = 11)
 {
     tb_CashShop row{};
     row.id = id;
@@ -97,35 +97,35 @@ tb_CashShop Product(uint32_t id, uint32_t itemId, uint8_t payment = 1, int16_t m
     return row;
 }
 
-Testing::CharacterTableRows ShopRows()
+Testing::CharacterTableRows CashShopRows()
 {
     Testing::CharacterTableRows rows;
-    rows.items = {ItemRow(kPlainItem, kPlainKind),
-                  ItemRow(kOtherClassLook, kLookKind, 7, 4999),
-                  ItemRow(kOwnedLook, kLookKind, 0, kOwnedLookId),
-                  ItemRow(kNewLook, kLookKind, 0, kNewLookId),
-                  ItemRow(kPackage, kPackageKind),
-                  ItemRow(kTop, kPieceKind, 0, 0, u"1000000000000"),
-                  ItemRow(kHairInPackage, kHairKind, 0, kPackageHairLookId),
-                  ItemRow(kCoatInPackage, kPieceKind, 0, 0, u"1100000000000")};
-    rows.classifications = {Classify(kPlainKind, 0, 2), Classify(kLookKind, 19, 0, 1), Classify(kPackageKind, 0, 53),
-                            Classify(kPieceKind, 22, 1), Classify(kHairKind, 19, 1, 1)};
-    for (const uint32_t id : {kPlainItem, kOtherClassLook, kOwnedLook, kNewLook, kPackage, kTop, kHairInPackage,
-                              kCoatInPackage})
-        rows.itemScripts.push_back(Script(id, u"Goods" + std::u16string(1, static_cast<char16_t>(u'A' + id % 26))));
+    rows.items = {CashItemRow(kCashPlainItem, kCashPlainKind),
+                  CashItemRow(kCashOtherClassLook, kCashLookKind, 7, 4999),
+                  CashItemRow(kCashOwnedLook, kCashLookKind, 0, kCashOwnedLookId),
+                  CashItemRow(kCashNewLook, kCashLookKind, 0, kCashNewLookId),
+                  CashItemRow(kCashPackage, kCashPackageKind),
+                  CashItemRow(kCashTop, kCashPieceKind, 0, 0, u"1000000000000"),
+                  CashItemRow(kCashHairInPackage, kCashHairKind, 0, kCashPackageHairLookId),
+                  CashItemRow(kCashCoatInPackage, kCashPieceKind, 0, 0, u"1100000000000")};
+    rows.classifications = {CashClassify(kCashPlainKind, 0, 2), CashClassify(kCashLookKind, 19, 0, 1), CashClassify(kCashPackageKind, 0, 53),
+                            CashClassify(kCashPieceKind, 22, 1), CashClassify(kCashHairKind, 19, 1, 1)};
+    for (const uint32_t id : {kCashPlainItem, kCashOtherClassLook, kCashOwnedLook, kCashNewLook, kCashPackage, kCashTop, kCashHairInPackage,
+                              kCashCoatInPackage})
+        rows.itemScripts.push_back(CashScript(id, u"Goods" + std::u16string(1, static_cast<char16_t>(u'A' + id % 26))));
     tb_CashBilling_Info billing{};
     billing.id = 1;
-    billing.optionRuns[0] = kPlainItem;
+    billing.optionRuns[0] = kCashPlainItem;
     billing.optionRuns[5] = 30;
     billing.optionRuns[10] = 120;
     billing.optionRuns[15] = 100;
     rows.billings = {billing};
     tb_Item_Package package{};
-    package.id = kPackage;
-    package.itemIds[0] = static_cast<int32_t>(kHairInPackage);
-    package.itemIds[1] = static_cast<int32_t>(kCoatInPackage);
+    package.id = kCashPackage;
+    package.itemIds[0] = static_cast<int32_t>(kCashHairInPackage);
+    package.itemIds[1] = static_cast<int32_t>(kCashCoatInPackage);
     rows.itemPackages = {package};
-    for (const int32_t look : {kOwnedLookId, kNewLookId})
+    for (const int32_t look : {kCashOwnedLookId, kCashNewLookId})
     {
         tb_Appearance appearance{};
         appearance.id = static_cast<uint32_t>(look);
@@ -135,31 +135,31 @@ Testing::CharacterTableRows ShopRows()
     return rows;
 }
 
-std::vector<tb_CashShop> CatalogueRows(int32_t plainCount)
+std::vector<tb_CashShop> CashCatalogueRows(int32_t plainCount)
 {
     std::vector<tb_CashShop> rows;
     for (int32_t i = 0; i < plainCount; ++i)
-        rows.push_back(Product(static_cast<uint32_t>(kFirstPlain + i), kPlainItem));
-    rows.push_back(Product(kOtherClassProduct, kOtherClassLook, 1, 30, 31));
-    rows.push_back(Product(kOwnedProduct, kOwnedLook, 1, 30, 31));
-    rows.push_back(Product(kNewLookProduct, kNewLook, 1, 30, 31));
-    rows.push_back(Product(kOtherPaymentProduct, kPlainItem, 2));
-    rows.push_back(Product(kLimitedProduct, kPlainItem));
-    rows.push_back(Product(kPackageProduct, kPackage, 1, 20, 21));
-    rows.push_back(Product(kTopProduct, kTop, 1, 20, 21));
+        rows.push_back(CashProduct(static_cast<uint32_t>(kCashFirstPlain + i), kCashPlainItem));
+    rows.push_back(CashProduct(kCashOtherClassProduct, kCashOtherClassLook, 1, 30, 31));
+    rows.push_back(CashProduct(kCashOwnedProduct, kCashOwnedLook, 1, 30, 31));
+    rows.push_back(CashProduct(kCashNewLookProduct, kCashNewLook, 1, 30, 31));
+    rows.push_back(CashProduct(kCashOtherPaymentProduct, kCashPlainItem, 2));
+    rows.push_back(CashProduct(kCashLimitedProduct, kCashPlainItem));
+    rows.push_back(CashProduct(kCashPackageProduct, kCashPackage, 1, 20, 21));
+    rows.push_back(CashProduct(kCashTopProduct, kCashTop, 1, 20, 21));
     return rows;
 }
 
 // The server's record of the limited product: limited (flag bit 5) to two purchases, on sale.
-STCashProductInfo LimitedRecord()
+STCashProductInfo CashLimitedRecord()
 {
     STCashProductInfo record;
-    record.productId = kLimitedProduct;
+    record.productId = kCashLimitedProduct;
     record.onSale = 1;
-    record.sortOrder = kLimitedProduct;
+    record.sortOrder = kCashLimitedProduct;
     record.flags = 0x20;
     record.limitCount = 2;
-    record.items = {{static_cast<int32_t>(kPlainItem), 1, 120, 100}};
+    record.items = {{static_cast<int32_t>(kCashPlainItem), 1, 120, 100}};
     return record;
 }
 
@@ -169,7 +169,7 @@ protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
-        tables.ReplaceTable("tb_CashShop", CatalogueRows(kPlainCount));
+        tables.ReplaceTable("tb_CashShop", CashCatalogueRows(kCashPlainCount));
         uiStrings[45117] = u"Not bought: {0}";
         uiStrings[45015] = u"Featured";
         uiText.Load();
@@ -189,10 +189,10 @@ protected:
     void LoadCatalogue()
     {
         STCashProductList list;
-        list.products = {LimitedRecord()};
+        list.products = {CashLimitedRecord()};
         shop->OnCashItemsLoaded(list, true);
         STCashBuyCountInfo counts;
-        counts.entries = {{kLimitedProduct, 1, 0}};
+        counts.entries = {{kCashLimitedProduct, 1, 0}};
         shop->OnBuyCounts(counts);
     }
     void OpenLoaded()
@@ -230,7 +230,7 @@ protected:
         return cart;
     }
 
-    const Testing::CharacterTables tables{ShopRows()};
+    const Testing::CharacterTables tables{CashShopRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
@@ -241,13 +241,13 @@ protected:
 TEST_F(CashShopUITest, ALoadWithoutTheLastPartChangesNothingAndTheNextPartAppliesBoth)
 {
     STCashProductList first;
-    first.products = {LimitedRecord()};
+    first.products = {CashLimitedRecord()};
     shop->OnCashItemsLoaded(first, false);
     EXPECT_FALSE(shop->Catalogue().IsLoaded());
-    EXPECT_EQ(shop->Catalogue().GetCashItem(kFirstPlain), nullptr);
+    EXPECT_EQ(shop->Catalogue().GetCashItem(kCashFirstPlain), nullptr);
     shop->OnCashItemsLoaded({}, true);
     ASSERT_TRUE(shop->Catalogue().IsLoaded());
-    const CashItemInfo* limited = shop->Catalogue().GetCashItem(kLimitedProduct);
+    const CashItemInfo* limited = shop->Catalogue().GetCashItem(kCashLimitedProduct);
     ASSERT_NE(limited, nullptr);
     EXPECT_TRUE(limited->bBuyLimited) << "the first part's record was kept for the last";
     EXPECT_EQ(limited->nBuyLimitCount, 2);
@@ -277,7 +277,7 @@ TEST_F(CashShopUITest, SaleDatesAreReadAsLocalTimesAndABadOneIsNamedInTheLog)
         EXPECT_EQ(CashItemCatalogue::ParseSaleDate(c.text, seconds), c.valid);
         EXPECT_EQ(seconds, c.seconds);
     }
-    std::vector<tb_CashShop> rows = CatalogueRows(1);
+    std::vector<tb_CashShop> rows = CashCatalogueRows(1);
     rows[0].limitedPeriod = 1;
     rows[0].saleStart = u"2016-01-05";
     rows[0].saleEnd = u"2016-01-05 24:00:00";
@@ -286,7 +286,7 @@ TEST_F(CashShopUITest, SaleDatesAreReadAsLocalTimesAndABadOneIsNamedInTheLog)
     shop->OnCashItemsLoaded({}, true);
     EXPECT_TRUE(log.Contains("Cash Item Limit Start Date(2016-01-05) error. Correct type => YYYY-MM-DD hh:mm:ss"));
     EXPECT_TRUE(log.Contains("Cash Item Limit End Date(2016-01-05 24:00:00) error. Correct type => YYYY-MM-DD hh:mm:ss"));
-    ASSERT_NE(shop->Catalogue().GetCashItem(kFirstPlain), nullptr) << "the row is still loaded";
+    ASSERT_NE(shop->Catalogue().GetCashItem(kCashFirstPlain), nullptr) << "the row is still loaded";
 }
 
 TEST_F(CashShopUITest, ListsArePagesOfTwentyAndAReloadLeavesTheCartValid)
@@ -295,7 +295,7 @@ TEST_F(CashShopUITest, ListsArePagesOfTwentyAndAReloadLeavesTheCartValid)
     for (const auto& [plain, pages] : {std::pair{38, 2}, std::pair{39, 3}})
     {
         SCOPED_TRACE(plain + 2);
-        tables.ReplaceTable("tb_CashShop", CatalogueRows(plain));
+        tables.ReplaceTable("tb_CashShop", CashCatalogueRows(plain));
         shop->OnCashItemsLoaded({}, true);
         shop->Catalogue().BuildItemList(0, 10, 11, nullptr);
         EXPECT_EQ(shop->Catalogue().GetItemPageCount(), pages);
@@ -303,18 +303,18 @@ TEST_F(CashShopUITest, ListsArePagesOfTwentyAndAReloadLeavesTheCartValid)
         EXPECT_EQ(shop->Catalogue().GetItemPage(pages - 1).size(), plain == 38 ? 20u : 1u);
         EXPECT_TRUE(shop->Catalogue().GetItemPage(pages).empty());
     }
-    ASSERT_EQ(shop->Catalogue().AddToCart(kFirstPlain), CashShopCheck::kAccepted);
+    ASSERT_EQ(shop->Catalogue().AddToCart(kCashFirstPlain), CashShopCheck::kAccepted);
     shop->OnCashItemsLoaded({}, true);
     const std::vector<const CashItemInfo*> cart = shop->Catalogue().GetCart();
     ASSERT_EQ(cart.size(), 1u);
-    EXPECT_EQ(cart[0], shop->Catalogue().GetCashItem(kFirstPlain)) << "the cart finds the reloaded product";
-    EXPECT_EQ(cart[0]->nProductId, kFirstPlain);
+    EXPECT_EQ(cart[0], shop->Catalogue().GetCashItem(kCashFirstPlain)) << "the cart finds the reloaded product";
+    EXPECT_EQ(cart[0]->nProductId, kCashFirstPlain);
 }
 
 TEST_F(CashShopUITest, TheCartRefusesByItsRulesAndEveryChangeStoresTheCartAsSetZero)
 {
     LoadCatalogue();
-    shop->OnAppearanceLoaded(STItemAppearanceInfo{{{static_cast<int16_t>(kOwnedLookId), 0}}});
+    shop->OnAppearanceLoaded(STItemAppearanceInfo{{{static_cast<int16_t>(kCashOwnedLookId), 0}}});
     OpenLoaded();
     struct Case
     {
@@ -323,13 +323,13 @@ TEST_F(CashShopUITest, TheCartRefusesByItsRulesAndEveryChangeStoresTheCartAsSetZ
         CashShopCheckResult result;
     };
     const Case cases[] = {
-        {"another class's look", kOtherClassProduct, CashShopCheck::kOtherClass},
-        {"an owned look", kOwnedProduct, CashShopCheck::kAppearanceOwned},
-        {"a new look", kNewLookProduct, CashShopCheck::kAccepted},
-        {"the same look twice", kNewLookProduct, CashShopCheck::kAppearanceInCart},
-        {"another payment kind", kOtherPaymentProduct, CashShopCheck::kOtherPayment},
-        {"limited to 2 with 1 bought", kLimitedProduct, CashShopCheck::kAccepted},
-        {"the limit reached", kLimitedProduct, CashShopCheck::kBuyLimit},
+        {"another class's look", kCashOtherClassProduct, CashShopCheck::kOtherClass},
+        {"an owned look", kCashOwnedProduct, CashShopCheck::kAppearanceOwned},
+        {"a new look", kCashNewLookProduct, CashShopCheck::kAccepted},
+        {"the same look twice", kCashNewLookProduct, CashShopCheck::kAppearanceInCart},
+        {"another payment kind", kCashOtherPaymentProduct, CashShopCheck::kOtherPayment},
+        {"limited to 2 with 1 bought", kCashLimitedProduct, CashShopCheck::kAccepted},
+        {"the limit reached", kCashLimitedProduct, CashShopCheck::kBuyLimit},
         {"an unknown product", 999, CashShopCheck::kUnknownOrNotOnSale},
     };
     for (const Case& c : cases)
@@ -338,18 +338,18 @@ TEST_F(CashShopUITest, TheCartRefusesByItsRulesAndEveryChangeStoresTheCartAsSetZ
         EXPECT_EQ(shop->Catalogue().AddToCart(c.product), c.result);
     }
     for (int32_t i = 0; i < 6; ++i)
-        ASSERT_EQ(shop->Catalogue().AddToCart(kFirstPlain + i), CashShopCheck::kAccepted);
+        ASSERT_EQ(shop->Catalogue().AddToCart(kCashFirstPlain + i), CashShopCheck::kAccepted);
     EXPECT_EQ(shop->Catalogue().AddToCart(999), CashShopCheck::kCartFull) << "the ninth, even unknown";
     shop->Catalogue().ClearCart();
     Sent();
 
-    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kFirstPlain}));
-    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kOtherPaymentProduct}));
-    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kFirstPlain + 1}));
+    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kCashFirstPlain}));
+    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kCashOtherPaymentProduct}));
+    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kCashFirstPlain + 1}));
     ASSERT_TRUE(Call("onClickCashShopRemoveCartItem", {0}));
     ASSERT_TRUE(Call("onClickCashShoponBtnClearCart"));
-    EXPECT_EQ(SentCarts(), (std::vector<std::vector<int32_t>>{Cart({kFirstPlain}), Cart({kFirstPlain, kFirstPlain + 1}),
-                                                               Cart({kFirstPlain + 1}), Cart({})}))
+    EXPECT_EQ(SentCarts(), (std::vector<std::vector<int32_t>>{Cart({kCashFirstPlain}), Cart({kCashFirstPlain, kCashFirstPlain + 1}),
+                                                               Cart({kCashFirstPlain + 1}), Cart({})}))
         << "the refused product sends nothing";
     EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "ClearCart").size() >= 1, true) << "clearing empties the movie's cart";
 }
@@ -381,21 +381,21 @@ TEST_F(CashShopUITest, TheServersCartRedrawsTheCartAndAPurchaseReplyStoresItAgai
 {
     LoadCatalogue();
     OpenLoaded();
-    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kFirstPlain}));
+    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kCashFirstPlain}));
     Sent();
-    shop->OnCostumeSetStored(STCashSetInfo{.setIndex = 0, .goods = {kFirstPlain}});
+    shop->OnCostumeSetStored(STCashSetInfo{.setIndex = 0, .goods = {kCashFirstPlain}});
     ASSERT_EQ(shop->Catalogue().GetCart().size(), 1u);
     EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "AddCart").back(), (std::vector<std::string>{"101", "icon_GoodsZ.png"}))
         << "the server's echo redraws the cart";
-    shop->Catalogue().AddToPurchaseList(kFirstPlain);
+    shop->Catalogue().AddToPurchaseList(kCashFirstPlain);
     shop->OnBuyResult({}, false);
     EXPECT_EQ(shop->Catalogue().GetCart().size(), 1u) << "a single purchase keeps the cart";
-    EXPECT_EQ(SentCarts(), (std::vector<std::vector<int32_t>>{Cart({kFirstPlain})}));
+    EXPECT_EQ(SentCarts(), (std::vector<std::vector<int32_t>>{Cart({kCashFirstPlain})}));
 }
 
 TEST_F(CashShopUITest, ASetListWithOnlyTheCartGivesSixEmptySetsAndUnknownProductsAreLeftOut)
 {
-    shop->OnCostumeSetsLoaded(STCashSetList{{STCashSetInfo{.setIndex = 0, .goods = {kFirstPlain}}}});
+    shop->OnCostumeSetsLoaded(STCashSetList{{STCashSetInfo{.setIndex = 0, .goods = {kCashFirstPlain}}}});
     EXPECT_EQ(shop->Catalogue().GetCostumeSets().size(), 6u);
     EXPECT_TRUE(shop->Catalogue().GetCart().empty()) << "before the catalogue the cart shows nothing";
     LoadCatalogue();
@@ -403,8 +403,8 @@ TEST_F(CashShopUITest, ASetListWithOnlyTheCartGivesSixEmptySetsAndUnknownProduct
 
     STCashSetInfo set{.setIndex = 3, .setName = u"Rain"};
     for (int32_t i = 0; i < 10; ++i)
-        set.goods[static_cast<size_t>(i)] = i < 7 ? kFirstPlain + i : 900 + i;
-    set.goods[12] = kFirstPlain + 20;
+        set.goods[static_cast<size_t>(i)] = i < 7 ? kCashFirstPlain + i : 900 + i;
+    set.goods[12] = kCashFirstPlain + 20;
     shop->OnCostumeSetStored(set);
     const std::vector<CostumeSet> sets = shop->Catalogue().GetCostumeSets();
     ASSERT_EQ(sets.size(), 6u);
@@ -416,13 +416,13 @@ TEST_F(CashShopUITest, ATopOverACoveringPackageTakesTheWholePackageOffAndAnother
 {
     LoadCatalogue();
     CashItemCatalogue& catalogue = shop->Catalogue();
-    catalogue.TryOnCashItem(0, kPackageProduct);
-    ASSERT_EQ(catalogue.Fitting(0).aWornProducts, (std::vector<int32_t>{kPackageProduct}));
-    EXPECT_EQ(catalogue.Fitting(0).mapTriedLook[0], kPackageHairLookId);
-    catalogue.TryOnCashItem(0, kTopProduct);
-    EXPECT_EQ(catalogue.Fitting(0).aWornProducts, (std::vector<int32_t>{kTopProduct}));
+    catalogue.TryOnCashItem(0, kCashPackageProduct);
+    ASSERT_EQ(catalogue.Fitting(0).aWornProducts, (std::vector<int32_t>{kCashPackageProduct}));
+    EXPECT_EQ(catalogue.Fitting(0).mapTriedLook[0], kCashPackageHairLookId);
+    catalogue.TryOnCashItem(0, kCashTopProduct);
+    EXPECT_EQ(catalogue.Fitting(0).aWornProducts, (std::vector<int32_t>{kCashTopProduct}));
     EXPECT_EQ(catalogue.Fitting(0).mapTriedLook[0], 0) << "the package's hair went with it";
-    catalogue.TryOnCashItem(3, kTopProduct);
+    catalogue.TryOnCashItem(3, kCashTopProduct);
     EXPECT_TRUE(catalogue.Fitting(3).aWornProducts.empty()) << "a product for all classes is not class 3's";
 }
 } // namespace
