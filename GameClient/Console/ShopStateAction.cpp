@@ -64,12 +64,20 @@ void LogPersonalShop(CDebugLog& log)
 void LogCashShopAndGacha(CDebugLog& log)
 {
     if (const CashShopUI_cl* cash = FindDialog<CashShopUI_cl>())
-        log.ShowLog(0, "ShopState>> cash products(%d) tabs(%d) counts(%d) banners(%d) sets(%d) appearance(%d)",
-                    static_cast<int32_t>(cash->GetProducts().size()), static_cast<int32_t>(cash->GetTabs().size()),
-                    static_cast<int32_t>(cash->GetBuyCounts().size()),
-                    static_cast<int32_t>(cash->GetBanners().size()),
-                    static_cast<int32_t>(cash->GetSavedSets().size()),
-                    static_cast<int32_t>(cash->GetAppearanceEntries().size()));
+    {
+        const CashItemCatalogue& catalogue = cash->Catalogue();
+        std::string cart;
+        for (const CashItemInfo* product : catalogue.GetCart())
+            cart += (cart.empty() ? "" : " ") + std::to_string(product->nProductId);
+        size_t owned = 0;
+        for (const auto& [group, looks] : catalogue.GetOwnedAppearances())
+            owned += looks.size();
+        log.ShowLog(0, "ShopState>> cash loaded(%d) products(%d) categories(%d) banners(%d) sets(%d) cart(%s) appearances(%d)",
+                    catalogue.IsLoaded() ? 1 : 0, static_cast<int32_t>(catalogue.GetProductCount()),
+                    static_cast<int32_t>(catalogue.GetCategories().size()),
+                    static_cast<int32_t>(catalogue.GetBanners().size()),
+                    static_cast<int32_t>(catalogue.GetCostumeSets().size()), cart.c_str(), static_cast<int32_t>(owned));
+    }
     const GachaResultDialog_cl* gacha = FindDialog<GachaResultDialog_cl>();
     if (!gacha) return;
     std::string drawn;

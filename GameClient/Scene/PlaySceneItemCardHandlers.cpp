@@ -82,7 +82,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_APPEARANCE_LOAD(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_APPEARANCE_LOAD");
     STItemAppearanceInfo list;
     if (!ReadRecord(packet, list)) return;
-    if (CashShopUI_cl* cashShop = FindDialog<CashShopUI_cl>()) cashShop->SetAppearanceList(list);
+    if (CashShopUI_cl* cashShop = FindDialog<CashShopUI_cl>()) cashShop->OnAppearanceLoaded(list);
     if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->SetAppearanceList(list);
 }
 

@@ -225,7 +225,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_LOAD(XPacket& packet)
     STCashProductList list;
     ReadRecord(packet, flag);
     if (!ReadRecord(packet, list)) return;
-    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->LoadProducts(list, flag.value == 1);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnCashItemsLoaded(list, flag.value == 1);
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_CASH_UPDATE(XPacket& packet)
@@ -235,7 +235,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_UPDATE(XPacket& packet)
     STCashProductList list;
     ReadRecord(packet, flag);
     if (!ReadRecord(packet, list)) return;
-    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->UpdateProducts(list, flag.value == 1);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnCashItemsUpdated(list, flag.value == 1);
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_CASH_TAB_LOAD(XPacket& packet)
@@ -243,7 +243,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_TAB_LOAD(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_CASH_TAB_LOAD");
     STCashTabList list;
     if (!ReadRecord(packet, list)) return;
-    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->SetTabs(list);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnTabOrder(list);
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_CASH_TAB_UPDATE(XPacket& packet)
@@ -251,7 +251,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_TAB_UPDATE(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_CASH_TAB_UPDATE");
     STCashTabList list;
     if (!ReadRecord(packet, list)) return;
-    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->SetTabs(list);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnTabOrder(list);
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_CASH_BUY_COUNT_LOAD(XPacket& packet)
@@ -259,7 +259,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_BUY_COUNT_LOAD(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_CASH_BUY_COUNT_LOAD");
     STCashBuyCountInfo list;
     if (!ReadRecord(packet, list)) return;
-    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->SetBuyCounts(list);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnBuyCounts(list);
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_CASH_BUY_COUNT_UPDATE(XPacket& packet)
@@ -267,7 +267,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_BUY_COUNT_UPDATE(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_CASH_BUY_COUNT_UPDATE");
     STCashBuyCountInfo list;
     if (!ReadRecord(packet, list)) return;
-    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->SetBuyCounts(list);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnBuyCounts(list);
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_BANNER_LOAD(XPacket& packet)
@@ -275,7 +275,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_BANNER_LOAD(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_BANNER_LOAD");
     STCashBannerList list;
     if (!ReadRecord(packet, list)) return;
-    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->SetBanners(list);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnBannersLoaded(list);
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_CASH_BUY(XPacket& packet)
@@ -287,8 +287,8 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_BUY(XPacket& packet)
     if (!ReadRecord(packet, products)) return;
     if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>())
     {
-        shop->ShowPurchaseResult(ProductIds(products), false);
-        shop->AddAppearanceEntries(appearance);
+        shop->OnBuyResult(ProductIds(products), false);
+        shop->OnItemsBought(appearance);
     }
     if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->AddAppearanceEntries(appearance);
 }
@@ -298,14 +298,14 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_GIFT(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_CASH_GIFT");
     STIntList products;
     if (!ReadRecord(packet, products)) return;
-    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->ShowPurchaseResult(ProductIds(products), true);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnBuyResult(ProductIds(products), true);
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_CASH_SET_LOAD(XPacket& packet)
 {
     STCashSetList list;
     if (!ReadRecord(packet, list)) return;
-    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->SetSavedSets(list);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnCostumeSetsLoaded(list);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_CASH_SET_LOAD");
 }
 
@@ -313,7 +313,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_SET(XPacket& packet)
 {
     STCashSetInfo set;
     if (!ReadRecord(packet, set)) return;
-    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->SetSavedSet(set);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnCostumeSetStored(set);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_CASH_SET");
 }
 
@@ -322,7 +322,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_SET_DEL(XPacket& packet)
 {
     STByteInfo index;
     if (!ReadRecord(packet, index)) return;
-    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->DeleteSavedSet(index.value - 1);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnCostumeSetDeleted(index.value - 1);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_CASH_SET_DEL");
 }
 

@@ -86,6 +86,7 @@
 #include "GameClient/System/CompassHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaRules.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
@@ -578,6 +579,8 @@ void StartWorldAndClocks()
     GachaRules::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     GachaRules::SetTransientCloseCallback(&GameCallbacks::OnVideoEvent);
     QuickMenuDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
+    CashItemCatalogue::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
+    CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };
     // The tooltips weigh against the worn item of an equip key in the equipment window.

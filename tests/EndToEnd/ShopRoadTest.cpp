@@ -134,9 +134,9 @@ void SendCashShop(Testing::ProtocolPeer& to)
     products.products = {STCashProductInfo{.productId = 3}};
     to.Send(9, 42, WithFlag(0, products));
     STCashTabList tabs;
-    tabs.tabs = {STCashTabInfo{.tabId = 1}};
+    tabs.tabs = {STCashTabInfo{.categoryId = 1}};
     to.Send(9, 41, Testing::PeerRecord(tabs));
-    tabs.tabs.push_back(STCashTabInfo{.tabId = 2});
+    tabs.tabs.push_back(STCashTabInfo{.categoryId = 2});
     to.Send(9, 43, Testing::PeerRecord(tabs));
     STCashBuyCountInfo counts;
     counts.entries = {STCashBuyCountEntry{1, 1, 0}};

@@ -109,7 +109,8 @@ TEST_F(PlaySceneItemCardMessagesTest, TheAppearanceListRebuildsBothFashionViews)
     Payload(8, 80, list).Deliver();
     EXPECT_TRUE(Logged(log, "receive_eSUB_CMD_ITEM_APPEARANCE_LOAD"));
     EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->GetFashionSlots(), list.entries);
-    EXPECT_EQ(FindDialog<CashShopUI_cl>()->GetAppearanceEntries(), list.entries);
+    EXPECT_EQ(FindDialog<CashShopUI_cl>()->Catalogue().FindOwnedAppearance(5), nullptr)
+        << "the cash shop keeps only looks of the appearance table, which has no row 5 here";
 }
 
 TEST_F(PlaySceneItemCardMessagesTest, TheLocalPlayersRenameClosesItsWindowAndSaysSoAnotherCharactersOnlyLogs)

@@ -301,7 +301,8 @@ TEST_F(PlaySceneItemUseMessagesTest, TheLocalPlayersAppearanceMarksOnlyTheKindsT
         Payload(8, 82, STAppearanceEquipInfo{player->GetObjectId(), c.sent}).Deliver();
         EXPECT_EQ(player->Customize().GetAppearanceOverride(), c.sent);
         EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->GetSelectedFashion(), c.expectedChanges);
-        EXPECT_EQ(FindDialog<CashShopUI_cl>()->GetSelectedFashion(), c.expectedChanges);
+        EXPECT_EQ(FindDialog<CashShopUI_cl>()->Catalogue().FindFitting(player->GetClassId()), nullptr)
+            << "the closed cash shop's fitting model is not dressed";
     }
 }
 

@@ -240,7 +240,8 @@ TEST_F(PlaySceneShopMessagesTest, ACashPurchaseAddsItsAppearancesToBothFashionVi
     const std::vector<STItemSerialShortInfo>& fashion = FindDialog<EquipmentDialog_cl>()->GetFashionSlots();
     ASSERT_EQ(fashion.size(), 1u);
     EXPECT_EQ(fashion[0].serverId, 901);
-    ASSERT_EQ(FindDialog<CashShopUI_cl>()->GetAppearanceEntries().size(), 1u);
+    EXPECT_EQ(FindDialog<CashShopUI_cl>()->Catalogue().FindOwnedAppearance(3), nullptr)
+        << "the cash shop keeps only looks of the appearance table, which has no row 3 here";
 }
 
 TEST_F(PlaySceneShopMessagesTest, AFullRepurchaseListDropsItsOldestEntryOncePerAddition)
@@ -303,28 +304,27 @@ TEST_F(PlaySceneShopMessagesTest, ARemovalTakesTheEntryOffOnlyWhileTheShopDialog
     EXPECT_EQ(Shop().GetRepurchaseList().front().item.serverId, 52);
 }
 
-TEST_F(PlaySceneShopMessagesTest, TheCashShopKeepsItsCatalogueAndASetRemovalCountsFromOne)
+TEST_F(PlaySceneShopMessagesTest, TheCashShopLoadsItsCatalogueOnTheLastPartAndASetRemovalCountsFromOne)
 {
     CashShopUI_cl& cash = *panel->Find<CashShopUI_cl>();
     STCashProductList products;
     products.products = {STCashProductInfo{.productId = 1}, STCashProductInfo{.productId = 2}};
+    Testing::DeliverReceived(9, 32, FlaggedPayload(9, 32, 0, products));
+    EXPECT_FALSE(cash.Catalogue().IsLoaded()) << "a part without the last-part flag waits";
     Testing::DeliverReceived(9, 32, FlaggedPayload(9, 32, 1, products));
-    EXPECT_EQ(cash.GetProducts().size(), 2u);
-    products.products = {STCashProductInfo{.productId = 2, .productInt2 = 5}, STCashProductInfo{.productId = 3}};
-    Testing::DeliverReceived(9, 42, FlaggedPayload(9, 42, 0, products));
-    ASSERT_EQ(cash.GetProducts().size(), 3u) << "an update replaces product 2 and adds product 3";
-    EXPECT_EQ(cash.GetProducts()[1].productInt2, 5);
-    Testing::DeliverReceived(9, 32, FlaggedPayload(9, 32, 1, products));
-    EXPECT_EQ(cash.GetProducts().size(), 2u) << "a new catalogue";
+    EXPECT_TRUE(cash.Catalogue().IsLoaded());
+    EXPECT_EQ(cash.Catalogue().GetProductCount(), 0u) << "the server's records name no product of tb_CashShop";
 
     STCashSetList sets;
-    sets.sets = {STCashSetInfo{.setIndex = 1}, STCashSetInfo{.setIndex = 2}, STCashSetInfo{.setIndex = 3}};
+    sets.sets = {STCashSetInfo{.setIndex = 0}, STCashSetInfo{.setIndex = 1, .setName = u"Spring"},
+                 STCashSetInfo{.setIndex = 2, .setName = u"Rain"}};
     Payload(9, 34, sets).Deliver();
+    ASSERT_EQ(cash.Catalogue().GetCostumeSets().size(), 6u) << "the cart record first, then six set places";
     Payload(9, 36).Put(uint8_t{1}).Deliver();
-    ASSERT_EQ(cash.GetSavedSets().size(), 2u);
-    EXPECT_EQ(cash.GetSavedSets().front().setIndex, 2) << "index 1 is the set at position 0";
+    EXPECT_EQ(cash.Catalogue().GetCostumeSets()[0].strName, u"") << "index 1 is the set at position 0, emptied";
+    EXPECT_EQ(cash.Catalogue().GetCostumeSets()[1].strName, u"Rain");
     Payload(9, 36).Put(uint8_t{0}).Deliver();
-    EXPECT_EQ(cash.GetSavedSets().size(), 2u) << "index 0 names no set";
+    EXPECT_EQ(cash.Catalogue().GetCostumeSets()[1].strName, u"Rain") << "index 0 names no set";
 }
 
 TEST_F(PlaySceneShopMessagesTest, EachGachaDrawReplacesTheDrawnItemsAndADrawOfNothingOpensNothing)

@@ -596,12 +596,13 @@ struct STIntListInfo
     QM_RECORD(STIntListInfo, Rec::List<int32_t>(r.values));
 };
 
+// How many of a cash product the character bought.
 struct STCashBuyCountEntry
 {
-    int32_t goodsValue = 0;
-    int32_t buyValue = 0;
+    int32_t productId = 0;
+    int32_t boughtCount = 0;
     uint8_t flag = 0;
-    QM_RECORD(STCashBuyCountEntry, r.goodsValue, r.buyValue, r.flag);
+    QM_RECORD(STCashBuyCountEntry, r.productId, r.boughtCount, r.flag);
 };
 
 struct STCashBuyCountInfo

@@ -4,33 +4,35 @@
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 
+// One price option of a cash product: the item it delivers, how much, the listed price and the price.
 struct STCashProductItemInfo
 {
-    int32_t value1 = 0;
-    int16_t value2 = 0;
-    int32_t value3 = 0;
-    int32_t value4 = 0;
-    QM_RECORD(STCashProductItemInfo, r.value1, r.value2, r.value3, r.value4);
+    int32_t optionItemId = 0;
+    int16_t amount = 0;
+    int32_t listPrice = 0;
+    int32_t price = 0;
+    QM_RECORD(STCashProductItemInfo, r.optionItemId, r.amount, r.listPrice, r.price);
 };
 
-// The count of the item list comes first, the items after the product's other fields.
+// The count of the item list comes first, the items after the product's other fields. The flags: bit 0 the first
+// badge, bit 1 the second, bit 2 the third, bit 3 giftable, bit 4 sold in a period, bit 5 limited in purchases.
 struct STCashProductInfo
 {
     int32_t productId = 0;
-    uint8_t productByte1 = 0;
-    int32_t productInt2 = 0;
-    int16_t productShort1 = 0;
+    uint8_t onSale = 0;
+    int32_t sortOrder = 0;
+    int16_t flags = 0;
     int32_t productInt3 = 0;
     uint8_t productByte2 = 0;
     int16_t productShort2 = 0;
-    int64_t productValue64A = 0;
-    int64_t productValue64B = 0;
-    uint8_t productByte3 = 0;
+    int64_t saleStart = 0;
+    int64_t saleEnd = 0;
+    uint8_t limitCount = 0;
     int32_t productInt4 = 0;
     std::vector<STCashProductItemInfo> items;
-    QM_RECORD(STCashProductInfo, Rec::CountFirst<int8_t>(r.items), r.productId, r.productByte1, r.productInt2,
-              r.productShort1, r.productInt3, r.productByte2, r.productShort2, r.productValue64A, r.productValue64B,
-              r.productByte3, r.productInt4, Rec::Elements(r.items));
+    QM_RECORD(STCashProductInfo, Rec::CountFirst<int8_t>(r.items), r.productId, r.onSale, r.sortOrder, r.flags,
+              r.productInt3, r.productByte2, r.productShort2, r.saleStart, r.saleEnd, r.limitCount, r.productInt4,
+              Rec::Elements(r.items));
 };
 
 struct STCashProductList
@@ -39,19 +41,20 @@ struct STCashProductList
     QM_RECORD(STCashProductList, Rec::List<int32_t>(r.products));
 };
 
+// A sub category's place in its tab, and a category tab with its place and its sub categories.
 struct STCashTabEntry
 {
-    int32_t value = 0;
-    int16_t shortValue = 0;
-    QM_RECORD(STCashTabEntry, r.value, r.shortValue);
+    int32_t subCategoryId = 0;
+    uint16_t order = 0;
+    QM_RECORD(STCashTabEntry, r.subCategoryId, r.order);
 };
 
 struct STCashTabInfo
 {
-    int32_t tabId = 0;
-    int16_t tabShort = 0;
+    int32_t categoryId = 0;
+    uint16_t order = 0;
     std::vector<STCashTabEntry> entries;
-    QM_RECORD(STCashTabInfo, r.tabId, r.tabShort, Rec::List<int32_t>(r.entries));
+    QM_RECORD(STCashTabInfo, r.categoryId, r.order, Rec::List<int32_t>(r.entries));
 };
 
 struct STCashTabList

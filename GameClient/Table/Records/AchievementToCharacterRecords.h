@@ -307,8 +307,15 @@ struct tb_Buff_Script
 
 struct tb_CashBilling_Info
 {
+    static constexpr size_t kOptions = 5;
     uint16_t id = 0;
     std::array<uint32_t, 20> optionRuns{};
+    // Option p (0 to 4) of the four runs of five: the item it delivers (0: no such option), its amount, its list
+    // price and its price.
+    int32_t OptionItemId(size_t p) const { return static_cast<int32_t>(optionRuns[p]); }
+    int32_t OptionAmount(size_t p) const { return static_cast<int32_t>(optionRuns[kOptions + p]); }
+    int32_t OptionListPrice(size_t p) const { return static_cast<int32_t>(optionRuns[2 * kOptions + p]); }
+    int32_t OptionPrice(size_t p) const { return static_cast<int32_t>(optionRuns[3 * kOptions + p]); }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.optionRuns); };
     bool operator==(const tb_CashBilling_Info&) const = default;
 };
@@ -329,6 +336,16 @@ struct tb_CashShop
     uint8_t f15 = 0;
     uint16_t billingInfoId = 0;
     uint8_t f17 = 0;
+    int32_t MainCategory() const { return static_cast<int16_t>(f2_3[0]); }
+    int32_t SubCategory() const { return static_cast<int16_t>(f2_3[1]); }
+    bool OnSale() const { return f4 == 1; }
+    // 1 counts the product's amount in days; any other value in the second unit.
+    uint8_t AmountUnit() const { return f6_8[1]; }
+    bool Giftable() const { return f6_8[2] == 1; }
+    uint32_t SortOrder() const { return f9; }
+    uint8_t BuyLimitKind() const { return f13; }
+    int32_t BuyLimitCount() const { return static_cast<int16_t>(f14); }
+    uint8_t PaymentKind() const { return f17; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.f2_3, r.f4, r.itemId, r.f6_8, r.f9, r.limitedPeriod, r.saleStart, r.saleEnd, r.f13, r.f14, r.f15,

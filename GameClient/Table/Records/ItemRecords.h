@@ -79,6 +79,9 @@ struct tb_Item
     int32_t DefenceMin() const { return static_cast<int32_t>(mainStats[3]); }
     int32_t DefenceMax() const { return static_cast<int32_t>(mainStats[4]); }
     int32_t EffectValue() const { return static_cast<int32_t>(linkedValue); }
+    // The look an appearance item gives (the value its classification's kind gives meaning), the id the owned
+    // appearances hold.
+    int32_t LookId() const { return static_cast<int32_t>(linkedValue); }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.Item_Classify, r.weaponKind, r.grade, r.repairId, r.salePrice, r.f7, r.secondSalePrice, r.f9,
@@ -120,6 +123,9 @@ struct tb_Item_Classify
     uint8_t UsablePlaceMask() const { return f13; }
     // The help topic of the item; 0 or less for none.
     int16_t HelpId() const { return f23; }
+    // The appearance slot (1 to 4) of an appearance item, and its appearance group (1 to 4).
+    uint8_t AppearanceSlot() const { return kind; }
+    uint8_t AppearanceGroup() const { return f6; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.itemType, r.typeNameTextId, r.kind, r.kindNameTextId, r.f6, r.f7, r.f8, r.f9, r.autoPickup,

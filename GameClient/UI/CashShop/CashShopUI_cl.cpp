@@ -1,91 +1,263 @@
+// The cash shop's frame: its life with the in-game panel, opening and closing (finished after the movie's load
+// when it was not there), the movie's one-time set-up, its callback table and its per-frame and mouse work.
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 
 #include <algorithm>
 
-#include "GameClient/Text/UIText.h"
-#include "GameClient/UI/Framework/IUISoundPlayer.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
-#include "Platform/UIRuntime/VScaleformValue.h"
 
 namespace
 {
-constexpr int32_t kCashSoundVariant = 1;
+constexpr int32_t kShopReserveForWidget = 2;
+constexpr uint32_t kShopPreviewPlayerIdBase = 0xFEDCBA00u;
+constexpr int32_t kShopPreviewWidth = 1200;
+constexpr int32_t kShopPreviewHeight = 1080;
+constexpr uint16_t kShopRefreshBoxId = 45130;
+constexpr uint16_t kShopRefreshTimedOutPopup = 45131;
+using ShopRow = MovieCallback<CashShopUI_cl>;
+
+std::function<bool()>& ShopPlaySceneQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
+
+float ShopEngineSeconds()
+{
+    const IVTimer* timer = Vision::GetTimer();
+    return timer ? timer->GetTime() : 0.0f;
+}
 } // namespace
 
-void CashShopUI_cl::LoadProducts(const STCashProductList& list, bool newCatalogue)
+// The handlers of the purchase, gift, sets, preview, balance and banners are the shop's later windows'; their
+// rows stand here so that the movie's every call is known.
+const MovieCallbackRows<CashShopUI_cl> CashShopUI_cl::kCallbacks = {
+    {"onClickCashShopBtnMainCategory", 1, &CashShopUI_cl::OnClickMainCategory},
+    {"onClickCashShopBtnSubCategory", 1, &CashShopUI_cl::OnClickSubCategory},
+    {"onClickCashShopBtnClose", 0, &CashShopUI_cl::OnClickClose},
+    {"onClickCashShopBtnPrevewReset", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnBuyAll", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnSetManageOpen", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnSetManageSave", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnShowCostume", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnHideCostume", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnBuyEquipItem", 0, &CashShopUI_cl::OnClickBuyEquipItem},
+    {"onClickCashShopBtnBuyCash", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnRefreshCash", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnSearch", 1, &CashShopUI_cl::OnClickSearch},
+    {"onClickCashShopRemoveCartItem", 1, &CashShopUI_cl::OnClickRemoveCartItem},
+    {"onClickCashShopPreviewItem", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopItemAddCart", 1, &CashShopUI_cl::OnClickAddCart},
+    {"onClickCashShopItemGift", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopItemBuy", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopNormalItemPage", 1, &CashShopUI_cl::OnClickNormalItemPage},
+    {"onClickCashShopBuyPopupBtnBuy", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBuyPopupBtnCancel", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBuyItemRemove", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBuyPopupUpdateOption", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopPreviewTurn", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopFashionItemSelect", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClassDropdownMenuChange", 1, &CashShopUI_cl::OnClassDropdownMenuChange},
+    {"onCashshopClickSaveSet", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopSetSavePopupDropdownSelect", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopSetSavePopupBtnCancel", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopSetListIndexChange", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopEquipSet", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopDeleteSet", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopSetManagePopupBtnClose", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopGiftPopupBtnBuy", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopGiftPopupBtnCancel", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onShopIconMouseOver", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onShopIconMouseOut", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onShopFashionIconMouseOver", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onShopFashionIconMouseOut", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShoponBtnClearCart", 0, &CashShopUI_cl::OnClickClearCart},
+    {"onClickShopGestureBtn", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickBannerChange", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    ShopRow::Ignored("CachShopPadPosition"),
+    {"onClickCashshopBanner", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onOverPreviewArea", 1, &CashShopUI_cl::OnOverPreviewArea},
+};
+
+void CashShopUI_cl::SetPlaySceneQuery(std::function<bool()> query)
 {
-    if (newCatalogue) m_products.clear();
-    m_products.insert(m_products.end(), list.products.begin(), list.products.end());
+    ShopPlaySceneQuery() = std::move(query);
 }
 
-void CashShopUI_cl::UpdateProducts(const STCashProductList& list, bool)
+CashShopUI_cl::CashShopUI_cl()
 {
-    for (const STCashProductInfo& product : list.products)
+    SetMovieFilePath("cashshop");
+    for (uint32_t characterClass = 1; characterClass <= 6; ++characterClass)
+        m_mapPreviewPlayerId[static_cast<int32_t>(characterClass)] = kShopPreviewPlayerIdBase + characterClass;
+}
+
+CashShopUI_cl::~CashShopUI_cl() = default;
+
+void CashShopUI_cl::Initialize()
+{
+    UIObjectOf::Initialize();
+    Vision::Callbacks.OnUpdateSceneFinished += this;
+    VInputCallbacks::OnMouseButtonDown += this;
+    VInputCallbacks::OnMouseButtonUp += this;
+    VInputCallbacks::OnMouseWheel += this;
+}
+
+void CashShopUI_cl::Deinitialize()
+{
+    UIObjectOf::Deinitialize();
+    Vision::Callbacks.OnUpdateSceneFinished -= this;
+    VInputCallbacks::OnMouseButtonDown -= this;
+    VInputCallbacks::OnMouseButtonUp -= this;
+    VInputCallbacks::OnMouseWheel -= this;
+}
+
+void CashShopUI_cl::SetVisible(bool visible)
+{
+    if (visible && !GetEnable())
     {
-        const auto kept = std::find_if(m_products.begin(), m_products.end(), [&product](const STCashProductInfo& p)
-                                       { return p.productId == product.productId; });
-        if (kept != m_products.end())
-            *kept = product;
-        else
-            m_products.push_back(product);
+        CDebugLog::GetInstance()->ShowLog(2, "CashShopUI_cl::SetVisible disable state");
+        return;
+    }
+    m_bVisible = visible;
+    if (!HasFlashRoot())
+    {
+        if (GetStateBits() & kStateToggleReserved) return;
+        if (InGamePanel_cl* panel = GetInGamePanel())
+        {
+            ReserveToggle(kShopReserveForWidget, kWidgetIndex, nullptr);
+            panel->UILoadHUD(kWidgetIndex);
+        }
+        return;
+    }
+    UIObjectOf::SetVisible(visible);
+    if (!m_Catalogue.IsLoaded())
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SHOP_CASH_LOAD();
+    if (!m_bMovieInitialized) InitMovie();
+    InvokeRoot("ShowPanel", VScaleformValueArg{VScaleformValue(visible)});
+    m_bEquippingSet = false;
+    m_iEquipSetReplies = 0;
+    if (visible)
+        OpenShop();
+    else
+        CloseShop();
+}
+
+void CashShopUI_cl::ProcessToggleReservation()
+{
+    SetVisible(m_bVisible);
+}
+
+void CashShopUI_cl::InitMovie()
+{
+    if (!HasFlashRoot()) return;
+    m_bMovieInitialized = true;
+    m_iMainCategory = 0;
+    m_iSubCategory = 0;
+    RegisterPreviewBitmap();
+    SetMainPageText();
+    SetMainCategory();
+    SetSubCategoryString(m_iMainCategory);
+    SetBuyPopupString();
+    SetClassDropdown();
+}
+
+void CashShopUI_cl::RegisterPreviewBitmap() const
+{
+    if (InGamePanel_cl* panel = GetInGamePanel())
+        panel->InvokeRoot("RegisterBitmapResToUI",
+                          VScaleformValueArg{VScaleformValue(kWidgetIndex), VScaleformValue("cashshop_preview"),
+                                             VScaleformValue(kShopPreviewWidth), VScaleformValue(kShopPreviewHeight)});
+}
+
+// The part of the preview's opening that draws the window: the cart and, on the first open, the player's class in
+// the class drop-down.
+void CashShopUI_cl::OpenShop()
+{
+    m_iBuyCartIndex = -1;
+    m_bBuyFromCart = false;
+    RefreshCart();
+    const int32_t own = CashItemCatalogue::LocalPlayerClass();
+    if (own == 0) return;
+    if (m_iPreviewClass == CashItemCatalogue::kNoClass)
+    {
+        SelectClassDropDown(own);
+        m_iPreviewClass = own;
+    }
+    m_Catalogue.SetFittingClass(m_iPreviewClass);
+}
+
+void CashShopUI_cl::Update(float timeDelta)
+{
+    UIObjectOf::Update(timeDelta);
+}
+
+void CashShopUI_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!m_bVisible || !data) return;
+    VMousePC& mouse = VInputManagerPC::GetMouse();
+    if (data->m_pSender == &Vision::Callbacks.OnUpdateSceneFinished)
+        RunFrameStep();
+    else if (data->m_pSender == &VInputCallbacks::OnMouseButtonUp)
+    {
+        const int32_t button = static_cast<VInputMouseButtonDataObject*>(data)->m_iButton;
+        if (button == 0) m_bTurning = false;
+        if (button == 1) m_bMovingCamera = false;
+    }
+    else if (data->m_pSender == &VInputCallbacks::OnMouseButtonDown && m_bMouseOverPreview)
+    {
+        const int32_t button = static_cast<VInputMouseButtonDataObject*>(data)->m_iButton;
+        if (button == 0) m_bTurning = true;
+        if (button == 1) m_bMovingCamera = true;
+        m_fLastMouseX = static_cast<float>(mouse.GetX());
+        m_fLastMouseY = static_cast<float>(mouse.GetY());
     }
 }
 
-void CashShopUI_cl::SetSavedSet(const STCashSetInfo& set)
+void CashShopUI_cl::RunFrameStep()
 {
-    const auto kept = std::find_if(m_savedSets.begin(), m_savedSets.end(),
-                                   [&set](const STCashSetInfo& s) { return s.setIndex == set.setIndex; });
-    if (kept != m_savedSets.end())
-        *kept = set;
-    else
-        m_savedSets.push_back(set);
-}
-
-bool CashShopUI_cl::DeleteSavedSet(int32_t index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= m_savedSets.size()) return false;
-    m_savedSets.erase(m_savedSets.begin() + index);
-    return true;
-}
-
-void CashShopUI_cl::AddAppearanceEntries(const STItemAppearanceInfo& list)
-{
-    m_appearance.insert(m_appearance.end(), list.entries.begin(), list.entries.end());
-}
-
-// The bought products' names and the purchase's own pop-up come from the purchase list, which the catalogue
-// keeps once it is built; until then the box names none and every empty answer is the common result pop-up.
-void CashShopUI_cl::RefreshCash()
-{
-    ++m_cashRefreshCount;
-    CDebugLog::GetInstance()->ShowLog(2, "CashShopUI_cl::RefreshCash");
-}
-
-void CashShopUI_cl::RefreshLists()
-{
-    ++m_listRefreshCount;
-    CDebugLog::GetInstance()->ShowLog(2, "CashShopUI_cl::RefreshLists");
-}
-
-void CashShopUI_cl::SetSelectFashionItem(const std::array<int16_t, 4>& changes)
-{
-    m_selectedFashion = changes;
-    InvokeRoot("SetSelectFashionItem", VScaleformValueArg{int32_t{changes[0]}, int32_t{changes[1]}, int32_t{changes[2]},
-                                                          int32_t{changes[3]}});
-}
-
-void CashShopUI_cl::ShowPurchaseResult(const std::vector<int32_t>& productIds, bool)
-{
+    if (!ShopPlaySceneQuery() || !ShopPlaySceneQuery()()) return;
+    if (m_Catalogue.RemoveExpiredAppearances())
+    {
+        MakeFashionList();
+        MakeCostumeList();
+        SetItemSelected();
+    }
+    const float now = ShopEngineSeconds();
+    const CashCategory* category = CurrentCategory();
+    if (category && now - m_fLastPageRefresh >= kPageRefreshSeconds) AddNormalItems(m_iPage, category->bAll);
+    SetEnableBtnRefreshCash(now >= m_fCashRefreshTime);
+    if (now < m_fCashRefreshTime || !m_bCashRefreshPending) return;
+    m_bCashRefreshPending = false;
+    SetCash();
     if (MessageBoxDialog_cl* box = GetMessageBox())
     {
-        if (productIds.empty())
-            box->OpenPopup(kResultPopup, kResultPopup, nullptr);
-        else
-            box->OpenMessageBox({.text = FormatUIString(kBoughtNamesBox, {std::u16string_view{}}),
-                                 .boxId = kBoughtNamesBox,
-                                 .button1 = GetUIString(kOkUIText)});
+        box->CloseIfOpen(kShopRefreshBoxId);
+        box->OpenPopup(kShopRefreshTimedOutPopup, kShopRefreshTimedOutPopup, nullptr);
     }
-    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound("Button_Cash", kCashSoundVariant);
+}
+
+void CashShopUI_cl::OnOverPreviewArea(const VOnExternalInterfaceCall& call)
+{
+    m_bMouseOverPreview = call.Arg(0).IsBool() ? call.Arg(0).GetBool() : call.Arg(0).GetNumber() != 0.0;
+}
+
+void CashShopUI_cl::OpenRefusal(uint16_t popupId) const
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, nullptr);
+}
+
+const CashCategory* CashShopUI_cl::CurrentCategory() const
+{
+    const std::vector<CashCategory>& categories = m_Catalogue.GetCategories();
+    if (m_iMainCategory < 0 || static_cast<size_t>(m_iMainCategory) >= categories.size()) return nullptr;
+    return &categories[static_cast<size_t>(m_iMainCategory)];
 }

@@ -1,76 +1,189 @@
 #pragma once
-// HUD widget 16 of the in-game panel, the cash shop (movie "cashshop"). It answers whether it is shown from its
-// own flag, not from its movie. So far it keeps what the server sends of the catalogue (products, tabs, purchase
-// counts, banners, saved fashion sets and bought appearances) and tells the player how a purchase ended; the
-// widget itself grows with its feature. The panel creates it and gives it its movie.
+// HUD widget 16 of the in-game panel, the cash shop (movie "cashshop", clip "CashShop"): a full-screen window in
+// which the player browses the server's catalogue page by page, keeps a cart, saves costume sets and buys. It
+// answers whether it is shown from its own flag, not from its movie. All item data lives in its catalogue; the
+// window turns the server's messages into catalogue changes and redraws, and the player's clicks into checks
+// and requests. Opened before its movie is there, it reserves the open, has the panel load the movie and
+// finishes the open once the movie is up.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
+#include "GameClient/UI/CashShop/CashItemCatalogue.h"
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
-#include "GameClient/UI/InGame/OwnShownFlag.h"
+#include "Platform/Engine/VisCallback.h"
 
-class CashShopUI_cl : public UIObjectOf<CashShopUI_cl, OwnShownFlag<QuillmarshUIBase_cl>>
+class CashShopUI_cl : public UIObjectOf<CashShopUI_cl, QuillmarshUIBase_cl>, public IVisCallbackHandler_cl
 {
 public:
     static constexpr int32_t kWidgetIndex = 16;
     static constexpr DialogSlot kSlot{{u"cashshop"}, {}, 0, DialogSlot::kOnDemand};
-    // The result pop-up of a purchase or gift, and the box naming what was bought.
+    static constexpr const char* kClassName = "CashShopUI_cl";
+    static constexpr const char* kRootClip = "CashShop";
+    static constexpr const char* kLoadCallback = "onLoadCashShop";
+    static const MovieCallbackRows<CashShopUI_cl> kCallbacks;
+    // The refusal pop-ups of the cart, the result pop-ups of a purchase and the box naming what was bought.
     static constexpr uint16_t kResultPopup = 45000;
     static constexpr uint16_t kBoughtNamesBox = 45117;
+    static constexpr uint16_t kCubeResultPopup = 45120;
+    static constexpr float kPageRefreshSeconds = 60.0f;
+    static constexpr int32_t kAllClasses = 0;
 
-    static constexpr const char* kClassName = "CashShopUI_cl";
+    CashShopUI_cl();
+    ~CashShopUI_cl() override;
 
-    // A load that starts a new catalogue replaces the products; any other load adds to them.
-    void LoadProducts(const STCashProductList& list, bool newCatalogue);
-    // Each product replaces the one with its id, or joins the catalogue.
-    void UpdateProducts(const STCashProductList& list, bool newCatalogue);
-    const std::vector<STCashProductInfo>& GetProducts() const { return m_products; }
-    void SetTabs(const STCashTabList& list) { m_tabs = list.tabs; }
-    const std::vector<STCashTabInfo>& GetTabs() const { return m_tabs; }
-    void SetBuyCounts(const STCashBuyCountInfo& list) { m_buyCounts = list.entries; }
-    const std::vector<STCashBuyCountEntry>& GetBuyCounts() const { return m_buyCounts; }
-    void SetBanners(const STCashBannerList& list) { m_banners = list.banners; }
-    const std::vector<STCashBannerInfo>& GetBanners() const { return m_banners; }
+    void Initialize() override;
+    void Deinitialize() override;
+    void Update(float timeDelta) override;
+    void SetVisible(bool visible) override;
+    bool GetVisible() const override { return m_bVisible; }
+    void ProcessToggleReservation() override;
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
-    // The saved fashion sets, by their index.
-    void SetSavedSets(const STCashSetList& list) { m_savedSets = list.sets; }
-    // Replaces the set of its index, or adds it.
-    void SetSavedSet(const STCashSetInfo& set);
-    // The set at the position (counted from 0); false outside the list.
-    bool DeleteSavedSet(int32_t index);
-    const std::vector<STCashSetInfo>& GetSavedSets() const { return m_savedSets; }
+    // Whether the play scene is the current scene, outside which the shop does no per-frame work; start-up binds
+    // it, unbound the shop does none.
+    static void SetPlaySceneQuery(std::function<bool()> query);
 
-    void AddAppearanceEntries(const STItemAppearanceInfo& list);
-    // The fashion view's slots are built anew from the list.
-    void SetAppearanceList(const STItemAppearanceInfo& list) { m_appearance = list.entries; }
-    const std::vector<STItemSerialShortInfo>& GetAppearanceEntries() const { return m_appearance; }
-    // The appearance each customisation kind changed to (0 for a kind that stayed), marked in the fashion view
-    // ("SetSelectFashionItem").
+    void InitMovie();
+    void RegisterPreviewBitmap() const;
+    CashItemCatalogue& Catalogue() { return m_Catalogue; }
+    const CashItemCatalogue& Catalogue() const { return m_Catalogue; }
+
+    // What the server sends.
+    void OnCashItemsLoaded(const STCashProductList& list, bool lastPart);
+    void OnCashItemsUpdated(const STCashProductList& list, bool lastPart);
+    void OnTabOrder(const STCashTabList& list);
+    void OnBuyCounts(const STCashBuyCountInfo& list);
+    void OnBannersLoaded(const STCashBannerList& list);
+    void OnCostumeSetsLoaded(const STCashSetList& list);
+    void OnCostumeSetStored(const STCashSetInfo& set);
+    void OnCostumeSetDeleted(int32_t index);
+    void OnBuyResult(const std::vector<int32_t>& itemIds, bool gift);
+    void OnItemsBought(const STItemAppearanceInfo& records);
+    void OnAppearanceLoaded(const STItemAppearanceInfo& records);
+    // The appearance each group changed to (0 for a group that stayed), the reply to putting one on.
     void SetSelectFashionItem(const std::array<int16_t, 4>& changes);
-    const std::array<int16_t, 4>& GetSelectedFashion() const { return m_selectedFashion; }
-
-    // Draws the cash balance again, and the category, item and preview lists; each redraw is counted.
+    void OnItemMoved();
+    void OnOwnedItemsChanged();
+    void ResetForLogin();
+    // The server's cash update draws the balance again; a new appearance redraws the lists. Each redraw is
+    // counted and logged.
     void RefreshCash();
     int32_t GetCashRefreshCount() const { return m_cashRefreshCount; }
     void RefreshLists();
     int32_t GetListRefreshCount() const { return m_listRefreshCount; }
 
-    // Tells the player how a purchase (or a gift) ended and plays the cash sound.
-    void ShowPurchaseResult(const std::vector<int32_t>& productIds, bool gift);
+    // The main page, categories and item pages.
+    void SetMainPageText() const;
+    void SetMainCategory() const;
+    void SetSubCategoryString(int32_t categoryIndex) const;
+    void SetClassDropdown();
+    void SelectClassDropDown(int32_t classId);
+    void ChangeCategory(int32_t categoryId, int32_t subCategoryId);
+    void MakeNormalItemPageBtn(bool featured) const;
+    void SetNormalItemPage(int32_t page, bool featured) const;
+    void ClearNormalItemListOnNormalPage() const;
+    void AddNormalItems(int32_t page, bool featured);
+    static std::u16string FormatRemainTime(int64_t seconds);
+    // A UI text, "NoneStr" when the table lacks it.
+    static std::u16string ShopUIText(uint16_t id);
+    void SetCash() const;
+    void SetBuyCash() const;
+    void SetEnableBtnRefreshCash(bool enable) const;
+
+    // The cart, the buy list and the pop-ups.
+    void SetBuyPopupString() const;
+    void OpenBuyPopup(bool open) const;
+    void AddBuyItemList() const;
+    void ClearBuyItemList() const;
+    void RefreshCart() const;
+    void AddCart(const CashItemInfo* product) const;
+    void ClearCart() const;
+    void OpenGiftPopup(bool open) const;
+    void OpenSetSavePopup(bool open) const;
+    void OpenSetManagePopup(bool open);
+    void SetManagePopupItems(int32_t setIndex);
+    // Sends the cart to the server as set 0.
+    void StoreCart() const;
+
+    // The fitting lists and the preview's look are drawn by the preview's own members, which the shop's
+    // preview fills; until then they draw nothing.
+    void MakeFashionList() const {}
+    void MakeCostumeList() const {}
+    void SetItemSelected() const {}
+    void ApplyPreviewLook() const {}
+    void SetShowCostumeBtn(bool show);
+    void OpenShop();
+    void CloseShop() const {}
+
+    int32_t GetMainCategory() const { return m_iMainCategory; }
+    int32_t GetSubCategory() const { return m_iSubCategory; }
+    int32_t GetPage() const { return m_iPage; }
+    int32_t GetClassFilter() const { return m_iClassFilter; }
+    int32_t GetPreviewClass() const { return m_iPreviewClass; }
+    bool IsSearchMode() const { return m_bSearchMode; }
+    bool IsMovieInitialized() const { return m_bMovieInitialized; }
+    bool IsShowingCostume() const { return m_bShowCostume; }
+    const std::vector<int32_t>& GetClassDropdown() const { return m_aClassDropdown; }
 
 private:
-    std::vector<STCashProductInfo> m_products;
-    std::vector<STCashTabInfo> m_tabs;
-    std::vector<STCashBuyCountEntry> m_buyCounts;
-    std::vector<STCashBannerInfo> m_banners;
-    std::vector<STCashSetInfo> m_savedSets;
-    std::vector<STItemSerialShortInfo> m_appearance;
-    std::array<int16_t, 4> m_selectedFashion{};
+    // Browsing and the cart (the player's clicks).
+    void OnClickMainCategory(const VOnExternalInterfaceCall& call);
+    void OnClickSubCategory(const VOnExternalInterfaceCall& call);
+    void OnClickClose(const VOnExternalInterfaceCall& call);
+    void OnClassDropdownMenuChange(const VOnExternalInterfaceCall& call);
+    void OnClickSearch(const VOnExternalInterfaceCall& call);
+    void OnClickNormalItemPage(const VOnExternalInterfaceCall& call);
+    void OnClickAddCart(const VOnExternalInterfaceCall& call);
+    void OnClickRemoveCartItem(const VOnExternalInterfaceCall& call);
+    void OnClickClearCart(const VOnExternalInterfaceCall& call);
+    void OnClickBuyEquipItem(const VOnExternalInterfaceCall& call);
+    void OnOverPreviewArea(const VOnExternalInterfaceCall& call);
+    // The calls of the purchase, gift, set, preview, balance and banner handlers, which the shop's later
+    // windows answer; they are accepted and do nothing yet.
+    void OnWaitingHandler(const VOnExternalInterfaceCall&) {}
+
+    const CashCategory* CurrentCategory() const;
+    int32_t CurrentSubCategoryId() const;
+    bool CurrentIsFeatured() const;
+    void RedrawList(bool featured) const;
+    void ApplyCostumeRule(int32_t subCategoryId);
+    void RunFrameStep();
+    void OpenRefusal(uint16_t popupId) const;
+
+    CashItemCatalogue m_Catalogue;
+    int32_t m_iClassFilter = kAllClasses;
+    int32_t m_iMainCategory = 0;
+    int32_t m_iSubCategory = 0;
+    int32_t m_iPage = 0;
+    int32_t m_iBuyCartIndex = -1;
+    int32_t m_iSetManageIndex = -1;
+    bool m_bBuyFromCart = false;
+    bool m_bVisible = false;
+    bool m_bMovieInitialized = false;
+    bool m_bShowCostume = true;
+    bool m_bEquippingSet = false;
+    int32_t m_iEquipSetReplies = 0;
+    bool m_bSearchMode = false;
+    int32_t m_iPreviewClass = CashItemCatalogue::kNoClass;
+    std::vector<int32_t> m_aClassDropdown;
+    std::map<int32_t, uint32_t> m_mapPreviewPlayerId;
+    float m_fLastPageRefresh = 0.0f;
+    float m_fCashRefreshTime = 0.0f;
+    bool m_bCashRefreshPending = false;
+    bool m_bMouseOverPreview = false;
+    bool m_bTurning = false;
+    bool m_bMovingCamera = false;
+    float m_fLastMouseX = 0.0f;
+    float m_fLastMouseY = 0.0f;
     int32_t m_cashRefreshCount = 0;
     int32_t m_listRefreshCount = 0;
 };

@@ -53,7 +53,7 @@ TEST(ShopRecords, ACatalogueEntryReadsItsItemCountFirstAndItsItemsLast)
 {
     STCashProductInfo product;
     product.productId = 0x11;
-    product.items = {{.value1 = 0x22}};
+    product.items = {{.optionItemId = 0x22}};
     const Bytes bytes = RecordTest::Written(product);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 2), (Bytes{1, 0x11}));
     EXPECT_EQ(bytes[bytes.size() - 14], 0x22);

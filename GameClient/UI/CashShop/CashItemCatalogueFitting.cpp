@@ -1,0 +1,295 @@
+// What the fitting model of each class wears in the catalogue's preview, and the player's owned appearances.
+#include "GameClient/UI/CashShop/CashItemCatalogue.h"
+
+#include <algorithm>
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/TableView.h"
+
+namespace
+{
+constexpr uint8_t kFitAppearanceType = 19;
+constexpr uint8_t kFitCostumePieceType = 22;
+constexpr uint8_t kFitSecondAppearanceType = 31;
+constexpr uint8_t kFitFurnitureUse = 4;
+constexpr size_t kFitCoverParts = 13;
+constexpr size_t kFitAppearanceSlots = 4;
+
+// The appearance group (0 to 3) of an appearance row; -1 outside.
+int32_t FitGroupOfAppearance(const tb_Appearance& row)
+{
+    const int32_t group = row.f2_3[1] - 1;
+    return group >= 0 && group < PlayerCustomize::kKinds ? group : -1;
+}
+
+bool FitIsPackageUse(uint8_t use)
+{
+    return use == 53 || use == 54;
+}
+
+bool FitIsWearUse(uint8_t use)
+{
+    return use == 1 || FitIsPackageUse(use) || use == 111;
+}
+
+const tb_Item_Classify* FitClassifyOf(const tb_Item* item)
+{
+    return item ? GameTableManager::GetInstance()->FindItemClassify(item->Item_Classify) : nullptr;
+}
+
+// The items of a package that are there.
+std::vector<const tb_Item*> FitPackageItems(const tb_Item_Package& package)
+{
+    std::vector<const tb_Item*> items;
+    for (const int32_t id : package.itemIds)
+        if (const tb_Item* item = id ? GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(id)) : nullptr)
+            items.push_back(item);
+    return items;
+}
+
+struct FitWearMasks
+{
+    std::array<bool, kFitCoverParts> parts{};
+    std::array<bool, kFitAppearanceSlots> appearance{};
+};
+
+void FitMarkAppearance(FitWearMasks& masks, const tb_Item_Classify& classify)
+{
+    const int32_t slot = classify.AppearanceSlot() - 1;
+    if (slot >= 0 && static_cast<size_t>(slot) < kFitAppearanceSlots) masks.appearance[static_cast<size_t>(slot)] = true;
+}
+
+void FitMarkCover(FitWearMasks& masks, const tb_Item& item)
+{
+    const std::u16string cover(item.slotCoverMask);
+    for (size_t p = 0; p < cover.size() && p < kFitCoverParts; ++p)
+        if (cover[p] != u'0') masks.parts[p] = true;
+}
+
+// False when the item is a package whose contents are missing.
+bool FitBuildMasks(const tb_Item& item, const tb_Item_Classify& classify, FitWearMasks& masks)
+{
+    if (FitIsPackageUse(classify.useKind))
+    {
+        const tb_Item_Package* package = GameTableManager::GetInstance()->GetItemPackage(item.id);
+        if (!package) return false;
+        for (const tb_Item* inner : FitPackageItems(*package))
+            if (const tb_Item_Classify* innerClass = FitClassifyOf(inner))
+            {
+                if (innerClass->itemType == kFitAppearanceType) FitMarkAppearance(masks, *innerClass);
+                if (innerClass->itemType == kFitCostumePieceType) FitMarkCover(masks, *inner);
+            }
+        return true;
+    }
+    if (classify.itemType == kFitAppearanceType || classify.itemType == kFitSecondAppearanceType)
+        FitMarkAppearance(masks, classify);
+    if (classify.itemType == kFitCostumePieceType) FitMarkCover(masks, item);
+    return true;
+}
+
+bool FitOverlap(const FitWearMasks& a, const FitWearMasks& b)
+{
+    for (size_t p = 0; p < kFitCoverParts; ++p)
+        if (a.parts[p] && b.parts[p]) return true;
+    for (size_t s = 0; s < kFitAppearanceSlots; ++s)
+        if (a.appearance[s] && b.appearance[s]) return true;
+    return false;
+}
+
+// The looks a product tries on: each appearance item of a package, or the item itself, by its appearance slot.
+template <class Apply> void FitForEachTriedLook(const CashItemInfo& product, Apply apply)
+{
+    if (!product.pItem || !product.pItemClassify) return;
+    const auto one = [&apply](const tb_Item& item, const tb_Item_Classify& classify, bool secondType)
+    {
+        const bool appearance = classify.itemType == kFitAppearanceType || (secondType && classify.itemType == kFitSecondAppearanceType);
+        const int32_t group = classify.AppearanceSlot() - 1;
+        if (appearance && group >= 0 && static_cast<size_t>(group) < kFitAppearanceSlots) apply(group, item.LookId());
+    };
+    if (FitIsPackageUse(product.pItemClassify->useKind))
+    {
+        if (const tb_Item_Package* package = GameTableManager::GetInstance()->GetItemPackage(product.pItem->id))
+            for (const tb_Item* inner : FitPackageItems(*package))
+                if (const tb_Item_Classify* innerClass = FitClassifyOf(inner)) one(*inner, *innerClass, false);
+        return;
+    }
+    one(*product.pItem, *product.pItemClassify, true);
+}
+} // namespace
+
+const FittingState* CashItemCatalogue::FindFitting(int32_t classId) const
+{
+    const auto found = m_mapFitting.find(classId);
+    return found == m_mapFitting.end() ? nullptr : &found->second;
+}
+
+// The local player's class starts from its own looks (an applied appearance before its base look); another class
+// starts from its customising rows' first looks.
+void CashItemCatalogue::ResetPreview(int32_t classId)
+{
+    FittingState& state = m_mapFitting[classId];
+    state = {};
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (me && me->GetClassId() == classId)
+    {
+        const PlayerCustomize& looks = me->Customize();
+        for (int32_t group = 0; group < PlayerCustomize::kKinds; ++group)
+        {
+            const int16_t applied = looks.GetAppearanceOverride()[static_cast<size_t>(group)];
+            state.mapChosenLook[group] = applied != 0 ? applied : looks.GetAppearance()[static_cast<size_t>(group)];
+            state.mapTriedLook[group] = 0;
+        }
+        state.bReset = true;
+        return;
+    }
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_Customize_Info* info = tables.FindCustomizeInfo(static_cast<uint8_t>(classId));
+    if (!info) return;
+    for (int32_t group = 0; group < PlayerCustomize::kKinds; ++group)
+        state.mapTriedLook[group] = 0;
+    state.bReset = true;
+}
+
+void CashItemCatalogue::ClearTriedLooks(FittingState& state, const CashItemInfo& product) const
+{
+    FitForEachTriedLook(product, [&state](int32_t group, int32_t) { state.mapTriedLook[group] = 0; });
+}
+
+void CashItemCatalogue::SetTriedLooks(FittingState& state, const CashItemInfo& product) const
+{
+    FitForEachTriedLook(product, [&state](int32_t group, int32_t look) { state.mapTriedLook[group] = look; });
+}
+
+void CashItemCatalogue::TryOnCashItem(int32_t classId, int32_t productId)
+{
+    const CashItemInfo* product = GetCashItem(productId);
+    if (!product || !product->pItem || !product->pItemClassify) return;
+    FittingState& state = m_mapFitting[classId];
+    if (product->pItemClassify->useKind == kFitFurnitureUse)
+    {
+        state.nFurnitureProduct = productId;
+        return;
+    }
+    if (product->pItem->classId != classId) return;
+    std::erase_if(state.aWornProducts,
+                  [this, &state, product](int32_t wornId)
+                  {
+                      const CashItemInfo* worn = GetCashItem(wornId);
+                      if (!worn || !IsSameWearSlot(worn->pItem, product->pItem)) return false;
+                      ClearTriedLooks(state, *worn);
+                      return true;
+                  });
+    SetTriedLooks(state, *product);
+    state.aWornProducts.push_back(productId);
+}
+
+void CashItemCatalogue::TakeOffCashItem(int32_t classId, int32_t productId)
+{
+    FittingState& state = m_mapFitting[classId];
+    if (state.nFurnitureProduct == productId) state.nFurnitureProduct = 0;
+    const auto worn = std::find(state.aWornProducts.begin(), state.aWornProducts.end(), productId);
+    const CashItemInfo* product = GetCashItem(productId);
+    if (worn == state.aWornProducts.end() || !product || !product->pItem || !product->pItemClassify) return;
+    ClearTriedLooks(state, *product);
+    state.aWornProducts.erase(worn);
+}
+
+void CashItemCatalogue::TryOnAppearance(int32_t classId, int32_t group, int32_t lookId)
+{
+    FittingState& state = m_mapFitting[classId];
+    std::erase_if(state.aWornProducts,
+                  [this, &state](int32_t wornId)
+                  {
+                      const CashItemInfo* worn = GetCashItem(wornId);
+                      bool appearance = false;
+                      if (worn) FitForEachTriedLook(*worn, [&appearance](int32_t, int32_t) { appearance = true; });
+                      if (!appearance) return false;
+                      ClearTriedLooks(state, *worn);
+                      return true;
+                  });
+    state.mapChosenLook[group] = lookId;
+    state.mapTriedLook[group] = 0;
+}
+
+bool CashItemCatalogue::IsSameWearSlot(const tb_Item* a, const tb_Item* b)
+{
+    const tb_Item_Classify* classA = FitClassifyOf(a);
+    if (!classA) return false;
+    if (!FitIsWearUse(classA->useKind)) return true;
+    const tb_Item_Classify* classB = FitClassifyOf(b);
+    if (!classB || !FitIsWearUse(classB->useKind)) return false;
+    FitWearMasks masksA, masksB;
+    if (!FitBuildMasks(*a, *classA, masksA) || !FitBuildMasks(*b, *classB, masksB)) return true;
+    return FitOverlap(masksA, masksB);
+}
+
+void CashItemCatalogue::LoadOwnedAppearances(const std::vector<STItemSerialShortInfo>& records)
+{
+    m_mapOwnedAppearances.clear();
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me) return;
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    const auto itemOfLook = [&tables](int32_t look) -> const tb_Item*
+    {
+        for (const tb_Item& item : tables.GetTable<tb_Item>())
+            if (item.LookId() == look) return &item;
+        return nullptr;
+    };
+    for (int32_t group = 0; group < PlayerCustomize::kKinds; ++group)
+    {
+        const int32_t look = me->Customize().GetAppearance()[static_cast<size_t>(group)];
+        m_mapOwnedAppearances[group].push_back(
+            {look, tables.FindAppearance(static_cast<uint32_t>(look)), 0, true, itemOfLook(look)});
+    }
+    for (const STItemSerialShortInfo& record : records)
+    {
+        const tb_Appearance* row = tables.FindAppearance(static_cast<uint16_t>(record.value));
+        if (!row || FitGroupOfAppearance(*row) < 0) continue;
+        m_mapOwnedAppearances[FitGroupOfAppearance(*row)].push_back(
+            {static_cast<uint16_t>(record.value), row, record.serverId, false, itemOfLook(static_cast<uint16_t>(record.value))});
+    }
+}
+
+void CashItemCatalogue::AddOwnedAppearances(const std::vector<STItemSerialShortInfo>& records)
+{
+    for (const STItemSerialShortInfo& record : records)
+        AddOwnedAppearance(record);
+}
+
+void CashItemCatalogue::AddOwnedAppearance(const STItemSerialShortInfo& record)
+{
+    const int32_t look = static_cast<uint16_t>(record.value);
+    const tb_Appearance* row = GameTableManager::GetInstance()->FindAppearance(static_cast<uint32_t>(look));
+    if (!row || FitGroupOfAppearance(*row) < 0) return;
+    std::vector<OwnedAppearance>& group = m_mapOwnedAppearances[FitGroupOfAppearance(*row)];
+    const auto kept = std::find_if(group.begin(), group.end(), [look](const OwnedAppearance& o) { return o.nLookId == look; });
+    if (kept != group.end())
+    {
+        kept->pAppearance = row;
+        kept->tExpire = record.serverId;
+        kept->bPermanent = false;
+        return;
+    }
+    group.push_back({look, row, record.serverId, false, nullptr});
+}
+
+bool CashItemCatalogue::RemoveExpiredAppearances()
+{
+    const int64_t now = CashItemCatalogue::ServerNow();
+    bool removed = false;
+    for (auto& [group, owned] : m_mapOwnedAppearances)
+        removed |= std::erase_if(owned, [now](const OwnedAppearance& o)
+                                 { return !o.bPermanent && o.tExpire != 0 && o.tExpire <= now; }) > 0;
+    return removed;
+}
+
+const OwnedAppearance* CashItemCatalogue::FindOwnedAppearance(int32_t lookId) const
+{
+    for (const auto& [group, owned] : m_mapOwnedAppearances)
+        for (const OwnedAppearance& appearance : owned)
+            if (appearance.nLookId == lookId) return &appearance;
+    return nullptr;
+}

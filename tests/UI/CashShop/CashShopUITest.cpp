@@ -1,0 +1,428 @@
+// The cash shop over its shipped "cashshop" movie with a small catalogue of tb_CashShop rows: the catalogue's
+// loading in parts, sale dates, pages and reload, the cart's checks and the cart sent as set 0 on every change,
+// the frame's open before and after the movie's load, the saved sets and the fitting state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "Platform/OS/Testing.h"
+#include "Platform/OS/TextConvert.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/UI/InGame/DialogFixture.h"
+
+namespace
+{
+constexpr uint32_t kCashPlainItem = 7100001;
+constexpr uint32_t kCashOtherClassLook = 7100002;
+constexpr uint32_t kCashOwnedLook = 7100003;
+constexpr uint32_t kCashNewLook = 7100004;
+constexpr uint32_t kCashPackage = 7100005;
+constexpr uint32_t kCashTop = 7100006;
+constexpr uint32_t kCashHairInPackage = 7100007;
+constexpr uint32_t kCashCoatInPackage = 7100008;
+constexpr int32_t kCashOwnedLookId = 5001;
+constexpr int32_t kCashNewLookId = 5002;
+constexpr int32_t kCashPackageHairLookId = 5003;
+// Classifications: plain goods, appearance items, packages and costume pieces.
+constexpr uint32_t kCashPlainKind = 1;
+constexpr uint32_t kCashLookKind = 2;
+constexpr uint32_t kCashPackageKind = 3;
+constexpr uint32_t kCashPieceKind = 4;
+constexpr uint32_t kCashHairKind = 5;
+// Products 101 to 150 of category 10 (sub 11), plain goods of payment kind 1.
+constexpr int32_t kCashFirstPlain = 101;
+constexpr int32_t kCashPlainCount = 41;
+constexpr int32_t kCashOtherClassProduct = 201;
+constexpr int32_t kCashOwnedProduct = 202;
+constexpr int32_t kCashNewLookProduct = 203;
+constexpr int32_t kCashOtherPaymentProduct = 301;
+constexpr int32_t kCashLimitedProduct = 401;
+constexpr int32_t kCashPackageProduct = 501;
+constexpr int32_t kCashTopProduct = 502;
+
+tb_Item CashItemRow(uint32_t id, uint32_t classify, uint8_t classId = 0, int32_t look = 0, const char16_t* cover = u"")
+{
+    tb_Item row{};
+    row.id = id;
+    row.Item_Classify = classify;
+    row.Item_Script_ID = id;
+    row.classId = classId;
+    row.linkedValue = static_cast<uint32_t>(look);
+    row.slotCoverMask = cover;
+    return row;
+}
+
+tb_Item_Classify CashClassify(uint32_t id, uint8_t itemType, uint8_t useKind, uint8_t appearanceSlot = 0)
+{
+    tb_Item_Classify row{};
+    row.id = id;
+    row.itemType = itemType;
+    row.useKind = useKind;
+    row.kind = appearanceSlot;
+    row.f6 = appearanceSlot;
+    return row;
+}
+
+tb_item_script CashScript(uint32_t id, const std::u16string& name)
+{
+    tb_item_script row{};
+    row.id = id;
+    row.itemName = name;
+    row.iconName = u"icon_" + name;
+    return row;
+}
+
+tb_CashShop CashProduct(uint32_t id, uint32_t itemId, uint8_t payment = 1, int16_t main = 10, int16_t sub = 11)
+{
+    tb_CashShop row{};
+    row.id = id;
+    row.f2_3 = {static_cast<uint16_t>(main), static_cast<uint16_t>(sub)};
+    row.f4 = 1;
+    row.itemId = itemId;
+    row.f6_8 = {0, 1, 1};
+    row.f9 = id;
+    row.billingInfoId = 1;
+    row.f17 = payment;
+    return row;
+}
+
+Testing::CharacterTableRows CashShopRows()
+{
+    Testing::CharacterTableRows rows;
+    rows.items = {CashItemRow(kCashPlainItem, kCashPlainKind),
+                  CashItemRow(kCashOtherClassLook, kCashLookKind, 7, 4999),
+                  CashItemRow(kCashOwnedLook, kCashLookKind, 0, kCashOwnedLookId),
+                  CashItemRow(kCashNewLook, kCashLookKind, 0, kCashNewLookId),
+                  CashItemRow(kCashPackage, kCashPackageKind),
+                  CashItemRow(kCashTop, kCashPieceKind, 0, 0, u"1000000000000"),
+                  CashItemRow(kCashHairInPackage, kCashHairKind, 0, kCashPackageHairLookId),
+                  CashItemRow(kCashCoatInPackage, kCashPieceKind, 0, 0, u"1100000000000")};
+    rows.classifications = {CashClassify(kCashPlainKind, 0, 2), CashClassify(kCashLookKind, 19, 0, 1), CashClassify(kCashPackageKind, 0, 53),
+                            CashClassify(kCashPieceKind, 22, 1), CashClassify(kCashHairKind, 19, 1, 1)};
+    for (const uint32_t id : {kCashPlainItem, kCashOtherClassLook, kCashOwnedLook, kCashNewLook, kCashPackage, kCashTop, kCashHairInPackage,
+                              kCashCoatInPackage})
+        rows.itemScripts.push_back(CashScript(id, u"Goods" + std::u16string(1, static_cast<char16_t>(u'A' + id % 26))));
+    tb_CashBilling_Info billing{};
+    billing.id = 1;
+    billing.optionRuns[0] = kCashPlainItem;
+    billing.optionRuns[5] = 30;
+    billing.optionRuns[10] = 120;
+    billing.optionRuns[15] = 100;
+    rows.billings = {billing};
+    tb_Item_Package package{};
+    package.id = kCashPackage;
+    package.itemIds[0] = static_cast<int32_t>(kCashHairInPackage);
+    package.itemIds[1] = static_cast<int32_t>(kCashCoatInPackage);
+    rows.itemPackages = {package};
+    for (const int32_t look : {kCashOwnedLookId, kCashNewLookId})
+    {
+        tb_Appearance appearance{};
+        appearance.id = static_cast<uint32_t>(look);
+        appearance.f2_3 = {0, 1};
+        rows.appearances.push_back(appearance);
+    }
+    return rows;
+}
+
+std::vector<tb_CashShop> CashCatalogueRows(int32_t plainCount)
+{
+    std::vector<tb_CashShop> rows;
+    for (int32_t i = 0; i < plainCount; ++i)
+        rows.push_back(CashProduct(static_cast<uint32_t>(kCashFirstPlain + i), kCashPlainItem));
+    rows.push_back(CashProduct(kCashOtherClassProduct, kCashOtherClassLook, 1, 30, 31));
+    rows.push_back(CashProduct(kCashOwnedProduct, kCashOwnedLook, 1, 30, 31));
+    rows.push_back(CashProduct(kCashNewLookProduct, kCashNewLook, 1, 30, 31));
+    rows.push_back(CashProduct(kCashOtherPaymentProduct, kCashPlainItem, 2));
+    rows.push_back(CashProduct(kCashLimitedProduct, kCashPlainItem));
+    rows.push_back(CashProduct(kCashPackageProduct, kCashPackage, 1, 20, 21));
+    rows.push_back(CashProduct(kCashTopProduct, kCashTop, 1, 20, 21));
+    return rows;
+}
+
+// The server's record of the limited product: limited (flag bit 5) to two purchases, on sale.
+STCashProductInfo CashLimitedRecord()
+{
+    STCashProductInfo record;
+    record.productId = kCashLimitedProduct;
+    record.onSale = 1;
+    record.sortOrder = kCashLimitedProduct;
+    record.flags = 0x20;
+    record.limitCount = 2;
+    record.items = {{static_cast<int32_t>(kCashPlainItem), 1, 120, 100}};
+    return record;
+}
+
+class CashShopUITest : public Testing::DialogFixture<CashShopUI_cl>
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        tables.ReplaceTable("tb_CashShop", CashCatalogueRows(kCashPlainCount));
+        uiStrings[45117] = u"Not bought: {0}";
+        uiStrings[45015] = u"Featured";
+        uiText.Load();
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        shop = panel->Find<CashShopUI_cl>();
+        ASSERT_NE(shop, nullptr);
+        player.Status().Wallet().SetCash(1000);
+    }
+    void TearDown() override
+    {
+        Testing::GiveBackSocket(socket);
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        OS::Testing::UseSystemClocks();
+        DialogFixture::TearDown();
+    }
+    void LoadCatalogue()
+    {
+        STCashProductList list;
+        list.products = {CashLimitedRecord()};
+        shop->OnCashItemsLoaded(list, true);
+        STCashBuyCountInfo counts;
+        counts.entries = {{kCashLimitedProduct, 1, 0}};
+        shop->OnBuyCounts(counts);
+    }
+    void OpenLoaded()
+    {
+        shop->SetVisible(true);
+        PumpAndUpdate();
+        PumpAndUpdate();
+    }
+    bool Call(const char* name, std::vector<ScaleformScriptArg> args = {})
+    {
+        return shop->GetMovieValue(CashShopUI_cl::kRootClip).GetMovie()->CallExternal(name, std::move(args));
+    }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    // The product ids of each cart record (9,35) sent, with its set number first.
+    std::vector<std::vector<int32_t>> SentCarts()
+    {
+        std::vector<std::vector<int32_t>> carts;
+        for (const Testing::PeerMessage& message : Sent())
+        {
+            if (message.Main() != 9 || message.Sub() != 35) continue;
+            Testing::PeerReader reader = message.Reader();
+            std::vector<int32_t> cart{reader.U8()};
+            reader.WStr();
+            for (int i = 0; i < 20; ++i)
+                cart.push_back(static_cast<int32_t>(reader.U32()));
+            carts.push_back(cart);
+        }
+        return carts;
+    }
+    static std::vector<int32_t> Cart(std::vector<int32_t> ids)
+    {
+        std::vector<int32_t> cart{0};
+        cart.insert(cart.end(), ids.begin(), ids.end());
+        cart.resize(21, 0);
+        return cart;
+    }
+
+    const Testing::CharacterTables tables{CashShopRows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+    CashShopUI_cl* shop = nullptr;
+};
+
+TEST_F(CashShopUITest, ALoadWithoutTheLastPartChangesNothingAndTheNextPartAppliesBoth)
+{
+    STCashProductList first;
+    first.products = {CashLimitedRecord()};
+    shop->OnCashItemsLoaded(first, false);
+    EXPECT_FALSE(shop->Catalogue().IsLoaded());
+    EXPECT_EQ(shop->Catalogue().GetCashItem(kCashFirstPlain), nullptr);
+    shop->OnCashItemsLoaded({}, true);
+    ASSERT_TRUE(shop->Catalogue().IsLoaded());
+    const CashItemInfo* limited = shop->Catalogue().GetCashItem(kCashLimitedProduct);
+    ASSERT_NE(limited, nullptr);
+    EXPECT_TRUE(limited->bBuyLimited) << "the first part's record was kept for the last";
+    EXPECT_EQ(limited->nBuyLimitCount, 2);
+}
+
+TEST_F(CashShopUITest, SaleDatesAreReadAsLocalTimesAndABadOneIsNamedInTheLog)
+{
+    OS::Testing::SetWallClockSeconds(0);
+    struct Case
+    {
+        const char16_t* text;
+        bool valid;
+        int64_t seconds;
+    };
+    const Case cases[] = {
+        {u"2016-02-30 00:00:00", true, 1456790400}, // rolls over into 1 March
+        {u"2016-1-5 7:3:0", true, 1451977380},
+        {u"2016-01-05", false, 0},
+        {u"2016-13-01 00:00:00", false, 0},
+        {u"2016-01-05 24:00:00", false, 0},
+        {u"1970-01-05 00:00:00", false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(OS::Utf16ToUtf8(c.text));
+        int64_t seconds = -1;
+        EXPECT_EQ(CashItemCatalogue::ParseSaleDate(c.text, seconds), c.valid);
+        EXPECT_EQ(seconds, c.seconds);
+    }
+    std::vector<tb_CashShop> rows = CashCatalogueRows(1);
+    rows[0].limitedPeriod = 1;
+    rows[0].saleStart = u"2016-01-05";
+    rows[0].saleEnd = u"2016-01-05 24:00:00";
+    tables.ReplaceTable("tb_CashShop", rows);
+    Testing::LogCapture log;
+    shop->OnCashItemsLoaded({}, true);
+    EXPECT_TRUE(log.Contains("Cash Item Limit Start Date(2016-01-05) error. Correct type => YYYY-MM-DD hh:mm:ss"));
+    EXPECT_TRUE(log.Contains("Cash Item Limit End Date(2016-01-05 24:00:00) error. Correct type => YYYY-MM-DD hh:mm:ss"));
+    ASSERT_NE(shop->Catalogue().GetCashItem(kCashFirstPlain), nullptr) << "the row is still loaded";
+}
+
+TEST_F(CashShopUITest, ListsArePagesOfTwentyAndAReloadLeavesTheCartValid)
+{
+    // The limited product and the other payment's product are goods of the same sub category too.
+    for (const auto& [plain, pages] : {std::pair{38, 2}, std::pair{39, 3}})
+    {
+        SCOPED_TRACE(plain + 2);
+        tables.ReplaceTable("tb_CashShop", CashCatalogueRows(plain));
+        shop->OnCashItemsLoaded({}, true);
+        shop->Catalogue().BuildItemList(0, 10, 11, nullptr);
+        EXPECT_EQ(shop->Catalogue().GetItemPageCount(), pages);
+        EXPECT_EQ(shop->Catalogue().GetItemPage(-3).size(), 20u) << "a negative page is the first";
+        EXPECT_EQ(shop->Catalogue().GetItemPage(pages - 1).size(), plain == 38 ? 20u : 1u);
+        EXPECT_TRUE(shop->Catalogue().GetItemPage(pages).empty());
+    }
+    ASSERT_EQ(shop->Catalogue().AddToCart(kCashFirstPlain), CashShopCheck::kAccepted);
+    shop->OnCashItemsLoaded({}, true);
+    const std::vector<const CashItemInfo*> cart = shop->Catalogue().GetCart();
+    ASSERT_EQ(cart.size(), 1u);
+    EXPECT_EQ(cart[0], shop->Catalogue().GetCashItem(kCashFirstPlain)) << "the cart finds the reloaded product";
+    EXPECT_EQ(cart[0]->nProductId, kCashFirstPlain);
+}
+
+TEST_F(CashShopUITest, TheCartRefusesByItsRulesAndEveryChangeStoresTheCartAsSetZero)
+{
+    LoadCatalogue();
+    shop->OnAppearanceLoaded(STItemAppearanceInfo{{{static_cast<int16_t>(kCashOwnedLookId), 0}}});
+    OpenLoaded();
+    struct Case
+    {
+        const char* what;
+        int32_t product;
+        CashShopCheckResult result;
+    };
+    const Case cases[] = {
+        {"another class's look", kCashOtherClassProduct, CashShopCheck::kOtherClass},
+        {"an owned look", kCashOwnedProduct, CashShopCheck::kAppearanceOwned},
+        {"a new look", kCashNewLookProduct, CashShopCheck::kAccepted},
+        {"the same look twice", kCashNewLookProduct, CashShopCheck::kAppearanceInCart},
+        {"another payment kind", kCashOtherPaymentProduct, CashShopCheck::kOtherPayment},
+        {"limited to 2 with 1 bought", kCashLimitedProduct, CashShopCheck::kAccepted},
+        {"the limit reached", kCashLimitedProduct, CashShopCheck::kBuyLimit},
+        {"an unknown product", 999, CashShopCheck::kUnknownOrNotOnSale},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(shop->Catalogue().AddToCart(c.product), c.result);
+    }
+    for (int32_t i = 0; i < 6; ++i)
+        ASSERT_EQ(shop->Catalogue().AddToCart(kCashFirstPlain + i), CashShopCheck::kAccepted);
+    EXPECT_EQ(shop->Catalogue().AddToCart(999), CashShopCheck::kCartFull) << "the ninth, even unknown";
+    shop->Catalogue().ClearCart();
+    Sent();
+
+    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kCashFirstPlain}));
+    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kCashOtherPaymentProduct}));
+    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kCashFirstPlain + 1}));
+    ASSERT_TRUE(Call("onClickCashShopRemoveCartItem", {0}));
+    ASSERT_TRUE(Call("onClickCashShoponBtnClearCart"));
+    EXPECT_EQ(SentCarts(), (std::vector<std::vector<int32_t>>{Cart({kCashFirstPlain}), Cart({kCashFirstPlain, kCashFirstPlain + 1}),
+                                                               Cart({kCashFirstPlain + 1}), Cart({})}))
+        << "the refused product sends nothing";
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "ClearCart").size() >= 1, true) << "clearing empties the movie's cart";
+}
+
+TEST_F(CashShopUITest, AFirstOpenBeforeTheMovieFinishesAfterTheLoadAndAsksForTheCatalogueUntilItIsThere)
+{
+    Sent();
+    shop->SetVisible(true);
+    EXPECT_FALSE(shop->HasFlashRoot());
+    EXPECT_TRUE(shop->GetVisible());
+    shop->SetVisible(true);
+    PumpAndUpdate();
+    PumpAndUpdate();
+    ASSERT_TRUE(shop->HasFlashRoot()) << "the reserved open loads the movie";
+    EXPECT_TRUE(shop->IsMovieInitialized());
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "ShowPanel"), (std::vector<std::vector<std::string>>{{"true"}}))
+        << "shown once, without a second click";
+    shop->SetVisible(false);
+    LoadCatalogue();
+    shop->SetVisible(true);
+    shop->SetVisible(false);
+    size_t loads = 0;
+    for (const Testing::PeerMessage& message : Sent())
+        loads += message.Main() == 9 && message.Sub() == 32 ? 1 : 0;
+    EXPECT_EQ(loads, 2u) << "the open and the close before the catalogue, none after";
+}
+
+TEST_F(CashShopUITest, TheServersCartRedrawsTheCartAndAPurchaseReplyStoresItAgain)
+{
+    LoadCatalogue();
+    OpenLoaded();
+    ASSERT_TRUE(Call("onClickCashShopItemAddCart", {kCashFirstPlain}));
+    Sent();
+    shop->OnCostumeSetStored(STCashSetInfo{.setIndex = 0, .goods = {kCashFirstPlain}});
+    ASSERT_EQ(shop->Catalogue().GetCart().size(), 1u);
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "AddCart").back(), (std::vector<std::string>{"101", "icon_GoodsZ.png"}))
+        << "the server's echo redraws the cart";
+    shop->Catalogue().AddToPurchaseList(kCashFirstPlain);
+    shop->OnBuyResult({}, false);
+    EXPECT_EQ(shop->Catalogue().GetCart().size(), 1u) << "a single purchase keeps the cart";
+    EXPECT_EQ(SentCarts(), (std::vector<std::vector<int32_t>>{Cart({kCashFirstPlain})}));
+}
+
+TEST_F(CashShopUITest, ASetListWithOnlyTheCartGivesSixEmptySetsAndUnknownProductsAreLeftOut)
+{
+    shop->OnCostumeSetsLoaded(STCashSetList{{STCashSetInfo{.setIndex = 0, .goods = {kCashFirstPlain}}}});
+    EXPECT_EQ(shop->Catalogue().GetCostumeSets().size(), 6u);
+    EXPECT_TRUE(shop->Catalogue().GetCart().empty()) << "before the catalogue the cart shows nothing";
+    LoadCatalogue();
+    ASSERT_EQ(shop->Catalogue().GetCart().size(), 1u) << "and its product once the catalogue is there";
+
+    STCashSetInfo set{.setIndex = 3, .setName = u"Rain"};
+    for (int32_t i = 0; i < 10; ++i)
+        set.goods[static_cast<size_t>(i)] = i < 7 ? kCashFirstPlain + i : 900 + i;
+    set.goods[12] = kCashFirstPlain + 20;
+    shop->OnCostumeSetStored(set);
+    const std::vector<CostumeSet> sets = shop->Catalogue().GetCostumeSets();
+    ASSERT_EQ(sets.size(), 6u);
+    EXPECT_EQ(sets[2].strName, u"Rain");
+    EXPECT_EQ(sets[2].aItems.size(), 7u) << "three unknown ids, and nothing past the tenth";
+}
+
+TEST_F(CashShopUITest, ATopOverACoveringPackageTakesTheWholePackageOffAndAnotherClassChangesNothing)
+{
+    LoadCatalogue();
+    CashItemCatalogue& catalogue = shop->Catalogue();
+    catalogue.TryOnCashItem(0, kCashPackageProduct);
+    ASSERT_EQ(catalogue.Fitting(0).aWornProducts, (std::vector<int32_t>{kCashPackageProduct}));
+    EXPECT_EQ(catalogue.Fitting(0).mapTriedLook[0], kCashPackageHairLookId);
+    catalogue.TryOnCashItem(0, kCashTopProduct);
+    EXPECT_EQ(catalogue.Fitting(0).aWornProducts, (std::vector<int32_t>{kCashTopProduct}));
+    EXPECT_EQ(catalogue.Fitting(0).mapTriedLook[0], 0) << "the package's hair went with it";
+    catalogue.TryOnCashItem(3, kCashTopProduct);
+    EXPECT_TRUE(catalogue.Fitting(3).aWornProducts.empty()) << "a product for all classes is not class 3's";
+}
+} // namespace
