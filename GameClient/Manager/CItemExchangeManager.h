@@ -46,8 +46,9 @@ struct ExchangePriceRecord
 struct ExchangeMyEntry
 {
     int32_t registrationId = 0;
-    int64_t secondDeadline = 0;
+    // The end of the sale (0 or less: none), and the time it is listed, the end of its standby.
     int64_t endTime = 0;
+    int64_t listingTime = 0;
     uint8_t state = 0;
     int16_t shortValue = 0;
     int64_t unitPrice = 0;
@@ -59,18 +60,20 @@ struct ExchangeMyEntry
 class CItemExchangeManager
 {
 public:
-    // What the manager reads from above it, handed in by start-up: whether a character class is open, and a
-    // UI text by id.
+    // What the manager reads from above it, handed in by start-up: whether a character class is open, a UI text
+    // by id, and the server clock the market's times count on (seconds; 0 while the client has none).
     struct Services
     {
         std::function<bool(int32_t characterClass)> isClassOpen;
         std::function<std::u16string(uint16_t textId)> text;
+        std::function<int64_t()> serverTime;
     };
 
     virtual ~CItemExchangeManager() = default;
 
     static CItemExchangeManager& GetInstance();
     void SetServices(Services services) { m_services = std::move(services); }
+    int64_t ServerTime() const { return m_services.serverTime ? m_services.serverTime() : 0; }
 
     // The category tree from the item classifications whose type and kind the exchange lists.
     void BuildCategories();

@@ -39,19 +39,19 @@ ExchangeDialog_cl* ShownExchange()
 void RedrawSearchTab()
 {
     ExchangeDialog_cl* dialog = ShownExchange();
-    if (dialog && dialog->GetTab() == ExchangeDialog_cl::kSearchTab) dialog->RedrawSearchList();
+    if (dialog && dialog->GetTab() == ExchangeDialog_cl::kSearchTab) dialog->ShowSearchResults();
 }
 
 void RedrawMyListTab()
 {
     ExchangeDialog_cl* dialog = ShownExchange();
-    if (dialog && dialog->GetTab() == ExchangeDialog_cl::kMyListTab) dialog->RedrawMyList();
+    if (dialog && dialog->GetTab() == ExchangeDialog_cl::kMyListTab) dialog->ShowMyList();
 }
 
 void RedrawInterestView()
 {
     ExchangeDialog_cl* dialog = ShownExchange();
-    if (dialog && dialog->IsInterestViewOpen()) dialog->RedrawInterestList();
+    if (dialog && dialog->IsBookmarkPopupOpen()) dialog->ShowBookmarkList();
 }
 
 ExchangeSearchEntry ToSearchEntry(const STExchangeItemInfo& record)
@@ -68,8 +68,8 @@ ExchangeSearchEntry ToSearchEntry(const STExchangeItemInfo& record)
 ExchangeMyEntry ToMyEntry(const STExchangeMyItemInfo& record)
 {
     return {.registrationId = record.entryId,
-            .secondDeadline = record.firstTime,
-            .endTime = record.secondTime,
+            .endTime = record.firstTime,
+            .listingTime = record.secondTime,
             .state = record.flag,
             .shortValue = record.value,
             .unitPrice = record.unitPrice,
@@ -94,7 +94,7 @@ void PlayScene::receive_eSUB_CMD_EXCHANGE_SEARCH(XPacket& packet)
     ExchangeDialog_cl* dialog = ShownExchange();
     if (!dialog || dialog->GetTab() != ExchangeDialog_cl::kSearchTab) return;
     dialog->SetSearchPage(record.currentPage, record.pageCount);
-    dialog->RedrawSearchList();
+    dialog->ShowSearchResults();
 }
 
 // The price history of the item the player asked about; another character's answer is not the player's.
@@ -112,7 +112,7 @@ void PlayScene::receive_eSUB_CMD_EXCHANGE_PRICE_HISTORY(XPacket& packet)
         exchange.AddPriceHistory(&entry);
     }
     ExchangeDialog_cl* dialog = ShownExchange();
-    if (dialog && dialog->IsPriceHistoryOpen()) dialog->ShowPriceHistory(record.valueB);
+    if (dialog && (dialog->IsEntryPopupOpen() || dialog->IsBuyPopupOpen())) dialog->OnPriceHistory(record.valueB);
 }
 
 void PlayScene::receive_eSUB_CMD_EXCHANGE_INTEREST_LIST(XPacket& packet)

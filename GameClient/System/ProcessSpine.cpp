@@ -358,7 +358,8 @@ void InitFeatureManagers()
     CItemNameAutoCompleteManager::GetInstance().Build();
     CItemExchangeManager::GetInstance().SetServices(
         {.isClassOpen = [](int32_t characterClass) { return CGeneral::GetInstance()->IsClassOpen(characterClass); },
-         .text = GetUIString});
+         .text = GetUIString,
+         .serverTime = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); }});
     CItemExchangeManager::GetInstance().BuildCategories();
     CMySocketManager::GetInstance().ClearAll();
     CMyBroachManager::GetInstance().Reset();

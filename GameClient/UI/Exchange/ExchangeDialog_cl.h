@@ -1,16 +1,33 @@
 #pragma once
-// Dialog type 64 of the in-game panel (movie "exchange"). The window itself grows with its feature; the panel
-// creates it and gives it its movie. What is built of it yet is what the exchange replies redraw: its tab (1 the
-// search, 2 the own registrations), its interest and price-history views, and their redraws; on the registrations
-// tab the boosters that change the market and the count of registrations against the limit they raise.
+// Dialog type 64 of the in-game panel: the player market. Three movies make the window: the frame "exchange"
+// (clip "ExchangeDialog": tabs, money, preview and the buy, registration, standby and bookmark pop-ups), and its
+// two tabs, the search form with its results ("ExchangeSearch") and the player's own registrations
+// ("ExchangeEntry"), each of which hands over its clip when it has loaded. The server fills the market's lists in
+// CItemExchangeManager; the window draws them, keeps their remaining times current, and turns the player's clicks
+// into the market's requests. The topics live in their own files: ExchangeDialogLists (the lists and their times),
+// ExchangeDialogSearch, ExchangeDialogBuy, ExchangeDialogEntry (registering, the own list and recall),
+// ExchangeDialogBookmarks and ExchangeDialogTooltips (the grade colours, the booster lines and the tooltips).
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "GameClient/UI/Exchange/ExchangeRemainTime.h"
+#include "GameClient/UI/Exchange/ExchangeSearchCondition.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
 
 struct ExchangeSearchEntry;
-class VUserInterfaceItem;
+struct ExchangeMyEntry;
+struct tb_Item;
+struct tb_item_script;
+class VOnExternalInterfaceCall;
 
 class ExchangeDialog_cl : public UIObjectOf<ExchangeDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -22,52 +39,229 @@ public:
     static constexpr int32_t kMyListTab = 2;
 
     static constexpr const char* kClassName = "ExchangeDialog_cl";
-    // The registrations tab's movie, which hands over its clip once loaded.
+    static constexpr const char* kRootClip = "ExchangeDialog";
+    static constexpr const char* kLoadCallback = "onLoadExchange";
+    static constexpr const char* kSearchClip = "ExchangeSearch";
     static constexpr const char* kEntryClip = "ExchangeEntry";
     static const MovieCallbackRows<ExchangeDialog_cl> kCallbacks;
-    // Registrations the market takes without a booster.
+    // Registrations the market takes without a booster; rows of a list page.
     static constexpr int32_t kBaseRegistrationLimit = 10;
+    static constexpr int32_t kRowsPerPage = 10;
+    // Rows of the class list: "all classes" and the six classes.
+    static constexpr size_t kClassRows = 7;
+    // The box that refuses buying one's own registered item; closing the window takes it away.
+    static constexpr uint16_t kPopupOwnItem = 16860;
+    // Remaining-time lists: the own registrations and the search results.
+    static constexpr int32_t kMyListTimes = 0;
+    static constexpr int32_t kSearchTimes = 1;
+    static constexpr int32_t kBothTimes = 2;
+    // A count below 1 in the buy or the registration pop-up.
+    static constexpr uint16_t kPopupCountTooSmall = 16856;
+    // An own registration in this state is on the market and counts against the limit.
+    static constexpr uint8_t kRegisteredState = 2;
+    // The booster effect that adds registration places.
+    static constexpr uint8_t kRegistrationLimitEffect = 14;
+    // The use items of the registration pop-up: fee waiver, an extra registration place, a longer period.
+    static constexpr std::array<int32_t, 3> kUseItems = {834000008, 834000009, 834000010};
 
+    ExchangeDialog_cl();
+    ~ExchangeDialog_cl() override;
+
+    void Initialize() override;
+    void Deinitialize() override;
+    void Update(float timeDelta) override;
+    void OnValueRegistered(const char* name) override;
+    void ProcessToggleReservation() override;
+    bool OnEscapeEvent() override;
+    bool OnEnterEvent() override;
+    void Open(VTypedObject* arg) override;
+    void Close() override;
+
+    // ---- frame ----
     // The tab the window shows when it opens; a registration from the inventory asks for the registrations tab.
-    void SetReservedTab(int32_t tab) { m_tab = tab; }
-    // The registration pop-up for an inventory item, opened or closed; the pop-up's form comes with the market's
-    // registration, until then the request is kept and noted.
-    void ShowEntryPopup(bool open, const VUserInterfaceItem* slot);
-    bool IsEntryPopupOpen() const { return m_entryPopupOpen; }
-    // The buy pop-up for a search result; noted until the market's purchase exists.
-    void ShowBuyPopup(bool open, const ExchangeSearchEntry* entry);
-    // The search result whose purchase waits for the trade-password gate; 0 for none.
-    int32_t GetSelectedSearchEntry() const { return m_selectedSearchEntry; }
-    void SetSelectedSearchEntry(int32_t id) { m_selectedSearchEntry = id; }
-    int32_t GetTab() const { return m_tab; }
-    void SetTab(int32_t tab) { m_tab = tab; }
-    bool IsInterestViewOpen() const { return m_interestViewOpen; }
-    void SetInterestViewOpen(bool open) { m_interestViewOpen = open; }
-    bool IsPriceHistoryOpen() const { return m_priceHistoryOpen; }
-    void SetPriceHistoryOpen(bool open) { m_priceHistoryOpen = open; }
-
-    // The search's page and page count ("SetExchangeSearchPage").
-    void SetSearchPage(int32_t page, int32_t pageCount);
-    void RedrawSearchList();
-    // Draws the price history of the asked item; nothing for a value of 0.
-    void ShowPriceHistory(int32_t value);
-    void RedrawInterestList();
-    // The own registrations, ten to a page.
-    void RedrawMyList();
-    // On the registrations tab only: the lines of the active boosters that change the market (effects 14, 15 and 16),
-    // one block per booster with its name and the descriptions of those effects.
-    void RefreshVipInfo();
-    // On the registrations tab only: the registered sales against the limit, 10 plus the boosters' effect 14.
-    void RefreshEntryCount();
-    // The character's money, shown beside the prices ("SetMoney").
+    void SetReservedTab(int32_t tab);
+    int32_t GetTab() const { return m_iCurrentTab; }
+    void SetTab(int32_t tab) { m_iCurrentTab = tab; }
+    void SetSelectedTab(int32_t tab) const;
+    // The character's money beside the prices ("SetMoney").
     void SetMoney(int64_t money);
     int64_t GetMoney() const { return m_money; }
+    // Whether the window's movie has handed over its frame clip.
+    bool IsMovieLoaded() const;
+
+    // ---- lists and remaining times ----
+    void SetSearchPage(int32_t page, int32_t pageCount);
+    void ShowSearchResults();
+    void ShowMyList();
+    void AddEntryRow(int32_t row, const ExchangeMyEntry* entry);
+    void SetEntryPage(int32_t page, int32_t pageCount);
+    // On the registrations tab only: the registered sales against the limit, 10 plus the boosters' effect 14.
+    void RefreshEntryCount();
+    void ShowBookmarkList();
+    // A price history arrived for the open pop-up; a non-zero `show` draws it in the registration pop-up.
+    void OnPriceHistory(int32_t show);
+    ExchangeRemainTime* GetRemainTime(int32_t list, int32_t id, bool expired, int32_t minutes, int32_t state);
+    void UpdateRemainTimes(int64_t now);
+    void ClearRemainTimes(int32_t list);
+    const std::map<int32_t, std::unique_ptr<ExchangeRemainTime>>& GetRemainTimes(int32_t list) const
+    {
+        return m_mapRemainTime[list == kMyListTimes ? 0 : 1];
+    }
+    int32_t GetEntryPage() const { return m_iEntryPage; }
+    int32_t GetEntryPageCount() const { return m_iEntryPageCount; }
+
+    // ---- searching ----
+    void RequestSearch(const ExchangeSearchCondition& condition, int32_t page);
+    static int32_t GetGradeSet(int32_t mainCategory, int32_t subCategory);
+    bool IsSearchTextFocus() const;
+    void OnEnterSearchInputText() const;
+    void InitSearchControls();
+    const ExchangeSearchCondition& GetSearchCondition() const { return m_SearchCondition; }
+    const ExchangeSearchCondition& GetLastSearchCondition() const { return m_LastSearchCondition; }
+    const std::u16string& GetSearchText() const { return m_strSearchText; }
+    bool IsSearchListVisible() const { return m_bSearchListVisible; }
+
+    // ---- buying ----
+    void ShowBuyPopup(bool open, const ExchangeSearchEntry* entry);
+    // Closes the bookmark, buy, registration and standby pop-ups; true when one was open.
+    bool CloseAllPopups();
+    // The search result whose purchase waits for the trade-password gate; 0 for none.
+    int32_t GetSelectedSearchEntry() const { return m_iSelectedSearchEntry; }
+    void SetSelectedSearchEntry(int32_t id) { m_iSelectedSearchEntry = id; }
+    bool IsBuyPopupOpen() const { return m_bBuyPopupOpen; }
+
+    // ---- registering, the own list and recall ----
+    // The registration pop-up for an inventory or bank item, opened or closed; kept until the movie is there.
+    void ShowEntryPopup(bool open, const VUserInterfaceItem* slot);
+    bool IsEntryPopupOpen() const { return m_bEntryPopupOpen; }
+    void FillEntryPopupUseItem(int32_t row, int32_t itemId) const;
+    void SetEntryPopupRecentList() const;
+    void ShowStandbyPopup(bool open, const VUserInterfaceItem* slot);
+    bool IsStandbyPopupOpen() const { return m_bStandbyPopupOpen; }
+    // The fee in percent: 0 with the benefit flag or a fee booster, else 9 less the league's skill 7.
+    static int32_t GetFeeRate();
+    // The registration period: 1 plus the boosters' effect 16, and 2 more with the period item.
+    static int32_t GetEntryPeriod(bool withItem);
+    bool IsPriceHistoryReady() const { return m_bPriceHistoryReady; }
+
+    // ---- bookmarks ----
+    void ShowBookmarkPopup(bool open);
+    bool IsBookmarkPopupOpen() const { return m_bBookmarkPopupOpen; }
+    const std::vector<int32_t>& GetBookmarkSelection() const { return m_aBookmarkSelection; }
+
+    // ---- grade colours, booster lines, tooltips and preview ----
+    // The text in the grade's font tag and the grade's colour; for a grade above 6 the text stays empty and the
+    // colour untouched. Nothing for a null text.
+    static void WrapGradeColor(const char16_t* text, uint8_t grade, std::u16string& out, uint32_t& colour);
+    void ShowNameCompletionList(const std::map<int32_t, std::u16string>& matches) const;
+    // On the registrations tab only: the lines of the active boosters that change the market (effects 14, 15
+    // and 16), one block per booster with its name and the descriptions of those effects.
+    void RefreshVipInfo();
+    void ClearVIPInfo() const;
+    void AddVIPInfo(const std::u16string& name, const std::u16string& text) const;
+    // The worn item to compare an item with: the gear slot of its classification, for the player's class.
+    static VUserInterfaceItem* GetCompareItem(int32_t itemId);
+
+    // The longest completion list the search field shows; more matches are left out.
+    static constexpr size_t kMaxCompletionRows = 100;
 
 private:
-    int32_t m_tab = 0;
-    bool m_entryPopupOpen = false;
-    int32_t m_selectedSearchEntry = 0;
-    bool m_interestViewOpen = false;
-    bool m_priceHistoryOpen = false;
+    // A number the movie passes, truncated.
+    static int32_t IntArg(const VOnExternalInterfaceCall& call, uint32_t index);
+    // Frame.
+    void SetStaticTexts() const;
+    void SetEntryTexts() const;
+    void InvokeOn(const char* clip, const char* function, const VScaleformValueArg& args) const;
+    bool DispatchConfirm(const char* member) const;
+    bool DispatchEntryConfirm() const;
+    static int64_t LocalMoney();
+    void OnChangeExchangeTab(const VOnExternalInterfaceCall& call);
+
+    // Searching.
+    void OnDropdownClassChange(const VOnExternalInterfaceCall& call);
+    void OnDropdownGradeChange(const VOnExternalInterfaceCall& call);
+    void OnDropdownStepChange(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeSearchBtn(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeCategory(const VOnExternalInterfaceCall& call);
+    void OnChangeExchangeSearchInputText(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeInputSearchList(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeSearchPageBtn(const VOnExternalInterfaceCall& call);
+    // The answer to the box that asks about filters changed since the last search: 0 searches them from page 1,
+    // 1 drops them and fetches the page.
+    void AnswerChangedFilters(int32_t button, int32_t page);
+    void SetInputText() const;
+    void ShowGradeList(int32_t gradeSet) const;
+    void SelectDropdownMenu() const;
+    void HideCompletionList();
+    int32_t ClassRowOf(int32_t classId) const;
+
+    // Buying.
+    void OnClickExchangeSearchContents(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeBuyPopupConfirm(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeBuyPopupCancle(const VOnExternalInterfaceCall& call);
+    const ExchangeSearchEntry* BuyEntry() const;
+
+    // Registering and the own list.
+    void OnClickExchangeEntryPopupConfirm(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeEntryPopupCancle(const VOnExternalInterfaceCall& call);
+    void OnChangeExchangeEntryFee(const VOnExternalInterfaceCall& call);
+    void OnChangeExchangeEntryDuration(const VOnExternalInterfaceCall& call);
+    void OnChangeEntryPopupRecentTab(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeEntryPageBtn(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeEntryCancle(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeStandbyPopupCancle(const VOnExternalInterfaceCall& call);
+    // The item the open pop-up holds: the buy pop-up's own slot, else the slot being registered; null for none.
+    const VUserInterfaceItem* EntrySlot() const;
+    void SetSlotMark(const VUserInterfaceItem& slot, uint8_t mark) const;
+    void SetFeeText(int32_t rate) const;
+
+    // Bookmarks.
+    void OnClickExchangeBookmarkBtn(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeBookmarkPopupMackBtn(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeBookmarkPopupConfirm(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeBookmarkPopupCancle(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeBookmarkPopupList(const VOnExternalInterfaceCall& call);
+    void OnClickExchangeSearchBookmack(const VOnExternalInterfaceCall& call);
+
+    // Tooltips and try-on.
+    void OnOverExchangeSearchIcon(const VOnExternalInterfaceCall& call);
+    void OnOverExchangeEntryListIcon(const VOnExternalInterfaceCall& call);
+    void OnOverExchangeBuyPopupIcon(const VOnExternalInterfaceCall& call);
+    void OnOverExchangeEntryPopupIcon(const VOnExternalInterfaceCall& call);
+    void OnOverExchangeStandbyPopupIcon(const VOnExternalInterfaceCall& call);
+    void OnOverExchangeBookmarkPopupList(const VOnExternalInterfaceCall& call);
+    void OnOverExchangeSellListIcon(const VOnExternalInterfaceCall& call);
+    void OnOverExchangeEntryPopupUserItem(const VOnExternalInterfaceCall& call);
+    void OnOutTooltip(const VOnExternalInterfaceCall& call);
+    void ShowEntryTooltip(const STItemInfo& item) const;
+    void ShowPlainTooltip(int32_t itemId) const;
+
+    bool m_bBookmarkPopupOpen = false;
+    bool m_bBuyPopupOpen = false;
+    bool m_bEntryPopupOpen = false;
+    bool m_bStandbyPopupOpen = false;
+    VUserInterfaceItem m_PopupItemSlot;
+    // The standby and the registration pop-up keep a copy of their slot; the inventory's or bank's own slot is
+    // found again by its server id whenever its mark changes.
+    std::optional<VUserInterfaceItem> m_StandbySlot;
+    std::optional<VUserInterfaceItem> m_EntrySlot;
+    // The search result of the buy pop-up, by its id; 0 for none.
+    int32_t m_iBuyEntryId = 0;
+    bool m_bPriceHistoryReady = false;
+    bool m_bPriceHistoryShown = false;
+    std::vector<int32_t> m_aBookmarkSelection;
+    int32_t m_iCurrentTab = 0;
+    std::u16string m_strSearchText;
+    int32_t m_iSearchPageCount = 1;
+    int32_t m_iEntryPage = 1;
+    int32_t m_iEntryPageCount = 1;
+    ExchangeSearchCondition m_SearchCondition;
+    ExchangeSearchCondition m_LastSearchCondition;
+    std::array<int32_t, kClassRows> m_aClassDropdownId{};
+    bool m_bSearchListVisible = false;
+    int32_t m_iSelectedSearchEntry = 0;
+    std::array<std::map<int32_t, std::unique_ptr<ExchangeRemainTime>>, 2> m_mapRemainTime;
+    bool m_bReservedEntryPopup = false;
+    int32_t m_iReservedTab = 0;
     int64_t m_money = 0;
 };

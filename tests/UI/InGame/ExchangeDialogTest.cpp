@@ -1,0 +1,510 @@
+// The player market over the shipped "exchange" movie: every opening asks for the first page with a reset
+// condition, the search form's filters and pages, the remaining times of the rows, buying through the money and
+// stock checks, registering with its fee and price history, recalling, bookmarks, and the Escape and Enter keys.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Manager/CItemExchangeManager.h"
+#include "GameClient/Manager/CItemNameAutoCompleteManager.h"
+#include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Manager/CServerOptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/UI/InGame/DialogFixture.h"
+
+namespace
+{
+constexpr int32_t kMarketBow = 93001;    // grade 2
+constexpr int32_t kMarketRelic = 93002;  // grade 7: no colour
+constexpr int64_t kMarketNow = 1'800'000'000;
+constexpr int64_t kMarketBowServerId = 7001;
+
+Testing::CharacterTableRows ExchangeMarketRows()
+{
+    Testing::CharacterTableRows rows;
+    tb_Item_Classify classify{};
+    classify.id = 1;
+    rows.classifications = {classify};
+    tb_Character_Info warrior{};
+    warrior.id = Testing::kWarriorRow;
+    warrior.nameTextId = 99;
+    warrior.classOpen = 1;
+    rows.characters = {warrior};
+    for (const auto& [id, grade, name] : {std::tuple{kMarketBow, uint8_t{2}, u"Reed Bow"}, std::tuple{kMarketRelic, uint8_t{7}, u"Relic"}})
+    {
+        tb_Item item{};
+        item.id = static_cast<uint32_t>(id);
+        item.Item_Classify = 1;
+        item.grade = grade;
+        item.maxStack = 50;
+        item.requiredLevel = 12;
+        item.Item_Script_ID = static_cast<uint32_t>(id);
+        rows.items.push_back(item);
+        tb_item_script script{};
+        script.id = static_cast<uint32_t>(id);
+        script.itemName = name;
+        script.iconName = u"icon";
+        rows.itemScripts.push_back(script);
+    }
+    return rows;
+}
+
+STItemInfo MarketBow(int16_t count, int64_t serverId = kMarketBowServerId)
+{
+    STItemInfo item;
+    item.itemId = kMarketBow;
+    item.count = count;
+    item.serverId = serverId;
+    return item;
+}
+
+ExchangeSearchEntry MarketOffer(int32_t id, int64_t unitPrice, int16_t count, int64_t endTime, int64_t serverId = 9000)
+{
+    return {.registrationId = id, .unitPrice = unitPrice, .endTime = endTime, .state = 2, .item = MarketBow(count, serverId)};
+}
+
+ExchangeMyEntry MarketRegistration(int32_t id, int64_t endTime, int64_t listingTime, int64_t serverId)
+{
+    return {.registrationId = id, .endTime = endTime, .listingTime = listingTime, .state = 2, .unitPrice = 5,
+            .item = MarketBow(1, serverId)};
+}
+
+class ExchangeDialogTest : public Testing::DialogFixture<ExchangeDialog_cl>
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        for (const uint16_t id : {16851, 16852, 16853, 16854, 16855, 16856, 16859, 16860, 52288, 49734})
+        {
+            popups[id].id = id;
+            popups[id].buttonCount = 2;
+        }
+        uiStrings[18038] = u"Ended";
+        uiStrings[18047] = u"Under a minute";
+        uiStrings[18044] = u"{0} days";
+        uiStrings[18045] = u"{0} hours";
+        uiStrings[18046] = u"{0} minutes";
+        uiStrings[18188] = u"Nothing found";
+        uiStrings[18021] = u"Fee {0}%";
+        uiStrings[16850] = u"{0} pieces";
+        uiStrings[99] = u"Warrior";
+        uiText.Load();
+        CServerOptionManager::GetInstance().Init();
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        CGameServerTimeManager::GetInstance().SetServerTime(kMarketNow);
+        CItemExchangeManager::GetInstance().SetServices(
+            {.serverTime = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); }});
+        player.ScriptValues().SetGold(1000);
+    }
+    void TearDown() override
+    {
+        CItemExchangeManager::GetInstance().ClearSearchResults();
+        CItemExchangeManager::GetInstance().RestartLists();
+        CItemExchangeManager::GetInstance().ClearPriceHistory();
+        CItemNameAutoCompleteManager::GetInstance().Clear();
+        CLeagueManager::GetInstance().SetLeagueSkillValue(7, 0);
+        CGameServerTimeManager::GetInstance().Reset();
+        CItemExchangeManager::GetInstance().SetServices({});
+        CServerOptionManager::GetInstance().Release();
+        Testing::GiveBackSocket(socket);
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        DialogFixture::TearDown();
+    }
+    ExchangeDialog_cl* OpenMarket()
+    {
+        ExchangeDialog_cl* market = Open();
+        (void)Testing::SentBeforeMarker(socket, peer);
+        return market;
+    }
+    bool Click(const char* method, const std::vector<ScaleformScriptArg>& args = {}) const
+    {
+        return DialogMovie()->CallExternal(method, args);
+    }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    static Testing::PeerFields SearchFields(int32_t page, int32_t item, int32_t main, int32_t sub, int32_t classId,
+                                            int32_t minLevel, int32_t maxLevel, int32_t grade, int32_t highest,
+                                            int64_t price, int32_t step)
+    {
+        Testing::PeerFields fields;
+        for (const int32_t value : {page, item, main, sub, classId, minLevel, maxLevel, grade, highest})
+            fields.U32(static_cast<uint32_t>(value));
+        fields.U64(static_cast<uint64_t>(price)).U32(static_cast<uint32_t>(step));
+        return fields;
+    }
+    int32_t Box() const { return GetMessageBox()->GetCurrentBoxId(); }
+    void AddOffers(std::initializer_list<ExchangeSearchEntry> offers) const
+    {
+        for (const ExchangeSearchEntry& offer : offers)
+            CItemExchangeManager::GetInstance().AddSearchResult(&offer);
+    }
+
+    const Testing::CharacterTables tables{ExchangeMarketRows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+};
+
+TEST_F(ExchangeDialogTest, EveryOpeningAsksForTheFirstPageWithAResetConditionWhateverTheTab)
+{
+    for (const int32_t tab : {0, ExchangeDialog_cl::kMyListTab})
+    {
+        SCOPED_TRACE(tab);
+        (void)Sent();
+        Dialog()->SetReservedTab(tab);
+        ExchangeDialog_cl* market = Open();
+        ASSERT_NE(market, nullptr);
+        ASSERT_TRUE(market->IsOpen());
+        EXPECT_EQ(market->GetTab(), tab == 0 ? ExchangeDialog_cl::kSearchTab : ExchangeDialog_cl::kMyListTab)
+            << "tab 0 counts as the search tab";
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Main(), 43);
+        EXPECT_EQ(sent[0].Sub(), 1);
+        EXPECT_EQ(sent[0].Fields(), SearchFields(1, 0, -1, -1, 0, -1, 55, -1, -1, -1, 0).Data());
+        panel->Toggle(ExchangeDialog_cl::kDialogType, nullptr);
+        ASSERT_FALSE(market->IsOpen());
+    }
+}
+
+TEST_F(ExchangeDialogTest, TheSearchButtonSendsTheFormAndRefusesAFilterWithoutCategoryOrItem)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    ASSERT_NE(market, nullptr);
+    // The empty form asks for everything.
+    ASSERT_TRUE(Click("onClickExchangeSearchBtn", {"", 0, 0, 0, 0, 0, 0}));
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Fields(), SearchFields(1, 0, -1, -1, -1, -1, 55, -1, -1, -1, 0).Data())
+        << "the first class row is \"all\", sent as -1";
+    // A class alone is a filter without a category.
+    ASSERT_TRUE(Click("onClickExchangeSearchBtn", {"", 1, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Box(), 16851);
+    GetMessageBox()->AnswerCurrent(true);
+    // Category 2205: accessories, grade set 1 (positions sent from grade 1, highest 6).
+    ASSERT_TRUE(Click("onClickExchangeCategory", {2205}));
+    EXPECT_EQ(market->GetSearchCondition().mainCategory, 22);
+    EXPECT_EQ(market->GetSearchCondition().subCategory, 5);
+    EXPECT_EQ(ExchangeDialog_cl::GetGradeSet(22, 5), 1);
+    EXPECT_EQ(LastCall("SetDropdownMenuGradeEnabled"), std::vector<std::string>{"true"});
+    EXPECT_TRUE(Sent().empty()) << "choosing a category sends nothing";
+    ASSERT_TRUE(Click("onClickExchangeSearchBtn", {"", 1, 10, 20, 2, 5000, 3}));
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Fields(), SearchFields(1, 0, 22, 5, 1, 10, 20, 3, 6, 5000, 3).Data());
+    EXPECT_EQ(ExchangeDialog_cl::GetGradeSet(16, 2), 2);
+    EXPECT_EQ(ExchangeDialog_cl::GetGradeSet(20, 1), 3);
+    EXPECT_EQ(ExchangeDialog_cl::GetGradeSet(16, 3), 4);
+    ASSERT_TRUE(Click("onClickExchangeCategory", {0}));
+    EXPECT_EQ(LastCall("SetDropdownMenuGradeEnabled"), std::vector<std::string>{"false"}) << "code 0 clears the category";
+}
+
+TEST_F(ExchangeDialogTest, PagingAfterAnUnsentEditAsksAndTheSecondAnswerFetchesThePageWithTheOldFilters)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    ASSERT_TRUE(Click("onClickExchangeCategory", {2205}));
+    ASSERT_TRUE(Click("onClickExchangeSearchBtn", {"", 0, 10, 0, 0, 0, 0}));
+    (void)Sent();
+    market->SetSearchPage(1, 3);
+    ASSERT_TRUE(Click("onClickExchangeSearchPageBtn", {1}));
+    ASSERT_TRUE(Click("onClickExchangeSearchPageBtn", {4}));
+    EXPECT_TRUE(Sent().empty()) << "the current page and one past the count are ignored";
+    ASSERT_TRUE(Click("onDropdownMenuExchangeSearchStepChange", {5}));
+    ASSERT_TRUE(Click("onClickExchangeSearchPageBtn", {2}));
+    EXPECT_TRUE(Sent().empty());
+    ASSERT_EQ(Box(), 16855);
+    ASSERT_TRUE(Container()->CallExternal("onMessageBoxClick", {16855, 1}));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Fields(), SearchFields(2, 0, 22, 5, -1, 10, 55, 1, 6, -1, 0).Data())
+        << "page 2 with the step edit dropped";
+    EXPECT_EQ(market->GetSearchCondition().step, 0);
+}
+
+TEST_F(ExchangeDialogTest, RemainingTimeTexts)
+{
+    const struct
+    {
+        bool expired;
+        int32_t minutes;
+        std::u16string text;
+    } cases[] = {{false, 1, u"Under a minute"},      {false, 0, u"Under a minute"},
+                 {false, -5, u"Under a minute"},     {false, 2, u"2 minutes"},
+                 {false, 60, u"1 hours"},            {false, 1440, u"1 days"},
+                 {false, 1441, u"1 days 1 minutes"}, {false, 1501, u"1 days 1 hours"},
+                 {false, 125, u"2 hours 5 minutes"}, {true, 300, u"Ended"}};
+    for (const auto& c : cases)
+    {
+        ExchangeRemainTime time;
+        time.SetTime(c.expired, c.minutes);
+        EXPECT_EQ(time.text, c.text) << c.minutes;
+    }
+    uiStrings.erase(18038);
+    uiText.Load();
+    ExchangeRemainTime ended;
+    ended.SetTime(true, 0);
+    EXPECT_EQ(ended.text, u"-") << "the end-of-period text falls back";
+}
+
+TEST_F(ExchangeDialogTest, TheRowsAreRedrawnOnlyWhenTheirMinuteOrPhaseChanges)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    AddOffers({MarketOffer(11, 10, 2, kMarketNow + 150), MarketOffer(12, 10, 2, kMarketNow + 3600)});
+    market->ShowSearchResults();
+    const auto rows = Calls(ExchangeDialog_cl::kSearchClip, "AddExchangeSearchContents");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][2], "Reed Bow");
+    EXPECT_EQ(rows[0][4], "20") << "the total of two pieces at 10";
+    EXPECT_EQ(rows[0][12], "2 minutes");
+    const size_t before = CallCount(ExchangeDialog_cl::kSearchClip);
+    for (int64_t second = 1; second <= 120; ++second)
+        market->UpdateRemainTimes(kMarketNow + second);
+    const auto updates = Calls(ExchangeDialog_cl::kSearchClip, "UpdateSearchContentsRemainTime", 0);
+    // Row 11: 2 minutes left, 1 from second 31, 0 from second 91; row 12: 59 minutes from second 1, 58 from 61.
+    const std::vector<std::vector<std::string>> expected = {{"12", "59 minutes"}, {"11", "Under a minute"},
+                                                            {"12", "58 minutes"}, {"11", "Under a minute"}};
+    EXPECT_EQ(updates, expected);
+    EXPECT_EQ(CallCount(ExchangeDialog_cl::kSearchClip) - before, expected.size());
+}
+
+TEST_F(ExchangeDialogTest, ARegistrationWithoutAnEndStaysOnSale)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    market->SetTab(ExchangeDialog_cl::kMyListTab);
+    const ExchangeMyEntry noEnd = MarketRegistration(21, 0, kMarketNow - 60, 500);
+    const ExchangeMyEntry standby = MarketRegistration(22, kMarketNow + 7200, kMarketNow + 90, 501);
+    CItemExchangeManager::GetInstance().UpdateMyList(&noEnd);
+    CItemExchangeManager::GetInstance().UpdateMyList(&standby);
+    market->ShowMyList();
+    const auto rows = Calls(ExchangeDialog_cl::kEntryClip, "AddExchangeEntryContents");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][8], "1") << "on sale";
+    EXPECT_EQ(rows[1][8], "0") << "standby until its listing time";
+    for (int64_t second = 1; second <= 180; ++second)
+        market->UpdateRemainTimes(kMarketNow + second);
+    EXPECT_FALSE(market->GetRemainTimes(ExchangeDialog_cl::kMyListTimes).at(21)->expired)
+        << "no end is not an ended sale";
+    EXPECT_EQ(market->GetRemainTimes(ExchangeDialog_cl::kMyListTimes).at(22)->state, ExchangeRemainTime::kOnSale)
+        << "the standby row goes on with the minutes to its end";
+    for (const auto& update : Calls(ExchangeDialog_cl::kEntryClip, "UpdateExchangeEntryContentsRemainTime"))
+        EXPECT_NE(update[0], "21");
+}
+
+TEST_F(ExchangeDialogTest, MyListPages)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    market->SetTab(ExchangeDialog_cl::kMyListTab);
+    const struct
+    {
+        int32_t entries;
+        int32_t pages;
+    } cases[] = {{0, 1}, {10, 1}, {11, 2}, {20, 2}, {21, 3}};
+    for (const auto& c : cases)
+    {
+        CItemExchangeManager::GetInstance().ClearMyList();
+        for (int32_t i = 0; i < c.entries; ++i)
+        {
+            const ExchangeMyEntry entry = MarketRegistration(100 + i, kMarketNow + 3600, kMarketNow - 60, 1000 + i);
+            CItemExchangeManager::GetInstance().UpdateMyList(&entry);
+        }
+        market->ShowMyList();
+        EXPECT_EQ(market->GetEntryPageCount(), c.pages) << c.entries;
+    }
+}
+
+TEST_F(ExchangeDialogTest, BuyingChecksTheOwnItemTheStockAndTheMoneyIn64Bits)
+{
+    std::array<uint8_t, CServerOptionManager::kOptionCount> options{};
+    options[CServerOptionManager::kPasswordOption] = 1;
+    CServerOptionManager::GetInstance().ApplyServerOptions(options);
+    FindDialog<InventoryDialog_cl>()->SetTradePasswordState(2);
+    ExchangeDialog_cl* market = OpenMarket();
+    const ExchangeMyEntry own = MarketRegistration(30, kMarketNow + 3600, kMarketNow - 60, 8800);
+    CItemExchangeManager::GetInstance().UpdateMyList(&own);
+    AddOffers({MarketOffer(31, 10, 5, kMarketNow + 3600, 8800), MarketOffer(32, 300, 5, kMarketNow + 3600),
+               MarketOffer(33, 3'000'000'000, 5, kMarketNow + 3600)});
+    FindDialog<InventoryDialog_cl>()->SetTradePasswordState(0);
+    ASSERT_TRUE(Click("onClickExchangeSearchContents", {31}));
+    EXPECT_EQ(Box(), ExchangeDialog_cl::kPopupOwnItem) << "one's own registered item, before any password";
+    EXPECT_FALSE(market->IsBuyPopupOpen());
+    EXPECT_EQ(market->GetSelectedSearchEntry(), 0);
+    GetMessageBox()->AnswerCurrent(true);
+    FindDialog<InventoryDialog_cl>()->SetTradePasswordState(2);
+
+    ASSERT_TRUE(Click("onClickExchangeSearchContents", {32}));
+    ASSERT_TRUE(market->IsBuyPopupOpen());
+    const struct
+    {
+        int32_t count;
+        int32_t box;
+    } refusals[] = {{0, 16856}, {-2, 16856}, {6, 16859}, {4, 52288}};
+    for (const auto& r : refusals)
+    {
+        ASSERT_TRUE(Click("onClickExchangeBuyPopupConfirm", {r.count}));
+        EXPECT_EQ(Box(), r.box) << r.count;
+        GetMessageBox()->AnswerCurrent(true);
+        EXPECT_TRUE(market->IsBuyPopupOpen()) << "a refusal keeps the pop-up";
+    }
+    EXPECT_TRUE(Sent().empty());
+    ASSERT_TRUE(Click("onClickExchangeBuyPopupConfirm", {3}));
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "900 of 1000";
+    EXPECT_EQ(sent[0].Sub(), 6);
+    EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U32(32).U32(kMarketBow).U16(3).U8(2).Data());
+    EXPECT_FALSE(market->IsBuyPopupOpen());
+
+    player.ScriptValues().SetGold(5'000'000'000);
+    ASSERT_TRUE(Click("onClickExchangeSearchContents", {33}));
+    ASSERT_TRUE(Click("onClickExchangeBuyPopupConfirm", {2}));
+    EXPECT_EQ(Box(), 52288) << "six billion is above five billion, though both overflow 32 bits";
+    GetMessageBox()->AnswerCurrent(true);
+    ASSERT_TRUE(Click("onClickExchangeBuyPopupConfirm", {1}));
+    EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(ExchangeDialogTest, TheRegistrationPopUpShowsTheLeagueFeeAsksThePricesOnceAndRegisters)
+{
+    CLeagueManager::GetInstance().SetLeagueSkillValue(7, 3);
+    ExchangeDialog_cl* market = OpenMarket();
+    VUserInterfaceItem slot;
+    slot.Init(0, 4, 4, MarketBow(6), InventoryDialog_cl::kBagContainer, false);
+    market->ShowEntryPopup(true, &slot);
+    ASSERT_TRUE(market->IsEntryPopupOpen());
+    VScaleformValue fee;
+    ASSERT_TRUE(market->GetMovieValue(ExchangeDialog_cl::kRootClip).GetMember("entryPopup.txtFee.text", fee));
+    EXPECT_EQ(fee.GetStringW(), u"6%");
+    EXPECT_EQ(LastCall("SetEntryPopupFeeText"), (std::vector<std::string>{"Fee 6%", "6"}));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(Click("onChangeEntryPopupRecentTab", {1}));
+    market->OnPriceHistory(0);
+    ASSERT_TRUE(Click("onChangeEntryPopupRecentTab", {1}));
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u) << "asked until the history arrived";
+    EXPECT_EQ(sent[0].Sub(), 2);
+    EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U32(7).U32(kMarketBow).Data());
+    ASSERT_TRUE(Click("onClickExchangeEntryPopupConfirm", {0, 50, false, false, false}));
+    EXPECT_EQ(Box(), 16856);
+    GetMessageBox()->AnswerCurrent(true);
+    ASSERT_TRUE(Click("onClickExchangeEntryPopupConfirm", {4, 125, true, false, true}));
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Sub(), 5);
+    EXPECT_EQ(sent[0].Fields(),
+              Testing::PeerFields().U32(kMarketBow).U16(4).U8(static_cast<uint8_t>(InventoryDialog_cl::kBagContainer)).U16(4).U64(125).U8(1).U8(0).U8(1).Data());
+    EXPECT_FALSE(market->IsEntryPopupOpen());
+
+    CLeagueManager::GetInstance().SetLeagueSkillValue(7, 12);
+    EXPECT_EQ(ExchangeDialog_cl::GetFeeRate(), 0) << "never below 0";
+}
+
+TEST_F(ExchangeDialogTest, RecallAsksByThePhaseAndItsFirstButtonSendsTheServerId)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    market->SetTab(ExchangeDialog_cl::kMyListTab);
+    for (const ExchangeMyEntry& entry : {MarketRegistration(41, kMarketNow + 3600, kMarketNow + 600, 601),
+                                         MarketRegistration(42, kMarketNow + 3600, kMarketNow - 600, 602),
+                                         MarketRegistration(43, kMarketNow - 60, kMarketNow - 6000, 603)})
+        CItemExchangeManager::GetInstance().UpdateMyList(&entry);
+    market->ShowMyList();
+    const struct
+    {
+        int32_t row;
+        int32_t box;
+        int64_t serverId;
+    } cases[] = {{0, 16853, 601}, {1, 16852, 602}, {2, 16854, 603}};
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(Click("onClickExchangeEntryCancle", {c.row}));
+        EXPECT_EQ(Box(), c.box) << c.row;
+        ASSERT_TRUE(Container()->CallExternal("onMessageBoxClick", {c.box, 1}));
+        EXPECT_TRUE(Sent().empty()) << "the second button sends nothing";
+        ASSERT_TRUE(Click("onClickExchangeEntryCancle", {c.row}));
+        GetMessageBox()->AnswerCurrent(true);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Sub(), 7);
+        EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U64(static_cast<uint64_t>(c.serverId)).Data());
+    }
+    Testing::LogCapture log;
+    ASSERT_TRUE(Click("onClickExchangeEntryCancle", {10}));
+    EXPECT_TRUE(log.Contains("ExchangeDialog_cl::OnClickExchangeEntryCancle: no row 10"));
+}
+
+TEST_F(ExchangeDialogTest, FourteenBookmarksListTenAndMarkedRowsAreRemovedOnConfirm)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    for (int32_t i = 0; i < 14; ++i)
+        CItemExchangeManager::GetInstance().AddInterest(kMarketBow);
+    ASSERT_TRUE(Click("onClickExchangeBookmarkBtn", {}));
+    ASSERT_TRUE(market->IsBookmarkPopupOpen());
+    EXPECT_EQ(Calls("AddBookmarkContents").size(), 10u);
+    ASSERT_TRUE(Click("onClickExchangeBookmarkPopupMackBtn", {3, false}));
+    ASSERT_TRUE(Click("onClickExchangeBookmarkPopupMackBtn", {3, false}));
+    ASSERT_TRUE(Click("onClickExchangeBookmarkPopupConfirm", {}));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u) << "marked twice, removed twice";
+    EXPECT_EQ(sent[1].Fields(), Testing::PeerFields().U32(7).U32(kMarketBow).U8(0).Data());
+    EXPECT_FALSE(market->IsBookmarkPopupOpen());
+
+    AddOffers({MarketOffer(51, 10, 1, kMarketNow + 3600)});
+    ASSERT_TRUE(Click("onClickExchangeSearchBookmack", {51, true}));
+    EXPECT_TRUE(Sent().empty()) << "already bookmarked";
+    market->SetTab(ExchangeDialog_cl::kMyListTab);
+    ASSERT_TRUE(Click("onClickExchangeBookmarkBtn", {}));
+    ASSERT_TRUE(Click("onClickExchangeBookmarkPopupList", {0}));
+    EXPECT_EQ(market->GetTab(), ExchangeDialog_cl::kSearchTab);
+    const auto search = Sent();
+    ASSERT_EQ(search.size(), 1u);
+    EXPECT_EQ(search[0].Fields(), SearchFields(1, kMarketBow, -1, -1, 0, -1, 55, -1, -1, -1, 0).Data());
+}
+
+TEST_F(ExchangeDialogTest, EscapeClosesThePopUpsFirstAndEnterFollowsTheSearchFieldAndTheCompletionList)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    ASSERT_TRUE(Click("onClickExchangeBookmarkBtn", {}));
+    EXPECT_TRUE(market->OnEscapeEvent());
+    EXPECT_TRUE(market->IsOpen()) << "the first Escape closes the pop-up";
+    EXPECT_FALSE(market->IsBookmarkPopupOpen());
+    EXPECT_TRUE(market->OnEscapeEvent());
+    EXPECT_FALSE(market->IsOpen());
+
+    market = OpenMarket();
+    CItemNameAutoCompleteManager::GetInstance().Build();
+    ASSERT_TRUE(Click("onChangeExchangeSearchInputText", {"Re"}));
+    EXPECT_TRUE(market->IsSearchListVisible());
+    const auto list = Calls(ExchangeDialog_cl::kSearchClip, "AddInputSearchListContentsAll");
+    ASSERT_EQ(list.size(), 1u) << "the relic of grade 7 has no colour and no row";
+    ASSERT_TRUE(Click("onClickExchangeBookmarkBtn", {}));
+    const size_t dispatched = Container()->InvocationsOn("ExchangeDialog.bookmarkPopup").size();
+    EXPECT_TRUE(market->OnEnterEvent()) << "swallowed while the list is shown";
+    EXPECT_EQ(Container()->InvocationsOn("ExchangeDialog.bookmarkPopup").size(), dispatched);
+    ASSERT_TRUE(Click("onClickExchangeInputSearchList", {kMarketBow}));
+    EXPECT_FALSE(market->IsSearchListVisible());
+    EXPECT_EQ(market->GetSearchText(), u"Reed Bow");
+    EXPECT_TRUE(market->OnEnterEvent()) << "the bookmark pop-up confirms";
+    EXPECT_EQ(Container()->InvocationsOn("ExchangeDialog.bookmarkPopup").size(), dispatched + 1);
+
+    Container()->Script().Define(ExchangeDialog_cl::kSearchClip, "IsSearchTextFocus").Returns(true);
+    EXPECT_TRUE(market->OnEnterEvent());
+    EXPECT_EQ(Calls(ExchangeDialog_cl::kSearchClip, "onEnterSearchInputText").size(), 1u);
+}
+} // namespace
