@@ -11,6 +11,8 @@ public:
     virtual void PlayButtonSound(const std::string& name, int32_t variant) = 0;
     virtual void PlayActSound(const std::string& name, int32_t variant) = 0;
     virtual void PlayInSound(const std::string& name, int32_t variant) = 0;
+    // Stops an act sound that loops until its window closes.
+    virtual void StopActSound(const std::string& name) = 0;
 
     static void Install(IUISoundPlayer* player);
     static IUISoundPlayer* Get();
