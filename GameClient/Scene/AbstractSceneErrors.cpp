@@ -24,6 +24,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/ItemEnhance/BroachComposeDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
@@ -239,6 +240,13 @@ Then SocketEquip(ErrorReply&)
     return Then::Final;
 }
 
+// A refused composition ends the wait: the window takes materials again once it is opened anew.
+Then BroochCompose(ErrorReply&)
+{
+    if (BroachComposeDialog_cl* compose = FindDialog<BroachComposeDialog_cl>()) compose->OnComposeRefused();
+    return Then::Final;
+}
+
 Then Refine(ErrorReply&)
 {
     if (RandomOptionChangeDlg_cl* options = FindDialog<RandomOptionChangeDlg_cl>()) options->SetErrorPacket();
@@ -341,7 +349,7 @@ constexpr ErrorRow kErrorRows[] = {
     {8, 71, MazeReward},        {8, 17, ItemUse},           {8, 83, PopupAndStop},   {8, kAnySub, Stop},
     {9, 38, GachaRequest},
     {10, 1, TradeRequest},      {18, 68, PartyAwaiter},     {24, 5, SocketEquip},    {24, 41, Refine},
-    {24, 34, Restore},          {24, 36, Unseal},           {24, 39, Renovate},
+    {24, 34, Restore},          {24, 36, Unseal},           {24, 39, Renovate},      {24, 35, BroochCompose},
     {24, 1, Production},        {32, 33, MailRefresh},      {34, 33, LeagueName},    {38, 34, MyRoomItemUse},
     {38, 33, MyRoomItemDelete}, {38, 17, MyRoomEnter},      {40, 2, TowerChapter},   {42, kAnySub, ChatLine},
     {45, kAnySub, SocialItem},  {46, 5, ForceLeave},        {241, 2, ChannelChange},

@@ -54,7 +54,7 @@ void RefreshSocketDialog(int64_t target)
 {
     if (SocketDialog_cl* dialog = FindDialog<SocketDialog_cl>())
     {
-        dialog->SetTargetItem(target);
+        dialog->SetTargetItemId(target);
         dialog->RefreshTargetItem();
     }
 }
@@ -68,7 +68,7 @@ void PostSystemLine(uint16_t textId)
 int64_t ShownSocketTarget()
 {
     const SocketDialog_cl* dialog = FindDialog<SocketDialog_cl>();
-    return dialog && dialog->GetVisible() ? dialog->GetTargetItem() : 0;
+    return dialog && dialog->GetVisible() ? dialog->GetTargetItemId() : 0;
 }
 
 bool AllRecordsOf(const STSocketList& list, int64_t serverId)
@@ -93,7 +93,7 @@ SoulStoneManagementDialog_cl* ShownSoulStonesOn(int32_t tab)
 
 void RefreshShownSoulStones()
 {
-    if (SoulStoneManagementDialog_cl* dialog = ShownSoulStones()) dialog->RefreshTab(0, 0);
+    if (SoulStoneManagementDialog_cl* dialog = ShownSoulStones()) dialog->RefreshTab(true, 0);
 }
 
 // The server's error code opens its own pop-up; true when there was one.
@@ -115,14 +115,14 @@ BroachDialog_cl* ShownBrooches()
 void RefreshEquipmentBrooches(int64_t serverId)
 {
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
-    if (equipment && equipment->GetVisible() && equipment->GetBroachTarget() == serverId)
-        equipment->RefreshBroachSlots();
+    if (equipment && equipment->GetVisible() && equipment->GetTargetServerId() == serverId)
+        equipment->RefreshBroochSlots();
 }
 
 // The brooch views of an item drawn again: a shown brooch dialog's target and the equipment dialog's brooch slots.
 void RefreshBroochViews(int64_t serverId)
 {
-    if (BroachDialog_cl* brooch = ShownBrooches()) brooch->RefreshTarget();
+    if (BroachDialog_cl* brooch = ShownBrooches()) brooch->RefreshBroochItem();
     RefreshEquipmentBrooches(serverId);
 }
 
@@ -134,13 +134,15 @@ void ConfirmNotedEquip(BroachDialog_cl& dialog)
     if (!box) return;
     const BroachDialog_cl::PendingEquip& note = dialog.GetPendingEquip();
     const uint16_t popup = note.replace ? 60008 : 60002;
-    const std::u16string& first = note.replace ? note.names[1] : note.names[0];
+    const std::u16string& first = note.names[note.replace ? BroachDialog_cl::PendingEquip::kOldBroochName
+                                                                   : BroachDialog_cl::PendingEquip::kTargetName];
     auto forget = [](int32_t)
     {
-        if (BroachDialog_cl* brooch = FindDialog<BroachDialog_cl>()) brooch->ClearPendingEquip();
+        if (BroachDialog_cl* brooch = FindDialog<BroachDialog_cl>()) brooch->ResetPendingEquip();
         return true;
     };
-    box->OpenPopup(popup, popup, forget, first.c_str(), note.names[2].c_str());
+    box->OpenPopup(popup, popup, forget, first.c_str(),
+                   note.names[BroachDialog_cl::PendingEquip::kNewBroochName].c_str());
 }
 
 // The code text of the item with the server id, looked for in the bag, then among the worn items.
@@ -292,8 +294,8 @@ void PlayScene::receive_eSUB_CMD_ITEM_BROACH_UPDATE(XPacket& packet)
     if (update.serverId > 0) brooches.RemoveBroachInfo(update.serverId);
     for (const STBroochInfo& record : update.list.brooches)
         brooches.SetBroachInfo(&record);
-    if (BroachDialog_cl* brooch = ShownBrooches(); brooch && brooch->GetTargetItem() == update.serverId)
-        brooch->RefreshTarget();
+    if (BroachDialog_cl* brooch = ShownBrooches(); brooch && brooch->GetShownSerial() == update.serverId)
+        brooch->RefreshBroochItem();
     RefreshEquipmentBrooches(update.serverId);
 }
 
@@ -325,9 +327,9 @@ void PlayScene::receive_eSUB_CMD_ITEM_SOCKET_ACTIVE(XPacket& packet)
         equipment->UpdateSlotItem(record.containerKind, record.slot, record.item);
     if (SocketDialog_cl* dialog = FindDialog<SocketDialog_cl>())
     {
-        dialog->SetTargetItem(record.item.serverId);
+        dialog->SetTargetItemId(record.item.serverId);
         dialog->RefreshTargetItem();
-        dialog->SetSlotEffect(record.result + 1, true);
+        dialog->SetSlotEffect(record.result + 1, 1);
     }
     PostSystemLine(kActivatedText);
 }
@@ -338,10 +340,10 @@ void PlayScene::receive_eSUB_CMD_ITEM_SOCKET_UPGRADE(XPacket& packet)
     STSocketUpgradeInfo record;
     if (!ReadRecord(packet, record)) return;
     if (SoulStoneManagementDialog_cl* dialog = FindDialog<SoulStoneManagementDialog_cl>())
-        dialog->OnUpgradeResult(record.value == 0, record.index, record.itemServerId);
+        dialog->ShowUpgradeResult(record.value == 0, record.index, record.itemServerId);
     if (OpenErrorPopup(record.value)) return;
     if (SoulStoneManagementDialog_cl* dialog = ShownSoulStonesOn(SoulStoneManagementDialog_cl::kUpgradeTab))
-        dialog->RefreshTab(1, record.itemServerId);
+        dialog->RefreshTab(true, record.itemServerId);
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_SOCKET_EXTRACT(XPacket& packet)
@@ -351,8 +353,8 @@ void PlayScene::receive_eSUB_CMD_ITEM_SOCKET_EXTRACT(XPacket& packet)
     if (!ReadRecord(packet, result) || OpenErrorPopup(result.value2)) return;
     if (SoulStoneManagementDialog_cl* dialog = ShownSoulStonesOn(SoulStoneManagementDialog_cl::kExtractionTab))
     {
-        dialog->RefreshTab(0, 0);
-        dialog->ShowExtractResult(1, result);
+        dialog->RefreshTab(false, 0);
+        dialog->SetExtractionResultShown(true, &result);
     }
 }
 
@@ -362,7 +364,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_SOCKET_EXCHANGE(XPacket& packet)
     STIntResult record;
     if (!ReadRecord(packet, record) || OpenErrorPopup(record.value)) return;
     if (SoulStoneManagementDialog_cl* dialog = ShownSoulStonesOn(SoulStoneManagementDialog_cl::kExchangeTab))
-        dialog->RefreshTab(0, 0);
+        dialog->RefreshTab(false, 0);
 }
 
 // A brooch's code text for its item. A text of a bad length leaves the item's code as it was; the views are
@@ -385,8 +387,8 @@ void PlayScene::receive_eSUB_CMD_ITEM_BROACH_COMPOSE(XPacket& packet)
     if (!packet.Read(serverId)) return;
     if (BroachComposeDialog_cl* dialog = FindDialog<BroachComposeDialog_cl>())
     {
-        dialog->OnComposeResult(serverId);
-        dialog->SetBusy(false);
+        dialog->SetComposeResult(serverId);
+        dialog->SetWaitingReply(false);
     }
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_BROACH_COMPOSE");
 }

@@ -25,6 +25,7 @@ public:
     void PlayButtonSound(const std::string& name, int32_t variant) override { PlayOfKind(kKindButton, name, variant); }
     void PlayActSound(const std::string& name, int32_t variant) override { PlayOfKind(kKindAct, name, variant); }
     void PlayInSound(const std::string& name, int32_t variant) override { PlayOfKind(kKindIn, name, variant); }
+    void StopActSound(const std::string& name) override { StopSound(name, kKindAct); }
     // An item without a sound names "0".
     void PlayItemSound(const std::string& name, int32_t variant);
     // A sound by its full event path; false when no event was made.

@@ -20,6 +20,7 @@
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/ItemEnhance/BroachComposeDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
@@ -238,6 +239,7 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
     TeleportDialog_cl& teleport = *FindDialog<TeleportDialog_cl>();
     ItemFixingDialog_cl& restore = *FindDialog<ItemFixingDialog_cl>();
     GachaUseDialog_cl& gacha = *FindDialog<GachaUseDialog_cl>();
+    BroachComposeDialog_cl& compose = *FindDialog<BroachComposeDialog_cl>();
     const auto skillWaits = [&] { skills.SetRequestPending(1); };
     const auto skillWaiting = [&] { return skills.GetRequestPending() != 0; };
     const auto producing = [&](bool open)
@@ -295,6 +297,8 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
          [&] { return gacha.IsLoading(); }, true, 3001},
         {"restore effect", 24, 34, [&] { restore.ResultItemRestore(1, 1); }, [&] { return restore.IsEffectRunning(); },
          true, 3001},
+        {"brooch composition", 24, 35, [&] { compose.SetWaitingReply(true); },
+         [&] { return compose.IsWaitingReply(); }, true, 3001},
     };
     for (const Case& c : cases)
     {

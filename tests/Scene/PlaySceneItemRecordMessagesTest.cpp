@@ -251,7 +251,7 @@ TEST_F(PlaySceneItemRecordMessagesTest, AnActivatedSocketRedrawsTheBagOrTheWornI
     Payload(24, 6, STItemSocketActiveInfo{2, 4, HeldItem(kWeaponItem, 5501), 1}).Deliver();
     ASSERT_NE(inventory->SearchItemFromSlotIndex(4), nullptr);
     EXPECT_EQ(inventory->SearchItemFromSlotIndex(4)->GetItem().serverId, 5501);
-    EXPECT_EQ(sockets->GetTargetItem(), 5501);
+    EXPECT_EQ(sockets->GetTargetItemId(), 5501);
     for (const uint8_t kind : {uint8_t{4}, uint8_t{13}})
     {
         Payload(24, 6, STItemSocketActiveInfo{kind, 6, HeldItem(kWeaponItem, 5502), 0}).Deliver();
@@ -270,18 +270,18 @@ TEST_F(PlaySceneItemRecordMessagesTest, SoulStoneResultsRefreshTheShownTabOrOpen
     ASSERT_NE(stones, nullptr);
     stones->Open(nullptr);
     stones->SetTab(SoulStoneManagementDialog_cl::kExchangeTab);
-    stones->SetRunning(true);
+    stones->SetBusy(true);
     Payload(24, 48, STIntResult{0}).Deliver();
-    EXPECT_FALSE(stones->IsRunning()) << "the exchange tab is refreshed";
-    stones->SetRunning(true);
+    EXPECT_FALSE(stones->IsBusy()) << "the exchange tab is refreshed";
+    stones->SetBusy(true);
     Payload(24, 49, STSocketUpgradeInfo{81, 1, 0}).Deliver();
-    EXPECT_TRUE(stones->IsRunning()) << "an upgrade refreshes only the upgrade tab";
+    EXPECT_TRUE(stones->IsBusy()) << "an upgrade refreshes only the upgrade tab";
     Payload(24, 50, STSocketExtractInfo{.value2 = 3005}).Deliver();
     EXPECT_EQ(CurrentBox(), 3005);
-    EXPECT_TRUE(stones->IsRunning()) << "an error replaces the refresh";
+    EXPECT_TRUE(stones->IsBusy()) << "an error replaces the refresh";
     stones->SetTab(SoulStoneManagementDialog_cl::kUpgradeTab);
     Payload(24, 49, STSocketUpgradeInfo{81, 1, 0}).Deliver();
-    EXPECT_FALSE(stones->IsRunning());
+    EXPECT_FALSE(stones->IsBusy());
 }
 
 TEST_F(PlaySceneItemRecordMessagesTest, ABroochCodeOfABadLengthKeepsTheItemsCodeAndSetsTheErrorFlag)
@@ -317,9 +317,9 @@ TEST_F(PlaySceneItemRecordMessagesTest, ACompositionClearsTheBusyMarkAndAnEquipA
     BroachComposeDialog_cl* compose = FindDialog<BroachComposeDialog_cl>();
     BroachDialog_cl* brooch = FindDialog<BroachDialog_cl>();
     ASSERT_TRUE(compose && brooch);
-    compose->SetBusy(true);
+    compose->SetWaitingReply(true);
     Payload(24, 35).Put<int64_t>(81).Deliver();
-    EXPECT_FALSE(compose->IsBusy());
+    EXPECT_FALSE(compose->IsWaitingReply());
     brooch->SetPendingEquip({{u"Ring", u"Old", u"New"}, true});
     STBroochInfo record;
     record.itemServerId = 82;

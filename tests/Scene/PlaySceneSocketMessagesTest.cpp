@@ -99,7 +99,7 @@ TEST_F(PlaySceneSocketMessagesTest, ADetachIsKeptOnlyWhileTheSocketDialogIsOpenO
     {
         SCOPED_TRACE(c.what);
         Payload(8, 85, STSocketList{{Socket(31, 900, 0), Socket(32, 902, 0)}}).Deliver();
-        dialog->SetTargetItem(31);
+        dialog->SetTargetItemId(31);
         dialog->SetVisible(c.open);
         const size_t before = SystemLines();
         Payload(24, 7, STSocketList{{Socket(c.recordsItem, 0, 0)}}).Deliver();

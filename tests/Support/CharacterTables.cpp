@@ -154,6 +154,13 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Rank_Change", rows.rankChanges);
     WriteTable(m_root, "tb_change_tab", rows.changeTabs);
     WriteTable(m_root, "tb_Akashic_Disassemble", rows.akashicDisassembles);
+    WriteTable(m_root, "tb_Socket", rows.sockets);
+    WriteTable(m_root, "tb_SoulStone_LevelUp", rows.soulStoneLevelUps);
+    WriteTable(m_root, "tb_Fragment_Extraction", rows.fragmentExtractions);
+    WriteTable(m_root, "tb_Fragment_Exchange", rows.fragmentExchanges);
+    WriteTable(m_root, "Tb_Broach_Set", rows.broochSets);
+    WriteTable(m_root, "tb_item_extraction", rows.itemExtractions);
+    WriteTable(m_root, "tb_Costume_Socket", rows.costumeSockets);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

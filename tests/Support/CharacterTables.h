@@ -97,6 +97,14 @@ struct CharacterTableRows
     std::vector<tb_Rank_Change> rankChanges{};
     std::vector<tb_change_tab> changeTabs{};
     std::vector<tb_Akashic_Disassemble> akashicDisassembles{};
+    // The socket, soul stone and brooch windows' tables.
+    std::vector<tb_Socket> sockets{};
+    std::vector<tb_SoulStone_LevelUp> soulStoneLevelUps{};
+    std::vector<tb_Fragment_Extraction> fragmentExtractions{};
+    std::vector<tb_Fragment_Exchange> fragmentExchanges{};
+    std::vector<Tb_Broach_Set> broochSets{};
+    std::vector<tb_item_extraction> itemExtractions{};
+    std::vector<tb_Costume_Socket> costumeSockets{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.

@@ -232,6 +232,9 @@ struct Tb_Broach_Set
     uint16_t buffId = 0;
     uint16_t f5 = 0;
     WText<2047> text;
+    // The set's name (a UI text) and its icon, without its ".png", as the brooch window shows them.
+    uint16_t NameTextId() const { return f5; }
+    const WText<2047>& IconName() const { return text; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.name, r.effectTextId, r.buffId, r.f5, r.text); };
     bool operator==(const Tb_Broach_Set&) const = default;
 };

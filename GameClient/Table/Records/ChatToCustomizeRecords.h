@@ -143,6 +143,9 @@ struct tb_Costume_Socket
     std::array<uint8_t, 11> f2_12{};
     uint32_t f13 = 0;
     uint16_t f14 = 0;
+    // What unlocking a brooch socket costs: a material item and the count needed.
+    uint32_t MaterialId() const { return f13; }
+    uint16_t MaterialCount() const { return f14; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_12, r.f13, r.f14); };
     bool operator==(const tb_Costume_Socket&) const = default;
 };

@@ -227,6 +227,12 @@ struct tb_Fragment_Exchange
 {
     uint32_t id = 0;
     std::array<uint32_t, 21> f2_22{};
+    static constexpr size_t kMaterials = 6;
+    // The item an exchange gives, and its six alternative materials, each {item id, count, money cost}.
+    uint32_t ResultItemId() const { return f2_22[0]; }
+    uint32_t MaterialId(size_t i) const { return f2_22[3 + i]; }
+    int32_t MaterialCount(size_t i) const { return static_cast<int32_t>(f2_22[3 + kMaterials + i]); }
+    int32_t MaterialCost(size_t i) const { return static_cast<int32_t>(f2_22[3 + 2 * kMaterials + i]); }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_22); };
     bool operator==(const tb_Fragment_Exchange&) const = default;
 };
@@ -241,6 +247,14 @@ struct tb_Fragment_Extraction
     uint32_t f29 = 0;
     uint8_t f30 = 0;
     uint32_t f31 = 0;
+    static constexpr size_t kResults = 5;
+    // What breaking the stone gives: five results {item id, quantity}, the fragment item, a display byte and the
+    // money cost.
+    uint32_t ResultId(size_t i) const { return f2_6[i]; }
+    int32_t ResultQuantity(size_t i) const { return f7_11[i]; }
+    uint32_t FragmentId() const { return f29; }
+    uint8_t Display() const { return f30; }
+    uint32_t Cost() const { return f31; }
     static constexpr auto Fields = [](auto& r, auto& io)
     { io(r.id, r.f2_6, r.f7_11, r.f12_27, r.f28, r.f29, r.f30, r.f31); };
     bool operator==(const tb_Fragment_Extraction&) const = default;

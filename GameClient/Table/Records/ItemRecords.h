@@ -82,6 +82,15 @@ struct tb_Item
     // The look an appearance item gives (the value its classification's kind gives meaning), the id the owned
     // appearances hold.
     int32_t LookId() const { return static_cast<int32_t>(linkedValue); }
+    // A brooch: its type byte (6), its series (the brooch set it belongs to), the same columns the set code reads.
+    uint16_t BroochType() const { return linkedKind; }
+    int32_t BroochSeries() const { return static_cast<int32_t>(linkedValue); }
+    // 1 for a cash item (a brooch composition tool of the cash shop composes the higher grades).
+    uint8_t CashFlag() const { return f17_19[1]; }
+    // The tb_Costume_Socket row that unlocking the item's brooch sockets costs.
+    uint32_t CostumeSocketId() const { return f49_51[1]; }
+    // The slots of the worn groups the item covers: character n is '1' when the item covers slot n.
+    const WText<2047>& PartText() const { return slotCoverMask; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.Item_Classify, r.weaponKind, r.grade, r.repairId, r.salePrice, r.f7, r.secondSalePrice, r.f9,
@@ -187,6 +196,8 @@ struct tb_item_extraction
 {
     uint32_t id = 0;
     uint32_t f2 = 0;
+    // The money taking the brooch out of its socket costs.
+    uint32_t Price() const { return f2; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2); };
     bool operator==(const tb_item_extraction&) const = default;
 };

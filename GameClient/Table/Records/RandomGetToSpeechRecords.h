@@ -6,6 +6,7 @@
 #include "GameClient/Table/WText.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct tb_Random_Get
@@ -427,19 +428,25 @@ struct tb_Social_Motion
 struct tb_Socket
 {
     uint32_t id = 0;
-    // The number of socket slots of the items that name the row.
+    uint8_t f2 = 0;
+    // The number of socket slots of the items that name the row (the second byte of the row).
     uint8_t slotCount = 0;
-    std::array<uint8_t, 2> f3_4{};
+    uint8_t f4 = 0;
     std::array<uint32_t, 2> f5_6{};
     uint16_t f7 = 0;
     std::array<uint32_t, 2> f8_9{};
     uint16_t f10 = 0;
-    std::array<uint32_t, 2> f11_12{};
-    uint16_t f13 = 0;
-    uint32_t f14 = 0;
-    uint16_t f15 = 0;
+    uint32_t f11 = 0;
+    // What opening a locked socket and taking a stone out of a socket cost: a material item and its count.
+    uint32_t activateMaterialId = 0;
+    uint16_t activateMaterialCount = 0;
+    uint32_t detachMaterialId = 0;
+    uint16_t detachMaterialCount = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.slotCount, r.f3_4, r.f5_6, r.f7, r.f8_9, r.f10, r.f11_12, r.f13, r.f14, r.f15); };
+    {
+        io(r.id, r.f2, r.slotCount, r.f4, r.f5_6, r.f7, r.f8_9, r.f10, r.f11, r.activateMaterialId,
+           r.activateMaterialCount, r.detachMaterialId, r.detachMaterialCount);
+    };
     bool operator==(const tb_Socket&) const = default;
 };
 
@@ -496,6 +503,15 @@ struct tb_SoulStone_LevelUp
     uint32_t f6 = 0;
     uint16_t f7 = 0;
     std::array<uint32_t, 12> f8_19{};
+    static constexpr size_t kMaterials = 5;
+    // The two bytes the upgrade tab shows (equal ones mean the stone goes no further), the stone of the next
+    // level, the five materials {item id, count} and the money cost.
+    uint8_t FirstDisplay() const { return f3_4[0]; }
+    uint8_t SecondDisplay() const { return f3_4[1]; }
+    uint32_t NextStoneId() const { return f6; }
+    uint32_t MaterialId(size_t i) const { return f8_19[1 + i]; }
+    int32_t MaterialCount(size_t i) const { return static_cast<int32_t>(f8_19[1 + kMaterials + i]); }
+    uint32_t Cost() const { return f8_19[11]; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5, r.f6, r.f7, r.f8_19); };
     bool operator==(const tb_SoulStone_LevelUp&) const = default;
 };

@@ -14,6 +14,8 @@ public:
     // Stops the named sound of a group (2: the act sounds) that is still playing; a player that keeps no sounds
     // running has nothing to stop.
     virtual void StopSound(const std::string& name, int32_t group) {}
+    // Stops an act sound that loops until its window closes.
+    virtual void StopActSound(const std::string& name) = 0;
 
     static void Install(IUISoundPlayer* player);
     static IUISoundPlayer* Get();

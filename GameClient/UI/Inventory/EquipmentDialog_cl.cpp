@@ -243,12 +243,6 @@ bool EquipmentDialog_cl::FindSlotByServerId(int64_t serverId, int32_t& container
     return false;
 }
 
-void EquipmentDialog_cl::RefreshBroachSlots()
-{
-    CDebugLog::GetInstance()->ShowLog(2, "EquipmentDialog_cl::RefreshBroachSlots(%lld)",
-                                      static_cast<long long>(m_broachTarget));
-}
-
 void EquipmentDialog_cl::SetLimitEffects(uint32_t mask)
 {
     for (int32_t n = 0; n < kLimitedSlotCount; ++n)
@@ -445,6 +439,7 @@ void EquipmentDialog_cl::ApplyPendingCoverChanges()
         ApplyToModel(change);
     m_pendingChanges.clear();
     DressWornParts();
+    RefreshBroochSlots();
 }
 
 void EquipmentDialog_cl::TakeMovedItem(int32_t containerKind, int32_t slot, const STItemInfo* arriving,

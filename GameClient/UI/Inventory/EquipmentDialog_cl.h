@@ -196,11 +196,28 @@ public:
     // The tab last asked for; 0 before the first.
     int32_t GetEquipSelectTab() const { return m_selectTab; }
 
-    // The 64-bit server id of the item whose brooch slots the dialog shows; 0 when none.
-    int64_t GetBroachTarget() const { return m_broachTarget; }
-    void SetBroachTarget(int64_t serverId) { m_broachTarget = serverId; }
-    // Draws the brooch slots and set effects of the brooch target again.
-    void RefreshBroachSlots();
+    // ---- brooch slots and set effects (EquipmentBrooches.cpp) ----
+    // The brooch slots of the shape and costume parts, the set-effect button and the set-effect list, drawn again.
+    void RefreshBroochSlots();
+    void ShowBroochSlots(int32_t group, bool& anySet);
+    // "SetBroochSlot" with the nine values on this window's root clip (the other player's window uses it on its
+    // own movie).
+    void SetBroochSlot(int32_t index, int32_t value1, int32_t value2, int32_t value3, int32_t setGrade,
+                       const std::u16string& icon, int32_t effect1, int32_t effect2, int32_t effect3) const;
+    // What the movie shows of a brooch socket of a worn item: 0 closed, 1 open (or holding an unknown brooch),
+    // else the brooch's grade.
+    int32_t GetBroochSocketValue(int64_t serverId, int32_t socket);
+    // The brooch-set buffs the worn shape parts offer, and the selected one.
+    void RefreshSetEffectList();
+    void SetVisibleSetEffectDropdownMenu(bool visible) const;
+    void SetSelectBroochSetEffect(uint16_t buffId) const;
+    // The set-effect choice waits for its answer.
+    bool IsSetEffectRequested() const { return m_setEffectRequested; }
+    void SetSetEffectRequested(bool requested) { m_setEffectRequested = requested; }
+    // Over the worn ability equipment: the option values of a kind that the worn pieces' set tiers give.
+    float SumSetItemOption(int32_t optionKind);
+    // The first of the three brooch sockets of a shape or costume slot; -1 for a slot without brooch sockets.
+    static int32_t FirstBroochSocketOf(int32_t slot);
 
     // The usable equipment slots: slot 10 + n shows limit effect 0 while bit n (0 to 9) of the mask is set and
     // 7 while it is clear ("SetLimitEffect").
@@ -246,6 +263,7 @@ private:
     ScaleformListenerResult_t OnLoadEquip(const VOnExternalInterfaceCall& call);
     void RaiseWeaponChange(int32_t containerKind, int32_t slot);
     void OnFashionIconMouseOut(const VOnExternalInterfaceCall& call);
+    void OnChangeSetEffect(const VOnExternalInterfaceCall& call);
     // The slot shows the item (real) at its slot number and movie index.
     bool PlaceItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
     // The gear or costume slots the item of (kind, slot) covers show it (cover copies), or stop showing it.
@@ -264,7 +282,6 @@ private:
     std::array<Container, kContainerCount> m_containers{};
     std::vector<PendingChange> m_pendingChanges;
     int32_t m_selectTab = 0;
-    int64_t m_broachTarget = 0;
     std::array<int32_t, kLimitedSlotCount> m_limitEffects{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::vector<OwnedAppearance> m_appearances;
     std::vector<STItemSerialShortInfo> m_fashionSlots;

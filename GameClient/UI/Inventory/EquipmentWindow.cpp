@@ -73,9 +73,9 @@ bool HasOpenBroochSocketIn(const STItemInfo& record)
 
 const MovieCallbackRows<EquipmentDialog_cl> EquipmentDialog_cl::kCallbacks = {
     {"onLoadEquip", 1, &EquipmentDialog_cl::OnLoadEquip},
-    // The tabs, the set-effect choice, the fashion list and the preview come with the costume view.
+    // The tabs, the fashion list and the preview come with the costume view.
     MovieCallback<EquipmentDialog_cl>::Ignored("EquipChangeTab"),
-    MovieCallback<EquipmentDialog_cl>::Ignored("onChangeSetEffect"),
+    {"onChangeSetEffect", 1, &EquipmentDialog_cl::OnChangeSetEffect},
     MovieCallback<EquipmentDialog_cl>::Ignored("onClickEquipFashionItemSelect"),
     MovieCallback<EquipmentDialog_cl>::Ignored("onEquipFashionIconMouseOver"),
     {"onEquipFashionIconMouseOut", MovieCallback<EquipmentDialog_cl>::kAnyArgs,
@@ -125,10 +125,10 @@ void EquipmentDialog_cl::Open(VTypedObject* arg)
             m_menuLabels[entry] = GetUIString(kMenuLabelTexts[entry]).substr(0, kMenuLabelLength);
     }
     RefreshCoverMarks();
-    RefreshBroachSlots();
+    RefreshBroochSlots();
     PlayEquipWindowSound(kEquipOpenSoundKind);
     if (SoulStoneManagementDialog_cl* stones = FindDialog<SoulStoneManagementDialog_cl>(); IsOpenDialog(stones))
-        RefreshSlotStates();
+        stones->MarkEquippedItems(true);
 }
 
 void EquipmentDialog_cl::Close()
@@ -310,7 +310,7 @@ bool EquipmentDialog_cl::RightMenuAction(int32_t movieIndex, int32_t entry)
         BroachDialog_cl* brooch = panel->Find<BroachDialog_cl>();
         if (!brooch) return false;
         m_targetServerId = serverId;
-        brooch->SetTargetItem(serverId);
+        brooch->SetBroochItem(serverId);
         if (!brooch->IsOpen()) panel->Toggle(BroachDialog_cl::kDialogType, nullptr);
     }
     else if (entry == kMenuSocket)
@@ -318,7 +318,7 @@ bool EquipmentDialog_cl::RightMenuAction(int32_t movieIndex, int32_t entry)
         SocketDialog_cl* socket = panel->Find<SocketDialog_cl>();
         if (!socket) return false;
         m_targetServerId = serverId;
-        socket->SetTargetItem(serverId);
+        socket->SetTargetItemId(serverId);
         if (socket->IsOpen())
             socket->RefreshTargetItem();
         else

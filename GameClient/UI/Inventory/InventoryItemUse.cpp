@@ -652,7 +652,7 @@ bool InventoryDialog_cl::OpenBroochComposition(VUserInterfaceItem& slot)
     InGamePanel_cl* panel = GetInGamePanel();
     BroachComposeDialog_cl* compose = panel ? panel->Find<BroachComposeDialog_cl>() : nullptr;
     if (!compose || compose->IsOpen()) return false;
-    compose->SetToolSlot({static_cast<uint8_t>(slot.GetContainerKind()), static_cast<int16_t>(slot.GetSlotIndex())});
+    compose->SetToolSlot(slot);
     panel->Toggle(BroachComposeDialog_cl::kDialogType, nullptr);
     return true;
 }
@@ -661,7 +661,7 @@ bool InventoryDialog_cl::PlaceSoulStone(VUserInterfaceItem& slot)
 {
     InGamePanel_cl* panel = GetInGamePanel();
     SocketDialog_cl* sockets = panel ? panel->Find<SocketDialog_cl>() : nullptr;
-    if (IsOpenDialog(sockets) && sockets->GetTargetItem() != 0) sockets->PlaceStone(slot, 0);
+    if (IsOpenDialog(sockets) && sockets->GetTargetItemId() != 0) sockets->PlaceStone(&slot, 0);
     return true;
 }
 

@@ -17,6 +17,9 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/Inventory/PackageRandomBoxDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/BroachComposeDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/BroachDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -115,6 +118,38 @@ bool HasSockets(const VUserInterfaceItem& slot)
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Socket* socket = tables ? tables->FindSocket(row.socketId) : nullptr;
     return socket && socket->slotCount > 0;
+}
+// The socket window takes the item as its target and shows it, opening when it is closed.
+bool OpenSocketWindow(const VUserInterfaceItem& slot)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    SocketDialog_cl* sockets = panel ? panel->Find<SocketDialog_cl>() : nullptr;
+    if (!sockets) return false;
+    sockets->SetTargetItemId(slot.GetItem().serverId);
+    if (sockets->IsOpen())
+        sockets->RefreshTargetItem();
+    else
+        panel->Toggle(SocketDialog_cl::kDialogType, nullptr);
+    return true;
+}
+
+// The brooch window is offered for an item with a socket in one of its rows.
+bool HasBroochSockets(const VUserInterfaceItem& slot)
+{
+    if (!FindDialog<BroachDialog_cl>()) return false;
+    for (int32_t type = 1; type <= BroachDialog_cl::kRows; ++type)
+        if (BroachDialog_cl::GetBroochSlotCount(type, &slot.GetItem()) >= 1) return true;
+    return false;
+}
+
+bool OpenBroochWindow(const VUserInterfaceItem& slot)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    BroachDialog_cl* brooch = panel ? panel->Find<BroachDialog_cl>() : nullptr;
+    if (!brooch) return false;
+    brooch->SetBroochItem(slot.GetItem().serverId);
+    if (!brooch->IsOpen()) panel->Toggle(BroachDialog_cl::kDialogType, nullptr);
+    return true;
 }
 } // namespace
 
@@ -232,15 +267,21 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
          return true;
      }},
     {12, 414, [](const InventoryDialog_cl&, const VUserInterfaceItem& slot) { return ShownWhen(HasSockets(slot)); },
-     nullptr},
+     [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t) { return OpenSocketWindow(slot); }},
     {13, 419,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
-     { return TabValueOf(slot) == 2 ? kMenuDisabled : kMenuAbsent; },
-     nullptr},
+     { return TabValueOf(slot) == 2 ? PassedOrNot(HasBroochSockets(slot)) : kMenuAbsent; },
+     [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t) { return OpenBroochWindow(slot); }},
     {14, 18012,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
      { return ShownWhen(CategoryOf(slot) == 52 && OpenDialogOfType(kBroochComposeType)); },
-     nullptr},
+     [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
+     {
+         auto* compose = dynamic_cast<BroachComposeDialog_cl*>(OpenDialogOfType(kBroochComposeType));
+         if (!compose) return false;
+         compose->AddMaterial(slot.GetItem().serverId);
+         return true;
+     }},
     {15, 417, [](const InventoryDialog_cl&, const VUserInterfaceItem& slot) { return ShownWhen(CategoryOf(slot) == 78); },
      [](InventoryDialog_cl& inventory, VUserInterfaceItem& slot, int32_t) { return inventory.ShowItemInformation(slot); }},
     {17, 416,

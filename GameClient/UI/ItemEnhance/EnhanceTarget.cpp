@@ -1,6 +1,7 @@
 #include "GameClient/UI/ItemEnhance/EnhanceTarget.h"
 
 #include "GameClient/Core/GeneralServices.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
@@ -60,6 +61,29 @@ VUserInterfaceItem* EnhanceTarget::FindInInventory() const
     // The item moved within the inventory: it is still the target where it went.
     return inventory->FindByServerId(m_slot.GetItem().serverId);
 }
+
+namespace EnhanceItems
+{
+const tb_Item* ItemRow(int32_t itemId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    return tables && itemId > 0 ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
+}
+
+std::u16string ItemName(int32_t itemId)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    return tables && itemId > 0 ? tables->GetItemName(static_cast<uint32_t>(itemId)) : std::u16string();
+}
+
+STItemInfo IdOnlyRecord(int32_t itemId)
+{
+    STItemInfo record;
+    record.Clear();
+    record.itemId = itemId;
+    return record;
+}
+} // namespace EnhanceItems
 
 namespace EnhanceTexts
 {

@@ -11,6 +11,7 @@
 
 class BankDialog_cl;
 class InventoryDialog_cl;
+struct tb_Item;
 struct tb_item_script;
 
 class EnhanceTarget
@@ -42,6 +43,16 @@ private:
     int32_t m_slotIndex = 0;
     int32_t m_containerKind = 0;
 };
+
+namespace EnhanceItems
+{
+// The item's tb_Item row; null for an id of 0 or less or without a row.
+const tb_Item* ItemRow(int32_t itemId);
+// The item's display name; empty without its rows.
+std::u16string ItemName(int32_t itemId);
+// A reset record that carries only the item id: how a window shows an item it holds no record of.
+STItemInfo IdOnlyRecord(int32_t itemId);
+} // namespace EnhanceItems
 
 namespace EnhanceTexts
 {

@@ -208,6 +208,7 @@ public:
     void PlayButtonSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
     void PlayActSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
     void PlayInSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
+    void StopActSound(const std::string&) override {}
     Sounds Take() { return std::exchange(played, {}); }
     Sounds played;
 };

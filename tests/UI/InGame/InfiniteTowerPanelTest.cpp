@@ -29,6 +29,7 @@ public:
     void PlayButtonSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
     void PlayActSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
     void PlayInSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
+    void StopActSound(const std::string&) override {}
     std::vector<std::pair<std::string, int32_t>> played;
 };
 

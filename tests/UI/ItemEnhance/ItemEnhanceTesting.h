@@ -24,6 +24,8 @@ public:
     void PlayButtonSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
     void PlayActSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
     void PlayInSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
+    // A stopped sound is logged as "stop " and its name.
+    void StopActSound(const std::string& name) override { played.emplace_back("stop " + name, 0); }
     Sounds Take() { return std::exchange(played, {}); }
     Sounds played;
 

@@ -1,0 +1,206 @@
+// The brooch window over the shipped "brooch" movie: the UI slots of rows 2 and 3 are the server groups 3 and 2;
+// three brooches of one series form a set whose id is looked up by its low 16 bits; a drop is refused for the
+// wrong position letter and for a position whose predecessor holds no brooch; a confirmed drop sends the item's
+// and the brooch's places with the server socket, and a cancelled one clears the preview and the mark.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/Manager/CMyBroachManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/BroachDialog_cl.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/UI/InGame/DialogFixture.h"
+#include "tests/UI/ItemEnhance/ItemEnhanceTesting.h"
+
+namespace
+{
+constexpr uint32_t kBroochCoat = 96001;
+// Brooches of series 7 for the positions a, b and c, with the grades 1, 2 and 3.
+constexpr uint32_t kBroochA = 96011;
+constexpr uint32_t kBroochB = 96012;
+constexpr uint32_t kBroochC = 96013;
+constexpr int64_t kBroochCoatId = 8800;
+// 7 x 10000 + set digit 4 (the row of server group 3) x 1000 + grades 1, 2, 3; above 65535, so the set row is
+// found under the low 16 bits.
+constexpr int32_t kBroochSetCode = 74123;
+constexpr uint16_t kBroochSetRow = kBroochSetCode & 0xFFFF;
+
+Testing::CharacterTableRows BroochRows()
+{
+    Testing::CharacterTableRows rows;
+    rows.classifications = {Testing::EnhanceClassifyRow(kBroochCoat)};
+    rows.items = {Testing::EnhanceItemRow(kBroochCoat, kBroochCoat)};
+    // The coat covers the parts of every row: slots 1, 4, 6, 9 and 11.
+    rows.items[0].slotCoverMask = u"010010100101";
+    rows.itemScripts = {Testing::EnhanceScriptRow(kBroochCoat, u"Marsh Coat", u"coat")};
+    uint8_t grade = 1;
+    for (const uint32_t id : {kBroochA, kBroochB, kBroochC})
+    {
+        tb_Item_Classify classify = Testing::EnhanceClassifyRow(id, 52);
+        classify.f6 = static_cast<uint8_t>(97 + (id - kBroochA));
+        rows.classifications.push_back(classify);
+        tb_Item brooch = Testing::EnhanceItemRow(id, id, grade++);
+        brooch.linkedKind = 6;
+        brooch.linkedValue = 7;
+        rows.items.push_back(brooch);
+        rows.itemScripts.push_back(Testing::EnhanceScriptRow(id, u"Brooch " + std::u16string(1, u'a' + (id - kBroochA)),
+                                                             u"brooch"));
+    }
+    Tb_Broach_Set set;
+    set.id = kBroochSetRow;
+    set.effectTextId = 60101;
+    set.f5 = 60100;
+    set.text = u"reedset";
+    rows.broochSets = {set};
+    return rows;
+}
+
+class BroachDialogTest : public Testing::DialogFixture<BroachDialog_cl>
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        for (const uint16_t id : {60001, 60004, 60005, 60007})
+            popups[id] = Testing::PopUpRow(id, 2, id, 0, {1, 2, 0});
+        uiStrings[1] = u"Ok";
+        uiStrings[2] = u"Cancel";
+        uiStrings[60100] = u"Reed Set";
+        uiStrings[60101] = u"Reed effect";
+        uiText.Load();
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        inventory = FindDialog<InventoryDialog_cl>();
+    }
+    void TearDown() override
+    {
+        for (const int32_t kind : {2, 4, 13})
+            inventory->ClearKind(kind);
+        CMyBroachManager::GetInstance().ClearAll();
+        Testing::GiveBackSocket(socket);
+        DialogFixture::TearDown();
+    }
+    // The coat at costume slot 3 with its socket states, shown by the window as the menu opens it.
+    BroachDialog_cl* ShowCoat(const std::string& sockets)
+    {
+        STItemInfo coat = Testing::ItemRecord(kBroochCoat, kBroochCoatId);
+        coat.broochSockets = sockets;
+        EXPECT_TRUE(inventory->UpdateSlotItem(4, 3, coat));
+        panel->Find<BroachDialog_cl>()->SetBroochItem(kBroochCoatId);
+        return Open();
+    }
+    VUserInterfaceItem* Brooch(int32_t slot, uint32_t id)
+    {
+        EXPECT_TRUE(inventory->UpdateSlotItem(2, slot, Testing::ItemRecord(static_cast<int32_t>(id), 8900 + slot)));
+        return inventory->GetSlot(2, slot);
+    }
+    std::vector<std::string> Last(const char* function) const
+    {
+        const auto calls = Calls(BroachDialog_cl::kRootClip, function);
+        return calls.empty() ? std::vector<std::string>{} : calls.back();
+    }
+    std::vector<std::string> RowCall(const char* function, int32_t row) const
+    {
+        std::vector<std::string> last;
+        for (const auto& call : Calls(BroachDialog_cl::kRootClip, function))
+            if (call[0] == std::to_string(row)) last = call;
+        return last;
+    }
+
+    const Testing::CharacterTables tables{BroochRows()};
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+    InventoryDialog_cl* inventory = nullptr;
+};
+
+TEST_F(BroachDialogTest, TheMiddleRowsSwapTheirServerGroups)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{0, 0}, {5, 5}, {6, 9}, {8, 11}, {9, 6}, {11, 8}, {12, 12},
+                                                 {14, 14}, {-1, -1}, {15, -1}};
+    for (const auto& [ui, server] : cases)
+        EXPECT_EQ(BroachDialog_cl::ToServerSlot(ui), server) << ui;
+    for (int32_t ui = 0; ui < BroachDialog_cl::kSocketCount; ++ui)
+        EXPECT_EQ(BroachDialog_cl::ToServerSlot(BroachDialog_cl::ToServerSlot(ui)), ui) << "its own inverse";
+}
+
+TEST_F(BroachDialogTest, ThreeBroochesOfOneSeriesFormTheSetFoundByItsLow16Bits)
+{
+    EXPECT_EQ(BroachDialog_cl::GetBroochSetId(4, kBroochA, kBroochB, kBroochC), kBroochSetCode);
+    EXPECT_EQ(BroachDialog_cl::GetBroochSetId(4, kBroochA, 0, kBroochC), 0) << "an empty position";
+    EXPECT_EQ(BroachDialog_cl::GetBroochSetId(6, kBroochA, kBroochB, kBroochC), 0) << "no such row";
+    STBroochInfo record;
+    record.itemServerId = kBroochCoatId;
+    record.broochIds[9] = kBroochA;
+    record.broochIds[10] = kBroochB;
+    record.broochIds[11] = kBroochC;
+    CMyBroachManager::GetInstance().SetBroachInfo(&record);
+    BroachDialog_cl* dialog = ShowCoat("000000000111000");
+    ASSERT_TRUE(dialog && dialog->IsOpen());
+    EXPECT_EQ(RowCall("SetBroochSetType", 2), (std::vector<std::string>{"2", "2", "Reed Set", "reedset.png"}))
+        << "UI row 2 shows server group 3, its grade the last brooch's minus one";
+    EXPECT_EQ(RowCall("SetBroochSetEffectText", 2), (std::vector<std::string>{"2", "Reed effect"}));
+    EXPECT_EQ(Last("SetVisibleSetEffectBtn"), std::vector<std::string>{"true"});
+    EXPECT_EQ(RowCall("SetBroochType", 2), (std::vector<std::string>{"2", "4", "3", "true"}));
+    EXPECT_FALSE(dialog->GetSocket(6).IsEmpty());
+    EXPECT_EQ(inventory->GetSlot(4, 3)->GetInUseMark(), 1) << "the shown item is held";
+}
+
+TEST_F(BroachDialogTest, ADropNeedsItsPositionLetterAndABroochBeforeIt)
+{
+    BroachDialog_cl* dialog = ShowCoat("111000000000000");
+    ASSERT_TRUE(dialog && dialog->IsOpen());
+    struct Case
+    {
+        const char* name;
+        uint32_t brooch;
+        int32_t uiSlot;
+        int32_t box;
+    };
+    const Case cases[] = {
+        {"letter b on position 0", kBroochB, 0, 60004},
+        {"position 1 without a brooch at 0", kBroochB, 1, 60005},
+        {"a locked or closed socket", kBroochA, 3, 0},
+    };
+    int32_t slot = 0;
+    for (const Case& c : cases)
+    {
+        GetMessageBox()->RemoveCurrentMessageBox();
+        EXPECT_FALSE(dialog->DropItem(Brooch(slot++, c.brooch), c.uiSlot)) << c.name;
+        EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), c.box) << c.name;
+    }
+}
+
+TEST_F(BroachDialogTest, AConfirmedDropSendsBothPlacesAndACancelledOneClearsThePreviewAndTheMark)
+{
+    BroachDialog_cl* dialog = ShowCoat("111000000000000");
+    ASSERT_TRUE(dialog && dialog->IsOpen());
+    VUserInterfaceItem* brooch = Brooch(5, kBroochA);
+    ASSERT_TRUE(dialog->DropItem(brooch, 0));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 60001);
+    EXPECT_FALSE(dialog->GetSocket(0).IsEmpty()) << "the preview";
+    EXPECT_EQ(brooch->GetInUseMark(), 1);
+    GetMessageBox()->AnswerCurrent(false);
+    EXPECT_TRUE(dialog->GetSocket(0).IsEmpty());
+    EXPECT_EQ(brooch->GetInUseMark(), 0);
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    ASSERT_TRUE(dialog->DropItem(brooch, 0));
+    GetMessageBox()->AnswerCurrent(true);
+    auto sent = Testing::SentBeforeMarker(socket, peer);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Sub(), 32);
+    Testing::PeerReader fields = sent[0].Reader();
+    EXPECT_EQ(fields.U8(), 4);
+    EXPECT_EQ(fields.U16(), 3);
+    EXPECT_EQ(fields.U8(), 2);
+    EXPECT_EQ(fields.U16(), 5);
+    EXPECT_EQ(fields.U8(), 0) << "UI slot 0 is server socket 0";
+    EXPECT_EQ(dialog->GetPendingEquip().names[BroachDialog_cl::PendingEquip::kTargetName], u"Marsh Coat");
+}
+} // namespace
