@@ -30,7 +30,7 @@ public:
     void PlayItemSound(const std::string& name, int32_t variant);
     // A sound by its full event path; false when no event was made.
     bool PlaySound(const std::string& path, int32_t variant);
-    void StopSound(const std::string& name, int32_t kind) override;
+    void StopSound(const std::string& name, int32_t kind);
 
 private:
     void PlayOfKind(int32_t kind, const std::string& name, int32_t variant);

@@ -11,9 +11,6 @@ public:
     virtual void PlayButtonSound(const std::string& name, int32_t variant) = 0;
     virtual void PlayActSound(const std::string& name, int32_t variant) = 0;
     virtual void PlayInSound(const std::string& name, int32_t variant) = 0;
-    // Stops the named sound of a group (2: the act sounds) that is still playing; a player that keeps no sounds
-    // running has nothing to stop.
-    virtual void StopSound(const std::string& name, int32_t group) {}
     // Stops an act sound that loops until its window closes.
     virtual void StopActSound(const std::string& name) = 0;
 

@@ -35,7 +35,6 @@ constexpr uint8_t kGachaBroochCategory = 52;
 constexpr uint8_t kGachaCategoryOne = 1;
 // Brooch grades are shown two below the item grade.
 constexpr int32_t kGachaBroochGradeOffset = 2;
-constexpr int32_t kGachaActSoundGroup = 2;
 
 void PlayGachaPrizeSound(const char* name)
 {
@@ -164,7 +163,7 @@ void GachaResultDialog_cl::Close()
 void GachaResultDialog_cl::StopActSound()
 {
     if (m_actSound.empty()) return;
-    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->StopSound(m_actSound, kGachaActSoundGroup);
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->StopActSound(m_actSound);
     m_actSound.clear();
 }
 
