@@ -17,6 +17,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
 #include <array>
 #include <span>
