@@ -16,6 +16,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -310,6 +311,7 @@ void PersonalTradeDialog_cl::Close()
     for (const VUserInterfaceItem& slot : m_slots)
         if (!slot.IsEmpty()) MarkInventoryItem(slot.GetItem().serverId, false);
     if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
+    if (CubeInventoryDialog_cl* cube = FindDialog<CubeInventoryDialog_cl>()) cube->RefreshSlotStates();
     ClearTooltipData();
 }
 
