@@ -101,10 +101,12 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndTradesWithW
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(8, 1,
-                               Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{2, 0, GachaRoadItem(kGachaRoadLot, kGachaRoadLotServerId, 3)},
-                                                                   STItemSlotItemInfo{2, 1, GachaRoadItem(kGachaRoadPotion, kGachaRoadPotionServerId, 2)}},
-                                                                  0}));
+                       to.Send(
+                           8, 1,
+                           Testing::PeerRecord(STItemListInfo{
+                               {STItemSlotItemInfo{2, 0, GachaRoadItem(kGachaRoadLot, kGachaRoadLotServerId, 3)},
+                                STItemSlotItemInfo{2, 1, GachaRoadItem(kGachaRoadPotion, kGachaRoadPotionServerId, 2)}},
+                               0}));
                        to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
                        // The character's trade password has been entered: trading needs no prompt.
                        to.Send(3, 24, Testing::PeerRecord(STIntByteResult{0, 2}));
@@ -144,26 +146,30 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndTradesWithW
                        away.position = {800.0f, 2.0f, 3.0f};
                        to.Send(5, 4, Testing::PeerRecord(away));
                    });
-    peer.OnMessage(10, 8,
-                   [requests, me](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       requests->Add(message);
-                       to.Send(10, 8, Testing::PeerRecord(STTwoIntInfo{me, static_cast<int32_t>(message.Reader().U32())}));
-                   });
+    peer.OnMessage(
+        10, 8,
+        [requests, me](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+        {
+            requests->Add(message);
+            to.Send(10, 8, Testing::PeerRecord(STTwoIntInfo{me, static_cast<int32_t>(message.Reader().U32())}));
+        });
     peer.OnMessage(10, 3,
                    [requests, me](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
                        requests->Add(message);
-                       SendGachaRoadTradeItem(to, static_cast<uint32_t>(me), GachaRoadItem(kGachaRoadPotion, kGachaRoadPotionServerId, 2));
-                       SendGachaRoadTradeItem(to, kOtherPlayerId, GachaRoadItem(kGachaRoadPotion, kGachaRoadWrensPotion, 1));
+                       SendGachaRoadTradeItem(to, static_cast<uint32_t>(me),
+                                              GachaRoadItem(kGachaRoadPotion, kGachaRoadPotionServerId, 2));
+                       SendGachaRoadTradeItem(to, kOtherPlayerId,
+                                              GachaRoadItem(kGachaRoadPotion, kGachaRoadWrensPotion, 1));
                    });
-    peer.OnMessage(10, 4,
-                   [requests, me, wren](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       requests->Add(message);
-                       to.Send(10, 4, Testing::PeerRecord(STTradeMoneyInfo{me, static_cast<int64_t>(message.Reader().U64())}));
-                       to.Send(10, 4, Testing::PeerRecord(STTradeMoneyInfo{wren, 500}));
-                   });
+    peer.OnMessage(
+        10, 4,
+        [requests, me, wren](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+        {
+            requests->Add(message);
+            to.Send(10, 4, Testing::PeerRecord(STTradeMoneyInfo{me, static_cast<int64_t>(message.Reader().U64())}));
+            to.Send(10, 4, Testing::PeerRecord(STTradeMoneyInfo{wren, 500}));
+        });
     peer.OnMessage(10, 5,
                    [requests, me, wren](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
@@ -184,7 +190,8 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndTradesWithW
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
-    const auto told = [&text](const std::string& call) { return text.find("GameContainer: " + call) != std::string::npos; };
+    const auto told = [&text](const std::string& call)
+    { return text.find("GameContainer: " + call) != std::string::npos; };
 
     // The gacha: the ticket, the loading animation, two effects and prizes, the summary.
     EXPECT_TRUE(told("SetGachaTicket(3, u\"Icon_Reed_Lot.png\"")) << "a normal gacha's ticket";
