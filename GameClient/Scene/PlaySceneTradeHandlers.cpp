@@ -198,8 +198,9 @@ void PlayScene::receive_eSUB_CMD_TRADE_ACCEPT(XPacket& packet)
     InGamePanel_cl* panel = ::GetInGamePanel();
     // Only an answer about the pending request's partner counts.
     const int32_t state = trade ? trade->GetTradeState() : PersonalTradeDialog_cl::kStateNone;
-    if (!trade || (state != PersonalTradeDialog_cl::kStateRequestSent && state != PersonalTradeDialog_cl::kStateRequested) ||
-        partnerId != trade->GetPartnerId())
+    const bool pending =
+        state == PersonalTradeDialog_cl::kStateRequestSent || state == PersonalTradeDialog_cl::kStateRequested;
+    if (!trade || !pending || partnerId != trade->GetPartnerId())
     {
         CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_TRADE_ACCEPT>> no request of %u in state %d", partnerId,
                                           state);

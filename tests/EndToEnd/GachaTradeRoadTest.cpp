@@ -2,10 +2,12 @@
 // through the gacha pop-up, whose plural use goes out once its loading animation has ended; the server's two gold
 // prizes play their effect scenes, are shown one by one and then as a summary; "open again" confirmed twice sends
 // one use while the first waits for its reply. Then Wren asks to trade, and the player accepts, offers a potion and
-// money, locks and confirms, each answered by the server, which also fills Wren's side and ends the trade.
+// money, locks and confirms, each answered by the server, which also fills Wren's side and ends the trade; a second
+// trade ends when Wren walks away, cancelled once by the client's distance watch.
 // The road asserts what the movies were told and every request the client sent.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -90,7 +92,7 @@ class GachaTradeRoadTest : public Testing::OnlineMazeRoad
 {
 };
 
-TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndATradeWithWrenRunsToItsEnd)
+TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndTradesWithWrenRunToTheirEnds)
 {
     auto requests = std::make_shared<GachaRoadRequests>();
     auto heartbeatsToRequest = std::make_shared<std::atomic<int>>(-1);
@@ -99,10 +101,12 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndATradeWithW
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(8, 1,
-                               Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{2, 0, GachaRoadItem(kGachaRoadLot, kGachaRoadLotServerId, 3)},
-                                                                   STItemSlotItemInfo{2, 1, GachaRoadItem(kGachaRoadPotion, kGachaRoadPotionServerId, 2)}},
-                                                                  0}));
+                       to.Send(
+                           8, 1,
+                           Testing::PeerRecord(STItemListInfo{
+                               {STItemSlotItemInfo{2, 0, GachaRoadItem(kGachaRoadLot, kGachaRoadLotServerId, 3)},
+                                STItemSlotItemInfo{2, 1, GachaRoadItem(kGachaRoadPotion, kGachaRoadPotionServerId, 2)}},
+                               0}));
                        to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
                        // The character's trade password has been entered: trading needs no prompt.
                        to.Send(3, 24, Testing::PeerRecord(STIntByteResult{0, 2}));
@@ -135,21 +139,37 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndATradeWithW
                    {
                        requests->Add(message);
                        to.Send(10, 2, Testing::PeerRecord(STByteIntResult{1, wren}));
+                       if (requests->CountOf(10, 2) < 2) return;
+                       // The second trade: Wren walks far away as soon as it is open.
+                       STMovePositionInfo away;
+                       away.moverId = kOtherPlayerId;
+                       away.position = {800.0f, 2.0f, 3.0f};
+                       to.Send(5, 4, Testing::PeerRecord(away));
                    });
+    peer.OnMessage(
+        10, 8,
+        [requests, me](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+        {
+            requests->Add(message);
+            to.Send(10, 8, Testing::PeerRecord(STTwoIntInfo{me, static_cast<int32_t>(message.Reader().U32())}));
+        });
     peer.OnMessage(10, 3,
                    [requests, me](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
                        requests->Add(message);
-                       SendGachaRoadTradeItem(to, static_cast<uint32_t>(me), GachaRoadItem(kGachaRoadPotion, kGachaRoadPotionServerId, 2));
-                       SendGachaRoadTradeItem(to, kOtherPlayerId, GachaRoadItem(kGachaRoadPotion, kGachaRoadWrensPotion, 1));
+                       SendGachaRoadTradeItem(to, static_cast<uint32_t>(me),
+                                              GachaRoadItem(kGachaRoadPotion, kGachaRoadPotionServerId, 2));
+                       SendGachaRoadTradeItem(to, kOtherPlayerId,
+                                              GachaRoadItem(kGachaRoadPotion, kGachaRoadWrensPotion, 1));
                    });
-    peer.OnMessage(10, 4,
-                   [requests, me, wren](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       requests->Add(message);
-                       to.Send(10, 4, Testing::PeerRecord(STTradeMoneyInfo{me, static_cast<int64_t>(message.Reader().U64())}));
-                       to.Send(10, 4, Testing::PeerRecord(STTradeMoneyInfo{wren, 500}));
-                   });
+    peer.OnMessage(
+        10, 4,
+        [requests, me, wren](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+        {
+            requests->Add(message);
+            to.Send(10, 4, Testing::PeerRecord(STTradeMoneyInfo{me, static_cast<int64_t>(message.Reader().U64())}));
+            to.Send(10, 4, Testing::PeerRecord(STTradeMoneyInfo{wren, 500}));
+        });
     peer.OnMessage(10, 5,
                    [requests, me, wren](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
@@ -158,17 +178,20 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndATradeWithW
                        to.Send(10, 5, Testing::PeerRecord(STIntByteResult{wren, 1}));
                    });
     peer.OnMessage(10, 6,
-                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   [requests, heartbeatsToRequest](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
                        requests->Add(message);
                        to.Send(10, 6, Testing::PeerFields());
                        to.Send(10, 7, Testing::PeerRecord(STByteInfo{0}));
+                       // Wren asks again a few heartbeats later, once the result's box is gone.
+                       *heartbeatsToRequest = kGachaRoadHeartbeats;
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/gacha-trade.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
-    const auto told = [&text](const std::string& call) { return text.find("GameContainer: " + call) != std::string::npos; };
+    const auto told = [&text](const std::string& call)
+    { return text.find("GameContainer: " + call) != std::string::npos; };
 
     // The gacha: the ticket, the loading animation, two effects and prizes, the summary.
     EXPECT_TRUE(told("SetGachaTicket(3, u\"Icon_Reed_Lot.png\"")) << "a normal gacha's ticket";
@@ -194,6 +217,8 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndATradeWithW
               std::string::npos)
         << "both offers as the server filled them; the ended trade is idle";
     EXPECT_NE(text.find("You traded with Wren."), std::string::npos);
+    EXPECT_NE(text.find("[chat] Your trade partner is too far away."), std::string::npos)
+        << "the server's cancel of the client's own 52402 speaks on this side too";
 
     const std::lock_guard<std::mutex> hold(requests->lock);
     const std::vector<std::pair<std::pair<int, int>, std::vector<uint8_t>>> expected = {
@@ -204,9 +229,11 @@ TEST_F(GachaTradeRoadTest, AGachaLotPlaysItsPrizesAndUsesAgainOnceAndATradeWithW
         {{10, 4}, GachaRoadLittle(300, 8)},
         {{10, 5}, {1}},
         {{10, 6}, {}},
+        {{10, 2}, GachaRoadJoin({GachaRoadLittle(kOtherPlayerId, 4), {1}})},
+        {{10, 8}, GachaRoadLittle(52402, 4)},
     };
     EXPECT_EQ(requests->received, expected)
         << "the plural use with the lot's item id, one use again, the accept, the potion's place, the money, the lock, "
-           "the confirmation";
+           "the confirmation; then the second trade's accept and the distance watch's one cancel";
 }
 } // namespace

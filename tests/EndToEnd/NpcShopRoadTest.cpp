@@ -75,7 +75,8 @@ TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsAndBuysBackThroughItsCountBoxEa
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
                        requests->Add(message);
-                       to.Send(9, 1, Testing::PeerRecord(NpcShopSlot(5, NpcShopPotion(2, kNpcShopBought))).U64(50).U8(1));
+                       to.Send(9, 1,
+                               Testing::PeerRecord(NpcShopSlot(5, NpcShopPotion(2, kNpcShopBought))).U64(50).U8(1));
                    });
     peer.OnMessage(9, 2,
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)

@@ -127,8 +127,9 @@ CGachaEffectObject* GachaResultDialog_cl::CreateEffectObject(int32_t grade) cons
     const std::u16string wideName(name.begin(), name.end());
     std::array<char, kGachaObjectNameCapacity> nameBuffer{};
     WideToMultiByte(nameBuffer.data(), nameBuffer.size(), wideName.c_str());
-    CGachaEffectObject* effect = objects->CreateGachaEffectObject(
-        hkvVec3(0.0f, 0.0f, 0.0f), objectId, 0, kGachaGradeEffects[static_cast<size_t>(grade)].prefab, nameBuffer.data());
+    CGachaEffectObject* effect =
+        objects->CreateGachaEffectObject(hkvVec3(0.0f, 0.0f, 0.0f), objectId, 0,
+                                         kGachaGradeEffects[static_cast<size_t>(grade)].prefab, nameBuffer.data());
     if (!effect) return nullptr;
     effect->Profile().Identity().SetLocalControl(0);
     effect->SetNameW(wideName.c_str());

@@ -53,7 +53,6 @@ GachaResultDialog_cl* FindGachaResult()
 }
 } // namespace
 
-
 const MovieCallbackRows<GachaResultDialog_cl> GachaResultDialog_cl::kCallbacks = {
     {"onNextResult", 0, &GachaResultDialog_cl::OnNextResult},
     {"onClickSkip", 0, &GachaResultDialog_cl::OnClickSkip},
@@ -101,8 +100,7 @@ void GachaResultDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
     if (!data || !IsOpen()) return;
     const bool closing = data->m_pSender == &Vision::Callbacks.OnWorldDeInit ||
                          (m_transientCallback && data->m_pSender == m_transientCallback);
-    if (closing)
-        ForceClose();
+    if (closing) ForceClose();
 }
 
 void GachaResultDialog_cl::CloseThroughPanel()
@@ -137,7 +135,8 @@ void GachaResultDialog_cl::Open(VTypedObject* arg)
         SetRuntimeFlags(GetRuntimeFlags() | kRuntimeLabelsSent);
     }
     RegisterPreviewBitmap();
-    if (panel && IsOpenDialog(FindDialog<InventoryDialog_cl>())) panel->Toggle(InventoryDialog_cl::kDialogType, nullptr);
+    if (panel && IsOpenDialog(FindDialog<InventoryDialog_cl>()))
+        panel->Toggle(InventoryDialog_cl::kDialogType, nullptr);
     m_lastResultShown = false;
     LocalPlayerView::SetInputEnabled(false);
     LocalPlayerView::StopMoving();
@@ -201,10 +200,10 @@ void GachaResultDialog_cl::SetTicket()
         remaining = inventory->GetItemCount(m_usedItemId);
         m_pluralCount = GachaRules::PluralCount(m_usedItemId);
     }
-    InvokeRoot("SetGachaTicket",
-               VScaleformValueArg{VScaleformValue(icon), VScaleformValue(frame),
-                                  VScaleformValue(FormatUIString(GachaRules::kPluralLabelText, {DecimalText(m_pluralCount)})),
-                                  VScaleformValue(remaining)});
+    InvokeRoot("SetGachaTicket", VScaleformValueArg{VScaleformValue(icon), VScaleformValue(frame),
+                                                    VScaleformValue(FormatUIString(GachaRules::kPluralLabelText,
+                                                                                   {DecimalText(m_pluralCount)})),
+                                                    VScaleformValue(remaining)});
 }
 
 void GachaResultDialog_cl::ShowResult(int32_t index)
@@ -216,32 +215,32 @@ void GachaResultDialog_cl::ShowResult(int32_t index)
     const Result& prize = m_results[static_cast<size_t>(index)];
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* item = tables ? tables->GetItem(static_cast<uint32_t>(prize.itemId)) : nullptr;
-    const tb_Item_Classify* classify = item && tables->FindItemScript(item->Item_Script_ID)
-                                           ? tables->FindItemClassify(item->Item_Classify)
-                                           : nullptr;
+    const tb_Item_Classify* classify =
+        item && tables->FindItemScript(item->Item_Script_ID) ? tables->FindItemClassify(item->Item_Classify) : nullptr;
     if (classify && classify->useKind == kGachaAkashicCategory)
     {
         if (const tb_Akashic_Records* card = tables->FindAkashicRecords(static_cast<uint32_t>(prize.itemId)))
         {
             const std::u16string name = GetUIString(card->nameTextId);
             if (InvokeRoot("SetAkashicResult",
-                           VScaleformValueArg{VScaleformValue(batch), VScaleformValue(card->CardImage() + u".png"),
-                                              VScaleformValue(name), VScaleformValue(card->IsCashCard()),
-                                              VScaleformValue(int32_t{card->Rank()}),
-                                              VScaleformValue(int32_t{card->Rarity()}),
-                                              VScaleformValue(card->IsHidden()),
-                                              VScaleformValue(FormatUIString(kGachaAkashicResultText, {GachaMarkedName(name)}))}))
+                           VScaleformValueArg{
+                               VScaleformValue(batch), VScaleformValue(card->CardImage() + u".png"),
+                               VScaleformValue(name), VScaleformValue(card->IsCashCard()),
+                               VScaleformValue(int32_t{card->Rank()}), VScaleformValue(int32_t{card->Rarity()}),
+                               VScaleformValue(card->IsHidden()),
+                               VScaleformValue(FormatUIString(kGachaAkashicResultText, {GachaMarkedName(name)}))}))
                 PlayGachaPrizeSound("Gacha_System_Get_Akashic");
         }
     }
     else if (classify && classify->useKind == kGachaBroochCategory)
     {
-        if (InvokeRoot("SetBroochResult",
-                       VScaleformValueArg{VScaleformValue(batch), VScaleformValue(GachaRules::IconPath(*item)),
-                                          VScaleformValue(GetSlotMaskIconPath(item->grade)),
-                                          VScaleformValue(int32_t{item->grade} - kGachaBroochGradeOffset),
-                                          VScaleformValue(FormatUIString(kGachaBroochResultText,
-                                                                         {GachaMarkedName(GachaRules::ItemName(*item))}))}))
+        if (InvokeRoot(
+                "SetBroochResult",
+                VScaleformValueArg{VScaleformValue(batch), VScaleformValue(GachaRules::IconPath(*item)),
+                                   VScaleformValue(GetSlotMaskIconPath(item->grade)),
+                                   VScaleformValue(int32_t{item->grade} - kGachaBroochGradeOffset),
+                                   VScaleformValue(FormatUIString(kGachaBroochResultText,
+                                                                  {GachaMarkedName(GachaRules::ItemName(*item))}))}))
             PlayGachaPrizeSound("Gacha_System_Get_Broach");
     }
     else if (classify)
@@ -250,8 +249,8 @@ void GachaResultDialog_cl::ShowResult(int32_t index)
                        VScaleformValueArg{VScaleformValue(batch), VScaleformValue(GachaRules::IconPath(*item)),
                                           VScaleformValue(GetSlotMaskIconPath(item->grade)),
                                           VScaleformValue(int32_t{item->grade}),
-                                          VScaleformValue(FormatUIString(kGachaCommonResultText,
-                                                                         {GachaMarkedName(GachaRules::ItemName(*item))})),
+                                          VScaleformValue(FormatUIString(
+                                              kGachaCommonResultText, {GachaMarkedName(GachaRules::ItemName(*item))})),
                                           VScaleformValue(classify->useKind == kGachaCategoryOne)}))
             PlayGachaPrizeSound("Gacha_System_Get_Normal");
     }
@@ -286,7 +285,8 @@ void GachaResultDialog_cl::SetPluralResult(int32_t kind)
                 entry.SetMember("ItemRare", VScaleformValue(int32_t{card->Rarity()}));
                 entry.SetMember("bHidden", VScaleformValue(card->IsHidden()));
             }
-            else if (kind == GachaRules::kKindPlain || kind == GachaRules::kKindBrooch || kind == GachaRules::kKindNormal)
+            else if (kind == GachaRules::kKindPlain || kind == GachaRules::kKindBrooch ||
+                     kind == GachaRules::kKindNormal)
             {
                 if (!movie->CreateObject(entry)) continue;
                 const int32_t grade = item->grade - (kind == GachaRules::kKindBrooch ? kGachaBroochGradeOffset : 0);
@@ -362,22 +362,23 @@ void GachaResultDialog_cl::UseAgain(int32_t count)
     if (popup == 0) return;
     const int32_t itemId = m_usedItemId;
     const std::u16string name = GachaRules::ItemName(*item);
-    box->OpenPopup(popup, popup,
-                   [itemId, count](int32_t button)
-                   {
-                       GachaResultDialog_cl* dialog = FindGachaResult();
-                       if (button != GachaRules::kConfirmButton || !dialog) return true;
-                       if (count < 1 || count > GachaRules::kMaxPluralCount)
-                       {
-                           CDebugLog::GetInstance()->ShowLog(0, "GachaResultDialog_cl::UseAgain>> count(%d) item(%d)",
-                                                             count, itemId);
-                           return true;
-                       }
-                       dialog->m_lastResultShown = false;
-                       CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_GACHA(itemId, static_cast<uint8_t>(count));
-                       return true;
-                   },
-                   name.c_str());
+    box->OpenPopup(
+        popup, popup,
+        [itemId, count](int32_t button)
+        {
+            GachaResultDialog_cl* dialog = FindGachaResult();
+            if (button != GachaRules::kConfirmButton || !dialog) return true;
+            if (count < 1 || count > GachaRules::kMaxPluralCount)
+            {
+                CDebugLog::GetInstance()->ShowLog(0, "GachaResultDialog_cl::UseAgain>> count(%d) item(%d)", count,
+                                                  itemId);
+                return true;
+            }
+            dialog->m_lastResultShown = false;
+            CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_GACHA(itemId, static_cast<uint8_t>(count));
+            return true;
+        },
+        name.c_str());
 }
 
 void GachaResultDialog_cl::OnClickCloseResult(const VOnExternalInterfaceCall&)

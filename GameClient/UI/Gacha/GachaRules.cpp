@@ -58,7 +58,8 @@ uint16_t ConfirmPopupOf(int32_t kind)
 {
     // Plain, record cards, brooches, normal.
     constexpr std::array<uint16_t, 4> kConfirmPopups = {45305, 45307, 45306, 45308};
-    return kind >= 0 && kind < static_cast<int32_t>(kConfirmPopups.size()) ? kConfirmPopups[static_cast<size_t>(kind)] : 0;
+    return kind >= 0 && kind < static_cast<int32_t>(kConfirmPopups.size()) ? kConfirmPopups[static_cast<size_t>(kind)]
+                                                                           : 0;
 }
 
 bool HasPrizeRoom(const tb_Item_Classify& classify, int32_t n)
@@ -70,9 +71,9 @@ bool HasPrizeRoom(const tb_Item_Classify& classify, int32_t n)
     }
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory) return false;
-    const int32_t kind = classify.useKind == kGachaBagCategory        ? InventoryDialog_cl::kBagContainer
+    const int32_t kind = classify.useKind == kGachaBagCategory       ? InventoryDialog_cl::kBagContainer
                          : classify.useKind == kGachaCostumeCategory ? InventoryDialog_cl::kCostumeContainer
-                                                                : InventoryDialog_cl::kCashContainer;
+                                                                     : InventoryDialog_cl::kCashContainer;
     return inventory->FindEmptySlot(kind, n) >= 0;
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
@@ -27,15 +27,15 @@ namespace
 {
 constexpr std::array<uint16_t, 4> kGachaUseLabelTexts = {45303, 45304, 45314, 45315};
 // The loading sound by presentation kind.
-constexpr std::array<const char*, 4> kGachaLoadingSounds = {"Gacha_System_Loading_Normal", "Gacha_System_Loading_Akashic",
-                                                       "Gacha_System_Loading_Broach", "Gacha_System_Loading_Normal"};
+constexpr std::array<const char*, 4> kGachaLoadingSounds = {
+    "Gacha_System_Loading_Normal", "Gacha_System_Loading_Akashic", "Gacha_System_Loading_Broach",
+    "Gacha_System_Loading_Normal"};
 
 GachaUseDialog_cl* FindGachaUse()
 {
     return FindDialog<GachaUseDialog_cl>();
 }
 } // namespace
-
 
 const MovieCallbackRows<GachaUseDialog_cl> GachaUseDialog_cl::kCallbacks = {
     {"onUsePlural", 0, &GachaUseDialog_cl::OnUsePlural},
@@ -96,8 +96,7 @@ void GachaUseDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
     if (!data || !IsOpen()) return;
     const bool closing = data->m_pSender == &Vision::Callbacks.OnWorldDeInit ||
                          (m_transientCallback && data->m_pSender == m_transientCallback);
-    if (closing)
-        CloseThroughPanel();
+    if (closing) CloseThroughPanel();
 }
 
 void GachaUseDialog_cl::CloseThroughPanel()
@@ -141,7 +140,8 @@ void GachaUseDialog_cl::Close()
 void GachaUseDialog_cl::Unmark()
 {
     if (m_markedItemId == 0) return;
-    if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->MarkItemInUse(m_markedItemId, false);
+    if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>())
+        inventory->MarkItemInUse(m_markedItemId, false);
     m_markedItemId = 0;
 }
 
@@ -174,10 +174,10 @@ void GachaUseDialog_cl::SetGachaItem(int64_t serverId)
     m_pluralCount = GachaRules::PluralCount(static_cast<int32_t>(item->id));
     const std::u16string plural = FormatUIString(GachaRules::kPluralLabelText, {DecimalText(m_pluralCount)});
     InvokeRoot("SetGachaTicket",
-               VScaleformValueArg{VScaleformValue(int32_t{group->gachaKind}), VScaleformValue(GachaRules::IconPath(*item)),
-                                  VScaleformValue(GetSlotMaskIconPath(item->grade)),
-                                  VScaleformValue(int32_t{slot->GetItem().count}),
-                                  VScaleformValue(GachaRules::ItemName(*item)), VScaleformValue(plural)});
+               VScaleformValueArg{
+                   VScaleformValue(int32_t{group->gachaKind}), VScaleformValue(GachaRules::IconPath(*item)),
+                   VScaleformValue(GetSlotMaskIconPath(item->grade)), VScaleformValue(int32_t{slot->GetItem().count}),
+                   VScaleformValue(GachaRules::ItemName(*item)), VScaleformValue(plural)});
     m_gachaServerId = serverId;
     m_markedItemId = itemId;
     inventory->MarkItemInUse(itemId, true);
@@ -228,13 +228,15 @@ void GachaUseDialog_cl::TryUse(int32_t count)
     const uint16_t popup = GachaRules::ConfirmPopupOf(group->gachaKind);
     if (popup == 0) return;
     const std::u16string name = GachaRules::ItemName(*item);
-    box->OpenPopup(popup, popup,
-                   [](int32_t button)
-                   {
-                       if (GachaUseDialog_cl* dialog = FindGachaUse()) dialog->SuccessUseGacha(button == GachaRules::kConfirmButton);
-                       return true;
-                   },
-                   name.c_str());
+    box->OpenPopup(
+        popup, popup,
+        [](int32_t button)
+        {
+            if (GachaUseDialog_cl* dialog = FindGachaUse())
+                dialog->SuccessUseGacha(button == GachaRules::kConfirmButton);
+            return true;
+        },
+        name.c_str());
 }
 
 void GachaUseDialog_cl::SuccessUseGacha(bool ok)
@@ -242,7 +244,8 @@ void GachaUseDialog_cl::SuccessUseGacha(bool ok)
     if (ok) SetDialogFlags(GetDialogFlags() | kLoadingFlag);
     if (!InvokeRoot("SuccessUseGacha", VScaleformValueArg{VScaleformValue(ok)}) || !ok) return;
     const VUserInterfaceItem* slot = GachaSlot();
-    const tb_Random_Get_Group* group = slot && slot->GetItemRow() ? GachaRules::FindGroup(*slot->GetItemRow()) : nullptr;
+    const tb_Random_Get_Group* group =
+        slot && slot->GetItemRow() ? GachaRules::FindGroup(*slot->GetItemRow()) : nullptr;
     IUISoundPlayer* sounds = IUISoundPlayer::Get();
     if (group && sounds && group->gachaKind < kGachaLoadingSounds.size())
         sounds->PlayActSound(kGachaLoadingSounds[group->gachaKind], GachaRules::kActSoundMode);
@@ -267,7 +270,8 @@ void GachaUseDialog_cl::OnCompleteUseGacha(const VOnExternalInterfaceCall& call)
     const int32_t count = plural ? m_pluralCount : 1;
     if (count < 1 || count > GachaRules::kMaxPluralCount)
     {
-        CDebugLog::GetInstance()->ShowLog(0, "GachaUseDialog_cl::OnCompleteUseGacha>> count(%d) item(%d)", count, itemId);
+        CDebugLog::GetInstance()->ShowLog(0, "GachaUseDialog_cl::OnCompleteUseGacha>> count(%d) item(%d)", count,
+                                          itemId);
         EndLoading();
         return;
     }

@@ -108,7 +108,7 @@ void InGamePanel_cl::SendTradeBoxItem(int32_t kind, uint32_t itemId, int32_t pri
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* row = tables ? tables->GetItem(itemId) : nullptr;
-    const tb_item_script* script = row ? tables->FindItemScript(itemId) : nullptr;
+    const tb_item_script* script = row ? tables->FindItemScript(row->Item_Script_ID) : nullptr;
     if (!script || !Find<ToolTip_cl>()) return;
     const std::u16string description = ToolTip_cl::GetGradeText(*row, tables->FindItemClassify(row->Item_Classify));
     VScaleformValueArg args(10);

@@ -69,3 +69,10 @@ void CubeInventoryDialog_cl::OnRightMenuSelect(int32_t slotIndex, int32_t entry)
     if (CBatchLayer* layer = rooms.GetPlacementLayer())
         layer->BeginPlaceItem(item.serverId, static_cast<uint32_t>(item.itemId), 0);
 }
+
+void CubeInventoryDialog_cl::RefreshSlotStates()
+{
+    if (!IsOpen()) return;
+    for (int32_t slot = 0; slot < m_slots.GetSize(); ++slot)
+        if (VUserInterfaceItem* cell = m_slots.Filled(slot)) cell->BuildSlotData(0, 0);
+}

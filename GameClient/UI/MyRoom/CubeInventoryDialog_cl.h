@@ -37,6 +37,8 @@ public:
     bool SetSlotItem(int32_t slot, const STItemInfo& item);
     void ClearSlot(int32_t slot) { m_slots.Clear(slot); }
     void ClearAllSlots() { m_slots.ClearAll(); }
+    // While open, each filled slot is drawn again for the panel's current inventory item mode.
+    void RefreshSlotStates();
     // The n-th empty cube slot (n counted from 1), or -1 when there are fewer (also for n of 0 or less).
     int32_t FindEmptySlot(int32_t n) const;
     // The filled cube slots' items in slot order.

@@ -16,6 +16,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -178,7 +179,8 @@ bool PersonalTradeDialog_cl::OnRequestAnswer(int32_t button)
             trade->SendTradeAccept();
     }
     else if (button == kTradeRefuseButton)
-        CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_ACCEPT(static_cast<int32_t>(trade->m_partnerId), kTradeAnswerRefuse);
+        CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_ACCEPT(static_cast<int32_t>(trade->m_partnerId),
+                                                                 kTradeAnswerRefuse);
     return true;
 }
 
@@ -252,10 +254,11 @@ void PersonalTradeDialog_cl::SetText()
     const std::u16string me = LocalPlayerView::Exists() ? TradePlayerName(LocalPlayerView::Player()) : std::u16string();
     const std::u16string partner = TradePlayerName(FindPlayer(m_partnerId));
     InvokeRoot("SetText",
-               VScaleformValueArg{TradeLongText(kTradeMoneyTitleText), TradeLongText(kTradeWaitingText),
-                                  VScaleformValue(BoundedText(FormatUIString(kTradePlayerNameText, {me}), kTradeLongTextLength)),
-                                  VScaleformValue(BoundedText(FormatUIString(kTradePlayerNameText, {partner}), kTradeLongTextLength)),
-                                  TradeLongText(kTradeUnlockedText), TradeLongText(3006), TradeLongText(3007), TradeLongText(3035)});
+               VScaleformValueArg{
+                   TradeLongText(kTradeMoneyTitleText), TradeLongText(kTradeWaitingText),
+                   VScaleformValue(BoundedText(FormatUIString(kTradePlayerNameText, {me}), kTradeLongTextLength)),
+                   VScaleformValue(BoundedText(FormatUIString(kTradePlayerNameText, {partner}), kTradeLongTextLength)),
+                   TradeLongText(kTradeUnlockedText), TradeLongText(3006), TradeLongText(3007), TradeLongText(3035)});
 }
 
 void PersonalTradeDialog_cl::Open(VTypedObject* arg)
@@ -310,6 +313,7 @@ void PersonalTradeDialog_cl::Close()
     for (const VUserInterfaceItem& slot : m_slots)
         if (!slot.IsEmpty()) MarkInventoryItem(slot.GetItem().serverId, false);
     if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
+    if (CubeInventoryDialog_cl* cube = FindDialog<CubeInventoryDialog_cl>()) cube->RefreshSlotStates();
     ClearTooltipData();
 }
 
@@ -329,12 +333,15 @@ void PersonalTradeDialog_cl::PlaceBesideInventory()
     if (!root.GetMember("stage.stageWidth", stageWidth) || !root.GetMember("stage.stageHeight", stageHeight) ||
         !stageWidth.IsNumber() || !stageHeight.IsNumber())
         return;
-    const int32_t offsetX = root.GetMember("CurPosX", curX) && curX.IsNumber() ? static_cast<int32_t>(curX.GetNumber()) : 0;
-    const int32_t offsetY = root.GetMember("CurPosY", curY) && curY.IsNumber() ? static_cast<int32_t>(curY.GetNumber()) : 0;
+    const int32_t offsetX =
+        root.GetMember("CurPosX", curX) && curX.IsNumber() ? static_cast<int32_t>(curX.GetNumber()) : 0;
+    const int32_t offsetY =
+        root.GetMember("CurPosY", curY) && curY.IsNumber() ? static_cast<int32_t>(curY.GetNumber()) : 0;
     int32_t tradeWidth = 0, tradeHeight = 0, inventoryWidth = 0, inventoryHeight = 0;
     GetSize(tradeWidth, tradeHeight);
     inventory->GetSize(inventoryWidth, inventoryHeight);
-    const int32_t x = (static_cast<int32_t>(stageWidth.GetNumber()) - (tradeWidth + inventoryWidth + kTradeWindowGap)) / 2 + offsetX;
+    const int32_t x =
+        (static_cast<int32_t>(stageWidth.GetNumber()) - (tradeWidth + inventoryWidth + kTradeWindowGap)) / 2 + offsetX;
     const int32_t y = (static_cast<int32_t>(stageHeight.GetNumber()) - inventoryHeight) / 2 + offsetY;
     SetPosition(x, y);
     inventory->SetPosition(x + tradeWidth + kTradeWindowGap, y);
@@ -344,7 +351,8 @@ void PersonalTradeDialog_cl::PlaceBesideInventory()
 
 bool PersonalTradeDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex)
 {
-    if (!sourceSlot || !IsLocalTradeSlot(targetIndex) || !m_slots[static_cast<size_t>(targetIndex)].IsEmpty()) return false;
+    if (!sourceSlot || !IsLocalTradeSlot(targetIndex) || !m_slots[static_cast<size_t>(targetIndex)].IsEmpty())
+        return false;
     if (!m_myCheck) OfferItem(*sourceSlot);
     return true;
 }
@@ -356,7 +364,7 @@ bool PersonalTradeDialog_cl::OfferItem(const VUserInterfaceItem& inventorySlot)
         if (!m_slots[index].IsEmpty() && m_slots[index].GetItem().serverId == serverId) return false;
     return CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_UPDATE_ITEM(
         kTradePutIn, STItemSlotRef{static_cast<uint8_t>(inventorySlot.GetContainerKind()),
-                              static_cast<int16_t>(inventorySlot.GetSlotIndex())});
+                                   static_cast<int16_t>(inventorySlot.GetSlotIndex())});
 }
 
 void PersonalTradeDialog_cl::WithdrawSlot(int32_t index)
@@ -373,7 +381,8 @@ bool PersonalTradeDialog_cl::WithdrawItem(const VUserInterfaceItem& slot)
     const VUserInterfaceItem* held = inventory ? inventory->FindByServerId(slot.GetItem().serverId) : nullptr;
     if (!held) return false;
     return CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_UPDATE_ITEM(
-        kTradeTakeOut, STItemSlotRef{static_cast<uint8_t>(held->GetContainerKind()), static_cast<int16_t>(held->GetSlotIndex())});
+        kTradeTakeOut,
+        STItemSlotRef{static_cast<uint8_t>(held->GetContainerKind()), static_cast<int16_t>(held->GetSlotIndex())});
 }
 
 void PersonalTradeDialog_cl::OnClickInputTradeMyMoney(const VOnExternalInterfaceCall&)
@@ -438,7 +447,8 @@ bool PersonalTradeDialog_cl::AddTradeItem(uint32_t ownerId, const STItemInfo& it
     if (!probe.Init(kTradeWindowSlotGroup, static_cast<int32_t>(index), -1, item, 0, true) || !probe.GetClassifyRow())
         return false;
     VUserInterfaceItem& slot = m_slots[index];
-    slot.Init(kTradeWindowSlotGroup, static_cast<int32_t>(index), -1, item, probe.GetClassifyRow()->inventoryKind, true);
+    slot.Init(kTradeWindowSlotGroup, static_cast<int32_t>(index), -1, item, probe.GetClassifyRow()->inventoryKind,
+              true);
     slot.UpdateSlotInfo(true, 0);
     ShowItemDesc(index, true);
     if (!slot.GetScriptRow()) return true;
@@ -490,9 +500,11 @@ void PersonalTradeDialog_cl::RefreshStatus() const
 {
     const bool both = m_myCheck && m_targetCheck;
     InvokeRoot("SetTargetTradeStatus",
-               VScaleformValueArg{VScaleformValue(m_targetCheck), TradeStatusText(m_targetCheck ? kTradeLockedText : kTradeUnlockedText)});
+               VScaleformValueArg{VScaleformValue(m_targetCheck),
+                                  TradeStatusText(m_targetCheck ? kTradeLockedText : kTradeUnlockedText)});
     InvokeRoot("SetMyTradeStatus",
-               VScaleformValueArg{VScaleformValue(m_myCheck), TradeLongText(m_myCheck ? kTradeLockedText : kTradeUnlockedText),
+               VScaleformValueArg{VScaleformValue(m_myCheck),
+                                  TradeLongText(m_myCheck ? kTradeLockedText : kTradeUnlockedText),
                                   TradeLongText(m_myCheck ? kTradeMyLockedText : kTradeMyUnlockedText)});
     InvokeRoot("SetInfoText", VScaleformValueArg{TradeLongText(both ? kTradeBothLockedText : kTradeWaitingText)});
     InvokeRoot("SetEnableTradeDone", VScaleformValueArg{VScaleformValue(both)});
@@ -516,7 +528,8 @@ void PersonalTradeDialog_cl::ShowMoney() const
 
 void PersonalTradeDialog_cl::ShowItemDesc(size_t index, bool shown) const
 {
-    InvokeRoot("ShowItemDesc", VScaleformValueArg{VScaleformValue(static_cast<int32_t>(index)), VScaleformValue(shown)});
+    InvokeRoot("ShowItemDesc",
+               VScaleformValueArg{VScaleformValue(static_cast<int32_t>(index)), VScaleformValue(shown)});
 }
 
 void PersonalTradeDialog_cl::SetItemDesc(size_t index, const VUserInterfaceItem& slot) const
@@ -527,8 +540,8 @@ void PersonalTradeDialog_cl::SetItemDesc(size_t index, const VUserInterfaceItem&
     InvokeRoot("SetItemDesc",
                VScaleformValueArg{VScaleformValue(static_cast<int32_t>(index)),
                                   VScaleformValue(ItemSlotFacts::DisplayNameOf(slot)),
-                                  VScaleformValue(int32_t{row.requiredLevel}), VScaleformValue(std::u16string(className)),
-                                  VScaleformValue(int32_t{row.grade})});
+                                  VScaleformValue(int32_t{row.requiredLevel}),
+                                  VScaleformValue(std::u16string(className)), VScaleformValue(int32_t{row.grade})});
 }
 
 bool PersonalTradeDialog_cl::ShowSlotToolTip(int32_t slotIndex)

@@ -30,9 +30,9 @@
 
 namespace
 {
-constexpr uint32_t kGachaTicket = 930001;      // a gacha item of group 7, its prizes go into the bag
+constexpr uint32_t kGachaTicket = 930001;        // a gacha item of group 7, its prizes go into the bag
 constexpr uint32_t kGachaLimitedTicket = 930002; // of group 8, usable until the end of 2015-06-30
-constexpr uint32_t kGachaPlainTicket = 930003; // of group 9, a plain gacha without effects
+constexpr uint32_t kGachaPlainTicket = 930003;   // of group 9, a plain gacha without effects
 constexpr uint32_t kGachaPrize = 930010;
 constexpr uint16_t kGachaGroup = 7;
 constexpr uint16_t kGachaLimitedGroup = 8;
@@ -62,8 +62,8 @@ Testing::CharacterTableRows GachaTestRows()
     classify.useKind = 55;
     classify.f13 = 7; // usable anywhere
     rows.classifications = {classify};
-    rows.items = {GachaItemRow(kGachaTicket, 5, kGachaGroup), GachaItemRow(kGachaLimitedTicket, 5, kGachaLimitedGroup), GachaItemRow(kGachaPlainTicket, 5, kGachaPlainGroup),
-                  GachaItemRow(kGachaPrize, 0, 0)};
+    rows.items = {GachaItemRow(kGachaTicket, 5, kGachaGroup), GachaItemRow(kGachaLimitedTicket, 5, kGachaLimitedGroup),
+                  GachaItemRow(kGachaPlainTicket, 5, kGachaPlainGroup), GachaItemRow(kGachaPrize, 0, 0)};
     for (const tb_Item& item : rows.items)
     {
         tb_item_script script{};
@@ -99,11 +99,14 @@ protected:
         uiStrings[45302] = u"The period is over.";
         uiText.Load();
         tables.ReplaceTable<tb_Random_Get_Group>(
-            "tb_Random_Get_Group", std::vector<tb_Random_Get_Group>{
-                                       {.id = kGachaGroup, .gachaKind = 3},
-                                       {.id = kGachaLimitedGroup, .gachaKind = 3, .periodFlag = 1, .endYear = 2015,
-                                        .endMonth = 6, .endDay = 30},
-                                       {.id = kGachaPlainGroup, .gachaKind = 0}});
+            "tb_Random_Get_Group", std::vector<tb_Random_Get_Group>{{.id = kGachaGroup, .gachaKind = 3},
+                                                                    {.id = kGachaLimitedGroup,
+                                                                     .gachaKind = 3,
+                                                                     .periodFlag = 1,
+                                                                     .endYear = 2015,
+                                                                     .endMonth = 6,
+                                                                     .endDay = 30},
+                                                                    {.id = kGachaPlainGroup, .gachaKind = 0}});
         GachaRules::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         inventory = FindDialog<InventoryDialog_cl>();
@@ -125,7 +128,8 @@ protected:
     // The ticket in bag slot 0, used by a double click; the pop-up's movie arrives.
     GachaUseDialog_cl* UseTicket(uint32_t itemId, int16_t count)
     {
-        EXPECT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 0, GachaRecord(itemId, count, kGachaTicketServerId)));
+        EXPECT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 0,
+                                              GachaRecord(itemId, count, kGachaTicketServerId)));
         EXPECT_TRUE(inventory->DoubleClickItem(0));
         PumpAndUpdate();
         PumpAndUpdate();
@@ -135,20 +139,23 @@ protected:
     {
         const int32_t slots = inventory->GetSlotArray(InventoryDialog_cl::kBagContainer)->GetSize();
         for (int32_t slot = 1; slot < slots - freeSlots; ++slot)
-            inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot, GachaRecord(kGachaPrize, 1, 8000 + slot));
+            inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot,
+                                      GachaRecord(kGachaPrize, 1, 8000 + slot));
     }
     static VScaleformMovieInstance* MovieOfDialog(const QuillmarshDialogBase_cl& dialog)
     {
         return dialog.GetMovieValue(dialog.GetRootClipName()).GetMovie();
     }
-    static std::vector<std::vector<std::string>> CallsOf(const QuillmarshDialogBase_cl& dialog, const std::string& function)
+    static std::vector<std::vector<std::string>> CallsOf(const QuillmarshDialogBase_cl& dialog,
+                                                         const std::string& function)
     {
         std::vector<std::vector<std::string>> calls;
         for (const auto& call : MovieOfDialog(dialog)->InvocationsOn(dialog.GetRootClipName()))
             if (call.function == function) calls.push_back(ArgumentTexts(call.args));
         return calls;
     }
-    bool Click(const QuillmarshDialogBase_cl& dialog, const char* method, const std::vector<ScaleformScriptArg>& args = {})
+    bool Click(const QuillmarshDialogBase_cl& dialog, const char* method,
+               const std::vector<ScaleformScriptArg>& args = {})
     {
         return MovieOfDialog(dialog)->CallExternal(method, args);
     }
@@ -356,7 +363,8 @@ TEST_F(GachaDialogTest, EscapeDuringTheEffectOfOnePrizeShowsThePrizeAndOfThreeTh
 
 TEST_F(GachaDialogTest, UseAgainConfirmedTwiceSendsOnceWhileTheFirstRequestWaits)
 {
-    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 0, GachaRecord(kGachaTicket, 4, kGachaTicketServerId)));
+    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 0,
+                                          GachaRecord(kGachaTicket, 4, kGachaTicketServerId)));
     Result().SetUsedGacha(static_cast<int32_t>(kGachaTicket), 3);
     DeliverPrizes({{static_cast<int32_t>(kGachaPrize), 2}});
     GachaResultDialog_cl& result = Result();

@@ -96,8 +96,8 @@ protected:
     {
         std::vector<std::vector<std::string>> calls;
         const PersonalTradeDialog_cl* trade = Dialog();
-        for (const auto& call : trade->GetMovieValue(trade->GetRootClipName()).GetMovie()->InvocationsOn(
-                 trade->GetRootClipName()))
+        for (const auto& call :
+             trade->GetMovieValue(trade->GetRootClipName()).GetMovie()->InvocationsOn(trade->GetRootClipName()))
             if (call.function == function) calls.push_back(ArgumentTexts(call.args));
         return calls;
     }

@@ -36,6 +36,8 @@ constexpr uint32_t kMerchantNpcRow = 6001;
 constexpr int32_t kMerchantCreditKey = 4;
 constexpr uint32_t kMerchantPotion = 91001; // stacks to 20, bag tab
 constexpr uint32_t kMerchantSword = 91002;  // does not stack, bag tab
+constexpr uint32_t kMerchantTonic = 91003;  // its text row has an id of its own
+constexpr uint32_t kMerchantTonicText = 7301;
 
 tb_Shop ShopRow(uint32_t id, uint16_t tab, uint16_t subTab, uint32_t item)
 {
@@ -76,6 +78,15 @@ Testing::CharacterTableRows ShopItemRows()
         script.iconName = u"goods";
         rows.itemScripts.push_back(script);
     }
+    tb_Item tonic = rows.items.front();
+    tonic.id = kMerchantTonic;
+    tonic.Item_Script_ID = kMerchantTonicText;
+    rows.items.push_back(tonic);
+    tb_item_script tonicText{};
+    tonicText.id = kMerchantTonicText;
+    tonicText.itemName = u"Marsh Tonic";
+    tonicText.iconName = u"tonic";
+    rows.itemScripts.push_back(tonicText);
     return rows;
 }
 
@@ -289,5 +300,15 @@ TEST_F(ShopDialogTest, ClosingInSaleModeRestoresTheCursorAndClearsTheMarks)
     EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 0);
     EXPECT_EQ(shop->GetMode(), 0);
     EXPECT_FALSE(cell->GetItemFlags() & VUserInterfaceItem::kItemSelected);
+}
+TEST_F(ShopDialogTest, TheCountBoxShowsTheGoodsByTheirOwnTextRow)
+{
+    UseShopRows({ShopRow(41, 1, 100, kMerchantTonic)});
+    ASSERT_NE(OpenByNpc(), nullptr);
+    ASSERT_TRUE(ShopMovie()->CallExternal("onClickShopListBuy", {0}));
+    const std::vector<std::string> box = LastCall("OpenTradeMessageBox");
+    ASSERT_EQ(box.size(), 10u) << "the box opens for goods whose text row is not their item id";
+    EXPECT_EQ(box[0], "tonic.png");
+    EXPECT_EQ(box[2], "Marsh Tonic");
 }
 } // namespace
