@@ -251,6 +251,11 @@ TEST_F(CashShopUITest, ALoadWithoutTheLastPartChangesNothingAndTheNextPartApplie
     ASSERT_NE(limited, nullptr);
     EXPECT_TRUE(limited->bBuyLimited) << "the first part's record was kept for the last";
     EXPECT_EQ(limited->nBuyLimitCount, 2);
+    STCashProductList badged;
+    badged.products = {STCashProductInfo{.productId = kCashFirstPlain, .onSale = 1, .flags = 0x09}};
+    shop->OnCashItemsLoaded(badged, true);
+    EXPECT_TRUE(shop->Catalogue().GetCashItem(kCashFirstPlain)->bBadge1);
+    EXPECT_TRUE(shop->Catalogue().GetCashItem(kCashFirstPlain)->bGiftable);
 }
 
 TEST_F(CashShopUITest, SaleDatesAreReadAsLocalTimesAndABadOneIsNamedInTheLog)
