@@ -538,3 +538,28 @@ TEST_F(CashShopUITest, TheClassDropDownClampsItsPositionAndTheClosedShopDoesNoFr
     CashShopUI_cl::SetPlaySceneQuery(nullptr);
 }
 } // namespace
+
+namespace
+{
+TEST_F(CashShopUITest, TheBuyPopUpWithoutFriendsOffersOnlyItsFirstTextAndASetShowsItsAmountWithItsUnit)
+{
+    uiStrings[45048] = u"(no one)";
+    uiStrings[45030] = u" days";
+    uiText.Load();
+    LoadCatalogue();
+    OpenLoaded();
+    shop->OpenBuyPopup(true);
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "SetBuyPopupFriendList").back(), (std::vector<std::string>{"(no one)"}));
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "OpenBuyPopup").back(), (std::vector<std::string>{"true"}));
+    shop->OnCostumeSetsLoaded(STCashSetList{{STCashSetInfo{.setIndex = 0}, STCashSetInfo{.setIndex = 1, .setName = u"Rain", .goods = {kCashFirstPlain}}}});
+    shop->SetManagePopupItems(0);
+    const auto added = Calls(CashShopUI_cl::kRootClip, "SetManagePopup_AddItem");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0][3], "30 days") << "the amount of the first option, then the day unit's text";
+    EXPECT_EQ(added[0][9], "false") << "goods that are neither worn nor an appearance collect nothing to buy";
+    const size_t before = Calls(CashShopUI_cl::kRootClip, "SetManagePopup_AddItem").size();
+    shop->SetManagePopupItems(6);
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "SetManagePopup_AddItem").size(), before) << "an index past the sets";
+}
+
+} // namespace
