@@ -20,6 +20,7 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -116,6 +117,8 @@ int32_t LoginScene::ActivateScene()
     CForceMgr::GetInstance().Clear();
     // The daily missions of the world the player left go with it.
     CDailyMissionMgr::GetInstance().ClearMissionUI();
+    // The cash shop forgets the last character's cart, sets, fitting models and class choice.
+    if (CashShopUI_cl* cashShop = FindDialog<CashShopUI_cl>()) cashShop->ResetForLogin();
     // The lobby shows the player's own graphic options, without the high look a world may have forced.
     COptionManager& options = COptionManager::GetInstance();
     options.ApplyAllGraphicSettings(false, false);

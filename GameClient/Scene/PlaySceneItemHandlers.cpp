@@ -15,6 +15,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
@@ -130,6 +131,9 @@ public:
         m_bankChoice.ShowOn(m_dialogs.bank, &BankDialog_cl::SelectTabForItem);
         if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->RefreshItemSlots();
         PlaySound();
+        // A set being put on in the open cash shop counts the moves of its worn items.
+        if (CashShopUI_cl* cashShop = FindDialog<CashShopUI_cl>(); m_changedEquipment && cashShop && cashShop->GetVisible())
+            cashShop->OnItemMoved();
         if (m_putOn && m_equipmentTab != 0 && !m_dialogs.equipment.GetVisible())
         {
             if (m_dialogs.panel) m_dialogs.panel->Toggle(EquipmentDialog_cl::kDialogType, nullptr);

@@ -98,6 +98,7 @@
 #include "GameClient/Console/TeleportListAction.h"
 #include "GameClient/Console/WorldMapAction.h"
 #include "GameClient/Console/ItemEnhanceAction.h"
+#include "GameClient/Console/CashShopAction.h"
 #include "GameClient/Console/OptionDialogAction.h"
 #include "GameClient/UI/Option/OptionDialogView.h"
 #include "GameClient/UI/Option/OptionWidgetView.h"
@@ -422,6 +423,7 @@ void RegisterProgramModule()
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     module.RegisterScriptAction("ItemEnhance", "", &ItemEnhanceAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
+    module.RegisterScriptAction("CashShop", "", &CashShopAction::Create);
     module.RegisterScriptAction("TeleportList", "", &TeleportListAction::Create);
     module.RegisterScriptAction("WorldMap", "", &WorldMapAction::Create);
     module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);

@@ -237,8 +237,9 @@ TEST_F(ShopRoadTest, TheShopsRepliesFillTheBagAndTheRepurchaseListAndATradeWithW
         << "the visited shop lists Wren's two items under her new title";
     EXPECT_TRUE(Contains(result, "[chat] Wren bought Reed Potion from your shop."));
     EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_PRIVATE_SHOP_ITEM"));
-    EXPECT_TRUE(Contains(result, "ShopState>> cash products(3) tabs(2) counts(2) banners(1) sets(2) appearance(1)"))
-        << "set 1 of the three was deleted; the update added product 3";
+    EXPECT_TRUE(Contains(result, "ShopState>> cash loaded(1) products(4) categories(3) banners(1) sets(6) cart() appearances(0)"))
+        << "the catalogue holds the sample's four products of two categories (the server's records name none of them); "
+           "the set list's first record is the cart, the six set places stay, the deleted one emptied";
     EXPECT_TRUE(Contains(result, "You bought .")) << "the purchase's box, naming no product before the catalogue";
     for (const char* line : {"receive_eSUB_CMD_SHOP_CASH_GIFT", "receive_eSUB_CMD_SHOP_BANNER_LOAD",
                              "receive_eSUB_CMD_SHOP_CASH_SET_DEL", "receive_eSUB_CMD_SHOP_GET_URL"})

@@ -106,6 +106,11 @@ public:
     void TryOnCashItem(int32_t classId, int32_t productId);
     void TakeOffCashItem(int32_t classId, int32_t productId);
     void TryOnAppearance(int32_t classId, int32_t group, int32_t lookId);
+    // An owned item's slot on the model (the slot is the owner's, the state only points at it while it shows).
+    void TryOnOwnedItem(int32_t classId, const VUserInterfaceItem* slot);
+    void TakeOffOwnedItem(int32_t classId, const VUserInterfaceItem* slot);
+    // Whether the model of the fitting class wears something of the item slot type.
+    bool IsWearingSlotType(uint8_t slotType) const;
     static bool IsSameWearSlot(const tb_Item* a, const tb_Item* b);
     void SetFittingClass(int32_t classId) { m_iFittingClass = classId; }
     int32_t GetFittingClass() const { return m_iFittingClass; }

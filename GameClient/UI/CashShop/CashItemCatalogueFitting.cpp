@@ -8,6 +8,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
 {
@@ -147,7 +149,16 @@ void CashItemCatalogue::ResetPreview(int32_t classId)
     }
     const GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Customize_Info* info = tables.FindCustomizeInfo(static_cast<uint8_t>(classId));
-    if (!info) return;
+    const tb_Customize_Hair* hair = info ? tables.FindCustomizeHair(info->hairId) : nullptr;
+    const tb_Customize_Skin* skin = info ? tables.GetCustomizeSkin(info->skinId) : nullptr;
+    const tb_Customize_Eyes* eyes = info ? tables.GetCustomizeEyes(info->eyesId) : nullptr;
+    if (!hair || !skin || !eyes || !tables.GetCustomizeViewCostume(info->viewCostumeId)) return;
+    // The first looks of the class's customising rows: the hair style and hair colour of its hair row, its eyes
+    // and its skin.
+    state.mapChosenLook = {{0, static_cast<int32_t>(hair->values2[0])},
+                           {1, static_cast<int32_t>(hair->values4[0])},
+                           {2, static_cast<int32_t>(eyes->values2[0])},
+                           {3, static_cast<int32_t>(skin->values2[0])}};
     for (int32_t group = 0; group < PlayerCustomize::kKinds; ++group)
         state.mapTriedLook[group] = 0;
     state.bReset = true;
@@ -182,6 +193,8 @@ void CashItemCatalogue::TryOnCashItem(int32_t classId, int32_t productId)
                       ClearTriedLooks(state, *worn);
                       return true;
                   });
+    std::erase_if(state.aWornSlots, [product](const VUserInterfaceItem* slot)
+                  { return slot->GetItemRow() && IsSameWearSlot(slot->GetItemRow(), product->pItem); });
     SetTriedLooks(state, *product);
     state.aWornProducts.push_back(productId);
 }
@@ -212,6 +225,58 @@ void CashItemCatalogue::TryOnAppearance(int32_t classId, int32_t group, int32_t 
                   });
     state.mapChosenLook[group] = lookId;
     state.mapTriedLook[group] = 0;
+}
+
+void CashItemCatalogue::TryOnOwnedItem(int32_t classId, const VUserInterfaceItem* slot)
+{
+    if (!slot || !slot->GetItemRow()) return;
+    FittingState& state = m_mapFitting[classId];
+    std::erase_if(state.aWornProducts,
+                  [this, &state, slot](int32_t wornId)
+                  {
+                      const CashItemInfo* worn = GetCashItem(wornId);
+                      if (!worn || !IsSameWearSlot(worn->pItem, slot->GetItemRow())) return false;
+                      ClearTriedLooks(state, *worn);
+                      return true;
+                  });
+    std::erase_if(state.aWornSlots, [slot](const VUserInterfaceItem* worn)
+                  { return worn->GetItemRow() && IsSameWearSlot(worn->GetItemRow(), slot->GetItemRow()); });
+    state.aWornSlots.push_back(slot);
+}
+
+void CashItemCatalogue::TakeOffOwnedItem(int32_t classId, const VUserInterfaceItem* slot)
+{
+    if (!slot) return;
+    std::vector<const VUserInterfaceItem*>& worn = m_mapFitting[classId].aWornSlots;
+    const auto found = std::find_if(worn.begin(), worn.end(), [slot](const VUserInterfaceItem* w)
+                                    { return w->GetItem().serverId == slot->GetItem().serverId; });
+    if (found != worn.end()) worn.erase(found);
+}
+
+bool CashItemCatalogue::IsWearingSlotType(uint8_t slotType) const
+{
+    const FittingState* state = FindFitting(m_iFittingClass);
+    if (!state) return false;
+    const auto converts = [slotType](const tb_Item_Classify* classify)
+    { return classify && VGamePlugInSceneManager::GenerateCItemType(classify->SlotType) == slotType; };
+    for (const VUserInterfaceItem* slot : state->aWornSlots)
+        if (slot->GetItemRow() && converts(slot->GetClassifyRow())) return true;
+    for (const int32_t id : state->aWornProducts)
+    {
+        const CashItemInfo* product = GetCashItem(id);
+        if (!product || !product->pItem || !product->pItemClassify) continue;
+        if (!FitIsPackageUse(product->pItemClassify->useKind))
+        {
+            if (converts(product->pItemClassify)) return true;
+            continue;
+        }
+        if (const tb_Item_Package* package = GameTableManager::GetInstance()->GetItemPackage(product->pItem->id))
+            for (const tb_Item* inner : FitPackageItems(*package))
+                if (const tb_Item_Classify* innerClass = FitClassifyOf(inner);
+                    innerClass && innerClass->itemType == kFitCostumePieceType && converts(innerClass))
+                    return true;
+    }
+    return false;
 }
 
 bool CashItemCatalogue::IsSameWearSlot(const tb_Item* a, const tb_Item* b)

@@ -3,6 +3,7 @@
 // the frame's open before and after the movie's load, the saved sets and the fitting state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/TextConvert.h"
 #include "tests/Support/CharacterTables.h"
@@ -251,6 +253,11 @@ TEST_F(CashShopUITest, ALoadWithoutTheLastPartChangesNothingAndTheNextPartApplie
     ASSERT_NE(limited, nullptr);
     EXPECT_TRUE(limited->bBuyLimited) << "the first part's record was kept for the last";
     EXPECT_EQ(limited->nBuyLimitCount, 2);
+    STCashProductList badged;
+    badged.products = {STCashProductInfo{.productId = kCashFirstPlain, .onSale = 1, .flags = 0x09}};
+    shop->OnCashItemsLoaded(badged, true);
+    EXPECT_TRUE(shop->Catalogue().GetCashItem(kCashFirstPlain)->bBadge1);
+    EXPECT_TRUE(shop->Catalogue().GetCashItem(kCashFirstPlain)->bGiftable);
 }
 
 TEST_F(CashShopUITest, SaleDatesAreReadAsLocalTimesAndABadOneIsNamedInTheLog)
@@ -425,4 +432,134 @@ TEST_F(CashShopUITest, ATopOverACoveringPackageTakesTheWholePackageOffAndAnother
     catalogue.TryOnCashItem(3, kCashTopProduct);
     EXPECT_TRUE(catalogue.Fitting(3).aWornProducts.empty()) << "a product for all classes is not class 3's";
 }
+} // namespace
+
+namespace
+{
+TEST_F(CashShopUITest, ThePlayersOwnClassLeadsBothOrdersAndTheAllClassProductsGoFirstOrLast)
+{
+    player.SetClassId(3);
+    std::vector<tb_Item> rows(4);
+    std::vector<CashItemInfo> products(4);
+    const uint8_t classes[] = {0, 3, 1, 5};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        rows[i].classId = classes[i];
+        products[i].pItem = &rows[i];
+        products[i].nProductId = static_cast<int32_t>(10 + i);
+        products[i].nSortOrder = 7;
+    }
+    const auto classesIn = [](std::vector<const CashItemInfo*> list, auto less)
+    {
+        std::sort(list.begin(), list.end(), less);
+        std::vector<int32_t> order;
+        for (const CashItemInfo* product : list)
+            order.push_back(product->pItem->classId);
+        return order;
+    };
+    const std::vector<const CashItemInfo*> list{&products[0], &products[1], &products[2], &products[3]};
+    EXPECT_EQ(classesIn(list, &CashItemCatalogue::LoadOrderLess), (std::vector<int32_t>{0, 3, 1, 5}));
+    EXPECT_EQ(classesIn(list, &CashItemCatalogue::ListOrderLess), (std::vector<int32_t>{3, 1, 5, 0}));
+    products[2].pItem = &rows[0];
+    products[2].nSortOrder = 2;
+    products[0].nSortOrder = 10;
+    EXPECT_TRUE(CashItemCatalogue::ListOrderLess(&products[2], &products[0])) << "sort order 2 before 10";
+    products[0].nSortOrder = 2;
+    EXPECT_TRUE(CashItemCatalogue::ListOrderLess(&products[0], &products[2])) << "then the smaller product id";
+}
+
+TEST_F(CashShopUITest, TheTabOrderSortsSubCategoriesAndCategoriesAndKeepsTheSelectionById)
+{
+    LoadCatalogue();
+    OpenLoaded();
+    STCashTabList tabs;
+    tabs.tabs = {STCashTabInfo{.categoryId = 30, .order = 1}, STCashTabInfo{.categoryId = 10, .order = 5}};
+    ASSERT_TRUE(Call("onClickCashShopBtnMainCategory", {1}));
+    ASSERT_EQ(shop->Catalogue().GetCategories()[1].nCategoryId, 10);
+    shop->OnTabOrder(tabs);
+    std::vector<int32_t> ids;
+    for (const CashCategory& category : shop->Catalogue().GetCategories())
+        ids.push_back(category.nCategoryId);
+    EXPECT_EQ(ids, (std::vector<int32_t>{0, 30, 10, 20})) << "unlisted categories follow the listed ones";
+    EXPECT_EQ(shop->GetMainCategory(), 2) << "category 10 stays selected at its new place";
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "ChangeCategory").back(), (std::vector<std::string>{"2", "0"}));
+    const size_t before = CallCount(CashShopUI_cl::kRootClip);
+    ASSERT_TRUE(Call("onClickCashShopBtnMainCategory", {2}));
+    EXPECT_EQ(CallCount(CashShopUI_cl::kRootClip), before) << "the selected tab again changes nothing";
+}
+
+TEST_F(CashShopUITest, ThePageShowsDaysLeftAndPurchasesLeftAndTheBuyCashTellsTheShortfall)
+{
+    EXPECT_EQ(CashShopUI_cl::FormatRemainTime(90000), u"D-1");
+    EXPECT_EQ(CashShopUI_cl::FormatRemainTime(0), u"D-0");
+    LoadCatalogue();
+    OpenLoaded();
+    STCashBuyCountInfo counts;
+    counts.entries = {{kCashLimitedProduct, 5, 0}};
+    shop->OnBuyCounts(counts);
+    ASSERT_TRUE(Call("onClickCashShopBtnMainCategory", {1}));
+    ASSERT_TRUE(Call("onClickCashShopNormalItemPage", {2}));
+    const auto items = Calls(CashShopUI_cl::kRootClip, "AddNormalItem");
+    const auto limited = std::find_if(items.begin(), items.end(), [](const std::vector<std::string>& call)
+                                      { return call[0] == std::to_string(kCashLimitedProduct); });
+    ASSERT_NE(limited, items.end());
+    EXPECT_EQ((*limited)[10], "0") << "a limit of 2 with 5 bought leaves 0, not -3";
+    player.Status().Wallet().SetCash(100);
+    shop->Catalogue().AddToPurchaseList(kCashFirstPlain);
+    shop->Catalogue().AddToPurchaseList(kCashOtherPaymentProduct);
+    shop->SetBuyCash();
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "SetBuyCash").back(), (std::vector<std::string>{"100", "200", "100", "false"}));
+}
+
+TEST_F(CashShopUITest, TheClassDropDownClampsItsPositionAndTheClosedShopDoesNoFrameWork)
+{
+    player.SetClassId(1);
+    LoadCatalogue();
+    OpenLoaded();
+    ASSERT_FALSE(shop->GetClassDropdown().empty());
+    ASSERT_TRUE(Call("onClassDropdownMenuChange", {99}));
+    EXPECT_EQ(shop->GetClassFilter(), shop->GetClassDropdown().back());
+    ASSERT_TRUE(Call("onClassDropdownMenuChange", {-3}));
+    EXPECT_EQ(shop->GetClassFilter(), shop->GetClassDropdown().front());
+    EXPECT_EQ(shop->GetPreviewClass(), player.GetClassId()) << "the all-classes entry shows the player's own class";
+
+    CashShopUI_cl::SetPlaySceneQuery([] { return true; });
+    shop->GetMovieValue(CashShopUI_cl::kRootClip).SetMember("btnRefreshCash.enabled", VScaleformValue(false));
+    shop->SetVisible(false);
+    IVisCallbackDataObject_cl frame(&Vision::Callbacks.OnUpdateSceneFinished);
+    shop->OnHandleCallback(&frame);
+    EXPECT_TRUE(Calls(CashShopUI_cl::kRootClip, "SetEnableBtnRefreshCash").empty()) << "closed, no frame work";
+    shop->SetVisible(true);
+    shop->OnHandleCallback(&frame);
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "SetEnableBtnRefreshCash"), (std::vector<std::vector<std::string>>{{"true"}}))
+        << "open, the button follows its cool-down, told only on a change";
+    shop->OnHandleCallback(&frame);
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "SetEnableBtnRefreshCash").size(), 1u);
+    CashShopUI_cl::SetPlaySceneQuery(nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CashShopUITest, TheBuyPopUpWithoutFriendsOffersOnlyItsFirstTextAndASetShowsItsAmountWithItsUnit)
+{
+    uiStrings[45048] = u"(no one)";
+    uiStrings[45030] = u" days";
+    uiText.Load();
+    LoadCatalogue();
+    OpenLoaded();
+    shop->OpenBuyPopup(true);
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "SetBuyPopupFriendList").back(), (std::vector<std::string>{"(no one)"}));
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "OpenBuyPopup").back(), (std::vector<std::string>{"true"}));
+    shop->OnCostumeSetsLoaded(STCashSetList{{STCashSetInfo{.setIndex = 0}, STCashSetInfo{.setIndex = 1, .setName = u"Rain", .goods = {kCashFirstPlain}}}});
+    shop->SetManagePopupItems(0);
+    const auto added = Calls(CashShopUI_cl::kRootClip, "SetManagePopup_AddItem");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0][3], "30 days") << "the amount of the first option, then the day unit's text";
+    EXPECT_EQ(added[0][9], "false") << "goods that are neither worn nor an appearance collect nothing to buy";
+    const size_t before = Calls(CashShopUI_cl::kRootClip, "SetManagePopup_AddItem").size();
+    shop->SetManagePopupItems(6);
+    EXPECT_EQ(Calls(CashShopUI_cl::kRootClip, "SetManagePopup_AddItem").size(), before) << "an index past the sets";
+}
+
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The developer console command "CashShop": "open" and "close" show and hide the cash-shop widget (HUD widget
+// 16) as its own switch does; without arguments it logs "CashShop>> visible(<0|1>) category(<main>, <sub>)
+// page(<page>) class(<filter>) search(<0|1>) cart(<product ids>)", or "CashShop>> none" without the widget.
+#include <memory>
+
+#include "Platform/Engine/VAction.h"
+
+class CashShopAction : public VAction
+{
+public:
+    static std::unique_ptr<VAction> Create() { return std::make_unique<CashShopAction>(); }
+    bool Do(const VArgList& args) override;
+};

@@ -1,0 +1,149 @@
+// The cash shop of the shipped program on the online road: opened from the console, it loads its movie, finishes
+// the open and asks the server for the catalogue; the server's saved cart, catalogue parts, category order, counts
+// and balance arrive, the player browses a category, a sub category, a name search and their pages, puts two
+// products into the cart (each change stored on the server as set 0, which the server echoes and the cart shows),
+// and the server reports a purchase, after which the cart is stored once more.
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/ShopRecords.h"
+#include "tests/EndToEnd/OnlineRoad.h"
+#include "tests/Support/PeerRecord.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int16_t kCashDistrict = 2;
+constexpr int32_t kHat = 1001;
+constexpr int32_t kScarf = 1002;
+constexpr int32_t kCape = 1003;
+constexpr int32_t kLantern = 1004;
+constexpr int32_t kCapeItem = 7200003;
+
+template <class Record> Testing::PeerFields Flagged(uint8_t flag, const Record& record)
+{
+    Testing::PeerFields fields;
+    fields.U8(flag);
+    const Testing::PeerFields body = Testing::PeerRecord(record);
+    for (const uint8_t byte : body.Data())
+        fields.U8(byte);
+    return fields;
+}
+
+// The catalogue as the server answers the shop's request: the saved cart first, then the products in two parts
+// (the scarf featured by the first badge), the category order (the room before the costume, its capes before its
+// hats), one bought hat and the balance.
+void SendCatalogue(Testing::ProtocolPeer& to)
+{
+    STCashSetList sets;
+    sets.sets = {STCashSetInfo{.setIndex = 0, .goods = {kHat}}};
+    to.Send(9, 34, Testing::PeerRecord(sets));
+    STCashProductList first;
+    first.products = {STCashProductInfo{.productId = kScarf,
+                                        .onSale = 1,
+                                        .sortOrder = 2,
+                                        .flags = 0x09,
+                                        .items = {{7200002, 1, 180, 150}}}};
+    to.Send(9, 32, Flagged(0, first));
+    to.Send(9, 32, Flagged(1, STCashProductList{}));
+    STCashTabList tabs;
+    tabs.tabs = {STCashTabInfo{.categoryId = 20, .order = 1},
+                 STCashTabInfo{.categoryId = 10, .order = 2, .entries = {{12, 1}, {11, 2}}}};
+    to.Send(9, 41, Testing::PeerRecord(tabs));
+    STCashBuyCountInfo counts;
+    counts.entries = {{kHat, 1, 0}};
+    to.Send(9, 48, Testing::PeerRecord(counts));
+    to.Send(8, 51, Testing::PeerRecord(STCashInfo{1000}));
+}
+
+std::vector<int32_t> CartOf(const Testing::PeerMessage& message, uint8_t& setIndex)
+{
+    Testing::PeerReader reader = message.Reader();
+    setIndex = reader.U8();
+    reader.WStr();
+    std::vector<int32_t> ids;
+    for (int i = 0; i < 20; ++i)
+        if (const auto id = static_cast<int32_t>(reader.U32()); id != 0) ids.push_back(id);
+    return ids;
+}
+
+class CashShopRoadTest : public Testing::OnlineRoad
+{
+protected:
+    void SetUp() override { Serve(kCashDistrict); }
+};
+
+TEST_F(CashShopRoadTest, ThePlayerBrowsesTheServersCatalogueFillsTheCartAndTheServerReportsAPurchase)
+{
+    auto catalogueAsked = std::make_shared<std::atomic<int>>(0);
+    auto carts = std::make_shared<std::vector<std::vector<int32_t>>>();
+    auto cartsLock = std::make_shared<std::mutex>();
+    auto setIndexes = std::make_shared<std::vector<int>>();
+    peer.OnMessage(9, 32,
+                   [catalogueAsked](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (++*catalogueAsked == 1) SendCatalogue(to);
+                   });
+    peer.OnMessage(9, 35,
+                   [carts, cartsLock, setIndexes](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       uint8_t setIndex = 0;
+                       const std::vector<int32_t> ids = CartOf(message, setIndex);
+                       size_t stored = 0;
+                       {
+                           const std::lock_guard<std::mutex> hold(*cartsLock);
+                           carts->push_back(ids);
+                           setIndexes->push_back(setIndex);
+                           stored = carts->size();
+                       }
+                       STCashSetInfo echo{.setIndex = setIndex};
+                       for (size_t i = 0; i < ids.size() && i < echo.goods.size(); ++i)
+                           echo.goods[i] = ids[i];
+                       to.Send(9, 35, Testing::PeerRecord(echo));
+                       if (stored != 2) return;
+                       // The second change: the server reports the cape bought.
+                       Testing::PeerFields bought = Testing::PeerRecord(STItemAppearanceInfo{});
+                       bought.U8(1).U32(static_cast<uint32_t>(kCapeItem));
+                       to.Send(9, 33, bought);
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cash-shop.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+
+    EXPECT_EQ(*catalogueAsked, 1) << "the open asks for the catalogue once; the loaded shop's close asks nothing";
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: ShowPanel(true)"))
+        << "the first open finishes once the movie has loaded";
+    EXPECT_TRUE(Contains(result, "ShopState>> cash loaded(1) products(4) categories(3) banners(0) sets(6) cart(1001)"))
+        << "the cart the server saved before the catalogue shows its hat once the catalogue is there";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMainCategoryString(u\"NoneStr\", u\"Room\", u\"Costume\")"))
+        << "the featured tab first, then the server's order";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetSubCategoryString(u\"Capes\", u\"Hats\")"))
+        << "the costume's sub categories in the server's order";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: AddNormalItem(1003, u\"Heron Cape\", u\"Icon_Heron_Cape.png\", "
+                                 "360, 300, false, false, false, false, u\"\", -1, 0, false)"))
+        << "the capes' first page";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: AddNormalItem(1002, u\"Reed Scarf\", u\"Icon_Reed_Scarf.png\", "
+                                 "180, 150, false, true, false, false, u\"\", -1, 0, false)"))
+        << "the hats' page shows the scarf with the server's price and badge";
+    EXPECT_TRUE(Contains(result, "CashShop>> visible(1) category(2, 1) page(0) class(1) search(1) cart(1001)"))
+        << "the search of two letters";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetCash(u\"1000\")"));
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetNeedCash(450)")) << "hat, cape and lantern: 100 + 300 + 50";
+    EXPECT_TRUE(Contains(result, "u\"You bought .\", 45117")) << "the purchase's box, naming what was not bought";
+    {
+        const std::lock_guard<std::mutex> hold(*cartsLock);
+        EXPECT_EQ(*carts, (std::vector<std::vector<int32_t>>{
+                              {kHat, kCape}, {kHat, kCape, kLantern}, {kHat, kCape, kLantern}}))
+            << "each change, then the purchase's reply, stores the whole cart";
+        EXPECT_EQ(*setIndexes, (std::vector<int>{0, 0, 0})) << "the cart is set 0";
+    }
+    EXPECT_NE(text.find("CashShop>> visible(0)"), std::string::npos) << "the close button closes the shop";
+}
+} // namespace
