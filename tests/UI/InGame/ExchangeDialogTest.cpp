@@ -20,6 +20,8 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
@@ -504,7 +506,42 @@ TEST_F(ExchangeDialogTest, EscapeClosesThePopUpsFirstAndEnterFollowsTheSearchFie
     EXPECT_EQ(Container()->InvocationsOn("ExchangeDialog.bookmarkPopup").size(), dispatched + 1);
 
     Container()->Script().Define(ExchangeDialog_cl::kSearchClip, "IsSearchTextFocus").Returns(true);
+    ASSERT_TRUE(market->IsSearchTextFocus());
+    ASSERT_EQ(UIManager::GetInstance().GetInputHandler().GetImeState(), VUserInterfaceHandler::kImeNone);
     EXPECT_TRUE(market->OnEnterEvent());
     EXPECT_EQ(Calls(ExchangeDialog_cl::kSearchClip, "onEnterSearchInputText").size(), 1u);
+}
+} // namespace
+
+namespace
+{
+using ExchangeRegistrationFromBagTest = ExchangeDialogTest;
+
+// The inventory's registration before the market's movie ever loaded: the request waits for the movie, which opens
+// the market on its registrations tab with the pop-up for the bag's slot, marked while the pop-up holds it.
+TEST_F(ExchangeRegistrationFromBagTest, ARegistrationFromTheBagOpensTheMarketOnItsRegistrationsTabOnceTheMovieIsThere)
+{
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    inventory->SetTradePasswordState(2);
+    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 2, MarketBow(4)));
+    VUserInterfaceItem* slot = inventory->FindByServerId(kMarketBowServerId);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_FALSE(Dialog()->IsMovieLoaded());
+    ASSERT_TRUE(inventory->OpenRightMenu(2));
+    EXPECT_TRUE(inventory->RightMenuAction(2, 19)) << "the menu's market entry";
+    EXPECT_FALSE(Dialog()->IsEntryPopupOpen()) << "kept until the movie is there";
+    PumpAndUpdate();
+    PumpAndUpdate();
+    ExchangeDialog_cl* market = Dialog();
+    ASSERT_TRUE(market->IsOpen());
+    EXPECT_EQ(market->GetTab(), ExchangeDialog_cl::kMyListTab);
+    EXPECT_EQ(LastCall("SetSelectedTab"), std::vector<std::string>{"2"});
+    ASSERT_TRUE(market->IsEntryPopupOpen());
+    EXPECT_EQ(LastCall("ToggleEntryPopup"), std::vector<std::string>{"true"});
+    EXPECT_EQ(inventory->FindByServerId(kMarketBowServerId)->GetInUseMark(), 1) << "the registering mark";
+    ASSERT_TRUE(Click("onClickExchangeEntryPopupCancle"));
+    EXPECT_FALSE(market->IsEntryPopupOpen());
+    EXPECT_EQ(inventory->FindByServerId(kMarketBowServerId)->GetInUseMark(), 0);
+    inventory->ClearKind(InventoryDialog_cl::kBagContainer);
 }
 } // namespace
