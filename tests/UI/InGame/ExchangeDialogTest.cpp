@@ -545,3 +545,32 @@ TEST_F(ExchangeRegistrationFromBagTest, ARegistrationFromTheBagOpensTheMarketOnI
     inventory->ClearKind(InventoryDialog_cl::kBagContainer);
 }
 } // namespace
+
+namespace
+{
+// A typed text that names more items than the list can show fills the list with the first ones only.
+TEST_F(ExchangeDialogTest, TheCompletionListShowsAtMostItsRowsOfMatches)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    std::vector<tb_Item> items;
+    CItemNameAutoCompleteManager::NameMap matches;
+    for (uint32_t id = 1; id <= ExchangeDialog_cl::kMaxCompletionRows + 50; ++id)
+    {
+        tb_Item item{};
+        item.id = 94000 + id;
+        item.grade = 1;
+        items.push_back(item);
+        matches[static_cast<int32_t>(item.id)] = u"Reed";
+    }
+    tables.ReplaceTable<tb_Item>("tb_Item", items);
+    Testing::LogCapture log;
+    market->ShowNameCompletionList(matches);
+    const auto calls = Container()->InvocationsOn(ExchangeDialog_cl::kSearchClip);
+    ASSERT_FALSE(calls.empty());
+    ASSERT_EQ(calls.back().function, "AddInputSearchListContentsAll");
+    ASSERT_EQ(calls.back().args.size(), 4u);
+    for (const VScaleformValue& list : calls.back().args)
+        EXPECT_EQ(list.GetArraySize(), ExchangeDialog_cl::kMaxCompletionRows);
+    EXPECT_TRUE(log.Contains("ExchangeDialog_cl::ShowNameCompletionList: 150 matches, 100 shown"));
+}
+} // namespace
