@@ -177,6 +177,8 @@ TEST_F(ExchangeDialogTest, EveryOpeningAsksForTheFirstPageWithAResetConditionWha
         ASSERT_TRUE(market->IsOpen());
         EXPECT_EQ(market->GetTab(), tab == 0 ? ExchangeDialog_cl::kSearchTab : ExchangeDialog_cl::kMyListTab)
             << "tab 0 counts as the search tab";
+        EXPECT_EQ(LastCall("RegisterBitmapResToDialog"), (std::vector<std::string>{"64", "cashshop_preview", "1200", "1080"}))
+            << "the preview's texture, told when the frame loaded";
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Main(), 43);
