@@ -127,7 +127,10 @@ void ExchangeDialog_cl::OnValueRegistered(const char* name)
     if (!name) return;
     if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
     if (OS::EqualsIgnoreCase(name, kRootClip))
+    {
+        RegisterPreviewBitmap();
         SetStaticTexts();
+    }
     else if (OS::EqualsIgnoreCase(name, kSearchClip))
     {
         m_strSearchText.clear();
@@ -142,6 +145,14 @@ void ExchangeDialog_cl::OnValueRegistered(const char* name)
         m_iEntryPageCount = 1;
         SetEntryTexts();
     }
+}
+
+void ExchangeDialog_cl::RegisterPreviewBitmap() const
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    panel->InvokeRoot("RegisterBitmapResToDialog",
+                      VScaleformValueArg{kDialogType, kPreviewTexture, kPreviewWidth, kPreviewHeight});
 }
 
 void ExchangeDialog_cl::SetStaticTexts() const

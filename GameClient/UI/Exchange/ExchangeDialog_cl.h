@@ -162,6 +162,10 @@ public:
     // The worn item to compare an item with: the gear slot of its classification, for the player's class.
     static VUserInterfaceItem* GetCompareItem(int32_t itemId);
 
+    // The texture of the preview, shared with the cash shop, and its size.
+    static constexpr const char* kPreviewTexture = "cashshop_preview";
+    static constexpr int32_t kPreviewWidth = 1200;
+    static constexpr int32_t kPreviewHeight = 1080;
     // The longest completion list the search field shows; more matches are left out.
     static constexpr size_t kMaxCompletionRows = 100;
 
@@ -169,6 +173,8 @@ private:
     // A number the movie passes, truncated.
     static int32_t IntArg(const VOnExternalInterfaceCall& call, uint32_t index);
     // Frame.
+    // The panel's movie learns the texture the preview draws into.
+    void RegisterPreviewBitmap() const;
     void SetStaticTexts() const;
     void SetEntryTexts() const;
     void InvokeOn(const char* clip, const char* function, const VScaleformValueArg& args) const;

@@ -102,6 +102,9 @@ void VUserInterfaceHandler::Deinit()
         GetUserInterfaceCallback(id)->DeregisterCallback(this);
     for (VisCallback_cl* callback : kHandledInputCallbacks)
         callback->DeregisterCallback(this);
+    // A composition whose end this handler no longer hears would hold every later Enter back.
+    m_imeState = kImeNone;
+    m_japaneseComposition = false;
     m_registered = false;
 }
 

@@ -20,6 +20,8 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
@@ -175,6 +177,8 @@ TEST_F(ExchangeDialogTest, EveryOpeningAsksForTheFirstPageWithAResetConditionWha
         ASSERT_TRUE(market->IsOpen());
         EXPECT_EQ(market->GetTab(), tab == 0 ? ExchangeDialog_cl::kSearchTab : ExchangeDialog_cl::kMyListTab)
             << "tab 0 counts as the search tab";
+        EXPECT_EQ(LastCall("RegisterBitmapResToDialog"), (std::vector<std::string>{"64", "cashshop_preview", "1200", "1080"}))
+            << "the preview's texture, told when the frame loaded";
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Main(), 43);
@@ -504,7 +508,71 @@ TEST_F(ExchangeDialogTest, EscapeClosesThePopUpsFirstAndEnterFollowsTheSearchFie
     EXPECT_EQ(Container()->InvocationsOn("ExchangeDialog.bookmarkPopup").size(), dispatched + 1);
 
     Container()->Script().Define(ExchangeDialog_cl::kSearchClip, "IsSearchTextFocus").Returns(true);
+    ASSERT_TRUE(market->IsSearchTextFocus());
+    ASSERT_EQ(UIManager::GetInstance().GetInputHandler().GetImeState(), VUserInterfaceHandler::kImeNone);
     EXPECT_TRUE(market->OnEnterEvent());
     EXPECT_EQ(Calls(ExchangeDialog_cl::kSearchClip, "onEnterSearchInputText").size(), 1u);
+}
+} // namespace
+
+namespace
+{
+using ExchangeRegistrationFromBagTest = ExchangeDialogTest;
+
+// The inventory's registration before the market's movie ever loaded: the request waits for the movie, which opens
+// the market on its registrations tab with the pop-up for the bag's slot, marked while the pop-up holds it.
+TEST_F(ExchangeRegistrationFromBagTest, ARegistrationFromTheBagOpensTheMarketOnItsRegistrationsTabOnceTheMovieIsThere)
+{
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    inventory->SetTradePasswordState(2);
+    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 2, MarketBow(4)));
+    VUserInterfaceItem* slot = inventory->FindByServerId(kMarketBowServerId);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_FALSE(Dialog()->IsMovieLoaded());
+    ASSERT_TRUE(inventory->OpenRightMenu(2));
+    EXPECT_TRUE(inventory->RightMenuAction(2, 19)) << "the menu's market entry";
+    EXPECT_FALSE(Dialog()->IsEntryPopupOpen()) << "kept until the movie is there";
+    PumpAndUpdate();
+    PumpAndUpdate();
+    ExchangeDialog_cl* market = Dialog();
+    ASSERT_TRUE(market->IsOpen());
+    EXPECT_EQ(market->GetTab(), ExchangeDialog_cl::kMyListTab);
+    EXPECT_EQ(LastCall("SetSelectedTab"), std::vector<std::string>{"2"});
+    ASSERT_TRUE(market->IsEntryPopupOpen());
+    EXPECT_EQ(LastCall("ToggleEntryPopup"), std::vector<std::string>{"true"});
+    EXPECT_EQ(inventory->FindByServerId(kMarketBowServerId)->GetInUseMark(), 1) << "the registering mark";
+    ASSERT_TRUE(Click("onClickExchangeEntryPopupCancle"));
+    EXPECT_FALSE(market->IsEntryPopupOpen());
+    EXPECT_EQ(inventory->FindByServerId(kMarketBowServerId)->GetInUseMark(), 0);
+    inventory->ClearKind(InventoryDialog_cl::kBagContainer);
+}
+} // namespace
+
+namespace
+{
+// A typed text that names more items than the list can show fills the list with the first ones only.
+TEST_F(ExchangeDialogTest, TheCompletionListShowsAtMostItsRowsOfMatches)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    std::vector<tb_Item> items;
+    CItemNameAutoCompleteManager::NameMap matches;
+    for (uint32_t id = 1; id <= ExchangeDialog_cl::kMaxCompletionRows + 50; ++id)
+    {
+        tb_Item item{};
+        item.id = 94000 + id;
+        item.grade = 1;
+        items.push_back(item);
+        matches[static_cast<int32_t>(item.id)] = u"Reed";
+    }
+    tables.ReplaceTable<tb_Item>("tb_Item", items);
+    Testing::LogCapture log;
+    market->ShowNameCompletionList(matches);
+    const auto calls = Container()->InvocationsOn(ExchangeDialog_cl::kSearchClip);
+    ASSERT_FALSE(calls.empty());
+    ASSERT_EQ(calls.back().function, "AddInputSearchListContentsAll");
+    ASSERT_EQ(calls.back().args.size(), 4u);
+    for (const VScaleformValue& list : calls.back().args)
+        EXPECT_EQ(list.GetArraySize(), ExchangeDialog_cl::kMaxCompletionRows);
+    EXPECT_TRUE(log.Contains("ExchangeDialog_cl::ShowNameCompletionList: 150 matches, 100 shown"));
 }
 } // namespace
