@@ -9,6 +9,7 @@
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
+#include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -49,11 +50,13 @@ bool ItemEnhanceAction::Do(const VArgList& args)
     InGamePanel_cl* panel = GetInGamePanel();
     const std::string window = args.GetText(0);
     if (!panel || args.GetCount() < 2) return RefuseEnhance();
-    if (window == "upgrade" || window == "option")
+    if (window == "upgrade" || window == "option" || window == "soulstone")
     {
         CNpc* npc = EnhanceNpcOfRow(EnhanceNumber(args, 1));
         if (!npc) return RefuseEnhance();
-        const int32_t type = window == "upgrade" ? UpgradeDialog_cl::kDialogType : RandomOptionChangeDlg_cl::kDialogType;
+        const int32_t type = window == "upgrade"  ? UpgradeDialog_cl::kDialogType
+                             : window == "option" ? RandomOptionChangeDlg_cl::kDialogType
+                                                  : SoulStoneManagementDialog_cl::kDialogType;
         panel->Toggle(type, npc);
         LogEnhanceOpen(window.c_str(), panel->DialogOfType(type));
         return true;

@@ -1,6 +1,7 @@
 // The play scene's handlers of the socket and brooch messages of the item and item-crafting commands (mains 8
 // and 24): the socket records of the player's items loaded, updated, equipped, activated and detached, the soul
-// stones upgraded, extracted and exchanged, and a brooch's code, composition and removal.
+// stones upgraded, extracted and exchanged, a brooch's code, composition and removal, and the brooch-set effect
+// chosen.
 #include <algorithm>
 #include <string>
 
@@ -379,6 +380,19 @@ void PlayScene::receive_eSUB_CMD_ITEM_BROACH_ACTIVE(XPacket& packet)
     else
         SetItemCode(record.itemServerId, record.broochSockets);
     RefreshBroochViews(record.itemServerId);
+}
+
+// The answer to the player's choice of a brooch-set effect: the equipment window may choose again, and shows the
+// list anew while it shows a shape or costume tab.
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB25(XPacket& packet)
+{
+    STIntResult record;
+    if (!ReadRecord(packet, record)) return;
+    EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+    if (!equipment) return;
+    if (equipment->IsOpen() && (equipment->GetEquipSelectTab() == 2 || equipment->GetEquipSelectTab() == 3))
+        equipment->RefreshSetEffectList();
+    equipment->SetSetEffectRequested(false);
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_BROACH_COMPOSE(XPacket& packet)

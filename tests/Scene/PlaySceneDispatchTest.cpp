@@ -170,12 +170,12 @@ TEST_F(PlaySceneDispatchTest, AnEmptyHolderDispatchesNothing)
 
 namespace
 {
-// The two messages the protocol lists without saying what the client does: each is named in the log and dropped,
-// and neither is counted among the handlers still to be written.
+// The message the protocol lists without saying what the client does: it is named in the log and dropped, and not
+// counted among the handlers still to be written.
 TEST_F(PlaySceneDispatchTest, TheMessagesWithoutBehaviourAreNamedInTheLogAndDropped)
 {
-    const char* unhandled[] = {"receive_eSUB_CMD_CHARACTER_SUB84", "receive_eSUB_CMD_BATTLE_SUB25"};
-    const std::pair<uint8_t, uint8_t> rows[] = {{3, 84}, {6, 25}};
+    const char* unhandled[] = {"receive_eSUB_CMD_CHARACTER_SUB84"};
+    const std::pair<uint8_t, uint8_t> rows[] = {{3, 84}};
     for (size_t i = 0; i < std::size(rows); ++i)
     {
         SCOPED_TRACE(unhandled[i]);

@@ -332,6 +332,15 @@ TEST_F(PlaySceneItemRecordMessagesTest, ACompositionClearsTheBusyMarkAndAnEquipA
     EXPECT_EQ(CurrentBox(), 60002) << "a new brooch";
 }
 
+TEST_F(PlaySceneItemRecordMessagesTest, TheSetEffectAnswerLetsTheEquipmentWindowChooseAgain)
+{
+    EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+    ASSERT_NE(equipment, nullptr);
+    equipment->SetSetEffectRequested(true);
+    Payload(6, 25).Put<int32_t>(0).Deliver();
+    EXPECT_FALSE(equipment->IsSetEffectRequested());
+}
+
 TEST_F(PlaySceneItemRecordMessagesTest, ABroochUpdateWithoutAnItemRemovesNothingBeforeStoring)
 {
     STBroochInfo first;

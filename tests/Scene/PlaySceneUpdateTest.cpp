@@ -645,8 +645,8 @@ TEST_F(ModeMazeScoreTest, TheScoreIsHandledOnceByTheSceneThatIsCurrent)
     EXPECT_EQ(arena.GetScheduleTimes()[0], 3000);
     EXPECT_EQ(view.schedules, 2) << "handled once, by the loading scene's hand-over";
     Testing::LogCapture log;
-    Deliver(6, 25);
-    EXPECT_TRUE(log.Contains("receive_eSUB_CMD_BATTLE_SUB25: the client has nothing to do with this message, dropped"))
+    Deliver(3, 84);
+    EXPECT_TRUE(log.Contains("receive_eSUB_CMD_CHARACTER_SUB84: the client has nothing to do with this message, dropped"))
         << "other messages still reach the play scene while loading";
     arena.SetView(nullptr);
 }

@@ -64,11 +64,6 @@ void PlayEquipWindowSound(int32_t kind)
 {
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound(kEquipWindowSound, kind);
 }
-
-bool HasOpenBroochSocketIn(const STItemInfo& record)
-{
-    return record.broochSockets.find('1') != std::string::npos;
-}
 } // namespace
 
 const MovieCallbackRows<EquipmentDialog_cl> EquipmentDialog_cl::kCallbacks = {
@@ -242,7 +237,8 @@ int32_t EquipmentDialog_cl::MenuEntryState(const VUserInterfaceItem& cell, int32
     {
     case kMenuBrooch:
         if (group == kAbilityGroup || inMaze || !cell.IsMainSlot()) return kEntryHidden;
-        return FindDialog<BroachDialog_cl>() && HasOpenBroochSocketIn(cell.GetItem()) ? kEntryEnabled : kEntryDisabled;
+        return FindDialog<BroachDialog_cl>() && BroachDialog_cl::HasBroochSockets(cell.GetItem()) ? kEntryEnabled
+                                                                                                    : kEntryDisabled;
     case kMenuSocket:
     {
         if (group != kAbilityGroup || inMaze || !row || !classify || row->socketId == 0 ||

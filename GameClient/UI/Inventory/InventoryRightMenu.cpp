@@ -136,10 +136,7 @@ bool OpenSocketWindow(const VUserInterfaceItem& slot)
 // The brooch window is offered for an item with a socket in one of its rows.
 bool HasBroochSockets(const VUserInterfaceItem& slot)
 {
-    if (!FindDialog<BroachDialog_cl>()) return false;
-    for (int32_t type = 1; type <= BroachDialog_cl::kRows; ++type)
-        if (BroachDialog_cl::GetBroochSlotCount(type, &slot.GetItem()) >= 1) return true;
-    return false;
+    return FindDialog<BroachDialog_cl>() && BroachDialog_cl::HasBroochSockets(slot.GetItem());
 }
 
 bool OpenBroochWindow(const VUserInterfaceItem& slot)

@@ -124,6 +124,13 @@ int32_t BroachDialog_cl::GetBroochSlotCount(int32_t type, const STItemInfo* reco
     return count;
 }
 
+bool BroachDialog_cl::HasBroochSockets(const STItemInfo& record)
+{
+    for (int32_t type = 1; type <= kRows; ++type)
+        if (GetBroochSlotCount(type, &record) >= 1) return true;
+    return false;
+}
+
 // A character that is no digit counts as no socket.
 int32_t BroachDialog_cl::GetBroochSlotState(int32_t type, int32_t position, const STItemInfo* record)
 {

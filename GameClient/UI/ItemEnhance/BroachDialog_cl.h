@@ -70,6 +70,8 @@ public:
 
     // The sockets as the record and its brooch text give them (type 1 to 5 names a row).
     static int32_t GetBroochSlotCount(int32_t type, const STItemInfo* record);
+    // Whether one of the five rows has a socket, open or locked: the item menus offer the window only then.
+    static bool HasBroochSockets(const STItemInfo& record);
     static int32_t GetBroochSlotState(int32_t type, int32_t position, const STItemInfo* record);
     static int32_t GetBroochTypeOffset(int32_t type);
     // The server socket of a UI slot, and back: rows 2 and 3 show the server groups 3 and 2.

@@ -24,16 +24,16 @@ namespace
 {
 constexpr uint32_t kBroochCoat = 96001;
 // Brooches of series 7 for the positions a, b and c, with the grades 1, 2 and 3.
-constexpr uint32_t kBroochA = 96011;
-constexpr uint32_t kBroochB = 96012;
-constexpr uint32_t kBroochC = 96013;
+constexpr uint32_t kWindowBroochA = 96011;
+constexpr uint32_t kWindowBroochB = 96012;
+constexpr uint32_t kWindowBroochC = 96013;
 constexpr int64_t kBroochCoatId = 8800;
 // 7 x 10000 + set digit 4 (the row of server group 3) x 1000 + grades 1, 2, 3; above 65535, so the set row is
 // found under the low 16 bits.
 constexpr int32_t kBroochSetCode = 74123;
 constexpr uint16_t kBroochSetRow = kBroochSetCode & 0xFFFF;
 
-Testing::CharacterTableRows BroochRows()
+Testing::CharacterTableRows BroochWindowRows()
 {
     Testing::CharacterTableRows rows;
     rows.classifications = {Testing::EnhanceClassifyRow(kBroochCoat)};
@@ -42,16 +42,16 @@ Testing::CharacterTableRows BroochRows()
     rows.items[0].slotCoverMask = u"010010100101";
     rows.itemScripts = {Testing::EnhanceScriptRow(kBroochCoat, u"Marsh Coat", u"coat")};
     uint8_t grade = 1;
-    for (const uint32_t id : {kBroochA, kBroochB, kBroochC})
+    for (const uint32_t id : {kWindowBroochA, kWindowBroochB, kWindowBroochC})
     {
         tb_Item_Classify classify = Testing::EnhanceClassifyRow(id, 52);
-        classify.f6 = static_cast<uint8_t>(97 + (id - kBroochA));
+        classify.f6 = static_cast<uint8_t>(97 + (id - kWindowBroochA));
         rows.classifications.push_back(classify);
         tb_Item brooch = Testing::EnhanceItemRow(id, id, grade++);
         brooch.linkedKind = 6;
         brooch.linkedValue = 7;
         rows.items.push_back(brooch);
-        rows.itemScripts.push_back(Testing::EnhanceScriptRow(id, u"Brooch " + std::u16string(1, u'a' + (id - kBroochA)),
+        rows.itemScripts.push_back(Testing::EnhanceScriptRow(id, u"Brooch " + std::u16string(1, u'a' + (id - kWindowBroochA)),
                                                              u"brooch"));
     }
     Tb_Broach_Set set;
@@ -114,7 +114,7 @@ protected:
         return last;
     }
 
-    const Testing::CharacterTables tables{BroochRows()};
+    const Testing::CharacterTables tables{BroochWindowRows()};
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
@@ -132,14 +132,14 @@ TEST_F(BroachDialogTest, TheMiddleRowsSwapTheirServerGroups)
 
 TEST_F(BroachDialogTest, ThreeBroochesOfOneSeriesFormTheSetFoundByItsLow16Bits)
 {
-    EXPECT_EQ(BroachDialog_cl::GetBroochSetId(4, kBroochA, kBroochB, kBroochC), kBroochSetCode);
-    EXPECT_EQ(BroachDialog_cl::GetBroochSetId(4, kBroochA, 0, kBroochC), 0) << "an empty position";
-    EXPECT_EQ(BroachDialog_cl::GetBroochSetId(6, kBroochA, kBroochB, kBroochC), 0) << "no such row";
+    EXPECT_EQ(BroachDialog_cl::GetBroochSetId(4, kWindowBroochA, kWindowBroochB, kWindowBroochC), kBroochSetCode);
+    EXPECT_EQ(BroachDialog_cl::GetBroochSetId(4, kWindowBroochA, 0, kWindowBroochC), 0) << "an empty position";
+    EXPECT_EQ(BroachDialog_cl::GetBroochSetId(6, kWindowBroochA, kWindowBroochB, kWindowBroochC), 0) << "no such row";
     STBroochInfo record;
     record.itemServerId = kBroochCoatId;
-    record.broochIds[9] = kBroochA;
-    record.broochIds[10] = kBroochB;
-    record.broochIds[11] = kBroochC;
+    record.broochIds[9] = kWindowBroochA;
+    record.broochIds[10] = kWindowBroochB;
+    record.broochIds[11] = kWindowBroochC;
     CMyBroachManager::GetInstance().SetBroachInfo(&record);
     BroachDialog_cl* dialog = ShowCoat("000000000111000");
     ASSERT_TRUE(dialog && dialog->IsOpen());
@@ -164,9 +164,9 @@ TEST_F(BroachDialogTest, ADropNeedsItsPositionLetterAndABroochBeforeIt)
         int32_t box;
     };
     const Case cases[] = {
-        {"letter b on position 0", kBroochB, 0, 60004},
-        {"position 1 without a brooch at 0", kBroochB, 1, 60005},
-        {"a locked or closed socket", kBroochA, 3, 0},
+        {"letter b on position 0", kWindowBroochB, 0, 60004},
+        {"position 1 without a brooch at 0", kWindowBroochB, 1, 60005},
+        {"a locked or closed socket", kWindowBroochA, 3, 0},
     };
     int32_t slot = 0;
     for (const Case& c : cases)
@@ -181,7 +181,7 @@ TEST_F(BroachDialogTest, AConfirmedDropSendsBothPlacesAndACancelledOneClearsTheP
 {
     BroachDialog_cl* dialog = ShowCoat("111000000000000");
     ASSERT_TRUE(dialog && dialog->IsOpen());
-    VUserInterfaceItem* brooch = Brooch(5, kBroochA);
+    VUserInterfaceItem* brooch = Brooch(5, kWindowBroochA);
     ASSERT_TRUE(dialog->DropItem(brooch, 0));
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 60001);
     EXPECT_FALSE(dialog->GetSocket(0).IsEmpty()) << "the preview";
