@@ -18,5 +18,5 @@ void SocketDialog_cl::SetSlotEffect(int32_t socketNumber, bool on)
 void SocketDialog_cl::PlaceStone(const VUserInterfaceItem& stone, int32_t socket)
 {
     CDebugLog::GetInstance()->ShowLog(2, "SocketDialog_cl::PlaceStone(%d, %d, %d)", stone.GetContainerKind(),
-                                      stone.GetSlotIndex(), socket);
+                                      stone.GetContainerSlot(), socket);
 }

@@ -121,19 +121,24 @@ int32_t TruncateToInt32(double value)
 }
 
 // The title bonus of a rolled value: the first title entry of the percent or the flat kind decides.
-int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_t flatKind)
+int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_t flatKind, TitlePercent order)
 {
     if (titleId == 0) return 0;
     const tb_item_Title_Value* title =
         GameTableManager::GetInstance()->FindItemTitleValue(static_cast<uint32_t>(titleId));
     if (!title) return 0;
-    // Percentages in double precision: ten percent of 120 is 12, where single precision gives 11.99...
     for (size_t i = 0; i < title->statKinds.size(); ++i)
     {
         const uint32_t kind = title->statKinds[i];
         const int16_t entry = title->statValues[i];
-        if (kind == percentKind) return TruncateToInt32(static_cast<double>(value) * (entry * 0.01));
         if (kind == flatKind) return entry;
+        if (kind != percentKind) continue;
+        const float stat = static_cast<float>(value);
+        const float percent = static_cast<float>(entry);
+        // Each step is rounded to single precision, as the windows show the bonus.
+        const float bonus = order == TitlePercent::OfRate ? stat * static_cast<float>(percent * 0.01f)
+                                                          : static_cast<float>(stat * percent) * 0.01f;
+        return TruncateToInt32(bonus);
     }
     return 0;
 }
