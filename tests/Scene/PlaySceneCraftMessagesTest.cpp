@@ -298,6 +298,7 @@ TEST_F(PlaySceneCraftMessagesTest, RestoreUnsealAndOptionChangesReachTheirDialog
     EXPECT_EQ(inventory.GetSlot(2, 9)->GetItem().condition, 0);
     EXPECT_EQ(inventory.GetSlot(2, 9)->GetItem().restoreCount, 1);
     Payload(24, 36, STItemServerIdResult{901, 3}).Deliver();
+    EXPECT_FALSE(::GetInGamePanel()->IsItemProcessLocked()) << "the closed unseal window plays no effect";
     const STItemInfo& unsealed = inventory.GetSlot(2, 9)->GetItem();
     // Unsealed and whole, with the reply's unseal count; the sockets are not the seal's.
     EXPECT_EQ(unsealed.sealed, 0);

@@ -38,7 +38,7 @@ RandomOptionChangeDlg_cl::RankStat RandomOptionChangeDlg_cl::ComputeRankStat(con
     stat.attack = row.AttackMax() != 0;
     const int32_t base = stat.attack ? item.attack : item.defence;
     int32_t value = base + ItemOptionText::TitleBonus(base, item.titleValueId, stat.attack ? 77 : 79, stat.attack ? 76 : 78,
-                                                              ItemOptionText::TitlePercent::OfProduct);
+                                                              ItemOptionText::TitlePercent::ProductInSingle);
     const tb_Reinforce* reinforce =
         row.reinforceId ? GameTableManager::GetInstance()->Find<tb_Reinforce>(row.reinforceId) : nullptr;
     if (item.upgradeLevel > 0 && reinforce)

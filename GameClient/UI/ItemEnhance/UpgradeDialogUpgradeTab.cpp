@@ -214,7 +214,7 @@ void UpgradeDialog_cl::ShowStatLine(const VUserInterfaceItem& target, const tb_R
     const int32_t stat = attack ? item.attack : item.defence;
     const int64_t base =
         static_cast<int64_t>(stat) + ItemOptionText::TitleBonus(stat, item.titleValueId, attack ? 77 : 79, attack ? 76 : 78,
-                                                                ItemOptionText::TitlePercent::OfProduct);
+                                                                ItemOptionText::TitlePercent::ProductInSingle);
     const int64_t next = WithPercent(base, reinforce.StatPercent(level));
     const int64_t current = level > 0 ? WithPercent(base, reinforce.StatPercent(level - 1)) : base;
     const std::u16string nextText = OS::FormatWide(u"%I64d(+%I64d)", static_cast<long long>(next),

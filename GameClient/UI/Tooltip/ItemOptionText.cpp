@@ -133,12 +133,9 @@ int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_
         const int16_t entry = title->statValues[i];
         if (kind == flatKind) return entry;
         if (kind != percentKind) continue;
-        const float stat = static_cast<float>(value);
-        const float percent = static_cast<float>(entry);
-        // Each step is rounded to single precision, as the windows show the bonus.
-        const float bonus = order == TitlePercent::OfRate ? stat * static_cast<float>(percent * 0.01f)
-                                                          : static_cast<float>(stat * percent) * 0.01f;
-        return TruncateToInt32(bonus);
+        if (order == TitlePercent::RateInDouble) return TruncateToInt32(static_cast<double>(value) * (entry * 0.01));
+        const float product = static_cast<float>(value) * static_cast<float>(entry);
+        return TruncateToInt32(product * 0.01f);
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 // An item beyond the first page of its tab: the bag's slot 58 is place 10 of the second page, and every request
 // built from its cell names it by slot 58, as the server numbers it, never by its place on the page: its use by a
 // double click, its move onto the equipment window, its upgrade, restore, unseal and option change; the restored
-// item's new mark is redrawn at its own place on the page on view.
+// item's new mark is redrawn at its own place on the page on view. The use of a restore or unseal item opens its
+// window with that item as the material, which stays open.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,12 +49,13 @@ Testing::CharacterTableRows FarRows()
 {
     using Testing::EnhanceItemRow;
     Testing::CharacterTableRows rows;
-    rows.classifications = {Testing::EnhanceClassifyRow(1, 1), Testing::EnhanceClassifyRow(111, 111)};
+    rows.classifications = {Testing::EnhanceClassifyRow(1, 1), Testing::EnhanceClassifyRow(111, 111),
+                            Testing::EnhanceClassifyRow(67, 67), Testing::EnhanceClassifyRow(82, 82)};
     rows.classifications[0].SlotType = 1;
     for (tb_Item_Classify& kind : rows.classifications)
         kind.f13 = 7;
     rows.items = {EnhanceItemRow(kFarPotion, 111), EnhanceItemRow(kFarSword, 1), EnhanceItemRow(kFarBlade, 1),
-                  EnhanceItemRow(kFarHammer, 111), EnhanceItemRow(kFarKey, 111),  EnhanceItemRow(kFarRing, 1, 2),
+                  EnhanceItemRow(kFarHammer, 67),  EnhanceItemRow(kFarKey, 82),   EnhanceItemRow(kFarRing, 1, 2),
                   EnhanceItemRow(kFarGem, 111)};
     rows.items[2].reinforceId = 1;
     rows.items[2].f65_66 = {2, 3}; // unseals and restores at most
@@ -278,5 +280,37 @@ TEST_F(ItemSlotNumberTest, TheRestoredItemsMarkIsRedrawnAtItsPlaceOnThePageOnVie
     EXPECT_EQ(inventory->GetSlot(2, kFarSlot)->GetItem().condition, 0) << "whole again";
     EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSlotNewIcon", mark),
               (std::vector<std::vector<std::string>>{{std::to_string(kFarPlace), "false"}}));
+}
+TEST_F(ItemSlotNumberTest, TheUseOfARestoreOrUnsealItemOpensItsWindowWithThatItemAsTheMaterial)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t itemId;
+        int32_t dialogType;
+        const char* root;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the restore hammer", kFarHammer, ItemFixingDialog_cl::kDialogType, ItemFixingDialog_cl::kRootClip, "SetFixingItem"},
+        {"the unsealing key", kFarKey, ItemSealingDialog_cl::kDialogType, ItemSealingDialog_cl::kRootClip,
+         "SetSealingItemInfo"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Put(kMaterialSlot, FarItem(c.itemId, 8300));
+        EXPECT_TRUE(inventory->DoubleClickItem(kMaterialSlot - 48));
+        PumpAndUpdate();
+        PumpAndUpdate();
+        PumpAndUpdate();
+        QuillmarshDialogBase_cl* window = panel->DialogOfType(c.dialogType);
+        EXPECT_TRUE(window->IsOpen()) << "it has its material and stays open";
+        const auto shown = Calls(c.root, c.shown);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back()[0], "icon.png");
+        CloseWindows();
+        inventory->ClearKind(2);
+    }
 }
 } // namespace
