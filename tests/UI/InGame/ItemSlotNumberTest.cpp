@@ -1,8 +1,8 @@
 // An item beyond the first page of its tab: the bag's slot 58 is place 10 of the second page, and every request
 // built from its cell names it by slot 58, as the server numbers it, never by its place on the page: its use by a
-// double click, its move onto the equipment window, its upgrade, restore, unseal and option change; the restored
-// item's new mark is redrawn at its own place on the page on view. The use of a restore or unseal item opens its
-// window with that item as the material, which stays open.
+// double click, its move onto the equipment window and into the bank, its upgrade, restore, unseal and option
+// change; the restored item's new mark is redrawn at its own place on the page on view. The use of a restore or
+// unseal item opens its window with that item as the material, which stays open.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +18,7 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
@@ -175,6 +176,14 @@ TEST_F(ItemSlotNumberTest, EveryRequestNamesAnItemOnTheSecondPageByItsSlotNotByI
          {
              VUserInterfaceItem* sword = Put(kFarSlot, FarItem(kFarSword, 8102));
              EXPECT_TRUE(panel->Find<EquipmentDialog_cl>()->DropItem(sword, 0));
+         },
+         8, 2, 0, kFarSlot},
+        {"the move into the bank",
+         [this]
+         {
+             BankDialog_cl* bank = panel->Find<BankDialog_cl>();
+             bank->SetSlotCount(16, 12, 240);
+             EXPECT_TRUE(bank->DropItem(Put(kFarSlot, FarItem(kFarPotion, 8110)), -1));
          },
          8, 2, 0, kFarSlot},
         {"the upgrade",
