@@ -3,11 +3,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
-#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
-#include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
-#include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
 #include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
@@ -49,33 +45,14 @@ bool ItemEnhanceAction::Do(const VArgList& args)
 {
     InGamePanel_cl* panel = GetInGamePanel();
     const std::string window = args.GetText(0);
-    if (!panel || args.GetCount() < 2) return RefuseEnhance();
-    if (window == "upgrade" || window == "option" || window == "soulstone")
-    {
-        CNpc* npc = EnhanceNpcOfRow(EnhanceNumber(args, 1));
-        if (!npc) return RefuseEnhance();
-        const int32_t type = window == "upgrade"  ? UpgradeDialog_cl::kDialogType
-                             : window == "option" ? RandomOptionChangeDlg_cl::kDialogType
-                                                  : SoulStoneManagementDialog_cl::kDialogType;
-        panel->Toggle(type, npc);
-        LogEnhanceOpen(window.c_str(), panel->DialogOfType(type));
-        return true;
-    }
-    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    const VUserInterfaceItem* material =
-        inventory && args.GetCount() >= 3 ? inventory->GetSlot(static_cast<int32_t>(EnhanceNumber(args, 1)),
-                                                               static_cast<int32_t>(EnhanceNumber(args, 2)))
-                                          : nullptr;
-    if (!material || material->IsEmpty()) return RefuseEnhance();
-    if (window == "restore" && ItemFixingDialog_cl::OpenForMaterial(*material))
-    {
-        LogEnhanceOpen("restore", panel->Find<ItemFixingDialog_cl>());
-        return true;
-    }
-    if (window == "unseal" && ItemSealingDialog_cl::OpenForMaterial(*material))
-    {
-        LogEnhanceOpen("unseal", panel->Find<ItemSealingDialog_cl>());
-        return true;
-    }
-    return RefuseEnhance();
+    if (!panel || args.GetCount() < 2 || (window != "upgrade" && window != "option" && window != "soulstone"))
+        return RefuseEnhance();
+    CNpc* npc = EnhanceNpcOfRow(EnhanceNumber(args, 1));
+    if (!npc) return RefuseEnhance();
+    const int32_t type = window == "upgrade"  ? UpgradeDialog_cl::kDialogType
+                         : window == "option" ? RandomOptionChangeDlg_cl::kDialogType
+                                              : SoulStoneManagementDialog_cl::kDialogType;
+    panel->Toggle(type, npc);
+    LogEnhanceOpen(window.c_str(), panel->DialogOfType(type));
+    return true;
 }

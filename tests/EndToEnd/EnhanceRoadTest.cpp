@@ -1,7 +1,8 @@
 // The enhancement road: the shipped program on the online road into the test maze, driven by
-// Scripts/Player/enhance.txt. The server fills the bag; the player upgrades the Road Blade at the ferryman, the
-// effect's end sends the upgrade with the blade's place and the NPC, and the result widget shows the server's
-// success; restores the destroyed blade and unseals the cloak with the items used, each confirmed and answered;
+// Scripts/Player/enhance.txt. The server opens the bag's second page and fills the bag; the player upgrades the
+// Road Blade at the ferryman, the effect's end sends the upgrade with the blade's place and the NPC, and the result
+// widget shows the server's success; on the second page, uses the hammer and the key, whose windows restore the
+// destroyed blade and unseal the cloak, each confirmed and answered, the requests naming the second page's slots;
 // and changes the ring's options, which the server refuses, ending the window's wait.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
@@ -39,10 +40,11 @@ STItemSlotItemInfo EnhanceRoadAt(int16_t slot, int32_t itemId, int64_t serverId,
 
 std::vector<STItemSlotItemInfo> EnhanceRoadBag()
 {
+    // The second page begins at slot 48: the hammer is its place 3.
     std::vector<STItemSlotItemInfo> bag = {
-        EnhanceRoadAt(0, kRoadBlade, 9101),   EnhanceRoadAt(1, kRoadOre, 9102, 5), EnhanceRoadAt(2, kRoadDust, 9103, 5),
-        EnhanceRoadAt(3, kRoadHammer, 9104),  EnhanceRoadAt(4, kRoadBlade, 9105),  EnhanceRoadAt(5, kRoadKey, 9106),
-        EnhanceRoadAt(6, kRoadCloak, 9107),   EnhanceRoadAt(7, kRoadRing, 9108),   EnhanceRoadAt(8, kRoadGem, 9109, 3)};
+        EnhanceRoadAt(0, kRoadBlade, 9101),   EnhanceRoadAt(1, kRoadOre, 9102, 5),  EnhanceRoadAt(2, kRoadDust, 9103, 5),
+        EnhanceRoadAt(51, kRoadHammer, 9104), EnhanceRoadAt(52, kRoadBlade, 9105),  EnhanceRoadAt(53, kRoadKey, 9106),
+        EnhanceRoadAt(54, kRoadCloak, 9107),  EnhanceRoadAt(55, kRoadRing, 9108),   EnhanceRoadAt(56, kRoadGem, 9109, 3)};
     bag[0].item.upgradeLevel = 2;
     bag[4].item.condition = 2;
     bag[6].item.sealed = 1;
@@ -58,7 +60,11 @@ TEST_F(EnhanceRoadTest, TheUpgradeRestoreUnsealAndOptionWindowsSendTheirRequests
 {
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   { to.Send(8, 1, Testing::PeerRecord(STItemListInfo{EnhanceRoadBag(), 0})); });
+                   {
+                       // Five rows more than the bag's three: its first two pages.
+                       to.Send(8, 14, Testing::PeerRecord(STOpenSlotInfo{{{2, 96, 5}}}));
+                       to.Send(8, 1, Testing::PeerRecord(STItemListInfo{EnhanceRoadBag(), 0}));
+                   });
     peer.OnMessage(24, 2,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
@@ -82,7 +88,7 @@ TEST_F(EnhanceRoadTest, TheUpgradeRestoreUnsealAndOptionWindowsSendTheirRequests
     // the end of the refused option change.
     const std::string text = Testing::Console(result);
     for (const std::string line : {"[player] GameContainer: OpenUpgradeResult(0, u\"Road Blade +3\", \"Icon_Road_Blade.png\", 2)",
-                                   "ItemRecords>> slots(2) rows(3) 0:8100010x1", "[player] calls GameContainer ResultItemOptionChange 1"})
+                                   "ItemRecords>> slots(2) rows(8) 0:8100010x1", "[player] calls GameContainer ResultItemOptionChange 1"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     // The client sends: the upgrade with the ferryman and the blade's place, no shield.
     const auto upgrades = peer.ReceivedOf(24, 2);
@@ -94,27 +100,28 @@ TEST_F(EnhanceRoadTest, TheUpgradeRestoreUnsealAndOptionWindowsSendTheirRequests
     EXPECT_EQ(upgrade.U16(), 0);
     EXPECT_EQ(upgrade.U8(), 2);
     EXPECT_EQ(upgrade.U16(), 0);
-    // The restore names the destroyed blade, then the hammer; the unseal the key, then the cloak.
+    // The restore names the destroyed blade, then the hammer; the unseal the key, then the cloak: by their slots,
+    // not by their places on the second page.
     const auto restores = peer.ReceivedOf(24, 34);
     ASSERT_EQ(restores.size(), 1u);
     Testing::PeerReader restore = restores[0].Reader();
     EXPECT_EQ(restore.U8(), 2);
-    EXPECT_EQ(restore.U16(), 4);
+    EXPECT_EQ(restore.U16(), 52);
     EXPECT_EQ(restore.U8(), 2);
-    EXPECT_EQ(restore.U16(), 3);
+    EXPECT_EQ(restore.U16(), 51);
     const auto unseals = peer.ReceivedOf(24, 36);
     ASSERT_EQ(unseals.size(), 1u);
     Testing::PeerReader unseal = unseals[0].Reader();
     EXPECT_EQ(unseal.U8(), 2);
-    EXPECT_EQ(unseal.U16(), 5);
+    EXPECT_EQ(unseal.U16(), 53);
     EXPECT_EQ(unseal.U8(), 2);
-    EXPECT_EQ(unseal.U16(), 6);
+    EXPECT_EQ(unseal.U16(), 54);
     // The option change keeps the pinned first option.
     const auto changes = peer.ReceivedOf(24, 39);
     ASSERT_EQ(changes.size(), 1u);
     Testing::PeerReader change = changes[0].Reader();
     EXPECT_EQ(change.U8(), 2);
-    EXPECT_EQ(change.U16(), 7);
+    EXPECT_EQ(change.U16(), 55);
     EXPECT_EQ(change.U32(), kFerrymanObject);
     EXPECT_EQ(change.U32(), 5u);
     for (int i = 0; i < 4; ++i)

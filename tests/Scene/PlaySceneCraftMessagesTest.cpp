@@ -289,11 +289,16 @@ TEST_F(PlaySceneCraftMessagesTest, RestoreUnsealAndOptionChangesReachTheirDialog
     STItemInfo sealed = CraftItem(kCraftRing, 901);
     sealed.sealed = 1;
     sealed.openSockets = 1;
+    sealed.condition = 2;
     ASSERT_TRUE(inventory.UpdateSlotItem(2, 9, sealed));
     Payload(24, 34, STItemServerIdResult{901, 1}).Deliver();
-    EXPECT_TRUE(FindDialog<ItemFixingDialog_cl>()->IsEffectRunning());
-    EXPECT_EQ(FindDialog<ItemFixingDialog_cl>()->GetPendingServerId(), 901);
+    // The restore window is closed: no effect waits for an end that would give the lock back, the item is whole.
+    EXPECT_FALSE(FindDialog<ItemFixingDialog_cl>()->IsEffectRunning());
+    EXPECT_FALSE(::GetInGamePanel()->IsItemProcessLocked());
+    EXPECT_EQ(inventory.GetSlot(2, 9)->GetItem().condition, 0);
+    EXPECT_EQ(inventory.GetSlot(2, 9)->GetItem().restoreCount, 1);
     Payload(24, 36, STItemServerIdResult{901, 3}).Deliver();
+    EXPECT_FALSE(::GetInGamePanel()->IsItemProcessLocked()) << "the closed unseal window plays no effect";
     const STItemInfo& unsealed = inventory.GetSlot(2, 9)->GetItem();
     // Unsealed and whole, with the reply's unseal count; the sockets are not the seal's.
     EXPECT_EQ(unsealed.sealed, 0);

@@ -573,7 +573,7 @@ struct STDisassembleEntry
 {
     int32_t firstItemId = 0;
     int32_t secondItemId = 0;
-    uint16_t firstCount = 0;
+    int16_t firstCount = 0;
     int32_t secondCount = 0;
     QM_RECORD(STDisassembleEntry, r.firstItemId, r.secondItemId, r.firstCount, r.secondCount);
 };

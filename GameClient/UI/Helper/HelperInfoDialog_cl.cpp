@@ -43,5 +43,5 @@ void HelperInfoDialog_cl::ApplyUpdateInfo(const STHelperInfo& info)
 void HelperInfoDialog_cl::EquipHelperItem(const VUserInterfaceItem& slot)
 {
     CDebugLog::GetInstance()->ShowLog(2, "HelperInfoDialog_cl::EquipHelperItem(%d, %d)", slot.GetContainerKind(),
-                                      slot.GetSlotIndex());
+                                      slot.GetContainerSlot());
 }

@@ -48,12 +48,6 @@ constexpr int32_t kEntryAbsent = 0;
 constexpr int32_t kEntryDisabled = 1;
 constexpr int32_t kEntryEnabled = 2;
 
-ItemSlotPos PositionOf(const VUserInterfaceItem& slot)
-{
-    return {static_cast<uint8_t>(slot.GetContainerKind()), slot.GetItem().itemId,
-            static_cast<int16_t>(slot.GetSlotIndex())};
-}
-
 ItemSlotPos PositionAt(int32_t kind, int32_t itemId, int32_t slot)
 {
     return {static_cast<uint8_t>(kind), itemId, static_cast<int16_t>(slot)};
@@ -98,7 +92,8 @@ bool BankDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t position)
     }
     const int32_t sourceKind = source.GetContainerKind();
     const bool sameTab = TabOfKind(sourceKind) == TabOfKind(kind);
-    if (sameTab && position == source.GetSlotIndex()) return false;
+    // The page position is compared with the source's slot, as the server numbers it.
+    if (sameTab && position == source.GetContainerSlot()) return false;
     int32_t target = -1;
     if (position == -1 || kind != m_currentKind)
     {
@@ -157,7 +152,7 @@ bool BankDialog_cl::SwapWithWorn(VUserInterfaceItem& bankSlot, const VUserInterf
 bool BankDialog_cl::SendMoveTo(const VUserInterfaceItem& source, int32_t kind, int32_t slot)
 {
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE(
-        {PositionOf(source), PositionAt(kind, source.GetItem().itemId, slot)});
+        {source.GetSlotPos(), PositionAt(kind, source.GetItem().itemId, slot)});
     TrackItem(kind, slot);
     return true;
 }
@@ -166,7 +161,7 @@ bool BankDialog_cl::SendCombineTo(const VUserInterfaceItem& source, const VUserI
 {
     if (count <= 0) return false;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_COMBINE(
-        {PositionOf(source), PositionOf(target), static_cast<int16_t>(count)});
+        {source.GetSlotPos(), target.GetSlotPos(), static_cast<int16_t>(count)});
     return true;
 }
 
@@ -207,7 +202,7 @@ bool BankDialog_cl::DropDivideItem(VUserInterfaceItem* sourceSlot, int32_t posit
     const VUserInterfaceItem* there = GetSlot(kind, target);
     if (!there)
     {
-        CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_DIVIDE({PositionOf(*sourceSlot), static_cast<uint8_t>(kind),
+        CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_DIVIDE({sourceSlot->GetSlotPos(), static_cast<uint8_t>(kind),
                                                                  static_cast<int16_t>(target),
                                                                  static_cast<int16_t>(count)});
         return true;
@@ -234,8 +229,8 @@ bool BankDialog_cl::DoubleClickItem(int32_t position)
     }
     if (const VUserInterfaceItem* there = inventory->GetSlot(kind, target))
         return SendCombineTo(*slot, *there, CombineCount(item.count, MaxStackOf(*slot), there->GetItem().count));
-    CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE({PositionOf(*slot), PositionAt(kind, item.itemId, target)});
-    if (GetRuntimeFlags() & kRuntimeTooltipOpen) TrackItem(slot->GetContainerKind(), slot->GetSlotIndex());
+    CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE({slot->GetSlotPos(), PositionAt(kind, item.itemId, target)});
+    if (GetRuntimeFlags() & kRuntimeTooltipOpen) TrackItem(slot->GetContainerKind(), slot->GetContainerSlot());
     return true;
 }
 
@@ -324,8 +319,8 @@ bool BankDialog_cl::MoveToInventory(const VUserInterfaceItem& slot)
     const int32_t target = inventory ? inventory->FindEmptySlot(kind, 1) : -1;
     if (target < 0) return false;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE(
-        {PositionOf(slot), PositionAt(kind, slot.GetItem().itemId, target)});
-    if (GetRuntimeFlags() & kRuntimeTooltipOpen) TrackItem(slot.GetContainerKind(), slot.GetSlotIndex());
+        {slot.GetSlotPos(), PositionAt(kind, slot.GetItem().itemId, target)});
+    if (GetRuntimeFlags() & kRuntimeTooltipOpen) TrackItem(slot.GetContainerKind(), slot.GetContainerSlot());
     return true;
 }
 
@@ -339,8 +334,8 @@ bool BankDialog_cl::MoveToEquipment(const VUserInterfaceItem& slot, bool costume
     if (inventory && !inventory->CheckEquipRequirement(&slot, true)) return false;
     const int32_t kind = costume ? EquipmentDialog_cl::kCostumeContainer : EquipmentDialog_cl::kGearContainer;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE(
-        {PositionOf(slot), PositionAt(kind, slot.GetItem().itemId, target)});
-    if (GetRuntimeFlags() & kRuntimeTooltipOpen) TrackItem(slot.GetContainerKind(), slot.GetSlotIndex());
+        {slot.GetSlotPos(), PositionAt(kind, slot.GetItem().itemId, target)});
+    if (GetRuntimeFlags() & kRuntimeTooltipOpen) TrackItem(slot.GetContainerKind(), slot.GetContainerSlot());
     return true;
 }
 

@@ -180,12 +180,12 @@ bool EquipmentDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t movieI
         }
     }
     const int32_t destinationKind = KindOfGroup(group);
-    if (sourceKind == destinationKind && sourceSlot->GetSlotIndex() == slot) return false;
+    if (sourceKind == destinationKind && sourceSlot->GetContainerSlot() == slot) return false;
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory || !inventory->CheckEquipRequirement(sourceSlot, true)) return false;
     const int32_t itemId = sourceSlot->GetItem().itemId;
     inventory->EquipByMove(sourceSlot,
-                           {{static_cast<uint8_t>(sourceKind), itemId, static_cast<int16_t>(sourceSlot->GetSlotIndex())},
+                           {sourceSlot->GetSlotPos(),
                             {static_cast<uint8_t>(destinationKind), itemId, static_cast<int16_t>(slot)}});
     return true;
 }

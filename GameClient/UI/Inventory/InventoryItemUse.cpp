@@ -107,7 +107,7 @@ constexpr uint8_t kBuffBanExemption = 2;
 void SendItemUse(uint8_t containerKind, const VUserInterfaceItem& slot)
 {
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_USE(
-        STItemUseInfo{containerKind, static_cast<int16_t>(slot.GetSlotIndex()), slot.GetItem().serverId, kDoubleClickUseCount});
+        STItemUseInfo{containerKind, slot.GetSlotRef().slot, slot.GetItem().serverId, kDoubleClickUseCount});
 }
 
 // A question whose first button does the action; the box keeps what the action needs.
@@ -287,7 +287,7 @@ bool InventoryDialog_cl::PutOnByDoubleClick(VUserInterfaceItem& slot, EquipmentD
     if (!CheckEquipRequirement(&slot, true)) return false;
     const int32_t chosen = ChooseFreeAbilitySlot(equipment, target);
     const int32_t itemId = slot.GetItem().itemId;
-    EquipByMove(&slot, {{static_cast<uint8_t>(GetShownKind()), itemId, static_cast<int16_t>(slot.GetSlotIndex())},
+    EquipByMove(&slot, {slot.GetSlotPos(),
                         {static_cast<uint8_t>(EquipmentDialog_cl::kAbilityContainer), itemId,
                          static_cast<int16_t>(chosen)}});
     return true;
@@ -428,8 +428,7 @@ bool InventoryDialog_cl::AimByCategory(VUserInterfaceItem& slot)
         if (mode != category) continue;
         UIManager::GetInstance().GetInputHandler().SetCursorType(cursor, true);
         // The three modes share one remembered item, which the decomposition and the repair read.
-        const STItemSlotRef position{static_cast<uint8_t>(slot.GetContainerKind()),
-                                     static_cast<int16_t>(slot.GetSlotIndex())};
+        const STItemSlotRef position = slot.GetSlotRef();
         if (InGamePanel_cl* panel = GetInGamePanel())
         {
             panel->SetDecomposeTool(position);
@@ -475,7 +474,7 @@ bool InventoryDialog_cl::PlaceSocialItem(VUserInterfaceItem& slot)
         ShowPopup(kPopupSocialNoGround);
         return true;
     }
-    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), static_cast<int16_t>(slot.GetSlotIndex()),
+    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), slot.GetSlotRef().slot,
                             slot.GetItem().serverId, kDoubleClickUseCount};
     const int32_t itemId = static_cast<int32_t>(slot.GetItemRow()->id);
     const auto start = [use, itemId, socialId, spot, facing]
@@ -517,7 +516,7 @@ bool InventoryDialog_cl::UseFpItem(VUserInterfaceItem& slot)
     }
     const uint8_t kind = static_cast<uint8_t>(GetShownKind());
     if (fp.GetBase() + slot.GetItemRow()->FpAmount() <= kFpCeiling) return UseAtOnce(slot);
-    const STItemUseInfo use{kind, static_cast<int16_t>(slot.GetSlotIndex()), slot.GetItem().serverId, kDoubleClickUseCount};
+    const STItemUseInfo use{kind, slot.GetSlotRef().slot, slot.GetItem().serverId, kDoubleClickUseCount};
     ShowFpBox(kFpOverCeiling,
               [use](int32_t button)
               {
@@ -558,14 +557,15 @@ bool InventoryDialog_cl::OpenPackageBox(VUserInterfaceItem&)
     return OpenWithItem(PackageRandomBoxDialog_cl::kDialogType);
 }
 
-bool InventoryDialog_cl::OpenRestoreWindow(VUserInterfaceItem&)
+// The restore and unseal windows open with the used item as their material.
+bool InventoryDialog_cl::OpenRestoreWindow(VUserInterfaceItem& slot)
 {
-    return OpenWithItem(ItemFixingDialog_cl::kDialogType);
+    return ItemFixingDialog_cl::OpenForMaterial(slot);
 }
 
-bool InventoryDialog_cl::OpenUnsealWindow(VUserInterfaceItem&)
+bool InventoryDialog_cl::OpenUnsealWindow(VUserInterfaceItem& slot)
 {
-    return OpenWithItem(ItemSealingDialog_cl::kDialogType);
+    return ItemSealingDialog_cl::OpenForMaterial(slot);
 }
 
 // The paid broadcast pop-up opens with the item that pays for it.
@@ -591,7 +591,7 @@ bool InventoryDialog_cl::UseSkillPointItem(VUserInterfaceItem& slot)
 {
     const CMySkillList& skills = CMySkillList::GetInstance();
     if (skills.m_nTotalSkillPoint >= skills.m_nUsedSkillPoint) return false;
-    const STItemSlotRef position{static_cast<uint8_t>(slot.GetContainerKind()), static_cast<int16_t>(slot.GetSlotIndex())};
+    const STItemSlotRef position = slot.GetSlotRef();
     ConfirmThen(kPopupSkillPoint, [position] { CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB114(position); });
     return true;
 }
@@ -599,14 +599,14 @@ bool InventoryDialog_cl::UseSkillPointItem(VUserInterfaceItem& slot)
 bool InventoryDialog_cl::UseSkillSetItem(VUserInterfaceItem& slot)
 {
     if (CMySkillList::GetInstance().m_nOpenDeckCount >= kSkillSetLimit) return true;
-    const auto slotNumber = static_cast<int16_t>(slot.GetSlotIndex());
+    const auto slotNumber = slot.GetSlotRef().slot;
     ConfirmThen(kPopupSkillSet, [slotNumber] { CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB118(slotNumber); });
     return true;
 }
 
 bool InventoryDialog_cl::UseRecordCard(VUserInterfaceItem& slot)
 {
-    const STItemUseInfo use{static_cast<uint8_t>(slot.GetContainerKind()), static_cast<int16_t>(slot.GetSlotIndex()),
+    const STItemUseInfo use{static_cast<uint8_t>(slot.GetContainerKind()), slot.GetSlotRef().slot,
                             slot.GetItem().serverId, kDoubleClickUseCount};
     const std::u16string name = SlotItemName(slot);
     ConfirmThen(kPopupRecordCard, [use] { CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_USE(use); }, name.c_str());
@@ -615,7 +615,7 @@ bool InventoryDialog_cl::UseRecordCard(VUserInterfaceItem& slot)
 
 bool InventoryDialog_cl::UseAfterQuestion(VUserInterfaceItem& slot)
 {
-    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), static_cast<int16_t>(slot.GetSlotIndex()),
+    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), slot.GetSlotRef().slot,
                             slot.GetItem().serverId, kDoubleClickUseCount};
     const std::u16string name = SlotItemName(slot);
     ConfirmThen(kPopupAskedUse, [use] { CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_USE(use); }, name.c_str());
@@ -676,7 +676,7 @@ bool InventoryDialog_cl::UseBooster(VUserInterfaceItem& slot)
                            : running.IsGroupActive(booster->group) ? kPopupBoosterGroupRunning
                                                                     : 0;
     if (popup == 0) return UseAtOnce(slot);
-    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), static_cast<int16_t>(slot.GetSlotIndex()),
+    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), slot.GetSlotRef().slot,
                             slot.GetItem().serverId, kDoubleClickUseCount};
     ConfirmThen(popup, [use] { CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_USE(use); });
     return true;
@@ -711,7 +711,7 @@ bool InventoryDialog_cl::UseSharePointItem(VUserInterfaceItem& slot)
         counts[n] = OS::Utf8ToUtf16(std::to_string(count));
     }
     if (!any) return false;
-    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), static_cast<int16_t>(slot.GetSlotIndex()),
+    const STItemUseInfo use{static_cast<uint8_t>(GetShownKind()), slot.GetSlotRef().slot,
                             slot.GetItem().serverId, kDoubleClickUseCount};
     ConfirmThen(kPopupSharePoints, [use] { CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_USE(use); },
                 counts[0].c_str(), counts[1].c_str(), counts[2].c_str(), counts[3].c_str());

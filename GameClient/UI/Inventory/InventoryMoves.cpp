@@ -39,11 +39,6 @@ bool IsWornKind(int32_t kind)
     return EquipmentDialog_cl::IsEquipmentKind(kind);
 }
 
-ItemSlotPos ItemPositionOf(const VUserInterfaceItem& slot, int32_t itemId)
-{
-    return {static_cast<uint8_t>(slot.GetContainerKind()), itemId, static_cast<int16_t>(slot.GetContainerSlot())};
-}
-
 ItemSlotPos ItemPositionAt(int32_t kind, int32_t itemId, int32_t slot)
 {
     return {static_cast<uint8_t>(kind), itemId, static_cast<int16_t>(slot)};
@@ -163,7 +158,7 @@ bool InventoryDialog_cl::DropOnFilledSlot(VUserInterfaceItem& source, VUserInter
         }
         if (there.count >= maxStack) return SendMove(source, kind, slot);
         const int32_t count = there.count + moved.count < maxStack ? moved.count : maxStack - there.count;
-        CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_COMBINE({ItemPositionOf(source, moved.itemId),
+        CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_COMBINE({source.GetSlotPos(),
                                                                   ItemPositionAt(kind, moved.itemId, slot),
                                                                   static_cast<int16_t>(count)});
         return true;
@@ -191,7 +186,7 @@ bool InventoryDialog_cl::SendMove(const VUserInterfaceItem& source, int32_t kind
 {
     const int32_t itemId = source.GetItem().itemId;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE(
-        {ItemPositionOf(source, itemId), ItemPositionAt(kind, itemId, slot)});
+        {source.GetSlotPos(), ItemPositionAt(kind, itemId, slot)});
     TrackMovedItem(kind, slot);
     return true;
 }
@@ -230,7 +225,7 @@ bool InventoryDialog_cl::DropDivideItem(VUserInterfaceItem* sourceSlot, int32_t 
         // Without a slot there (beyond the tab's slots) nothing is asked for.
         if (!GetSlotArray(kind) || !GetSlotArray(kind)->Cell(target)) return false;
         CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_DIVIDE(
-            {ItemPositionOf(*sourceSlot, itemId), static_cast<uint8_t>(kind), static_cast<int16_t>(target),
+            {sourceSlot->GetSlotPos(), static_cast<uint8_t>(kind), static_cast<int16_t>(target),
              static_cast<int16_t>(count)});
         return true;
     }
@@ -239,7 +234,7 @@ bool InventoryDialog_cl::DropDivideItem(VUserInterfaceItem* sourceSlot, int32_t 
     const int32_t there = destination->GetItem().count;
     const int32_t combined = count + there > maxStack ? maxStack - there : count;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_COMBINE(
-        {ItemPositionOf(*sourceSlot, itemId), ItemPositionAt(kind, itemId, target), static_cast<int16_t>(combined)});
+        {sourceSlot->GetSlotPos(), ItemPositionAt(kind, itemId, target), static_cast<int16_t>(combined)});
     return true;
 }
 

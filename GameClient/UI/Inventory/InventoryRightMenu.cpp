@@ -20,8 +20,10 @@
 #include "GameClient/UI/ItemEnhance/BroachComposeDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/BroachDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
 #include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 
 #include <algorithm>
@@ -110,6 +112,20 @@ bool BankHasRoomFor(const VUserInterfaceItem& slot, int32_t inventoryKind)
            bank->FindStackSlot(kind, slot.GetItem().itemId, slot.GetItem().count) >= 0;
 }
 
+UpgradeDialog_cl* OpenUpgradeWindow()
+{
+    return dynamic_cast<UpgradeDialog_cl*>(OpenDialogOfType(UpgradeDialog_cl::kDialogType));
+}
+
+// An item the upgrade tab takes: it has an upgrade row and is below that row's highest level.
+bool IsUpgradable(const VUserInterfaceItem& slot)
+{
+    const uint16_t reinforceId = slot.GetItemRow()->reinforceId;
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Reinforce* reinforce = reinforceId && tables ? tables->Find<tb_Reinforce>(reinforceId) : nullptr;
+    return reinforce && slot.GetItem().upgradeLevel < reinforce->MaxLevel();
+}
+
 bool HasSockets(const VUserInterfaceItem& slot)
 {
     const tb_Item& row = *slot.GetItemRow();
@@ -185,8 +201,7 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
      {
          const int32_t target = EquipmentDialog_cl::GetEquipSlotIndexByTab(EquipKeyOf(slot), false);
          if (target < 0 || !FindDialog<EquipmentDialog_cl>()) return false;
-         inventory.EquipByMove(&slot, {{static_cast<uint8_t>(inventory.m_shownKind), slot.GetItem().itemId,
-                                        static_cast<int16_t>(slot.GetSlotIndex())},
+         inventory.EquipByMove(&slot, {slot.GetSlotPos(),
                                        {static_cast<uint8_t>(EquipmentDialog_cl::kGearContainer),
                                         slot.GetItem().itemId, static_cast<int16_t>(target)}});
          return true;
@@ -201,8 +216,7 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
      {
          const int32_t target = EquipmentDialog_cl::GetEquipSlotIndexByTab(EquipKeyOf(slot), true);
          if (target < 0) return false;
-         inventory.EquipByMove(&slot, {{static_cast<uint8_t>(inventory.m_shownKind), slot.GetItem().itemId,
-                                        static_cast<int16_t>(slot.GetSlotIndex())},
+         inventory.EquipByMove(&slot, {slot.GetSlotPos(),
                                        {static_cast<uint8_t>(EquipmentDialog_cl::kCostumeContainer),
                                         slot.GetItem().itemId, static_cast<int16_t>(target)}});
          return true;
@@ -243,8 +257,7 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
          VUserInterfaceHandler& input = UIManager::GetInstance().GetInputHandler();
          InGamePanel_cl* panel = GetInGamePanel();
          if (!panel || input.GetCursorType() == kTargetingMode1) return false;
-         panel->RememberTargetingItem(kTargetingMode1, {static_cast<uint8_t>(slot.GetContainerKind()),
-                                                        static_cast<int16_t>(slot.GetSlotIndex())});
+         panel->RememberTargetingItem(kTargetingMode1, slot.GetSlotRef());
          input.SetCursorType(kTargetingMode1, true);
          inventory.SetRefreshFlag(false);
          if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->RefreshPageSlots();
@@ -256,12 +269,32 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
          VUserInterfaceHandler& input = UIManager::GetInstance().GetInputHandler();
          InGamePanel_cl* panel = GetInGamePanel();
          if (!panel || input.GetCursorType() == kTargetingMode3) return false;
-         panel->RememberTargetingItem(kTargetingMode3, {static_cast<uint8_t>(slot.GetContainerKind()),
-                                                        static_cast<int16_t>(slot.GetSlotIndex())});
+         panel->RememberTargetingItem(kTargetingMode3, slot.GetSlotRef());
          input.SetCursorType(kTargetingMode3, true);
          inventory.SetRefreshFlag(false);
          if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->RefreshPageSlots();
          return true;
+     }},
+    {10, 412,
+     [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
+     {
+         const UpgradeDialog_cl* upgrade = OpenUpgradeWindow();
+         return ShownWhen(upgrade && upgrade->GetTab() == UpgradeDialog_cl::kUpgradeTab && IsUpgradable(slot));
+     },
+     [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
+     {
+         UpgradeDialog_cl* upgrade = OpenUpgradeWindow();
+         return upgrade && upgrade->GetTab() == UpgradeDialog_cl::kUpgradeTab && upgrade->SetUpgradeTarget(&slot);
+     }},
+    {11, 418,
+     [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
+     { return ShownWhen(OpenUpgradeWindow() && slot.GetItemRow()->EvolutionId() != 0); },
+     [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
+     {
+         UpgradeDialog_cl* upgrade = OpenUpgradeWindow();
+         if (!upgrade) return false;
+         upgrade->SelectTab(UpgradeDialog_cl::kEvolutionTab);
+         return upgrade->SetEvolutionTarget(&slot);
      }},
     {12, 414, [](const InventoryDialog_cl&, const VUserInterfaceItem& slot) { return ShownWhen(HasSockets(slot)); },
      [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t) { return OpenSocketWindow(slot); }},
@@ -338,6 +371,14 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
      [](const InventoryDialog_cl&, const VUserInterfaceItem&)
      { return OpenDialogOfType(kLeagueInventoryType) ? kMenuEnabled : kMenuAbsent; },
      [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t) { return DropOnOpen(kLeagueInventoryType, slot); }},
+    {27, 18196,
+     [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
+     {
+         return ShownWhen(OpenDialogOfType(RandomOptionChangeDlg_cl::kDialogType) &&
+                          slot.GetItemRow()->randomOptionId != 0 && slot.GetItem().options[0].kind != 0);
+     },
+     [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
+     { return DropOnOpen(RandomOptionChangeDlg_cl::kDialogType, slot); }},
 };
 
 std::array<int32_t, InventoryDialog_cl::kMenuEntryCount> InventoryDialog_cl::MenuEntryStates(
@@ -389,7 +430,7 @@ bool InventoryDialog_cl::OpenBoxWindow(const VUserInterfaceItem& slot)
     InGamePanel_cl* panel = GetInGamePanel();
     PackageRandomBoxDialog_cl* window = panel ? panel->Find<PackageRandomBoxDialog_cl>() : nullptr;
     if (!window) return false;
-    window->SetBoxItem(slot.GetContainerKind(), slot.GetSlotIndex(), slot.GetItem().serverId);
+    window->SetBoxItem(slot.GetContainerKind(), slot.GetContainerSlot(), slot.GetItem().serverId);
     // A window whose movie is still to come opens once it is there.
     panel->Toggle(PackageRandomBoxDialog_cl::kDialogType, nullptr);
     return true;
@@ -408,7 +449,7 @@ bool InventoryDialog_cl::RegisterInMarket(VUserInterfaceItem& slot)
         ItemSlotFacts::ShowPopup(kPopupMarketWornDown);
         return false;
     }
-    SetTradeGateItem({slot.GetItem().serverId, slot.GetItem().count, static_cast<int16_t>(slot.GetSlotIndex()),
+    SetTradeGateItem({slot.GetItem().serverId, slot.GetItem().count, slot.GetSlotRef().slot,
                       static_cast<uint8_t>(slot.GetContainerKind())});
     return CheckTradePassword(kTradeGateMarket);
 }

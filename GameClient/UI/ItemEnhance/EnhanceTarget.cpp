@@ -35,8 +35,7 @@ void EnhanceTarget::Bind(const VUserInterfaceItem& source, int32_t ownerType, in
 void EnhanceTarget::Hold(VUserInterfaceItem& source)
 {
     source.SetInUseMark(1);
-    m_slotIndex = source.GetSlotIndex();
-    m_containerKind = source.GetContainerKind();
+    m_position = source.GetSlotRef();
     if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
 }
 
@@ -46,8 +45,7 @@ bool EnhanceTarget::Release()
     if (VUserInterfaceItem* held = FindInInventory()) held->SetInUseMark(0);
     m_slot.MarkChanged();
     m_slot.UpdateSlotInfo(false, 0);
-    m_slotIndex = 0;
-    m_containerKind = 0;
+    m_position = {};
     if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
     return true;
 }
@@ -56,7 +54,7 @@ VUserInterfaceItem* EnhanceTarget::FindInInventory() const
 {
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory || m_slot.IsEmpty()) return nullptr;
-    VUserInterfaceItem* cell = inventory->GetSlot(m_containerKind, m_slotIndex);
+    VUserInterfaceItem* cell = inventory->GetSlot(m_position.containerKind, m_position.slot);
     if (cell && !cell->IsEmpty() && cell->GetItem().serverId == m_slot.GetItem().serverId) return cell;
     // The item moved within the inventory: it is still the target where it went.
     return inventory->FindByServerId(m_slot.GetItem().serverId);

@@ -20,12 +20,8 @@ public:
     bool IsEmpty() const { return m_slot.IsEmpty(); }
     const VUserInterfaceItem& Slot() const { return m_slot; }
     VUserInterfaceItem& Slot() { return m_slot; }
-    int32_t GetContainerKind() const { return m_containerKind; }
-    int32_t GetSlotIndex() const { return m_slotIndex; }
-    STItemSlotRef Position() const
-    {
-        return {static_cast<uint8_t>(m_containerKind), static_cast<int16_t>(m_slotIndex)};
-    }
+    // The inventory place the target came from: its container kind and its slot there.
+    const STItemSlotRef& Position() const { return m_position; }
 
     // The previous target's mark released, the source marked, copied in and bound to the window's slot.
     void Place(VUserInterfaceItem& source, int32_t ownerType, int32_t uiIndex);
@@ -40,8 +36,7 @@ public:
 
 private:
     VUserInterfaceItem m_slot;
-    int32_t m_slotIndex = 0;
-    int32_t m_containerKind = 0;
+    STItemSlotRef m_position;
 };
 
 namespace EnhanceItems

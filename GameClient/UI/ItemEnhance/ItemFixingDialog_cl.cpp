@@ -37,8 +37,7 @@ bool ItemFixingDialog_cl::OpenForMaterial(const VUserInterfaceItem& material)
     InGamePanel_cl* panel = GetInGamePanel();
     ItemFixingDialog_cl* dialog = panel ? panel->Find<ItemFixingDialog_cl>() : nullptr;
     if (!dialog) return false;
-    dialog->m_openingMaterial = {static_cast<uint8_t>(material.GetContainerKind()),
-                                 static_cast<int16_t>(material.GetSlotIndex())};
+    dialog->m_openingMaterial = material.GetSlotRef();
     dialog->m_openingMaterialId = material.GetItem().serverId;
     // A first opening only reserves the toggle until the movie is there.
     panel->Toggle(kDialogType, nullptr);
@@ -143,12 +142,18 @@ void ItemFixingDialog_cl::ConfirmRestore(int32_t button)
         return;
     }
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_RESTORE(
-        {static_cast<uint8_t>(target->GetContainerKind()), static_cast<int16_t>(target->GetSlotIndex())},
-        {static_cast<uint8_t>(material->GetContainerKind()), static_cast<int16_t>(material->GetSlotIndex())});
+        target->GetSlotRef(), material->GetSlotRef());
 }
 
 void ItemFixingDialog_cl::ResultItemRestore(int64_t serverId, uint8_t restoreCount)
 {
+    // A window closed before the answer plays no effect whose end would have to give the lock back: the item is
+    // whole again at once.
+    if (!IsOpen())
+    {
+        WriteRestoredItem(serverId, restoreCount);
+        return;
+    }
     SetEffectRunning(true);
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayActSound("Restore", kRestoreSoundKind);
     InvokeRoot("onFixingEffectStart");
@@ -166,15 +171,20 @@ void ItemFixingDialog_cl::OnFixingEffectEnd(const VOnExternalInterfaceCall&)
     SetEffectRunning(false);
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory) return;
-    if (VUserInterfaceItem* restored = inventory->FindByServerId(m_restoredServerId))
-    {
-        restored->Restore(m_restoreCount);
-        inventory->SetNewIcons(restored->GetContainerKind(), restored->GetSlotIndex());
-    }
+    WriteRestoredItem(m_restoredServerId, m_restoreCount);
     m_restoredServerId = 0;
     m_restoreCount = 0;
     ClearTargetItem();
     ShowFixingItem(inventory->FindSlotByItemId(m_materialItemId));
+}
+
+void ItemFixingDialog_cl::WriteRestoredItem(int64_t serverId, uint8_t restoreCount) const
+{
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    VUserInterfaceItem* restored = inventory ? inventory->FindByServerId(serverId) : nullptr;
+    if (!restored) return;
+    restored->Restore(restoreCount);
+    inventory->SetNewIcons(restored->GetContainerKind(), restored->GetContainerSlot());
 }
 
 void ItemFixingDialog_cl::ClearTargetItem()

@@ -14,7 +14,8 @@
 class ItemFixingDialog_cl : public UIObjectOf<ItemFixingDialog_cl, MaterialTargetDialog_cl>
 {
 public:
-    static constexpr const char* kClassName = "ItemFixingDialog_cl";
+    // The window keeps the dialog base's class name: it is found by its panel index only.
+    static constexpr const char* kClassName = "QuillmarshDialogBase_cl";
     static constexpr int32_t kDialogType = 67;
     static constexpr DialogSlot kSlot{{u"Fixing"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kRootClip = "ItemFixingDialog";
@@ -52,6 +53,8 @@ private:
     void OnFixingEffectEnd(const VOnExternalInterfaceCall& call);
 
     bool ShowFixingItem(const VUserInterfaceItem* material);
+    // The inventory's item is whole again with its restore count.
+    void WriteRestoredItem(int64_t serverId, uint8_t restoreCount) const;
     void ClearTargetItem();
     void ConfirmRestore(int32_t button);
     void SetConstText() const;

@@ -43,8 +43,7 @@ bool ItemSealingDialog_cl::OpenForMaterial(const VUserInterfaceItem& material)
     InGamePanel_cl* panel = GetInGamePanel();
     ItemSealingDialog_cl* dialog = panel ? panel->Find<ItemSealingDialog_cl>() : nullptr;
     if (!dialog) return false;
-    dialog->m_openingMaterial = {static_cast<uint8_t>(material.GetContainerKind()),
-                                 static_cast<int16_t>(material.GetSlotIndex())};
+    dialog->m_openingMaterial = material.GetSlotRef();
     dialog->m_openingMaterialId = material.GetItem().serverId;
     // A first opening only reserves the toggle until the movie is there.
     panel->Toggle(kDialogType, nullptr);
@@ -158,8 +157,7 @@ void ItemSealingDialog_cl::ConfirmUnseal(int32_t button)
         return;
     }
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_UNSEAL(
-        {static_cast<uint8_t>(target->GetContainerKind()), static_cast<int16_t>(target->GetSlotIndex())},
-        {static_cast<uint8_t>(material->GetContainerKind()), static_cast<int16_t>(material->GetSlotIndex())});
+        target->GetSlotRef(), material->GetSlotRef());
 }
 
 void ItemSealingDialog_cl::ResultItemUnseal(int64_t serverId, uint8_t unsealCount)
@@ -178,6 +176,8 @@ void ItemSealingDialog_cl::ResultItemUnseal(int64_t serverId, uint8_t unsealCoun
 
 void ItemSealingDialog_cl::ShowSealingEffect()
 {
+    // Only an open window plays the effect whose end gives the lock back.
+    if (!IsOpen()) return;
     InvokeRoot("ShowSealingEffect");
     if (!GetMovieValue(kRootClip).IsUndefined()) SetEffectRunning(true);
 }

@@ -272,7 +272,7 @@ void RandomOptionChangeDlg_cl::EndItemOptionChangeEffect(const VOnExternalInterf
         return;
     }
     STItemRenovateRequest request;
-    request.target = {static_cast<uint8_t>(held->GetContainerKind()), static_cast<int16_t>(held->GetSlotIndex())};
+    request.target = held->GetSlotRef();
     request.values[0] = static_cast<int32_t>(m_npcObjectId);
     for (int32_t i = 0; i < kOptionEntries; ++i)
     {

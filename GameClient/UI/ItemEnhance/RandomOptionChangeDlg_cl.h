@@ -22,7 +22,8 @@ struct tb_Random_Change;
 class RandomOptionChangeDlg_cl : public UIObjectOf<RandomOptionChangeDlg_cl, QuillmarshDialogBase_cl>
 {
 public:
-    static constexpr const char* kClassName = "RandomOptionChangeDlg_cl";
+    // The window keeps the dialog base's class name: it is found by its panel index only.
+    static constexpr const char* kClassName = "QuillmarshDialogBase_cl";
     static constexpr int32_t kDialogType = 84;
     static constexpr DialogSlot kSlot{{u"itemOptionChange"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kRootClip = "OptionChangeDiolog";

@@ -37,7 +37,8 @@ RandomOptionChangeDlg_cl::RankStat RandomOptionChangeDlg_cl::ComputeRankStat(con
     RankStat stat;
     stat.attack = row.AttackMax() != 0;
     const int32_t base = stat.attack ? item.attack : item.defence;
-    int32_t value = base + ItemOptionText::TitleBonus(base, item.titleValueId, stat.attack ? 77 : 79, stat.attack ? 76 : 78);
+    int32_t value = base + ItemOptionText::TitleBonus(base, item.titleValueId, stat.attack ? 77 : 79, stat.attack ? 76 : 78,
+                                                              ItemOptionText::TitlePercent::ProductInSingle);
     const tb_Reinforce* reinforce =
         row.reinforceId ? GameTableManager::GetInstance()->Find<tb_Reinforce>(row.reinforceId) : nullptr;
     if (item.upgradeLevel > 0 && reinforce)
@@ -139,8 +140,8 @@ void RandomOptionChangeDlg_cl::EndItemRankChangeEffect(const VOnExternalInterfac
     }
     STItemRefineRequest request;
     request.value = static_cast<int32_t>(m_npcObjectId);
-    request.target = {static_cast<uint8_t>(target->GetContainerKind()), static_cast<int16_t>(target->GetSlotIndex())};
-    request.material = {static_cast<uint8_t>(material->GetContainerKind()), static_cast<int16_t>(material->GetSlotIndex())};
+    request.target = target->GetSlotRef();
+    request.material = material->GetSlotRef();
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_REFINE(request);
     HoldProcessLock(false);
 }

@@ -132,12 +132,13 @@ void UpgradeDialog_cl::ResetEvolutionTab()
     ReleaseTargetMark();
 }
 
-void UpgradeDialog_cl::ClickEvolution() const
+void UpgradeDialog_cl::ClickEvolution()
 {
-    if (m_target.IsEmpty()) return;
+    const VUserInterfaceItem* target = m_target.IsEmpty() ? nullptr : FindTargetInInventory();
+    if (!target) return;
+    const STItemSlotRef position = target->GetSlotRef();
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_EVOLUTION(
-        static_cast<int32_t>(m_npcObjectId),
-        STItemSlotItemInfo{static_cast<uint8_t>(m_targetKind), static_cast<int16_t>(m_targetSlot), m_target.GetItem()});
+        static_cast<int32_t>(m_npcObjectId), STItemSlotItemInfo{position.containerKind, position.slot, m_target.GetItem()});
 }
 
 void UpgradeDialog_cl::OnEvolutionResult(int32_t success, int64_t serverId)
@@ -181,10 +182,11 @@ void UpgradeDialog_cl::ResetTradeTab()
 {
     m_selectedTradeRow = -1;
     InvokeRoot("SetListClear");
+    // The rows go with the list the movie shows: without an NPC none is left to trade.
+    m_tradeRows.clear();
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     const tb_NPC* npc = NpcRow();
     if (!inventory || !npc) return;
-    m_tradeRows.clear();
     const GameTableManager& tables = *GameTableManager::GetInstance();
     for (const tb_Reinforce_Exchange& row : tables.GetTable<tb_Reinforce_Exchange>())
     {

@@ -87,6 +87,13 @@ UpgradeDialog_cl::MoneyCheck UpgradeDialog_cl::CheckMoney(int64_t gold, int64_t 
 
 bool UpgradeDialog_cl::SetUpgradeTarget(VUserInterfaceItem* slot)
 {
+    // The running effect sends the item that was confirmed: no other takes its place until it ends.
+    if (m_effectRunning)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "UpgradeDialog_cl::SetUpgradeTarget: the upgrade of %lld is running",
+                                          static_cast<long long>(m_targetServerId));
+        return false;
+    }
     const tb_Item* row = slot ? slot->GetItemRow() : nullptr;
     if (!FindDialog<InventoryDialog_cl>() || !FindDialog<ChattingDialog_cl>() || !row)
     {
@@ -206,7 +213,8 @@ void UpgradeDialog_cl::ShowStatLine(const VUserInterfaceItem& target, const tb_R
     const int32_t level = item.upgradeLevel;
     const int32_t stat = attack ? item.attack : item.defence;
     const int64_t base =
-        static_cast<int64_t>(stat) + ItemOptionText::TitleBonus(stat, item.titleValueId, attack ? 77 : 79, attack ? 76 : 78);
+        static_cast<int64_t>(stat) + ItemOptionText::TitleBonus(stat, item.titleValueId, attack ? 77 : 79, attack ? 76 : 78,
+                                                                ItemOptionText::TitlePercent::ProductInSingle);
     const int64_t next = WithPercent(base, reinforce.StatPercent(level));
     const int64_t current = level > 0 ? WithPercent(base, reinforce.StatPercent(level - 1)) : base;
     const std::u16string nextText = OS::FormatWide(u"%I64d(+%I64d)", static_cast<long long>(next),
@@ -251,16 +259,9 @@ void UpgradeDialog_cl::SetMaterialSlot(int32_t place, int32_t itemId, int32_t ow
 
 void UpgradeDialog_cl::ClickUpgrade()
 {
-    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    if (!inventory) return;
-    VUserInterfaceItem* slot = inventory->GetSlot(m_targetKind, m_targetSlot);
-    if (!slot || slot->IsEmpty() || slot->GetItem().serverId != m_targetServerId)
-    {
-        slot = m_targetServerId != -1 ? inventory->FindByServerId(m_targetServerId) : nullptr;
-        if (!slot) return;
-        m_targetSlot = slot->GetSlotIndex();
-        m_targetKind = slot->GetContainerKind();
-    }
+    if (m_effectRunning) return;
+    const VUserInterfaceItem* slot = FindTargetInInventory();
+    if (!slot) return;
     const tb_Reinforce* reinforce = ReinforceOf(slot->GetItemRow());
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!reinforce || !slot->GetClassifyRow()) return;
@@ -276,19 +277,28 @@ void UpgradeDialog_cl::ClickUpgrade()
         return;
     }
     const uint16_t popup = m_useShield ? kShieldConfirmPopup : kUpgradeConfirmPopup;
+    const int64_t confirmed = m_targetServerId;
     if (box)
         box->OpenPopup(popup, popup,
-                       [](int32_t button)
+                       [confirmed](int32_t button)
                        {
-                           if (UpgradeDialog_cl* dialog = FindDialog<UpgradeDialog_cl>()) dialog->ConfirmUpgrade(button);
+                           if (UpgradeDialog_cl* dialog = FindDialog<UpgradeDialog_cl>())
+                               dialog->ConfirmUpgrade(button, confirmed);
                            return true;
                        });
 }
 
-void UpgradeDialog_cl::ConfirmUpgrade(int32_t button)
+void UpgradeDialog_cl::ConfirmUpgrade(int32_t button, int64_t confirmedServerId)
 {
     if (button == 0)
     {
+        // The box waited for the player: the upgrade starts only for the item it asked about.
+        if (confirmedServerId != m_targetServerId || !FindTargetInInventory())
+        {
+            CDebugLog::GetInstance()->ShowLog(1, "UpgradeDialog_cl::ConfirmUpgrade: the item %lld is no longer the target",
+                                              static_cast<long long>(confirmedServerId));
+            return;
+        }
         StartUpgradeEffect();
         return;
     }
@@ -298,25 +308,46 @@ void UpgradeDialog_cl::ConfirmUpgrade(int32_t button)
     InvokeRoot("SetCheckBtnSelect", VScaleformValueArg{VScaleformValue(false)});
 }
 
-void UpgradeDialog_cl::StartUpgradeEffect() const
+void UpgradeDialog_cl::StartUpgradeEffect()
 {
     if (GetMovieValue(kRootClip).IsUndefined() || !IsOpen()) return;
     InvokeRoot("StartUpgradeEffect");
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetItemProcessLock(true);
+    SetEffectRunning(true);
 }
 
+void UpgradeDialog_cl::SetEffectRunning(bool running)
+{
+    if (!running && !m_effectRunning) return;
+    m_effectRunning = running;
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetItemProcessLock(running);
+}
+
+// The effect took its time: the request names where the confirmed item lies now. An end the dialog did not start
+// (a repeated or late one) asks for nothing and leaves alone a lock another window may hold.
 void UpgradeDialog_cl::SendUpgrade()
 {
+    if (!m_effectRunning)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "UpgradeDialog_cl::SendUpgrade: no upgrade effect runs");
+        return;
+    }
+    SetEffectRunning(false);
+    const VUserInterfaceItem* target = FindTargetInInventory();
+    if (!target)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "UpgradeDialog_cl::SendUpgrade: the target %lld is gone",
+                                          static_cast<long long>(m_targetServerId));
+        return;
+    }
     STItemUpgradeRequest request;
     request.npcId = m_npcObjectId;
     request.useShield = m_useShield ? 1 : 0;
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (const VUserInterfaceItem* shield =
             m_useShield && inventory ? inventory->FindSlotOfCategory(kShieldUseKind, true) : nullptr)
-        request.shield = {static_cast<uint8_t>(shield->GetContainerKind()), static_cast<int16_t>(shield->GetSlotIndex())};
-    request.target = {static_cast<uint8_t>(m_targetKind), static_cast<int16_t>(m_targetSlot)};
+        request.shield = shield->GetSlotRef();
+    request.target = target->GetSlotRef();
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_UPGRADE(request);
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetItemProcessLock(false);
 }
 
 void UpgradeDialog_cl::OnUpgradeResult(uint8_t result, const STItemInfo& item)
@@ -333,7 +364,7 @@ void UpgradeDialog_cl::OnUpgradeResult(uint8_t result, const STItemInfo& item)
         const tb_Reinforce* reinforce = ReinforceOf(slot->GetItemRow());
         slot->SetUpgrade(item.upgradeLevel, item.upgradeCount, item.condition,
                          reinforce ? static_cast<uint8_t>(reinforce->UpCountLimit()) : 0);
-        inventory->SetNewIcons(slot->GetContainerKind(), slot->GetSlotIndex());
+        inventory->SetNewIcons(slot->GetContainerKind(), slot->GetContainerSlot());
         script = slot->GetScriptRow();
         grade = slot->GetItemRow() ? slot->GetItemRow()->grade : 0;
     }

@@ -130,6 +130,8 @@ void UpgradeDialog_cl::Open(VTypedObject* arg)
 void UpgradeDialog_cl::Close()
 {
     UIObjectOf::Close();
+    // Closed during the effect: its end never sends, and the lock is given back here.
+    SetEffectRunning(false);
     m_hovering = false;
     CloseToolTip();
     ResetTab(m_tab);
@@ -204,11 +206,24 @@ void UpgradeDialog_cl::PlaceTarget(VUserInterfaceItem& slot, int32_t uiIndex)
     m_target.Init(kDialogType, uiIndex, 0, slot.GetItem(), VUserInterfaceItem::kNoContainer, true);
     m_target.UpdateSlotInfo(true, 0);
     ReleaseTargetMark();
-    m_targetSlot = slot.GetSlotIndex();
+    m_targetSlot = slot.GetContainerSlot();
     m_targetKind = slot.GetContainerKind();
     m_targetServerId = slot.GetItem().serverId;
     slot.SetInUseMark(1);
     if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
+}
+
+VUserInterfaceItem* UpgradeDialog_cl::FindTargetInInventory()
+{
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    if (!inventory || m_targetServerId == -1) return nullptr;
+    VUserInterfaceItem* slot = inventory->GetSlot(m_targetKind, m_targetSlot);
+    if (slot && !slot->IsEmpty() && slot->GetItem().serverId == m_targetServerId) return slot;
+    slot = inventory->FindByServerId(m_targetServerId);
+    if (!slot) return nullptr;
+    m_targetSlot = slot->GetContainerSlot();
+    m_targetKind = slot->GetContainerKind();
+    return slot;
 }
 
 void UpgradeDialog_cl::ReleaseTargetMark() const

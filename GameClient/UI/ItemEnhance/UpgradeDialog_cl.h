@@ -82,6 +82,8 @@ public:
     int64_t GetTargetServerId() const { return m_targetServerId; }
     int32_t GetTargetContainerKind() const { return m_targetKind; }
     int32_t GetTargetSlotNumber() const { return m_targetSlot; }
+    // Between the upgrade effect's start and its end: the item-process lock is the dialog's.
+    bool IsEffectRunning() const { return m_effectRunning; }
     uint32_t GetNpcObjectId() const { return m_npcObjectId; }
     bool IsShieldUsed() const { return m_useShield; }
     bool IsHovering() const { return m_hovering; }
@@ -121,21 +123,25 @@ private:
     void RefreshUpgradeTab();
     void SetMaterialSlot(int32_t place, int32_t itemId, int32_t owned, int32_t needed);
     void ClickUpgrade();
-    void ConfirmUpgrade(int32_t button);
-    void StartUpgradeEffect() const;
+    void ConfirmUpgrade(int32_t button, int64_t confirmedServerId);
+    void StartUpgradeEffect();
+    void SetEffectRunning(bool running);
     void SendUpgrade();
     void ShowStatLine(const VUserInterfaceItem& target, const tb_Reinforce& reinforce, const std::u16string& statName,
                       bool attack) const;
     // The evolution tab.
     void ResetEvolutionTab();
     void RefreshEvolutionTab();
-    void ClickEvolution() const;
+    void ClickEvolution();
     // The trade tab.
     void ResetTradeTab();
     void ClickTrade(int32_t count, int32_t listIndex) const;
     const tb_Reinforce_Exchange* ListedTradeRow(int32_t rowId) const;
     // Shared.
     void PlaceTarget(VUserInterfaceItem& slot, int32_t uiIndex);
+    // The inventory slot that holds the target now: its remembered place while it holds the same item, else the
+    // slot the item moved to (which becomes the remembered place); null when it is gone.
+    VUserInterfaceItem* FindTargetInInventory();
     void ReleaseTargetMark() const;
     void ClearSlot(VUserInterfaceItem& slot) const;
     void ShowMaterialTooltip(uint32_t itemId);
@@ -154,6 +160,7 @@ private:
     int64_t m_targetServerId = -1;
     uint32_t m_npcTableId = 0;
     bool m_useShield = false;
+    bool m_effectRunning = false;
     int32_t m_selectedTradeRow = -1;
     // The pointer is over one of the dialog's slots or materials.
     bool m_hovering = false;

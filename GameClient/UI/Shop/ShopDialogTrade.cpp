@@ -177,7 +177,7 @@ void ShopDialog_cl::SellItem(const VUserInterfaceItem* slot)
     }
     m_pendingSellNpc = m_npcObjectId;
     m_pendingSellSpecial = m_specialMerchant ? 1 : 0;
-    m_pendingSell = {static_cast<uint8_t>(slot->GetContainerKind()), static_cast<int16_t>(slot->GetSlotIndex())};
+    m_pendingSell = slot->GetSlotRef();
     const STItemInfo& record = slot->GetItem();
     const int64_t unit = record.condition == kDestroyedCondition ? 1
                                                                  : (m_specialMerchant ? item->secondSalePrice : item->salePrice);

@@ -121,19 +121,21 @@ int32_t TruncateToInt32(double value)
 }
 
 // The title bonus of a rolled value: the first title entry of the percent or the flat kind decides.
-int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_t flatKind)
+int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_t flatKind, TitlePercent order)
 {
     if (titleId == 0) return 0;
     const tb_item_Title_Value* title =
         GameTableManager::GetInstance()->FindItemTitleValue(static_cast<uint32_t>(titleId));
     if (!title) return 0;
-    // Percentages in double precision: ten percent of 120 is 12, where single precision gives 11.99...
     for (size_t i = 0; i < title->statKinds.size(); ++i)
     {
         const uint32_t kind = title->statKinds[i];
         const int16_t entry = title->statValues[i];
-        if (kind == percentKind) return TruncateToInt32(static_cast<double>(value) * (entry * 0.01));
         if (kind == flatKind) return entry;
+        if (kind != percentKind) continue;
+        if (order == TitlePercent::RateInDouble) return TruncateToInt32(static_cast<double>(value) * (entry * 0.01));
+        const float product = static_cast<float>(value) * static_cast<float>(entry);
+        return TruncateToInt32(product * 0.01f);
     }
     return 0;
 }

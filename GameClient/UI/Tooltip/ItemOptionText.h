@@ -30,7 +30,16 @@ std::u16string DifferenceMarkup(int64_t difference);
 // Truncates toward zero; values outside the 32-bit range (products of table values) are held at its ends and
 // a value that is not a number gives 0, instead of converting out of range.
 int32_t TruncateToInt32(double value);
+// How a percentage title entry is taken of a value, truncated: the tooltip scales the value by the entry's rate in
+// double precision (value × (entry × 0.01): ten percent of 120 is 12, where single precision gives 11); the upgrade
+// and rank windows take the product first in single precision (value × entry × 0.01: 116 percent of 25 is 29,
+// where the double rate 1.1599... gives 28).
+enum class TitlePercent
+{
+    RateInDouble,
+    ProductInSingle,
+};
 // The title bonus of a stat value: the first entry of the title value row of the percent or the flat kind decides;
 // 0 without a title or a row.
-int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_t flatKind);
+int32_t TitleBonus(int32_t value, int32_t titleId, uint32_t percentKind, uint32_t flatKind, TitlePercent order);
 } // namespace ItemOptionText

@@ -88,7 +88,8 @@ void SelectMainStat(ItemEquipTooltipInfo& record, const tb_Item& row, const STIt
         if (stat.rolled)
         {
             const int32_t rolled = item.*stat.rolled;
-            const int32_t bonus = ItemOptionText::TitleBonus(rolled, item.titleValueId, stat.percentTitle, stat.flatTitle);
+            const int32_t bonus = ItemOptionText::TitleBonus(rolled, item.titleValueId, stat.percentTitle, stat.flatTitle,
+                                                                 ItemOptionText::TitlePercent::RateInDouble);
             SetRangedStat(record, static_cast<int32_t>(row.mainStats[stat.minimum]), static_cast<int32_t>(value),
                           WithBonus(rolled, bonus), mode);
         }

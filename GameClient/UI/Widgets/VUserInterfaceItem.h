@@ -80,8 +80,19 @@ public:
     }
     int32_t GetContainerKind() const { return m_containerKind; }
     // The slot of the item in its container, as the server numbers it; the slot index is the cell's place in the
-    // movie (for a paged container, its place on the page).
+    // movie (for a paged container, its place on the page) and names no item to the server.
     int32_t GetContainerSlot() const { return m_extraPosition; }
+    // Where the server keeps the item (its container kind and its slot there): what every request built from a
+    // cell names the item by.
+    STItemSlotRef GetSlotRef() const
+    {
+        return {static_cast<uint8_t>(m_containerKind), static_cast<int16_t>(m_extraPosition)};
+    }
+    // The same place with the item's id, as the move requests carry it.
+    ItemSlotPos GetSlotPos() const
+    {
+        return {static_cast<uint8_t>(m_containerKind), m_item.itemId, static_cast<int16_t>(m_extraPosition)};
+    }
     // Set by Init; cleared for a slot that only mirrors an item placed in another slot.
     bool IsMainSlot() const { return m_mainSlot; }
     void SetMainSlot(bool main) { m_mainSlot = main; }

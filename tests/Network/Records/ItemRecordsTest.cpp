@@ -117,3 +117,13 @@ TEST(ItemRecords, AFullRecordReadsBackByteForByteAndABadBroochTextKeepsTheOldOne
     EXPECT_EQ(RecordTest::ReadFrom<STItemInfo>(shorter).broochSockets, "121000000000000")
         << "a shorter text covers the fifteen sockets, the rest without a socket";
 }
+
+TEST(ItemRecords, ADismantledItemsReceivedCountIsSigned)
+{
+    const auto entry = RecordTest::ReadFrom<STDisassembleEntry>(
+        {1, 0, 0, 0, 2, 0, 0, 0, 0xFE, 0xFF, 5, 0, 0, 0});
+    EXPECT_EQ(entry.firstItemId, 1);
+    EXPECT_EQ(entry.secondItemId, 2);
+    EXPECT_EQ(entry.firstCount, -2);
+    EXPECT_EQ(entry.secondCount, 5);
+}

@@ -63,7 +63,10 @@ Testing::CharacterTableRows OptionRows()
     title.id = 9;
     title.statKinds = {0, 77, 76};
     title.statValues = {0, 10, 50};
-    rows.titleValues = {title};
+    tb_item_Title_Value product = title;
+    product.id = 10;
+    product.statValues = {0, 29, 50};
+    rows.titleValues = {title, product};
     rows.npcs = {Testing::NpcRow(41)};
     return rows;
 }
@@ -194,5 +197,33 @@ TEST_F(RandomOptionChangeDlgTest, TheRankTabRefusesGradeTwoAndPreviewsTheStatAnd
     dialog->SetErrorPacket();
     EXPECT_FALSE(dialog->IsEffectRunning());
     EXPECT_EQ(dialog->GetTarget().Slot().GetItem().serverId, 6102) << "redrawn from the inventory";
+}
+TEST_F(RandomOptionChangeDlgTest, TheRankPreviewTakesThePercentTitleBonusOfTheProductInSinglePrecision)
+{
+    ASSERT_TRUE(Call("onChangeItemConvertTab", {2}));
+    STItemInfo spear = Testing::ItemRecord(kRankSpear, 6102);
+    spear.attack = 100;
+    spear.titleValueId = 10;
+    ASSERT_TRUE(dialog->DropItem(Put(2, spear), -1));
+    const std::vector<std::string> info = Last("SetItemRankChangeInfo");
+    ASSERT_EQ(info.size(), 8u);
+    EXPECT_EQ(info[2], "129") << "100 and 29 percent of it: 2900 x 0.01, where 100 x 0.29 in double is 28.99...";
+}
+
+TEST_F(RandomOptionChangeDlgTest, TheItemMenuOffersTheOptionChangeForAnItemWithARandomOptionAndAFirstOption)
+{
+    STItemInfo ring = Testing::ItemRecord(kOptionRing, 6001);
+    ring.options[0] = {12, 30};
+    Put(3, ring);
+    Put(4, Testing::ItemRecord(kOptionRing, 6002));
+    Put(5, Testing::ItemRecord(kOptionGem, 6003));
+    const auto states = [this](int32_t slot) { return inventory->MenuEntryStates(*inventory->GetSlot(2, slot)); };
+    EXPECT_EQ(states(3)[27], InventoryDialog_cl::kMenuEnabled);
+    EXPECT_EQ(states(4)[27], InventoryDialog_cl::kMenuAbsent) << "no first option";
+    EXPECT_EQ(states(5)[27], InventoryDialog_cl::kMenuAbsent) << "no random option";
+    ASSERT_TRUE(inventory->RightMenuAction(3, 27));
+    EXPECT_EQ(dialog->GetTarget().Slot().GetItem().serverId, 6001);
+    panel->Toggle(RandomOptionChangeDlg_cl::kDialogType, nullptr);
+    EXPECT_EQ(states(3)[27], InventoryDialog_cl::kMenuAbsent) << "the window is closed";
 }
 } // namespace

@@ -98,6 +98,11 @@ Testing::CharacterTableRows UpgradeRows()
     rows.reinforceExchanges = {exchange(1, 5, 3, 2), exchange(2, 5, 3, 0), exchange(3, 6, 1, 1)};
     rows.npcs = {Testing::NpcRow(kUpgradeNpcRow)};
     rows.npcs[0].exchangeGroups = {5, 0, 0};
+    tb_item_Title_Value title;
+    title.id = 7;
+    title.statKinds = {0, 77, 76};
+    title.statValues = {0, 29, 50};
+    rows.titleValues = {title};
     return rows;
 }
 
@@ -366,5 +371,126 @@ TEST_F(UpgradeDialogTest, TheTradeListSkipsARowThatTradesNothingAndTheMaximumFol
     EXPECT_EQ(fields.U32(), 3u);
     panel->Toggle(UpgradeDialog_cl::kDialogType, nullptr);
     EXPECT_FALSE(npc->HasServiceFlag(CNpc::kServiceDialogOpened));
+}
+TEST_F(UpgradeDialogTest, OnlyTheStartedEffectSendsItsOwnTargetWhereverItMovedAndAClosingMidEffectGivesTheLockBack)
+{
+    UpgradeDialog_cl* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    PutMaterials(5, 5);
+    panel->SetItemProcessLock(true);
+    ASSERT_TRUE(Call("EndUpgradeEffect"));
+    EXPECT_TRUE(Sent().empty()) << "an end of no effect the window started";
+    EXPECT_TRUE(panel->IsItemProcessLocked()) << "the lock another window holds stays";
+    panel->SetItemProcessLock(false);
+
+    ASSERT_TRUE(dialog->SetUpgradeTarget(Put(3, UpgradeBladeRecord(901, 2))));
+    ASSERT_TRUE(Call("onClickUpgradeEvent"));
+    EXPECT_TRUE(dialog->IsEffectRunning());
+    EXPECT_FALSE(dialog->SetUpgradeTarget(Put(4, UpgradeBladeRecord(902, 2)))) << "no other item during the effect";
+    EXPECT_EQ(dialog->GetTargetServerId(), 901);
+    const STItemInfo moved = inventory->GetSlot(2, 3)->GetItem();
+    inventory->ClearSlot(2, 3, false);
+    Put(60, moved);
+    ASSERT_TRUE(Call("EndUpgradeEffect"));
+    EXPECT_FALSE(panel->IsItemProcessLocked());
+    ASSERT_TRUE(Call("EndUpgradeEffect"));
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "a repeated end sends nothing more";
+    Testing::PeerReader fields = sent[0].Reader();
+    for (int i = 0; i < 8; ++i)
+        fields.U8();
+    EXPECT_EQ(fields.U8(), 2);
+    EXPECT_EQ(fields.U16(), 60) << "the confirmed item where it lies at the effect's end";
+
+    ASSERT_TRUE(Call("onClickUpgradeEvent"));
+    EXPECT_TRUE(panel->IsItemProcessLocked());
+    panel->Toggle(UpgradeDialog_cl::kDialogType, nullptr);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(panel->IsItemProcessLocked()) << "closed during the effect";
+    EXPECT_FALSE(dialog->IsEffectRunning());
+    ASSERT_TRUE(Call("EndUpgradeEffect"));
+    EXPECT_TRUE(Sent().empty()) << "the end of the effect of a closed window";
+}
+
+TEST_F(UpgradeDialogTest, AConfirmationAnsweredAfterTheTargetChangedStartsNothing)
+{
+    UpgradeDialog_cl* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    PutMaterials(5, 5);
+    ASSERT_TRUE(dialog->SetUpgradeTarget(Put(3, UpgradeBladeRecord(901, 5))));
+    ASSERT_TRUE(Call("onClickUpgradeEvent"));
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_EQ(box->GetCurrentBoxId(), 980);
+    ASSERT_TRUE(dialog->SetUpgradeTarget(Put(4, UpgradeBladeRecord(902, 5))));
+    const size_t mark = Mark();
+    box->AnswerCurrent(true);
+    EXPECT_TRUE(Since(mark, "StartUpgradeEffect").empty()) << "the box asked about another item";
+    EXPECT_FALSE(panel->IsItemProcessLocked());
+}
+
+TEST_F(UpgradeDialogTest, TheStatLineTakesThePercentTitleBonusOfTheProductInSinglePrecision)
+{
+    UpgradeDialog_cl* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    PutMaterials(5, 5);
+    STItemInfo blade = UpgradeBladeRecord(901, 0);
+    blade.titleValueId = 7;
+    const size_t mark = Mark();
+    ASSERT_TRUE(dialog->SetUpgradeTarget(Put(3, blade)));
+    const auto info = Since(mark, "SetUpgradeInfo");
+    ASSERT_FALSE(info.empty());
+    EXPECT_EQ(info.back()[3], "129") << "100 and 29 percent of it: 2900 x 0.01, where 100 x 0.29 in double is 28.99...";
+}
+
+TEST_F(UpgradeDialogTest, TheItemMenuOffersTheUpgradeAndTheEvolutionWhileTheWindowIsOpen)
+{
+    UpgradeDialog_cl* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    PutMaterials(5, 5);
+    const auto states = [this](int32_t slot) { return inventory->MenuEntryStates(*inventory->GetSlot(2, slot)); };
+    Put(3, UpgradeBladeRecord(901, 2));
+    Put(4, UpgradeBladeRecord(902, 10));
+    Put(5, UpgradeBladeRecord(903, 9));
+    Put(6, Testing::ItemRecord(kUpgradeOre, 9006));
+    EXPECT_EQ(states(3)[10], InventoryDialog_cl::kMenuEnabled) << "below the row's highest level";
+    EXPECT_EQ(states(4)[10], InventoryDialog_cl::kMenuAbsent) << "at level 10 of 10";
+    EXPECT_EQ(states(6)[10], InventoryDialog_cl::kMenuAbsent) << "no upgrade row";
+    EXPECT_EQ(states(3)[11], InventoryDialog_cl::kMenuEnabled) << "an evolution row";
+    EXPECT_EQ(states(6)[11], InventoryDialog_cl::kMenuAbsent);
+
+    ASSERT_TRUE(inventory->RightMenuAction(3, 10));
+    EXPECT_EQ(dialog->GetTargetServerId(), 901);
+    Put(22, Testing::ItemRecord(kUpgradeEssence, 9022, 1));
+    const size_t mark = Mark();
+    ASSERT_TRUE(inventory->RightMenuAction(5, 11));
+    EXPECT_EQ(Since(mark, "SetChangeTab"), (std::vector<std::vector<std::string>>{{"2"}}));
+    EXPECT_EQ(dialog->GetTargetServerId(), 903);
+    EXPECT_EQ(dialog->GetPreviewSlot().GetItem().itemId, static_cast<int32_t>(kUpgradeEvolved));
+
+    panel->Toggle(UpgradeDialog_cl::kDialogType, nullptr);
+    EXPECT_EQ(states(3)[10], InventoryDialog_cl::kMenuAbsent) << "the window is closed";
+    EXPECT_EQ(states(3)[11], InventoryDialog_cl::kMenuAbsent);
+}
+
+TEST_F(UpgradeDialogTest, ReopenedWithoutAnNpcTheTradeTabKeepsNoRowOfTheLastOne)
+{
+    CNpc* npc = objects.CreateNpc(hkvVec3(), kUpgradeNpcId, kUpgradeNpcRow, "Smith");
+    ASSERT_NE(npc, nullptr);
+    Put(5, Testing::ItemRecord(kUpgradeGiven, 9005, 7));
+    panel->Toggle(UpgradeDialog_cl::kDialogType, npc);
+    PumpAndUpdate();
+    PumpAndUpdate();
+    UpgradeDialog_cl* dialog = Dialog();
+    ASSERT_TRUE(dialog->IsOpen());
+    ASSERT_TRUE(Call("onChangeUpgradeTab", {1}));
+    ASSERT_EQ(dialog->GetTradeRows(), std::vector<uint32_t>{1});
+    panel->Toggle(UpgradeDialog_cl::kDialogType, nullptr);
+    panel->Toggle(UpgradeDialog_cl::kDialogType, nullptr);
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_TRUE(dialog->GetTradeRows().empty()) << "the movie's list is empty";
+    ASSERT_TRUE(Call("onClickUpgradeList", {1}));
+    ASSERT_TRUE(Call("onClickTradeEvent", {3, 0}));
+    EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), 6056);
+    EXPECT_TRUE(Sent().empty());
 }
 } // namespace
