@@ -26,6 +26,11 @@ struct tb_Random_Get_Group
     std::array<uint8_t, 2> f6_7{};
     uint16_t f8 = 0;
     std::array<uint8_t, 2> f9_10{};
+    // 1: the group is offered only until the end of its end day.
+    bool HasEndDate() const { return f3_4[1] == 1; }
+    uint16_t EndYear() const { return f8; }
+    uint8_t EndMonth() const { return f9_10[0]; }
+    uint8_t EndDay() const { return f9_10[1]; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5, r.f6_7, r.f8, r.f9_10); };
     bool operator==(const tb_Random_Get_Group&) const = default;
 };

@@ -17,13 +17,13 @@
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Help/HelpDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/BroachDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -65,9 +65,11 @@ void PlayEquipWindowSound(int32_t kind)
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound(kEquipWindowSound, kind);
 }
 
-bool HasOpenBroochSocketIn(const STItemInfo& record)
+bool HasBroochSocketIn(const STItemInfo& record)
 {
-    return record.broochSockets.find('1') != std::string::npos;
+    for (int32_t row = 1; row <= 5; ++row)
+        if (BroachDialog_cl::GetBroochSlotCount(row, &record) >= 1) return true;
+    return false;
 }
 } // namespace
 
@@ -242,7 +244,7 @@ int32_t EquipmentDialog_cl::MenuEntryState(const VUserInterfaceItem& cell, int32
     {
     case kMenuBrooch:
         if (group == kAbilityGroup || inMaze || !cell.IsMainSlot()) return kEntryHidden;
-        return FindDialog<BroachDialog_cl>() && HasOpenBroochSocketIn(cell.GetItem()) ? kEntryEnabled : kEntryDisabled;
+        return FindDialog<BroachDialog_cl>() && HasBroochSocketIn(cell.GetItem()) ? kEntryEnabled : kEntryDisabled;
     case kMenuSocket:
     {
         if (group != kAbilityGroup || inMaze || !row || !classify || row->socketId == 0 ||
@@ -337,10 +339,7 @@ bool EquipmentDialog_cl::RightMenuAction(int32_t movieIndex, int32_t entry)
     }
     else if (entry == kMenuHelp && cell->GetItemRow() && cell->GetClassifyRow())
     {
-        HelpDialog_cl* help = panel->Find<HelpDialog_cl>();
-        if (!help) return false;
-        help->ShowHelpPage(cell->GetClassifyRow()->HelpId());
-        if (!help->IsOpen()) panel->Toggle(HelpDialog_cl::kDialogType, nullptr);
+        CHelpDataManager::GetInstance().OpenHelpDialog(cell->GetClassifyRow()->HelpId());
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
@@ -27,6 +28,9 @@ public:
     // The 64-bit server id of the item whose brooches the dialog shows; 0 when none.
     int64_t GetTargetItem() const { return m_targetItem; }
     void SetTargetItem(int64_t serverId) { m_targetItem = serverId; }
+    // The sockets of brooch row 1 to 5 that the item has (opened or locked: every one that is not '0'); 0 for no
+    // record or another row.
+    static int32_t GetBroochSlotCount(int32_t row, const STItemInfo* record);
     // Shows the target item and its brooches again (nothing without a target).
     void RefreshTarget();
 

@@ -66,6 +66,16 @@ void PersonalTradeDialog_cl::ResetTrade(int32_t, int32_t)
     m_money = {};
 }
 
+bool PersonalTradeDialog_cl::AddTradeItem(const VUserInterfaceItem& slot)
+{
+    if (m_locked) return false;
+    const int64_t serverId = slot.GetItem().serverId;
+    for (size_t index = kSlotsPerSide; index < kSlotCount; ++index)
+        if (m_slots[index].filled && m_slots[index].item.serverId == serverId) return false;
+    return CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_UPDATE_ITEM(
+        kTradeItemAdd, {static_cast<uint8_t>(slot.GetContainerKind()), static_cast<int16_t>(slot.GetContainerSlot())});
+}
+
 bool PersonalTradeDialog_cl::AddTradeItem(uint32_t ownerId, const STItemInfo& item,
                                           const std::vector<STSocketInfo>& sockets, const STBroochInfo& brooch)
 {

@@ -11,6 +11,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 class PersonalTradeDialog_cl : public UIObjectOf<PersonalTradeDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -29,6 +30,7 @@ public:
     static constexpr int32_t kStateRequested = 1;
     static constexpr int32_t kStateTrading = 3;
     static constexpr size_t kSlotsPerSide = 5;
+    static constexpr uint8_t kTradeItemAdd = 1;
     static constexpr size_t kSlotCount = 2 * kSlotsPerSide;
 
     struct TradeSlot
@@ -61,6 +63,11 @@ public:
     // The first free slot of the owner's side takes the item; false when the side is full.
     bool AddTradeItem(uint32_t ownerId, const STItemInfo& item, const std::vector<STSocketInfo>& sockets,
                       const STBroochInfo& brooch);
+    // The player offers an inventory item: refused while the trade is locked or when the item is on offer
+    // already; otherwise the trade asks the server to add it.
+    bool AddTradeItem(const VUserInterfaceItem& slot);
+    bool IsLocked() const { return m_locked; }
+    void SetLocked(bool locked) { m_locked = locked; }
     // Empties the slot of the item's server id; the inventory slot of that item is no longer held by the trade.
     bool RemoveTradeItem(const STItemInfo& item);
     void SetCheck(uint32_t playerId, bool checked);
@@ -77,6 +84,7 @@ private:
 
     int32_t m_tradeState = kStateNone;
     uint32_t m_partnerId = 0;
+    bool m_locked = false;
     std::array<TradeSlot, kSlotCount> m_slots{};
     // [0] the partner's, [1] the local player's.
     std::array<bool, 2> m_checks{};

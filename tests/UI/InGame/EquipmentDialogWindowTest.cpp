@@ -318,6 +318,19 @@ TEST_F(EquipmentDialogWindowTest, TheRightMenuShowsUnequipDisabledWithoutRoomAnd
     EXPECT_EQ(CountCalls("RightMenuOpen"), calls);
 }
 
+TEST_F(EquipmentDialogWindowTest, TheBroochEntryCountsEverySocketTheItemHasLockedOrOpen)
+{
+    ASSERT_NE(Open(), nullptr);
+    STItemInfo coat = WindowRecord(kWindowLongCoat, 903);
+    coat.broochSockets = "000220000000000";
+    equipment->SetSlotItem(3, 1, coat);
+    ASSERT_TRUE(equipment->OpenRightMenu(34));
+    const std::vector<std::string> menu = LastCall("RightMenuOpen");
+    ASSERT_EQ(menu.size(), 6u);
+    EXPECT_EQ(menu[2], "0");
+    EXPECT_EQ(menu[4], "true") << "two locked sockets of row 2 offer the brooch window";
+}
+
 TEST_F(EquipmentDialogWindowTest, TheWindowTakesItsTextsWhenItsMovieLoadsAndOpensOnItsFirstTab)
 {
     uiStrings[105] = u"Equipment";
