@@ -190,14 +190,15 @@ bool EquipmentDialog_cl::SetItem(int32_t container, int32_t slot, const STItemIn
     return PlaceItem(kContainerKinds[container], slot, item);
 }
 
-// The slot keeps its slot number as its index (the requests name it) and its movie index as its extra position.
+// The cell is drawn at its movie index, like every item cell at its place in the movie; its slot number, which the
+// requests name, is its container slot.
 bool EquipmentDialog_cl::PlaceItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
 {
     VUserInterfaceItem* cell = FindSlot(containerKind, slot);
     int32_t movieIndex = -1;
     if (!cell || !SlotToScaleformIndex(GroupOfKind(containerKind), slot, movieIndex)) return false;
     *cell = VUserInterfaceItem();
-    cell->Init(kDialogType, slot, movieIndex, item, containerKind, false);
+    cell->Init(kDialogType, movieIndex, slot, item, containerKind, false);
     cell->UpdateSlotInfo(true, 0);
     return true;
 }
@@ -511,10 +512,8 @@ void EquipmentDialog_cl::SetSlotItem(int32_t containerKind, int32_t slot, const 
     MarkCoverCopies(containerKind, slot);
 }
 
-// Without the movie's root clip the window keeps the tab it shows.
 void EquipmentDialog_cl::SetEquipSelectTab(int32_t tab)
 {
-    if (!HasFlashRoot()) return;
     m_selectTab = tab;
     InvokeRoot("setEquipSelectTab", VScaleformValueArg{tab});
 }

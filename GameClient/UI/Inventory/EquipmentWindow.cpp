@@ -187,12 +187,12 @@ bool EquipmentDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t movieI
         }
     }
     const int32_t destinationKind = KindOfGroup(group);
-    if (sourceKind == destinationKind && sourceSlot->GetSlotIndex() == slot) return false;
+    if (sourceKind == destinationKind && sourceSlot->GetContainerSlot() == slot) return false;
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory || !inventory->CheckEquipRequirement(sourceSlot, true)) return false;
     const int32_t itemId = sourceSlot->GetItem().itemId;
     inventory->EquipByMove(sourceSlot,
-                           {{static_cast<uint8_t>(sourceKind), itemId, static_cast<int16_t>(sourceSlot->GetSlotIndex())},
+                           {{static_cast<uint8_t>(sourceKind), itemId, static_cast<int16_t>(sourceSlot->GetContainerSlot())},
                             {static_cast<uint8_t>(destinationKind), itemId, static_cast<int16_t>(slot)}});
     return true;
 }
@@ -202,10 +202,10 @@ void EquipmentDialog_cl::SendUnequip(const VUserInterfaceItem& cell, int32_t fre
     const int32_t kind = cell.GetContainerKind();
     const int32_t itemId = cell.GetItem().itemId;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE(
-        {{static_cast<uint8_t>(kind), itemId, static_cast<int16_t>(cell.GetSlotIndex())},
+        {{static_cast<uint8_t>(kind), itemId, static_cast<int16_t>(cell.GetContainerSlot())},
          {static_cast<uint8_t>(ReturnKindOf(kind)), itemId, static_cast<int16_t>(freeSlot)}});
     if (!(GetRuntimeFlags() & kRuntimeTooltipOpen)) return;
-    if (ToolTip_cl* tooltip = GetToolTip()) tooltip->TrackMovedItem(kind, cell.GetSlotIndex());
+    if (ToolTip_cl* tooltip = GetToolTip()) tooltip->TrackMovedItem(kind, cell.GetContainerSlot());
 }
 
 bool EquipmentDialog_cl::DoubleClickItem(int32_t movieIndex)
