@@ -21,7 +21,10 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/ItemEnhance/BroachDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalShopDialog_cl.h"
+#include "GameClient/UI/System/NameChangeDialog_cl.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/GroundFloor.h"
@@ -48,6 +51,7 @@ constexpr int32_t kClickNeverWorn = 520012;   // key 1, classification 120100: n
 constexpr int32_t kClickStone = 520013;       // category 57, aimed at worn items
 constexpr int32_t kClickLicence = 520014;     // category 79, a personal shop licence
 constexpr int32_t kClickExpiredBox = 520015;  // category 55, a box of a random-get group with an end date
+constexpr int32_t kClickRename = 520016;     // category 65, a character name change
 constexpr uint16_t kClickBoxGroup = 77;
 constexpr uint16_t kClickBenchItem = 3;
 constexpr uint32_t kClickBenchSize = 40;
@@ -80,7 +84,7 @@ Testing::CharacterTableRows DoubleClickRows()
         ClickItemKind(kClickMegaphone, 71),    ClickItemKind(kClickRing, 2, 141),  ClickItemKind(kClickSword, 1, 1),    ClickItemKind(kClickAskedRing, 80, 141),
         ClickItemKind(kClickCostumeHat, 2, 11), ClickItemKind(kClickSkillPoints, 64),
         ClickItemKind(kClickCostumeBox, 106), ClickItemKind(kClickStone, 57), ClickItemKind(kClickLicence, 79),
-        ClickItemKind(kClickExpiredBox, 55)};
+        ClickItemKind(kClickExpiredBox, 55), ClickItemKind(kClickRename, 65)};
     for (const tb_Item_Classify& kind : kinds)
     {
         rows.items.push_back(ClickItemRow(static_cast<int32_t>(kind.id)));
@@ -89,7 +93,7 @@ Testing::CharacterTableRows DoubleClickRows()
     rows.items[1].f60_61[0] = 20;
     rows.items[2].f60_61[0] = 20;
     rows.items[3].linkedValue = kClickBenchItem;
-    rows.items.back().linkedValue = kClickBoxGroup;
+    rows.items[rows.items.size() - 2].linkedValue = kClickBoxGroup;
     tb_Item neverWorn = ClickItemRow(kClickNeverWorn);
     neverWorn.Item_Classify = 120100;
     rows.items.push_back(neverWorn);
@@ -432,5 +436,33 @@ TEST_F(InventoryDoubleClickTest, ABoxOfARandomGetGroupPastItsEndDayShows45302)
     EXPECT_TRUE(inventory->DoubleClickItem(15));
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 45302);
     CGameItemUseInfoManager::GetInstance().SetServices({});
+}
+} // namespace
+
+namespace
+{
+TEST_F(InventoryDoubleClickTest, TheMenusSocketAndBroochEntriesHandTheItemToTheirWindows)
+{
+    Put(kClickSword, 16);
+    auto* sockets = panel->Find<SocketDialog_cl>();
+    auto* brooch = panel->Find<BroachDialog_cl>();
+    ASSERT_TRUE(sockets && brooch);
+    EXPECT_TRUE(inventory->RightMenuAction(16, 12));
+    EXPECT_EQ(sockets->GetTargetItem(), 6016);
+    EXPECT_TRUE(inventory->RightMenuAction(16, 13));
+    EXPECT_EQ(brooch->GetTargetItem(), 6016);
+    sockets->SetTargetItem(0);
+    brooch->SetTargetItem(0);
+}
+
+TEST_F(InventoryDoubleClickTest, ANameChangeItemOpensItsWindowWithTheItem)
+{
+    Put(kClickRename, 17);
+    auto* names = panel->Find<NameChangeDialog_cl>();
+    ASSERT_NE(names, nullptr);
+    EXPECT_TRUE(inventory->DoubleClickItem(17));
+    EXPECT_EQ(names->GetSourceServerId(), 6017);
+    EXPECT_EQ(names->GetSourceSlot().slot, 17);
+    EXPECT_TRUE(Sent().empty());
 }
 } // namespace
