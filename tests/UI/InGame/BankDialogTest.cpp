@@ -219,6 +219,24 @@ TEST_F(BankDialogTest, ABankItemTheCharacterCannotUseYetCarriesItsLevelMarkBefor
     objects.DestroyMyPlayer();
 }
 
+TEST_F(BankDialogTest, ThePageShowsWhatThePanelsSlotModeAllows)
+{
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 7, "me");
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(bank->AddItem(16, 2, BankRecord(kBankSword, 1, 907)));
+    panel->SetSlotMode(1);
+    bank->RefreshPageSlots();
+    EXPECT_EQ(bank->GetSlot(16, 2)->GetLimitType(), VUserInterfaceSlot::kLimitNotTarget)
+        << "an upgrade wants a reinforce row the sword lacks";
+    panel->SetSlotMode(0);
+    bank->RefreshPageSlots();
+    EXPECT_EQ(bank->GetSlot(16, 2)->GetLimitType(), VUserInterfaceSlot::kLimitNone);
+    bank->ResetAllSlots();
+    objects.DeleteAll();
+    objects.DestroyMyPlayer();
+}
+
 TEST_F(BankDialogTest, AMissingMenuLabelKeepsNeitherThePagesNorTheOtherLabelsFromTheMovie)
 {
     Open(); // text 408, the first label, is missing

@@ -344,6 +344,27 @@ TEST_F(EquipmentDialogWindowTest, AWornItemIsDrawnOnTheCellOfItsMovieIndexAndKee
     }
 }
 
+TEST_F(EquipmentDialogWindowTest, TheWornSlotsShowWhatThePanelsSlotModeAllowsExceptTheSaleMode)
+{
+    ASSERT_NE(Open(), nullptr);
+    equipment->SetSlotItem(1, 0, WindowRecord(kWindowSword, 905));
+    const struct
+    {
+        int32_t mode;
+        int32_t limit;
+    } cases[] = {{1, VUserInterfaceSlot::kLimitNotTarget}, // an upgrade wants a reinforce row the sword lacks
+                 {8, VUserInterfaceSlot::kLimitNone},      // the sale mode marks no worn item
+                 {0, VUserInterfaceSlot::kLimitNone}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mode);
+        panel->SetSlotMode(c.mode);
+        equipment->RefreshSlotStates();
+        EXPECT_EQ(equipment->GetItemSlot(1, 0)->GetLimitType(), c.limit);
+    }
+    panel->SetSlotMode(0);
+}
+
 TEST_F(EquipmentDialogWindowTest, TheBroochEntryCountsEverySocketTheItemHasLockedOrOpen)
 {
     ASSERT_NE(Open(), nullptr);
