@@ -24,6 +24,7 @@
 #include "GameClient/UI/ItemEnhance/BroachDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalShopDialog_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/System/NameChangeDialog_cl.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/CharacterTables.h"
@@ -52,6 +53,7 @@ constexpr int32_t kClickStone = 520013;       // category 57, aimed at worn item
 constexpr int32_t kClickLicence = 520014;     // category 79, a personal shop licence
 constexpr int32_t kClickExpiredBox = 520015;  // category 55, a box of a random-get group with an end date
 constexpr int32_t kClickRename = 520016;     // category 65, a character name change
+constexpr int32_t kClickBlankLetter = 520017; // category 78 without a text of its own
 constexpr uint16_t kClickBoxGroup = 77;
 constexpr uint16_t kClickBenchItem = 3;
 constexpr uint32_t kClickBenchSize = 40;
@@ -84,7 +86,8 @@ Testing::CharacterTableRows DoubleClickRows()
         ClickItemKind(kClickMegaphone, 71),    ClickItemKind(kClickRing, 2, 141),  ClickItemKind(kClickSword, 1, 1),    ClickItemKind(kClickAskedRing, 80, 141),
         ClickItemKind(kClickCostumeHat, 2, 11), ClickItemKind(kClickSkillPoints, 64),
         ClickItemKind(kClickCostumeBox, 106), ClickItemKind(kClickStone, 57), ClickItemKind(kClickLicence, 79),
-        ClickItemKind(kClickExpiredBox, 55), ClickItemKind(kClickRename, 65)};
+        ClickItemKind(kClickExpiredBox, 55), ClickItemKind(kClickRename, 65),
+        ClickItemKind(kClickBlankLetter, 78)};
     for (const tb_Item_Classify& kind : kinds)
     {
         rows.items.push_back(ClickItemRow(static_cast<int32_t>(kind.id)));
@@ -93,7 +96,8 @@ Testing::CharacterTableRows DoubleClickRows()
     rows.items[1].f60_61[0] = 20;
     rows.items[2].f60_61[0] = 20;
     rows.items[3].linkedValue = kClickBenchItem;
-    rows.items[rows.items.size() - 2].linkedValue = kClickBoxGroup;
+    for (tb_Item& item : rows.items)
+        if (item.id == static_cast<uint32_t>(kClickExpiredBox)) item.linkedValue = kClickBoxGroup;
     tb_Item neverWorn = ClickItemRow(kClickNeverWorn);
     neverWorn.Item_Classify = 120100;
     rows.items.push_back(neverWorn);
@@ -464,5 +468,39 @@ TEST_F(InventoryDoubleClickTest, ANameChangeItemOpensItsWindowWithTheItem)
     EXPECT_EQ(names->GetSourceServerId(), 6017);
     EXPECT_EQ(names->GetSourceSlot().slot, 17);
     EXPECT_TRUE(Sent().empty());
+}
+} // namespace
+
+namespace
+{
+TEST_F(InventoryDoubleClickTest, ALetterWithoutATextIsDoneWithNothingShown)
+{
+    Put(kClickBlankLetter, 18);
+    EXPECT_TRUE(inventory->DoubleClickItem(18));
+    EXPECT_EQ(inventory->GetSlot(InventoryDialog_cl::kBagContainer, 18)->GetInUseMark(), 0);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(InventoryDoubleClickTest, TheMenusTradeEntryOffersTheItemOnceAndNotWhileTheTradeIsLocked)
+{
+    auto* trade = panel->Find<PersonalTradeDialog_cl>();
+    ASSERT_NE(trade, nullptr);
+    trade->Open(nullptr);
+    ASSERT_TRUE(trade->IsOpen());
+    Put(kClickPotion, 19);
+    EXPECT_TRUE(inventory->RightMenuAction(19, 17));
+    const std::vector<Testing::PeerMessage> sent = Sent();
+    ASSERT_EQ(Commands(sent), (std::vector<std::pair<int, int>>{{10, 3}}));
+    Testing::PeerReader reader = sent[0].Reader();
+    EXPECT_EQ(reader.U8(), 1) << "add";
+    EXPECT_EQ(reader.U8(), InventoryDialog_cl::kBagContainer);
+    EXPECT_EQ(reader.U16(), 19);
+    trade->SetLocked(true);
+    EXPECT_FALSE(inventory->RightMenuAction(19, 17));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(inventory->MenuEntryStates(*inventory->GetSlot(InventoryDialog_cl::kBagContainer, 19))[17],
+              InventoryDialog_cl::kMenuDisabled);
+    trade->SetLocked(false);
+    trade->Close();
 }
 } // namespace
