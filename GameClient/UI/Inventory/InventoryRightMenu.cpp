@@ -6,20 +6,17 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
-#include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/Inventory/PackageRandomBoxDialog_cl.h"
-#include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/BroachComposeDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/BroachDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
@@ -57,7 +54,6 @@ constexpr int32_t kMenuDivideNoText = 0;
 // The dialog types the entries name.
 constexpr int32_t kShopType = 5;
 constexpr int32_t kCultivationType = 75;
-constexpr int32_t kPersonalTradeType = 31;
 constexpr int32_t kHelperInfoType = 53;
 constexpr int32_t kUnsealType = 65;
 constexpr int32_t kRestoreType = 67;
