@@ -421,6 +421,8 @@ private:
     bool OpenBoxWindow(const VUserInterfaceItem& slot);
     bool RegisterInMarket(VUserInterfaceItem& slot);
     bool PutOnByDoubleClick(VUserInterfaceItem& slot, EquipmentDialog_cl& equipment, int32_t target);
+    // The move that puts the item on at (kind, target).
+    void PutOnAt(VUserInterfaceItem& slot, int32_t kind, int32_t target);
     bool UseByCategory(VUserInterfaceItem& slot);
     bool StartTargeting(VUserInterfaceItem& slot, int32_t cursor, bool equipment);
     void EnterTargetingMode(int32_t cursor, bool equipment);

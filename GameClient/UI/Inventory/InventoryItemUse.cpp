@@ -302,12 +302,15 @@ bool InventoryDialog_cl::DoubleClickItem(int32_t index)
 bool InventoryDialog_cl::PutOnByDoubleClick(VUserInterfaceItem& slot, EquipmentDialog_cl& equipment, int32_t target)
 {
     if (!CheckEquipRequirement(&slot, true)) return false;
-    const int32_t chosen = equipment.ChooseFreeAbilitySlot(target);
+    PutOnAt(slot, EquipmentDialog_cl::kAbilityContainer, equipment.ChooseFreeAbilitySlot(target));
+    return true;
+}
+
+void InventoryDialog_cl::PutOnAt(VUserInterfaceItem& slot, int32_t kind, int32_t target)
+{
     const int32_t itemId = slot.GetItem().itemId;
     EquipByMove(&slot, {{static_cast<uint8_t>(GetShownKind()), itemId, static_cast<int16_t>(slot.GetSlotIndex())},
-                        {static_cast<uint8_t>(EquipmentDialog_cl::kAbilityContainer), itemId,
-                         static_cast<int16_t>(chosen)}});
-    return true;
+                        {static_cast<uint8_t>(kind), itemId, static_cast<int16_t>(target)}});
 }
 
 // ---- the category dispatch ----
@@ -431,9 +434,7 @@ bool InventoryDialog_cl::PutOnFromMenu(VUserInterfaceItem& slot)
         target = EquipmentDialog_cl::GetEquipSlotIndexByTab(key, false);
     }
     if (target < 0) return false;
-    const int32_t itemId = slot.GetItem().itemId;
-    EquipByMove(&slot, {{static_cast<uint8_t>(GetShownKind()), itemId, static_cast<int16_t>(slot.GetSlotIndex())},
-                        {static_cast<uint8_t>(kind), itemId, static_cast<int16_t>(target)}});
+    PutOnAt(slot, kind, target);
     return true;
 }
 
