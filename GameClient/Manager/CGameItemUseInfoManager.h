@@ -43,6 +43,8 @@ public:
     const ItemUseInfo* GetUseInfo(int32_t useKind) const;
     // Whole hours until the next reset; 0 while the server clock is not set.
     int64_t GetHoursUntilReset() const;
+    // The server clock in seconds since 1970; 0 while it is not known.
+    int64_t GetServerTime() const { return ServerTime(); }
     // Writes the reset text into the buffer (cut to fit, always terminated) when the server clock is set and
     // the buffer is not null; otherwise leaves it untouched.
     void GetResetTimeText(char16_t* buffer, size_t size) const;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,6 +25,7 @@ constexpr int32_t kBankRoadPotion = 620000011;
 constexpr int32_t kBankRoadReedBox = 620000021;
 constexpr int32_t kBankRoadPackage = 620000022;
 constexpr int32_t kBankRoadReeds = 7001;
+constexpr int32_t kBankRoadSabre = 111000101; // a weapon of ability slot 0, kept in the bank's second tab
 
 STItemSlotItemInfo BankRoadAt(uint8_t kind, int16_t slot, int32_t itemId, int64_t serverId, int16_t count)
 {
@@ -42,6 +45,13 @@ struct BankRoadRequests
     {
         const std::lock_guard<std::mutex> hold(lock);
         received.emplace_back(message.Sub(), message.Fields());
+    }
+    // How many requests of that sub-command arrived.
+    size_t CountOf(int sub)
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        return static_cast<size_t>(
+            std::count_if(received.begin(), received.end(), [sub](const auto& entry) { return entry.first == sub; }));
     }
 };
 
@@ -86,7 +96,8 @@ TEST_F(BankBoxRoadTest, TheBankTakesAnItemAndMoneyAndTheMenuOpensBothBoxesEachRe
                        to.Send(8, 14, Testing::PeerRecord(STOpenSlotInfo{{{5, 24, 0}}}));
                        to.Send(8, 16,
                                Testing::PeerRecord(STItemListInfo{{BankRoadAt(5, 0, kBankRoadReeds, 9401, 2),
-                                                                   BankRoadAt(5, 3, kBankRoadReeds, 9402, 1)},
+                                                                   BankRoadAt(5, 3, kBankRoadReeds, 9402, 1),
+                                                                   BankRoadAt(6, 0, kBankRoadSabre, 9404, 1)},
                                                                   0}));
                        to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
                        // The reeds of bank slot 3 run out before the bank was ever opened.
@@ -96,9 +107,14 @@ TEST_F(BankBoxRoadTest, TheBankTakesAnItemAndMoneyAndTheMenuOpensBothBoxesEachRe
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
                        requests->Add(message);
-                       to.Send(8, 2,
-                               Testing::PeerRecord(STItemMoveResultInfo{
-                                   {{{2, kBankRoadPotion, 0}, {16, kBankRoadPotion, 5}, 0, 0}}}));
+                       if (requests->CountOf(2) == 1)
+                           to.Send(8, 2,
+                                   Testing::PeerRecord(STItemMoveResultInfo{
+                                       {{{2, kBankRoadPotion, 0}, {16, kBankRoadPotion, 5}, 0, 0}}}));
+                       else
+                           to.Send(8, 2,
+                                   Testing::PeerRecord(STItemMoveResultInfo{
+                                       {{{6, -1, 0}, {1, kBankRoadSabre, 0}, 0, 0}}}));
                    });
     peer.OnMessage(8, 36,
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
@@ -152,6 +168,9 @@ TEST_F(BankBoxRoadTest, TheBankTakesAnItemAndMoneyAndTheMenuOpensBothBoxesEachRe
     const std::string menu = Testing::LineStartingWith(text, "[player] GameContainer: RightMenuOpen(");
     EXPECT_NE(menu.find("u\"Use\""), std::string::npos) << menu;
     EXPECT_NE(menu.find("u\"To the bank\""), std::string::npos) << "the bank is open: " << menu;
+    EXPECT_NE(Testing::LineStartingWith(text, "ItemRecords>> slots(1) ").find("0:" + std::to_string(kBankRoadSabre) + "x1"),
+              std::string::npos)
+        << "the bank's equip entry put the sabre on in the weapon slot";
 
     const std::lock_guard<std::mutex> hold(requests->lock);
     const std::vector<std::pair<int, std::vector<uint8_t>>> expected = {
@@ -161,6 +180,7 @@ TEST_F(BankBoxRoadTest, TheBankTakesAnItemAndMoneyAndTheMenuOpensBothBoxesEachRe
         {37, {16}},
         {17, BankRoadBytes({{2}, BankRoadLittle(1, 2), BankRoadLittle(9302, 8), {1}})},
         {17, BankRoadBytes({{2}, BankRoadLittle(2, 2), BankRoadLittle(9303, 8), {1}})},
+        {2, BankRoadBytes({BankRoadPosition(6, kBankRoadSabre, 0), BankRoadPosition(1, kBankRoadSabre, 0)})},
     };
     EXPECT_EQ(requests->received, expected) << "one request per gesture, each naming what it acts on";
 }

@@ -1,6 +1,7 @@
 // The equipment window on the online maze road: the player opens it by its key, puts a sabre on by a double click
 // in the bag, a costume coat on by dragging it onto the window and takes the coat off by a double click there; the
-// server checks each request and answers it, and each answer changes the worn slots and the model.
+// server checks each request and answers it, and each answer changes the worn slots and the model. The right menu's
+// put-on entry then puts the first weapon on again into the ability equipment.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
@@ -94,8 +95,12 @@ TEST_F(EquipmentWindowRoadTest, TheKeyOpensTheWindowAndDoubleClicksAndADragPutIt
                                                                      {1, kRoadSabre, 0})));
                        else if (count == 2)
                            to.Send(8, 2, Testing::PeerRecord(EquipRoadMove({4, -1, 0}, {3, kRoadCoat, 1})));
-                       else
+                       else if (count == 3)
                            to.Send(8, 2, Testing::PeerRecord(EquipRoadMove({3, -1, 1}, {4, kRoadCoat, 0})));
+                       else
+                           to.Send(8, 2,
+                                   Testing::PeerRecord(EquipRoadMove({2, kRoadSabre, 1},
+                                                                     {1, Testing::kSampleWarriorWeapon, 0})));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/equipment-window.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -128,11 +133,17 @@ TEST_F(EquipmentWindowRoadTest, TheKeyOpensTheWindowAndDoubleClicksAndADragPutIt
     EXPECT_EQ(EquipRoadLineAfter(text, "ItemRecords>> slots(3)", coatOff).find(coat), std::string::npos) << "taken off";
     EXPECT_NE(EquipRoadLineAfter(text, "ItemRecords>> slots(4)", coatOff).find("0:" + coat + "x1"), std::string::npos);
 
+    const size_t weaponBack = text.find("ItemRecords>> slots(1)", coatOff);
+    ASSERT_NE(weaponBack, std::string::npos) << "the menu's put-on entry was answered";
+    EXPECT_NE(EquipRoadLineAfter(text, "ItemRecords>> slots(1)", weaponBack).find("0:" + weapon + "x1"), std::string::npos)
+        << "the weapon is worn again";
+
     const std::lock_guard<std::mutex> hold(requests->lock);
     const std::vector<std::vector<int64_t>> expected = {
         {2, kRoadSabre, 1, 1, kRoadSabre, 0},
         {4, kRoadCoat, 0, 3, kRoadCoat, 1},
         {3, kRoadCoat, 1, 4, kRoadCoat, 0},
+        {2, Testing::kSampleWarriorWeapon, 1, 1, Testing::kSampleWarriorWeapon, 0},
     };
     EXPECT_EQ(requests->moves, expected) << "one move per gesture, each naming the slots it acts on";
 }

@@ -108,6 +108,7 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Item_CostumeSet", rows.costumeSets);
     WriteTable(m_root, "tb_Item_Package", rows.itemPackages);
     WriteTable(m_root, "tb_Item_RandomBox", rows.randomBoxes);
+    WriteTable(m_root, "tb_Random_Get_Group", rows.randomGetGroups);
     WriteTable(m_root, "tb_Item_Classreward_Link", rows.classRewardLinks);
     WriteTable(m_root, "tb_Bank_Slot_Extend", rows.bankSlotExtends);
     WriteTable(m_root, "tb_ResVFX", rows.effects);

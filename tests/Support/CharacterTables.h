@@ -51,6 +51,7 @@ struct CharacterTableRows
     std::vector<tb_Item_CostumeSet> costumeSets{};
     std::vector<tb_Item_Package> itemPackages{};
     std::vector<tb_Item_RandomBox> randomBoxes{};
+    std::vector<tb_Random_Get_Group> randomGetGroups{};
     std::vector<tb_Item_Classreward_Link> classRewardLinks{};
     std::vector<tb_Bank_Slot_Extend> bankSlotExtends{};
     std::vector<tb_ResVFX> effects{};

@@ -32,6 +32,9 @@ public:
     void SetBox17Flag(int32_t flag) { m_box17Flag = flag; }
     uint8_t GetSafeAreaFlag() const { return m_safeAreaFlag; }
     void SetSafeAreaFlag(uint8_t flag) { m_safeAreaFlag = flag; }
+    // Nonzero while the player stands inside a personal-shop area.
+    int32_t GetShopAreaFlag() const { return m_shopAreaFlag; }
+    void SetShopAreaFlag(int32_t flag) { m_shopAreaFlag = flag; }
     uint8_t GetMazeEntranceFlag() const { return m_mazeEntranceFlag; }
     void SetMazeEntranceFlag(uint8_t flag) { m_mazeEntranceFlag = flag; }
     bool IsNoticeSuppressed() const { return m_noticeSuppressed != 0; }
@@ -42,6 +45,7 @@ private:
     int32_t m_portalBoxId = kNoBox;
     int32_t m_lastLuaFunctionBoxId = kNoBox;
     int32_t m_box17Flag = 0;
+    int32_t m_shopAreaFlag = 0;
     uint8_t m_safeAreaFlag = 0;
     uint8_t m_mazeEntranceFlag = 0;
     uint8_t m_noticeSuppressed = 0;

@@ -55,16 +55,21 @@ float RepairFactor(uint32_t key, size_t index)
 
 int32_t InGamePanel_cl::CalcRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode)
 {
+    const int32_t cost = CalcPlainRepairCost(row, durability, inventoryMode);
+    // The NPC's credit lowers the shop's price; the inventory mode's price stays.
+    return inventoryMode ? cost : CCustomerGradeMgr::GetInstance().ApplyDiscount(kRepairDiscountKind, cost);
+}
+
+int32_t InGamePanel_cl::CalcPlainRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode)
+{
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item_Classify* kind = tables ? tables->FindItemClassify(row.Item_Classify) : nullptr;
     if (durability == row.maxDurability || !kind) return 0;
     const int32_t group = RepairGroup(kind->SlotType);
     if (group < 0) return 0;
     const size_t first = static_cast<size_t>(group) * kFactorsPerGroup + (inventoryMode ? kInventoryModeOffset : 0);
-    const auto cost = static_cast<int32_t>(RepairFactor(row.repairId, first) * RepairFactor(durability, first + 1) *
-                                           RepairFactor(row.grade, first + 2));
-    // The NPC's credit lowers the shop's price; the inventory mode's price stays.
-    return inventoryMode ? cost : CCustomerGradeMgr::GetInstance().ApplyDiscount(kRepairDiscountKind, cost);
+    return static_cast<int32_t>(RepairFactor(row.repairId, first) * RepairFactor(durability, first + 1) *
+                                RepairFactor(row.grade, first + 2));
 }
 
 // The answer acts on the item that was asked about: when its slot holds another item by then, nothing is sent.

@@ -295,6 +295,8 @@ public:
     // of the item's kind (the row's repair key, the durability, the grade), truncated; 0 at full durability,
     // without a classify row or for a kind that is never repaired.
     static int32_t CalcRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode);
+    // The same price before the NPC credit's discount.
+    static int32_t CalcPlainRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode);
 
     // The right-click menu over another player; false for oneself, under the item-process lock, or while an
     // arena match is being entered (a pop-up says so).

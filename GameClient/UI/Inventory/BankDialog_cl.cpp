@@ -166,10 +166,14 @@ bool BankDialog_cl::AddItem(int32_t containerKind, int32_t slot, const STItemInf
 {
     ItemSlotArray* slots = GetSlotArray(containerKind);
     if (!slots || !slots->Put("BankDialog_cl::AddItem", slot, item, containerKind)) return false;
-    if (item.itemId == -1 || !IsOnShownPage(containerKind, slot)) return true;
+    if (item.itemId == -1) return true;
+    // A bank item carries the level and class limit mark wherever its page is.
+    if (VUserInterfaceItem* cell = slots->Filled(slot))
+        cell->Init(cell->GetSlotGroup(), cell->GetSlotIndex(), cell->GetContainerSlot(), item, containerKind, true);
+    if (!IsOnShownPage(containerKind, slot)) return true;
     if (VUserInterfaceItem* cell = slots->Filled(slot))
     {
-        cell->BuildSlotData(0, 0);
+        BuildSlotState(*cell);
         ShowSlot(containerKind, slot);
     }
     return true;
@@ -302,6 +306,13 @@ void BankDialog_cl::ShowRepairAni(int32_t slot) const
     InvokeRoot("SetRepairAni", VScaleformValueArg{slot});
 }
 
+// The slot shows what the panel's current slot-display mode allows.
+void BankDialog_cl::BuildSlotState(VUserInterfaceItem& cell)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    cell.BuildSlotData(panel ? panel->GetSlotMode() : 0, panel ? static_cast<uint32_t>(panel->GetSlotModeArgument()) : 0u);
+}
+
 void BankDialog_cl::RefreshPageSlots()
 {
     ++m_pageRefreshes;
@@ -310,7 +321,7 @@ void BankDialog_cl::RefreshPageSlots()
     if (!slots) return;
     const int32_t end = std::min(slots->GetSize(), (m_currentPage + 1) * kSlotsPerPage);
     for (int32_t slot = m_currentPage * kSlotsPerPage; slot < end; ++slot)
-        if (VUserInterfaceItem* cell = slots->Cell(slot)) cell->BuildSlotData(0, 0);
+        if (VUserInterfaceItem* cell = slots->Cell(slot)) BuildSlotState(*cell);
 }
 
 void BankDialog_cl::Deinitialize()

@@ -114,6 +114,8 @@ public:
     void ShowRepairAni(int32_t slot) const;
     // While open: the display data of every slot of the page on view, filled or not; counted.
     void RefreshPageSlots();
+    // The slot's display data for the panel's current slot-display mode.
+    static void BuildSlotState(VUserInterfaceItem& cell);
     int32_t GetPageRefreshCount() const { return m_pageRefreshes; }
 
     // ---- the player's gestures (BankItemActions.cpp) ----

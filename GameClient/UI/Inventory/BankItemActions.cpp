@@ -250,10 +250,8 @@ std::array<int32_t, BankDialog_cl::kMenuEntryCount> BankDialog_cl::MenuEntryStat
         states[kMenuToInventory] = room ? kEntryEnabled : kEntryDisabled;
     }
     const int32_t usable = slot.GetAvailableMark() != 0 ? kEntryEnabled : kEntryDisabled;
-    if (IsOpenDialog(equipment) && EquipmentDialog_cl::GetEquipSlotIndexByTab(EquipKeyOf(slot), false) >= 0)
-        states[kMenuEquip] = usable;
-    if (IsOpenDialog(equipment) && EquipmentDialog_cl::GetEquipSlotIndexByTab(EquipKeyOf(slot), true) >= 0)
-        states[kMenuEquipCostume] = usable;
+    if (IsOpenDialog(equipment) && EquipmentDialog_cl::IsEquipKey(EquipKeyOf(slot))) states[kMenuEquip] = usable;
+    if (IsOpenDialog(equipment) && EquipmentDialog_cl::IsCostumeKey(EquipKeyOf(slot))) states[kMenuEquipCostume] = usable;
     if (MaxStackOf(slot) > 1) states[kMenuSplit] = item.count > 1 ? kEntryEnabled : kEntryDisabled;
     return states;
 }
@@ -328,11 +326,17 @@ bool BankDialog_cl::MoveToEquipment(const VUserInterfaceItem& slot, bool costume
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel || !panel->Find<EquipmentDialog_cl>()) return false;
-    const int32_t target = EquipmentDialog_cl::GetEquipSlotIndexByTab(EquipKeyOf(slot), costume);
+    // A weapon, armour or accessory goes to its ability slot; an appearance part to its gear or costume slot.
+    int32_t kind = EquipmentDialog_cl::kAbilityContainer;
+    int32_t target = EquipmentDialog_cl::GetEquipSlotIndex(EquipKeyOf(slot));
+    if (target < 0)
+    {
+        kind = costume ? EquipmentDialog_cl::kCostumeContainer : EquipmentDialog_cl::kGearContainer;
+        target = EquipmentDialog_cl::GetEquipSlotIndexByTab(EquipKeyOf(slot), costume);
+    }
     if (target < 0) return false;
     const InventoryDialog_cl* inventory = panel->Find<InventoryDialog_cl>();
     if (inventory && !inventory->CheckEquipRequirement(&slot, true)) return false;
-    const int32_t kind = costume ? EquipmentDialog_cl::kCostumeContainer : EquipmentDialog_cl::kGearContainer;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE(
         {slot.GetSlotPos(), PositionAt(kind, slot.GetItem().itemId, target)});
     if (GetRuntimeFlags() & kRuntimeTooltipOpen) TrackItem(slot.GetContainerKind(), slot.GetContainerSlot());

@@ -190,14 +190,15 @@ bool EquipmentDialog_cl::SetItem(int32_t container, int32_t slot, const STItemIn
     return PlaceItem(kContainerKinds[container], slot, item);
 }
 
-// The slot keeps its slot number as its index (the requests name it) and its movie index as its extra position.
+// The cell is drawn at its movie index, like every item cell at its place in the movie; its slot number, which the
+// requests name, is its container slot.
 bool EquipmentDialog_cl::PlaceItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
 {
     VUserInterfaceItem* cell = FindSlot(containerKind, slot);
     int32_t movieIndex = -1;
     if (!cell || !SlotToScaleformIndex(GroupOfKind(containerKind), slot, movieIndex)) return false;
     *cell = VUserInterfaceItem();
-    cell->Init(kDialogType, slot, movieIndex, item, containerKind, false);
+    cell->Init(kDialogType, movieIndex, slot, item, containerKind, false);
     cell->UpdateSlotInfo(true, 0);
     return true;
 }
@@ -287,6 +288,18 @@ VUserInterfaceItem* EquipmentDialog_cl::GetItemSlot(int32_t containerKind, int32
 {
     VUserInterfaceItem* cell = FindSlot(containerKind, slot);
     return cell && !cell->IsEmpty() ? cell : nullptr;
+}
+
+int32_t EquipmentDialog_cl::ChooseFreeAbilitySlot(int32_t target)
+{
+    const auto worn = [this](int32_t slot) { return GetItemSlot(kAbilityContainer, slot) != nullptr; };
+    if (target == 4 && worn(4) && !worn(5)) return 5;
+    if (target == 10 && worn(10))
+    {
+        if (!worn(11)) return 11;
+        if (!worn(12)) return 12;
+    }
+    return target;
 }
 
 VUserInterfaceItem* EquipmentDialog_cl::FindItemSlotBySerial(int64_t serverId)
@@ -500,12 +513,17 @@ void EquipmentDialog_cl::SetEquipSelectTab(int32_t tab)
     InvokeRoot("setEquipSelectTab", VScaleformValueArg{tab});
 }
 
+// The slots show what the panel's current slot mode allows; the sale mode (8) does not mark worn items.
 void EquipmentDialog_cl::RefreshSlotStates()
 {
     if (!(GetRuntimeFlags() & kRuntimeOpenedOnce)) return;
+    constexpr int32_t kSaleSlotMode = 8;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    const int32_t mode = panel && panel->GetSlotMode() != kSaleSlotMode ? panel->GetSlotMode() : 0;
+    const auto argument = panel ? static_cast<uint32_t>(panel->GetSlotModeArgument()) : 0u;
     for (Container& container : m_containers)
         for (VUserInterfaceItem& cell : container)
-            if (!cell.IsEmpty()) cell.BuildSlotData(0, 0);
+            if (!cell.IsEmpty()) cell.BuildSlotData(mode, argument);
 }
 
 void EquipmentDialog_cl::RefreshCoverMarks()
@@ -551,7 +569,7 @@ int32_t EquipmentDialog_cl::GetRepairCost() const
         {
             const tb_Item* row = HoldsItem(cell) && cell.GetClassifyRow() ? cell.GetItemRow() : nullptr;
             if (row && cell.GetItem().durability != row->maxDurability)
-                total += InGamePanel_cl::CalcRepairCost(*row, cell.GetItem().durability, false);
+                total += InGamePanel_cl::CalcPlainRepairCost(*row, cell.GetItem().durability, false);
         }
     return total;
 }

@@ -113,6 +113,9 @@ public:
     // outside the group.
     VUserInterfaceItem* GetItemSlot(int32_t containerKind, int32_t slot);
     VUserInterfaceItem* SearchItem(int32_t containerKind, int32_t slot) override { return GetItemSlot(containerKind, slot); }
+    // The ability slot an item of that target goes to: a second ring goes to slot 5 when 4 is worn and 5 free, an
+    // accessory of slot 10 to the first free of 10, 11 and 12; a target that stays filled is named all the same.
+    int32_t ChooseFreeAbilitySlot(int32_t target);
     // The slots of kind 0, 1 or 3; null for another kind.
     Container* GetSlotArray(int32_t containerKind) { return ContainerOfKind(containerKind); }
     // The first real slot (gear, ability equipment and costumes in the movie's group order) holding the server id.

@@ -17,13 +17,13 @@
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Help/HelpDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/BroachDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -195,10 +195,10 @@ void EquipmentDialog_cl::SendUnequip(const VUserInterfaceItem& cell, int32_t fre
     const int32_t kind = cell.GetContainerKind();
     const int32_t itemId = cell.GetItem().itemId;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MOVE(
-        {{static_cast<uint8_t>(kind), itemId, static_cast<int16_t>(cell.GetSlotIndex())},
+        {{static_cast<uint8_t>(kind), itemId, static_cast<int16_t>(cell.GetContainerSlot())},
          {static_cast<uint8_t>(ReturnKindOf(kind)), itemId, static_cast<int16_t>(freeSlot)}});
     if (!(GetRuntimeFlags() & kRuntimeTooltipOpen)) return;
-    if (ToolTip_cl* tooltip = GetToolTip()) tooltip->TrackMovedItem(kind, cell.GetSlotIndex());
+    if (ToolTip_cl* tooltip = GetToolTip()) tooltip->TrackMovedItem(kind, cell.GetContainerSlot());
 }
 
 bool EquipmentDialog_cl::DoubleClickItem(int32_t movieIndex)
@@ -333,10 +333,7 @@ bool EquipmentDialog_cl::RightMenuAction(int32_t movieIndex, int32_t entry)
     }
     else if (entry == kMenuHelp && cell->GetItemRow() && cell->GetClassifyRow())
     {
-        HelpDialog_cl* help = panel->Find<HelpDialog_cl>();
-        if (!help) return false;
-        help->ShowHelpPage(cell->GetClassifyRow()->HelpId());
-        if (!help->IsOpen()) panel->Toggle(HelpDialog_cl::kDialogType, nullptr);
+        CHelpDataManager::GetInstance().OpenHelpDialog(cell->GetClassifyRow()->HelpId());
     }
     return true;
 }

@@ -278,6 +278,15 @@ public:
     bool UseBooster(VUserInterfaceItem& slot);
     bool UseMazeTicket(VUserInterfaceItem& slot);
     bool UseSharePointItem(VUserInterfaceItem& slot);
+    bool UsePersonalShopLicence(VUserInterfaceItem& slot);
+    bool AskSkillPointItem(VUserInterfaceItem& slot);
+    bool AimByCategoryFromMenu(VUserInterfaceItem& slot);
+    // The right menu's use, put on and aiming entries.
+    bool UseFromMenu(VUserInterfaceItem& slot);
+    bool PutOnFromMenu(VUserInterfaceItem& slot);
+    bool AimFromMenu(VUserInterfaceItem& slot, int32_t cursor, bool equipment);
+    // The answer to the licence's question: the player's own shop is set up with the licence at (kind, slot).
+    static void SetUpOwnShop(int32_t kind, int32_t slotNumber, int64_t serverId);
     // Sets or clears the in-use mark of every filled slot of the three tabs that holds the item.
     void MarkItemInUse(int32_t itemId, bool on);
     // ---- end item use ----
@@ -414,8 +423,14 @@ private:
     bool OpenBoxWindow(const VUserInterfaceItem& slot);
     bool RegisterInMarket(VUserInterfaceItem& slot);
     bool PutOnByDoubleClick(VUserInterfaceItem& slot, EquipmentDialog_cl& equipment, int32_t target);
+    // The move that puts the item on at (kind, target).
+    void PutOnAt(VUserInterfaceItem& slot, int32_t kind, int32_t target);
     bool UseByCategory(VUserInterfaceItem& slot);
     bool StartTargeting(VUserInterfaceItem& slot, int32_t cursor, bool equipment);
+    void EnterTargetingMode(int32_t cursor, bool equipment);
+    // The cursor of an aiming item's category; -1 for another category.
+    static int32_t TargetingCursorOf(const VUserInterfaceItem& slot);
+    void RememberAimedTool(const VUserInterfaceItem& slot);
     bool OpenWithItem(int32_t dialogType);
     bool OpenTeleportList(const VUserInterfaceItem& slot);
     bool ShowItemInformation(VUserInterfaceItem& slot);

@@ -35,7 +35,6 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemInfoDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
-#include "GameClient/UI/Inventory/PackageRandomBoxDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/BroachComposeDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
@@ -45,10 +44,14 @@
 #include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalShopDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/System/NameChangeDialog_cl.h"
+#include "Platform/OS/Clock.h"
 #include "Platform/OS/TextConvert.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -65,6 +68,7 @@ constexpr uint8_t kFpItemCategory = 12;
 constexpr uint8_t kBuffUseCategory = 11;
 constexpr uint8_t kBroochCategory = 52;
 constexpr uint8_t kPlainConsumableKey = 200;
+constexpr uint8_t kShopLicenceCategory = 79;
 // The one classification that a double click never puts on.
 constexpr uint32_t kNeverWornClassify = 120100;
 constexpr uint8_t kDoubleClickUseCount = 1;
@@ -91,6 +95,15 @@ constexpr uint16_t kPopupSocialInEventBox = 23003;
 constexpr uint16_t kPopupSocialReplace = 23006;
 
 constexpr uint16_t kPopupSkillPoint = 18073;
+// The personal shop licence: already open, outside the shop areas, another stall too near, and the question.
+constexpr uint16_t kPopupShopAlreadyOpen = 3071;
+constexpr uint16_t kPopupOutsideShopArea = 52438;
+constexpr uint16_t kPopupShopNearby = 52439;
+constexpr uint16_t kPopupOpenShop = 3063;
+// The box items and the tab their result goes to: the costumes, the cash items, the room's cube, else the bag.
+constexpr uint8_t kCostumeBoxCategory = 106;
+constexpr uint8_t kCashBoxCategory = 93;
+constexpr uint8_t kCubeBoxCategory = 94;
 constexpr uint16_t kPopupBoxNoRoom = 45301;
 constexpr uint16_t kPopupSkillSet = 891;
 constexpr int32_t kSkillSetLimit = 4;
@@ -222,20 +235,6 @@ bool HandOverToCraftingWindow(const HandOverDialogs& dialogs, VUserInterfaceItem
     return true;
 }
 
-// A ring that has slot 4 goes to 5 when 4 is worn and 5 free; an accessory of slot 10 to the first free of 10,
-// 11 and 12; a target that stays filled is named in the request all the same.
-int32_t ChooseFreeAbilitySlot(EquipmentDialog_cl& equipment, int32_t target)
-{
-    const auto worn = [&equipment](int32_t slot)
-    { return equipment.GetItemSlot(EquipmentDialog_cl::kAbilityContainer, slot) != nullptr; };
-    if (target == 4 && worn(4) && !worn(5)) return 5;
-    if (target == 10 && worn(10))
-    {
-        if (!worn(11)) return 11;
-        if (!worn(12)) return 12;
-    }
-    return target;
-}
 } // namespace
 
 void InventoryDialog_cl::OnDoubleClickSlot(int32_t slotIndex)
@@ -273,8 +272,7 @@ bool InventoryDialog_cl::DoubleClickItem(int32_t index)
         dialogs.recordCards->DropItem(slot, -1);
         return true;
     }
-    else if (!HandOverToCraftingWindow(dialogs, *slot, classify) && classify.SlotType != 0 &&
-             classify.useKind != kAskedUseCategory)
+    else if (!HandOverToCraftingWindow(dialogs, *slot, classify) && classify.SlotType != 0 && wearable)
     {
         const int32_t target = EquipmentDialog_cl::GetEquipSlotIndex(classify.SlotType);
         if (target >= 0) return PutOnByDoubleClick(*slot, *dialogs.equipment, target);
@@ -285,12 +283,15 @@ bool InventoryDialog_cl::DoubleClickItem(int32_t index)
 bool InventoryDialog_cl::PutOnByDoubleClick(VUserInterfaceItem& slot, EquipmentDialog_cl& equipment, int32_t target)
 {
     if (!CheckEquipRequirement(&slot, true)) return false;
-    const int32_t chosen = ChooseFreeAbilitySlot(equipment, target);
+    PutOnAt(slot, EquipmentDialog_cl::kAbilityContainer, equipment.ChooseFreeAbilitySlot(target));
+    return true;
+}
+
+void InventoryDialog_cl::PutOnAt(VUserInterfaceItem& slot, int32_t kind, int32_t target)
+{
     const int32_t itemId = slot.GetItem().itemId;
     EquipByMove(&slot, {slot.GetSlotPos(),
-                        {static_cast<uint8_t>(EquipmentDialog_cl::kAbilityContainer), itemId,
-                         static_cast<int16_t>(chosen)}});
-    return true;
+                        {static_cast<uint8_t>(kind), itemId, static_cast<int16_t>(target)}});
 }
 
 // ---- the category dispatch ----
@@ -333,6 +334,7 @@ const CategoryUse kCategoryUses[] = {
     {{112}, false, UseCheck::Use, &Inv::UseTeleportItem},
     {{kBuffUseCategory}, true, UseCheck::Use, &Inv::UseBuffItem},
     {{111}, false, UseCheck::Use, &Inv::UseAtOnce},
+    {{kShopLicenceCategory}, false, UseCheck::Use, &Inv::UsePersonalShopLicence},
     {{53, 54, 56, 86}, false, UseCheck::Use, &Inv::OpenPackageBox},
     {{67}, false, UseCheck::Use, &Inv::OpenRestoreWindow},
     {{82}, false, UseCheck::Use, &Inv::OpenUnsealWindow},
@@ -367,14 +369,67 @@ bool InventoryDialog_cl::UseByCategory(VUserInterfaceItem& slot)
     return false;
 }
 
+// The menu's use: the menu has made the checks when it opened, except for the four categories that check again;
+// the skill-point item asks at once, and the aiming items remember the item first.
+namespace
+{
+constexpr uint8_t kMenuRecheckedCategories[] = {85, 97, 110, 112};
+const std::pair<uint8_t, bool (InventoryDialog_cl::*)(VUserInterfaceItem&)> kMenuUses[] = {
+    {64, &Inv::AskSkillPointItem},
+    {90, &Inv::AimByCategoryFromMenu},
+    {91, &Inv::AimByCategoryFromMenu},
+    {92, &Inv::AimByCategoryFromMenu},
+};
+} // namespace
+
+bool InventoryDialog_cl::UseFromMenu(VUserInterfaceItem& slot)
+{
+    const tb_Item_Classify& classify = ClassifyOf(slot);
+    for (const CategoryUse& row : kCategoryUses)
+    {
+        if (!row.Takes(classify)) continue;
+        const bool rechecked = std::find(std::begin(kMenuRecheckedCategories), std::end(kMenuRecheckedCategories),
+                                         classify.useKind) != std::end(kMenuRecheckedCategories);
+        if (rechecked && !CheckUseRequirement(&slot, true)) return false;
+        for (const auto& [category, use] : kMenuUses)
+            if (category == classify.useKind) return (this->*use)(slot);
+        return (this->*row.use)(slot);
+    }
+    return false;
+}
+
+// The menu's put on: the ability slot of the key with the free-slot choice, else its shape slot.
+bool InventoryDialog_cl::PutOnFromMenu(VUserInterfaceItem& slot)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    EquipmentDialog_cl* equipment = panel ? panel->Find<EquipmentDialog_cl>() : nullptr;
+    if (!equipment) return false;
+    const uint8_t key = ClassifyOf(slot).SlotType;
+    int32_t kind = EquipmentDialog_cl::kAbilityContainer;
+    int32_t target = EquipmentDialog_cl::GetEquipSlotIndex(key);
+    if (target >= 0)
+        target = equipment->ChooseFreeAbilitySlot(target);
+    else
+    {
+        kind = EquipmentDialog_cl::kGearContainer;
+        target = EquipmentDialog_cl::GetEquipSlotIndexByTab(key, false);
+    }
+    if (target < 0) return false;
+    PutOnAt(slot, kind, target);
+    return true;
+}
+
 bool InventoryDialog_cl::UseAtOnce(VUserInterfaceItem& slot)
 {
     SendItemUse(static_cast<uint8_t>(GetShownKind()), slot);
     return true;
 }
 
+// An item without a text of its own is read as nothing at all: done, with nothing shown.
 bool InventoryDialog_cl::UseReadableItem(VUserInterfaceItem& slot)
 {
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables || !tables->GetItemInformation(static_cast<uint32_t>(slot.GetItem().itemId))) return true;
     return ShowItemInformation(slot);
 }
 
@@ -407,37 +462,71 @@ bool InventoryDialog_cl::AimAtEquipment(VUserInterfaceItem& slot)
 
 bool InventoryDialog_cl::StartTargeting(VUserInterfaceItem& slot, int32_t cursor, bool equipment)
 {
-    VUserInterfaceHandler& pointer = UIManager::GetInstance().GetInputHandler();
-    if (pointer.GetCursorType() == cursor) return true;
+    if (UIManager::GetInstance().GetInputHandler().GetCursorType() == cursor) return true;
     if (!CheckUseRequirement(&slot, true)) return false;
-    pointer.SetCursorType(cursor, true);
+    EnterTargetingMode(cursor, equipment);
+    return true;
+}
+
+// The menu remembers the item itself (the double click leaves that to the panel).
+bool InventoryDialog_cl::AimFromMenu(VUserInterfaceItem& slot, int32_t cursor, bool equipment)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || UIManager::GetInstance().GetInputHandler().GetCursorType() == cursor) return false;
+    panel->RememberTargetingItem(cursor, slot.GetSlotRef());
+    EnterTargetingMode(cursor, equipment);
+    return true;
+}
+
+// The pointer aims at items (or at worn items too); the slots that may take it show so.
+void InventoryDialog_cl::EnterTargetingMode(int32_t cursor, bool equipment)
+{
+    UIManager::GetInstance().GetInputHandler().SetCursorType(cursor, true);
     SetRefreshFlag(false);
     InGamePanel_cl* panel = GetInGamePanel();
     if (BankDialog_cl* bank = panel ? panel->Find<BankDialog_cl>() : nullptr) bank->RefreshPageSlots();
-    if (!equipment) return true;
-    if (EquipmentDialog_cl* worn = panel ? panel->Find<EquipmentDialog_cl>() : nullptr) worn->RefreshSlotStates();
+    if (!equipment) return;
     m_equipmentTargeting = true;
-    return true;
+    if (EquipmentDialog_cl* worn = panel ? panel->Find<EquipmentDialog_cl>() : nullptr) worn->RefreshSlotStates();
 }
 
 bool InventoryDialog_cl::AimByCategory(VUserInterfaceItem& slot)
 {
-    const uint8_t category = ClassifyOf(slot).useKind;
+    const int32_t cursor = TargetingCursorOf(slot);
+    if (cursor < 0) return false;
+    UIManager::GetInstance().GetInputHandler().SetCursorType(cursor, true);
+    RememberAimedTool(slot);
+    return true;
+}
+
+// From the menu the item is remembered first; a pointer already in the mode stays as it is.
+bool InventoryDialog_cl::AimByCategoryFromMenu(VUserInterfaceItem& slot)
+{
+    const int32_t cursor = TargetingCursorOf(slot);
+    if (cursor < 0) return false;
+    RememberAimedTool(slot);
+    VUserInterfaceHandler& pointer = UIManager::GetInstance().GetInputHandler();
+    if (pointer.GetCursorType() != cursor) pointer.SetCursorType(cursor, true);
+    return true;
+}
+
+int32_t InventoryDialog_cl::TargetingCursorOf(const VUserInterfaceItem& slot)
+{
     for (const auto& [mode, cursor] : kTargetingCursors)
+        if (mode == ClassifyOf(slot).useKind) return cursor;
+    return -1;
+}
+
+// The three modes share one remembered item, which the decomposition and the repair read.
+void InventoryDialog_cl::RememberAimedTool(const VUserInterfaceItem& slot)
+{
+    const STItemSlotRef position = slot.GetSlotRef();
+    if (InGamePanel_cl* panel = GetInGamePanel())
     {
-        if (mode != category) continue;
-        UIManager::GetInstance().GetInputHandler().SetCursorType(cursor, true);
-        // The three modes share one remembered item, which the decomposition and the repair read.
-        const STItemSlotRef position = slot.GetSlotRef();
-        if (InGamePanel_cl* panel = GetInGamePanel())
-        {
-            panel->SetDecomposeTool(position);
-            panel->SetRepairTool(position);
-        }
-        SetRefreshFlag(false);
-        return true;
+        panel->SetDecomposeTool(position);
+        panel->SetRepairTool(position);
     }
-    return false;
+    SetRefreshFlag(false);
 }
 
 // The spot in front of the player, put on the ground, must be clear of the shop areas' event boxes, stand on
@@ -543,6 +632,49 @@ bool InventoryDialog_cl::UseBuffItem(VUserInterfaceItem& slot)
     return UseAtOnce(slot);
 }
 
+// A licence opens the player's own shop where shops may stand, after a question; its slot is then held by the
+// shop.
+bool InventoryDialog_cl::UsePersonalShopLicence(VUserInterfaceItem& slot)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    PersonalShopDialog_cl* shop = panel ? panel->Find<PersonalShopDialog_cl>() : nullptr;
+    const CMyPlayer* player = DoubleClickPlayer();
+    if (!shop || !player) return false;
+    if (player->ShopStall().IsPersonalShopOpen())
+        ShowPopup(kPopupShopAlreadyOpen);
+    else if (player->LocalEventBoxes().GetShopAreaFlag() == 0)
+        ShowPopup(kPopupOutsideShopArea);
+    else if (CObjectMng::GetInstance()->IsNearPersonalShop())
+        ShowPopup(kPopupShopNearby);
+    else
+    {
+        const int32_t kind = GetShownKind();
+        const int32_t slotNumber = slot.GetContainerSlot();
+        const int64_t serverId = slot.GetItem().serverId;
+        ConfirmThen(kPopupOpenShop, [kind, slotNumber, serverId] { SetUpOwnShop(kind, slotNumber, serverId); });
+    }
+    return true;
+}
+
+void InventoryDialog_cl::SetUpOwnShop(int32_t kind, int32_t slotNumber, int64_t serverId)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    PersonalShopDialog_cl* shop = panel ? panel->Find<PersonalShopDialog_cl>() : nullptr;
+    InventoryDialog_cl* inventory = panel ? panel->Find<InventoryDialog_cl>() : nullptr;
+    if (!shop || !inventory) return;
+    if (shop->IsOpen()) panel->Toggle(PersonalShopDialog_cl::kDialogType, nullptr);
+    if (const CMyPlayer* player = DoubleClickPlayer())
+    {
+        shop->SetShopOwnerId(static_cast<uint32_t>(player->GetObjectId()));
+        shop->Setup(PersonalShopDialog_cl::kOwnerMode, -1, player->GetNameW(), player->ShopStall().GetTitle(), kind,
+                    slotNumber, serverId);
+    }
+    if (VUserInterfaceItem* licence = inventory->GetSlot(kind, slotNumber);
+        licence && licence->GetItem().serverId == serverId)
+        licence->SetInUseMark(1);
+    inventory->SetRefreshFlag(false);
+}
+
 // A window whose movie is still on its way opens once it has arrived: the toggle was asked for all the same.
 bool InventoryDialog_cl::OpenWithItem(int32_t dialogType)
 {
@@ -552,9 +684,9 @@ bool InventoryDialog_cl::OpenWithItem(int32_t dialogType)
     return true;
 }
 
-bool InventoryDialog_cl::OpenPackageBox(VUserInterfaceItem&)
+bool InventoryDialog_cl::OpenPackageBox(VUserInterfaceItem& slot)
 {
-    return OpenWithItem(PackageRandomBoxDialog_cl::kDialogType);
+    return OpenBoxWindow(slot);
 }
 
 // The restore and unseal windows open with the used item as their material.
@@ -578,11 +710,14 @@ bool InventoryDialog_cl::OpenServerBroadcast(VUserInterfaceItem& slot)
     return OpenWithItem(ServerRadioDialog_cl::kDialogType);
 }
 
-bool InventoryDialog_cl::OpenNameChange(VUserInterfaceItem&)
+// The name change window opens with the item that pays for the change.
+bool InventoryDialog_cl::OpenNameChange(VUserInterfaceItem& slot)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    const NameChangeDialog_cl* names = panel ? panel->Find<NameChangeDialog_cl>() : nullptr;
-    if (IsOpenDialog(names)) return false;
+    NameChangeDialog_cl* names = panel ? panel->Find<NameChangeDialog_cl>() : nullptr;
+    if (!names || names->IsOpen()) return false;
+    names->SetSourceItem({static_cast<uint8_t>(slot.GetContainerKind()), static_cast<int16_t>(slot.GetContainerSlot())},
+                         slot.GetItem().serverId);
     return OpenWithItem(NameChangeDialog_cl::kDialogType);
 }
 
@@ -591,6 +726,11 @@ bool InventoryDialog_cl::UseSkillPointItem(VUserInterfaceItem& slot)
 {
     const CMySkillList& skills = CMySkillList::GetInstance();
     if (skills.m_nTotalSkillPoint >= skills.m_nUsedSkillPoint) return false;
+    return AskSkillPointItem(slot);
+}
+
+bool InventoryDialog_cl::AskSkillPointItem(VUserInterfaceItem& slot)
+{
     const STItemSlotRef position = slot.GetSlotRef();
     ConfirmThen(kPopupSkillPoint, [position] { CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB114(position); });
     return true;

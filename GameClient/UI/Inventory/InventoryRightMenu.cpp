@@ -3,14 +3,14 @@
 // slot holds then. Pointing at a slot shows the item's tooltip beside the worn item of its place.
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Manager/CServerOptionManager.h"
-#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
-#include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
@@ -21,9 +21,13 @@
 #include "GameClient/UI/ItemEnhance/BroachDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
+#include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
+#include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 
 #include <algorithm>
@@ -61,6 +65,9 @@ constexpr uint8_t kUseCategories[] = {5,  6,  11, 12, 13, 53, 54, 55, 56, 63, 64
                                       80, 81, 82, 83, 84, 85, 86, 90, 91, 92, 93, 94, 97, 106, 110, 111, 112};
 constexpr uint8_t kBoxCategories[] = {53, 54, 56, 86};
 constexpr uint8_t kEquipUseCategory = 5;
+constexpr uint8_t kMenuSkillPointCategory = 64;
+constexpr uint8_t kBroochMaterialCategory = 52;
+constexpr int32_t kBroochRows = 5;
 
 template <size_t N> bool IsOneOf(uint8_t value, const uint8_t (&list)[N])
 {
@@ -112,18 +119,25 @@ bool BankHasRoomFor(const VUserInterfaceItem& slot, int32_t inventoryKind)
            bank->FindStackSlot(kind, slot.GetItem().itemId, slot.GetItem().count) >= 0;
 }
 
-UpgradeDialog_cl* OpenUpgradeWindow()
+template <typename Dialog> Dialog* OpenDialogOf()
 {
-    return dynamic_cast<UpgradeDialog_cl*>(OpenDialogOfType(UpgradeDialog_cl::kDialogType));
+    return dynamic_cast<Dialog*>(OpenDialogOfType(Dialog::kDialogType));
 }
 
-// An item the upgrade tab takes: it has an upgrade row and is below that row's highest level.
-bool IsUpgradable(const VUserInterfaceItem& slot)
+// Below the reinforce row's highest level (0 sets no limit); an item without a row is not upgraded here.
+bool CanBeUpgraded(const VUserInterfaceItem& slot)
 {
-    const uint16_t reinforceId = slot.GetItemRow()->reinforceId;
+    const tb_Item& row = *slot.GetItemRow();
     const GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Reinforce* reinforce = reinforceId && tables ? tables->Find<tb_Reinforce>(reinforceId) : nullptr;
-    return reinforce && slot.GetItem().upgradeLevel < reinforce->MaxLevel();
+    const tb_Reinforce* reinforce = tables && row.reinforceId != 0 ? tables->Find<tb_Reinforce>(row.reinforceId) : nullptr;
+    return reinforce && (reinforce->MaxLevel() == 0 || slot.GetItem().upgradeLevel < reinforce->MaxLevel());
+}
+
+bool SkillPointsBelowLimit()
+{
+    // The skill-point message keeps the points in the first member and their limit in the second.
+    const CMySkillList& skills = CMySkillList::GetInstance();
+    return skills.m_nTotalSkillPoint < skills.m_nUsedSkillPoint;
 }
 
 bool HasSockets(const VUserInterfaceItem& slot)
@@ -189,7 +203,13 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
          return bank && bank->DropItem(&slot, -1);
      }},
     {1, 402, [](const InventoryDialog_cl&, const VUserInterfaceItem&) { return ShownWhen(OpenDialogOfType(kShopType)); },
-     nullptr},
+     [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
+     {
+         ShopDialog_cl* shop = OpenDialogOf<ShopDialog_cl>();
+         if (!shop) return false;
+         shop->SellInventoryItem(&slot);
+         return true;
+     }},
     {2, 403,
      [](const InventoryDialog_cl& inventory, const VUserInterfaceItem& slot)
      {
@@ -197,15 +217,7 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
          if ((category != 1 && category != 2) || slot.GetClassifyRow()->id == kNoEquipClassifyId) return kMenuAbsent;
          return PassedOrNot(inventory.CheckEquipRequirement(&slot, false));
      },
-     [](InventoryDialog_cl& inventory, VUserInterfaceItem& slot, int32_t)
-     {
-         const int32_t target = EquipmentDialog_cl::GetEquipSlotIndexByTab(EquipKeyOf(slot), false);
-         if (target < 0 || !FindDialog<EquipmentDialog_cl>()) return false;
-         inventory.EquipByMove(&slot, {slot.GetSlotPos(),
-                                       {static_cast<uint8_t>(EquipmentDialog_cl::kGearContainer),
-                                        slot.GetItem().itemId, static_cast<int16_t>(target)}});
-         return true;
-     }},
+     [](InventoryDialog_cl& inventory, VUserInterfaceItem& slot, int32_t) { return inventory.PutOnFromMenu(slot); }},
     {3, 420,
      [](const InventoryDialog_cl& inventory, const VUserInterfaceItem& slot)
      {
@@ -231,12 +243,14 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
          const uint8_t category = CategoryOf(slot);
          if (!IsOneOf(category, kUseCategories)) return kMenuAbsent;
          if (category == kEquipUseCategory) return PassedOrNot(inventory.CheckEquipRequirement(&slot, false));
+         if (category == kMenuSkillPointCategory)
+             return PassedOrNot(inventory.CheckUseRequirement(&slot, false) && SkillPointsBelowLimit());
          return PassedOrNot(inventory.CheckUseRequirement(&slot, false));
      },
-     [](InventoryDialog_cl& inventory, VUserInterfaceItem& slot, int32_t index)
+     [](InventoryDialog_cl& inventory, VUserInterfaceItem& slot, int32_t)
      {
          if (IsOneOf(CategoryOf(slot), kBoxCategories)) return inventory.OpenBoxWindow(slot);
-         return inventory.DoubleClickItem(index);
+         return inventory.UseFromMenu(slot);
      }},
     {6, 405,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
@@ -253,47 +267,41 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
      }},
     {7, 413, [](const InventoryDialog_cl&, const VUserInterfaceItem& slot) { return ShownWhen(CategoryOf(slot) == 58); },
      [](InventoryDialog_cl& inventory, VUserInterfaceItem& slot, int32_t)
-     {
-         VUserInterfaceHandler& input = UIManager::GetInstance().GetInputHandler();
-         InGamePanel_cl* panel = GetInGamePanel();
-         if (!panel || input.GetCursorType() == kTargetingMode1) return false;
-         panel->RememberTargetingItem(kTargetingMode1, slot.GetSlotRef());
-         input.SetCursorType(kTargetingMode1, true);
-         inventory.SetRefreshFlag(false);
-         if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->RefreshPageSlots();
-         return true;
-     }},
+     { return inventory.AimFromMenu(slot, kTargetingMode1, false); }},
     {8, 415, [](const InventoryDialog_cl&, const VUserInterfaceItem& slot) { return ShownWhen(CategoryOf(slot) == 57); },
      [](InventoryDialog_cl& inventory, VUserInterfaceItem& slot, int32_t)
+     { return inventory.AimFromMenu(slot, kTargetingMode3, true); }},
+    {9, 411,
+     [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
      {
-         VUserInterfaceHandler& input = UIManager::GetInstance().GetInputHandler();
-         InGamePanel_cl* panel = GetInGamePanel();
-         if (!panel || input.GetCursorType() == kTargetingMode3) return false;
-         panel->RememberTargetingItem(kTargetingMode3, slot.GetSlotRef());
-         input.SetCursorType(kTargetingMode3, true);
-         inventory.SetRefreshFlag(false);
-         if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->RefreshPageSlots();
-         return true;
+         const ProductionDialog_cl* production = OpenDialogOf<ProductionDialog_cl>();
+         return ShownWhen(production && production->GetRecipeMaterialId() != 0 &&
+                          production->GetRecipeMaterialId() == slot.GetItem().itemId);
+     },
+     [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
+     {
+         ProductionDialog_cl* production = FindDialog<ProductionDialog_cl>();
+         return production && production->AddMaterial(slot);
      }},
     {10, 412,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
      {
-         const UpgradeDialog_cl* upgrade = OpenUpgradeWindow();
-         return ShownWhen(upgrade && upgrade->GetTab() == UpgradeDialog_cl::kUpgradeTab && IsUpgradable(slot));
+         const UpgradeDialog_cl* upgrade = OpenDialogOf<UpgradeDialog_cl>();
+         return ShownWhen(upgrade && upgrade->GetTab() == UpgradeDialog_cl::kUpgradeTab && CanBeUpgraded(slot));
      },
      [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
      {
-         UpgradeDialog_cl* upgrade = OpenUpgradeWindow();
+         UpgradeDialog_cl* upgrade = FindDialog<UpgradeDialog_cl>();
          return upgrade && upgrade->GetTab() == UpgradeDialog_cl::kUpgradeTab && upgrade->SetUpgradeTarget(&slot);
      }},
     {11, 418,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
-     { return ShownWhen(OpenUpgradeWindow() && slot.GetItemRow()->EvolutionId() != 0); },
+     { return ShownWhen(OpenDialogOf<UpgradeDialog_cl>() && slot.GetItemRow()->EvolutionId() != 0); },
      [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
      {
-         UpgradeDialog_cl* upgrade = OpenUpgradeWindow();
+         UpgradeDialog_cl* upgrade = FindDialog<UpgradeDialog_cl>();
          if (!upgrade) return false;
-         upgrade->SelectTab(UpgradeDialog_cl::kEvolutionTab);
+         upgrade->ChangeMode(UpgradeDialog_cl::kEvolutionTab);
          return upgrade->SetEvolutionTarget(&slot);
      }},
     {12, 414, [](const InventoryDialog_cl&, const VUserInterfaceItem& slot) { return ShownWhen(HasSockets(slot)); },
@@ -329,7 +337,13 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
     {18, 403,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
      { return ShownWhen(OpenDialogOfType(kHelperInfoType) && CategoryOf(slot) == 3); },
-     nullptr},
+     [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
+     {
+         HelperInfoDialog_cl* helper = OpenDialogOf<HelperInfoDialog_cl>();
+         if (!helper) return false;
+         helper->EquipHelperItem(slot);
+         return true;
+     }},
     {19, 16804,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
      {
@@ -340,14 +354,17 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
     {20, 18009,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
      {
-         return OpenDialogOfType(kRestoreType) && slot.GetItem().condition == kRepairableDestroyedCondition
-                    ? kMenuEnabled
-                    : kMenuAbsent;
+         if (!OpenDialogOfType(kRestoreType) || slot.GetItem().condition != kRepairableDestroyedCondition)
+             return kMenuAbsent;
+         return PassedOrNot(slot.GetItem().restoreCount < slot.GetItemRow()->RestoreMax());
      },
      [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t) { return DropOnOpen(kRestoreType, slot); }},
     {21, 18033,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
-     { return ShownWhen(OpenDialogOfType(kUnsealType) && slot.GetItem().sealed == 1); },
+     {
+         if (!OpenDialogOfType(kUnsealType) || slot.GetItem().sealed != 1) return kMenuAbsent;
+         return PassedOrNot(slot.GetItem().unsealCount < slot.GetItemRow()->UnsealMax());
+     },
      [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t) { return DropOnOpen(kUnsealType, slot); }},
     {22, 48420, [](const InventoryDialog_cl&, const VUserInterfaceItem&) { return ShownWhen(SoulStoneOnTab(0)); },
      [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t) { return DropOnOpen(kSoulStoneType, slot); }},
@@ -369,7 +386,11 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
      [](InventoryDialog_cl& inventory, VUserInterfaceItem&, int32_t index) { return inventory.DeleteItem(index, false); }},
     {26, 28251,
      [](const InventoryDialog_cl&, const VUserInterfaceItem&)
-     { return OpenDialogOfType(kLeagueInventoryType) ? kMenuEnabled : kMenuAbsent; },
+     {
+         const LeagueInventoryDialog_cl* league = OpenDialogOf<LeagueInventoryDialog_cl>();
+         if (!league) return kMenuAbsent;
+         return PassedOrNot(league->HasEmptySlot());
+     },
      [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t) { return DropOnOpen(kLeagueInventoryType, slot); }},
     {27, 18196,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
@@ -378,7 +399,17 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
                           slot.GetItemRow()->randomOptionId != 0 && slot.GetItem().options[0].kind != 0);
      },
      [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
-     { return DropOnOpen(RandomOptionChangeDlg_cl::kDialogType, slot); }},
+     {
+         RandomOptionChangeDlg_cl* change = FindDialog<RandomOptionChangeDlg_cl>();
+         return change && change->DropItem(&slot, -1);
+     }},
+    {28, 49501,
+     [](const InventoryDialog_cl&, const VUserInterfaceItem& slot) { return ShownWhen(slot.GetClassifyRow()->HelpId() >= 1); },
+     [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
+     {
+         CHelpDataManager::GetInstance().OpenHelpDialog(slot.GetClassifyRow()->HelpId());
+         return true;
+     }},
 };
 
 std::array<int32_t, InventoryDialog_cl::kMenuEntryCount> InventoryDialog_cl::MenuEntryStates(
@@ -439,7 +470,7 @@ bool InventoryDialog_cl::OpenBoxWindow(const VUserInterfaceItem& slot)
 // Outside mazes only, and for an item at full durability; the trade-password gate registers it once it opens.
 bool InventoryDialog_cl::RegisterInMarket(VUserInterfaceItem& slot)
 {
-    if (CPacketParser::GetInstance().IsInMaze())
+    if (WorldResourceHandler::GetInstance().IsInMaze())
     {
         ItemSlotFacts::ShowPopup(kPopupMarketInMaze);
         return false;

@@ -16,6 +16,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/System/RewardPopupDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -361,6 +362,7 @@ void PackageRandomBoxDialog_cl::SendBoxUse() const
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_USE({static_cast<uint8_t>(m_boxKind),
                                                           static_cast<int16_t>(m_boxSlot), m_boxServerId,
                                                           static_cast<uint8_t>(m_boxesToOpen)});
+    if (RewardPopupDialog_cl* rewards = FindDialog<RewardPopupDialog_cl>()) rewards->SetSourceItem(slot->GetItem().itemId);
 }
 
 void PackageRandomBoxDialog_cl::Update(float timeDelta)

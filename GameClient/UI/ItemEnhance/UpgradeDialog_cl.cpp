@@ -193,6 +193,18 @@ void UpgradeDialog_cl::OnChangeUpgradeTab(const VOnExternalInterfaceCall& call)
         CDebugLog::GetInstance()->ShowLog(1, "UpgradeDialog_cl::OnChangeUpgradeTab: no tab %d", tab);
         return;
     }
+    SwitchTab(tab);
+}
+
+void UpgradeDialog_cl::ChangeMode(int32_t tab)
+{
+    if (tab == m_tab) return;
+    SelectTab(tab);
+    SwitchTab(tab);
+}
+
+void UpgradeDialog_cl::SwitchTab(int32_t tab)
+{
     ResetTab(m_tab);
     ResetTab(tab);
     m_tab = tab;

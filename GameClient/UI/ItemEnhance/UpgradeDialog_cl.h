@@ -64,7 +64,10 @@ public:
     // Asks the movie to switch to the tab; the tab itself changes when the movie reports the switch.
     void SelectTab(int32_t tab) const;
     int32_t GetTab() const { return m_tab; }
+    // Switches to the tab (0 upgrade, 2 evolution) unless it shows it already; the movie shows it too.
+    void ChangeMode(int32_t tab);
     void ResetTab(int32_t tab);
+    void SwitchTab(int32_t tab);
 
     // The local player's upgrade reply: 1 success, 2 failed, 3 broken, 4 shield broken.
     void OnUpgradeResult(uint8_t result, const STItemInfo& item);

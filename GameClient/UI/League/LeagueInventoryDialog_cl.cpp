@@ -38,6 +38,13 @@ void LeagueInventoryDialog_cl::ClearSlot(int32_t slot)
     if (slot >= 0 && slot < GetSlotCount()) m_slots[static_cast<size_t>(slot)] = VUserInterfaceItem();
 }
 
+bool LeagueInventoryDialog_cl::HasEmptySlot() const
+{
+    for (int32_t slot = 0; slot < GetSlotCount(); ++slot)
+        if (!GetSlot(slot)) return true;
+    return false;
+}
+
 const VUserInterfaceItem* LeagueInventoryDialog_cl::GetSlot(int32_t slot) const
 {
     if (slot < 0 || slot >= GetSlotCount()) return nullptr;

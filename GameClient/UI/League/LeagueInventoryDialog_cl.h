@@ -32,6 +32,7 @@ public:
     void ClearSlot(int32_t slot);
     // The item of a slot; null for an empty slot or outside the slots.
     const VUserInterfaceItem* GetSlot(int32_t slot) const;
+    bool HasEmptySlot() const;
 
     // The source slot's item goes into the scratch record and the slot empties; an item at the destination (a
     // league slot, or a slot of the inventory window's kinds) comes into the source slot.

@@ -71,6 +71,14 @@ void PersonalShopDialog_cl::SetTitle(const std::u16string& title)
     InvokeRoot("SetPersonalShopName", VScaleformValueArg{m_title});
 }
 
+void PersonalShopDialog_cl::Setup(int32_t mode, int32_t value, const std::u16string& ownerName,
+                                  const std::u16string& title, int32_t containerKind, int32_t slot, int64_t serverId)
+{
+    m_licenceSlot = {static_cast<uint8_t>(containerKind), static_cast<int16_t>(slot)};
+    m_licenceServerId = serverId;
+    OpenShopView(mode, value, ownerName, title);
+}
+
 void PersonalShopDialog_cl::OpenShopView(int32_t mode, int32_t, const std::u16string& ownerName,
                                          const std::u16string& title)
 {

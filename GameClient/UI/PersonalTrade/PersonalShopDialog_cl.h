@@ -61,11 +61,19 @@ public:
     // Starts opening the player's own shop; 0 goes on once the trade-password gate has passed. The opening
     // itself comes with the shop's own window: until then it is noted only.
     void StartShop(int32_t value);
+    // The player's own shop (mode 0, value -1) or another's, with the licence's place: stored, and the window
+    // opens when both texts are there.
+    void Setup(int32_t mode, int32_t value, const std::u16string& ownerName, const std::u16string& title,
+               int32_t containerKind, int32_t slot, int64_t serverId);
+    const STItemSlotRef& GetLicenceSlot() const { return m_licenceSlot; }
+    int64_t GetLicenceServerId() const { return m_licenceServerId; }
     // Stores the view and opens the window.
     void OpenShopView(int32_t mode, int32_t value, const std::u16string& ownerName, const std::u16string& title);
 
 private:
     uint32_t m_shopOwnerId = 0;
+    STItemSlotRef m_licenceSlot;
+    int64_t m_licenceServerId = 0;
     int32_t m_mode = kOwnerMode;
     int32_t m_state = kStateClosed;
     std::u16string m_title;

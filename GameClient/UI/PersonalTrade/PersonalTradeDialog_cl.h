@@ -50,6 +50,7 @@ public:
     static constexpr int32_t kStateRequested = 2;
     static constexpr int32_t kStateTrading = 3;
     static constexpr size_t kSlotsPerSide = 5;
+    static constexpr uint8_t kTradeItemAdd = 1;
     static constexpr size_t kSlotCount = 2 * kSlotsPerSide;
     // The highest amount of money the number box offers.
     static constexpr int64_t kMaxMoneyOffer = 999'999'999;

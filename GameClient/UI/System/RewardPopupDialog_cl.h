@@ -58,6 +58,9 @@ public:
     void AddOtherReward(int32_t id);
     void ShowRewards(int32_t kind);
 
+    // The item id of the box whose rewards come next.
+    void SetSourceItem(int32_t itemId) { m_sourceItem = itemId; }
+    int32_t GetSourceItem() const { return m_sourceItem; }
     const std::u16string& GetTitle() const { return m_title; }
     const Goods& GetGoods() const { return m_goods; }
     const std::vector<TitlePair>& GetTitlePairs() const { return m_titlePairs; }
@@ -68,6 +71,7 @@ private:
     std::u16string m_title;
     int32_t m_value = 0;
     int32_t m_shownKind = -1;
+    int32_t m_sourceItem = 0;
     Goods m_goods;
     std::vector<TitlePair> m_titlePairs;
     std::vector<Entry> m_entries;

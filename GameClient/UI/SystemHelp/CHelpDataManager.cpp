@@ -5,7 +5,9 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
+#include "GameClient/UI/Help/HelpDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/ProfileIni.h"
@@ -38,6 +40,15 @@ bool IsDialogType(int32_t dialogType)
     return dialogType >= 0 && dialogType < CHelpDataManager::kDialogTypeCount;
 }
 } // namespace
+
+void CHelpDataManager::OpenHelpDialog(int32_t helpId) const
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    HelpDialog_cl* help = panel ? panel->Find<HelpDialog_cl>() : nullptr;
+    if (!LocalPlayerView::Exists() || !help) return;
+    help->ShowHelpPage(helpId);
+    if (!help->IsOpen()) panel->Toggle(HelpDialog_cl::kDialogType, nullptr);
+}
 
 CHelpDataManager& CHelpDataManager::GetInstance()
 {

@@ -44,6 +44,8 @@ public:
     void MarkHelpRead(int32_t helpId);
 
     const std::vector<int32_t>& GetRaised() const { return m_raised; }
+    // Opens the help window at the topic; nothing while no player exists.
+    void OpenHelpDialog(int32_t helpId) const;
     // The help topic of an in-game dialog type, 0 when it has none.
     int32_t GetDialogHelpId(int32_t dialogType) const;
     // The local character's state file; empty without a local player.

@@ -14,7 +14,9 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/DialogFixture.h"
 
@@ -23,6 +25,7 @@ namespace
 constexpr int32_t kBankPotion = 83101; // stacks to 20, common tab
 constexpr int32_t kBankSword = 83102;  // does not stack, common tab
 constexpr int32_t kBankTicket = 83103; // the cost item of an expansion step
+constexpr int32_t kBankHelm = 83104;   // needs level 50
 
 STItemInfo BankRecord(int32_t itemId, int16_t count, int64_t serverId)
 {
@@ -76,7 +79,8 @@ protected:
             row.Item_Script_ID = static_cast<uint32_t>(id);
             return row;
         };
-        rows.items = {item(kBankPotion, 20), item(kBankSword, 1), item(kBankTicket, 1)};
+        rows.items = {item(kBankPotion, 20), item(kBankSword, 1), item(kBankTicket, 1), item(kBankHelm, 1)};
+        rows.items.back().requiredLevel = 50;
         tb_item_script ticket;
         ticket.id = kBankTicket;
         ticket.iconName = u"Icon/Item/Ticket";
@@ -198,6 +202,39 @@ TEST_F(BankDialogTest, AnItemTakenAwayBeforeTheFirstOpeningLeavesNoSlot)
     bank->SetItemCount(5, 4, 2);
     ASSERT_NE(bank->GetSlot(5, 4), nullptr);
     EXPECT_EQ(bank->GetSlot(5, 4)->GetItem().count, 2);
+}
+
+TEST_F(BankDialogTest, ABankItemTheCharacterCannotUseYetCarriesItsLevelMarkBeforeTheBankOpens)
+{
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 7, "me");
+    ASSERT_FALSE(bank->IsMovieSetUp());
+    ASSERT_TRUE(bank->AddItem(16, 6, BankRecord(kBankHelm, 1, 905)));
+    ASSERT_NE(bank->GetSlot(16, 6), nullptr);
+    EXPECT_EQ(bank->GetSlot(16, 6)->GetLimitType(), VUserInterfaceSlot::kLimitLevel);
+    ASSERT_TRUE(bank->AddItem(16, 7, BankRecord(kBankSword, 1, 906)));
+    EXPECT_EQ(bank->GetSlot(16, 7)->GetLimitType(), VUserInterfaceSlot::kLimitNone);
+    bank->ResetAllSlots();
+    objects.DeleteAll();
+    objects.DestroyMyPlayer();
+}
+
+TEST_F(BankDialogTest, ThePageShowsWhatThePanelsSlotModeAllows)
+{
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 7, "me");
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(bank->AddItem(16, 2, BankRecord(kBankSword, 1, 907)));
+    panel->SetSlotMode(1);
+    bank->RefreshPageSlots();
+    EXPECT_EQ(bank->GetSlot(16, 2)->GetLimitType(), VUserInterfaceSlot::kLimitNotTarget)
+        << "an upgrade wants a reinforce row the sword lacks";
+    panel->SetSlotMode(0);
+    bank->RefreshPageSlots();
+    EXPECT_EQ(bank->GetSlot(16, 2)->GetLimitType(), VUserInterfaceSlot::kLimitNone);
+    bank->ResetAllSlots();
+    objects.DeleteAll();
+    objects.DestroyMyPlayer();
 }
 
 TEST_F(BankDialogTest, AMissingMenuLabelKeepsNeitherThePagesNorTheOtherLabelsFromTheMovie)

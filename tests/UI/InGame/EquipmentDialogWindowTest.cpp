@@ -318,6 +318,66 @@ TEST_F(EquipmentDialogWindowTest, TheRightMenuShowsUnequipDisabledWithoutRoomAnd
     EXPECT_EQ(CountCalls("RightMenuOpen"), calls);
 }
 
+TEST_F(EquipmentDialogWindowTest, AWornItemIsDrawnOnTheCellOfItsMovieIndexAndKeepsItsSlotNumber)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t kind;
+        int32_t slot;
+        int32_t itemId;
+        int32_t movieIndex;
+    };
+    const Case cases[] = {{"ability slot 6 is index 2", 1, 6, kWindowRing, 2},
+                          {"ability slot 2 is index 6", 1, 2, kWindowRing, 6},
+                          {"shape slot 0 is index 20", 0, 0, kWindowHat, 20},
+                          {"costume slot 1 is index 34", 3, 1, kWindowLongCoat, 34}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        equipment->SetSlotItem(c.kind, c.slot, WindowRecord(c.itemId, 904));
+        const VUserInterfaceItem* cell = equipment->GetItemSlot(c.kind, c.slot);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->GetSlotIndex(), c.movieIndex) << "the cell it is drawn on";
+        EXPECT_EQ(cell->GetContainerSlot(), c.slot) << "the slot the requests name";
+        equipment->RemoveSlotItem(c.kind, c.slot);
+    }
+}
+
+TEST_F(EquipmentDialogWindowTest, TheWornSlotsShowWhatThePanelsSlotModeAllowsExceptTheSaleMode)
+{
+    ASSERT_NE(Open(), nullptr);
+    equipment->SetSlotItem(1, 0, WindowRecord(kWindowSword, 905));
+    const struct
+    {
+        int32_t mode;
+        int32_t limit;
+    } cases[] = {{1, VUserInterfaceSlot::kLimitNotTarget}, // an upgrade wants a reinforce row the sword lacks
+                 {8, VUserInterfaceSlot::kLimitNone},      // the sale mode marks no worn item
+                 {0, VUserInterfaceSlot::kLimitNone}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mode);
+        panel->SetSlotMode(c.mode);
+        equipment->RefreshSlotStates();
+        EXPECT_EQ(equipment->GetItemSlot(1, 0)->GetLimitType(), c.limit);
+    }
+    panel->SetSlotMode(0);
+}
+
+TEST_F(EquipmentDialogWindowTest, TheBroochEntryCountsEverySocketTheItemHasLockedOrOpen)
+{
+    ASSERT_NE(Open(), nullptr);
+    STItemInfo coat = WindowRecord(kWindowLongCoat, 903);
+    coat.broochSockets = "000220000000000";
+    equipment->SetSlotItem(3, 1, coat);
+    ASSERT_TRUE(equipment->OpenRightMenu(34));
+    const std::vector<std::string> menu = LastCall("RightMenuOpen");
+    ASSERT_EQ(menu.size(), 6u);
+    EXPECT_EQ(menu[2], "0");
+    EXPECT_EQ(menu[4], "true") << "two locked sockets of row 2 offer the brooch window";
+}
+
 TEST_F(EquipmentDialogWindowTest, TheWindowTakesItsTextsWhenItsMovieLoadsAndOpensOnItsFirstTab)
 {
     uiStrings[105] = u"Equipment";

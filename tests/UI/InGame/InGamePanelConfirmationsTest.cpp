@@ -21,6 +21,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
@@ -338,6 +339,23 @@ TEST_F(InGamePanelRepairTest, TheNpcsCreditDiscountLowersTheShopsPriceButNotTheI
     EXPECT_EQ(InGamePanel_cl::CalcRepairCost(Row(kRepairedSword), 40, false), 5) << "9 - truncate(9 x 0.5)";
     EXPECT_EQ(InGamePanel_cl::CalcRepairCost(Row(kRepairedSword), 40, true), 6) << "the inventory mode's price stays";
     CLeagueManager::GetInstance().SetLeagueSkillValue(6, 0);
+}
+
+// The shop discounts the worn items' sum once: the equipment's own sum carries no discount of its own.
+TEST_F(InGamePanelRepairTest, TheWornItemsRepairCostIsThePlainProductWhateverTheCredit)
+{
+    auto* equipment = FindDialog<EquipmentDialog_cl>();
+    ASSERT_NE(equipment, nullptr);
+    STItemInfo sword = STItemInfo::Zeroed();
+    sword.itemId = static_cast<int32_t>(kRepairedSword);
+    sword.serverId = 8101;
+    sword.count = 1;
+    sword.durability = 40;
+    equipment->SetSlotItem(EquipmentDialog_cl::kAbilityContainer, 0, sword);
+    CLeagueManager::GetInstance().SetLeagueSkillValue(6, 50);
+    EXPECT_EQ(equipment->GetRepairCost(), 9) << "2 x 3 x 1.5, not discounted here";
+    CLeagueManager::GetInstance().SetLeagueSkillValue(6, 0);
+    equipment->ClearAll();
 }
 
 TEST_F(InGamePanelRepairTest, ARepairPressAsksWithTheNameAndPriceAndTheAnswerRepairsAtTheShopOrWithTheTool)

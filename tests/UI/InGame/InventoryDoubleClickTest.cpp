@@ -19,6 +19,13 @@
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/ItemEnhance/BroachDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalShopDialog_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/System/NameChangeDialog_cl.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/GroundFloor.h"
@@ -41,6 +48,13 @@ constexpr int32_t kClickAskedRing = 520008;  // key 141 but category 80: asked b
 constexpr int32_t kClickCostumeHat = 520009; // key 11, armour without an ability slot
 constexpr int32_t kClickSkillPoints = 520010; // category 64, skill points
 constexpr int32_t kClickCostumeBox = 520011;  // category 106, a box whose result is a costume
+constexpr int32_t kClickNeverWorn = 520012;   // key 1, classification 120100: never put on by a double click
+constexpr int32_t kClickStone = 520013;       // category 57, aimed at worn items
+constexpr int32_t kClickLicence = 520014;     // category 79, a personal shop licence
+constexpr int32_t kClickExpiredBox = 520015;  // category 55, a box of a random-get group with an end date
+constexpr int32_t kClickRename = 520016;     // category 65, a character name change
+constexpr int32_t kClickBlankLetter = 520017; // category 78 without a text of its own
+constexpr uint16_t kClickBoxGroup = 77;
 constexpr uint16_t kClickBenchItem = 3;
 constexpr uint32_t kClickBenchSize = 40;
 constexpr uint32_t kClickBenchDistance = 100;
@@ -71,7 +85,9 @@ Testing::CharacterTableRows DoubleClickRows()
         ClickItemKind(kClickPotion, 111, 200), ClickItemKind(kClickFpTonic, 12),   ClickItemKind(kClickFpDrink, 13),    ClickItemKind(kClickBench, 84),
         ClickItemKind(kClickMegaphone, 71),    ClickItemKind(kClickRing, 2, 141),  ClickItemKind(kClickSword, 1, 1),    ClickItemKind(kClickAskedRing, 80, 141),
         ClickItemKind(kClickCostumeHat, 2, 11), ClickItemKind(kClickSkillPoints, 64),
-        ClickItemKind(kClickCostumeBox, 106)};
+        ClickItemKind(kClickCostumeBox, 106), ClickItemKind(kClickStone, 57), ClickItemKind(kClickLicence, 79),
+        ClickItemKind(kClickExpiredBox, 55), ClickItemKind(kClickRename, 65),
+        ClickItemKind(kClickBlankLetter, 78)};
     for (const tb_Item_Classify& kind : kinds)
     {
         rows.items.push_back(ClickItemRow(static_cast<int32_t>(kind.id)));
@@ -80,6 +96,20 @@ Testing::CharacterTableRows DoubleClickRows()
     rows.items[1].f60_61[0] = 20;
     rows.items[2].f60_61[0] = 20;
     rows.items[3].linkedValue = kClickBenchItem;
+    for (tb_Item& item : rows.items)
+        if (item.id == static_cast<uint32_t>(kClickExpiredBox)) item.linkedValue = kClickBoxGroup;
+    tb_Item neverWorn = ClickItemRow(kClickNeverWorn);
+    neverWorn.Item_Classify = 120100;
+    rows.items.push_back(neverWorn);
+    tb_Item_Classify neverWornKind = ClickItemKind(kClickNeverWorn, 0, 1);
+    neverWornKind.id = 120100;
+    rows.classifications.push_back(neverWornKind);
+    tb_Random_Get_Group group{};
+    group.id = kClickBoxGroup;
+    group.f3_4[1] = 1;
+    group.f8 = 2020;
+    group.f9_10 = {6, 30};
+    rows.randomGetGroups = {group};
     tb_Social_Item bench{};
     bench.id = kClickBenchItem;
     bench.size = {kClickBenchSize, kClickBenchDistance, 0};
@@ -98,7 +128,7 @@ protected:
         uiStrings[21036] = u"again in {0} hours";
         uiStrings[21037] = u"past the ceiling";
         uiStrings[21041] = u"FP full";
-        for (const uint16_t id : {23002, 23003, 23006, 344, 18073, 45301})
+        for (const uint16_t id : {23002, 23003, 23006, 344, 18073, 45301, 45302, 3063, 3071, 52438, 52439})
             popups[id].id = id;
         uiText.Load();
         inventory = panel->Find<InventoryDialog_cl>();
@@ -316,5 +346,161 @@ TEST_F(InventoryDoubleClickTest, ABoxWhoseResultHasNoRoomInItsTabShows45301AndOt
     EXPECT_EQ(gacha->GetReservedServerId(), 6009);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0);
     EXPECT_TRUE(Sent().empty());
+}
+} // namespace
+
+namespace
+{
+TEST_F(InventoryDoubleClickTest, ClassificationOneTwentyThousandOneHundredIsNeverPutOnByADoubleClick)
+{
+    Put(kClickNeverWorn, 10);
+    EXPECT_FALSE(inventory->DoubleClickItem(10)) << "the equipment window closed";
+    equipment->Open(nullptr);
+    EXPECT_FALSE(inventory->DoubleClickItem(10)) << "the equipment window open";
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(InventoryDoubleClickTest, TheMenusPutOnReachesTheAbilitySlotsWithTheFreeSlotChoice)
+{
+    STItemInfo worn = STItemInfo::Zeroed();
+    worn.itemId = kClickRing;
+    worn.serverId = 9001;
+    worn.count = 1;
+    equipment->SetSlotItem(EquipmentDialog_cl::kAbilityContainer, 4, worn);
+    struct Case
+    {
+        const char* name;
+        int32_t itemId;
+        int32_t kind;
+        int32_t slot;
+    };
+    const Case cases[] = {{"a sword to its weapon slot", kClickSword, 1, 0},
+                          {"a second ring beside the worn one", kClickRing, 1, 5},
+                          {"a costume hat to its shape slot", kClickCostumeHat, 0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Put(c.itemId, 11);
+        EXPECT_TRUE(inventory->RightMenuAction(11, 2));
+        const std::vector<Testing::PeerMessage> sent = Sent();
+        ASSERT_EQ(Commands(sent), (std::vector<std::pair<int, int>>{{8, 2}}));
+        Testing::PeerReader reader = sent[0].Reader();
+        reader.U8();
+        reader.U32();
+        reader.U16();
+        EXPECT_EQ(reader.U8(), c.kind);
+        reader.U32();
+        EXPECT_EQ(static_cast<int16_t>(reader.U16()), c.slot);
+    }
+}
+
+TEST_F(InventoryDoubleClickTest, TheMenusUseUsesTheItemEvenWithTheBankOpen)
+{
+    Put(kClickPotion, 12);
+    bank->Open(nullptr);
+    EXPECT_TRUE(inventory->RightMenuAction(12, 5));
+    EXPECT_EQ(Commands(Sent()), (std::vector<std::pair<int, int>>{{8, 17}})) << "used, not moved into the bank";
+}
+
+TEST_F(InventoryDoubleClickTest, TheMenusAimAtWornItemsMarksTheEquipmentTargeting)
+{
+    Put(kClickStone, 13);
+    EXPECT_FALSE(inventory->IsEquipmentTargeting());
+    EXPECT_TRUE(inventory->RightMenuAction(13, 8));
+    EXPECT_TRUE(inventory->IsEquipmentTargeting());
+    EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 3);
+    UIManager::GetInstance().GetInputHandler().SetCursorType(0, false);
+}
+
+TEST_F(InventoryDoubleClickTest, APersonalShopLicenceAsksOnlyInsideAShopArea)
+{
+    Put(kClickLicence, 14);
+    EXPECT_TRUE(inventory->DoubleClickItem(14));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 52438) << "outside every shop area";
+    GetMessageBox()->RemoveCurrentMessageBox();
+    player.LocalEventBoxes().SetShopAreaFlag(1);
+    EXPECT_TRUE(inventory->DoubleClickItem(14));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 3063);
+    GetMessageBox()->AnswerCurrent(true);
+    const auto* shop = panel->Find<PersonalShopDialog_cl>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->GetLicenceServerId(), 6014);
+    EXPECT_EQ(shop->GetLicenceSlot().slot, 14);
+    EXPECT_EQ(inventory->GetSlot(InventoryDialog_cl::kBagContainer, 14)->GetInUseMark(), 1);
+    player.LocalEventBoxes().SetShopAreaFlag(0);
+}
+
+TEST_F(InventoryDoubleClickTest, ABoxOfARandomGetGroupPastItsEndDayShows45302)
+{
+    Put(kClickExpiredBox, 15);
+    EXPECT_TRUE(inventory->DoubleClickItem(15));
+    EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), 45302) << "without the server clock the offer stands";
+    GetMessageBox()->RemoveCurrentMessageBox();
+    CGameItemUseInfoManager::GetInstance().SetServices({.serverClock = [] { return int64_t{1700000000}; }});
+    EXPECT_TRUE(inventory->DoubleClickItem(15));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 45302);
+    CGameItemUseInfoManager::GetInstance().SetServices({});
+}
+} // namespace
+
+namespace
+{
+TEST_F(InventoryDoubleClickTest, TheMenusSocketAndBroochEntriesHandTheItemToTheirWindows)
+{
+    Put(kClickSword, 16);
+    auto* sockets = panel->Find<SocketDialog_cl>();
+    auto* brooch = panel->Find<BroachDialog_cl>();
+    ASSERT_TRUE(sockets && brooch);
+    EXPECT_TRUE(inventory->RightMenuAction(16, 12));
+    EXPECT_EQ(sockets->GetTargetItem(), 6016);
+    EXPECT_TRUE(inventory->RightMenuAction(16, 13));
+    EXPECT_EQ(brooch->GetTargetItem(), 6016);
+    sockets->SetTargetItem(0);
+    brooch->SetTargetItem(0);
+}
+
+TEST_F(InventoryDoubleClickTest, ANameChangeItemOpensItsWindowWithTheItem)
+{
+    Put(kClickRename, 17);
+    auto* names = panel->Find<NameChangeDialog_cl>();
+    ASSERT_NE(names, nullptr);
+    EXPECT_TRUE(inventory->DoubleClickItem(17));
+    EXPECT_EQ(names->GetSourceServerId(), 6017);
+    EXPECT_EQ(names->GetSourceSlot().slot, 17);
+    EXPECT_TRUE(Sent().empty());
+}
+} // namespace
+
+namespace
+{
+TEST_F(InventoryDoubleClickTest, ALetterWithoutATextIsDoneWithNothingShown)
+{
+    Put(kClickBlankLetter, 18);
+    EXPECT_TRUE(inventory->DoubleClickItem(18));
+    EXPECT_EQ(inventory->GetSlot(InventoryDialog_cl::kBagContainer, 18)->GetInUseMark(), 0);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(InventoryDoubleClickTest, TheMenusTradeEntryOffersTheItemOnceAndNotWhileTheTradeIsLocked)
+{
+    auto* trade = panel->Find<PersonalTradeDialog_cl>();
+    ASSERT_NE(trade, nullptr);
+    trade->Open(nullptr);
+    ASSERT_TRUE(trade->IsOpen());
+    Put(kClickPotion, 19);
+    EXPECT_TRUE(inventory->RightMenuAction(19, 17));
+    const std::vector<Testing::PeerMessage> sent = Sent();
+    ASSERT_EQ(Commands(sent), (std::vector<std::pair<int, int>>{{10, 3}}));
+    Testing::PeerReader reader = sent[0].Reader();
+    EXPECT_EQ(reader.U8(), 1) << "add";
+    EXPECT_EQ(reader.U8(), InventoryDialog_cl::kBagContainer);
+    EXPECT_EQ(reader.U16(), 19);
+    trade->SetLocked(true);
+    EXPECT_FALSE(inventory->RightMenuAction(19, 17));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(inventory->MenuEntryStates(*inventory->GetSlot(InventoryDialog_cl::kBagContainer, 19))[17],
+              InventoryDialog_cl::kMenuDisabled);
+    trade->SetLocked(false);
+    trade->Close();
 }
 } // namespace

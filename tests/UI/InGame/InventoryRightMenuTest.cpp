@@ -11,6 +11,8 @@
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Inventory/PackageRandomBoxDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/UI/InGame/DialogFixture.h"
@@ -23,6 +25,7 @@ constexpr int32_t kMenuKept = 85103;       // discard kind 3, does not stack
 constexpr int32_t kMenuWeapon = 85104;     // category 2
 constexpr int32_t kMenuCostume = 85105;    // category 1
 constexpr int32_t kMenuNoEquip = 85106;    // category 1 of classification 120100
+constexpr int32_t kMenuWorn = 85107;       // restored twice at most, unsealed once, with help topic 5
 
 STItemInfo MenuRecord(int32_t itemId, int16_t count, int64_t serverId)
 {
@@ -66,7 +69,9 @@ protected:
             return row;
         };
         rows.classifications = {classify(1, 11, 0x0f), classify(2, 56, 0), classify(3, 0, 0x0f),
-                                classify(4, 2, 0x0f), classify(5, 1, 0x0f), classify(120100, 1, 0x0f)};
+                                classify(4, 2, 0x0f), classify(5, 1, 0x0f), classify(120100, 1, 0x0f),
+                                classify(7, 0, 0x0f)};
+        rows.classifications.back().f23 = 5;
         const auto item = [](int32_t id, uint32_t classifyId, uint16_t maxStack)
         {
             tb_Item row;
@@ -76,7 +81,9 @@ protected:
             return row;
         };
         rows.items = {item(kMenuPotion, 1, 20), item(kMenuBox, 2, 99),   item(kMenuKept, 3, 1),
-                      item(kMenuWeapon, 4, 1),  item(kMenuCostume, 5, 1), item(kMenuNoEquip, 120100, 1)};
+                      item(kMenuWeapon, 4, 1),  item(kMenuCostume, 5, 1), item(kMenuNoEquip, 120100, 1),
+                      item(kMenuWorn, 7, 1)};
+        rows.items.back().f65_66 = {1, 2};
         rows.items[2].discardKind = 3;
         rows.items[0].periodKind = 2; // a potion whatever the gauges show
         rows.items[1].Item_Script_ID = kMenuBox;
@@ -90,10 +97,11 @@ protected:
         return rows;
     }
     // The menu the icon clip was last told to open: entry -> enabled.
-    std::map<int32_t, bool> MenuOf(int32_t itemId, int16_t count)
+    std::map<int32_t, bool> MenuOf(int32_t itemId, int16_t count) { return MenuOf(MenuRecord(itemId, count, 600)); }
+    std::map<int32_t, bool> MenuOf(const STItemInfo& record)
     {
         inventory->ClearKind(2);
-        EXPECT_TRUE(inventory->UpdateSlotItem(2, 0, MenuRecord(itemId, count, 600)));
+        EXPECT_TRUE(inventory->UpdateSlotItem(2, 0, record));
         EXPECT_TRUE(inventory->OpenRightMenu(0));
         const std::vector<std::string> values = LastCall("RightMenuOpen");
         std::map<int32_t, bool> menu;
@@ -156,5 +164,45 @@ TEST_F(InventoryRightMenuTest, TheSplitDiscardAndEquipEntriesFollowTheTables)
         EXPECT_EQ(menu, c.expected);
     }
     EXPECT_FALSE(inventory->OpenRightMenu(5)) << "an empty slot has no menu";
+}
+} // namespace
+
+namespace
+{
+TEST_F(InventoryRightMenuTest, TheRestoreAndUnsealEntriesStopAtTheItemsMaximaAndTheHelpEntryFollowsItsTopic)
+{
+    panel->Find<ItemFixingDialog_cl>()->Open(nullptr);
+    panel->Find<ItemSealingDialog_cl>()->Open(nullptr);
+    struct Case
+    {
+        const char* name;
+        uint8_t condition;
+        uint8_t restoreCount;
+        uint8_t sealed;
+        uint8_t unsealCount;
+        std::map<int32_t, bool> expected; // beside entries 0 and 25
+    };
+    const Case cases[] = {
+        {"whole and unsealed", 0, 0, 0, 0, {{28, true}}},
+        {"destroyed, restored once of two", 2, 1, 0, 0, {{20, true}, {28, true}}},
+        {"destroyed, restored twice of two", 2, 2, 0, 0, {{20, false}, {28, true}}},
+        {"sealed, never unsealed", 0, 0, 1, 0, {{21, true}, {28, true}}},
+        {"sealed, unsealed once of one", 0, 0, 1, 1, {{21, false}, {28, true}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        STItemInfo record = MenuRecord(kMenuWorn, 1, 601);
+        record.condition = c.condition;
+        record.restoreCount = c.restoreCount;
+        record.sealed = c.sealed;
+        record.unsealCount = c.unsealCount;
+        std::map<int32_t, bool> menu = MenuOf(record);
+        menu.erase(0);
+        menu.erase(25);
+        EXPECT_EQ(menu, c.expected);
+    }
+    panel->Find<ItemFixingDialog_cl>()->Close();
+    panel->Find<ItemSealingDialog_cl>()->Close();
 }
 } // namespace

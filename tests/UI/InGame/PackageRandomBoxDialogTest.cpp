@@ -12,6 +12,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Inventory/PackageRandomBoxDialog_cl.h"
+#include "GameClient/UI/System/RewardPopupDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
@@ -173,10 +174,24 @@ TEST_F(PackageRandomBoxDialogTest, TwentyFiveBoxesOpenTenInOneRequestOnceTheAnim
     EXPECT_EQ(use.U16(), 0);
     EXPECT_EQ(use.U64(), 800u);
     EXPECT_EQ(use.U8(), 10) << "ten boxes";
+    const auto* rewards = FindDialog<RewardPopupDialog_cl>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->GetSourceItem(), kRandomBox) << "the reward pop-up knows the box its rewards come from";
     EXPECT_FALSE(box->IsOpen());
     EXPECT_EQ(inventory->GetSlot(2, 0)->GetInUseMark(), 0) << "the box is given back";
     box->Update(2.0f);
     EXPECT_TRUE(Sent().empty()) << "one request only";
+}
+
+TEST_F(PackageRandomBoxDialogTest, ADoubleClickOnABoxOpensTheWindowOnThatBox)
+{
+    ASSERT_TRUE(inventory->UpdateSlotItem(2, 3, BoxRecord(kRandomBox, 4, 803)));
+    ASSERT_TRUE(inventory->DoubleClickItem(3));
+    PumpAndUpdate();
+    PumpAndUpdate();
+    EXPECT_TRUE(box->IsOpen()) << "the window stays open: it has its box";
+    EXPECT_EQ(inventory->GetSlot(2, 3)->GetInUseMark(), 1);
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(PackageRandomBoxDialogTest, ClosingDuringTheAnimationSendsNothing)
