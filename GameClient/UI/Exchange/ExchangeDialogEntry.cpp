@@ -254,7 +254,7 @@ void ExchangeDialog_cl::OnClickExchangeEntryPopupConfirm(const VOnExternalInterf
     sell.value = slot.GetItem().itemId;
     sell.shortA = static_cast<int16_t>(static_cast<uint16_t>(count));
     sell.byteA = static_cast<uint8_t>(slot.GetContainerKind());
-    sell.shortB = static_cast<int16_t>(slot.GetSlotIndex());
+    sell.shortB = static_cast<int16_t>(slot.GetContainerSlot());
     sell.price = unitPrice;
     sell.bytes = {static_cast<uint8_t>(call.Arg(2).GetBool()), static_cast<uint8_t>(call.Arg(3).GetBool()),
                   static_cast<uint8_t>(call.Arg(4).GetBool())};

@@ -518,7 +518,7 @@ void BroachDialog_cl::OnClickExtractionCash(const VOnExternalInterfaceCall&)
     if (const VUserInterfaceItem* tool = inventory->FindSlotByItemId(kExtractionItem))
     {
         m_removeRequest.bytes[2] = static_cast<uint8_t>(tool->GetContainerKind());
-        m_removeRequest.slot = static_cast<int16_t>(tool->GetSlotIndex());
+        m_removeRequest.slot = static_cast<int16_t>(tool->GetContainerSlot());
     }
     m_removeRequest.bytes[0] = 1;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_BROACH_REMOVE(m_removeRequest);

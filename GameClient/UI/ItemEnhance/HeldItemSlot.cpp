@@ -15,7 +15,7 @@ void HeldItemSlot::Hold(VUserInterfaceItem& source)
 void HeldItemSlot::Refer(const VUserInterfaceItem& source)
 {
     m_containerKind = source.GetContainerKind();
-    m_slot = source.GetSlotIndex();
+    m_slot = source.GetContainerSlot();
     m_serverId = source.GetItem().serverId;
 }
 

@@ -218,7 +218,7 @@ void SoulStoneManagementDialog_cl::RefreshItemList()
         if (!worn) continue;
         VUserInterfaceItem& itemSlot = m_itemSlots[item];
         itemSlot.CopyFrom(*worn);
-        itemSlot.Init(kDialogType, item, worn->GetSlotIndex(), worn->GetItem(), worn->GetContainerKind(), true);
+        itemSlot.Init(kDialogType, item, worn->GetContainerSlot(), worn->GetItem(), worn->GetContainerKind(), true);
         itemSlot.UpdateSlotInfo(true, 0);
         const tb_Item* row = worn->GetItemRow();
         const tb_Socket* sockets = row && row->socketId != 0 ? tables->FindSocket(row->socketId) : nullptr;
@@ -236,7 +236,7 @@ void SoulStoneManagementDialog_cl::RefreshItemList()
             STItemInfo stone = EnhanceItems::IdOnlyRecord(entry->gemItemId);
             stone.options = entry->options;
             const int32_t key = item * 10 + listed;
-            m_itemSlots[key].Init(kDialogType, key, worn->GetSlotIndex(), stone, worn->GetContainerKind(), true);
+            m_itemSlots[key].Init(kDialogType, key, worn->GetContainerSlot(), stone, worn->GetContainerKind(), true);
             m_itemSlots[key].UpdateSlotInfo(true, 0);
             ++listed;
         }
@@ -498,7 +498,7 @@ bool SoulStoneManagementDialog_cl::StonePlace(uint8_t (&bytes)[3], int16_t& slot
         bytes[0] = 1;
         bytes[1] = 0;
         bytes[2] = static_cast<uint8_t>(stone->GetContainerKind());
-        slot = static_cast<int16_t>(stone->GetSlotIndex());
+        slot = static_cast<int16_t>(stone->GetContainerSlot());
         return true;
     }
     const auto found = m_itemSlots.find(m_selectedKey);

@@ -362,9 +362,7 @@ bool PersonalTradeDialog_cl::OfferItem(const VUserInterfaceItem& inventorySlot)
     const int64_t serverId = inventorySlot.GetItem().serverId;
     for (size_t index = kSlotsPerSide; index < kSlotCount; ++index)
         if (!m_slots[index].IsEmpty() && m_slots[index].GetItem().serverId == serverId) return false;
-    return CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_UPDATE_ITEM(
-        kTradePutIn, STItemSlotRef{static_cast<uint8_t>(inventorySlot.GetContainerKind()),
-                                   static_cast<int16_t>(inventorySlot.GetSlotIndex())});
+    return CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_UPDATE_ITEM(kTradePutIn, inventorySlot.GetSlotRef());
 }
 
 void PersonalTradeDialog_cl::WithdrawSlot(int32_t index)
@@ -380,9 +378,7 @@ bool PersonalTradeDialog_cl::WithdrawItem(const VUserInterfaceItem& slot)
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     const VUserInterfaceItem* held = inventory ? inventory->FindByServerId(slot.GetItem().serverId) : nullptr;
     if (!held) return false;
-    return CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_UPDATE_ITEM(
-        kTradeTakeOut,
-        STItemSlotRef{static_cast<uint8_t>(held->GetContainerKind()), static_cast<int16_t>(held->GetSlotIndex())});
+    return CPacketParser::ClientSocket().send_eSUB_CMD_TRADE_UPDATE_ITEM(kTradeTakeOut, held->GetSlotRef());
 }
 
 void PersonalTradeDialog_cl::OnClickInputTradeMyMoney(const VOnExternalInterfaceCall&)

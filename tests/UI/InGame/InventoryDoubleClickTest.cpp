@@ -14,6 +14,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Chat/ServerRadioDialog_cl.h"
+#include "GameClient/UI/Gacha/GachaRules.h"
 #include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
@@ -106,9 +107,10 @@ Testing::CharacterTableRows DoubleClickRows()
     rows.classifications.push_back(neverWornKind);
     tb_Random_Get_Group group{};
     group.id = kClickBoxGroup;
-    group.f3_4[1] = 1;
-    group.f8 = 2020;
-    group.f9_10 = {6, 30};
+    group.periodFlag = 1;
+    group.endYear = 2020;
+    group.endMonth = 6;
+    group.endDay = 30;
     rows.randomGetGroups = {group};
     tb_Social_Item bench{};
     bench.id = kClickBenchItem;
@@ -436,10 +438,10 @@ TEST_F(InventoryDoubleClickTest, ABoxOfARandomGetGroupPastItsEndDayShows45302)
     EXPECT_TRUE(inventory->DoubleClickItem(15));
     EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), 45302) << "without the server clock the offer stands";
     GetMessageBox()->RemoveCurrentMessageBox();
-    CGameItemUseInfoManager::GetInstance().SetServices({.serverClock = [] { return int64_t{1700000000}; }});
+    GachaRules::SetServerClock([] { return int64_t{1700000000}; });
     EXPECT_TRUE(inventory->DoubleClickItem(15));
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 45302);
-    CGameItemUseInfoManager::GetInstance().SetServices({});
+    GachaRules::SetServerClock({});
 }
 } // namespace
 
@@ -452,11 +454,11 @@ TEST_F(InventoryDoubleClickTest, TheMenusSocketAndBroochEntriesHandTheItemToThei
     auto* brooch = panel->Find<BroachDialog_cl>();
     ASSERT_TRUE(sockets && brooch);
     EXPECT_TRUE(inventory->RightMenuAction(16, 12));
-    EXPECT_EQ(sockets->GetTargetItem(), 6016);
+    EXPECT_EQ(sockets->GetTargetItemId(), 6016);
     EXPECT_TRUE(inventory->RightMenuAction(16, 13));
-    EXPECT_EQ(brooch->GetTargetItem(), 6016);
-    sockets->SetTargetItem(0);
-    brooch->SetTargetItem(0);
+    EXPECT_EQ(brooch->GetShownSerial(), 6016);
+    sockets->SetTargetItemId(0);
+    brooch->SetBroochItem(0);
 }
 
 TEST_F(InventoryDoubleClickTest, ANameChangeItemOpensItsWindowWithTheItem)
@@ -485,6 +487,8 @@ TEST_F(InventoryDoubleClickTest, TheMenusTradeEntryOffersTheItemOnceAndNotWhileT
 {
     auto* trade = panel->Find<PersonalTradeDialog_cl>();
     ASSERT_NE(trade, nullptr);
+    constexpr uint32_t kTradePartner = 70;
+    trade->SetTradeParties(&player, kTradePartner);
     trade->Open(nullptr);
     ASSERT_TRUE(trade->IsOpen());
     Put(kClickPotion, 19);
@@ -495,12 +499,12 @@ TEST_F(InventoryDoubleClickTest, TheMenusTradeEntryOffersTheItemOnceAndNotWhileT
     EXPECT_EQ(reader.U8(), 1) << "add";
     EXPECT_EQ(reader.U8(), InventoryDialog_cl::kBagContainer);
     EXPECT_EQ(reader.U16(), 19);
-    trade->SetLocked(true);
+    trade->SetTradeStatus(player.GetObjectId(), true);
     EXPECT_FALSE(inventory->RightMenuAction(19, 17));
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(inventory->MenuEntryStates(*inventory->GetSlot(InventoryDialog_cl::kBagContainer, 19))[17],
               InventoryDialog_cl::kMenuDisabled);
-    trade->SetLocked(false);
+    trade->SetTradeStatus(player.GetObjectId(), false);
     trade->Close();
 }
 } // namespace
