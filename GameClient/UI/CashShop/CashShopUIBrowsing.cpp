@@ -110,6 +110,11 @@ void CashShopUI_cl::OnClassDropdownMenuChange(const VOnExternalInterfaceCall& ca
 
 void CashShopUI_cl::OnClickSearch(const VOnExternalInterfaceCall& call)
 {
+    if (!m_bSearchReady)
+    {
+        m_bSearchReady = true;
+        return;
+    }
     std::u16string text = OS::Utf8ToUtf16(call.Arg(0).GetString());
     if (text.size() > kBrowseSearchTextLength) text.resize(kBrowseSearchTextLength);
     if (text.size() == 1)
