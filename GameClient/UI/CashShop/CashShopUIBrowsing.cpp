@@ -16,7 +16,7 @@ constexpr size_t kBrowseSearchTextLength = 255;
 
 int32_t BrowseNumberArg(const VOnExternalInterfaceCall& call)
 {
-    return static_cast<int32_t>(call.Arg(0).GetNumber());
+    return call.Arg(0).GetInt();
 }
 } // namespace
 
