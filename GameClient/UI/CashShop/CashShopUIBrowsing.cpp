@@ -16,7 +16,7 @@ constexpr size_t kBrowseSearchTextLength = 255;
 
 int32_t BrowseNumberArg(const VOnExternalInterfaceCall& call)
 {
-    return static_cast<int32_t>(call.Arg(0).GetNumber());
+    return call.Arg(0).GetInt();
 }
 } // namespace
 
@@ -110,6 +110,11 @@ void CashShopUI_cl::OnClassDropdownMenuChange(const VOnExternalInterfaceCall& ca
 
 void CashShopUI_cl::OnClickSearch(const VOnExternalInterfaceCall& call)
 {
+    if (!m_bSearchReady)
+    {
+        m_bSearchReady = true;
+        return;
+    }
     std::u16string text = OS::Utf8ToUtf16(call.Arg(0).GetString());
     if (text.size() > kBrowseSearchTextLength) text.resize(kBrowseSearchTextLength);
     if (text.size() == 1)

@@ -70,7 +70,7 @@ std::vector<VScaleformValue> CartViewSetNames(const std::vector<CostumeSet>& set
 
 void CashShopUI_cl::OnClickAddCart(const VOnExternalInterfaceCall& call)
 {
-    const CashShopCheckResult result = m_Catalogue.AddToCart(static_cast<int32_t>(call.Arg(0).GetNumber()));
+    const CashShopCheckResult result = m_Catalogue.AddToCart(call.Arg(0).GetInt());
     if (result == CashShopCheck::kAccepted)
         StoreCart();
     else
@@ -79,7 +79,7 @@ void CashShopUI_cl::OnClickAddCart(const VOnExternalInterfaceCall& call)
 
 void CashShopUI_cl::OnClickRemoveCartItem(const VOnExternalInterfaceCall& call)
 {
-    m_Catalogue.RemoveFromCart(static_cast<int32_t>(call.Arg(0).GetNumber()));
+    m_Catalogue.RemoveFromCart(call.Arg(0).GetInt());
     StoreCart();
 }
 

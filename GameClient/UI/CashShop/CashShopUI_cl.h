@@ -124,6 +124,10 @@ public:
     void OpenShop();
     void CloseShop() const {}
 
+    // The Enter that ends an IME composition also reaches the search box: the search call it makes is ignored,
+    // and the one after it searches again.
+    void ClearSearchReady() { m_bSearchReady = false; }
+
     int32_t GetMainCategory() const { return m_iMainCategory; }
     int32_t GetSubCategory() const { return m_iSubCategory; }
     int32_t GetPage() const { return m_iPage; }
@@ -173,6 +177,7 @@ private:
     bool m_bEquippingSet = false;
     int32_t m_iEquipSetReplies = 0;
     bool m_bSearchMode = false;
+    bool m_bSearchReady = true;
     int32_t m_iPreviewClass = CashItemCatalogue::kNoClass;
     std::vector<int32_t> m_aClassDropdown;
     std::map<int32_t, uint32_t> m_mapPreviewPlayerId;

@@ -10,6 +10,7 @@
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/Framework/VOnUserInterfaceCallback.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
@@ -141,8 +142,8 @@ void VUserInterfaceHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
         {
             // The Enter that ends a composition also reaches the cash shop's search box; it must not search.
             const InGamePanel_cl* panel = GetInGamePanel();
-            if (panel && panel->GetUIObject(kCashShopObject) && OS::GetKeyboardLayoutLanguage() != OS::kLangKorean)
-                GetUIEnvironment().clearCashShopSearchReady();
+            auto* shop = panel ? dynamic_cast<CashShopUI_cl*>(panel->GetUIObject(kCashShopObject)) : nullptr;
+            if (shop && OS::GetKeyboardLayoutLanguage() != OS::kLangKorean) shop->ClearSearchReady();
             return;
         }
     }

@@ -563,3 +563,22 @@ TEST_F(CashShopUITest, TheBuyPopUpWithoutFriendsOffersOnlyItsFirstTextAndASetSho
 }
 
 } // namespace
+
+namespace
+{
+TEST_F(CashShopUITest, ASearchOfTwoLettersFiltersAllCategoriesUnlessAnImeEnterMadeTheCall)
+{
+    LoadCatalogue();
+    OpenLoaded();
+    ASSERT_TRUE(Call("onClickCashShopBtnSearch", {"G"}));
+    EXPECT_FALSE(shop->IsSearchMode()) << "one letter is refused";
+    shop->ClearSearchReady();
+    ASSERT_TRUE(Call("onClickCashShopBtnSearch", {"Go"}));
+    EXPECT_FALSE(shop->IsSearchMode()) << "the composition's Enter searches nothing";
+    ASSERT_TRUE(Call("onClickCashShopBtnSearch", {"Go"}));
+    EXPECT_TRUE(shop->IsSearchMode());
+    EXPECT_EQ(shop->Catalogue().GetItemPageCount(), 3) << "the goods of both categories";
+    ASSERT_TRUE(Call("onClickCashShopBtnSearch", {""}));
+    EXPECT_FALSE(shop->IsSearchMode()) << "an empty text leaves the search";
+}
+} // namespace
