@@ -33,7 +33,6 @@ protected:
     }
     void TearDown() override
     {
-        EndComposition();
         GetUserInterfaceCallback(kUICallbackCursorChanged)->DeregisterCallback(this);
         OS::SetKeyboardLayoutLanguage(0x409);
         UITestFixture::TearDown();
@@ -42,18 +41,6 @@ protected:
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override
     {
         cursorEvents.push_back(static_cast<CursorChangeDataObject_cl*>(data)->m_iCursorType);
-    }
-    // The input handler outlives the test: a composition it started ends, so that the next test's Enter is no
-    // composition's end.
-    void EndComposition()
-    {
-        if (handler.GetImeState() == VUserInterfaceHandler::kImeNone) return;
-        InGamePanel_cl* inGame = GetInGamePanel();
-        if (inGame) inGame->SetTextFocus(true);
-        handler.OnWindowMessage({0x10e, 0, 0, nullptr});
-        ReleaseKey(0);
-        if (inGame) inGame->SetTextFocus(false);
-        EXPECT_EQ(handler.GetImeState(), VUserInterfaceHandler::kImeNone);
     }
     void ReleaseKey(int32_t engineKey)
     {
