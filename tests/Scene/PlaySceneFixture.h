@@ -24,6 +24,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -120,11 +121,19 @@ protected:
     // As ShowMessageBoxes, and the chat window has its movie, as in play: the combat and acquisition lines, which
     // need it, are posted.
     void ShowChatLines() { ReloadContainer(true); }
-    void ReloadContainer(bool withChat)
+    // As ShowMessageBoxes, and the hot-key bar draws on its clip ("QuickSlot"); the container movie is returned so
+    // that a test reads what the bar was told.
+    VScaleformMovieInstance* ShowQuickSlotBar()
+    {
+        ReloadContainer(false, true);
+        return VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
+    }
+    void ReloadContainer(bool withChat, bool withBar = false)
     {
         ScaleformMovieScript container;
         container.Clip(InGamePanel_cl::kRootClip);
         if (withChat) container.Clip(ChattingDialog_cl::kRootClip);
+        if (withBar) container.Clip(QuickSlotDialog_cl::kRootClipName);
         for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox"})
             container.Define(InGamePanel_cl::kRootClip, function);
         VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
@@ -139,6 +148,13 @@ protected:
         VScaleformValue root;
         movie->GetVariable(InGamePanel_cl::kRootClip, root);
         panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
+        if (QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>(); withBar && bar)
+        {
+            VScaleformValue barClip;
+            movie->GetVariable(QuickSlotDialog_cl::kRootClipName, barClip);
+            bar->StoreDictionaryValue(QuickSlotDialog_cl::kRootClipName, barClip);
+            bar->SetRootClipName(QuickSlotDialog_cl::kRootClipName);
+        }
         ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
         if (!withChat || !chat) return;
         VScaleformValue clip;

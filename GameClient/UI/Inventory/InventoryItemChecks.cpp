@@ -10,7 +10,10 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -209,7 +212,7 @@ uint16_t EquipRefusal(const VUserInterfaceItem& slot)
     if (category == kRecordCardCategory)
     {
         const SkillDialog_cl* skills = FindDialog<SkillDialog_cl>();
-        if (skills && skills->FindSlotByItemId(slot.GetItem().itemId)) return kCardAlreadyHeldPopup;
+        if (skills && skills->FindCardByRecordID(slot.GetItem().itemId)) return kCardAlreadyHeldPopup;
     }
     return 0;
 }

@@ -145,7 +145,7 @@ bool InventoryDialog_cl::DropOnEmptySlot(VUserInterfaceItem& source, int32_t kin
     if (source.GetSlotGroup() == kQuickSlotDialogType)
     {
         if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>())
-            quickSlots->DeleteItem(source.GetExtraPosition(), false);
+            quickSlots->DeleteItem(source.GetSlotIndex(), false);
         return true;
     }
     return SendMove(source, kind, slot);
@@ -157,7 +157,7 @@ bool InventoryDialog_cl::DropOnFilledSlot(VUserInterfaceItem& source, VUserInter
     if (source.GetSlotGroup() == kQuickSlotDialogType)
     {
         if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>())
-            quickSlots->DeleteItem(source.GetExtraPosition(), false);
+            quickSlots->DeleteItem(source.GetSlotIndex(), false);
         return true;
     }
     const STItemInfo& moved = source.GetItem();
