@@ -163,19 +163,22 @@ bool QuickSlotDialog_cl::DropCard(const VUserInterfaceCard* card, int32_t index)
             break;
         }
     }
+    // The target takes the dropped card even where it is that place: a card dropped on its own place stays
+    // (the place of the same cool-down key would otherwise empty the target and lose the card).
     const std::array<int64_t, kCardSlotCount> current = CurrentCardIds();
     std::array<int64_t, kCardSlotCount> next{};
     for (size_t i = 0; i < next.size(); ++i)
     {
-        if (i == sameKey)
-            next[i] = 0;
-        else if (i == target)
+        if (i == target)
             next[i] = dropped;
+        else if (i == sameKey)
+            next[i] = 0;
         else if (current[i] == dropped)
             next[i] = current[target];
         else
             next[i] = current[i];
     }
+    if (next == current) return true;
     if (IsLocalSimulation())
     {
         for (size_t i = 0; i < next.size(); ++i)

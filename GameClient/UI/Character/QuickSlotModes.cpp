@@ -112,11 +112,11 @@ void QuickSlotDialog_cl::UpdateBreakSkill(float gauge)
         InvokeRoot("BreakSkillEnabled", VScaleformValueArg{false});
 }
 
-// Between two variants shown the gauge comes with the stat-list reply; while none is shown the bar looks itself.
+// While a variant is shown the gauge comes with the stat-list reply; while none is shown the bar looks itself.
 void QuickSlotDialog_cl::CheckBreakSkill()
 {
-    const bool usable = Skills().CanUseSkillVariant(0) || Skills().CanUseSkillVariant(1);
-    if (m_breakState == -1 || (m_breakState == kBreakNone && usable))
+    if (m_breakState != kBreakNone) return;
+    if (Skills().CanUseSkillVariant(0) || Skills().CanUseSkillVariant(1))
         UpdateBreakSkill(LocalPlayerView::Stat(kBarBreakGaugeStat));
 }
 

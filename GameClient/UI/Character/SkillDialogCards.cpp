@@ -206,7 +206,7 @@ void SkillDialog_cl::InitAkashicTab()
     for (uint32_t i = 0; i < std::size(kCardTabTexts); ++i)
         texts.Set(i, VScaleformValue(GetUIString(kCardTabTexts[i])));
     InvokeMovie(kRecordCardClip, "SetText", texts);
-    VScaleformMovieInstance* movie = GetMovieInstance();
+    VScaleformMovieInstance* movie = GetMovieValue(kRecordCardClip).GetMovie();
     VScaleformValue sorts;
     if (movie && movie->CreateArray(sorts))
     {
@@ -279,10 +279,11 @@ void SkillDialog_cl::RefreshAkashicList(bool resetOnly)
     if (resetOnly) return;
     InvokeMovie(kRecordCardClip, "SetCardNumber", VScaleformValueArg{m_cardCount});
     SortAkashicList();
-    VScaleformMovieInstance* movie = GetMovieInstance();
+    // The tab's clip lives in the movie that made it (the container, once the window's movie merged in).
     const VScaleformValue clip = GetMovieValue(kRecordCardClip);
+    VScaleformMovieInstance* movie = clip.GetMovie();
     VScaleformValue list;
-    if (!movie || clip.IsUndefined() || !clip.GetMember(kCardListMember, list)) return;
+    if (!movie || !clip.GetMember(kCardListMember, list)) return;
     list.ClearElements();
     for (size_t i = 0; i < m_cardList.size(); ++i)
     {

@@ -155,9 +155,9 @@ void InGamePanel_cl::DragIcon(int32_t type, int32_t index)
     if (!picked) return;
     PlayIconSound(soundKind, kSoundPickUp);
     InvokeMovie(kIconManagerClip, "OnSelectSlot", VScaleformValueArg{true, type, index, 0});
-    // A record card outside a maze lights the skill window's card places instead of the drag effect.
+    // A record card in a maze (but one of kind 6) lights the skill window's card places instead of the drag effect.
     auto* skills = Find<SkillDialog_cl>();
-    if (m_pendingRecordCard.IsHeld() && skills && !CPacketParser::GetInstance().IsInMaze())
+    if (m_pendingRecordCard.IsHeld() && skills && CPacketParser::GetInstance().IsInMaze())
         skills->SetCardSlotsDisabled(false);
     else
         InvokeMovie(kIconManagerClip, "DragAbleEff", VScaleformValueArg{dragKind});
@@ -294,7 +294,7 @@ bool InGamePanel_cl::DropPending(int32_t sourceType, int32_t sourceIndex, int32_
         VUserInterfaceSlot* card = GetPickedSlot(*held, &QuillmarshDialogBase_cl::GetRecordCardSlot);
         if (target && card) target->OnDropRecordCard(card, targetIndex);
         PlayIconActSound("AkashicDrag_End", 0);
-        DisableCardPlacesOutsideMazes();
+        DisableCardPlacesInMazes();
     }
     else if (held == &m_pendingSocialSkill)
     {
@@ -334,7 +334,7 @@ void InGamePanel_cl::DeleteIcon(int32_t type, int32_t index)
     else if (m_pendingRecordCard.Is(type, index))
     {
         m_pendingRecordCard = {};
-        DisableCardPlacesOutsideMazes();
+        DisableCardPlacesInMazes();
     }
     else if (m_dragSource.Is(type, index))
         SetClearIcon(false);
@@ -344,10 +344,10 @@ void InGamePanel_cl::DeleteIcon(int32_t type, int32_t index)
         m_pendingCubeItem = {};
 }
 
-void InGamePanel_cl::DisableCardPlacesOutsideMazes()
+void InGamePanel_cl::DisableCardPlacesInMazes()
 {
     auto* skills = Find<SkillDialog_cl>();
-    if (skills && !CPacketParser::GetInstance().IsInMaze()) skills->SetCardSlotsDisabled(true);
+    if (skills && CPacketParser::GetInstance().IsInMaze()) skills->SetCardSlotsDisabled(true);
 }
 
 void InGamePanel_cl::RightClickIcon(int32_t type, int32_t index)
