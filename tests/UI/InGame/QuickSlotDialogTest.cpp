@@ -170,6 +170,18 @@ TEST_F(QuickSlotDialogTest, AFullRefreshDrawsTheFirstDecksTheCardPlacesAndTheEig
     EXPECT_EQ(names[0].size(), 18u) << "fifteen slot keys, two labels and the break key";
 }
 
+TEST_F(QuickSlotDialogTest, AnItemPlaceWithoutItsRowIsDrawnEmptyAndPlace41SharesKey5sChainMark)
+{
+    CMySkillList::GetInstance().m_aQuickItem[0] = {55, 9999};
+    Container()->ClearCallLog();
+    bar->RefreshItemSlots();
+    EXPECT_EQ(BarCalls("HotKeyInit").front(), (std::vector<std::string>{"41", ""}));
+    EXPECT_EQ(BarCalls("HotKeySetCount").front(), (std::vector<std::string>{"41", "0"}));
+    EXPECT_EQ(BarCalls("HotKeyIsChain").front(), (std::vector<std::string>{"5", "false"}))
+        << "place 41 draws the chain mark of key 5 (41 mod 6)";
+    EXPECT_EQ(BarCalls("HotKeyCoolReset").front(), (std::vector<std::string>{"41"}));
+}
+
 TEST_F(QuickSlotDialogTest, ReplacingASkillRewritesEveryEntryThatHeldIt)
 {
     CMySkillList& skills = CMySkillList::GetInstance();
