@@ -126,8 +126,11 @@ protected:
         container.Define("DialogClip", "SetExSkillState");
         container.Define("DialogClip", "SetChangeAttitudeConversion");
         container.Define("DialogClip", "SetMode");
-        container.Define("DialogClip", "RefreshSkillKey");
-        for (const char* function : {"SetBreakSkillIcon", "OpenBreakUnlock", "BreakSkillEnabled", "CloseBreakUnlock"})
+        // The hot-key bar draws its slots, states and break skill on the same clip.
+        for (const char* function :
+             {"SetBreakSkillIcon", "OpenBreakUnlock", "BreakSkillEnabled", "CloseBreakUnlock", "HotKeyInit",
+              "HotKeyIsChain", "HotKeyCoolStart", "HotKeyCoolReset", "HotKeyChainCoolTime", "SetCardContents",
+              "SetHotKeyState", "SetDecDisabled", "SetHotKeyName", "SetPostureVisible", "SetPostureType"})
             container.Define("DialogClip", function);
         container.Clip("HpStateClip");
         LendChildFunctions(container, "HpStateClip", "HpState", HeadUpDisplay_cl::kHpStateClip);
@@ -367,12 +370,14 @@ TEST_F(LocalPlayerHudTest, ANewSpecialSkillShowsItsBannerOnTheQuickSlotBar)
             if (call.function == "OpenBreakUnlock" && call.args.size() == 3) texts.push_back(call.args[2].GetStringW());
         return texts;
     };
+    // Binding the panel drew the bar once, its break button with it; the banners count from here.
+    const size_t enabledBefore = CountCalls("BreakSkillEnabled");
     skills.NotifySpecialSkill(static_cast<int32_t>(kPlainHudSkill));
     EXPECT_TRUE(banners().empty()) << "no special slot";
     for (const uint32_t skill : {kSpecialSlotSkill, kFirstBreakSkill, kLaterBreakSkill})
         skills.NotifySpecialSkill(static_cast<int32_t>(skill));
     EXPECT_EQ(banners(), (std::vector<std::u16string>{u"special slot", u"first break", u"further break"}));
-    EXPECT_EQ(CountCalls("BreakSkillEnabled"), 3u);
+    EXPECT_EQ(CountCalls("BreakSkillEnabled") - enabledBefore, 3u);
     EXPECT_TRUE(bar->IsBreakUnlockOpen());
     bar->CloseBreakUnlock();
     bar->CloseBreakUnlock();
