@@ -89,9 +89,14 @@ bool LocalPlayerQuickActions::ActionAkashic(CMyPlayer& me, int32_t slot)
         me.Relations().Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
     if (!me.Profile().Stance().GetBattlePose() || me.Relations().Summons().GetRecordCard()) return false;
-    if (kRecordCardQuickUse != 0) return false;
+    if (AreRecordCardsUsable()) return false;
     PostChatNotice(GetUIString(kRecordCardsUnavailable));
     return true;
+}
+
+bool LocalPlayerQuickActions::AreRecordCardsUsable()
+{
+    return kRecordCardQuickUse != 0;
 }
 
 // Gesture slot 0..5: starts its cool-down and asks the server (or, offline, plays it); input waits for the

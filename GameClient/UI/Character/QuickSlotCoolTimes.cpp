@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/Character/CharacterHitState.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerQuickActions.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -24,6 +25,9 @@ namespace
 {
 constexpr uint32_t kNotReadyStatus = 0x40000000u | 0x80000000u;
 constexpr uint32_t kCardBlockingStatus = 0x04u | 0x02u;
+// The card kinds (skill cards) that the record-card switch holds back.
+constexpr uint8_t kFirstSwitchedCardKind = 1;
+constexpr uint8_t kLastSwitchedCardKind = 2;
 constexpr uint8_t kGestureOutOfBattle = 1;
 constexpr uint8_t kGestureInBattle = 2;
 constexpr uint8_t kGesturelessMazeKind = 7;
@@ -107,7 +111,10 @@ void QuickSlotDialog_cl::UpdateCardStates()
         const int32_t cardItemId = Skills().m_aQuickCard[static_cast<size_t>(place)].nCardItemId;
         const tb_Akashic_Records* record = CardRecord(cardItemId);
         if (!record || !tables->GetItem(static_cast<uint32_t>(cardItemId))) continue;
-        const bool disabled = LocalPlayerView::HasStatus(kCardBlockingStatus);
+        const uint8_t kind = record->f6_10[0];
+        const bool switchedOff = kind >= kFirstSwitchedCardKind && kind <= kLastSwitchedCardKind &&
+                                 !LocalPlayerQuickActions::AreRecordCardsUsable();
+        const bool disabled = switchedOff || LocalPlayerView::HasStatus(kCardBlockingStatus);
         SendKeyState(kFirstCardHotKey + place, m_cardDisabled[static_cast<size_t>(place)], disabled ? 1 : 0);
     }
 }

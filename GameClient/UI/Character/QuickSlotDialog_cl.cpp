@@ -318,9 +318,8 @@ void QuickSlotDialog_cl::RefreshCardSlots()
         const VUserInterfaceCard* card = uniqueId > 0 ? window->FindCardByUniqueID(uniqueId) : nullptr;
         if (card)
         {
-            InitHotKey(index, CardIcon(*card), false, 0);
-            if (card->GetCardClass() == -1) continue;
             DrawCardSlot(index, *card);
+            if (card->GetCardClass() == -1) continue;
             ShowCardCoolTime(index, static_cast<int32_t>(card->GetCardItemId()));
             window->SetCardMountedByUniqueID(true, uniqueId);
             continue;

@@ -214,6 +214,20 @@ TEST_F(QuickSlotDialogTest, TheStateUpdateRunsEveryFourHundredthsOfASecondAndSen
     EXPECT_EQ(BarCallCount(), 0u) << "an unchanged tick tells the movie nothing";
 }
 
+// Nothing turns the record-card switch on: the skill cards of kinds 1 and 2 show as unusable, the others do not.
+TEST_F(QuickSlotDialogTest, ACardOfKindOneShowsUnusableWhileTheRecordCardSwitchIsOffAndOneOfKindThreeDoesNot)
+{
+    tb_Akashic_Records third = BarCardRow(kBarIceCard, 71, u"card_ice");
+    third.f6_10[0] = 3;
+    tables.ReplaceTable<tb_Akashic_Records>("tb_Akashic_Records", {BarCardRow(kBarFireCard, 70, u"card_fire"), third});
+    CMySkillList::GetInstance().m_aQuickCard[0] = {kBarFireCard, kBarFireCard};
+    CMySkillList::GetInstance().m_aQuickCard[1] = {kBarIceCard, kBarIceCard};
+    Container()->ClearCallLog();
+    bar->Update(0.04f);
+    EXPECT_EQ(BarCalls("SetHotKeyState"), (std::vector<std::vector<std::string>>{{"26", "1"}}))
+        << "place 27 stays usable: it showed 0 since the bar drew its places";
+}
+
 TEST_F(QuickSlotDialogTest, APassiveIconEndingNowIsRemovedOnThatUpdate)
 {
     const tb_Skill* slash = CMySkillList::FindSkillRow(kBarSlash);
@@ -341,6 +355,33 @@ TEST_F(QuickSlotDialogTest, ASkillDraggedOnTheBarTradesPlacesAndMarksBothKeys)
     EXPECT_EQ(bar->SearchSkillFromScaleformIndex(2), nullptr) << "an empty entry";
     EXPECT_EQ(bar->SearchSkillFromScaleformIndex(24), nullptr) << "outside the skill slots";
     EXPECT_EQ(bar->SearchSkillFromScaleformIndex(6), nullptr);
+}
+
+// The posture panel is the posture class's own; the stance marks of the keys follow the flag for every class.
+TEST_F(QuickSlotDialogTest, ThePostureTypeGoesToThePostureClassOnlyButEveryClassGetsTheKeysMarks)
+{
+    tb_Skill stance = BarSkillRow(kBarGuard, 50, 0);
+    stance.attitudeFlag = 1;
+    tables.ReplaceTable<tb_Skill>("tb_Skill", {BarSkillRow(kBarSlash, 44, 8000), stance});
+    CMySkillList::GetInstance().QuickRow(0) = {kBarSlash, 0, 0, 0};
+    CMySkillList::GetInstance().QuickRow(3) = {kBarGuard, 0, 0, 0};
+    struct Case
+    {
+        uint8_t classId;
+        size_t panelCalls;
+    };
+    for (const Case& c : {Case{3, 0}, Case{5, 1}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.classId));
+        player.SetClassId(c.classId);
+        Container()->ClearCallLog();
+        bar->SetPostureType(true);
+        EXPECT_EQ(BarCalls("SetPostureType").size(), c.panelCalls);
+        EXPECT_EQ(BarCalls("SetChangeAttitudeConversion"),
+                  (std::vector<std::vector<std::string>>{{"0", "0"}, {"1", "0"}, {"2", "0"}, {"3", "2"}, {"4", "0"},
+                                                         {"5", "0"}}))
+            << "only the stance skill's key 3 is marked, as the second posture";
+    }
 }
 
 TEST_F(QuickSlotDialogTest, TheDeckSwitchIgnoresOnWhileTheDeckButtonIsDown)
