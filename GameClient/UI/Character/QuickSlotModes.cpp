@@ -187,7 +187,8 @@ void QuickSlotDialog_cl::SetExSkillState(const tb_Buff& row)
     const CPlayer* player = LocalPlayerView::Player();
     // A buff of effect type 33 grants the skill of its first value.
     const uint32_t skillId = static_cast<uint32_t>(row.statValue1);
-    if (!player || !GameTableManager::GetInstance()->FindSkill(skillId) || !player->IsSkillInList(skillId))
+    if (!player || !Skills().IsKind9Skill(static_cast<int32_t>(skillId)) ||
+        !GameTableManager::GetInstance()->FindSkill(skillId) || !player->IsSkillInList(skillId))
     {
         ClearExSkillState();
         return;
@@ -256,10 +257,11 @@ void QuickSlotDialog_cl::SetPostureVisible(bool show)
     InvokeRoot("SetPostureVisible", VScaleformValueArg{show});
 }
 
+// The posture panel is a class-5 panel; the keys' stance marks follow the flag for every class.
 void QuickSlotDialog_cl::SetPostureType(bool flag)
 {
-    if (!LocalPlayerView::Exists() || LocalPlayerView::ClassId() != kPostureClass) return;
-    InvokeRoot("SetPostureType", VScaleformValueArg{flag ? 1 : 0});
+    if (!LocalPlayerView::Exists()) return;
+    if (LocalPlayerView::ClassId() == kPostureClass) InvokeRoot("SetPostureType", VScaleformValueArg{flag ? 1 : 0});
     for (int32_t key = 0; key < kSkillKeyCount; ++key)
     {
         const tb_Skill* row = CMySkillList::FindSkillRow(Skills().QuickRow(key)[0]);

@@ -181,7 +181,8 @@ protected:
         Testing::CharacterTableRows rows;
         rows.buffs = {HudBuffRow(kBuff, 0),          HudBuffRow(kDebuff, 1),          HudBuffRow(kHiddenBuff, 2),
                       ForcedMoveRow(kLureBuff, 125), ForcedMoveRow(kWanderBuff, 126), ExSkillRow()};
-        rows.skills = {HudSkillRow(kGrantedSkill, 0), HudSkillRow(kStanceSkill, 1), HudSkillRow(kPlainHudSkill, 0),
+        rows.skills = {SpecialSlotRow(kGrantedSkill, CMySkillList::kSlotKindListed, 1), HudSkillRow(kStanceSkill, 1),
+                       HudSkillRow(kPlainHudSkill, 0),
                        SpecialSlotRow(kSpecialSlotSkill, CMySkillList::kSlotKindSpecialA, 1),
                        SpecialSlotRow(kFirstBreakSkill, CMySkillList::kSlotKindSpecialB, 1),
                        SpecialSlotRow(kLaterBreakSkill, CMySkillList::kSlotKindSpecialB, 2)};
@@ -473,14 +474,32 @@ TEST_F(LocalPlayerHudTest, TheBoosterFpIsShownOnlyWhileAnFpBoosterEffectIsActive
 }
 TEST_F(LocalPlayerHudTest, AnExtraSkillBuffShowsItsGrantedSkillOnTheQuickSlotsWhileItRuns)
 {
-    player.SetBuffStatus(kExSkillBuff, 7, 1);
-    const int32_t slot = player.FindBuffStatus(kExSkillBuff);
-    ASSERT_GE(slot, 0);
-    player.SetBuffTime(static_cast<int16_t>(slot), 6.0f, 1);
-    player.ClearBuffStatus(kExSkillBuff, 0);
-    // The skill's texts have no script row here: its name and icon stay empty.
-    EXPECT_EQ(Calls("DialogClip", "SetExSkillState"),
-              (std::vector<std::vector<std::string>>{{"1", "8000", "", ""}, {"0", "0", "", ""}}));
+    // The bar shows a granted skill only while it is one of the skill list's extra skills.
+    struct Case
+    {
+        const char* name;
+        bool listed;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {{"an extra skill", true, {"1", "8000", "", ""}},
+                          {"a skill outside the extra skills", false, {"0", "0", "", ""}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CMySkillList::GetInstance().ClearKind9Skills();
+        // A learned skill of slot kind 9 is an extra skill.
+        if (c.listed) CMySkillList::GetInstance().LearnSkill(static_cast<int32_t>(kGrantedSkill));
+        Container()->ClearCallLog();
+        player.SetBuffStatus(kExSkillBuff, 7, 1);
+        const int32_t slot = player.FindBuffStatus(kExSkillBuff);
+        ASSERT_GE(slot, 0);
+        player.SetBuffTime(static_cast<int16_t>(slot), 6.0f, 1);
+        player.ClearBuffStatus(kExSkillBuff, 0);
+        // The skill's texts have no script row here: its name and icon stay empty.
+        EXPECT_EQ(Calls("DialogClip", "SetExSkillState"),
+                  (std::vector<std::vector<std::string>>{c.shown, {"0", "0", "", ""}}));
+    }
+    CMySkillList::GetInstance().ClearKind9Skills();
 }
 
 TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWord)
