@@ -18,6 +18,8 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
+#include <vector>
 
 namespace
 {
@@ -268,6 +270,24 @@ TEST_F(PlaySceneSkillTreeMessagesTest, TheOneLineResetChangesTheVariantLearnsOrF
         EXPECT_EQ(+Entry(0).m_nLevel, c.levelAfter);
         EXPECT_EQ(+Entry(0).m_nDivergenceId, c.variantAfter);
     }
+}
+
+TEST_F(PlaySceneSkillTreeMessagesTest, AResetEmptiesTheFacesOfAllTwentyFourSkillSlotsOfTheBar)
+{
+    VScaleformMovieInstance* barMovie = ShowQuickSlotBar();
+    ASSERT_NE(barMovie, nullptr);
+    STSkillDialogInfo tree = SkillTreeRecord(10, 4, {{kTreeSlash1, 0}});
+    tree.slots = {{1, {kTreeSlash1, 0, 0, kTreeSlash1}}};
+    Payload(6, 112, tree).Deliver();
+    barMovie->ClearCallLog();
+    Payload(6, 114, SkillTreeRecord(30, 6, {{kTreeSlash1, 0}})).Deliver();
+    std::vector<int32_t> emptied;
+    for (const ScaleformInvocation& call : barMovie->InvocationsOn(QuickSlotDialog_cl::kRootClipName))
+        if (call.function == "HotKeyInit" && call.args.at(1).GetString().empty() && emptied.size() < 24)
+            emptied.push_back(static_cast<int32_t>(call.args.at(0).GetInt()));
+    std::vector<int32_t> all(24);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(emptied, all) << "deck 3 of key 1 (index 19) goes too";
 }
 
 TEST_F(PlaySceneSkillTreeMessagesTest, AResetKeepsOnlyTheFreePointsAndTheLearnedSkills)
