@@ -583,6 +583,8 @@ TEST_F(LocalPlayerHudTest, TheStanceOfAStanceClassMarksTheSkillKeysThatChangeWit
     std::vector<std::vector<std::string>> both = inStance;
     both.insert(both.end(), outOfStance.begin(), outOfStance.end());
     EXPECT_EQ(Calls("DialogClip", "SetChangeAttitudeConversion"), both);
+    EXPECT_EQ(Calls("DialogClip", "SetPostureType"), (std::vector<std::vector<std::string>>{{"1"}, {"0"}}))
+        << "the posture class's panel shows each change";
 }
 TEST_F(LocalPlayerHudTest, ThePlayersPoseChangeSwitchesTheQuickSlotBarsBattleMode)
 {
