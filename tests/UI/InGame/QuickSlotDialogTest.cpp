@@ -228,6 +228,45 @@ TEST_F(QuickSlotDialogTest, ACardOfKindOneShowsUnusableWhileTheRecordCardSwitchI
         << "place 27 stays usable: it showed 0 since the bar drew its places";
 }
 
+// A gesture of rule 1 is for peace, one of rule 2 for battle: each update after the pose changes swaps them.
+TEST_F(QuickSlotDialogTest, TheGesturePlacesFollowTheBattlePoseAtTheNextUpdate)
+{
+    tb_Gesture peace{};
+    peace.id = 11;
+    peace.poseRule = 1;
+    tb_Gesture battle = peace;
+    battle.id = 12;
+    battle.poseRule = 2;
+    tables.ReplaceTable<tb_Gesture>("tb_Gesture", {peace, battle});
+    CMySkillList::GetInstance().m_aGestureSlot = {11, 12, 0, 0, 0, 0};
+    player.Profile().Stance().SetBattlePose(0);
+    Container()->ClearCallLog();
+    bar->Update(0.04f);
+    EXPECT_EQ(BarCalls("SetHotKeyState"), (std::vector<std::vector<std::string>>{{"31", "0"}, {"32", "1"}}));
+    player.Profile().Stance().SetBattlePose(1);
+    Container()->ClearCallLog();
+    bar->Update(0.04f);
+    EXPECT_EQ(BarCalls("SetHotKeyState"), (std::vector<std::vector<std::string>>{{"31", "1"}, {"32", "0"}}));
+}
+
+// The chain ring of a key tells the longest own cool-down of the skills behind its face.
+TEST_F(QuickSlotDialogTest, AKeysChainRingTellsThePartnersRemainingCoolDownWhileItsFaceIsReady)
+{
+    constexpr int32_t kBarKick = 3105;
+    tables.ReplaceTable<tb_Skill>("tb_Skill", {BarSkillRow(kBarSlash, 44, 8000), BarSkillRow(kBarKick, 60, 6000)});
+    CMySkillList& skills = CMySkillList::GetInstance();
+    skills.QuickRow(0) = {kBarSlash, kBarKick, 0, 0};
+    const float now = FrameClock::GameTime();
+    skills.m_mapSkillCoolTime[60] = {6000, now - 3.0f, now + 3.0f, CoolTimeEntry::eKIND_SKILL};
+    Container()->ClearCallLog();
+    bar->RefreshSkillKey(0);
+    std::vector<std::string> keyZero;
+    for (const auto& ring : BarCalls("HotKeyChainCoolTime"))
+        if (ring.at(0) == "0") keyZero = ring;
+    ASSERT_EQ(keyZero.size(), 2u);
+    EXPECT_NEAR(std::stoi(keyZero[1]), 3000, 50) << "the kick's three seconds, not the ready slash's none";
+}
+
 TEST_F(QuickSlotDialogTest, APassiveIconEndingNowIsRemovedOnThatUpdate)
 {
     const tb_Skill* slash = CMySkillList::FindSkillRow(kBarSlash);
