@@ -104,8 +104,9 @@ void CMySkillList::Reset()
         slot.Reset();
     for (SkillTreeSlot& slot : m_aSpecialSlot)
         slot.Reset();
+    // The server's list replaces the rows whole: a key marked changed before it has nothing left to send.
     for (PendingSkillSlot& row : m_pendingSlots)
-        row.entries = {};
+        row = {};
     m_aQuickSkillSaved = {};
     m_aQuickSkillAlt = {};
     m_aPassiveLevel = {};

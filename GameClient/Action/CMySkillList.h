@@ -39,6 +39,10 @@ class CMySkillList
 {
 public:
     static constexpr int32_t kSkillSlotCount = 6;
+    // The hot-key bar's card, gesture and item places.
+    static constexpr int32_t kQuickCardCount = 5;
+    static constexpr int32_t kQuickGestureCount = 6;
+    static constexpr int32_t kQuickItemCount = 4;
     static constexpr int32_t kTreeSlotCount = 40;
     static constexpr int32_t kSpecialSlotCount = 3;
     static constexpr int32_t kPassiveTypeCount = 20;
@@ -74,15 +78,19 @@ public:
         std::array<int32_t, 4> entries{};
         bool changed = false;
     };
+    // A card place of the hot-key bar: the card's unique id (its item id, high half 0) and its card item id.
     struct QuickCard
     {
         int64_t nCardId = 0;
-        int32_t nValue = 0;
+        int32_t nCardItemId = 0;
+        bool operator==(const QuickCard&) const = default;
     };
+    // An item place of the hot-key bar: the server id of the inventory slot holding the item, and the item id.
     struct QuickItem
     {
         int64_t nSerial = 0;
         int32_t nItemId = 0;
+        bool operator==(const QuickItem&) const = default;
     };
     using SkillRows = std::array<std::array<int32_t, 4>, kSkillSlotCount>;
 
@@ -355,7 +363,8 @@ public:
     // Fills the alternative rows from the learned tree skills that belong to them (at most 24: six rows of
     // four) and takes those skills out of the current rows.
     void BuildQuickAltRows();
-    int32_t FindFreeQuickCard() const;
+    // The first card place (0..4) without a card, or -1.
+    int32_t FindFreeCardSlot() const;
     void RemoveSkill(int32_t skillId);
     // Clears the gesture slots holding one of the ids and reports the six slots to the server.
     void RemoveGestures(const std::vector<uint16_t>& ids);
@@ -394,9 +403,9 @@ public:
     std::array<int32_t, kPassiveStatCount> m_aPassiveStat{};
     SkillRows m_aQuickSkillSaved{};
     SkillRows m_aQuickSkillAlt{};
-    std::array<QuickCard, 5> m_aQuickCard{};
-    std::array<uint16_t, 6> m_aGestureSlot{};
-    std::array<QuickItem, 4> m_aQuickItem{};
+    std::array<QuickCard, kQuickCardCount> m_aQuickCard{};
+    std::array<uint16_t, kQuickGestureCount> m_aGestureSlot{};
+    std::array<QuickItem, kQuickItemCount> m_aQuickItem{};
     uint16_t m_nUsedSkillPoint = 0;
     uint16_t m_nTotalSkillPoint = 0;
     uint16_t m_nSkillExtValue = 0;

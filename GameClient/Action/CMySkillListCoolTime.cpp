@@ -130,12 +130,12 @@ void CMySkillList::StartSkillCoolTime(const tb_Skill* row, int32_t extraPercent)
 
     QuickSlotDialog_cl* bar = GetQuickSlotDialog();
     if (!bar) return;
-    bar->SetCoolTime(key, static_cast<int32_t>(totalMs), 0);
-    bar->SetSharedCoolTime(CoolTimeEntry::eKIND_SKILL, sharedMs);
+    bar->StartCoolTime(key, static_cast<int32_t>(totalMs), 0);
+    bar->StartSharedCoolTime(CoolTimeEntry::eKIND_SKILL, sharedMs);
     const uint8_t kind = row->skillKind;
     const bool windowEntry = (kind != kSkillKindPlain && kind != kSkillKindNoWindowCoolTime) ||
                              (kind == kSkillKindPlain && row->altRowSkill == 1);
-    if (windowEntry) bar->ShowSkillCoolTime(*row, ms);
+    if (windowEntry) bar->AddPassiveIcon(*row, static_cast<int32_t>(totalMs));
 }
 
 void CMySkillList::StartRecordCardCoolTime(const tb_Akashic_Records* record)
@@ -150,8 +150,8 @@ void CMySkillList::StartRecordCardCoolTime(const tb_Akashic_Records* record)
     GrowSharedEnd(m_afSharedCoolEnd[CoolTimeEntry::eKIND_RECORD_CARD], sharedMs * kMsToSeconds + now);
     if (QuickSlotDialog_cl* bar = GetQuickSlotDialog())
     {
-        bar->SetCoolTime(key, static_cast<int32_t>(coolTimeMs), 0);
-        bar->SetSharedCoolTime(CoolTimeEntry::eKIND_RECORD_CARD, sharedMs);
+        bar->StartCoolTime(key, static_cast<int32_t>(coolTimeMs), 0);
+        bar->StartSharedCoolTime(CoolTimeEntry::eKIND_RECORD_CARD, sharedMs);
     }
 }
 
@@ -165,8 +165,8 @@ void CMySkillList::StartGestureCoolTime(const tb_Gesture& gesture)
     GrowSharedEnd(m_afSharedCoolEnd[CoolTimeEntry::eKIND_GESTURE], sharedMs * kMsToSeconds + now);
     if (QuickSlotDialog_cl* bar = GetQuickSlotDialog())
     {
-        bar->SetCoolTime(key, static_cast<int32_t>(coolTimeMs), 0);
-        bar->SetSharedCoolTime(CoolTimeEntry::eKIND_GESTURE, sharedMs);
+        bar->StartCoolTime(key, static_cast<int32_t>(coolTimeMs), 0);
+        bar->StartSharedCoolTime(CoolTimeEntry::eKIND_GESTURE, sharedMs);
     }
 }
 
@@ -192,8 +192,8 @@ void CMySkillList::RescaleSkillCoolTimes(float percent)
         entry.nTotalMs = static_cast<uint32_t>(total);
         if (!bar) continue;
         if (now >= entry.fEnd)
-            bar->SetCoolTime(key, 1, 0);
+            bar->StartCoolTime(key, 1, 0);
         else
-            bar->SetCoolTime(key, static_cast<int32_t>(total), static_cast<int32_t>((now - entry.fStart) * 1000.0f));
+            bar->StartCoolTime(key, static_cast<int32_t>(total), static_cast<int32_t>((now - entry.fStart) * 1000.0f));
     }
 }

@@ -81,7 +81,7 @@ void CMySkillList::BuildQuickAltRows()
             if (IsAltRowSkill(id)) id = 0;
 }
 
-int32_t CMySkillList::FindFreeQuickCard() const
+int32_t CMySkillList::FindFreeCardSlot() const
 {
     for (size_t i = 0; i < m_aQuickCard.size(); ++i)
         if (m_aQuickCard[i].nCardId <= 0) return static_cast<int32_t>(i);

@@ -174,14 +174,14 @@ void ShowWallet()
 // The card and item quick slots (card:value, server id:item), and the limit effects of equipment slots 10 to 19.
 void ShowQuickSlots()
 {
-    QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
-    if (!quickSlots) return;
+    if (!FindDialog<QuickSlotDialog_cl>()) return;
+    const CMySkillList& skills = CMySkillList::GetInstance();
     std::string line = "quickslots cards(";
-    for (const QuickSlotDialog_cl::CardEntry& card : quickSlots->GetCardTable())
-        line += (line.back() == '(' ? "" : " ") + std::to_string(card.cardId) + ":" + std::to_string(card.value);
+    for (const CMySkillList::QuickCard& card : skills.m_aQuickCard)
+        line += (line.back() == '(' ? "" : " ") + std::to_string(card.nCardId) + ":" + std::to_string(card.nCardItemId);
     line += ") items(";
-    for (const QuickSlotDialog_cl::ItemEntry& item : quickSlots->GetItemTable())
-        line += (line.back() == '(' ? "" : " ") + std::to_string(item.serverId) + ":" + std::to_string(item.itemId);
+    for (const CMySkillList::QuickItem& item : skills.m_aQuickItem)
+        line += (line.back() == '(' ? "" : " ") + std::to_string(item.nSerial) + ":" + std::to_string(item.nItemId);
     Show(line + ")");
 }
 

@@ -46,6 +46,7 @@
 #include "GameClient/System/VideoReceiverManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -381,6 +382,16 @@ void PlayScene::SetUpUIOnActivate()
     if (mazeKind == kMazeKindBattleArena) ShowBattleArenaHud(0);
     if (mazeKind == kInfiniteTowerMazeKind) OpenInfiniteTowerPanel();
     m_inGamePanel->ShowTutorialEndButton(false);
+    if (QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>())
+    {
+        bar->RefreshSkillSlots();
+        bar->RefreshGestureSlots();
+        bar->UpdateHelperSummonInfo();
+        bar->SetDeckChangeMode(false, false);
+        // A maze row may lock the item keys.
+        const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
+        bar->SetItemSlotsState(!(maze && maze->hotKeyLock == 1));
+    }
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
     {
         // The chat input does not open in the tutorial maze; the arena keeps fewer lines.

@@ -9,6 +9,8 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/OS/TextConvert.h"
@@ -281,7 +283,8 @@ void PlayScene::ApplyPadSelection(int32_t selectedEntry)
 
 void PlayScene::PressPadAction(int32_t action, bool down)
 {
-    if (IsAkashicKeyAction(action)) GetSceneEnvironment().setQuickSlotDeckChange(down);
+    if (QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>(); bar && IsAkashicKeyAction(action))
+        bar->SetDeckChangeMode(down, false);
     const int32_t modifier = KeyOption().GetModifierCode(action);
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     if (modifier != CKeyOption::kNoKey && buffer) buffer->PushKey(modifier, down ? 0 : 1);

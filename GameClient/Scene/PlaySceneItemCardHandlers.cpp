@@ -24,7 +24,7 @@ constexpr uint16_t kNameChangedPopup = 18070;
 // The skill window redraws its record-card tab while it is open on it.
 void RefreshOpenCardTab(SkillDialog_cl& skills)
 {
-    if (skills.GetVisible() && skills.GetCurrentTab() == SkillDialog_cl::kTabRecordCards) skills.RefreshCardTab();
+    if (skills.GetVisible() && skills.GetCurrentTab() == SkillDialog_cl::kTabRecordCards) skills.RefreshAkashicList(false);
 }
 
 bool IsLocalPlayerId(int32_t characterId)
@@ -39,9 +39,9 @@ void PlayScene::receive_eSUB_CMD_ITEM_AKASHIC_CARD_LIST(XPacket& packet)
     if (!ReadRecord(packet, list)) return;
     SkillDialog_cl* skills = FindDialog<SkillDialog_cl>();
     if (!skills) return;
-    skills->ClearCards();
+    skills->ClearCardInventory();
     for (const STTwoIntInfo& card : list.pairs)
-        skills->SetCard(card.valueB, card.valueA);
+        skills->AddCard(card.valueB, card.valueA);
     m_recordCardsReceived = true;
     RefreshOpenCardTab(*skills);
 }
@@ -52,9 +52,13 @@ void PlayScene::receive_eSUB_CMD_ITEM_AKASHIC_CARD_UPDATE(XPacket& packet)
     if (!ReadRecord(packet, card)) return;
     SkillDialog_cl* skills = FindDialog<SkillDialog_cl>();
     if (!skills) return;
-    skills->SetCard(card.valueB, card.valueA);
+    skills->AddCard(card.valueB, card.valueA);
     AkashicRecordDialog_cl* cards = FindDialog<AkashicRecordDialog_cl>();
-    if (cards && cards->GetVisible()) cards->RefreshPage();
+    if (cards && cards->GetVisible())
+    {
+        cards->RefreshReleaseList();
+        cards->RefreshPage();
+    }
     RefreshOpenCardTab(*skills);
 }
 

@@ -114,6 +114,8 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SKILL_RESET(XPacket& packet)
     LearnTree(tree);
     skills.InitSkillTree(LocalClass());
     if (SkillDialog_cl* window = FindDialog<SkillDialog_cl>()) window->RefreshSkillPoints();
+    // The reset emptied every deck: all 24 skill faces go, not only the first decks a refresh draws.
+    if (QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>()) bar->ClearSkillSlots();
     RefreshQuickSlots();
 }
 

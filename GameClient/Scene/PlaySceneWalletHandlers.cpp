@@ -1,6 +1,7 @@
 // The play scene's handlers of the item-side state of main 8: the wallet (money, bank money, soul points, ether,
 // cash and the shop currency), the usable equipment slots, the cards and items of the quick slots, the answer to
 // a maze reward-box purchase and a newly obtained appearance. Each shows its values in the dialogs that are there.
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
@@ -19,6 +20,7 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceCard.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <algorithm>
@@ -86,10 +88,10 @@ void AnnounceSoulPoints(const STSoulPointInfo& update, int64_t previous)
 }
 
 // Each item quick slot takes the server id of the first inventory slot that holds its item (0 when none does).
-void BindQuickSlotItems(QuickSlotDialog_cl& quickSlots, const InventoryDialog_cl& inventory,
+void BindQuickSlotItems(const InventoryDialog_cl& inventory,
                         const std::array<int32_t, QuickSlotDialog_cl::kItemSlotCount>& itemIds)
 {
-    auto& table = quickSlots.GetItemTable();
+    auto& table = CMySkillList::GetInstance().m_aQuickItem;
     for (size_t i = 0; i < table.size(); ++i)
         table[i] = {inventory.FindServerIdByItemId(itemIds[i]), itemIds[i]};
 }
@@ -184,15 +186,16 @@ void PlayScene::receive_eSUB_CMD_ITEM_LOAD_QUICKSLOT(XPacket& packet)
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
     if (!skills || !inventory || !quickSlots) return;
-    auto& cards = quickSlots->GetCardTable();
+    auto& cards = CMySkillList::GetInstance().m_aQuickCard;
     for (size_t i = 0; i < cards.size(); ++i)
     {
-        const SkillDialog_cl::RecordCard* card = skills->FindCard(load.cardSlots[i], 0);
-        cards[i] = card ? QuickSlotDialog_cl::CardEntry{load.cardSlots[i], 0, card->value} : QuickSlotDialog_cl::CardEntry{};
+        const VUserInterfaceCard* card = skills->FindCardByUniqueID(load.cardSlots[i]);
+        cards[i] = card ? CMySkillList::QuickCard{load.cardSlots[i], static_cast<int32_t>(card->GetCardItemId())}
+                        : CMySkillList::QuickCard{};
     }
     for (int32_t& itemId : load.itemSlots)
         if (inventory->GetItemCount(itemId) <= 0) itemId = 0;
-    BindQuickSlotItems(*quickSlots, *inventory, load.itemSlots);
+    BindQuickSlotItems(*inventory, load.itemSlots);
     quickSlots->RefreshCardSlots();
     quickSlots->RefreshItemSlots();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_LOAD_QUICKSLOT");
@@ -204,12 +207,12 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_QUICKSLOT_CARD(XPacket& packet)
     if (!ReadRecord(packet, update)) return;
     QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
     if (!quickSlots) return;
-    auto& cards = quickSlots->GetCardTable();
+    auto& cards = CMySkillList::GetInstance().m_aQuickCard;
     if (SkillDialog_cl* skills = FindDialog<SkillDialog_cl>())
-        for (const QuickSlotDialog_cl::CardEntry& card : cards)
-            skills->SetCardSlotted(0, card.cardId, card.variant);
+        for (const CMySkillList::QuickCard& card : cards)
+            skills->SetCardMountedByUniqueID(false, card.nCardId);
     for (size_t i = 0; i < cards.size(); ++i)
-        cards[i] = {update.cardSlots[i], 0, update.cardSlots[i]};
+        cards[i] = {update.cardSlots[i], update.cardSlots[i]};
     quickSlots->RefreshCardSlots();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_UPDATE_QUICKSLOT_CARD");
 }
@@ -221,7 +224,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_QUICKSLOT_ITEM(XPacket& packet)
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
     if (!inventory || !quickSlots) return;
-    BindQuickSlotItems(*quickSlots, *inventory, update.values);
+    BindQuickSlotItems(*inventory, update.values);
     quickSlots->RefreshItemSlots();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_UPDATE_QUICKSLOT_ITEM");
 }

@@ -848,7 +848,7 @@ TEST_F(SkillJudgmentTest, AlternativeRowsHoldTwentyFourSkillsAndAFreeCardMayHold
             EXPECT_EQ(id, static_cast<int32_t>(kAltSkill));
     EXPECT_EQ(skills.QuickRow(3), (std::array<int32_t, 4>{static_cast<int32_t>(kJudgedSkill), 0, 0, 0}));
     skills.m_aQuickCard = {{{3, 0}, {-1, 0}, {0, 0}, {4, 0}, {5, 0}}};
-    EXPECT_EQ(skills.FindFreeQuickCard(), 1);
+    EXPECT_EQ(skills.FindFreeCardSlot(), 1);
     skills.m_vecKind9Skill = {kJudgedSkill};
     EXPECT_EQ(skills.GetKind9Skill(1), 0);
     EXPECT_TRUE(skills.IsKind9Skill(kJudgedSkill));

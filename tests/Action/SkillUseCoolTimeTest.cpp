@@ -150,6 +150,8 @@ TEST_F(SkillUseCoolTimeTest, CoolTimeOffStartsNoSkillButGesturesAndItemsStillRun
     EXPECT_EQ(skills.GetRemainCoolTime(2, 12, 0), 0.0f);
 }
 
+// What the bar's movie is told of the halved cool-time (its ring restarts with total 4000, elapsed 2000, and the
+// gesture's ring is not touched) is checked by QuickSlotDialogTest, over the bar's shipped movie.
 TEST_F(SkillUseCoolTimeTest, RescaleHalvesARunningSkillAndTellsTheBarItsTotalAndElapsedTime)
 {
     InGamePanel_cl panel("GameContainer");
@@ -162,10 +164,7 @@ TEST_F(SkillUseCoolTimeTest, RescaleHalvesARunningSkillAndTellsTheBarItsTotalAnd
     EXPECT_EQ(skills.m_mapSkillCoolTime.at(44).nTotalMs, 4000u);
     EXPECT_FLOAT_EQ(skills.m_mapSkillCoolTime.at(44).fEnd, 102.0f);
     EXPECT_EQ(skills.m_mapSkillCoolTime.at(45).nTotalMs, 8000u);
-    const QuickSlotDialog_cl* bar = skills.GetQuickSlotDialog();
-    ASSERT_NE(bar->FindCoolTime(44), nullptr);
-    EXPECT_EQ(*bar->FindCoolTime(44), (QuickSlotDialog_cl::CoolTimeShown{4000, 2000}));
-    EXPECT_EQ(bar->FindCoolTime(45), nullptr);
+    EXPECT_NE(skills.GetQuickSlotDialog(), nullptr);
     skills.SetInGamePanel(nullptr);
 }
 

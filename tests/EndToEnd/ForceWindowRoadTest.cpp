@@ -100,7 +100,11 @@ TEST_F(ForceWindowRoadTest, TheForceWindowDrawsTheMembersAndTheConfirmedMatching
     EXPECT_EQ(calls("SetPlayer"),
               (std::vector<std::string>{"SetPlayer(0, 42, u\"Rowan\")", "SetPlayer(1, 79, u\"Dag\")"}))
         << "the matching window, once open, shows the players gathered";
-    EXPECT_EQ(calls("SetMode"), (std::vector<std::string>{"SetMode(1)", "SetMode(0)"}))
+    // The hot-key bar's layout call has the same name and two arguments; the matching window's has one.
+    std::vector<std::string> windowModes;
+    for (const std::string& call : calls("SetMode"))
+        if (call.find(", ") == std::string::npos) windowModes.push_back(call);
+    EXPECT_EQ(windowModes, (std::vector<std::string>{"SetMode(1)", "SetMode(0)"}))
         << "it waited, and the player's own exit ended the wait";
     EXPECT_EQ(
         calls("SetPlayerEmpty"),

@@ -63,8 +63,10 @@ TEST(InGamePanelRoadTest, EscapeClosesTheWindowsASkillChangesSlotsTheTutorialSki
     // The script waits for two window toggles after the one Escape; the program ends 0 only when both came.
     EXPECT_NE(console.find("[player] GameContainer: SetFocusOut()"), std::string::npos) << "the UI mode was left";
     EXPECT_EQ(console.find("Missing child movie(..\\Assets\\GUI\\status.gfx)"), std::string::npos);
-    EXPECT_NE(console.find("[player] GameContainer: DragAbleEff(199)"), std::string::npos) << "a skill was picked up";
-    EXPECT_NE(console.find("[player] GameContainer: InsertIcon(4, 5, \"Icon_Slash\", 1)"), std::string::npos);
+    EXPECT_NE(console.find("[player] waited GameContainer: DragAbleEff(199)"), std::string::npos)
+        << "a skill was picked up";
+    // The drop redraws the skill window's deck icons: the slash now on the bar's slot 5.
+    EXPECT_NE(console.find("[player] GameContainer: InsertIcon(4, 5, u\"Icon_Slash.png\", 1)"), std::string::npos);
     EXPECT_NE(console.find("[player] GameContainer: ClearDragAbleEff()"), std::string::npos);
     EXPECT_NE(console.find("QuickSlot>> 0:1101 5:1001"), std::string::npos) << "the two skills traded places";
     EXPECT_EQ(console.find("SystemMenu"), std::string::npos) << "Escape was taken by the open windows";
@@ -102,7 +104,8 @@ TEST(InGamePanelRoadTest, TheSkillNavigationListsARowsNextSkillsStepsThroughThem
     EXPECT_NE(console.find("[player] GameContainer: SetKeyText(u\"1\")"), std::string::npos);
     EXPECT_NE(console.find("[player] GameContainer: AddSkillNavi(u\"Shot\", u\"Icon_Shot.png\", 2000, false, false)"),
               std::string::npos);
-    EXPECT_NE(console.find("[player] GameContainer: AddSkillNavi(u\"Slash\", u\"Icon_Slash.png\", 2000, false, false)"),
+    // The slash plays the stages of the sample's skill 5003, 400 ms, before its two seconds.
+    EXPECT_NE(console.find("[player] GameContainer: AddSkillNavi(u\"Slash\", u\"Icon_Slash.png\", 2400, false, false)"),
               std::string::npos);
     // The player's navigation time runs from the used skill's animation length (none here) plus 2 s.
     const std::string state = "SkillNavi>> row 0 step -1 skills 5002 1001 0 0 time ";
@@ -140,10 +143,11 @@ TEST(InGamePanelRoadTest, TheQuickSlotBarSwitchesToItsBattleModeAsThePlayerDraws
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/quickslot-pose.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
-    // The test world is a maze (the first flag); the pose is the second.
-    EXPECT_NE(console.find("[player] calls GameContainer SetMode 2"), std::string::npos);
+    // The test world is a maze (the first flag); the pose is the second. The bar's full redraw as the play scene
+    // starts shows the mode once before the two pose changes.
+    EXPECT_NE(console.find("[player] calls GameContainer SetMode 3"), std::string::npos);
     const size_t drawn = console.find("[player] GameContainer: SetMode(true, true)");
-    const size_t putAway = console.find("[player] GameContainer: SetMode(true, false)");
+    const size_t putAway = console.find("[player] GameContainer: SetMode(true, false)", drawn);
     EXPECT_NE(drawn, std::string::npos) << "drawn: the battle mode";
     EXPECT_NE(putAway, std::string::npos) << "put away: the normal mode";
     EXPECT_LT(drawn, putAway);

@@ -154,7 +154,7 @@ TEST_F(ItemMessagesRoadTest, CraftingResultsAreAnnouncedInTheChatAndReachTheirHa
         "receive_eSUB_CMD_ITEM_EVOLUTION",
         "receive_eSUB_CMD_ITEM_APPEARANCE_LOAD",
         "receive_eSUB_CMD_ITEM_NAME_CHANGE",
-        "SetCard: no card 901 in slot 0",
+        "SkillDialog_cl::AddCard: no card 901 at place 0",
         "receive_eSUB_CMD_ITEM_DIVIDE",
         "receive_eSUB_CMD_ITEM_COMBINE",
         " 2:7001x4 5:7001x1\n",

@@ -149,7 +149,8 @@ TEST_F(MoverSyncRoadTest, TheServersCorrectionsReachTheMenuThePlayersAndTheMonst
         << "the crab in sight on arrival is made at once";
     EXPECT_NE(text.find("The maze entry counts start anew."), std::string::npos)
         << "the counts' kind 2 tells the player with pop-up 18082";
-    EXPECT_NE(text.find("RefreshGestureSlot(0, 13)"), std::string::npos) << "the server's gesture slots fill the bar";
+    // The gesture places hold the low 16 bits of each id: the sample's wave (13) on the first place (index 31).
+    EXPECT_NE(text.find("HotKeyInit(31, u\"Gesture_Wave\")"), std::string::npos) << "the server's gesture slots fill the bar";
     EXPECT_NE(text.find("SetProfileNoticeText(u\"Out fishing\")"), std::string::npos)
         << "the community profile reaches the status window";
     EXPECT_NE(text.find("SetProfileMemoText(u\"Back at dusk\")"), std::string::npos);

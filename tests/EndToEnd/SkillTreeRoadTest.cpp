@@ -59,7 +59,9 @@ TEST_F(SkillTreeRoadTest, TheServersSkillTreeReachesTheSkillListAndALearnedSkill
     EXPECT_TRUE(Contains(result, "[chat] 5")) << "five points gained";
     EXPECT_TRUE(Contains(result, "[player] GameContainer: SetSkillEnabled(1)")) << "three decks open, one closed";
     EXPECT_TRUE(Contains(result, "[player] GameContainer: SetDecDisabled(1)")) << "the quick-slot bar follows";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: RefreshSkillKey(2)")) << "the edited deck row redraws";
+    // The bar's full redraw draws each key's first deck: the guard (the rising slash) now on key 2.
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: HotKeyInit(2, u\"Icon_RisingSlash.png\")"))
+        << "the edited deck row redraws";
     EXPECT_TRUE(Contains(result, "waited GameContainer: ResetClassSkill()")) << "the removal redraws the tree";
     EXPECT_TRUE(Contains(result, "Points:6/20")) << "the reset keeps the total and takes its free points";
     EXPECT_TRUE(Contains(result, "[player] GameContainer: SetSkillPoint(14, 20, ")) << "the reset's points shown";

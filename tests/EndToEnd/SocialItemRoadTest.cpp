@@ -121,7 +121,8 @@ TEST_F(SocialItemRoadTest, ThePlacedBenchShowsInItsWindowAndCountsAnotherPlayerI
     EXPECT_TRUE(Contains(result, "SocialItemUseDialog>> close(9001)")) << "the bench's going closes the window";
     EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_IN"));
     EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_END"));
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: RefreshGestureSlot(0, 11)"))
+    // The first gesture place (index 31) holds the low half of the first value: the sample's cheer (11).
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: HotKeyInit(31, u\"Gesture_Cheer\")"))
         << "the quick bar draws the server's gesture slots, the low half of each value";
     EXPECT_TRUE(Contains(result, "characterinfo")) << "Wren's sheet is opened and loads its movie";
     EXPECT_FALSE(Contains(result, "Could not load movie: ..\\Assets\\GUI\\characterinfo.gfx"));

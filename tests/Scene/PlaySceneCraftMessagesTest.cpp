@@ -270,7 +270,7 @@ TEST_F(PlaySceneCraftMessagesTest, RecordCardsAreMadeReleasedAndComposedInTheirD
     EXPECT_EQ(ChatSince(before), std::vector<std::u16string>{Me() + u" sealed Heron Card."});
     EXPECT_EQ(cards.GetShownResult(), AkashicRecordDialog_cl::kResultMade);
     SkillDialog_cl& skills = *FindDialog<SkillDialog_cl>();
-    ASSERT_TRUE(skills.SetCard(4, 900));
+    ASSERT_NE(skills.AddCard(4, 900), nullptr);
     Payload(24, 21, STAkashicDisassembleResult{1, 0, 4}).Deliver();
     EXPECT_EQ(skills.GetCard(4), nullptr);
     EXPECT_EQ(cards.GetShownResult(), AkashicRecordDialog_cl::kResultDismantled);

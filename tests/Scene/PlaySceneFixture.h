@@ -24,6 +24,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -120,11 +121,19 @@ protected:
     // As ShowMessageBoxes, and the chat window has its movie, as in play: the combat and acquisition lines, which
     // need it, are posted.
     void ShowChatLines() { ReloadContainer(true); }
-    void ReloadContainer(bool withChat)
+    // As ShowMessageBoxes, and the hot-key bar draws on its clip ("QuickSlot"); the container movie is returned so
+    // that a test reads what the bar was told.
+    VScaleformMovieInstance* ShowQuickSlotBar()
+    {
+        ReloadContainer(false, true);
+        return VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
+    }
+    void ReloadContainer(bool withChat, bool withBar = false)
     {
         VScaleformManager& movies = VScaleformManager::GlobalManager();
         movies.RegisterMovieScript(panel->GetMovieFilePath(), SampleMovie("GameContainer"));
         if (withChat) movies.RegisterMovieScript("chatting.gfx", SampleMovie("chatting"));
+        if (withBar) movies.RegisterMovieScript("hotkey.gfx", SampleMovie("hotkey"));
         panel->Deinitialize();
         panel->Initialize();
         UIManager::GetInstance().CreateMessageBox();
@@ -135,6 +144,16 @@ protected:
         VScaleformValue root;
         movie->GetVariable(InGamePanel_cl::kRootClip, root);
         panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
+        if (QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>(); withBar && bar)
+        {
+            // The bar's movie arrives in the container with the next advance.
+            panel->UILoad(QuickSlotDialog_cl::kDialogType, root);
+            movies.Advance(0.0f);
+            VScaleformValue barClip;
+            movie->GetVariable(QuickSlotDialog_cl::kRootClipName, barClip);
+            bar->StoreDictionaryValue(QuickSlotDialog_cl::kRootClipName, barClip);
+            bar->SetRootClipName(QuickSlotDialog_cl::kRootClipName);
+        }
         ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
         if (!withChat || !chat) return;
         // The chat's movie arrives in the container with the next advance.

@@ -1,6 +1,7 @@
 // The server's inventory contents and item moves in the play scene: the lists as the character enters, created,
 // updated and broken items, unlocked rows, the server's sorted order of a tab, and moves between slots and onto the
 // local player, with the cool-downs that follow the items and the sounds of the moves.
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
@@ -369,14 +370,16 @@ TEST_F(PlaySceneInventoryMessagesTest, TheLastPieceOfAQuickSlotItemClearsTheQuic
     QuickSlotDialog_cl& quickSlots = *FindDialog<QuickSlotDialog_cl>();
     ASSERT_TRUE(Inventory().UpdateSlotItem(2, 0, BagItem(kBagPotion, 461, 2)));
     ASSERT_TRUE(Inventory().UpdateSlotItem(4, 1, BagItem(kBagPotion, 462, 1)));
-    quickSlots.GetItemTable()[2] = {461, kBagPotion};
-    quickSlots.GetItemTable()[3] = {0, kBagCoat};
+    // The other quick slot's item is one the player holds: the bar keeps only held items.
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 9, BagItem(kBagCoat, 302)));
+    CMySkillList::GetInstance().m_aQuickItem[2] = {461, kBagPotion};
+    CMySkillList::GetInstance().m_aQuickItem[3] = {0, kBagCoat};
     Payload(8, 5, STItemSlotRef{2, 0}).Deliver();
-    EXPECT_EQ(quickSlots.GetItemTable()[2].itemId, kBagPotion) << "another slot still holds the item";
+    EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem[2].nItemId, kBagPotion) << "another slot still holds the item";
     const int32_t refreshes = quickSlots.GetItemRefreshCount();
     Payload(8, 5, STItemSlotRef{4, 1}).Deliver();
-    EXPECT_EQ(quickSlots.GetItemTable()[2], QuickSlotDialog_cl::ItemEntry{}) << "the last one went";
-    EXPECT_EQ(quickSlots.GetItemTable()[3].itemId, kBagCoat) << "other quick slots stay";
+    EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem[2], CMySkillList::QuickItem{}) << "the last one went";
+    EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem[3].nItemId, kBagCoat) << "other quick slots stay";
     EXPECT_EQ(quickSlots.GetItemRefreshCount(), refreshes + 1);
 }
 

@@ -4,6 +4,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
@@ -37,13 +38,19 @@ protected:
         uiText.popups[18070] = Testing::PopUpRow(18070, 1, 0, 0, {1});
         uiText.Load();
         std::vector<tb_Akashic_Records> cards;
+        // The record cards are items too: a card binds its item row before its record row.
+        std::vector<tb_Item> items;
         for (const uint32_t id : {901u, 902u, 903u})
         {
             tb_Akashic_Records card;
             card.id = id;
             cards.push_back(card);
+            tb_Item item{};
+            item.id = id;
+            items.push_back(item);
         }
         characterTables->ReplaceTable("tb_Akashic_Records", cards);
+        characterTables->ReplaceTable("tb_Item", items);
     }
     void TearDown() override
     {
@@ -62,14 +69,14 @@ protected:
 
 TEST_F(PlaySceneItemCardMessagesTest, TheCardListReplacesTheSkillWindowsCardsAndSkipsCardsWithoutARow)
 {
-    ASSERT_TRUE(Skills().SetCard(7, 903));
+    ASSERT_NE(Skills().AddCard(7, 903), nullptr);
     Payload(8, 87, STIntPairListInfo{{{901, 0}, {902, 5}, {999, 6}}}).Deliver();
     EXPECT_EQ(Skills().GetCard(7), nullptr) << "the old cards are gone";
     ASSERT_NE(Skills().GetCard(0), nullptr);
-    EXPECT_EQ(Skills().GetCard(5)->cardId, 902);
+    EXPECT_EQ(Skills().GetCard(5)->GetCardItemId(), 902u);
     EXPECT_EQ(Skills().GetCard(6), nullptr) << "no row for card 999";
     EXPECT_EQ(Skills().GetCardCount(), 2);
-    EXPECT_EQ(Skills().GetCardTabRefreshCount(), 0) << "the window is not open on its card tab";
+    EXPECT_TRUE(Skills().GetCardList().empty()) << "the window is not open on its card tab: its list is not rebuilt";
 }
 
 TEST_F(PlaySceneItemCardMessagesTest, ACardUpdatePlacesTheCardAndRedrawsTheOpenCardTabAndRecordCardPage)
@@ -79,11 +86,11 @@ TEST_F(PlaySceneItemCardMessagesTest, ACardUpdatePlacesTheCardAndRedrawsTheOpenC
     AkashicRecordDialog_cl& cards = *FindDialog<AkashicRecordDialog_cl>();
     cards.SetVisible(true);
     Payload(8, 88, STTwoIntInfo{903, 12}).Deliver();
-    EXPECT_EQ(Skills().GetCard(12)->cardId, 903);
-    EXPECT_EQ(Skills().GetCardTabRefreshCount(), 1);
+    EXPECT_EQ(Skills().GetCard(12)->GetCardItemId(), 903u);
+    EXPECT_EQ(Skills().GetCardList().size(), 1u) << "the open card tab rebuilt its list";
     EXPECT_EQ(cards.GetPageRefreshCount(), 1);
     Payload(8, 88, STTwoIntInfo{902, 12}).Deliver();
-    EXPECT_EQ(Skills().GetCard(12)->cardId, 902) << "a card replaces the one in its slot";
+    EXPECT_EQ(Skills().GetCard(12)->GetCardItemId(), 902u) << "a card replaces the one in its slot";
     EXPECT_EQ(Skills().GetCardCount(), 1);
 }
 

@@ -254,17 +254,20 @@ TEST_F(PlaySceneItemUseMessagesTest, TheLocalPlayersUseStartsTheGroupsCoolDownOn
 
 TEST_F(PlaySceneItemUseMessagesTest, TheLocalPlayersUseStartsTheCoolDownOnTheItemQuickSlotsThatHoldTheItem)
 {
-    using CoolTime = QuickSlotDialog_cl::CoolTimeShown;
+    VScaleformMovieInstance* barMovie = ShowQuickSlotBar();
+    ASSERT_NE(barMovie, nullptr);
     ASSERT_TRUE(Inventory().UpdateSlotItem(2, 3, UseItem(kUseTonic, 31)));
     ASSERT_TRUE(Inventory().UpdateSlotItem(2, 5, UseItem(kUseTonicTwin, 32)));
-    QuickSlotDialog_cl& quickSlots = *FindDialog<QuickSlotDialog_cl>();
-    quickSlots.GetItemTable() = {{{31, kUseTonic}, {32, kUseTonicTwin}, {0, kUseElixir}, {31, kUseTonic}}};
+    CMySkillList::GetInstance().m_aQuickItem = {{{31, kUseTonic}, {32, kUseTonicTwin}, {0, kUseElixir}, {31, kUseTonic}}};
+    barMovie->ClearCallLog();
     Payload(8, 19, STItemUseBroadcastInfo{player->GetObjectId(), kUseTonic, 3}).Deliver();
-    EXPECT_EQ(quickSlots.GetItemSlotCoolTime(41), (CoolTime{30000, 0}));
-    EXPECT_EQ(quickSlots.GetItemSlotCoolTime(44), (CoolTime{30000, 0})) << "every quick slot of the item";
-    EXPECT_EQ(quickSlots.GetItemSlotCoolTime(42), CoolTime{}) << "another item of the group";
-    EXPECT_EQ(quickSlots.GetItemSlotCoolTime(43), CoolTime{});
-    EXPECT_EQ(quickSlots.GetItemSlotCoolTime(40), CoolTime{}) << "not an item quick slot";
+    // The rings the bar starts: every quick slot of the item (41 and 44), not another item of the group (42), not
+    // an empty one (43), and nothing outside the item quick slots (40).
+    std::vector<ScaleformInvocation> rings;
+    for (const ScaleformInvocation& call : barMovie->InvocationsOn(QuickSlotDialog_cl::kRootClipName))
+        if (call.function == "HotKeyCoolStart") rings.push_back(call);
+    EXPECT_EQ(rings, (std::vector<ScaleformInvocation>{{"HotKeyCoolStart", {41, 30000, 0}},
+                                                        {"HotKeyCoolStart", {44, 30000, 0}}}));
 }
 
 TEST_F(PlaySceneItemUseMessagesTest, AnotherPlayersUseShowsTheEffectButStartsNoCoolDown)

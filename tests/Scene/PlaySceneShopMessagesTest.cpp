@@ -1,5 +1,6 @@
 // The server's shop messages in the play scene: what the NPC shop sold and bought back, its repurchase list, the
 // cash shop's catalogue and saved sets, the web shop's address and the gacha's drawn items.
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -198,14 +199,13 @@ TEST_F(PlaySceneShopMessagesTest, APurchaseMarksTheItemNewTurnsTheInventoryToItU
 
 TEST_F(PlaySceneShopMessagesTest, SellingTheLastPieceOfAQuickSlotItemClearsTheQuickSlot)
 {
-    QuickSlotDialog_cl& quickSlots = *FindDialog<QuickSlotDialog_cl>();
     Inventory().SetItem(7, ShopItem(kShopPotion, 2, 81));
     Inventory().SetItem(8, ShopItem(kShopPotion, 1, 82));
-    quickSlots.GetItemTable()[0] = {81, kShopPotion};
+    CMySkillList::GetInstance().m_aQuickItem[0] = {81, kShopPotion};
     Payload(9, 2, ShopElements({{2, 7, ShopItem(kShopPotion, 2, 81)}})).Deliver();
-    EXPECT_EQ(quickSlots.GetItemTable()[0].itemId, kShopPotion) << "one is left in slot 8";
+    EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem[0].nItemId, kShopPotion) << "one is left in slot 8";
     Payload(9, 2, ShopElements({{2, 8, ShopItem(kShopPotion, 1, 82)}})).Deliver();
-    EXPECT_EQ(quickSlots.GetItemTable()[0], QuickSlotDialog_cl::ItemEntry{}) << "none is left";
+    EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem[0], CMySkillList::QuickItem{}) << "none is left";
 }
 
 // The monsters still to be made are made nearest first; a sale, which may have moved the player since they were

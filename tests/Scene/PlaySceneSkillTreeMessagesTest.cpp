@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Script/VGameHelper.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
@@ -17,6 +18,8 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
+#include <vector>
 
 namespace
 {
@@ -129,6 +132,21 @@ TEST_F(PlaySceneSkillTreeMessagesTest, TheWholeTreeLearnsItsSkillsKeepsItsPoints
     EXPECT_EQ(skills.QuickRow(3), (std::array<int32_t, 4>{})) << "a deck index past the rows is dropped";
     EXPECT_EQ(player->SkillUse().DeckBonuses().GetDeckBonusIds(), (std::array<uint16_t, 3>{5, 7, 12}))
         << "an unknown bonus keeps the tier's";
+}
+
+// A key changed before the whole tree arrives (a scene script's deck entry) is replaced by the server's decks:
+// the window's closing sends only what changed after it.
+TEST_F(PlaySceneSkillTreeMessagesTest, TheWholeTreeLeavesNoKeyMarkedChangedFromBeforeIt)
+{
+    VGameHelper::Instance().SetSkillDect(1, 0, "1101");
+    ASSERT_TRUE(skills.GetPendingSkillSlots()[0].changed);
+    STSkillDialogInfo tree = SkillTreeRecord(10, 4, {{kTreeSlash1, 0}});
+    tree.slots = {{2, {kTreeSlash1, 0, 0, 0}}};
+    Payload(6, 112, tree).Deliver();
+    EXPECT_EQ(skills.QuickRow(0), (std::array<int32_t, 4>{})) << "the script's entry went with the server's decks";
+    EXPECT_FALSE(socket.SendSkillDeckChanges()) << "no key is left to send";
+    VGameHelper::Instance().SetSkillDect(0, 3, "1101");
+    EXPECT_TRUE(socket.SendSkillDeckChanges()) << "a key changed after the tree is sent";
 }
 
 TEST_F(PlaySceneSkillTreeMessagesTest, ALearningRefusalOnlyLetsTheWindowAskAgain)
@@ -252,6 +270,24 @@ TEST_F(PlaySceneSkillTreeMessagesTest, TheOneLineResetChangesTheVariantLearnsOrF
         EXPECT_EQ(+Entry(0).m_nLevel, c.levelAfter);
         EXPECT_EQ(+Entry(0).m_nDivergenceId, c.variantAfter);
     }
+}
+
+TEST_F(PlaySceneSkillTreeMessagesTest, AResetEmptiesTheFacesOfAllTwentyFourSkillSlotsOfTheBar)
+{
+    VScaleformMovieInstance* barMovie = ShowQuickSlotBar();
+    ASSERT_NE(barMovie, nullptr);
+    STSkillDialogInfo tree = SkillTreeRecord(10, 4, {{kTreeSlash1, 0}});
+    tree.slots = {{1, {kTreeSlash1, 0, 0, kTreeSlash1}}};
+    Payload(6, 112, tree).Deliver();
+    barMovie->ClearCallLog();
+    Payload(6, 114, SkillTreeRecord(30, 6, {{kTreeSlash1, 0}})).Deliver();
+    std::vector<int32_t> emptied;
+    for (const ScaleformInvocation& call : barMovie->InvocationsOn(QuickSlotDialog_cl::kRootClipName))
+        if (call.function == "HotKeyInit" && call.args.at(1).GetString().empty() && emptied.size() < 24)
+            emptied.push_back(static_cast<int32_t>(call.args.at(0).GetInt()));
+    std::vector<int32_t> all(24);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(emptied, all) << "deck 3 of key 1 (index 19) goes too";
 }
 
 TEST_F(PlaySceneSkillTreeMessagesTest, AResetKeepsOnlyTheFreePointsAndTheLearnedSkills)

@@ -1,6 +1,7 @@
 // The item-side state of the play scene: the wallet's amounts in the dialogs and on the local player with what the
 // chat says of them, the usable equipment slots, the quick slots' cards and items, a maze reward-box answer and a
 // newly obtained appearance.
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/System/CGameServerTimeManager.h"
@@ -68,11 +69,18 @@ protected:
         script.id = 61;
         script.iconName = u"icon_potion";
         script.itemName = u"Reed Potion";
-        characterTables->ReplaceTable("tb_Item", std::vector<tb_Item>{potion});
+        // The record cards are items too: a card binds its item row before its record row.
+        tb_Item cardItem{};
+        cardItem.id = kWalletCard;
+        tb_Item otherCardItem{};
+        otherCardItem.id = kWalletOtherCard;
+        characterTables->ReplaceTable("tb_Item", std::vector<tb_Item>{potion, cardItem, otherCardItem});
         characterTables->ReplaceTable("tb_Item_Classify", std::vector<tb_Item_Classify>{classify});
         characterTables->ReplaceTable("tb_item_script", std::vector<tb_item_script>{script});
         tb_Akashic_Records card;
         card.id = kWalletCard;
+        // A skill card (kind 1): the bar draws it and marks it as on the bar.
+        card.f6_10[0] = 1;
         tb_Akashic_Records other;
         other.id = kWalletOtherCard;
         characterTables->ReplaceTable("tb_Akashic_Records", std::vector<tb_Akashic_Records>{card, other});
@@ -218,36 +226,35 @@ TEST_F(PlaySceneWalletMessagesTest, SoulPointsAreKeptAndTheChatTellsTheirChangeB
 TEST_F(PlaySceneWalletMessagesTest, TheQuickSlotListKeepsOnlyTheCardsAndItemsThePlayerHolds)
 {
     SkillDialog_cl& skills = *FindDialog<SkillDialog_cl>();
-    ASSERT_TRUE(skills.SetCard(3, kWalletCard));
+    ASSERT_NE(skills.AddCard(3, kWalletCard), nullptr);
     ASSERT_TRUE(FindDialog<InventoryDialog_cl>()->UpdateSlotItem(2, 4, WalletItem(kWalletPotion, 9901, 3)));
     QuickSlotDialog_cl& quickSlots = *FindDialog<QuickSlotDialog_cl>();
     const int32_t itemRefreshes = quickSlots.GetItemRefreshCount();
     Payload(8, 38, STQuickSlotLoadInfo{0, {kWalletPotion, 7777, 0, kWalletPotion}, {kWalletCard, kWalletOtherCard, 0, 0, 0}})
         .Deliver();
-    using Card = QuickSlotDialog_cl::CardEntry;
-    using Item = QuickSlotDialog_cl::ItemEntry;
-    EXPECT_EQ(quickSlots.GetCardTable(), (std::array<Card, 5>{Card{kWalletCard, 0, kWalletCard}}))
+    using Card = CMySkillList::QuickCard;
+    using Item = CMySkillList::QuickItem;
+    EXPECT_EQ(CMySkillList::GetInstance().m_aQuickCard, (std::array<Card, 5>{Card{kWalletCard, kWalletCard}}))
         << "a card the skill window does not hold leaves its slot empty";
-    EXPECT_EQ(quickSlots.GetItemTable(),
+    EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem,
               (std::array<Item, 4>{Item{9901, kWalletPotion}, Item{}, Item{}, Item{9901, kWalletPotion}}));
-    EXPECT_TRUE(skills.FindCard(kWalletCard, 0)->slotted);
+    EXPECT_TRUE(skills.FindCardByUniqueID(kWalletCard)->IsMounted());
     EXPECT_EQ(quickSlots.GetItemRefreshCount(), itemRefreshes + 1);
 }
 
 TEST_F(PlaySceneWalletMessagesTest, NewQuickSlotCardsTakeTheOldOnesOffTheBarAndNewItemsKeepWhatTheInventoryLacks)
 {
     SkillDialog_cl& skills = *FindDialog<SkillDialog_cl>();
-    ASSERT_TRUE(skills.SetCard(0, kWalletCard));
-    QuickSlotDialog_cl& quickSlots = *FindDialog<QuickSlotDialog_cl>();
-    quickSlots.GetCardTable()[0] = {kWalletCard, 0, kWalletCard};
-    skills.SetCardSlotted(1, kWalletCard, 0);
+    ASSERT_NE(skills.AddCard(0, kWalletCard), nullptr);
+    CMySkillList::GetInstance().m_aQuickCard[0] = {kWalletCard, kWalletCard};
+    skills.SetCardMountedByUniqueID(true, kWalletCard);
     Payload(8, 39, STQuickSlotCardInfo{{0, kWalletOtherCard, 0, 0, 0}}).Deliver();
-    EXPECT_FALSE(skills.FindCard(kWalletCard, 0)->slotted);
-    EXPECT_EQ(quickSlots.GetCardTable()[1], (QuickSlotDialog_cl::CardEntry{kWalletOtherCard, 0, kWalletOtherCard}));
+    EXPECT_FALSE(skills.FindCardByUniqueID(kWalletCard)->IsMounted());
+    EXPECT_EQ(CMySkillList::GetInstance().m_aQuickCard[1], (CMySkillList::QuickCard{kWalletOtherCard, kWalletOtherCard}));
     ASSERT_TRUE(FindDialog<InventoryDialog_cl>()->UpdateSlotItem(2, 0, WalletItem(kWalletPotion, 9902, 1)));
     Payload(8, 40, STQuickSlotItemInfo{{7777, kWalletPotion, 0, 0}}).Deliver();
-    EXPECT_EQ(quickSlots.GetItemTable()[0], (QuickSlotDialog_cl::ItemEntry{0, 7777})) << "kept with server id 0";
-    EXPECT_EQ(quickSlots.GetItemTable()[1], (QuickSlotDialog_cl::ItemEntry{9902, kWalletPotion}));
+    EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem[0], (CMySkillList::QuickItem{0, 7777})) << "kept with server id 0";
+    EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem[1], (CMySkillList::QuickItem{9902, kWalletPotion}));
 }
 
 TEST_F(PlaySceneWalletMessagesTest, TheRewardBoxAnswerEndsTheWaitAndResultOneShowsTheHeldReward)

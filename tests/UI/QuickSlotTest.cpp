@@ -81,7 +81,7 @@ TEST_F(QuickSlotTest, QuickSlotsStartNeitherEmptyNorShownAndDrawTheirIcons)
     EXPECT_EQ(gesture.GetSlotFlags(), 0u);
     EXPECT_EQ(skill.GetExtraPosition(), 2);
     EXPECT_EQ(gesture.GetExtraPosition(), 9);
-    EXPECT_EQ(skill.GetIconUrl(), VString("skill_slash.png"));
+    EXPECT_EQ(skill.GetIconPath(), VString("skill_slash.png"));
 
     skill.UpdateSlotInfo(true, 0);
     gesture.UpdateSlotInfo(true, 0);
@@ -99,7 +99,7 @@ TEST_F(QuickSlotTest, ASkillWithoutRowsHasNoIcon)
     skill.Init(4, 0, 999);
     EXPECT_EQ(skill.GetSkillRow(), nullptr);
     EXPECT_EQ(skill.GetSkillScriptRow(), nullptr);
-    EXPECT_TRUE(skill.GetIconUrl().IsEmpty());
+    EXPECT_TRUE(skill.GetIconPath().IsEmpty());
 }
 
 TEST_F(QuickSlotTest, CubeSlotsNeedTheirItemScriptAndFurnitureRows)

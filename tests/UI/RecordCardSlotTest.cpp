@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -51,6 +52,18 @@ protected:
         return record;
     }
 
+    void TearDown() override
+    {
+        CMySkillList::GetInstance().m_aQuickCard = {};
+        WidgetTestFixture::TearDown();
+    }
+
+    static void PutOnCardPlace(int32_t place, uint32_t cardItemId)
+    {
+        const auto id = static_cast<int32_t>(cardItemId);
+        CMySkillList::GetInstance().m_aQuickCard[static_cast<size_t>(place - 1)] = {id, id};
+    }
+
     Testing::TempDir root;
 };
 
@@ -59,10 +72,10 @@ TEST_F(RecordCardSlotTest, IconGradeClassAndNameFollowTheRecordRow)
     int32_t age = 15;
     GetWidgetEnvironment().contentAge = [&age] { return age; };
     VUserInterfaceCard fire, ice, old, plain;
-    ASSERT_TRUE(fire.SetCard(3, 1, 0, kSlotCard));
-    ASSERT_TRUE(ice.SetCard(3, 2, 0, kShortAlternative));
-    ASSERT_TRUE(old.SetCard(3, 3, 0, kGradeSeven));
-    EXPECT_FALSE(plain.SetCard(3, 4, 0, kPlainItem));
+    ASSERT_TRUE(fire.Init(3, 1, 0, kSlotCard));
+    ASSERT_TRUE(ice.Init(3, 2, 0, kShortAlternative));
+    ASSERT_TRUE(old.Init(3, 3, 0, kGradeSeven));
+    EXPECT_FALSE(plain.Init(3, 4, 0, kPlainItem));
 
     EXPECT_EQ(fire.GetCardName(), u"Fire card");
     EXPECT_EQ(std::string(fire.GetIconPath().AsChar()), "card_fire.png");
@@ -71,28 +84,30 @@ TEST_F(RecordCardSlotTest, IconGradeClassAndNameFollowTheRecordRow)
     EXPECT_EQ(std::string(ice.GetIconPath().AsChar()), "card_ice.png") << "a one-character alternative is no icon";
     EXPECT_EQ(std::string(plain.GetIconPath().AsChar()), "");
 
-    EXPECT_EQ(fire.GetGradeClass(), 2);
-    EXPECT_EQ(ice.GetGradeClass(), 1);
-    EXPECT_EQ(old.GetGradeClass(), -1);
-    EXPECT_EQ(plain.GetGradeClass(), -1);
+    EXPECT_EQ(fire.GetCardClass(), 2);
+    EXPECT_EQ(ice.GetCardClass(), 1);
+    EXPECT_EQ(old.GetCardClass(), -1);
+    EXPECT_EQ(plain.GetCardClass(), -1);
     EXPECT_EQ(fire.GetSlotFlags(), 0u) << "neither shown nor empty";
 }
 
-TEST_F(RecordCardSlotTest, EquippedSlotIsTheFirstCardSlotHoldingTheCard)
+TEST_F(RecordCardSlotTest, QuickSlotPositionIsTheFirstCardPlaceHoldingTheCard)
 {
-    GetWidgetEnvironment().equippedCardItemId = [](int32_t slot) { return slot == 3 ? kSlotCard : 0u; };
+    // The hot-key bar's card places 1 to 5 are entries 0 to 4 of the skill list's card list.
+    PutOnCardPlace(3, kSlotCard);
+    PutOnCardPlace(5, kSlotCard);
     VUserInterfaceCard fire, ice, unbound;
-    ASSERT_TRUE(fire.SetCard(3, 1, 0, kSlotCard));
-    ASSERT_TRUE(ice.SetCard(3, 2, 0, kShortAlternative));
-    EXPECT_EQ(fire.GetEquippedSlot(), 3);
-    EXPECT_EQ(ice.GetEquippedSlot(), -1);
-    EXPECT_EQ(unbound.GetEquippedSlot(), -1);
+    ASSERT_TRUE(fire.Init(3, 1, 0, kSlotCard));
+    ASSERT_TRUE(ice.Init(3, 2, 0, kShortAlternative));
+    EXPECT_EQ(fire.GetQuickSlotPosition(), 3);
+    EXPECT_EQ(ice.GetQuickSlotPosition(), -1);
+    EXPECT_EQ(unbound.GetQuickSlotPosition(), -1);
 }
 
 TEST_F(RecordCardSlotTest, ShowingInitialisesTheCellAndHidingDeletesTheIcon)
 {
     VUserInterfaceCard card;
-    ASSERT_TRUE(card.SetCard(3, 4, 0, kSlotCard));
+    ASSERT_TRUE(card.Init(3, 4, 0, kSlotCard));
     card.UpdateSlotInfo(false, 0);
     EXPECT_EQ(card.GetSlotFlags(), 0u) << "without the icon clip only the bit changes";
 
@@ -110,21 +125,21 @@ TEST_F(RecordCardSlotTest, ShowingInitialisesTheCellAndHidingDeletesTheIcon)
 
 TEST_F(RecordCardSlotTest, AFailedReBindingLeavesNoCardBehind)
 {
-    GetWidgetEnvironment().equippedCardItemId = [](int32_t slot) { return slot == 2 ? kSlotCard : 0u; };
+    PutOnCardPlace(2, kSlotCard);
     VUserInterfaceCard slot;
-    ASSERT_TRUE(slot.SetCard(3, 1, 0, kSlotCard));
-    ASSERT_EQ(slot.GetEquippedSlot(), 2);
+    ASSERT_TRUE(slot.Init(3, 1, 0, kSlotCard));
+    ASSERT_EQ(slot.GetQuickSlotPosition(), 2);
 
     for (const uint32_t id : {kPlainItem, 9999u})
     {
         SCOPED_TRACE(id);
-        ASSERT_TRUE(slot.SetCard(3, 1, 0, kSlotCard));
-        EXPECT_FALSE(slot.SetCard(3, 1, 0, id)) << "no record row, or no item at all";
+        ASSERT_TRUE(slot.Init(3, 1, 0, kSlotCard));
+        EXPECT_FALSE(slot.Init(3, 1, 0, id)) << "no record row, or no item at all";
         EXPECT_EQ(slot.GetRecordRow(), nullptr);
         EXPECT_EQ(std::string(slot.GetIconPath().AsChar()), "");
-        EXPECT_EQ(slot.GetGradeClass(), -1);
+        EXPECT_EQ(slot.GetCardClass(), -1);
         EXPECT_EQ(slot.GetCardItemId(), 0u);
-        EXPECT_EQ(slot.GetEquippedSlot(), -1);
+        EXPECT_EQ(slot.GetQuickSlotPosition(), -1);
         EXPECT_EQ(slot.GetCardName(), u"");
     }
 }

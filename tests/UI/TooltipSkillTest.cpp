@@ -186,7 +186,7 @@ TEST_F(TooltipSkillTest, RecordCardTooltipByGradeAndContentAge)
     items.push_back(cardItem);
     Start();
     VUserInterfaceCard slot;
-    ASSERT_TRUE(slot.SetCard(0, 0, -1, 5001));
+    ASSERT_TRUE(slot.Init(0, 0, -1, 5001));
 
     for (const auto& [age, icon] : {std::pair{12, "\"card_young.png\""}, {15, "\"card_full.png\""}})
     {
@@ -199,7 +199,7 @@ TEST_F(TooltipSkillTest, RecordCardTooltipByGradeAndContentAge)
         EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindRecordCard);
     }
     VUserInterfaceCard seventh;
-    ASSERT_TRUE(seventh.SetCard(0, 1, -1, 5002));
+    ASSERT_TRUE(seventh.Init(0, 1, -1, 5002));
     Movie()->ClearCallLog();
     tooltip->ShowRecordCardTooltip(seventh);
     EXPECT_TRUE(Calls(0).empty()) << "grade 7 has no record-card tooltip";
@@ -220,7 +220,7 @@ TEST_F(TooltipSkillTest, RecordCardNameReachesTheMovieAsItsUITextReads)
     Start();
     uiText.Load();
     VUserInterfaceCard slot;
-    ASSERT_TRUE(slot.SetCard(0, 0, -1, 5001));
+    ASSERT_TRUE(slot.Init(0, 0, -1, 5001));
 
     tooltip->ShowRecordCardTooltip(slot);
 

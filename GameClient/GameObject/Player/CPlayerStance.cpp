@@ -2,7 +2,6 @@
 // to starting and ending a skill action.
 #include "GameClient/GameObject/Player/CPlayer.h"
 
-#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/EntityVisibility.h"
@@ -16,23 +15,22 @@ namespace
 {
 constexpr float kPickReach = 300.0f;
 constexpr uint8_t kClassWithSecondHand = 3;
+// The stance that the bar's marks show as the second one.
+constexpr int32_t kSecondStance = 1;
 
-// The local player of a stance class shows its stance with the marks of the quick-slot bar's six skill keys.
-void ShowStanceOnQuickSlots(uint8_t classId)
+// The local player of a stance class shows its stance on the quick-slot bar: the posture panel (the bar keeps it to
+// its posture class) and the marks of the six skill keys.
+void ShowStanceOnQuickSlots(uint8_t classId, int32_t stance)
 {
     if (classId != PlayerClassStance::kFirstStanceClass && classId != PlayerClassStance::kLastStanceSkillClass) return;
-    QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
-    if (!bar) return;
-    const CMySkillList& skills = CMySkillList::GetInstance();
-    for (int32_t key = 0; key < QuickSlotDialog_cl::kSkillKeyCount; ++key)
-        bar->UpdateAttitude(key, static_cast<uint32_t>(skills.GetQuickSkill(key)));
+    if (QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>()) bar->SetPostureType(stance == kSecondStance);
 }
 } // namespace
 
 void CPlayer::SetStance(int32_t stance)
 {
     if (stance != m_classStance.GetStance()) m_classStance.SetStance(stance);
-    if (this == CObjectMng::FindMyPlayer()) ShowStanceOnQuickSlots(m_classId);
+    if (this == CObjectMng::FindMyPlayer()) ShowStanceOnQuickSlots(m_classId, m_classStance.GetStance());
 }
 
 void CPlayer::ToggleStance()

@@ -32,6 +32,8 @@ constexpr int32_t kRecordCardQuickUse = 0;
 constexpr uint16_t kNoItemsInMaze = 52616;
 constexpr uint16_t kItemCoolingDown = 52602;
 constexpr uint16_t kRecordCardsUnavailable = 6058;
+// The equip key of a plain consumable, the kind of item that is used from the hot-key bar; its use kind is the
+// item's cool-down category, which is another byte.
 constexpr uint8_t kUsableConsumable = 200;
 constexpr uint8_t kUseOnce = 1;
 constexpr int32_t kGestureCoolTimeKind = 2;
@@ -61,7 +63,7 @@ bool LocalPlayerQuickActions::ActionUseQuickItem(int32_t slot)
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* item = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
     const tb_Item_Classify* classify = item ? tables->FindItemClassify(item->Item_Classify) : nullptr;
-    if (!classify || classify->useKind != kUsableConsumable) return false;
+    if (!classify || classify->SlotType != kUsableConsumable) return false;
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     VUserInterfaceItem* cell = inventory ? inventory->FindItemById(itemId) : nullptr;
     if (!cell || !InventoryDialog_cl::CanUseItem(*cell)) return false;
@@ -87,9 +89,14 @@ bool LocalPlayerQuickActions::ActionAkashic(CMyPlayer& me, int32_t slot)
         me.Relations().Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
     if (!me.Profile().Stance().GetBattlePose() || me.Relations().Summons().GetRecordCard()) return false;
-    if (kRecordCardQuickUse != 0) return false;
+    if (AreRecordCardsUsable()) return false;
     PostChatNotice(GetUIString(kRecordCardsUnavailable));
     return true;
+}
+
+bool LocalPlayerQuickActions::AreRecordCardsUsable()
+{
+    return kRecordCardQuickUse != 0;
 }
 
 // Gesture slot 0..5: starts its cool-down and asks the server (or, offline, plays it); input waits for the

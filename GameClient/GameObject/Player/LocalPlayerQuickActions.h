@@ -16,4 +16,7 @@ public:
     static bool ActionGesture(CMyPlayer& me, int32_t slot);
     static bool IsCanGesture(CMyPlayer& me, const tb_Gesture* gesture);
     static void EndGesture(CMyPlayer& me);
+    // The record-card switch: while it is off (nothing turns it on) the record cards cannot be used from the quick
+    // slots, and the hot-key bar shows its cards of kinds 1 and 2 as unusable.
+    static bool AreRecordCardsUsable();
 };

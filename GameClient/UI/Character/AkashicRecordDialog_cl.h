@@ -38,6 +38,9 @@ public:
     void RefreshComposeView();
     void RefreshPage();
     int32_t GetPageRefreshCount() const { return m_pageRefreshes; }
+    // The release page's list of owned cards again (the hot-key bar's card places changed); counted.
+    void RefreshReleaseList() { ++m_releaseListRefreshes; }
+    int32_t GetReleaseListRefreshCount() const { return m_releaseListRefreshes; }
     // An item dropped onto the dialog (or handed to it as if dropped): it becomes the card the dialog composes.
     void OnItemMove(const VUserInterfaceItem& item, int32_t targetSlot);
     int64_t GetComposeServerId() const { return m_composeServerId; }
@@ -62,6 +65,7 @@ private:
     int32_t m_viewRefreshes = 0;
     int32_t m_exchangeRefreshes = 0;
     int32_t m_pageRefreshes = 0;
+    int32_t m_releaseListRefreshes = 0;
     int64_t m_composeServerId = 0;
     std::vector<OwnedCard> m_ownedCards;
 };

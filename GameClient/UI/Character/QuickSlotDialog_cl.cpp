@@ -1,83 +1,409 @@
+// The hot-key bar's slot map, its element look-ups and what each slot shows: the skill keys with their decks,
+// the record-card places, the gesture places and the item places, all drawn afresh from the skill list's
+// quick-slot lists.
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Character/QuickSlotLists.h"
 
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/Action/SkillTexts.h"
 #include "GameClient/Core/BoundedIndex.h"
-#include "GameClient/GameObject/Player/CPlayer.h"
-#include "GameClient/GameObject/Player/LocalPlayerView.h"
-#include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/Option/OptionDialog_cl.h"
-#include "Platform/GamePlugin/CDebugLog.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceCard.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+#include "GameClient/UI/Widgets/VUserInterfaceSkill.h"
+#include "GameClient/UI/Widgets/VUserInterfaceSocial.h"
+#include "Platform/OS/TextConvert.h"
 
-#include <algorithm>
-#include <iterator>
+using namespace QuickSlotLists;
 
 namespace
 {
-// The banner's texts: a slot of special kind 4, and of kind 5 its first rank and the later ones; the key shown
-// is the one of the break skill's key action.
-constexpr uint16_t kBreakUnlockText = 5050;
-constexpr uint16_t kBreakUnlockFirstText = 5051;
-constexpr uint16_t kBreakUnlockLaterText = 5053;
-constexpr int32_t kBreakSkillKeyAction = 11;
-// The bar's slot keys and its two fixed labels.
 constexpr int32_t kFirstSlotKeyAction = 13;
 constexpr int32_t kLastSlotKeyAction = 27;
 constexpr uint16_t kHotKeyLabelTexts[] = {7007, 7018};
-constexpr int32_t kHelperSummonKeyAction = 32;
-constexpr int32_t kHelperRecallKeyAction = 33;
+// Redrawing item place 41 also resets the chain mark of its key (41 mod 6).
+constexpr int32_t kItemChainKey = 5;
+constexpr uint8_t kRecordFlagSet = 1;
 
-bool IsSkillKey(int32_t key)
+int32_t SkillOfIndex(int32_t index)
 {
-    return key >= 0 && key < QuickSlotDialog_cl::kSkillKeyCount;
+    int32_t key = 0;
+    int32_t deck = 0;
+    if (!QuickSlotDialog_cl::SplitHotKeyIndex(index, key, deck)) return 0;
+    return Skills().QuickRow(key)[static_cast<size_t>(deck)];
 }
 
-void ShowExSkill(QuickSlotDialog_cl& bar, bool active, double ms, const std::u16string& name,
-                 const std::u16string& icon)
+bool HasChain(int32_t key)
 {
-    bar.InvokeRoot("SetExSkillState", VScaleformValueArg{VScaleformValue(active ? 1 : 0), VScaleformValue(ms),
-                                                          VScaleformValue(name), VScaleformValue(icon)});
+    return Skills().RowHasSeveralSkills(key);
+}
+
+std::u16string CardIcon(const VUserInterfaceCard& card)
+{
+    const std::string icon = card.GetIconPath().AsChar();
+    return std::u16string(icon.begin(), icon.end());
+}
+
+bool IsCardIndex(int32_t index)
+{
+    return index >= QuickSlotDialog_cl::kFirstCardHotKey &&
+           index < QuickSlotDialog_cl::kFirstCardHotKey + QuickSlotDialog_cl::kCardSlotCount;
+}
+
+bool IsGestureIndex(int32_t index)
+{
+    return index >= QuickSlotDialog_cl::kFirstGestureHotKey &&
+           index < QuickSlotDialog_cl::kFirstGestureHotKey + QuickSlotDialog_cl::kGestureSlotCount;
+}
+
+bool IsItemIndex(int32_t index)
+{
+    return index >= QuickSlotDialog_cl::kFirstItemQuickSlot &&
+           index < QuickSlotDialog_cl::kFirstItemQuickSlot + QuickSlotDialog_cl::kItemSlotCount;
 }
 } // namespace
 
 const MovieCallbackRows<QuickSlotDialog_cl> QuickSlotDialog_cl::kCallbacks = {
     MovieCallback<QuickSlotDialog_cl>::Load("onLoadHotkey"),
     MovieCallback<QuickSlotDialog_cl>::Load("onLoadPassive", "OnPassive"),
+    {"onClickBtnDec", MovieCallback<QuickSlotDialog_cl>::kAnyArgs, &QuickSlotDialog_cl::OnClickBtnDec},
 };
 
-void QuickSlotDialog_cl::OpenBreakUnlock(uint32_t skillId)
+QuickSlotDialog_cl::QuickSlotDialog_cl()
 {
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || !panel->DialogOfType(OptionDialog_cl::kDialogType)) return;
-    GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Skill* row = tables ? tables->FindSkill(skillId) : nullptr;
-    uint16_t banner = kBreakUnlockText;
-    if (row && row->slotKind == CMySkillList::kSlotKindSpecialB)
-        banner = row->rank < 2 ? kBreakUnlockFirstText : kBreakUnlockLaterText;
-    InvokeRoot("SetBreakSkillIcon", VScaleformValueArg{VScaleformValue(GetSkillIconFileW(skillId))});
-    InvokeRoot("OpenBreakUnlock",
-               VScaleformValueArg{VScaleformValue(0),
-                                  VScaleformValue(COptionManager::GetInstance().GetKeyText(kBreakSkillKeyAction)),
-                                  VScaleformValue(GetUIString(banner))});
-    InvokeRoot("BreakSkillEnabled", VScaleformValueArg{VScaleformValue(true)});
-    m_breakUnlockOpen = true;
+    m_cardDisabled.fill(kNoneSent);
+    m_gestureDisabled.fill(kNoneSent);
 }
 
-void QuickSlotDialog_cl::CloseBreakUnlock()
+QuickSlotDialog_cl::~QuickSlotDialog_cl() = default;
+
+void QuickSlotDialog_cl::Deinitialize()
 {
-    if (!m_breakUnlockOpen) return;
-    InvokeRoot("CloseBreakUnlock", VScaleformValueArg{VScaleformValue(0)});
-    m_breakUnlockOpen = false;
+    UIObjectOf::Deinitialize();
+    m_skillElement.reset();
+    m_cardElement.reset();
+    m_socialElement.reset();
+    m_itemElement.reset();
+}
+
+bool QuickSlotDialog_cl::SplitHotKeyIndex(int32_t index, int32_t& key, int32_t& deck)
+{
+    if (index < 0 || index >= kSkillSlotCount) return false;
+    key = index % kSkillKeyCount;
+    deck = index / kSkillKeyCount;
+    return true;
+}
+
+bool QuickSlotDialog_cl::IsSlotFilled(int32_t index) const
+{
+    const CMySkillList& skills = CMySkillList::GetInstance();
+    if (index >= 0 && index < kSkillSlotCount) return SkillOfIndex(index) > 0;
+    if (IsCardIndex(index)) return skills.m_aQuickCard[static_cast<size_t>(index - kFirstCardHotKey)].nCardId != 0;
+    if (IsGestureIndex(index)) return skills.m_aGestureSlot[static_cast<size_t>(index - kFirstGestureHotKey)] != 0;
+    if (IsItemIndex(index)) return skills.m_aQuickItem[static_cast<size_t>(index - kFirstItemQuickSlot)].nItemId != 0;
+    return false;
+}
+
+// ---- element look-ups ----
+
+VUserInterfaceSkill* QuickSlotDialog_cl::SearchSkillFromScaleformIndex(int32_t index)
+{
+    const int32_t skillId = SkillOfIndex(index);
+    if (skillId <= 0) return nullptr;
+    if (!m_skillElement) m_skillElement = std::make_unique<VUserInterfaceSkill>();
+    m_skillElement->Init(kDialogType, index, static_cast<uint32_t>(skillId));
+    return m_skillElement.get();
+}
+
+VUserInterfaceSlot* QuickSlotDialog_cl::SearchSkillSlot(int32_t index)
+{
+    return SearchSkillFromScaleformIndex(index);
+}
+
+VUserInterfaceCard* QuickSlotDialog_cl::SearchCardFromScaleformIndex(int32_t index)
+{
+    if (!IsCardIndex(index)) return nullptr;
+    const int64_t uniqueId = Skills().m_aQuickCard[static_cast<size_t>(index - kFirstCardHotKey)].nCardId;
+    if (uniqueId == 0) return nullptr;
+    const SkillDialog_cl* window = FindDialog<SkillDialog_cl>();
+    const VUserInterfaceCard* card = window ? window->FindCardByUniqueID(uniqueId) : nullptr;
+    if (!card) return nullptr;
+    if (!m_cardElement) m_cardElement = std::make_unique<VUserInterfaceCard>();
+    m_cardElement->Init(kDialogType, index, index - kFirstCardHotKey, card->GetCardItemId());
+    m_cardElement->SetUniqueID(card->GetUniqueID());
+    return m_cardElement.get();
+}
+
+VUserInterfaceSlot* QuickSlotDialog_cl::GetRecordCardSlot(int32_t index)
+{
+    return SearchCardFromScaleformIndex(index);
+}
+
+VUserInterfaceSocial* QuickSlotDialog_cl::SearchSocialFromScaleformIndex(int32_t index)
+{
+    if (!IsGestureIndex(index)) return nullptr;
+    const uint16_t gestureId = Skills().m_aGestureSlot[static_cast<size_t>(index - kFirstGestureHotKey)];
+    if (gestureId == 0 || !FindDialog<SkillDialog_cl>()) return nullptr;
+    if (!m_socialElement) m_socialElement = std::make_unique<VUserInterfaceSocial>();
+    m_socialElement->Init(kDialogType, index, index - kFirstGestureHotKey, gestureId);
+    return m_socialElement.get();
+}
+
+VUserInterfaceSlot* QuickSlotDialog_cl::GetSocialSkillSlot(int32_t index)
+{
+    return SearchSocialFromScaleformIndex(index);
+}
+
+VUserInterfaceItem* QuickSlotDialog_cl::SearchItemFromScaleformIndex(int32_t index)
+{
+    if (!IsItemIndex(index)) return nullptr;
+    const int32_t itemId = Skills().m_aQuickItem[static_cast<size_t>(index - kFirstItemQuickSlot)].nItemId;
+    const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    const int32_t count = inventory ? inventory->GetItemCount(itemId) : 0;
+    if (count <= 0) return nullptr;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
+    const tb_Item_Classify* classify = row ? tables->FindItemClassify(row->Item_Classify) : nullptr;
+    if (!classify) return nullptr;
+    if (!m_itemElement) m_itemElement = std::make_unique<VUserInterfaceItem>();
+    STItemInfo record;
+    record.itemId = itemId;
+    record.count = static_cast<int16_t>(std::min<int32_t>(count, INT16_MAX));
+    m_itemElement->Init(kDialogType, index, index - kFirstItemQuickSlot, record, classify->inventoryKind, true);
+    return m_itemElement.get();
+}
+
+// ---- drawing ----
+
+void QuickSlotDialog_cl::InitHotKey(int32_t index, const std::u16string& icon, bool chain, int32_t skillId)
+{
+    InvokeRoot("HotKeyInit", VScaleformValueArg{VScaleformValue(index), VScaleformValue(icon)});
+    InvokeRoot("HotKeyIsChain", VScaleformValueArg{index % kSkillKeyCount, chain});
+    if (index >= 0 && index < kSkillKeyCount) m_aKeySkill[static_cast<size_t>(index)] = skillId;
+}
+
+// A skill slot's face with its chain mark, stance mark and, on deck 0, its cool-down ring.
+void QuickSlotDialog_cl::DrawSkillSlot(int32_t index, int32_t skillId)
+{
+    const int32_t shown = skillId > 0 ? skillId : 0;
+    InitHotKey(index, SkillIcon(shown), HasChain(index % kSkillKeyCount), shown);
+    UpdateAttitude(index, static_cast<uint32_t>(shown));
+    if (index < kSkillKeyCount) ShowSkillCoolTime(index, shown);
+}
+
+void QuickSlotDialog_cl::DrawEmptyCardSlot(int32_t index)
+{
+    InitHotKey(index, std::u16string(), false, 0);
+    InvokeRoot("SetCardContents", VScaleformValueArg{VScaleformValue(index), VScaleformValue(false), VScaleformValue(0),
+                                                     VScaleformValue(0), VScaleformValue(0), VScaleformValue(0),
+                                                     VScaleformValue(false)});
+    InvokeRoot("SetHotKeyState", VScaleformValueArg{index, 0});
+    m_cardDisabled[static_cast<size_t>(index - kFirstCardHotKey)] = 0;
+}
+
+void QuickSlotDialog_cl::DrawCardSlot(int32_t index, const VUserInterfaceCard& card)
+{
+    InitHotKey(index, CardIcon(card), false, 0);
+    const int32_t cardClass = card.GetCardClass();
+    if (cardClass == -1) return;
+    const tb_Akashic_Records& row = *card.GetRecordRow();
+    // The record's cash flag, rank, rarity and hidden flag.
+    InvokeRoot("SetCardContents",
+               VScaleformValueArg{VScaleformValue(index), VScaleformValue(true),
+                                  VScaleformValue(row.f6_10[1] == kRecordFlagSet),
+                                  VScaleformValue(static_cast<int32_t>(row.f6_10[2])),
+                                  VScaleformValue(static_cast<int32_t>(row.f6_10[3])), VScaleformValue(cardClass),
+                                  VScaleformValue(row.f6_10[4] == kRecordFlagSet)});
+}
+
+void QuickSlotDialog_cl::RefreshSkillSlots()
+{
+    SetRuntimeFlags(GetRuntimeFlags() | kTextsShownBit);
+    for (int32_t key = 0; key < kSkillKeyCount; ++key)
+    {
+        ++m_aRefreshCount[static_cast<size_t>(key)];
+        DrawSkillSlot(key, Skills().QuickRow(key)[0]);
+    }
+    const SkillDialog_cl* window = FindDialog<SkillDialog_cl>();
+    for (int32_t place = 0; place < kCardSlotCount; ++place)
+    {
+        const int32_t index = kFirstCardHotKey + place;
+        const VUserInterfaceCard* card =
+            window ? window->FindCardByUniqueID(Skills().m_aQuickCard[static_cast<size_t>(place)].nCardId) : nullptr;
+        if (card)
+            DrawCardSlot(index, *card);
+        else
+            DrawEmptyCardSlot(index);
+    }
+    ShowBreakSkillOnRefresh();
+    SetOpenDeckCount(Skills().m_nOpenDeckCount);
+    UpdateBattleMode();
+    CloseBreakUnlock();
+    m_chain.fill(false);
+    m_chainReady.fill(false);
+    RefreshHotKeyNames();
+    if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
+    ShowPosturePanel();
+}
+
+void QuickSlotDialog_cl::ClearSkillSlots()
+{
+    for (int32_t index = 0; index < kSkillSlotCount; ++index)
+    {
+        InitHotKey(index, std::u16string(), HasChain(index % kSkillKeyCount), 0);
+        UpdateAttitude(index, 0);
+        if (index < kSkillKeyCount) InvokeRoot("HotKeyCoolReset", VScaleformValueArg{index});
+    }
+}
+
+void QuickSlotDialog_cl::RefreshSkillKey(int32_t key)
+{
+    if (key < 0 || key >= kSkillKeyCount) return;
+    ++m_aRefreshCount[static_cast<size_t>(key)];
+    for (int32_t deck = 0; deck < kDeckCount; ++deck)
+        DrawSkillSlot(MakeHotKeyIndex(key, deck), Skills().QuickRow(key)[static_cast<size_t>(deck)]);
+    UpdateChainCoolTimes();
+    UpdateChainFlags();
+    UpdateChainReadiness();
+}
+
+int32_t QuickSlotDialog_cl::GetRefreshCount(int32_t key) const
+{
+    return key >= 0 && key < kSkillKeyCount ? m_aRefreshCount[static_cast<size_t>(key)] : 0;
+}
+
+void QuickSlotDialog_cl::ReplaceSkill(int32_t oldSkillId, int32_t newSkillId)
+{
+    const tb_Skill* row = CMySkillList::FindSkillRow(newSkillId);
+    if (row && (row->slotKind == CMySkillList::kSlotKindSpecialA || row->slotKind == CMySkillList::kSlotKindSpecialB))
+    {
+        InvokeRoot("SetBreakSkillIcon", VScaleformValueArg{VScaleformValue(SkillIcon(newSkillId))});
+        InvokeRoot("BreakSkillEnabled", VScaleformValueArg{true});
+    }
+    if (oldSkillId == 0) return;
+    for (int32_t index = 0; index < kSkillSlotCount; ++index)
+    {
+        int32_t key = 0;
+        int32_t deck = 0;
+        SplitHotKeyIndex(index, key, deck);
+        int32_t& entry = Skills().QuickRow(key)[static_cast<size_t>(deck)];
+        if (entry != oldSkillId) continue;
+        entry = newSkillId;
+        DrawSkillSlot(index, newSkillId);
+    }
+}
+
+void QuickSlotDialog_cl::RefreshCardSlots()
+{
+    ++m_cardRefreshCount;
+    SkillDialog_cl* window = FindDialog<SkillDialog_cl>();
+    if (!window) return;
+    for (int32_t place = 0; place < kCardSlotCount; ++place)
+    {
+        const int32_t index = kFirstCardHotKey + place;
+        const int64_t uniqueId = Skills().m_aQuickCard[static_cast<size_t>(place)].nCardId;
+        const VUserInterfaceCard* card = uniqueId > 0 ? window->FindCardByUniqueID(uniqueId) : nullptr;
+        if (card)
+        {
+            DrawCardSlot(index, *card);
+            if (card->GetCardClass() == -1) continue;
+            ShowCardCoolTime(index, static_cast<int32_t>(card->GetCardItemId()));
+            window->SetCardMountedByUniqueID(true, uniqueId);
+            continue;
+        }
+        window->SetCardMountedByUniqueID(false, uniqueId);
+        DrawEmptyCardSlot(index);
+        InvokeRoot("HotKeyCoolReset", VScaleformValueArg{index});
+    }
+    window->RefreshAkashicList(true);
+    if (auto* cards = FindDialog<AkashicRecordDialog_cl>(); cards && cards->IsOpen()) cards->RefreshReleaseList();
+}
+
+void QuickSlotDialog_cl::RefreshGestureSlots()
+{
+    ++m_gestureRefreshCount;
+    SkillDialog_cl* window = FindDialog<SkillDialog_cl>();
+    if (!window) return;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    for (int32_t place = 0; place < kGestureSlotCount; ++place)
+    {
+        const int32_t index = kFirstGestureHotKey + place;
+        const uint16_t gestureId = Skills().m_aGestureSlot[static_cast<size_t>(place)];
+        const tb_Gesture* row = tables && gestureId != 0 ? tables->FindGesture(gestureId) : nullptr;
+        if (row)
+        {
+            InitHotKey(index, std::u16string(row->iconName), false, 0);
+            ShowGestureCoolTime(index, gestureId);
+            continue;
+        }
+        InitHotKey(index, std::u16string(), false, 0);
+        InvokeRoot("HotKeyCoolReset", VScaleformValueArg{index});
+    }
+    const CPacketParser& parser = CPacketParser::GetInstance();
+    if (!parser.IsInMaze()) SetPostureVisible(false);
+    window->DrawGestureIcons();
+}
+
+void QuickSlotDialog_cl::ClearItemSlot(int32_t index)
+{
+    InitHotKey(index, std::u16string(), false, 0);
+    InvokeRoot("HotKeySetCount", VScaleformValueArg{index, 0});
+    InvokeRoot("HotKeyCoolReset", VScaleformValueArg{index});
+    m_lastItemIds[static_cast<size_t>(index - kFirstItemQuickSlot)] = 0;
+}
+
+void QuickSlotDialog_cl::RefreshItemSlots()
+{
+    ++m_itemRefreshCount;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    for (int32_t place = 0; place < kItemSlotCount; ++place)
+    {
+        const int32_t index = kFirstItemQuickSlot + place;
+        CMySkillList::QuickItem& entry = Skills().m_aQuickItem[static_cast<size_t>(place)];
+        const tb_Item* row = tables && entry.nItemId != 0 ? tables->GetItem(static_cast<uint32_t>(entry.nItemId)) : nullptr;
+        if (!row)
+        {
+            ClearItemSlot(index);
+            continue;
+        }
+        if (!inventory) continue;
+        int32_t& last = m_lastItemIds[static_cast<size_t>(place)];
+        if (entry.nItemId != last)
+        {
+            last = entry.nItemId;
+            const tb_item_script* script = tables->FindItemScript(row->Item_Script_ID);
+            if (!script) continue;
+            InitHotKey(index, std::u16string(script->iconName) + u".png", false, 0);
+            const VUserInterfaceItem* held = inventory->FindByServerId(entry.nSerial);
+            const float left = held ? held->GetRemainingCoolTime() : 0.0f;
+            if (left > 0.0f)
+                StartItemCoolTime(index, static_cast<int32_t>(left));
+            else
+                InvokeRoot("HotKeyCoolReset", VScaleformValueArg{index});
+        }
+        const int32_t count = inventory->GetItemCount(entry.nItemId);
+        if (count > 0)
+        {
+            InvokeRoot("HotKeySetCount", VScaleformValueArg{index, count});
+            continue;
+        }
+        entry = {};
+        ClearItemSlot(index);
+    }
 }
 
 void QuickSlotDialog_cl::RefreshHotKeyNames() const
@@ -95,245 +421,25 @@ void QuickSlotDialog_cl::RefreshHotKeyNames() const
     InvokeRoot("SetHotKeyName", labels);
 }
 
-void QuickSlotDialog_cl::UpdateHelperSummonInfo() const
+void QuickSlotDialog_cl::PlayCardSlotEffect(int32_t place)
 {
-    if (!HasFlashRoot()) return;
-    const CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
-    const COptionManager& options = COptionManager::GetInstance();
-    const CHelperDatacontroller::OwnHelper* next = helpers.FindNextSummonable();
-    InvokeRoot("ShowHelperSummonInfo", VScaleformValueArg{next != nullptr});
-    if (next)
-    {
-        GameTableManager* tables = GameTableManager::GetInstance();
-        const tb_Helper* row = tables ? tables->GetHelper(static_cast<uint32_t>(next->info.helperId)) : nullptr;
-        const std::u16string icon = row ? std::u16string(row->listIcon) + u".png" : std::u16string();
-        const std::u16string summonKey = options.GetKeyText(kHelperSummonKeyAction);
-        InvokeRoot("SetHelperSummonInfo", VScaleformValueArg{VScaleformValue(icon), VScaleformValue(summonKey)});
-        // The bar shows the first own helper's cool-down, whichever helper is the next.
-        const int32_t firstCooldown = helpers.GetHelpers().front().cooldownMs;
-        InvokeRoot("HelperCoolTimeStart", VScaleformValueArg{CHelperDatacontroller::kSummonCooldownMs, firstCooldown});
-    }
-    InvokeRoot("ShowHelperRecallBtn", VScaleformValueArg{helpers.HasOwnSupportHelper()});
-    InvokeRoot("SetHelperRecallBtnInfo",
-               VScaleformValueArg{VScaleformValue(options.GetKeyText(kHelperRecallKeyAction))});
-}
-
-void QuickSlotDialog_cl::SetExSkillState(const tb_Buff& row)
-{
-    const CPlayer* player = LocalPlayerView::Player();
-    // A buff of effect type 33 grants the skill of its first value.
-    const uint32_t skillId = static_cast<uint32_t>(row.statValue1);
-    if (!player || !GameTableManager::GetInstance()->FindSkill(skillId) || !player->IsSkillInList(skillId))
-    {
-        ClearExSkillState();
-        return;
-    }
-    ShowExSkill(*this, true, static_cast<double>(row.durationMs), GetSkillNameText(skillId),
-                GetSkillIconFileW(skillId));
-}
-
-void QuickSlotDialog_cl::ClearExSkillState()
-{
-    ShowExSkill(*this, false, 0.0, {}, {});
-}
-
-void QuickSlotDialog_cl::UpdateAttitude(int32_t key, uint32_t skillId)
-{
-    if (!IsSkillKey(key)) return;
-    const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
-    const CPlayer* player = LocalPlayerView::Player();
-    int32_t mark = 0;
-    if (row && (row->attitudeFlag != 0) && player) mark = player->ClassStance().GetStance() == 1 ? 2 : 1;
-    InvokeRoot("SetChangeAttitudeConversion", VScaleformValueArg{key, mark});
-}
-
-void QuickSlotDialog_cl::UpdateBattleMode()
-{
-    const CPlayer* player = LocalPlayerView::Player();
-    if (!player)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "QuickSlotDialog_cl::UpdateBattleMode() - MyPlayer NULL!!");
-        return;
-    }
-    InvokeRoot("SetMode", VScaleformValueArg{CPacketParser::GetInstance().IsInMaze(),
-                                             player->Profile().Stance().GetBattlePose() != 0});
-}
-
-void QuickSlotDialog_cl::ShowKeySkill(int32_t key, int32_t skillId)
-{
-    if (!IsSkillKey(key)) return;
-    m_aKeySkill[static_cast<size_t>(key)] = skillId;
-    InvokeRoot("ShowKeySkill", VScaleformValueArg{key, skillId});
-}
-
-int32_t QuickSlotDialog_cl::GetShownKeySkill(int32_t key) const
-{
-    return IsSkillKey(key) ? m_aKeySkill[static_cast<size_t>(key)] : 0;
-}
-
-void QuickSlotDialog_cl::RefreshSkillKey(int32_t key)
-{
-    if (!IsSkillKey(key)) return;
-    ++m_aRefreshCount[static_cast<size_t>(key)];
-    InvokeRoot("RefreshSkillKey", VScaleformValueArg{key});
-}
-
-void QuickSlotDialog_cl::RefreshSkillSlots()
-{
-    for (int32_t key = 0; key < kSkillKeyCount; ++key)
-        RefreshSkillKey(key);
-}
-
-void QuickSlotDialog_cl::ReplaceSkill(int32_t oldSkillId, int32_t newSkillId)
-{
-    if (oldSkillId == 0) return;
-    CMySkillList& skills = CMySkillList::GetInstance();
-    for (int32_t key = 0; key < kSkillKeyCount; ++key)
-    {
-        std::array<int32_t, 4>& row = skills.QuickRow(key);
-        if (std::find(row.begin(), row.end(), oldSkillId) == row.end()) continue;
-        std::replace(row.begin(), row.end(), oldSkillId, newSkillId);
-        RefreshSkillKey(key);
-    }
-}
-
-void QuickSlotDialog_cl::SetOpenDeckCount(uint16_t count)
-{
-    InvokeRoot("SetDecDisabled", VScaleformValueArg{int32_t{count} - 2});
-}
-
-void QuickSlotDialog_cl::RefreshGestureSlots()
-{
-    ++m_gestureRefreshCount;
-    const std::array<uint16_t, 6>& gestures = CMySkillList::GetInstance().m_aGestureSlot;
-    for (size_t slot = 0; slot < gestures.size(); ++slot)
-        InvokeRoot("RefreshGestureSlot",
-                   VScaleformValueArg{static_cast<int32_t>(slot), static_cast<int32_t>(gestures[slot])});
-}
-
-int32_t QuickSlotDialog_cl::GetRefreshCount(int32_t key) const
-{
-    return IsSkillKey(key) ? m_aRefreshCount[static_cast<size_t>(key)] : 0;
-}
-
-void QuickSlotDialog_cl::SetCoolTime(int32_t coolKey, int32_t totalMs, int32_t elapsedMs)
-{
-    m_mapCoolTime[coolKey] = {totalMs, elapsedMs};
-    InvokeRoot("SetCoolTime", VScaleformValueArg{coolKey, totalMs, elapsedMs});
-}
-
-void QuickSlotDialog_cl::RemoveItemSlotsOf(int32_t itemId)
-{
-    for (size_t n = 0; n < m_itemTable.size(); ++n)
-        if (m_itemTable[n].itemId == itemId)
-        {
-            m_itemTable[n] = {};
-            m_itemCoolTimes[n] = {};
-        }
-}
-
-// The item slots draw their cool-downs when they are redrawn.
-void QuickSlotDialog_cl::StartItemSlotCoolTime(int32_t itemId, int32_t totalMs)
-{
-    bool started = false;
-    for (size_t n = 0; n < m_itemTable.size(); ++n)
-        if (m_itemTable[n].itemId == itemId)
-        {
-            m_itemCoolTimes[n] = {totalMs, 0};
-            started = true;
-        }
-    if (started) RefreshItemSlots();
-}
-
-QuickSlotDialog_cl::CoolTimeShown QuickSlotDialog_cl::GetItemSlotCoolTime(int32_t quickSlot) const
-{
-    const int32_t n = quickSlot - kFirstItemQuickSlot;
-    if (n < 0 || n >= kItemSlotCount) return {};
-    return m_itemCoolTimes[static_cast<size_t>(n)];
-}
-
-const QuickSlotDialog_cl::CoolTimeShown* QuickSlotDialog_cl::FindCoolTime(int32_t coolKey) const
-{
-    const auto found = m_mapCoolTime.find(coolKey);
-    return found == m_mapCoolTime.end() ? nullptr : &found->second;
-}
-
-void QuickSlotDialog_cl::SetSharedCoolTime(int32_t kind, int32_t ms)
-{
-    if (kind < 0 || kind >= static_cast<int32_t>(m_aSharedCoolTime.size())) return;
-    m_aSharedCoolTime[static_cast<size_t>(kind)] = ms;
-    InvokeRoot("SetSharedCoolTime", VScaleformValueArg{kind, ms});
-}
-
-int32_t QuickSlotDialog_cl::GetSharedCoolTime(int32_t kind) const
-{
-    return kind >= 0 && kind < static_cast<int32_t>(m_aSharedCoolTime.size())
-               ? m_aSharedCoolTime[static_cast<size_t>(kind)]
-               : 0;
-}
-
-void QuickSlotDialog_cl::ShowSkillCoolTime(const tb_Skill& row, float ms)
-{
-    InvokeRoot("ShowSkillCoolTime", VScaleformValueArg{static_cast<int32_t>(row.id), ms});
+    if (place < 0 || place >= kCardSlotCount) return;
+    InvokeRoot("SlotEffectStart", VScaleformValueArg{kFirstCardHotKey + place});
 }
 
 bool QuickSlotDialog_cl::SetSkill(int32_t index, uint32_t skillId)
 {
     if (!IsIndexInRange("QuickSlotDialog_cl::SetSkill", index, kSkillSlotCount)) return false;
-    VUserInterfaceSkill& slot = m_skills[static_cast<size_t>(index)];
-    m_skillIds[static_cast<size_t>(index)] = skillId;
-    if (skillId == 0)
-    {
-        slot.UpdateSlotInfo(false, 0);
-        slot = VUserInterfaceSkill();
-        return true;
-    }
-    slot.Init(kDialogType, index, skillId);
-    slot.UpdateSlotInfo(true, 0);
+    int32_t key = 0;
+    int32_t deck = 0;
+    SplitHotKeyIndex(index, key, deck);
+    Skills().QuickRow(key)[static_cast<size_t>(deck)] = static_cast<int32_t>(skillId);
+    DrawSkillSlot(index, static_cast<int32_t>(skillId));
     return true;
 }
 
 uint32_t QuickSlotDialog_cl::GetSkillId(int32_t index) const
 {
-    return index >= 0 && index < kSkillSlotCount ? m_skillIds[static_cast<size_t>(index)] : 0;
-}
-
-VUserInterfaceSlot* QuickSlotDialog_cl::GetSkillSlot(int32_t index)
-{
-    return GetSkillId(index) != 0 ? &m_skills[static_cast<size_t>(index)] : nullptr;
-}
-
-int32_t QuickSlotDialog_cl::IndexOf(const VUserInterfaceSlot* slot) const
-{
-    for (size_t i = 0; i < m_skills.size(); ++i)
-    {
-        if (&m_skills[i] == slot) return static_cast<int32_t>(i);
-    }
-    return -1;
-}
-
-// A skill from the bar itself trades places with the target; one from elsewhere takes the target slot.
-void QuickSlotDialog_cl::OnDropSkill(VUserInterfaceSlot* skill, int32_t targetSlot)
-{
-    if (targetSlot < 0 || targetSlot >= kSkillSlotCount) return;
-    const int32_t source = IndexOf(skill);
-    if (source == targetSlot) return;
-    if (source >= 0)
-    {
-        const uint32_t skillId = GetSkillId(source);
-        SetSkill(source, GetSkillId(targetSlot));
-        SetSkill(targetSlot, skillId);
-        return;
-    }
-    const auto* dropped = dynamic_cast<const VUserInterfaceSkill*>(skill);
-    if (dropped && dropped->GetSkillRow()) SetSkill(targetSlot, dropped->GetSkillRow()->id);
-}
-
-void QuickSlotDialog_cl::RefreshCardSlots()
-{
-    ++m_cardRefreshCount;
-    SkillDialog_cl* skills = FindDialog<SkillDialog_cl>();
-    if (!skills) return;
-    for (const CardEntry& card : m_cardTable)
-        if (card.cardId > 0) skills->SetCardSlotted(1, card.cardId, card.variant);
+    const int32_t skillId = SkillOfIndex(index);
+    return skillId > 0 ? static_cast<uint32_t>(skillId) : 0;
 }

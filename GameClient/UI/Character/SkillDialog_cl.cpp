@@ -76,6 +76,7 @@ const MovieCallbackRows<SkillDialog_cl> SkillDialog_cl::kCallbacks = {
     {"onSubBtnMouseOver", 2, &SkillDialog_cl::OnSubBtnMouseOver},
     {"onBonusDropdownMenuChange", 2, &SkillDialog_cl::OnBonusDropdownMenuChange},
     {"onSkillDecLineClick", 2, &SkillDialog_cl::OnSkillDecLineClick},
+    {"onSortDropdownMenuChange", 1, &SkillDialog_cl::OnSortDropdownMenuChange},
     MovieCallback<SkillDialog_cl>::Ignored("onSkillFreeSetIconOver"),
     MovieCallback<SkillDialog_cl>::Ignored("onSkillFreeSetIconOut"),
     MovieCallback<SkillDialog_cl>::Ignored("ClassSkillPadPosition"),
@@ -83,8 +84,26 @@ const MovieCallbackRows<SkillDialog_cl> SkillDialog_cl::kCallbacks = {
     MovieCallback<SkillDialog_cl>::Ignored("onCashSkillSlotOpenEffectComplete"),
 };
 
-SkillDialog_cl::SkillDialog_cl() = default;
+SkillDialog_cl::SkillDialog_cl()
+{
+    m_cardInventory.Reset(kRecordCardSlotCount);
+}
+
 SkillDialog_cl::~SkillDialog_cl() = default;
+
+void SkillDialog_cl::Initialize()
+{
+    UIObjectOf::Initialize();
+    m_cardInventory.Reset(kRecordCardSlotCount);
+    m_cardCount = 0;
+    m_cardList.clear();
+}
+
+void SkillDialog_cl::Deinitialize()
+{
+    QuillmarshDialogBase_cl::Deinitialize();
+    ClearCardInventory();
+}
 
 void SkillDialog_cl::Open(VTypedObject* arg)
 {
@@ -103,7 +122,7 @@ void SkillDialog_cl::Open(VTypedObject* arg)
     }
     if (auto* menu = FindDialog<QuickMenuDialog_cl>()) menu->ClearNotifyCount(kDialogType);
     if (auto* bar = FindDialog<QuickSlotDialog_cl>()) bar->SetVisible(false);
-    if (m_tab == kTabRecordCards) RefreshCardTab();
+    if (m_tab == kTabRecordCards) RefreshAkashicList(false);
     InvokeMovie(kRecordCardClip, "InitScroll", VScaleformValueArg());
     if (m_tab == kTabSocial) InitSocialTab();
     RefreshExSkill();
@@ -140,7 +159,7 @@ void SkillDialog_cl::OnSkillChangeTab(const VOnExternalInterfaceCall& call)
     if (m_tab == kTabSkills)
         InitClassSkillTab();
     else if (m_tab == kTabRecordCards)
-        RefreshCardTab();
+        InitAkashicTab();
     else if (m_tab == kTabSocial)
         InitSocialTab();
 }
@@ -172,6 +191,10 @@ bool SkillDialog_cl::ShowSlotToolTip(int32_t slotIndex)
     {
         const InGamePanel_cl* panel = GetInGamePanel();
         if (panel && panel->IsDraggingIcon()) return false;
+        const VUserInterfaceCard* card = GetCard(GetCardSlotOfListIndex(slotIndex));
+        if (!card) return false;
+        CloseToolTip();
+        toolTip->ShowRecordCardTooltip(*card);
     }
     else
     {
@@ -234,6 +257,7 @@ bool SkillDialog_cl::OpenRightMenu(int32_t index)
     const CPlayer* player = LocalPlayerView::Player();
     if (player && player->IsFlying()) return false;
     if (m_tab == kTabSkills) return PutHoveredSkillInDeck(index);
+    if (m_tab == kTabRecordCards) return OpenCardRightMenu(index);
     if (m_tab == kTabSocial) return PutGestureOnBar(index);
     return false;
 }
@@ -250,74 +274,4 @@ int32_t SkillDialog_cl::CountLearnable() const
 void SkillDialog_cl::ShowLearnableCount() const
 {
     if (auto* menu = FindDialog<QuickMenuDialog_cl>()) menu->SetNotifyCount(kDialogType, m_learnableCount);
-}
-
-bool SkillDialog_cl::SetCard(int32_t cardSlot, int32_t cardId)
-{
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    if (cardSlot < 0 || cardSlot >= kRecordCardSlotCount || !tables ||
-        !tables->FindAkashicRecords(static_cast<uint32_t>(cardId)))
-    {
-        CDebugLog::GetInstance()->ShowLog(2, "SkillDialog_cl::SetCard: no card %d in slot %d", cardId, cardSlot);
-        return false;
-    }
-    RecordCard& card = m_cards[static_cast<size_t>(cardSlot)];
-    if (card.cardId == 0) ++m_cardCount;
-    card = RecordCard{cardId, 0, cardId, false};
-    return true;
-}
-
-void SkillDialog_cl::ClearCards()
-{
-    m_cards.fill(RecordCard{});
-    m_cardCount = 0;
-}
-
-void SkillDialog_cl::RemoveCard(int32_t cardSlot, bool)
-{
-    if (cardSlot < 0 || cardSlot >= kRecordCardSlotCount) return;
-    RecordCard& card = m_cards[static_cast<size_t>(cardSlot)];
-    if (card.cardId == 0) return;
-    card = RecordCard{};
-    --m_cardCount;
-}
-
-const SkillDialog_cl::RecordCard* SkillDialog_cl::FindCard(int32_t cardId, int32_t variant) const
-{
-    return const_cast<SkillDialog_cl*>(this)->FindCardEntry(cardId, variant);
-}
-
-const SkillDialog_cl::RecordCard* SkillDialog_cl::FindSlotByItemId(int32_t itemId) const
-{
-    if (itemId == 0) return nullptr;
-    const auto found = std::find_if(m_cards.begin(), m_cards.end(),
-                                    [itemId](const RecordCard& card) { return card.cardId == itemId; });
-    return found == m_cards.end() ? nullptr : &*found;
-}
-
-SkillDialog_cl::RecordCard* SkillDialog_cl::FindCardEntry(int32_t cardId, int32_t variant)
-{
-    if (cardId == 0) return nullptr;
-    auto found = std::find_if(m_cards.begin(), m_cards.end(),
-                              [cardId, variant](const RecordCard& card)
-                              { return card.cardId == cardId && card.variant == variant; });
-    return found == m_cards.end() ? nullptr : &*found;
-}
-
-const SkillDialog_cl::RecordCard* SkillDialog_cl::GetCard(int32_t cardSlot) const
-{
-    if (cardSlot < 0 || cardSlot >= kRecordCardSlotCount) return nullptr;
-    const RecordCard& card = m_cards[static_cast<size_t>(cardSlot)];
-    return card.cardId == 0 ? nullptr : &card;
-}
-
-void SkillDialog_cl::SetCardSlotted(int32_t flag, int32_t cardId, int32_t variant)
-{
-    if (RecordCard* card = FindCardEntry(cardId, variant)) card->slotted = flag != 0;
-}
-
-void SkillDialog_cl::RefreshCardTab()
-{
-    ++m_cardTabRefreshCount;
-    CDebugLog::GetInstance()->ShowLog(2, "SkillDialog_cl::RefreshCardTab(%d)", m_cardCount);
 }

@@ -13,6 +13,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
+#include "GameClient/UI/Widgets/VUserInterfaceCardInventory.h"
 
 class VUserInterfaceSkill;
 class VUserInterfaceSocial;
@@ -65,6 +66,8 @@ public:
     ~SkillDialog_cl() override;
 
     // ---- the window ----
+    void Initialize() override;
+    void Deinitialize() override;
     void Update(float) override {}
     void Open(VTypedObject* arg) override;
     void Close() override;
@@ -78,7 +81,7 @@ public:
     // entry. The window keeps one element of each kind and binds it again on every look-up.
     VUserInterfaceSkill* SearchSkillFromScaleformIndex(int32_t index);
     VUserInterfaceSocial* SearchSocialFromScaleformIndex(int32_t index);
-    VUserInterfaceSlot* GetSocialSkillSlot(int32_t index);
+    VUserInterfaceSlot* GetSocialSkillSlot(int32_t index) override;
 
     int32_t GetCurrentTab() const { return m_tab; }
     void SetCurrentTab(int32_t tab) { m_tab = tab; }
@@ -137,31 +140,34 @@ public:
     // The gesture places of the hot-key bar in the icon manager.
     void DrawGestureIcons() const;
 
-    // The record cards of the window, by card slot: the card, its variant, the value the quick slots copy, and
-    // whether it stands on the quick-slot bar.
-    struct RecordCard
-    {
-        int32_t cardId = 0;
-        int32_t variant = 0;
-        int32_t value = 0;
-        bool slotted = false;
-    };
-    // Places the card in its slot when the card table has it, replacing what the slot held; a new card raises
-    // the count. False for a slot outside the window or a card without its row.
-    bool SetCard(int32_t cardSlot, int32_t cardId);
-    void ClearCards();
-    // Takes the card out of its slot (off the bar first); a slot without a card removes nothing.
-    void RemoveCard(int32_t cardSlot, bool deleteCard);
-    const RecordCard* FindCard(int32_t cardId, int32_t variant) const;
-    const RecordCard* GetCard(int32_t cardSlot) const;
-    // The slot of the card that the record-card item of this id put there, whatever its variant; null for none.
-    const RecordCard* FindSlotByItemId(int32_t itemId) const;
-    // Marks the card as on the quick-slot bar (1) or off it (0); nothing when the window does not hold it.
-    void SetCardSlotted(int32_t flag, int32_t cardId, int32_t variant);
+    // ---- the record-card tab and the card inventory (600 places) ----
+    // A new card of the item at the place (one already there is replaced and deleted, the count stays); null for a
+    // place outside the inventory or an item without its record row.
+    VUserInterfaceCard* AddCard(int32_t place, int32_t cardItemId);
+    // Takes the card out (off the bar first when it stands there); deleted when asked, else handed back.
+    std::unique_ptr<VUserInterfaceCard> RemoveCard(int32_t place, bool deleteCard);
+    void ClearCardInventory();
+    VUserInterfaceCard* GetCard(int32_t place) const;
+    VUserInterfaceCard* FindCardByUniqueID(int64_t uniqueId) const;
+    VUserInterfaceCard* FindCardByRecordID(int32_t recordId) const;
+    // The place of the card at a list position; 0 outside the list or for a card without its row.
+    int32_t GetCardSlotOfListIndex(int32_t listIndex) const;
+    void SetCardMountedByUniqueID(bool mounted, int64_t uniqueId);
+    void SetCardMounted(bool mounted, VUserInterfaceCard& card);
+    // The hot-key card places; without resetOnly also the sorted list.
+    void RefreshAkashicList(bool resetOnly);
+    void SetCardSlotsDisabled(bool disabled) const;
+    void InitAkashicTab();
     int32_t GetCardCount() const { return m_cardCount; }
-    // Draws the record-card tab again; counted.
-    void RefreshCardTab();
-    int32_t GetCardTabRefreshCount() const { return m_cardTabRefreshCount; }
+    int32_t GetCardSort() const { return m_cardSort; }
+    const std::vector<VUserInterfaceCard*>& GetCardList() const { return m_cardList; }
+    // The card at a list position, for a drag from the tab.
+    VUserInterfaceSlot* GetRecordCardSlot(int32_t listIndex) override { return SearchCardFromScaleformIndex(listIndex); }
+    VUserInterfaceCard* SearchCardFromScaleformIndex(int32_t listIndex) const
+    {
+        return GetCard(GetCardSlotOfListIndex(listIndex));
+    }
+    void OnRightMenuSelect(int32_t index, int32_t entry) override;
 
 private:
     struct SocialEntry
@@ -172,7 +178,14 @@ private:
     // One of the 27 value lists of "AddSkillData".
     struct BranchValues;
 
-    RecordCard* FindCardEntry(int32_t cardId, int32_t variant);
+    // The record-card tab's parts.
+    void RefreshMountedCards();
+    void SortAkashicList();
+    VUserInterfaceCard* CardOfListIndex(int32_t listIndex) const;
+    bool OpenCardRightMenu(int32_t listIndex);
+    void OnCardRightMenuSelect(int32_t listIndex, int32_t entry);
+    void ConfirmCardBreak(const VUserInterfaceCard& card);
+    void OnSortDropdownMenuChange(const VOnExternalInterfaceCall& call);
 
     // The movie's callbacks.
     void OnClickPointButton(const VOnExternalInterfaceCall& call);
@@ -224,7 +237,8 @@ private:
     int32_t m_socialCount = 0;
     // tb_PreSet ids of the player's class, in table order.
     std::vector<uint16_t> m_presetLines;
-    std::array<RecordCard, kRecordCardSlotCount> m_cards{};
+    VUserInterfaceCardInventory m_cardInventory;
+    std::vector<VUserInterfaceCard*> m_cardList;
     int32_t m_cardCount = 0;
-    int32_t m_cardTabRefreshCount = 0;
+    int32_t m_cardSort = 0;
 };

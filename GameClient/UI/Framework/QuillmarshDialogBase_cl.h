@@ -61,6 +61,7 @@ public:
     virtual VUserInterfaceItem* SearchItemFromSlotIndex(int32_t slotIndex) { return nullptr; }
     virtual VUserInterfaceSlot* GetSkillSlot(int32_t index) { return nullptr; }
     virtual VUserInterfaceSlot* GetRecordCardSlot(int32_t index) { return nullptr; }
+    virtual VUserInterfaceSlot* GetSocialSkillSlot(int32_t index) { return nullptr; }
     // Dialogs that lay out their own gamepad buttons (lists filled at run time) describe them again.
     virtual void RefreshGamePadButtons() {}
     virtual void Open(VTypedObject* arg) { m_open = true; }

@@ -57,7 +57,6 @@ void PlayCursorButtonSound(const char* name)
 {
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound(name, 0);
 }
-constexpr int32_t kQuickSlotSkillEnd = 24;
 constexpr int32_t kSkillRowUndraggable = 1;
 constexpr int32_t kMaxCursorSelection = 10;
 constexpr uint16_t kPopupDecomposeFull = 17891;
@@ -147,7 +146,7 @@ void InGamePanel_cl::DragIcon(int32_t type, int32_t index)
     bool picked = false;
     if (type == SkillDialog_cl::kDialogType)
         picked = PickUpSkillDialogSlot(index, dragKind, soundKind);
-    else if (type == QuickSlotDialog_cl::kDialogType && index < kQuickSlotSkillEnd)
+    else if (type == QuickSlotDialog_cl::kDialogType && index < QuickSlotDialog_cl::kFirstItemQuickSlot)
         picked = PickUpQuickSlot(index, dragKind, soundKind);
     else if (type == kSoulStoneDialog)
         return;
@@ -156,7 +155,12 @@ void InGamePanel_cl::DragIcon(int32_t type, int32_t index)
     if (!picked) return;
     PlayIconSound(soundKind, kSoundPickUp);
     InvokeMovie(kIconManagerClip, "OnSelectSlot", VScaleformValueArg{true, type, index, 0});
-    InvokeMovie(kIconManagerClip, "DragAbleEff", VScaleformValueArg{dragKind});
+    // A record card in a maze (but one of kind 6) lights the skill window's card places instead of the drag effect.
+    auto* skills = Find<SkillDialog_cl>();
+    if (m_pendingRecordCard.IsHeld() && skills && CPacketParser::GetInstance().IsInMaze())
+        skills->SetCardSlotsDisabled(false);
+    else
+        InvokeMovie(kIconManagerClip, "DragAbleEff", VScaleformValueArg{dragKind});
     if (QuillmarshDialogBase_cl* source = DialogOfType(type)) source->OnDragStart(index);
 }
 
@@ -193,10 +197,27 @@ bool InGamePanel_cl::PickUpSkillDialogSlot(int32_t index, int32_t& dragKind, int
     return true;
 }
 
-// A skill that its row marks as not movable stays on the bar.
+// A skill that its row marks as not movable stays on the bar; the card and gesture places give their elements.
 bool InGamePanel_cl::PickUpQuickSlot(int32_t index, int32_t& dragKind, int32_t& soundKind)
 {
     QuillmarshDialogBase_cl* bar = DialogOfType(QuickSlotDialog_cl::kDialogType);
+    if (!bar) return false;
+    if (index >= QuickSlotDialog_cl::kFirstCardHotKey && index < QuickSlotDialog_cl::kFirstGestureHotKey)
+    {
+        if (!bar->GetRecordCardSlot(index)) return false;
+        m_pendingRecordCard = {QuickSlotDialog_cl::kDialogType, index};
+        dragKind = kDragKindRecordCard;
+        soundKind = kSoundKindItem;
+        return true;
+    }
+    if (index >= QuickSlotDialog_cl::kFirstGestureHotKey)
+    {
+        if (!bar->GetSocialSkillSlot(index)) return false;
+        m_pendingSocialSkill = {QuickSlotDialog_cl::kDialogType, index};
+        dragKind = kDragKindSocialSkill;
+        soundKind = kSoundKindItem;
+        return true;
+    }
     const auto* skill = bar ? dynamic_cast<const VUserInterfaceSkill*>(bar->GetSkillSlot(index)) : nullptr;
     if (!skill) return false;
     if (skill->GetSkillRow() && skill->GetSkillRow()->slotKind == kSkillRowUndraggable) return false;
@@ -273,11 +294,11 @@ bool InGamePanel_cl::DropPending(int32_t sourceType, int32_t sourceIndex, int32_
         VUserInterfaceSlot* card = GetPickedSlot(*held, &QuillmarshDialogBase_cl::GetRecordCardSlot);
         if (target && card) target->OnDropRecordCard(card, targetIndex);
         PlayIconActSound("AkashicDrag_End", 0);
+        DisableCardPlacesInMazes();
     }
     else if (held == &m_pendingSocialSkill)
     {
-        auto* skills = dynamic_cast<SkillDialog_cl*>(DialogOfType(held->dialogType));
-        VUserInterfaceSlot* social = skills ? skills->GetSocialSkillSlot(held->index) : nullptr;
+        VUserInterfaceSlot* social = GetPickedSlot(*held, &QuillmarshDialogBase_cl::GetSocialSkillSlot);
         if (target && social) target->OnDropSocialSkill(social, targetIndex);
     }
     *held = {};
@@ -310,7 +331,10 @@ void InGamePanel_cl::DeleteIcon(int32_t type, int32_t index)
     if (m_pendingSkill.Is(type, index))
         m_pendingSkill = {};
     else if (m_pendingRecordCard.Is(type, index))
+    {
         m_pendingRecordCard = {};
+        DisableCardPlacesInMazes();
+    }
     else if (m_dragSource.Is(type, index))
         SetClearIcon(false);
     else if (m_pendingSocialSkill.Is(type, index))
@@ -328,6 +352,12 @@ void InGamePanel_cl::RememberTargetingItem(int32_t mode, const STItemSlotRef& po
 const VUserInterfaceItem* InGamePanel_cl::GetDraggedItem() const
 {
     return m_dragSource.IsHeld() ? FindSlotItem(m_dragSource.dialogType, m_dragSource.index, true) : nullptr;
+}
+
+void InGamePanel_cl::DisableCardPlacesInMazes()
+{
+    auto* skills = Find<SkillDialog_cl>();
+    if (skills && CPacketParser::GetInstance().IsInMaze()) skills->SetCardSlotsDisabled(true);
 }
 
 void InGamePanel_cl::RightClickIcon(int32_t type, int32_t index)

@@ -500,6 +500,8 @@ private:
     bool DropPending(int32_t sourceType, int32_t sourceIndex, int32_t targetType, int32_t targetIndex);
     void ForgetPendingSlots();
     void ClearRightMenu();
+    // The skill window's card places go dark again when a card drag ends in a maze (but one of kind 6).
+    void DisableCardPlacesInMazes();
     // The slot of a container counted over its pages (the bag and the bank show 48 slots a page).
     int32_t DivideSlotPosition(int32_t kind, int32_t slot) const;
     void SendTradeBoxItem(int32_t kind, uint32_t itemId, int32_t price, int32_t count, int32_t d, int32_t e) const;

@@ -213,7 +213,7 @@ uint16_t EquipRefusal(const VUserInterfaceItem& slot)
     if (category == kRecordCardCategory)
     {
         const SkillDialog_cl* skills = FindDialog<SkillDialog_cl>();
-        if (skills && skills->FindSlotByItemId(slot.GetItem().itemId)) return kCardAlreadyHeldPopup;
+        if (skills && skills->FindCardByRecordID(slot.GetItem().itemId)) return kCardAlreadyHeldPopup;
     }
     return 0;
 }

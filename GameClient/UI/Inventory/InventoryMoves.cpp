@@ -127,7 +127,7 @@ bool InventoryDialog_cl::DropOnEmptySlot(VUserInterfaceItem& source, int32_t kin
     if (source.GetSlotGroup() == kQuickSlotDialogType)
     {
         if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>())
-            quickSlots->DeleteItem(source.GetExtraPosition(), false);
+            quickSlots->DeleteItem(source.GetSlotIndex(), false);
         return true;
     }
     return SendMove(source, kind, slot);
@@ -139,7 +139,7 @@ bool InventoryDialog_cl::DropOnFilledSlot(VUserInterfaceItem& source, VUserInter
     if (source.GetSlotGroup() == kQuickSlotDialogType)
     {
         if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>())
-            quickSlots->DeleteItem(source.GetExtraPosition(), false);
+            quickSlots->DeleteItem(source.GetSlotIndex(), false);
         return true;
     }
     const STItemInfo& moved = source.GetItem();

@@ -1,5 +1,6 @@
 #include "GameClient/UI/Widgets/VUserInterfaceCard.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -31,7 +32,7 @@ std::string CardIconFile(const tb_Akashic_Records& record)
 }
 } // namespace
 
-bool VUserInterfaceCard::SetCard(int32_t slotGroup, int32_t slotIndex, int32_t extraPosition, uint32_t cardItemId)
+bool VUserInterfaceCard::Init(int32_t slotGroup, int32_t slotIndex, int32_t extraPosition, uint32_t cardItemId)
 {
     m_slotGroup = slotGroup;
     m_slotIndex = slotIndex;
@@ -77,21 +78,21 @@ VString VUserInterfaceCard::GetIconPath() const
     return m_recordRow ? VString(CardIconFile(*m_recordRow).c_str()) : VString();
 }
 
-int32_t VUserInterfaceCard::GetGradeClass() const
+int32_t VUserInterfaceCard::GetCardClass() const
 {
     if (!m_recordRow) return -1;
-    const uint8_t grade = m_recordRow->f6_10[0];
-    if (grade >= 1 && grade <= 3) return 0;
-    if (grade == 4 || grade == 5) return 1;
-    return grade == 6 ? 2 : -1;
+    const uint8_t kind = m_recordRow->f6_10[0];
+    if (kind >= 1 && kind <= 3) return 0;
+    if (kind == 4 || kind == 5) return 1;
+    return kind == 6 ? 2 : -1;
 }
 
-int32_t VUserInterfaceCard::GetEquippedSlot() const
+int32_t VUserInterfaceCard::GetQuickSlotPosition() const
 {
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    // An unbound card is not equipped, even where a card slot is empty.
+    // An unbound card is on no place, even where a card place is empty.
     if (m_cardItemId == 0) return -1;
-    for (int32_t slot = 1; slot <= kCardSlots; ++slot)
-        if (widgets.equippedCardItemId(slot) == m_cardItemId) return slot;
+    const auto& cards = CMySkillList::GetInstance().m_aQuickCard;
+    for (size_t place = 0; place < cards.size(); ++place)
+        if (cards[place].nCardItemId == static_cast<int32_t>(m_cardItemId)) return static_cast<int32_t>(place) + 1;
     return -1;
 }

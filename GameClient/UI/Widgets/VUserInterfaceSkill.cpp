@@ -21,7 +21,7 @@ void VUserInterfaceSkill::UpdateSlotInfo(bool show, int32_t)
     ShowIconCell(show, m_scriptRow ? &m_scriptRow->icon : nullptr);
 }
 
-VString VUserInterfaceSkill::GetIconUrl() const
+VString VUserInterfaceSkill::GetIconPath() const
 {
     if (!m_scriptRow) return VString();
     return VString(OS::Format("%s.png", WideToStdString(m_scriptRow->icon.c_str()).c_str()).c_str());

@@ -13,7 +13,7 @@ public:
     void Init(int32_t slotGroup, int32_t slotIndex, uint32_t skillId);
     void UpdateSlotInfo(bool show, int32_t variant) override;
     // "<icon>.png", empty without a skill script row.
-    VString GetIconUrl() const;
+    VString GetIconPath() const;
 
     const tb_Skill* GetSkillRow() const { return m_skillRow; }
     const tb_Skill_Script* GetSkillScriptRow() const { return m_scriptRow; }

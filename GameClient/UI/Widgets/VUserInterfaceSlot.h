@@ -33,6 +33,8 @@ public:
     bool IsEmpty() const { return (m_slotFlags & kSlotEmpty) != 0; }
     int32_t GetSlotGroup() const { return m_slotGroup; }
     int32_t GetSlotIndex() const { return m_slotIndex; }
+    // A list that reorders its elements gives each its shown index again.
+    void SetSlotIndex(int32_t index) { m_slotIndex = index; }
     int32_t GetExtraPosition() const { return m_extraPosition; }
     int32_t GetLimitType() const { return m_limitType; }
     // A disabled or locked slot cannot be dragged.
@@ -40,6 +42,10 @@ public:
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     bool IsLocked() const { return m_locked; }
     void SetLocked(bool locked) { m_locked = locked; }
+    // The 64-bit id of what the element stands for; a record card carries its card item id here (high half 0),
+    // and the hot-key bar and the skill window find cards by it.
+    uint64_t GetUniqueID() const { return m_uniqueId; }
+    void SetUniqueID(uint64_t id) { m_uniqueId = id; }
 
 protected:
     // Quick-slot and cube cells draw with the icon functions of the "IconManager" clip: shown, the icon (a
@@ -54,4 +60,5 @@ protected:
     bool m_locked = false;
     int32_t m_extraPosition = -1;
     int32_t m_limitType = kLimitNone;
+    uint64_t m_uniqueId = 0;
 };

@@ -19,9 +19,12 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -140,6 +143,15 @@ TEST_F(InGamePanelIconsTest, LockedDisabledAndMissingItemsAreNotPickedUp)
 
 TEST_F(InGamePanelIconsTest, AQuickSlotSkillTradesPlacesAndOnlyHeldSkillsCountWithPending)
 {
+    // The bar takes only skills that have their rows.
+    Testing::TempDir root;
+    Testing::WriteEmptyTables(root);
+    tb_Skill first{};
+    first.id = 1001;
+    tb_Skill second{};
+    second.id = 1101;
+    Testing::WriteTable<tb_Skill>(root, "tb_Skill", {first, second});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     bar->SetSkill(0, 1001);
     bar->SetSkill(5, 1101);
     panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);

@@ -126,8 +126,11 @@ protected:
         container.Define("DialogClip", "SetExSkillState");
         container.Define("DialogClip", "SetChangeAttitudeConversion");
         container.Define("DialogClip", "SetMode");
-        container.Define("DialogClip", "RefreshSkillKey");
-        for (const char* function : {"SetBreakSkillIcon", "OpenBreakUnlock", "BreakSkillEnabled", "CloseBreakUnlock"})
+        // The hot-key bar draws its slots, states and break skill on the same clip.
+        for (const char* function :
+             {"SetBreakSkillIcon", "OpenBreakUnlock", "BreakSkillEnabled", "CloseBreakUnlock", "HotKeyInit",
+              "HotKeyIsChain", "HotKeyCoolStart", "HotKeyCoolReset", "HotKeyChainCoolTime", "SetCardContents",
+              "SetHotKeyState", "SetDecDisabled", "SetHotKeyName", "SetPostureVisible", "SetPostureType"})
             container.Define("DialogClip", function);
         container.Clip("HpStateClip");
         LendChildFunctions(container, "HpStateClip", "HpState", HeadUpDisplay_cl::kHpStateClip);
@@ -178,7 +181,8 @@ protected:
         Testing::CharacterTableRows rows;
         rows.buffs = {HudBuffRow(kBuff, 0),          HudBuffRow(kDebuff, 1),          HudBuffRow(kHiddenBuff, 2),
                       ForcedMoveRow(kLureBuff, 125), ForcedMoveRow(kWanderBuff, 126), ExSkillRow()};
-        rows.skills = {HudSkillRow(kGrantedSkill, 0), HudSkillRow(kStanceSkill, 1), HudSkillRow(kPlainHudSkill, 0),
+        rows.skills = {SpecialSlotRow(kGrantedSkill, CMySkillList::kSlotKindListed, 1), HudSkillRow(kStanceSkill, 1),
+                       HudSkillRow(kPlainHudSkill, 0),
                        SpecialSlotRow(kSpecialSlotSkill, CMySkillList::kSlotKindSpecialA, 1),
                        SpecialSlotRow(kFirstBreakSkill, CMySkillList::kSlotKindSpecialB, 1),
                        SpecialSlotRow(kLaterBreakSkill, CMySkillList::kSlotKindSpecialB, 2)};
@@ -367,12 +371,14 @@ TEST_F(LocalPlayerHudTest, ANewSpecialSkillShowsItsBannerOnTheQuickSlotBar)
             if (call.function == "OpenBreakUnlock" && call.args.size() == 3) texts.push_back(call.args[2].GetStringW());
         return texts;
     };
+    // Binding the panel drew the bar once, its break button with it; the banners count from here.
+    const size_t enabledBefore = CountCalls("BreakSkillEnabled");
     skills.NotifySpecialSkill(static_cast<int32_t>(kPlainHudSkill));
     EXPECT_TRUE(banners().empty()) << "no special slot";
     for (const uint32_t skill : {kSpecialSlotSkill, kFirstBreakSkill, kLaterBreakSkill})
         skills.NotifySpecialSkill(static_cast<int32_t>(skill));
     EXPECT_EQ(banners(), (std::vector<std::u16string>{u"special slot", u"first break", u"further break"}));
-    EXPECT_EQ(CountCalls("BreakSkillEnabled"), 3u);
+    EXPECT_EQ(CountCalls("BreakSkillEnabled") - enabledBefore, 3u);
     EXPECT_TRUE(bar->IsBreakUnlockOpen());
     bar->CloseBreakUnlock();
     bar->CloseBreakUnlock();
@@ -468,14 +474,32 @@ TEST_F(LocalPlayerHudTest, TheBoosterFpIsShownOnlyWhileAnFpBoosterEffectIsActive
 }
 TEST_F(LocalPlayerHudTest, AnExtraSkillBuffShowsItsGrantedSkillOnTheQuickSlotsWhileItRuns)
 {
-    player.SetBuffStatus(kExSkillBuff, 7, 1);
-    const int32_t slot = player.FindBuffStatus(kExSkillBuff);
-    ASSERT_GE(slot, 0);
-    player.SetBuffTime(static_cast<int16_t>(slot), 6.0f, 1);
-    player.ClearBuffStatus(kExSkillBuff, 0);
-    // The skill's texts have no script row here: its name and icon stay empty.
-    EXPECT_EQ(Calls("DialogClip", "SetExSkillState"),
-              (std::vector<std::vector<std::string>>{{"1", "8000", "", ""}, {"0", "0", "", ""}}));
+    // The bar shows a granted skill only while it is one of the skill list's extra skills.
+    struct Case
+    {
+        const char* name;
+        bool listed;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {{"an extra skill", true, {"1", "8000", "", ""}},
+                          {"a skill outside the extra skills", false, {"0", "0", "", ""}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CMySkillList::GetInstance().ClearKind9Skills();
+        // A learned skill of slot kind 9 is an extra skill.
+        if (c.listed) CMySkillList::GetInstance().LearnSkill(static_cast<int32_t>(kGrantedSkill));
+        Container()->ClearCallLog();
+        player.SetBuffStatus(kExSkillBuff, 7, 1);
+        const int32_t slot = player.FindBuffStatus(kExSkillBuff);
+        ASSERT_GE(slot, 0);
+        player.SetBuffTime(static_cast<int16_t>(slot), 6.0f, 1);
+        player.ClearBuffStatus(kExSkillBuff, 0);
+        // The skill's texts have no script row here: its name and icon stay empty.
+        EXPECT_EQ(Calls("DialogClip", "SetExSkillState"),
+                  (std::vector<std::vector<std::string>>{c.shown, {"0", "0", "", ""}}));
+    }
+    CMySkillList::GetInstance().ClearKind9Skills();
 }
 
 TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWord)
@@ -559,6 +583,8 @@ TEST_F(LocalPlayerHudTest, TheStanceOfAStanceClassMarksTheSkillKeysThatChangeWit
     std::vector<std::vector<std::string>> both = inStance;
     both.insert(both.end(), outOfStance.begin(), outOfStance.end());
     EXPECT_EQ(Calls("DialogClip", "SetChangeAttitudeConversion"), both);
+    EXPECT_EQ(Calls("DialogClip", "SetPostureType"), (std::vector<std::vector<std::string>>{{"1"}, {"0"}}))
+        << "the posture class's panel shows each change";
 }
 TEST_F(LocalPlayerHudTest, ThePlayersPoseChangeSwitchesTheQuickSlotBarsBattleMode)
 {

@@ -82,7 +82,7 @@ Testing::CharacterTableRows QuickActionRows()
     rows.items = {potion};
     tb_Item_Classify consumable;
     consumable.id = kPotionClass;
-    consumable.useKind = 200;
+    consumable.SlotType = 200;
     rows.classifications = {consumable};
     rows.mazes = {ItemRuleMaze(kNoItemMaze, 1), ItemRuleMaze(kItemMaze, 0)};
     rows.gestures = {PoseGesture(kPeaceGesture, 1), PoseGesture(kBattleGesture, 2)};

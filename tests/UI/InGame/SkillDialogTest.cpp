@@ -21,6 +21,9 @@
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceCard.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
@@ -52,9 +55,34 @@ tb_Skill WindowSkillRow(int32_t id, uint8_t level, uint8_t maxLevel, int32_t nex
     return row;
 }
 
+// Record cards: rank 3 and rank 5 skill cards, a buff card; a card item whose record row is missing.
+constexpr int32_t kWindowLowCard = 6501;
+constexpr int32_t kWindowHighCard = 6502;
+constexpr int32_t kWindowBuffCard = 6503;
+constexpr int32_t kWindowRowlessCard = 6504;
+
+tb_Akashic_Records WindowCardRow(int32_t id, uint8_t kind, uint8_t rank)
+{
+    tb_Akashic_Records row{};
+    row.id = static_cast<uint32_t>(id);
+    row.nameTextId = 9200;
+    row.f6_10 = {kind, 0, rank, 1, 0};
+    row.coolTimeKey = static_cast<uint32_t>(id);
+    row.f11_13[0] = u"card";
+    return row;
+}
+
 Testing::CharacterTableRows WindowSkillRows()
 {
     Testing::CharacterTableRows rows;
+    rows.akashicRecords = {WindowCardRow(kWindowLowCard, 1, 3), WindowCardRow(kWindowHighCard, 2, 5),
+                           WindowCardRow(kWindowBuffCard, 4, 4)};
+    for (const int32_t id : {kWindowLowCard, kWindowHighCard, kWindowBuffCard, kWindowRowlessCard})
+    {
+        tb_Item item{};
+        item.id = static_cast<uint32_t>(id);
+        rows.items.push_back(item);
+    }
     rows.skills = {WindowSkillRow(kWindowSlash1, 1, 2, kWindowSlash2, 3), WindowSkillRow(kWindowSlash2, 2, 2, 0, 4), WindowSkillRow(kWindowGuard, 1, 1, 0),
                    WindowSkillRow(kWindowLoopA, 1, 3, kWindowLoopB), WindowSkillRow(kWindowLoopB, 2, 3, kWindowLoopA)};
     return rows;
@@ -96,6 +124,10 @@ protected:
         info.presetGroup = kWindowPresetGroup;
         tables.ReplaceTable<tb_Character_Info>("tb_Character_Info", {info});
         uiStrings[9100] = u"+{0}%";
+        uiStrings[9200] = u"Heron";
+        uiStrings[31136] = u"Register";
+        uiStrings[31137] = u"Take off";
+        popups[51].id = 51;
         for (uint16_t popup : {SkillDialog_cl::kLearnPopup, SkillDialog_cl::kRaisePopup})
             popups[popup].id = popup;
         uiText.Load();
@@ -112,6 +144,7 @@ protected:
     }
     void TearDown() override
     {
+        CMySkillList::GetInstance().m_aQuickCard = {};
         CMySkillList::GetInstance().Reset();
         for (auto& pending : CMySkillList::GetInstance().GetPendingSkillSlots())
             pending = {};
@@ -335,10 +368,6 @@ TEST_F(SkillDialogTest, TheBonusDropDownsShowTheValuesInPercentAndOpenWithTheirD
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U16(3).U16(11).U16(21).U16(0).Data());
 }
-} // namespace
-
-namespace
-{
 tb_Gesture SocialGestureRow(uint16_t id, uint8_t classId)
 {
     tb_Gesture row{};
@@ -421,5 +450,109 @@ TEST_F(SkillDialogTest, AScriptsDeckEntryIsShownMarkedChangedAndSentWhenTheWindo
     EXPECT_EQ(sent[0].Sub(), 117);
     EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U8(1).U16(3).U32(kWindowSlash1).U32(0).U32(0).U32(0).Data())
         << "key 3, its entry moved to the front";
+}
+
+TEST_F(SkillDialogTest, TheCardInventoryKeepsItsCountOnAReplacedPlaceAndRefusesPlacesOutsideIt)
+{
+    SkillDialog_cl& window = *Dialog();
+    window.ClearCardInventory();
+    ASSERT_NE(window.AddCard(4, kWindowLowCard), nullptr);
+    ASSERT_NE(window.AddCard(4, kWindowHighCard), nullptr);
+    EXPECT_EQ(window.GetCardCount(), 1) << "the same place twice";
+    EXPECT_EQ(window.GetCard(4)->GetUniqueID(), static_cast<uint64_t>(kWindowHighCard));
+    for (const int32_t place : {-1, 600})
+    {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(window.AddCard(place, kWindowLowCard), nullptr);
+        EXPECT_EQ(window.GetCard(place), nullptr);
+    }
+    EXPECT_EQ(window.AddCard(5, 9999), nullptr) << "no record row";
+    EXPECT_EQ(window.GetCardCount(), 1);
+    window.RemoveCard(-1, true);
+    window.RemoveCard(600, true);
+    window.RemoveCard(4, true);
+    EXPECT_EQ(window.GetCardCount(), 0);
+    EXPECT_EQ(window.GetCard(4), nullptr);
+}
+
+TEST_F(SkillDialogTest, TheCardTabListsTheCardsSortedAndMarksTheOnesOnTheBar)
+{
+    SkillDialog_cl& window = *Dialog();
+    window.ClearCardInventory();
+    window.AddCard(0, kWindowLowCard);
+    window.AddCard(1, kWindowHighCard);
+    window.AddCard(2, kWindowBuffCard);
+    CMySkillList::GetInstance().m_aQuickCard[3] = {kWindowBuffCard, kWindowBuffCard};
+    window.SetCardMountedByUniqueID(true, kWindowBuffCard);
+    ASSERT_NE(OpenWindow(), nullptr);
+    Click("onSkillChangeTab", {2});
+    EXPECT_EQ(Calls(SkillDialog_cl::kRecordCardClip, "SetCardDisabled").size(), 5u);
+    EXPECT_EQ(Calls(SkillDialog_cl::kRecordCardClip, "SetCardNumber").back(), (std::vector<std::string>{"3"}));
+    const auto places = [&]
+    {
+        std::vector<int32_t> shown;
+        for (const VUserInterfaceCard* card : window.GetCardList())
+            shown.push_back(card->GetExtraPosition());
+        return shown;
+    };
+    EXPECT_EQ(places(), (std::vector<int32_t>{0, 1, 2})) << "place order";
+    struct Case
+    {
+        int32_t sort;
+        std::vector<int32_t> places;
+    };
+    for (const Case& c : std::vector<Case>{{1, {1, 2, 0}}, {2, {0, 2, 1}}, {3, {0, 1, 2}}, {4, {2, 0, 1}}, {9, {0, 1, 2}}})
+    {
+        SCOPED_TRACE(c.sort);
+        Click("onSortDropdownMenuChange", {c.sort});
+        EXPECT_EQ(places(), c.places);
+    }
+    VScaleformValue list;
+    ASSERT_TRUE(DialogMovie()->GetVariable("SkillAkashic.m_arrAkashicCardData", list));
+    ASSERT_EQ(list.GetArraySize(), 3u);
+    VScaleformValue first;
+    ASSERT_TRUE(list.GetElement(0, first));
+    VScaleformValue mounted;
+    ASSERT_TRUE(first.GetMember("_bMounted", mounted));
+    EXPECT_FALSE(mounted.GetBool()) << "sort 9 keeps place order: the low card first, not on the bar";
+    EXPECT_EQ(window.GetCardSlotOfListIndex(2), 2);
+    EXPECT_EQ(window.GetCardSlotOfListIndex(3), 0) << "outside the list: place 0";
+    EXPECT_EQ(window.GetCardSlotOfListIndex(-1), 0);
+}
+
+TEST_F(SkillDialogTest, TheCardMenuBreaksACardAfterItsPopUpAndRegistersOnlyWithAFreePlace)
+{
+    SkillDialog_cl& window = *Dialog();
+    window.ClearCardInventory();
+    window.AddCard(0, kWindowLowCard);
+    window.AddCard(1, kWindowHighCard);
+    ASSERT_NE(OpenWindow(), nullptr);
+    Click("onSkillChangeTab", {2});
+    window.OnRightMenuSelect(1, 407);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_EQ(box->GetCurrentBoxId(), 51);
+    box->AnswerCurrent(true);
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 8);
+    EXPECT_EQ(sent[0].Sub(), 5);
+    EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U8(255).U16(1).U32(kWindowHighCard).U32(0).U32(1).Data())
+        << "the card's place, the two halves of its unique id, one card";
+
+    CMySkillList::GetInstance().m_aQuickCard = {{{11, 11}, {12, 12}, {13, 13}, {14, 14}, {15, 15}}};
+    Container()->ClearCallLog();
+    EXPECT_TRUE(window.OpenRightMenu(0));
+    EXPECT_EQ(Calls(InGamePanel_cl::kIconManagerClip, "RightMenuOpen"),
+              (std::vector<std::vector<std::string>>{{"Register", "31136", "false"}}))
+        << "every card place is used";
+    window.OnRightMenuSelect(0, 31136);
+    EXPECT_TRUE(Sent().empty()) << "no free place: nothing";
+
+    CMySkillList::GetInstance().m_aQuickCard[2] = {};
+    window.OnRightMenuSelect(0, 31136);
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Sub(), 39);
+    EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U32(11).U32(12).U32(kWindowLowCard).U32(14).U32(15).Data());
 }
 } // namespace

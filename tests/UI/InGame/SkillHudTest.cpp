@@ -313,7 +313,7 @@ TEST_F(SkillHudTest, ARowOffersItsNextSkillsStepsThroughThemAndEndsAfterTheLast)
     EXPECT_EQ(skills.m_nNaviRow, -1);
     EXPECT_EQ(skills.m_nNaviStep, -1);
     EXPECT_EQ(skills.m_aNaviSkill, (std::array<int32_t, 4>{}));
-    EXPECT_EQ(bar->GetShownKeySkill(0), 0) << "the highlight went";
+    EXPECT_EQ(bar->GetShownKeySkill(0), kUsed) << "the highlight went: the key shows its own skill again";
     EXPECT_EQ(CallsOn("SkillNavi", before), (std::vector<Call>{{"AllClearSkillNavi", {}}}));
 }
 
