@@ -22,6 +22,7 @@
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
 #include <array>
 #include <ctime>

@@ -10,6 +10,7 @@
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/ItemEnhance/EnhanceTarget.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
