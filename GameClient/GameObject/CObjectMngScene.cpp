@@ -65,7 +65,7 @@ void NotifyCameraOfReset(CPlayer* character)
 void ResetAfterDirecting(CMoverEx& character)
 {
     character.CancelAttackMotion();
-    if (character.Presentation().Display().StopSkillVideo())
+    if (character.Display().StopSkillVideo())
         EventDirectionManager::GetInstance().StopDirection(EventDirectionManager::kVideo);
     character.Relations().Summons().FadeOutSummons(character, true);
 }

@@ -414,8 +414,7 @@ void PlayScene::receive_eSUB_CMD_WARP_IN_SECTOR(XPacket& packet)
     if (objects)
         for (const auto& [id, other] : objects->GetPlayers())
         {
-            if (!other || other.GetPtr() == MyPlayer() || other->Presentation().Display().IsPreviewModel() != 0)
-                continue;
+            if (!other || other.GetPtr() == MyPlayer() || other->Display().IsPreviewModel() != 0) continue;
             other->SetYaw(warp.yaw);
             other->ResetActionState();
             other->StopMoving();

@@ -154,8 +154,8 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB54(XPacket& packet)
     if (packet.HasError()) return;
     CMoverEx* mover = CObjectMng::FindMover(id);
     if (!mover || mover->IsMyPlayer()) return;
-    mover->Presentation().TargetMarks().AddChargeTargets(targets);
-    mover->Presentation().TargetMarks().OnChargeTargets(*mover);
+    mover->TargetMarks().AddChargeTargets(targets);
+    mover->TargetMarks().OnChargeTargets(*mover);
 }
 
 void PlayScene::receive_eSUB_CMD_CHAIN_BT(XPacket& packet)

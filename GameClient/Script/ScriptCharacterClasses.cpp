@@ -60,7 +60,7 @@ bool GetSwitchStatus(CNpc* npc)
 }
 bool GetHighlightStatus(CNpc* npc)
 {
-    return npc->Presentation().Display().GetHighlightStatus();
+    return npc->Display().GetHighlightStatus();
 }
 void SetSwitchEnable(CNpc* npc, bool enable)
 {

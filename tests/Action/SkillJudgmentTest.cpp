@@ -461,7 +461,7 @@ TEST_F(SkillJudgmentTest, TheLocalPlayersMissileFliesWhereTheCameraLooksUnlessIt
 TEST_F(SkillJudgmentTest, EachShotOfASkillOfQueuedTargetsTakesTheNextOfThemAsTheTarget)
 {
     player->SetTargetID(70);
-    player->Presentation().TargetMarks().AddChargeTargets({81u, 82u});
+    player->TargetMarks().AddChargeTargets({81u, 82u});
     tb_Skill row = Row();
     trigger.m_nJudgmentType = 1;
     struct Shot
@@ -478,7 +478,7 @@ TEST_F(SkillJudgmentTest, EachShotOfASkillOfQueuedTargetsTakesTheNextOfThemAsThe
                                 0.0f, count);
         EXPECT_EQ(player->GetTargetID(), shot.target);
     }
-    EXPECT_TRUE(player->Presentation().TargetMarks().GetChargeTargets().empty());
+    EXPECT_TRUE(player->TargetMarks().GetChargeTargets().empty());
 }
 
 TEST_F(SkillJudgmentTest, NothingIsShotWhileACutScenePlays)

@@ -139,7 +139,7 @@ TEST_F(ObjectFrameTest, AFadingMonsterWaitsForItsFadeAndADestructibleOneForItsBr
     ASSERT_TRUE(fading && breaking);
     auto* destruction = breaking->GetComponentOfType<VDestructionComponent>();
     ASSERT_NE(destruction, nullptr) << "kind 1 breaks apart";
-    fading->Presentation().Fade().StartBodyFade(1.0f, 0.0f, 10.0f);
+    fading->Fade().StartBodyFade(1.0f, 0.0f, 10.0f);
     objects.AddDestoryObject(10);
     objects.AddDestoryObject(11);
     objects.AddDestoryObject(10);
@@ -149,7 +149,7 @@ TEST_F(ObjectFrameTest, AFadingMonsterWaitsForItsFadeAndADestructibleOneForItsBr
     EXPECT_NE(objects.GetMonster(11), nullptr) << "break-apart not complete";
     EXPECT_TRUE(objects.GetDestroyList().empty()) << "what was not ready is forgotten until it asks again";
 
-    fading->Presentation().Fade().StopBodyFade();
+    fading->Fade().StopBodyFade();
     destruction->SetComplete(true);
     objects.AddDestoryObject(10);
     objects.AddDestoryObject(11);

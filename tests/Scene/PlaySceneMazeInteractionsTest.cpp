@@ -194,7 +194,7 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorMovesEveryPlayerButThePrev
     VSmartPtr<CPlayer> preview = objects->CreatePlayer(hkvVec3(20.0f, 20.0f, 0.0f), "Preview", 1, 78, false, 0);
     ASSERT_NE(wren, nullptr);
     ASSERT_NE(preview, nullptr);
-    preview->Presentation().Display().SetPreviewModel(1);
+    preview->Display().SetPreviewModel(1);
     player->Reports().MoveReport().SetAllowed(false);
     Testing::LogCapture log;
     const hkvVec3 target(300.0f, 400.0f, 50.0f);
@@ -234,7 +234,7 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorEndsTheActionOfEveryPlayer
     VSmartPtr<CPlayer> wren = objects->CreatePlayer(hkvVec3(10.0f, 10.0f, 0.0f), "Wren", 1, 77, false, 0);
     VSmartPtr<CPlayer> preview = objects->CreatePlayer(hkvVec3(20.0f, 20.0f, 0.0f), "Preview", 1, 78, false, 0);
     ASSERT_TRUE(wren && preview);
-    preview->Presentation().Display().SetPreviewModel(1);
+    preview->Display().SetPreviewModel(1);
     for (CPlayer* swinging : {static_cast<CPlayer*>(player), wren.GetPtr(), preview.GetPtr()})
     {
         swinging->CurrentAction().SetCurAction(&swing);

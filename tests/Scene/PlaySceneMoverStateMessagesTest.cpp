@@ -230,15 +230,15 @@ TEST_F(PlaySceneMoverStateMessagesTest, APlayerTurnsIntoAMonsterOfTheTableAndBac
     EXPECT_EQ(monster->GetPosition(), hkvVec3(50.0f, 60.0f, 0.0f));
     EXPECT_EQ(monster->GetNation(), 2) << "the player's nation";
     EXPECT_TRUE(monster->IsStatus(OBJ_STATUS_RUN));
-    EXPECT_FLOAT_EQ(monster->Presentation().Fade().GetBodyRun().to, 1.0f) << "it fades in";
-    EXPECT_FLOAT_EQ(wren->Presentation().Fade().GetBodyRun().to, 0.0f) << "she fades out";
+    EXPECT_FLOAT_EQ(monster->Fade().GetBodyRun().to, 1.0f) << "it fades in";
+    EXPECT_FLOAT_EQ(wren->Fade().GetBodyRun().to, 0.0f) << "she fades out";
     EXPECT_FALSE(wren->IsCollisionEnabled());
     EXPECT_TRUE(wren->IsInvincibleActor());
     EXPECT_EQ(wren->GetTransformMonsterID(), kTransformMonsterId);
 
     transform(kTransformingWrenId, 0);
     EXPECT_EQ(objects->GetMonster(kTransformMonsterId), nullptr);
-    EXPECT_FLOAT_EQ(wren->Presentation().Fade().GetBodyRun().to, 1.0f);
+    EXPECT_FLOAT_EQ(wren->Fade().GetBodyRun().to, 1.0f);
     EXPECT_TRUE(wren->IsCollisionEnabled());
     EXPECT_FALSE(wren->IsInvincibleActor());
 

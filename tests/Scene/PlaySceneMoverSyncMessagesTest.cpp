@@ -98,14 +98,13 @@ TEST_F(PlaySceneMoverSyncMessagesTest, AnInvisibleCharacterLosesItsCollisionAndC
     Payload(23, 50, STInvisibleInfo{kSyncedMonster, 1, 7, 0, 2500}).Deliver();
     EXPECT_TRUE(monster->IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_FALSE(monster->IsCollisionEnabled());
-    EXPECT_EQ(monster->Presentation().Fade().GetInvisibleFlags(), 7);
-    EXPECT_FLOAT_EQ(monster->Presentation().Fade().GetInvisibleTime(), 2.5f)
-        << "a timed invisibility keeps its time in seconds";
+    EXPECT_EQ(monster->Fade().GetInvisibleFlags(), 7);
+    EXPECT_FLOAT_EQ(monster->Fade().GetInvisibleTime(), 2.5f) << "a timed invisibility keeps its time in seconds";
     Payload(23, 50, STInvisibleInfo{kSyncedMonster, 0, 0, 0, 0}).Deliver();
     EXPECT_FALSE(monster->IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_TRUE(monster->IsCollisionEnabled());
-    EXPECT_EQ(monster->Presentation().Fade().GetInvisibleFlags(), 0);
-    EXPECT_FLOAT_EQ(monster->Presentation().Fade().GetInvisibleTime(), 0.0f);
+    EXPECT_EQ(monster->Fade().GetInvisibleFlags(), 0);
+    EXPECT_FLOAT_EQ(monster->Fade().GetInvisibleTime(), 0.0f);
 }
 
 TEST_F(PlaySceneMoverSyncMessagesTest, InvisibilityForAnUnknownCharacterChangesNothing)

@@ -295,12 +295,12 @@ TEST_F(PlaySceneTradeMessagesTest, TheOwnShopListsAPlacedItemAtItsPriceAndASaleT
 TEST_F(PlaySceneTradeMessagesTest, OnlyTheShopsOpeningFadesItsStallIn)
 {
     Payload(10, 9, STPrivateShopStartInfo{static_cast<int32_t>(Me()), u"Rods"}).Deliver();
-    ASSERT_TRUE(player->Presentation().Fade().IsBodyFadeRunning()) << "the player gives way to the stall";
-    player->Presentation().Fade().StopBodyFade();
+    ASSERT_TRUE(player->Fade().IsBodyFadeRunning()) << "the player gives way to the stall";
+    player->Fade().StopBodyFade();
     Payload(10, 15, STPrivateShopTitleInfo{static_cast<int32_t>(Me()), u"Rods Again"}).Deliver();
-    EXPECT_FALSE(player->Presentation().Fade().IsBodyFadeRunning()) << "a new title";
+    EXPECT_FALSE(player->Fade().IsBodyFadeRunning()) << "a new title";
     Payload(10, 11, STPrivateShopStateInfo{static_cast<int32_t>(Me()), PlayerShopStall::kSelling}).Deliver();
-    EXPECT_FALSE(player->Presentation().Fade().IsBodyFadeRunning()) << "the selling state again";
+    EXPECT_FALSE(player->Fade().IsBodyFadeRunning()) << "the selling state again";
     EXPECT_EQ(player->ShopStall().GetTitle(), u"Rods Again");
     Payload(10, 11, STPrivateShopStateInfo{static_cast<int32_t>(Me()), static_cast<uint8_t>(PersonalShopDialog_cl::kStateClosed)}).Deliver();
 }

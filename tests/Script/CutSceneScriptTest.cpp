@@ -412,14 +412,14 @@ TEST_F(CutSceneScriptTest, TheStartEndsTheRunningSkillAndTheEndGivesBackTheWorld
         CMonster* summon = objects->CreateMonster(hkvVec3(12, 20, 30), kSummonId, kSummonRow, nullptr, nullptr);
         ASSERT_NE(summon, nullptr);
         character->Relations().Summons().AddSummon(1, kSummonId);
-        character->Presentation().Display().SetSkillVideoPlaying();
+        character->Display().SetSkillVideoPlaying();
         if (c.skip)
             manager->Skip();
         else
             Frame(0.6f);
         ASSERT_FALSE(manager->IsPlay());
         EXPECT_EQ(summon->m_summon.fadeAway, 1);
-        EXPECT_EQ(character->Presentation().Display().IsSkillVideoPlaying(), 0) << "the skill's video stopped";
+        EXPECT_EQ(character->Display().IsSkillVideoPlaying(), 0) << "the skill's video stopped";
         EXPECT_EQ(g_nActionDataSet, c.actionMode);
         character->Relations().Summons().ClearSummons();
         objects->DestroyMonster(kSummonId);

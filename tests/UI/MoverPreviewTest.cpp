@@ -125,7 +125,7 @@ TEST_F(MoverPreviewTest, StandingCharactersOfTwoSizesAreFramedByTheirHeight)
         preview->Update(0.016f);
         ExpectPlacedNear(CameraPosition(), kParking + hkvVec3(0.0f, -c.expectedDistance, c.expectedHeight));
         EXPECT_TRUE(preview->GetCamera()->GetDirection().isEqual(hkvVec3(0, 1, 0), 1e-5f));
-        EXPECT_EQ(mover->Presentation().Display().IsPreviewModel(), 1);
+        EXPECT_EQ(mover->Display().IsPreviewModel(), 1);
     }
 }
 

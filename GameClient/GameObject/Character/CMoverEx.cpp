@@ -119,7 +119,7 @@ void CMoverEx::InitFunction()
     // The animation set is built when the character enters the game.
     if (GetRegistrationCount() == 0) RegisterAnimations();
     CheckTurnAnimations();
-    m_presentation.Fade().ResetAlphaFade(*this);
+    m_fade.ResetAlphaFade(*this);
     SetTraceAccuracy(1);
     m_pEffectHandler = std::make_unique<CMoverEffectHandler_cl>(this);
     m_pEffectHandler->RegisterCallbacks();
@@ -131,7 +131,7 @@ void CMoverEx::InitFunction()
 
 void CMoverEx::DeInitFunction()
 {
-    m_presentation.Fade().RestoreVisibility(*this);
+    m_fade.RestoreVisibility(*this);
     CMover::DeInitFunction();
     if (m_surroundings.Interaction().IsFiledWithManager())
         InterActionManager::GetInstance().RemoveEntity(this, m_surroundings.Interaction().GetManagerKind());
@@ -330,7 +330,7 @@ void UpdateUpperDamage(CMoverEx& mover, float dt)
 void UpdateShadows(CMoverEx& mover, float dt)
 {
     if (mover.IsStatus(OBJ_STATUS_DEATH) || mover.IsStatus(OBJ_STATUS_DIE)) return;
-    if (!mover.Presentation().Display().RunShadowCheck(dt)) return;
+    if (!mover.Display().RunShadowCheck(dt)) return;
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     if (!GameWorldManager::GetInstance().IsInMazeOfType(kBlobShadowMazeKind))
     {
@@ -359,7 +359,7 @@ bool RunDeathFade(CMoverEx& mover, float dt)
     mover.m_fDieFadeTime -= dt;
     if (mover.m_fDieFadeTime > 0.0f || mover.Combat().Death().GetDieType() == CharacterDeath::kNoReaction) return false;
     const bool fadeKeepsIt = mover.m_fDeathFadeLimit > 0.0f && mover.m_fDeathFadeLimit > mover.m_fDeathFade;
-    if (mover.Presentation().Fade().IsBodyFadeRunning() || fadeKeepsIt || mover.m_bNeverRemove) return true;
+    if (mover.Fade().IsBodyFadeRunning() || fadeKeepsIt || mover.m_bNeverRemove) return true;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(mover.GetID());
     return true;
 }
@@ -403,7 +403,7 @@ void CMoverEx::PreThinkFunction()
     UpdateActionTime(dt);
     UpdateReactionSkillTimer(dt);
     UpdateSecondReactionSkillTimer(dt);
-    m_presentation.TargetMarks().UpdateHudMarkers(*this);
+    m_targetMarks.UpdateHudMarkers(*this);
     m_relations.Summons().UpdateSummonFollow(GetPosition(), GetOrientationYaw());
     UpdateFallCheck(*this, dt);
 }
@@ -416,15 +416,15 @@ void CMoverEx::ThinkFunction()
     RunDueActions(*this, dt);
     m_combat.SlowTime().UpdateSlowTimes(*this, dt);
     RunDown(m_fHitSoundDelay, dt);
-    m_presentation.Fade().UpdateAlphaFade(*this, dt);
+    m_fade.UpdateAlphaFade(*this, dt);
     m_combat.CounterStance().RunDown(dt);
     CloseExtraInputWindowWhenDue(*this);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(*this, dt)) return;
-    m_presentation.Fade().UpdateInvisibility(*this, dt);
+    m_fade.UpdateInvisibility(*this, dt);
     UpdateBossDirecting(*this, dt);
     UpdateDamageFlash(*this, dt);
-    m_presentation.Aura().UpdateStateEffect(*this, dt);
+    m_aura.UpdateStateEffect(*this, dt);
     UpdateEscapeDamage(*this, dt);
     if (m_surroundings.Interaction().RunDown(dt)) FinishInteraction();
     UpdateUpperDamage(*this, dt);
@@ -531,7 +531,7 @@ void CMoverEx::SceneChanged()
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, false);
     CMover::SceneChanged();
-    m_presentation.Display().ClearStatusParticle();
+    m_display.ClearStatusParticle();
     m_buffs.SetBuffMotion(eMotion_None);
 }
 

@@ -7,16 +7,19 @@
 #include "GameClient/Action/Fwd.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
+#include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterCombat.h"
+#include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
+#include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterLocomotion.h"
-#include "GameClient/GameObject/Character/CharacterPresentation.h"
 #include "GameClient/GameObject/Character/CharacterProfile.h"
 #include "GameClient/GameObject/Character/CharacterRelations.h"
 #include "GameClient/GameObject/Character/CharacterSkillAction.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
 #include "GameClient/GameObject/Character/CharacterSurroundings.h"
+#include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -66,10 +69,19 @@ public:
     const CharacterRelations& Relations() const { return m_relations; }
     CharacterBuffs& Buffs() { return m_buffs; }
     const CharacterBuffs& Buffs() const { return m_buffs; }
-    CharacterPresentation& Presentation() { return m_presentation; }
-    const CharacterPresentation& Presentation() const { return m_presentation; }
     CharacterSkillAction& SkillAction() { return m_skillAction; }
     const CharacterSkillAction& SkillAction() const { return m_skillAction; }
+
+    // How the character is shown: the display state, the alpha fades and invisibility, the aura and the marks
+    // over it.
+    CharacterDisplay& Display() { return m_display; }
+    const CharacterDisplay& Display() const { return m_display; }
+    CharacterFade& Fade() { return m_fade; }
+    const CharacterFade& Fade() const { return m_fade; }
+    CharacterAura& Aura() { return m_aura; }
+    const CharacterAura& Aura() const { return m_aura; }
+    CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
+    const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
 
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
@@ -121,7 +133,7 @@ public:
     virtual float GetRecordCardValue() const { return 0.0f; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
-    virtual void SetHighlightStatus(bool highlight) { m_presentation.Display().SetHighlight(highlight); }
+    virtual void SetHighlightStatus(bool highlight) { m_display.SetHighlight(highlight); }
 
     // ---- motions, turning, movement, air, skill moves and permissions ----
     // Motions and animations.
@@ -403,7 +415,10 @@ private:
     CharacterSkillAction m_skillAction;
     CharacterRelations m_relations;
     CharacterCombat m_combat;
-    CharacterPresentation m_presentation;
+    CharacterDisplay m_display;
+    CharacterFade m_fade;
+    CharacterAura m_aura;
+    CharacterTargetMarks m_targetMarks;
     CharacterLocomotion m_locomotion;
     CharacterStats m_stats;
     CharacterSurroundings m_surroundings;

@@ -63,7 +63,7 @@ bool ShowsDamageFlash(const CMoverEx& target, const HitResult& hit)
 void KeepStatusParticle(CMoverEx& attacker)
 {
     const auto* particles = attacker.GetComponentOfType<VCharacterParticleComponent>();
-    CharacterDisplay& display = attacker.Presentation().Display();
+    CharacterDisplay& display = attacker.Display();
     if (display.HasStatusParticle() && particles && particles->FindParticleObject(display.GetStatusParticle())) return;
     display.SetStatusParticle(attacker.CreateBuffEffect(kStatusParticleEffect, 0, 0));
 }
@@ -99,7 +99,7 @@ void FlushAttackAnimationEvents(CMoverEx& mover, int32_t triggerKind, uint8_t qu
 void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
 {
     CMoverEx* attacker = CObjectMng::FindMover(hit.dwAttackerID);
-    if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_presentation.Fade().GetInvisibleFlags() & kInvisibleHitShown))
+    if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_fade.GetInvisibleFlags() & kInvisibleHitShown))
     {
         const uint8_t word = m_combat.HitState().ChooseHitWord(*this, hit);
         if (IsDamageShownFor(hit.dwAttackerID) && hit.fShownDamage > 0.0f)
@@ -156,7 +156,7 @@ void CMoverEx::CancelPendingActions()
             case kKindTrajectoryOff: FlushActionKind(kind); break;
             case kKindMeshAttachment: FlushMeshAttachmentEvents(); break;
             case kKindAlphaBlending:
-                if (IsStatus(OBJ_STATUS_DEATH) || m_presentation.Fade().IsInvisibleMode4(*this)) break;
+                if (IsStatus(OBJ_STATUS_DEATH) || m_fade.IsInvisibleMode4(*this)) break;
                 FlushAlphaBlendingEvents();
                 queue.RemoveKind(kind);
                 break;
@@ -166,7 +166,7 @@ void CMoverEx::CancelPendingActions()
             case kKindCameraFov:
                 if (const auto* fov = FirstTriggerOf<CameraFOVTrigger>(queue, kind);
                     IsMyPlayer() && fov && fov->m_fValue[1] == 0.0f)
-                    m_presentation.Display().ApplyCameraFov(0.0f, 0.0f);
+                    m_display.ApplyCameraFov(0.0f, 0.0f);
                 queue.RemoveKind(kind);
                 break;
             case kKindUserData:
@@ -178,8 +178,8 @@ void CMoverEx::CancelPendingActions()
             default: queue.RemoveKind(kind); break;
             }
     // A body an action faded out comes back once, when no action runs any more.
-    if (!m_action.GetCurAction() && m_presentation.Fade().TakeCancelFadeBack())
-        m_presentation.Fade().SetAlphaFade(*this, GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
+    if (!m_action.GetCurAction() && m_fade.TakeCancelFadeBack())
+        m_fade.SetAlphaFade(*this, GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
 }
 
 void CMoverEx::FlushActionKind(uint8_t kind)

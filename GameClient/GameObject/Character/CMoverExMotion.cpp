@@ -475,11 +475,11 @@ bool CMoverEx::IsInAction() const
 void CMoverEx::PopChargeTarget()
 {
     uint32_t id = 0;
-    if (!m_presentation.TargetMarks().TakeChargeTarget(id)) return;
+    if (!m_targetMarks.TakeChargeTarget(id)) return;
     SetTargetID(id);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (auto* target = dynamic_cast<CMoverEx*>(objects ? objects->GetMoverObject(id) : nullptr))
-        target->Presentation().TargetMarks().SetTargetingMark(*target, 0);
+        target->TargetMarks().SetTargetingMark(*target, 0);
 }
 
 // The world kind changed: the kind's action data, and every worn part made again for it in the order in which the

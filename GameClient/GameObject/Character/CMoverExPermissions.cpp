@@ -66,8 +66,7 @@ bool CMoverEx::IsCanMove()
     if (g_Process.IsCutSceneUserLocked() || m_sMotion == eMotion_Spawn) return false;
     if (IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE | OBJ_STATUS_NO_ACTION | OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_BIND_MASK))
         return false;
-    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_presentation.Fade().GetInvisibleFlags() & kInvisibleMovable))
-        return false;
+    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_fade.GetInvisibleFlags() & kInvisibleMovable)) return false;
     return !(IsFlying() && m_locomotion.Jump().GetState() != 0);
 }
 
@@ -87,8 +86,7 @@ bool CMoverEx::IsCanHit(int32_t reachKind, int32_t)
 {
     if (IsStatus(OBJ_STATUS_DIE) && !m_combat.Death().ReactsWhileDying()) return false;
     if (IsStatus(OBJ_STATUS_EVADE) || IsStatus(OBJ_STATUS_FREEZE)) return false;
-    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_presentation.Fade().GetInvisibleFlags() & kInvisibleHittable))
-        return false;
+    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_fade.GetInvisibleFlags() & kInvisibleHittable)) return false;
     if (IsHitDown()) return reachKind == kReachBoth || reachKind == kReachLyingOnly;
     return reachKind != kReachLyingOnly;
 }

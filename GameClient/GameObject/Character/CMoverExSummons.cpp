@@ -86,7 +86,7 @@ void PrepareSummon(CMoverEx& owner, CMoverEx& summon, const SummonMonsterTrigger
     }
     if (auto* monster = dynamic_cast<CMonster*>(&summon)) monster->RemoveTargetPlate();
     if (ownerVisible)
-        summon.Presentation().Fade().SetAlphaFade(summon, summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(),
+        summon.Fade().SetAlphaFade(summon, summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(),
                                    CharacterSummons::kSummonFadeKind);
     if (g_Process.IsCutScenePlaying()) summon.SetVisiblePlayer(0);
 }
@@ -109,7 +109,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
         if ((flags & CharacterSummons::kSummonDropToGround) &&
             CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
             created->SetPosition_ForLua(position);
-        created->Presentation().Display().SetPreviewModel(m_presentation.Display().IsPreviewModel());
+        created->Display().SetPreviewModel(m_display.IsPreviewModel());
         created->Profile().Identity().SetLocalControl(0);
         created->SetDestYawMode(m_locomotion.Turn().GetDestYaw(), 0);
         created->SetCollisionEnable(0);
@@ -163,7 +163,7 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
     card->SetYaw(yaw);
     card->StartSkillAction(static_cast<int32_t>(m_relations.Summons().GetRecordCard()->skillId), 0);
     card->Relations().Summons().SetRecordCardHolderID(GetID());
-    card->Presentation().Fade().SetAlphaFade(*card, 0.0f, alpha, fadeTime, 1);
+    card->Fade().SetAlphaFade(*card, 0.0f, alpha, fadeTime, 1);
     m_relations.Summons().SetRecordCardObjectID(card->GetID());
     card->SendMoverMessage(1, 0.0f);
     if (g_Process.IsCutScenePlaying()) card->SetVisiblePlayer(0);

@@ -63,7 +63,7 @@ void PlaySkillVideo(CMoverEx& mover, int32_t a, int32_t)
         return;
     const std::string video = OS::Utf16ToUtf8(mover.CurrentAction().GetCurAction()->directingVideo);
     if (EventDirectionManager::GetInstance().PlayVideoDefault(video.c_str(), 0, false) != 0)
-        mover.Presentation().Display().SetSkillVideoPlaying();
+        mover.Display().SetSkillVideoPlaying();
 }
 
 void HookA(CMoverEx& mover, int32_t, int32_t)
@@ -134,7 +134,7 @@ void SetWeaponTargetMode(CMoverEx& mover, int32_t a, int32_t)
 // The aura of the low 16 bits, in the local simulation.
 void SetAura(CMoverEx& mover, int32_t a, int32_t)
 {
-    if (IsLocalSimulation()) mover.Presentation().Aura().SetAura(mover, static_cast<uint16_t>(a & 0xFFFF));
+    if (IsLocalSimulation()) mover.Aura().SetAura(mover, static_cast<uint16_t>(a & 0xFFFF));
 }
 
 // The boss directing for the character this client drives, for b seconds.

@@ -195,8 +195,7 @@ int32_t JumpAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CreateEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CreateEffectTrigger>(entry);
-    if (!trigger || (IsInvisible(mover) &&
-                     !(mover.Presentation().Fade().GetInvisibleFlags() & CharacterFade::kInvisibleEffectsShown)))
+    if (!trigger || (IsInvisible(mover) && !(mover.Fade().GetInvisibleFlags() & CharacterFade::kInvisibleEffectsShown)))
         return 1;
     int32_t skillId = 0;
     float yaw = CharacterTurn::kKeepYaw;
@@ -461,11 +460,11 @@ int32_t DefenseType(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t Invisible(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<InvisibleTrigger>(entry);
-    if (!trigger || !IsLocalSimulation() || mover.Presentation().Fade().IsInvisibleMode4(mover)) return 1;
+    if (!trigger || !IsLocalSimulation() || mover.Fade().IsInvisibleMode4(mover)) return 1;
     int32_t switches = 0;
     for (size_t bit = 0; bit < trigger->m_aByte.size(); ++bit)
         if (trigger->m_aByte[bit]) switches |= 1 << bit;
-    mover.Presentation().Fade().SetInvisible(mover, 1, switches, trigger->m_aValue[0], trigger->m_aValue[1]);
+    mover.Fade().SetInvisible(mover, 1, switches, trigger->m_aValue[0], trigger->m_aValue[1]);
     return 1;
 }
 
@@ -560,7 +559,7 @@ int32_t DeathShader(CMoverEx& mover, tagACTION_BUFFER& entry)
     mover.AttachDeadEffect(trigger->m_aText[0].c_str(), trigger->m_fEnd - trigger->m_fStart);
     mover.m_fDieFadeTime = mover.GetCurrentSequenceLength();
     if (mover.GetType() != TYPE_OBJ_PLAYER)
-        mover.Presentation().Fade().SetAlphaFade(mover, mover.GetAlpha(), 0.0f, mover.m_fDieFadeTime, 1);
+        mover.Fade().SetAlphaFade(mover, mover.GetAlpha(), 0.0f, mover.m_fDieFadeTime, 1);
     mover.m_bKeepWhileFading = 1;
     return 0;
 }
@@ -582,8 +581,7 @@ int32_t CollisionChange(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CameraFov(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CameraFOVTrigger>(entry);
-    if (trigger && mover.IsMyPlayer())
-        mover.Presentation().Display().ApplyCameraFov(trigger->m_fValue[1], trigger->m_fValue[0]);
+    if (trigger && mover.IsMyPlayer()) mover.Display().ApplyCameraFov(trigger->m_fValue[1], trigger->m_fValue[0]);
     return 0;
 }
 

@@ -79,18 +79,18 @@ void OnItemVisibilityChanged(CMoverEx& mover, CItem& item, bool wasVisible, bool
 
 void UpdateWeaponFade(CMoverEx& mover, float dt)
 {
-    const bool main = mover.Presentation().Fade().IsWeaponMainFading();
-    const bool sub = mover.Presentation().Fade().IsWeaponSubFading();
-    const float alpha = mover.Presentation().Fade().StepWeaponFade(dt);
+    const bool main = mover.Fade().IsWeaponMainFading();
+    const bool sub = mover.Fade().IsWeaponSubFading();
+    const float alpha = mover.Fade().StepWeaponFade(dt);
     const int32_t shadows = alpha >= kShadowAlpha && mover.GetCastShadows() ? 1 : 0;
     CItem* weapon = mover.GetEquip() ? FadingWeapon(*mover.GetEquip()) : nullptr;
     if (!weapon)
     {
-        mover.Presentation().Fade().StopWeaponFade();
+        mover.Fade().StopWeaponFade();
         return;
     }
-    if (main) mover.Presentation().Fade().ApplyItemAlpha(mover, weapon, alpha, shadows, 0);
-    if (sub) mover.Presentation().Fade().ApplyItemAlpha(mover, weapon, alpha, shadows, 1);
+    if (main) mover.Fade().ApplyItemAlpha(mover, weapon, alpha, shadows, 0);
+    if (sub) mover.Fade().ApplyItemAlpha(mover, weapon, alpha, shadows, 1);
 }
 
 // Whether the items cast shadows.
@@ -120,13 +120,12 @@ void ApplyEquipmentAlpha(CMoverEx& mover, CEquipItem& equip, float alpha, int32_
     // A worn slot, else the base part that shows in its place.
     const auto slotOrBase = [&](uint8_t slot, uint8_t base)
     {
-        mover.Presentation().Fade().ApplyItemAlpha(
+        mover.Fade().ApplyItemAlpha(
             mover, equip.IsEquip(slot) ? equip.GetEquipItem(slot) : equip.GetBaseEquipItem(base), alpha, shadows, 0);
     };
     const auto slotIfWorn = [&](uint8_t slot)
     {
-        if (equip.IsEquip(slot))
-            mover.Presentation().Fade().ApplyItemAlpha(mover, equip.GetEquipItem(slot), alpha, shadows, 0);
+        if (equip.IsEquip(slot)) mover.Fade().ApplyItemAlpha(mover, equip.GetEquipItem(slot), alpha, shadows, 0);
     };
     slotOrBase(6, 4);
     slotOrBase(11, 5);
@@ -134,16 +133,16 @@ void ApplyEquipmentAlpha(CMoverEx& mover, CEquipItem& equip, float alpha, int32_
         slotIfWorn(14);
     else if (equip.IsEquip(0))
     {
-        mover.Presentation().Fade().ApplyItemAlpha(mover, equip.GetEquipItem(0), alpha, shadows, 0);
-        mover.Presentation().Fade().ApplyItemAlpha(mover, equip.GetEquipItem(0), alpha, shadows, 1);
+        mover.Fade().ApplyItemAlpha(mover, equip.GetEquipItem(0), alpha, shadows, 0);
+        mover.Fade().ApplyItemAlpha(mover, equip.GetEquipItem(0), alpha, shadows, 1);
     }
     if (mover.GetType() != TYPE_OBJ_PLAYER) return;
     slotOrBase(8, 3);
     slotOrBase(15, 6);
     for (const uint8_t slot : {2, 3, 4, 5, 9, 16})
         slotIfWorn(slot);
-    mover.Presentation().Fade().ApplyItemAlpha(mover, equip.GetBaseEquipItem(1), alpha, shadows, 0);
-    mover.Presentation().Fade().ApplyItemAlpha(mover, equip.GetBaseEquipItem(2), alpha, shadows, 0);
+    mover.Fade().ApplyItemAlpha(mover, equip.GetBaseEquipItem(1), alpha, shadows, 0);
+    mover.Fade().ApplyItemAlpha(mover, equip.GetBaseEquipItem(2), alpha, shadows, 0);
 }
 } // namespace
 

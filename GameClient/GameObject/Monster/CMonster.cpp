@@ -217,7 +217,7 @@ bool CMonster::IsFading() const
         const auto* destruction = GetComponentOfType<VDestructionComponent>();
         return destruction && destruction->IsFadeOut();
     }
-    return Presentation().Fade().IsBodyFadeRunning();
+    return Fade().IsBodyFadeRunning();
 }
 
 void CMonster::SetAlwaysInForeground(bool value)
@@ -307,7 +307,7 @@ void CMonster::UpdateLifetime(float dt)
     // A summon whose time is over stays hidden, also one that hides at once without a fade.
     m_bInvisibleFadeStarted = 1;
     if (m_fFadeOutTime > 0.0f)
-        Presentation().Fade().SetAlphaFade(*this, GetAlpha(), 0.0f, m_fFadeOutTime, 4);
+        Fade().SetAlphaFade(*this, GetAlpha(), 0.0f, m_fFadeOutTime, 4);
     else
         CMoverEx::SetVisiblePlayer(0);
 }

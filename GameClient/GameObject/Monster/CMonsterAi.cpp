@@ -108,7 +108,7 @@ void CMonster::ChangeAiState(int32_t state)
 bool CMonster::IsCanAI() const
 {
     if (!Profile().Identity().IsLocalControl() || IsStatus(kNoActionMask) || IsStatus(OBJ_STATUS_DIE)) return false;
-    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(Presentation().Fade().GetInvisibleFlags() & kInvisibleAiFlag)) return false;
+    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(Fade().GetInvisibleFlags() & kInvisibleAiFlag)) return false;
     return !g_Process.IsCutSceneUserLocked() && !IsSABreakMotionType(m_sMotion);
 }
 

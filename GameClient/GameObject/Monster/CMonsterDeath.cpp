@@ -299,10 +299,8 @@ bool CMonster::IsAnyOtherBossAlive() const
 void CMonster::OnSummonDied(uint32_t)
 {
     // Invisibility of end mode 1 counts the summons that must die before the monster shows again.
-    if (!IsStatus(OBJ_STATUS_INVISIBLE) ||
-        Presentation().Fade().GetInvisibleEndMode() != CharacterFade::kEndModeHitPoints)
-        return;
-    if (Presentation().Fade().UseInvisibleCount()) Presentation().Fade().SetInvisible(*this, 0, 0, 0, 0);
+    if (!IsStatus(OBJ_STATUS_INVISIBLE) || Fade().GetInvisibleEndMode() != CharacterFade::kEndModeHitPoints) return;
+    if (Fade().UseInvisibleCount()) Fade().SetInvisible(*this, 0, 0, 0, 0);
 }
 
 bool CMonster::IsKeptForFade() const

@@ -222,7 +222,7 @@ bool CMonster::AreParticlesShown() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    if (!me || Presentation().Display().IsPreviewModel()) return true;
+    if (!me || Display().IsPreviewModel()) return true;
     float distance = ParticleDistanceByOption(SystemOption::GetInstance().GetParticleVisibility());
     if (GetForcedMoverFarClipDist() != 0.0f) distance = GetForcedMoverFarClipDist();
     if (m_iLifetimeMode == kLifetimeFade && GetVisibleBitmask() != EntityVisibility::kAllContexts) return false;

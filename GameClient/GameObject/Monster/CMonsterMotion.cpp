@@ -32,9 +32,8 @@ bool IsLightHitMotion(MotionType motion)
 void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
     // A see-through monster comes back into full view with its next motion.
-    if (!IsStatus(OBJ_STATUS_DEATH) && GetShaderFlagValue(kTransparencyFlag) == 1 &&
-        !Presentation().Fade().IsBodyFadeRunning())
-        Presentation().Fade().SetAlphaFade(*this, GetAlpha(), 1.0f, kReappearTime, 0);
+    if (!IsStatus(OBJ_STATUS_DEATH) && GetShaderFlagValue(kTransparencyFlag) == 1 && !Fade().IsBodyFadeRunning())
+        Fade().SetAlphaFade(*this, GetAlpha(), 1.0f, kReappearTime, 0);
     if (Stats().GetHP() > 0.0f)
     {
         if (m_bMotionLocked) return;

@@ -108,7 +108,7 @@ void CMyPlayer::UpdateTargetMarking(float dt)
         CMoverEx* target = MoverUnderScreenCenter();
         if (target && IsEnemy(target) &&
             m_targeting.Marking().Mark(target->GetID(), GetDistanceTo(target->GetPosition())))
-            target->Presentation().TargetMarks().SetMultiTargetMarker(true);
+            target->TargetMarks().SetMultiTargetMarker(true);
         if (!m_targeting.Marking().IsFull()) return;
     }
     if (CurrentAction().GetStage() == 2) FinishTargetMarking();
@@ -138,8 +138,7 @@ void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
     if (SkillAction().Divergence().GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
     for (const uint32_t id : m_targeting.Marking().GetMarked())
-        if (CMoverEx* marked = CObjectMng::FindMover(id))
-            marked->Presentation().TargetMarks().SetMultiTargetMarker(false);
+        if (CMoverEx* marked = CObjectMng::FindMover(id)) marked->TargetMarks().SetMultiTargetMarker(false);
     m_targeting.Marking().Clear();
 }
 

@@ -53,10 +53,9 @@ void CPlayer::ShowAsShopStall(int32_t mode)
     CMoverEx* stall = GetShopStall();
     const bool showStall = mode == 1;
     if (stall)
-        stall->Presentation().Fade().SetAlphaFade(*stall, showStall ? 0.0f : 1.0f, showStall ? 1.0f : 0.0f,
-                                                  kCrossFadeSeconds, kFadeStall);
-    Presentation().Fade().SetAlphaFade(*this, showStall ? 1.0f : 0.0f, showStall ? 0.0f : 1.0f, kCrossFadeSeconds,
-                                       kFadeStall);
+        stall->Fade().SetAlphaFade(*stall, showStall ? 0.0f : 1.0f, showStall ? 1.0f : 0.0f, kCrossFadeSeconds,
+                                   kFadeStall);
+    Fade().SetAlphaFade(*this, showStall ? 1.0f : 0.0f, showStall ? 0.0f : 1.0f, kCrossFadeSeconds, kFadeStall);
     if (stall)
     {
         stall->SetPosition(GetPosition());

@@ -145,11 +145,11 @@ void LocalPlayerLockOn::SelectLockOnTarget(const CMyPlayer& me, bool cycle)
 void LocalPlayerLockOn::SetLockOnTarget(CMoverEx* target)
 {
     const uint32_t id = target ? target->GetID() : kNoObjectID;
-    if (id == GetTargetId() && (!target || target->Presentation().TargetMarks().GetTargetingMark())) return;
+    if (id == GetTargetId() && (!target || target->TargetMarks().GetTargetingMark())) return;
     if (CMoverEx* previous = id == GetTargetId() ? nullptr : GetLockOnTarget())
-        previous->Presentation().TargetMarks().SetTargetingMark(*previous, 0);
+        previous->TargetMarks().SetTargetingMark(*previous, 0);
     SetTargetId(id);
-    if (target) target->Presentation().TargetMarks().SetTargetingMark(*target, 1);
+    if (target) target->TargetMarks().SetTargetingMark(*target, 1);
 }
 
 void LocalPlayerLockOn::ForgetLockOnTarget(uint32_t objectId)

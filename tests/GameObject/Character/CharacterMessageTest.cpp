@@ -282,8 +282,8 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     EXPECT_EQ(monster->GetVisibleBitmask(), 0u);
     EXPECT_FALSE(me->Input().InputLock().IsInputEnabled());
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
-    EXPECT_TRUE(npc->Presentation().Fade().IsBodyFadeRunning());
-    EXPECT_EQ(npc->Presentation().Fade().GetBodyRun().to, 0.0f);
+    EXPECT_TRUE(npc->Fade().IsBodyFadeRunning());
+    EXPECT_EQ(npc->Fade().GetBodyRun().to, 0.0f);
     EXPECT_FALSE(npc->IsShown()) << "the NPC is hidden with its plate and quest mark";
     EXPECT_EQ(EventDirectionManager::GetInstance().GetState(), EventDirectionManager::kMessageDirection);
     EXPECT_EQ(EventDirectionManager::GetInstance().GetValue(), 3) << "the performance's directing is pending";
@@ -291,7 +291,7 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
                              "iID, INT_PTR iParamA, INT_PTR iParamB )' iID:GAME_MSG_PERFORMANCETRAVELER, "
                              "bVisible:false"));
     for (int frame = 0; frame < 10; ++frame)
-        npc->Presentation().Fade().UpdateAlphaFade(*npc, 0.1f);
+        npc->Fade().UpdateAlphaFade(*npc, 0.1f);
     EXPECT_EQ(npc->GetVisibleBitmask(), 0u);
 
     monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&show), 0);

@@ -115,7 +115,7 @@ TEST_F(RelationsTest, HitsReachByDieTypeEvadeAndWhetherTheCharacterLies)
     mover->ClearStatus(OBJ_STATUS_EVADE);
     mover->SetStatus(OBJ_STATUS_INVISIBLE);
     EXPECT_FALSE(mover->IsCanHit(1, 0));
-    mover->Presentation().Fade().BeginInvisibility(1, CharacterFade::kEndModeHitPoints, 0);
+    mover->Fade().BeginInvisibility(1, CharacterFade::kEndModeHitPoints, 0);
     EXPECT_TRUE(mover->IsCanHit(1, 0));
 }
 

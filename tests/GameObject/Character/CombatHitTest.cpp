@@ -410,7 +410,7 @@ TEST_F(CombatHitTest, CancellingTheLocalPlayersActionEndsAFieldOfViewChangeThatA
     ASSERT_NE(objects.CreateStandAlonePlayer(hkvVec3(), "me"), nullptr);
     CMyPlayer* me = objects.GetMyPlayer();
     ASSERT_NE(me, nullptr);
-    ASSERT_EQ(me->Presentation().Display().IsZoomApplied(), 1);
+    ASSERT_EQ(me->Display().IsZoomApplied(), 1);
     CLogicCamera_cl::CreateMainCamera();
     VSmartPtr<CameraFOVTrigger> reset = new CameraFOVTrigger;
     tagACTION_BUFFER entry;
@@ -420,7 +420,7 @@ TEST_F(CombatHitTest, CancellingTheLocalPlayersActionEndsAFieldOfViewChangeThatA
     ASSERT_TRUE(me->AddActionBuffer(entry));
     me->CancelPendingActions();
     EXPECT_EQ(me->GetActionBuffer().GetCount(), 0);
-    EXPECT_EQ(me->Presentation().Display().IsZoomApplied(), 0) << "the field of view went back at once";
+    EXPECT_EQ(me->Display().IsZoomApplied(), 0) << "the field of view went back at once";
     CLogicCamera_cl::RemoveMainCamera();
 }
 

@@ -464,9 +464,8 @@ TEST_F(SkillActionTest, CancellingAChargedActionRunsTheFadesOfItsLaterAttackAnim
     sound.fDelay = 5.0f;
     ASSERT_TRUE(mover->AddActionBuffer(sound));
     mover->CancelPendingActions();
-    EXPECT_TRUE(mover->Presentation().Fade().IsBodyFadeRunning())
-        << "the end stage's fade is queued and run by the cancel";
-    EXPECT_FLOAT_EQ(mover->Presentation().Fade().GetBodyRun().to, 0.25f);
+    EXPECT_TRUE(mover->Fade().IsBodyFadeRunning()) << "the end stage's fade is queued and run by the cancel";
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().to, 0.25f);
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 1) << "only the hit sound";
 }
 

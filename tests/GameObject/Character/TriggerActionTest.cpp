@@ -208,16 +208,16 @@ TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWith
     CMonster* summon = objects.GetMonster(owner->Relations().Summons().GetSummons().begin()->second);
     ASSERT_NE(summon, nullptr);
     EXPECT_LT(summon->GetAlpha(), 0.05f) << "it appears unseen";
-    summon->Presentation().Fade().UpdateAlphaFade(*summon, 0.25f);
+    summon->Fade().UpdateAlphaFade(*summon, 0.25f);
     EXPECT_NEAR(summon->GetAlpha(), 0.5f, 0.02f);
-    summon->Presentation().Fade().UpdateAlphaFade(*summon, 0.25f);
+    summon->Fade().UpdateAlphaFade(*summon, 0.25f);
     EXPECT_FLOAT_EQ(summon->GetAlpha(), 1.0f);
 
     owner->Relations().Summons().FadeOutSummons(*owner, true);
     EXPECT_EQ(summon->m_summon.fadeAway, 1);
-    summon->Presentation().Fade().UpdateAlphaFade(*summon, 0.05f);
+    summon->Fade().UpdateAlphaFade(*summon, 0.05f);
     EXPECT_NEAR(summon->GetAlpha(), 0.05f, 0.01f) << "from 0.1 to nothing in a tenth of a second";
-    summon->Presentation().Fade().UpdateAlphaFade(*summon, 0.05f);
+    summon->Fade().UpdateAlphaFade(*summon, 0.05f);
     EXPECT_FLOAT_EQ(summon->GetAlpha(), 0.0f);
 }
 
@@ -264,17 +264,17 @@ TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhere
     trigger.m_fEnd = 3.0f;
     trigger.m_bFadeA = 1;
     EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 1);
-    EXPECT_TRUE(owner->Presentation().Fade().IsWeaponMainFading());
-    EXPECT_FALSE(owner->Presentation().Fade().IsWeaponSubFading()) << "flag A alone fades the main weapon";
-    EXPECT_FALSE(owner->Presentation().Fade().IsBodyFadeRunning());
+    EXPECT_TRUE(owner->Fade().IsWeaponMainFading());
+    EXPECT_FALSE(owner->Fade().IsWeaponSubFading()) << "flag A alone fades the main weapon";
+    EXPECT_FALSE(owner->Fade().IsBodyFadeRunning());
 
     trigger.m_bFadeA = 0;
     owner->SetAlpha(0.7f);
     EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 0);
-    EXPECT_TRUE(owner->Presentation().Fade().IsBodyFadeRunning());
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().from, 0.7f) << "neither flag: from the current alpha";
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().to, 0.2f);
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().duration, 2.0f);
+    EXPECT_TRUE(owner->Fade().IsBodyFadeRunning());
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().from, 0.7f) << "neither flag: from the current alpha";
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().to, 0.2f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().duration, 2.0f);
 
     // A message's fade carries no trigger: an unread value, the target and the duration.
     tagACTION_BUFFER entry = TriggerEntry(ACT_ALPHA_BLENDING, nullptr);
@@ -283,9 +283,9 @@ TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhere
     entry.nLength = 0;
     owner->SetAlpha(0.4f);
     EXPECT_EQ(owner->ActionBufferProcess(entry), 0);
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().from, 0.4f);
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().to, 0.0f);
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().duration, 0.5f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().from, 0.4f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().to, 0.0f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().duration, 0.5f);
 }
 
 TEST_F(TriggerActionTest, AnInvisibilityTriggerActsOnlyInTheLocalSimulation)
@@ -300,7 +300,7 @@ TEST_F(TriggerActionTest, AnInvisibilityTriggerActsOnlyInTheLocalSimulation)
     CGeneral::GetInstance()->m_iTestClient = 1;
     EXPECT_EQ(Run(ACT_INVISIBLE, trigger), 1);
     EXPECT_TRUE(owner->IsStatus(OBJ_STATUS_INVISIBLE));
-    EXPECT_EQ(owner->Presentation().Fade().GetInvisibleFlags(), 0x5) << "the four switches are bits 0 to 3";
+    EXPECT_EQ(owner->Fade().GetInvisibleFlags(), 0x5) << "the four switches are bits 0 to 3";
 }
 
 TEST_F(TriggerActionTest, AMeshAttachmentUnderAnIdItHasRestartsTheEntityAndADetachTakesItOff)

@@ -190,14 +190,14 @@ TEST_F(MonsterMotionTest, ASeeThroughMonsterFadesBackIntoViewWithItsNextMotion)
     GiveMotions(monster);
     monster.SetShaderFlagValue(8, 1);
     monster.ChangeMotion(eMotion_Run, 1, 1);
-    EXPECT_TRUE(monster.Presentation().Fade().IsBodyFadeRunning());
-    EXPECT_EQ(monster.Presentation().Fade().GetBodyRun().to, 1.0f);
-    EXPECT_FLOAT_EQ(monster.Presentation().Fade().GetBodyRun().duration, 0.1f);
+    EXPECT_TRUE(monster.Fade().IsBodyFadeRunning());
+    EXPECT_EQ(monster.Fade().GetBodyRun().to, 1.0f);
+    EXPECT_FLOAT_EQ(monster.Fade().GetBodyRun().duration, 0.1f);
 
     CMonster& opaque = Monster(2, kPlain);
     GiveMotions(opaque);
     opaque.ChangeMotion(eMotion_Run, 1, 1);
-    EXPECT_FALSE(opaque.Presentation().Fade().IsBodyFadeRunning()) << "no transparency, no fade";
+    EXPECT_FALSE(opaque.Fade().IsBodyFadeRunning()) << "no transparency, no fade";
 }
 
 TEST_F(MonsterMotionTest, AnEntranceIsNotClearedAndAHeldLockIsReleasedBeforeTheNextMotion)

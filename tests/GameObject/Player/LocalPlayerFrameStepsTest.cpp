@@ -211,7 +211,7 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingSkillMarksEnemiesUnderTheScreenCentreA
     player.UpdateTargetMarking(0.1f);
     player.UpdateTargetMarking(0.1f);
     EXPECT_EQ(player.Targeting().Marking().GetMarked(), (std::vector<uint32_t>{41})) << "a target is marked once";
-    EXPECT_TRUE(near.Presentation().TargetMarks().HasMultiTargetMark());
+    EXPECT_TRUE(near.TargetMarks().HasMultiTargetMark());
     // The second enemy stands in front of the first: marked, the count is reached and the list goes out.
     CMonster& nearer = MonsterAt(42, hkvVec3(0.0f, 100.0f, 0.0f));
     ColliderAround(nearer);
@@ -267,9 +267,9 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingSkillThatEndsOrIsCancelledUnmarksItsTa
         player.StartTargetMarking(*marking);
         player.UpdateTargetMarking(0.1f);
         ASSERT_EQ(player.Targeting().Marking().GetMarked(), (std::vector<uint32_t>{45}));
-        ASSERT_TRUE(marked.Presentation().TargetMarks().HasMultiTargetMark());
+        ASSERT_TRUE(marked.TargetMarks().HasMultiTargetMark());
         (player.*c.finish)();
-        EXPECT_FALSE(marked.Presentation().TargetMarks().HasMultiTargetMark());
+        EXPECT_FALSE(marked.TargetMarks().HasMultiTargetMark());
         EXPECT_TRUE(player.Targeting().Marking().GetMarked().empty());
         EXPECT_FLOAT_EQ(player.Targeting().Marking().GetTimeLeft(), 0.0f);
     }

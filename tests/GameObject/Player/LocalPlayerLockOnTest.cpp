@@ -180,14 +180,14 @@ TEST_F(LocalPlayerLockOnTest, TheTargetLockIsTheLockOnModeAndTheLockedTargetWear
     CMonster& next = MonsterAt(32, 200, 0);
     player.Targeting().LockOn().SetTargetLock(player, true);
     EXPECT_TRUE(player.Targeting().LockOn().IsOn());
-    EXPECT_EQ(nearest.Presentation().TargetMarks().GetTargetingMark(), 1);
+    EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 1);
     player.Targeting().LockOn().UpdateLockTarget(player, false);
     EXPECT_EQ(player.Targeting().LockOn().GetTargetId(), 32u) << "the next one not locked before";
-    EXPECT_EQ(nearest.Presentation().TargetMarks().GetTargetingMark(), 0);
-    EXPECT_EQ(next.Presentation().TargetMarks().GetTargetingMark(), 1);
+    EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 0);
+    EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 1);
     player.Targeting().LockOn().SetTargetLock(player, false);
     EXPECT_FALSE(player.Targeting().LockOn().IsOn());
-    EXPECT_EQ(next.Presentation().TargetMarks().GetTargetingMark(), 0);
+    EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 0);
 }
 
 TEST_F(LocalPlayerLockOnTest, ADestroyedTargetIsLetGoAndLeavesTheVisitedList)

@@ -48,7 +48,7 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
     {
         SCOPED_TRACE(c.name);
         Testing::LogCapture log;
-        player.Presentation().Fade().ResetAlphaFade(player);
+        player.Fade().ResetAlphaFade(player);
         player.SetVisibleBitmask(0u);
         if (c.invisible)
             player.SetStatus(OBJ_STATUS_INVISIBLE);
@@ -62,9 +62,9 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
         EXPECT_EQ(player.m_sMotion, eMotion_Stand);
         EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
         EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' "));
-        EXPECT_EQ(player.Presentation().Fade().IsBodyFadeRunning(), c.invisible);
+        EXPECT_EQ(player.Fade().IsBodyFadeRunning(), c.invisible);
         if (c.invisible)
-            EXPECT_FLOAT_EQ(player.Presentation().Fade().GetBodyRun().to, 0.5f);
+            EXPECT_FLOAT_EQ(player.Fade().GetBodyRun().to, 0.5f);
         else
             EXPECT_EQ(player.GetVisibleBitmask(), EntityVisibility::kAllContexts);
     }
