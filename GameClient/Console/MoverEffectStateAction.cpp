@@ -57,13 +57,14 @@ bool MoverEffectStateAction::Do(const VArgList&)
     const vHavokCharacterController* controller = character->GetPhysicsControl();
     const GameSoundSystem& sound = GameSoundSystem::GetInstance();
     CDebugLog::GetInstance()->ShowLog(
-        0, "MoverEffectState>> buffs(%s) pending(%d) body(%s) shape(%s) capsule(%.0f/%.0f) bgm(%s) muted(%d) "
+        0,
+        "MoverEffectState>> buffs(%s) pending(%d) body(%s) shape(%s) capsule(%.0f/%.0f) bgm(%s) muted(%d) "
         "forced(%s) input(%d) defence(%d) flash(%d) slow bonus(%.2f) actions(%s) damage numbers(%d)",
         BuffsOf(*character).c_str(), static_cast<int32_t>(character->GetActionBuffer().GetCount()),
         BodyOf(*character).c_str(), controller ? controller->GetShapeName().c_str() : "",
         character->GetHavokCapsuleRadius(), character->GetHavokCapsuleHeight(), sound.GetBGMName().c_str(),
         sound.IsBGMMuted() ? 1 : 0, ForcedMoveOf(*character), InputOf(), character->GetDefenseType(),
-        character->GetDamageEffectKind(), character->Combat().SlowTime().GetSlowMotionBonus(),
+        character->GetDamageEffectKind(), character->SlowTime().GetSlowMotionBonus(),
         CharacterActionData::GetActionDataNames(*character).triggerFile.c_str(),
         static_cast<int32_t>(VDamageVisualizer::GetInstance().GetNumberCount()));
     return true;

@@ -294,7 +294,7 @@ void CObjectMng::SetBreakTimes(CMonster& monster)
     float motions = 0.0f;
     for (const MotionType motion : {eMotion_SABreakStart, eMotion_SABreakEnd})
         motions += monster.GetAnimLength(monster.GetAnimIndex(motion, 0, CharacterStance::kBattleStance));
-    monster.Combat().SuperArmorBreak().Configure(kNoBreakLoop, kDefaultBreakLoopTime, motions + kDefaultBreakLoopTime);
+    monster.SuperArmorBreak().Configure(kNoBreakLoop, kDefaultBreakLoopTime, motions + kDefaultBreakLoopTime);
 }
 
 void CObjectMng::ApplyShadowOption(VisBaseEntity_cl& entity)
@@ -417,8 +417,8 @@ void CObjectMng::ProcessMonsterChanges()
         const int32_t waypoint = old->m_iWaypointID;
         const hkvVec3 position = old->GetPosition();
         const float hp = old->Stats().GetHP();
-        const uint32_t targetId = old->Combat().BreakableParts().GetChangeObjectID();
-        const uint32_t targetTable = static_cast<uint32_t>(old->Combat().BreakableParts().GetChangeTableID());
+        const uint32_t targetId = old->BreakableParts().GetChangeObjectID();
+        const uint32_t targetTable = static_cast<uint32_t>(old->BreakableParts().GetChangeTableID());
         DestroyMonster(id);
         CMonster* monster = CreateMonster(position, targetId, targetTable, nullptr, nullptr);
         if (!monster) continue;

@@ -218,7 +218,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_HIT_SLOW_BT(XPacket& packet)
     STHitSlowInfo slow;
     if (!ReadRecord(packet, slow)) return;
     if (CMoverEx* mover = AnyMover(slow.moverId))
-        mover->Combat().SlowTime().AddHitSlow(*mover, slow.rate, static_cast<float>(slow.duration), 0.0f);
+        mover->SlowTime().AddHitSlow(*mover, slow.rate, static_cast<float>(slow.duration), 0.0f);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_UPDATE_DIR(XPacket& packet)
@@ -358,7 +358,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_BT(XPacket& packet)
         mover->SetDestYawMode(stop.yaw, kMoveTurnStored);
     }
     mover->ChangeMotion(motion, 1, 0);
-    if (stop.holdTime == kInvincibleDownHold) mover->Combat().Invincibility().StartTimedInvincibility(*mover);
+    if (stop.holdTime == kInvincibleDownHold) mover->Invincibility().StartTimedInvincibility(*mover);
 }
 
 // The server's trace for a trace user's follower, kept on the character as it comes; its target lies at the trace

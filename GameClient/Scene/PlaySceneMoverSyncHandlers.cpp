@@ -153,8 +153,8 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_PART_GAUGE(XPacket& packet)
     CObjectMng* objects = CObjectMng::GetInstance();
     CMonster* monster = objects ? objects->GetMonster(parts.monsterId) : nullptr;
     if (!monster) return;
-    monster->Combat().BreakableParts().SetPartHP(0, parts.gauges[0], parts.gauges[1]);
-    monster->Combat().BreakableParts().SetPartHP(1, parts.gauges[2], parts.gauges[3]);
+    monster->BreakableParts().SetPartHP(0, parts.gauges[0], parts.gauges[1]);
+    monster->BreakableParts().SetPartHP(1, parts.gauges[2], parts.gauges[3]);
     monster->CheckPartBreak();
     if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->UpdateTargetHp(monster);
 }

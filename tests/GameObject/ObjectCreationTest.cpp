@@ -543,9 +543,9 @@ TEST_F(ObjectCreationTest, TheSuperArmourBreakKeepsTheDefenceOffForItsTwoMotions
 {
     CMonster* monster = objects.CreateMonster(hkvVec3(), 145, kCreatedMonsterTable, nullptr, nullptr);
     ASSERT_NE(monster, nullptr);
-    EXPECT_FLOAT_EQ(monster->Combat().SuperArmorBreak().GetLoopTime(), 5.0f) << "no break-table record";
+    EXPECT_FLOAT_EQ(monster->SuperArmorBreak().GetLoopTime(), 5.0f) << "no break-table record";
     // Each break motion is registered with the engine's default sequence length of one second.
-    EXPECT_FLOAT_EQ(monster->Combat().SuperArmorBreak().GetBreakTime(), 7.0f);
+    EXPECT_FLOAT_EQ(monster->SuperArmorBreak().GetBreakTime(), 7.0f);
 }
 
 TEST_F(ObjectCreationTest, AnNpcPlaysItsSpawnMotionAndAPlayerHasItsClassRowIdAndItsDefaultItems)
@@ -627,7 +627,7 @@ TEST_F(ObjectCreationTest, AMonsterChangeKeepsYawSectorAndHitPointsAndLowersTheG
     old->SetSectorID(3);
     old->SetHP(321.0f);
     old->SetCurSuperArmorGage(80.0f);
-    old->Combat().BreakableParts().SetChangeTarget(2, static_cast<int32_t>(kChangedIntoTable));
+    old->BreakableParts().SetChangeTarget(2, static_cast<int32_t>(kChangedIntoTable));
     objects.QueueMonsterChange(1);
     objects.QueueMonsterChange(77);
     objects.ProcessMonsterChanges();

@@ -216,7 +216,7 @@ TEST_F(PlaySceneBattleMessagesTest, ASlowTimeUnderATimeScaleSlowsThePlayersPaceA
 {
     Payload(6, 97).Put<uint32_t>(player->GetID()).Put(0.5f).Deliver();
     ASSERT_FLOAT_EQ(player->GetTimeScale(), 2.0f);
-    player->Combat().SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
+    player->SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
     Payload(6, 77).Put<uint32_t>(player->GetID()).Deliver();
     EXPECT_FLOAT_EQ(player->GetTimeScale(), 1.0f) << "the window's rate on the doubled pace";
     EXPECT_FLOAT_EQ(player->GetSlowTime(), 4.0f) << "the window's second at the pace over its rate";
@@ -225,9 +225,9 @@ TEST_F(PlaySceneBattleMessagesTest, ASlowTimeUnderATimeScaleSlowsThePlayersPaceA
 
     // An attack that has ended set the animation back to its normal speed; a freeze then still ends on the pace.
     player->SetAnimSpeed(1.0f);
-    player->Combat().SlowTime().SetSlowTime(*player, 0.15f);
+    player->SlowTime().SetSlowTime(*player, 0.15f);
     EXPECT_FLOAT_EQ(player->GetTimeScale(), 0.01f);
-    player->Combat().SlowTime().SetSlowTime(*player, 0.0f);
+    player->SlowTime().SetSlowTime(*player, 0.0f);
     EXPECT_FLOAT_EQ(player->GetTimeScale(), 2.0f);
 
     Payload(6, 98).Put<uint32_t>(player->GetID()).Deliver();

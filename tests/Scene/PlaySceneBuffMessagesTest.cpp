@@ -337,9 +337,9 @@ TEST_F(PlaySceneBuffMessagesTest, APartGaugeKeepsTheSmallerOfItsCurrentValueAndI
     NumberedMonster* monster = Monster();
     ASSERT_NE(monster, nullptr);
     Payload(23, 84, STPartGaugeInfo{kMonster, {150, 100, 30, 80}}).Deliver();
-    EXPECT_EQ(monster->Combat().BreakableParts().GetPart(0).hp, 100);
-    EXPECT_EQ(monster->Combat().BreakableParts().GetPart(0).maxHp, 100);
-    EXPECT_EQ(monster->Combat().BreakableParts().GetPart(1).hp, 30);
-    EXPECT_EQ(monster->Combat().BreakableParts().GetPart(1).maxHp, 80);
+    EXPECT_EQ(monster->BreakableParts().GetPart(0).hp, 100);
+    EXPECT_EQ(monster->BreakableParts().GetPart(0).maxHp, 100);
+    EXPECT_EQ(monster->BreakableParts().GetPart(1).hp, 30);
+    EXPECT_EQ(monster->BreakableParts().GetPart(1).maxHp, 80);
 }
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(PlaySceneMoveMessagesTest, TheOwnEchoIsDroppedButAHitSlowAndAnAttachOnThe
     EXPECT_FLOAT_EQ(player->Locomotion().Turn().GetDestYaw(), yaw) << "the own turns are not taken";
 
     Payload(5, 18, STHitSlowInfo{me, 2, 0.5f}).Deliver();
-    EXPECT_GT(player->Combat().SlowTime().GetHitSlowTime(), 0.0f) << "the server slows the local player";
+    EXPECT_GT(player->SlowTime().GetHitSlowTime(), 0.0f) << "the server slows the local player";
 
     Payload(5, 52, STAttachedMoveInfo{kOtherId, me, {1.0f, 0.0f, 0.0f}, 50.0f}).Deliver();
     EXPECT_EQ(player->Relations().ActionArea().GetFollowTarget(), other)

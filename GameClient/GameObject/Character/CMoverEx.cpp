@@ -76,7 +76,7 @@ void FinishDelayedDeath(CMoverEx& mover)
 {
     mover.m_fDeathDelay = 0.0f;
     mover.m_fDeathDelayLimit = 0.0f;
-    mover.Combat().Death().ResetDieType();
+    mover.Death().ResetDieType();
     mover.ClearStatus(OBJ_STATUS_DEATH);
     if (!mover.IsFlying())
         mover.RealDie(mover.IsHitDown() ? eMotion_DeathDown : eMotion_DeathStand);
@@ -347,7 +347,7 @@ void UpdateShadows(CMoverEx& mover, float dt)
 bool RunDeathFade(CMoverEx& mover, float dt)
 {
     if (mover.m_bDeathDirection == 1) return false;
-    if (mover.m_fDeathDelay > 0.0f && mover.Combat().Death().GetDieType() == CharacterDeath::kAfterReaction)
+    if (mover.m_fDeathDelay > 0.0f && mover.Death().GetDieType() == CharacterDeath::kAfterReaction)
     {
         mover.m_fDeathDelayLimit -= dt;
         mover.m_fDeathDelay -= dt;
@@ -357,7 +357,7 @@ bool RunDeathFade(CMoverEx& mover, float dt)
     // The body stays while its death directing plays.
     if (CharacterDeath::IsDeathDirecting(mover)) return false;
     mover.m_fDieFadeTime -= dt;
-    if (mover.m_fDieFadeTime > 0.0f || mover.Combat().Death().GetDieType() == CharacterDeath::kNoReaction) return false;
+    if (mover.m_fDieFadeTime > 0.0f || mover.Death().GetDieType() == CharacterDeath::kNoReaction) return false;
     const bool fadeKeepsIt = mover.m_fDeathFadeLimit > 0.0f && mover.m_fDeathFadeLimit > mover.m_fDeathFade;
     if (mover.Fade().IsBodyFadeRunning() || fadeKeepsIt || mover.m_bNeverRemove) return true;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(mover.GetID());
@@ -383,7 +383,7 @@ void CMoverEx::PreThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
-    if (m_combat.Invincibility().RunDown(dt)) SetInvincibleActor(0);
+    if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
     m_relations.ActionArea().UpdateFollowTarget(*this);
     m_relations.Grab().UpdateAttachToAttacker(*this);
     if (m_relations.ActionArea().IsActive())
@@ -414,10 +414,10 @@ void CMoverEx::ThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     if (!g_Process.IsCutSceneUserLocked() && !IsRiding()) CheckIdleTime();
     RunDueActions(*this, dt);
-    m_combat.SlowTime().UpdateSlowTimes(*this, dt);
+    m_slowTime.UpdateSlowTimes(*this, dt);
     RunDown(m_fHitSoundDelay, dt);
     m_fade.UpdateAlphaFade(*this, dt);
-    m_combat.CounterStance().RunDown(dt);
+    m_counterStance.RunDown(dt);
     CloseExtraInputWindowWhenDue(*this);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(*this, dt)) return;
@@ -440,7 +440,7 @@ void CMoverEx::ThinkFunction()
     UpdateShadows(*this, dt);
     m_action.RunTriggerPlayLock(dt);
     // A broken super armour that loops ends its loop when the loop time has run out.
-    if (m_combat.SuperArmorBreak().RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
+    if (m_superArmorBreak.RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
     m_relations.Summons().RunDownRecordCard(dt);
     CharacterDisplay::HideParticlesInCutScene(*this);
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each

@@ -8,16 +8,22 @@
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
+#include "GameClient/GameObject/Character/CharacterBreakableParts.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
-#include "GameClient/GameObject/Character/CharacterCombat.h"
+#include "GameClient/GameObject/Character/CharacterCounterStance.h"
+#include "GameClient/GameObject/Character/CharacterDeath.h"
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
+#include "GameClient/GameObject/Character/CharacterHitState.h"
+#include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterLocomotion.h"
 #include "GameClient/GameObject/Character/CharacterProfile.h"
 #include "GameClient/GameObject/Character/CharacterRelations.h"
 #include "GameClient/GameObject/Character/CharacterSkillAction.h"
+#include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
+#include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 #include "GameClient/GameObject/Character/CharacterSurroundings.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
@@ -57,8 +63,6 @@ public:
     const CharacterLocomotion& Locomotion() const { return m_locomotion; }
     CharacterStats& Stats() { return m_stats; }
     const CharacterStats& Stats() const { return m_stats; }
-    CharacterCombat& Combat() { return m_combat; }
-    const CharacterCombat& Combat() const { return m_combat; }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
     CharacterProfile& Profile() { return m_profile; }
@@ -82,6 +86,25 @@ public:
     const CharacterAura& Aura() const { return m_aura; }
     CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
     const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
+
+    // What hits do to the character and how it stands up to them: what the hits leave on it, its death, the timed
+    // invincibility, the super armour's break, the counter stance, the breakable parts and the weight of hits (freezes
+    // and slow-downs).
+    CharacterHitState& HitState() { return m_hitState; }
+    const CharacterHitState& HitState() const { return m_hitState; }
+    // The die type, the air death, and the death carried out and told once.
+    CharacterDeath& Death() { return m_death; }
+    const CharacterDeath& Death() const { return m_death; }
+    CharacterInvincibility& Invincibility() { return m_invincibility; }
+    const CharacterInvincibility& Invincibility() const { return m_invincibility; }
+    CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }
+    const CharacterSuperArmorBreak& SuperArmorBreak() const { return m_superArmorBreak; }
+    CharacterCounterStance& CounterStance() { return m_counterStance; }
+    const CharacterCounterStance& CounterStance() const { return m_counterStance; }
+    CharacterBreakableParts& BreakableParts() { return m_breakableParts; }
+    const CharacterBreakableParts& BreakableParts() const { return m_breakableParts; }
+    CharacterSlowTime& SlowTime() { return m_slowTime; }
+    const CharacterSlowTime& SlowTime() const { return m_slowTime; }
 
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
@@ -290,7 +313,7 @@ public:
     virtual void DamageReaction(HitResult& hit);
     virtual MotionType ChooseHitReaction(uint8_t type, float yaw, uint8_t grade, uint8_t power);
     virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
-    virtual void DecideDieType(HitResult&) { m_combat.Death().ResetDieType(); }
+    virtual void DecideDieType(HitResult&) { m_death.ResetDieType(); }
     virtual void OnFatalHit(const HitResult&) {}
 
     // Hit reception, action cancel, a throw's follow-up and breakable parts.
@@ -414,7 +437,13 @@ private:
     CharacterAction m_action;
     CharacterSkillAction m_skillAction;
     CharacterRelations m_relations;
-    CharacterCombat m_combat;
+    CharacterHitState m_hitState;
+    CharacterDeath m_death;
+    CharacterInvincibility m_invincibility;
+    CharacterSuperArmorBreak m_superArmorBreak;
+    CharacterCounterStance m_counterStance;
+    CharacterBreakableParts m_breakableParts;
+    CharacterSlowTime m_slowTime;
     CharacterDisplay m_display;
     CharacterFade m_fade;
     CharacterAura m_aura;

@@ -51,13 +51,13 @@ void UpdateKnockDownAir(CMoverEx& mover)
             }
         }
         mover.Locomotion().Jump().UpdateVerticalMove(mover);
-        if (mover.IsMovingInFly()) mover.Combat().HitState().UpdateFlyMove(mover);
+        if (mover.IsMovingInFly()) mover.HitState().UpdateFlyMove(mover);
         return;
     }
     if (mover.IsFlying())
     {
         mover.Locomotion().Jump().UpdateVerticalMove(mover);
-        mover.Combat().HitState().UpdateFlyMove(mover);
+        mover.HitState().UpdateFlyMove(mover);
     }
     if (phase != eKnockDown_Down && phase != eKnockDown_DownHit) return;
     if (mover.IsStatus(OBJ_STATUS_DIE))
@@ -147,12 +147,12 @@ void CMoverEx::UpdateAirMotion()
         m_locomotion.Jump().UpdateVerticalMove(*this);
         if (m_locomotion.Jump().GetVelocity() < 0.0f && !IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand);
-        if (IsMovingInFly()) m_combat.HitState().UpdateFlyMove(*this);
+        if (IsMovingInFly()) m_hitState.UpdateFlyMove(*this);
     }
     else if (motion == eMotion_JumpLoop || motion == eMotion_DashJumpLoop)
     {
         m_locomotion.Jump().UpdateVerticalMove(*this);
-        if (IsMovingInFly()) m_combat.HitState().UpdateFlyMove(*this);
+        if (IsMovingInFly()) m_hitState.UpdateFlyMove(*this);
         if (!IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand);
     }

@@ -93,7 +93,7 @@ bool StartKnockDownMove(CMoverEx& mover, const HitResult& hit, MotionType reacti
     const float push = std::sqrt(hit.vExtraMove[0] * hit.vExtraMove[0] + hit.vExtraMove[1] * hit.vExtraMove[1]);
     const auto horizontal = [&]
     {
-        mover.Combat().HitState().StartFlight(push);
+        mover.HitState().StartFlight(push);
         mover.m_fFlySpeed = hit.fFlySpeed;
     };
     const float gained = mover.Locomotion().Jump().GetGained();
@@ -113,7 +113,7 @@ bool StartKnockDownMove(CMoverEx& mover, const HitResult& hit, MotionType reacti
         horizontal();
         mover.Locomotion().Jump().SetApexHangTime(0.3f);
         mover.m_fDownTime = 3.0f;
-        if (mover.IsFlying() || mover.Combat().HitState().IsAirHitPending())
+        if (mover.IsFlying() || mover.HitState().IsAirHitPending())
         {
             hkvVec3 ground = mover.GetPosition();
             if (mover.CheckLandZPos(ground, mover.m_fGroundCheckRange, 0.0f))
@@ -128,7 +128,7 @@ bool StartKnockDownMove(CMoverEx& mover, const HitResult& hit, MotionType reacti
     }
     if (mover.IsFlying() && IsKnockDownMotion(reaction))
     {
-        mover.Combat().HitState().StartFlight(push);
+        mover.HitState().StartFlight(push);
         mover.m_fFlySpeed = 0.0f;
         mover.SetMoveingInFly(0);
         mover.Locomotion().Jump().StartVerticalMove(z, 0, mover.IsFlying());
@@ -161,10 +161,10 @@ void PlayHitReaction(CMoverEx& mover, const HitResult& hit, MotionType reaction,
     if (launched)
     {
         mover.m_fLandTimer = 0.0f;
-        mover.Combat().HitState().SetHitYaw(hit.fHitYaw);
+        mover.HitState().SetHitYaw(hit.fHitYaw);
         mover.SendMoverMessage(1, 0.0f);
     }
-    mover.Combat().HitState().ClearKnockBackDir();
+    mover.HitState().ClearKnockBackDir();
     if (mover.GetPhysicsControl())
     {
         mover.m_bCollisionOff = 1;
@@ -216,7 +216,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF) return keep(eKnockDown_DownHit);
             return start(eMotion_KnockDownUpp);
         case HitResult::kReactSlam:
-            m_combat.HitState().SetAirHitPending(true);
+            m_hitState.SetAirHitPending(true);
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF ||
                 m_sMotion == eMotion_KnockDownStr)
                 return start(eMotion_KnockDownHamB);
@@ -230,7 +230,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
         switch (type)
         {
         case HitResult::kReactSlam:
-            m_combat.HitState().SetAirHitPending(IsKnockDown());
+            m_hitState.SetAirHitPending(IsKnockDown());
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF)
                 return start(eMotion_KnockDownHamB);
             return start(eMotion_KnockDownHamF);
@@ -277,7 +277,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
 void CMoverEx::DamageReaction(HitResult& hit)
 {
     m_locomotion.Idle().Restart(FrameClock::GameTime());
-    m_combat.HitState().SetLastDamage(hit.nDamage);
+    m_hitState.SetLastDamage(hit.nDamage);
     SetCurSuperArmorGage(hit.fCurSuperArmorGage);
     bool breakMarked = false;
     if (hit.byDefenceType != HitResult::kKeepDefenceType)
@@ -286,8 +286,8 @@ void CMoverEx::DamageReaction(HitResult& hit)
         {
             SetCurSuperArmorGage(0.0f);
             SetRestoreDefenseType();
-            breakMarked = m_combat.SuperArmorBreak().Mark();
-            SetDefenseType(0, m_combat.SuperArmorBreak().GetBreakTime());
+            breakMarked = m_superArmorBreak.Mark();
+            SetDefenseType(0, m_superArmorBreak.GetBreakTime());
         }
         else if (!IsLocalSimulation())
             SetDefenseType(hit.byDefenceType, m_fDefenseTime);
@@ -318,21 +318,21 @@ void CMoverEx::DamageReaction(HitResult& hit)
         if (GetType() == TYPE_OBJ_PLAYER) return;
         if (IsFlying())
         {
-            m_combat.Death().MarkDiedInAir();
+            m_death.MarkDiedInAir();
             Die(eMotion_DeathStand, 0);
             StartDelayedDeath(*this);
             reaction = ChooseHitReaction(hit.byReactionType, hit.fHitYaw, hit.byHitGrade, hit.byReactionPower);
         }
         else
         {
-            if (m_combat.Death().DiedInAir() && m_sMotion == eMotion_DeathDown) return;
-            const int32_t dieType = m_combat.Death().GetDieType();
+            if (m_death.DiedInAir() && m_sMotion == eMotion_DeathDown) return;
+            const int32_t dieType = m_death.GetDieType();
             if (dieType == 0 || dieType == CharacterDeath::kAfterReaction) DecideDieType(hit);
-            if (m_combat.Death().GetDieType() != dieType) ClearStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE);
-            if (!m_combat.Death().ReactsWhileDying()) OnFatalHit(hit);
+            if (m_death.GetDieType() != dieType) ClearStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE);
+            if (!m_death.ReactsWhileDying()) OnFatalHit(hit);
             Die(eMotion_DeathStand, 0);
             AllBuffClear(1);
-            switch (m_combat.Death().GetDieType())
+            switch (m_death.GetDieType())
             {
             case CharacterDeath::kAfterReaction:
                 StartDelayedDeath(*this);
@@ -367,7 +367,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     {
         if (hit.byDamageFlag & HitResult::kFlagCounter)
         {
-            m_combat.CounterStance().PlayCounterAttack(*this);
+            m_counterStance.PlayCounterAttack(*this);
             return;
         }
         if (GetDefenseType() == 3) return;
@@ -388,12 +388,12 @@ void CMoverEx::DamageReaction(HitResult& hit)
     if (passes && shown) launched = StartKnockDownMove(*this, hit, reaction) || launched;
     if (IsLocalSimulation() && GetType() != TYPE_OBJ_PLAYER && m_fDownTime == 3.0f)
         m_fDownTime = 1.0f + static_cast<float>(OS::Rand() % 21) * 0.1f;
-    if (m_combat.Death().GetDieType() == CharacterDeath::kKnockedDown && m_stats.GetHPValue() == 0)
+    if (m_death.GetDieType() == CharacterDeath::kKnockedDown && m_stats.GetHPValue() == 0)
         m_locomotion.Jump().SetApexHangTime(0.0f);
     if (breakMarked)
     {
         reaction = eMotion_SABreakStart;
-        m_combat.SuperArmorBreak().Start();
+        m_superArmorBreak.Start();
     }
     const bool special =
         reaction == m_profile.Phase().GetSpecialHitMotion() && m_sMotion != m_profile.Phase().GetSpecialHitMotion();
@@ -408,7 +408,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     {
         const bool attackerArea = attacker && attacker->m_relations.ActionArea().IsActive();
         const bool fixedClass = m_profile.Identity().IsFixedClass();
-        if (!attackerArea && !fixedClass && !m_combat.SuperArmorBreak().IsRunning())
+        if (!attackerArea && !fixedClass && !m_superArmorBreak.IsRunning())
         {
             ClearExtraMoving();
             SetExtraMoving(hit.vExtraMove[0], hit.vExtraMove[1], 0.1f, 0);
@@ -416,7 +416,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     }
     else if ((defence == 1 || defence == 2 || defence == 5) && !IsMyPlayer() && !IsFlying())
         shake = true;
-    if (m_combat.SuperArmorBreak().GetLoopRemain() > 0.0f || shake)
+    if (m_superArmorBreak.GetLoopRemain() > 0.0f || shake)
         SetBaseBoneMove(kBoneShakeTime, kBoneShakeCount, kBoneShakeSize, hit.fHitYaw, 1);
     CancelInteraction();
 }

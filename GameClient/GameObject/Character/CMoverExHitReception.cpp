@@ -101,7 +101,7 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
     CMoverEx* attacker = CObjectMng::FindMover(hit.dwAttackerID);
     if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_fade.GetInvisibleFlags() & kInvisibleHitShown))
     {
-        const uint8_t word = m_combat.HitState().ChooseHitWord(*this, hit);
+        const uint8_t word = m_hitState.ChooseHitWord(*this, hit);
         if (IsDamageShownFor(hit.dwAttackerID) && hit.fShownDamage > 0.0f)
         {
             if (ShowsDamageFlash(*this, hit)) SetDamageEffect(attacker ? attacker->GetType() : TYPE_OBJ_NONE);
@@ -135,7 +135,7 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
             if (attacker->Buffs().HasBuffEffectType(*attacker, 9)) KeepStatusParticle(*attacker);
         }
     }
-    if (react && IsStatus(OBJ_STATUS_DIE) && !m_combat.Death().ReactsWhileDying())
+    if (react && IsStatus(OBJ_STATUS_DIE) && !m_death.ReactsWhileDying())
     {
         OnFatalHit(hit);
         return;
@@ -221,16 +221,16 @@ void CMoverEx::ReleaseTargetPosSlot()
 bool CMoverEx::CheckPartBreak()
 {
     bool onePart = false;
-    const CharacterBreakableParts::PartState* part = m_combat.BreakableParts().FindBroken(onePart);
+    const CharacterBreakableParts::PartState* part = m_breakableParts.FindBroken(onePart);
     if (!part) return true;
     const tb_Monster_Broken_Parts* row = GameTableManager::GetInstance()->FindMonsterBrokenParts(part->tableId);
     if (!row) return false;
     // The one-part change while the other part stands, the both-parts change once it is broken too.
     const auto tableId = static_cast<int32_t>(onePart ? row->onePartMonsterId : row->bothPartsMonsterId);
     if (tableId <= 0) return true;
-    m_combat.BreakableParts().SetChangeTarget(GetID(), tableId);
+    m_breakableParts.SetChangeTarget(GetID(), tableId);
     PlaySequenceByName(WideToStdString((onePart ? row->onePartMotion : row->bothPartsMotion).c_str()), 1);
-    m_combat.BreakableParts().StartBreakMotion();
+    m_breakableParts.StartBreakMotion();
     SetInvincibleActor(1);
     return true;
 }

@@ -178,7 +178,7 @@ void RestoreSafeHeightCollision(CMoverEx& mover)
 
 void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
 {
-    if (m_bMotionLocked || m_combat.BreakableParts().IsBreakMotionPlaying() || IsFrozen(*this)) return;
+    if (m_bMotionLocked || m_breakableParts.IsBreakMotionPlaying() || IsFrozen(*this)) return;
     int32_t key = GetMotionAnimKey(motion);
     if (GetAnimName(key).empty())
     {
@@ -198,9 +198,9 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     else if (IsDashing() && !IsDashMotionType(motion))
         OnDashEnd(eMotion_None);
 
-    if (m_combat.SlowTime().IsSetByAction())
+    if (m_slowTime.IsSetByAction())
     {
-        m_combat.SlowTime().SetByAction(false);
+        m_slowTime.SetByAction(false);
         if (GetSlowTime() > 0.0f) SetSlowTime(0.0f, 1.0f);
     }
     PlaySequence(key, reset);
@@ -221,7 +221,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
         RestoreSafeHeightCollision(*this);
     }
     // The resume of a hit in the air is for the motion that follows it only.
-    m_combat.HitState().SetAirHitPending(false);
+    m_hitState.SetAirHitPending(false);
     if (IsMovingMotionType(motion))
     {
         m_locomotion.MoveMotion().NoteMoveDirection(m_byMoveDirType);
@@ -245,17 +245,17 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
 
 bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
 {
-    if (m_bMotionLocked || m_combat.BreakableParts().IsBreakMotionPlaying()) return false;
-    if (IsStatus(OBJ_STATUS_DEATH) && !m_combat.Death().ReactsWhileDying()) return false;
+    if (m_bMotionLocked || m_breakableParts.IsBreakMotionPlaying()) return false;
+    if (IsStatus(OBJ_STATUS_DEATH) && !m_death.ReactsWhileDying()) return false;
     if (key == kNoAnimation) return false;
     const int32_t blend = m_bUpperBodyBlend && key != m_iUpperBodyAnim ? 0 : 1;
     const int32_t played = GetAnimSeq(key) ? key : GetAnimIndex(eMotion_Stand, 0, m_profile.Stance().GetBattlePose());
     const bool begins = reset != 0 || played != GetCurrentAnimKey();
     ChangeSequence(GetCurrentAnimKey(), played, reset, blend);
-    m_combat.HitState().ClearKnockBackDir();
+    m_hitState.ClearKnockBackDir();
     m_locomotion.Idle().Restart(FrameClock::GameTime());
     m_sMotion = AnimKeyToMotion(played);
-    m_combat.CounterStance().Close();
+    m_counterStance.Close();
     if (begins) BeginSequence(*this, GetAnimName(played));
     return true;
 }
@@ -308,7 +308,7 @@ void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 
 void CMoverEx::ClearMotion()
 {
-    if (IsStatus(OBJ_STATUS_DEATH) && !m_combat.Death().ReactsWhileDying()) return;
+    if (IsStatus(OBJ_STATUS_DEATH) && !m_death.ReactsWhileDying()) return;
     if (FrameClock::GameTime() < m_action.GetEndTime() && m_fAnimProgress < kSequenceEndProgress) return;
     if (m_skillAction.ExtraInput().IsSpent())
     {
@@ -427,7 +427,7 @@ MotionType CMoverEx::GetNextMotion()
     else if (current == eMotion_SABreakStart)
     {
         next = eMotion_SABreakLoop;
-        m_combat.SuperArmorBreak().BeginLoop();
+        m_superArmorBreak.BeginLoop();
     }
     else if (current == eMotion_DashStart)
         next = eMotion_DashLoop;

@@ -84,7 +84,7 @@ bool CMoverEx::IsCanUseSkill()
 
 bool CMoverEx::IsCanHit(int32_t reachKind, int32_t)
 {
-    if (IsStatus(OBJ_STATUS_DIE) && !m_combat.Death().ReactsWhileDying()) return false;
+    if (IsStatus(OBJ_STATUS_DIE) && !m_death.ReactsWhileDying()) return false;
     if (IsStatus(OBJ_STATUS_EVADE) || IsStatus(OBJ_STATUS_FREEZE)) return false;
     if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_fade.GetInvisibleFlags() & kInvisibleHittable)) return false;
     if (IsHitDown()) return reachKind == kReachBoth || reachKind == kReachLyingOnly;

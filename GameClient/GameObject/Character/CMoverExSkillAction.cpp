@@ -225,10 +225,10 @@ void CMoverEx::EndSkillAction()
     m_action.ClearEndTime();
     m_relations.Links().ClearCarrier();
     m_skillAction.ExtraInput().Cancel();
-    if (m_combat.SlowTime().GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
+    if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_action.SetNoTracking(1);
     // The bonus of a slow-motion window belongs to the action that opened it.
-    m_combat.SlowTime().InitSlowMotion();
+    m_slowTime.InitSlowMotion();
 }
 
 // How a reaction skill starts: as the character's skill action; monsters attack with it.

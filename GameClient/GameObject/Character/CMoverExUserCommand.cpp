@@ -102,7 +102,7 @@ void SetSkillAction(CMoverEx& mover, int32_t a, int32_t)
 void SetCounterWindow(CMoverEx& mover, int32_t a, int32_t b)
 {
     if (!SceneManager::GetInstance().IsCurrentScene(PlayScene::kName)) return;
-    mover.Combat().CounterStance().SetWindow(static_cast<uint8_t>(a), AsFloat(b));
+    mover.CounterStance().SetWindow(static_cast<uint8_t>(a), AsFloat(b));
     if (a != 1) return;
     mover.SendMoverMessage(1, 0.0f);
     mover.m_bGrounded = 0;

@@ -186,7 +186,7 @@ MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
         const SubordinationComboTrigger* block = mover.SkillAction().ExtraInput().GetBlock();
         const bool played = mover.SkillAction().ExtraInput().HasPlayedFromList();
         const bool stageEnds = block && block->m_aByte[2] != 0 && played;
-        if ((!mover.SkillAction().ExtraInput().IsOpen() && !mover.Combat().CounterStance().IsOpen()) ||
+        if ((!mover.SkillAction().ExtraInput().IsOpen() && !mover.CounterStance().IsOpen()) ||
             !mover.SkillAction().Charge().HasTime() || stageEnds)
             SetStage(CharacterAction::kStageEnd);
         if (mover.SkillAction().ExtraInput().IsOpen() && mover.SkillAction().ExtraInput().GetWindow() > 0.0f &&

@@ -442,7 +442,7 @@ int32_t AnimSpeed(CMoverEx& mover, tagACTION_BUFFER& entry)
     const float rate = trigger->m_fSpeed;
     if (rate > 0.0f) length /= rate;
     mover.SetSlowTime(length, rate);
-    mover.Combat().SlowTime().SetByAction(true);
+    mover.SlowTime().SetByAction(true);
     return 0;
 }
 
@@ -519,9 +519,9 @@ int32_t AttachMeshToBone(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CounterAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<CounterAttackTrigger>(entry))
-        mover.Combat().CounterStance().SetCounterStance(trigger->m_fValue[0], trigger->m_fValue[1],
-                                                        trigger->m_fValue[2], trigger->m_aText[0].c_str(),
-                                                        trigger->m_aValue[0], trigger->m_fEnd - trigger->m_fStart);
+        mover.CounterStance().SetCounterStance(trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
+                                               trigger->m_aText[0].c_str(), trigger->m_aValue[0],
+                                               trigger->m_fEnd - trigger->m_fStart);
     return 0;
 }
 
@@ -529,7 +529,7 @@ int32_t CounterAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t SlowMotion(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<ChargingInputTrigger>(entry))
-        mover.Combat().SlowTime().StartSlowMotion(trigger->m_fValue[0], trigger->m_fValue[1],
+        mover.SlowTime().StartSlowMotion(trigger->m_fValue[0], trigger->m_fValue[1],
                                          trigger->m_fEnd - trigger->m_fStart);
     return 0;
 }

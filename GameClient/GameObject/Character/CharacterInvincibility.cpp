@@ -28,5 +28,5 @@ void CharacterInvincibility::StartTimedInvincibility(CMoverEx& mover)
 {
     Start(kDefaultInvincibleTime);
     mover.SetInvincibleActor(1);
-    mover.Combat().SuperArmorBreak().Clear();
+    mover.SuperArmorBreak().Clear();
 }

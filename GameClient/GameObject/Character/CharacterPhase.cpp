@@ -84,7 +84,7 @@ int32_t CharacterPhase::CheckPhaseHitMotion(CMoverEx& mover, uint8_t grade)
     };
     if (IsShieldMode())
     {
-        if (mover.Combat().HitState().GetShieldHP() <= 0)
+        if (mover.HitState().GetShieldHP() <= 0)
         {
             mover.ClearShaderFlag(kShieldShaderFlag);
             mover.SetShaderFlagValue(kShieldShaderFlag, 0);

@@ -130,7 +130,7 @@ bool CMonster::LoadPart(uint32_t partsId, uint8_t slot, uint8_t itemType)
 // A part that can break off holds its share of the monster's hit points in the first free break slot.
 void CMonster::ArmBreakPart(const tb_Monster_Broken_Parts& row)
 {
-    Combat().BreakableParts().Arm(row.id, static_cast<uint8_t>(row.f4_5[0]),
+    BreakableParts().Arm(row.id, static_cast<uint8_t>(row.f4_5[0]),
                          static_cast<int32_t>(Stats().GetMaxHP() * static_cast<float>(row.f4_5[1]) / kPartShareScale));
 }
 
@@ -300,7 +300,7 @@ void CMonster::UpdateLifetime(float dt)
     m_fLifetimeRemaining = -1.0f;
     if (m_iLifetimeMode == kLifetimeDie)
     {
-        Combat().Death().ResetDieType();
+        Death().ResetDieType();
         RealDie(eMotion_DeathStand);
         return;
     }

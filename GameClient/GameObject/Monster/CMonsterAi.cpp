@@ -291,7 +291,7 @@ void CMonster::SetDirection(float yaw, int32_t mode)
         SetDestYawMode(yaw, 1);
         return;
     }
-    if (mode == 1 || ownTurn || Combat().SuperArmorBreak().IsStarted()) return;
+    if (mode == 1 || ownTurn || SuperArmorBreak().IsStarted()) return;
     if (mode == 3)
     {
         if (!IsTurnForbidden()) Locomotion().Turn().SetDestYaw(yaw);

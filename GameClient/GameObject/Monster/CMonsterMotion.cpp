@@ -39,7 +39,7 @@ void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         if (m_bMotionLocked) return;
         if (mode == 1)
         {
-            const bool breaking = Combat().SuperArmorBreak().IsRunning();
+            const bool breaking = SuperArmorBreak().IsRunning();
             if (breaking && !IsSABreakMotionType(motion)) return;
             // The end of a super-armour break is not cut short by a hit.
             if (m_sMotion == eMotion_SABreakEnd && IsLightHitMotion(motion)) return;
@@ -63,7 +63,7 @@ bool CMonster::IsBattleStartShown() const
 
 void CMonster::ClearMotion()
 {
-    if (IsStatus(OBJ_STATUS_DEATH) && !Combat().Death().ReactsWhileDying()) return;
+    if (IsStatus(OBJ_STATUS_DEATH) && !Death().ReactsWhileDying()) return;
     // A monster's entrance sequence plays to its end untouched.
     if (OS::LowerCase(GetAnimName(GetCurrentAnimKey())).find("login") != std::string::npos) return;
     if (m_bMotionLocked)
@@ -73,12 +73,12 @@ void CMonster::ClearMotion()
     }
     const bool waiting =
         Vision::GetTimer()->GetTime() < CurrentAction().GetEndTime() && m_fAnimProgress < kSequenceEnded;
-    if (Combat().BreakableParts().IsBreakMotionPlaying())
+    if (BreakableParts().IsBreakMotionPlaying())
     {
         // The broken body replaces the monster here only in the local simulation; else the server sends it.
         if (waiting || !IsLocalSimulation()) return;
         if (CObjectMng* objects = CObjectMng::GetInstance()) objects->QueueMonsterChange(GetID());
-        Combat().BreakableParts().EndBreakMotion();
+        BreakableParts().EndBreakMotion();
         return;
     }
     if (Profile().Phase().HasPendingActionData() && IsPhaseTransitionMotion(m_sMotion))

@@ -38,18 +38,18 @@ void HoldSlowMotion(CMyPlayer& player, float dt)
     if (buffer && buffer->IsKeyHeld(key))
     {
         // The window's rate is the slow time's factor of the clock; the pace a time scale gives stays out of it.
-        if (player.Combat().SlowTime().GetSlowMotionRate() != player.GetSlowRate())
+        if (player.SlowTime().GetSlowMotionRate() != player.GetSlowRate())
         {
-            player.Combat().SlowTime().UpdateSlowMotion(player);
+            player.SlowTime().UpdateSlowMotion(player);
             socket.send_eSUB_CMD_BATTLE_SUB76();
         }
-        player.Combat().SlowTime().AddSlowMotionCharge(dt * player.GetTimeScale());
+        player.SlowTime().AddSlowMotionCharge(dt * player.GetTimeScale());
         return;
     }
-    if (player.Combat().SlowTime().GetSlowMotionCharge() <= 0.0f) return;
-    socket.send_eSUB_CMD_BATTLE_SUB76(player.Combat().SlowTime().GetSlowMotionCharge());
-    player.Combat().SlowTime().FinishSlowMotionCharge();
-    player.Combat().SlowTime().ResetSlowMotion(player);
+    if (player.SlowTime().GetSlowMotionCharge() <= 0.0f) return;
+    socket.send_eSUB_CMD_BATTLE_SUB76(player.SlowTime().GetSlowMotionCharge());
+    player.SlowTime().FinishSlowMotionCharge();
+    player.SlowTime().ResetSlowMotion(player);
 }
 } // namespace
 
@@ -116,7 +116,7 @@ bool CMyPlayer::CanStartEvadeSkill()
 bool CMyPlayer::IsCounterState()
 {
     // While the own counter stance runs, only a hit by a counter attack puts the player in the counter state.
-    if (Combat().CounterStance().HasTime()) return IsCounterAttackHit();
+    if (CounterStance().HasTime()) return IsCounterAttackHit();
     if (IsHitDown()) return false;
     const bool counterMaze = GameWorldManager::GetInstance().IsInMazeOfType(kCounterMazeType);
     const int16_t first = counterMaze ? 15 : 17;
@@ -140,7 +140,7 @@ void CMyPlayer::UpdateActionTime(float dt)
         if (!buffer || (!buffer->IsKeyHeld(m_input.AttackInput().GetHeldSkillKey()) && !buffer->IsKeyHeld(naviKey)))
             EndSkillCharge(0);
     }
-    if (Combat().SlowTime().IsSlowMotionOpen()) HoldSlowMotion(*this, dt);
+    if (SlowTime().IsSlowMotionOpen()) HoldSlowMotion(*this, dt);
     CPlayer::UpdateActionTime(dt);
 }
 

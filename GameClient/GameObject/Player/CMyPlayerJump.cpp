@@ -80,7 +80,7 @@ hkvVec3 FlatViewDirection(const CMyPlayer& player)
 // the speed it runs at, which is the character's normal one here).
 void EndSlowMotionCharge(CMyPlayer& player)
 {
-    if (player.Combat().SlowTime().GetSlowMotionCharge() > 0.0f) player.Combat().SlowTime().InitSlowMotion();
+    if (player.SlowTime().GetSlowMotionCharge() > 0.0f) player.SlowTime().InitSlowMotion();
 }
 
 // A maze hears of the jump at once; a district hears of it from the batched sender, once per pending report.

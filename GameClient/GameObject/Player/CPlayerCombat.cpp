@@ -107,7 +107,7 @@ void CPlayer::Revive()
     if (GetAlpha() != 1.0f) Fade().SetAlphaFade(*this, GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
     SetHP(Stats().GetMaxHP());
     // A revived player that dies again is reported again.
-    Combat().Death().ClearRealDieSent();
+    Death().ClearRealDieSent();
     // The death took the player's map icon.
     if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->AddMapIcon(*this);
     SetAccessoryAnimation(true);

@@ -516,9 +516,9 @@ void CPlayer::ReattachRenderEffects()
     RestoreRenderMemberships(*this);
     const float gearHitEffect = GetAbilityValue(kAbilityHitEffect);
     const uint16_t hitEffect = gearHitEffect > 0.0f ? static_cast<uint16_t>(gearHitEffect) : GetHitVFXID();
-    const tb_HitVFX* hitRow = Combat().HitState().GetHitVFX();
+    const tb_HitVFX* hitRow = HitState().GetHitVFX();
     if (!hitRow || hitRow->id != hitEffect)
-        Combat().HitState().SetHitVFX(GameTableManager::GetInstance()->FindHitVFX(hitEffect));
+        HitState().SetHitVFX(GameTableManager::GetInstance()->FindHitVFX(hitEffect));
     UpperDamageAnimationClear();
     ReattachBuffEffects();
     for (uint8_t slot = 1; slot < CEquipItem::kSlotCount; ++slot)

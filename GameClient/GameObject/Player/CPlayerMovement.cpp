@@ -43,7 +43,7 @@ void CPlayer::StartEvade(int32_t direction, bool special)
     SetCollisionEnable(0);
     Relations().Summons().FadeOutSummons(*this, false);
     // An evade shakes off the slow-down of the hit it escapes, and no hold carries through it.
-    Combat().SlowTime().ResetHitSlow(*this);
+    SlowTime().ResetHitSlow(*this);
     SkillAction().Charge().EndTime();
 }
 

@@ -148,7 +148,7 @@ void LocalPlayerDeath::OnMyPlayerDie(CMyPlayer& me)
 // collision back, a movement report.
 void LocalPlayerDeath::Revive(CMyPlayer& me)
 {
-    me.Combat().Death().ClearRealDieSent();
+    me.Death().ClearRealDieSent();
     me.m_bDieFadeFlag = 0;
     UpdateHp(me, me.Stats().GetMaxHP());
     me.ChangeMotion(eMotion_Stand, 1, 1);

@@ -185,7 +185,7 @@ void TargetUI_cl::SendPartGauges(int32_t slot, const CMoverEx& mover, bool onlyC
 {
     for (int32_t gauge = 0; gauge < 2; ++gauge)
     {
-        const CharacterBreakableParts::PartState& part = mover.Combat().BreakableParts().GetPart(gauge);
+        const CharacterBreakableParts::PartState& part = mover.BreakableParts().GetPart(gauge);
         const VScaleformValue moviePart(1 - gauge);
         bool& shown = m_aSlots[slot].partGaugeShown[gauge];
         if (part.maxHp < 1)

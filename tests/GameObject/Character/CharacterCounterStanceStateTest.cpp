@@ -93,20 +93,18 @@ TEST(CharacterCounterStanceStateTest, TheCounterWindowSetsTheFlagAsGivenAndClosi
 TEST(CharacterCounterStanceStateTest, ACounterNeedsAnOpenStanceAndAnAttackerThatExists)
 {
     CMoverEx mover;
-    EXPECT_FALSE(mover.Combat().CounterStance().TryCounterAttack(mover)) << "no stance";
-    mover.Combat().CounterStance().SetCounterStance(0.0f, 200.0f, 0.0f, "Counter01",
-                                                    CharacterCounterStance::kChanceScale, 1.0f);
-    EXPECT_FALSE(mover.Combat().CounterStance().TryCounterAttack(mover))
-        << "every roll falls inside, but no attacker exists";
+    EXPECT_FALSE(mover.CounterStance().TryCounterAttack(mover)) << "no stance";
+    mover.CounterStance().SetCounterStance(0.0f, 200.0f, 0.0f, "Counter01", CharacterCounterStance::kChanceScale, 1.0f);
+    EXPECT_FALSE(mover.CounterStance().TryCounterAttack(mover)) << "every roll falls inside, but no attacker exists";
 }
 
 TEST(CharacterCounterStanceStateTest, PlayingTheCounterOnACharacterClosesTheStance)
 {
     CMoverEx mover;
-    mover.Combat().CounterStance().SetCounterStance(0.0f, 200.0f, 0.0f, nullptr, 5000, 1.0f);
+    mover.CounterStance().SetCounterStance(0.0f, 200.0f, 0.0f, nullptr, 5000, 1.0f);
     const int16_t motion = mover.m_sMotion;
-    mover.Combat().CounterStance().PlayCounterAttack(mover);
-    EXPECT_FALSE(mover.Combat().CounterStance().IsOpen());
-    EXPECT_FALSE(mover.Combat().CounterStance().HasTime());
+    mover.CounterStance().PlayCounterAttack(mover);
+    EXPECT_FALSE(mover.CounterStance().IsOpen());
+    EXPECT_FALSE(mover.CounterStance().HasTime());
     EXPECT_EQ(mover.m_sMotion, motion) << "a stance without an animation plays none";
 }

@@ -32,8 +32,8 @@ TEST(CharacterInvincibilityStateTest, TheInvincibilityLastsItsTimeAndEndsOnceWhe
 TEST(CharacterInvincibilityStateTest, ATimedInvincibilityOnACharacterLastsFiveSecondsAndIsThePlugInsToo)
 {
     CMoverEx mover;
-    mover.Combat().Invincibility().StartTimedInvincibility(mover);
-    EXPECT_TRUE(mover.Combat().Invincibility().IsOn());
-    EXPECT_EQ(mover.Combat().Invincibility().GetTime(), 5.0f);
+    mover.Invincibility().StartTimedInvincibility(mover);
+    EXPECT_TRUE(mover.Invincibility().IsOn());
+    EXPECT_EQ(mover.Invincibility().GetTime(), 5.0f);
     EXPECT_TRUE(mover.IsInvincibleActor());
 }

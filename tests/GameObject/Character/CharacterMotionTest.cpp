@@ -140,12 +140,12 @@ TEST(MotionChangeTest, AMotionChangeDropsTheOldMotionsQueuedActionsAndTheAirHitR
         entry.fDelay = 1.0f;
         ASSERT_TRUE(queue.Append(entry));
     }
-    mover->Combat().HitState().SetAirHitPending(true);
+    mover->HitState().SetAirHitPending(true);
     mover->ChangeMotion(eMotion_DamageL, 1, 1);
     ASSERT_EQ(mover->m_sMotion, eMotion_DamageL);
     ASSERT_EQ(queue.GetCount(), 1) << "only the hit sound stays";
     EXPECT_EQ(queue.GetEntry(queue.GetPosition(0)).nKind, ACT_HIT_SOUND);
-    EXPECT_EQ(mover->Combat().HitState().IsAirHitPending(), 0);
+    EXPECT_EQ(mover->HitState().IsAirHitPending(), 0);
 }
 
 TEST(MotionChangeTest, PlayingAKeyWithoutSequenceFallsBackToStanding)

@@ -92,7 +92,7 @@ TEST_F(RelationsTest, HitsReachByDieTypeEvadeAndWhetherTheCharacterLies)
     auto mover = CharacterOfNation(TYPE_OBJ_MONSTER, kNationA);
     mover->SetStatus(OBJ_STATUS_DIE);
     EXPECT_FALSE(mover->IsCanHit(1, 0)) << "dead";
-    mover->Combat().Death().SetDieType(1);
+    mover->Death().SetDieType(1);
     EXPECT_TRUE(mover->IsCanHit(1, 0)) << "die type 1 dies after the reaction";
     mover->ClearStatus(OBJ_STATUS_DIE);
     struct Case

@@ -79,13 +79,13 @@ TEST_F(CombatHitTest, AShieldTakesTheHitFirstAndTheOverflowReachesTheHitPoints)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER, 7, 100.0f);
-    mover->Combat().HitState().SetShieldHP(50);
+    mover->HitState().SetShieldHP(50);
     CEquipItem& equip = mover->CreateEquip();
     ASSERT_TRUE(equip.SetEquipItem(0, CItem(0, 1)));
     equip.GetEquipItem(0)->GenerateRenderingEntity(*mover);
     EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 0);
     EXPECT_FLOAT_EQ(mover->Stats().GetHP(), 70.0f);
-    EXPECT_EQ(mover->Combat().HitState().GetShieldHP(), 0);
+    EXPECT_EQ(mover->HitState().GetShieldHP(), 0);
     EXPECT_FALSE(equip.GetEquipItem(0)->GetVisible()) << "the spent shield is hidden";
     EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 1) << "70 hit points do not take 80";
     EXPECT_EQ(mover->DamageProcessHP(1, 5, 0, 0), 1) << "no hit points: dead at once";
@@ -193,11 +193,11 @@ TEST_F(CombatHitTest, DieTypesKeepTheMotionOrTimeTheRemoval)
 {
     Load({});
     auto kept = Character(TYPE_OBJ_MONSTER);
-    kept->Combat().Death().SetDieType(2);
+    kept->Death().SetDieType(2);
     kept->RealDie(eMotion_DeathStand);
     EXPECT_TRUE(kept->motions.empty()) << "die type 2 keeps the current motion";
     auto timed = Character(TYPE_OBJ_MONSTER);
-    timed->Combat().Death().SetDieType(4);
+    timed->Death().SetDieType(4);
     timed->m_fAnimLength = 2.5f;
     timed->RealDie(eMotion_DeathStand);
     EXPECT_FLOAT_EQ(timed->m_fDieFadeTime, 2.5f);
@@ -334,7 +334,7 @@ TEST_F(CombatHitTest, TheWordOfAHitFollowsTheDefenceState)
         HitResult hit = Hit(HitResult::kReactLight, 10);
         hit.byDamageFlag = c.flags;
         hit.byHitGrade = c.grade;
-        EXPECT_EQ(mover->Combat().HitState().ChooseHitWord(*mover, hit), c.word);
+        EXPECT_EQ(mover->HitState().ChooseHitWord(*mover, hit), c.word);
     }
 }
 
@@ -489,7 +489,7 @@ TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLon
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "shield " << c.shield);
-        mover->Combat().HitState().SetShieldHP(c.shield);
+        mover->HitState().SetShieldHP(c.shield);
         mover->Profile().Phase().CheckPhaseHitMotion(*mover, 1);
         EXPECT_EQ((mover->GetShaderFlags() & 4) != 0, c.shaded);
         EXPECT_EQ(mover->GetShaderFlagValue(4), c.shading);
@@ -611,21 +611,21 @@ TEST_F(CombatHitTest, TheSuperArmourFlashOfAnEscapeShowsOnceAndGoesWhenTheEscape
     mover->SetEscapeDamage(0.5f);
     const auto* particles = mover->GetComponentOfType<VCharacterParticleComponent>();
     ASSERT_NE(particles, nullptr);
-    const int32_t flash = mover->Combat().HitState().GetEscapeFlash();
+    const int32_t flash = mover->HitState().GetEscapeFlash();
     const auto* shown = particles->FindParticleObject(flash);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->effectFile, "FXs/Common/Eff_Buff_SuperArmour_01.xml");
     EXPECT_TRUE(shown->attached);
     EXPECT_TRUE(shown->updateRotation);
     mover->SetEscapeDamage(0.5f);
-    EXPECT_EQ(mover->Combat().HitState().GetEscapeFlash(), flash) << "a second escape keeps the flash it shows";
+    EXPECT_EQ(mover->HitState().GetEscapeFlash(), flash) << "a second escape keeps the flash it shows";
     EXPECT_EQ(ParticleCount(*mover), 1u);
     ThinkFor(*mover, 0.25f);
     EXPECT_FLOAT_EQ(mover->GetEscapeDamageTime(), 0.25f);
     EXPECT_NE(particles->FindParticleObject(flash), nullptr);
     ThinkFor(*mover, 0.25f);
     EXPECT_EQ(mover->GetEscapeDamageTime(), 0.0f);
-    EXPECT_EQ(mover->Combat().HitState().GetEscapeFlash(), CMoverEx::kNoEffect);
+    EXPECT_EQ(mover->HitState().GetEscapeFlash(), CMoverEx::kNoEffect);
     EXPECT_EQ(particles->FindParticleObject(flash), nullptr) << "the flash goes with the escape";
 }
 
@@ -633,19 +633,19 @@ TEST_F(CombatHitTest, TheBreakLoopEndsWithItsEndMotionAndARecordCardGoesWithItsT
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    mover->Combat().SuperArmorBreak().Configure(1, 0.5f, 5.0f);
-    mover->Combat().SuperArmorBreak().Mark();
-    mover->Combat().SuperArmorBreak().BeginLoop();
-    mover->Combat().SuperArmorBreak().Start();
+    mover->SuperArmorBreak().Configure(1, 0.5f, 5.0f);
+    mover->SuperArmorBreak().Mark();
+    mover->SuperArmorBreak().BeginLoop();
+    mover->SuperArmorBreak().Start();
     tb_Akashic_Records card;
     mover->Relations().Summons().HoldRecordCard(&card, 0.5f);
     ThinkFor(*mover, 0.25f);
-    EXPECT_EQ(mover->Combat().SuperArmorBreak().IsLooping(), 1);
+    EXPECT_EQ(mover->SuperArmorBreak().IsLooping(), 1);
     EXPECT_EQ(mover->Relations().Summons().GetRecordCard(), &card);
     ThinkFor(*mover, 0.25f);
-    EXPECT_EQ(mover->Combat().SuperArmorBreak().IsLooping(), 0);
-    EXPECT_EQ(mover->Combat().SuperArmorBreak().IsStarted(), 0);
-    EXPECT_EQ(mover->Combat().SuperArmorBreak().GetLoopRemain(), 0.0f);
+    EXPECT_EQ(mover->SuperArmorBreak().IsLooping(), 0);
+    EXPECT_EQ(mover->SuperArmorBreak().IsStarted(), 0);
+    EXPECT_EQ(mover->SuperArmorBreak().GetLoopRemain(), 0.0f);
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_SABreakEnd}));
     EXPECT_EQ(mover->Relations().Summons().GetRecordCard(), nullptr)
         << "the card's data goes when its time has run out";
@@ -679,7 +679,7 @@ TEST_F(CombatHitTest, ADelayedDeathIsCarriedOutWhenItsDelayHasRunOut)
         SCOPED_TRACE(c.motion);
         auto mover = Character(TYPE_OBJ_PLAYER);
         mover->SetStatus(OBJ_STATUS_DEATH);
-        mover->Combat().Death().SetDieType(1);
+        mover->Death().SetDieType(1);
         mover->m_fDeathDelay = 1.0f;
         mover->m_fDeathDelayLimit = 5.0f;
         mover->SetFlying(c.flying);
@@ -689,7 +689,7 @@ TEST_F(CombatHitTest, ADelayedDeathIsCarriedOutWhenItsDelayHasRunOut)
         ThinkFor(*mover, 0.6f);
         EXPECT_EQ(mover->m_fDeathDelay, 0.0f);
         EXPECT_EQ(mover->m_fDeathDelayLimit, 0.0f);
-        EXPECT_EQ(mover->Combat().Death().GetDieType(), 0);
+        EXPECT_EQ(mover->Death().GetDieType(), 0);
         if (c.flying)
             EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_DIE)) << "in the air the character is simply dead";
         else
@@ -701,12 +701,12 @@ TEST_F(CombatHitTest, TheEndOfTheInvincibleTimeEndsThePlugInActorsInvincibilityT
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    mover->Combat().Invincibility().Start(0.2f);
+    mover->Invincibility().Start(0.2f);
     mover->SetInvincibleActor(1);
     Vision::GetTimer()->SetTimeDifference(0.3f);
     mover->PreThinkFunction();
     Vision::GetTimer()->SetTimeDifference(0.0f);
-    EXPECT_EQ(mover->Combat().Invincibility().IsOn(), 0);
+    EXPECT_EQ(mover->Invincibility().IsOn(), 0);
     EXPECT_FALSE(mover->IsInvincibleActor());
 }
 
@@ -811,9 +811,9 @@ TEST_F(CombatHitTest, AHitHeightIsHeldInsideTheBody)
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetPosition(hkvVec3(0, 0, 100));
-    EXPECT_FLOAT_EQ(mover->Combat().HitState().GetHitSurfacePoint(*mover, 0.0f, 0.0f).z, 120.0f);
-    EXPECT_FLOAT_EQ(mover->Combat().HitState().GetHitSurfacePoint(*mover, 0.0f, 1000.0f).z, 180.0f);
-    EXPECT_FLOAT_EQ(mover->Combat().HitState().GetHitSurfacePoint(*mover, 90.0f, 150.0f).y, 20.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(*mover, 0.0f, 0.0f).z, 120.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(*mover, 0.0f, 1000.0f).z, 180.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(*mover, 90.0f, 150.0f).y, 20.0f);
 }
 
 TEST_F(CombatHitTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
@@ -821,7 +821,7 @@ TEST_F(CombatHitTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     EXPECT_FALSE(mover->PlayHitVFX(0, 1, 0.0f, nullptr, 0.0f, 50.0f));
-    EXPECT_EQ(mover->Combat().HitState().GetHitVFX(), nullptr);
+    EXPECT_EQ(mover->HitState().GetHitVFX(), nullptr);
 }
 
 TEST_F(CombatHitTest, AShownHitCarriesItsEffectIdValuesReactionPowerAndAProjectilesHeightAboutTheMiddle)
@@ -884,12 +884,12 @@ TEST_F(CombatHitTest, WithoutAServerTheLocalPlayersCounterStanceTurnsAHitIntoIts
         auto target = Character(TYPE_OBJ_PLAYER, 8);
         target->mine = c.mine;
         target->SetPosition(attacker->GetPosition());
-        target->Combat().CounterStance().SetCounterStance(0.0f, 100.0f, 0.0f, "", 10000, 5.0f);
+        target->CounterStance().SetCounterStance(0.0f, 100.0f, 0.0f, "", 10000, 5.0f);
         CMySkillList::GetInstance().ApplyHitResult(*attacker, *target, *trigger, attacker->GetPosition(), 0.0f, 0,
                                                    true);
         ASSERT_EQ(target->received.size(), 1u);
         EXPECT_EQ((target->received[0].byDamageFlag & HitResult::kFlagCounter) != 0, c.countered);
-        EXPECT_EQ(target->Combat().CounterStance().IsOpen(), !c.countered) << "the counter closes the stance";
+        EXPECT_EQ(target->CounterStance().IsOpen(), !c.countered) << "the counter closes the stance";
     }
     CGeneral::GetInstance()->m_iTestClient = 0;
 }

@@ -402,16 +402,16 @@ TEST_F(TriggerActionTest, ACounterAndASlowMotionTriggerOpenTheirWindows)
     counter.m_fStart = 0.5f;
     counter.m_fEnd = 2.5f;
     EXPECT_EQ(Run(ACT_COUNTER_ATTACK, counter), 0);
-    EXPECT_EQ(owner->Combat().CounterStance().GetOpen(), 1);
+    EXPECT_EQ(owner->CounterStance().GetOpen(), 1);
 
     ChargingInputTrigger charging;
     charging.m_fValue = {0.3f, 50.0f};
     charging.m_fStart = 1.0f;
     charging.m_fEnd = 2.0f;
     EXPECT_EQ(Run(ACT_SLOW_MOTION, charging), 0);
-    EXPECT_FLOAT_EQ(owner->Combat().SlowTime().GetSlowMotionRate(), 0.3f);
-    EXPECT_FLOAT_EQ(owner->Combat().SlowTime().GetSlowMotionMaxBonus(), 50.0f);
-    EXPECT_FLOAT_EQ(owner->Combat().SlowTime().GetSlowMotionTime(), 1.0f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionRate(), 0.3f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionMaxBonus(), 50.0f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionTime(), 1.0f);
 }
 
 TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfterGroup)
@@ -465,7 +465,7 @@ TEST_F(TriggerActionTest, UserCommandsTakeEffectOnlyWhereTheyMay)
     EXPECT_EQ(owner->Locomotion().Turn().GetSpeed(), 720.0f) << "the saved speed comes back";
 
     owner->ProcessUserCommand(12, 1, std::bit_cast<int32_t>(2.0f));
-    EXPECT_EQ(owner->Combat().CounterStance().GetOpen(), 0) << "outside the play scene command 12 does nothing";
+    EXPECT_EQ(owner->CounterStance().GetOpen(), 0) << "outside the play scene command 12 does nothing";
 
     owner->m_byDefenseTypeState = 1;
     owner->ProcessUserCommand(3, 2, 0);

@@ -611,13 +611,13 @@ TEST_F(AiControllerTest, AnEscapeIntoSuperArmourNeedsAnUnbrokenArmour)
     // The escape flashes the super-armour effect over the head once: the next escape keeps the flash it shows.
     const auto* particles = monster->GetComponentOfType<VCharacterParticleComponent>();
     ASSERT_NE(particles, nullptr);
-    const auto* flash = particles->FindParticleObject(monster->Combat().HitState().GetEscapeFlash());
+    const auto* flash = particles->FindParticleObject(monster->HitState().GetEscapeFlash());
     ASSERT_NE(flash, nullptr);
     EXPECT_EQ(flash->effectFile, "FXs/Common/Eff_Buff_SuperArmour_01.xml");
     EXPECT_TRUE(flash->attached);
-    const int32_t first = monster->Combat().HitState().GetEscapeFlash();
+    const int32_t first = monster->HitState().GetEscapeFlash();
     ai->CountEscapeHit(1.0f);
-    EXPECT_EQ(monster->Combat().HitState().GetEscapeFlash(), first);
+    EXPECT_EQ(monster->HitState().GetEscapeFlash(), first);
     EXPECT_NE(particles->FindParticleObject(first), nullptr);
     EXPECT_EQ(particles->GetExtraParticles().size(), 1u);
 }

@@ -258,10 +258,10 @@ TEST_F(MonsterAttackTest, AnActionOfKindEightHoldsTheFacingAndAStartingSuperArmo
     monster.SetDirection(30.0f, 0);
     EXPECT_FLOAT_EQ(monster.Locomotion().Turn().GetDestYaw(), 30.0f) << "mode 0 always turns";
     monster.CurrentAction().SetCurAction(nullptr);
-    monster.Combat().SuperArmorBreak().Start();
+    monster.SuperArmorBreak().Start();
     monster.SetDirection(60.0f, 3);
     EXPECT_FLOAT_EQ(monster.Locomotion().Turn().GetDestYaw(), 30.0f) << "a starting break holds every mode but 0 and 1";
-    monster.Combat().SuperArmorBreak().Clear();
+    monster.SuperArmorBreak().Clear();
     monster.SetDirection(60.0f, 3);
     EXPECT_FLOAT_EQ(monster.Locomotion().Turn().GetDestYaw(), 60.0f);
 }

@@ -92,24 +92,24 @@ TEST_F(MonsterMotionTest, AWornDownPartBreaksAndTheMonsterTurnsIntoItsBrokenBody
     general.m_iTestClient = 1;
     CMonster& monster = Monster(1, kWithParts);
     GiveMotions(monster);
-    const CharacterBreakableParts::PartState& part = monster.Combat().BreakableParts().GetPart(0);
+    const CharacterBreakableParts::PartState& part = monster.BreakableParts().GetPart(0);
     EXPECT_EQ(part.tableId, kPartsRow);
     EXPECT_EQ(part.bodyPart, kPartFlag);
     EXPECT_EQ(part.maxHp, static_cast<int32_t>(monster.Stats().GetMaxHP() / 2.0f));
-    EXPECT_EQ(monster.Combat().BreakableParts().GetPart(1).tableId, kSecondPartsRow);
+    EXPECT_EQ(monster.BreakableParts().GetPart(1).tableId, kSecondPartsRow);
     const float hp = monster.Stats().GetHP();
 
     monster.DamageProcessHP(7, part.maxHp, 0, kPartFlag);
     EXPECT_EQ(monster.Stats().GetHP(), hp) << "the part took the damage";
     EXPECT_EQ(part.hp, 0);
     EXPECT_EQ(monster.GetAnimName(monster.GetCurrentAnimKey()), "B_Break");
-    EXPECT_EQ(monster.Combat().BreakableParts().IsBreakMotionPlaying(), 1);
-    EXPECT_EQ(monster.Combat().BreakableParts().GetChangeTableID(), static_cast<int32_t>(kOnePartBroken));
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 1);
+    EXPECT_EQ(monster.BreakableParts().GetChangeTableID(), static_cast<int32_t>(kOnePartBroken));
     monster.ChangeMotion(eMotion_Stand, 1, 1);
     EXPECT_EQ(monster.GetAnimName(monster.GetCurrentAnimKey()), "B_Break") << "the break motion plays to its end";
 
     monster.ClearMotion();
-    EXPECT_EQ(monster.Combat().BreakableParts().IsBreakMotionPlaying(), 0);
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 0);
     ASSERT_EQ(objects.GetMonsterChangeCount(), 1u);
     objects.ProcessMonsterChanges();
     const CMonster* broken = objects.GetMonster(1u);
@@ -124,7 +124,7 @@ TEST_F(MonsterMotionTest, APartWornDownWithoutItsBrokenPartsRowEndsTheDamageRepo
     CMonster& monster = Monster(1, kWithParts);
     GiveMotions(monster);
     // The first part armed again from a row the tables do not have, the second as it was.
-    CharacterBreakableParts& parts = monster.Combat().BreakableParts();
+    CharacterBreakableParts& parts = monster.BreakableParts();
     const CharacterBreakableParts::PartState first = parts.GetPart(0);
     const CharacterBreakableParts::PartState second = parts.GetPart(1);
     parts = CharacterBreakableParts();
@@ -135,7 +135,7 @@ TEST_F(MonsterMotionTest, APartWornDownWithoutItsBrokenPartsRowEndsTheDamageRepo
     EXPECT_EQ(monster.m_iHitCount, 1) << "the part still stands";
     monster.DamageProcessHP(7, part.maxHp, 0, kPartFlag);
     EXPECT_EQ(part.hp, 0);
-    EXPECT_EQ(monster.Combat().BreakableParts().IsBreakMotionPlaying(), 0);
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 0);
     EXPECT_EQ(monster.m_iHitCount, 1) << "the report ended when the broken part had no row";
 }
 
@@ -143,11 +143,11 @@ TEST_F(MonsterMotionTest, OutsideTheLocalSimulationTheBreakMotionsEndWaitsForThe
 {
     CMonster& monster = Monster(1, kWithParts);
     GiveMotions(monster);
-    monster.Combat().BreakableParts().StartBreakMotion();
+    monster.BreakableParts().StartBreakMotion();
     monster.ClearMotion();
-    EXPECT_EQ(monster.Combat().BreakableParts().IsBreakMotionPlaying(), 1);
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 1);
     EXPECT_EQ(objects.GetMonsterChangeCount(), 0u);
-    EXPECT_EQ(Monster(2, kPlain).Combat().BreakableParts().GetPart(0).tableId, 0u) << "only kind 11 arms its parts";
+    EXPECT_EQ(Monster(2, kPlain).BreakableParts().GetPart(0).tableId, 0u) << "only kind 11 arms its parts";
 }
 
 TEST_F(MonsterMotionTest, ABreakUnderWayAndItsEndRefuseOtherMotionsWhileTheMonsterLives)
@@ -175,7 +175,7 @@ TEST_F(MonsterMotionTest, ABreakUnderWayAndItsEndRefuseOtherMotionsWhileTheMonst
         CMonster& monster = Monster(1, kPlain);
         GiveMotions(monster);
         monster.m_sMotion = c.from;
-        if (c.breakStarted) monster.Combat().SuperArmorBreak().Start();
+        if (c.breakStarted) monster.SuperArmorBreak().Start();
         monster.SetHP(c.hp);
         monster.ChangeMotion(c.to, 1, c.mode);
         EXPECT_EQ(monster.m_sMotion == c.to, c.changes) << c.what;

@@ -506,11 +506,11 @@ TEST_F(MonsterTest, AFatalBlowThatKnocksALightMonsterAwayBecomesAKnockDown)
     {
         SCOPED_TRACE(c.name);
         CMonster& monster = Monster(id++, c.table);
-        monster.Combat().Death().SetDieType(1);
+        monster.Death().SetDieType(1);
         HitResult hit;
         hit.byReactionType = c.reaction;
         monster.DecideDieType(hit);
-        EXPECT_EQ(monster.Combat().Death().GetDieType(), c.dieKind);
+        EXPECT_EQ(monster.Death().GetDieType(), c.dieKind);
         EXPECT_EQ(hit.byReactionType, c.reactionAfter);
     }
 }

@@ -1170,12 +1170,12 @@ TEST_F(LocalPlayerActionTest, DuringTheOwnCounterStanceOnlyACounterAttackHitIsTh
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.stanceTime << " " << int(c.counterHit) << " " << c.motion);
-        player.Combat().CounterStance().SetWindow(0, c.stanceTime);
+        player.CounterStance().SetWindow(0, c.stanceTime);
         player.m_bCounterAttackHit = c.counterHit;
         player.m_sMotion = c.motion;
         EXPECT_EQ(player.IsCounterState(), c.counter);
     }
-    player.Combat().CounterStance().Close();
+    player.CounterStance().Close();
     player.m_bCounterAttackHit = 0;
     player.m_sMotion = eMotion_Stand;
 }
@@ -1336,16 +1336,16 @@ TEST_F(LocalPlayerActionTest, AJumpOrADashBreaksOffARunningSlowMotionCharge)
     {
         SCOPED_TRACE(dash ? "dash" : "jump");
         player.ChangeMotion(eMotion_Stand, 1, 1);
-        player.Combat().SlowTime().StartSlowMotion(0.2f, 0.5f, 2.0f);
-        player.Combat().SlowTime().AddSlowMotionCharge(0.4f);
+        player.SlowTime().StartSlowMotion(0.2f, 0.5f, 2.0f);
+        player.SlowTime().AddSlowMotionCharge(0.4f);
         if (dash)
             player.ActionDash(BoundKey(CKeyOption::kUp));
         else
             player.ActionJump();
-        EXPECT_EQ(player.Combat().SlowTime().GetSlowMotionTime(), 0.0f) << "the window is closed";
-        EXPECT_EQ(player.Combat().SlowTime().GetSlowMotionCharge(), 0.0f);
-        EXPECT_EQ(player.Combat().SlowTime().GetSlowMotionBonus(), 0.0f) << "and earned nothing";
-        EXPECT_EQ(player.Combat().SlowTime().GetSlowMotionRate(), 1.0f);
+        EXPECT_EQ(player.SlowTime().GetSlowMotionTime(), 0.0f) << "the window is closed";
+        EXPECT_EQ(player.SlowTime().GetSlowMotionCharge(), 0.0f);
+        EXPECT_EQ(player.SlowTime().GetSlowMotionBonus(), 0.0f) << "and earned nothing";
+        EXPECT_EQ(player.SlowTime().GetSlowMotionRate(), 1.0f);
         if (dash) player.OnDashEnd(eMotion_None);
     }
 }

@@ -330,17 +330,16 @@ TEST_F(LocalPlayerFrameStepsTest, TheAimFindsAMonsterInReachUnderTheScreenCentre
 TEST_F(LocalPlayerFrameStepsTest, HoldingTheDefaultAttackInASlowMotionWindowSlowsOnceAndLettingGoReportsTheHeldTime)
 {
     const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
-    player.Combat().SlowTime().StartSlowMotion(0.5f, 0.4f, 1.0f);
+    player.SlowTime().StartSlowMotion(0.5f, 0.4f, 1.0f);
     CKeyboardBuffer::Get()->PushKey(key, 0);
     player.UpdateActionTime(0.1f);
     player.UpdateActionTime(0.1f);
     EXPECT_FLOAT_EQ(player.GetTimeScale(), 0.5f);
-    EXPECT_NEAR(player.Combat().SlowTime().GetSlowMotionCharge(), 0.1f, 1e-5f)
-        << "each frame adds its time at the slowed rate";
+    EXPECT_NEAR(player.SlowTime().GetSlowMotionCharge(), 0.1f, 1e-5f) << "each frame adds its time at the slowed rate";
     CKeyboardBuffer::Get()->PushKey(key, 1);
     player.UpdateActionTime(0.1f);
-    EXPECT_NEAR(player.Combat().SlowTime().GetSlowMotionBonus(), 0.04f, 1e-5f) << "0.4 x 0.1 s of a 1 s window";
-    EXPECT_FLOAT_EQ(player.Combat().SlowTime().GetSlowMotionTime(), 0.0f);
+    EXPECT_NEAR(player.SlowTime().GetSlowMotionBonus(), 0.04f, 1e-5f) << "0.4 x 0.1 s of a 1 s window";
+    EXPECT_FLOAT_EQ(player.SlowTime().GetSlowMotionTime(), 0.0f);
     const auto sent = Of(Sent(), 6, 76);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].Reader().Remaining(), 0u) << "the start has no fields";
@@ -352,7 +351,7 @@ TEST_F(LocalPlayerFrameStepsTest, HoldingInASlowMotionWindowUnderATimeScaleSlows
 {
     const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
     player.SetSpeedFactor(2.0f);
-    player.Combat().SlowTime().StartSlowMotion(0.5f, 0.4f, 1.0f);
+    player.SlowTime().StartSlowMotion(0.5f, 0.4f, 1.0f);
     CKeyboardBuffer::Get()->PushKey(key, 0);
     for (int frame = 0; frame < 3; ++frame)
         player.UpdateActionTime(0.1f);

@@ -283,10 +283,10 @@ TEST_F(PlayerHooksTest, ARevivedPlayerAsksTheMapForItsIconAgain)
 TEST_F(PlayerHooksTest, ARevivedPlayerReportsItsNextDeathAgain)
 {
     VSmartPtr<CPlayer> player = Player();
-    ASSERT_TRUE(player->Combat().Death().MarkRealDieSent()) << "the first death is reported";
+    ASSERT_TRUE(player->Death().MarkRealDieSent()) << "the first death is reported";
     player->Revive();
-    EXPECT_FALSE(player->Combat().Death().IsRealDieSent());
-    EXPECT_TRUE(player->Combat().Death().MarkRealDieSent()) << "and so is the death after the revival";
+    EXPECT_FALSE(player->Death().IsRealDieSent());
+    EXPECT_TRUE(player->Death().MarkRealDieSent()) << "and so is the death after the revival";
 }
 
 TEST_F(PlayerHooksTest, TheHighestComboOnlyRisesAndRollingRefusesAttacks)

@@ -172,7 +172,7 @@ TEST(PlayerHitEffectTest, AfterARebuildTheHitEffectRowFollowsTheGearsAbilityValu
         player->DetachRenderEffects();
         player->ReattachRenderEffects();
         ASSERT_NE(c.row, nullptr);
-        EXPECT_EQ(player->Combat().HitState().GetHitVFX(), c.row);
+        EXPECT_EQ(player->HitState().GetHitVFX(), c.row);
     }
     player->SetCharacterInfo(nullptr);
 }
