@@ -139,7 +139,7 @@ void BM_MazeReportRate(benchmark::State& state)
         {
             player.m_sMotion = eMotion_Idle;
             player.SetOrientationYaw(player.GetOrientationYaw() + 3.0f);
-            player.Locomotion().Turn().SetDestYaw(player.GetOrientationYaw());
+            player.Turn().SetDestYaw(player.GetOrientationYaw());
             const LocalPlayerMoveReport before = player.Reports().MoveReport();
             world.Frame();
             reports += world.Reported(before) ? 1 : 0;

@@ -209,7 +209,7 @@ int32_t CMySkillList::ProcessSkillTargets(CMoverEx& mover, const AttackJudgmentT
         return eUSE_NO_TARGET_DATA;
     }
     const float yaw = mover.GetOrientationYaw();
-    const float destYaw = mover.Locomotion().Turn().GetDestYaw();
+    const float destYaw = mover.Turn().GetDestYaw();
     hkvVec3 origin = mover.GetPosition();
     if (trigger->m_nJudgmentType == 0 && trigger->m_aText[1].sz[0] != '\0')
     {
@@ -275,7 +275,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     aim.trigger = &trigger;
     aim.skillId = SkillIdOf(row, mover);
     aim.origin = origin;
-    aim.direction = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.Locomotion().Turn().GetDestYaw());
+    aim.direction = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.Turn().GetDestYaw());
     aim.orientation = CrossHairOrientation();
     aim.yaw = mover.GetOrientationYaw();
     aim.pitch = AimPitchOf(mover);
@@ -329,7 +329,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
     position.x += static_cast<float>(OS::Rand() % (2 * r) - r);
     position.y += static_cast<float>(OS::Rand() % (2 * r) - r);
     if (s_worldView) s_worldView->DropToGround(position, kSummonDropProbe);
-    float yaw = mover.Locomotion().Turn().GetDestYaw() + trigger.m_fScopeAngle;
+    float yaw = mover.Turn().GetDestYaw() + trigger.m_fScopeAngle;
     if (yaw > 180.0f) yaw -= 360.0f;
     if (!IsLocalSimulation())
     {
@@ -358,8 +358,8 @@ int32_t CMySkillList::JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin,
         if (mover.Profile().Identity().IsLocalControl())
             CPacketParser::ClientSocket().SendProjectile(
                 mover, SkillIdOf(row, mover), static_cast<int16_t>(trigger.m_nIndex), origin, CameraOrientation(),
-                RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.Locomotion().Turn().GetDestYaw()),
-                mover.GetOrientationYaw(), AimPitchOf(mover), 0, 0);
+                RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.Turn().GetDestYaw()), mover.GetOrientationYaw(),
+                AimPitchOf(mover), 0, 0);
         return 0;
     }
     PlaceTraps(mover, origin, trigger, row);

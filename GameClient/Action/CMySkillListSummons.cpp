@@ -109,7 +109,7 @@ void CMySkillList::QueueSummon(const CMoverEx& summoner, const SummonMonsterTrig
 void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger& trigger)
 {
     const SkillSummonFields fields{trigger};
-    float yaw = summoner.Locomotion().Turn().GetDestYaw();
+    float yaw = summoner.Turn().GetDestYaw();
     hkvVec3 position = summoner.GetPosition() + RotatedAboutUp(fields.Offset(), yaw);
     int32_t waypoint = 0;
     const VMonsterSpawnBox* box =

@@ -36,8 +36,8 @@ std::string BodyOf(const CPlayer& character)
 
 const char* ForcedMoveOf(const CPlayer& character)
 {
-    if (character.Locomotion().ForcedMove().IsApproaching()) return "lure";
-    return character.Locomotion().ForcedMove().IsWandering() ? "wander" : "none";
+    if (character.ForcedMove().IsApproaching()) return "lure";
+    return character.ForcedMove().IsWandering() ? "wander" : "none";
 }
 
 int32_t InputOf()

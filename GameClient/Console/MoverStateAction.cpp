@@ -28,7 +28,7 @@ bool MoverStateAction::Do(const VArgList&)
                                       "MoverState>> id(%u) pos(%.2f, %.2f, %.2f) yaw(%.2f) dest yaw(%.2f) motion(%d) "
                                       "moving(%d) target(%u) lockon(%u)",
                                       character->GetID(), position.x, position.y, position.z,
-                                      character->GetOrientationYaw(), character->Locomotion().Turn().GetDestYaw(),
+                                      character->GetOrientationYaw(), character->Turn().GetDestYaw(),
                                       character->m_sMotion, character->IsMoving() ? 1 : 0, character->GetTargetID(),
                                       LockOnTargetOf(*character));
     return true;

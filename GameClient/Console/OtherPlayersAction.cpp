@@ -44,13 +44,12 @@ bool OtherPlayersAction::Do(const VArgList&)
                         player->GetEquippedItem(CharacterEquipmentModels::kWeaponSlot),
                         static_cast<int32_t>(player->GetEquipment().size()), HeldBuffs(*player).c_str(),
                         player->GetDefenseType(), player->GetCurSuperArmorGage(), player->GetMaxSuperArmorGage(),
-                        player->GetPosition().x, player->GetPosition().y, player->GetYaw(),
-                        player->Locomotion().Turn().GetDestYaw(), player->GetMovePosition().IsSet() ? 1 : 0,
-                        player->IsInvincibleActor() ? 1 : 0, player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0,
-                        player->Profile().Stance().GetGazeMode(), player->Relations().Trace().GetTarget().x,
-                        player->Relations().Trace().GetTarget().y, player->IsStatus(OBJ_STATUS_OUT_OF_SIGHT) ? 1 : 0,
-                        player->ClassStance().GetStance(), player->SkillAction().Charge().GetHeld(),
-                        player->GetTargetID(), player->GetTimeScale());
+                        player->GetPosition().x, player->GetPosition().y, player->GetYaw(), player->Turn().GetDestYaw(),
+                        player->GetMovePosition().IsSet() ? 1 : 0, player->IsInvincibleActor() ? 1 : 0,
+                        player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0, player->Profile().Stance().GetGazeMode(),
+                        player->Relations().Trace().GetTarget().x, player->Relations().Trace().GetTarget().y,
+                        player->IsStatus(OBJ_STATUS_OUT_OF_SIGHT) ? 1 : 0, player->ClassStance().GetStance(),
+                        player->SkillAction().Charge().GetHeld(), player->GetTargetID(), player->GetTimeScale());
         }
     log.ShowLog(0, "OtherPlayers>> count(%d)", count);
     return true;

@@ -528,7 +528,7 @@ float CObjectMng::GetBlockingCollision(const CMover& mover) const
         for (const auto& [id, monster] : m_mapMonster)
         {
             const float overlap = IsDead(*monster) ? 0.0f : mover.IsCollision(*monster);
-            if (overlap != 0.0f && monster->Locomotion().Collision().IsSolidBody()) return overlap;
+            if (overlap != 0.0f && monster->Collision().IsSolidBody()) return overlap;
         }
         for (const auto& [id, npc] : m_mapNpc)
         {

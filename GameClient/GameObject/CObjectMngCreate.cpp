@@ -411,7 +411,7 @@ void CObjectMng::ProcessMonsterChanges()
         CMonster* old = GetMonster(id);
         if (!old) continue;
         const float gauge = old->GetCurSuperArmorGage();
-        const float destYaw = old->Locomotion().Turn().GetDestYaw();
+        const float destYaw = old->Turn().GetDestYaw();
         const float yaw = old->GetOrientationYaw();
         const int32_t sector = old->GetSectorID();
         const int32_t waypoint = old->m_iWaypointID;

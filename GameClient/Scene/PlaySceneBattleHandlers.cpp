@@ -78,7 +78,7 @@ void StartSkillOnMover(CMoverEx& mover, int32_t skillId, float yaw)
         mover.StartMovingSkillAction(skillId, yaw);
         return;
     }
-    mover.Locomotion().MotionStop().EndHold();
+    mover.MotionStop().EndHold();
     mover.TurnToYaw(yaw, kSkillUseTurnAtOnce);
     mover.StartSkillAction(skillId, 0);
 }

@@ -116,7 +116,7 @@ void ClearEndingMotion(CMoverEx& mover, float moveYaw)
     const MotionType motion = mover.m_sMotion;
     const bool ending = motion == eMotion_JumpLand || motion == eMotion_RunEnd || motion == eMotion_DashEnd;
     const bool turningOutOfDashJump =
-        motion == eMotion_DashJumpEnd && std::fabs(mover.Locomotion().Turn().GetDestYaw() - moveYaw) > 1.0f;
+        motion == eMotion_DashJumpEnd && std::fabs(mover.Turn().GetDestYaw() - moveYaw) > 1.0f;
     if (ending || turningOutOfDashJump) mover.ClearMotion();
 }
 } // namespace
@@ -141,7 +141,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         objects->UpdatePendingPosition(move.moverId, position, -1);
         return;
     }
-    mover->Locomotion().Movement().SetReceivedMove(1);
+    mover->Movement().SetReceivedMove(1);
     if (mover->GetType() == TYPE_OBJ_MONSTER)
     {
         mover->CheckZoneLoaded();
@@ -158,7 +158,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
     }
     if (mover->IsTraceUser()) mover->Relations().Trace().SetTarget(hkvVec3(move.target[0], move.target[1], position.z));
     ClearEndingMotion(*mover, travelYaw);
-    mover->Locomotion().Turn().SetDestPitch(move.pitch);
+    mover->Turn().SetDestPitch(move.pitch);
     ApplyRemoteMove(*mover, position, move.target[0], move.target[1], move.destYaw, move.moveSpeed, false);
 
     if (move.moveState == kMoveKindRun)
@@ -189,9 +189,9 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     if (!mover || IsAiDrivenMonster(*mover) || mover->GetDamageMove()) return;
     hkvVec3 position = ToVec(stopAt.position);
     if (mover->IsTraceUser()) mover->Relations().Trace().SetTarget(position);
-    mover->Locomotion().Turn().SetDestPitch(stopAt.pitch);
+    mover->Turn().SetDestPitch(stopAt.pitch);
     // A character the server has never moved stands where it was made; the stop does not lift or drop it.
-    if (!mover->Locomotion().Movement().HasReceivedMove()) position.z = mover->GetPosition().z;
+    if (!mover->Movement().HasReceivedMove()) position.z = mover->GetPosition().z;
     mover->MoveingValueClear();
     if (CPacketParser::GetInstance().IsInMaze())
         ApplyRemoteStop(*mover, position, stopAt.destYaw, true);
@@ -203,7 +203,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
         {
             if ((mover->GetPosition() - position).getLengthSquared() > kStopWalkDistanceSquared)
                 mover->SetMovePosition(position.x, position.y);
-            mover->Locomotion().Turn().SetStopYaw(stopAt.destYaw);
+            mover->Turn().SetStopYaw(stopAt.destYaw);
             mover->SetDestYawMode(stopAt.destYaw, kMoveTurnAtOnce);
         }
     }
@@ -232,7 +232,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_UPDATE_DIR(XPacket& packet)
     }
     CMoverEx* mover = OtherMover(turn.moverId);
     if (!mover) return;
-    mover->Locomotion().Turn().SetDestPitch(turn.pitch);
+    mover->Turn().SetDestPitch(turn.pitch);
     const bool storeOnly = mover->GetType() != TYPE_OBJ_PLAYER && turn.keepTurning == 0;
     mover->SetDestYawMode(turn.yaw, storeOnly ? kMoveTurnStoredOnly : kMoveTurnStored);
 }
@@ -265,7 +265,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(XPacket& packet)
     CMoverEx* mover = includeOwn ? AnyMover(correction.moverId) : OtherMover(correction.moverId);
     if (!mover) return;
     if (mover->IsTraceUser()) mover->Relations().Trace().SetTarget(ToVec(correction.position));
-    mover->Locomotion().Turn().SetDestPitch(correction.pitch);
+    mover->Turn().SetDestPitch(correction.pitch);
     mover->ResetMotionDelta();
     mover->ClearExtraMoving();
     mover->SetMoveingInFly(0);
@@ -284,12 +284,12 @@ void PlayScene::receive_eSUB_CMD_MOVE_JUMP_BT(XPacket& packet)
     if (!player) return;
     const int32_t dashJump = jump.jumpMoves;
     const int32_t falling = jump.jumpKind;
-    ApplyRemoteMove(*player, ToVec(jump.position), jump.landing[0], jump.landing[1],
-                    player->Locomotion().Turn().GetDestYaw(), player->GetMoveSpeed(), true);
+    ApplyRemoteMove(*player, ToVec(jump.position), jump.landing[0], jump.landing[1], player->Turn().GetDestYaw(),
+                    player->GetMoveSpeed(), true);
     player->SetDestYawMode(jump.destYaw, kMoveTurnStoredOnly);
     if (falling)
     {
-        player->Locomotion().Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
+        player->Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
         player->ChangeMotion(eMotion_JumpLoop, 1, 1);
         return;
     }
@@ -303,7 +303,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_FALL_BT(XPacket& packet)
     STMoverIdInfo fall;
     if (!ReadRecord(packet, fall)) return;
     CPlayer* player = OtherPlayer(fall.moverId);
-    if (player && player->IsFlying()) player->Locomotion().Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
+    if (player && player->IsFlying()) player->Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
 }
 
 // The second flag plays the pose change's motion, as the mover that reported it asked.
@@ -343,7 +343,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_BT(XPacket& packet)
     if (!ReadRecord(packet, stop)) return;
     CMoverEx* mover = AnyMover(stop.moverId);
     if (!mover) return;
-    mover->Locomotion().MotionStop().Stop(stop.animSet, stop.holdTime);
+    mover->MotionStop().Stop(stop.animSet, stop.holdTime);
     ApplyRemoteStop(*mover, ToVec(stop.position), stop.yaw, true);
     const auto motion = static_cast<MotionType>(mover->AnimKeyToMotion(stop.animKey));
     if (IsHoldingStop(motion, stop.holdTime))
@@ -401,7 +401,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_LIST(XPacket& packet)
             objects->UpdatePendingPosition(stop.moverId, ToVec(stop.position), -1);
             continue;
         }
-        mover->Locomotion().MotionStop().SetHoldTime(stop.holdTime);
+        mover->MotionStop().SetHoldTime(stop.holdTime);
         ApplyRemoteStop(*mover, ToVec(stop.position), stop.yaw, true);
         const auto motion = static_cast<MotionType>(mover->AnimKeyToMotion(stop.animKey));
         if (!IsHoldingStop(motion, stop.holdTime) && stop.holdTime < 0.0f)

@@ -637,7 +637,7 @@ TEST_F(ObjectCreationTest, AMonsterChangeKeepsYawSectorAndHitPointsAndLowersTheG
     EXPECT_EQ(changed->GetTableID(), static_cast<int32_t>(kChangedIntoTable));
     EXPECT_EQ(changed->GetPosition(), hkvVec3(10, 20, 0));
     EXPECT_FLOAT_EQ(changed->GetOrientationYaw(), 45.0f);
-    EXPECT_FLOAT_EQ(changed->Locomotion().Turn().GetDestYaw(), 60.0f);
+    EXPECT_FLOAT_EQ(changed->Turn().GetDestYaw(), 60.0f);
     EXPECT_EQ(changed->GetSectorID(), 3);
     EXPECT_EQ(changed->Stats().GetHP(), 321.0f);
     EXPECT_EQ(changed->GetCurSuperArmorGage(), 0.0f) << "the new monster's maximum is 0";
@@ -657,7 +657,7 @@ TEST_F(ObjectCreationTest, ASpawnBoxSpawnTakesTheNextClientIdOnlyForMonstersAndN
     EXPECT_EQ(npc->GetID(), static_cast<uint32_t>(next + 1));
     EXPECT_EQ(dynamic_cast<CMonster*>(monster)->m_iWaypointID, 0) << "waypoint 0 leaves the follower alone";
     EXPECT_EQ(monster->GetSectorID(), 6);
-    EXPECT_FLOAT_EQ(npc->Locomotion().Turn().GetDestYaw(), 180.0f);
+    EXPECT_FLOAT_EQ(npc->Turn().GetDestYaw(), 180.0f);
 }
 
 // ---- the pending records and the social actions ----

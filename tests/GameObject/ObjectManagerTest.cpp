@@ -430,7 +430,7 @@ TEST_F(ObjectManagerTest, APlayerIsBlockedOnlyBySolidMonstersAndStandingVisibleN
     withBody(player);
     CMonster* soft = dynamic_cast<CMonster*>(withBody(AddMonster(91, hkvVec3(60, 0, 0))));
     EXPECT_EQ(objects.GetBlockingCollision(*player), 0.0f) << "a monster without a solid body";
-    soft->Locomotion().Collision().SetSolidBody(true);
+    soft->Collision().SetSolidBody(true);
     EXPECT_FLOAT_EQ(objects.GetBlockingCollision(*player), 40.0f);
     soft->SetStatus(OBJ_STATUS_DEATH);
     EXPECT_EQ(objects.GetBlockingCollision(*player), 0.0f) << "a dead monster";

@@ -61,7 +61,7 @@ protected:
     void Turn(float yaw)
     {
         LocalPlayer().SetOrientationYaw(yaw);
-        LocalPlayer().Locomotion().Turn().SetDestYaw(yaw);
+        LocalPlayer().Turn().SetDestYaw(yaw);
     }
 
     void EnterMaze(uint16_t id = 20001)

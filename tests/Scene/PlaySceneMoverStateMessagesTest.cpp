@@ -111,11 +111,11 @@ TEST_F(PlaySceneMoverStateMessagesTest, ASkillThatMayStartNowIsLaidOverTheMotion
         SCOPED_TRACE(static_cast<int>(c.usableState));
         user->ChangeMotion(eMotion_Stand, 1, 1);
         user->TurnToYaw(0.0f, 1);
-        user->Locomotion().MotionStop().SetHoldTime(2.0f);
+        user->MotionStop().SetHoldTime(2.0f);
         Payload(6, 16, Use(kFirstUsableSkill + c.usableState)).Deliver();
         // A layered start keeps the legs' own turn and hold; a whole-body start faces the block at once.
         EXPECT_FLOAT_EQ(user->GetYaw(), c.layered ? 0.0f : 135.0f);
-        EXPECT_FLOAT_EQ(user->Locomotion().MotionStop().GetHoldTime(), c.layered ? 2.0f : 0.0f);
+        EXPECT_FLOAT_EQ(user->MotionStop().GetHoldTime(), c.layered ? 2.0f : 0.0f);
     }
 }
 

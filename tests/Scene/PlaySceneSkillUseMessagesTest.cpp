@@ -64,12 +64,12 @@ protected:
 
 TEST_F(PlaySceneSkillUseMessagesTest, TheUserTakesItsBattlePoseAndFacesTheBlockAtOnceWithNoHoldLeft)
 {
-    user->Locomotion().MotionStop().SetHoldTime(2.0f);
+    user->MotionStop().SetHoldTime(2.0f);
     Payload(6, 16, Use(0)).Deliver();
     EXPECT_EQ(user->Profile().Stance().GetBattlePose(), 1);
     EXPECT_FLOAT_EQ(user->GetYaw(), 135.0f);
-    EXPECT_FLOAT_EQ(user->Locomotion().Turn().GetDestYaw(), 135.0f);
-    EXPECT_FLOAT_EQ(user->Locomotion().MotionStop().GetHoldTime(), 0.0f);
+    EXPECT_FLOAT_EQ(user->Turn().GetDestYaw(), 135.0f);
+    EXPECT_FLOAT_EQ(user->MotionStop().GetHoldTime(), 0.0f);
     EXPECT_EQ(user->GetPosition(), hkvVec3(120.0f, -40.0f, 5.0f));
 }
 

@@ -166,7 +166,7 @@ TEST_F(GameHelperWorldTest, ASpawnBoxSpawnsItsFirstMonsterWithTheBoxsKeySectorAn
     EXPECT_EQ(monster->GetSectorID(), 4);
     EXPECT_EQ(monster->m_iWaypointID, 3);
     EXPECT_EQ(monster->GetPosition(), hkvVec3(10.0f, 20.0f, 0.0f));
-    EXPECT_FLOAT_EQ(monster->Locomotion().Turn().GetDestYaw(), 90.0f);
+    EXPECT_FLOAT_EQ(monster->Turn().GetDestYaw(), 90.0f);
 }
 
 TEST_F(GameHelperWorldTest, InteractionBoxesTheMusicAndTheQuestManagerAnswerScripts)

@@ -77,7 +77,7 @@ protected:
     {
         auto* mover = static_cast<CMoverEx*>(Vision::Game.CreateEntity("CMoverEx", kParking, model));
         mover->InitialObjectInfo(id, 0, "preview");
-        mover->Locomotion().Turn().SetInstantTurn(1);
+        mover->Turn().SetInstantTurn(1);
         return mover;
     }
 

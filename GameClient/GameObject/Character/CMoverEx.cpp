@@ -147,10 +147,10 @@ void CMoverEx::SetYaw(float yaw)
 // character and a mode other than 3, take it at once too.
 void CMoverEx::SetDestYawMode(float yaw, uint8_t mode)
 {
-    m_locomotion.Turn().SetDestYaw(yaw);
+    m_turn.SetDestYaw(yaw);
     if (mode == 1)
         SetOrientationYaw(yaw);
-    else if (m_locomotion.Turn().IsInstantTurn() && mode != 3)
+    else if (m_turn.IsInstantTurn() && mode != 3)
         SetYaw(yaw);
 }
 
@@ -233,7 +233,7 @@ void UpdateMovement(CMoverEx& mover)
 
 void ReportFall(CMoverEx& mover)
 {
-    mover.Locomotion().FallCheck().MarkReported();
+    mover.FallCheck().MarkReported();
     const std::string text =
         OS::Format("CheckLandZPos Name:%s, MapID:%d, IsMYPlayer:%d, UID : %d, Droping Occur Z: %f, Type :%d",
                    mover.GetName().c_str(), CurrentMapId(), mover.IsMyPlayer() ? 1 : 0,
@@ -246,8 +246,8 @@ void ReportFall(CMoverEx& mover)
 // apart, ending below 0) is reported once in its life.
 void UpdateFallCheck(CMoverEx& mover, float dt)
 {
-    if (mover.Locomotion().FallCheck().IsReported() || mover.HasLocationState(CMoverEx::LOCATION_LOCKED)) return;
-    if (mover.Locomotion().FallCheck().Step(mover.GetPosition(), dt)) ReportFall(mover);
+    if (mover.FallCheck().IsReported() || mover.HasLocationState(CMoverEx::LOCATION_LOCKED)) return;
+    if (mover.FallCheck().Step(mover.GetPosition(), dt)) ReportFall(mover);
 }
 
 // The delays run on the character's own clock; every entry whose delay has passed runs, oldest first.
@@ -428,8 +428,8 @@ void CMoverEx::ThinkFunction()
     UpdateEscapeDamage(*this, dt);
     if (m_surroundings.Interaction().RunDown(dt)) FinishInteraction();
     UpdateUpperDamage(*this, dt);
-    m_locomotion.ForcedMove().UpdateWander(*this, dt);
-    m_locomotion.ForcedMove().UpdateApproach(*this, dt);
+    m_forcedMove.UpdateWander(*this, dt);
+    m_forcedMove.UpdateApproach(*this, dt);
     ProcessBuffStatus(dt);
     CharacterDisplay::UpdateOverheadTexts(*this, dt);
     RunPendingPhaseChange(*this, dt);
@@ -513,7 +513,7 @@ void CMoverEx::Destroy()
     ReleaseSummonsOfDestroyed();
     m_surroundings.EventBoxes().Clear();
     m_action.ReleaseEffect();
-    m_locomotion.Collision().ReleaseMesh();
+    m_collision.ReleaseMesh();
     m_buffs.RevokeAllSkills();
     m_attachedEntities.clear();
 }
@@ -523,7 +523,7 @@ void CMoverEx::SceneChanged()
 {
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
     m_vSafePos.setZero();
-    m_locomotion.Jump().ClearAirFallPending();
+    m_jump.ClearAirFallPending();
     m_relations.Summons().DestroySummons();
     ClearAttackTargets();
     m_surroundings.Interaction().Clear();

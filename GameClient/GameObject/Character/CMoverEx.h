@@ -10,14 +10,21 @@
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBreakableParts.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
+#include "GameClient/GameObject/Character/CharacterCollision.h"
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
 #include "GameClient/GameObject/Character/CharacterDeath.h"
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
+#include "GameClient/GameObject/Character/CharacterFallCheck.h"
+#include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterHitState.h"
+#include "GameClient/GameObject/Character/CharacterIdle.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
-#include "GameClient/GameObject/Character/CharacterLocomotion.h"
+#include "GameClient/GameObject/Character/CharacterJump.h"
+#include "GameClient/GameObject/Character/CharacterMotionStop.h"
+#include "GameClient/GameObject/Character/CharacterMovement.h"
+#include "GameClient/GameObject/Character/CharacterMoveMotion.h"
 #include "GameClient/GameObject/Character/CharacterProfile.h"
 #include "GameClient/GameObject/Character/CharacterRelations.h"
 #include "GameClient/GameObject/Character/CharacterSkillAction.h"
@@ -26,6 +33,7 @@
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 #include "GameClient/GameObject/Character/CharacterSurroundings.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
+#include "GameClient/GameObject/Character/CharacterTurn.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -59,8 +67,6 @@ public:
     ~CMoverEx() override;
 
     // ---- the character's parts, each owned by value ----
-    CharacterLocomotion& Locomotion() { return m_locomotion; }
-    const CharacterLocomotion& Locomotion() const { return m_locomotion; }
     CharacterStats& Stats() { return m_stats; }
     const CharacterStats& Stats() const { return m_stats; }
     CharacterAction& CurrentAction() { return m_action; }
@@ -105,6 +111,27 @@ public:
     const CharacterBreakableParts& BreakableParts() const { return m_breakableParts; }
     CharacterSlowTime& SlowTime() { return m_slowTime; }
     const CharacterSlowTime& SlowTime() const { return m_slowTime; }
+
+    // How the character moves about: the turning, the movement and the motion it plays, the vertical move, the forced
+    // moves, the fall watch, the server's motion stop, the idle fidget and the collision shape.
+    CharacterTurn& Turn() { return m_turn; }
+    const CharacterTurn& Turn() const { return m_turn; }
+    CharacterMovement& Movement() { return m_movement; }
+    const CharacterMovement& Movement() const { return m_movement; }
+    CharacterMoveMotion& MoveMotion() { return m_moveMotion; }
+    const CharacterMoveMotion& MoveMotion() const { return m_moveMotion; }
+    CharacterJump& Jump() { return m_jump; }
+    const CharacterJump& Jump() const { return m_jump; }
+    CharacterForcedMove& ForcedMove() { return m_forcedMove; }
+    const CharacterForcedMove& ForcedMove() const { return m_forcedMove; }
+    CharacterFallCheck& FallCheck() { return m_fallCheck; }
+    const CharacterFallCheck& FallCheck() const { return m_fallCheck; }
+    CharacterMotionStop& MotionStop() { return m_motionStop; }
+    const CharacterMotionStop& MotionStop() const { return m_motionStop; }
+    CharacterIdle& Idle() { return m_idle; }
+    const CharacterIdle& Idle() const { return m_idle; }
+    CharacterCollision& Collision() { return m_collision; }
+    const CharacterCollision& Collision() const { return m_collision; }
 
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
@@ -212,7 +239,7 @@ public:
     virtual void OnLanded() {}
     // A jump touches down and is about to play its landing motion (11, or 36 after a dash jump).
     virtual void OnJumpLand(MotionType) {}
-    float GetJumpCurveHeight(float, float t) const { return m_locomotion.Jump().HeightAt(t); }
+    float GetJumpCurveHeight(float, float t) const { return m_jump.HeightAt(t); }
     virtual void SetPositionKeepAir(const hkvVec3& position);
     virtual void MarkTrapAtTarget(int32_t);
     // The movement report of the local player; other characters report nothing.
@@ -242,7 +269,7 @@ public:
     virtual uint8_t GetMoveResistance() const { return 0; }
 
     // The animation's own motion and the collision body.
-    virtual void SetAnimMotionDelta(bool on) { m_locomotion.Movement().SetAnimMotionDelta(on); }
+    virtual void SetAnimMotionDelta(bool on) { m_movement.SetAnimMotionDelta(on); }
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
 
@@ -448,7 +475,15 @@ private:
     CharacterFade m_fade;
     CharacterAura m_aura;
     CharacterTargetMarks m_targetMarks;
-    CharacterLocomotion m_locomotion;
+    CharacterTurn m_turn;
+    CharacterMovement m_movement;
+    CharacterMoveMotion m_moveMotion;
+    CharacterJump m_jump;
+    CharacterForcedMove m_forcedMove;
+    CharacterFallCheck m_fallCheck;
+    CharacterMotionStop m_motionStop;
+    CharacterIdle m_idle;
+    CharacterCollision m_collision;
     CharacterStats m_stats;
     CharacterSurroundings m_surroundings;
     CharacterBuffs m_buffs;

@@ -113,7 +113,7 @@ int32_t ProcessDamageFrame(CMoverEx& mover, tagACTION_BUFFER& entry)
         ScopedEntrySkill skill(mover, skillId);
         g_byActionProcessMode = switchA;
         g_byActionProcessSwitch = switchB;
-        const float destYaw = mover.Locomotion().Turn().GetDestYaw();
+        const float destYaw = mover.Turn().GetDestYaw();
         mover.SetDestYawMode(yaw == CharacterTurn::kKeepYaw ? destYaw : yaw, 1);
         mover.ActionProcess(actionIndex);
         mover.SetDestYawMode(destYaw, 1);

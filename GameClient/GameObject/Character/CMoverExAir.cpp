@@ -25,8 +25,8 @@ void UpdateKnockDownAir(CMoverEx& mover)
     mover.ResetWait();
     // A thrown victim that has landed is let go, and its thrower goes on with its follow-up.
     mover.Relations().Grab().RunAttachFollowUp();
-    mover.Locomotion().Jump().SetGravity(kKnockDownGravity);
-    const bool falling = mover.Locomotion().Jump().GetVelocity() < 0.0f;
+    mover.Jump().SetGravity(kKnockDownGravity);
+    const bool falling = mover.Jump().GetVelocity() < 0.0f;
     const int16_t phase = mover.m_sKnockDownPhase;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (phase == eKnockDown_Start || phase == eKnockDown_AirHit || phase == eKnockDown_Loop)
@@ -50,13 +50,13 @@ void UpdateKnockDownAir(CMoverEx& mover)
                 if (mover.IsMyPlayer()) socket.SendMovePosition(mover);
             }
         }
-        mover.Locomotion().Jump().UpdateVerticalMove(mover);
+        mover.Jump().UpdateVerticalMove(mover);
         if (mover.IsMovingInFly()) mover.HitState().UpdateFlyMove(mover);
         return;
     }
     if (mover.IsFlying())
     {
-        mover.Locomotion().Jump().UpdateVerticalMove(mover);
+        mover.Jump().UpdateVerticalMove(mover);
         mover.HitState().UpdateFlyMove(mover);
     }
     if (phase != eKnockDown_Down && phase != eKnockDown_DownHit) return;
@@ -78,7 +78,7 @@ void LandIfDue(CMoverEx& mover)
     if (mover.IsFlying())
     {
         mover.m_bGrounded = 0;
-        mover.Locomotion().Jump().UpdateVerticalMove(mover);
+        mover.Jump().UpdateVerticalMove(mover);
     }
     bool due;
     if (mover.IsStatus(OBJ_STATUS_SKILL_HOLD) || mover.IsFlying())
@@ -86,10 +86,10 @@ void LandIfDue(CMoverEx& mover)
         due = false;
         if (!mover.IsFlying())
         {
-            if (mover.Locomotion().Jump().GetVelocity() < 0.0f)
+            if (mover.Jump().GetVelocity() < 0.0f)
             {
                 mover.ClearStatus(OBJ_STATUS_SKILL_HOLD);
-                mover.Locomotion().Jump().OnLand(mover);
+                mover.Jump().OnLand(mover);
             }
             else
                 due = mover.IsStatus(OBJ_STATUS_SKILL_HOLD) != 0;
@@ -101,7 +101,7 @@ void LandIfDue(CMoverEx& mover)
     mover.m_bGrounded = 1;
     mover.SendMoverMessage(0, 1.0f);
     mover.ClearStatus(OBJ_STATUS_SKILL_HOLD);
-    mover.Locomotion().Jump().OnLand(mover);
+    mover.Jump().OnLand(mover);
 }
 
 void LandFromJump(CMoverEx& mover, MotionType landing)
@@ -120,7 +120,7 @@ void CMoverEx::UpdateAirMotion()
 {
     if (IsStatus(OBJ_STATUS_FREEZE))
     {
-        m_locomotion.Jump().UpdateVerticalMove(*this);
+        m_jump.UpdateVerticalMove(*this);
         return;
     }
     const bool looped = TakeSequenceLooped();
@@ -144,14 +144,14 @@ void CMoverEx::UpdateAirMotion()
     const MotionType motion = m_sMotion;
     if (motion == eMotion_JumpStart || motion == eMotion_DashJumpStart)
     {
-        m_locomotion.Jump().UpdateVerticalMove(*this);
-        if (m_locomotion.Jump().GetVelocity() < 0.0f && !IsFlying() && m_bGrounded)
+        m_jump.UpdateVerticalMove(*this);
+        if (m_jump.GetVelocity() < 0.0f && !IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand);
         if (IsMovingInFly()) m_hitState.UpdateFlyMove(*this);
     }
     else if (motion == eMotion_JumpLoop || motion == eMotion_DashJumpLoop)
     {
-        m_locomotion.Jump().UpdateVerticalMove(*this);
+        m_jump.UpdateVerticalMove(*this);
         if (IsMovingInFly()) m_hitState.UpdateFlyMove(*this);
         if (!IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand);

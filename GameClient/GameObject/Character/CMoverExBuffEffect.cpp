@@ -254,7 +254,7 @@ void CMoverEx::SetFrozen(int32_t frozen)
     {
         AnimPause();
         SetStatus(OBJ_STATUS_FREEZE);
-        m_locomotion.Jump().StartVerticalMove(0.0f, 1, IsFlying());
+        m_jump.StartVerticalMove(0.0f, 1, IsFlying());
         return;
     }
     FlushMeshAttachmentEvents();

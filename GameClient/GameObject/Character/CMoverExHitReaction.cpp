@@ -96,32 +96,32 @@ bool StartKnockDownMove(CMoverEx& mover, const HitResult& hit, MotionType reacti
         mover.HitState().StartFlight(push);
         mover.m_fFlySpeed = hit.fFlySpeed;
     };
-    const float gained = mover.Locomotion().Jump().GetGained();
+    const float gained = mover.Jump().GetGained();
     const float launchHeight = gained > 0.0f ? std::max(z - gained, 50.0f) : z;
     switch (type)
     {
     case HitResult::kReactLaunch:
     case HitResult::kReactKnockDown:
-        mover.Locomotion().Jump().StartVerticalMove(launchHeight, 0, mover.IsFlying());
+        mover.Jump().StartVerticalMove(launchHeight, 0, mover.IsFlying());
         horizontal();
-        mover.Locomotion().Jump().SetApexHangTime(0.3f);
+        mover.Jump().SetApexHangTime(0.3f);
         mover.m_fDownTime = 3.0f;
         mover.SetMoveingInFly(1);
         return true;
     case HitResult::kReactSlam:
-        mover.Locomotion().Jump().StartVerticalMove(z, 0, mover.IsFlying());
+        mover.Jump().StartVerticalMove(z, 0, mover.IsFlying());
         horizontal();
-        mover.Locomotion().Jump().SetApexHangTime(0.3f);
+        mover.Jump().SetApexHangTime(0.3f);
         mover.m_fDownTime = 3.0f;
         if (mover.IsFlying() || mover.HitState().IsAirHitPending())
         {
             hkvVec3 ground = mover.GetPosition();
             if (mover.CheckLandZPos(ground, mover.m_fGroundCheckRange, 0.0f))
                 mover.IncMotionDeltaUser(hkvVec3(0.0f, 0.0f, ground.z - mover.GetPosition().z));
-            mover.Locomotion().Jump().SetHangTime(0.05f);
+            mover.Jump().SetHangTime(0.05f);
         }
         else
-            mover.Locomotion().Jump().SetHangTime(0.2f);
+            mover.Jump().SetHangTime(0.2f);
         mover.SetMoveingInFly(1);
         return true;
     default: break;
@@ -131,10 +131,10 @@ bool StartKnockDownMove(CMoverEx& mover, const HitResult& hit, MotionType reacti
         mover.HitState().StartFlight(push);
         mover.m_fFlySpeed = 0.0f;
         mover.SetMoveingInFly(0);
-        mover.Locomotion().Jump().StartVerticalMove(z, 0, mover.IsFlying());
-        const bool powerless = mover.Locomotion().Jump().GetPower() == 0.0f;
-        mover.Locomotion().Jump().SetHangTime(powerless ? 0.3f : 0.0f);
-        mover.Locomotion().Jump().SetApexHangTime(powerless ? 0.0f : 0.3f);
+        mover.Jump().StartVerticalMove(z, 0, mover.IsFlying());
+        const bool powerless = mover.Jump().GetPower() == 0.0f;
+        mover.Jump().SetHangTime(powerless ? 0.3f : 0.0f);
+        mover.Jump().SetApexHangTime(powerless ? 0.0f : 0.3f);
         mover.m_fDownTime = 3.0f;
     }
     return false;
@@ -276,7 +276,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
 
 void CMoverEx::DamageReaction(HitResult& hit)
 {
-    m_locomotion.Idle().Restart(FrameClock::GameTime());
+    m_idle.Restart(FrameClock::GameTime());
     m_hitState.SetLastDamage(hit.nDamage);
     SetCurSuperArmorGage(hit.fCurSuperArmorGage);
     bool breakMarked = false;
@@ -308,7 +308,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
         hit.vExtraMove[2] <= 0.0f)
     {
         hit.byReactionType = HitResult::kReactLight;
-        m_locomotion.Jump().SetHangTime(0.0f);
+        m_jump.SetHangTime(0.0f);
     }
     MotionType reaction = eMotion_None;
     bool launched = false;
@@ -388,8 +388,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     if (passes && shown) launched = StartKnockDownMove(*this, hit, reaction) || launched;
     if (IsLocalSimulation() && GetType() != TYPE_OBJ_PLAYER && m_fDownTime == 3.0f)
         m_fDownTime = 1.0f + static_cast<float>(OS::Rand() % 21) * 0.1f;
-    if (m_death.GetDieType() == CharacterDeath::kKnockedDown && m_stats.GetHPValue() == 0)
-        m_locomotion.Jump().SetApexHangTime(0.0f);
+    if (m_death.GetDieType() == CharacterDeath::kKnockedDown && m_stats.GetHPValue() == 0) m_jump.SetApexHangTime(0.0f);
     if (breakMarked)
     {
         reaction = eMotion_SABreakStart;

@@ -122,8 +122,8 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
             {
                 const auto material = static_cast<uint8_t>(hit.dwBattleMaterialID);
                 if (attacker)
-                    SpawnHitEffect(material, angle, height, hit.nEffectExtra,
-                                   attacker->Locomotion().Turn().GetDestYaw(), hit.fEffectRotation,
+                    SpawnHitEffect(material, angle, height, hit.nEffectExtra, attacker->Turn().GetDestYaw(),
+                                   hit.fEffectRotation,
                                    attacker->GetType() == TYPE_OBJ_PLAYER && !attacker->IsMyPlayer() ? 1 : 0);
                 else
                     PlayBattleMaterialEffect(material, true);
@@ -170,7 +170,7 @@ void CMoverEx::CancelPendingActions()
                 queue.RemoveKind(kind);
                 break;
             case kKindUserData:
-                if (m_locomotion.Turn().GetFaceTarget()) m_locomotion.Turn().StopFacingTarget();
+                if (m_turn.GetFaceTarget()) m_turn.StopFacingTarget();
                 queue.RemoveKind(kind);
                 break;
             // A queued death outlives a cancel only when its trigger's second flag is set; the death trigger's

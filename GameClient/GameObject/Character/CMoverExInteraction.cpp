@@ -110,8 +110,8 @@ void CMoverEx::DebugDrawMovePath()
             from = to;
         }
     }
-    line(p + hkvVec3(0.0f, 0.0f, 20.0f),
-         p + m_locomotion.Turn().GetDestFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 20.0f), blue);
+    line(p + hkvVec3(0.0f, 0.0f, 20.0f), p + m_turn.GetDestFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 20.0f),
+         blue);
     const hkvVec3 ahead = p + CharacterTurn::GetFrontDirection(*this) * 300.0f;
     line(p + hkvVec3(0.0f, 0.0f, 10.0f), ahead + hkvVec3(0.0f, 0.0f, 10.0f), cyan);
 }

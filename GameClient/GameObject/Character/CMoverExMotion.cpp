@@ -188,7 +188,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
         if (GetAnimName(key).empty()) return;
     }
     if (!GetAnimSeq(key)) return;
-    m_locomotion.Movement().ResetEventStartPos();
+    m_movement.ResetEventStartPos();
     // What the old motion still had queued must not outlive it.
     CancelPendingActions();
 
@@ -224,7 +224,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     m_hitState.SetAirHitPending(false);
     if (IsMovingMotionType(motion))
     {
-        m_locomotion.MoveMotion().NoteMoveDirection(m_byMoveDirType);
+        m_moveMotion.NoteMoveDirection(m_byMoveDirType);
         SetMoveSpeed(CalcMoveSpeed());
     }
     SetAnimMotionDelta(true);
@@ -253,7 +253,7 @@ bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
     const bool begins = reset != 0 || played != GetCurrentAnimKey();
     ChangeSequence(GetCurrentAnimKey(), played, reset, blend);
     m_hitState.ClearKnockBackDir();
-    m_locomotion.Idle().Restart(FrameClock::GameTime());
+    m_idle.Restart(FrameClock::GameTime());
     m_sMotion = AnimKeyToMotion(played);
     m_counterStance.Close();
     if (begins) BeginSequence(*this, GetAnimName(played));
@@ -316,7 +316,7 @@ void CMoverEx::ClearMotion()
         m_skillAction.ExtraInput().Finish();
         if (m_action.GetStage() == 3) return;
     }
-    m_locomotion.MoveMotion().EndClearPending();
+    m_moveMotion.EndClearPending();
     if (KeepMotionOnClear()) return;
     const MotionType next = GetNextMotion();
     if (next != eMotion_None) ChangeMotion(next, 1, 1);
@@ -440,8 +440,8 @@ void CMoverEx::CheckIdleTime()
 {
     if (!m_profile.Identity().IsLocalControl() && GetType() != TYPE_OBJ_NPC) return;
     if (m_sMotion != eMotion_Stand || m_profile.Stance().GetBattlePose()) return;
-    if (!m_locomotion.Idle().TakeCheck(FrameClock::GameTime())) return;
-    if (m_locomotion.Idle().IsChosen(OS::Rand() % 100)) ChangeMotion(eMotion_Idle, 1, 1);
+    if (!m_idle.TakeCheck(FrameClock::GameTime())) return;
+    if (m_idle.IsChosen(OS::Rand() % 100)) ChangeMotion(eMotion_Idle, 1, 1);
 }
 
 void CMoverEx::EndUpperBodyAction()

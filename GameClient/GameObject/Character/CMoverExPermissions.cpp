@@ -67,7 +67,7 @@ bool CMoverEx::IsCanMove()
     if (IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE | OBJ_STATUS_NO_ACTION | OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_BIND_MASK))
         return false;
     if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_fade.GetInvisibleFlags() & kInvisibleMovable)) return false;
-    return !(IsFlying() && m_locomotion.Jump().GetState() != 0);
+    return !(IsFlying() && m_jump.GetState() != 0);
 }
 
 bool CMoverEx::IsCanAttack()

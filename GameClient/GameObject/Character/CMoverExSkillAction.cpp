@@ -178,7 +178,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     // A restart at the resume point goes on with the playing sequence, which begins no new sequence to set the
     // attack state again: it keeps the state of the sequence it continues.
     if (resume == 0.0f) ClearStatus(OBJ_STATUS_ATTACK);
-    m_locomotion.Jump().SetSkipLandMotion(skill->noLanding);
+    m_jump.SetSkipLandMotion(skill->noLanding);
     SetCurSkillTableIdx(skillId);
     if (skill->actionKind == kRecordCardAction && m_relations.Summons().GetRecordCard())
         m_skillAction.ActionData().ChangeToAkashicData(*this, name.c_str(), m_relations.Summons().GetRecordCard()->id);
@@ -191,7 +191,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     if (CharacterAction::IsCastActionType(m_skillAction.Divergence().GetActionType(CurrentAction().GetCurAction())))
         StartCastStage();
     StartAtResumePoint(*this, name, upper, resume);
-    if (skill->jumpFlag == 1) m_locomotion.Jump().StartJumpSkill(*this);
+    if (skill->jumpFlag == 1) m_jump.StartJumpSkill(*this);
     ArmSightTriggersOfOthers(*this);
     return skill;
 }

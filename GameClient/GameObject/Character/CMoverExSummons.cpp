@@ -111,7 +111,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
             created->SetPosition_ForLua(position);
         created->Display().SetPreviewModel(m_display.IsPreviewModel());
         created->Profile().Identity().SetLocalControl(0);
-        created->SetDestYawMode(m_locomotion.Turn().GetDestYaw(), 0);
+        created->SetDestYawMode(m_turn.GetDestYaw(), 0);
         created->SetCollisionEnable(0);
         created->SendMoverMessage(1, 0.0f);
         created->SetLocationState(LOCATION_LOCKED);
@@ -121,11 +121,11 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
     }
     else if (fields.MonsterId() > 0)
     {
-        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), m_locomotion.Turn().GetDestYaw());
+        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), m_turn.GetDestYaw());
         if (flags & CharacterSummons::kSummonDropToGround)
             CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond);
         summon->SetPosition_ForLua(position);
-        summon->SetDestYawMode(m_locomotion.Turn().GetDestYaw(), 2);
+        summon->SetDestYawMode(m_turn.GetDestYaw(), 2);
     }
     PrepareSummon(*this, *summon, trigger, flags);
 }

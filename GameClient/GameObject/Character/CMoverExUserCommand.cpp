@@ -32,7 +32,7 @@ float AsFloat(int32_t bits)
 
 void EndAirHang(CMoverEx& mover, int32_t, int32_t)
 {
-    mover.Locomotion().Jump().SetHangTime(0.0f);
+    mover.Jump().SetHangTime(0.0f);
 }
 
 // Towards the target: at once for -1 (dropped onto the ground, stopping short of it), else at the given speed.
@@ -83,7 +83,7 @@ void MarkTrap(CMoverEx& mover, int32_t a, int32_t)
 
 void SetMoveRampStart(CMoverEx& mover, int32_t a, int32_t)
 {
-    mover.Locomotion().Movement().SetRampStart(a > 0 ? 0.0f : mover.GetCurrentSequencePosition());
+    mover.Movement().SetRampStart(a > 0 ? 0.0f : mover.GetCurrentSequencePosition());
 }
 
 // The action becomes that skill's, in its end stage.
@@ -106,7 +106,7 @@ void SetCounterWindow(CMoverEx& mover, int32_t a, int32_t b)
     if (a != 1) return;
     mover.SendMoverMessage(1, 0.0f);
     mover.m_bGrounded = 0;
-    mover.Locomotion().Jump().SetGained(0.0f);
+    mover.Jump().SetGained(0.0f);
 }
 
 void MoveByCharge(CMoverEx& mover, int32_t, int32_t b)
@@ -159,15 +159,15 @@ void FaceTargetInAttack(CMoverEx& mover, int32_t a, int32_t)
         const CMover* target = objects ? objects->GetMoverObject(mover.GetTargetID()) : nullptr;
         if (!target) return;
         mover.SetDirectionTo(target->GetPosition());
-        mover.SetDestYawMode(mover.Locomotion().Turn().GetDestYaw(), 2);
+        mover.SetDestYawMode(mover.Turn().GetDestYaw(), 2);
     }
     else if (a > 0)
     {
-        mover.Locomotion().Turn().FaceTargetAt(static_cast<float>(a));
+        mover.Turn().FaceTargetAt(static_cast<float>(a));
     }
     else
     {
-        mover.Locomotion().Turn().StopFacingTarget();
+        mover.Turn().StopFacingTarget();
     }
 }
 

@@ -166,7 +166,7 @@ void CharacterActionArea::UpdateFollowTarget(CMoverEx& mover)
     if (!offset.isZero())
     {
         hkvMat3 rotation;
-        rotation.setRotationMatrixZ(leader->Locomotion().Turn().GetDestYaw());
+        rotation.setRotationMatrixZ(leader->Turn().GetDestYaw());
         goal = leader->GetPosition() + rotation * offset;
     }
     vHavokRaycast ray;

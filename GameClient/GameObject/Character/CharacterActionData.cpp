@@ -182,7 +182,7 @@ void CharacterActionData::RegisterActionSequences(CMover& mover)
 // A sequence begins: its triggers become the character's queued actions, in list order, each due at its start.
 void CharacterActionData::ChangeActionTrigger(CMoverEx& mover, const std::string& sequenceName)
 {
-    QueueSequenceTriggers(mover, sequenceName, mover.GetCurSkillTableIdx(), mover.Locomotion().Turn().GetDestYaw());
+    QueueSequenceTriggers(mover, sequenceName, mover.GetCurSkillTableIdx(), mover.Turn().GetDestYaw());
 }
 
 // The triggers of the sequence as queued actions of the skill, aimed along the yaw.

@@ -127,7 +127,7 @@ class ScopedSkillAndYaw
 public:
     ScopedSkillAndYaw(CMoverEx& mover, int32_t skillId, float yaw)
         : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.CurrentAction().GetCurAction()),
-          m_yaw(mover.GetYaw()), m_destYaw(mover.Locomotion().Turn().GetDestYaw())
+          m_yaw(mover.GetYaw()), m_destYaw(mover.Turn().GetDestYaw())
     {
         if (skillId >= 1)
         {
@@ -140,7 +140,7 @@ public:
     ~ScopedSkillAndYaw()
     {
         m_mover.SetDestYawMode(m_yaw, 1);
-        m_mover.Locomotion().Turn().SetDestYaw(m_destYaw);
+        m_mover.Turn().SetDestYaw(m_destYaw);
         m_mover.SetCurSkillTableIdx(m_skillId);
         m_mover.CurrentAction().SetCurAction(m_action);
     }
@@ -179,15 +179,15 @@ int32_t JumpAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
     const float vertical = trigger->m_fValue[1];
     if (vertical < 0.0f)
     {
-        mover.Locomotion().Jump().FallSteadily(vertical);
+        mover.Jump().FallSteadily(vertical);
     }
     else
     {
-        mover.Locomotion().Jump().StartVerticalMove(power, 1, mover.IsFlying());
-        mover.Locomotion().Jump().SetCurveHeight(0.0f);
+        mover.Jump().StartVerticalMove(power, 1, mover.IsFlying());
+        mover.Jump().SetCurveHeight(0.0f);
     }
-    mover.Locomotion().Jump().SetHangTime(trigger->m_fValue[2]);
-    mover.Locomotion().Jump().SetApexHangTime(trigger->m_fValue[3]);
+    mover.Jump().SetHangTime(trigger->m_fValue[2]);
+    mover.Jump().SetApexHangTime(trigger->m_fValue[3]);
     mover.SendMoverMessage(1, 0.0f);
     return 1;
 }
@@ -323,7 +323,7 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
 {
     const QueuedSummonFields fields{trigger};
     hkvVec3 position = mover.GetPosition() + RotatedAboutUp(fields.Offset(), mover.GetYaw());
-    float yaw = mover.Locomotion().Turn().GetDestYaw();
+    float yaw = mover.Turn().GetDestYaw();
     int32_t waypoint = 0;
     if (fields.EventBoxId() >= 1)
         if (const VMonsterSpawnBox* box =
@@ -474,8 +474,8 @@ int32_t Akashic(CMoverEx& mover, tagACTION_BUFFER& entry)
     const auto* trigger = TriggerOf<AkashicTrigger>(entry);
     if (!trigger || !mover.Relations().Summons().GetRecordCard() || !IsLocalSimulation()) return 0;
     hkvVec3 offset(trigger->m_fValue[2], trigger->m_fValue[3], trigger->m_fValue[4]);
-    mover.SummonAkashicObject(trigger->m_fValue[0], trigger->m_fValue[1], offset,
-                              mover.Locomotion().Turn().GetDestYaw(), trigger->m_aByte[0], 0);
+    mover.SummonAkashicObject(trigger->m_fValue[0], trigger->m_fValue[1], offset, mover.Turn().GetDestYaw(),
+                              trigger->m_aByte[0], 0);
     return 1;
 }
 
@@ -588,7 +588,7 @@ int32_t CameraFov(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t AutoRotation(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<AutoRotationTrigger>(entry))
-        mover.Locomotion().Movement().StartSpin(trigger->m_fValue[0], trigger->m_fValue[1]);
+        mover.Movement().StartSpin(trigger->m_fValue[0], trigger->m_fValue[1]);
     return 0;
 }
 

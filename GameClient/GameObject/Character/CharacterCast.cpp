@@ -119,7 +119,7 @@ std::string CharacterCast::GetAttackAnimName(const CMoverEx& mover, const tb_Ski
 void CharacterCast::MoveForward(CMoverEx& mover, float distance, float time)
 {
     const hkvMat3 facing = hkvEulerUtil::ConvertEulerToMat3_Rad(
-        0.0f, 0.0f, mover.Locomotion().Turn().GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
+        0.0f, 0.0f, mover.Turn().GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
     const hkvVec3 target = mover.GetPosition() + (facing * hkvVec3(0.0f, -1.0f, 0.0f)) * distance;
     mover.SetExtraMoving(target.x, target.y, time, 0);
 }

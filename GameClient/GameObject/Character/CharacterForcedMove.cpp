@@ -233,6 +233,6 @@ void CharacterForcedMove::MoveTo(CMoverEx& mover, const hkvVec3& point)
     mover.SetDirectionTo(point);
     mover.SetStatus(OBJ_STATUS_RUN);
     const hkvVec3 toPoint(point.x - mover.GetPosition().x, point.y - mover.GetPosition().y, 0.0f);
-    const float d = WrapYaw(CMover::GetYawFromVector(toPoint) - mover.Locomotion().Turn().GetDestYaw());
+    const float d = WrapYaw(CMover::GetYawFromVector(toPoint) - mover.Turn().GetDestYaw());
     mover.SetMoveDirType(d < -150.0f || d > 150.0f ? 3 : d < -30.0f ? 2 : d > 30.0f ? 1 : 0);
 }

@@ -129,7 +129,7 @@ void CharacterGrab::AttachToAttacker(CMoverEx& mover, CMoverEx* attacker, const 
     if (IsLocalSimulation())
     {
         const hkvVec3 landing =
-            attacker->GetPosition() + TurnedByYaw(grab->landingOffset, attacker->Locomotion().Turn().GetDestYaw());
+            attacker->GetPosition() + TurnedByYaw(grab->landingOffset, attacker->Turn().GetDestYaw());
         if (!landing.isZero()) SetAttachDest(mover, landing);
     }
     SetLocalInput(mover, false);
@@ -185,7 +185,7 @@ void CharacterGrab::ReleaseFromAttacker(CMoverEx& mover, const ThrowInfo* info, 
     if (vHavokCharacterController* controller = mover.GetPhysicsControl();
         controller && !mover.Profile().Identity().IsFixedClass())
         controller->SetUpdateOwner(true);
-    mover.Locomotion().Jump().SetVelocity(kThrowVelocity);
+    mover.Jump().SetVelocity(kThrowVelocity);
     mover.SetRotationMatrix(GetSavedRotation());
     mover.m_sKnockDownPhase = kKnockDownLoopPhase;
     mover.ChangeMotion(eMotion_KnockDownUpp, 1, 1);
@@ -199,7 +199,7 @@ void CharacterGrab::UpdateAttachFlight(CMoverEx& mover)
     const bool local = IsLocalSimulation();
     if (local)
     {
-        if (mover.Locomotion().Movement().RunStuckCheck(dt))
+        if (mover.Movement().RunStuckCheck(dt))
         {
             const hkvVec3 moved(position.x - mover.m_vLastCheckPos.x, position.y - mover.m_vLastCheckPos.y, 0.0f);
             mover.m_vLastCheckPos = position;
@@ -221,7 +221,7 @@ void CharacterGrab::UpdateAttachFlight(CMoverEx& mover)
         if (!local) return;
         mover.SetPosition_ForLua(GetDest());
         ClearLanding();
-        mover.Locomotion().Jump().SetVelocity(kLandingVelocity);
+        mover.Jump().SetVelocity(kLandingVelocity);
         SetState(kStateLanded);
         return;
     }
@@ -251,10 +251,10 @@ void CharacterGrab::RunAttachFollowUp()
 void CharacterGrab::ReleaseAttachToAttacker(CMoverEx& mover)
 {
     LetGo();
-    mover.Locomotion().Jump().SetVelocity(kLandingVelocity);
+    mover.Jump().SetVelocity(kLandingVelocity);
     if (HasSavedRotation()) mover.SetRotationMatrix(GetSavedRotation());
     SetLocalInput(mover, true);
-    mover.Locomotion().Turn().SetDestPitch(0.0f);
+    mover.Turn().SetDestPitch(0.0f);
     mover.SetOrientation(mover.GetOrientationYaw(), 0.0f, 0.0f);
     if (vHavokCharacterController* controller = mover.GetPhysicsControl();
         controller && !mover.Profile().Identity().IsFixedClass())

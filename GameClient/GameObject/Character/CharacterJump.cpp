@@ -159,7 +159,7 @@ void CharacterJump::MarkGrounded(CMoverEx& mover)
 {
     mover.m_bGrounded = 1;
     mover.SendMoverMessage(0, 1.0f);
-    mover.Locomotion().Jump().Land(FrameClock::GameTime());
+    mover.Jump().Land(FrameClock::GameTime());
 }
 
 void CharacterJump::UpdateVerticalMove(CMoverEx& mover)

@@ -135,7 +135,7 @@ void CharacterMovement::ComputeSkillMovePosition(CMoverEx& mover, float speed, f
     if (!mover.CurrentAction().GetCurAction()) return;
     const float range = GetSkillMoveRange(*mover.CurrentAction().GetCurAction());
     const hkvVec3 position = mover.GetPosition();
-    hkvVec3 direction = ForwardOfYaw(mover.Locomotion().Turn().GetDestYaw());
+    hkvVec3 direction = ForwardOfYaw(mover.Turn().GetDestYaw());
     float distance = range;
     if (const CMoverEx* target = CObjectMng::FindMover(mover.GetTargetID()))
     {
@@ -143,7 +143,7 @@ void CharacterMovement::ComputeSkillMovePosition(CMoverEx& mover, float speed, f
         const float length = d.getLength();
         if (limitToRange && length > range)
         {
-            direction = ForwardOfYaw(mover.Locomotion().Turn().GetDestYaw());
+            direction = ForwardOfYaw(mover.Turn().GetDestYaw());
             distance = range;
         }
         else
@@ -261,7 +261,7 @@ void CharacterMovement::MoveMoverBySkill(const CMoverEx& mover, const MovingInpu
     {
         if (ResistsPull(victim, threshold)) return;
         hkvMat3 rotation;
-        rotation.setRotationMatrixZ(mover.Locomotion().Turn().GetDestYaw());
+        rotation.setRotationMatrixZ(mover.Turn().GetDestYaw());
         const hkvVec3 point =
             position + rotation * hkvVec3(trigger.m_fValueD[0], trigger.m_fValueD[1], trigger.m_fValueD[2]);
         destination = point;

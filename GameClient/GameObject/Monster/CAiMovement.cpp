@@ -285,7 +285,7 @@ void CAi::EnterPatrol()
 {
     if (!m_pOwner->IsCanMove()) return;
     hkvVec3 destination;
-    WaypointFollower& follower = m_pOwner->Locomotion().Movement().Waypoint();
+    WaypointFollower& follower = m_pOwner->Movement().Waypoint();
     if (follower.GetWaypointId() > 0)
         destination = follower.GetWaypointPos();
     else
@@ -317,7 +317,7 @@ void CAi::EnterPatrol()
 
 void CAi::UpdatePatrol(float seconds)
 {
-    WaypointFollower& follower = m_pOwner->Locomotion().Movement().Waypoint();
+    WaypointFollower& follower = m_pOwner->Movement().Waypoint();
     const bool moving = m_pOwner->CheckMoveTick(0);
     if (follower.GetWaypointId() > 0)
     {

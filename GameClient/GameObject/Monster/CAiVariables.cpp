@@ -382,7 +382,7 @@ float CAi::VarTargetLook(int32_t)
 
 int32_t CAi::VarPatrolState(int32_t)
 {
-    return m_pOwner ? m_pOwner->Locomotion().Movement().Waypoint().GetState() : 0;
+    return m_pOwner ? m_pOwner->Movement().Waypoint().GetState() : 0;
 }
 
 float CAi::VarLastSkillTime(int32_t)

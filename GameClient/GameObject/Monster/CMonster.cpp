@@ -52,7 +52,7 @@ CMonster::CMonster()
 {
     SetType(kObjectTypeMonster);
     Surroundings().Interaction().SetManagerKind(InterActionManager::kKindMonster);
-    Locomotion().Movement().Waypoint().SetOwner(this);
+    Movement().Waypoint().SetOwner(this);
 }
 
 CMonster::~CMonster() = default;
@@ -71,7 +71,7 @@ void CMonster::InitFromTable(const tb_Monster* row)
     // The row's nation decides, with the nation relations, whom the monster counts as hostile.
     SetNation(row->nation);
     SetScaling(row->scale);
-    Locomotion().Movement().SetType(static_cast<uint8_t>(row->movementType & 0xFF));
+    Movement().SetType(static_cast<uint8_t>(row->movementType & 0xFF));
     Profile().Phase().SetLooks(row->phaseA, WideToStdString(row->phaseName.c_str()), row->stanceLetter);
     m_targetPlateValue = row->f111_112[0];
     Profile().Phase().ArmTransition(row->phaseTransitionKinds[0], static_cast<int32_t>(row->phaseTransitionValues[0]),

@@ -141,7 +141,7 @@ void CMonster::ChangePhase(uint8_t phase)
     else
         UpdatePhaseParticles(phase, next);
     const int16_t movementType = q == 0 ? row.firstPhaseMovementType : row.laterPhaseMovementTypes[q - 1];
-    Locomotion().Movement().SetType(static_cast<uint8_t>(movementType & 0xFF));
+    Movement().SetType(static_cast<uint8_t>(movementType & 0xFF));
     const uint8_t after = row.nextPhases[q];
     if (after == 0 || after > phases)
     {
@@ -179,7 +179,7 @@ void CMonster::UpdatePhaseParticles(uint8_t oldPhase, uint8_t newPhase)
 void CMonster::SetWaypointID(int32_t waypointId)
 {
     m_iWaypointID = waypointId;
-    Locomotion().Movement().Waypoint().SetWaypoint(waypointId);
+    Movement().Waypoint().SetWaypoint(waypointId);
 }
 
 // ---- the frame and what the AI asks ----
@@ -211,7 +211,7 @@ bool CMonster::UpdateMoveMotion()
     SetMoving(true);
     if (!IsBasicMotionType(m_sMotion)) return true;
     const MotionType next = CharacterMoveMotion::SelectMoveMotion(*this);
-    if (next != m_sMotion || Locomotion().MoveMotion().IsNewMoveDirection(m_byMoveDirType))
+    if (next != m_sMotion || MoveMotion().IsNewMoveDirection(m_byMoveDirType))
     {
         ChangeMotion(next, 1, 1);
         SetMoveSpeed(CalcMoveSpeed());
@@ -222,17 +222,15 @@ bool CMonster::UpdateMoveMotion()
 bool CMonster::IsCanMove()
 {
     if (!CMoverEx::IsCanMove() || !IsBasicMotionType(m_sMotion)) return false;
-    if (Locomotion().Movement().GetType() == kMovementNoTurn || Locomotion().Movement().GetType() == kMovementFixed)
-        return false;
-    return !(Locomotion().Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand &&
+    if (Movement().GetType() == kMovementNoTurn || Movement().GetType() == kMovementFixed) return false;
+    return !(Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand &&
              !Profile().Stance().GetBattlePose());
 }
 
 bool CMonster::IsCanAttack()
 {
     if (!CMoverEx::IsCanAttack()) return false;
-    const bool turnsInHits =
-        Locomotion().Movement().GetType() == kMovementNoTurn || Locomotion().Movement().GetType() == kMovementFixed;
+    const bool turnsInHits = Movement().GetType() == kMovementNoTurn || Movement().GetType() == kMovementFixed;
     if (IsGeneralHitMotion(m_sMotion) && !turnsInHits) return false;
     if (IsKnockDown() || IsPhaseTransitionMotion(m_sMotion)) return false;
     if (m_sMotion == eMotion_TurnL || m_sMotion == eMotion_TurnR) return false;
@@ -248,9 +246,8 @@ bool CMonster::IsPhaseTransitionMotion(MotionType motion) const
 
 bool CMonster::IsCanTurn() const
 {
-    if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || Locomotion().Movement().GetType() == kMovementNoTurn)
-        return false;
-    if (Locomotion().Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand &&
+    if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || Movement().GetType() == kMovementNoTurn) return false;
+    if (Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand &&
         !Profile().Stance().GetBattlePose())
         return false;
     if (IsKnockDown()) return false;
@@ -278,14 +275,13 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
 bool CMonster::IsTurnForbidden() const
 {
     constexpr uint8_t kActionHoldsFacing = 8;
-    return Locomotion().Movement().GetType() == kMovementNoTurn ||
+    return Movement().GetType() == kMovementNoTurn ||
            (CurrentAction().GetCurAction() && CurrentAction().GetCurAction()->actionKind == kActionHoldsFacing);
 }
 
 void CMonster::SetDirection(float yaw, int32_t mode)
 {
-    const bool ownTurn = Locomotion().Movement().GetType() == kMovementOwnTurn1 ||
-                         Locomotion().Movement().GetType() == kMovementOwnTurn2;
+    const bool ownTurn = Movement().GetType() == kMovementOwnTurn1 || Movement().GetType() == kMovementOwnTurn2;
     if (mode == 0 || (mode == 1 && !ownTurn))
     {
         SetDestYawMode(yaw, 1);
@@ -294,7 +290,7 @@ void CMonster::SetDirection(float yaw, int32_t mode)
     if (mode == 1 || ownTurn || SuperArmorBreak().IsStarted()) return;
     if (mode == 3)
     {
-        if (!IsTurnForbidden()) Locomotion().Turn().SetDestYaw(yaw);
+        if (!IsTurnForbidden()) Turn().SetDestYaw(yaw);
         return;
     }
     SetDestYawMode(yaw, static_cast<uint8_t>(mode));
@@ -302,8 +298,7 @@ void CMonster::SetDirection(float yaw, int32_t mode)
 
 void CMonster::SetDirectionTo(const hkvVec3& point)
 {
-    if (IsTurnForbidden() || Locomotion().Movement().GetType() == kMovementOwnTurn1 ||
-        Locomotion().Movement().GetType() == kMovementOwnTurn2)
+    if (IsTurnForbidden() || Movement().GetType() == kMovementOwnTurn1 || Movement().GetType() == kMovementOwnTurn2)
         return;
     CMoverEx::SetDirectionTo(point);
 }

@@ -124,9 +124,7 @@ void CMonster::RegisterStanceAnimations()
 
 void CMonster::AppendAnimSuffix(std::string& name)
 {
-    if (Locomotion().Movement().GetType() != kMovementOwnTurn1 &&
-        Locomotion().Movement().GetType() != kMovementOwnTurn2)
-        return;
+    if (Movement().GetType() != kMovementOwnTurn1 && Movement().GetType() != kMovementOwnTurn2) return;
     static constexpr std::array<const char*, 4> kSuffixes = {nullptr, "_C", "_R", "_L"};
     if (m_bySide == 0 || m_bySide >= kSuffixes.size()) return;
     name += kSuffixes[m_bySide];

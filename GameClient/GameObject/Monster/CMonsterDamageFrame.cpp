@@ -97,7 +97,7 @@ void CMonster::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_
                     return;
                 }
             }
-            const float hitYaw = Locomotion().Movement().GetType() == kTurningMovement
+            const float hitYaw = Movement().GetType() == kTurningMovement
                                      ? CMover::GetYawFromVector(target->GetPosition() - GetPosition())
                                      : yaw;
             CMySkillList::GetInstance().ApplyHitResult(*attacker, *target, *event, position, hitYaw, i,

@@ -78,7 +78,7 @@ void CMonster::SetupCollision()
     if (IsUndying()) layer = kUndyingLayer;
     SetCollisionLayer(layer, group);
     // A monster that neither turns nor moves on its own is not moved by its controller.
-    const bool standsFixed = Locomotion().Movement().GetType() == 2 || Locomotion().Movement().GetType() == 3;
+    const bool standsFixed = Movement().GetType() == 2 || Movement().GetType() == 3;
     if (vHavokCharacterController* controller = GetPhysicsControl(); controller && standsFixed)
         controller->NoUpdateOwner();
     Surroundings().EventBoxes().CollectEventBoxes(kEventBoxEntityMonster, GetTableID());
@@ -165,8 +165,7 @@ void CMonster::OnChangeGroundState(int32_t groundState)
 void CMonster::SnapToGround()
 {
     constexpr float kSnapAbove = 10.0f;
-    if (Locomotion().Jump().GetJumping() || Locomotion().Jump().GetGained() != 0.0f || !IsBasicMotionType(m_sMotion))
-        return;
+    if (Jump().GetJumping() || Jump().GetGained() != 0.0f || !IsBasicMotionType(m_sMotion)) return;
     hkvVec3 position = GetPosition();
     if (position.z - GetGroundHeight() <= kSnapAbove) return;
     position.z = GetGroundHeight();

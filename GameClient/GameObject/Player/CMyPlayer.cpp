@@ -190,7 +190,7 @@ bool CMyPlayer::AdvanceLoopMotion()
     {
         ResetLoopMotionState();
         ChangeMotion(eMotion_Stand, 1, 1);
-        SetOrientation(Locomotion().Turn().GetDestYaw(), 0.0f, 0.0f);
+        SetOrientation(Turn().GetDestYaw(), 0.0f, 0.0f);
     }
     return advanced;
 }

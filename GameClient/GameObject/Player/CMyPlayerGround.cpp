@@ -48,7 +48,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
     // Landing on the spot without a turn since the last report: the stop goes out at once.
     if (IsLandMotionType(m_sMotion) && motion == eMotion_Stand &&
         static_cast<int16_t>(GetOrientationYaw()) == m_reports.MoveReport().GetYaw() &&
-        static_cast<int16_t>(Locomotion().Turn().GetDestPitch()) == m_reports.MoveReport().GetPitch())
+        static_cast<int16_t>(Turn().GetDestPitch()) == m_reports.MoveReport().GetPitch())
         ForceSendMovePacket();
     CPlayer::ChangeMotion(motion, reset, mode);
     if (HasLocationState(LOCATION_PLACED) && IsPhysicsControlStanding() && m_sMotion == eMotion_Stand)

@@ -159,7 +159,7 @@ bool CMyPlayer::CanAirAction() const
     if (!m_input.MoveInput().HasInputState(LocalPlayerMoveInput::kInputStateAirAction) ||
         !CPacketParser::GetInstance().IsInMaze() || !IsFlying() || IsKnockDown())
         return false;
-    if (Locomotion().Jump().GetVelocity() > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
+    if (Jump().GetVelocity() > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
         (CurrentAction().GetCurAction() && SkillAction().ActionTriggers().IsHolding()))
         return false;
     return !g_Process.IsCutSceneUserLocked();
@@ -223,7 +223,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     if (mask & LocalPlayerMoveInput::kKeyLeft) target += TurnedAboutUp(view, 90.0f) * kKeyTargetDistance;
     if (mask & LocalPlayerMoveInput::kKeyRight) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
     if (mask != 0) SetDirectionTo(target);
-    SetYaw(Locomotion().Turn().GetDestYaw());
+    SetYaw(Turn().GetDestYaw());
     CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, code, 0, 0);
     ResetClicks();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(true);
@@ -246,8 +246,8 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     const hkvVec3 toTarget = GetMoveKeyTarget(keyCode) - GetPosition();
     if (toTarget.x != 0.0f || toTarget.y != 0.0f)
     {
-        Locomotion().Turn().SetDestYaw(GetYawFromVector(hkvVec3(toTarget.x, toTarget.y, 0.0f)));
-        SetYaw(Locomotion().Turn().GetDestYaw());
+        Turn().SetDestYaw(GetYawFromVector(hkvVec3(toTarget.x, toTarget.y, 0.0f)));
+        SetYaw(Turn().GetDestYaw());
     }
     CurrentAction().SetCurAction(row);
     m_input.AttackInput().SetComboStep(0);

@@ -41,8 +41,7 @@ void FaceCamera(CMyPlayer& player)
 {
     player.Input().MoveInput().RequestTurn();
     player.Input().AttackInput().UpdateFacing(player, 0, nullptr, 0);
-    if (player.Locomotion().Turn().GetDestYaw() != player.GetYaw())
-        player.SetYaw(player.Locomotion().Turn().GetDestYaw() - kCameraFacingOffset);
+    if (player.Turn().GetDestYaw() != player.GetYaw()) player.SetYaw(player.Turn().GetDestYaw() - kCameraFacingOffset);
 }
 
 bool IsFacingHeld(const CMyPlayer& player)
@@ -72,7 +71,7 @@ void CMyPlayer::UpdateTurn(float dt)
         else
         {
             CPlayer::UpdateTurn(dt);
-            Locomotion().Turn().SetDestPitch(0.0f);
+            Turn().SetDestPitch(0.0f);
         }
     }
     m_input.MoveInput().BlendAimPitch(*this, dt);

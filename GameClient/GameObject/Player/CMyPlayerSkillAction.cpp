@@ -108,7 +108,7 @@ bool WarpAhead(CMyPlayer& player, float angle, float distance)
         return false;
     }
     // The warp leaves the body at rest: the vertical curve starts again from nothing.
-    player.Locomotion().Jump().Rise(0.0f, 0.0f);
+    player.Jump().Rise(0.0f, 0.0f);
     player.SetPosition_ForLua(ground);
     if (!CGeneral::IsTestClient()) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB69(ground);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())

@@ -87,7 +87,7 @@ void DetectFall(CMyPlayer& player)
     if (falling && airborne && !player.IsKnockDown() && motion != eMotion_Evade && motion != eMotion_JumpAirHit &&
         !IsAirMotionType(motion) && player.Relations().Grab().IsAttachFree())
     {
-        player.Locomotion().Jump().StartVerticalMove(0.0f, 0, player.IsFlying());
+        player.Jump().StartVerticalMove(0.0f, 0, player.IsFlying());
         watch.EndFallClock();
         player.ChangeMotion(eMotion_JumpLoop, 1, 1);
         CPacketParser::GetInstance().GetSocket().SendJump(player, player.IsMovingInFly() ? 1 : 0, 1);

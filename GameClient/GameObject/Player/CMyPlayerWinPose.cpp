@@ -124,8 +124,8 @@ void CMyPlayer::PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optio
     }
     if (!optionOn) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    if (!camera || !camera->PlayCameraAnimation(file, GetPosition(), Locomotion().Turn().GetDestYaw(),
-                                                kOwnCameraAnimationSpeed, 0.0f, nullptr, 0))
+    if (!camera || !camera->PlayCameraAnimation(file, GetPosition(), Turn().GetDestYaw(), kOwnCameraAnimationSpeed,
+                                                0.0f, nullptr, 0))
     {
         CDebugLog::GetInstance()->ShowLog(1, "PlayOwnCameraAnimation>> mover(%u) no camera animation (%s)", GetID(),
                                           file);

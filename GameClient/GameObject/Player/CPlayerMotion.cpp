@@ -77,13 +77,13 @@ int32_t CPlayer::GetMotionAnimKey(MotionType motion)
 void CPlayer::JumpStart(int32_t fly)
 {
     SetMoveingInFly(fly);
-    Locomotion().Jump().SetStartHeight(GetPosition().z);
+    Jump().SetStartHeight(GetPosition().z);
     const bool dashing = IsDashing();
     // A jump out of a dash rises no higher than its own power.
-    const float riseLimit = Locomotion().Jump().GetRiseLimit();
-    if (dashing) Locomotion().Jump().SetRiseLimit(kJumpPower);
-    Locomotion().Jump().StartVerticalMove(kJumpPower, 0, IsFlying());
-    Locomotion().Jump().SetRiseLimit(riseLimit);
+    const float riseLimit = Jump().GetRiseLimit();
+    if (dashing) Jump().SetRiseLimit(kJumpPower);
+    Jump().StartVerticalMove(kJumpPower, 0, IsFlying());
+    Jump().SetRiseLimit(riseLimit);
     float speed;
     if (m_pCharacterInfo)
         speed = dashing ? kDashJumpSpeed : RowJumpSpeed(*this);
@@ -154,7 +154,7 @@ float CPlayer::CalcMoveSpeed()
     else
         speed = row.baseSpeed;
     if (CPacketParser::GetInstance().IsInMaze() && Profile().Stance().GetBattlePose() &&
-        Locomotion().Movement().GetType() == kMovementKindBattle)
+        Movement().GetType() == kMovementKindBattle)
         speed *= row.mazeBattleSpeedFactor;
     speed *= Stats().GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || CharacterMovement::IsInOpenWorldMaze();

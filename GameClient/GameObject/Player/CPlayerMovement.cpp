@@ -32,7 +32,7 @@ constexpr float kSpecialFallRiseFactor = 5.0f;
 
 void CPlayer::StartEvade(int32_t direction, bool special)
 {
-    Locomotion().Jump().StartVerticalMove(0.0f, 0, IsFlying());
+    Jump().StartVerticalMove(0.0f, 0, IsFlying());
     CancelPendingActions();
     SetStatus(OBJ_STATUS_EVADE);
     MoveingValueClear();
@@ -71,7 +71,7 @@ void CPlayer::StartDash()
 // rise; its landing raises dust.
 void CPlayer::StartSpecialFall()
 {
-    CharacterJump& jump = Locomotion().Jump();
+    CharacterJump& jump = Jump();
     jump.SetVelocity(0.0f);
     jump.SetCurveTime(std::max(jump.GetCurveTime(), kSpecialFallCurveTime));
     jump.SetCurveHeight(GetJumpCurveHeight(jump.GetStartHeight(), jump.GetCurveTime()));
@@ -118,7 +118,7 @@ void CPlayer::SetDirectionTo(const hkvVec3& point)
     }
     const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
     if (toPoint.isZero()) return;
-    Locomotion().Turn().SetDestYaw(GetYawFromVector(toPoint));
+    Turn().SetDestYaw(GetYawFromVector(toPoint));
 }
 
 // Mode 1 turns at once; otherwise, unless an action's hold fixes the facing, a rider turns its mount and
@@ -127,7 +127,7 @@ void CPlayer::SetDestYawMode(float yaw, uint8_t mode)
 {
     if (mode == kYawModeAtOnce)
     {
-        Locomotion().Turn().SetDestYaw(yaw);
+        Turn().SetDestYaw(yaw);
         SetOrientationYaw(yaw);
         return;
     }
@@ -137,7 +137,7 @@ void CPlayer::SetDestYawMode(float yaw, uint8_t mode)
         mount->SetDirection(yaw, mode);
         return;
     }
-    Locomotion().Turn().SetDestYaw(yaw);
+    Turn().SetDestYaw(yaw);
     if (mode != kYawModeTargetOnly) SetYaw(yaw);
 }
 

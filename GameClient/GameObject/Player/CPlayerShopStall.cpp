@@ -62,7 +62,7 @@ void CPlayer::ShowAsShopStall(int32_t mode)
         stall->Profile().Identity().SetLocalControl(0);
         stall->SetCollisionEnable(1);
         stall->SetNation(GetNation());
-        stall->SetYaw(Locomotion().Turn().GetDestYaw());
+        stall->SetYaw(Turn().GetDestYaw());
     }
     if (showStall)
     {
@@ -83,7 +83,7 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
     stall->Profile().Identity().SetLocalControl(0);
     stall->SetCollisionEnable(1);
     stall->SetNation(GetNation());
-    stall->SetYaw(Locomotion().Turn().GetDestYaw());
+    stall->SetYaw(Turn().GetDestYaw());
     if (GetInGamePanel())
         if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         {

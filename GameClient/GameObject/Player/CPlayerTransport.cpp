@@ -291,7 +291,7 @@ void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t t
     mount->ChangeBattlePose(1, 1);
     mount->SetStatus(OBJ_STATUS_RUN);
     // Steered by the player, the mount turns with each new direction at once.
-    mount->Locomotion().Turn().SetInstantTurn(1);
+    mount->Turn().SetInstantTurn(1);
     if (animation) mount->PlaySequenceByName(animation, 1);
     mount->Fade().SetAlphaFade(*mount, alpha == 1.0f ? 0.0f : 1.0f, alpha, fadeTime, kFadeRideMonster);
     m_transport.SetRideFadePlayer(fadePlayer);

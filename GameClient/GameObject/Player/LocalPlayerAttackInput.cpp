@@ -286,7 +286,7 @@ void LocalPlayerAttackInput::ActionAttack(CMyPlayer& player, int32_t keyCode, ui
         IsSkillRequestPending() || !player.Input().InputLock().IsInputEnabled())
         return;
     // A flying player waits for the top of a vertical move's rise before it attacks.
-    if (player.IsFlying() && player.Locomotion().Jump().GetVelocity() > 0.0f) return;
+    if (player.IsFlying() && player.Jump().GetVelocity() > 0.0f) return;
     if (IsJumpMotionType(player.GetMotionType()))
     {
         hkvVec3 ground = player.GetPosition();
@@ -409,7 +409,7 @@ void LocalPlayerAttackInput::UpdateFacing(CMyPlayer& player, uint8_t turnNow, co
     const float viewYaw = player.GetYawFromVector(hkvVec3(view.x, view.y, 0.0f));
     if (turnNow == 1)
     {
-        player.Locomotion().Turn().SetDestYaw(viewYaw);
+        player.Turn().SetDestYaw(viewYaw);
         player.SetYaw(viewYaw);
     }
     else
@@ -419,14 +419,13 @@ void LocalPlayerAttackInput::UpdateFacing(CMyPlayer& player, uint8_t turnNow, co
             skill && !force && (player.SkillAction().Divergence().GetActionFlags(skill) & kSkillHoldsFacing);
         const bool keepsYaw =
             skillHoldsFacing || player.IsStatus(OBJ_STATUS_EVADE) || player.Input().MoveInput().IsFacingLocked();
-        player.Locomotion().Turn().SetDestYaw(keepsYaw ? player.GetYaw() : viewYaw);
-        if (force) player.SetYaw(player.Locomotion().Turn().GetDestYaw());
+        player.Turn().SetDestYaw(keepsYaw ? player.GetYaw() : viewYaw);
+        if (force) player.SetYaw(player.Turn().GetDestYaw());
     }
-    player.Locomotion().Turn().SetDestPitch(AimPitchOfCurrentAnimation(player));
+    player.Turn().SetDestPitch(AimPitchOfCurrentAnimation(player));
     // A ridden monster carries the rider: it takes the wanted yaw, turning on its way while it runs.
     if (CMonster* mount = player.GetRideMonster())
-        mount->SetDirection(player.Locomotion().Turn().GetDestYaw(),
-                            player.IsMoving() ? kMountTurnWhileMoving : kMountTurnStanding);
+        mount->SetDirection(player.Turn().GetDestYaw(), player.IsMoving() ? kMountTurnWhileMoving : kMountTurnStanding);
 }
 
 // The upper body follows the camera's pitch as far as the animation's aim factor allows, and lets go of it over
@@ -436,7 +435,7 @@ float LocalPlayerAttackInput::AimPitchOfCurrentAnimation(CMyPlayer& player)
     const VAnimationInfo* description = player.Input().KeyInput().GetCurrentActionDesc(player);
     if (!description || description->m_fParam <= 0.0f) return 0.0f;
     const float pitch = LocalPlayerLockOn::GetCameraPitch() * description->m_fParam;
-    const float fadeStart = player.Locomotion().Movement().GetRampStart();
+    const float fadeStart = player.Movement().GetRampStart();
     const float played = player.GetCurrentSequencePosition();
     if (fadeStart <= 0.0f || fadeStart >= 1.0f || played <= fadeStart) return pitch;
     const float left = kAimFadeEnd - played;
@@ -460,7 +459,7 @@ void LocalPlayerAttackInput::ApplySkillFacing(CMyPlayer& player, const tb_Skill*
     {
         player.Input().MoveInput().RequestTurn();
         UpdateFacing(player, 0, skill, force);
-        player.SetYaw(player.Locomotion().Turn().GetDestYaw());
+        player.SetYaw(player.Turn().GetDestYaw());
         return;
     }
     if (skill->facingModeAlt == kFacingToMoveKeys || (cameraMode && !faceAttack))

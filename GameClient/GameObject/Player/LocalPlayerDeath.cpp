@@ -153,7 +153,7 @@ void LocalPlayerDeath::Revive(CMyPlayer& me)
     UpdateHp(me, me.Stats().GetMaxHP());
     me.ChangeMotion(eMotion_Stand, 1, 1);
     StartRevivalSkill(me);
-    if (me.IsFlying() && me.Locomotion().Jump().GetVelocity() != 0.0f) return;
+    if (me.IsFlying() && me.Jump().GetVelocity() != 0.0f) return;
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
         if (auto* revival = panel->Find<RevivalDialog_cl>()) revival->OnPlayerRevived();

@@ -101,9 +101,9 @@ bool LocalPlayerFurniture::UseNearbyFurniture(CMyPlayer& me)
     if (seats < 1) return false;
     const uint8_t seat = static_cast<uint8_t>(OS::Rand() % seats);
     const hkvVec3 position = object->GetPosition();
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(
-        me.GetObjectId(), GetNearbyKey(), me.GetPosition(), me.Locomotion().Turn().GetDestYaw(), position,
-        object->GetOrientation().x, seat);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(me.GetObjectId(), GetNearbyKey(),
+                                                                           me.GetPosition(), me.Turn().GetDestYaw(),
+                                                                           position, object->GetOrientation().x, seat);
     MarkUseSent();
     me.Reports().MoveReport().SetAllowed(false);
     GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, me.GetPosition());

@@ -489,7 +489,7 @@ void LocalPlayerKeyInput::TurnToMoveKeys(CMyPlayer& player)
     else
         yaw += left ? 90.0f : right ? -90.0f : 0.0f;
     player.SetYaw(yaw);
-    player.Locomotion().Turn().SetDestYaw(yaw);
+    player.Turn().SetDestYaw(yaw);
 }
 
 const VAnimationInfo* LocalPlayerKeyInput::GetCurrentActionDesc(CMyPlayer& player)

@@ -43,7 +43,7 @@ void LocalPlayerLockOn::UpdateCameraFollow(CMyPlayer& me, float dt) const
     const auto upright = [](float yaw) { return yaw < 0.0f ? yaw + 360.0f : yaw; };
     const float wanted = upright(me.GetYaw() + kCameraFollowYawOffset);
     const float current = upright(camera->GetOrientation().x);
-    const float pace = dt * me.Locomotion().Turn().GetRate() * me.Locomotion().Turn().GetRate2() * kCameraFollowPace;
+    const float pace = dt * me.Turn().GetRate() * me.Turn().GetRate2() * kCameraFollowPace;
     lookAt->SetYaw(LerpAngleDegrees(current, wanted, pace));
 }
 

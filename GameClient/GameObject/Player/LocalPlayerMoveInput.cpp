@@ -283,8 +283,8 @@ void LocalPlayerMoveInput::StepBackFromGate(CMyPlayer& player)
 
 void LocalPlayerMoveInput::BlendAimPitch(CMyPlayer& player, float dt)
 {
-    if (!player.GetHeadLook().HasUpperBodyLayer()) player.Locomotion().Turn().SetDestPitch(0.0f);
+    if (!player.GetHeadLook().HasUpperBodyLayer()) player.Turn().SetDestPitch(0.0f);
     const float step = dt * kPitchSpeed;
-    m_displayedPitch += std::clamp(player.Locomotion().Turn().GetDestPitch() - m_displayedPitch, -step, step);
-    player.UpdatePitchBlendWeight(player.Locomotion().Turn().GetDestPitch() / kFullBlendPitch);
+    m_displayedPitch += std::clamp(player.Turn().GetDestPitch() - m_displayedPitch, -step, step);
+    player.UpdatePitchBlendWeight(player.Turn().GetDestPitch() / kFullBlendPitch);
 }

@@ -164,7 +164,7 @@ int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, ui
         // The skill's own facing decides the wanted yaw (a skill that holds the yaw keeps it); the turn is at once.
         player.Input().MoveInput().RequestTurn();
         player.Input().AttackInput().UpdateFacing(player, 0, row, 0);
-        player.SetYaw(player.Locomotion().Turn().GetDestYaw());
+        player.SetYaw(player.Turn().GetDestYaw());
     }
     else if (options.GetCameraControlMode() != 0)
     {

@@ -39,7 +39,7 @@ void CNpc::InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* nam
     CreateNamePlate();
     UpdateQuestVisibility(kCreationReason);
     RefreshQuestMark();
-    Locomotion().Movement().Waypoint().SetOwner(this);
+    Movement().Waypoint().SetOwner(this);
 }
 
 void CNpc::CreateNamePlate()

@@ -47,7 +47,7 @@ protected:
         monster = objects.CreateMonster(hkvVec3(0, 0, 0), kMonsterId, kMonsterTable, "", "");
         ASSERT_NE(monster, nullptr);
         monster->SetMesh(MeshWithBone("Monster.model", hkvVec3(0, 0, 100)));
-        monster->Locomotion().Turn().SetDestYaw(90.0f);
+        monster->Turn().SetDestYaw(90.0f);
         me = objects.CreateStandAlonePlayer(hkvVec3(), "me");
         player = objects.GetMyPlayer();
         ASSERT_NE(player, nullptr);
@@ -173,7 +173,7 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
         FlyFrame();
     EXPECT_EQ(player->Relations().Grab().GetState(), 3);
     ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
-    EXPECT_FLOAT_EQ(player->Locomotion().Jump().GetVelocity(), -0.1f);
+    EXPECT_FLOAT_EQ(player->Jump().GetVelocity(), -0.1f);
 
     player->Relations().Grab().RunAttachFollowUp();
     EXPECT_TRUE(player->Relations().Grab().IsAttachFree());
@@ -247,7 +247,7 @@ TEST_F(CharacterGrabTest, AVictimStuckAtAWallLandsWhereItIs)
     Throw();
     const hkvVec3 stuck = player->GetPosition();
     player->m_vLastCheckPos = stuck;
-    player->Locomotion().Movement().RestartStuckCheck();
+    player->Movement().RestartStuckCheck();
     for (int frame = 0; frame < 15; ++frame)
     {
         player->ResetMotionDelta();

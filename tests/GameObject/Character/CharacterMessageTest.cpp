@@ -128,7 +128,7 @@ TEST(CharacterMessageTest, TheBodyMessagesGiveACylinderWithoutACollisionMeshAndT
         SCOPED_TRACE(noMesh);
         CMoverEx mover;
         mover.SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
-        mover.Locomotion().Collision().SetMeshName(noMesh);
+        mover.Collision().SetMeshName(noMesh);
         Vision::Game.SendMsg(&mover, GAME_MSG_CREATE_RIGID_BODY, 0, radius40Height180);
         const auto* body = mover.GetComponentOfType<vHavokRigidBody>();
         ASSERT_NE(body, nullptr);
@@ -141,7 +141,7 @@ TEST(CharacterMessageTest, TheBodyMessagesGiveACylinderWithoutACollisionMeshAndT
     }
 
     CMoverEx meshBody;
-    meshBody.Locomotion().Collision().SetMeshName("Wall");
+    meshBody.Collision().SetMeshName("Wall");
     Vision::Game.SendMsg(&meshBody, GAME_MSG_CREATE_RIGID_BODY, 0, radius40Height180);
     const auto* body = meshBody.GetComponentOfType<vHavokRigidBody>();
     ASSERT_NE(body, nullptr);
@@ -149,18 +149,18 @@ TEST(CharacterMessageTest, TheBodyMessagesGiveACylinderWithoutACollisionMeshAndT
     EXPECT_EQ(body->GetMeshFile(), "Wall.vmesh");
 
     CMoverEx missing;
-    missing.Locomotion().Collision().SetMeshName("Missing");
+    missing.Collision().SetMeshName("Missing");
     Vision::Game.SendMsg(&missing, GAME_MSG_CREATE_RIGID_BODY, 0, radius40Height180);
     EXPECT_EQ(missing.GetComponentOfType<vHavokRigidBody>(), nullptr) << "a mesh that does not load adds no body";
 
     CMoverEx shaped;
     shaped.SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
-    shaped.Locomotion().Collision().SetMeshName("Wall");
+    shaped.Collision().SetMeshName("Wall");
     Vision::Game.SendMsg(&shaped, GAME_MSG_LOAD_COLLISION, 0, 0);
     EXPECT_EQ(shaped.GetPhysicsControl()->GetShapeName(), "Wall.vmesh");
     EXPECT_FLOAT_EQ(shaped.GetHavokCapsuleRadius(), 50.0f) << "half the box's sides 30 and 40";
     EXPECT_FLOAT_EQ(shaped.GetHavokCapsuleHeight(), 120.0f);
-    shaped.Locomotion().Collision().SetMeshName("Missing");
+    shaped.Collision().SetMeshName("Missing");
     Vision::Game.SendMsg(&shaped, GAME_MSG_LOAD_COLLISION, 0, 0);
     EXPECT_EQ(shaped.GetPhysicsControl()->GetShapeName(), "Missing.vmesh") << "the physics is asked by the name";
     Vision::File.RemoveDataDirectory(root.Path());

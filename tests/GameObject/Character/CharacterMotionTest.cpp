@@ -280,8 +280,8 @@ protected:
             mover->RegisterAnimInfo(turn, 0, turn == eMotion_TurnL ? "B_Turn_L" : "B_Turn_R", 1);
             mover->RegisterAnimInfo(turn, 1, turn == eMotion_TurnL ? "B_Big_Turn_L" : "B_Big_Turn_R", 1);
         }
-        mover->Locomotion().Turn().SetTurnAnim(1);
-        mover->Locomotion().Turn().SetBigTurnAnim(1);
+        mover->Turn().SetTurnAnim(1);
+        mover->Turn().SetBigTurnAnim(1);
         mover->ChangeMotion(eMotion_Stand, 1, 1);
         Vision::GetTimer()->SetTimeDifference(0.01f);
     }
@@ -315,12 +315,12 @@ TEST_F(TurnTest, SmallTurnsTurnAtOnceLargerOnesPlayTheTurnAnimationAndTheBigTurn
 
 TEST_F(TurnTest, InstantTurnsTakeTheYawAtOnceButModeThreeOnlyStoresIt)
 {
-    mover->Locomotion().Turn().SetInstantTurn(1);
+    mover->Turn().SetInstantTurn(1);
     mover->SetDestYawMode(40.0f, 2);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f);
     mover->SetDestYawMode(80.0f, 3);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f);
-    EXPECT_FLOAT_EQ(mover->Locomotion().Turn().GetDestYaw(), 80.0f);
+    EXPECT_FLOAT_EQ(mover->Turn().GetDestYaw(), 80.0f);
     mover->UpdateTurn(1.0f);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f) << "an instant turner does not turn by frames";
 }
@@ -331,6 +331,6 @@ TEST_F(TurnTest, TurnToYawTurnsAtOnceInModeOneAndByFramesOtherwise)
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 100.0f);
     mover->TurnToYaw(110.0f, 2);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 100.0f);
-    EXPECT_FLOAT_EQ(mover->Locomotion().Turn().GetDestYaw(), 110.0f);
+    EXPECT_FLOAT_EQ(mover->Turn().GetDestYaw(), 110.0f);
 }
 } // namespace

@@ -178,8 +178,8 @@ TEST_F(MovementTest, AFastFallSearchesTheGroundTenUnitsBeyondItsStep)
         SCOPED_TRACE(c.height);
         CMonster* monster = Monster(1, hkvVec3(0, 0, c.height));
         monster->m_bGrounded = 0;
-        monster->Locomotion().Jump().SetPower(c.fallPerSecond);
-        monster->Locomotion().Jump().UpdateVerticalMove(*monster);
+        monster->Jump().SetPower(c.fallPerSecond);
+        monster->Jump().UpdateVerticalMove(*monster);
         EXPECT_EQ(monster->m_bGrounded != 0, c.lands);
         EXPECT_NEAR(monster->GetPosition().z, c.lands ? 0.0f : c.height + c.fallPerSecond * 0.1f, 0.01f);
         objects.DestroyMonster(1);
@@ -190,8 +190,8 @@ TEST_F(MovementTest, ALaunchHangsOnceAtItsApex)
 {
     Vision::GetTimer()->SetTimeDifference(0.01f);
     CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
-    monster->Locomotion().Jump().StartVerticalMove(100.0f, 0, monster->IsFlying());
-    monster->Locomotion().Jump().SetApexHangTime(0.3f);
+    monster->Jump().StartVerticalMove(100.0f, 0, monster->IsFlying());
+    monster->Jump().SetApexHangTime(0.3f);
     int stillFrames = 0;
     int hangs = 0;
     bool hanging = false;
@@ -200,7 +200,7 @@ TEST_F(MovementTest, ALaunchHangsOnceAtItsApex)
     for (int frame = 0; frame < 200 && !monster->m_bGrounded; ++frame)
     {
         const float before = monster->GetPosition().z;
-        monster->Locomotion().Jump().UpdateVerticalMove(*monster);
+        monster->Jump().UpdateVerticalMove(*monster);
         top = std::max(top, monster->GetPosition().z);
         const bool still = monster->GetPosition().z == before;
         if (still) ++stillFrames;
@@ -210,22 +210,22 @@ TEST_F(MovementTest, ALaunchHangsOnceAtItsApex)
     EXPECT_EQ(hangs, 1);
     EXPECT_NEAR(stillFrames, 30, 1) << "0.3 s of frames of 0.01 s";
     EXPECT_NEAR(top, 100.0f, 2.0f);
-    EXPECT_FLOAT_EQ(monster->Locomotion().Jump().GetApexHangTime(), 0.0f);
+    EXPECT_FLOAT_EQ(monster->Jump().GetApexHangTime(), 0.0f);
 }
 
 TEST_F(MovementTest, AFallWithoutHeightContinuesTheCurveFromHalfASecond)
 {
     CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
-    monster->Locomotion().Jump().SetPower(600.0f);
-    monster->Locomotion().Jump().StartVerticalMove(0.0f, 0, monster->IsFlying());
-    EXPECT_FLOAT_EQ(monster->Locomotion().Jump().GetCurveTime(), 0.5f);
-    EXPECT_FLOAT_EQ(monster->Locomotion().Jump().GetCurveHeight(), 600.0f * 0.5f - 1960.0f * 0.5f * 0.25f);
-    EXPECT_FLOAT_EQ(monster->Locomotion().Jump().GetVelocity(), 0.0f);
+    monster->Jump().SetPower(600.0f);
+    monster->Jump().StartVerticalMove(0.0f, 0, monster->IsFlying());
+    EXPECT_FLOAT_EQ(monster->Jump().GetCurveTime(), 0.5f);
+    EXPECT_FLOAT_EQ(monster->Jump().GetCurveHeight(), 600.0f * 0.5f - 1960.0f * 0.5f * 0.25f);
+    EXPECT_FLOAT_EQ(monster->Jump().GetVelocity(), 0.0f);
     // A second jump 280 units up with the limit 300 rises 20 more.
     monster->SetFlying(true);
-    monster->Locomotion().Jump().SetGained(280.0f);
+    monster->Jump().SetGained(280.0f);
     float height = 100.0f;
-    EXPECT_FLOAT_EQ(monster->Locomotion().Jump().ComputeJumpStartSpeed(height, monster->IsFlying()),
+    EXPECT_FLOAT_EQ(monster->Jump().ComputeJumpStartSpeed(height, monster->IsFlying()),
                     std::sqrt(20.0f * 2.0f * 1960.0f));
     EXPECT_FLOAT_EQ(height, 20.0f);
 }
@@ -278,21 +278,21 @@ TEST_F(MovementTest, AJumpFollowsTheJumpLineOfTheJumpDataItsActionDataLists)
     auto* triggers = new AnimationTriggerDetectorComponent("Character\\ActionData\\Jumper");
     triggers->LoadJumpData("Character\\ActionData\\PC_Jump.jdf");
     monster->AddComponent(triggers);
-    monster->Locomotion().Jump().SetPower(600.0f);
-    monster->Locomotion().Jump().SetJumping(1);
+    monster->Jump().SetPower(600.0f);
+    monster->Jump().SetJumping(1);
     monster->m_bGrounded = 0;
     // Frames of 0.1 s: up the line's first half, then down it until the floor lies within the landing range.
     const float heights[] = {20.0f, 40.0f, 60.0f, 80.0f, 100.0f, 80.0f, 60.0f};
     for (const float height : heights)
     {
-        monster->Locomotion().Jump().UpdateVerticalMove(*monster);
+        monster->Jump().UpdateVerticalMove(*monster);
         EXPECT_NEAR(monster->GetPosition().z, height, 0.01f);
     }
     EXPECT_EQ(monster->m_bGrounded, 0);
-    monster->Locomotion().Jump().UpdateVerticalMove(*monster);
+    monster->Jump().UpdateVerticalMove(*monster);
     EXPECT_NEAR(monster->GetPosition().z, 0.0f, 0.01f);
     EXPECT_EQ(monster->m_bGrounded, 1);
-    EXPECT_EQ(monster->Locomotion().Jump().GetJumping(), 0);
+    EXPECT_EQ(monster->Jump().GetJumping(), 0);
 
     objects.DestroyMonster(1);
     Vision::Game.FreeRemovedEntities();

@@ -237,7 +237,7 @@ TEST_F(RelationsTest, AHeavyEnemyStopsTheSweepBeforeTheOnesAfterIt)
     heavy->SetWeightRank(3);
     attacker->Relations().ActionArea().UpdateActionArea(*attacker);
     EXPECT_EQ(light->Relations().ActionArea().GetFollowTargetID(), 0u) << "the sweep ended at the heavy one";
-    EXPECT_EQ(attacker->Locomotion().Movement().GetAnimMotionDelta(), 0);
+    EXPECT_EQ(attacker->Movement().GetAnimMotionDelta(), 0);
 
     heavy->SetWeightRank(2);
     attacker->Relations().ActionArea().UpdateActionArea(*attacker);
@@ -308,17 +308,17 @@ TEST_F(RelationsTest, ATimedSummonThatFadesOutTakesNoPartInBodyContact)
 TEST_F(RelationsTest, ForcedMovementsOnlyHoldTheLocalPlayer)
 {
     auto other = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
-    other->Locomotion().ForcedMove().SetWander(*other, true, 3.0f);
-    EXPECT_EQ(other->Locomotion().ForcedMove().IsWandering(), 0);
+    other->ForcedMove().SetWander(*other, true, 3.0f);
+    EXPECT_EQ(other->ForcedMove().IsWandering(), 0);
     CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(), "me");
     ASSERT_NE(player, nullptr);
     CPlayer* character = objects.GetMyPlayer();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
-    character->Locomotion().ForcedMove().SetApproach(*character, true, 1.0f, 12345);
+    character->ForcedMove().SetApproach(*character, true, 1.0f, 12345);
     EXPECT_FALSE(player->Input().InputLock().IsInputEnabled());
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
-    character->Locomotion().ForcedMove().UpdateApproach(*character, 0.1f);
-    EXPECT_EQ(character->Locomotion().ForcedMove().IsApproaching(), 0) << "the target is missing";
+    character->ForcedMove().UpdateApproach(*character, 0.1f);
+    EXPECT_EQ(character->ForcedMove().IsApproaching(), 0) << "the target is missing";
     EXPECT_TRUE(player->Input().InputLock().IsInputEnabled());
     EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
 }

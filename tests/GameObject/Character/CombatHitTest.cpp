@@ -261,7 +261,7 @@ TEST_F(CombatHitTest, ALaunchWithoutHeightIsPlayedAsALightHit)
     HitResult launch = Hit(HitResult::kReactLaunch, 10, 200.0f);
     mover->DamageReaction(launch);
     EXPECT_EQ(mover->motions.back(), eMotion_KnockDownUpp);
-    EXPECT_FLOAT_EQ(mover->Locomotion().Jump().GetApexHangTime(), 0.3f);
+    EXPECT_FLOAT_EQ(mover->Jump().GetApexHangTime(), 0.3f);
 }
 
 TEST_F(CombatHitTest, AKillingHitOnAPlayerOnlyZeroesTheDefence)
@@ -431,17 +431,17 @@ TEST_F(CombatHitTest, CancellingAnActionEndsAFaceTheTargetTurnAndKeepsTheTurnSpe
     tagACTION_BUFFER entry;
     entry.nKind = ACT_USER_DATA;
     entry.fDelay = 1.0f;
-    mover->Locomotion().Turn().SetSpeed(300.0f);
-    mover->Locomotion().Turn().SetSpeedBackup(90.0f);
+    mover->Turn().SetSpeed(300.0f);
+    mover->Turn().SetSpeedBackup(90.0f);
     ASSERT_TRUE(mover->AddActionBuffer(entry));
     mover->CancelPendingActions();
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0);
-    EXPECT_EQ(mover->Locomotion().Turn().GetSpeed(), 300.0f) << "no override to undo: the backup is stale";
-    mover->Locomotion().Turn().SetFaceTarget(1);
+    EXPECT_EQ(mover->Turn().GetSpeed(), 300.0f) << "no override to undo: the backup is stale";
+    mover->Turn().SetFaceTarget(1);
     ASSERT_TRUE(mover->AddActionBuffer(entry));
     mover->CancelPendingActions();
-    EXPECT_EQ(mover->Locomotion().Turn().GetFaceTarget(), 0);
-    EXPECT_EQ(mover->Locomotion().Turn().GetSpeed(), 90.0f);
+    EXPECT_EQ(mover->Turn().GetFaceTarget(), 0);
+    EXPECT_EQ(mover->Turn().GetSpeed(), 90.0f);
 }
 
 // (A player always flashes; the local player's own flash is the offline AI road's.)
@@ -798,7 +798,7 @@ TEST_F(CombatHitTest, MovingOffCancelsTheInteraction)
     mover->Surroundings().Interaction().Start(mover->Surroundings().Interaction().GetTime(), 9);
     mover->m_sMotion = eMotion_Stand;
     // A move direction other than the last one's: the move motion changes.
-    mover->Locomotion().MoveMotion().NoteMoveDirection(static_cast<uint8_t>(mover->m_byMoveDirType + 1));
+    mover->MoveMotion().NoteMoveDirection(static_cast<uint8_t>(mover->m_byMoveDirType + 1));
     mover->SetMoving(true);
     EXPECT_TRUE(mover->UpdateMoveMotion());
     ASSERT_FALSE(mover->motions.empty());

@@ -151,14 +151,14 @@ TEST_F(TriggerActionTest, AnEffectMadeUnderItsOwnYawLeavesTheCharactersYawAndIts
     {
         SCOPED_TRACE(yaw);
         owner->SetDestYawMode(10.0f, 1);
-        owner->Locomotion().Turn().SetDestYaw(30.0f); // turning from 10 to 30
+        owner->Turn().SetDestYaw(30.0f); // turning from 10 to 30
         tagACTION_BUFFER entry = TriggerEntry(ACT_CREATE_EFFECT, &trigger);
         entry.AppendInt32(0);
         entry.AppendFloat(yaw);
         entry.nLength = 0;
         EXPECT_EQ(owner->ActionBufferProcess(entry), 1);
         EXPECT_NEAR(owner->GetYaw(), 10.0f, 0.01f);
-        EXPECT_FLOAT_EQ(owner->Locomotion().Turn().GetDestYaw(), 30.0f);
+        EXPECT_FLOAT_EQ(owner->Turn().GetDestYaw(), 30.0f);
     }
 }
 
@@ -449,20 +449,20 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
         walked.push_back(owner->GetPosition().x);
     }
     EXPECT_EQ(walked, (std::vector<float>{1000.0f, 2000.0f, 0.0f, 1000.0f})) << "the given group, then the next ones";
-    EXPECT_EQ(owner->Locomotion().Turn().GetDestYaw(), 45.0f) << "a yaw of -1 takes the box's own";
+    EXPECT_EQ(owner->Turn().GetDestYaw(), 45.0f) << "a yaw of -1 takes the box's own";
 }
 
 TEST_F(TriggerActionTest, UserCommandsTakeEffectOnlyWhereTheyMay)
 {
-    owner->Locomotion().Turn().SetSpeed(720.0f);
+    owner->Turn().SetSpeed(720.0f);
     owner->ProcessUserCommand(18, 1000, 0);
-    EXPECT_EQ(owner->Locomotion().Turn().GetSpeed(), 720.0f) << "1000 turns to the target, which there is none of";
-    EXPECT_EQ(owner->Locomotion().Turn().GetFaceTarget(), 0);
+    EXPECT_EQ(owner->Turn().GetSpeed(), 720.0f) << "1000 turns to the target, which there is none of";
+    EXPECT_EQ(owner->Turn().GetFaceTarget(), 0);
     owner->ProcessUserCommand(18, 360, 0);
-    EXPECT_EQ(owner->Locomotion().Turn().GetSpeed(), 360.0f);
-    EXPECT_EQ(owner->Locomotion().Turn().GetFaceTarget(), 1);
+    EXPECT_EQ(owner->Turn().GetSpeed(), 360.0f);
+    EXPECT_EQ(owner->Turn().GetFaceTarget(), 1);
     owner->ProcessUserCommand(18, 0, 0);
-    EXPECT_EQ(owner->Locomotion().Turn().GetSpeed(), 720.0f) << "the saved speed comes back";
+    EXPECT_EQ(owner->Turn().GetSpeed(), 720.0f) << "the saved speed comes back";
 
     owner->ProcessUserCommand(12, 1, std::bit_cast<int32_t>(2.0f));
     EXPECT_EQ(owner->CounterStance().GetOpen(), 0) << "outside the play scene command 12 does nothing";

@@ -633,7 +633,7 @@ TEST_F(AiControllerTest, AOneWayWaypointChainEndsInStateZero)
     ASSERT_EQ(scene.LoadBatch("Chain.bat", 0, 0), 1);
     CMonster* monster = Spawn(1, kPlainAi);
     ASSERT_NE(monster, nullptr);
-    WaypointFollower& follower = monster->Locomotion().Movement().Waypoint();
+    WaypointFollower& follower = monster->Movement().Waypoint();
     monster->SetWaypointID(1);
     EXPECT_EQ(follower.GetState(), WaypointFollower::kMoving);
     follower.Update(0.1f);

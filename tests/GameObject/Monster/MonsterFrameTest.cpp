@@ -251,9 +251,9 @@ TEST_F(MonsterFrameTest, OnlyAMonsterThatTurnsIsTurnedToAPoint)
     for (const Case& c : cases)
     {
         CMonster& monster = Monster(id++, c.table);
-        const float before = monster.Locomotion().Turn().GetDestYaw();
+        const float before = monster.Turn().GetDestYaw();
         monster.SetDirectionTo(monster.GetPosition() + hkvVec3(0, 100, 0));
-        EXPECT_EQ(monster.Locomotion().Turn().GetDestYaw() != before, c.turns) << c.table;
+        EXPECT_EQ(monster.Turn().GetDestYaw() != before, c.turns) << c.table;
     }
 }
 
@@ -303,7 +303,7 @@ TEST_F(MonsterFrameTest, AWeaponLooksWhereItsRiderLooksAndKeepsStillWithoutOne)
 {
     CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0, 0, 0), 402, 0);
     ASSERT_NE(weapon, nullptr);
-    weapon->Locomotion().Turn().SetInstantTurn(0);
+    weapon->Turn().SetInstantTurn(0);
     weapon->SetOrientationYaw(0.0f);
     weapon->SetDestYawMode(40.0f, 3);
     weapon->UpdateTurn(1.0f);

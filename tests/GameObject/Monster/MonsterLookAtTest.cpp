@@ -43,7 +43,7 @@ protected:
         EXPECT_NE(monster, nullptr);
         monster->SetOrientationYaw(0.0f);
         monster->SetDestYawMode(wanted, 3);
-        monster->Locomotion().Turn().SetInstantTurn(1);
+        monster->Turn().SetInstantTurn(1);
         return *monster;
     }
 

@@ -369,7 +369,7 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
         SCOPED_TRACE(c.name);
         log.Clear();
         player.SetFlying(c.flying);
-        player.Locomotion().Jump().SetVelocity(c.verticalMarker);
+        player.Jump().SetVelocity(c.verticalMarker);
         player.Input().AttackInput().ActionAttack(player, key, 0, 0);
         EXPECT_EQ(Attacks().size(), c.attacks ? 1u : 0u);
         // Back on the ground, so that ending the attack stands the player rather than taking up a fall.
@@ -379,7 +379,7 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
         CPacketParser::GetInstance().SetLastSkillSent(0);
     }
     player.SetFlying(false);
-    player.Locomotion().Jump().SetVelocity(0.0f);
+    player.Jump().SetVelocity(0.0f);
 }
 
 TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
@@ -808,10 +808,9 @@ TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwis
     player.ClearStatus(OBJ_STATUS_DEATH);
     player.ClearStatus(OBJ_STATUS_ATTACK);
 
-    player.Locomotion().Turn().SetDestPitch(20.0f);
+    player.Turn().SetDestPitch(20.0f);
     player.UpdateTurn(0.01f);
-    EXPECT_FLOAT_EQ(player.Locomotion().Turn().GetDestPitch(), 0.0f)
-        << "not following the camera, the upper body is not pitched";
+    EXPECT_FLOAT_EQ(player.Turn().GetDestPitch(), 0.0f) << "not following the camera, the upper body is not pitched";
     CLogicCamera_cl::RemoveMainCamera();
 }
 
@@ -1538,15 +1537,15 @@ TEST_F(LocalPlayerPreInputTest, TheAimPitchIsTheCameraPitchTimesTheAnimationsFac
     for (const Case& c : cases)
     {
         running.animationNames[3] = WText<2047>(c.animation);
-        player.Locomotion().Movement().SetRampStart(c.fadeStart);
+        player.Movement().SetRampStart(c.fadeStart);
         player.SetCurrentSequencePosition(c.played);
-        player.Locomotion().Turn().SetDestPitch(99.0f);
+        player.Turn().SetDestPitch(99.0f);
         player.Input().AttackInput().UpdateFacing(player, 0, nullptr, 0);
-        EXPECT_NEAR(player.Locomotion().Turn().GetDestPitch(), c.pitch, 0.01f) << c.why;
+        EXPECT_NEAR(player.Turn().GetDestPitch(), c.pitch, 0.01f) << c.why;
     }
-    player.Locomotion().Movement().SetRampStart(0.0f);
+    player.Movement().SetRampStart(0.0f);
     player.Input().AttackInput().UpdateFacing(player, 1, nullptr, 0);
-    EXPECT_NEAR(player.Locomotion().Turn().GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
+    EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
     camera->SetRotationMatrix(before);
 }
 
@@ -1560,7 +1559,7 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
     COptionManager::GetInstance().SetCameraLookAtToAttack(1);
     running.animationNames[3] = WText<2047>(u"Aim01");
     player.UpdateTurn(0.05f);
-    EXPECT_NEAR(player.Locomotion().Turn().GetDestPitch(), -15.0f, 0.01f);
+    EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f);
     EXPECT_NEAR(player.GetHeadLook().GetPitchBlendWeight(), -15.0f / 40.0f, 0.001f) << "full at 40 degrees";
     EXPECT_NEAR(player.Input().MoveInput().GetDisplayedPitch(), -13.5f, 0.001f) << "270 degrees a second";
     player.UpdateTurn(0.05f);
@@ -1574,8 +1573,7 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
 
     player.GetHeadLook().SetUpperBodyLayer(false);
     player.UpdateTurn(0.05f);
-    EXPECT_FLOAT_EQ(player.Locomotion().Turn().GetDestPitch(), 0.0f)
-        << "a model without an upper-body layer is not pitched";
+    EXPECT_FLOAT_EQ(player.Turn().GetDestPitch(), 0.0f) << "a model without an upper-body layer is not pitched";
     EXPECT_FLOAT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 0.0f);
     EXPECT_NEAR(player.Input().MoveInput().GetDisplayedPitch(), -1.5f, 0.001f) << "and its shown pitch runs back";
     player.GetHeadLook().SetUpperBodyLayer(true);

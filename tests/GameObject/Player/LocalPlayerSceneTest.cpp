@@ -56,9 +56,9 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
             player.ClearStatus(OBJ_STATUS_INVISIBLE);
         player.ChangeMotion(eMotion_Run, 1, 1);
         player.Input().InputLock().SetEnableInputProcess(0);
-        player.Locomotion().Jump().SetVelocity(0.0f);
+        player.Jump().SetVelocity(0.0f);
         player.OnActivateScene();
-        EXPECT_FLOAT_EQ(player.Locomotion().Jump().GetVelocity(), 0.0f) << "a player no one holds is not let go of";
+        EXPECT_FLOAT_EQ(player.Jump().GetVelocity(), 0.0f) << "a player no one holds is not let go of";
         EXPECT_EQ(player.m_sMotion, eMotion_Stand);
         EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
         EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' "));

@@ -514,14 +514,14 @@ TEST_F(PlayerHooksTest, TheSpecialFallGoesOnPastTheTopOfTheCurveFiveTimesAsSteep
     {
         SCOPED_TRACE(c.curveTime);
         VSmartPtr<CPlayer> player = Player();
-        player->Locomotion().Jump().SetPower(700.0f);
-        player->Locomotion().Jump().SetCurveTime(c.curveTime);
+        player->Jump().SetPower(700.0f);
+        player->Jump().SetCurveTime(c.curveTime);
         player->m_fRiseFactor = 1.0f;
         player->m_riseValues = {3.0f, 4.0f};
         player->SetMoveingInFly(1);
         player->StartSpecialFall();
-        EXPECT_FLOAT_EQ(player->Locomotion().Jump().GetCurveTime(), c.expectedTime);
-        EXPECT_FLOAT_EQ(player->Locomotion().Jump().GetCurveHeight(),
+        EXPECT_FLOAT_EQ(player->Jump().GetCurveTime(), c.expectedTime);
+        EXPECT_FLOAT_EQ(player->Jump().GetCurveHeight(),
                         700.0f * c.expectedTime - 980.0f * c.expectedTime * c.expectedTime);
         EXPECT_FLOAT_EQ(player->m_fRiseFactor, 5.0f);
         EXPECT_FLOAT_EQ(player->m_riseValues[0], 0.0f);

@@ -118,10 +118,10 @@ TEST(PlayerAnimationTest, AJumpOutOfADashEndsTheDashAndRisesNoHigherThanItsPower
         VSmartPtr<CPlayer> player = Player();
         if (c.dashing) player->StartDash();
         player->SetFlying(true);
-        player->Locomotion().Jump().SetGained(100.0f);
+        player->Jump().SetGained(100.0f);
         player->JumpStart(0);
-        EXPECT_FLOAT_EQ(player->Locomotion().Jump().GetStartHeight(), c.rise);
-        EXPECT_FLOAT_EQ(player->Locomotion().Jump().GetRiseLimit(), 300.0f) << "the limit is back after the start";
+        EXPECT_FLOAT_EQ(player->Jump().GetStartHeight(), c.rise);
+        EXPECT_FLOAT_EQ(player->Jump().GetRiseLimit(), 300.0f) << "the limit is back after the start";
         EXPECT_EQ(player->GetMotionType(), c.motion);
         EXPECT_FALSE(player->IsDashing());
         EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DASH));

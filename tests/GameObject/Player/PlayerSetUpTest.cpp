@@ -196,24 +196,24 @@ TEST_F(PlayerSetUpTest, APlayerTurnsAtOnceExceptInModeThreeAndNotAtAllWhileAnAct
         SCOPED_TRACE(c.name);
         VSmartPtr<CPlayer> player = Player();
         player->SetOrientationYaw(0.0f);
-        player->Locomotion().Turn().SetDestYaw(0.0f);
+        player->Turn().SetDestYaw(0.0f);
         if (c.held) player->SkillAction().ActionTriggers().Hold(-1.0f);
         player->SetDestYawMode(90.0f, c.mode);
         EXPECT_FLOAT_EQ(player->GetOrientationYaw(), c.yaw);
-        EXPECT_FLOAT_EQ(player->Locomotion().Turn().GetDestYaw(), c.destYaw);
+        EXPECT_FLOAT_EQ(player->Turn().GetDestYaw(), c.destYaw);
     }
 }
 
 TEST_F(PlayerSetUpTest, AHeldFacingIgnoresATurnTowardsAPoint)
 {
     VSmartPtr<CPlayer> player = Player();
-    player->Locomotion().Turn().SetDestYaw(0.0f);
+    player->Turn().SetDestYaw(0.0f);
     player->SkillAction().ActionTriggers().Hold(-1.0f);
     player->SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
-    EXPECT_FLOAT_EQ(player->Locomotion().Turn().GetDestYaw(), 0.0f);
+    EXPECT_FLOAT_EQ(player->Turn().GetDestYaw(), 0.0f);
     player->SkillAction().ActionTriggers().ReleaseHold();
     player->SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
-    EXPECT_NE(player->Locomotion().Turn().GetDestYaw(), 0.0f);
+    EXPECT_NE(player->Turn().GetDestYaw(), 0.0f);
 }
 
 TEST_F(PlayerSetUpTest, WithReducedEffectsAnotherPlayersParticlesShowOutsideMazesAndHideInThem)

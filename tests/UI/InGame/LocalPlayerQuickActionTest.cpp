@@ -438,9 +438,9 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
         SCOPED_TRACE(c.name);
         player.CurrentAction().SetCurAction(nullptr);
         player.SetOrientationYaw(40.0f);
-        player.Locomotion().Turn().SetDestYaw(40.0f);
+        player.Turn().SetDestYaw(40.0f);
         ASSERT_EQ(player.SkillUse().SkillStart().StartSkill(player, static_cast<int32_t>(c.skill), 0, -1), 0);
-        EXPECT_NEAR(player.Locomotion().Turn().GetDestYaw(), c.yaw, 0.01f);
+        EXPECT_NEAR(player.Turn().GetDestYaw(), c.yaw, 0.01f);
         EXPECT_NEAR(player.GetYaw(), c.yaw, 0.01f) << "turned at once";
         EXPECT_EQ(player.Input().MoveInput().IsTurnRequested(), 1);
         player.EndSkillAction();

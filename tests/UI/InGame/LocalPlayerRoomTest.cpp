@@ -167,7 +167,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
-    player.Locomotion().Turn().SetDestYaw(90.0f);
+    player.Turn().SetDestYaw(90.0f);
     player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), kRoomChairSerial);
     EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kFurniture);
