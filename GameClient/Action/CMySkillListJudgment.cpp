@@ -259,7 +259,7 @@ int32_t CMySkillList::ProcessAttackJudgment(CMoverEx& mover, const hkvVec3& orig
     {
         if (IsLocalSimulation())
             CreateChainAttack(mover, area, trigger, hitCount, *row);
-        else if (mover.Profile().Identity().IsLocalControl())
+        else if (mover.Identity().IsLocalControl())
             CPacketParser::ClientSocket().SendChain(mover, static_cast<int32_t>(row->id),
                                                     static_cast<int16_t>(trigger.m_nIndex), CameraOrientation());
         return 0;
@@ -304,7 +304,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
         mover.SetCurRandomShootProjectileDirX(0.0f);
         mover.SetCurRandomShootProjectileDirY(0.0f);
     }
-    else if (mover.Profile().Identity().IsLocalControl())
+    else if (mover.Identity().IsLocalControl())
     {
         hkvVec3 orientation = aim.orientation;
         if (trigger.m_nAimMode == 0 && AttacksAlongFacing(row))
@@ -333,7 +333,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
     if (yaw > 180.0f) yaw -= 360.0f;
     if (!IsLocalSimulation())
     {
-        if (mover.Profile().Identity().IsLocalControl())
+        if (mover.Identity().IsLocalControl())
             CPacketParser::ClientSocket().send_eSUB_CMD_MONSTER_CLIENT_SPAWN(position.x, position.y, position.z, yaw,
                                                                              trigger.m_nTargetValue);
         return 0;
@@ -355,7 +355,7 @@ int32_t CMySkillList::JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin,
 {
     if (!IsLocalSimulation() && mover.CurrentAction().IsAttackJudgmentEnabled(mover, trigger))
     {
-        if (mover.Profile().Identity().IsLocalControl())
+        if (mover.Identity().IsLocalControl())
             CPacketParser::ClientSocket().SendProjectile(
                 mover, SkillIdOf(row, mover), static_cast<int16_t>(trigger.m_nIndex), origin, CameraOrientation(),
                 RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.Turn().GetDestYaw()), mover.GetOrientationYaw(),

@@ -90,7 +90,7 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
         1, "ProcessMoverAttackJudgment>> skill(%d) judgment(%d) targets(%d) trap(%d) first(%u)", skillId,
         trigger->m_nIndex, static_cast<int32_t>(count), fromTrap ? 1 : 0, first);
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (count > 0 && (attacker.IsMyPlayer() || attacker.Profile().Identity().IsLocalControl()))
+    if (count > 0 && (attacker.IsMyPlayer() || attacker.Identity().IsLocalControl()))
     {
         if (trigger->m_fDamageRate > 0.0f && row)
         {

@@ -412,7 +412,7 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
         if ((source.m_nTrapTargetMode == 1 || source.m_nTrapTargetMode == 3) && target) continue;
         if (!IsLocalSimulation() && mover.CurrentAction().IsAttackJudgmentEnabled(mover, *follow))
         {
-            if (mover.Profile().Identity().IsLocalControl())
+            if (mover.Identity().IsLocalControl())
                 CPacketParser::GetInstance().GetSocket().SendProjectile(
                     mover, skillId, static_cast<int16_t>(follow->m_nIndex), mover.GetPosition(), CameraOrientation(),
                     RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.Turn().GetDestYaw()), mover.GetOrientationYaw(),

@@ -30,7 +30,7 @@ void ColliderFadeInOut::Update(float)
 bool ColliderFadeInOut::MayFade(const CMonster& monster)
 {
     return !monster.IsAlwaysInForeground() && monster.IsCameraFadeAllowed() && !monster.IsTargetPlateExcluded() &&
-           monster.Profile().Identity().IsInNormalState();
+           monster.Identity().IsInNormalState();
 }
 
 // Monsters already faded stay so while anything is hit, even when they no longer block the view.
@@ -52,7 +52,7 @@ void ColliderFadeInOut::RestoreFaded()
     for (uint32_t id : m_vecFadedIds)
     {
         CMonster* monster = objects ? objects->GetMonster(id) : nullptr;
-        if (!monster || !monster->Profile().Identity().IsInNormalState()) continue;
+        if (!monster || !monster->Identity().IsInNormalState()) continue;
         monster->Fade().SetAlphaFade(*monster, kFadedAlpha, 1.0f, kFadeSeconds, kFadeKind);
         monster->SetAlwaysInForeground(false);
     }

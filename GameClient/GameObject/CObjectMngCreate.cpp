@@ -218,7 +218,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     player->ChangeMotion(eMotion_Stand, 0, 0);
     CharacterEquipmentModels::SyncEquipAnimation(*player);
     LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
-    if (player->Profile().Identity().IsLocalControl()) player->SetObjectKey("MyPlayer");
+    if (player->Identity().IsLocalControl()) player->SetObjectKey("MyPlayer");
     // In the world another player stands on the ground under where the server put it.
     hkvVec3 placed = position;
     const IObjectPresentationHost* host = IObjectPresentationHost::Get();
@@ -380,7 +380,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
             RemoveFromEngine(monster);
             return nullptr;
         }
-        monster->Profile().Identity().SetLocalControl(1);
+        monster->Identity().SetLocalControl(1);
     }
     monster->SetLocationPos(position);
     monster->m_iMeshCategory = kMeshCategoryMonster;
@@ -434,7 +434,7 @@ void CObjectMng::ProcessMonsterChanges()
 void CObjectMng::SetAllMonstersLocalControl()
 {
     for (auto& [id, monster] : m_mapMonster)
-        monster->Profile().Identity().SetLocalControl(1);
+        monster->Identity().SetLocalControl(1);
 }
 
 // ---- NPCs ----

@@ -202,7 +202,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
     monster.SetLevel(level);
     monster.m_iStat1 = r.stat1;
     monster.SetDestYawMode(r.yaw, kInfoYawMode);
-    monster.Profile().Stance().SetBattlePose(r.battlePose);
+    monster.Stance().SetBattlePose(r.battlePose);
     monster.SetSectorID(r.sectorId);
     monster.SetMaxSuperArmorGage(r.maxSuperArmor);
     monster.SetCurSuperArmorGage(r.curSuperArmor);

@@ -158,7 +158,7 @@ void PlayScene::receive_eSUB_CMD_VACCUM_CLICK_COMPLETE(XPacket& packet)
             RefuseGathering(*character, record.refusalTextId);
         else
         {
-            const bool local = character->Profile().Identity().IsLocalControl() != 0;
+            const bool local = character->Identity().IsLocalControl() != 0;
             const bool gathered = record.success > 0;
             if (const CInteractiveObject* object = FindGatherObject(record.objectId))
             {

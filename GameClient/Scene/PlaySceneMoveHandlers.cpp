@@ -330,7 +330,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_GAZE_BT(XPacket& packet)
     if (!ReadRecord(packet, gaze)) return;
     CMoverEx* mover = OtherMover(gaze.moverId);
     if (!mover) return;
-    mover->Profile().Stance().SetGazeMode(gaze.gaze);
+    mover->Stance().SetGazeMode(gaze.gaze);
     if (gaze.gaze == 0) mover->SetDestYawMode(gaze.yaw, kMoveTurnStored);
 }
 

@@ -136,7 +136,7 @@ TEST_F(ColliderFadeTest, MonstersThatMayNotFadeStayAsTheyAre)
     {
         SCOPED_TRACE(c.what);
         CMonster* monster = Monster(++id, c.row, kOnTheLine);
-        monster->Profile().Identity().SetMoverState(c.moverState);
+        monster->Identity().SetMoverState(c.moverState);
         if (c.marked) monster->SetAlwaysInForeground(true);
         Update(2);
         EXPECT_FALSE(monster->Fade().IsBodyFadeRunning());
@@ -155,7 +155,7 @@ TEST_F(ColliderFadeTest, TheRestoreSkipsMonstersGoneOrBusyAndForgetsThem)
 
     objects.DestroyMonster(12);
     Vision::Game.FreeRemovedEntities();
-    busy->Profile().Identity().SetMoverState(1);
+    busy->Identity().SetMoverState(1);
     busy->SetPosition(kBesideTheLine);
     Update();
     EXPECT_TRUE(busy->IsAlwaysInForeground()) << "a character in another state keeps its fade";

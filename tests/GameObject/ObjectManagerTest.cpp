@@ -126,7 +126,7 @@ TEST_F(ObjectManagerTest, TheLocalPlayerIsOnePlayerEntityHeldApartThatOnlyItsOwn
     EXPECT_EQ(objects.GetMoverObject(44), player);
     EXPECT_TRUE(objects.GetPlayers().empty()) << "held apart from the other players";
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_RUN));
-    EXPECT_EQ(player->Profile().Identity().IsLocalControl(), 1);
+    EXPECT_EQ(player->Identity().IsLocalControl(), 1);
     ASSERT_NE(player->GetListenerObject(), nullptr);
     VFmodManager::GlobalManager().SetListenerObject(player->GetListenerObject());
 

@@ -424,7 +424,7 @@ TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOr
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     player.SetClassId(1);
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
 
     player.Input().EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
     player.Input().EvadeInput().ArmDash();

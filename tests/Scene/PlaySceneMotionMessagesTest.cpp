@@ -158,7 +158,7 @@ TEST_F(PlaySceneMotionMessagesTest, TheBattlePoseFollowsTheServerAndItsSecondFla
     {
         wren->m_sMotion = eMotion_Stand;
         Payload(5, 8, STBattlePoseInfo{kMotionWrenId, {}, 0.0f, test.pose, test.withMotion}).Deliver();
-        EXPECT_EQ(wren->Profile().Stance().GetBattlePose() != 0, test.battle) << test.pose << test.withMotion;
+        EXPECT_EQ(wren->Stance().GetBattlePose() != 0, test.battle) << test.pose << test.withMotion;
         EXPECT_EQ(wren->GetMotionType(), test.motion) << test.pose << test.withMotion;
     }
 }
@@ -167,10 +167,10 @@ TEST_F(PlaySceneMotionMessagesTest, AGazeIsKeptAndItsEndTurnsHerToTheServersYaw)
 {
     const float facing = wren->Turn().GetDestYaw();
     Payload(5, 10, STMoveGazeInfo{kMotionWrenId, {}, 75.0f, 1}).Deliver();
-    EXPECT_EQ(wren->Profile().Stance().GetGazeMode(), 1);
+    EXPECT_EQ(wren->Stance().GetGazeMode(), 1);
     EXPECT_FLOAT_EQ(wren->Turn().GetDestYaw(), facing) << "a gaze keeps facing the target";
     Payload(5, 10, STMoveGazeInfo{kMotionWrenId, {}, 75.0f, 0}).Deliver();
-    EXPECT_EQ(wren->Profile().Stance().GetGazeMode(), 0);
+    EXPECT_EQ(wren->Stance().GetGazeMode(), 0);
     EXPECT_FLOAT_EQ(wren->Turn().GetDestYaw(), 75.0f);
 }
 

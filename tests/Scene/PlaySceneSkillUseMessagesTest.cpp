@@ -66,7 +66,7 @@ TEST_F(PlaySceneSkillUseMessagesTest, TheUserTakesItsBattlePoseAndFacesTheBlockA
 {
     user->MotionStop().SetHoldTime(2.0f);
     Payload(6, 16, Use(0)).Deliver();
-    EXPECT_EQ(user->Profile().Stance().GetBattlePose(), 1);
+    EXPECT_EQ(user->Stance().GetBattlePose(), 1);
     EXPECT_FLOAT_EQ(user->GetYaw(), 135.0f);
     EXPECT_FLOAT_EQ(user->Turn().GetDestYaw(), 135.0f);
     EXPECT_FLOAT_EQ(user->MotionStop().GetHoldTime(), 0.0f);

@@ -116,7 +116,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
         << "every district starts with an empty tutorial list";
     EXPECT_FALSE(LocalPlayer().Input().KeyInput().IsTutorialLocked()) << "and without the tutorial's lock";
     EXPECT_FALSE(LocalPlayer().IsStatus(OBJ_STATUS_DEATH)) << "the player arrives alive";
-    EXPECT_EQ(LocalPlayer().Profile().Stance().GetBattlePose(), 0) << "and out of its battle pose";
+    EXPECT_EQ(LocalPlayer().Stance().GetBattlePose(), 0) << "and out of its battle pose";
 }
 
 TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)

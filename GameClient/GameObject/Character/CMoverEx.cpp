@@ -68,7 +68,7 @@ bool DiesStandingInTheAir(const CMoverEx& mover)
     constexpr uint8_t kStandingDeathKind = 5;
     const auto* monster = dynamic_cast<const CMonster*>(&mover);
     return monster && monster->GetRow() && monster->GetRow()->dieType == kStandingDeathKind &&
-           mover.Profile().Identity().GetMonsterKind() == 2 && mover.Profile().Identity().GetMoverClass() == 1;
+           mover.Identity().GetMonsterKind() == 2 && mover.Identity().GetMoverClass() == 1;
 }
 
 // A death held back by its delay is carried out: on the ground by its death motion, in the air by falling dead.
@@ -89,11 +89,11 @@ void FinishDelayedDeath(CMoverEx& mover)
 // In the local simulation a phase change that waits for its time plays the new phase's motion when it comes.
 void RunPendingPhaseChange(CMoverEx& mover, float dt)
 {
-    if (!IsLocalSimulation() || !mover.Profile().Phase().RunChangeDelay(dt)) return;
-    const int32_t key = mover.GetAnimIndex(mover.Profile().Phase().GetChangeAnimation());
-    mover.ChangePhase(mover.Profile().Phase().GetPendingPhase());
-    mover.Profile().Phase().SetSpecialHitMotion(mover.AnimKeyToMotion(key));
-    mover.ChangeMotion(mover.Profile().Phase().GetSpecialHitMotion(), 1, 1);
+    if (!IsLocalSimulation() || !mover.Phase().RunChangeDelay(dt)) return;
+    const int32_t key = mover.GetAnimIndex(mover.Phase().GetChangeAnimation());
+    mover.ChangePhase(mover.Phase().GetPendingPhase());
+    mover.Phase().SetSpecialHitMotion(mover.AnimKeyToMotion(key));
+    mover.ChangeMotion(mover.Phase().GetSpecialHitMotion(), 1, 1);
 }
 } // namespace
 

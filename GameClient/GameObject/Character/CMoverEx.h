@@ -5,6 +5,7 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/Action/Fwd.h"
+#include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
@@ -19,16 +20,18 @@
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterHitState.h"
+#include "GameClient/GameObject/Character/CharacterIdentity.h"
 #include "GameClient/GameObject/Character/CharacterIdle.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
 #include "GameClient/GameObject/Character/CharacterMotionStop.h"
 #include "GameClient/GameObject/Character/CharacterMovement.h"
 #include "GameClient/GameObject/Character/CharacterMoveMotion.h"
-#include "GameClient/GameObject/Character/CharacterProfile.h"
+#include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterRelations.h"
 #include "GameClient/GameObject/Character/CharacterSkillAction.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
+#include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 #include "GameClient/GameObject/Character/CharacterSurroundings.h"
@@ -71,8 +74,6 @@ public:
     const CharacterStats& Stats() const { return m_stats; }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
-    CharacterProfile& Profile() { return m_profile; }
-    const CharacterProfile& Profile() const { return m_profile; }
     CharacterSurroundings& Surroundings() { return m_surroundings; }
     const CharacterSurroundings& Surroundings() const { return m_surroundings; }
     CharacterRelations& Relations() { return m_relations; }
@@ -133,6 +134,17 @@ public:
     CharacterCollision& Collision() { return m_collision; }
     const CharacterCollision& Collision() const { return m_collision; }
 
+    // What the character is and how it holds itself: its identity beyond the object type, the phase a monster is in,
+    // its stance and the special option values the server gives it.
+    CharacterIdentity& Identity() { return m_identity; }
+    const CharacterIdentity& Identity() const { return m_identity; }
+    CharacterPhase& Phase() { return m_phase; }
+    const CharacterPhase& Phase() const { return m_phase; }
+    CharacterStance& Stance() { return m_stance; }
+    const CharacterStance& Stance() const { return m_stance; }
+    CharacterAbilities& Abilities() { return m_abilities; }
+    const CharacterAbilities& Abilities() const { return m_abilities; }
+
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
     virtual void SetDestYawMode(float yaw, uint8_t mode);
@@ -171,7 +183,7 @@ public:
     float GetThirdGauge() const { return m_stats.Get(CharacterStats::kThirdGauge); }
     float GetThirdGaugeMax() const { return m_stats.Get(CharacterStats::kThirdGaugeMax); }
     virtual uint8_t GetComboIndex() const { return m_skillAction.Cast().GetComboIndex(); }
-    virtual void ChangeBattlePose(uint8_t pose) { m_profile.Stance().SetBattlePose(pose); }
+    virtual void ChangeBattlePose(uint8_t pose) { m_stance.SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
     virtual bool IsMyPlayer() const;
@@ -420,7 +432,7 @@ public:
     virtual void RefreshActionState(const VAnimationInfo* description);
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}
-    virtual int32_t GetWeaponSetIndex() const { return m_profile.Stance().GetWeaponSetIndex(); }
+    virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
 
     // ---- stage animations, cast steps and the upper-body split of an action ----
     // A suffix that the kind of character adds to the name of the skill animation it starts.
@@ -460,7 +472,10 @@ private:
 
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
-    CharacterProfile m_profile;
+    CharacterIdentity m_identity;
+    CharacterPhase m_phase;
+    CharacterStance m_stance;
+    CharacterAbilities m_abilities;
     CharacterAction m_action;
     CharacterSkillAction m_skillAction;
     CharacterRelations m_relations;

@@ -21,5 +21,5 @@ int32_t CMoverEx::GetDivergenceCode() const
 // Special option values by their type code 100 to 154 (the server sets them by index 0 to 54); others are 0.
 float CMoverEx::GetAbilityValue(int32_t code) const
 {
-    return m_profile.Abilities().Get(code);
+    return m_abilities.Get(code);
 }

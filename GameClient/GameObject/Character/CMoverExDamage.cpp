@@ -70,7 +70,7 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
         }
     // A negative damage answers "dead": callers use it as that sign.
     if (damage < 0) return 1;
-    if (m_profile.Phase().CountsHits()) m_profile.Phase().CountHit();
+    if (m_phase.CountsHits()) m_phase.CountHit();
     return hp < 1 ? 1 : 0;
 }
 
@@ -81,7 +81,7 @@ void CMoverEx::Die(MotionType motion, int32_t)
     MoveingValueClear();
     AllBuffClear(1);
     SetStatus(OBJ_STATUS_DIE);
-    m_profile.Stance().SetBattlePose(1);
+    m_stance.SetBattlePose(1);
     if (IsHitDown())
         RealDie(eMotion_DeathDown);
     else if (!IsKnockDown() || m_sKnockDownPhase == eKnockDown_Raise)

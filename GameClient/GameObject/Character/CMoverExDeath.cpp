@@ -26,7 +26,7 @@ int32_t CMoverEx::RealDie(MotionType motion)
     CMapDataManager::GetInstance().RemoveMapIcon(*this);
     if (m_death.GetDieType() == CharacterDeath::kNoReaction) RemoveOverheadMarkers();
     CMySkillList::GetInstance().ForgetMover(this);
-    m_profile.Stance().SetBattlePose(1);
+    m_stance.SetBattlePose(1);
     SetCollisionEnable(0);
     m_bCollisionOff = 0;
     ClearExtraMoving();

@@ -250,7 +250,7 @@ void CMoverEx::PlaySpawnMotion()
         ChangeMotion(eMotion_Spawn, 1, 1);
         return;
     }
-    if (!GetAnimSeq(GetMotionAnimKey(eMotion_Stand))) m_profile.Stance().SetBattlePose(1);
+    if (!GetAnimSeq(GetMotionAnimKey(eMotion_Stand))) m_stance.SetBattlePose(1);
     ChangeMotion(eMotion_Stand, 1, 1);
 }
 

@@ -150,7 +150,7 @@ void PlayHitReaction(CMoverEx& mover, const HitResult& hit, MotionType reaction,
     mover.ChangeMotion(reaction, 1, 1);
     mover.Relations().Summons().FadeOutSummons(mover, true);
     if (mover.IsMyPlayer()) mover.SkillAction().Cast().SetComboIndex(0);
-    const bool fixedClass = mover.Profile().Identity().IsFixedClass();
+    const bool fixedClass = mover.Identity().IsFixedClass();
     if (!fixedClass && !breakMarked && !mover.IsMyPlayer() && !mover.IsHitDown())
     {
         float yaw = hit.fHitYaw + 180.0f;
@@ -248,8 +248,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
         m_sKnockDownPhase = knockDownImmune ? eKnockDown_Start : eKnockDown_AirHit;
         return eMotion_KnockDownStr;
     }
-    if (m_profile.Phase().CheckPhaseHitMotion(*this, grade) && IsLocalSimulation())
-        return m_profile.Phase().GetSpecialHitMotion();
+    if (m_phase.CheckPhaseHitMotion(*this, grade) && IsLocalSimulation()) return m_phase.GetSpecialHitMotion();
     MotionType answer = eMotion_DamageL;
     switch (type)
     {
@@ -394,8 +393,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
         reaction = eMotion_SABreakStart;
         m_superArmorBreak.Start();
     }
-    const bool special =
-        reaction == m_profile.Phase().GetSpecialHitMotion() && m_sMotion != m_profile.Phase().GetSpecialHitMotion();
+    const bool special = reaction == m_phase.GetSpecialHitMotion() && m_sMotion != m_phase.GetSpecialHitMotion();
     const bool played = breakMarked || (passes && reaction != eMotion_None && (special || IsDamageMotionDisplay(hit.byHitGrade)));
     if (played)
         PlayHitReaction(*this, hit, reaction, launched, breakMarked);
@@ -406,7 +404,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     if (defence == 0 && !launched && (hit.vExtraMove[0] != 0.0f || hit.vExtraMove[1] != 0.0f) && passes)
     {
         const bool attackerArea = attacker && attacker->m_relations.ActionArea().IsActive();
-        const bool fixedClass = m_profile.Identity().IsFixedClass();
+        const bool fixedClass = m_identity.IsFixedClass();
         if (!attackerArea && !fixedClass && !m_superArmorBreak.IsRunning())
         {
             ClearExtraMoving();

@@ -140,7 +140,7 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
         OnFatalHit(hit);
         return;
     }
-    if (!m_profile.Stance().GetBattlePose()) ChangeBattlePose(1);
+    if (!m_stance.GetBattlePose()) ChangeBattlePose(1);
     SetHitID(hit.dwAttackerID);
 }
 

@@ -107,9 +107,9 @@ void BeginSequence(CMoverEx& mover, const std::string& sequenceName)
 
 int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
 {
-    const int32_t stance = m_profile.Stance().GetBattlePose();
-    if (m_profile.Identity().HasFormVariant() && m_profile.Stance().GetBattlePose() && IsFormVariantMotionType(motion))
-        return GetAnimIndex(motion, m_profile.Identity().GetFormVariant(), CharacterStance::kBattleStance);
+    const int32_t stance = m_stance.GetBattlePose();
+    if (m_identity.HasFormVariant() && m_stance.GetBattlePose() && IsFormVariantMotionType(motion))
+        return GetAnimIndex(motion, m_identity.GetFormVariant(), CharacterStance::kBattleStance);
     if (IsDirectionalMotionType(motion))
     {
         if (!m_bUpperBodyBlend) return GetAnimIndex(motion, 0, stance);
@@ -229,7 +229,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     }
     SetAnimMotionDelta(true);
     if (!IsMoveMotionType(motion) && !IsLandMotionType(motion) && GetMovePosition().IsSet() && !IsInAction() &&
-        !IsDashing() && m_profile.Identity().IsLocalControl())
+        !IsDashing() && m_identity.IsLocalControl())
         MoveingValueClear();
     m_action.UnlockAttacks();
     m_sMotion = motion;
@@ -249,7 +249,7 @@ bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
     if (IsStatus(OBJ_STATUS_DEATH) && !m_death.ReactsWhileDying()) return false;
     if (key == kNoAnimation) return false;
     const int32_t blend = m_bUpperBodyBlend && key != m_iUpperBodyAnim ? 0 : 1;
-    const int32_t played = GetAnimSeq(key) ? key : GetAnimIndex(eMotion_Stand, 0, m_profile.Stance().GetBattlePose());
+    const int32_t played = GetAnimSeq(key) ? key : GetAnimIndex(eMotion_Stand, 0, m_stance.GetBattlePose());
     const bool begins = reset != 0 || played != GetCurrentAnimKey();
     ChangeSequence(GetCurrentAnimKey(), played, reset, blend);
     m_hitState.ClearKnockBackDir();
@@ -278,7 +278,7 @@ void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
 // The server's motion message: the motion with its variant (a knock-down's phase).
 void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
 {
-    const int32_t key = GetAnimIndex(motion, sub, m_profile.Stance().GetBattlePose());
+    const int32_t key = GetAnimIndex(motion, sub, m_stance.GetBattlePose());
     if (key == GetCurrentAnimKey()) return;
     ClearMotion();
     m_relations.Summons().FadeOutSummons(*this, false);
@@ -438,8 +438,8 @@ MotionType CMoverEx::GetNextMotion()
 
 void CMoverEx::CheckIdleTime()
 {
-    if (!m_profile.Identity().IsLocalControl() && GetType() != TYPE_OBJ_NPC) return;
-    if (m_sMotion != eMotion_Stand || m_profile.Stance().GetBattlePose()) return;
+    if (!m_identity.IsLocalControl() && GetType() != TYPE_OBJ_NPC) return;
+    if (m_sMotion != eMotion_Stand || m_stance.GetBattlePose()) return;
     if (!m_idle.TakeCheck(FrameClock::GameTime())) return;
     if (m_idle.IsChosen(OS::Rand() % 100)) ChangeMotion(eMotion_Idle, 1, 1);
 }
@@ -447,7 +447,7 @@ void CMoverEx::CheckIdleTime()
 void CMoverEx::EndUpperBodyAction()
 {
     ActionBufferQueue& queue = GetActionBuffer();
-    if (m_profile.Identity().IsLocalControl())
+    if (m_identity.IsLocalControl())
         for (const uint8_t kind : {1, 6, 8}) queue.RemoveKind(kind);
     m_skillAction.Charge().EndTime();
     m_action.ClearEndTime();

@@ -56,7 +56,7 @@ bool PassesTargetFilter(const CMover* other)
     if (!IsMonster(other)) return true;
     const CMoverEx* monster = AsMoverEx(other);
     if (!monster || monster->IsUntargetable()) return false;
-    const uint8_t kind = monster->Profile().Identity().GetMonsterKind();
+    const uint8_t kind = monster->Identity().GetMonsterKind();
     return kind == 0 || kind == 3 || kind == 4;
 }
 } // namespace
@@ -155,8 +155,7 @@ bool CMoverEx::IsPartyRelated(const CMover* other) const
     const uint32_t me = objects ? objects->GetMyPlayerID() : kNoObjectID;
     const CParty& party = CParty::GetInstance();
     const CMoverEx* summon = AsMoverEx(other);
-    const bool otherIsSummon =
-        IsMonster(other) && summon && summon->Profile().Identity().GetMonsterKind() == kMonsterKindSummon;
+    const bool otherIsSummon = IsMonster(other) && summon && summon->Identity().GetMonsterKind() == kMonsterKindSummon;
     if (IsMonster(this))
     {
         if (GetOwnerID() == me) return true;
@@ -171,6 +170,6 @@ bool CMoverEx::IsSameBattleMonsters(const CMover* other) const
 {
     const CMoverEx* monster = AsMoverEx(other);
     if (!IsMonster(this) || !IsMonster(other) || !monster) return false;
-    return m_profile.Identity().GetMonsterKind() == kMonsterKindSameBattle ||
-           monster->Profile().Identity().GetMonsterKind() == kMonsterKindSameBattle;
+    return m_identity.GetMonsterKind() == kMonsterKindSameBattle ||
+           monster->Identity().GetMonsterKind() == kMonsterKindSameBattle;
 }

@@ -244,7 +244,7 @@ void CMoverEx::UpdateActionTime(float dt)
     if (!m_skillAction.Charge().HasTime() && m_action.IsEndDue(FrameClock::GameTime()))
     {
         m_action.ClearEndTime();
-        if (IsStatus(OBJ_STATUS_ATTACK) || !m_profile.Identity().IsLocalControl())
+        if (IsStatus(OBJ_STATUS_ATTACK) || !m_identity.IsLocalControl())
         {
             ClearMotion();
             return;

@@ -53,7 +53,7 @@ void PrepareSummon(CMoverEx& owner, CMoverEx& summon, const SummonMonsterTrigger
         if (auto* particles = summon.GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(true);
     }
     if (owner.CurrentAction().GetCurAction()) summon.CurrentAction().SetCurAction(owner.CurrentAction().GetCurAction());
-    summon.Profile().Stance().SetWeaponSetIndex(owner.GetWeaponSetIndex());
+    summon.Stance().SetWeaponSetIndex(owner.GetWeaponSetIndex());
     summon.Relations().Summons().SetTurnWithOwner((flags & CharacterSummons::kSummonTurnWithOwner) != 0);
     if (fields.SkillId() > 0)
         summon.SendMoverMessage(1, 1.0f);
@@ -110,7 +110,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
             CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
             created->SetPosition_ForLua(position);
         created->Display().SetPreviewModel(m_display.IsPreviewModel());
-        created->Profile().Identity().SetLocalControl(0);
+        created->Identity().SetLocalControl(0);
         created->SetDestYawMode(m_turn.GetDestYaw(), 0);
         created->SetCollisionEnable(0);
         created->SendMoverMessage(1, 0.0f);
@@ -156,7 +156,7 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
     CAkashicObject* card = objects->CreateAkashicObject(GetPosition() + offset, static_cast<uint32_t>(id),
                                                         m_relations.Summons().GetRecordCard()->id, nullptr);
     if (!card) return;
-    card->Profile().Identity().SetLocalControl(0);
+    card->Identity().SetLocalControl(0);
     card->SetCollisionEnable(0);
     card->SetNation(GetNation());
     card->SetDestYawMode(yaw, 1);

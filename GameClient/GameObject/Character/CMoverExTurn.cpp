@@ -161,7 +161,7 @@ void CMoverEx::UpdateTurn(float dt)
             FaceTarget(0);
         else if (m_sMotion == eMotion_Stand)
         {
-            if (!m_profile.Identity().TurnsToTargetStanding()) return;
+            if (!m_identity.TurnsToTargetStanding()) return;
             if (target)
             {
                 m_turn.SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));

@@ -58,7 +58,7 @@ void UserValue(CMoverEx& mover, int32_t a, int32_t)
 // The skill's directing video, full screen, for the character this client drives.
 void PlaySkillVideo(CMoverEx& mover, int32_t a, int32_t)
 {
-    if (!mover.Profile().Identity().IsLocalControl() || !mover.CurrentAction().GetCurAction() ||
+    if (!mover.Identity().IsLocalControl() || !mover.CurrentAction().GetCurAction() ||
         mover.CurrentAction().GetCurAction()->id != static_cast<uint32_t>(a))
         return;
     const std::string video = OS::Utf16ToUtf8(mover.CurrentAction().GetCurAction()->directingVideo);
@@ -140,7 +140,7 @@ void SetAura(CMoverEx& mover, int32_t a, int32_t)
 // The boss directing for the character this client drives, for b seconds.
 void BossDirecting(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (mover.Profile().Identity().IsLocalControl()) CharacterDisplay::SetBossDepthDirecting(mover, true, AsFloat(b));
+    if (mover.Identity().IsLocalControl()) CharacterDisplay::SetBossDepthDirecting(mover, true, AsFloat(b));
 }
 
 void LockAttack(CMoverEx& mover, int32_t, int32_t)

@@ -163,7 +163,7 @@ MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
         else
         {
             // The server learns whether the key is still held before the hold or the release plays.
-            if (type != kActionTypeHoldOrRelease && mover.Profile().Identity().IsLocalControl())
+            if (type != kActionTypeHoldOrRelease && mover.Identity().IsLocalControl())
                 CPacketParser::GetInstance().GetSocket().SendMoverStateChange(mover,
                                                                               mover.SkillAction().Charge().GetHeld());
             if (mover.SkillAction().Charge().IsHeld())

@@ -97,7 +97,7 @@ void CharacterActionArea::UpdateActionArea(CMoverEx& mover)
             c->IsHitDown() || !Touches(mover, *c))
             continue;
         if (mover.CheckReactionTarget(kReactionKindSweep, c, true) != 1) continue;
-        if (StopsAt(c->GetWeightRank()) || c->Profile().Identity().IsFixedClass())
+        if (StopsAt(c->GetWeightRank()) || c->Identity().IsFixedClass())
         {
             mover.SetAnimMotionDelta(false);
             mover.ResetMotionDelta();

@@ -347,7 +347,7 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
         monster->CurrentAction().SetCurAction(mover.CurrentAction().GetCurAction());
     if (mover.SkillAction().Divergence().GetSkillID() >= 1)
         monster->SkillAction().Divergence() = mover.SkillAction().Divergence();
-    monster->Profile().Stance().SetWeaponSetIndex(mover.GetWeaponSetIndex());
+    monster->Stance().SetWeaponSetIndex(mover.GetWeaponSetIndex());
     monster->PlaySequence(monster->GetAnimIndex(trigger.m_aText[0].c_str()), 1);
 }
 

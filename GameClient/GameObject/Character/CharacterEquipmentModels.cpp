@@ -222,8 +222,7 @@ void CharacterEquipmentModels::UpdateWeaponVisibility(CMoverEx& mover)
     if (equip->IsEquip(kWeaponSlot))
     {
         const bool hidden = mover.IsStatus(OBJ_STATUS_INVISIBLE) || mover.IsStatus(OBJ_STATUS_VIEW_LIMIT);
-        const bool visible =
-            !hidden && (mover.GetType() == TYPE_OBJ_MONSTER || mover.Profile().Stance().GetBattlePose() != 0);
+        const bool visible = !hidden && (mover.GetType() == TYPE_OBJ_MONSTER || mover.Stance().GetBattlePose() != 0);
         CItem& weapon = *equip->GetEquipItem(kWeaponSlot);
         if (equip->IsEquip(kCostumeWeaponSlot))
         {

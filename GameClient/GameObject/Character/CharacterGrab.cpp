@@ -183,7 +183,7 @@ void CharacterGrab::ReleaseFromAttacker(CMoverEx& mover, const ThrowInfo* info, 
     mover.m_iKnockDownMark = 0;
     attacker->Relations().Grab().SetState(kStateThrown);
     if (vHavokCharacterController* controller = mover.GetPhysicsControl();
-        controller && !mover.Profile().Identity().IsFixedClass())
+        controller && !mover.Identity().IsFixedClass())
         controller->SetUpdateOwner(true);
     mover.Jump().SetVelocity(kThrowVelocity);
     mover.SetRotationMatrix(GetSavedRotation());
@@ -257,7 +257,7 @@ void CharacterGrab::ReleaseAttachToAttacker(CMoverEx& mover)
     mover.Turn().SetDestPitch(0.0f);
     mover.SetOrientation(mover.GetOrientationYaw(), 0.0f, 0.0f);
     if (vHavokCharacterController* controller = mover.GetPhysicsControl();
-        controller && !mover.Profile().Identity().IsFixedClass())
+        controller && !mover.Identity().IsFixedClass())
         controller->SetUpdateOwner(true);
     FreeAttachPartners(mover);
 }

@@ -108,7 +108,7 @@ bool CharacterHitState::IsGuardingAgainst(const CMoverEx& mover, const CMoverEx&
 void CharacterHitState::UpdateFlyMove(CMoverEx& mover)
 {
     if (!mover.Relations().Grab().IsAttachFree()) return;
-    if (mover.IsMoving() && !mover.Profile().Stance().GetBattlePose()) SetHitYaw(mover.Turn().GetDestYaw());
+    if (mover.IsMoving() && !mover.Stance().GetBattlePose()) SetHitYaw(mover.Turn().GetDestYaw());
     const hkvVec3 direction = YawDirection(GetHitYaw());
     bool reached = false;
     const float step = TakeFlightStep(FrameClock::FrameTime() * mover.m_fFlySpeed * mover.GetTimeScale(), reached);

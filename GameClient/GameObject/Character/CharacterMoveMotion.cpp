@@ -17,8 +17,8 @@ bool CharacterMoveMotion::IsNewMoveDirection(uint8_t directionType) const
 
 MotionType CharacterMoveMotion::SelectMoveMotion(CMoverEx& mover)
 {
-    const uint8_t pose = mover.Profile().Stance().GetBattlePose();
-    if (mover.Profile().Stance().GetGazeMode())
+    const uint8_t pose = mover.Stance().GetBattlePose();
+    if (mover.Stance().GetGazeMode())
     {
         const CMover* target = CObjectMng::FindMover(mover.GetTargetID());
         if (mover.GetTargetID() == kNoObjectID ||

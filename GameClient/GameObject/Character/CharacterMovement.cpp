@@ -170,7 +170,7 @@ void CharacterMovement::ComputeSkillMovePosition(CMoverEx& mover, float speed, f
     hkvVec3 ground = destination;
     mover.CheckLandZPos(ground, kSkillGroundRange, 0.0f);
     mover.SetPositionKeepAir(ground);
-    if (mover.Profile().Identity().IsLocalControl()) mover.CheckSendMovePacket(0);
+    if (mover.Identity().IsLocalControl()) mover.CheckSendMovePacket(0);
 }
 
 bool CharacterMovement::ClipMoveByCollision(const CMoverEx& mover, hkvVec3& destination)
@@ -214,7 +214,7 @@ void CharacterMovement::ApplySkillMove(CMoverEx& mover, const MovingInputTrigger
         CMySkillList::CalcAttackOffset(mover, mover.GetPosition(), mover.GetOrientationYaw(), 0, trigger->m_aValueC);
     std::vector<CMoverEx*> candidates;
     for (const auto& [id, monster] : objects->GetMonsters())
-        if (monster && monster.GetPtr() != &mover && !monster->Profile().Identity().IsFixedClass() &&
+        if (monster && monster.GetPtr() != &mover && !monster->Identity().IsFixedClass() &&
             !monster->IsStatus(OBJ_STATUS_DEATH) && !monster->IsStatus(OBJ_STATUS_DIE))
             candidates.push_back(monster.GetPtr());
     for (const auto& [id, player] : objects->GetPlayers())

@@ -66,8 +66,7 @@ bool CharacterTurn::GetTargetAimPoint(const CMoverEx& mover, hkvVec3& point)
     const CMover* target = objects && targetId != kNoObjectID ? objects->GetMoverObject(targetId) : nullptr;
     if (!target) return false;
     point = target->GetPosition();
-    point.z = mover.Profile().Stance().AimsAtTargetHeight()
-                  ? point.z + kAimHeightShare * target->GetHavokCapsuleHeight()
-                  : mover.GetPosition().z;
+    point.z = mover.Stance().AimsAtTargetHeight() ? point.z + kAimHeightShare * target->GetHavokCapsuleHeight()
+                                                  : mover.GetPosition().z;
     return true;
 }

@@ -72,9 +72,9 @@ void CMonster::InitFromTable(const tb_Monster* row)
     SetNation(row->nation);
     SetScaling(row->scale);
     Movement().SetType(static_cast<uint8_t>(row->movementType & 0xFF));
-    Profile().Phase().SetLooks(row->phaseA, WideToStdString(row->phaseName.c_str()), row->stanceLetter);
+    Phase().SetLooks(row->phaseA, WideToStdString(row->phaseName.c_str()), row->stanceLetter);
     m_targetPlateValue = row->f111_112[0];
-    Profile().Phase().ArmTransition(row->phaseTransitionKinds[0], static_cast<int32_t>(row->phaseTransitionValues[0]),
+    Phase().ArmTransition(row->phaseTransitionKinds[0], static_cast<int32_t>(row->phaseTransitionValues[0]),
                           WideToStdString(row->phaseTransitionAnimations[0].c_str()));
 }
 

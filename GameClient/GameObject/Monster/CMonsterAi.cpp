@@ -107,7 +107,7 @@ void CMonster::ChangeAiState(int32_t state)
 
 bool CMonster::IsCanAI() const
 {
-    if (!Profile().Identity().IsLocalControl() || IsStatus(kNoActionMask) || IsStatus(OBJ_STATUS_DIE)) return false;
+    if (!Identity().IsLocalControl() || IsStatus(kNoActionMask) || IsStatus(OBJ_STATUS_DIE)) return false;
     if (IsStatus(OBJ_STATUS_INVISIBLE) && !(Fade().GetInvisibleFlags() & kInvisibleAiFlag)) return false;
     return !g_Process.IsCutSceneUserLocked() && !IsSABreakMotionType(m_sMotion);
 }
@@ -125,9 +125,9 @@ void CMonster::ChangePhase(uint8_t phase)
     if (q >= phases) return;
     // A phase's script lies beside the first one's, in the scripts' AI folder.
     const std::string aiScriptName = WideToStdString(row.phaseAiScripts[q].c_str());
-    if (Profile().Identity().IsLocalControl() && aiScriptName.size() > 1)
+    if (Identity().IsLocalControl() && aiScriptName.size() > 1)
         LoadAiScript(OS::Format(kAiScriptPath, aiScriptName.c_str()).c_str());
-    CharacterPhase& state = Profile().Phase();
+    CharacterPhase& state = Phase();
     state.SetPhase(next);
     state.SetLooks(row.phaseAValues[q], WideToStdString(row.phaseNames[q].c_str()), row.phaseStanceLetters[q]);
     const uint32_t partsId = row.phasePartsIds[q];
@@ -200,7 +200,7 @@ void CMonster::Destroy()
 bool CMonster::UpdateMoveMotion()
 {
     if (vHavokCharacterController* controller = GetPhysicsControl()) controller->StepEnable();
-    if (Profile().Identity().IsLocalControl() && !IsCanMove())
+    if (Identity().IsLocalControl() && !IsCanMove())
     {
         const bool walking = IsBasicMotionType(m_sMotion);
         StopMoving();
@@ -223,8 +223,7 @@ bool CMonster::IsCanMove()
 {
     if (!CMoverEx::IsCanMove() || !IsBasicMotionType(m_sMotion)) return false;
     if (Movement().GetType() == kMovementNoTurn || Movement().GetType() == kMovementFixed) return false;
-    return !(Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand &&
-             !Profile().Stance().GetBattlePose());
+    return !(Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose());
 }
 
 bool CMonster::IsCanAttack()
@@ -239,16 +238,15 @@ bool CMonster::IsCanAttack()
 
 bool CMonster::IsPhaseTransitionMotion(MotionType motion) const
 {
-    if (!Profile().Phase().HasTransitionAnimation()) return false;
-    const int32_t key = GetAnimIndex(Profile().Phase().GetTransitionAnimation());
+    if (!Phase().HasTransitionAnimation()) return false;
+    const int32_t key = GetAnimIndex(Phase().GetTransitionAnimation());
     return key != -1 && AnimKeyToMotion(key) == motion;
 }
 
 bool CMonster::IsCanTurn() const
 {
     if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || Movement().GetType() == kMovementNoTurn) return false;
-    if (Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand &&
-        !Profile().Stance().GetBattlePose())
+    if (Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose())
         return false;
     if (IsKnockDown()) return false;
     return m_sMotion == eMotion_Stand || m_sMotion == eMotion_Idle || m_sMotion == eMotion_TurnL ||
@@ -257,8 +255,8 @@ bool CMonster::IsCanTurn() const
 
 void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
 {
-    if (pose == Profile().Stance().GetBattlePose()) return;
-    Profile().Stance().SetBattlePose(pose);
+    if (pose == Stance().GetBattlePose()) return;
+    Stance().SetBattlePose(pose);
     const bool play = playMotion && IsBasicMotionType(m_sMotion);
     if (play && (m_pRow ? m_pRow->standAnimationSet : 0) != kStandSetWithoutPoseMotion)
     {
@@ -268,8 +266,7 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
     else if (m_sMotion == eMotion_Stand)
         ChangeMotion(eMotion_Stand, 1, 1);
     // The server learns the pose of a monster whose AI runs here; it moves the others itself.
-    if (Profile().Identity().IsLocalControl())
-        CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, playMotion);
+    if (Identity().IsLocalControl()) CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, playMotion);
 }
 
 bool CMonster::IsTurnForbidden() const
@@ -318,8 +315,8 @@ void CMonster::ChangeTarget(uint32_t targetId)
 uint8_t CMonster::GetGazeFlags() const
 {
     uint8_t flags = 0;
-    if (GetAnimIndex(eMotion_Gaze, 0, Profile().Stance().GetBattlePose()) != -1) flags |= 1;
-    if (GetAnimIndex(eMotion_Gaze, 1, Profile().Stance().GetBattlePose()) != -1) flags |= 2;
+    if (GetAnimIndex(eMotion_Gaze, 0, Stance().GetBattlePose()) != -1) flags |= 1;
+    if (GetAnimIndex(eMotion_Gaze, 1, Stance().GetBattlePose()) != -1) flags |= 2;
     return flags;
 }
 

@@ -105,7 +105,7 @@ void CMonster::RegisterStanceAnimations()
     {
         if (letter >= 1 && letter <= kLastStanceLetter) used[letter] = true;
     };
-    use(Profile().Phase().GetStanceLetter());
+    use(Phase().GetStanceLetter());
     if (m_pRow)
         for (const uint8_t letter : m_pRow->phaseStanceLetters)
             use(letter);

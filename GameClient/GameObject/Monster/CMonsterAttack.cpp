@@ -55,7 +55,7 @@ bool RollsWithin(int32_t chance)
 // (status 1) until the attack animation ends, which is what the AI's skill state waits for.
 bool CMonster::ActionAttack()
 {
-    if (!Profile().Identity().IsLocalControl()) return false;
+    if (!Identity().IsLocalControl()) return false;
     const uint32_t skillId = GetCurSkillTableIdx();
     if (!FindSkillRowIfAny(skillId))
     {
@@ -150,7 +150,7 @@ bool CMonster::ProcessAttackEvent(int16_t eventIndex)
         if (AttackJudgmentFields::IsProjectile(event)) skills.ProcessSkillTargets(*this, &event, row, count);
         return true;
     }
-    if (!Profile().Identity().IsLocalControl()) return false;
+    if (!Identity().IsLocalControl()) return false;
     CMySkillList::ClearAttackTargetArrays();
     if (skills.ProcessSkillTargets(*this, &event, row, count) != 0) return false;
     CDebugLog::GetInstance()->ShowLog(1, "ActionProcess>> %u skill(%u) event(%d) targets(%d)", GetID(), row->id,
@@ -162,7 +162,7 @@ bool CMonster::ProcessAttackEvent(int16_t eventIndex)
 void CMonster::ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position)
 {
     const tb_Skill* row = FindSkillRowIfAny(skillId);
-    if (!Profile().Identity().IsLocalControl() || !row || !IsLocalSimulation()) return;
+    if (!Identity().IsLocalControl() || !row || !IsLocalSimulation()) return;
     if (!trigger || trigger->m_eKind != eTRIGGER_ATTACK_JUDGMENT) return;
     const auto& event = static_cast<const AttackJudgmentTrigger&>(*trigger);
     CMySkillList::ClearAttackTargetArrays();

@@ -81,13 +81,13 @@ void CMonster::ClearMotion()
         BreakableParts().EndBreakMotion();
         return;
     }
-    if (Profile().Phase().HasPendingActionData() && IsPhaseTransitionMotion(m_sMotion))
+    if (Phase().HasPendingActionData() && IsPhaseTransitionMotion(m_sMotion))
     {
         if (waiting) return;
         const MotionType next = GetNextMotion();
         if (next == eMotion_None) return;
         ChangeMotion(next, 1, 1);
-        LoadActionData(Profile().Phase().TakePendingActionData());
+        LoadActionData(Phase().TakePendingActionData());
         ChangeMotion(next, 1, 1);
         return;
     }
@@ -98,7 +98,7 @@ void CMonster::StopMoving()
 {
     MoveingValueClear();
     SetCollisionEnable(1);
-    if (Profile().Stance().GetGazeMode()) m_fGazeHoldTime = kGazeHoldAfterStop;
+    if (Stance().GetGazeMode()) m_fGazeHoldTime = kGazeHoldAfterStop;
 }
 
 hkvVec3 CMonster::GetSkillDestPos() const

@@ -36,7 +36,7 @@ bool g_messageSuspended = false;
 // This client drives the local player, which runs unless something makes it walk.
 CMyPlayer::CMyPlayer()
 {
-    Profile().Identity().SetLocalControl(1);
+    Identity().SetLocalControl(1);
     SetStatus(OBJ_STATUS_RUN);
     Vision::Callbacks.OnBeforeSceneLoaded += this;
     Vision::Callbacks.OnAfterSceneLoaded += this;

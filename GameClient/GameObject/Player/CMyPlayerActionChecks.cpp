@@ -74,7 +74,7 @@ bool CMyPlayer::IsCanMove()
 
 bool CMyPlayer::IsCanAttack()
 {
-    if (!Profile().Stance().GetBattlePose()) return false;
+    if (!Stance().GetBattlePose()) return false;
     return CPlayer::IsCanAttack();
 }
 

@@ -114,7 +114,7 @@ void CMyPlayer::StopMoving()
 // Outside mazes a change of pose is remembered for the frame.
 void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 {
-    if (pose != Profile().Stance().GetBattlePose() && !CPacketParser::GetInstance().IsInMaze()) m_poseChange.Mark();
+    if (pose != Stance().GetBattlePose() && !CPacketParser::GetInstance().IsInMaze()) m_poseChange.Mark();
     CPlayer::ChangeBattlePose(pose, withMotion);
 }
 

@@ -177,7 +177,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
 {
     if (!IsCanEvade()) return false;
     m_input.EvadeInput().SetMark(0.0f);
-    if (!Profile().Stance().GetBattlePose() || !CanStartEvadeSkill()) return false;
+    if (!Stance().GetBattlePose() || !CanStartEvadeSkill()) return false;
     CMySkillList& skills = CMySkillList::GetInstance();
     uint8_t kind = LocalPlayerAttackInput::kActionKindEvade;
     uint8_t speedCode = kSpeedCodeEvade;

@@ -62,7 +62,7 @@ void CMyPlayer::ForceSendMovePacket()
 void CMyPlayer::CheckSendMovePacket(int32_t force)
 {
     // A ridden monster the player steers reports for both.
-    if (const CMonster* mount = GetRideMonster(); mount && mount->Profile().Identity().IsLocalControl() != 0)
+    if (const CMonster* mount = GetRideMonster(); mount && mount->Identity().IsLocalControl() != 0)
     {
         m_reports.RideReport().CheckSendRideMovePacket(*this, force);
         return;

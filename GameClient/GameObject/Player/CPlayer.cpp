@@ -116,7 +116,7 @@ void CPlayer::InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t 
     m_classId = classId;
     // The local player is never among what the mouse can point at: a pick through its own body reaches what
     // stands behind it.
-    if (Profile().Identity().IsLocalControl()) Surroundings().Interaction().SetManagerKind(kNotInteractive);
+    if (Identity().IsLocalControl()) Surroundings().Interaction().SetManagerKind(kNotInteractive);
 }
 
 std::u16string CPlayer::GetNameW() const

@@ -129,7 +129,7 @@ void CPlayer::CheckIdleTime()
     if (!Idle().IsChosen(OS::Rand() % kIdleChanceRange)) return;
     const bool first = OS::Rand() % kIdleChanceRange < kIdleVariantSplit;
     const char* name =
-        Profile().Stance().GetBattlePose() ? (first ? "B_Idle_01" : "B_Idle_02") : (first ? "N_Idle_01" : "N_Idle_02");
+        Stance().GetBattlePose() ? (first ? "B_Idle_01" : "B_Idle_02") : (first ? "N_Idle_01" : "N_Idle_02");
     PlayAnimationByName(name, 1, 1);
     m_sMotion = eMotion_Idle;
 }

@@ -141,7 +141,7 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
         const int16_t applied = info.base.customOverride[index];
         ChangeCustomize(applied != 0 ? applied : info.base.custom[index], kind);
     }
-    const bool local = Profile().Identity().IsLocalControl() != 0;
+    const bool local = Identity().IsLocalControl() != 0;
     if (info.stateFlags & kInvisibleFlag)
     {
         Fade().SetInvisible(*this, 1, 4, 4, 0);

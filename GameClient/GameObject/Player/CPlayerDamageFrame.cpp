@@ -106,7 +106,7 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
             CMover& listener = onSelf ? static_cast<CMover&>(*this) : *target;
             listener.AddActionBuffer(DamageFrame::HitSoundEntry(*event, *this, strong));
             if (retargets && target != this && target->GetDefenseType() != kDefenceTypeInvincible &&
-                target->Profile().Identity().GetMonsterKind() != CMonster::kKindDefensiveWeapon)
+                target->Identity().GetMonsterKind() != CMonster::kKindDefensiveWeapon)
                 SetTargetID(target->GetID());
         }
         if (retargets)

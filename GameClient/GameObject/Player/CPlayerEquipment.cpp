@@ -257,7 +257,7 @@ void CPlayer::RemoveItem(uint8_t type)
     if (type == CharacterEquipmentModels::kWeaponSlot)
     {
         worn->HideUpgradeEffect();
-        if (Profile().Identity().IsLocalControl() && Profile().Stance().GetBattlePose()) ChangeBattlePose(0);
+        if (Identity().IsLocalControl() && Stance().GetBattlePose()) ChangeBattlePose(0);
     }
     if (type == PlayerEquipment::kUnderwearSlot) ChangeUnderwear(0, 0);
     if (type == kSocksSlot) ChangeSocks(0, 0);

@@ -59,7 +59,7 @@ void CPlayer::ShowAsShopStall(int32_t mode)
     if (stall)
     {
         stall->SetPosition(GetPosition());
-        stall->Profile().Identity().SetLocalControl(0);
+        stall->Identity().SetLocalControl(0);
         stall->SetCollisionEnable(1);
         stall->SetNation(GetNation());
         stall->SetYaw(Turn().GetDestYaw());
@@ -80,7 +80,7 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
     CPersonalShopObject* stall =
         objects->CreatePersonalShopObject(position, GetID(), 0, model, OS::Utf16ToUtf8(name).c_str());
     if (!stall) return;
-    stall->Profile().Identity().SetLocalControl(0);
+    stall->Identity().SetLocalControl(0);
     stall->SetCollisionEnable(1);
     stall->SetNation(GetNation());
     stall->SetYaw(Turn().GetDestYaw());

@@ -81,7 +81,7 @@ bool IsBlockedOnTransport(int32_t keyCode)
 int32_t OnDirectionKeyDoublePress(CMyPlayer& player, int32_t keyCode)
 {
     if (CPacketParser::GetInstance().IsInMaze() && COptionManager::GetInstance().IsEvadeFromMoveKey() &&
-        player.Profile().Stance().GetBattlePose() && player.CanStartEvadeSkill())
+        player.Stance().GetBattlePose() && player.CanStartEvadeSkill())
     {
         player.ActionEvade(0);
         player.Input().EvadeInput().RememberKey(keyCode);
@@ -256,7 +256,7 @@ int32_t LocalPlayerKeyInput::OnKeyPress(CMyPlayer& player, int32_t keyCode)
         const bool drawing =
             player.GetMotionType() == eMotion_BattleToNormal || player.GetMotionType() == eMotion_NormalToBattle;
         if (mazeAllows && !drawing && !IsJumpMotionType(player.GetMotionType()) && player.IsEquip(0))
-            player.ChangeBattlePose(player.Profile().Stance().GetBattlePose() ? 0 : 1, 1);
+            player.ChangeBattlePose(player.Stance().GetBattlePose() ? 0 : 1, 1);
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kSupporterQuick, keyCode)) return 1;
@@ -600,7 +600,7 @@ void LocalPlayerKeyInput::CheckPreAttackKey(CMyPlayer& player)
         {
             if (IsKeyHeld(defaultAttack)) InputProcess(player, defaultAttack, CKeyboardBuffer::kKeyStatePress);
         }
-        else if (player.Profile().Stance().GetBattlePose() && player.CurrentAction().GetCurAction() &&
+        else if (player.Stance().GetBattlePose() && player.CurrentAction().GetCurAction() &&
                  IsCurrentExtraInputOpen(player))
         {
             if (const int32_t held = GetHeldAttackKey(); held != 0) StorePreInput(player, held);
@@ -618,7 +618,7 @@ void LocalPlayerKeyInput::CheckPreAttackKey(CMyPlayer& player)
             return;
         }
     }
-    if (player.Profile().Stance().GetBattlePose() || player.IsStatus(OBJ_STATUS_EVADE))
+    if (player.Stance().GetBattlePose() || player.IsStatus(OBJ_STATUS_EVADE))
     {
         if (!CanPreInput(player, keyCode))
         {

@@ -244,7 +244,7 @@ void LocalPlayerMoveInput::MoveKeyCheck(CMyPlayer& player)
     if (CMonster* mount = player.GetRideMonster())
     {
         if (mount->IsMoving()) mount->StopMoving();
-        if (!mount->Profile().Stance().GetBattlePose()) mount->ClearMotion();
+        if (!mount->Stance().GetBattlePose()) mount->ClearMotion();
         return;
     }
     if (!player.IsMoving()) return;
@@ -256,7 +256,7 @@ void LocalPlayerMoveInput::MoveKeyCheck(CMyPlayer& player)
         player.StopMoving();
         return;
     }
-    if (!player.Profile().Stance().GetBattlePose() && !player.IsStatus(OBJ_STATUS_EVADE)) player.ClearMotion();
+    if (!player.Stance().GetBattlePose() && !player.IsStatus(OBJ_STATUS_EVADE)) player.ClearMotion();
 }
 
 // The player held at a portal box walks 150 units back out of it, away from the way the box faces, and

@@ -237,7 +237,7 @@ bool LocalPlayerNearby::UseNearbyInteractiveObject(CMyPlayer& me)
 // The nearest active social item whose place holds the player, while none is used and the weapon is away.
 CSocialItemObject* LocalPlayerNearby::FindInteractionHere(const CMyPlayer& me)
 {
-    if (me.SocialItem().HasKind() || me.Profile().Stance().GetBattlePose()) return nullptr;
+    if (me.SocialItem().HasKind() || me.Stance().GetBattlePose()) return nullptr;
     return InterActionManager::GetInstance().FindNearestSocialItem(me.GetPosition());
 }
 
@@ -247,8 +247,7 @@ bool LocalPlayerNearby::UseNearbySocialItem(const CMyPlayer& me) const
     CObjectMng* objects = CObjectMng::GetInstance();
     const CSocialItemObject* item =
         objects && GetSocialItemId() != 0 ? objects->GetSocialItemObject(GetSocialItemId()) : nullptr;
-    if (!item || me.SocialItem().HasKind() || me.Profile().Stance().GetBattlePose() ||
-        me.GetMotionType() != eMotion_Stand)
+    if (!item || me.SocialItem().HasKind() || me.Stance().GetBattlePose() || me.GetMotionType() != eMotion_Stand)
         return false;
     if (item->CanJoin(me.GetID()))
         return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(

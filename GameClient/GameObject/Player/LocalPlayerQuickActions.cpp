@@ -86,7 +86,7 @@ bool LocalPlayerQuickActions::ActionAkashic(CMyPlayer& me, int32_t slot)
     if (!me.Reports().GroundReport().IsOnFloor() || !IsBasicMotionType(me.m_sMotion) || me.GetRideMonster() ||
         me.Relations().Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
-    if (!me.Profile().Stance().GetBattlePose() || me.Relations().Summons().GetRecordCard()) return false;
+    if (!me.Stance().GetBattlePose() || me.Relations().Summons().GetRecordCard()) return false;
     if (kRecordCardQuickUse != 0) return false;
     PostChatNotice(GetUIString(kRecordCardsUnavailable));
     return true;
@@ -128,8 +128,8 @@ bool LocalPlayerQuickActions::IsCanGesture(CMyPlayer& me, const tb_Gesture* gest
     if (CMySkillList::GetInstance().GetRemainCoolTime(kGestureCoolTimeKind, coolKey, gesture->sharedCoolTimeMs) > 0.0f)
         return false;
     const uint8_t poseRule = gesture->poseRule;
-    if ((poseRule == kPoseRulePeaceOnly && me.Profile().Stance().GetBattlePose()) ||
-        (poseRule == kPoseRuleBattleOnly && !me.Profile().Stance().GetBattlePose()))
+    if ((poseRule == kPoseRulePeaceOnly && me.Stance().GetBattlePose()) ||
+        (poseRule == kPoseRuleBattleOnly && !me.Stance().GetBattlePose()))
         return false;
     if (gesture->needsUnlock == kNeedsUnlock && !me.GestureRequest().IsUnlocked(static_cast<uint32_t>(gesture->id)))
         return false;

@@ -84,7 +84,7 @@ void LocalPlayerSkillStart::ActionSkill(CMyPlayer& player, int32_t slot)
     if (!player.IsCanUseSkill() || player.GetRideMonster() || player.Input().KeyInput().IsTutorialLocked() ||
         IsDashJumpMotionType(player.GetMotionType()) || player.Input().AttackInput().IsJumpAttackBlocked())
         return;
-    if (!player.Profile().Stance().GetBattlePose() || LocalPlayerAttackInput::IsSkillRequestPending()) return;
+    if (!player.Stance().GetBattlePose() || LocalPlayerAttackInput::IsSkillRequestPending()) return;
     const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
     const tb_Skill* slotRow = FindSkillBySignedId(slotSkillId);
     if (!slotRow || (slotRow->slotKind == kSlotKindLearned && !player.ScriptServices().IsSkillLearned(slotSkillId)))
@@ -115,7 +115,7 @@ void LocalPlayerSkillStart::ActionSkill(CMyPlayer& player, int32_t slot)
 
 void LocalPlayerSkillStart::ActionBreakSkill(CMyPlayer& player)
 {
-    if (!player.IsCanUseSkill() || player.GetRideMonster() || !player.Profile().Stance().GetBattlePose() ||
+    if (!player.IsCanUseSkill() || player.GetRideMonster() || !player.Stance().GetBattlePose() ||
         LocalPlayerAttackInput::IsSkillRequestPending())
         return;
     const int32_t mazeKind = CPacketParser::GetInstance().GetCurrentMazeKind();

@@ -155,8 +155,8 @@ void QuickSlotDialog_cl::UpdateBattleMode()
         CDebugLog::GetInstance()->ShowLog(0, "QuickSlotDialog_cl::UpdateBattleMode() - MyPlayer NULL!!");
         return;
     }
-    InvokeRoot("SetMode", VScaleformValueArg{CPacketParser::GetInstance().IsInMaze(),
-                                             player->Profile().Stance().GetBattlePose() != 0});
+    InvokeRoot("SetMode",
+               VScaleformValueArg{CPacketParser::GetInstance().IsInMaze(), player->Stance().GetBattlePose() != 0});
 }
 
 void QuickSlotDialog_cl::ShowKeySkill(int32_t key, int32_t skillId)

@@ -323,7 +323,7 @@ void CharacterCustormizingPanel_cl::EquipWeapon(int32_t index)
 
 void CharacterCustormizingPanel_cl::SetBattlePose(bool on)
 {
-    if (!m_spPreview || (m_spPreview->Profile().Stance().GetBattlePose() != 0) == on) return;
+    if (!m_spPreview || (m_spPreview->Stance().GetBattlePose() != 0) == on) return;
     m_spPreview->ChangeBattlePose(on, on);
 }
 
@@ -606,7 +606,7 @@ void CharacterCustormizingPanel_cl::OnClickActionMotionBtn(const VOnExternalInte
 void CharacterCustormizingPanel_cl::PlayMotion(const std::string& name)
 {
     if (!m_spPreview) return;
-    if (m_spPreview->Profile().Stance().GetBattlePose() != 0)
+    if (m_spPreview->Stance().GetBattlePose() != 0)
     {
         m_spPreview->PlayAnimationByName(name, 1, 1);
         return;

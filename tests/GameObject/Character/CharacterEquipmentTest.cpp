@@ -190,7 +190,7 @@ TEST_F(CharacterEquipmentTest, AWeaponShowsByStanceForPlayersAndAlwaysForMonster
 {
     const CItem& sword = Wear(0, kSword);
     EXPECT_FALSE(sword.GetVisible());
-    mover->Profile().Stance().SetBattlePose(1);
+    mover->Stance().SetBattlePose(1);
     CharacterEquipmentModels::UpdateWeaponVisibility(*mover);
     EXPECT_TRUE(sword.GetVisible());
     EXPECT_TRUE(sword.IsUpgradeEffectShown());
@@ -212,7 +212,7 @@ TEST_F(CharacterEquipmentTest, AWeaponShowsByStanceForPlayersAndAlwaysForMonster
 
 TEST_F(CharacterEquipmentTest, ACostumeWeaponShowsInsteadOfTheWeapon)
 {
-    mover->Profile().Stance().SetBattlePose(1);
+    mover->Stance().SetBattlePose(1);
     const CItem& sword = Wear(0, kSword);
     const CItem& costume = Wear(14, kSword);
     CharacterEquipmentModels::UpdateWeaponVisibility(*mover);

@@ -75,10 +75,10 @@ TEST(MotionAnimationTest, TheAnimationOfAMotionFollowsStanceFormDirectionAndPhas
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        mover->Profile().Stance().SetBattlePose(c.battle);
+        mover->Stance().SetBattlePose(c.battle);
         mover->m_bUpperBodyBlend = c.upperBody;
         mover->m_byMoveDirType = c.direction;
-        mover->Profile().Identity().SetFormVariant(c.form);
+        mover->Identity().SetFormVariant(c.form);
         mover->m_sKnockDownPhase = c.phase;
         mover->m_sTurnVariant = c.turnVariant;
         mover->m_sMotion = c.current;
@@ -191,7 +191,7 @@ TEST(MotionSequenceTest, AKnockBackRunsStartThenEndThenStands)
 {
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->RegisterAnimInfo(eMotion_Stand, 0, "B_Stand", 1);
-    mover->Profile().Stance().SetBattlePose(1);
+    mover->Stance().SetBattlePose(1);
     mover->m_sKnockDownPhase = eKnockDown_Start;
     mover->ChangeMotion(eMotion_KnockBack, 1, 1);
     EXPECT_EQ(mover->GetAnimName(mover->GetCurrentAnimKey()), "B_KB_Start");

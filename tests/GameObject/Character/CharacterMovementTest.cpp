@@ -236,7 +236,7 @@ TEST_F(MovementTest, AKnockDownAirLoopIsGroundedAfterFiveSeconds)
     Vision::GetTimer()->SetTimeDifference(0.125f);
     CMonster* monster = Monster(1, hkvVec3(0, 0, 300));
     monster->m_bNoVerticalMove = 1;
-    monster->Profile().Stance().SetBattlePose(1);
+    monster->Stance().SetBattlePose(1);
     monster->SetAnimSequence("B_KD_Str_Loop", 1.0f, true);
     monster->SetAnimSequence("B_KD_Str_End", 1.0f, false);
     monster->m_sKnockDownPhase = eKnockDown_Loop;

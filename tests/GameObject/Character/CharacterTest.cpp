@@ -40,8 +40,8 @@ struct Default
 // backup, jump start height, step count, turn start, approach times, weapon alpha) get one too.
 const Default kDefaults[] = {
     FIELD(Idle().GetCheckTime(), 0),
-    FIELD(Profile().Stance().GetBattlePose(), 0),
-    FIELD(Profile().Identity().IsLocalControl(), 0),
+    FIELD(Stance().GetBattlePose(), 0),
+    FIELD(Identity().IsLocalControl(), 0),
     FIELD(SlowTime().GetFreezeTime(), 0),
     FIELD(SlowTime().GetHitSlowCount(), 0),
     FIELD(SlowTime().GetHitSlowRate(), 0),
@@ -92,17 +92,17 @@ const Default kDefaults[] = {
     FIELD(HitState().IsAirHitPending(), 0),
     FIELD(CurrentAction().GetSkillID(), 0),
     FIELD(HitState().GetShieldHP(), 0),
-    FIELD(Profile().Phase().GetHitKind(), 0),
-    FIELD(Profile().Phase().GetHitThreshold(), 0),
-    FIELD(Profile().Phase().GetShieldHitMode(), 0),
-    FIELD(Profile().Phase().GetPendingPhase(), 0),
-    FIELD(Profile().Identity().GetFormVariant(), 0),
-    FIELD(Profile().Phase().GetChangeDelay(), 0),
-    FIELD(Profile().Phase().GetSpecialHitMotion(), -1),
+    FIELD(Phase().GetHitKind(), 0),
+    FIELD(Phase().GetHitThreshold(), 0),
+    FIELD(Phase().GetShieldHitMode(), 0),
+    FIELD(Phase().GetPendingPhase(), 0),
+    FIELD(Identity().GetFormVariant(), 0),
+    FIELD(Phase().GetChangeDelay(), 0),
+    FIELD(Phase().GetSpecialHitMotion(), -1),
     FIELD(Buffs().GetBuffMotion(), -1),
-    FIELD(Profile().Identity().GetMoverClass(), 0),
-    FIELD(Profile().Identity().GetMonsterKind(), 0),
-    FIELD(Profile().Stance().GetGazeMode(), 0),
+    FIELD(Identity().GetMoverClass(), 0),
+    FIELD(Identity().GetMonsterKind(), 0),
+    FIELD(Stance().GetGazeMode(), 0),
     FIELD(Idle().GetInterval(), 5),
     FIELD(Idle().GetPercent(), 20),
     FIELD(Collision().IsSolidBody(), 0),
@@ -154,7 +154,7 @@ const Default kDefaults[] = {
     FIELD(Relations().ActionArea().GetWeight(), 0),
     FIELD(CurrentAction().GetNoTracking(), 1),
     FIELD(Death().GetDieType(), 0),
-    FIELD(Profile().Stance().GetLookMode(), 0),
+    FIELD(Stance().GetLookMode(), 0),
     FIELD(Death().DiedInAir(), 0),
     FIELD(CounterStance().GetOpen(), 0),
     FIELD(CounterStance().GetValue1(), 0),
@@ -238,7 +238,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
     }
     for (float stat : character->Stats().GetValues())
         EXPECT_EQ(stat, 0.0f);
-    for (float ability : character->Profile().Abilities().GetValues())
+    for (float ability : character->Abilities().GetValues())
         EXPECT_EQ(ability, 0.0f);
     EXPECT_EQ(character->CurrentAction().GetCurAction(), nullptr);
     EXPECT_EQ(character->HitState().GetHitVFX(), nullptr);

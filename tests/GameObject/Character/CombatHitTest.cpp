@@ -478,7 +478,7 @@ TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLon
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    mover->Profile().Phase().SetShieldHitMode(1);
+    mover->Phase().SetShieldHitMode(1);
     struct Case
     {
         int32_t shield;
@@ -490,7 +490,7 @@ TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLon
     {
         SCOPED_TRACE(testing::Message() << "shield " << c.shield);
         mover->HitState().SetShieldHP(c.shield);
-        mover->Profile().Phase().CheckPhaseHitMotion(*mover, 1);
+        mover->Phase().CheckPhaseHitMotion(*mover, 1);
         EXPECT_EQ((mover->GetShaderFlags() & 4) != 0, c.shaded);
         EXPECT_EQ(mover->GetShaderFlagValue(4), c.shading);
     }
@@ -656,12 +656,12 @@ TEST_F(CombatHitTest, InTheLocalSimulationAWaitingPhaseChangePlaysItsMotionWhenI
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->RegisterAnimInfo(eMotion_Stun, 0, "Phase2_Roar", 0);
-    mover->Profile().Phase().DelayChange("Phase2_Roar", 0.3f);
+    mover->Phase().DelayChange("Phase2_Roar", 0.3f);
     ThinkFor(*mover, 0.2f);
     EXPECT_TRUE(mover->motions.empty());
     ThinkFor(*mover, 0.2f);
-    EXPECT_EQ(mover->Profile().Phase().GetChangeDelay(), 0.0f);
-    EXPECT_EQ(mover->Profile().Phase().GetSpecialHitMotion(), eMotion_Stun);
+    EXPECT_EQ(mover->Phase().GetChangeDelay(), 0.0f);
+    EXPECT_EQ(mover->Phase().GetSpecialHitMotion(), eMotion_Stun);
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_Stun}));
 }
 

@@ -248,7 +248,7 @@ TEST_F(SkillActionTest, AStartedSkillPlaysItsEndStageAsTheCharactersAction)
 
 TEST_F(SkillActionTest, AMonsterChainStartsItsNextSkillOnceTheExtraInputReachesItsExecutionPoint)
 {
-    mover->Profile().Identity().SetLocalControl(1);
+    mover->Identity().SetLocalControl(1);
     ASSERT_NE(mover->StartSkillAction(kPlainActionSkill, 0), nullptr);
     ASSERT_EQ(mover->CurrentAction().GetStage(), 3);
     mover->SetNextSkill(kPlainActionSkill, kHoldSkill);
@@ -269,7 +269,7 @@ TEST_F(SkillActionTest, AMonsterChainStartsItsNextSkillOnceTheExtraInputReachesI
 // AI's skill state waits for, until that animation ends.
 TEST_F(SkillActionTest, AChainIntoASkillOfThePlayingAnimationKeepsAttackingUntilTheAnimationEnds)
 {
-    mover->Profile().Identity().SetLocalControl(1);
+    mover->Identity().SetLocalControl(1);
     ASSERT_NE(mover->StartSkillAction(kFollowedSkill, 0), nullptr);
     mover->SetNextSkill(kFollowedSkill, kPlainActionSkill);
     mover->m_fAnimTime = 0.5f;
@@ -286,7 +286,7 @@ TEST_F(SkillActionTest, AChainIntoASkillOfThePlayingAnimationKeepsAttackingUntil
 
 TEST_F(SkillActionTest, AMonsterAttackIsItsSkillActionAndKeepsItAttackingUntilTheAttackAnimationEnds)
 {
-    mover->Profile().Identity().SetLocalControl(1);
+    mover->Identity().SetLocalControl(1);
     mover->SetCurSkillTableIdx(kFollowedSkill);
     ASSERT_TRUE(mover->ActionAttack());
     EXPECT_EQ(Playing(), "Attack01");
@@ -307,7 +307,7 @@ TEST_F(SkillActionTest, AMonsterAttackIsItsSkillActionAndKeepsItAttackingUntilTh
 
 TEST_F(SkillActionTest, OnlyAMonsterWhoseAiRunsHereAttacks)
 {
-    mover->Profile().Identity().SetLocalControl(0);
+    mover->Identity().SetLocalControl(0);
     mover->SetCurSkillTableIdx(kFollowedSkill);
     EXPECT_FALSE(mover->ActionAttack()) << "the server attacks with the others";
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_SKILL));
@@ -318,7 +318,7 @@ TEST_F(SkillActionTest, OnlyAMonsterWhoseAiRunsHereAttacks)
 // for its arming; a player's second window needs none.
 TEST_F(SkillActionTest, AReactionWindowStartsItsSkillWhenItsDelayRunsOutOnlyWhenArmedAndThenEmpties)
 {
-    mover->Profile().Identity().SetLocalControl(1);
+    mover->Identity().SetLocalControl(1);
     mover->SkillAction().ReactionSkills().Set(
         0, {.remaining = 0.5f, .skillId = kPlainActionSkill, .chance = 100, .armed = true});
     mover->SkillAction().ReactionSkills().Set(

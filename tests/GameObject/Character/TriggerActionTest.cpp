@@ -487,10 +487,10 @@ TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASeco
         particles = new VCharacterParticleComponent("FX.xml");
         owner->AddComponent(particles);
     }
-    owner->Profile().Identity().SetLocalControl(0);
+    owner->Identity().SetLocalControl(0);
     owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
-    owner->Profile().Identity().SetLocalControl(1);
+    owner->Identity().SetLocalControl(1);
     owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
     EXPECT_TRUE(scene.IsBossDeathDirectionShown());
     EXPECT_EQ(particles->GetPostProcessEffects(), 1u) << "its particles take the directing's post-process";
@@ -555,8 +555,8 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     EXPECT_FLOAT_EQ(owner->SkillAction().Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
     owner->CurrentAction().SetCurAction(nullptr);
 
-    owner->Profile().Abilities().SetAbilityValue(50, 7.5f);
-    owner->Profile().Abilities().SetAbilityValue(55, 9.0f);
+    owner->Abilities().SetAbilityValue(50, 7.5f);
+    owner->Abilities().SetAbilityValue(55, 9.0f);
     EXPECT_EQ(owner->GetAbilityValue(150), 7.5f);
     EXPECT_EQ(owner->GetAbilityValue(99), 0.0f);
     EXPECT_EQ(owner->GetAbilityValue(155), 0.0f);

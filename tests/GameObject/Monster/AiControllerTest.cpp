@@ -248,8 +248,8 @@ TEST_F(AiControllerTest, AScriptThatDoesNotAnswerOneLeavesNoMonsterAndAFailedPha
     WriteScript("Second", "function Initial_Normal(monster) return 'no' end\n");
     monster->ChangePhase(0);
     EXPECT_EQ(monster->GetAi(), first) << "the phase's failed script keeps the controller it had";
-    EXPECT_EQ(monster->Profile().Phase().GetPhase(), 1) << "the phase change goes on";
-    EXPECT_EQ(monster->Profile().Phase().GetPhaseA(), 7);
+    EXPECT_EQ(monster->Phase().GetPhase(), 1) << "the phase change goes on";
+    EXPECT_EQ(monster->Phase().GetPhaseA(), 7);
     EXPECT_EQ(particles->GetPreviousAlwaysContainerWord(), 1u << 16) << "a phase without a body swap";
     EXPECT_EQ(particles->GetAlwaysContainerWord(), 1u << 17);
     // A script that loads replaces the controller, which takes over the settings and starts choosing actions.
@@ -257,7 +257,7 @@ TEST_F(AiControllerTest, AScriptThatDoesNotAnswerOneLeavesNoMonsterAndAFailedPha
     monster->SetTargetID(kAiPlayerId);
     WriteScript("Third", "function Initial_Normal(monster) return 1 end\n");
     monster->ChangePhase(1);
-    EXPECT_EQ(monster->Profile().Phase().GetPhase(), 2);
+    EXPECT_EQ(monster->Phase().GetPhase(), 2);
     EXPECT_EQ(particles->GetAlwaysContainerWord(), 1u << 18);
     EXPECT_EQ(particles->GetAlwaysContainerUpdateCount(), 2);
     ASSERT_NE(monster->GetAi(), nullptr);

@@ -67,7 +67,7 @@ protected:
     {
         CMonster* monster = objects.CreateMonster(hkvVec3(), id, kAttackerTable, nullptr, nullptr);
         EXPECT_NE(monster, nullptr);
-        monster->Profile().Identity().SetLocalControl(local ? 1 : 0);
+        monster->Identity().SetLocalControl(local ? 1 : 0);
         return *monster;
     }
 

@@ -218,7 +218,7 @@ TEST_F(MonsterFrameTest, AWrongPositionAndTheLocallyDecidedPoseGoBackToTheServer
 
     // The pose of a monster whose AI runs here reaches the server; another's does not.
     monster.ChangeBattlePose(1, 0);
-    monster.Profile().Identity().SetLocalControl(1);
+    monster.Identity().SetLocalControl(1);
     monster.ChangeBattlePose(0, 0);
     ASSERT_TRUE(peer.WaitFor(5, 7).has_value());
     Testing::PumpSocketFor(socket, std::chrono::milliseconds(50));
@@ -409,7 +409,7 @@ TEST_F(MonsterFrameTest, ANewMonsterPlaysItsSpawnMotionAndStandsWhenItEnds)
     frame(length * 0.5f);
     Vision::GetTimer()->SetTimeDifference(0.0f);
     EXPECT_EQ(monster.m_sMotion, eMotion_Stand);
-    EXPECT_EQ(monster.Profile().Stance().GetBattlePose(), 0) << "the model has a normal stand";
+    EXPECT_EQ(monster.Stance().GetBattlePose(), 0) << "the model has a normal stand";
     EXPECT_TRUE(monster.IsCanMove());
 }
 } // namespace

@@ -78,7 +78,7 @@ protected:
         monster.RegisterAnimInfo(eMotion_SABreakEnd, 0, "B_SABreak_End", 1);
         monster.RegisterAnimInfo(kBreakMotion, 0, "B_Break", 1);
         monster.RegisterAnimInfo(eMotion_NormalToBattle, 0, "B_Login", 1);
-        monster.Profile().Stance().SetBattlePose(1);
+        monster.Stance().SetBattlePose(1);
         monster.ChangeMotion(eMotion_Stand, 1, 1);
     }
 
@@ -230,7 +230,7 @@ TEST_F(MonsterMotionTest, AStoppedGazeKeepsItsLookAndTheSkillIsAimedAtTheTarget)
     EXPECT_EQ(monster.GetSkillDestPos(), hkvVec3()) << "no target, no aim";
 
     monster.SetCollisionEnable(0);
-    monster.Profile().Stance().SetGazeMode(1);
+    monster.Stance().SetGazeMode(1);
     monster.StopMoving();
     EXPECT_TRUE(monster.IsCollisionEnabled());
     EXPECT_FLOAT_EQ(monster.GetGazeHoldTime(), 0.2f);

@@ -213,7 +213,7 @@ protected:
         CPacketParser::GetInstance().SetLastSkillSent(0);
         player.SetClassId(kActionClass);
         player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kWeapon);
-        player.Profile().Stance().SetBattlePose(1);
+        player.Stance().SetBattlePose(1);
         for (const uint8_t kind : kGradedKinds)
             skills.SetActionGrade(kind, 1);
         Vision::GetTimer()->SetTime(10.0f);
@@ -977,7 +977,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyPressWalksOutOfTheGesturesPoseThatHel
     KeyboardForTest keyboard;
     CKeyboardBuffer& keys = keyboard.keys;
     CPacketParser::GetInstance().SetInMaze(0);
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     player.PlayGesture(kPoseGesture);
     ASSERT_NE(player.Gesture().GetMotion(), eMotion_None);
     ASSERT_EQ(player.m_sMotion, player.Gesture().GetMotion());
@@ -1222,9 +1222,9 @@ TEST_F(LocalPlayerActionTest, AStopEndsTheStepBackAndAPoseChangeIsRememberedOnly
         SCOPED_TRACE(inMaze);
         CPacketParser::GetInstance().SetInMaze(inMaze);
         player.PoseChange().Clear();
-        player.ChangeBattlePose(player.Profile().Stance().GetBattlePose() ? 0 : 1, 0);
+        player.ChangeBattlePose(player.Stance().GetBattlePose() ? 0 : 1, 0);
         EXPECT_EQ(player.PoseChange().IsMarked(), !inMaze);
-        player.ChangeBattlePose(player.Profile().Stance().GetBattlePose(), 0);
+        player.ChangeBattlePose(player.Stance().GetBattlePose(), 0);
         EXPECT_EQ(player.PoseChange().IsMarked(), !inMaze) << "the same pose changes nothing";
     }
 }
@@ -1278,12 +1278,12 @@ TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndFor
     CKeyboardBuffer::CreateInstance();
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     buffer.RecordClick(key, 1);
     player.Input().KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), 0);
 
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     player.CurrentAction().SetCurAction(nullptr);
     buffer.RecordClick(key, 1);
     log.Clear();
@@ -1639,7 +1639,7 @@ TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsSto
 {
     CPacketParser::GetInstance().SetInMaze(0);
     player.Reports().MoveReport().SetAllowed(true);
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     player.PlayGesture(kPoseGesture);
     ASSERT_EQ(player.m_sMotion, player.Gesture().GetMotion());
     player.Gesture().HoldPose();

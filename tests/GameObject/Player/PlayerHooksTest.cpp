@@ -567,11 +567,11 @@ TEST_F(PlayerHooksTest, APoseChangeUnderThePoseLockWaitsAsThePendingPose)
     VSmartPtr<CPlayer> player = Player();
     player->m_bPoseLock = 1;
     player->ChangeBattlePose(1, 0);
-    EXPECT_EQ(player->Profile().Stance().GetBattlePose(), 0);
+    EXPECT_EQ(player->Stance().GetBattlePose(), 0);
     EXPECT_EQ(player->MotionState().GetPendingBattlePose(), 1);
     player->m_bPoseLock = 0;
     player->ChangeBattlePose(1, 0);
-    EXPECT_EQ(player->Profile().Stance().GetBattlePose(), 1);
+    EXPECT_EQ(player->Stance().GetBattlePose(), 1);
 }
 
 TEST_F(PlayerHooksTest, AOneAnimationGestureBecomesTheMotionAndOthersLoop)

@@ -168,7 +168,7 @@ TEST(PlayerHitEffectTest, AfterARebuildTheHitEffectRowFollowsTheGearsAbilityValu
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.ability);
-        player->Profile().Abilities().SetAbilityValue(CharacterAbilities::GetAbilityIndex(120), c.ability);
+        player->Abilities().SetAbilityValue(CharacterAbilities::GetAbilityIndex(120), c.ability);
         player->DetachRenderEffects();
         player->ReattachRenderEffects();
         ASSERT_NE(c.row, nullptr);

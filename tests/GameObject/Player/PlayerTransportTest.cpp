@@ -182,7 +182,7 @@ TEST_F(PlayerTransportTest, ARideMonsterIsMountedAndDismounted)
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     EXPECT_TRUE(mount->IsStatus(OBJ_STATUS_RUN));
-    EXPECT_EQ(mount->Profile().Identity().IsLocalControl(), 1) << "the local player steers it";
+    EXPECT_EQ(mount->Identity().IsLocalControl(), 1) << "the local player steers it";
     EXPECT_EQ(mount->Turn().IsInstantTurn(), 1);
     EXPECT_TRUE(player.Transport().IsRideFadePlayer());
     EXPECT_FALSE(player.IsCollisionEnabled());

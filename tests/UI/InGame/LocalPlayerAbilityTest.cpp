@@ -225,7 +225,7 @@ TEST_F(LocalPlayerAbilityTest, TheWindowsItemsGemsSetsAndTitlesAddUpAsTheOptionD
     emptyGem.options[0] = {kStat, 5000};
     CMySocketManager::GetInstance().SetSocketInfo(&emptyGem);
     player.SetTitle(static_cast<int32_t>(kAbilityTitle), 0);
-    player.Profile().Abilities().SetAbilityValue(kBaseStat - 100, 42.0f);
+    player.Abilities().SetAbilityValue(kBaseStat - 100, 42.0f);
 
     player.CalcEquipOptionTotals(totals, special);
     // 10 from the helmet's row, 100 rolled, 1000 from the gem (not the gem without a row), 1 + 2 from the set

@@ -563,7 +563,7 @@ TEST_F(LocalPlayerHudTest, ThePlayersPoseChangeSwitchesTheQuickSlotBarsBattleMod
 {
     ObjectPresentationHost host;
     IObjectPresentationHost::Install(&host);
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     player.ChangeBattlePose(1, 0);
     player.ChangeBattlePose(1, 0);
     CPacketParser::GetInstance().SetInMaze(1);

@@ -224,10 +224,10 @@ TEST_F(LocalPlayerQuickActionTest, RecordCardKeysOnlyTellThatCardsCannotBeUsedFr
     const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     const size_t lines = chat->GetLines().size();
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     EXPECT_FALSE(LocalPlayerQuickActions::ActionAkashic(player, 0)) << "no battle pose";
     EXPECT_EQ(chat->GetLines().size(), lines) << "nothing said";
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     EXPECT_TRUE(LocalPlayerQuickActions::ActionAkashic(player, 0));
     EXPECT_EQ(LastChatLine(), u"no cards from the keys");
     EXPECT_TRUE(Sent().empty());
@@ -248,7 +248,7 @@ TEST_F(LocalPlayerQuickActionTest, AGestureKeepsItsPoseRule)
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        player.Profile().Stance().SetBattlePose(c.battlePose ? 1 : 0);
+        player.Stance().SetBattlePose(c.battlePose ? 1 : 0);
         const uint16_t id = CMySkillList::GetInstance().m_aGestureSlot[static_cast<size_t>(c.slot)];
         const tb_Gesture* gesture = GameTableManager::GetInstance()->FindGesture(id);
         EXPECT_EQ(LocalPlayerQuickActions::IsCanGesture(player, gesture), c.allowed);
@@ -260,14 +260,14 @@ TEST_F(LocalPlayerQuickActionTest, ASkillKeyLeavesThePointerModeOfTheInterface)
 {
     if (!panel->IsUIMode()) panel->ToggleUIMode(false);
     ASSERT_TRUE(panel->IsUIMode());
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     player.SkillUse().SkillStart().ActionSkill(player, 0);
     EXPECT_FALSE(panel->IsUIMode());
 }
 
 TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItEnds)
 {
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     player.SkillUse().SkillStart().ActionSkill(player, 0); // outside mazes the skill keys play gestures
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
@@ -292,7 +292,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillRequestNamesTheNavigatedSlotAndARefused
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
     EXPECT_EQ(player.SkillUse().SkillStart().StartSkill(player, static_cast<int32_t>(kOtherClassSkill), 0, 2),
@@ -354,7 +354,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     Loaded(ChattingDialog_cl::kDialogType);
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     player.Input().InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
@@ -376,7 +376,7 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     player.Input().InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
@@ -413,7 +413,7 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     camera->SetOrientation(30.0f, 0.0f, -19.0f);
@@ -458,7 +458,7 @@ TEST_F(LocalPlayerQuickActionTest, ARidersAttackKeyAsksTheServerForItsMountsAtta
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     player.RideMonster(hkvVec3(), 600, kQuickMount, 1.0f, 0.5f, nullptr, false);
     ASSERT_NE(player.GetRideMonster(), nullptr);
     const struct

@@ -316,9 +316,9 @@ TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsN
     ASSERT_NE(objects.CreateSocialItemObject({.objectId = 8, .socialItemId = kBench}), nullptr);
     player.Nearby().SetSocialItemId(8);
     player.m_sMotion = 1;
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     EXPECT_FALSE(player.Nearby().UseNearbySocialItem(player)) << "not with the weapon drawn";
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     EXPECT_FALSE(player.Nearby().UseNearbySocialItem(player)) << "no join request";
     EXPECT_TRUE(GetMessageBox()->IsOpen(23004));
     EXPECT_TRUE(Sent().empty());

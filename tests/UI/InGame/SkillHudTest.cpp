@@ -120,7 +120,7 @@ protected:
         player->InitPlayer(player->GetID(), u"Tester", 1);
         player->SetLevel(20);
         // Skills are offered only with the weapon drawn.
-        player->Profile().Stance().SetBattlePose(1);
+        player->Stance().SetBattlePose(1);
         skills.SetInGamePanel(panel);
         navi = panel->Find<SkillNaviUI_cl>();
         bar = panel->Find<QuickSlotDialog_cl>();
@@ -447,7 +447,7 @@ TEST_F(SkillHudTest, TheNavigationKeyIsTakenAsTheNavigatedRowsSkillKeyWhileTheNa
     ASSERT_GT(player->SkillUse().SkillStart().GetSkillNaviTime(), 0.0f);
     const int16_t motion = player->m_sMotion;
     EXPECT_EQ(player->Input().KeyInput().InputProcess(*player, naviKey, CKeyboardBuffer::kKeyStatePress), 1);
-    EXPECT_EQ(player->Profile().Stance().GetBattlePose(), 1) << "the weapon stays drawn";
+    EXPECT_EQ(player->Stance().GetBattlePose(), 1) << "the weapon stays drawn";
     EXPECT_EQ(player->m_sMotion, motion);
 }
 
