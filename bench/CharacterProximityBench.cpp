@@ -25,7 +25,7 @@ struct MonsterLine
         player = objects.GetMyPlayer();
         player->SetNation(1);
         player->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
-        player->Relations().ActionArea().SetActionArea(true, 1000.0f, 0.0f, 0.0f, hkvVec3(), 3);
+        player->ActionArea().SetActionArea(true, 1000.0f, 0.0f, 0.0f, hkvVec3(), 3);
         for (uint32_t i = 0; i < kMonstersInLine; ++i)
         {
             CMonster* monster =
@@ -65,7 +65,8 @@ BENCHMARK(BM_IsBlockedByEnemy);
 void BM_UpdateActionArea(benchmark::State& state)
 {
     MonsterLine crowd;
-    for (auto _ : state) crowd.player->Relations().ActionArea().UpdateActionArea(*crowd.player);
+    for (auto _ : state)
+        crowd.player->ActionArea().UpdateActionArea(*crowd.player);
     state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_UpdateActionArea);

@@ -50,7 +50,7 @@ constexpr uint8_t kDmgMotionHeld = 0x03;
 bool IsUnpushable(const CMoverEx& attacker, const CMoverEx& target)
 {
     return (target.GetDmgMotionFlag() & kDmgMotionHeld) == kDmgMotionHeld || target.GetDefenseType() >= 2 ||
-           target.Relations().Grab().GetAttackerID() == attacker.GetID();
+           target.Grab().GetAttackerID() == attacker.GetID();
 }
 
 // A random whole number in 0..range-1; 0 for an empty range.

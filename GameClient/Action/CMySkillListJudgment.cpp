@@ -175,9 +175,9 @@ void CMySkillList::CollectAreaTargets(CMoverEx& attacker, const tagATTACK_AREA& 
         if (!IsTargetInArea(*candidate, area, trigger.m_nHitFilter, skillKind))
         {
             // The mover holding the attacker is hit wherever it stands, and lets the attacker go.
-            if (candidate->GetID() != attacker.Relations().Grab().GetAttackerID()) continue;
+            if (candidate->GetID() != attacker.Grab().GetAttackerID()) continue;
             if (SetAttackTarget(hitCount, candidate->GetID(), reaction, kNoHitPart)) ++hitCount;
-            attacker.Relations().Grab().ReleaseAttachToAttacker(attacker);
+            attacker.Grab().ReleaseAttachToAttacker(attacker);
             continue;
         }
         float carriedDistance = (candidate->GetPosition() - from).getLengthSquared();
@@ -345,7 +345,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
         objects->CreateMonster(position, id, static_cast<uint32_t>(trigger.m_nTargetValue), nullptr, nullptr);
     if (!monster) return 0;
     monster->SetOrientationYaw(yaw);
-    monster->Relations().Summons().SetOwnerID(mover.GetID());
+    monster->Summons().SetOwnerID(mover.GetID());
     monster->SetNation(mover.GetNation());
     return 0;
 }

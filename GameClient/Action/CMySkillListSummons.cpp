@@ -143,7 +143,7 @@ void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger&
     monster->m_summon.handedFloat = trigger.m_fValue[5];
     monster->m_summon.life = trigger.m_fValue[6];
     monster->SetSummonSetting(trigger.m_aByte[5]);
-    monster->Relations().Summons().SetOwnerID(summoner.GetID());
+    monster->Summons().SetOwnerID(summoner.GetID());
     if (fields.SkillId() < 1)
     {
         if (summoner.CurrentAction().GetCurAction())

@@ -47,7 +47,7 @@ bool OtherPlayersAction::Do(const VArgList&)
                         player->GetPosition().x, player->GetPosition().y, player->GetYaw(), player->Turn().GetDestYaw(),
                         player->GetMovePosition().IsSet() ? 1 : 0, player->IsInvincibleActor() ? 1 : 0,
                         player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0, player->Stance().GetGazeMode(),
-                        player->Relations().Trace().GetTarget().x, player->Relations().Trace().GetTarget().y,
+                        player->Trace().GetTarget().x, player->Trace().GetTarget().y,
                         player->IsStatus(OBJ_STATUS_OUT_OF_SIGHT) ? 1 : 0, player->ClassStance().GetStance(),
                         player->SkillAction().Charge().GetHeld(), player->GetTargetID(), player->GetTimeScale());
         }

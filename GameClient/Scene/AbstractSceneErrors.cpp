@@ -174,7 +174,7 @@ Then SkillRequest(ErrorReply&)
 
 Then AkashicSummon(ErrorReply&)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Relations().Summons().ClearAkashicLink();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Summons().ClearAkashicLink();
     return Then::Final;
 }
 

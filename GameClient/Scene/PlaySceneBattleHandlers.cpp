@@ -136,10 +136,9 @@ void ShowHitTarget(CMoverEx& target, const CMoverEx& attacker, int32_t remaining
 const CMoverEx& DamageFrameOwner(const CMoverEx& attacker)
 {
     if (dynamic_cast<const CMonster*>(&attacker))
-        if (const CMoverEx* summoner = CObjectMng::FindMover(attacker.Relations().Summons().GetOwnerID()))
-            return *summoner;
+        if (const CMoverEx* summoner = CObjectMng::FindMover(attacker.Summons().GetOwnerID())) return *summoner;
     if (dynamic_cast<const CAkashicObject*>(&attacker))
-        if (const CMoverEx* holder = CObjectMng::FindMover(attacker.Relations().Summons().GetRecordCardHolderID());
+        if (const CMoverEx* holder = CObjectMng::FindMover(attacker.Summons().GetRecordCardHolderID());
             holder && holder->GetType() == TYPE_OBJ_PLAYER)
             return *holder;
     return attacker;
@@ -235,8 +234,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB19(XPacket& packet)
         FillAttackTarget(i, hit);
         CMoverEx* target = CObjectMng::FindMover(hit.targetId);
         if (!target) continue;
-        if (target->IsTraceUser())
-            target->Relations().Trace().SetHitPoint(TracedHitPoint(*target, hit, result.pos.direction));
+        if (target->IsTraceUser()) target->Trace().SetHitPoint(TracedHitPoint(*target, hit, result.pos.direction));
         ShowHitTarget(*target, *attacker, hit.targetHp);
     }
     attacker->ApplySkillDamageFrame(result.skillId, result.triggerIndex, static_cast<int32_t>(count),

@@ -90,7 +90,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB73(XPacket& packet)
     if (packet.HasError()) return;
     CMoverEx* mover = CObjectMng::FindMover(id);
     if (!mover) return;
-    mover->Relations().Trace().SetTarget(target);
+    mover->Trace().SetTarget(target);
     SlideCorrected(*mover, target, seconds, yaw, kCorrectionTurnByBody);
 }
 

@@ -156,7 +156,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         mover->SetCollisionEnable(0);
         mover->SetDestYawMode(travelYaw, kMoveTurnStored);
     }
-    if (mover->IsTraceUser()) mover->Relations().Trace().SetTarget(hkvVec3(move.target[0], move.target[1], position.z));
+    if (mover->IsTraceUser()) mover->Trace().SetTarget(hkvVec3(move.target[0], move.target[1], position.z));
     ClearEndingMotion(*mover, travelYaw);
     mover->Turn().SetDestPitch(move.pitch);
     ApplyRemoteMove(*mover, position, move.target[0], move.target[1], move.destYaw, move.moveSpeed, false);
@@ -188,7 +188,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     CMoverEx* mover = OtherMover(stopAt.moverId);
     if (!mover || IsAiDrivenMonster(*mover) || mover->GetDamageMove()) return;
     hkvVec3 position = ToVec(stopAt.position);
-    if (mover->IsTraceUser()) mover->Relations().Trace().SetTarget(position);
+    if (mover->IsTraceUser()) mover->Trace().SetTarget(position);
     mover->Turn().SetDestPitch(stopAt.pitch);
     // A character the server has never moved stands where it was made; the stop does not lift or drop it.
     if (!mover->Movement().HasReceivedMove()) position.z = mover->GetPosition().z;
@@ -264,7 +264,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(XPacket& packet)
     const bool includeOwn = correction.value != 0;
     CMoverEx* mover = includeOwn ? AnyMover(correction.moverId) : OtherMover(correction.moverId);
     if (!mover) return;
-    if (mover->IsTraceUser()) mover->Relations().Trace().SetTarget(ToVec(correction.position));
+    if (mover->IsTraceUser()) mover->Trace().SetTarget(ToVec(correction.position));
     mover->Turn().SetDestPitch(correction.pitch);
     mover->ResetMotionDelta();
     mover->ClearExtraMoving();
@@ -382,7 +382,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_TRACE_INFO(XPacket& packet)
         route.keys.push_back(pair.key);
         route.amounts.push_back(pair.amount);
     }
-    mover->Relations().Trace().TakeTrace(std::move(route), hkvVec3(trace.targetX, trace.targetY, start.z));
+    mover->Trace().TakeTrace(std::move(route), hkvVec3(trace.targetX, trace.targetY, start.z));
 }
 
 // Several movers stopped at once; one not in view yet keeps the stop for when it is made.
@@ -453,7 +453,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_RELEASE_ATTACH_BT(XPacket& packet)
         mover->SetPositionKeepAir(ToVec(release.position));
         mover->SetDestYawMode(release.yaw, kMoveTurnStored);
     }
-    mover->Relations().Grab().ReleaseAttachToAttacker(*mover);
+    mover->Grab().ReleaseAttachToAttacker(*mover);
 }
 
 // Where the server carries a held mover when its attacker lets it fly: the client simulates no landing of its own
@@ -462,7 +462,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_ATTACH_POSITION_BT(XPacket& packet)
 {
     STMoverPositionInfo held;
     if (!ReadRecord(packet, held)) return;
-    if (CMoverEx* mover = AnyMover(held.moverId)) mover->Relations().Grab().SetAttachDest(*mover, ToVec(held.position));
+    if (CMoverEx* mover = AnyMover(held.moverId)) mover->Grab().SetAttachDest(*mover, ToVec(held.position));
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_LOOP_MOTION_START_BT(XPacket& packet)

@@ -219,13 +219,13 @@ TEST_F(SkillJudgmentTest, TheMoverHoldingTheAttackerIsHitOutsideTheAreaAndLetsIt
 {
     Monster(45, hkvVec3(0.0f, -100.0f, 0.0f));
     CMonster* holder = Monster(46, hkvVec3(0.0f, 5000.0f, 0.0f));
-    player->Relations().Grab().SetAttackerID(holder->GetID());
+    player->Grab().SetAttackerID(holder->GetID());
     uint8_t count = 0;
     const tagATTACK_AREA area = CMySkillList::CalcAttackOffset(*player, player->GetPosition(), 0.0f, trigger);
     skills.CollectAreaTargets(*player, area, trigger, count, Row());
     ASSERT_EQ(count, 2);
     EXPECT_EQ(std::set<uint32_t>({g_dwAttackTarget[0], g_dwAttackTarget[1]}), std::set<uint32_t>({45u, 46u}));
-    EXPECT_EQ(player->Relations().Grab().GetAttackerID(), kNoObjectID) << "the hold is released";
+    EXPECT_EQ(player->Grab().GetAttackerID(), kNoObjectID) << "the hold is released";
 }
 
 TEST_F(SkillJudgmentTest, AJudgmentAtABoneIsMadeFromItTurnedAQuarterPastItsYawAndTheFacingComesBack)
@@ -873,7 +873,7 @@ TEST_F(SkillJudgmentTest, ASummonScattersByAtLeastOneUnitEvenWithAReachBelowZero
         ASSERT_NE(summoned, nullptr) << reach;
         EXPECT_GE(summoned->GetPosition().x, -1.0f);
         EXPECT_LE(summoned->GetPosition().x, 0.0f);
-        EXPECT_EQ(summoned->Relations().Summons().GetOwnerID(), player->GetID());
+        EXPECT_EQ(summoned->Summons().GetOwnerID(), player->GetID());
     }
 }
 
@@ -1242,7 +1242,7 @@ TEST_F(SkillJudgmentTest, QueuedSummonsRunAtTheirIntervalAtTheTurnedOffset)
     const hkvVec3 expected = player->GetPosition() + hkvVec3(100.0f, 0.0f, 0.0f);
     EXPECT_NEAR(monster->GetPosition().x, expected.x, 1e-3f) << "no scatter: the offset turned by the yaw";
     EXPECT_NEAR(monster->GetPosition().y, expected.y, 1e-3f);
-    EXPECT_EQ(monster->Relations().Summons().GetOwnerID(), player->GetID());
+    EXPECT_EQ(monster->Summons().GetOwnerID(), player->GetID());
     // A count of 0 from the data summons nothing and goes.
     summon->m_nRepeatCount = 0;
     skills.QueueSummon(*player, *summon);

@@ -696,7 +696,7 @@ TEST_F(ObjectCreationTest, AQueuedSocialActionKeepsTheFirstItemAndIsTakenOnce)
 TEST_F(ObjectCreationTest, AStallCountsAsNearUpTo300Units)
 {
     objects.CreateOutGamePlayer(hkvVec3(), u"Seller", 1, 60);
-    objects.GetPlayer(60u)->Relations().Links().SetPersonalShopID(60);
+    objects.GetPlayer(60u)->Links().SetPersonalShopID(60);
     CPersonalShopObject* stall = objects.CreatePersonalShopObject(hkvVec3(300, 0, 0), 60, 0, "", "shop");
     ASSERT_NE(stall, nullptr);
     EXPECT_FALSE(objects.IsNearPersonalShop()) << "no local player";

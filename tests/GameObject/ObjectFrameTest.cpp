@@ -370,7 +370,7 @@ TEST_F(ObjectFrameTest, ForcedVisibilityOfTheLocalPlayerTakesTheSummonsItIsStill
     ASSERT_NE(me, nullptr);
     CMonster* summon = Monster(320, hkvVec3(0, 100, 0));
     ASSERT_NE(summon, nullptr);
-    me->Relations().Summons().AddSummon(1, 320);
+    me->Summons().AddSummon(1, 320);
     tagACTION_BUFFER calling;
     calling.nKind = ACT_SUMMON_MONSTER;
     calling.fDelay = 5.0f;
@@ -379,7 +379,7 @@ TEST_F(ObjectFrameTest, ForcedVisibilityOfTheLocalPlayerTakesTheSummonsItIsStill
     EXPECT_EQ(summon->GetVisibleBitmask(), 0u) << "the summon goes with its summoner";
     objects.SetMyPlayerParticlesVisible(true);
     EXPECT_NE(summon->GetVisibleBitmask(), 0u);
-    me->Relations().Summons().ClearSummons();
+    me->Summons().ClearSummons();
 }
 
 // Hiding cancels the queue by the cancel's own rules, not by clearing it: entries of kind 21 always stay.

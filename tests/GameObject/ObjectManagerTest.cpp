@@ -333,7 +333,7 @@ TEST_F(ObjectManagerTest, DestroyReleasesTheSummonsWithoutALocalPlayer)
     ASSERT_EQ(objects.GetMyPlayer(), nullptr);
     CMonster* owner = AddMonster(70);
     AddMonster(71);
-    owner->Relations().Summons().AddSummon(1, 71);
+    owner->Summons().AddSummon(1, 71);
     EXPECT_TRUE(objects.DestroyMonster(70));
     EXPECT_EQ(objects.GetMonster(71), nullptr);
 }
@@ -342,12 +342,12 @@ TEST_F(ObjectManagerTest, DestroyReleasesTheGrabPartner)
 {
     CMonster* attacker = AddMonster(72);
     CMonster* victim = AddMonster(73);
-    attacker->Relations().Grab().SetVictimID(73);
-    victim->Relations().Grab().SetAttackerID(72);
-    victim->Relations().Grab().SetState(CharacterGrab::kStateHeld);
+    attacker->Grab().SetVictimID(73);
+    victim->Grab().SetAttackerID(72);
+    victim->Grab().SetState(CharacterGrab::kStateHeld);
     objects.DestroyMonster(72);
-    EXPECT_EQ(victim->Relations().Grab().GetState(), CharacterGrab::kStateFree);
-    EXPECT_EQ(victim->Relations().Grab().GetAttackerID(), kNoObjectID);
+    EXPECT_EQ(victim->Grab().GetState(), CharacterGrab::kStateFree);
+    EXPECT_EQ(victim->Grab().GetAttackerID(), kNoObjectID);
 }
 
 TEST_F(ObjectManagerTest, NationRelationsComeFromTheFirstRowOfAnOrderedPair)

@@ -310,7 +310,7 @@ TEST_F(PlaySceneMotionMessagesTest, AReleasedMoverIsPutDownOnlyWithThePlaceFlagA
         EXPECT_FLOAT_EQ(player->GetPosition().x, test.x) << int(test.place);
     }
     Payload(5, 32, STMoverPositionInfo{kMotionWrenId, {7.0f, 8.0f, 9.0f}}).Deliver();
-    EXPECT_EQ(wren->Relations().Grab().GetDest(), hkvVec3(7.0f, 8.0f, 9.0f));
+    EXPECT_EQ(wren->Grab().GetDest(), hkvVec3(7.0f, 8.0f, 9.0f));
 }
 
 TEST_F(PlaySceneMotionMessagesTest, ALoopMotionPutsHerAndTurnsHerAtOnceAndBothEndsAreLogged)
@@ -350,36 +350,34 @@ TEST_F(PlaySceneMotionMessagesTest, ATraceIsKeptWholeAndANewOneReplacesItsLists)
     EXPECT_FLOAT_EQ(start.valueB, 1.5f);
     EXPECT_EQ(start.valueC, 7u);
     EXPECT_EQ(start.valueD, 9);
-    const CharacterTrace::Route& data = wren->Relations().Trace().GetRoute();
+    const CharacterTrace::Route& data = wren->Trace().GetRoute();
     ASSERT_EQ(data.points.size(), 2u);
     EXPECT_EQ(data.points[1], hkvVec3(20.0f, 5.0f, 1.0f));
     EXPECT_EQ(data.mode, 4);
     EXPECT_EQ(data.firstValues, (std::array<int32_t, 4>{1, 2, 3, 4}));
     EXPECT_EQ(data.secondValues, (std::array<int32_t, 7>{5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(data.value, 600);
-    EXPECT_EQ(wren->Relations().Trace().GetTarget(), hkvVec3(40.0f, 50.0f, 3.0f))
-        << "the target lies at the start's height";
+    EXPECT_EQ(wren->Trace().GetTarget(), hkvVec3(40.0f, 50.0f, 3.0f)) << "the target lies at the start's height";
     EXPECT_EQ(data.keys, (std::vector<uint32_t>{31, 32}));
     EXPECT_EQ(data.amounts, (std::vector<float>{0.25f, 0.75f}));
 
     trace.points.clear();
     trace.pairs = {{33, 1.0f}};
     Payload(5, 11, trace).Deliver();
-    EXPECT_TRUE(wren->Relations().Trace().GetRoute().points.empty());
-    EXPECT_EQ(wren->Relations().Trace().GetRoute().keys, (std::vector<uint32_t>{33}));
+    EXPECT_TRUE(wren->Trace().GetRoute().points.empty());
+    EXPECT_EQ(wren->Trace().GetRoute().keys, (std::vector<uint32_t>{33}));
 }
 
 TEST_F(PlaySceneMotionMessagesTest, ATraceUserKeepsTheTargetOfItsMovesAndStops)
 {
     wren->SetTraceUser(true);
     Payload(5, 2, Move(0, hkvVec3(0.0f, 0.0f, 7.0f), 90.0f)).Deliver();
-    EXPECT_EQ(wren->Relations().Trace().GetTarget(), hkvVec3(200.0f, 0.0f, 7.0f))
-        << "the destination at the message height";
+    EXPECT_EQ(wren->Trace().GetTarget(), hkvVec3(200.0f, 0.0f, 7.0f)) << "the destination at the message height";
     STMovePositionInfo stop;
     stop.moverId = kMotionWrenId;
     stop.position = {5.0f, 6.0f, 7.0f};
     Payload(5, 4, stop).Deliver();
-    EXPECT_EQ(wren->Relations().Trace().GetTarget(), hkvVec3(5.0f, 6.0f, 7.0f));
+    EXPECT_EQ(wren->Trace().GetTarget(), hkvVec3(5.0f, 6.0f, 7.0f));
     wren->SetTraceUser(false);
 }
 

@@ -87,10 +87,9 @@ TEST_F(PlaySceneMoveMessagesTest, TheOwnEchoIsDroppedButAHitSlowAndAnAttachOnThe
     EXPECT_GT(player->SlowTime().GetHitSlowTime(), 0.0f) << "the server slows the local player";
 
     Payload(5, 52, STAttachedMoveInfo{kOtherId, me, {1.0f, 0.0f, 0.0f}, 50.0f}).Deliver();
-    EXPECT_EQ(player->Relations().ActionArea().GetFollowTarget(), other)
-        << "the server holds the local player to another";
+    EXPECT_EQ(player->ActionArea().GetFollowTarget(), other) << "the server holds the local player to another";
     Payload(5, 53, STMoverIdInfo{me}).Deliver();
-    EXPECT_EQ(player->Relations().ActionArea().GetFollowTarget(), nullptr);
+    EXPECT_EQ(player->ActionArea().GetFollowTarget(), nullptr);
 }
 
 TEST_F(PlaySceneMoveMessagesTest, ABodyMoreThan300UnitsOffIsPlacedAndANearerOneSteered)

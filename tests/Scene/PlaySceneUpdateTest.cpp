@@ -778,24 +778,23 @@ TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLe
     ASSERT_NE(follower, nullptr);
 
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 32, {0, 2, 0}, 150.0f}));
-    EXPECT_EQ(follower->Relations().ActionArea().GetFollowTarget(), leader);
-    EXPECT_EQ(follower->Relations().ActionArea().GetFollowDirection(), hkvVec3(0, 1, 0))
-        << "the sent direction, normalised";
-    EXPECT_FLOAT_EQ(follower->Relations().ActionArea().GetFollowDistance(), 150.0f);
+    EXPECT_EQ(follower->ActionArea().GetFollowTarget(), leader);
+    EXPECT_EQ(follower->ActionArea().GetFollowDirection(), hkvVec3(0, 1, 0)) << "the sent direction, normalised";
+    EXPECT_FLOAT_EQ(follower->ActionArea().GetFollowDistance(), 150.0f);
 
     DispatchReceived(scene, 5, 53, Testing::PeerRecord(STMoverIdInfo{32}));
-    EXPECT_EQ(follower->Relations().ActionArea().GetFollowTarget(), nullptr);
+    EXPECT_EQ(follower->ActionArea().GetFollowTarget(), nullptr);
 
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 32, {0, 0, 0}, 0.0f}));
-    EXPECT_EQ(follower->Relations().ActionArea().GetFollowTarget(), leader);
-    EXPECT_FLOAT_EQ(follower->Relations().ActionArea().GetFollowDistance(), 100.0f)
+    EXPECT_EQ(follower->ActionArea().GetFollowTarget(), leader);
+    EXPECT_FLOAT_EQ(follower->ActionArea().GetFollowDistance(), 100.0f)
         << "no direction or distance: where the follower stands";
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{99, 32, {0, 1, 0}, 50.0f}));
-    EXPECT_EQ(follower->Relations().ActionArea().GetFollowTarget(), nullptr) << "a missing leader ends it";
+    EXPECT_EQ(follower->ActionArea().GetFollowTarget(), nullptr) << "a missing leader ends it";
 
     Testing::LogCapture log;
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 98, {0, 1, 0}, 50.0f}));
-    EXPECT_EQ(leader->Relations().ActionArea().GetFollowTarget(), nullptr);
+    EXPECT_EQ(leader->ActionArea().GetFollowTarget(), nullptr);
     DispatchReceived(scene, 5, 53, Testing::PeerRecord(STMoverIdInfo{98}));
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_ATTACED_BT")) << "logged whether or not the follower is there";
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_ATTACED_END_BT"));

@@ -411,7 +411,7 @@ TEST_F(CutSceneScriptTest, TheStartEndsTheRunningSkillAndTheEndGivesBackTheWorld
         // What the cut-scene itself summoned and played.
         CMonster* summon = objects->CreateMonster(hkvVec3(12, 20, 30), kSummonId, kSummonRow, nullptr, nullptr);
         ASSERT_NE(summon, nullptr);
-        character->Relations().Summons().AddSummon(1, kSummonId);
+        character->Summons().AddSummon(1, kSummonId);
         character->Display().SetSkillVideoPlaying();
         if (c.skip)
             manager->Skip();
@@ -421,7 +421,7 @@ TEST_F(CutSceneScriptTest, TheStartEndsTheRunningSkillAndTheEndGivesBackTheWorld
         EXPECT_EQ(summon->m_summon.fadeAway, 1);
         EXPECT_EQ(character->Display().IsSkillVideoPlaying(), 0) << "the skill's video stopped";
         EXPECT_EQ(g_nActionDataSet, c.actionMode);
-        character->Relations().Summons().ClearSummons();
+        character->Summons().ClearSummons();
         objects->DestroyMonster(kSummonId);
     }
     GameWorldManager::s_currentWorldKind = worldKind;

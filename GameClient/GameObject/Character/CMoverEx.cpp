@@ -217,7 +217,7 @@ void OnUpperBodyAnimationPlayedOut(CMoverEx& mover)
 void UpdateMovement(CMoverEx& mover)
 {
     // A character held at its attacker moves with the attacker instead.
-    if (!mover.Relations().Grab().IsAttachFree()) return;
+    if (!mover.Grab().IsAttachFree()) return;
     if (mover.CheckMoveTick(1))
         mover.MoveTick();
     else if (mover.IsStatus(OBJ_STATUS_DEATH) || !IsMoveMotionType(mover.m_sMotion))
@@ -384,17 +384,17 @@ void CMoverEx::PreThinkFunction()
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
     if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
-    m_relations.ActionArea().UpdateFollowTarget(*this);
-    m_relations.Grab().UpdateAttachToAttacker(*this);
-    if (m_relations.ActionArea().IsActive())
+    m_actionArea.UpdateFollowTarget(*this);
+    m_grab.UpdateAttachToAttacker(*this);
+    if (m_actionArea.IsActive())
     {
-        if (m_relations.ActionArea().RunDown(dt))
+        if (m_actionArea.RunDown(dt))
         {
-            m_relations.ActionArea().SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+            m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
             CharacterActionArea::EndActionArea(*this);
         }
         else
-            m_relations.ActionArea().UpdateActionArea(*this);
+            m_actionArea.UpdateActionArea(*this);
     }
     if (upperBodyRan && !IsUpperBodyAnimationPlaying()) OnUpperBodyAnimationPlayedOut(*this);
     UpdateMovement(*this);
@@ -404,7 +404,7 @@ void CMoverEx::PreThinkFunction()
     UpdateReactionSkillTimer(dt);
     UpdateSecondReactionSkillTimer(dt);
     m_targetMarks.UpdateHudMarkers(*this);
-    m_relations.Summons().UpdateSummonFollow(GetPosition(), GetOrientationYaw());
+    m_summons.UpdateSummonFollow(GetPosition(), GetOrientationYaw());
     UpdateFallCheck(*this, dt);
 }
 
@@ -441,7 +441,7 @@ void CMoverEx::ThinkFunction()
     m_action.RunTriggerPlayLock(dt);
     // A broken super armour that loops ends its loop when the loop time has run out.
     if (m_superArmorBreak.RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
-    m_relations.Summons().RunDownRecordCard(dt);
+    m_summons.RunDownRecordCard(dt);
     CharacterDisplay::HideParticlesInCutScene(*this);
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each
     // character's own does.
@@ -496,7 +496,7 @@ void CMoverEx::Destroy()
     CMyPlayer* myPlayer = objects ? objects->GetMyPlayer() : nullptr;
     if (objects) objects->RemoveChainsOfOwner(this);
     // A grab outlives neither of its two characters: the one left behind is free again.
-    m_relations.Grab().FreeAttachPartners(*this);
+    m_grab.FreeAttachPartners(*this);
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, true);
     if (m_pEffectHandler) m_pEffectHandler->DeregisterCallbacks();
@@ -524,7 +524,7 @@ void CMoverEx::SceneChanged()
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
     m_vSafePos.setZero();
     m_jump.ClearAirFallPending();
-    m_relations.Summons().DestroySummons();
+    m_summons.DestroySummons();
     ClearAttackTargets();
     m_surroundings.Interaction().Clear();
     // The attached entities go with the old world.
@@ -545,7 +545,7 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
     CharacterEquipmentModels::SetEquipAnimationsAlwaysUpdated(*this, show != 0);
     if (show && !wasVisible) RefreshShownEquipment(*this);
     if (CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, summonId] : m_relations.Summons().GetSummons())
+        for (const auto& [key, summonId] : m_summons.GetSummons())
             if (CMoverEx* summon = objects->GetMonster(summonId)) summon->SetVisiblePlayer(show);
     const bool changed = wasVisible != (show != 0);
     vHavokCharacterController* controller = GetPhysicsControl();

@@ -7,6 +7,7 @@
 #include "GameClient/Action/Fwd.h"
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
+#include "GameClient/GameObject/Character/CharacterActionArea.h"
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBreakableParts.h"
@@ -19,23 +20,26 @@
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
+#include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterHitState.h"
 #include "GameClient/GameObject/Character/CharacterIdentity.h"
 #include "GameClient/GameObject/Character/CharacterIdle.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
+#include "GameClient/GameObject/Character/CharacterLinks.h"
 #include "GameClient/GameObject/Character/CharacterMotionStop.h"
 #include "GameClient/GameObject/Character/CharacterMovement.h"
 #include "GameClient/GameObject/Character/CharacterMoveMotion.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
-#include "GameClient/GameObject/Character/CharacterRelations.h"
 #include "GameClient/GameObject/Character/CharacterSkillAction.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
+#include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 #include "GameClient/GameObject/Character/CharacterSurroundings.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
+#include "GameClient/GameObject/Character/CharacterTrace.h"
 #include "GameClient/GameObject/Character/CharacterTurn.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
@@ -76,8 +80,6 @@ public:
     const CharacterAction& CurrentAction() const { return m_action; }
     CharacterSurroundings& Surroundings() { return m_surroundings; }
     const CharacterSurroundings& Surroundings() const { return m_surroundings; }
-    CharacterRelations& Relations() { return m_relations; }
-    const CharacterRelations& Relations() const { return m_relations; }
     CharacterBuffs& Buffs() { return m_buffs; }
     const CharacterBuffs& Buffs() const { return m_buffs; }
     CharacterSkillAction& SkillAction() { return m_skillAction; }
@@ -144,6 +146,21 @@ public:
     const CharacterStance& Stance() const { return m_stance; }
     CharacterAbilities& Abilities() { return m_abilities; }
     const CharacterAbilities& Abilities() const { return m_abilities; }
+
+    // The other game objects the character is bound to, by object id: the monsters it summoned and its summoner, the
+    // partner of a grab, the objects it is linked to (its carrier, its stall, the entity it follows), the target a
+    // trace follower heads for, and the characters its action area sweeps along.
+    CharacterSummons& Summons() { return m_summons; }
+    const CharacterSummons& Summons() const { return m_summons; }
+    CharacterGrab& Grab() { return m_grab; }
+    const CharacterGrab& Grab() const { return m_grab; }
+    CharacterLinks& Links() { return m_links; }
+    const CharacterLinks& Links() const { return m_links; }
+    CharacterTrace& Trace() { return m_trace; }
+    const CharacterTrace& Trace() const { return m_trace; }
+    // The action area, the follow of the characters it sweeps along and the body contact.
+    CharacterActionArea& ActionArea() { return m_actionArea; }
+    const CharacterActionArea& ActionArea() const { return m_actionArea; }
 
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
@@ -478,7 +495,11 @@ private:
     CharacterAbilities m_abilities;
     CharacterAction m_action;
     CharacterSkillAction m_skillAction;
-    CharacterRelations m_relations;
+    CharacterSummons m_summons;
+    CharacterGrab m_grab;
+    CharacterLinks m_links;
+    CharacterTrace m_trace;
+    CharacterActionArea m_actionArea;
     CharacterHitState m_hitState;
     CharacterDeath m_death;
     CharacterInvincibility m_invincibility;

@@ -24,7 +24,7 @@ void UpdateKnockDownAir(CMoverEx& mover)
     mover.SetLocationState(CMoverEx::LOCATION_LOCKED);
     mover.ResetWait();
     // A thrown victim that has landed is let go, and its thrower goes on with its follow-up.
-    mover.Relations().Grab().RunAttachFollowUp();
+    mover.Grab().RunAttachFollowUp();
     mover.Jump().SetGravity(kKnockDownGravity);
     const bool falling = mover.Jump().GetVelocity() < 0.0f;
     const int16_t phase = mover.m_sKnockDownPhase;
@@ -65,7 +65,7 @@ void UpdateKnockDownAir(CMoverEx& mover)
         mover.RealDie(eMotion_DeathDown);
         return;
     }
-    if (!mover.Relations().Grab().IsAttachFree()) return;
+    if (!mover.Grab().IsAttachFree()) return;
     mover.m_fDownTime -= FrameClock::FrameTime();
     if (mover.m_fDownTime > 0.0f) return;
     mover.m_sKnockDownPhase = eKnockDown_Raise;

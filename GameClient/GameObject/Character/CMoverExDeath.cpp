@@ -21,8 +21,8 @@ constexpr uint32_t kDeathDirectedFlag = 0x200000;
 int32_t CMoverEx::RealDie(MotionType motion)
 {
     if (IsStatus(OBJ_STATUS_DEATH)) return 0;
-    if (m_relations.Grab().IsInGrab()) m_relations.Grab().ReleaseAttachToAttacker(*this);
-    m_relations.Summons().FadeOutSummons(*this, true);
+    if (m_grab.IsInGrab()) m_grab.ReleaseAttachToAttacker(*this);
+    m_summons.FadeOutSummons(*this, true);
     CMapDataManager::GetInstance().RemoveMapIcon(*this);
     if (m_death.GetDieType() == CharacterDeath::kNoReaction) RemoveOverheadMarkers();
     CMySkillList::GetInstance().ForgetMover(this);

@@ -148,7 +148,7 @@ void PlayHitReaction(CMoverEx& mover, const HitResult& hit, MotionType reaction,
     mover.MoveingValueClear();
     if (mover.IsStatus(OBJ_STATUS_ATTACK)) mover.EndUpperBodyAction();
     mover.ChangeMotion(reaction, 1, 1);
-    mover.Relations().Summons().FadeOutSummons(mover, true);
+    mover.Summons().FadeOutSummons(mover, true);
     if (mover.IsMyPlayer()) mover.SkillAction().Cast().SetComboIndex(0);
     const bool fixedClass = mover.Identity().IsFixedClass();
     if (!fixedClass && !breakMarked && !mover.IsMyPlayer() && !mover.IsHitDown())
@@ -403,7 +403,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     bool shake = false;
     if (defence == 0 && !launched && (hit.vExtraMove[0] != 0.0f || hit.vExtraMove[1] != 0.0f) && passes)
     {
-        const bool attackerArea = attacker && attacker->m_relations.ActionArea().IsActive();
+        const bool attackerArea = attacker && attacker->m_actionArea.IsActive();
         const bool fixedClass = m_identity.IsFixedClass();
         if (!attackerArea && !fixedClass && !m_superArmorBreak.IsRunning())
         {

@@ -231,9 +231,8 @@ void TakeEntityHit(CMoverEx& mover, intptr_t entityParameter, intptr_t ownerPara
     auto* attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(OwnerIdOfEntity(*entity)));
     // A record card's summon fights for its own owner.
     if (const auto* card = dynamic_cast<const CAkashicObject*>(attacker);
-        card && card->Relations().Summons().GetRecordCardHolderID() != kNoObjectID)
-        attacker =
-            dynamic_cast<CMoverEx*>(objects->GetMoverObject(card->Relations().Summons().GetRecordCardHolderID()));
+        card && card->Summons().GetRecordCardHolderID() != kNoObjectID)
+        attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(card->Summons().GetRecordCardHolderID()));
     CMySkillList::GetInstance().ProcessTargetHit(mover, attacker, owner->skillId,
                                                  dynamic_cast<const AttackJudgmentTrigger*>(owner->trigger),
                                                  entity->GetPosition(), owner->hitPart);
@@ -269,11 +268,11 @@ void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
             objects->RemoveProjectionTile(objects->FindProjectionTileID(EngineObjectOf(paramA)));
         break;
     case GAME_MSG_CARRIER_RELEASE:
-        if (paramA) m_relations.Links().ReleaseCarrier(ObjectIdOf(paramA));
+        if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
         OnCarrierRelease(paramA);
         break;
     case GAME_MSG_CARRIER_CLEAR:
-        if (paramA) m_relations.Links().ReleaseCarrier(ObjectIdOf(paramA));
+        if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
         break;
     case GAME_MSG_CHAIN_END:
         if (CObjectMng* objects = CObjectMng::GetInstance(); objects && paramA)

@@ -236,9 +236,8 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     const std::string name = GetAnimName(GetCurrentAnimKey());
-    for (const auto& [summonKey, summonId] : m_relations.Summons().GetSummons())
-        if (CMoverEx* summon = objects->GetMonster(summonId);
-            summon && summon->Relations().Summons().GetOwnerID() == GetID())
+    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
             summon->PlaySequenceByName(name, 1);
     objects->RemoveChainsOfOwner(this);
 }
@@ -266,9 +265,8 @@ void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
     PlaySequence(GetAnimIndex(name), reset);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    for (const auto& [summonKey, summonId] : m_relations.Summons().GetSummons())
-        if (CMoverEx* summon = objects->GetMonster(summonId);
-            summon && summon->Relations().Summons().GetOwnerID() == GetID())
+    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
         {
             summon->PlaySequenceByName(name, 1);
             summon->SetAnimSpeed(GetAnimSpeed());
@@ -281,7 +279,7 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
     const int32_t key = GetAnimIndex(motion, sub, m_stance.GetBattlePose());
     if (key == GetCurrentAnimKey()) return;
     ClearMotion();
-    m_relations.Summons().FadeOutSummons(*this, false);
+    m_summons.FadeOutSummons(*this, false);
     CancelPendingActions();
     PlaySequence(key, 1);
     m_sMotion = motion;
@@ -458,7 +456,7 @@ void CMoverEx::EndUpperBodyAction()
     }
     queue.RemoveKind(7);
     ClearAllParticles();
-    m_relations.Summons().FadeOutSummons(*this, true);
+    m_summons.FadeOutSummons(*this, true);
 }
 
 void CMoverEx::CancelAttackMotion()

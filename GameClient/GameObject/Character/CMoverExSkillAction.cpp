@@ -161,7 +161,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     m_skillAction.Charge().ForgetRelease();
     m_action.ClearEndTime();
     m_skillAction.ExtraInput().ForgetBlock();
-    m_relations.Summons().FadeOutSummons(*this, false);
+    m_summons.FadeOutSummons(*this, false);
     m_bUpperBodyBlend = 0;
     if (const VAnimationInfo* description = m_skillAction.ActionData().GetActionDesc(*this, name);
         description && IsUpperBodyAction(*description))
@@ -180,8 +180,8 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     if (resume == 0.0f) ClearStatus(OBJ_STATUS_ATTACK);
     m_jump.SetSkipLandMotion(skill->noLanding);
     SetCurSkillTableIdx(skillId);
-    if (skill->actionKind == kRecordCardAction && m_relations.Summons().GetRecordCard())
-        m_skillAction.ActionData().ChangeToAkashicData(*this, name.c_str(), m_relations.Summons().GetRecordCard()->id);
+    if (skill->actionKind == kRecordCardAction && m_summons.GetRecordCard())
+        m_skillAction.ActionData().ChangeToAkashicData(*this, name.c_str(), m_summons.GetRecordCard()->id);
     if (skill->collisionOff == 1)
     {
         SetCollisionEnable(0);
@@ -218,12 +218,12 @@ void CMoverEx::EndSkillAction()
     m_action.ReleaseEffect();
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     SetAnimMotionDelta(true);
-    m_relations.ActionArea().SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+    m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
     CharacterActionArea::EndActionArea(*this);
     m_skillAction.Charge().ForgetRelease();
     m_skillAction.Charge().EndTime();
     m_action.ClearEndTime();
-    m_relations.Links().ClearCarrier();
+    m_links.ClearCarrier();
     m_skillAction.ExtraInput().Cancel();
     if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_action.SetNoTracking(1);

@@ -124,7 +124,7 @@ void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
 // The weapon's aim mode; mode 0 puts the aim of the weapon in the left hand back to its rest.
 void SetWeaponTargetMode(CMoverEx& mover, int32_t a, int32_t)
 {
-    mover.Relations().Links().SetWeaponTargetMode(a);
+    mover.Links().SetWeaponTargetMode(a);
     if (a != 0) return;
     CEquipItem* equip = mover.GetEquip();
     const CItem* weapon = equip ? equip->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot) : nullptr;

@@ -156,7 +156,7 @@ MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
     else if (GetStage() == CharacterAction::kStageStart && GetStageLayout() == 4)
     {
         if (endlessHold)
-            SetStage(mover.Relations().Grab().GetVictimID() == kNoObjectID ? CharacterAction::kStageRelease
+            SetStage(mover.Grab().GetVictimID() == kNoObjectID ? CharacterAction::kStageRelease
                                                                : CharacterAction::kStageEnd);
         else if (type == 2 || type == 5)
             SetStage(mover.SkillAction().Charge().IsHeld() ? CharacterAction::kStageHold : CharacterAction::kStageEnd);

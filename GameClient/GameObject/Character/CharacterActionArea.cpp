@@ -93,8 +93,8 @@ void CharacterActionArea::UpdateActionArea(CMoverEx& mover)
     for (const auto& [id, player] : objects->GetPlayers()) touched.push_back(player.GetPtr());
     for (CMoverEx* c : touched)
     {
-        if (!c || c == &mover || c->Relations().ActionArea().GetFollowTarget() || c->IsStatus(OBJ_STATUS_DEATH) ||
-            c->IsHitDown() || !Touches(mover, *c))
+        if (!c || c == &mover || c->ActionArea().GetFollowTarget() || c->IsStatus(OBJ_STATUS_DEATH) || c->IsHitDown() ||
+            !Touches(mover, *c))
             continue;
         if (mover.CheckReactionTarget(kReactionKindSweep, c, true) != 1) continue;
         if (StopsAt(c->GetWeightRank()) || c->Identity().IsFixedClass())
@@ -105,9 +105,9 @@ void CharacterActionArea::UpdateActionArea(CMoverEx& mover)
             return;
         }
         if (!local) continue;
-        c->Relations().ActionArea().SetFollowTarget(*c, &mover, hkvVec3(), 0.0f);
+        c->ActionArea().SetFollowTarget(*c, &mover, hkvVec3(), 0.0f);
         // The area holds it now: its end lets it go.
-        c->Relations().ActionArea().SetAreaLeaderID(static_cast<int32_t>(mover.GetID()));
+        c->ActionArea().SetAreaLeaderID(static_cast<int32_t>(mover.GetID()));
     }
     mover.CheckSendMovePacket(0);
 }
@@ -120,9 +120,9 @@ void CharacterActionArea::EndActionArea(const CMoverEx& mover)
     const auto id = static_cast<int32_t>(mover.GetID());
     const auto letGo = [id](CMoverEx* held)
     {
-        if (!held || held->Relations().ActionArea().GetAreaLeaderID() != id) return;
-        held->Relations().ActionArea().SetFollowTarget(*held, nullptr, hkvVec3(), 0.0f);
-        held->Relations().ActionArea().SetAreaLeaderID(-1);
+        if (!held || held->ActionArea().GetAreaLeaderID() != id) return;
+        held->ActionArea().SetFollowTarget(*held, nullptr, hkvVec3(), 0.0f);
+        held->ActionArea().SetAreaLeaderID(-1);
     };
     for (const auto& [monsterId, monster] : monsters) letGo(monster.GetPtr());
     for (const auto& [playerId, player] : objects->GetPlayers()) letGo(player.GetPtr());
@@ -162,7 +162,7 @@ void CharacterActionArea::UpdateFollowTarget(CMoverEx& mover)
     }
     hkvVec3 goal =
         GetFollowGoal(leader->GetPosition(), mover.GetHavokCapsuleRadius() + leader->GetHavokCapsuleRadius());
-    const hkvVec3& offset = leader->Relations().ActionArea().GetOffset();
+    const hkvVec3& offset = leader->ActionArea().GetOffset();
     if (!offset.isZero())
     {
         hkvMat3 rotation;

@@ -341,7 +341,7 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
         objects->CreateMonster(position, id, static_cast<uint32_t>(trigger.m_nMonsterId), nullptr, nullptr);
     if (!monster) return;
     monster->SetDestYawMode(yaw, 2);
-    monster->Relations().Summons().SetOwnerID(mover.GetID());
+    monster->Summons().SetOwnerID(mover.GetID());
     if (waypoint >= 1) monster->m_iWaypointID = waypoint;
     if (mover.CurrentAction().GetCurAction())
         monster->CurrentAction().SetCurAction(mover.CurrentAction().GetCurAction());
@@ -428,9 +428,9 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t AttachToAttacker(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<AttachToAttackerTrigger>(entry))
-        mover.Relations().ActionArea().SetActionArea(
-            true, trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
-            hkvVec3(trigger->m_fValue[3], trigger->m_fValue[4], trigger->m_fValue[5]), trigger->m_aValue[0]);
+        mover.ActionArea().SetActionArea(true, trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
+                                         hkvVec3(trigger->m_fValue[3], trigger->m_fValue[4], trigger->m_fValue[5]),
+                                         trigger->m_aValue[0]);
     return 0;
 }
 
@@ -472,7 +472,7 @@ int32_t Invisible(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t Akashic(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<AkashicTrigger>(entry);
-    if (!trigger || !mover.Relations().Summons().GetRecordCard() || !IsLocalSimulation()) return 0;
+    if (!trigger || !mover.Summons().GetRecordCard() || !IsLocalSimulation()) return 0;
     hkvVec3 offset(trigger->m_fValue[2], trigger->m_fValue[3], trigger->m_fValue[4]);
     mover.SummonAkashicObject(trigger->m_fValue[0], trigger->m_fValue[1], offset, mover.Turn().GetDestYaw(),
                               trigger->m_aByte[0], 0);
@@ -538,11 +538,11 @@ int32_t SlowMotion(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t Detach(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<DetachTrigger>(entry);
-    CMoverEx* victim = mover.Relations().Grab().GetAttachVictim();
+    CMoverEx* victim = mover.Grab().GetAttachVictim();
     if (!trigger || !victim) return 0;
     const CharacterGrab::ThrowInfo info{trigger->m_fValue, trigger->m_aText[0].c_str(), trigger->m_aValue[0],
                                         trigger->m_aValue[1]};
-    victim->Relations().Grab().ReleaseFromAttacker(*victim, &info, trigger->m_fValue);
+    victim->Grab().ReleaseFromAttacker(*victim, &info, trigger->m_fValue);
     return 0;
 }
 

@@ -122,8 +122,8 @@ void CharacterGrab::AttachToAttacker(CMoverEx& mover, CMoverEx* attacker, const 
     const hkvVec3 radians = grab->holdRotation * hkvMath::kDegreesToRadians;
     Hold(attacker->GetID(), *grab, hkvEulerUtil::ConvertEulerToQuaternion_Rad(radians.z, radians.y, radians.x),
          mover.GetRotationMatrix());
-    attacker->Relations().Grab().SetState(kStateHeld);
-    attacker->Relations().Grab().SetVictimID(mover.GetID());
+    attacker->Grab().SetState(kStateHeld);
+    attacker->Grab().SetVictimID(mover.GetID());
     if (vHavokCharacterController* controller = mover.GetPhysicsControl()) controller->SetUpdateOwner(false);
     mover.StopMoving();
     if (IsLocalSimulation())
@@ -133,7 +133,7 @@ void CharacterGrab::AttachToAttacker(CMoverEx& mover, CMoverEx* attacker, const 
         if (!landing.isZero()) SetAttachDest(mover, landing);
     }
     SetLocalInput(mover, false);
-    mover.Relations().Summons().FadeOutSummons(mover, true);
+    mover.Summons().FadeOutSummons(mover, true);
 }
 
 void CharacterGrab::SetAttachDest(CMoverEx& mover, const hkvVec3& landing)
@@ -181,7 +181,7 @@ void CharacterGrab::ReleaseFromAttacker(CMoverEx& mover, const ThrowInfo* info, 
     Throw(info, hkvVec3(std::fabs(dest.x - position.x) / seconds, std::fabs(dest.y - position.y) / seconds,
                         std::fabs(dest.z - position.z) / seconds));
     mover.m_iKnockDownMark = 0;
-    attacker->Relations().Grab().SetState(kStateThrown);
+    attacker->Grab().SetState(kStateThrown);
     if (vHavokCharacterController* controller = mover.GetPhysicsControl();
         controller && !mover.Identity().IsFixedClass())
         controller->SetUpdateOwner(true);
@@ -242,7 +242,7 @@ void CharacterGrab::RunAttachFollowUp()
     CMoverEx* attacker = GetAttachAttacker();
     if (!attacker) return;
     SetState(kStateFree);
-    attacker->Relations().Grab().SetState(kStateFree);
+    attacker->Grab().SetState(kStateFree);
     attacker->RunFollowUpAction(GetThrow());
     SetAttackerID(kNoObjectID);
     ClearThrow();
@@ -265,16 +265,14 @@ void CharacterGrab::ReleaseAttachToAttacker(CMoverEx& mover)
 // Each partner forgets the other; a victim is released in full.
 void CharacterGrab::FreeAttachPartners(CMoverEx& mover)
 {
-    if (CMoverEx* attacker = GetAttachAttacker();
-        attacker && attacker->Relations().Grab().GetVictimID() == mover.GetID())
+    if (CMoverEx* attacker = GetAttachAttacker(); attacker && attacker->Grab().GetVictimID() == mover.GetID())
     {
-        attacker->Relations().Grab().SetState(kStateFree);
-        attacker->Relations().Grab().SetVictimID(kNoObjectID);
+        attacker->Grab().SetState(kStateFree);
+        attacker->Grab().SetVictimID(kNoObjectID);
     }
     SetAttackerID(kNoObjectID);
     const uint32_t victimId = GetVictimID();
     SetVictimID(kNoObjectID);
     if (CMoverEx* victim = CObjectMng::FindMover(victimId))
-        if (victim->Relations().Grab().GetAttackerID() == mover.GetID())
-            victim->Relations().Grab().ReleaseAttachToAttacker(*victim);
+        if (victim->Grab().GetAttackerID() == mover.GetID()) victim->Grab().ReleaseAttachToAttacker(*victim);
 }

@@ -107,7 +107,7 @@ bool CharacterHitState::IsGuardingAgainst(const CMoverEx& mover, const CMoverEx&
 
 void CharacterHitState::UpdateFlyMove(CMoverEx& mover)
 {
-    if (!mover.Relations().Grab().IsAttachFree()) return;
+    if (!mover.Grab().IsAttachFree()) return;
     if (mover.IsMoving() && !mover.Stance().GetBattlePose()) SetHitYaw(mover.Turn().GetDestYaw());
     const hkvVec3 direction = YawDirection(GetHitYaw());
     bool reached = false;

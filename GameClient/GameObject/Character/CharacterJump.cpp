@@ -164,7 +164,7 @@ void CharacterJump::MarkGrounded(CMoverEx& mover)
 
 void CharacterJump::UpdateVerticalMove(CMoverEx& mover)
 {
-    if (mover.m_bNoVerticalMove || !mover.Relations().Grab().IsAttachFree()) return;
+    if (mover.m_bNoVerticalMove || !mover.Grab().IsAttachFree()) return;
     float dt = FrameClock::FrameTime();
     if (RunHang(dt)) return;
     dt *= mover.GetTimeScale();

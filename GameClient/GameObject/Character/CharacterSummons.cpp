@@ -39,7 +39,7 @@ void CharacterSummons::TurnSummonsWithOwner(float ownerYaw) const
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     for (const auto& [key, id] : m_summons)
-        if (CMonster* summon = objects->GetMonster(id); summon && summon->Relations().Summons().IsTurningWithOwner())
+        if (CMonster* summon = objects->GetMonster(id); summon && summon->Summons().IsTurningWithOwner())
             summon->SetYaw(ownerYaw);
 }
 
@@ -97,7 +97,7 @@ void CharacterSummons::FadeOutSummons(CMoverEx& mover, bool all)
         {
             CMonster* summon = objects->GetMonster(id);
             if (!summon) continue;
-            summon->Relations().Summons().SetOwnerID(kNoObjectID);
+            summon->Summons().SetOwnerID(kNoObjectID);
             if (!summon->IsFadeWithOwner() && !all) continue;
             summon->m_summon.fadeAway = 1;
             summon->Fade().SetAlphaFade(*summon, kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);

@@ -426,7 +426,7 @@ void CAi::EnterMove()
 {
     const uint8_t kind = m_pOwner->GetMonsterKind();
     const CMoverEx* reference = kind == kKindSummon || kind == kKindGuard
-                                    ? CObjectMng::FindMover(m_pOwner->Relations().Summons().GetOwnerID())
+                                    ? CObjectMng::FindMover(m_pOwner->Summons().GetOwnerID())
                                     : GetTarget();
     if (!reference)
     {

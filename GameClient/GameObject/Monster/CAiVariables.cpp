@@ -192,8 +192,7 @@ CMoverEx* CAi::GuardedMover() const
 {
     if (!m_pOwner) return nullptr;
     const uint8_t kind = m_pOwner->GetMonsterKind();
-    if (kind == kKindSummon || kind == kKindGuard)
-        return CObjectMng::FindMover(m_pOwner->Relations().Summons().GetOwnerID());
+    if (kind == kKindSummon || kind == kKindGuard) return CObjectMng::FindMover(m_pOwner->Summons().GetOwnerID());
     if (kind == kKindLocalAi) return LocalPlayerView::Player();
     return GetTarget();
 }
@@ -302,7 +301,7 @@ int32_t CAi::VarSpawnMonsterCount(int32_t)
     if (!m_pOwner || !objects) return 0;
     int32_t count = 0;
     for (const auto& [id, monster] : objects->GetMonsters())
-        if (monster->Relations().Summons().GetOwnerID() == m_pOwner->GetID()) ++count;
+        if (monster->Summons().GetOwnerID() == m_pOwner->GetID()) ++count;
     return count;
 }
 
@@ -422,7 +421,7 @@ int32_t CAi::VarGuardHealth(int32_t)
     if (!m_pOwner) return 100;
     const uint8_t kind = m_pOwner->GetMonsterKind();
     const CMoverEx* guarded = kind == kKindSummon || kind == kKindGuard
-                                  ? CObjectMng::FindMover(m_pOwner->Relations().Summons().GetOwnerID())
+                                  ? CObjectMng::FindMover(m_pOwner->Summons().GetOwnerID())
                                   : GetTarget();
     return guarded ? HealthPercent(*guarded) : 100;
 }

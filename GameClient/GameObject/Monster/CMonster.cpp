@@ -272,7 +272,7 @@ void CMonster::SummonAtPosition(const hkvVec3& position, int32_t, int32_t monste
     const auto id = static_cast<uint32_t>(CMover::m_sCreateMonsterID++);
     CMonster* summon = objects->CreateMonster(position, id, static_cast<uint32_t>(monsterId), nullptr, nullptr);
     if (!summon) return;
-    summon->Relations().Summons().SetOwnerID(GetID());
+    summon->Summons().SetOwnerID(GetID());
     if (animation && *animation) summon->PlaySequence(summon->GetAnimIndex(animation), 1);
 }
 

@@ -53,7 +53,7 @@ public:
     // Lock-on and the aim take only a monster whose row marks it targetable; without a row, none.
     bool HasTargetableRow() const;
     // The summoner's object id; none for a monster nobody summoned.
-    uint32_t GetOwnerID() const override { return Relations().Summons().GetOwnerID(); }
+    uint32_t GetOwnerID() const override { return Summons().GetOwnerID(); }
     // A row that does not mark the monster targetable keeps it out of the battle targets.
     bool IsUntargetable() const override;
     // -1 without a row.

@@ -183,14 +183,14 @@ int32_t CMonster::RealDie(MotionType motion)
     {
         if (CObjectMng* objects = CObjectMng::GetInstance())
             for (const auto& [id, monster] : objects->GetMonsters())
-                if (monster && monster.GetPtr() != this && monster->Relations().Summons().GetOwnerID() == GetID())
+                if (monster && monster.GetPtr() != this && monster->Summons().GetOwnerID() == GetID())
                     monster->Die(eMotion_DeathStand, 0);
         TriggerDeathDirecting(this);
     }
     if (IsLocalSimulation()) LeaveLocalDrop();
-    if (Relations().Summons().GetOwnerID() != kNoObjectID)
+    if (Summons().GetOwnerID() != kNoObjectID)
         if (CObjectMng* objects = CObjectMng::GetInstance())
-            if (CMonster* owner = objects->GetMonster(Relations().Summons().GetOwnerID())) owner->OnSummonDied(GetID());
+            if (CMonster* owner = objects->GetMonster(Summons().GetOwnerID())) owner->OnSummonDied(GetID());
     return result;
 }
 

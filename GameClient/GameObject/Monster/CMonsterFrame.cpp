@@ -111,9 +111,9 @@ void CMonster::FollowOwner()
     if (!IsFollowingOwner()) return;
     CObjectMng* objects = CObjectMng::GetInstance();
     const auto* owner =
-        objects ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(Relations().Summons().GetOwnerID())) : nullptr;
+        objects ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(Summons().GetOwnerID())) : nullptr;
     if (!owner) return;
-    Relations().Links().SetLinkedEntityID(owner->GetID());
+    Links().SetLinkedEntityID(owner->GetID());
     SetPosition(owner->GetPosition());
 }
 

@@ -153,7 +153,7 @@ void CMyPlayer::OnActivateScene()
         Fade().SetAlphaFade(*this, 1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
     else
         SetVisiblePlayer(1);
-    if (Relations().Grab().IsInGrab()) Relations().Grab().ReleaseAttachToAttacker(*this);
+    if (Grab().IsInGrab()) Grab().ReleaseAttachToAttacker(*this);
     ApplyWorldActionDataSet();
     ChangeMotion(eMotion_Stand, 1, 1);
     RefreshTutorialUI();

@@ -87,7 +87,7 @@ void SendCompanyBuffAutoWord(const CMyPlayer& player, uint32_t casterId)
     {
         const CObjectMng* objects = CObjectMng::GetInstance();
         const auto* summon = objects ? dynamic_cast<const CMonster*>(objects->GetMoverObject(casterId)) : nullptr;
-        const uint32_t owner = summon ? summon->Relations().Summons().GetOwnerID() : kNoObjectID;
+        const uint32_t owner = summon ? summon->Summons().GetOwnerID() : kNoObjectID;
         fromCompany = owner != kNoObjectID && CParty::IsPartyOrForceMember(owner);
     }
     if (fromCompany) COptionManager::GetInstance().SendAutoWordMessage(kBuffAutoWord);

@@ -49,8 +49,7 @@ bool IsFacingHeld(const CMyPlayer& player)
     return (player.CurrentAction().GetCurAction() &&
             (player.SkillAction().Divergence().GetActionFlags(player.CurrentAction().GetCurAction()) &
              kFacingHeldFlag)) ||
-           player.IsStatus(OBJ_STATUS_EVADE) || !player.Relations().Grab().IsAttachFree() ||
-           IsDashJumpMotionType(player.m_sMotion);
+           player.IsStatus(OBJ_STATUS_EVADE) || !player.Grab().IsAttachFree() || IsDashJumpMotionType(player.m_sMotion);
 }
 } // namespace
 

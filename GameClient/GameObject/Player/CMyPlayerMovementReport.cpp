@@ -67,7 +67,7 @@ void CMyPlayer::CheckSendMovePacket(int32_t force)
         m_reports.RideReport().CheckSendRideMovePacket(*this, force);
         return;
     }
-    if (!Relations().Grab().IsAttachFree() || GetPublicTransportPath() || !m_reports.MoveReport().IsAllowed()) return;
+    if (!Grab().IsAttachFree() || GetPublicTransportPath() || !m_reports.MoveReport().IsAllowed()) return;
     if (CPacketParser::GetInstance().IsInMaze())
         SendRealTimeMovePacket(force);
     else

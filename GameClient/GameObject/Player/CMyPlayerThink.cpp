@@ -85,7 +85,7 @@ void DetectFall(CMyPlayer& player)
     const bool airborne = height > kAirborneHeight;
     const MotionType motion = player.m_sMotion;
     if (falling && airborne && !player.IsKnockDown() && motion != eMotion_Evade && motion != eMotion_JumpAirHit &&
-        !IsAirMotionType(motion) && player.Relations().Grab().IsAttachFree())
+        !IsAirMotionType(motion) && player.Grab().IsAttachFree())
     {
         player.Jump().StartVerticalMove(0.0f, 0, player.IsFlying());
         watch.EndFallClock();

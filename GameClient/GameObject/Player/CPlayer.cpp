@@ -47,15 +47,14 @@ void CPlayer::ThinkFunction()
 void CPlayer::PreThinkFunction()
 {
     CMoverEx::PreThinkFunction();
-    if (!Relations().Links().IsWeaponAiming()) return;
+    if (!Links().IsWeaponAiming()) return;
     const CEquipItem* equip = GetEquip();
     const CItem* item = equip ? equip->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot) : nullptr;
     auto* weapon = item ? dynamic_cast<CAttachItem*>(item->GetEntity()) : nullptr;
     if (!weapon) return;
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMover* target = objects && Relations().Links().HasLinkedEntity()
-                               ? objects->GetMoverObject(Relations().Links().GetLinkedEntityID())
-                               : nullptr;
+    const CMover* target =
+        objects && Links().HasLinkedEntity() ? objects->GetMoverObject(Links().GetLinkedEntityID()) : nullptr;
     if (target)
         weapon->SetWeaponTarget(target->GetPosition());
     else
@@ -88,7 +87,7 @@ void CPlayer::ResetWorldState()
 {
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
     if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetCurAction()) EndSkillAction();
-    Relations().Summons().DestroySummons();
+    Summons().DestroySummons();
 }
 
 // The player is placed elsewhere (a warp): a running skill ends.

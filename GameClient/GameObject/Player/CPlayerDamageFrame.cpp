@@ -50,7 +50,7 @@ void PassDamageFrameToRecordCard(const CPlayer& player, int32_t skillId, int32_t
                                  const hkvVec3& position, float yaw, int32_t combo, uint8_t finalHit)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const uint32_t cardId = player.Relations().Summons().GetRecordCardObjectID();
+    const uint32_t cardId = player.Summons().GetRecordCardObjectID();
     CMover* card = objects && cardId != kNoObjectID ? objects->GetMoverObject(cardId) : nullptr;
     if (!card)
     {

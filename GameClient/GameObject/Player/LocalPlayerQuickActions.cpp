@@ -84,9 +84,9 @@ bool LocalPlayerQuickActions::ActionAkashic(CMyPlayer& me, int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickCard.size())) return false;
     if (!me.Reports().GroundReport().IsOnFloor() || !IsBasicMotionType(me.m_sMotion) || me.GetRideMonster() ||
-        me.Relations().Summons().GetRecordCardObjectID() != kNoObjectID)
+        me.Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
-    if (!me.Stance().GetBattlePose() || me.Relations().Summons().GetRecordCard()) return false;
+    if (!me.Stance().GetBattlePose() || me.Summons().GetRecordCard()) return false;
     if (kRecordCardQuickUse != 0) return false;
     PostChatNotice(GetUIString(kRecordCardsUnavailable));
     return true;

@@ -28,8 +28,7 @@ constexpr uint8_t kSkillKindNoHits = 4;
 CMoverEx* CAkashicObject::FindOwner() const
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(Relations().Summons().GetRecordCardHolderID()))
-                   : nullptr;
+    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(Summons().GetRecordCardHolderID())) : nullptr;
 }
 
 bool CAkashicObject::HasActionData() const

@@ -359,10 +359,10 @@ TEST_F(CharacterGroupMessageTest, ChainsTilesAndTheCarrierAreForgotten)
     EXPECT_TRUE(chain->IsEnded());
     EXPECT_EQ(objects.GetProjectionTile(4), nullptr);
 
-    player->Relations().Links().SetCarrierID(monster->GetID());
+    player->Links().SetCarrierID(monster->GetID());
     player->MessageFunction(GAME_MSG_CARRIER_CLEAR, Param(static_cast<VisTypedEngineObject_cl*>(npc)), 0);
-    EXPECT_EQ(player->Relations().Links().GetCarrierID(), monster->GetID());
+    EXPECT_EQ(player->Links().GetCarrierID(), monster->GetID());
     player->MessageFunction(GAME_MSG_CARRIER_RELEASE, Param(static_cast<VisTypedEngineObject_cl*>(monster)), 0);
-    EXPECT_EQ(player->Relations().Links().GetCarrierID(), kNoObjectID);
+    EXPECT_EQ(player->Links().GetCarrierID(), kNoObjectID);
 }
 } // namespace

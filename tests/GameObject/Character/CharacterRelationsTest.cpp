@@ -188,7 +188,7 @@ TEST_F(RelationsTest, ASummonedMonsterAnswersItsSummonerAndIsPartyRelatedToTheLo
     CMonster* summon = Monster(1, kNationA, hkvVec3());
     CMonster* stranger = Monster(2, kNationA, hkvVec3());
     EXPECT_EQ(summon->GetOwnerID(), kNoObjectID) << "nobody summoned it yet";
-    summon->Relations().Summons().SetOwnerID(player->GetID());
+    summon->Summons().SetOwnerID(player->GetID());
     EXPECT_EQ(summon->GetOwnerID(), player->GetID());
     EXPECT_TRUE(summon->IsPartyRelated(stranger));
     EXPECT_FALSE(stranger->IsPartyRelated(summon)) << "the stranger is nobody's summon";
@@ -231,20 +231,20 @@ TEST_F(RelationsTest, AHeavyEnemyStopsTheSweepBeforeTheOnesAfterIt)
     CGeneral::GetInstance()->m_iTestClient = 1;
     auto attacker = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(0, 0, 0));
     attacker->SetID(900);
-    attacker->Relations().ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    attacker->ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
     CMonster* heavy = Monster(1, kNationB, hkvVec3(30, 0, 0));
     CMonster* light = Monster(2, kNationB, hkvVec3(-30, 0, 0));
     heavy->SetWeightRank(3);
-    attacker->Relations().ActionArea().UpdateActionArea(*attacker);
-    EXPECT_EQ(light->Relations().ActionArea().GetFollowTargetID(), 0u) << "the sweep ended at the heavy one";
+    attacker->ActionArea().UpdateActionArea(*attacker);
+    EXPECT_EQ(light->ActionArea().GetFollowTargetID(), 0u) << "the sweep ended at the heavy one";
     EXPECT_EQ(attacker->Movement().GetAnimMotionDelta(), 0);
 
     heavy->SetWeightRank(2);
-    attacker->Relations().ActionArea().UpdateActionArea(*attacker);
-    EXPECT_EQ(heavy->Relations().ActionArea().GetFollowTargetID(), attacker->GetID());
-    EXPECT_EQ(light->Relations().ActionArea().GetFollowTargetID(), attacker->GetID());
+    attacker->ActionArea().UpdateActionArea(*attacker);
+    EXPECT_EQ(heavy->ActionArea().GetFollowTargetID(), attacker->GetID());
+    EXPECT_EQ(light->ActionArea().GetFollowTargetID(), attacker->GetID());
     EXPECT_FALSE(heavy->IsCollisionEnabled());
-    EXPECT_NEAR(heavy->Relations().ActionArea().GetFollowDistance(), 30.0f, 0.001f) << "its distance when it was taken";
+    EXPECT_NEAR(heavy->ActionArea().GetFollowDistance(), 30.0f, 0.001f) << "its distance when it was taken";
 }
 
 // The characters an action area took follow its owner until the area's time runs out; then they are let go, and
@@ -254,23 +254,22 @@ TEST_F(RelationsTest, TheEndOfAnActionAreaLetsGoOfTheCharactersItTook)
     CGeneral::GetInstance()->m_iTestClient = 1;
     auto attacker = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(0, 0, 0));
     attacker->SetID(900);
-    attacker->Relations().ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    attacker->ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
     CMonster* taken = Monster(1, kNationB, hkvVec3(30, 0, 0));
     CMonster* elsewhere = Monster(2, kNationB, hkvVec3(900, 0, 0));
     auto otherLeader = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(900, 30, 0));
     otherLeader->SetID(901);
-    otherLeader->Relations().ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
-    attacker->Relations().ActionArea().UpdateActionArea(*attacker);
-    otherLeader->Relations().ActionArea().UpdateActionArea(*otherLeader);
-    ASSERT_EQ(taken->Relations().ActionArea().GetFollowTargetID(), attacker->GetID());
-    ASSERT_EQ(elsewhere->Relations().ActionArea().GetFollowTargetID(), otherLeader->GetID());
+    otherLeader->ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    attacker->ActionArea().UpdateActionArea(*attacker);
+    otherLeader->ActionArea().UpdateActionArea(*otherLeader);
+    ASSERT_EQ(taken->ActionArea().GetFollowTargetID(), attacker->GetID());
+    ASSERT_EQ(elsewhere->ActionArea().GetFollowTargetID(), otherLeader->GetID());
 
-    attacker->Relations().ActionArea().SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+    attacker->ActionArea().SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
     CharacterActionArea::EndActionArea(*attacker);
-    EXPECT_EQ(taken->Relations().ActionArea().GetFollowTargetID(), 0u) << "let go when the area ends";
+    EXPECT_EQ(taken->ActionArea().GetFollowTargetID(), 0u) << "let go when the area ends";
     EXPECT_TRUE(taken->IsCollisionEnabled());
-    EXPECT_EQ(elsewhere->Relations().ActionArea().GetFollowTargetID(), otherLeader->GetID())
-        << "another area's character stays";
+    EXPECT_EQ(elsewhere->ActionArea().GetFollowTargetID(), otherLeader->GetID()) << "another area's character stays";
 }
 
 TEST_F(RelationsTest, BodyContactCountsCapsulesAndSlack)

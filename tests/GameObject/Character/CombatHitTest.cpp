@@ -638,17 +638,16 @@ TEST_F(CombatHitTest, TheBreakLoopEndsWithItsEndMotionAndARecordCardGoesWithItsT
     mover->SuperArmorBreak().BeginLoop();
     mover->SuperArmorBreak().Start();
     tb_Akashic_Records card;
-    mover->Relations().Summons().HoldRecordCard(&card, 0.5f);
+    mover->Summons().HoldRecordCard(&card, 0.5f);
     ThinkFor(*mover, 0.25f);
     EXPECT_EQ(mover->SuperArmorBreak().IsLooping(), 1);
-    EXPECT_EQ(mover->Relations().Summons().GetRecordCard(), &card);
+    EXPECT_EQ(mover->Summons().GetRecordCard(), &card);
     ThinkFor(*mover, 0.25f);
     EXPECT_EQ(mover->SuperArmorBreak().IsLooping(), 0);
     EXPECT_EQ(mover->SuperArmorBreak().IsStarted(), 0);
     EXPECT_EQ(mover->SuperArmorBreak().GetLoopRemain(), 0.0f);
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_SABreakEnd}));
-    EXPECT_EQ(mover->Relations().Summons().GetRecordCard(), nullptr)
-        << "the card's data goes when its time has run out";
+    EXPECT_EQ(mover->Summons().GetRecordCard(), nullptr) << "the card's data goes when its time has run out";
 }
 
 TEST_F(CombatHitTest, InTheLocalSimulationAWaitingPhaseChangePlaysItsMotionWhenItsTimeComes)

@@ -168,7 +168,7 @@ TEST_F(TriggerActionTest, ASummonTriggerOfMonsterZeroCreatesNothing)
     trigger.m_nMonsterId = 0;
     EXPECT_EQ(Run(ACT_SUMMON_MONSTER, trigger), 1);
     EXPECT_EQ(objects.GetMonsterCount(), 1u);
-    EXPECT_FALSE(owner->Relations().Summons().HasSummons());
+    EXPECT_FALSE(owner->Summons().HasSummons());
 }
 
 TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFollowsIt)
@@ -180,21 +180,21 @@ TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFol
     trigger.m_aByte[3] = 1;      // it remembers its owner
     owner->SetVisibleBitmask(0);
     owner->SummonByTrigger(trigger, CharacterSummons::kSummonRememberOwner);
-    ASSERT_EQ(owner->Relations().Summons().GetSummons().size(), 1u);
-    CMonster* summon = objects.GetMonster(owner->Relations().Summons().GetSummons().begin()->second);
+    ASSERT_EQ(owner->Summons().GetSummons().size(), 1u);
+    CMonster* summon = objects.GetMonster(owner->Summons().GetSummons().begin()->second);
     ASSERT_NE(summon, nullptr);
     EXPECT_EQ(summon->GetVisibleBitmask(), 0u) << "hidden with its owner";
-    EXPECT_EQ(summon->Relations().Summons().GetOwnerID(), owner->GetID());
+    EXPECT_EQ(summon->Summons().GetOwnerID(), owner->GetID());
     EXPECT_EQ(summon->GetPosition().x, 150.0f);
 
     owner->SetPosition(hkvVec3(0, 300, 0));
-    owner->Relations().Summons().UpdateSummonFollow(owner->GetPosition(), owner->GetOrientationYaw());
+    owner->Summons().UpdateSummonFollow(owner->GetPosition(), owner->GetOrientationYaw());
     EXPECT_EQ(summon->GetPosition().x, 50.0f);
     EXPECT_EQ(summon->GetPosition().y, 300.0f);
 
     owner->SummonByTrigger(trigger, 0);
-    EXPECT_EQ(owner->Relations().Summons().GetSummons().size(), 1u) << "the same key moves the summon it has";
-    EXPECT_EQ(summon->Relations().Summons().GetOwnerID(), kNoObjectID) << "without the flag it forgets its owner";
+    EXPECT_EQ(owner->Summons().GetSummons().size(), 1u) << "the same key moves the summon it has";
+    EXPECT_EQ(summon->Summons().GetOwnerID(), kNoObjectID) << "without the flag it forgets its owner";
 }
 
 TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWithItsOwner)
@@ -204,8 +204,8 @@ TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWith
     trigger.m_fScale[0] = 1.0f; // the alpha it fades to
     trigger.m_fScale[1] = 0.5f; // over half a second
     owner->SummonByTrigger(trigger, 0);
-    ASSERT_EQ(owner->Relations().Summons().GetSummons().size(), 1u);
-    CMonster* summon = objects.GetMonster(owner->Relations().Summons().GetSummons().begin()->second);
+    ASSERT_EQ(owner->Summons().GetSummons().size(), 1u);
+    CMonster* summon = objects.GetMonster(owner->Summons().GetSummons().begin()->second);
     ASSERT_NE(summon, nullptr);
     EXPECT_LT(summon->GetAlpha(), 0.05f) << "it appears unseen";
     summon->Fade().UpdateAlphaFade(*summon, 0.25f);
@@ -213,7 +213,7 @@ TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWith
     summon->Fade().UpdateAlphaFade(*summon, 0.25f);
     EXPECT_FLOAT_EQ(summon->GetAlpha(), 1.0f);
 
-    owner->Relations().Summons().FadeOutSummons(*owner, true);
+    owner->Summons().FadeOutSummons(*owner, true);
     EXPECT_EQ(summon->m_summon.fadeAway, 1);
     summon->Fade().UpdateAlphaFade(*summon, 0.05f);
     EXPECT_NEAR(summon->GetAlpha(), 0.05f, 0.01f) << "from 0.1 to nothing in a tenth of a second";

@@ -161,12 +161,12 @@ TEST_F(MonsterFrameTest, AFollowerStandsAtItsOwnersPlace)
 {
     CMonster& owner = Monster(1, kPlainRow, hkvVec3(300, 20, 0));
     CMonster& follower = Monster(2, kFollower);
-    follower.Relations().Summons().SetOwnerID(owner.GetID());
+    follower.Summons().SetOwnerID(owner.GetID());
     follower.FollowOwner();
     EXPECT_EQ(follower.GetPosition(), owner.GetPosition());
-    EXPECT_EQ(follower.Relations().Links().GetLinkedEntityID(), owner.GetID());
+    EXPECT_EQ(follower.Links().GetLinkedEntityID(), owner.GetID());
     CMonster& plain = Monster(3, kPlainRow);
-    plain.Relations().Summons().SetOwnerID(owner.GetID());
+    plain.Summons().SetOwnerID(owner.GetID());
     plain.FollowOwner();
     EXPECT_EQ(plain.GetPosition(), hkvVec3());
 }

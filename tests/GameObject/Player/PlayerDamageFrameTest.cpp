@@ -363,14 +363,14 @@ TEST_F(PlayerDamageFrameTest, AGrabbingJudgmentHoldsThePlayerItHitsAndStunsIt)
     Arm(*monster);
     Targets({kLocalId});
     monster->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, monster->GetPosition(), 0.0f, 0, 0);
-    EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), nullptr) << "an ordinary judgment grabs nobody";
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr) << "an ordinary judgment grabs nobody";
     monster->ApplySkillDamageFrame(kDamageSkill, kGrabJudgment, 1, monster->GetPosition(), 0.0f, 0, 0);
-    EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), me);
-    EXPECT_EQ(me->Relations().Grab().GetAttachAttacker(), monster);
-    EXPECT_TRUE(me->Relations().Grab().IsInGrab());
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), me);
+    EXPECT_EQ(me->Grab().GetAttachAttacker(), monster);
+    EXPECT_TRUE(me->Grab().IsInGrab());
     EXPECT_EQ(me->GetMotionType(), eMotion_Stun);
-    me->Relations().Grab().ReleaseAttachToAttacker(*me);
-    EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), nullptr);
+    me->Grab().ReleaseAttachToAttacker(*me);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 }
 
 TEST_F(PlayerDamageFrameTest, ACardSummonsHitLandsForItsOwnerAndWithoutAnOwnerNothingHappens)
@@ -382,7 +382,7 @@ TEST_F(PlayerDamageFrameTest, ACardSummonsHitLandsForItsOwnerAndWithoutAnOwnerNo
     EXPECT_EQ(HitSounds(*monster), 0) << "a summon whose owner has gone";
     EXPECT_FLOAT_EQ(monster->GetSlowTime(), 0.0f);
 
-    summon->Relations().Summons().SetRecordCardHolderID(kLocalId);
+    summon->Summons().SetRecordCardHolderID(kLocalId);
     summon->ApplySkillDamageFrame(kDamageSkill, 7, 1, summon->GetPosition(), 0.0f, 0, 0);
     EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> Not found action event. (7)"));
     summon->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0, 0);
@@ -411,7 +411,7 @@ TEST_F(PlayerDamageFrameTest, OfflineACardSummonsOwnAttackEventHitsForItsOwnerAn
     summon->ActionProcess(kJudgment);
     EXPECT_EQ(HitSounds(*monster), 0) << "a summon whose owner has gone";
 
-    summon->Relations().Summons().SetRecordCardHolderID(kLocalId);
+    summon->Summons().SetRecordCardHolderID(kLocalId);
     summon->ActionProcess(kJudgment);
     EXPECT_EQ(g_dwAttackTarget[0], monster->GetID());
     EXPECT_EQ(summon->GetTargetID(), monster->GetID());

@@ -167,10 +167,10 @@ TEST_F(PlayerSetUpTest, TheWeaponOfTheSecondHandAimsAtTheLinkedEntityWhileTheAct
 
     player->PreThinkFunction();
     EXPECT_EQ(entity->GetWeaponTargetResets(), 0) << "the action does not ask for an aim";
-    player->Relations().Links().SetWeaponTargetMode(1);
+    player->Links().SetWeaponTargetMode(1);
     player->PreThinkFunction();
     EXPECT_EQ(entity->GetWeaponTargetResets(), 1) << "no linked entity";
-    player->Relations().Links().SetLinkedEntityID(target->GetID());
+    player->Links().SetLinkedEntityID(target->GetID());
     player->PreThinkFunction();
     EXPECT_EQ(entity->GetWeaponTargetAims(), 1);
     EXPECT_EQ(entity->GetWeaponTarget(), hkvVec3(10.0f, 20.0f, 30.0f));

@@ -486,7 +486,7 @@ TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWo
     CParty::GetInstance().AddMember(mate);
     CMonster* summon = objects.CreateMonster(hkvVec3(), kPartyMatesSummon, kHudMonsterRow, "", "");
     ASSERT_NE(summon, nullptr);
-    summon->Relations().Summons().SetOwnerID(kPartyMate);
+    summon->Summons().SetOwnerID(kPartyMate);
     struct Case
     {
         const char* name;
@@ -518,7 +518,7 @@ TEST_F(LocalPlayerHudTest, AKillByASummonIsToldUnderTheSummonersName)
     ASSERT_NE(summoner.GetPtr(), nullptr);
     CMonster* summon = objects.CreateMonster(hkvVec3(), kPartyMatesSummon, kHudMonsterRow, "", "");
     ASSERT_NE(summon, nullptr);
-    summon->Relations().Summons().SetOwnerID(kPartyMate);
+    summon->Summons().SetOwnerID(kPartyMate);
     CMonster* wild = objects.CreateMonster(hkvVec3(), kPartyMatesSummon + 1, kHudMonsterRow, "", "");
     ASSERT_NE(wild, nullptr);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
