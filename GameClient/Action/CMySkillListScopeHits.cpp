@@ -109,10 +109,10 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
         }
         if (IsLocalSimulation())
         {
-            if (attacker.IsMyPlayer()) attacker.SkillAction().Cast().AddToComboCount(count);
+            if (attacker.IsMyPlayer()) attacker.Cast().AddToComboCount(count);
             attacker.ApplySkillDamageFrame(skillId, trigger->m_nIndex, count, origin,
-                                           CMover::GetYawFromVector(direction),
-                                           attacker.SkillAction().Cast().GetComboCount(), CMover::kNoFinalHit);
+                                           CMover::GetYawFromVector(direction), attacker.Cast().GetComboCount(),
+                                           CMover::kNoFinalHit);
         }
         if (trigger->m_nHitBuffId > 0)
             for (uint8_t i = 0; i < count; ++i)

@@ -149,7 +149,7 @@ void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger&
         if (summoner.CurrentAction().GetCurAction())
             monster->CurrentAction().SetCurAction(summoner.CurrentAction().GetCurAction());
         if (summoner.GetSkillOption() && summoner.m_skillOption.count > 0) monster->m_skillOption = summoner.m_skillOption;
-        monster->SkillAction().Divergence() = summoner.SkillAction().Divergence();
+        monster->Divergence() = summoner.Divergence();
         monster->PlaySequence(monster->GetAnimIndex(fields.AnimationName()), 1);
     }
     else

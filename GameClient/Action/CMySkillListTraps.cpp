@@ -399,8 +399,8 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
     // The action's judgments in number order: the n-th attack event of the action is judgment first + n.
     for (int32_t number = first;; ++number)
     {
-        const auto* follow = dynamic_cast<const AttackJudgmentTrigger*>(
-            mover.SkillAction().ActionData().GetAttackEvent(mover, number - first));
+        const auto* follow =
+            dynamic_cast<const AttackJudgmentTrigger*>(mover.ActionData().GetAttackEvent(mover, number - first));
         if (!follow) break;
         if (number == source.m_nIndex || follow->m_nJudgmentType != 4) continue;
         if (CharacterActionData::IsTriggerFiltered(filter.low, filter.high, follow->m_nFilterLow,
@@ -486,7 +486,7 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     }
     dir.normalizeIfNotZero();
     // A skill that takes its marked targets one by one shoots each shot at the next of them.
-    if (mover.SkillAction().Divergence().GetActionType(row) == kActionTypeQueuedTargets) mover.PopChargeTarget();
+    if (mover.Divergence().GetActionType(row) == kActionTypeQueuedTargets) mover.PopChargeTarget();
     const VType* kind = ProjectileType(className);
     auto* projectile =
         kind ? dynamic_cast<GameProjectile*>(Vision::Game.CreateEntity(kind->GetClassName(), launch)) : nullptr;

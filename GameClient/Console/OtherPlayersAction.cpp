@@ -49,7 +49,7 @@ bool OtherPlayersAction::Do(const VArgList&)
                         player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0, player->Stance().GetGazeMode(),
                         player->Trace().GetTarget().x, player->Trace().GetTarget().y,
                         player->IsStatus(OBJ_STATUS_OUT_OF_SIGHT) ? 1 : 0, player->ClassStance().GetStance(),
-                        player->SkillAction().Charge().GetHeld(), player->GetTargetID(), player->GetTimeScale());
+                        player->Charge().GetHeld(), player->GetTargetID(), player->GetTimeScale());
         }
     log.ShowLog(0, "OtherPlayers>> count(%d)", count);
     return true;

@@ -181,7 +181,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB9(XPacket& packet)
         if (!row) return;
         CMySkillList::GetInstance().StartSkillCoolTime(row, me->GetSkillOptionSum(kCoolTimeOption, row->skillGroup));
         // The accepted use names the divergence the skill plays with; a later read of the action takes it.
-        me->SkillAction().Divergence().Set(FindDivergenceRow(divergenceId), divergenceId);
+        me->Divergence().Set(FindDivergenceRow(divergenceId), divergenceId);
         return;
     }
     if (textId != kQuietRefusal)
@@ -202,8 +202,8 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)
     // A player drawing her weapon for the skill shows it.
     mover->ChangeBattlePose(1);
     // The skill start reads the divergence: a diverged skill plays as the skill its row names.
-    mover->SkillAction().Divergence().Set(FindDivergenceRow(use.divergenceId), use.divergenceId);
-    mover->SkillAction().Charge().SetCharging(*mover, 0);
+    mover->Divergence().Set(FindDivergenceRow(use.divergenceId), use.divergenceId);
+    mover->Charge().SetCharging(*mover, 0);
     const uint8_t useAction = use.tailFlag;
     StartSkillOnMover(*mover, use.skillId, use.pos.direction);
     mover->SetRandomTrapIndex(use.trapIndex);
@@ -248,7 +248,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB66(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     const uint8_t charging = packet.ReadByte();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SkillAction().Charge().SetCharging(*mover, charging);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->Charge().SetCharging(*mover, charging);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB68(XPacket& packet)

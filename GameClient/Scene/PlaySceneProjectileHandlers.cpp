@@ -40,7 +40,7 @@ hkvVec3 LaunchPointOf(const std::array<float, 3>& xyz)
 const AttackJudgmentTrigger* LaunchJudgmentOfNumber(CMoverEx& owner, int16_t number)
 {
     const int32_t nth = number - CMySkillList::FirstJudgmentNumberOfAction(number);
-    return dynamic_cast<const AttackJudgmentTrigger*>(owner.SkillAction().ActionData().GetAttackEvent(owner, nth));
+    return dynamic_cast<const AttackJudgmentTrigger*>(owner.ActionData().GetAttackEvent(owner, nth));
 }
 
 // The skill row and the judgment of a launch; both or nothing, with the command's log line.
@@ -65,8 +65,7 @@ GameProjectile* FiledServerProjectile(uint32_t sessionId)
 
 void LaunchServerProjectile(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudgmentTrigger& judgment)
 {
-    if (owner.SkillAction().Divergence().GetActionType(CMySkillList::FindSkillRow(launch.skillId)) ==
-        kLaunchQueuedTargetsType)
+    if (owner.Divergence().GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == kLaunchQueuedTargetsType)
         owner.PopChargeTarget();
     GameProjectile* projectile = CMySkillList::CreateProjectileEntity(LaunchPointOf(launch.position), LaunchPointOf(launch.direction),
                                                                       owner, judgment, launch.skillId);
@@ -92,7 +91,7 @@ void PlaceServerTrap(CMoverEx& owner, const STProjectileInfo& launch, const Atta
     if (!trap) return;
     trap->SetSessionID(static_cast<uint32_t>(launch.projectileId));
     // An aimed skill's trap is the mover's placed one.
-    if (owner.SkillAction().Divergence().GetActionType(CMySkillList::FindSkillRow(launch.skillId)) ==
+    if (owner.Divergence().GetActionType(CMySkillList::FindSkillRow(launch.skillId)) ==
         CharacterAction::kActionTypeAimed)
         owner.Surroundings().GroundTarget().SetTrap(trap);
 }

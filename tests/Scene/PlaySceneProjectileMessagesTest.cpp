@@ -142,7 +142,7 @@ TEST_F(PlaySceneProjectileMessagesTest, ChargeTargetsQueueUpOrSetTheChargeModeBu
 {
     Payload(6, 54).Put<uint32_t>(kLaunchOwnerId).Put<uint8_t>(2).Put<uint32_t>(kLaunchTargetId).Put<uint32_t>(60).Deliver();
     EXPECT_EQ(owner->TargetMarks().GetChargeTargets(), (std::list<uint32_t>{kLaunchTargetId, 60}));
-    EXPECT_EQ(owner->SkillAction().Charge().GetHeld(), 1);
+    EXPECT_EQ(owner->Charge().GetHeld(), 1);
     EXPECT_EQ(owner->CurrentAction().GetStage(), 0);
     Payload(6, 54).Put<uint32_t>(kLaunchTargetId).Put<uint8_t>(0).Deliver();
     EXPECT_TRUE(target->TargetMarks().GetChargeTargets().empty());

@@ -205,12 +205,12 @@ void OnUpperBodyAnimationPlayedOut(CMoverEx& mover)
     if (mover.m_bUpperBodyBlend && mover.m_iUpperBodyAnim != -1 && mover.CurrentAction().GetStage() != 3)
     {
         mover.GetNextMotion();
-        mover.BlendInUpperBodyAnimation(mover.SkillAction().Charge().GetTime(), mover.m_iUpperBodyAnim, 1,
+        mover.BlendInUpperBodyAnimation(mover.Charge().GetTime(), mover.m_iUpperBodyAnim, 1,
                                         mover.Stats().GetAttackSpeedRate(), 0.0f);
         return;
     }
     mover.BlendOutUpperBodyAnimation();
-    if (!mover.SkillAction().ExtraInput().IsExtraInputAnimation(mover)) mover.ClearMotion();
+    if (!mover.ExtraInput().IsExtraInputAnimation(mover)) mover.ClearMotion();
 }
 
 // The movement step, or the motion that follows when a move has ended.
@@ -269,11 +269,11 @@ void RunDueActions(CMoverEx& mover, float dt)
 // An extra-input window whose end time has come closes, and the action moves on unless it is in its end stage.
 void CloseExtraInputWindowWhenDue(CMoverEx& mover)
 {
-    if (!mover.SkillAction().ExtraInput().IsOpen() || mover.SkillAction().ExtraInput().GetEndTime() <= 0.0f) return;
+    if (!mover.ExtraInput().IsOpen() || mover.ExtraInput().GetEndTime() <= 0.0f) return;
     const IVTimer* timer = Vision::GetTimer();
-    if (!timer || !mover.SkillAction().ExtraInput().IsWindowDue(timer->GetTime())) return;
-    mover.SkillAction().Charge().EndTime();
-    mover.SkillAction().ExtraInput().Finish();
+    if (!timer || !mover.ExtraInput().IsWindowDue(timer->GetTime())) return;
+    mover.Charge().EndTime();
+    mover.ExtraInput().Finish();
     if (mover.CurrentAction().GetStage() != 3) mover.ClearMotion();
 }
 

@@ -8,15 +8,21 @@
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
+#include "GameClient/GameObject/Character/CharacterActionData.h"
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
+#include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBreakableParts.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
+#include "GameClient/GameObject/Character/CharacterCast.h"
+#include "GameClient/GameObject/Character/CharacterCharge.h"
 #include "GameClient/GameObject/Character/CharacterCollision.h"
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
 #include "GameClient/GameObject/Character/CharacterDeath.h"
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
+#include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
+#include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
@@ -31,7 +37,7 @@
 #include "GameClient/GameObject/Character/CharacterMovement.h"
 #include "GameClient/GameObject/Character/CharacterMoveMotion.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
-#include "GameClient/GameObject/Character/CharacterSkillAction.h"
+#include "GameClient/GameObject/Character/CharacterReactionSkills.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
@@ -82,8 +88,6 @@ public:
     const CharacterSurroundings& Surroundings() const { return m_surroundings; }
     CharacterBuffs& Buffs() { return m_buffs; }
     const CharacterBuffs& Buffs() const { return m_buffs; }
-    CharacterSkillAction& SkillAction() { return m_skillAction; }
-    const CharacterSkillAction& SkillAction() const { return m_skillAction; }
 
     // How the character is shown: the display state, the alpha fades and invisibility, the aura and the marks
     // over it.
@@ -162,6 +166,24 @@ public:
     CharacterActionArea& ActionArea() { return m_actionArea; }
     const CharacterActionArea& ActionArea() const { return m_actionArea; }
 
+    // The state of the character's skill actions beside the action itself: the action data the actions are described
+    // by, what their triggers keep, the cast in stages, the charge input, the divergence, the extra input and the
+    // reaction-skill windows.
+    CharacterActionData& ActionData() { return m_actionData; }
+    const CharacterActionData& ActionData() const { return m_actionData; }
+    CharacterActionTriggers& ActionTriggers() { return m_actionTriggers; }
+    const CharacterActionTriggers& ActionTriggers() const { return m_actionTriggers; }
+    CharacterCast& Cast() { return m_cast; }
+    const CharacterCast& Cast() const { return m_cast; }
+    CharacterCharge& Charge() { return m_charge; }
+    const CharacterCharge& Charge() const { return m_charge; }
+    CharacterDivergence& Divergence() { return m_divergence; }
+    const CharacterDivergence& Divergence() const { return m_divergence; }
+    CharacterExtraInput& ExtraInput() { return m_extraInput; }
+    const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
+    CharacterReactionSkills& ReactionSkills() { return m_reactionSkills; }
+    const CharacterReactionSkills& ReactionSkills() const { return m_reactionSkills; }
+
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
     virtual void SetDestYawMode(float yaw, uint8_t mode);
@@ -199,7 +221,7 @@ public:
     float GetSecondGaugeMax() const { return m_stats.Get(CharacterStats::kSecondGaugeMax); }
     float GetThirdGauge() const { return m_stats.Get(CharacterStats::kThirdGauge); }
     float GetThirdGaugeMax() const { return m_stats.Get(CharacterStats::kThirdGaugeMax); }
-    virtual uint8_t GetComboIndex() const { return m_skillAction.Cast().GetComboIndex(); }
+    virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
     virtual void ChangeBattlePose(uint8_t pose) { m_stance.SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
@@ -494,7 +516,13 @@ private:
     CharacterStance m_stance;
     CharacterAbilities m_abilities;
     CharacterAction m_action;
-    CharacterSkillAction m_skillAction;
+    CharacterActionData m_actionData;
+    CharacterActionTriggers m_actionTriggers;
+    CharacterCast m_cast;
+    CharacterCharge m_charge;
+    CharacterDivergence m_divergence;
+    CharacterExtraInput m_extraInput;
+    CharacterReactionSkills m_reactionSkills;
     CharacterSummons m_summons;
     CharacterGrab m_grab;
     CharacterLinks m_links;

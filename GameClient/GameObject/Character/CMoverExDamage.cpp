@@ -156,7 +156,7 @@ void CMoverEx::CalcTargetDamage(CMoverEx& target, int32_t position, const Attack
     const bool local = IsLocalSimulation();
     if (local && m_slowTime.GetSlowMotionBonus() > 0.0f)
         damage += Truncate(static_cast<float>(damage) * m_slowTime.GetSlowMotionBonus());
-    damage = m_skillAction.Divergence().ApplyToDamage(damage);
+    damage = m_divergence.ApplyToDamage(damage);
     if (local) flags = static_cast<uint8_t>(OS::Rand() % 8);
     damage = m_stats.ApplyDamageRate(damage);
     g_nAttackTargetDamage[at] = damage;
@@ -175,7 +175,7 @@ float CMoverEx::CalcSkillDamageValue(CMoverEx& target, float flat, const AttackR
     int32_t result = Truncate(value);
     if (local && m_slowTime.GetSlowMotionBonus() > 0.0f)
         result += Truncate(static_cast<float>(result) * m_slowTime.GetSlowMotionBonus());
-    result = m_skillAction.Divergence().ApplyToDamage(result);
+    result = m_divergence.ApplyToDamage(result);
     if (local) OS::Rand();
     target.RemoveCasterAuraBuffs(GetID());
     return static_cast<float>(result);

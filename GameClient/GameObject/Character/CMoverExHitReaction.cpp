@@ -149,7 +149,7 @@ void PlayHitReaction(CMoverEx& mover, const HitResult& hit, MotionType reaction,
     if (mover.IsStatus(OBJ_STATUS_ATTACK)) mover.EndUpperBodyAction();
     mover.ChangeMotion(reaction, 1, 1);
     mover.Summons().FadeOutSummons(mover, true);
-    if (mover.IsMyPlayer()) mover.SkillAction().Cast().SetComboIndex(0);
+    if (mover.IsMyPlayer()) mover.Cast().SetComboIndex(0);
     const bool fixedClass = mover.Identity().IsFixedClass();
     if (!fixedClass && !breakMarked && !mover.IsMyPlayer() && !mover.IsHitDown())
     {
@@ -293,7 +293,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     }
     CObjectMng* objects = CObjectMng::GetInstance();
     auto* attacker = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(hit.dwAttackerID)) : nullptr;
-    if (attacker) attacker->SkillAction().ActionTriggers().LandLinkSkillHit();
+    if (attacker) attacker->ActionTriggers().LandLinkSkillHit();
     const bool died = DamageProcessHP(hit.dwAttackerID, hit.nDamage, hit.byDamageFlag, hit.byHitPart) != 0;
     PostCombatLines(*this, hit, attacker, died);
     if (hit.fHitYaw > 180.0f)

@@ -95,8 +95,8 @@ void BeginSequence(CMoverEx& mover, const std::string& sequenceName)
     if (mover.CurrentAction().GetCurAction())
         CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", mover.GetID(),
                                           mover.CurrentAction().GetCurAction()->id, sequenceName.c_str());
-    mover.SkillAction().ActionData().ChangeActionTrigger(mover, sequenceName);
-    const VAnimationInfo* description = mover.SkillAction().ActionData().GetActionDesc(mover, sequenceName);
+    mover.ActionData().ChangeActionTrigger(mover, sequenceName);
+    const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, sequenceName);
     // The sequence's action is the one whose defence type the character falls back to.
     mover.m_bHasActionDesc = description != nullptr;
     mover.RefreshActionState(description);
@@ -141,7 +141,7 @@ int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
 
 int32_t CMoverEx::RegisterAnimations()
 {
-    m_skillAction.ActionData().RegisterActionSequences(*this);
+    m_actionData.RegisterActionSequences(*this);
     int32_t result = kNoAnimation;
     for (const Registration& r : kSharedBefore) result = RegisterAnimInfo(r.motion, r.sub, r.name, r.stance);
     const bool player = GetType() == TYPE_OBJ_PLAYER;
@@ -308,10 +308,10 @@ void CMoverEx::ClearMotion()
 {
     if (IsStatus(OBJ_STATUS_DEATH) && !m_death.ReactsWhileDying()) return;
     if (FrameClock::GameTime() < m_action.GetEndTime() && m_fAnimProgress < kSequenceEndProgress) return;
-    if (m_skillAction.ExtraInput().IsSpent())
+    if (m_extraInput.IsSpent())
     {
-        m_skillAction.Charge().EndTime();
-        m_skillAction.ExtraInput().Finish();
+        m_charge.EndTime();
+        m_extraInput.Finish();
         if (m_action.GetStage() == 3) return;
     }
     m_moveMotion.EndClearPending();
@@ -447,7 +447,7 @@ void CMoverEx::EndUpperBodyAction()
     ActionBufferQueue& queue = GetActionBuffer();
     if (m_identity.IsLocalControl())
         for (const uint8_t kind : {1, 6, 8}) queue.RemoveKind(kind);
-    m_skillAction.Charge().EndTime();
+    m_charge.EndTime();
     m_action.ClearEndTime();
     if (m_bUpperBodyBlend)
     {

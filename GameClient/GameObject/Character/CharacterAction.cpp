@@ -26,7 +26,7 @@ constexpr uint8_t kActionTypeHoldOrRelease = 6;
 MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
 {
     const int32_t key = mover.GetAnimIndex(name);
-    if (const VAnimationInfo* description = mover.SkillAction().ActionData().GetActionDesc(mover, name))
+    if (const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, name))
     {
         if (description->m_nActionKind == 1)
         {
@@ -34,7 +34,7 @@ MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
             mover.BlendInUpperBodyAnimation(description->m_fDuration, key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
             mover.ClearActionBuffer();
             mover.SetStatus(OBJ_STATUS_ATTACK);
-            if (mover.IsUpperBodyAnimationPlaying()) mover.SkillAction().ActionData().ChangeActionTrigger(mover, name);
+            if (mover.IsUpperBodyAnimationPlaying()) mover.ActionData().ChangeActionTrigger(mover, name);
         }
         else if (mover.m_bUpperBodyBlend)
         {
@@ -127,25 +127,25 @@ void CharacterAction::NoteSkillUse(uint8_t action, float time)
 MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
 {
     const tb_Skill& action = *GetCurAction();
-    const uint8_t type = mover.SkillAction().Divergence().GetActionType(&action);
+    const uint8_t type = mover.Divergence().GetActionType(&action);
     const float holdTime = static_cast<float>(action.holdTime) * 0.001f;
     const bool endlessHold = action.actionKind == CharacterAction::kActionKindEndlessHold;
     const auto hold = [&](float time)
     {
         SetStage(CharacterAction::kStageHold);
-        mover.SkillAction().Charge().SetTime(time);
+        mover.Charge().SetTime(time);
     };
     const auto release = [&]
     {
         SetStage(CharacterAction::kStageRelease);
-        mover.SkillAction().Charge().SetTime(kReleaseTime);
+        mover.Charge().SetTime(kReleaseTime);
     };
     answered = false;
     if (GetStage() == CharacterAction::kStageStart && GetStageLayout() == 3)
     {
-        if ((type == 2 || type == 5) && !mover.SkillAction().Charge().IsHeld())
+        if ((type == 2 || type == 5) && !mover.Charge().IsHeld())
             SetStage(CharacterAction::kStageEnd);
-        else if (type == 10 && !mover.SkillAction().Charge().IsHeld())
+        else if (type == 10 && !mover.Charge().IsHeld())
         {
             answered = true;
             return eMotion_Stand;
@@ -159,14 +159,13 @@ MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
             SetStage(mover.Grab().GetVictimID() == kNoObjectID ? CharacterAction::kStageRelease
                                                                : CharacterAction::kStageEnd);
         else if (type == 2 || type == 5)
-            SetStage(mover.SkillAction().Charge().IsHeld() ? CharacterAction::kStageHold : CharacterAction::kStageEnd);
+            SetStage(mover.Charge().IsHeld() ? CharacterAction::kStageHold : CharacterAction::kStageEnd);
         else
         {
             // The server learns whether the key is still held before the hold or the release plays.
             if (type != kActionTypeHoldOrRelease && mover.Identity().IsLocalControl())
-                CPacketParser::GetInstance().GetSocket().SendMoverStateChange(mover,
-                                                                              mover.SkillAction().Charge().GetHeld());
-            if (mover.SkillAction().Charge().IsHeld())
+                CPacketParser::GetInstance().GetSocket().SendMoverStateChange(mover, mover.Charge().GetHeld());
+            if (mover.Charge().IsHeld())
                 hold(holdTime);
             else
                 release();
@@ -174,7 +173,7 @@ MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
     }
     else if (GetStage() == CharacterAction::kStageStart)
         SetStage(CharacterAction::kStageEnd);
-    else if (GetStage() == CharacterAction::kStageRelease && mover.SkillAction().Charge().IsHeld())
+    else if (GetStage() == CharacterAction::kStageRelease && mover.Charge().IsHeld())
         hold(holdTime);
     else if (endlessHold)
     {
@@ -183,22 +182,21 @@ MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
     }
     else
     {
-        const SubordinationComboTrigger* block = mover.SkillAction().ExtraInput().GetBlock();
-        const bool played = mover.SkillAction().ExtraInput().HasPlayedFromList();
+        const SubordinationComboTrigger* block = mover.ExtraInput().GetBlock();
+        const bool played = mover.ExtraInput().HasPlayedFromList();
         const bool stageEnds = block && block->m_aByte[2] != 0 && played;
-        if ((!mover.SkillAction().ExtraInput().IsOpen() && !mover.CounterStance().IsOpen()) ||
-            !mover.SkillAction().Charge().HasTime() || stageEnds)
+        if ((!mover.ExtraInput().IsOpen() && !mover.CounterStance().IsOpen()) || !mover.Charge().HasTime() || stageEnds)
             SetStage(CharacterAction::kStageEnd);
-        if (mover.SkillAction().ExtraInput().IsOpen() && mover.SkillAction().ExtraInput().GetWindow() > 0.0f &&
-            mover.SkillAction().Charge().HasTime() && GetStage() == CharacterAction::kStageHold)
-            mover.SkillAction().ExtraInput().RestartWindow(FrameClock::GameTime());
+        if (mover.ExtraInput().IsOpen() && mover.ExtraInput().GetWindow() > 0.0f && mover.Charge().HasTime() &&
+            GetStage() == CharacterAction::kStageHold)
+            mover.ExtraInput().RestartWindow(FrameClock::GameTime());
         if (block && block->m_aByte[3] != 0 && played && GetStage() == CharacterAction::kStageEnd)
         {
             answered = true;
             return eMotion_Stand;
         }
     }
-    return StageAnimationMotion(mover, mover.SkillAction().Cast().GetAttackAnimName(mover, action, GetStage()));
+    return StageAnimationMotion(mover, mover.Cast().GetAttackAnimName(mover, action, GetStage()));
 }
 
 // A player's attack judgment is off while its action judges only the targets it picked; another character's

@@ -208,7 +208,7 @@ void CharacterActionData::QueueSequenceTriggers(CMover& mover, const std::string
 const ActionTrigger* CharacterActionData::GetStageAttackEvent(CMoverEx& mover, const tb_Skill& row, uint8_t stage,
                                                               int32_t n)
 {
-    return GetAttackEventByName(mover, mover.SkillAction().Cast().GetAttackAnimName(mover, row, stage), n);
+    return GetAttackEventByName(mover, mover.Cast().GetAttackAnimName(mover, row, stage), n);
 }
 
 const ActionTrigger* CharacterActionData::GetAttackEventByName(const CMover& mover, const std::string& name, int32_t n)

@@ -345,8 +345,7 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
     if (waypoint >= 1) monster->m_iWaypointID = waypoint;
     if (mover.CurrentAction().GetCurAction())
         monster->CurrentAction().SetCurAction(mover.CurrentAction().GetCurAction());
-    if (mover.SkillAction().Divergence().GetSkillID() >= 1)
-        monster->SkillAction().Divergence() = mover.SkillAction().Divergence();
+    if (mover.Divergence().GetSkillID() >= 1) monster->Divergence() = mover.Divergence();
     monster->Stance().SetWeaponSetIndex(mover.GetWeaponSetIndex());
     monster->PlaySequence(monster->GetAnimIndex(trigger.m_aText[0].c_str()), 1);
 }
@@ -420,8 +419,8 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<SubordinationComboTrigger>(entry);
     if (!trigger) return 0;
-    mover.SkillAction().ExtraInput().SetExtraInputData(trigger);
-    mover.SkillAction().ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
+    mover.ExtraInput().SetExtraInputData(trigger);
+    mover.ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
     return 0;
 }
 
@@ -567,7 +566,7 @@ int32_t DeathShader(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CharacterCameraLock(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (!entry.pTrigger) return 0;
-    mover.SkillAction().ActionTriggers().Hold(entry.pTrigger->m_fEnd);
+    mover.ActionTriggers().Hold(entry.pTrigger->m_fEnd);
     return 0;
 }
 
@@ -596,7 +595,7 @@ int32_t LinkSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<LinkSkillTrigger>(entry);
     if (!trigger || !IsLocalSimulation()) return 1;
-    mover.SkillAction().ActionTriggers().OpenLinkSkillWindow(*trigger);
+    mover.ActionTriggers().OpenLinkSkillWindow(*trigger);
     return 0;
 }
 
@@ -604,7 +603,7 @@ int32_t CheckAttackSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CheckAttackSkillTrigger>(entry);
     if (!trigger || !IsLocalSimulation()) return 1;
-    mover.SkillAction().ActionTriggers().ArmSightTrigger(*trigger);
+    mover.ActionTriggers().ArmSightTrigger(*trigger);
     return 0;
 }
 

@@ -97,7 +97,7 @@ void CharacterCast::AddAttackGauge(const tb_Skill* action, bool first)
 std::string CharacterCast::GetAttackAnimName(const CMoverEx& mover, const tb_Skill& row, uint8_t stage) const
 {
     const std::string base = CharacterAction::StageName(row, stage);
-    const uint8_t type = mover.SkillAction().Divergence().GetActionType(&row);
+    const uint8_t type = mover.Divergence().GetActionType(&row);
     const auto existingOrBase = [&](const std::string& name)
     { return mover.GetAnimIndex(name) != CMoverEx::kNoAnimation ? name : base; };
     if ((type == 2 || type == 5) && stage == CharacterAction::kStageEnd)

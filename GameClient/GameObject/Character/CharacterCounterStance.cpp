@@ -64,5 +64,5 @@ void CharacterCounterStance::PlayCounterAttack(CMoverEx& mover)
     Close();
     if (GetAnimation().empty()) return;
     mover.ChangeMotion(mover.AnimKeyToMotion(mover.GetAnimIndex(GetAnimation())), 1, 1);
-    mover.SkillAction().ExtraInput().Cancel();
+    mover.ExtraInput().Cancel();
 }

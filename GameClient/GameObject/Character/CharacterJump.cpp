@@ -25,7 +25,7 @@ constexpr uint32_t kJumpSkillWaitMs = 10000;
 // The "JumpLine" curve of the character's action data; null without one.
 const JumpDataCurve* FindJumpLine(CMoverEx& mover)
 {
-    const VActionResourceLump* lump = mover.SkillAction().ActionData().LoadActionLump(mover);
+    const VActionResourceLump* lump = mover.ActionData().LoadActionLump(mover);
     return lump ? lump->FindJumpCurve(PlayerActionData::kJumpCurveName) : nullptr;
 }
 
@@ -202,8 +202,8 @@ void CharacterJump::OnLand(CMoverEx& mover)
         {
             // An action that lands goes on with its end stage, unless that already plays.
             const tb_Skill& action = *mover.CurrentAction().GetCurAction();
-            const int32_t endStage = mover.GetAnimIndex(
-                mover.SkillAction().Cast().GetAttackAnimName(mover, action, CharacterAction::kStageEnd));
+            const int32_t endStage =
+                mover.GetAnimIndex(mover.Cast().GetAttackAnimName(mover, action, CharacterAction::kStageEnd));
             if (mover.CurrentAction().GetStageLayout() == kChargeStateEndOnly)
                 mover.ChangeMotion(eMotion_JumpLand, 1, 1);
             else if (endStage != CMoverEx::kNoAnimation && endStage != mover.GetCurrentAnimKey())

@@ -56,7 +56,7 @@ void CharacterTargetMarks::OnChargeTargets(CMoverEx& mover)
     if (!HasChargeTargets())
         mover.CurrentAction().SetStage(1);
     else
-        mover.SkillAction().Charge().SetHeld(1);
+        mover.Charge().SetHeld(1);
     mover.ClearMotion();
 }
 

@@ -370,7 +370,7 @@ int32_t CAi::VarTargetAttacker(int32_t)
 int32_t CAi::VarTargetCombo(int32_t)
 {
     const CMoverEx* target = GetTarget();
-    return target ? target->SkillAction().Cast().GetComboCount() : 0;
+    return target ? target->Cast().GetComboCount() : 0;
 }
 
 float CAi::VarTargetLook(int32_t)

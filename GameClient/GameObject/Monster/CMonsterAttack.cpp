@@ -82,13 +82,13 @@ void CMonster::UpdateActionTime(float dt)
         CurrentAction().GetStage() != CharacterAction::kStageEnd)
         return;
     const std::string name =
-        SkillAction().Cast().GetAttackAnimName(*this, *CurrentAction().GetCurAction(), CharacterAction::kStageEnd);
-    if (!SkillAction().ActionData().FindResumeTrigger(*this, name))
+        Cast().GetAttackAnimName(*this, *CurrentAction().GetCurAction(), CharacterAction::kStageEnd);
+    if (!ActionData().FindResumeTrigger(*this, name))
     {
         SetNextSkill(0, 0);
         return;
     }
-    if (!SkillAction().ActionData().IsInExtraInputResumeWindow(*this, name, m_fAnimTime)) return;
+    if (!ActionData().IsInExtraInputResumeWindow(*this, name, m_fAnimTime)) return;
     const uint32_t next = m_uNextSkillID;
     EndSkillAction();
     SetCurSkillTableIdx(next);

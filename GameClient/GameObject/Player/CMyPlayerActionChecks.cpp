@@ -132,8 +132,8 @@ bool CMyPlayer::IsCanAttackInAction()
 void CMyPlayer::UpdateActionTime(float dt)
 {
     const uint8_t type =
-        CurrentAction().GetCurAction() ? SkillAction().Divergence().GetActionType(CurrentAction().GetCurAction()) : 0;
-    if ((type == 2 || type == 5) && SkillAction().Charge().HasTime() && m_input.AttackInput().GetHeldSkillKey() != 0)
+        CurrentAction().GetCurAction() ? Divergence().GetActionType(CurrentAction().GetCurAction()) : 0;
+    if ((type == 2 || type == 5) && Charge().HasTime() && m_input.AttackInput().GetHeldSkillKey() != 0)
     {
         const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
         const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);

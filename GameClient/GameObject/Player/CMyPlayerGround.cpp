@@ -58,7 +58,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         StartWait(kJumpSnapshotHoldMs);
         CDebugLog::GetInstance()->ShowLog(1, "SetLocationTime-MyJump : %d", static_cast<int32_t>(GetWaitStart()));
     }
-    if (m_sMotion == eMotion_Stand) SkillAction().Cast().SetComboIndex(0);
+    if (m_sMotion == eMotion_Stand) Cast().SetComboIndex(0);
     if (IsLandMotionType(motion))
     {
         if (!IsMovingInFly() && !GetMovePosition().IsSet())
@@ -74,7 +74,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         m_fCollisionOffTime = kLandingCollisionOff;
     }
     m_input.AttackInput().SetChainDeadline(0.0f);
-    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetStage() == 1 && SkillAction().Charge().HasTime() &&
+    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetStage() == 1 && Charge().HasTime() &&
         !m_skillUse.SkillStart().IsChargeGaugeShown())
         ShowChargeGauge();
     if (m_crossHairValue > 0) SetCrossHairState(0, 0);
@@ -86,7 +86,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 void CMyPlayer::ShowChargeGauge()
 {
     m_skillUse.SkillStart().MarkChargeGaugeShown();
-    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetSkillKeepTime(SkillAction().Charge().GetTime());
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetSkillKeepTime(Charge().GetTime());
 }
 
 // The end of an evade: with evading from the move keys, a remembered evade key dashes in the next think.

@@ -160,7 +160,7 @@ bool CMyPlayer::CanAirAction() const
         !CPacketParser::GetInstance().IsInMaze() || !IsFlying() || IsKnockDown())
         return false;
     if (Jump().GetVelocity() > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
-        (CurrentAction().GetCurAction() && SkillAction().ActionTriggers().IsHolding()))
+        (CurrentAction().GetCurAction() && ActionTriggers().IsHolding()))
         return false;
     return !g_Process.IsCutSceneUserLocked();
 }

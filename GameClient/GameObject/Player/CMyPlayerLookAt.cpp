@@ -47,8 +47,7 @@ void FaceCamera(CMyPlayer& player)
 bool IsFacingHeld(const CMyPlayer& player)
 {
     return (player.CurrentAction().GetCurAction() &&
-            (player.SkillAction().Divergence().GetActionFlags(player.CurrentAction().GetCurAction()) &
-             kFacingHeldFlag)) ||
+            (player.Divergence().GetActionFlags(player.CurrentAction().GetCurAction()) & kFacingHeldFlag)) ||
            player.IsStatus(OBJ_STATUS_EVADE) || !player.Grab().IsAttachFree() || IsDashJumpMotionType(player.m_sMotion);
 }
 } // namespace
@@ -56,7 +55,7 @@ bool IsFacingHeld(const CMyPlayer& player)
 void CMyPlayer::UpdateTurn(float dt)
 {
     // A hold that an action trigger set ends with the trigger, not with the action.
-    SkillAction().ActionTriggers().UpdateTriggerHold(m_fAnimTime);
+    ActionTriggers().UpdateTriggerHold(m_fAnimTime);
     if (GameWorldManager::GetInstance().IsLoading()) return;
     if (IsFacingHeld(*this))
     {

@@ -124,8 +124,8 @@ bool WarpAhead(CMyPlayer& player, float angle, float distance)
 // The skill's cross-hair look and the steps of a charge skill's gauge (empty without steps).
 void ShowSkillOnHud(const CMyPlayer& player, HeadUpDisplay_cl& hud, const tb_Skill& skill)
 {
-    hud.SetCrossHairTypeOverride(player.SkillAction().Divergence().GetActionSubType(&skill));
-    if (IsChargeActionType(player.SkillAction().Divergence().GetActionType(&skill)))
+    hud.SetCrossHairTypeOverride(player.Divergence().GetActionSubType(&skill));
+    if (IsChargeActionType(player.Divergence().GetActionType(&skill)))
     {
         const bool stepped = skill.chargeStepCount > 0;
         hud.SetMaxSkillCharge(stepped ? skill.chargeStepCount : 0);
@@ -141,7 +141,7 @@ void StopSkillCameraShake(CMyPlayer& player, const tb_Skill& skill)
     if (!shake) return;
     for (uint8_t stage = 0; stage < skill.animationNames.size(); ++stage)
     {
-        const std::string name = player.SkillAction().Cast().GetAttackAnimName(player, skill, stage);
+        const std::string name = player.Cast().GetAttackAnimName(player, skill, stage);
         if (name.empty()) continue;
         const int32_t key = player.GetAnimIndex(name);
         if (key == VAnimationEntity_cl::kNoAnimation || key != player.GetCurrentAnimKey()) continue;
@@ -242,17 +242,17 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     }
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return nullptr;
     if (!GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))) return nullptr;
-    SkillAction().Cast().SetComboIndex(0);
+    Cast().SetComboIndex(0);
     m_input.KeyInput().UpdateMoveDirType(*this, 1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = CurrentAction().GetCurAction() ? CurrentAction().GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
     m_skillUse.SkillStart().Start(GetPosition(), CurrentLookAtDistance());
-    if (skill && SkillAction().Divergence().GetActionType(skill) == CharacterAction::kActionTypeAimed &&
+    if (skill && Divergence().GetActionType(skill) == CharacterAction::kActionTypeAimed &&
         !m_skillUse.SkillStart().IsAiming())
         StartAimedSkill(*this);
-    else if (skill && SkillAction().Divergence().GetActionType(skill) != CharacterAction::kActionTypeAimed)
-        HoldSkillCamera(SkillAction().Divergence().GetActionFlags(skill));
+    else if (skill && Divergence().GetActionType(skill) != CharacterAction::kActionTypeAimed)
+        HoldSkillCamera(Divergence().GetActionFlags(skill));
     return started;
 }
 
@@ -277,7 +277,7 @@ void CMyPlayer::StartOwnCameraShake(const tagACTION_BUFFER& entry)
 void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = CurrentAction().GetCurAction();
-    if (ended) ReleaseSkillCamera(SkillAction().Divergence().GetActionFlags(ended));
+    if (ended) ReleaseSkillCamera(Divergence().GetActionFlags(ended));
     if (ended) StopSkillCameraShake(*this, *ended);
     EndSkillPresentation(*this);
     ReportSkillMovement(*this);
@@ -291,7 +291,7 @@ void CMyPlayer::CancelSkillAction()
 {
     if (!CurrentAction().GetCurAction()) return;
     const tb_Skill& cancelled = *CurrentAction().GetCurAction();
-    ReleaseSkillCamera(SkillAction().Divergence().GetActionFlags(&cancelled));
+    ReleaseSkillCamera(Divergence().GetActionFlags(&cancelled));
     StopSkillCameraShake(*this, cancelled);
     EndSkillPresentation(*this);
     ReportSkillMovement(*this);
@@ -305,7 +305,7 @@ void CMyPlayer::CancelSkillAction()
 
 void CMyPlayer::EndSkillCharge(int32_t flag)
 {
-    SkillAction().Charge().SetCharging(*this, 0);
+    Charge().SetCharging(*this, 0);
     if (flag == 0)
         CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ResetSkillCharge();
@@ -315,9 +315,9 @@ void CMyPlayer::EndSkillCharge(int32_t flag)
 // A cast step of a skill charged in steps moves the HUD's charge gauge on to the new step and its time.
 void CMyPlayer::NextCastStep()
 {
-    const uint8_t step = SkillAction().Cast().GetComboIndex();
+    const uint8_t step = Cast().GetComboIndex();
     CPlayer::NextCastStep();
-    const uint8_t next = SkillAction().Cast().GetComboIndex();
+    const uint8_t next = Cast().GetComboIndex();
     if (!CurrentAction().GetCurAction() || CurrentAction().GetCurAction()->chargeStepCount == 0 || next == step) return;
     const size_t index = std::min<size_t>(next, CurrentAction().GetCurAction()->chargeStepTimes.size() - 1);
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())

@@ -121,7 +121,7 @@ void CMyPlayer::FinishTargetMarking()
     if (m_targeting.Marking().GetMarked().empty())
         CurrentAction().SetStage(1);
     else
-        SkillAction().Charge().SetHeld(1);
+        Charge().SetHeld(1);
     ClearMotion();
     std::vector<int32_t> ids;
     ids.reserve(m_targeting.Marking().GetMarked().size());
@@ -135,7 +135,7 @@ void CMyPlayer::FinishTargetMarking()
 // starts from an empty list.
 void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
 {
-    if (SkillAction().Divergence().GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
+    if (Divergence().GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
     for (const uint32_t id : m_targeting.Marking().GetMarked())
         if (CMoverEx* marked = CObjectMng::FindMover(id)) marked->TargetMarks().SetMultiTargetMarker(false);

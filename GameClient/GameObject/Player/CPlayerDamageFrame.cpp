@@ -146,9 +146,9 @@ void CPlayer::ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, c
                 CalcHitDamage(*target, i, *row, event.m_fDamageRate, 1.0f);
         SetTargetID(g_dwAttackTarget[0]);
     }
-    SkillAction().Cast().AddToComboCount(count);
+    Cast().AddToComboCount(count);
     ApplySkillDamageFrame(static_cast<int32_t>(skillId), event.m_nIndex, count, position, GetYaw(),
-                          SkillAction().Cast().GetComboCount(), kNoFinalHit);
+                          Cast().GetComboCount(), kNoFinalHit);
     if (event.m_nHitBuffId <= 0) return;
     for (uint8_t i = 0; i < count; ++i)
         if (auto* target = dynamic_cast<CMoverEx*>(objects->GetMoverObject(g_dwAttackTarget[i])))

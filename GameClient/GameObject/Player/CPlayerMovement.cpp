@@ -44,7 +44,7 @@ void CPlayer::StartEvade(int32_t direction, bool special)
     Summons().FadeOutSummons(*this, false);
     // An evade shakes off the slow-down of the hit it escapes, and no hold carries through it.
     SlowTime().ResetHitSlow(*this);
-    SkillAction().Charge().EndTime();
+    Charge().EndTime();
 }
 
 void CPlayer::StartRoll(int32_t direction)
@@ -54,7 +54,7 @@ void CPlayer::StartRoll(int32_t direction)
     m_motionState.SetEvadeDirection(direction);
     ChangeMotion(eMotion_Roll, 1, 1);
     SetCollisionEnable(0);
-    SkillAction().Charge().EndTime();
+    Charge().EndTime();
 }
 
 void CPlayer::StartDash()
@@ -110,7 +110,7 @@ void CPlayer::StopMoving()
 // A rider turns its mount, not itself; an action's hold keeps the facing as it is.
 void CPlayer::SetDirectionTo(const hkvVec3& point)
 {
-    if (SkillAction().ActionTriggers().IsHolding()) return;
+    if (ActionTriggers().IsHolding()) return;
     if (CMonster* mount = GetRideMonster())
     {
         mount->SetDirectionTo(point);
@@ -131,7 +131,7 @@ void CPlayer::SetDestYawMode(float yaw, uint8_t mode)
         SetOrientationYaw(yaw);
         return;
     }
-    if (SkillAction().ActionTriggers().IsHolding()) return;
+    if (ActionTriggers().IsHolding()) return;
     if (CMonster* mount = GetRideMonster())
     {
         mount->SetDirection(yaw, mode);

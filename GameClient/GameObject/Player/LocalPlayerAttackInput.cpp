@@ -146,8 +146,8 @@ void AttackWithMount(CMonster& mount, int32_t keyCode)
 // player's attack speed.
 void SetAttackChainDeadline(CMyPlayer& player, const tb_Skill& skill)
 {
-    const VAnimationInfo* description = player.SkillAction().ActionData().GetActionDesc(
-        player, player.SkillAction().Cast().GetAttackAnimName(player, skill, player.CurrentAction().GetStage()));
+    const VAnimationInfo* description = player.ActionData().GetActionDesc(
+        player, player.Cast().GetAttackAnimName(player, skill, player.CurrentAction().GetStage()));
     if (!description) return;
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {
@@ -275,8 +275,8 @@ uint16_t LocalPlayerAttackInput::GetSkillMotionType(CMyPlayer& player, uint32_t 
 {
     const tb_Skill* row = FindSkillRow(skillId);
     if (!row) return kNoSkillMotion;
-    const int32_t key = player.GetAnimIndex(
-        player.SkillAction().Cast().GetAttackAnimName(player, *row, player.CurrentAction().GetStage()));
+    const int32_t key =
+        player.GetAnimIndex(player.Cast().GetAttackAnimName(player, *row, player.CurrentAction().GetStage()));
     return key < 0 ? kNoSkillMotion : static_cast<uint16_t>(player.AnimKeyToMotion(key));
 }
 
@@ -416,7 +416,7 @@ void LocalPlayerAttackInput::UpdateFacing(CMyPlayer& player, uint8_t turnNow, co
     {
         const tb_Skill* skill = action ? action : player.CurrentAction().GetCurAction();
         const bool skillHoldsFacing =
-            skill && !force && (player.SkillAction().Divergence().GetActionFlags(skill) & kSkillHoldsFacing);
+            skill && !force && (player.Divergence().GetActionFlags(skill) & kSkillHoldsFacing);
         const bool keepsYaw =
             skillHoldsFacing || player.IsStatus(OBJ_STATUS_EVADE) || player.Input().MoveInput().IsFacingLocked();
         player.Turn().SetDestYaw(keepsYaw ? player.GetYaw() : viewYaw);

@@ -129,7 +129,7 @@ bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
     uint8_t step = 0;
     const tb_Skill* row = LocalPlayerAttackInput::FindSkillRow(
         player.Input().AttackInput().GetNextAttackSkillId(player, keyCode, step, kind, air));
-    if (!row || player.SkillAction().Divergence().GetActionType(row) != kStanceActionType) return false;
+    if (!row || player.Divergence().GetActionType(row) != kStanceActionType) return false;
     if (CMySkillList::GetInstance().CheckUseSkill(player, *row, false, true) != 0) return true;
     if (row->skillKind == kStanceSkillKind)
     {
@@ -173,10 +173,9 @@ void ReportChargeState(const CMoverEx& player, uint8_t state)
 // Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
 bool StartLinkedAttack(CMyPlayer& player, bool firstKey, uint8_t facing)
 {
-    if (!player.SkillAction().ExtraInput().PlayExtraInput(player, true, firstKey)) return false;
+    if (!player.ExtraInput().PlayExtraInput(player, true, firstKey)) return false;
     player.Input().AttackInput().ApplySkillFacing(player, player.CurrentAction().GetCurAction(), facing);
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(
-        player, player.SkillAction().ExtraInput().GetAnimation());
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(player, player.ExtraInput().GetAnimation());
     return true;
 }
 } // namespace
@@ -318,7 +317,7 @@ int32_t LocalPlayerKeyInput::OnAttackKeyPress(CMyPlayer& player, int32_t keyCode
     if (special) player.Input().AttackInput().TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
     const bool chain = IsAttackChainOpen(player);
     if (player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputAttack) &&
-        player.SkillAction().Divergence().GetActionType(player.CurrentAction().GetCurAction()) != 10)
+        player.Divergence().GetActionType(player.CurrentAction().GetCurAction()) != 10)
     {
         player.Input().AttackInput().ActionAttack(player, keyCode, chain, 0);
         ResetClick();
@@ -326,7 +325,7 @@ int32_t LocalPlayerKeyInput::OnAttackKeyPress(CMyPlayer& player, int32_t keyCode
     }
     if (const int32_t taken = OnChargingSkillAttackKey(player, keyCode); taken >= 0) return taken;
     const bool linkKey = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) || special;
-    if (player.CurrentAction().GetCurAction() && linkKey && player.SkillAction().ExtraInput().IsOpen())
+    if (player.CurrentAction().GetCurAction() && linkKey && player.ExtraInput().IsOpen())
         return OnLinkedAttackKey(player, keyCode);
     if (player.IsStatus(OBJ_STATUS_ATTACK))
     {
@@ -495,22 +494,20 @@ void LocalPlayerKeyInput::TurnToMoveKeys(CMyPlayer& player)
 const VAnimationInfo* LocalPlayerKeyInput::GetCurrentActionDesc(CMyPlayer& player)
 {
     return player.CurrentAction().GetCurAction()
-               ? player.SkillAction().ActionData().GetActionDesc(
-                     player, player.SkillAction().Cast().GetAttackAnimName(
-                                 player, *player.CurrentAction().GetCurAction(), player.CurrentAction().GetStage()))
+               ? player.ActionData().GetActionDesc(
+                     player, player.Cast().GetAttackAnimName(player, *player.CurrentAction().GetCurAction(),
+                                                             player.CurrentAction().GetStage()))
                : nullptr;
 }
 
 bool LocalPlayerKeyInput::IsCurrentExtraInputOpen(CMyPlayer& player)
 {
-    return player.SkillAction().ActionData().IsInExtraInputWindow(player, GetCurrentActionDesc(player),
-                                                                  player.m_fAnimTime);
+    return player.ActionData().IsInExtraInputWindow(player, GetCurrentActionDesc(player), player.m_fAnimTime);
 }
 
 bool LocalPlayerKeyInput::IsCurrentExtraInputExecutable(CMyPlayer& player)
 {
-    return player.SkillAction().ActionData().IsInExtraInputResumeWindow(player, GetCurrentActionDesc(player),
-                                                                        player.m_fAnimTime);
+    return player.ActionData().IsInExtraInputResumeWindow(player, GetCurrentActionDesc(player), player.m_fAnimTime);
 }
 
 // The skill a key would start: the attack combo's next entry for an attack key, the quick slot's skill for a
@@ -640,11 +637,11 @@ int32_t LocalPlayerKeyInput::OnChargingSkillAttackKey(CMyPlayer& player, int32_t
 {
     if (!player.CurrentAction().GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = player.SkillAction().Divergence().GetActionType(player.CurrentAction().GetCurAction());
+    const uint8_t type = player.Divergence().GetActionType(player.CurrentAction().GetCurAction());
     const bool chargeable = player.CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
-        player.SkillAction().Charge().SetHeld(1);
+        player.Charge().SetHeld(1);
         if (player.CurrentAction().GetStage() != CharacterAction::kStageRelease || IsReleaseChargeType(type)) return -1;
         if (type == LocalPlayerMarking::kMarkingActionType)
         {
@@ -659,7 +656,7 @@ int32_t LocalPlayerKeyInput::OnChargingSkillAttackKey(CMyPlayer& player, int32_t
         player.CurrentAction().GetStage() != CharacterAction::kStageEnd &&
         player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
     {
-        player.SkillAction().Charge().SetHeld(1);
+        player.Charge().SetHeld(1);
         ReportChargeState(player, kChargeReleased);
         player.ClearMotion();
         return 1;
@@ -673,12 +670,12 @@ int32_t LocalPlayerKeyInput::OnChargingSkillAttackRelease(CMyPlayer& player, int
 {
     if (!player.CurrentAction().GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = player.SkillAction().Divergence().GetActionType(player.CurrentAction().GetCurAction());
+    const uint8_t type = player.Divergence().GetActionType(player.CurrentAction().GetCurAction());
     const bool chargeable = player.CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && type != LocalPlayerMarking::kMarkingActionType &&
         keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
-        player.SkillAction().Charge().SetHeld(0);
+        player.Charge().SetHeld(0);
         if (!player.CurrentAction().IsInStage(CharacterAction::kStageHold) ||
             player.CurrentAction().GetStageLayout() != kLayoutHoldToRelease)
             return -1;
@@ -689,7 +686,7 @@ int32_t LocalPlayerKeyInput::OnChargingSkillAttackRelease(CMyPlayer& player, int
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
         player.CurrentAction().GetStage() == CharacterAction::kStageHold)
     {
-        player.SkillAction().Charge().SetHeld(0);
+        player.Charge().SetHeld(0);
         ReportChargeState(player, kChargeLetGo);
         player.ClearMotion();
         return 1;
@@ -706,12 +703,12 @@ int32_t LocalPlayerKeyInput::OnLinkedAttackKey(CMyPlayer& player, int32_t keyCod
         layout == kLayoutEndOnly ||
         (layout >= kLayoutWithHold && player.CurrentAction().IsInStage(CharacterAction::kStageHold));
     if (!chargeAllows) return 1;
-    if (player.SkillAction().ExtraInput().IsExtraInputAnimation(player))
+    if (player.ExtraInput().IsExtraInputAnimation(player))
     {
         ArmLinkedAttackKey(player, keyCode);
         return 1;
     }
-    const SubordinationComboTrigger* block = player.SkillAction().ExtraInput().GetBlock();
+    const SubordinationComboTrigger* block = player.ExtraInput().GetBlock();
     const uint8_t facing = block ? block->m_aByte[kSkipEndByte] : 0;
     const bool firstKey = COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode);
     if (StartLinkedAttack(player, firstKey, facing))

@@ -127,7 +127,7 @@ void CAkashicObject::HitJudgedTargets(CMoverEx& owner, const tb_Skill& row, cons
                 owner.CalcHitDamage(*target, i, row, event.m_fDamageRate, 1.0f);
         SetTargetID(g_dwAttackTarget[0]);
     }
-    if (owner.IsMyPlayer() && IsComboCard()) owner.SkillAction().Cast().AddToComboCount(count);
+    if (owner.IsMyPlayer() && IsComboCard()) owner.Cast().AddToComboCount(count);
     ApplySkillDamageFrame(static_cast<int32_t>(row.id), eventIndex, count, origin, GetYaw(), 0, kNoFinalHit);
     if (event.m_nHitBuffId <= 0) return;
     for (uint8_t i = 0; i < count; ++i)

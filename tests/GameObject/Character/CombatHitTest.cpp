@@ -160,14 +160,14 @@ TEST_F(CombatHitTest, ADivergenceOfTheDamageKindsMultipliesOrAddsWhileItsRecordL
         divergence.kind = c.kind;
         divergence.damageEnable = c.enable;
         divergence.damageValue = c.value;
-        attacker->SkillAction().Divergence().Set(c.active ? &divergence : nullptr, 0);
+        attacker->Divergence().Set(c.active ? &divergence : nullptr, 0);
         g_nAttackTargetDamage[3] = 0;
         attacker->CalcTargetDamage(*target, 3, AttackRecord{}, 1.0f, 1.0f);
         EXPECT_EQ(g_nAttackTargetDamage[3], c.damage);
         EXPECT_FLOAT_EQ(attacker->CalcSkillDamageValue(*target, 0.0f, AttackRecord{}, 1.0f, 1.0f),
                         static_cast<float>(c.damage));
     }
-    attacker->SkillAction().Divergence().Clear();
+    attacker->Divergence().Clear();
 }
 
 TEST_F(CombatHitTest, TheDeathIsCarriedOutOnceAndTheScriptHookRunsOnce)
@@ -731,7 +731,7 @@ TEST_F(CombatHitTest, WhenTheUpperBodysAnimationHasPlayedOutALeadingUpperBodyGoe
         mover->BlendInUpperBodyAnimation(0.5f, 4, 1, 1.0f, 0.0f);
         mover->m_bUpperBodyBlend = c.upperBodyBlend;
         mover->CurrentAction().SetStage(c.chargeMode);
-        mover->SkillAction().Charge().SetTime(0.8f);
+        mover->Charge().SetTime(0.8f);
         mover->CurrentAction().SetEndTime(50.0f);
         Vision::GetTimer()->SetTimeDifference(0.3f);
         mover->PreThinkFunction();

@@ -509,15 +509,15 @@ TEST_F(TriggerActionTest, TheTriggerHoldEndsOnceTheActionTimePassesItsEnd)
     CharacterCameraLockTrigger trigger;
     trigger.m_fEnd = 1.5f;
     EXPECT_EQ(Run(ACT_CHARACTER_CAMERA_LOCK, trigger), 0);
-    EXPECT_TRUE(owner->SkillAction().ActionTriggers().IsHolding());
-    EXPECT_EQ(owner->SkillAction().ActionTriggers().GetHoldEnd(), 1.5f);
+    EXPECT_TRUE(owner->ActionTriggers().IsHolding());
+    EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 1.5f);
     owner->m_fAnimTime = 1.5f;
-    owner->SkillAction().ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
-    EXPECT_TRUE(owner->SkillAction().ActionTriggers().IsHolding()) << "still held at 1.5";
+    owner->ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
+    EXPECT_TRUE(owner->ActionTriggers().IsHolding()) << "still held at 1.5";
     owner->m_fAnimTime = 1.51f;
-    owner->SkillAction().ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
-    EXPECT_FALSE(owner->SkillAction().ActionTriggers().IsHolding());
-    EXPECT_EQ(owner->SkillAction().ActionTriggers().GetHoldEnd(), 0.0f);
+    owner->ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
+    EXPECT_FALSE(owner->ActionTriggers().IsHolding());
+    EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 0.0f);
 }
 
 TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
@@ -529,15 +529,15 @@ TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
     tb_Divergence divergence;
     divergence.kind = 2;
     divergence.value = 0x105;
-    owner->SkillAction().Divergence().Set(&divergence, 0);
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionType(&skill), 5);
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionSubType(&skill), 5);
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionFlags(&skill), 0x11);
+    owner->Divergence().Set(&divergence, 0);
+    EXPECT_EQ(owner->Divergence().GetActionType(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionSubType(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionFlags(&skill), 0x11);
     divergence.kind = 3;
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionFlags(&skill), 5);
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionType(&skill), 1);
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionType(nullptr), 0);
-    owner->SkillAction().Divergence().Clear();
+    EXPECT_EQ(owner->Divergence().GetActionFlags(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionType(&skill), 1);
+    EXPECT_EQ(owner->Divergence().GetActionType(nullptr), 0);
+    owner->Divergence().Clear();
 }
 
 TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialOptionsKeepTheirRange)
@@ -548,11 +548,11 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     skill.chargeStepTimes[0] = 2000;
     owner->CurrentAction().SetCurAction(&skill);
     owner->SetStatus(OBJ_STATUS_ATTACK);
-    owner->SkillAction().Cast().SetHeldTime(1.0f);
-    EXPECT_FLOAT_EQ(owner->SkillAction().Cast().GetChargeDistance(*owner), 300.0f);
-    owner->SkillAction().Cast().SetHeldTime(5.0f);
-    EXPECT_FLOAT_EQ(owner->SkillAction().Cast().GetChargeDistance(*owner), 500.0f);
-    EXPECT_FLOAT_EQ(owner->SkillAction().Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
+    owner->Cast().SetHeldTime(1.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(*owner), 300.0f);
+    owner->Cast().SetHeldTime(5.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(*owner), 500.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
     owner->CurrentAction().SetCurAction(nullptr);
 
     owner->Abilities().SetAbilityValue(50, 7.5f);

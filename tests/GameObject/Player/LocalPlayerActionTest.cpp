@@ -603,10 +603,10 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
     buffer->PushKey(kHeld, 0);
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT)->m_fDistance = 420.0f;
-    player.SkillAction().Cast().SetComboIndex(2);
+    player.Cast().SetComboIndex(2);
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
     EXPECT_FLOAT_EQ(player.SkillUse().SkillStart().GetCameraDistance(), 420.0f);
-    EXPECT_EQ(player.SkillAction().Cast().GetComboIndex(), 0);
+    EXPECT_EQ(player.Cast().GetComboIndex(), 0);
     int32_t releasedEntries = 0;
     for (int32_t n = 0; n < CKeyboardBuffer::kHistorySize; ++n)
         if (buffer->GetHistoryEntry(n).keyCode == kReleased) ++releasedEntries;
@@ -774,14 +774,14 @@ TEST_F(LocalPlayerActionTest, TheEndStopsACameraShakeOnlyWhileOneOfTheSkillsOwnA
 // The hold a trigger set lasts to the trigger's end, not to the action's: the player's turn of each frame ends it.
 TEST_F(LocalPlayerActionTest, TheTurnOfAFrameEndsATriggersHoldOnceTheActionHasPassedItsEnd)
 {
-    player.SkillAction().ActionTriggers().Hold(0.5f);
+    player.ActionTriggers().Hold(0.5f);
     player.m_fAnimTime = 0.4f;
     player.UpdateTurn(0.01f);
-    EXPECT_TRUE(player.SkillAction().ActionTriggers().IsHolding());
+    EXPECT_TRUE(player.ActionTriggers().IsHolding());
     player.m_fAnimTime = 0.6f;
     player.UpdateTurn(0.01f);
-    EXPECT_FALSE(player.SkillAction().ActionTriggers().IsHolding());
-    EXPECT_EQ(player.SkillAction().ActionTriggers().GetHoldEnd(), 0.0f);
+    EXPECT_FALSE(player.ActionTriggers().IsHolding());
+    EXPECT_EQ(player.ActionTriggers().GetHoldEnd(), 0.0f);
 }
 
 TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwiseDropsTheAimPitch)
@@ -1235,11 +1235,11 @@ TEST_F(LocalPlayerActionTest, AMotionChangeInTheChargeStageShowsTheChargeGaugeOn
     player.m_fUpperBodyTime = 10.0f;
     player.SetStatus(OBJ_STATUS_ATTACK);
     player.CurrentAction().SetStage(1);
-    player.SkillAction().Charge().EndTime();
+    player.Charge().EndTime();
     player.ChangeMotion(eMotion_Stand, 1, 1);
     EXPECT_FALSE(player.SkillUse().SkillStart().IsChargeGaugeShown()) << "no charge time";
     player.SetStatus(OBJ_STATUS_ATTACK);
-    player.SkillAction().Charge().SetTime(1.5f);
+    player.Charge().SetTime(1.5f);
     player.ChangeMotion(eMotion_Stand, 1, 1);
     EXPECT_TRUE(player.SkillUse().SkillStart().IsChargeGaugeShown());
     player.StartSkillAction(static_cast<int32_t>(kCombo[0]), 0);
@@ -1692,7 +1692,7 @@ TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneState
     player.Input().AttackInput().SetHeldSkillKey(BoundKey(CKeyOption::kFirstUseSkill));
     for (int32_t frame = 0; frame < 3; ++frame)
     {
-        player.SkillAction().Charge().SetTime(1.0f);
+        player.Charge().SetTime(1.0f);
         player.UpdateActionTime(0.01f);
     }
     EXPECT_EQ(player.Input().AttackInput().GetHeldSkillKey(), 0);
@@ -1723,7 +1723,7 @@ TEST_F(LocalPlayerRequestTest, AStartStageOfAHeldChargeTellsTheServerWhetherTheK
         player.SetStatus(OBJ_STATUS_ATTACK);
         player.CurrentAction().SetStage(0);
         player.CurrentAction().SetStageLayout(4);
-        player.SkillAction().Charge().SetHeld(c.charging);
+        player.Charge().SetHeld(c.charging);
         player.GetNextMotion();
         CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
         ASSERT_TRUE(peer.WaitForMessages(all + c.reports + 1));
@@ -1767,10 +1767,10 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
         player.Input().InputWindow().SetFlags(c.inputFlags);
-        player.SkillAction().Charge().SetHeld(0);
+        player.Charge().SetHeld(0);
         player.SetStatus(OBJ_STATUS_ATTACK);
         EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(c.action), 0), 1);
-        EXPECT_EQ(player.SkillAction().Charge().GetHeld(), 1) << "the charging input is set";
+        EXPECT_EQ(player.Charge().GetHeld(), 1) << "the charging input is set";
         size_t stateChanges = 0;
         size_t markings = 0;
         for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
@@ -1815,9 +1815,9 @@ TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHo
         player.CurrentAction().SetCurAction(&running);
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
-        player.SkillAction().Charge().SetHeld(1);
+        player.Charge().SetHeld(1);
         EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(c.action), 1), 1);
-        EXPECT_EQ(player.SkillAction().Charge().GetHeld(), c.chargingAfter);
+        EXPECT_EQ(player.Charge().GetHeld(), c.chargingAfter);
         size_t stateChanges = 0;
         for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
             if (message.Main() == 6 && message.Sub() == 65)
@@ -1913,14 +1913,14 @@ protected:
         for (const auto& [entry, name] : {std::pair{0, "Link_A1"}, std::pair{1, "Link_A2"}, std::pair{2, "0"},
                                           std::pair{10, "Link_B1"}, std::pair{11, "0"}})
             std::strncpy(links.m_aCombo[entry].szAction.sz, name, sizeof links.m_aCombo[entry].szAction.sz - 1);
-        player.SkillAction().ExtraInput().SetExtraInputData(&links);
+        player.ExtraInput().SetExtraInputData(&links);
         player.CurrentAction().SetStageLayout(1);
         player.CurrentAction().SetEndTime(Vision::GetTimer()->GetTime() + 1.0f);
         player.m_fAnimTime = 0.2f;
     }
     void TearDown() override
     {
-        player.SkillAction().ExtraInput().SetExtraInputData(nullptr);
+        player.ExtraInput().SetExtraInputData(nullptr);
         Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
         LocalPlayerPreInputTest::TearDown();
     }
@@ -1942,11 +1942,11 @@ protected:
 TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfItsOwnListAndTellsTheServer)
 {
     EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 1);
-    EXPECT_EQ(player.SkillAction().ExtraInput().GetAnimation(), keys[0]);
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[0]);
     EXPECT_EQ(player.GetCurrentAnimKey(), keys[0]) << "the linked animation plays at once";
     player.SetCurrentAnimKey(-1); // out of the linked animation again
     EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kSpecialAttack), 0), 1);
-    EXPECT_EQ(player.SkillAction().ExtraInput().GetAnimation(), keys[2]);
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[2]);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[2]}));
     EXPECT_TRUE(Attacks().empty()) << "no new attack starts";
 }
@@ -1965,7 +1965,7 @@ TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecu
     player.m_fAnimTime = 0.5f;
     player.Input().KeyInput().CheckLinkedAttackInput(player);
     EXPECT_EQ(buffer.GetSecondClickValue(), 0);
-    EXPECT_EQ(player.SkillAction().ExtraInput().GetAnimation(), keys[1]) << "the list's next entry";
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[1]) << "the list's next entry";
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[1]}));
 }
 

@@ -217,7 +217,7 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingSkillMarksEnemiesUnderTheScreenCentreA
     ColliderAround(nearer);
     player.UpdateTargetMarking(0.1f);
     EXPECT_FLOAT_EQ(player.Targeting().Marking().GetTimeLeft(), 0.0f);
-    EXPECT_EQ(player.SkillAction().Charge().GetHeld(), 1);
+    EXPECT_EQ(player.Charge().GetHeld(), 1);
     const auto sent = Of(Sent(), 6, 54);
     ASSERT_EQ(sent.size(), 1u);
     Testing::PeerReader ids = sent.front().Reader();

@@ -303,7 +303,7 @@ TEST_F(PlayerDamageFrameTest, AMissingEventOrRecordCardIsLoggedAndAppliesNothing
 
 TEST_F(PlayerDamageFrameTest, ABuffsEndSkillIsJudgedHereOnlyOffline)
 {
-    const auto* judgment = member->SkillAction().ActionData().GetAttackEvent(*member, 0);
+    const auto* judgment = member->ActionData().GetAttackEvent(*member, 0);
     ASSERT_NE(judgment, nullptr);
     Targets({monster->GetID()});
     member->ClearBuffProcess(kDamageSkill, judgment, monster->GetPosition());
@@ -317,14 +317,14 @@ namespace
 TEST_F(PlayerDamageFrameTest, OfflineABuffsEndSkillHitsTheMonstersAroundAndTheirFirstBecomesTheTarget)
 {
     CGeneral::GetInstance()->m_iTestClient = 1;
-    const auto* judgment = member->SkillAction().ActionData().GetAttackEvent(*member, 0);
+    const auto* judgment = member->ActionData().GetAttackEvent(*member, 0);
     ASSERT_NE(judgment, nullptr);
     member->SetPosition(monster->GetPosition());
     me->SetPosition(hkvVec3(5000.0f, 0.0f, 0.0f));
     member->ClearBuffProcess(kDamageSkill, judgment, monster->GetPosition());
     EXPECT_EQ(g_dwAttackTarget[0], monster->GetID());
     EXPECT_EQ(member->GetTargetID(), monster->GetID());
-    EXPECT_EQ(member->SkillAction().Cast().GetComboCount(), 1);
+    EXPECT_EQ(member->Cast().GetComboCount(), 1);
     EXPECT_EQ(HitSounds(*monster), 1) << "the damage frame ran";
 }
 } // namespace
@@ -415,16 +415,15 @@ TEST_F(PlayerDamageFrameTest, OfflineACardSummonsOwnAttackEventHitsForItsOwnerAn
     summon->ActionProcess(kJudgment);
     EXPECT_EQ(g_dwAttackTarget[0], monster->GetID());
     EXPECT_EQ(summon->GetTargetID(), monster->GetID());
-    EXPECT_EQ(me->SkillAction().Cast().GetComboCount(), 1) << "a combo card's hit counts for the local player";
+    EXPECT_EQ(me->Cast().GetComboCount(), 1) << "a combo card's hit counts for the local player";
     EXPECT_EQ(HitSounds(*monster), 1) << "the summon's own damage frame ran";
 
-    const auto* judgment = summon->SkillAction().ActionData().GetAttackEvent(*summon, 0);
+    const auto* judgment = summon->ActionData().GetAttackEvent(*summon, 0);
     ASSERT_NE(judgment, nullptr);
     summon->ClearBuffProcess(0, judgment, monster->GetPosition());
-    EXPECT_EQ(me->SkillAction().Cast().GetComboCount(), 1) << "no skill, no judgment";
+    EXPECT_EQ(me->Cast().GetComboCount(), 1) << "no skill, no judgment";
     summon->ClearBuffProcess(kDamageSkill, judgment, monster->GetPosition());
-    EXPECT_EQ(me->SkillAction().Cast().GetComboCount(), 2)
-        << "a buff's end skill is judged at its place and hits for the owner too";
+    EXPECT_EQ(me->Cast().GetComboCount(), 2) << "a buff's end skill is judged at its place and hits for the owner too";
 }
 } // namespace
 

@@ -425,7 +425,7 @@ TEST_F(PlayerHooksTest, AReactionWindowStartsItsSkillOnlyWhenArmedAndAlwaysEndsC
     for (const Case& c : cases)
     {
         VSmartPtr<CPlayer> player = Player();
-        player->SkillAction().ReactionSkills().Set(c.window,
+        player->ReactionSkills().Set(c.window,
                                      {.remaining = 0.5f, .skillId = 5001, .chance = c.chance, .armed = c.armed});
         player->UpdateReactionSkillTimer(0.3f);
         player->UpdateSecondReactionSkillTimer(0.3f);
@@ -433,8 +433,8 @@ TEST_F(PlayerHooksTest, AReactionWindowStartsItsSkillOnlyWhenArmedAndAlwaysEndsC
         player->UpdateReactionSkillTimer(0.3f);
         player->UpdateSecondReactionSkillTimer(0.3f);
         EXPECT_EQ(player->GetCurSkillTableIdx(), c.started) << "window " << c.window << " armed " << c.armed;
-        EXPECT_EQ(player->SkillAction().ReactionSkills().Get(c.window).skillId, 0u);
-        EXPECT_FLOAT_EQ(player->SkillAction().ReactionSkills().Get(c.window).remaining, 0.0f);
+        EXPECT_EQ(player->ReactionSkills().Get(c.window).skillId, 0u);
+        EXPECT_FLOAT_EQ(player->ReactionSkills().Get(c.window).remaining, 0.0f);
     }
 }
 
@@ -478,14 +478,14 @@ TEST_F(PlayerHooksTest, AnEvadeOrARollDropsTheQueuedActionsAndTheHold)
         entry.nKind = 3;
         entry.fDelay = 1.0f;
         ASSERT_TRUE(player->AddActionBuffer(entry));
-        player->SkillAction().Charge().SetTime(1.5f);
+        player->Charge().SetTime(1.5f);
         player->SetSlowTime(2.0f, 0.3f);
         if (roll)
             player->StartRoll(2);
         else
             player->StartEvade(2, false);
         EXPECT_EQ(player->GetActionBuffer().GetCount(), 0);
-        EXPECT_FLOAT_EQ(player->SkillAction().Charge().GetTime(), 0.0f);
+        EXPECT_FLOAT_EQ(player->Charge().GetTime(), 0.0f);
         EXPECT_TRUE(player->IsStatus(OBJ_STATUS_EVADE));
         EXPECT_EQ(player->MotionState().GetEvadeDirection(), 2);
         // Only the evade shakes off the slow-down of a hit.

@@ -197,7 +197,7 @@ TEST_F(PlayerSetUpTest, APlayerTurnsAtOnceExceptInModeThreeAndNotAtAllWhileAnAct
         VSmartPtr<CPlayer> player = Player();
         player->SetOrientationYaw(0.0f);
         player->Turn().SetDestYaw(0.0f);
-        if (c.held) player->SkillAction().ActionTriggers().Hold(-1.0f);
+        if (c.held) player->ActionTriggers().Hold(-1.0f);
         player->SetDestYawMode(90.0f, c.mode);
         EXPECT_FLOAT_EQ(player->GetOrientationYaw(), c.yaw);
         EXPECT_FLOAT_EQ(player->Turn().GetDestYaw(), c.destYaw);
@@ -208,10 +208,10 @@ TEST_F(PlayerSetUpTest, AHeldFacingIgnoresATurnTowardsAPoint)
 {
     VSmartPtr<CPlayer> player = Player();
     player->Turn().SetDestYaw(0.0f);
-    player->SkillAction().ActionTriggers().Hold(-1.0f);
+    player->ActionTriggers().Hold(-1.0f);
     player->SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
     EXPECT_FLOAT_EQ(player->Turn().GetDestYaw(), 0.0f);
-    player->SkillAction().ActionTriggers().ReleaseHold();
+    player->ActionTriggers().ReleaseHold();
     player->SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
     EXPECT_NE(player->Turn().GetDestYaw(), 0.0f);
 }
