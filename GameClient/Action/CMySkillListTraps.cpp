@@ -359,9 +359,9 @@ int32_t CMySkillList::PlaceGroundTrap(CMoverEx& mover, const AttackJudgmentTrigg
                                       const hkvVec3& position)
 {
     const bool ground = mover.IsGroundTargetAction();
-    if (ground && mover.Surroundings().GroundTarget().HasTrap()) return 0;
+    if (ground && mover.GroundTarget().HasTrap()) return 0;
     hkvVec3 point = ground ? PickGroundTarget() : position;
-    if (trigger.m_aByte[0]) point = mover.Surroundings().GroundTarget().GetStoredTargetPos();
+    if (trigger.m_aByte[0]) point = mover.GroundTarget().GetStoredTargetPos();
     point = CalcAttackOffset(mover, point, mover.GetOrientationYaw(), trigger).Centre();
     if (trigger.m_nJudgmentType == AttackJudgmentTrigger::kJudgmentFollowUpTrap)
     {
@@ -371,7 +371,7 @@ int32_t CMySkillList::PlaceGroundTrap(CMoverEx& mover, const AttackJudgmentTrigg
     if (!IsLocalSimulation()) point.z = position.z;
     FlareHole_cl* trap = CreateFlareHole(point, mover, trigger, skillId, mover.GetOrientationYaw(), 0);
     if (!trap) return 0;
-    if (ground) mover.Surroundings().GroundTarget().SetTrap(trap);
+    if (ground) mover.GroundTarget().SetTrap(trap);
     return 1;
 }
 

@@ -82,9 +82,9 @@ void LaunchServerProjectile(CMoverEx& owner, const STProjectileInfo& launch, con
 void PlaceServerTrap(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudgmentTrigger& judgment)
 {
     const hkvVec3 start = LaunchPointOf(launch.position);
-    if (owner.Surroundings().GroundTarget().HasTrap())
+    if (owner.GroundTarget().HasTrap())
     {
-        owner.Surroundings().GroundTarget().GetTrap()->SetPosition(start);
+        owner.GroundTarget().GetTrap()->SetPosition(start);
         return;
     }
     FlareHole_cl* trap = CMySkillList::CreateFlareHoleEntity(start, owner, judgment, launch.skillId);
@@ -93,7 +93,7 @@ void PlaceServerTrap(CMoverEx& owner, const STProjectileInfo& launch, const Atta
     // An aimed skill's trap is the mover's placed one.
     if (owner.Divergence().GetActionType(CMySkillList::FindSkillRow(launch.skillId)) ==
         CharacterAction::kActionTypeAimed)
-        owner.Surroundings().GroundTarget().SetTrap(trap);
+        owner.GroundTarget().SetTrap(trap);
 }
 
 const CItem* LaunchWeaponItem(const CMoverEx& owner)
@@ -126,8 +126,8 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB52(XPacket& packet)
     STSkillTriggerBroadcast move;
     if (!ReadRecord(packet, move)) return;
     CMoverEx* owner = CObjectMng::FindMover(move.moverId);
-    if (owner && owner->Surroundings().GroundTarget().HasTrap())
-        owner->Surroundings().GroundTarget().GetTrap()->SetPosition(LaunchPointOf(move.position));
+    if (owner && owner->GroundTarget().HasTrap())
+        owner->GroundTarget().GetTrap()->SetPosition(LaunchPointOf(move.position));
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB53(XPacket& packet)

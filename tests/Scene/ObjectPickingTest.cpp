@@ -566,8 +566,8 @@ TEST_F(ObjectPickingTest, LeftPressOnATimedObjectStartsTheInteractionAndItsRelea
     Vision::Testing::PressMouseButton(kLeftButton);
     ASSERT_EQ(route.results, std::vector<bool>{true});
     EXPECT_EQ(scene.GetPressedObjectId(), 500);
-    EXPECT_FLOAT_EQ(player->Surroundings().Interaction().GetTime(), 1.5f);
-    EXPECT_EQ(player->Surroundings().Interaction().GetInteractionObjectID(), 500);
+    EXPECT_FLOAT_EQ(player->Interaction().GetTime(), 1.5f);
+    EXPECT_EQ(player->Interaction().GetInteractionObjectID(), 500);
     EXPECT_EQ(object->GetState(), CInteractiveObject::kInteracting);
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairInteracting);
     EXPECT_EQ(CountRequests(17, 121), 1u);
@@ -609,7 +609,7 @@ TEST_F(ObjectPickingTest, LettingGoOfAGaugeTellsTheServerByKindOfObject)
         player->StartInteraction(1.5f, object->GetBox(), 0);
         LocalPlayerDeath::CancelInteractionGauge(*player, true);
         EXPECT_EQ(CountRequests(c.main, c.sub), 1u);
-        EXPECT_EQ(player->Surroundings().Interaction().GetInteractionObjectID(), 0u);
+        EXPECT_EQ(player->Interaction().GetInteractionObjectID(), 0u);
     }
     EXPECT_EQ(CountRequests(17, 121) + CountRequests(37, 2), 2u) << "one release each";
 }

@@ -155,11 +155,11 @@ TEST_F(PlaySceneProjectileMessagesTest, ChargeTargetsQueueUpOrSetTheChargeModeBu
 TEST_F(PlaySceneProjectileMessagesTest, APlacedTrapMovesWithItsOwnersMessage)
 {
     auto* trap = static_cast<FlareHole_cl*>(Vision::Game.CreateEntity("FlareHole_cl", hkvVec3(0, 0, 0)));
-    owner->Surroundings().GroundTarget().SetTrap(trap);
+    owner->GroundTarget().SetTrap(trap);
     Payload(6, 52).Put<uint32_t>(kLaunchOwnerId).Put<int32_t>(kLaunchKnownSkill).Put<int16_t>(103).Put(30.0f).Put(40.0f).Put(5.0f)
         .Deliver();
     EXPECT_EQ(trap->GetPosition(), hkvVec3(30.0f, 40.0f, 5.0f));
-    owner->Surroundings().GroundTarget().SetTrap(nullptr);
+    owner->GroundTarget().SetTrap(nullptr);
 }
 
 TEST_F(PlaySceneProjectileMessagesTest, ALaunchWithoutTheSkillsRowOrTheOwnersJudgmentLogsWhich)

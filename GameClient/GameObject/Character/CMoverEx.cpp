@@ -125,16 +125,16 @@ void CMoverEx::InitFunction()
     m_pEffectHandler->RegisterCallbacks();
     const int32_t visualType = VScopeVisualizer::GetScopeVisualType();
     ShowHitCollision(visualType == 2 || visualType == 3);
-    if (m_surroundings.Interaction().IsFiledWithManager())
-        InterActionManager::GetInstance().AddEntity(this, m_surroundings.Interaction().GetManagerKind());
+    if (m_interaction.IsFiledWithManager())
+        InterActionManager::GetInstance().AddEntity(this, m_interaction.GetManagerKind());
 }
 
 void CMoverEx::DeInitFunction()
 {
     m_fade.RestoreVisibility(*this);
     CMover::DeInitFunction();
-    if (m_surroundings.Interaction().IsFiledWithManager())
-        InterActionManager::GetInstance().RemoveEntity(this, m_surroundings.Interaction().GetManagerKind());
+    if (m_interaction.IsFiledWithManager())
+        InterActionManager::GetInstance().RemoveEntity(this, m_interaction.GetManagerKind());
 }
 
 // Turns the character to the yaw (degrees), keeping its pitch and roll.
@@ -426,7 +426,7 @@ void CMoverEx::ThinkFunction()
     UpdateDamageFlash(*this, dt);
     m_aura.UpdateStateEffect(*this, dt);
     UpdateEscapeDamage(*this, dt);
-    if (m_surroundings.Interaction().RunDown(dt)) FinishInteraction();
+    if (m_interaction.RunDown(dt)) FinishInteraction();
     UpdateUpperDamage(*this, dt);
     m_forcedMove.UpdateWander(*this, dt);
     m_forcedMove.UpdateApproach(*this, dt);
@@ -456,18 +456,18 @@ void CMoverEx::CheckEventBoxes()
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     if ((scene.GetState() & kBoxTestsOff) != 0)
     {
-        m_surroundings.EventBoxes().SetProbePoint(probe);
+        m_eventBoxes.SetProbePoint(probe);
         return;
     }
     std::vector<VEventBox*> entered;
-    for (const int32_t id : m_surroundings.EventBoxes().GetTestedBoxes())
+    for (const int32_t id : m_eventBoxes.GetTestedBoxes())
     {
         VEventBox* box = scene.FindEventBox(id);
         if (!box || box->CheckState(kBoxTestsOff)) continue;
-        if (SegmentMeetsBox(*box, m_surroundings.EventBoxes().GetProbePoint(), probe))
+        if (SegmentMeetsBox(*box, m_eventBoxes.GetProbePoint(), probe))
         {
             if (box->CheckState(kBoxInside))
-                m_surroundings.EventBoxes().SetProbePoint(probe);
+                m_eventBoxes.SetProbePoint(probe);
             else if (std::find(entered.begin(), entered.end(), box) == entered.end())
                 entered.push_back(box);
         }
@@ -482,7 +482,7 @@ void CMoverEx::CheckEventBoxes()
         box->SetState(kBoxInside);
         scene.FireCollision(box, true);
     }
-    m_surroundings.EventBoxes().SetProbePoint(probe);
+    m_eventBoxes.SetProbePoint(probe);
 }
 
 // ---- life ----
@@ -511,7 +511,7 @@ void CMoverEx::Destroy()
     }
     // Summons go with their summoner whether or not a local player exists.
     ReleaseSummonsOfDestroyed();
-    m_surroundings.EventBoxes().Clear();
+    m_eventBoxes.Clear();
     m_action.ReleaseEffect();
     m_collision.ReleaseMesh();
     m_buffs.RevokeAllSkills();
@@ -526,7 +526,7 @@ void CMoverEx::SceneChanged()
     m_jump.ClearAirFallPending();
     m_summons.DestroySummons();
     ClearAttackTargets();
-    m_surroundings.Interaction().Clear();
+    m_interaction.Clear();
     // The attached entities go with the old world.
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, false);

@@ -22,14 +22,17 @@
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
+#include "GameClient/GameObject/Character/CharacterEventBoxes.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterGroundTarget.h"
 #include "GameClient/GameObject/Character/CharacterHitState.h"
 #include "GameClient/GameObject/Character/CharacterIdentity.h"
 #include "GameClient/GameObject/Character/CharacterIdle.h"
+#include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
 #include "GameClient/GameObject/Character/CharacterLinks.h"
@@ -43,7 +46,6 @@
 #include "GameClient/GameObject/Character/CharacterStats.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
-#include "GameClient/GameObject/Character/CharacterSurroundings.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 #include "GameClient/GameObject/Character/CharacterTrace.h"
 #include "GameClient/GameObject/Character/CharacterTurn.h"
@@ -84,8 +86,6 @@ public:
     const CharacterStats& Stats() const { return m_stats; }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
-    CharacterSurroundings& Surroundings() { return m_surroundings; }
-    const CharacterSurroundings& Surroundings() const { return m_surroundings; }
     CharacterBuffs& Buffs() { return m_buffs; }
     const CharacterBuffs& Buffs() const { return m_buffs; }
 
@@ -183,6 +183,15 @@ public:
     const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
     CharacterReactionSkills& ReactionSkills() { return m_reactionSkills; }
     const CharacterReactionSkills& ReactionSkills() const { return m_reactionSkills; }
+
+    // What the character has to do with the places of its scene: the event boxes it raises and can be moved to, where
+    // its skills aim at the ground, and its interaction with world objects.
+    CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
+    const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
+    CharacterGroundTarget& GroundTarget() { return m_groundTarget; }
+    const CharacterGroundTarget& GroundTarget() const { return m_groundTarget; }
+    CharacterInteraction& Interaction() { return m_interaction; }
+    const CharacterInteraction& Interaction() const { return m_interaction; }
 
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
@@ -549,6 +558,8 @@ private:
     CharacterIdle m_idle;
     CharacterCollision m_collision;
     CharacterStats m_stats;
-    CharacterSurroundings m_surroundings;
+    CharacterEventBoxes m_eventBoxes;
+    CharacterGroundTarget m_groundTarget;
+    CharacterInteraction m_interaction;
     CharacterBuffs m_buffs;
 };

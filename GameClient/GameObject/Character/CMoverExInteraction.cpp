@@ -21,17 +21,17 @@ VEventObject* FindEventObject(uint32_t id)
 void CMoverEx::StartInteraction(float time, VEventObject* object, int32_t playMotion)
 {
     if (time <= 0.0f || !object) return;
-    m_surroundings.Interaction().Start(time, static_cast<uint32_t>(object->GetID()));
+    m_interaction.Start(time, static_cast<uint32_t>(object->GetID()));
     InterActionManager::GetInstance().StartInteraction(object);
     if (playMotion) ChangeMotion(eMotion_InteractionStart, 1, 1);
 }
 
 void CMoverEx::CancelInteraction()
 {
-    if (!m_surroundings.Interaction().HasObject()) return;
-    if (VEventObject* object = FindEventObject(m_surroundings.Interaction().GetInteractionObjectID()))
+    if (!m_interaction.HasObject()) return;
+    if (VEventObject* object = FindEventObject(m_interaction.GetInteractionObjectID()))
         InterActionManager::GetInstance().CancelInteraction(object);
-    m_surroundings.Interaction().Clear();
+    m_interaction.Clear();
     if (m_sMotion == eMotion_InteractionStart || m_sMotion == eMotion_InteractionLoop)
         ChangeMotion(eMotion_InteractionEnd, 1, 1);
 }
@@ -44,10 +44,10 @@ void CMoverEx::StopInteraction(bool)
 
 void CMoverEx::FinishInteraction()
 {
-    if (!m_surroundings.Interaction().HasObject()) return;
-    if (VEventObject* object = FindEventObject(m_surroundings.Interaction().GetInteractionObjectID()))
+    if (!m_interaction.HasObject()) return;
+    if (VEventObject* object = FindEventObject(m_interaction.GetInteractionObjectID()))
         InterActionManager::GetInstance().EndInteraction(object);
-    m_surroundings.Interaction().Clear();
+    m_interaction.Clear();
     if (m_sMotion == eMotion_InteractionStart || m_sMotion == eMotion_InteractionLoop)
         ChangeMotion(eMotion_InteractionEnd, 1, 1);
 }

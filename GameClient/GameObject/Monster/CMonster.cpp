@@ -51,7 +51,7 @@ void LoadRowWeapon(CMonster& monster, const tb_Monster& row)
 CMonster::CMonster()
 {
     SetType(kObjectTypeMonster);
-    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindMonster);
+    Interaction().SetManagerKind(InterActionManager::kKindMonster);
     Movement().Waypoint().SetOwner(this);
 }
 

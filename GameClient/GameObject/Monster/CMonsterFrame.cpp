@@ -81,7 +81,7 @@ void CMonster::SetupCollision()
     const bool standsFixed = Movement().GetType() == 2 || Movement().GetType() == 3;
     if (vHavokCharacterController* controller = GetPhysicsControl(); controller && standsFixed)
         controller->NoUpdateOwner();
-    Surroundings().EventBoxes().CollectEventBoxes(kEventBoxEntityMonster, GetTableID());
+    EventBoxes().CollectEventBoxes(kEventBoxEntityMonster, GetTableID());
 }
 
 void CMonster::UpdatePhysicsStepping()

@@ -211,7 +211,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     CurrentAction().SetCurAction(row);
     m_input.AttackInput().SetComboStep(0);
     m_input.EvadeInput().SetStartPosition(GetPosition());
-    if (Surroundings().Interaction().IsRunning()) CancelInteraction();
+    if (Interaction().IsRunning()) CancelInteraction();
     skills.StartSkillCoolTime(row, 0);
     m_sKnockDownPhase = kEvading;
     m_fDownTime = 0.0f;
@@ -242,7 +242,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
         m_input.AttackInput().GetClassActionSkillId(*this, LocalPlayerAttackInput::kActionKindDash, false, 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || skills.CheckUseSkill(*this, *row, true, false) != 0) return;
-    if (Surroundings().Interaction().IsRunning()) CancelInteraction();
+    if (Interaction().IsRunning()) CancelInteraction();
     const hkvVec3 toTarget = GetMoveKeyTarget(keyCode) - GetPosition();
     if (toTarget.x != 0.0f || toTarget.y != 0.0f)
     {

@@ -99,7 +99,7 @@ void CPlayer::ResetActionState()
 CPlayer::CPlayer()
 {
     SetType(TYPE_OBJ_PLAYER);
-    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindPlayer);
+    Interaction().SetManagerKind(InterActionManager::kKindPlayer);
     // Set on the character base directly: an object that has no id yet has no overhead gauges to refresh.
     Stats().SetMaxHP(kStartHP);
     CMoverEx::SetHP(kStartHP);
@@ -115,7 +115,7 @@ void CPlayer::InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t 
     m_classId = classId;
     // The local player is never among what the mouse can point at: a pick through its own body reaches what
     // stands behind it.
-    if (Identity().IsLocalControl()) Surroundings().Interaction().SetManagerKind(kNotInteractive);
+    if (Identity().IsLocalControl()) Interaction().SetManagerKind(kNotInteractive);
 }
 
 std::u16string CPlayer::GetNameW() const

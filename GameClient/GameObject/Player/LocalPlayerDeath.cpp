@@ -65,7 +65,7 @@ void EndGaugeDisplay()
 
 void LocalPlayerDeath::CancelInteractionGauge(CMyPlayer& me, bool send)
 {
-    const uint32_t eventId = me.Surroundings().Interaction().GetInteractionObjectID();
+    const uint32_t eventId = me.Interaction().GetInteractionObjectID();
     if (eventId == 0) return;
     if (send)
     {
@@ -82,7 +82,7 @@ void LocalPlayerDeath::CancelInteractionGauge(CMyPlayer& me, bool send)
 
 void LocalPlayerDeath::CompleteInteractionGauge(CMyPlayer& me)
 {
-    const uint32_t eventId = me.Surroundings().Interaction().GetInteractionObjectID();
+    const uint32_t eventId = me.Interaction().GetInteractionObjectID();
     if (eventId == 0) return;
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (me.Nearby().GetInteractiveId() != 0)

@@ -226,7 +226,7 @@ int32_t LocalPlayerKeyInput::InputProcess(CMyPlayer& player, int32_t keyCode, in
 int32_t LocalPlayerKeyInput::OnKeyPress(CMyPlayer& player, int32_t keyCode)
 {
     if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] && player.IsStatus(OBJ_STATUS_DEATH)) return 1;
-    if (player.Surroundings().Interaction().IsRunning()) return 0;
+    if (player.Interaction().IsRunning()) return 0;
     // Shift+R answers the next whisper partner while the chat input is closed.
     if (keyCode == kReplyKey && IsKeyHeld(kLeftShift))
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
@@ -403,7 +403,7 @@ int32_t LocalPlayerKeyInput::OnKeyRelease(CMyPlayer& player, int32_t keyCode)
         return 1;
     }
     if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
-        if (player.Surroundings().Interaction().IsRunning()) player.CancelInteraction();
+        if (player.Interaction().IsRunning()) player.CancelInteraction();
     player.Input().EvadeInput().ReleaseKey(keyCode);
     return 1;
 }

@@ -231,7 +231,7 @@ bool LocalPlayerNearby::UseNearbyInteractiveObject(CMyPlayer& me)
         return false;
     }
     me.StartInteraction(static_cast<float>(object->GetInteractionTimeMs()) * 0.001f, box, 1);
-    return me.Surroundings().Interaction().GetInteractionObjectID() != 0;
+    return me.Interaction().GetInteractionObjectID() != 0;
 }
 
 // The nearest active social item whose place holds the player, while none is used and the weapon is away.

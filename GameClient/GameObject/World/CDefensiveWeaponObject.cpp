@@ -21,7 +21,7 @@ V_IMPLEMENT_DYNCREATE(CDefensiveWeaponObject, CMonster, &Vision::GetEngineModule
 
 CDefensiveWeaponObject::CDefensiveWeaponObject()
 {
-    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindInteractive);
+    Interaction().SetManagerKind(InterActionManager::kKindInteractive);
 }
 
 CDefensiveWeaponObject::~CDefensiveWeaponObject()

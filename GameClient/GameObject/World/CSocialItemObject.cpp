@@ -25,7 +25,7 @@ V_IMPLEMENT_DYNCREATE(CSocialItemObject, CMoverEx, &Vision::GetEngineModule())
 
 CSocialItemObject::CSocialItemObject()
 {
-    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindSocialItem);
+    Interaction().SetManagerKind(InterActionManager::kKindSocialItem);
     VFmodManager::GlobalManager().OnEventCallback += this;
 }
 

@@ -118,7 +118,7 @@ const Default kDefaults[] = {
     FIELD(Turn().IsTurnStarted(), 0),
     FIELD(Turn().GetFaceTarget(), 0),
     FIELD(Movement().GetEventStartPos(), 0),
-    FIELD(Surroundings().EventBoxes().GetLastPositionBox(), -1),
+    FIELD(EventBoxes().GetLastPositionBox(), -1),
     FIELD(Links().GetCarrierID(), kNoObjectID),
     FIELD(Summons().GetRecordCardTime(), 0),
     FIELD(Summons().GetRecordCardObjectID(), kNoObjectID),
@@ -134,8 +134,8 @@ const Default kDefaults[] = {
     FIELD(Summons().IsTurningWithOwner(), 0),
     FIELD(Buffs().GetPopupTimer(), 0.5),
     FIELD(Cast().GetHeldTime(), 0),
-    FIELD(Surroundings().Interaction().GetTime(), 0),
-    FIELD(Surroundings().Interaction().GetInteractionObjectID(), 0),
+    FIELD(Interaction().GetTime(), 0),
+    FIELD(Interaction().GetInteractionObjectID(), 0),
     FIELD(Links().GetWeaponTargetMode(), 0),
     FIELD(ExtraInput().IsOpen(), 0),
     FIELD(ExtraInput().GetWindow(), 0),
@@ -243,7 +243,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
     EXPECT_EQ(character->CurrentAction().GetCurAction(), nullptr);
     EXPECT_EQ(character->HitState().GetHitVFX(), nullptr);
     EXPECT_FALSE(character->Summons().HasSummons());
-    EXPECT_TRUE(character->Surroundings().EventBoxes().GetTestedBoxes().empty());
+    EXPECT_TRUE(character->EventBoxes().GetTestedBoxes().empty());
     EXPECT_EQ(character->FallCheck().GetCheckPosition(), hkvVec3());
     EXPECT_EQ(character->GetHitFXTime(), 0.0f);
     EXPECT_EQ(character->GetLocationState(), VLocationSnapshot_cl::LOCATION_ZONE_MISSING);
@@ -355,7 +355,7 @@ TEST_F(CharacterFrameTest, AnEventBoxReportsEnterAndLeaveOnceEach)
     box->m_id = 77;
     box->m_box = hkvAlignedBBox(hkvVec3(100, -50, 0), hkvVec3(200, 50, 100));
     scene.AddEventBox(std::move(box));
-    monster->Surroundings().EventBoxes().AddTestedBox(77);
+    monster->EventBoxes().AddTestedBox(77);
     monster->SetLocationState(VLocationSnapshot_cl::LOCATION_PLACED);
 
     struct Recorder : IVisCallbackHandler_cl

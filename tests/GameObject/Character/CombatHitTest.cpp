@@ -544,7 +544,7 @@ TEST_F(CombatHitTest, AnInteractionWithoutTimeOrObjectDoesNotStart)
     VEventObject object;
     mover->StartInteraction(0.0f, &object, 1);
     mover->StartInteraction(2.0f, nullptr, 1);
-    EXPECT_EQ(mover->Surroundings().Interaction().GetTime(), 0.0f);
+    EXPECT_EQ(mover->Interaction().GetTime(), 0.0f);
     EXPECT_TRUE(mover->motions.empty());
     mover->m_sMotion = eMotion_Run;
     mover->CancelInteraction();
@@ -567,11 +567,11 @@ TEST_F(CombatHitTest, ATimedInteractionFinishesByItselfWhenItsTimeHasRunOut)
     object.m_id = 9;
     mover->StartInteraction(1.5f, &object, 1);
     ThinkFor(*mover, 1.0f);
-    EXPECT_FLOAT_EQ(mover->Surroundings().Interaction().GetTime(), 0.5f);
-    EXPECT_EQ(mover->Surroundings().Interaction().GetInteractionObjectID(), 9u);
+    EXPECT_FLOAT_EQ(mover->Interaction().GetTime(), 0.5f);
+    EXPECT_EQ(mover->Interaction().GetInteractionObjectID(), 9u);
     ThinkFor(*mover, 1.0f);
-    EXPECT_EQ(mover->Surroundings().Interaction().GetTime(), 0.0f);
-    EXPECT_EQ(mover->Surroundings().Interaction().GetInteractionObjectID(), 0u) << "finished";
+    EXPECT_EQ(mover->Interaction().GetTime(), 0.0f);
+    EXPECT_EQ(mover->Interaction().GetInteractionObjectID(), 0u) << "finished";
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_InteractionStart, eMotion_InteractionEnd}));
 }
 
@@ -792,17 +792,17 @@ TEST_F(CombatHitTest, MovingOffCancelsTheInteraction)
     auto mover = Character(TYPE_OBJ_PLAYER);
     VEventObject object;
     mover->StartInteraction(2.0f, &object, 0);
-    ASSERT_GT(mover->Surroundings().Interaction().GetTime(), 0.0f);
+    ASSERT_GT(mover->Interaction().GetTime(), 0.0f);
     // The object of a world's event box has an id of its own.
-    mover->Surroundings().Interaction().Start(mover->Surroundings().Interaction().GetTime(), 9);
+    mover->Interaction().Start(mover->Interaction().GetTime(), 9);
     mover->m_sMotion = eMotion_Stand;
     // A move direction other than the last one's: the move motion changes.
     mover->MoveMotion().NoteMoveDirection(static_cast<uint8_t>(mover->m_byMoveDirType + 1));
     mover->SetMoving(true);
     EXPECT_TRUE(mover->UpdateMoveMotion());
     ASSERT_FALSE(mover->motions.empty());
-    EXPECT_EQ(mover->Surroundings().Interaction().GetTime(), 0.0f);
-    EXPECT_EQ(mover->Surroundings().Interaction().GetInteractionObjectID(), 0u);
+    EXPECT_EQ(mover->Interaction().GetTime(), 0.0f);
+    EXPECT_EQ(mover->Interaction().GetInteractionObjectID(), 0u);
 }
 
 TEST_F(CombatHitTest, AHitHeightIsHeldInsideTheBody)

@@ -428,24 +428,24 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
         box->m_rotation = hkvVec3(45.0f * i, 0, 0);
         scene.AddEventBox(std::move(box));
     }
-    owner->Surroundings().EventBoxes().CollectEventBoxes(2, 0);
-    ASSERT_EQ(owner->Surroundings().EventBoxes().GetPositionBoxes().size(), 3u);
+    owner->EventBoxes().CollectEventBoxes(2, 0);
+    ASSERT_EQ(owner->EventBoxes().GetPositionBoxes().size(), 3u);
 
     OS::SeedRand(7);
     int32_t previous = -1;
     for (int i = 0; i < 30; ++i)
     {
-        owner->Surroundings().EventBoxes().MoveToPositionBox(*owner, 2, 0, 10.0f);
+        owner->EventBoxes().MoveToPositionBox(*owner, 2, 0, 10.0f);
         const auto taken = static_cast<int32_t>(owner->GetPosition().x / 1000.0f);
         EXPECT_NE(taken, previous) << "draw " << i;
         previous = taken;
     }
 
-    owner->Surroundings().EventBoxes().ForgetLastPositionBox();
+    owner->EventBoxes().ForgetLastPositionBox();
     std::vector<float> walked;
     for (int i = 0; i < 4; ++i)
     {
-        owner->Surroundings().EventBoxes().MoveToPositionBox(*owner, 1, 1, -1.0f);
+        owner->EventBoxes().MoveToPositionBox(*owner, 1, 1, -1.0f);
         walked.push_back(owner->GetPosition().x);
     }
     EXPECT_EQ(walked, (std::vector<float>{1000.0f, 2000.0f, 0.0f, 1000.0f})) << "the given group, then the next ones";

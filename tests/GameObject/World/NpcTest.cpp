@@ -470,9 +470,9 @@ TEST_F(NpcTest, TheNpcCollectsTheScenesBoxesOfItsLuaKindOnce)
         scene.AddEventBox(std::move(box));
     }
     CNpc& npc = Npc();
-    EXPECT_EQ(npc.Surroundings().EventBoxes().GetTestedBoxes(), (std::vector<int32_t>{31, 33}));
+    EXPECT_EQ(npc.EventBoxes().GetTestedBoxes(), (std::vector<int32_t>{31, 33}));
     npc.InitialObjectInfo(9, static_cast<int32_t>(kQuestNpcTable), "Elder");
-    EXPECT_EQ(npc.Surroundings().EventBoxes().GetTestedBoxes(), (std::vector<int32_t>{31, 33}));
+    EXPECT_EQ(npc.EventBoxes().GetTestedBoxes(), (std::vector<int32_t>{31, 33}));
     scene.ClearEventBoxes();
 }
 
