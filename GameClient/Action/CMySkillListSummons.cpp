@@ -171,7 +171,7 @@ void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger&
     }
     else if (fields.TargetAlpha() == 0.0f)
         monster->m_summon.fadeAway = 1;
-    monster->Fade().SetAlphaFade(*monster, from, fields.TargetAlpha(), fields.FadeTime(), kFadeInKind);
+    monster->Fade().SetAlphaFade(from, fields.TargetAlpha(), fields.FadeTime(), kFadeInKind);
 }
 
 hkvVec3 CMySkillList::PickGroundTarget()

@@ -172,7 +172,7 @@ void GamePlugInListenerHost::HideNpcs()
     {
         if (!npc) continue;
         npc->SetShow(false);
-        npc->Fade().SetAlphaFade(*npc, 1.0f, 0.0f, kNpcFadeSeconds, 0);
+        npc->Fade().SetAlphaFade(1.0f, 0.0f, kNpcFadeSeconds, 0);
     }
 }
 

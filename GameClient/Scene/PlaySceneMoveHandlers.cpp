@@ -427,7 +427,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOVER_STATE(XPacket& packet)
         if (mover->IsMyPlayer()) CMySkillList::GetInstance().m_bCoolTimeOff = state.value;
     }
     else if (state.kind == kStateInvisible)
-        mover->Fade().SetInvisible(*mover, state.value, kServerInvisibleKind, kServerInvisibleKind, 0);
+        mover->Fade().SetInvisible(state.value, kServerInvisibleKind, kServerInvisibleKind, 0);
 }
 
 // A player's gesture state ends before the motion the server plays.

@@ -104,7 +104,7 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUB50(XPacket& packet)
     STInvisibleInfo invisible;
     if (!ReadRecord(packet, invisible)) return;
     if (CMoverEx* mover = CObjectMng::FindMover(invisible.moverId))
-        mover->Fade().SetInvisible(*mover, invisible.invisible, invisible.value, invisible.kind, invisible.timeMs);
+        mover->Fade().SetInvisible(invisible.invisible, invisible.value, invisible.kind, invisible.timeMs);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVER_SYNC_MOTION(XPacket& packet)

@@ -64,7 +64,7 @@ protected:
     {
         return monster.IsAlwaysInForeground() && monster.Fade().IsBodyFadeRunning() &&
                monster.Fade().GetBodyRun().to == ColliderFadeInOut::kFadedAlpha &&
-               monster.Fade().GetBodyFadeKind(monster) == ColliderFadeInOut::kFadeKind;
+               monster.Fade().GetBodyFadeKind() == ColliderFadeInOut::kFadeKind;
     }
 
     ColliderFadeInOut* fade = nullptr;
@@ -86,9 +86,9 @@ TEST_F(ColliderFadeTest, AMonsterInTheWayTurnsHalfTransparentAfterTheFirstFrame)
     EXPECT_EQ(fade->m_vecFadedIds, std::vector<uint32_t>{11}) << "a faded monster is not faded again";
 
     // The body reaches half transparency over one second.
-    blocking->Fade().UpdateAlphaFade(*blocking, 0.5f);
+    blocking->Fade().UpdateAlphaFade(0.5f);
     EXPECT_FLOAT_EQ(blocking->GetAlpha(), 0.75f);
-    blocking->Fade().UpdateAlphaFade(*blocking, 0.5f);
+    blocking->Fade().UpdateAlphaFade(0.5f);
     EXPECT_FLOAT_EQ(blocking->GetAlpha(), 0.5f);
     EXPECT_FALSE(blocking->Fade().IsBodyFadeRunning());
 }

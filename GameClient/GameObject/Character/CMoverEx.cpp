@@ -119,7 +119,7 @@ void CMoverEx::InitFunction()
     // The animation set is built when the character enters the game.
     if (GetRegistrationCount() == 0) RegisterAnimations();
     CheckTurnAnimations();
-    m_fade.ResetAlphaFade(*this);
+    m_fade.ResetAlphaFade();
     SetTraceAccuracy(1);
     m_pEffectHandler = std::make_unique<CMoverEffectHandler_cl>(this);
     m_pEffectHandler->RegisterCallbacks();
@@ -131,7 +131,7 @@ void CMoverEx::InitFunction()
 
 void CMoverEx::DeInitFunction()
 {
-    m_fade.RestoreVisibility(*this);
+    m_fade.RestoreVisibility();
     CMover::DeInitFunction();
     if (m_interaction.IsFiledWithManager())
         InterActionManager::GetInstance().RemoveEntity(this, m_interaction.GetManagerKind());
@@ -416,12 +416,12 @@ void CMoverEx::ThinkFunction()
     RunDueActions(*this, dt);
     m_slowTime.UpdateSlowTimes(*this, dt);
     RunDown(m_fHitSoundDelay, dt);
-    m_fade.UpdateAlphaFade(*this, dt);
+    m_fade.UpdateAlphaFade(dt);
     m_counterStance.RunDown(dt);
     CloseExtraInputWindowWhenDue(*this);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(*this, dt)) return;
-    m_fade.UpdateInvisibility(*this, dt);
+    m_fade.UpdateInvisibility(dt);
     UpdateBossDirecting(*this, dt);
     UpdateDamageFlash(*this, dt);
     m_aura.UpdateStateEffect(*this, dt);

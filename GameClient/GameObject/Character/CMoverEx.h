@@ -545,7 +545,7 @@ private:
     CharacterBreakableParts m_breakableParts;
     CharacterSlowTime m_slowTime;
     CharacterDisplay m_display;
-    CharacterFade m_fade;
+    CharacterFade m_fade{*this};
     CharacterAura m_aura;
     CharacterTargetMarks m_targetMarks;
     CharacterTurn m_turn;

@@ -300,17 +300,17 @@ int32_t ProcessAlphaBlending(CMoverEx& mover, tagACTION_BUFFER& entry)
             const int32_t kind = trigger->m_bFadeA && trigger->m_bFadeB ? CharacterFade::kFadeWeaponBoth
                                  : trigger->m_bFadeA                    ? CharacterFade::kFadeWeaponMain
                                                                         : CharacterFade::kFadeWeaponSub;
-            mover.Fade().SetAlphaFade(mover, trigger->m_fAlphaFrom, trigger->m_fAlphaTo, duration, kind);
+            mover.Fade().SetAlphaFade(trigger->m_fAlphaFrom, trigger->m_fAlphaTo, duration, kind);
             return 1;
         }
-        mover.Fade().SetAlphaFade(mover, mover.GetAlpha(), trigger->m_fAlphaTo, duration, kFadeBody);
+        mover.Fade().SetAlphaFade(mover.GetAlpha(), trigger->m_fAlphaTo, duration, kFadeBody);
         return 0;
     }
     float unused = 0.0f;
     float target = 0.0f;
     float duration = 0.0f;
     if (!entry.ReadFloat(unused) || !entry.ReadFloat(target) || !entry.ReadFloat(duration)) return 0;
-    mover.Fade().SetAlphaFade(mover, mover.GetAlpha(), target, duration, kFadeBody);
+    mover.Fade().SetAlphaFade(mover.GetAlpha(), target, duration, kFadeBody);
     return 0;
 }
 

@@ -177,7 +177,7 @@ void CMoverEx::CancelPendingActions()
             }
     // A body an action faded out comes back once, when no action runs any more.
     if (!m_action.GetCurAction() && m_fade.TakeCancelFadeBack())
-        m_fade.SetAlphaFade(*this, GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
+        m_fade.SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
 }
 
 void CMoverEx::FlushActionKind(uint8_t kind)

@@ -169,7 +169,7 @@ void SetPerformanceVisible(bool visible)
                 continue;
             }
             npc->SetShow(false);
-            npc->Fade().SetAlphaFade(*npc, 1.0f, 0.0f, 0.5f, 0);
+            npc->Fade().SetAlphaFade(1.0f, 0.0f, 0.5f, 0);
         }
     if (objects)
         for (const auto& [id, player] : objects->GetPlayers())

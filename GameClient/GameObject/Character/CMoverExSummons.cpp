@@ -86,7 +86,7 @@ void PrepareSummon(CMoverEx& owner, CMoverEx& summon, const SummonMonsterTrigger
     }
     if (auto* monster = dynamic_cast<CMonster*>(&summon)) monster->RemoveTargetPlate();
     if (ownerVisible)
-        summon.Fade().SetAlphaFade(summon, summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(),
+        summon.Fade().SetAlphaFade(summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(),
                                    CharacterSummons::kSummonFadeKind);
     if (g_Process.IsCutScenePlaying()) summon.SetVisiblePlayer(0);
 }
@@ -163,7 +163,7 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
     card->SetYaw(yaw);
     card->StartSkillAction(static_cast<int32_t>(m_summons.GetRecordCard()->skillId), 0);
     card->Summons().SetRecordCardHolderID(GetID());
-    card->Fade().SetAlphaFade(*card, 0.0f, alpha, fadeTime, 1);
+    card->Fade().SetAlphaFade(0.0f, alpha, fadeTime, 1);
     m_summons.SetRecordCardObjectID(card->GetID());
     card->SendMoverMessage(1, 0.0f);
     if (g_Process.IsCutScenePlaying()) card->SetVisiblePlayer(0);

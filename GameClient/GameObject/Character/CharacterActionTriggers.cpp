@@ -462,7 +462,7 @@ int32_t Invisible(CMoverEx& mover, tagACTION_BUFFER& entry)
     int32_t switches = 0;
     for (size_t bit = 0; bit < trigger->m_aByte.size(); ++bit)
         if (trigger->m_aByte[bit]) switches |= 1 << bit;
-    mover.Fade().SetInvisible(mover, 1, switches, trigger->m_aValue[0], trigger->m_aValue[1]);
+    mover.Fade().SetInvisible(1, switches, trigger->m_aValue[0], trigger->m_aValue[1]);
     return 1;
 }
 
@@ -556,8 +556,7 @@ int32_t DeathShader(CMoverEx& mover, tagACTION_BUFFER& entry)
     if (!trigger) return 0;
     mover.AttachDeadEffect(trigger->m_aText[0].c_str(), trigger->m_fEnd - trigger->m_fStart);
     mover.m_fDieFadeTime = mover.GetCurrentSequenceLength();
-    if (mover.GetType() != TYPE_OBJ_PLAYER)
-        mover.Fade().SetAlphaFade(mover, mover.GetAlpha(), 0.0f, mover.m_fDieFadeTime, 1);
+    if (mover.GetType() != TYPE_OBJ_PLAYER) mover.Fade().SetAlphaFade(mover.GetAlpha(), 0.0f, mover.m_fDieFadeTime, 1);
     mover.m_bKeepWhileFading = 1;
     return 0;
 }

@@ -100,7 +100,7 @@ void CharacterSummons::FadeOutSummons(CMoverEx& mover, bool all)
             summon->Summons().SetOwnerID(kNoObjectID);
             if (!summon->IsFadeWithOwner() && !all) continue;
             summon->m_summon.fadeAway = 1;
-            summon->Fade().SetAlphaFade(*summon, kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
+            summon->Fade().SetAlphaFade(kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
         }
     mover.GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
 }

@@ -307,7 +307,7 @@ void CMonster::UpdateLifetime(float dt)
     // A summon whose time is over stays hidden, also one that hides at once without a fade.
     m_bInvisibleFadeStarted = 1;
     if (m_fFadeOutTime > 0.0f)
-        Fade().SetAlphaFade(*this, GetAlpha(), 0.0f, m_fFadeOutTime, 4);
+        Fade().SetAlphaFade(GetAlpha(), 0.0f, m_fFadeOutTime, 4);
     else
         CMoverEx::SetVisiblePlayer(0);
 }

@@ -308,7 +308,7 @@ void CMonster::OnSummonDied(uint32_t)
 {
     // Invisibility of end mode 1 counts the summons that must die before the monster shows again.
     if (!IsStatus(OBJ_STATUS_INVISIBLE) || Fade().GetInvisibleEndMode() != CharacterFade::kEndModeHitPoints) return;
-    if (Fade().UseInvisibleCount()) Fade().SetInvisible(*this, 0, 0, 0, 0);
+    if (Fade().UseInvisibleCount()) Fade().SetInvisible(0, 0, 0, 0);
 }
 
 bool CMonster::IsKeptForFade() const

@@ -33,7 +33,7 @@ void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
     // A see-through monster comes back into full view with its next motion.
     if (!IsStatus(OBJ_STATUS_DEATH) && GetShaderFlagValue(kTransparencyFlag) == 1 && !Fade().IsBodyFadeRunning())
-        Fade().SetAlphaFade(*this, GetAlpha(), 1.0f, kReappearTime, 0);
+        Fade().SetAlphaFade(GetAlpha(), 1.0f, kReappearTime, 0);
     if (Stats().GetHP() > 0.0f)
     {
         if (m_bMotionLocked) return;

@@ -150,7 +150,7 @@ void CMyPlayer::OnActivateScene()
     LocalPlayerDeath::ResetDamageDisplay(*this);
     // An invisible player comes in half seen; any other is shown whole.
     if (IsStatus(OBJ_STATUS_INVISIBLE))
-        Fade().SetAlphaFade(*this, 1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
+        Fade().SetAlphaFade(1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
     else
         SetVisiblePlayer(1);
     if (Grab().IsInGrab()) Grab().ReleaseAttachToAttacker(*this);
@@ -222,5 +222,5 @@ void CMyPlayer::ResetActionState()
 // keeps the transparency its invisibility gave it.
 void CMyPlayer::SetTransparency(float alpha)
 {
-    if (!IsStatus(OBJ_STATUS_INVISIBLE)) Fade().ApplyAlpha(*this, alpha);
+    if (!IsStatus(OBJ_STATUS_INVISIBLE)) Fade().ApplyAlpha(alpha);
 }

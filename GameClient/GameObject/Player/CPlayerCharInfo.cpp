@@ -144,7 +144,7 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     const bool local = Identity().IsLocalControl() != 0;
     if (info.stateFlags & kInvisibleFlag)
     {
-        Fade().SetInvisible(*this, 1, 4, 4, 0);
+        Fade().SetInvisible(1, 4, 4, 0);
         if (!local) SetVisiblePlayer(0);
     }
     if (info.stateFlags & kNoHealthFlag) SetHP(0.0f);

@@ -104,7 +104,7 @@ void CPlayer::Revive()
     ResetStatus();
     SetStatus(running);
     ClearExtraMoving();
-    if (GetAlpha() != 1.0f) Fade().SetAlphaFade(*this, GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
+    if (GetAlpha() != 1.0f) Fade().SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
     SetHP(Stats().GetMaxHP());
     // A revived player that dies again is reported again.
     Death().ClearRealDieSent();

@@ -53,9 +53,8 @@ void CPlayer::ShowAsShopStall(int32_t mode)
     CMoverEx* stall = GetShopStall();
     const bool showStall = mode == 1;
     if (stall)
-        stall->Fade().SetAlphaFade(*stall, showStall ? 0.0f : 1.0f, showStall ? 1.0f : 0.0f, kCrossFadeSeconds,
-                                   kFadeStall);
-    Fade().SetAlphaFade(*this, showStall ? 1.0f : 0.0f, showStall ? 0.0f : 1.0f, kCrossFadeSeconds, kFadeStall);
+        stall->Fade().SetAlphaFade(showStall ? 0.0f : 1.0f, showStall ? 1.0f : 0.0f, kCrossFadeSeconds, kFadeStall);
+    Fade().SetAlphaFade(showStall ? 1.0f : 0.0f, showStall ? 0.0f : 1.0f, kCrossFadeSeconds, kFadeStall);
     if (stall)
     {
         stall->SetPosition(GetPosition());

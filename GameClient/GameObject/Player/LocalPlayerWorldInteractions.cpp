@@ -128,7 +128,7 @@ void LocalPlayerWorldInteractions::SetCameraFadeAlpha(CMyPlayer& me, float alpha
 {
     if (me.IsStatus(OBJ_STATUS_INVISIBLE)) return;
     const float opacity = std::clamp(alpha, 0.0f, 1.0f);
-    me.Fade().SetAlphaFade(me, opacity, opacity, 0.0f, kCameraFadeKind);
+    me.Fade().SetAlphaFade(opacity, opacity, 0.0f, kCameraFadeKind);
 }
 
 // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which

@@ -291,7 +291,7 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
                              "iID, INT_PTR iParamA, INT_PTR iParamB )' iID:GAME_MSG_PERFORMANCETRAVELER, "
                              "bVisible:false"));
     for (int frame = 0; frame < 10; ++frame)
-        npc->Fade().UpdateAlphaFade(*npc, 0.1f);
+        npc->Fade().UpdateAlphaFade(0.1f);
     EXPECT_EQ(npc->GetVisibleBitmask(), 0u);
 
     monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&show), 0);

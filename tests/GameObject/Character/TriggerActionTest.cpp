@@ -208,16 +208,16 @@ TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWith
     CMonster* summon = objects.GetMonster(owner->Summons().GetSummons().begin()->second);
     ASSERT_NE(summon, nullptr);
     EXPECT_LT(summon->GetAlpha(), 0.05f) << "it appears unseen";
-    summon->Fade().UpdateAlphaFade(*summon, 0.25f);
+    summon->Fade().UpdateAlphaFade(0.25f);
     EXPECT_NEAR(summon->GetAlpha(), 0.5f, 0.02f);
-    summon->Fade().UpdateAlphaFade(*summon, 0.25f);
+    summon->Fade().UpdateAlphaFade(0.25f);
     EXPECT_FLOAT_EQ(summon->GetAlpha(), 1.0f);
 
     owner->Summons().FadeOutSummons(*owner, true);
     EXPECT_EQ(summon->m_summon.fadeAway, 1);
-    summon->Fade().UpdateAlphaFade(*summon, 0.05f);
+    summon->Fade().UpdateAlphaFade(0.05f);
     EXPECT_NEAR(summon->GetAlpha(), 0.05f, 0.01f) << "from 0.1 to nothing in a tenth of a second";
-    summon->Fade().UpdateAlphaFade(*summon, 0.05f);
+    summon->Fade().UpdateAlphaFade(0.05f);
     EXPECT_FLOAT_EQ(summon->GetAlpha(), 0.0f);
 }
 

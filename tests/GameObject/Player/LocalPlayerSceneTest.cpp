@@ -48,7 +48,7 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
     {
         SCOPED_TRACE(c.name);
         Testing::LogCapture log;
-        player.Fade().ResetAlphaFade(player);
+        player.Fade().ResetAlphaFade();
         player.SetVisibleBitmask(0u);
         if (c.invisible)
             player.SetStatus(OBJ_STATUS_INVISIBLE);

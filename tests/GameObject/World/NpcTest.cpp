@@ -292,7 +292,7 @@ TEST_F(NpcTest, HidingFadesTheNpcOutAndItsFrameMakesItInvisibleOnceTheFadeEnds)
     npc.ThinkFunction();
     EXPECT_NE(npc.GetVisibleBitmask(), 0u) << "still fading";
     EXPECT_FALSE(npc.IsCollisionEnabled());
-    npc.Fade().UpdateAlphaFade(npc, 0.5f);
+    npc.Fade().UpdateAlphaFade(0.5f);
     npc.ThinkFunction();
     EXPECT_EQ(npc.GetVisibleBitmask(), 0u);
     npc.SetNpcRow(nullptr);
