@@ -263,7 +263,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB77(XPacket& packet)
 {
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SlowTime().UpdateSlowMotion(*mover);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SlowTime().UpdateSlowMotion();
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB80(XPacket& packet)
@@ -271,7 +271,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB80(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     packet.ReadInt();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SlowTime().ResetSlowMotion(*mover);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SlowTime().ResetSlowMotion();
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB60(XPacket& packet)

@@ -218,7 +218,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_HIT_SLOW_BT(XPacket& packet)
     STHitSlowInfo slow;
     if (!ReadRecord(packet, slow)) return;
     if (CMoverEx* mover = AnyMover(slow.moverId))
-        mover->SlowTime().AddHitSlow(*mover, slow.rate, static_cast<float>(slow.duration), 0.0f);
+        mover->SlowTime().AddHitSlow(slow.rate, static_cast<float>(slow.duration), 0.0f);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_UPDATE_DIR(XPacket& packet)

@@ -225,9 +225,9 @@ TEST_F(PlaySceneBattleMessagesTest, ASlowTimeUnderATimeScaleSlowsThePlayersPaceA
 
     // An attack that has ended set the animation back to its normal speed; a freeze then still ends on the pace.
     player->SetAnimSpeed(1.0f);
-    player->SlowTime().SetSlowTime(*player, 0.15f);
+    player->SlowTime().SetSlowTime(0.15f);
     EXPECT_FLOAT_EQ(player->GetTimeScale(), 0.01f);
-    player->SlowTime().SetSlowTime(*player, 0.0f);
+    player->SlowTime().SetSlowTime(0.0f);
     EXPECT_FLOAT_EQ(player->GetTimeScale(), 2.0f);
 
     Payload(6, 98).Put<uint32_t>(player->GetID()).Deliver();

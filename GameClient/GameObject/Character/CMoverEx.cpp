@@ -414,7 +414,7 @@ void CMoverEx::ThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     if (!g_Process.IsCutSceneUserLocked() && !IsRiding()) CheckIdleTime();
     RunDueActions(*this, dt);
-    m_slowTime.UpdateSlowTimes(*this, dt);
+    m_slowTime.UpdateSlowTimes(dt);
     RunDown(m_fHitSoundDelay, dt);
     m_fade.UpdateAlphaFade(dt);
     m_counterStance.RunDown(dt);

@@ -543,7 +543,7 @@ private:
     CharacterSuperArmorBreak m_superArmorBreak;
     CharacterCounterStance m_counterStance;
     CharacterBreakableParts m_breakableParts;
-    CharacterSlowTime m_slowTime;
+    CharacterSlowTime m_slowTime{*this};
     CharacterDisplay m_display;
     CharacterFade m_fade{*this};
     CharacterAura m_aura;

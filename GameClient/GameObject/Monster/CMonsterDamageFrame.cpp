@@ -112,5 +112,5 @@ void CMonster::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_
     Restart();
     if (battle) circumstances.OnBattleHit(this, CircumstancesHandler::kBattleMonsters);
     const float freeze = AttackJudgmentFields::AttackerSlowTime(*event);
-    if (hits > 0 && freeze > 0.0f) SlowTime().SetSlowTime(*this, freeze);
+    if (hits > 0 && freeze > 0.0f) SlowTime().SetSlowTime(freeze);
 }

@@ -40,7 +40,7 @@ void HoldSlowMotion(CMyPlayer& player, float dt)
         // The window's rate is the slow time's factor of the clock; the pace a time scale gives stays out of it.
         if (player.SlowTime().GetSlowMotionRate() != player.GetSlowRate())
         {
-            player.SlowTime().UpdateSlowMotion(player);
+            player.SlowTime().UpdateSlowMotion();
             socket.send_eSUB_CMD_BATTLE_SUB76();
         }
         player.SlowTime().AddSlowMotionCharge(dt * player.GetTimeScale());
@@ -49,7 +49,7 @@ void HoldSlowMotion(CMyPlayer& player, float dt)
     if (player.SlowTime().GetSlowMotionCharge() <= 0.0f) return;
     socket.send_eSUB_CMD_BATTLE_SUB76(player.SlowTime().GetSlowMotionCharge());
     player.SlowTime().FinishSlowMotionCharge();
-    player.SlowTime().ResetSlowMotion(player);
+    player.SlowTime().ResetSlowMotion();
 }
 } // namespace
 

@@ -123,7 +123,7 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
     if (playerBattle) circumstances.OnBattleHit(this, CircumstancesHandler::kBattlePlayers);
     if (monsterBattle) circumstances.OnBattleHit(this, CircumstancesHandler::kBattleMonsters);
     const float freeze = AttackJudgmentFields::AttackerSlowTime(*event);
-    if (hits > 0 && freeze > 0.0f) SlowTime().SetSlowTime(*this, freeze);
+    if (hits > 0 && freeze > 0.0f) SlowTime().SetSlowTime(freeze);
     Restart();
 }
 

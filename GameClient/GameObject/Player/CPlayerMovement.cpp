@@ -43,7 +43,7 @@ void CPlayer::StartEvade(int32_t direction, bool special)
     SetCollisionEnable(0);
     Summons().FadeOutSummons(*this, false);
     // An evade shakes off the slow-down of the hit it escapes, and no hold carries through it.
-    SlowTime().ResetHitSlow(*this);
+    SlowTime().ResetHitSlow();
     Charge().EndTime();
 }
 

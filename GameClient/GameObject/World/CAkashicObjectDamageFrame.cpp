@@ -77,7 +77,7 @@ void CAkashicObject::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, 
     m_fLastDamageFrameTime = now;
     Restart();
     const float freeze = AttackJudgmentFields::AttackerSlowTime(*event);
-    if (hits > 0 && freeze > 0.0f) SlowTime().SetSlowTime(*this, freeze);
+    if (hits > 0 && freeze > 0.0f) SlowTime().SetSlowTime(freeze);
 }
 
 void CAkashicObject::ActionProcess(int16_t eventIndex)

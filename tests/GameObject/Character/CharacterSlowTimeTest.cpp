@@ -13,7 +13,7 @@ class SlowTimeTest : public ::testing::Test
 {
 protected:
     // One think's countdowns.
-    void Frame(float dt) { mover.SlowTime().UpdateSlowTimes(mover, dt); }
+    void Frame(float dt) { mover.SlowTime().UpdateSlowTimes(dt); }
 
     CMoverEx mover;
 };
@@ -48,7 +48,7 @@ TEST_F(SlowTimeTest, FiveHitSlowDownsApplyAndTheSixthIsRefusedForFiveSeconds)
 {
     for (int hit = 1; hit <= 5; ++hit)
     {
-        mover.SlowTime().AddHitSlow(mover, 0.25f, 1.0f, 0.0f);
+        mover.SlowTime().AddHitSlow(0.25f, 1.0f, 0.0f);
         EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), hit);
     }
     EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowTime(), 5.0f);
@@ -56,29 +56,29 @@ TEST_F(SlowTimeTest, FiveHitSlowDownsApplyAndTheSixthIsRefusedForFiveSeconds)
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 0.25f);
     EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowBlockTime(), 5.0f);
 
-    mover.SlowTime().AddHitSlow(mover, 0.5f, 1.0f, 0.0f);
+    mover.SlowTime().AddHitSlow(0.5f, 1.0f, 0.0f);
     EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 5);
     EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowRate(), 0.25f);
 
     // A reset of the slow-down leaves the block running.
-    mover.SlowTime().ResetHitSlow(mover);
+    mover.SlowTime().ResetHitSlow();
     EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 0);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 1.0f);
     EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowBlockTime(), 5.0f);
-    mover.SlowTime().AddHitSlow(mover, 0.5f, 1.0f, 0.0f);
+    mover.SlowTime().AddHitSlow(0.5f, 1.0f, 0.0f);
     EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 0);
 
     for (int frame = 0; frame < 51; ++frame)
         Frame(0.1f);
     EXPECT_EQ(mover.SlowTime().GetHitSlowBlockTime(), 0.0f);
-    mover.SlowTime().AddHitSlow(mover, 0.5f, 1.0f, 0.0f);
+    mover.SlowTime().AddHitSlow(0.5f, 1.0f, 0.0f);
     EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 1);
 }
 
 TEST_F(SlowTimeTest, AHitSlowDownRunsOutAndStartsANewRun)
 {
-    mover.SlowTime().AddHitSlow(mover, 0.5f, 0.3f, 0.0f);
-    mover.SlowTime().AddHitSlow(mover, 0.5f, 0.0f, 0.0f);
+    mover.SlowTime().AddHitSlow(0.5f, 0.3f, 0.0f);
+    mover.SlowTime().AddHitSlow(0.5f, 0.0f, 0.0f);
     EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 1);
     Frame(0.2f);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 0.5f);
@@ -90,10 +90,10 @@ TEST_F(SlowTimeTest, AHitSlowDownRunsOutAndStartsANewRun)
 
 TEST_F(SlowTimeTest, ADelayedSlowDownWaitsAndThenAppliesTheWholeTimeWithTheLatestRate)
 {
-    mover.SlowTime().AddHitSlow(mover, 0.5f, 1.0f, 0.2f);
+    mover.SlowTime().AddHitSlow(0.5f, 1.0f, 0.2f);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 1.0f);
     EXPECT_EQ(mover.GetSlowTime(), 0.0f);
-    mover.SlowTime().AddHitSlow(mover, 0.25f, 1.0f, 0.0f);
+    mover.SlowTime().AddHitSlow(0.25f, 1.0f, 0.0f);
     EXPECT_FLOAT_EQ(mover.GetSlowTime(), 2.0f);
     Frame(0.1f);
     // The pending delay holds the accumulated time.
@@ -110,7 +110,7 @@ TEST_F(SlowTimeTest, ADelayedSlowDownWaitsAndThenAppliesTheWholeTimeWithTheLates
 TEST_F(SlowTimeTest, TheAttackerFreezesUntilItsSlowTimeRunsOut)
 {
     mover.SetAnimSpeed(1.2f);
-    mover.SlowTime().SetSlowTime(mover, 0.15f);
+    mover.SlowTime().SetSlowTime(0.15f);
     EXPECT_FLOAT_EQ(mover.GetTimeScale(), 0.005f);
     Frame(0.1f);
     EXPECT_FLOAT_EQ(mover.SlowTime().GetFreezeTime(), 0.05f);
@@ -121,7 +121,7 @@ TEST_F(SlowTimeTest, TheAttackerFreezesUntilItsSlowTimeRunsOut)
     EXPECT_FLOAT_EQ(mover.GetAnimSpeed(), 1.2f);
 
     // A negative time ends the freeze and stays stored; the countdown ignores it.
-    mover.SlowTime().SetSlowTime(mover, -1.0f);
+    mover.SlowTime().SetSlowTime(-1.0f);
     EXPECT_EQ(mover.SlowTime().GetFreezeTime(), -1.0f);
     EXPECT_EQ(mover.GetSlowTime(), 0.0f);
     Frame(0.1f);
@@ -131,7 +131,7 @@ TEST_F(SlowTimeTest, TheAttackerFreezesUntilItsSlowTimeRunsOut)
 TEST_F(SlowTimeTest, AWindowThatRunsOutGivesTheBonusOfTheChargeSoFar)
 {
     mover.SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
-    mover.SlowTime().UpdateSlowMotion(mover);
+    mover.SlowTime().UpdateSlowMotion();
     EXPECT_FLOAT_EQ(mover.GetTimeScale(), 0.5f);
     EXPECT_FLOAT_EQ(mover.GetSlowTime(), 2.0f);
     mover.SlowTime().AddSlowMotionCharge(0.25f);
@@ -142,7 +142,7 @@ TEST_F(SlowTimeTest, AWindowThatRunsOutGivesTheBonusOfTheChargeSoFar)
     EXPECT_EQ(mover.SlowTime().GetSlowMotionTime(), 0.0f);
     EXPECT_FLOAT_EQ(mover.SlowTime().GetSlowMotionBonus(), 0.5f);
 
-    mover.SlowTime().ResetSlowMotion(mover);
+    mover.SlowTime().ResetSlowMotion();
     EXPECT_FLOAT_EQ(mover.SlowTime().GetSlowMotionBonus(), 0.5f);
     mover.SlowTime().InitSlowMotion();
     EXPECT_EQ(mover.SlowTime().GetSlowMotionBonus(), 0.0f);
@@ -179,7 +179,7 @@ TEST_F(SlowTimeTest, TheSlowMotionRetimesTheCurrentAction)
     mover.m_fAnimTime = 1.0f;
     mover.CurrentAction().SetEndTime(11.0f);
     mover.SlowTime().StartSlowMotion(0.5f, 1.0f, 1.0f);
-    mover.SlowTime().UpdateSlowMotion(mover);
+    mover.SlowTime().UpdateSlowMotion();
     EXPECT_FLOAT_EQ(mover.CurrentAction().GetEndTime(), 12.0f);
 }
 } // namespace
