@@ -177,7 +177,7 @@ void CMySkillList::CollectAreaTargets(CMoverEx& attacker, const tagATTACK_AREA& 
             // The mover holding the attacker is hit wherever it stands, and lets the attacker go.
             if (candidate->GetID() != attacker.Grab().GetAttackerID()) continue;
             if (SetAttackTarget(hitCount, candidate->GetID(), reaction, kNoHitPart)) ++hitCount;
-            attacker.Grab().ReleaseAttachToAttacker(attacker);
+            attacker.Grab().ReleaseAttachToAttacker();
             continue;
         }
         float carriedDistance = (candidate->GetPosition() - from).getLengthSquared();

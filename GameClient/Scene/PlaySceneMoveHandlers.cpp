@@ -453,7 +453,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_RELEASE_ATTACH_BT(XPacket& packet)
         mover->SetPositionKeepAir(ToVec(release.position));
         mover->SetDestYawMode(release.yaw, kMoveTurnStored);
     }
-    mover->Grab().ReleaseAttachToAttacker(*mover);
+    mover->Grab().ReleaseAttachToAttacker();
 }
 
 // Where the server carries a held mover when its attacker lets it fly: the client simulates no landing of its own
@@ -462,7 +462,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_ATTACH_POSITION_BT(XPacket& packet)
 {
     STMoverPositionInfo held;
     if (!ReadRecord(packet, held)) return;
-    if (CMoverEx* mover = AnyMover(held.moverId)) mover->Grab().SetAttachDest(*mover, ToVec(held.position));
+    if (CMoverEx* mover = AnyMover(held.moverId)) mover->Grab().SetAttachDest(ToVec(held.position));
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_LOOP_MOTION_START_BT(XPacket& packet)

@@ -385,7 +385,7 @@ void CMoverEx::PreThinkFunction()
     VLocationSnapshot_cl::Update();
     if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
     m_actionArea.UpdateFollowTarget(*this);
-    m_grab.UpdateAttachToAttacker(*this);
+    m_grab.UpdateAttachToAttacker();
     if (m_actionArea.IsActive())
     {
         if (m_actionArea.RunDown(dt))
@@ -496,7 +496,7 @@ void CMoverEx::Destroy()
     CMyPlayer* myPlayer = objects ? objects->GetMyPlayer() : nullptr;
     if (objects) objects->RemoveChainsOfOwner(this);
     // A grab outlives neither of its two characters: the one left behind is free again.
-    m_grab.FreeAttachPartners(*this);
+    m_grab.FreeAttachPartners();
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, true);
     if (m_pEffectHandler) m_pEffectHandler->DeregisterCallbacks();

@@ -533,7 +533,7 @@ private:
     CharacterExtraInput m_extraInput;
     CharacterReactionSkills m_reactionSkills;
     CharacterSummons m_summons;
-    CharacterGrab m_grab;
+    CharacterGrab m_grab{*this};
     CharacterLinks m_links;
     CharacterTrace m_trace;
     CharacterActionArea m_actionArea;

@@ -21,7 +21,7 @@ constexpr uint32_t kDeathDirectedFlag = 0x200000;
 int32_t CMoverEx::RealDie(MotionType motion)
 {
     if (IsStatus(OBJ_STATUS_DEATH)) return 0;
-    if (m_grab.IsInGrab()) m_grab.ReleaseAttachToAttacker(*this);
+    if (m_grab.IsInGrab()) m_grab.ReleaseAttachToAttacker();
     m_summons.FadeOutSummons(*this, true);
     CMapDataManager::GetInstance().RemoveMapIcon(*this);
     if (m_death.GetDieType() == CharacterDeath::kNoReaction) RemoveOverheadMarkers();

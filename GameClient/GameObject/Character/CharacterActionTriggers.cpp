@@ -540,7 +540,7 @@ int32_t Detach(CMoverEx& mover, tagACTION_BUFFER& entry)
     if (!trigger || !victim) return 0;
     const CharacterGrab::ThrowInfo info{trigger->m_fValue, trigger->m_aText[0].c_str(), trigger->m_aValue[0],
                                         trigger->m_aValue[1]};
-    victim->Grab().ReleaseFromAttacker(*victim, &info, trigger->m_fValue);
+    victim->Grab().ReleaseFromAttacker(&info, trigger->m_fValue);
     return 0;
 }
 

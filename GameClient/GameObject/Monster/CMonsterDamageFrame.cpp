@@ -35,7 +35,7 @@ void GrabPlayer(CMonster& monster, const AttackJudgmentTrigger& event, CMoverEx&
         return;
     CharacterGrab::GrabInfo grab;
     grab.bone = AttackJudgmentFields::GrabBone(event);
-    target.Grab().AttachToAttacker(target, &monster, &grab);
+    target.Grab().AttachToAttacker(&monster, &grab);
     if (monster.Grab().GetAttachVictim() == &target) target.ChangeMotion(eMotion_Stun, 1, 1);
 }
 } // namespace

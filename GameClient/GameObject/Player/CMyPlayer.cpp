@@ -153,7 +153,7 @@ void CMyPlayer::OnActivateScene()
         Fade().SetAlphaFade(1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
     else
         SetVisiblePlayer(1);
-    if (Grab().IsInGrab()) Grab().ReleaseAttachToAttacker(*this);
+    if (Grab().IsInGrab()) Grab().ReleaseAttachToAttacker();
     ApplyWorldActionDataSet();
     ChangeMotion(eMotion_Stand, 1, 1);
     RefreshTutorialUI();

@@ -68,7 +68,7 @@ protected:
 
     void Grab()
     {
-        player->Grab().AttachToAttacker(*player, monster, &grab);
+        player->Grab().AttachToAttacker(monster, &grab);
         ASSERT_EQ(player->Grab().GetState(), 1);
     }
     void Throw()
@@ -76,13 +76,13 @@ protected:
         CharacterGrab::ThrowInfo info;
         info.flightTime = 0.5f;
         info.followUpSkillIndex = kFollowUpSkill;
-        player->Grab().ReleaseFromAttacker(*player, &info, info.flightTime);
+        player->Grab().ReleaseFromAttacker(&info, info.flightTime);
     }
     // The victim's flight step of a frame, moved as the physics would move it.
     void FlyFrame()
     {
         player->ResetMotionDelta();
-        player->Grab().UpdateAttachToAttacker(*player);
+        player->Grab().UpdateAttachToAttacker();
         player->SetPosition(player->GetPosition() + player->GetMotionDelta());
     }
 
@@ -106,12 +106,12 @@ TEST_F(CharacterGrabTest, TheVictimIsHeldAtTheBoneWithItsInputOff)
     ExpectNear(player->Grab().GetDest(), hkvVec3(100, 0, 0));
     ExpectNear(player->GetPosition(), hkvVec3(10, 0, 100));
     monster->SetPosition(hkvVec3(0, 20, 0));
-    player->Grab().UpdateAttachToAttacker(*player);
+    player->Grab().UpdateAttachToAttacker();
     ExpectNear(player->GetPosition(), hkvVec3(10, 20, 100));
 
     // A second grab of the held victim is ignored.
     CMonster* other = objects.CreateMonster(hkvVec3(), kMonsterId + 10, kMonsterTable, "", "");
-    player->Grab().AttachToAttacker(*player, other, &grab);
+    player->Grab().AttachToAttacker(other, &grab);
     EXPECT_EQ(player->Grab().GetAttachAttacker(), monster);
     EXPECT_EQ(other->Grab().GetState(), 0);
 }
@@ -153,7 +153,7 @@ TEST_F(CharacterGrabTest, AHeldVictimThatDiesIsReleasedAndItsAttackerFreed)
 {
     Grab();
     player->SetStatus(OBJ_STATUS_DEATH);
-    player->Grab().UpdateAttachToAttacker(*player);
+    player->Grab().UpdateAttachToAttacker();
     EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
     EXPECT_EQ(monster->Grab().GetState(), 0);
@@ -181,7 +181,7 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
     EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill)) << "the attacker goes on with it";
     // The attacker keeps its victim until the release.
     EXPECT_EQ(monster->Grab().GetAttachVictim(), player);
-    monster->Grab().ReleaseAttachToAttacker(*monster);
+    monster->Grab().ReleaseAttachToAttacker();
     EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 }
 
@@ -213,14 +213,14 @@ TEST_F(CharacterGrabTest, AThrowWithoutAFlightTimeLandsInItsFirstFrame)
         SCOPED_TRACE(flightTime);
         Grab();
         CharacterGrab::ThrowInfo info;
-        player->Grab().ReleaseFromAttacker(*player, &info, flightTime);
+        player->Grab().ReleaseFromAttacker(&info, flightTime);
         ASSERT_TRUE(player->Grab().GetSpeed().isValid());
         FlyFrame();
         ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
         FlyFrame();
         EXPECT_EQ(player->Grab().GetState(), 3);
         ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
-        monster->Grab().ReleaseAttachToAttacker(*monster);
+        monster->Grab().ReleaseAttachToAttacker();
         player->SetPosition(hkvVec3(0, -50, 0));
     }
 }
@@ -251,7 +251,7 @@ TEST_F(CharacterGrabTest, AVictimStuckAtAWallLandsWhereItIs)
     for (int frame = 0; frame < 15; ++frame)
     {
         player->ResetMotionDelta();
-        player->Grab().UpdateAttachToAttacker(*player);
+        player->Grab().UpdateAttachToAttacker();
     }
     EXPECT_EQ(player->Grab().GetState(), 3);
     EXPECT_EQ(player->GetPosition(), stuck);
@@ -262,10 +262,10 @@ TEST_F(CharacterGrabTest, WithoutTheLocalSimulationTheVictimWaitsAtTheLandingPoi
 {
     Grab();
     CGeneral::GetInstance()->m_iTestClient = 0;
-    player->Grab().SetAttachDest(*player, hkvVec3(0, -48, 0));
+    player->Grab().SetAttachDest(hkvVec3(0, -48, 0));
     Throw();
     player->SetPosition(hkvVec3(0, -49, 0));
-    player->Grab().UpdateAttachToAttacker(*player);
+    player->Grab().UpdateAttachToAttacker();
     EXPECT_EQ(player->Grab().GetState(), 2);
     player->Grab().RunAttachFollowUp();
     EXPECT_EQ(player->Grab().GetState(), 2);
@@ -274,12 +274,12 @@ TEST_F(CharacterGrabTest, WithoutTheLocalSimulationTheVictimWaitsAtTheLandingPoi
 TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
 {
     Grab();
-    monster->Grab().ReleaseAttachToAttacker(*monster);
+    monster->Grab().ReleaseAttachToAttacker();
     EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_TRUE(me->Input().InputLock().IsInputEnabled());
 
     Grab();
-    player->Grab().ReleaseAttachToAttacker(*player);
+    player->Grab().ReleaseAttachToAttacker();
     EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 
@@ -291,10 +291,10 @@ TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
 
 TEST_F(CharacterGrabTest, AVictimWithoutASkeletonOrAGrabIsNotHeld)
 {
-    player->Grab().AttachToAttacker(*player, monster, nullptr);
-    player->Grab().AttachToAttacker(*player, nullptr, &grab);
+    player->Grab().AttachToAttacker(monster, nullptr);
+    player->Grab().AttachToAttacker(nullptr, &grab);
     player->SetMesh(static_cast<VDynamicMesh*>(nullptr));
-    player->Grab().AttachToAttacker(*player, monster, &grab);
+    player->Grab().AttachToAttacker(monster, &grab);
     EXPECT_TRUE(player->Grab().IsAttachFree());
     EXPECT_EQ(monster->Grab().GetState(), 0);
 }

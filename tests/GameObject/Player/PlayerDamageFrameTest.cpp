@@ -369,7 +369,7 @@ TEST_F(PlayerDamageFrameTest, AGrabbingJudgmentHoldsThePlayerItHitsAndStunsIt)
     EXPECT_EQ(me->Grab().GetAttachAttacker(), monster);
     EXPECT_TRUE(me->Grab().IsInGrab());
     EXPECT_EQ(me->GetMotionType(), eMotion_Stun);
-    me->Grab().ReleaseAttachToAttacker(*me);
+    me->Grab().ReleaseAttachToAttacker();
     EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 }
 
