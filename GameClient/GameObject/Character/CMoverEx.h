@@ -548,7 +548,7 @@ private:
     CharacterFade m_fade{*this};
     CharacterAura m_aura;
     CharacterTargetMarks m_targetMarks;
-    CharacterTurn m_turn;
+    CharacterTurn m_turn{*this};
     CharacterMovement m_movement;
     CharacterMoveMotion m_moveMotion;
     CharacterJump m_jump;

@@ -37,8 +37,8 @@ void CMonster::UpdateTurn(float dt)
     if (mode <= kLookHeadLast)
     {
         hkvVec3 point;
-        const bool ready = m_sMotion == eMotion_Stand && Stance().GetBattlePose() && IsCanTurn() &&
-                           CharacterTurn::GetTargetAimPoint(*this, point);
+        const bool ready =
+            m_sMotion == eMotion_Stand && Stance().GetBattlePose() && IsCanTurn() && Turn().GetTargetAimPoint(point);
         if (!ready || m_headLook.UpdateLookatHeadRotation(&point, dt) == 0) m_headLook.RestoreLookatHeadRotation(dt);
         return;
     }
