@@ -296,7 +296,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     }
     const int16_t spreadX = DrawSpread(trigger.m_nSpreadX);
     const int16_t spreadY = DrawSpread(trigger.m_nSpreadY);
-    if (IsLocalSimulation() || !mover.CurrentAction().IsAttackJudgmentEnabled(mover, trigger))
+    if (IsLocalSimulation() || !mover.CurrentAction().IsAttackJudgmentEnabled(trigger))
     {
         mover.SetCurRandomShootProjectileDirX(spreadX);
         mover.SetCurRandomShootProjectileDirY(spreadY);
@@ -353,7 +353,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
 int32_t CMySkillList::JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
                                          const tb_Skill* row)
 {
-    if (!IsLocalSimulation() && mover.CurrentAction().IsAttackJudgmentEnabled(mover, trigger))
+    if (!IsLocalSimulation() && mover.CurrentAction().IsAttackJudgmentEnabled(trigger))
     {
         if (mover.Identity().IsLocalControl())
             CPacketParser::ClientSocket().SendProjectile(

@@ -410,7 +410,7 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
             !(target && const_cast<CMoverEx*>(target)->IsCanHit(source.m_nHitFilter, skillKind)))
             continue;
         if ((source.m_nTrapTargetMode == 1 || source.m_nTrapTargetMode == 3) && target) continue;
-        if (!IsLocalSimulation() && mover.CurrentAction().IsAttackJudgmentEnabled(mover, *follow))
+        if (!IsLocalSimulation() && mover.CurrentAction().IsAttackJudgmentEnabled(*follow))
         {
             if (mover.Identity().IsLocalControl())
                 CPacketParser::GetInstance().GetSocket().SendProjectile(

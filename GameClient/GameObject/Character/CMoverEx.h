@@ -524,7 +524,7 @@ private:
     CharacterPhase m_phase;
     CharacterStance m_stance;
     CharacterAbilities m_abilities;
-    CharacterAction m_action;
+    CharacterAction m_action{*this};
     CharacterActionData m_actionData;
     CharacterActionTriggers m_actionTriggers;
     CharacterCast m_cast;

@@ -401,7 +401,7 @@ MotionType CMoverEx::GetNextMotion()
     else if (IsStatus(OBJ_STATUS_ATTACK) && m_action.GetCurAction() && m_action.GetStage() != 3)
     {
         bool answered = false;
-        next = m_action.NextStageMotion(*this, answered);
+        next = m_action.NextStageMotion(answered);
         if (answered) return next;
     }
     else if (current == eMotion_JumpStart || current == eMotion_JumpAirHit)

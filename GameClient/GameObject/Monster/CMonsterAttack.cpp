@@ -145,7 +145,7 @@ bool CMonster::ProcessAttackEvent(int16_t eventIndex)
     CMySkillList& skills = CMySkillList::GetInstance();
     uint8_t count = 0;
     // Online the server judges the hits; a projectile the judgment does not apply to still flies here.
-    if (!IsLocalSimulation() && !CurrentAction().IsAttackJudgmentEnabled(*this, event))
+    if (!IsLocalSimulation() && !CurrentAction().IsAttackJudgmentEnabled(event))
     {
         if (AttackJudgmentFields::IsProjectile(event)) skills.ProcessSkillTargets(*this, &event, row, count);
         return true;

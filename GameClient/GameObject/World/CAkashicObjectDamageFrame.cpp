@@ -93,8 +93,7 @@ void CAkashicObject::ActionProcess(int16_t eventIndex)
     uint8_t count = 0;
     if (!IsLocalSimulation())
     {
-        if (CurrentAction().IsAttackJudgmentEnabled(*this, event))
-            skills.ProcessSkillTargets(*this, &event, row, count);
+        if (CurrentAction().IsAttackJudgmentEnabled(event)) skills.ProcessSkillTargets(*this, &event, row, count);
         return;
     }
     CMySkillList::ClearAttackTargetArrays();
