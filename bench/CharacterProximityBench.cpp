@@ -49,7 +49,8 @@ struct MonsterLine
 void BM_GetBodyOverlap(benchmark::State& state)
 {
     MonsterLine crowd;
-    for (auto _ : state) benchmark::DoNotOptimize(CharacterActionArea::GetBodyOverlap(*crowd.player, hkvVec3()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(crowd.player->ActionArea().GetBodyOverlap(hkvVec3()));
     state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_GetBodyOverlap);
@@ -57,7 +58,8 @@ BENCHMARK(BM_GetBodyOverlap);
 void BM_IsBlockedByEnemy(benchmark::State& state)
 {
     MonsterLine crowd;
-    for (auto _ : state) benchmark::DoNotOptimize(CharacterActionArea::IsBlockedByEnemy(*crowd.player));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(crowd.player->ActionArea().IsBlockedByEnemy());
     state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_IsBlockedByEnemy);
@@ -66,7 +68,7 @@ void BM_UpdateActionArea(benchmark::State& state)
 {
     MonsterLine crowd;
     for (auto _ : state)
-        crowd.player->ActionArea().UpdateActionArea(*crowd.player);
+        crowd.player->ActionArea().UpdateActionArea();
     state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_UpdateActionArea);

@@ -384,17 +384,17 @@ void CMoverEx::PreThinkFunction()
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
     if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
-    m_actionArea.UpdateFollowTarget(*this);
+    m_actionArea.UpdateFollowTarget();
     m_grab.UpdateAttachToAttacker();
     if (m_actionArea.IsActive())
     {
         if (m_actionArea.RunDown(dt))
         {
             m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
-            CharacterActionArea::EndActionArea(*this);
+            ActionArea().EndActionArea();
         }
         else
-            m_actionArea.UpdateActionArea(*this);
+            m_actionArea.UpdateActionArea();
     }
     if (upperBodyRan && !IsUpperBodyAnimationPlaying()) OnUpperBodyAnimationPlayedOut(*this);
     UpdateMovement(*this);

@@ -536,7 +536,7 @@ private:
     CharacterGrab m_grab{*this};
     CharacterLinks m_links;
     CharacterTrace m_trace;
-    CharacterActionArea m_actionArea;
+    CharacterActionArea m_actionArea{*this};
     CharacterHitState m_hitState;
     CharacterDeath m_death;
     CharacterInvincibility m_invincibility;

@@ -127,7 +127,7 @@ void CMoverEx::UpdateAirMotion()
     CheckAnimationEnd();
     if (GetCurrentAnimKey() == kNoAnimation) return;
     if (IsLocalSimulation() && GetType() == TYPE_OBJ_MONSTER && GetPhysicsControl() && !GetMotionDelta().isZero() &&
-        CharacterActionArea::GetBodyOverlap(*this, GetPosition() + GetMotionDelta()) != 0.0f)
+        ActionArea().GetBodyOverlap(GetPosition() + GetMotionDelta()) != 0.0f)
     {
         SetAnimMotionDelta(false);
         ResetMotionDelta();

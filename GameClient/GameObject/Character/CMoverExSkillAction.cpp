@@ -216,7 +216,7 @@ void CMoverEx::EndSkillAction()
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     SetAnimMotionDelta(true);
     m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
-    CharacterActionArea::EndActionArea(*this);
+    ActionArea().EndActionArea();
     m_charge.ForgetRelease();
     m_charge.EndTime();
     m_action.ClearEndTime();

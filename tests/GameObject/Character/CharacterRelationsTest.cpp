@@ -235,12 +235,12 @@ TEST_F(RelationsTest, AHeavyEnemyStopsTheSweepBeforeTheOnesAfterIt)
     CMonster* heavy = Monster(1, kNationB, hkvVec3(30, 0, 0));
     CMonster* light = Monster(2, kNationB, hkvVec3(-30, 0, 0));
     heavy->SetWeightRank(3);
-    attacker->ActionArea().UpdateActionArea(*attacker);
+    attacker->ActionArea().UpdateActionArea();
     EXPECT_EQ(light->ActionArea().GetFollowTargetID(), 0u) << "the sweep ended at the heavy one";
     EXPECT_EQ(attacker->Movement().GetAnimMotionDelta(), 0);
 
     heavy->SetWeightRank(2);
-    attacker->ActionArea().UpdateActionArea(*attacker);
+    attacker->ActionArea().UpdateActionArea();
     EXPECT_EQ(heavy->ActionArea().GetFollowTargetID(), attacker->GetID());
     EXPECT_EQ(light->ActionArea().GetFollowTargetID(), attacker->GetID());
     EXPECT_FALSE(heavy->IsCollisionEnabled());
@@ -260,13 +260,13 @@ TEST_F(RelationsTest, TheEndOfAnActionAreaLetsGoOfTheCharactersItTook)
     auto otherLeader = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(900, 30, 0));
     otherLeader->SetID(901);
     otherLeader->ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
-    attacker->ActionArea().UpdateActionArea(*attacker);
-    otherLeader->ActionArea().UpdateActionArea(*otherLeader);
+    attacker->ActionArea().UpdateActionArea();
+    otherLeader->ActionArea().UpdateActionArea();
     ASSERT_EQ(taken->ActionArea().GetFollowTargetID(), attacker->GetID());
     ASSERT_EQ(elsewhere->ActionArea().GetFollowTargetID(), otherLeader->GetID());
 
     attacker->ActionArea().SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
-    CharacterActionArea::EndActionArea(*attacker);
+    attacker->ActionArea().EndActionArea();
     EXPECT_EQ(taken->ActionArea().GetFollowTargetID(), 0u) << "let go when the area ends";
     EXPECT_TRUE(taken->IsCollisionEnabled());
     EXPECT_EQ(elsewhere->ActionArea().GetFollowTargetID(), otherLeader->GetID()) << "another area's character stays";
@@ -276,9 +276,9 @@ TEST_F(RelationsTest, BodyContactCountsCapsulesAndSlack)
 {
     auto player = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
     Monster(1, kNationB, hkvVec3(30, 0, 0));
-    EXPECT_FLOAT_EQ(CharacterActionArea::GetBodyOverlap(*player, hkvVec3()), 20.0f + 20.0f + 10.0f - 30.0f);
-    EXPECT_FLOAT_EQ(CharacterActionArea::GetBodyOverlap(*player, hkvVec3(-30, 0, 0)), 0.0f);
-    EXPECT_TRUE(CharacterActionArea::IsBlockedByEnemy(*player));
+    EXPECT_FLOAT_EQ(player->ActionArea().GetBodyOverlap(hkvVec3()), 20.0f + 20.0f + 10.0f - 30.0f);
+    EXPECT_FLOAT_EQ(player->ActionArea().GetBodyOverlap(hkvVec3(-30, 0, 0)), 0.0f);
+    EXPECT_TRUE(player->ActionArea().IsBlockedByEnemy());
     EXPECT_TRUE(CharacterActionArea::IsWithinRange2D(hkvVec3(0, 0, 500), 30.0f, objects.GetMonster(1)));
     EXPECT_FALSE(CharacterActionArea::IsWithinRange2D(hkvVec3(), 29.0f, objects.GetMonster(1)));
 }
@@ -300,7 +300,7 @@ TEST_F(RelationsTest, ATimedSummonThatFadesOutTakesNoPartInBodyContact)
         SCOPED_TRACE(c.mode);
         monster->SetLifetime(c.mode, 10.0f, 1.0f);
         EXPECT_EQ(monster->GetHitEnable(), c.mode);
-        EXPECT_FLOAT_EQ(CharacterActionArea::GetBodyOverlap(*player, hkvVec3()), c.overlap);
+        EXPECT_FLOAT_EQ(player->ActionArea().GetBodyOverlap(hkvVec3()), c.overlap);
     }
 }
 
