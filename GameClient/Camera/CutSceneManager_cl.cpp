@@ -467,7 +467,7 @@ void CutSceneManager_cl::RestoreWorldActionMode()
     if (!character) return;
     const int32_t mode = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze ? kMazeActionDataSet
                                                                                           : kDistrictActionDataSet;
-    CharacterActionData::ChangeActionMode(*character, mode, false);
+    character->ActionData().ChangeActionMode(mode, false);
     g_nActionDataSet = mode;
 }
 

@@ -65,7 +65,7 @@ bool MoverEffectStateAction::Do(const VArgList&)
         character->GetHavokCapsuleRadius(), character->GetHavokCapsuleHeight(), sound.GetBGMName().c_str(),
         sound.IsBGMMuted() ? 1 : 0, ForcedMoveOf(*character), InputOf(), character->GetDefenseType(),
         character->GetDamageEffectKind(), character->SlowTime().GetSlowMotionBonus(),
-        CharacterActionData::GetActionDataNames(*character).triggerFile.c_str(),
+        character->ActionData().GetActionDataNames().triggerFile.c_str(),
         static_cast<int32_t>(VDamageVisualizer::GetInstance().GetNumberCount()));
     return true;
 }

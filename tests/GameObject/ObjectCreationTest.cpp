@@ -418,7 +418,7 @@ TEST_F(ObjectCreationTest, EnteringAWorldGivesTheLocalPlayerTheWorldsActionDataS
         ReplaceTriggerComponent(*me, "X_Lobby");
         me->OnActivateScene();
         EXPECT_EQ(g_nActionDataSet, c.set);
-        EXPECT_EQ(CharacterActionData::GetActionDataNames(*me), c.names);
+        EXPECT_EQ(me->ActionData().GetActionDataNames(), c.names);
         EXPECT_EQ(CMover::m_bLoadAllAnimXML, c.allAnimations);
         // The set in force is not made again for a character with its animations, unless forced.
         me->RegisterAnimInfo(eMotion_Stand, 0, "N_Stand", 0);

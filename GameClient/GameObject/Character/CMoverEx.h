@@ -525,7 +525,7 @@ private:
     CharacterStance m_stance;
     CharacterAbilities m_abilities;
     CharacterAction m_action{*this};
-    CharacterActionData m_actionData;
+    CharacterActionData m_actionData{*this};
     CharacterActionTriggers m_actionTriggers;
     CharacterCast m_cast;
     CharacterCharge m_charge;

@@ -137,7 +137,7 @@ void CMoverEx::UpdateAirMotion()
     // with the time the round has already played.
     if (looped)
     {
-        m_actionData.ChangeActionTrigger(*this, GetAnimName(GetCurrentAnimKey()));
+        m_actionData.ChangeActionTrigger(GetAnimName(GetCurrentAnimKey()));
         GetActionBuffer().ElapseTime(m_fAnimTime);
     }
 

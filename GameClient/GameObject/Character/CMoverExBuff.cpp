@@ -92,8 +92,7 @@ void CastBuffEndSkill(const CMoverEx& mover, uint32_t casterId, uint32_t skillId
     CMoverEx* caster = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(casterId)) : nullptr;
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(skillId);
     if (!caster || !skill) return;
-    caster->ClearBuffProcess(skillId, caster->ActionData().GetStageAttackEvent(*caster, *skill, 3, 0),
-                             mover.GetPosition());
+    caster->ClearBuffProcess(skillId, caster->ActionData().GetStageAttackEvent(*skill, 3, 0), mover.GetPosition());
 }
 
 } // namespace

@@ -95,7 +95,7 @@ void BeginSequence(CMoverEx& mover, const std::string& sequenceName)
     if (mover.CurrentAction().GetCurAction())
         CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", mover.GetID(),
                                           mover.CurrentAction().GetCurAction()->id, sequenceName.c_str());
-    mover.ActionData().ChangeActionTrigger(mover, sequenceName);
+    mover.ActionData().ChangeActionTrigger(sequenceName);
     const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, sequenceName);
     // The sequence's action is the one whose defence type the character falls back to.
     mover.m_bHasActionDesc = description != nullptr;
@@ -290,7 +290,7 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
 // else the general set; the character's two components are made again for it.
 void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 {
-    const ActionDataNames current = CharacterActionData::GetActionDataNames(*this);
+    const ActionDataNames current = ActionData().GetActionDataNames();
     const std::string& particle = current.particleFile;
     if ((worldKind == 1 && particle.find("_District") != std::string::npos) ||
         (worldKind == 0 && particle.find("_Lobby") != std::string::npos))

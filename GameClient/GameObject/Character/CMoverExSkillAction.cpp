@@ -85,7 +85,7 @@ void StartAtResumePoint(CMoverEx& mover, const std::string& name, int32_t upper,
             mover.SetCurrentSequenceTime(resume);
             // The motion change dropped what the sequence had queued: it goes on with its triggers queued again,
             // and those due before the resume time go unprocessed below.
-            mover.ActionData().ChangeActionTrigger(mover, name);
+            mover.ActionData().ChangeActionTrigger(name);
         }
     }
     else
@@ -99,7 +99,7 @@ void StartAtResumePoint(CMoverEx& mover, const std::string& name, int32_t upper,
         if (mover.IsUpperBodyAnimationPlaying())
         {
             mover.ClearActionBuffer();
-            mover.ActionData().ChangeActionTrigger(mover, name);
+            mover.ActionData().ChangeActionTrigger(name);
         }
         mover.SetMoveSpeed(mover.CalcMoveSpeed());
     }
@@ -179,7 +179,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     m_jump.SetSkipLandMotion(skill->noLanding);
     SetCurSkillTableIdx(skillId);
     if (skill->actionKind == kRecordCardAction && m_summons.GetRecordCard())
-        m_actionData.ChangeToAkashicData(*this, name.c_str(), m_summons.GetRecordCard()->id);
+        m_actionData.ChangeToAkashicData(name.c_str(), m_summons.GetRecordCard()->id);
     if (skill->collisionOff == 1)
     {
         SetCollisionEnable(0);

@@ -34,7 +34,7 @@ MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
             mover.BlendInUpperBodyAnimation(description->m_fDuration, key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
             mover.ClearActionBuffer();
             mover.SetStatus(OBJ_STATUS_ATTACK);
-            if (mover.IsUpperBodyAnimationPlaying()) mover.ActionData().ChangeActionTrigger(mover, name);
+            if (mover.IsUpperBodyAnimationPlaying()) mover.ActionData().ChangeActionTrigger(name);
         }
         else if (mover.m_bUpperBodyBlend)
         {

@@ -27,7 +27,7 @@ void PlayActionAnimation(CMoverEx& mover, int32_t key)
         mover.BlendInUpperBodyAnimation(mover.GetAnimLength(key), key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
         mover.ClearActionBuffer();
         mover.SetStatus(OBJ_STATUS_ATTACK);
-        if (mover.IsUpperBodyAnimationPlaying()) mover.ActionData().ChangeActionTrigger(mover, mover.GetAnimName(key));
+        if (mover.IsUpperBodyAnimationPlaying()) mover.ActionData().ChangeActionTrigger(mover.GetAnimName(key));
     }
     else
         mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);

@@ -172,7 +172,7 @@ void CMyPlayer::ApplyWorldActionDataSet()
     const int32_t set =
         maze && mazeType != GameWorldManager::kMyRoomMazeType ? kMazeActionDataSet : kDistrictActionDataSet;
     m_bLoadAllAnimXML = mazeType == kAllAnimationsMazeType;
-    CharacterActionData::ChangeActionMode(*this, set, true);
+    ActionData().ChangeActionMode(set, true);
     g_nActionDataSet = set;
 }
 

@@ -162,10 +162,10 @@ TEST(ActionDataSetTest, TheCharactersComponentsAreMadeAgainForTheSetOfTheWorldKi
 {
     CMoverEx mover;
     AddCharacterComponents(mover, {"FXs\\X_Lobby.XML", "Character\\ActionData\\X_Lobby"});
-    ASSERT_EQ(CharacterActionData::GetActionDataNames(mover),
+    ASSERT_EQ(mover.ActionData().GetActionDataNames(),
               (ActionDataNames{"FXs\\X_Lobby.XML", "Character\\ActionData\\X_Lobby.adf"}));
     mover.ChangeActionDataSet(1);
-    EXPECT_EQ(CharacterActionData::GetActionDataNames(mover),
+    EXPECT_EQ(mover.ActionData().GetActionDataNames(),
               (ActionDataNames{"FXs\\X_District.xml", "Character\\ActionData\\X_District.adf"}));
     const auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>();
     ASSERT_NE(particles, nullptr);
@@ -183,8 +183,7 @@ TEST(ActionDataSetTest, TheCharactersComponentsAreMadeAgainForTheSetOfTheWorldKi
     EXPECT_EQ(mover.GetComponentOfType<AnimationTriggerDetectorComponent>(), triggers)
         << "a district set is not changed for a district";
     mover.ChangeActionDataSet(2);
-    EXPECT_EQ(CharacterActionData::GetActionDataNames(mover),
-              (ActionDataNames{"FXs\\X.xml", "Character\\ActionData\\X.adf"}));
+    EXPECT_EQ(mover.ActionData().GetActionDataNames(), (ActionDataNames{"FXs\\X.xml", "Character\\ActionData\\X.adf"}));
 }
 
 TEST(MotionSequenceTest, AKnockBackRunsStartThenEndThenStands)

@@ -704,7 +704,7 @@ TEST_F(SkillActionTest, ARecordCardGivesAnActionItsTriggersWithTheRecordCardOnes
 
     RecordCardUser user;
     user.AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Test"));
-    user.ActionData().ChangeToAkashicData(user, "Attack01", 7);
+    user.ActionData().ChangeToAkashicData("Attack01", 7);
     const VAnimationInfo* action = user.ActionData().GetActionDesc(user, "Attack01");
     ASSERT_NE(action, nullptr);
     ASSERT_EQ(action->m_aTriggers.size(), 2u) << "the card's two triggers";
