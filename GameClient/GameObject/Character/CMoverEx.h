@@ -526,7 +526,7 @@ private:
     CharacterAbilities m_abilities;
     CharacterAction m_action{*this};
     CharacterActionData m_actionData{*this};
-    CharacterActionTriggers m_actionTriggers;
+    CharacterActionTriggers m_actionTriggers{*this};
     CharacterCast m_cast;
     CharacterCharge m_charge;
     CharacterDivergence m_divergence;

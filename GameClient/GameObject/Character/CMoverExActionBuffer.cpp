@@ -345,7 +345,7 @@ int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
     if (m_action.GetCurAction())
         CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d)", GetID(),
                                           m_action.GetCurAction()->id, static_cast<int32_t>(entry.nKind));
-    if (entry.nKind >= std::size(kHandlers)) return CharacterActionTriggers::ProcessTriggerAction(*this, entry);
+    if (entry.nKind >= std::size(kHandlers)) return ActionTriggers().ProcessTriggerAction(entry);
     if (!kHandlers[entry.nKind]) return 0;
     return kHandlers[entry.nKind](*this, entry);
 }

@@ -654,9 +654,9 @@ static_assert(std::size(kTriggerHandlers) == ACT_DEL_SUMMON_MONSTER - ACT_JUMP_A
 } // namespace
 
 // The kinds that action-data triggers bring (19 to 50).
-int32_t CharacterActionTriggers::ProcessTriggerAction(CMoverEx& mover, tagACTION_BUFFER& entry)
+int32_t CharacterActionTriggers::ProcessTriggerAction(tagACTION_BUFFER& entry)
 {
     if (entry.nKind < ACT_JUMP_ATTACK || entry.nKind > ACT_DEL_SUMMON_MONSTER) return 0;
     const KindHandler handler = kTriggerHandlers[entry.nKind - ACT_JUMP_ATTACK];
-    return handler ? handler(mover, entry) : 0;
+    return handler ? handler(m_owner, entry) : 0;
 }
