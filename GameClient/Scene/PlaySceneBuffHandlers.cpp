@@ -148,5 +148,5 @@ void PlayScene::receive_eSUB_CMD_BATTLE_AURA(XPacket& packet)
 {
     STAuraInfo aura;
     if (!ReadRecord(packet, aura)) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(aura.moverId)) mover->Aura().SetAura(*mover, aura.auraId);
+    if (CMoverEx* mover = CObjectMng::FindMover(aura.moverId)) mover->Aura().SetAura(aura.auraId);
 }

@@ -424,7 +424,7 @@ void CMoverEx::ThinkFunction()
     m_fade.UpdateInvisibility(dt);
     UpdateBossDirecting(*this, dt);
     UpdateDamageFlash(*this, dt);
-    m_aura.UpdateStateEffect(*this, dt);
+    m_aura.UpdateStateEffect(dt);
     UpdateEscapeDamage(*this, dt);
     if (m_interaction.RunDown(dt)) FinishInteraction();
     UpdateUpperDamage(*this, dt);

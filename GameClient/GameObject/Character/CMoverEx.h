@@ -546,7 +546,7 @@ private:
     CharacterSlowTime m_slowTime{*this};
     CharacterDisplay m_display;
     CharacterFade m_fade{*this};
-    CharacterAura m_aura;
+    CharacterAura m_aura{*this};
     CharacterTargetMarks m_targetMarks;
     CharacterTurn m_turn{*this};
     CharacterMovement m_movement;

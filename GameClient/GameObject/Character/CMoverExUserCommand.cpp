@@ -133,7 +133,7 @@ void SetWeaponTargetMode(CMoverEx& mover, int32_t a, int32_t)
 // The aura of the low 16 bits, in the local simulation.
 void SetAura(CMoverEx& mover, int32_t a, int32_t)
 {
-    if (IsLocalSimulation()) mover.Aura().SetAura(mover, static_cast<uint16_t>(a & 0xFFFF));
+    if (IsLocalSimulation()) mover.Aura().SetAura(static_cast<uint16_t>(a & 0xFFFF));
 }
 
 // The boss directing for the character this client drives, for b seconds.
