@@ -561,5 +561,5 @@ private:
     CharacterEventBoxes m_eventBoxes;
     CharacterGroundTarget m_groundTarget;
     CharacterInteraction m_interaction;
-    CharacterBuffs m_buffs;
+    CharacterBuffs m_buffs{*this};
 };

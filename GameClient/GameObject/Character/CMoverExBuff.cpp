@@ -188,7 +188,7 @@ bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, b
         if (removedHere) *removedHere = true;
     };
     tagBUFF_STATE& slot = *GetBuffSlot(index);
-    if (!m_buffs.CanReplaceBuff(*this, index, row)) return true;
+    if (!m_buffs.CanReplaceBuff(index, row)) return true;
     const uint8_t maxStack = CharacterBuffs::MaxStack(row);
     if (maxStack == 0) return false;
     if (maxStack != 1 && slot.stackCount + 1 > maxStack)

@@ -129,8 +129,8 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
         }
         if (react && attacker)
         {
-            if (m_buffs.HasBuffEffectType(*this, 12)) KeepStatusParticle(*attacker);
-            if (attacker->Buffs().HasBuffEffectType(*attacker, 9)) KeepStatusParticle(*attacker);
+            if (m_buffs.HasBuffEffectType(12)) KeepStatusParticle(*attacker);
+            if (attacker->Buffs().HasBuffEffectType(9)) KeepStatusParticle(*attacker);
         }
     }
     if (react && IsStatus(OBJ_STATUS_DIE) && !m_death.ReactsWhileDying())

@@ -73,7 +73,7 @@ CItem LinkedItem(CPlayer& player, uint8_t type, uint32_t itemId)
 void CopyBuffToGroups(const CPlayer& player, const STCharBuffInfo& buff)
 {
     const auto buffId = static_cast<uint16_t>(buff.buffId);
-    if (!player.Buffs().IsBuffIconShown(player, buffId)) return;
+    if (!player.Buffs().IsBuffIconShown(buffId)) return;
     if (CParty::GetInstance().IsPartyMember(player.GetID()) != 0)
         CParty::GetInstance().UpdatePartyMemberBuff(player.GetID(), buffId, buff.remaining, buff.stack);
     if (CForceMgr::GetInstance().FindMember(player.GetID()))
