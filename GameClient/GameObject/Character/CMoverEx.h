@@ -527,7 +527,7 @@ private:
     CharacterAction m_action{*this};
     CharacterActionData m_actionData{*this};
     CharacterActionTriggers m_actionTriggers{*this};
-    CharacterCast m_cast;
+    CharacterCast m_cast{*this};
     CharacterCharge m_charge;
     CharacterDivergence m_divergence;
     CharacterExtraInput m_extraInput;

@@ -77,7 +77,7 @@ void FlushAttackAnimationEvents(CMoverEx& mover, int32_t triggerKind, uint8_t qu
     for (const uint8_t level : kAttackLevels)
     {
         if (level < mover.CurrentAction().GetStage()) continue;
-        const std::string name = mover.Cast().GetAttackAnimName(mover, *mover.CurrentAction().GetCurAction(), level);
+        const std::string name = mover.Cast().GetAttackAnimName(*mover.CurrentAction().GetCurAction(), level);
         const VAnimationInfo* description = name.empty() ? nullptr : mover.ActionData().GetActionDesc(mover, name);
         if (!description) continue;
         for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)

@@ -151,7 +151,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
             skillId = static_cast<int32_t>(skill->id);
         }
     m_action.BeginStages(*skill);
-    std::string name = m_cast.GetAttackAnimName(*this, *skill, m_action.GetStage());
+    std::string name = m_cast.GetAttackAnimName(*skill, m_action.GetStage());
     AppendAnimSuffix(name);
     OnAttackAnimName(name);
     int32_t key = GetAnimIndex(name);
@@ -277,7 +277,7 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
     if (m_action.IsTriggerPlayLocked()) return;
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
-    const std::string name = m_cast.GetAttackAnimName(*this, *skill, CharacterAction::kStageEnd);
+    const std::string name = m_cast.GetAttackAnimName(*skill, CharacterAction::kStageEnd);
     const std::string* sequence = GetAnimSeq(GetAnimIndex(name));
     if (!sequence) return;
     m_action.LockTriggerPlay(GetAnimLength(GetAnimIndex(name)));
@@ -310,7 +310,7 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
     m_action.BeginStages(*skill);
-    std::string name = m_cast.GetAttackAnimName(*this, *skill, m_action.GetStage());
+    std::string name = m_cast.GetAttackAnimName(*skill, m_action.GetStage());
     AppendAnimSuffix(name);
     const int32_t key = GetAnimIndex(name);
     if (key == kNoAnimation) return;

@@ -16,7 +16,7 @@ float StepTime(const tb_Skill& row, size_t step)
 void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
 {
     const int32_t key =
-        mover.GetAnimIndex(mover.Cast().GetAttackAnimName(mover, *mover.CurrentAction().GetCurAction(), stage));
+        mover.GetAnimIndex(mover.Cast().GetAttackAnimName(*mover.CurrentAction().GetCurAction(), stage));
     mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
 }
 

@@ -111,7 +111,7 @@ void SetCounterWindow(CMoverEx& mover, int32_t a, int32_t b)
 
 void MoveByCharge(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (IsLocalSimulation()) CharacterCast::MoveForward(mover, mover.Cast().GetChargeDistance(mover), AsFloat(b));
+    if (IsLocalSimulation()) mover.Cast().MoveForward(mover.Cast().GetChargeDistance(), AsFloat(b));
 }
 
 void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)

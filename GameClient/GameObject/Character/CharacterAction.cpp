@@ -197,7 +197,7 @@ MotionType CharacterAction::NextStageMotion(bool& answered)
             return eMotion_Stand;
         }
     }
-    return StageAnimationMotion(m_owner, m_owner.Cast().GetAttackAnimName(m_owner, action, GetStage()));
+    return StageAnimationMotion(m_owner, m_owner.Cast().GetAttackAnimName(action, GetStage()));
 }
 
 // A player's attack judgment is off while its action judges only the targets it picked; another character's

@@ -207,7 +207,7 @@ void CharacterActionData::QueueSequenceTriggers(CMover& mover, const std::string
 
 const ActionTrigger* CharacterActionData::GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n)
 {
-    return GetAttackEventByName(m_owner, m_owner.Cast().GetAttackAnimName(m_owner, row, stage), n);
+    return GetAttackEventByName(m_owner, m_owner.Cast().GetAttackAnimName(row, stage), n);
 }
 
 const ActionTrigger* CharacterActionData::GetAttackEventByName(const CMover& mover, const std::string& name, int32_t n)

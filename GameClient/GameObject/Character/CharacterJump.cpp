@@ -203,7 +203,7 @@ void CharacterJump::OnLand(CMoverEx& mover)
             // An action that lands goes on with its end stage, unless that already plays.
             const tb_Skill& action = *mover.CurrentAction().GetCurAction();
             const int32_t endStage =
-                mover.GetAnimIndex(mover.Cast().GetAttackAnimName(mover, action, CharacterAction::kStageEnd));
+                mover.GetAnimIndex(mover.Cast().GetAttackAnimName(action, CharacterAction::kStageEnd));
             if (mover.CurrentAction().GetStageLayout() == kChargeStateEndOnly)
                 mover.ChangeMotion(eMotion_JumpLand, 1, 1);
             else if (endStage != CMoverEx::kNoAnimation && endStage != mover.GetCurrentAnimKey())

@@ -81,8 +81,7 @@ void CMonster::UpdateActionTime(float dt)
     if (m_uNextSkillID == 0 || !CurrentAction().GetCurAction() ||
         CurrentAction().GetStage() != CharacterAction::kStageEnd)
         return;
-    const std::string name =
-        Cast().GetAttackAnimName(*this, *CurrentAction().GetCurAction(), CharacterAction::kStageEnd);
+    const std::string name = Cast().GetAttackAnimName(*CurrentAction().GetCurAction(), CharacterAction::kStageEnd);
     if (!ActionData().FindResumeTrigger(*this, name))
     {
         SetNextSkill(0, 0);

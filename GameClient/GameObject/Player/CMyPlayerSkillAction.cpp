@@ -141,7 +141,7 @@ void StopSkillCameraShake(CMyPlayer& player, const tb_Skill& skill)
     if (!shake) return;
     for (uint8_t stage = 0; stage < skill.animationNames.size(); ++stage)
     {
-        const std::string name = player.Cast().GetAttackAnimName(player, skill, stage);
+        const std::string name = player.Cast().GetAttackAnimName(skill, stage);
         if (name.empty()) continue;
         const int32_t key = player.GetAnimIndex(name);
         if (key == VAnimationEntity_cl::kNoAnimation || key != player.GetCurrentAnimKey()) continue;

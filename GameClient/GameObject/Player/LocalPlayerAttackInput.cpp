@@ -147,7 +147,7 @@ void AttackWithMount(CMonster& mount, int32_t keyCode)
 void SetAttackChainDeadline(CMyPlayer& player, const tb_Skill& skill)
 {
     const VAnimationInfo* description = player.ActionData().GetActionDesc(
-        player, player.Cast().GetAttackAnimName(player, skill, player.CurrentAction().GetStage()));
+        player, player.Cast().GetAttackAnimName(skill, player.CurrentAction().GetStage()));
     if (!description) return;
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {
@@ -275,8 +275,7 @@ uint16_t LocalPlayerAttackInput::GetSkillMotionType(CMyPlayer& player, uint32_t 
 {
     const tb_Skill* row = FindSkillRow(skillId);
     if (!row) return kNoSkillMotion;
-    const int32_t key =
-        player.GetAnimIndex(player.Cast().GetAttackAnimName(player, *row, player.CurrentAction().GetStage()));
+    const int32_t key = player.GetAnimIndex(player.Cast().GetAttackAnimName(*row, player.CurrentAction().GetStage()));
     return key < 0 ? kNoSkillMotion : static_cast<uint16_t>(player.AnimKeyToMotion(key));
 }
 

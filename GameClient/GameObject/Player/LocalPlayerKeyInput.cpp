@@ -495,7 +495,7 @@ const VAnimationInfo* LocalPlayerKeyInput::GetCurrentActionDesc(CMyPlayer& playe
 {
     return player.CurrentAction().GetCurAction()
                ? player.ActionData().GetActionDesc(
-                     player, player.Cast().GetAttackAnimName(player, *player.CurrentAction().GetCurAction(),
+                     player, player.Cast().GetAttackAnimName(*player.CurrentAction().GetCurAction(),
                                                              player.CurrentAction().GetStage()))
                : nullptr;
 }

@@ -189,7 +189,7 @@ float LocalPlayerSkillStart::GetSkillAnimLength(CMyPlayer& player, int32_t skill
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Skill* row = skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
     if (!row) return 0.0f;
-    const int32_t key = player.GetAnimIndex(player.Cast().GetAttackAnimName(player, *row, kBaseStage));
+    const int32_t key = player.GetAnimIndex(player.Cast().GetAttackAnimName(*row, kBaseStage));
     return key < 0 ? 0.0f : player.GetAnimLength(key);
 }
 

@@ -406,24 +406,22 @@ TEST_F(SkillActionTest, TheStageNamesFollowTheGaugesTheDirectionAndTheStepVarian
     ASSERT_NE(gauge, nullptr);
     mover->Cast().AddToGauge(true, 10.0f);
     mover->Cast().AddToGauge(false, 10.0f);
-    EXPECT_EQ(mover->Cast().GetAttackAnimName(*mover, *gauge, 3), "Cast_Attack01") << "gauge 1 wins when both are full";
+    EXPECT_EQ(mover->Cast().GetAttackAnimName(*gauge, 3), "Cast_Attack01") << "gauge 1 wins when both are full";
     mover->Cast().Start(0, 0.0f);
     mover->Cast().AddToGauge(true, 9.0f);
     mover->Cast().AddToGauge(false, 10.0f);
-    EXPECT_EQ(mover->Cast().GetAttackAnimName(*mover, *gauge, 3), "Cast_Attack02");
+    EXPECT_EQ(mover->Cast().GetAttackAnimName(*gauge, 3), "Cast_Attack02");
     mover->Cast().Start(0, 0.0f);
     mover->Cast().AddToGauge(true, 9.0f);
-    EXPECT_EQ(mover->Cast().GetAttackAnimName(*mover, *gauge, 3), "Cast");
+    EXPECT_EQ(mover->Cast().GetAttackAnimName(*gauge, 3), "Cast");
 
     const tb_Skill* direction = GameTableManager::GetInstance()->FindSkill(kDirectionSkill);
     mover->m_byMoveDirType = 1;
-    EXPECT_EQ(mover->Cast().GetAttackAnimName(*mover, *direction, 3), "Dash_L")
-        << "whether or not the animation exists";
+    EXPECT_EQ(mover->Cast().GetAttackAnimName(*direction, 3), "Dash_L") << "whether or not the animation exists";
 
     tb_Skill missing = StagedSkill(1, u"0", u"0", u"0", u"Plain");
     missing.actionType = 2;
-    EXPECT_EQ(mover->Cast().GetAttackAnimName(*mover, missing, 3), "Plain")
-        << "no numbered variant: the plain end name";
+    EXPECT_EQ(mover->Cast().GetAttackAnimName(missing, 3), "Plain") << "no numbered variant: the plain end name";
 }
 
 TEST_F(SkillActionTest, TheStageLayoutComesFromWhichStageNamesAreGiven)

@@ -549,9 +549,9 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     owner->CurrentAction().SetCurAction(&skill);
     owner->SetStatus(OBJ_STATUS_ATTACK);
     owner->Cast().SetHeldTime(1.0f);
-    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(*owner), 300.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(), 300.0f);
     owner->Cast().SetHeldTime(5.0f);
-    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(*owner), 500.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(), 500.0f);
     EXPECT_FLOAT_EQ(owner->Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
     owner->CurrentAction().SetCurAction(nullptr);
 
