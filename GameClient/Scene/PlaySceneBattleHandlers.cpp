@@ -203,7 +203,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)
     mover->ChangeBattlePose(1);
     // The skill start reads the divergence: a diverged skill plays as the skill its row names.
     mover->Divergence().Set(FindDivergenceRow(use.divergenceId), use.divergenceId);
-    mover->Charge().SetCharging(*mover, 0);
+    mover->Charge().SetCharging(0);
     const uint8_t useAction = use.tailFlag;
     StartSkillOnMover(*mover, use.skillId, use.pos.direction);
     mover->SetRandomTrapIndex(use.trapIndex);
@@ -248,7 +248,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB66(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     const uint8_t charging = packet.ReadByte();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->Charge().SetCharging(*mover, charging);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->Charge().SetCharging(charging);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB68(XPacket& packet)

@@ -528,7 +528,7 @@ private:
     CharacterActionData m_actionData{*this};
     CharacterActionTriggers m_actionTriggers{*this};
     CharacterCast m_cast{*this};
-    CharacterCharge m_charge;
+    CharacterCharge m_charge{*this};
     CharacterDivergence m_divergence;
     CharacterExtraInput m_extraInput;
     CharacterReactionSkills m_reactionSkills;

@@ -264,7 +264,7 @@ void CMoverEx::UpdateActionTime(float dt)
     {
         if (!m_charge.RunDown(dt)) return;
         if (m_charge.IsHeld())
-            m_charge.SetCharging(*this, 0);
+            m_charge.SetCharging(0);
         else
             ClearMotion();
         m_charge.EndTime();

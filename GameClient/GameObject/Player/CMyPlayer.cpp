@@ -133,7 +133,7 @@ void CMyPlayer::ResumeAfterDirecting()
     if (!m_directing.IsPausedByDirecting()) return;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairVisible(true);
     m_directing.SetPausedByDirecting(0);
-    Charge().SetCharging(*this, 1);
+    Charge().SetCharging(1);
     CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
 }
 

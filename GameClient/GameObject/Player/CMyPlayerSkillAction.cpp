@@ -305,7 +305,7 @@ void CMyPlayer::CancelSkillAction()
 
 void CMyPlayer::EndSkillCharge(int32_t flag)
 {
-    Charge().SetCharging(*this, 0);
+    Charge().SetCharging(0);
     if (flag == 0)
         CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ResetSkillCharge();

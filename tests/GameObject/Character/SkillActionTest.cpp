@@ -469,12 +469,12 @@ TEST_F(SkillActionTest, TheChargeInputMovesTheStageOnOnlyWhereTheStageTakesIt)
     mover->StartSkillAction(kHoldSkill, 0);
     ASSERT_EQ(mover->CurrentAction().GetStage(), 0);
     mover->Charge().SetHeld(1);
-    mover->Charge().SetCharging(*mover, 0);
+    mover->Charge().SetCharging(0);
     EXPECT_EQ(mover->Charge().GetHeld(), 0);
     EXPECT_EQ(Playing(), "Cast_Start") << "in the start stage a release changes only the flag";
     mover->CurrentAction().SetStage(1);
     mover->Charge().SetHeld(1);
-    mover->Charge().SetCharging(*mover, 0);
+    mover->Charge().SetCharging(0);
     EXPECT_EQ(Playing(), "Cast") << "in the hold stage a release ends the hold";
 }
 
