@@ -188,7 +188,7 @@ void CMySkillList::MarkCounteredHit(const CMoverEx& attacker, CMoverEx& target, 
 {
     if (!IsLocalSimulation() || !target.IsMyPlayer()) return;
     target.SetHitID(attacker.GetID());
-    if (target.CounterStance().TryCounterAttack(target)) hit.byDamageFlag |= HitResult::kFlagCounter;
+    if (target.CounterStance().TryCounterAttack()) hit.byDamageFlag |= HitResult::kFlagCounter;
 }
 
 void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const AttackJudgmentTrigger& trigger,

@@ -541,7 +541,7 @@ private:
     CharacterDeath m_death;
     CharacterInvincibility m_invincibility;
     CharacterSuperArmorBreak m_superArmorBreak;
-    CharacterCounterStance m_counterStance;
+    CharacterCounterStance m_counterStance{*this};
     CharacterBreakableParts m_breakableParts;
     CharacterSlowTime m_slowTime{*this};
     CharacterDisplay m_display;

@@ -366,7 +366,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     {
         if (hit.byDamageFlag & HitResult::kFlagCounter)
         {
-            m_counterStance.PlayCounterAttack(*this);
+            m_counterStance.PlayCounterAttack();
             return;
         }
         if (GetDefenseType() == 3) return;
