@@ -355,7 +355,7 @@ bool RunDeathFade(CMoverEx& mover, float dt)
         return false;
     }
     // The body stays while its death directing plays.
-    if (CharacterDeath::IsDeathDirecting(mover)) return false;
+    if (mover.Death().IsDeathDirecting()) return false;
     mover.m_fDieFadeTime -= dt;
     if (mover.m_fDieFadeTime > 0.0f || mover.Death().GetDieType() == CharacterDeath::kNoReaction) return false;
     const bool fadeKeepsIt = mover.m_fDeathFadeLimit > 0.0f && mover.m_fDeathFadeLimit > mover.m_fDeathFade;

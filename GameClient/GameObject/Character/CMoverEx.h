@@ -538,7 +538,7 @@ private:
     CharacterTrace m_trace;
     CharacterActionArea m_actionArea{*this};
     CharacterHitState m_hitState;
-    CharacterDeath m_death;
+    CharacterDeath m_death{*this};
     CharacterInvincibility m_invincibility;
     CharacterSuperArmorBreak m_superArmorBreak;
     CharacterCounterStance m_counterStance{*this};

@@ -392,12 +392,12 @@ TEST_F(CharacterFrameTest, ADeadCharacterWhoseFadeRanOutAsksOnceToBeDestroyed)
 
 TEST_F(CharacterFrameTest, TheFadeOfADeadCharacterWaitsWhileItsDeathDirectingPlays)
 {
-    EXPECT_FALSE(CharacterDeath::IsDeathDirecting(*monster)) << "no directing component, no death directing";
+    EXPECT_FALSE(monster->Death().IsDeathDirecting()) << "no directing component, no death directing";
     auto* directing = new VDirectingOfEntityComponent;
     monster->AddComponent(directing);
-    EXPECT_FALSE(CharacterDeath::IsDeathDirecting(*monster));
+    EXPECT_FALSE(monster->Death().IsDeathDirecting());
     directing->SetDeathDirecting(true);
-    EXPECT_TRUE(CharacterDeath::IsDeathDirecting(*monster));
+    EXPECT_TRUE(monster->Death().IsDeathDirecting());
     monster->SetStatus(OBJ_STATUS_DEATH);
     monster->m_fDieFadeTime = 1.5f;
     for (int frame = 0; frame < 3; ++frame)
