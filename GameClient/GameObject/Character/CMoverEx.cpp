@@ -281,7 +281,7 @@ void UpdateBossDirecting(CMoverEx& mover, float dt)
 {
     if (!mover.m_bBossDirecting) return;
     mover.m_fBossDirectingTime -= dt;
-    if (mover.m_fBossDirectingTime <= 0.0f) CharacterDisplay::SetBossDepthDirecting(mover, false, 0.0f);
+    if (mover.m_fBossDirectingTime <= 0.0f) mover.Display().SetBossDepthDirecting(false, 0.0f);
 }
 
 // The damage flash brightens to its peak, then fades and ends.
@@ -431,7 +431,7 @@ void CMoverEx::ThinkFunction()
     m_forcedMove.UpdateWander(*this, dt);
     m_forcedMove.UpdateApproach(*this, dt);
     ProcessBuffStatus(dt);
-    CharacterDisplay::UpdateOverheadTexts(*this, dt);
+    Display().UpdateOverheadTexts(dt);
     RunPendingPhaseChange(*this, dt);
     UpdateTurn(dt);
     if (m_pEffectHandler) m_pEffectHandler->Update(dt);
@@ -442,7 +442,7 @@ void CMoverEx::ThinkFunction()
     // A broken super armour that loops ends its loop when the loop time has run out.
     if (m_superArmorBreak.RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
     m_summons.RunDownRecordCard(dt);
-    CharacterDisplay::HideParticlesInCutScene(*this);
+    Display().HideParticlesInCutScene();
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each
     // character's own does.
     if (!g_Process.IsPlaySceneCurrent()) MeshAttachmentManager::GetInstance().Update();

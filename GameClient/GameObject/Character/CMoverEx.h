@@ -544,7 +544,7 @@ private:
     CharacterCounterStance m_counterStance{*this};
     CharacterBreakableParts m_breakableParts;
     CharacterSlowTime m_slowTime{*this};
-    CharacterDisplay m_display;
+    CharacterDisplay m_display{*this};
     CharacterFade m_fade{*this};
     CharacterAura m_aura{*this};
     CharacterTargetMarks m_targetMarks;

@@ -139,7 +139,7 @@ void SetAura(CMoverEx& mover, int32_t a, int32_t)
 // The boss directing for the character this client drives, for b seconds.
 void BossDirecting(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (mover.Identity().IsLocalControl()) CharacterDisplay::SetBossDepthDirecting(mover, true, AsFloat(b));
+    if (mover.Identity().IsLocalControl()) mover.Display().SetBossDepthDirecting(true, AsFloat(b));
 }
 
 void LockAttack(CMoverEx& mover, int32_t, int32_t)

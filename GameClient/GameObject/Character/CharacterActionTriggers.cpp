@@ -508,9 +508,9 @@ int32_t AttachMeshToBone(CMoverEx& mover, tagACTION_BUFFER& entry)
         return 0;
     }
     const auto& v = trigger->m_fValue;
-    CharacterDisplay::CreateAttachmentEntity(mover, id, hkvVec3(v[0], v[1], v[2]), hkvVec3(v[3], v[4], v[5]),
-                                             hkvVec3(v[6], v[7], v[8]), trigger->m_aText[0].c_str(), meshFile.c_str(),
-                                             animationFile.c_str());
+    mover.Display().CreateAttachmentEntity(id, hkvVec3(v[0], v[1], v[2]), hkvVec3(v[3], v[4], v[5]),
+                                           hkvVec3(v[6], v[7], v[8]), trigger->m_aText[0].c_str(), meshFile.c_str(),
+                                           animationFile.c_str());
     return 0;
 }
 
@@ -546,7 +546,7 @@ int32_t Detach(CMoverEx& mover, tagACTION_BUFFER& entry)
 
 int32_t ShaderEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
-    CharacterDisplay::PlayShaderEffect(mover, TriggerOf<ShaderEffectTrigger>(entry));
+    mover.Display().PlayShaderEffect(TriggerOf<ShaderEffectTrigger>(entry));
     return 0;
 }
 

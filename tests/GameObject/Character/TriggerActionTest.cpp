@@ -319,8 +319,8 @@ TEST_F(TriggerActionTest, AMeshAttachmentUnderAnIdItHasRestartsTheEntityAndADeta
     EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().IsFakeHDREntity(entity));
 
     trigger.m_fValue[0] = 10.0f;
-    EXPECT_FALSE(CharacterDisplay::CreateAttachmentEntity(*owner, 5, hkvVec3(10, 0, 0), hkvVec3(), hkvVec3(1, 1, 1),
-                                                          "Bip01 Head", "Wing.model", "Wing.anim"))
+    EXPECT_FALSE(owner->Display().CreateAttachmentEntity(5, hkvVec3(10, 0, 0), hkvVec3(), hkvVec3(1, 1, 1),
+                                                         "Bip01 Head", "Wing.model", "Wing.anim"))
         << "no second attachment";
     EXPECT_EQ(attachments.GetAttachedMesh(owner, 5), entity);
     EXPECT_EQ(entity->GetSkeletalAnimationStarts(), 2) << "its animation starts again";
@@ -497,9 +497,9 @@ TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASeco
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f);
     const auto& members = scene.GetBossDepthDirection();
     EXPECT_NE(std::find(members.begin(), members.end(), owner->GetUniqueID()), members.end()) << "every monster";
-    CharacterDisplay::SetBossDepthDirecting(*owner, true, 9.0f);
+    owner->Display().SetBossDepthDirecting(true, 9.0f);
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f) << "not even the time";
-    CharacterDisplay::SetBossDepthDirecting(*owner, false, 0.0f);
+    owner->Display().SetBossDepthDirecting(false, 0.0f);
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
     EXPECT_EQ(particles->GetPostProcessEffects(), 0u);
 }
@@ -595,7 +595,7 @@ TEST_F(TriggerActionTest, DuringACutSceneOnlyPlayersAndMonstersWhoseEffectsItDoe
         cutScenes.SetKeepEffects(c.keepPlayers, c.keepMonsters);
         if (c.playing) cutScenes.Start("Cut/Missing.cut");
         ASSERT_EQ(cutScenes.IsPlay(), c.playing);
-        CharacterDisplay::HideParticlesInCutScene(mover);
+        mover.Display().HideParticlesInCutScene();
         EXPECT_EQ(particles->IsParticleVisibleByCutScene(), c.visible);
         cutScenes.Clear();
     }

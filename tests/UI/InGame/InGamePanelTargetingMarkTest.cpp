@@ -196,7 +196,7 @@ TEST_F(InGamePanelTargetingMarkTest, QueuedBuffNamesPopUpOneEveryHalfSecondAndAR
     const auto run = [&](float seconds)
     {
         for (float passed = 0.0f; passed < seconds - 0.001f; passed += 0.05f)
-            CharacterDisplay::UpdateOverheadTexts(*monster, 0.05f);
+            monster->Display().UpdateOverheadTexts(0.05f);
     };
     run(0.05f);
     EXPECT_TRUE(PopUps().empty());
@@ -218,7 +218,7 @@ TEST_F(InGamePanelTargetingMarkTest, NoBuffNameShowsWhileACutScenePlaysButTheNam
     g_Process.cutSceneManager->Start("Cut/Missing.cut");
     ASSERT_TRUE(g_Process.cutSceneManager->IsPlay());
     monster->Buffs().QueuePopup(503);
-    CharacterDisplay::UpdateOverheadTexts(*monster, 0.1f);
+    monster->Display().UpdateOverheadTexts(0.1f);
     EXPECT_TRUE(PopUps().empty());
     EXPECT_TRUE(monster->Buffs().GetPopups().empty());
     g_Process.cutSceneManager->Clear();
