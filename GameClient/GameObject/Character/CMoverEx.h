@@ -558,7 +558,7 @@ private:
     CharacterIdle m_idle;
     CharacterCollision m_collision;
     CharacterStats m_stats;
-    CharacterEventBoxes m_eventBoxes;
+    CharacterEventBoxes m_eventBoxes{*this};
     CharacterGroundTarget m_groundTarget;
     CharacterInteraction m_interaction;
     CharacterBuffs m_buffs{*this};

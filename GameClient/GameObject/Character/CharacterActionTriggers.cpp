@@ -295,7 +295,7 @@ int32_t WarpToPoint(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<WarpToPointTrigger>(entry);
     if (trigger && IsLocalSimulation())
-        mover.EventBoxes().MoveToPositionBox(mover, trigger->m_aValue[0], trigger->m_aValue[1], trigger->m_fValue);
+        mover.EventBoxes().MoveToPositionBox(trigger->m_aValue[0], trigger->m_aValue[1], trigger->m_fValue);
     return 1;
 }
 

@@ -435,7 +435,7 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
     int32_t previous = -1;
     for (int i = 0; i < 30; ++i)
     {
-        owner->EventBoxes().MoveToPositionBox(*owner, 2, 0, 10.0f);
+        owner->EventBoxes().MoveToPositionBox(2, 0, 10.0f);
         const auto taken = static_cast<int32_t>(owner->GetPosition().x / 1000.0f);
         EXPECT_NE(taken, previous) << "draw " << i;
         previous = taken;
@@ -445,7 +445,7 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
     std::vector<float> walked;
     for (int i = 0; i < 4; ++i)
     {
-        owner->EventBoxes().MoveToPositionBox(*owner, 1, 1, -1.0f);
+        owner->EventBoxes().MoveToPositionBox(1, 1, -1.0f);
         walked.push_back(owner->GetPosition().x);
     }
     EXPECT_EQ(walked, (std::vector<float>{1000.0f, 2000.0f, 0.0f, 1000.0f})) << "the given group, then the next ones";
