@@ -210,7 +210,7 @@ void OnUpperBodyAnimationPlayedOut(CMoverEx& mover)
         return;
     }
     mover.BlendOutUpperBodyAnimation();
-    if (!mover.ExtraInput().IsExtraInputAnimation(mover)) mover.ClearMotion();
+    if (!mover.ExtraInput().IsExtraInputAnimation()) mover.ClearMotion();
 }
 
 // The movement step, or the motion that follows when a move has ended.

@@ -530,7 +530,7 @@ private:
     CharacterCast m_cast{*this};
     CharacterCharge m_charge{*this};
     CharacterDivergence m_divergence;
-    CharacterExtraInput m_extraInput;
+    CharacterExtraInput m_extraInput{*this};
     CharacterReactionSkills m_reactionSkills;
     CharacterSummons m_summons;
     CharacterGrab m_grab{*this};

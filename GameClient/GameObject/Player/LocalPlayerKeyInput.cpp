@@ -173,7 +173,7 @@ void ReportChargeState(const CMoverEx& player, uint8_t state)
 // Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
 bool StartLinkedAttack(CMyPlayer& player, bool firstKey, uint8_t facing)
 {
-    if (!player.ExtraInput().PlayExtraInput(player, true, firstKey)) return false;
+    if (!player.ExtraInput().PlayExtraInput(true, firstKey)) return false;
     player.Input().AttackInput().ApplySkillFacing(player, player.CurrentAction().GetCurAction(), facing);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(player, player.ExtraInput().GetAnimation());
     return true;
@@ -703,7 +703,7 @@ int32_t LocalPlayerKeyInput::OnLinkedAttackKey(CMyPlayer& player, int32_t keyCod
         layout == kLayoutEndOnly ||
         (layout >= kLayoutWithHold && player.CurrentAction().IsInStage(CharacterAction::kStageHold));
     if (!chargeAllows) return 1;
-    if (player.ExtraInput().IsExtraInputAnimation(player))
+    if (player.ExtraInput().IsExtraInputAnimation())
     {
         ArmLinkedAttackKey(player, keyCode);
         return 1;
