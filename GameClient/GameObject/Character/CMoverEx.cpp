@@ -428,8 +428,8 @@ void CMoverEx::ThinkFunction()
     UpdateEscapeDamage(*this, dt);
     if (m_interaction.RunDown(dt)) FinishInteraction();
     UpdateUpperDamage(*this, dt);
-    m_forcedMove.UpdateWander(*this, dt);
-    m_forcedMove.UpdateApproach(*this, dt);
+    m_forcedMove.UpdateWander(dt);
+    m_forcedMove.UpdateApproach(dt);
     ProcessBuffStatus(dt);
     Display().UpdateOverheadTexts(dt);
     RunPendingPhaseChange(*this, dt);

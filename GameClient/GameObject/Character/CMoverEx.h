@@ -552,7 +552,7 @@ private:
     CharacterMovement m_movement;
     CharacterMoveMotion m_moveMotion;
     CharacterJump m_jump;
-    CharacterForcedMove m_forcedMove;
+    CharacterForcedMove m_forcedMove{*this};
     CharacterFallCheck m_fallCheck;
     CharacterMotionStop m_motionStop;
     CharacterIdle m_idle;

@@ -72,8 +72,8 @@ void StartForcedMove(CMyPlayer& player, const tb_Buff& row, uint32_t casterId)
 {
     const float seconds = static_cast<float>(row.durationMs) * 0.001f;
     const uint16_t effect = row.effectType;
-    if (effect == kLureEffect) player.ForcedMove().SetApproach(player, true, seconds, casterId);
-    if (effect == kWanderEffect) player.ForcedMove().SetWander(player, true, seconds);
+    if (effect == kLureEffect) player.ForcedMove().SetApproach(true, seconds, casterId);
+    if (effect == kWanderEffect) player.ForcedMove().SetWander(true, seconds);
 }
 
 // A buff from the player's company (or from a summon of a companion) says so in the chat, when the player has
@@ -96,8 +96,8 @@ void SendCompanyBuffAutoWord(const CMyPlayer& player, uint32_t casterId)
 void EndForcedMove(CMyPlayer& player, const tb_Buff& row)
 {
     const uint16_t effect = row.effectType;
-    if (effect == kLureEffect) player.ForcedMove().SetApproach(player, false, 0.0f, 0);
-    if (effect == kWanderEffect) player.ForcedMove().SetWander(player, false, 0.0f);
+    if (effect == kLureEffect) player.ForcedMove().SetApproach(false, 0.0f, 0);
+    if (effect == kWanderEffect) player.ForcedMove().SetWander(false, 0.0f);
 }
 } // namespace
 

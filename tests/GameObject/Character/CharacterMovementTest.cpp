@@ -388,27 +388,24 @@ void AddNavAreas()
 TEST_F(MovementTest, ADirectPathHasAtMostThreePointsOrAlmostNoDetour)
 {
     CMonster* mover = Monster(1, hkvVec3(10, 10, 0));
-    EXPECT_FALSE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(150, 50, 0), false))
-        << "no mesh";
+    EXPECT_FALSE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(150, 50, 0), false)) << "no mesh";
     AddNavAreas();
-    EXPECT_TRUE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(10, 10, 0), false));
-    EXPECT_TRUE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(90, 90, 0), false))
-        << "two points";
-    EXPECT_TRUE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(190, 10, 0), false))
+    EXPECT_TRUE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(10, 10, 0), false));
+    EXPECT_TRUE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(90, 90, 0), false)) << "two points";
+    EXPECT_TRUE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(190, 10, 0), false))
         << "three points, whatever the detour";
     // Four points through both borders: a detour of more than 5 per cent, and one of less.
-    EXPECT_FALSE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(160, 900, 0), false));
-    EXPECT_TRUE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(190, 110, 0), false));
-    EXPECT_FALSE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(500, 500, 0), false))
-        << "off the mesh";
+    EXPECT_FALSE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(160, 900, 0), false));
+    EXPECT_TRUE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(190, 110, 0), false));
+    EXPECT_FALSE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(500, 500, 0), false)) << "off the mesh";
 }
 
 TEST_F(MovementTest, MoveAroundCenterGivesUpWithoutAPathAndMovesOnTheMesh)
 {
     CMonster* mover = Monster(1, hkvVec3(150, 500, 0));
-    EXPECT_FALSE(CharacterForcedMove::MoveAroundCenter(*mover, *mover, 300.0f, 300.0f, 0, 360)) << "no mesh loaded";
+    EXPECT_FALSE(mover->ForcedMove().MoveAroundCenter(*mover, 300.0f, 300.0f, 0, 360)) << "no mesh loaded";
     vHavokAiModule::GetInstance().AddNavArea({-2000, -2000, 2000, 2000, 0});
-    EXPECT_TRUE(CharacterForcedMove::MoveAroundCenter(*mover, *mover, 300.0f, 300.0f, 0, 360));
+    EXPECT_TRUE(mover->ForcedMove().MoveAroundCenter(*mover, 300.0f, 300.0f, 0, 360));
     ASSERT_TRUE(mover->GetMovePosition().IsSet());
     const hkvVec3 target(mover->GetMovePosition().x, mover->GetMovePosition().y, 0.0f);
     EXPECT_NEAR((target - hkvVec3(150, 500, 0)).getLength(), 300.0f + 20.0f, 0.5f)
@@ -424,7 +421,7 @@ TEST_F(MovementTest, TheRestOfATurnAroundACentreIsWalkedInLegsFromTheFirstCandid
     CMonster* mover = Monster(2, hkvVec3(300, 0, 0));
     vHavokAiModule::GetInstance().AddNavArea({100, -2000, 2000, 2000, 0});
     vHavokAiModule::GetInstance().AddNavArea({-2000, -2000, 100, 2000, 0});
-    ASSERT_TRUE(CharacterForcedMove::MoveAroundCenter(*mover, *center, 300.0f, 300.0f, 135, 135));
+    ASSERT_TRUE(mover->ForcedMove().MoveAroundCenter(*center, 300.0f, 300.0f, 135, 135));
     const hkvVec3 first(mover->GetMovePosition().x, mover->GetMovePosition().y, 0.0f);
     EXPECT_NEAR(first.x, 320.0f * std::cos(0.25f * 3.14159265f), 0.5f);
     const auto& legs = mover->GetPathList();

@@ -307,16 +307,16 @@ TEST_F(RelationsTest, ATimedSummonThatFadesOutTakesNoPartInBodyContact)
 TEST_F(RelationsTest, ForcedMovementsOnlyHoldTheLocalPlayer)
 {
     auto other = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
-    other->ForcedMove().SetWander(*other, true, 3.0f);
+    other->ForcedMove().SetWander(true, 3.0f);
     EXPECT_EQ(other->ForcedMove().IsWandering(), 0);
     CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(), "me");
     ASSERT_NE(player, nullptr);
     CPlayer* character = objects.GetMyPlayer();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
-    character->ForcedMove().SetApproach(*character, true, 1.0f, 12345);
+    character->ForcedMove().SetApproach(true, 1.0f, 12345);
     EXPECT_FALSE(player->Input().InputLock().IsInputEnabled());
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
-    character->ForcedMove().UpdateApproach(*character, 0.1f);
+    character->ForcedMove().UpdateApproach(0.1f);
     EXPECT_EQ(character->ForcedMove().IsApproaching(), 0) << "the target is missing";
     EXPECT_TRUE(player->Input().InputLock().IsInputEnabled());
     EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
