@@ -144,7 +144,7 @@ hkvVec3 CMySkillList::CalcHitPush(const CMoverEx& attacker, CMoverEx& target, co
     if (trigger.m_nHitLevel == 0 && trigger.m_fPushDistance <= 0.0f && trigger.m_fLiftHeight <= 0.0f)
         v = hkvVec3(0.0f, 0.0f, 0.0f);
     if (flying) speed = trigger.m_fFlySpeed > 0.0f ? trigger.m_fFlySpeed : std::sqrt(v.x * v.x + v.y * v.y);
-    if (trigger.m_bGuardCheck == 1 && target.HitState().IsGuardingAgainst(target, attacker))
+    if (trigger.m_bGuardCheck == 1 && target.HitState().IsGuardingAgainst(attacker))
     {
         guarded = true;
         g_nAttackTargetDamage[at] = 0;

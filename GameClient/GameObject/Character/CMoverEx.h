@@ -537,7 +537,7 @@ private:
     CharacterLinks m_links;
     CharacterTrace m_trace;
     CharacterActionArea m_actionArea{*this};
-    CharacterHitState m_hitState;
+    CharacterHitState m_hitState{*this};
     CharacterDeath m_death{*this};
     CharacterInvincibility m_invincibility;
     CharacterSuperArmorBreak m_superArmorBreak;

@@ -51,13 +51,13 @@ void UpdateKnockDownAir(CMoverEx& mover)
             }
         }
         mover.Jump().UpdateVerticalMove(mover);
-        if (mover.IsMovingInFly()) mover.HitState().UpdateFlyMove(mover);
+        if (mover.IsMovingInFly()) mover.HitState().UpdateFlyMove();
         return;
     }
     if (mover.IsFlying())
     {
         mover.Jump().UpdateVerticalMove(mover);
-        mover.HitState().UpdateFlyMove(mover);
+        mover.HitState().UpdateFlyMove();
     }
     if (phase != eKnockDown_Down && phase != eKnockDown_DownHit) return;
     if (mover.IsStatus(OBJ_STATUS_DIE))
@@ -147,12 +147,12 @@ void CMoverEx::UpdateAirMotion()
         m_jump.UpdateVerticalMove(*this);
         if (m_jump.GetVelocity() < 0.0f && !IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand);
-        if (IsMovingInFly()) m_hitState.UpdateFlyMove(*this);
+        if (IsMovingInFly()) m_hitState.UpdateFlyMove();
     }
     else if (motion == eMotion_JumpLoop || motion == eMotion_DashJumpLoop)
     {
         m_jump.UpdateVerticalMove(*this);
-        if (IsMovingInFly()) m_hitState.UpdateFlyMove(*this);
+        if (IsMovingInFly()) m_hitState.UpdateFlyMove();
         if (!IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand);
     }

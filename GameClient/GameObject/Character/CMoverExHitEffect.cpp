@@ -67,7 +67,7 @@ bool CMoverEx::PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx
 {
     if (!m_hitState.GetHitVFXRecord(GetHitVFXID())) return false;
     const tb_HitVFX& row = *m_hitState.GetHitVFX();
-    const hkvVec3 point = m_hitState.GetHitSurfacePoint(*this, angle, height);
+    const hkvVec3 point = m_hitState.GetHitSurfacePoint(angle, height);
     const auto effectAt = [&](HitVFXKind kind) { CreateBuffEffectAt(row.effectIds[kind], point, angle, 0, 0); };
     const auto effectOnSelf = [&](HitVFXKind kind) { CreateBuffEffect(row.effectIds[kind], 0, 0); };
     const auto sound = [&](HitVFXKind kind) { PlayMoverSound(row.soundNames[kind]); };
@@ -134,7 +134,7 @@ void CMoverEx::PlayBattleMaterialEffect(uint8_t materialId, bool raise)
     {
         float bottom = 0.0f;
         float top = 0.0f;
-        CharacterHitState::GetBodyHeightRange(*this, bottom, top);
+        HitState().GetBodyHeightRange(bottom, top);
         position.z += 0.6f * (top - bottom);
     }
     GameTableManager& tables = *GameTableManager::GetInstance();
@@ -212,9 +212,9 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
 {
     float bottom = 0.0f;
     float top = 0.0f;
-    CharacterHitState::GetBodyHeightRange(*this, bottom, top);
+    HitState().GetBodyHeightRange(bottom, top);
     // The yaw points at the attacker (0 along +x): the particle sits on the struck side of the body.
-    hkvVec3 position = m_hitState.GetHitSurfacePoint(*this, yaw, height);
+    hkvVec3 position = m_hitState.GetHitSurfacePoint(yaw, height);
     const float margin = CharacterHitState::kBodyMargin;
     position.z = std::clamp(height, bottom + margin, std::max(bottom + margin, top - margin));
     GameTableManager& tables = *GameTableManager::GetInstance();

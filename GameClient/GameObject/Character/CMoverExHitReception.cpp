@@ -99,7 +99,7 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
     CMoverEx* attacker = CObjectMng::FindMover(hit.dwAttackerID);
     if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_fade.GetInvisibleFlags() & kInvisibleHitShown))
     {
-        const uint8_t word = m_hitState.ChooseHitWord(*this, hit);
+        const uint8_t word = m_hitState.ChooseHitWord(hit);
         if (IsDamageShownFor(hit.dwAttackerID) && hit.fShownDamage > 0.0f)
         {
             if (ShowsDamageFlash(*this, hit)) SetDamageEffect(attacker ? attacker->GetType() : TYPE_OBJ_NONE);

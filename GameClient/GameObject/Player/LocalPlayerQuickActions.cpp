@@ -133,7 +133,7 @@ bool LocalPlayerQuickActions::IsCanGesture(CMyPlayer& me, const tb_Gesture* gest
         return false;
     if (gesture->needsUnlock == kNeedsUnlock && !me.GestureRequest().IsUnlocked(static_cast<uint32_t>(gesture->id)))
         return false;
-    return CharacterHitState::IsInHitState(me, 0, 0, 0);
+    return me.HitState().IsInHitState(0, 0, 0);
 }
 
 void LocalPlayerQuickActions::EndGesture(CMyPlayer& me)

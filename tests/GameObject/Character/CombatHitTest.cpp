@@ -334,7 +334,7 @@ TEST_F(CombatHitTest, TheWordOfAHitFollowsTheDefenceState)
         HitResult hit = Hit(HitResult::kReactLight, 10);
         hit.byDamageFlag = c.flags;
         hit.byHitGrade = c.grade;
-        EXPECT_EQ(mover->HitState().ChooseHitWord(*mover, hit), c.word);
+        EXPECT_EQ(mover->HitState().ChooseHitWord(hit), c.word);
     }
 }
 
@@ -810,9 +810,9 @@ TEST_F(CombatHitTest, AHitHeightIsHeldInsideTheBody)
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetPosition(hkvVec3(0, 0, 100));
-    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(*mover, 0.0f, 0.0f).z, 120.0f);
-    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(*mover, 0.0f, 1000.0f).z, 180.0f);
-    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(*mover, 90.0f, 150.0f).y, 20.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(0.0f, 0.0f).z, 120.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(0.0f, 1000.0f).z, 180.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(90.0f, 150.0f).y, 20.0f);
 }
 
 TEST_F(CombatHitTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
