@@ -358,7 +358,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_BT(XPacket& packet)
         mover->SetDestYawMode(stop.yaw, kMoveTurnStored);
     }
     mover->ChangeMotion(motion, 1, 0);
-    if (stop.holdTime == kInvincibleDownHold) mover->Invincibility().StartTimedInvincibility(*mover);
+    if (stop.holdTime == kInvincibleDownHold) mover->Invincibility().StartTimedInvincibility();
 }
 
 // The server's trace for a trace user's follower, kept on the character as it comes; its target lies at the trace

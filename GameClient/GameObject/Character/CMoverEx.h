@@ -539,7 +539,7 @@ private:
     CharacterActionArea m_actionArea{*this};
     CharacterHitState m_hitState{*this};
     CharacterDeath m_death{*this};
-    CharacterInvincibility m_invincibility;
+    CharacterInvincibility m_invincibility{*this};
     CharacterSuperArmorBreak m_superArmorBreak;
     CharacterCounterStance m_counterStance{*this};
     CharacterBreakableParts m_breakableParts;
