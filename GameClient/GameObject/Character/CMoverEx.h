@@ -551,7 +551,7 @@ private:
     CharacterTurn m_turn{*this};
     CharacterMovement m_movement;
     CharacterMoveMotion m_moveMotion;
-    CharacterJump m_jump;
+    CharacterJump m_jump{*this};
     CharacterForcedMove m_forcedMove{*this};
     CharacterFallCheck m_fallCheck;
     CharacterMotionStop m_motionStop;

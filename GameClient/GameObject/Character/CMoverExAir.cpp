@@ -50,13 +50,13 @@ void UpdateKnockDownAir(CMoverEx& mover)
                 if (mover.IsMyPlayer()) socket.SendMovePosition(mover);
             }
         }
-        mover.Jump().UpdateVerticalMove(mover);
+        mover.Jump().UpdateVerticalMove();
         if (mover.IsMovingInFly()) mover.HitState().UpdateFlyMove();
         return;
     }
     if (mover.IsFlying())
     {
-        mover.Jump().UpdateVerticalMove(mover);
+        mover.Jump().UpdateVerticalMove();
         mover.HitState().UpdateFlyMove();
     }
     if (phase != eKnockDown_Down && phase != eKnockDown_DownHit) return;
@@ -78,7 +78,7 @@ void LandIfDue(CMoverEx& mover)
     if (mover.IsFlying())
     {
         mover.m_bGrounded = 0;
-        mover.Jump().UpdateVerticalMove(mover);
+        mover.Jump().UpdateVerticalMove();
     }
     bool due;
     if (mover.IsStatus(OBJ_STATUS_SKILL_HOLD) || mover.IsFlying())
@@ -89,7 +89,7 @@ void LandIfDue(CMoverEx& mover)
             if (mover.Jump().GetVelocity() < 0.0f)
             {
                 mover.ClearStatus(OBJ_STATUS_SKILL_HOLD);
-                mover.Jump().OnLand(mover);
+                mover.Jump().OnLand();
             }
             else
                 due = mover.IsStatus(OBJ_STATUS_SKILL_HOLD) != 0;
@@ -101,7 +101,7 @@ void LandIfDue(CMoverEx& mover)
     mover.m_bGrounded = 1;
     mover.SendMoverMessage(0, 1.0f);
     mover.ClearStatus(OBJ_STATUS_SKILL_HOLD);
-    mover.Jump().OnLand(mover);
+    mover.Jump().OnLand();
 }
 
 void LandFromJump(CMoverEx& mover, MotionType landing)
@@ -120,7 +120,7 @@ void CMoverEx::UpdateAirMotion()
 {
     if (IsStatus(OBJ_STATUS_FREEZE))
     {
-        m_jump.UpdateVerticalMove(*this);
+        m_jump.UpdateVerticalMove();
         return;
     }
     const bool looped = TakeSequenceLooped();
@@ -144,14 +144,14 @@ void CMoverEx::UpdateAirMotion()
     const MotionType motion = m_sMotion;
     if (motion == eMotion_JumpStart || motion == eMotion_DashJumpStart)
     {
-        m_jump.UpdateVerticalMove(*this);
+        m_jump.UpdateVerticalMove();
         if (m_jump.GetVelocity() < 0.0f && !IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand);
         if (IsMovingInFly()) m_hitState.UpdateFlyMove();
     }
     else if (motion == eMotion_JumpLoop || motion == eMotion_DashJumpLoop)
     {
-        m_jump.UpdateVerticalMove(*this);
+        m_jump.UpdateVerticalMove();
         if (IsMovingInFly()) m_hitState.UpdateFlyMove();
         if (!IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand);
@@ -166,6 +166,6 @@ void CMoverEx::SnapToGround()
 {
     hkvVec3 ground = GetPosition();
     if (!CheckLandZPos(ground, kGroundSnapRange, 0.0f)) return;
-    CharacterJump::MarkGrounded(*this);
+    Jump().MarkGrounded();
     SetPosition_ForLua(ground);
 }

@@ -188,7 +188,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
     if (CharacterAction::IsCastActionType(m_divergence.GetActionType(CurrentAction().GetCurAction()))) StartCastStage();
     StartAtResumePoint(*this, name, upper, resume);
-    if (skill->jumpFlag == 1) m_jump.StartJumpSkill(*this);
+    if (skill->jumpFlag == 1) m_jump.StartJumpSkill();
     ArmSightTriggersOfOthers(*this);
     return skill;
 }

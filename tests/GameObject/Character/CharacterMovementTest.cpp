@@ -179,7 +179,7 @@ TEST_F(MovementTest, AFastFallSearchesTheGroundTenUnitsBeyondItsStep)
         CMonster* monster = Monster(1, hkvVec3(0, 0, c.height));
         monster->m_bGrounded = 0;
         monster->Jump().SetPower(c.fallPerSecond);
-        monster->Jump().UpdateVerticalMove(*monster);
+        monster->Jump().UpdateVerticalMove();
         EXPECT_EQ(monster->m_bGrounded != 0, c.lands);
         EXPECT_NEAR(monster->GetPosition().z, c.lands ? 0.0f : c.height + c.fallPerSecond * 0.1f, 0.01f);
         objects.DestroyMonster(1);
@@ -200,7 +200,7 @@ TEST_F(MovementTest, ALaunchHangsOnceAtItsApex)
     for (int frame = 0; frame < 200 && !monster->m_bGrounded; ++frame)
     {
         const float before = monster->GetPosition().z;
-        monster->Jump().UpdateVerticalMove(*monster);
+        monster->Jump().UpdateVerticalMove();
         top = std::max(top, monster->GetPosition().z);
         const bool still = monster->GetPosition().z == before;
         if (still) ++stillFrames;
@@ -285,11 +285,11 @@ TEST_F(MovementTest, AJumpFollowsTheJumpLineOfTheJumpDataItsActionDataLists)
     const float heights[] = {20.0f, 40.0f, 60.0f, 80.0f, 100.0f, 80.0f, 60.0f};
     for (const float height : heights)
     {
-        monster->Jump().UpdateVerticalMove(*monster);
+        monster->Jump().UpdateVerticalMove();
         EXPECT_NEAR(monster->GetPosition().z, height, 0.01f);
     }
     EXPECT_EQ(monster->m_bGrounded, 0);
-    monster->Jump().UpdateVerticalMove(*monster);
+    monster->Jump().UpdateVerticalMove();
     EXPECT_NEAR(monster->GetPosition().z, 0.0f, 0.01f);
     EXPECT_EQ(monster->m_bGrounded, 1);
     EXPECT_EQ(monster->Jump().GetJumping(), 0);

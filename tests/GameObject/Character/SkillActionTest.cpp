@@ -218,7 +218,7 @@ TEST_F(SkillActionTest, ALandingActionGoesOnWithItsEndStageUnlessItPlaysNoLandin
         action.noLanding = c.noLanding;
         mover->CurrentAction().SetCurAction(&action);
         mover->CurrentAction().SetStageLayout(c.chargeState);
-        mover->Jump().OnLand(*mover);
+        mover->Jump().OnLand();
         EXPECT_EQ(Playing(), std::string(c.playing) == "B_Stand" ? standing : std::string(c.playing));
     }
     mover->CurrentAction().SetCurAction(nullptr);
