@@ -169,7 +169,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         StartSpecialMove(*player, move, position);
     if (move.moveFlag == 1)
     {
-        const MotionType motion = CharacterMoveMotion::SelectMoveMotion(*mover);
+        const MotionType motion = mover->MoveMotion().SelectMoveMotion();
         if (motion != mover->m_sMotion) mover->ChangeMotion(motion, 1, 1);
     }
     mover->m_fLastMoveMsgTime = MessageTime();

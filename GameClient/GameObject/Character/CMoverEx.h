@@ -550,7 +550,7 @@ private:
     CharacterTargetMarks m_targetMarks;
     CharacterTurn m_turn{*this};
     CharacterMovement m_movement;
-    CharacterMoveMotion m_moveMotion;
+    CharacterMoveMotion m_moveMotion{*this};
     CharacterJump m_jump{*this};
     CharacterForcedMove m_forcedMove{*this};
     CharacterFallCheck m_fallCheck;

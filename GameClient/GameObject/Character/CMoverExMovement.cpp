@@ -55,7 +55,7 @@ bool CMoverEx::UpdateMoveMotion()
     {
         if (!hasDest && !IsMoving()) return false;
         SetMoving(true);
-        const MotionType next = CharacterMoveMotion::SelectMoveMotion(*this);
+        const MotionType next = MoveMotion().SelectMoveMotion();
         if (next != motion || m_moveMotion.IsNewMoveDirection(m_byMoveDirType))
         {
             ChangeMotion(next, 1, 1);

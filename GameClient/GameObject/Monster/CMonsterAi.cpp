@@ -210,7 +210,7 @@ bool CMonster::UpdateMoveMotion()
     if (!GetMovePosition().IsSet()) return CMoverEx::UpdateMoveMotion();
     SetMoving(true);
     if (!IsBasicMotionType(m_sMotion)) return true;
-    const MotionType next = CharacterMoveMotion::SelectMoveMotion(*this);
+    const MotionType next = MoveMotion().SelectMoveMotion();
     if (next != m_sMotion || MoveMotion().IsNewMoveDirection(m_byMoveDirType))
     {
         ChangeMotion(next, 1, 1);

@@ -97,7 +97,7 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     {
         player.Input().MoveInput().MoveKeyCheck(player);
         const MotionType previous = player.m_sMotion;
-        const MotionType chosen = CharacterMoveMotion::SelectMoveMotion(player);
+        const MotionType chosen = player.MoveMotion().SelectMoveMotion();
         if (previous == eMotion_Evade && chosen == eMotion_Run) return;
         player.ChangeMotion(chosen, 1, 1);
         player.SetMoveSpeed(player.CalcMoveSpeed());
@@ -151,7 +151,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 void CMyPlayer::ResumeMovementMotion()
 {
     m_input.KeyInput().UpdateMoveDirType(*this, 0);
-    ChangeMotion(CharacterMoveMotion::SelectMoveMotion(*this), 1, 1);
+    ChangeMotion(MoveMotion().SelectMoveMotion(), 1, 1);
     SetMoveSpeed(CalcMoveSpeed());
 }
 

@@ -136,7 +136,7 @@ MotionType CMyPlayer::GetNextMotion()
     m_input.KeyInput().UpdateMoveDirType(*this, 0);
     if (m_bUpperBodyBlend != 0 && m_bUpperBodyBlend != kUpperBodyLegsRun) return eMotion_WalkLower;
     if (IsDashing() && m_byMoveDirType == 0) return eMotion_DashLoop;
-    return CharacterMoveMotion::SelectMoveMotion(*this);
+    return MoveMotion().SelectMoveMotion();
 }
 
 void CMyPlayer::SetCrossHairState(int32_t value, int32_t extra)

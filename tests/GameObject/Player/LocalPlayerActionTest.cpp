@@ -1121,7 +1121,7 @@ TEST_F(LocalPlayerActionTest, TheMoveAfterAStandRunsUnlessAnUpperBodyActionKeeps
     keys.PushKey(BoundKey(CKeyOption::kUp), 0);
     player.m_bUpperBodyBlend = 0;
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    const MotionType run = CharacterMoveMotion::SelectMoveMotion(player);
+    const MotionType run = player.MoveMotion().SelectMoveMotion();
     const struct
     {
         uint8_t blend;
