@@ -436,7 +436,7 @@ void CMoverEx::ThinkFunction()
     UpdateTurn(dt);
     if (m_pEffectHandler) m_pEffectHandler->Update(dt);
     CheckEventBoxes();
-    CharacterMovement::DrawScopeVisualizerPath(*this);
+    Movement().DrawScopeVisualizerPath();
     UpdateShadows(*this, dt);
     m_action.RunTriggerPlayLock(dt);
     // A broken super armour that loops ends its loop when the loop time has run out.

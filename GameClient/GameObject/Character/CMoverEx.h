@@ -549,7 +549,7 @@ private:
     CharacterAura m_aura{*this};
     CharacterTargetMarks m_targetMarks;
     CharacterTurn m_turn{*this};
-    CharacterMovement m_movement;
+    CharacterMovement m_movement{*this};
     CharacterMoveMotion m_moveMotion{*this};
     CharacterJump m_jump{*this};
     CharacterForcedMove m_forcedMove{*this};

@@ -40,9 +40,9 @@ void MoveTowardsTarget(CMoverEx& mover, int32_t a, int32_t b)
 {
     if (!mover.IsMyPlayer() && !IsLocalSimulation()) return;
     if (a == -1)
-        CharacterMovement::ComputeSkillMovePosition(mover, 0.0f, 0.0f, kInstantMoveGap, false);
+        mover.Movement().ComputeSkillMovePosition(0.0f, 0.0f, kInstantMoveGap, false);
     else
-        CharacterMovement::ComputeSkillMovePosition(mover, AsFloat(b), kSkillMoveTime, kInstantMoveGap, false);
+        mover.Movement().ComputeSkillMovePosition(AsFloat(b), kSkillMoveTime, kInstantMoveGap, false);
 }
 
 void SetDefenseType(CMoverEx& mover, int32_t a, int32_t)

@@ -235,8 +235,8 @@ void CMonster::ApplyMovingInput(const ActionTrigger* trigger)
     const auto& move = static_cast<const MovingInputTrigger&>(*trigger);
     const int32_t kind = move.m_aValueA[0];
     if (kind == kMoveToTarget || kind == kMoveToTargetInRange)
-        CharacterMovement::ComputeSkillMovePosition(*this, move.m_fValueA[0], move.m_fValueA[1], move.m_fValueA[2],
-                                                    kind == kMoveToTargetInRange);
+        Movement().ComputeSkillMovePosition(move.m_fValueA[0], move.m_fValueA[1], move.m_fValueA[2],
+                                            kind == kMoveToTargetInRange);
     else
-        CharacterMovement::ApplySkillMove(*this, &move);
+        Movement().ApplySkillMove(&move);
 }

@@ -333,12 +333,12 @@ void CMyPlayer::ApplyOwnSkillMove(const tagACTION_BUFFER& entry)
     // Online the server moves the player for every kind but the warp.
     if (!offline && kind != kOwnMoveWarp) return;
     if (kind == kOwnMoveToTarget || kind == kOwnMoveToTargetInRange)
-        CharacterMovement::ComputeSkillMovePosition(*this, trigger->m_fValueA[0], trigger->m_fValueA[1],
-                                                    trigger->m_fValueA[2], kind == kOwnMoveToTargetInRange);
+        Movement().ComputeSkillMovePosition(trigger->m_fValueA[0], trigger->m_fValueA[1], trigger->m_fValueA[2],
+                                            kind == kOwnMoveToTargetInRange);
     else if (kind == kOwnMoveWarp)
         WarpAhead(*this, trigger->m_fValueD[0], trigger->m_fValueA[2]);
     else
-        CharacterMovement::ApplySkillMove(*this, trigger);
+        Movement().ApplySkillMove(trigger);
 }
 
 // The local player's special control modes end when a cut-scene takes the screen: the aim mode hands the camera

@@ -308,13 +308,13 @@ TEST_F(MovementTest, AStepThroughAWallEndsInFrontOfItButCharactersDoNotStopIt)
     vHavokPhysicsModule& physics = vHavokPhysicsModule::GetInstance();
     physics.AddEntityCollider(other, hkvAlignedBBox(hkvVec3(90, -10, 0), hkvVec3(110, 10, 100)), 0xFFFFFFFFu);
     hkvVec3 destination(400, 0, 50);
-    EXPECT_FALSE(CharacterMovement::ClipMoveByCollision(*monster, destination)) << "another character is skipped";
+    EXPECT_FALSE(monster->Movement().ClipMoveByCollision(destination)) << "another character is skipped";
     EXPECT_FLOAT_EQ(destination.x, 400.0f);
 
     VisBaseEntity_cl wall;
     physics.AddEntityCollider(&wall, hkvAlignedBBox(hkvVec3(200, -50, 0), hkvVec3(220, 50, 200)), 0xFFFFFFFFu,
                               2);
-    EXPECT_TRUE(CharacterMovement::ClipMoveByCollision(*monster, destination));
+    EXPECT_TRUE(monster->Movement().ClipMoveByCollision(destination));
     EXPECT_NEAR(destination.x, 200.0f - 30.0f, 0.01f) << "the capsule radius and 10 before the wall";
     physics.RemoveEntityCollider(&wall);
 }
@@ -326,14 +326,14 @@ TEST_F(MovementTest, PushesAndPullsMoveTheVictimByGapReachAndWeight)
     MovingInputTrigger push;
     push.m_fValueA = {300.0f, 0.5f, 300.0f}; // speed, time, gap: reach 150
     push.m_aValueA = {1, 0, 0};
-    CharacterMovement::MoveMoverBySkill(*attacker, push, *victim);
+    attacker->Movement().MoveMoverBySkill(push, *victim);
     ASSERT_TRUE(victim->IsExtraMoving());
     EXPECT_FLOAT_EQ(victim->GetExtraMoveDest().x, 250.0f) << "150 further away";
     EXPECT_FLOAT_EQ(victim->GetExtraMoveSpeed(), 300.0f);
 
     victim->ClearExtraMoving();
     victim->SetPosition(hkvVec3(300, 0, 0));
-    CharacterMovement::MoveMoverBySkill(*attacker, push, *victim);
+    attacker->Movement().MoveMoverBySkill(push, *victim);
     EXPECT_FALSE(victim->IsExtraMoving()) << "300 or more away is not touched";
 
     MovingInputTrigger pull;
@@ -341,12 +341,12 @@ TEST_F(MovementTest, PushesAndPullsMoveTheVictimByGapReachAndWeight)
     pull.m_aValueA = {2, 255, 1};
     attacker->SetWeightRank(1);
     victim->SetWeightRank(5);
-    CharacterMovement::MoveMoverBySkill(*attacker, pull, *victim);
+    attacker->Movement().MoveMoverBySkill(pull, *victim);
     ASSERT_TRUE(victim->IsExtraMoving()) << "it still reacts";
     EXPECT_FLOAT_EQ(victim->GetExtraMoveDest().x, 300.0f) << "4 ranks heavier: it stays where it is";
     EXPECT_FLOAT_EQ(victim->GetExtraMoveSpeed(), 150.0f / 0.5f) << "the speed before the weight";
     victim->SetWeightRank(3);
-    CharacterMovement::MoveMoverBySkill(*attacker, pull, *victim);
+    attacker->Movement().MoveMoverBySkill(pull, *victim);
     EXPECT_FLOAT_EQ(victim->GetExtraMoveDest().x, 300.0f - 150.0f * 0.65f);
 }
 
@@ -359,19 +359,19 @@ TEST_F(MovementTest, ASkillMoveStopsShortOfATargetByTheRadiiAndLimitsToTheRange)
     CMonster* target = Monster(2, hkvVec3(0, -10, 0));
     mover->CurrentAction().SetCurAction(&skill);
     mover->SetTargetID(2);
-    CharacterMovement::ComputeSkillMovePosition(*mover, 300.0f, 0.5f, 0.0f, false);
+    mover->Movement().ComputeSkillMovePosition(300.0f, 0.5f, 0.0f, false);
     EXPECT_FALSE(mover->IsExtraMoving()) << "10 away with radii 20 and 20: no move";
 
     target->SetPosition(hkvVec3(0, -500, 0));
-    CharacterMovement::ComputeSkillMovePosition(*mover, 300.0f, 0.5f, 0.0f, true);
+    mover->Movement().ComputeSkillMovePosition(300.0f, 0.5f, 0.0f, true);
     ASSERT_TRUE(mover->IsExtraMoving());
     EXPECT_NEAR(mover->GetExtraMoveDest().y, -200.0f, 0.01f) << "straight ahead by the range";
 
     target->SetPosition(hkvVec3(0, -440, 0));
-    CharacterMovement::ComputeSkillMovePosition(*mover, 300.0f, 0.5f, 0.0f, false);
+    mover->Movement().ComputeSkillMovePosition(300.0f, 0.5f, 0.0f, false);
     EXPECT_NEAR(mover->GetExtraMoveDest().y, -400.0f, 0.01f);
     EXPECT_FLOAT_EQ(mover->GetExtraMoveSpeed(), 800.0f) << "it must arrive within the time";
-    CharacterMovement::ComputeSkillMovePosition(*mover, 1000.0f, 0.5f, 0.0f, false);
+    mover->Movement().ComputeSkillMovePosition(1000.0f, 0.5f, 0.0f, false);
     EXPECT_FLOAT_EQ(mover->GetExtraMoveSpeed(), 1000.0f);
     mover->CurrentAction().SetCurAction(nullptr);
 }

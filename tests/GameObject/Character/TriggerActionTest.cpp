@@ -624,7 +624,7 @@ TEST_F(TriggerActionTest, TheScopeVisualiserDrawsMovePathsOfEveryoneOrOfTheTrace
         VScopeVisualizer::EnableScopeVisualizer(c.on, c.type);
         owner->SetTraceUser(c.traced);
         const int32_t before = Vision::Game.GetDrawnLineCount();
-        CharacterMovement::DrawScopeVisualizerPath(*owner);
+        owner->Movement().DrawScopeVisualizerPath();
         EXPECT_EQ(Vision::Game.GetDrawnLineCount() > before, c.drawn);
     }
     VScopeVisualizer::EnableScopeVisualizer(true, 2);
