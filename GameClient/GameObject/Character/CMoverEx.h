@@ -521,7 +521,7 @@ private:
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
     CharacterIdentity m_identity;
-    CharacterPhase m_phase;
+    CharacterPhase m_phase{*this};
     CharacterStance m_stance;
     CharacterAbilities m_abilities;
     CharacterAction m_action{*this};

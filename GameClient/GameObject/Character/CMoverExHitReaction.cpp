@@ -248,7 +248,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
         m_sKnockDownPhase = knockDownImmune ? eKnockDown_Start : eKnockDown_AirHit;
         return eMotion_KnockDownStr;
     }
-    if (m_phase.CheckPhaseHitMotion(*this, grade) && IsLocalSimulation()) return m_phase.GetSpecialHitMotion();
+    if (m_phase.CheckPhaseHitMotion(grade) && IsLocalSimulation()) return m_phase.GetSpecialHitMotion();
     MotionType answer = eMotion_DamageL;
     switch (type)
     {

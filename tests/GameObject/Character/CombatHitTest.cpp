@@ -490,7 +490,7 @@ TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLon
     {
         SCOPED_TRACE(testing::Message() << "shield " << c.shield);
         mover->HitState().SetShieldHP(c.shield);
-        mover->Phase().CheckPhaseHitMotion(*mover, 1);
+        mover->Phase().CheckPhaseHitMotion(1);
         EXPECT_EQ((mover->GetShaderFlags() & 4) != 0, c.shaded);
         EXPECT_EQ(mover->GetShaderFlagValue(4), c.shading);
     }
