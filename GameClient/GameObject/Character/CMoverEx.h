@@ -531,7 +531,7 @@ private:
     CharacterCharge m_charge{*this};
     CharacterDivergence m_divergence;
     CharacterExtraInput m_extraInput{*this};
-    CharacterReactionSkills m_reactionSkills;
+    CharacterReactionSkills m_reactionSkills{*this};
     CharacterSummons m_summons;
     CharacterGrab m_grab{*this};
     CharacterLinks m_links;

@@ -382,10 +382,10 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
 
 void CMoverEx::UpdateReactionSkillTimer(float dt)
 {
-    m_reactionSkills.RunReactionSkillWindow(*this, 0, dt);
+    m_reactionSkills.RunReactionSkillWindow(0, dt);
 }
 
 void CMoverEx::UpdateSecondReactionSkillTimer(float dt)
 {
-    m_reactionSkills.RunReactionSkillWindow(*this, 1, dt);
+    m_reactionSkills.RunReactionSkillWindow(1, dt);
 }
