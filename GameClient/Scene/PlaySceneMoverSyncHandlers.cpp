@@ -52,7 +52,7 @@ void CorrectStat(CMoverEx& mover, const STStatEntry& entry)
             CParty::GetInstance().UpdatePartyMemberHP(mover.GetID(), mover.Stats().GetHPValue(),
                                                       static_cast<int32_t>(mover.Stats().GetMaxHP()));
     }
-    if (entry.index == CharacterStats::kMoveSpeed) mover.Stats().RefreshMoveSpeed(mover);
+    if (entry.index == CharacterStats::kMoveSpeed) mover.Stats().RefreshMoveSpeed();
 }
 
 // A hostile monster's frame shows its new values, or the frame takes it when the local player targets it.

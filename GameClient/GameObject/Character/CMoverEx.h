@@ -557,7 +557,7 @@ private:
     CharacterMotionStop m_motionStop;
     CharacterIdle m_idle;
     CharacterCollision m_collision;
-    CharacterStats m_stats;
+    CharacterStats m_stats{*this};
     CharacterEventBoxes m_eventBoxes{*this};
     CharacterGroundTarget m_groundTarget;
     CharacterInteraction m_interaction;

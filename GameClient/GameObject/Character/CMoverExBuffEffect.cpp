@@ -166,7 +166,7 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
         break;
     default: break;
     }
-    m_stats.RefreshMoveSpeed(*this);
+    m_stats.RefreshMoveSpeed();
 }
 
 void CMoverEx::AddStatBuff(int32_t kind, float value)
