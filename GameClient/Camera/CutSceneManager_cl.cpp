@@ -344,7 +344,7 @@ void CutSceneManager_cl::RestorePlayer(bool skipped)
     {
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
         if (!skipped) CDebugLog::GetInstance()->ShowLog(1, "my player visible true");
-        if (skipped && character) character->Summons().FadeOutSummons(*character, true);
+        if (skipped && character) character->Summons().FadeOutSummons(true);
     }
     m_bDoubleShown = false;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->HideMyPlayerSummons();

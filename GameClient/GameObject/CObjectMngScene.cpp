@@ -67,7 +67,7 @@ void ResetAfterDirecting(CMoverEx& character)
     character.CancelAttackMotion();
     if (character.Display().StopSkillVideo())
         EventDirectionManager::GetInstance().StopDirection(EventDirectionManager::kVideo);
-    character.Summons().FadeOutSummons(character, true);
+    character.Summons().FadeOutSummons(true);
 }
 } // namespace
 

@@ -532,7 +532,7 @@ private:
     CharacterDivergence m_divergence;
     CharacterExtraInput m_extraInput{*this};
     CharacterReactionSkills m_reactionSkills{*this};
-    CharacterSummons m_summons;
+    CharacterSummons m_summons{*this};
     CharacterGrab m_grab{*this};
     CharacterLinks m_links;
     CharacterTrace m_trace;

@@ -68,7 +68,7 @@ void StartBuffMotion(CMoverEx& mover, const tb_Buff& row)
     const MotionType motion = mover.AnimKeyToMotion(key);
     mover.Buffs().SetBuffMotion(motion);
     if (!mover.IsHit()) mover.ChangeMotion(motion, 1, 1);
-    mover.Summons().FadeOutSummons(mover, true);
+    mover.Summons().FadeOutSummons(true);
 }
 
 // The buff's name in the chat for the local player, and over the character when the caster's numbers show.

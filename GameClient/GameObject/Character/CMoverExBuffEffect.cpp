@@ -157,7 +157,7 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
     case 123: setStatus(StatusBitOf121(slot->effectType)); break;
     case 124:
         SetFrozen(on ? 1 : 0);
-        if (on) m_summons.FadeOutSummons(*this, true);
+        if (on) m_summons.FadeOutSummons(true);
         break;
     case 131: setStatus(OBJ_STATUS_BUFF_131); break;
     case 132:

@@ -22,7 +22,7 @@ int32_t CMoverEx::RealDie(MotionType motion)
 {
     if (IsStatus(OBJ_STATUS_DEATH)) return 0;
     if (m_grab.IsInGrab()) m_grab.ReleaseAttachToAttacker();
-    m_summons.FadeOutSummons(*this, true);
+    m_summons.FadeOutSummons(true);
     CMapDataManager::GetInstance().RemoveMapIcon(*this);
     if (m_death.GetDieType() == CharacterDeath::kNoReaction) RemoveOverheadMarkers();
     CMySkillList::GetInstance().ForgetMover(this);

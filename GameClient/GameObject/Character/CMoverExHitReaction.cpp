@@ -148,7 +148,7 @@ void PlayHitReaction(CMoverEx& mover, const HitResult& hit, MotionType reaction,
     mover.MoveingValueClear();
     if (mover.IsStatus(OBJ_STATUS_ATTACK)) mover.EndUpperBodyAction();
     mover.ChangeMotion(reaction, 1, 1);
-    mover.Summons().FadeOutSummons(mover, true);
+    mover.Summons().FadeOutSummons(true);
     if (mover.IsMyPlayer()) mover.Cast().SetComboIndex(0);
     const bool fixedClass = mover.Identity().IsFixedClass();
     if (!fixedClass && !breakMarked && !mover.IsMyPlayer() && !mover.IsHitDown())

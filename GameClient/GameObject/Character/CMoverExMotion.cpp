@@ -279,7 +279,7 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
     const int32_t key = GetAnimIndex(motion, sub, m_stance.GetBattlePose());
     if (key == GetCurrentAnimKey()) return;
     ClearMotion();
-    m_summons.FadeOutSummons(*this, false);
+    m_summons.FadeOutSummons(false);
     CancelPendingActions();
     PlaySequence(key, 1);
     m_sMotion = motion;
@@ -456,7 +456,7 @@ void CMoverEx::EndUpperBodyAction()
     }
     queue.RemoveKind(7);
     ClearAllParticles();
-    m_summons.FadeOutSummons(*this, true);
+    m_summons.FadeOutSummons(true);
 }
 
 void CMoverEx::CancelAttackMotion()

@@ -159,7 +159,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     m_charge.ForgetRelease();
     m_action.ClearEndTime();
     m_extraInput.ForgetBlock();
-    m_summons.FadeOutSummons(*this, false);
+    m_summons.FadeOutSummons(false);
     m_bUpperBodyBlend = 0;
     if (const VAnimationInfo* description = m_actionData.GetActionDesc(*this, name);
         description && IsUpperBodyAction(*description))

@@ -133,7 +133,7 @@ void CharacterGrab::AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab)
         if (!landing.isZero()) SetAttachDest(landing);
     }
     SetLocalInput(m_owner, false);
-    m_owner.Summons().FadeOutSummons(m_owner, true);
+    m_owner.Summons().FadeOutSummons(true);
 }
 
 void CharacterGrab::SetAttachDest(const hkvVec3& landing)

@@ -90,7 +90,7 @@ void CharacterSummons::ClearAkashicLink()
 
 // The summons forget their owner; those that fade with it (all of them when asked) fade out and go, and the
 // summons still queued are dropped.
-void CharacterSummons::FadeOutSummons(CMoverEx& mover, bool all)
+void CharacterSummons::FadeOutSummons(bool all)
 {
     if (const CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [key, id] : m_summons)
@@ -102,5 +102,5 @@ void CharacterSummons::FadeOutSummons(CMoverEx& mover, bool all)
             summon->m_summon.fadeAway = 1;
             summon->Fade().SetAlphaFade(kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
         }
-    mover.GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
+    m_owner.GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
 }

@@ -300,7 +300,7 @@ void CMyPlayer::CancelSkillAction()
     m_input.AttackInput().SetHeldSkillKey(0);
     m_skillUse.SkillLink().ForgetTarget();
     ClearMotion();
-    Summons().FadeOutSummons(*this, true);
+    Summons().FadeOutSummons(true);
 }
 
 void CMyPlayer::EndSkillCharge(int32_t flag)

@@ -106,7 +106,7 @@ void CMyPlayer::EndWinPose()
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(false);
     m_input.InputLock().SetEnableInputProcess(1);
     ShowWorldDecorations(true);
-    Summons().FadeOutSummons(*this, true);
+    Summons().FadeOutSummons(true);
 }
 
 // A skill's camera flight of its action data, while the skill-direction option is on; an empty name stops the

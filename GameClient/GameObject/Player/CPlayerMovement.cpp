@@ -41,7 +41,7 @@ void CPlayer::StartEvade(int32_t direction, bool special)
     m_motionState.SetEvadeDirection(direction);
     ChangeMotion(special ? eMotion_SpecialEvade : eMotion_Evade, 1, 1);
     SetCollisionEnable(0);
-    Summons().FadeOutSummons(*this, false);
+    Summons().FadeOutSummons(false);
     // An evade shakes off the slow-down of the hit it escapes, and no hold carries through it.
     SlowTime().ResetHitSlow();
     Charge().EndTime();

@@ -213,7 +213,7 @@ TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWith
     summon->Fade().UpdateAlphaFade(0.25f);
     EXPECT_FLOAT_EQ(summon->GetAlpha(), 1.0f);
 
-    owner->Summons().FadeOutSummons(*owner, true);
+    owner->Summons().FadeOutSummons(true);
     EXPECT_EQ(summon->m_summon.fadeAway, 1);
     summon->Fade().UpdateAlphaFade(0.05f);
     EXPECT_NEAR(summon->GetAlpha(), 0.05f, 0.01f) << "from 0.1 to nothing in a tenth of a second";
