@@ -154,7 +154,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB54(XPacket& packet)
     CMoverEx* mover = CObjectMng::FindMover(id);
     if (!mover || mover->IsMyPlayer()) return;
     mover->TargetMarks().AddChargeTargets(targets);
-    mover->TargetMarks().OnChargeTargets(*mover);
+    mover->TargetMarks().OnChargeTargets();
 }
 
 void PlayScene::receive_eSUB_CMD_CHAIN_BT(XPacket& packet)

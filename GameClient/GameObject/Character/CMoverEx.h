@@ -547,7 +547,7 @@ private:
     CharacterDisplay m_display{*this};
     CharacterFade m_fade{*this};
     CharacterAura m_aura{*this};
-    CharacterTargetMarks m_targetMarks;
+    CharacterTargetMarks m_targetMarks{*this};
     CharacterTurn m_turn{*this};
     CharacterMovement m_movement{*this};
     CharacterMoveMotion m_moveMotion{*this};
