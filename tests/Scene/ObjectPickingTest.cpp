@@ -607,7 +607,7 @@ TEST_F(ObjectPickingTest, LettingGoOfAGaugeTellsTheServerByKindOfObject)
         CInteractiveObject* object = AddInteraction(c.eventId, c.row, 250.0f);
         ASSERT_NE(object, nullptr);
         player->StartInteraction(1.5f, object->GetBox(), 0);
-        LocalPlayerDeath::CancelInteractionGauge(*player, true);
+        player->LocalDeath().CancelInteractionGauge(true);
         EXPECT_EQ(CountRequests(c.main, c.sub), 1u);
         EXPECT_EQ(player->Interaction().GetInteractionObjectID(), 0u);
     }

@@ -110,7 +110,7 @@ CMyPlayer::~CMyPlayer()
 void CMyPlayer::Revive()
 {
     CPlayer::Revive();
-    LocalPlayerDeath::Revive(*this);
+    LocalDeath().Revive();
 }
 
 // Messages wait while a scene loads; the revive-directing message plays the revival's directing and asks the
@@ -123,7 +123,7 @@ void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
         CPlayer::MessageFunction(id, paramA, paramB);
         return;
     }
-    LocalPlayerDeath::OnReviveDirectingMessage(*this);
+    LocalDeath().OnReviveDirectingMessage();
 }
 
 // Back from a directing that paused the player: the cross-hair shows again, charging input is on again and
@@ -147,7 +147,7 @@ void CMyPlayer::OnActivateScene()
     // A world entered: its reports start afresh.
     m_reports.MoveReport().SetAllowed(true);
     m_reports.MoveReport().ResetMoveReport(*this);
-    LocalPlayerDeath::ResetDamageDisplay(*this);
+    LocalDeath().ResetDamageDisplay();
     // An invisible player comes in half seen; any other is shown whole.
     if (IsStatus(OBJ_STATUS_INVISIBLE))
         Fade().SetAlphaFade(1.0f, 0.5f, 0.1f, kInvisibleFadeKind);

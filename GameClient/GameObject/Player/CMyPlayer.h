@@ -98,9 +98,9 @@ public:
     LocalPlayerNearby& Nearby() { return m_nearby; }
     const LocalPlayerNearby& Nearby() const { return m_nearby; }
 
-    void CancelInteraction() override { LocalPlayerDeath::CancelInteractionGauge(*this, true); }
-    void FinishInteraction() override { LocalPlayerDeath::CompleteInteractionGauge(*this); }
-    void StopInteraction(bool sendRequest) override { LocalPlayerDeath::CancelInteractionGauge(*this, sendRequest); }
+    void CancelInteraction() override { LocalDeath().CancelInteractionGauge(true); }
+    void FinishInteraction() override { LocalDeath().CompleteInteractionGauge(); }
+    void StopInteraction(bool sendRequest) override { LocalDeath().CancelInteractionGauge(sendRequest); }
     void Revive() override;
     // The gauge, death and revival, and the revivals of the character's own allowance.
     LocalPlayerDeath& LocalDeath() { return m_localDeath; }
@@ -289,7 +289,7 @@ private:
     float m_fControlTutorialTime = 0.0f;
     uint8_t m_snapshotArmed = 0;
     LocalPlayerSkillUse m_skillUse;
-    LocalPlayerDeath m_localDeath;
+    LocalPlayerDeath m_localDeath{*this};
     LocalPlayerPicking m_picking;
     LocalPlayerTargeting m_targeting;
     LocalPlayerMarkerPlates m_markerPlates;

@@ -192,7 +192,7 @@ protected:
     void Die()
     {
         player.Die(eMotion_DeathStand, 0);
-        LocalPlayerDeath::OnMyPlayerDie(player);
+        player.LocalDeath().OnMyPlayerDie();
         Frame(0.0f);
         Frame(0.0f);
     }
@@ -393,7 +393,7 @@ TEST_F(RevivalDialogTest, ANoRevivalMazeShowsTypeFiveAndTheTestClientRevivesInPl
 {
     EnterMaze(kNoRevivalMaze, 0);
     CGeneral::GetInstance()->m_iTestClient = 1;
-    LocalPlayerDeath::UpdateHp(player, 0.0f);
+    player.LocalDeath().UpdateHp(0.0f);
     Die();
     RevivalDialog_cl* revival = Revival();
     EXPECT_EQ(revival->GetRevivalType(), RevivalDialog_cl::kTypeNotAllowed);
@@ -422,7 +422,7 @@ TEST_F(RevivalDialogTest, AGaugeOfOneAndAHalfSecondsRunsSixteenHundredMillisecon
     for (const auto& call : Container()->Invocations())
         if (call.function == "SetProgressCircle") circle = call.args.at(0).GetInt() == 1600;
     EXPECT_TRUE(circle);
-    LocalPlayerDeath::CancelInteractionGauge(player, true);
+    player.LocalDeath().CancelInteractionGauge(true);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 17);
@@ -430,7 +430,7 @@ TEST_F(RevivalDialogTest, AGaugeOfOneAndAHalfSecondsRunsSixteenHundredMillisecon
     Testing::PeerReader fields = sent[0].Reader();
     EXPECT_EQ(fields.U8(), 1) << "from the player";
     EXPECT_EQ(fields.U32(), 41u);
-    LocalPlayerDeath::CancelInteractionGauge(player, true);
+    player.LocalDeath().CancelInteractionGauge(true);
     EXPECT_TRUE(Sent().empty()) << "no interaction runs any more";
 }
 
