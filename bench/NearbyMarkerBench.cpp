@@ -48,9 +48,8 @@ void NearbySearch(benchmark::State& state)
     crowd.player.SetPosition(hkvVec3(300.0f, 300.0f, 0.0f));
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(
-            LocalPlayerNearby::FindNearestNpcMarker(crowd.player, LocalPlayerNearby::kNpcTalkRange));
-        benchmark::DoNotOptimize(LocalPlayerNearby::FindInteractionAhead(crowd.player));
+        benchmark::DoNotOptimize(crowd.player.Nearby().FindNearestNpcMarker(LocalPlayerNearby::kNpcTalkRange));
+        benchmark::DoNotOptimize(crowd.player.Nearby().FindInteractionAhead());
     }
 }
 BENCHMARK(NearbySearch)->Arg(20)->Arg(200);

@@ -427,7 +427,7 @@ TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSix
         ASSERT_NE(object, nullptr);
         object->SetPosition(at(c.off, c.distance));
         object->SetVisiblePlayer(c.shown);
-        EXPECT_EQ(LocalPlayerNearby::FindInteractionAhead(*player), c.ahead ? object : nullptr);
+        EXPECT_EQ(player->Nearby().FindInteractionAhead(), c.ahead ? object : nullptr);
         object->SetVisiblePlayer(false);
     }
 
@@ -438,9 +438,9 @@ TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSix
     nearer->SetPosition(at(30.0f, 200.0f));
     far->SetVisiblePlayer(true);
     nearer->SetVisiblePlayer(true);
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionAhead(*player), nearer) << "the nearest of those ahead";
+    EXPECT_EQ(player->Nearby().FindInteractionAhead(), nearer) << "the nearest of those ahead";
     WorldResourceHandler::GetInstance().m_zoneKind = 0;
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionAhead(*player), nullptr) << "nothing is ahead in a district";
+    EXPECT_EQ(player->Nearby().FindInteractionAhead(), nullptr) << "nothing is ahead in a district";
 }
 
 TEST_F(ObjectPickingTest, AnInteractiveObjectStaysAtItsBoxIsClippedAtTheObjectDistanceAndItsPickAreaFollowsIt)

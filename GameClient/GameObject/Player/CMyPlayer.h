@@ -280,7 +280,7 @@ private:
     LocalPlayerWinPose m_winPose;
     LocalPlayerRoom m_room;
     LocalPlayerMazeExit m_mazeExit;
-    LocalPlayerNearby m_nearby;
+    LocalPlayerNearby m_nearby{*this};
     LocalPlayerSocialItem m_localSocialItem;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     // Only the player's own code reads these: the frame's timers and marks.

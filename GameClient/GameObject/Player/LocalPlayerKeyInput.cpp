@@ -245,7 +245,7 @@ int32_t LocalPlayerKeyInput::OnKeyPress(CMyPlayer& player, int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
     {
-        player.Nearby().ActionPickup(player, nullptr);
+        player.Nearby().ActionPickup(nullptr);
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kShowWeapon, keyCode))

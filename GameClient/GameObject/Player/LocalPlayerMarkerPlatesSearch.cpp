@@ -137,8 +137,8 @@ void LocalPlayerMarkerPlates::UpdateNearbyTargetMarkers(CMyPlayer& me)
         Clear();
         return;
     }
-    const CNpc* npc = LocalPlayerNearby::FindNearestNpcMarker(me, LocalPlayerNearby::kNpcTalkRange);
-    const CInteractiveObject* ahead = LocalPlayerNearby::FindInteractionAhead(me);
+    const CNpc* npc = me.Nearby().FindNearestNpcMarker(LocalPlayerNearby::kNpcTalkRange);
+    const CInteractiveObject* ahead = me.Nearby().FindInteractionAhead();
     const uint32_t npcId = npc ? npc->GetID() : 0;
     if (npcId != me.Nearby().GetNpcId())
     {
@@ -166,7 +166,7 @@ void LocalPlayerMarkerPlates::UpdateNearbyTargetMarkers(CMyPlayer& me)
     changed = SetRoomPollenMarker(me, *hud, LocalPlayerNearby::GetRoomPollenAt(at), changed) || changed;
     const bool roomPlace = me.Nearby().HasDoor() || me.Nearby().HasPollen();
     changed = me.Room().Furniture().SetFurnitureMarker(me, *hud, roomPlace || changed) || changed;
-    SetSocialItemMarker(me, *hud, changed ? nullptr : LocalPlayerNearby::FindInteractionHere(me));
+    SetSocialItemMarker(me, *hud, changed ? nullptr : me.Nearby().FindInteractionHere());
 }
 
 // The plate of the door or flowerpot found (-1 none) over the current one; true when a new plate went up.
@@ -269,7 +269,7 @@ void LocalPlayerMarkerPlates::RefreshInteractionAheadMarker(CMyPlayer& me)
     const bool other =
         me.Nearby().GetNpcId() != 0 || me.Room().Furniture().HasNearby() || me.Nearby().GetSocialItemId() != 0;
     if (!hud || (!aheadOrDoor && other)) return;
-    SetInteractionAheadMarker(me, *hud, LocalPlayerNearby::FindInteractionAhead(me));
+    SetInteractionAheadMarker(me, *hud, me.Nearby().FindInteractionAhead());
 }
 
 // True when a new object ahead got its plate.

@@ -185,5 +185,5 @@ void CSocialItemObject::OnHandleCallback(IVisCallbackDataObject_cl* data)
 void CSocialItemObject::OnPicked(int32_t kind)
 {
     if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || !IsActive()) return;
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->Nearby().UseNearbySocialItem(*me);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->Nearby().UseNearbySocialItem();
 }

@@ -377,12 +377,12 @@ TEST_F(WorldObjectTest, TheLocalPlayerJoinsTheSocialItemItStandsAtByItsClickWhil
     CSocialItemObject* item = objects.CreateSocialItemObject(Placement(922, hkvVec3(30, 0, 0)));
     ASSERT_NE(item, nullptr);
     item->SetSocialItemInfo(SocialInfo({1, 2, 3, 4}));
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionHere(me), item) << "within half the row's size";
+    EXPECT_EQ(me.Nearby().FindInteractionHere(), item) << "within half the row's size";
     me.SetPosition(hkvVec3(-20, 0, 0));
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionHere(me), nullptr) << "50 away";
+    EXPECT_EQ(me.Nearby().FindInteractionHere(), nullptr) << "50 away";
     me.SetPosition(hkvVec3());
     me.Nearby().SetSocialItemId(item->GetID());
-    EXPECT_FALSE(me.Nearby().UseNearbySocialItem(me)) << "full";
+    EXPECT_FALSE(me.Nearby().UseNearbySocialItem()) << "full";
     EXPECT_EQ(me.LocalSocialItem().GetReady(), 1) << "nothing was asked";
     item->SetSocialItemInfo(SocialInfo({static_cast<int32_t>(kOwner), 2, 3, 4}));
     item->OnPicked(100);
@@ -402,13 +402,13 @@ TEST_F(WorldObjectTest, TheLocalPlayerOnASocialItemJoinsNoOtherUntilItStandsUp)
     me.Nearby().SetSocialItemId(item->GetID());
     me.SetSocialItem(kPlacedSocialItem, 923);
     me.ChangeMotion(eMotion_Stand, 1, 1);
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionHere(me), nullptr) << "a social item is in use";
-    EXPECT_FALSE(me.Nearby().UseNearbySocialItem(me));
+    EXPECT_EQ(me.Nearby().FindInteractionHere(), nullptr) << "a social item is in use";
+    EXPECT_FALSE(me.Nearby().UseNearbySocialItem());
     EXPECT_EQ(me.LocalSocialItem().GetReady(), 1) << "nothing was asked";
     me.ResetMotionState();
     me.ChangeMotion(eMotion_Stand, 1, 1);
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionHere(me), item);
-    me.Nearby().UseNearbySocialItem(me);
+    EXPECT_EQ(me.Nearby().FindInteractionHere(), item);
+    me.Nearby().UseNearbySocialItem();
     EXPECT_EQ(me.LocalSocialItem().GetReady(), 0) << "standing again, the player asks to join";
     me.LocalSocialItem().SetReady(1);
 }

@@ -124,9 +124,9 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     CMyRoomMgr::GetInstance().EnterRoom(900);
     layer->SetDoorState(2, true);
     player.Nearby().SetDoor(2);
-    EXPECT_FALSE(player.Nearby().ToggleNearbyDoor(player)) << "still opening";
+    EXPECT_FALSE(player.Nearby().ToggleNearbyDoor()) << "still opening";
     layer->Update(1.0f);
-    EXPECT_TRUE(player.Nearby().ToggleNearbyDoor(player));
+    EXPECT_TRUE(player.Nearby().ToggleNearbyDoor());
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 38);
@@ -136,11 +136,11 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     EXPECT_EQ(fields.U8(), 2);
     EXPECT_EQ(fields.U8(), 0) << "an open door closes";
     EXPECT_FALSE(player.Reports().MoveReport().IsAllowed());
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kDoor)
+    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kDoor)
         << "the key turns the nearby door";
     ASSERT_EQ(Sent().size(), 1u);
     player.Nearby().SetDoor(4);
-    EXPECT_FALSE(player.Nearby().ToggleNearbyDoor(player)) << "a door the room scene does not have";
+    EXPECT_FALSE(player.Nearby().ToggleNearbyDoor()) << "a door the room scene does not have";
     Vision::Game.RemoveEntity(door);
     Testing::CurrentPlayScene::End();
 }
@@ -170,7 +170,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     player.Turn().SetDestYaw(90.0f);
     player.MarkerPlates().UpdateNearbyTargetMarkers(player);
     EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), kRoomChairSerial);
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kFurniture);
+    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 38);
@@ -188,7 +188,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     fields.F32();
     EXPECT_EQ(fields.U8(), 0) << "its one seat";
 
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNothing)
+    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kNothing)
         << "the first use is pending";
     EXPECT_TRUE(Sent().empty());
     // The server's answer seats the player at the end of its fade; getting up lets the key use the piece again.
@@ -197,7 +197,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     player.ReleaseUsedFurniture(layer, static_cast<uint32_t>(kRoomChairSerial),
                                 static_cast<uint32_t>(kRoomChairSerial >> 32), hkvVec3(380.0f, 0.0f, 0.0f), 90.0f);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kFurniture);
+    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto again = Sent();
     ASSERT_EQ(again.size(), 1u) << "a second use goes out";
     EXPECT_EQ(again[0].Sub(), 34);
@@ -219,7 +219,7 @@ TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerW
     uiText.Load();
     CMyRoomMgr::GetInstance().EnterRoom(7);
     player.Nearby().SetPollen(0);
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kPollen);
+    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kPollen);
     MessageBoxDialog_cl* box = GetMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->IsOpen(34006));
@@ -317,9 +317,9 @@ TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsN
     player.Nearby().SetSocialItemId(8);
     player.m_sMotion = 1;
     player.Stance().SetBattlePose(1);
-    EXPECT_FALSE(player.Nearby().UseNearbySocialItem(player)) << "not with the weapon drawn";
+    EXPECT_FALSE(player.Nearby().UseNearbySocialItem()) << "not with the weapon drawn";
     player.Stance().SetBattlePose(0);
-    EXPECT_FALSE(player.Nearby().UseNearbySocialItem(player)) << "no join request";
+    EXPECT_FALSE(player.Nearby().UseNearbySocialItem()) << "no join request";
     EXPECT_TRUE(GetMessageBox()->IsOpen(23004));
     EXPECT_TRUE(Sent().empty());
 }
