@@ -64,7 +64,7 @@ void MovingPlayerSteps(benchmark::State& state)
         for (int32_t frame = 0; frame < 60; ++frame)
         {
             crowd.player.SetPosition(hkvVec3(static_cast<float>(frame) * 5.0f, 300.0f, 0.0f));
-            searches += crowd.player.MarkerPlates().StepNearbyTargetMarkers(crowd.player, 1.0f / 60.0f) ? 1 : 0;
+            searches += crowd.player.MarkerPlates().StepNearbyTargetMarkers(1.0f / 60.0f) ? 1 : 0;
         }
         benchmark::DoNotOptimize(searches);
     }

@@ -292,7 +292,7 @@ private:
     LocalPlayerDeath m_localDeath{*this};
     LocalPlayerPicking m_picking;
     LocalPlayerTargeting m_targeting;
-    LocalPlayerMarkerPlates m_markerPlates;
+    LocalPlayerMarkerPlates m_markerPlates{*this};
     LocalPlayerStatus m_status;
     LocalPlayerComboCount m_comboCount;
     LocalPlayerDeveloperDisplays m_developerDisplays;

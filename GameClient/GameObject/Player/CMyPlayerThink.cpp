@@ -132,7 +132,7 @@ void CMyPlayer::PreThinkFunction()
     }
     if (m_positionWatch.IsPositionLocked() && GetOrientationYaw() != m_positionWatch.GetLockedYaw())
         SetOrientationYaw(m_positionWatch.GetLockedYaw());
-    m_markerPlates.StepNearbyTargetMarkers(*this, FrameClock::FrameTime());
+    m_markerPlates.StepNearbyTargetMarkers(FrameClock::FrameTime());
     LocalPlayerNearby::ReportReadyPollens();
     DetectFall(*this);
     CPlayer::PreThinkFunction();

@@ -210,7 +210,7 @@ TEST_F(LocalPlayerPickupTest, WithoutTheHeadUpDisplayTheMarkerSearchLeavesEveryC
 {
     player.Nearby().SetNpcId(NpcAt(9, kPickupTalkingNpc, 100).GetID());
     player.Nearby().SetPollen(1);
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.MarkerPlates().UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
     EXPECT_EQ(player.Nearby().GetPollen(), LocalPlayerNearby::kNoPollen);
     EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kNothing);

@@ -164,11 +164,11 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     ASSERT_NE(hud, nullptr);
 
     player.SetPosition(hkvVec3(370.0f, 0.0f, 0.0f)); // 80 from the box: not within
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.MarkerPlates().UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
     player.Turn().SetDestYaw(90.0f);
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.MarkerPlates().UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), kRoomChairSerial);
     EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto sent = Sent();
@@ -203,7 +203,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     EXPECT_EQ(again[0].Sub(), 34);
 
     player.SetPosition(hkvVec3(360.0f, 0.0f, 0.0f));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.MarkerPlates().UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     layer->ClearPlacedObjects();
     Testing::CurrentPlayScene::End();
