@@ -227,7 +227,7 @@ void PlayScene::PreloadInGamePanel()
 bool PlayScene::UpdateMazeEnd(float dt)
 {
     if (CMyPlayer* player = MyPlayer(); player && player->MazeExit().TakeRequest())
-        player->MazeExit().OpenMazeExitPrompt(*player);
+        player->MazeExit().OpenMazeExitPrompt();
     const int32_t flags = GetSceneFlags();
     if ((flags & kAllMazeEndConditions) != kAllMazeEndConditions && (flags & kMazeEndWithoutResult) == 0) return true;
     CMyPlayer* player = MyPlayer();

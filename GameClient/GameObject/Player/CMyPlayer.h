@@ -279,7 +279,7 @@ private:
     int32_t m_sceneActivations = 0;
     LocalPlayerWinPose m_winPose;
     LocalPlayerRoom m_room;
-    LocalPlayerMazeExit m_mazeExit;
+    LocalPlayerMazeExit m_mazeExit{*this};
     LocalPlayerNearby m_nearby{*this};
     LocalPlayerSocialItem m_localSocialItem;
     VSmartPtr<VisObject3D_cl> m_listenerObject;

@@ -417,14 +417,14 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     popups[kExitPopup] = Testing::PopUpRow(kExitPopup, 1, 901, 900, {902});
     popups[kExitPopup].durationSeconds = 10;
     uiText.Load();
-    player.MazeExit().OpenMazeExitPrompt(player);
+    player.MazeExit().OpenMazeExitPrompt();
     EXPECT_TRUE(player.MazeExit().IsOpen());
     EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     EXPECT_EQ(scene.GetScreenFocusingMode(), 1);
     ASSERT_EQ(scene.GetScreenFocusEntities().size(), 1u);
     EXPECT_EQ(scene.GetScreenFocusEntities()[0].entityId, player.GetUniqueID());
-    player.MazeExit().OpenMazeExitPrompt(player);
+    player.MazeExit().OpenMazeExitPrompt();
     EXPECT_EQ(scene.GetScreenFocusEntities().size(), 1u) << "already open";
     EXPECT_TRUE(Sent().empty());
 
@@ -440,7 +440,7 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
 
 TEST_F(LocalPlayerRoomTest, AMazeExitPromptWithoutItsPopUpGivesInputBackAtOnce)
 {
-    player.MazeExit().OpenMazeExitPrompt(player);
+    player.MazeExit().OpenMazeExitPrompt();
     EXPECT_FALSE(player.MazeExit().IsOpen());
     EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
     EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetScreenFocusingMode(), 2);
