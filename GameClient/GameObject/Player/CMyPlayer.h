@@ -310,7 +310,7 @@ private:
     void PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optionOn);
     // The frame's own state.
     void RunTimers(float dt);
-    LocalPlayerAlphaObjects m_alphaObjects;
+    LocalPlayerAlphaObjects m_alphaObjects{*this};
     LocalPlayerPositionWatch m_positionWatch;
     LocalPlayerAnimationCapture m_capture;
     LocalPlayerEventBoxes m_localEventBoxes;

@@ -167,7 +167,7 @@ void CMyPlayer::ThinkFunction()
     if (!loading)
     {
         CheckSendMovePacket(0);
-        m_alphaObjects.UpdateAlphaObjects(*this);
+        m_alphaObjects.UpdateAlphaObjects();
     }
     UpdateTargetMarking(dt);
     m_input.KeyInput().CheckPreAttackKey(*this);
