@@ -490,10 +490,10 @@ bool CChatCommandManager::TargetScreenShot(const Command& command)
     {
         const float framesPerSecond =
             command.Count() >= 3 ? CommandWordFloat(command.words[2]) : kDefaultCaptureFramesPerSecond;
-        player->AnimationCapture().StartAnimationCapture(*player, name.c_str(), framesPerSecond);
+        player->AnimationCapture().StartAnimationCapture(name.c_str(), framesPerSecond);
     }
     else if (word == kStopCaptureWord)
-        player->AnimationCapture().StopAnimationCapture(*player);
+        player->AnimationCapture().StopAnimationCapture();
     else
         CDebugLog::GetInstance()->ShowLog(1, "CChatCommandManager::TargetScreenShot>> no furniture preview (%d)",
                                           CommandWordNumber(word));

@@ -46,7 +46,7 @@ TEST_F(LocalPlayerCaptureTest, AWorldChangeEndsACaptureUnderWay)
 {
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
-    ASSERT_TRUE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f));
+    ASSERT_TRUE(player.AnimationCapture().StartAnimationCapture("Walk", 20.0f));
     ASSERT_EQ(player.AnimationCapture().GetFrame(), 0);
     player.ResetWorldState();
     EXPECT_EQ(player.AnimationCapture().GetFrame(), -1);
@@ -57,7 +57,7 @@ TEST_F(LocalPlayerCaptureTest, ACaptureAtTwentyFramesASecondPicturesEachStepThen
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     player.m_fAnimLength = 1.0f;
-    ASSERT_TRUE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f));
+    ASSERT_TRUE(player.AnimationCapture().StartAnimationCapture("Walk", 20.0f));
     EXPECT_TRUE(player.IsAnimPaused());
     for (int frame = 0; frame < 21; ++frame)
         Frame();
@@ -80,14 +80,14 @@ TEST_F(LocalPlayerCaptureTest, ACaptureIsRefusedWithoutDeveloperRightsAndForAPre
     for (const char* prefix : {"../Walk", "a/b", "a\\b", "C:Walk", "", "Wa.lk"})
     {
         SCOPED_TRACE(prefix);
-        EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, prefix, 20.0f));
+        EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(prefix, 20.0f));
     }
-    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, nullptr, 20.0f));
+    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(nullptr, 20.0f));
     player.Permission().SetLevel(0);
-    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f)) << "no rights";
+    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture("Walk", 20.0f)) << "no rights";
     player.Permission().SetLevel(1);
     general.m_iTestClient = 0;
-    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f)) << "no developer switch";
+    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture("Walk", 20.0f)) << "no developer switch";
     EXPECT_EQ(player.AnimationCapture().GetFrame(), -1);
     EXPECT_FALSE(player.IsAnimPaused());
 }

@@ -312,7 +312,7 @@ private:
     void RunTimers(float dt);
     LocalPlayerAlphaObjects m_alphaObjects{*this};
     LocalPlayerPositionWatch m_positionWatch;
-    LocalPlayerAnimationCapture m_capture;
+    LocalPlayerAnimationCapture m_capture{*this};
     LocalPlayerEventBoxes m_localEventBoxes;
     int32_t m_crossHairValue = 0;
 };

@@ -120,7 +120,7 @@ void CMyPlayer::PreThinkFunction()
         listener->SetPosition(GetPosition());
         listener->SetOrientation(MainCameraYaw() + 90.0f, 0.0f, 0.0f);
     }
-    m_capture.StepAnimationCapture(*this);
+    m_capture.StepAnimationCapture();
     if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&
         FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
         m_input.MoveInput().MoveKeyCheck(*this);
