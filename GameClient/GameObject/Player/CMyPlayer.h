@@ -313,6 +313,6 @@ private:
     LocalPlayerAlphaObjects m_alphaObjects{*this};
     LocalPlayerPositionWatch m_positionWatch;
     LocalPlayerAnimationCapture m_capture{*this};
-    LocalPlayerEventBoxes m_localEventBoxes;
+    LocalPlayerEventBoxes m_localEventBoxes{*this};
     int32_t m_crossHairValue = 0;
 };
