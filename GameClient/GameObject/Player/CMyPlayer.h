@@ -294,7 +294,7 @@ private:
     LocalPlayerTargeting m_targeting;
     LocalPlayerMarkerPlates m_markerPlates{*this};
     LocalPlayerStatus m_status;
-    LocalPlayerComboCount m_comboCount;
+    LocalPlayerComboCount m_comboCount{*this};
     LocalPlayerDeveloperDisplays m_developerDisplays;
     LocalPlayerDirecting m_directing;
     LocalPlayerReports m_reports;

@@ -172,7 +172,7 @@ void CMyPlayer::SetComboCount(uint16_t count)
     const auto play = [&](const tb_Combo_Buff& row)
     {
         if (row.f2_3[1] == 0) return;
-        LocalPlayerComboCount::PlayComboEffect(*this);
+        m_comboCount.PlayComboEffect();
         combo->SetGrade(row.f2_3[0]);
     };
     if (top && top->id < count)
