@@ -518,9 +518,9 @@ void CutSceneManager_cl::LockPlayerInput(CMyPlayer& player, bool lock)
                 : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( "
                   "bool bEnable )' bEnable == false");
     if (lock)
-        player.Input().InputLock().AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
+        player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
     else
-        player.Input().InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
+        player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
 }
 
 void CutSceneManager_cl::RegisterCallbacks()

@@ -193,7 +193,7 @@ Then MazeReward(ErrorReply&)
 Then ItemUse(ErrorReply& reply)
 {
     AddChatSystemMessage(reply.code);
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Input().InputLock().SetEnableInputProcess(true);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->InputLock().SetEnableInputProcess(true);
     return Then::Stop;
 }
 
@@ -359,7 +359,7 @@ void RunCommonWorldStep(const ErrorReply& reply)
         player->Reports().MoveReport().SetAllowed(true);
     if (reply.main == 4 && reply.sub == 64) EndTransportRequest();
     CGeneral::GetInstance()->m_iUserLock = 0;
-    if (player) player->Input().MoveInput().StepBackFromGate(*player);
+    if (player) player->MoveInput().StepBackFromGate(*player);
 }
 
 void OpenApplicantBox()

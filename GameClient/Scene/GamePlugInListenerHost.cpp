@@ -121,8 +121,7 @@ void GamePlugInListenerHost::StopMyPlayer()
 
 void GamePlugInListenerHost::SetMyPlayerInputEnabled(bool enabled)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer())
-        player->Input().InputLock().SetEnableInputProcess(enabled ? 1 : 0);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->InputLock().SetEnableInputProcess(enabled ? 1 : 0);
 }
 
 void GamePlugInListenerHost::SetMyPlayerVisible(bool visible)

@@ -362,7 +362,7 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
     CDebugLog::GetInstance()->ShowLog(
         1,
         "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'PlayScene::PlayIntroCamera(const char* szCameraName)' ");
-    player->Input().InputLock().SetEnableInputProcess(false);
+    player->InputLock().SetEnableInputProcess(false);
     PlayIntroCameraFile(file);
     if (m_inGamePanel) m_inGamePanel->SetVisible(false);
     CMover::m_bOutlineForcedRendering = true;
@@ -374,7 +374,7 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
                                              "'PlayScene::PlayIntroCamera(const char* szCameraName) setting "
                                              "m_fnIntroCameraPlayAfterJob = func' ");
         CMyPlayer* me = MyPlayer();
-        if (me && me->GetObjectId() == objectId) me->Input().InputLock().SetEnableInputProcess(true);
+        if (me && me->GetObjectId() == objectId) me->InputLock().SetEnableInputProcess(true);
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
         {
             camera->ResetModifiers(false);

@@ -481,11 +481,11 @@ uint8_t GetUserClass(CMyPlayer* player)
 }
 void MoveKeyCheck(CMyPlayer* player)
 {
-    player->Input().MoveInput().MoveKeyCheck(*player);
+    player->MoveInput().MoveKeyCheck(*player);
 }
 int32_t MyInputProcess(CMyPlayer* player, int32_t keyCode, int32_t state)
 {
-    return player->Input().KeyInput().InputProcess(*player, keyCode, state);
+    return player->KeyInput().InputProcess(*player, keyCode, state);
 }
 void MyActionSkill(CMyPlayer* player, int32_t slot)
 {
@@ -493,7 +493,7 @@ void MyActionSkill(CMyPlayer* player, int32_t slot)
 }
 void MyCheckPreAttackKey(CMyPlayer* player)
 {
-    player->Input().KeyInput().CheckPreAttackKey(*player);
+    player->KeyInput().CheckPreAttackKey(*player);
 }
 void CheckSendMovePacket(CMyPlayer* player)
 {
@@ -514,7 +514,7 @@ int32_t MyIsCanJump(CMyPlayer* player)
 // A script's attack is a press of that attack key, never a forced one.
 void MyActionAttack(CMyPlayer* player, int32_t keyCode, bool chain)
 {
-    player->Input().AttackInput().ActionAttack(*player, keyCode, chain ? 1 : 0, 0);
+    player->AttackInput().ActionAttack(*player, keyCode, chain ? 1 : 0, 0);
 }
 // The script hears nothing of the request; the answer comes from the server.
 void MyLearnSkill(CMyPlayer* player, const char* skillText)
@@ -539,7 +539,7 @@ void MyWarpToPortal(CMyPlayer* player, int32_t portalId)
 }
 void MySetTutorialLock(CMyPlayer* player, bool locked)
 {
-    player->Input().KeyInput().SetTutorialLock(locked ? 1 : 0);
+    player->KeyInput().SetTutorialLock(locked ? 1 : 0);
 }
 void ChangeMyBattlePose(CMyPlayer* player, bool battle, bool withMotion)
 {

@@ -236,7 +236,7 @@ TEST_F(LocalPlayerFrameTest, TheDeveloperLinesStartBelowTheScreenWithoutAVideoMo
         Vision::Message.RenderFrame();
         return Vision::Message.GetLastFrameTexts();
     };
-    player.Input().InputWindow().SetFlags(0x2C);
+    player.InputWindow().SetFlags(0x2C);
     const auto first = lines();
     ASSERT_EQ(first.size(), 1u) << "no other players, no buffs, no target";
     EXPECT_EQ(first[0].y, -40);
@@ -258,22 +258,22 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     const float speed = player.CalcMoveSpeed();
     Press(CKeyOption::kUp);
     Press(CKeyOption::kLeft);
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck(player);
     // The camera looks along +y; a quarter turn to the left of it is -x.
     EXPECT_NEAR(player.GetMovePosition().x, -speed, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft);
     Release(CKeyOption::kUp);
     Release(CKeyOption::kLeft);
 
     player.StopMoving();
     player.m_sMotion = eMotion_DashJumpLoop;
     player.SetJumpSpeed(500.0f);
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck(player);
     const hkvVec3 ahead = player.GetPosition() + CharacterTurn::GetFrontDirection(player) * 500.0f;
     EXPECT_NEAR(player.GetMovePosition().x, ahead.x, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, ahead.y, 0.01f);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "forward only";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "forward only";
 }
 
 TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
@@ -281,28 +281,28 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     const float speed = player.CalcMoveSpeed();
-    player.Input().MoveInput().SetAutoRun(true);
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveInput().SetAutoRun(true);
+    player.MoveInput().MoveKeyCheck(player);
     // The camera looks along +y.
     EXPECT_NEAR(player.GetMovePosition().x, 0.0f, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
-    EXPECT_EQ(player.Input().MoveInput().IsTurnRequested(), 1) << "running straight ahead asks the facing code to turn";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
+    EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1) << "running straight ahead asks the facing code to turn";
 
     player.StopMoving();
     Press(CKeyOption::kLeft);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft)
+    player.MoveInput().MoveKeyCheck(player);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft)
         << "a side key steers the run";
-    EXPECT_EQ(player.Input().MoveInput().IsAutoRunning(), 1);
+    EXPECT_EQ(player.MoveInput().IsAutoRunning(), 1);
     Release(CKeyOption::kLeft);
 
     player.StopMoving();
     Press(CKeyOption::kDown);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().IsAutoRunning(), 0);
+    player.MoveInput().MoveKeyCheck(player);
+    EXPECT_EQ(player.MoveInput().IsAutoRunning(), 0);
     EXPECT_NEAR(player.GetMovePosition().y, -speed, 0.01f);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyDown);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyDown);
     Release(CKeyOption::kDown);
 }
 
@@ -316,7 +316,7 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
         void (*set)(CMyPlayer&, int32_t on);
     };
     const Lock locks[] = {
-        {"tutorial", [](CMyPlayer& p, int32_t on) { p.Input().KeyInput().SetTutorialLock(static_cast<uint8_t>(on)); }},
+        {"tutorial", [](CMyPlayer& p, int32_t on) { p.KeyInput().SetTutorialLock(static_cast<uint8_t>(on)); }},
         {"social item", [](CMyPlayer& p, int32_t on) { on ? p.SetSocialItem(40, 90) : p.ResetMotionState(); }},
         {"item process",
          [](CMyPlayer& p, int32_t on) { p.Status().WorldState().SetItemProcessLock(static_cast<uint8_t>(on)); }},
@@ -326,10 +326,10 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
     {
         player.StopMoving();
         lock.set(player, 1);
-        player.Input().MoveInput().MoveKeyCheck(player);
+        player.MoveInput().MoveKeyCheck(player);
         EXPECT_FALSE(player.GetMovePosition().IsSet()) << lock.name;
         lock.set(player, 0);
-        player.Input().MoveInput().MoveKeyCheck(player);
+        player.MoveInput().MoveKeyCheck(player);
         EXPECT_TRUE(player.GetMovePosition().IsSet()) << lock.name << " lifted";
     }
     Release(CKeyOption::kUp);
@@ -404,7 +404,7 @@ TEST_F(LocalPlayerFrameTest, ResettingTheCameraBehindTurnsItToLookAlongTheYawFro
     EnterMaze();
     LocalPlayer().ResetCameraBehind(90.0f);
     EXPECT_FLOAT_EQ(CLogicCamera_cl::GetMainCamera()->GetOrientation().x, -90.0f);
-    EXPECT_EQ(LocalPlayer().Input().MoveInput().IsTurnRequested(), 1);
+    EXPECT_EQ(LocalPlayer().MoveInput().IsTurnRequested(), 1);
 }
 
 TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOrDropsTheQueuedSkillAndTheClick)
@@ -426,24 +426,24 @@ TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOr
     player.SetClassId(1);
     player.Stance().SetBattlePose(1);
 
-    player.Input().EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
-    player.Input().EvadeInput().ArmDash();
+    player.EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
+    player.EvadeInput().ArmDash();
     Frame();
-    EXPECT_EQ(player.Input().EvadeInput().GetDashKey(), 0) << "the evade key is no longer held";
-    EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), 0);
-    EXPECT_EQ(player.Input().EvadeInput().GetKey(), 0);
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), 0) << "the evade key is no longer held";
+    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);
+    EXPECT_EQ(player.EvadeInput().GetKey(), 0);
 
     Press(CKeyOption::kUp);
-    player.Input().EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
-    player.Input().EvadeInput().ArmDash();
+    player.EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
+    player.EvadeInput().ArmDash();
     Frame();
-    EXPECT_EQ(player.Input().EvadeInput().GetDashKey(), KeyCode(CKeyOption::kUp)) << "the dash started";
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), KeyCode(CKeyOption::kUp)) << "the dash started";
     Release(CKeyOption::kUp);
 
-    player.Input().AttackInput().QueueSkill(static_cast<int32_t>(kDashSkill), 3);
+    player.AttackInput().QueueSkill(static_cast<int32_t>(kDashSkill), 3);
     Frame();
-    EXPECT_EQ(player.Input().AttackInput().GetQueuedSkillId(), 0) << "started (here refused) once and forgotten";
-    EXPECT_EQ(player.Input().AttackInput().GetQueuedSkillValue(), 0);
+    EXPECT_EQ(player.AttackInput().GetQueuedSkillId(), 0) << "started (here refused) once and forgotten";
+    EXPECT_EQ(player.AttackInput().GetQueuedSkillValue(), 0);
 
     CKeyboardBuffer::Get()->RecordClick(KeyCode(CKeyOption::kDefaultAttack), 1);
     Frame();

@@ -87,7 +87,7 @@ TEST_F(PlaySceneLifecycleTest, ActivationStopsWithoutPlayerOrPanel)
 TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
 {
     EnterDistrict(2);
-    player->Input().InputLock().SetEnableInputProcess(false);
+    player->InputLock().SetEnableInputProcess(false);
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(true);
     panel->ToggleUIMode(true);
     panel->Find<QuickSlotDialog_cl>()->SetSkill(0, 1001);
@@ -95,7 +95,7 @@ TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
     ASSERT_TRUE(panel->IsDraggingIcon(true)) << "a skill is held";
     scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
     ASSERT_EQ(scene.ActivateScene(), 0);
-    EXPECT_TRUE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player->InputLock().IsInputEnabled());
     EXPECT_TRUE(objects->HasEntity("me"));
     EXPECT_FALSE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
     EXPECT_FALSE(panel->IsUIMode());

@@ -259,10 +259,10 @@ TEST_F(PlaySceneTradeMessagesTest, TheLocalPlayersShopLocksItsInputUntilTheShopC
     Payload(10, 9, STPrivateShopStartInfo{static_cast<int32_t>(Me()), u"A title longer than twenty letters"}).Deliver();
     EXPECT_EQ(player->ShopStall().GetState(), PlayerShopStall::kSelling);
     EXPECT_EQ(player->ShopStall().GetTitle(), u"A title longer than ") << "cut to 20 characters";
-    EXPECT_FALSE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player->InputLock().IsInputEnabled());
     Payload(10, 11, STPrivateShopStateInfo{static_cast<int32_t>(Me()), 0}).Deliver();
     EXPECT_EQ(player->ShopStall().GetState(), 0);
-    EXPECT_TRUE(player->Input().InputLock().IsInputEnabled()) << "the shop's end gives the input back";
+    EXPECT_TRUE(player->InputLock().IsInputEnabled()) << "the shop's end gives the input back";
 }
 TEST_F(PlaySceneTradeMessagesTest, TheOwnShopListsAPlacedItemAtItsPriceAndASaleTakesItOffWithItsLine)
 {

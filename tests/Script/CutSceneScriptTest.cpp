@@ -140,7 +140,7 @@ protected:
         Vision::GetTimer()->SetTimeDifference(dt);
         Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
     }
-    bool Locked() const { return !CObjectMng::FindMyPlayer()->Input().InputLock().IsInputEnabled(); }
+    bool Locked() const { return !CObjectMng::FindMyPlayer()->InputLock().IsInputEnabled(); }
     // What the scene script's hook was told, in order.
     std::string Closed()
     {

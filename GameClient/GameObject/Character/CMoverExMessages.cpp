@@ -155,7 +155,7 @@ void SetPerformanceVisible(bool visible)
             "GetMyPlayer()->SetEnableInputProcess(bVisible) => from 'CMoverEx::MessageFunction( INT iID, INT_PTR "
             "iParamA, INT_PTR iParamB )' iID:GAME_MSG_PERFORMANCETRAVELER, bVisible:%s",
             visible ? "true" : "false");
-        me->Input().InputLock().SetEnableInputProcess(visible);
+        me->InputLock().SetEnableInputProcess(visible);
         ShowCharacter(*character, visible ? 1 : 0);
     }
     if (presentation) presentation->SetPerformanceRendering(!visible);

@@ -31,7 +31,7 @@ constexpr int32_t kMaxPathPoints = vHavokAiModule::kMaxPathPoints;
 
 void SetPlayerLocked(bool locked)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Input().InputLock().SetEnableInputProcess(!locked);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->InputLock().SetEnableInputProcess(!locked);
     if (g_Process.cutSceneManager) g_Process.cutSceneManager->SetUserLock(locked);
 }
 

@@ -31,7 +31,7 @@ void SetLocalInput(const CMoverEx& character, bool enable)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
-    if (player && character.IsMyPlayer()) player->Input().InputLock().SetEnableInputProcess(enable);
+    if (player && character.IsMyPlayer()) player->InputLock().SetEnableInputProcess(enable);
 }
 
 // The offset turned by the yaw about the vertical axis, its length kept.

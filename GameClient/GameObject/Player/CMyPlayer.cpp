@@ -95,7 +95,7 @@ void CMyPlayer::Destroy()
     CPlayer::Destroy();
     m_targeting.SkillTargetPoint().Finish();
     m_ownTraps.Clear();
-    m_input.EvadeInput().Forget();
+    m_evadeInput.Forget();
     m_status.Fp().Forget();
     Permission().SetLevel(0);
 }
@@ -143,7 +143,7 @@ void CMyPlayer::OnActivateScene()
     ++m_sceneActivations;
     CDebugLog::GetInstance()->ShowLog(
         1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' ");
-    m_input.InputLock().SetEnableInputProcess(true);
+    m_inputLock.SetEnableInputProcess(true);
     // A world entered: its reports start afresh.
     m_reports.MoveReport().SetAllowed(true);
     m_reports.MoveReport().ResetMoveReport(*this);

@@ -17,7 +17,12 @@
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
-#include "GameClient/GameObject/Player/LocalPlayerInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerEvadeInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerInputLock.h"
+#include "GameClient/GameObject/Player/LocalPlayerInputWindow.h"
+#include "GameClient/GameObject/Player/LocalPlayerKeyInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerMoveInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
@@ -58,8 +63,20 @@ public:
     static bool IsMessageSuspended();
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
 
-    LocalPlayerInput& Input() { return m_input; }
-    const LocalPlayerInput& Input() const { return m_input; }
+    // What the local player's keys are allowed and leave behind: the input lock, the key handlers, the movement keys,
+    // the attack and skill keys, the evade keys and the running action's input window.
+    LocalPlayerInputLock& InputLock() { return m_inputLock; }
+    const LocalPlayerInputLock& InputLock() const { return m_inputLock; }
+    LocalPlayerKeyInput& KeyInput() { return m_keyInput; }
+    const LocalPlayerKeyInput& KeyInput() const { return m_keyInput; }
+    LocalPlayerMoveInput& MoveInput() { return m_moveInput; }
+    const LocalPlayerMoveInput& MoveInput() const { return m_moveInput; }
+    LocalPlayerAttackInput& AttackInput() { return m_attackInput; }
+    const LocalPlayerAttackInput& AttackInput() const { return m_attackInput; }
+    LocalPlayerEvadeInput& EvadeInput() { return m_evadeInput; }
+    const LocalPlayerEvadeInput& EvadeInput() const { return m_evadeInput; }
+    LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
+    const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
 
     // The skill learning, the tutorial's allowed actions and the portal warps the scripts ask for.
     LocalPlayerScriptServices& ScriptServices() { return m_scriptServices; }
@@ -274,7 +291,12 @@ public:
     void DeInitFunction() override;
 
 private:
-    LocalPlayerInput m_input;
+    LocalPlayerInputLock m_inputLock;
+    LocalPlayerKeyInput m_keyInput;
+    LocalPlayerMoveInput m_moveInput;
+    LocalPlayerAttackInput m_attackInput;
+    LocalPlayerEvadeInput m_evadeInput;
+    LocalPlayerInputWindow m_inputWindow;
     LocalPlayerScriptServices m_scriptServices;
     int32_t m_sceneActivations = 0;
     LocalPlayerWinPose m_winPose;

@@ -37,7 +37,7 @@ void ApplyAttackJunction(CMyPlayer& player, const tagACTION_BUFFER& entry)
     const auto* trigger = static_cast<const AttackJunctionTrigger*>(entry.pTrigger);
     if (!trigger) return;
     const IVTimer* timer = Vision::GetTimer();
-    player.Input().AttackInput().ApplyJunction(*trigger, timer != nullptr, timer ? timer->GetTime() : 0.0f);
+    player.AttackInput().ApplyJunction(*trigger, timer != nullptr, timer ? timer->GetTime() : 0.0f);
 }
 
 // The keys the running action lets interrupt it; a key already held (or clicked early) acts at once.
@@ -48,7 +48,7 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     const int32_t level = trigger->m_aValue[1];
     if (level >= 1 && player.CurrentAction().GetCurAction() && level > player.CurrentAction().GetCurAction()->rank)
         return;
-    LocalPlayerInputWindow& window = player.Input().InputWindow();
+    LocalPlayerInputWindow& window = player.InputWindow();
     window.SetFlags(static_cast<uint32_t>(trigger->m_aValue[0]));
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
@@ -58,12 +58,12 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     {
         if (const int32_t held = LocalPlayerKeyInput::GetHeldAttackKey(); held != 0)
         {
-            player.Input().AttackInput().ActionAttack(player, held, 1, 1);
+            player.AttackInput().ActionAttack(player, held, 1, 1);
             return;
         }
         if (buffer && buffer->GetClickKey() != 0 && keys.IsAttackKey(clicked))
         {
-            player.Input().AttackInput().ActionAttack(player, clicked, 1, 1);
+            player.AttackInput().ActionAttack(player, clicked, 1, 1);
             buffer->ResetClick();
             return;
         }
@@ -93,9 +93,9 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     // A player who uses a furniture object stays on it.
     if (window.Has(LocalPlayerInputWindow::kInputMove) &&
         player.FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
-        (LocalPlayerKeyInput::IsMoveKeyHeld() || player.Input().MoveInput().IsAutoRunning()))
+        (LocalPlayerKeyInput::IsMoveKeyHeld() || player.MoveInput().IsAutoRunning()))
     {
-        player.Input().MoveInput().MoveKeyCheck(player);
+        player.MoveInput().MoveKeyCheck(player);
         const MotionType previous = player.m_sMotion;
         const MotionType chosen = player.MoveMotion().SelectMoveMotion();
         if (previous == eMotion_Evade && chosen == eMotion_Run) return;
@@ -114,7 +114,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
         if (IsStatus(OBJ_STATUS_ATTACK) && !IsFlying() && !IsMoveMotionType(m_sMotion))
         {
             if (!LocalPlayerKeyInput::IsMoveKeyHeld())
-                m_input.InputWindow().SetFreeToAct();
+                m_inputWindow.SetFreeToAct();
             else
                 ResumeMovementMotion();
         }
@@ -150,7 +150,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 
 void CMyPlayer::ResumeMovementMotion()
 {
-    m_input.KeyInput().UpdateMoveDirType(*this, 0);
+    m_keyInput.UpdateMoveDirType(*this, 0);
     ChangeMotion(MoveMotion().SelectMoveMotion(), 1, 1);
     SetMoveSpeed(CalcMoveSpeed());
 }
@@ -171,7 +171,7 @@ void CMyPlayer::OnActionUserData(int32_t subType, int32_t value, float duration)
         LocalPlayerKeyInput::IsMoveKeyHeld())
         ResumeMovementMotion();
     else if (subType == kUserDataEvadeAfterMove && COptionManager::GetInstance().IsEvadeFromMoveKey())
-        m_input.EvadeInput().ArmDash();
+        m_evadeInput.ArmDash();
 }
 
 // The damage frame of the player's attack: outside the offline mode an event without hits reports the turn

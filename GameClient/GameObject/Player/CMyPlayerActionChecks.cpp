@@ -63,8 +63,7 @@ bool CMyPlayer::IsCanMove()
     }
     else
     {
-        if (m_input.InputWindow().IsFreeToAct() || m_input.InputWindow().Has(LocalPlayerInputWindow::kInputMove))
-            return true;
+        if (m_inputWindow.IsFreeToAct() || m_inputWindow.Has(LocalPlayerInputWindow::kInputMove)) return true;
         if (IsStatus(OBJ_STATUS_ATTACK) && m_sMotion != eMotion_WalkLower &&
             !LowerBodyWalks(CurrentAction().GetCurAction()))
             return false;
@@ -83,9 +82,9 @@ bool CMyPlayer::IsCanJump()
     if (GetRideMonster() || IsFlying() || IsKnockDown()) return false;
     if (IsJumpMotionType(m_sMotion) && m_sMotion != eMotion_JumpLand) return false;
     if (IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump | OBJ_STATUS_MOVE_LOCK)) return false;
-    if (m_input.AttackInput().BlocksJumpAt(FrameClock::GameTime())) return false;
-    if (m_input.InputWindow().Has(LocalPlayerInputWindow::kInputJump)) return true;
-    if (IsStatus(OBJ_STATUS_EVADE) && !m_input.EvadeInput().IsDashArmed()) return false;
+    if (m_attackInput.BlocksJumpAt(FrameClock::GameTime())) return false;
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputJump)) return true;
+    if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeInput.IsDashArmed()) return false;
     if (GameWorldManager::GetInstance().IsLoading()) return false;
     const tb_Skill* skill = CurrentAction().GetCurAction();
     if (IsStatus(OBJ_STATUS_ATTACK) && skill && skill->upperBodyClass > 1) return false;
@@ -103,7 +102,7 @@ bool CMyPlayer::CanStartEvadeSkill()
     const bool counter = IsCounterState();
     const uint8_t kind =
         counter ? LocalPlayerAttackInput::kActionKindCounterEvade : LocalPlayerAttackInput::kActionKindEvade;
-    const uint32_t skillId = m_input.AttackInput().GetClassActionSkillId(*this, kind, !counter && IsFlying(), 0);
+    const uint32_t skillId = m_attackInput.GetClassActionSkillId(*this, kind, !counter && IsFlying(), 0);
     if (CMySkillList::GetInstance().GetActionGrade(kind) == 0 || skillId == 0) return false;
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
     if (!row || CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true) != 0) return false;
@@ -125,7 +124,7 @@ bool CMyPlayer::IsCounterState()
 
 bool CMyPlayer::IsCanAttackInAction()
 {
-    return m_input.InputWindow().Has(LocalPlayerInputWindow::kInputAttack) && CPlayer::IsCanAttack();
+    return m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack) && CPlayer::IsCanAttack();
 }
 
 // A held charge skill whose key has been let go without its release reaching the player ends its charge once.
@@ -133,11 +132,11 @@ void CMyPlayer::UpdateActionTime(float dt)
 {
     const uint8_t type =
         CurrentAction().GetCurAction() ? Divergence().GetActionType(CurrentAction().GetCurAction()) : 0;
-    if ((type == 2 || type == 5) && Charge().HasTime() && m_input.AttackInput().GetHeldSkillKey() != 0)
+    if ((type == 2 || type == 5) && Charge().HasTime() && m_attackInput.GetHeldSkillKey() != 0)
     {
         const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
         const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
-        if (!buffer || (!buffer->IsKeyHeld(m_input.AttackInput().GetHeldSkillKey()) && !buffer->IsKeyHeld(naviKey)))
+        if (!buffer || (!buffer->IsKeyHeld(m_attackInput.GetHeldSkillKey()) && !buffer->IsKeyHeld(naviKey)))
             EndSkillCharge(0);
     }
     if (SlowTime().IsSlowMotionOpen()) HoldSlowMotion(*this, dt);

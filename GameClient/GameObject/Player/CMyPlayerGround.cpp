@@ -44,7 +44,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
     if (motion < 0) return;
     for (uint8_t kind : kActionKindsOfMotion)
         GetActionBuffer().RemoveKind(kind);
-    m_input.InputWindow().SetFlags(0);
+    m_inputWindow.SetFlags(0);
     // Landing on the spot without a turn since the last report: the stop goes out at once.
     if (IsLandMotionType(m_sMotion) && motion == eMotion_Stand &&
         static_cast<int16_t>(GetOrientationYaw()) == m_reports.MoveReport().GetYaw() &&
@@ -73,7 +73,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         SetCollisionEnable(0);
         m_fCollisionOffTime = kLandingCollisionOff;
     }
-    m_input.AttackInput().SetChainDeadline(0.0f);
+    m_attackInput.SetChainDeadline(0.0f);
     if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetStage() == 1 && Charge().HasTime() &&
         !m_skillUse.SkillStart().IsChargeGaugeShown())
         ShowChargeGauge();
@@ -93,7 +93,7 @@ void CMyPlayer::ShowChargeGauge()
 void CMyPlayer::OnEvadeEnd(MotionType motion)
 {
     CPlayer::OnEvadeEnd(motion);
-    if (COptionManager::GetInstance().IsEvadeFromMoveKey()) m_input.EvadeInput().ArmDash();
+    if (COptionManager::GetInstance().IsEvadeFromMoveKey()) m_evadeInput.ArmDash();
 }
 
 // The end of a dash: the dash skill is no longer the current one.
@@ -106,9 +106,9 @@ void CMyPlayer::OnDashEnd(MotionType motion)
 void CMyPlayer::StopMoving()
 {
     // A stop that no direction key holds back is reported like the end of a run.
-    if (IsMoving() && m_input.MoveInput().GetKeyFlags() == 0) m_reports.MoveReport().RaiseStop();
+    if (IsMoving() && m_moveInput.GetKeyFlags() == 0) m_reports.MoveReport().RaiseStop();
     CPlayer::StopMoving();
-    m_input.MoveInput().SetSteppingBack(false);
+    m_moveInput.SetSteppingBack(false);
 }
 
 // Outside mazes a change of pose is remembered for the frame.
@@ -122,18 +122,16 @@ void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 void CMyPlayer::OnJumpLand(MotionType landing)
 {
     if (landing == eMotion_JumpLand)
-        SetMoveingInFly(m_input.MoveInput().GetMoveKeyMask(*this) != 0 &&
-                                m_byMoveDirType == m_input.MoveInput().GetLandingDirType()
-                            ? 1
-                            : 0);
+        SetMoveingInFly(
+            m_moveInput.GetMoveKeyMask(*this) != 0 && m_byMoveDirType == m_moveInput.GetLandingDirType() ? 1 : 0);
     CPlayer::OnJumpLand(landing);
 }
 
 MotionType CMyPlayer::GetNextMotion()
 {
     const MotionType next = CPlayer::GetNextMotion();
-    if (next != eMotion_Stand || m_input.MoveInput().GetMoveKeyMask(*this) == 0) return next;
-    m_input.KeyInput().UpdateMoveDirType(*this, 0);
+    if (next != eMotion_Stand || m_moveInput.GetMoveKeyMask(*this) == 0) return next;
+    m_keyInput.UpdateMoveDirType(*this, 0);
     if (m_bUpperBodyBlend != 0 && m_bUpperBodyBlend != kUpperBodyLegsRun) return eMotion_WalkLower;
     if (IsDashing() && m_byMoveDirType == 0) return eMotion_DashLoop;
     return MoveMotion().SelectMoveMotion();

@@ -109,9 +109,9 @@ hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
 
 void CMyPlayer::ActionJump()
 {
-    if (LocalPlayerAttackInput::IsSkillRequestPending() || m_input.KeyInput().IsTutorialLocked() ||
+    if (LocalPlayerAttackInput::IsSkillRequestPending() || m_keyInput.IsTutorialLocked() ||
         !m_scriptServices.IsTutorialActionAllowed(kTutorialJump) || IsDashJumpMotionType(m_sMotion) ||
-        m_input.AttackInput().IsJumpAttackBlocked() || SocialItem().HasKind())
+        m_attackInput.IsJumpAttackBlocked() || SocialItem().HasKind())
         return;
     if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
         return;
@@ -131,9 +131,9 @@ void CMyPlayer::ActionJump()
         return;
     }
     if (!IsCanJump()) return;
-    m_input.KeyInput().UpdateMoveDirType(*this, 0);
-    m_input.MoveInput().SetLandingDirType(m_byMoveDirType);
-    if (const uint8_t mask = m_input.MoveInput().GetMoveKeyMask(*this); mask != 0 && !IsDashing())
+    m_keyInput.UpdateMoveDirType(*this, 0);
+    m_moveInput.SetLandingDirType(m_byMoveDirType);
+    if (const uint8_t mask = m_moveInput.GetMoveKeyMask(*this); mask != 0 && !IsDashing())
     {
         const hkvVec3 view = FlatViewDirection(*this);
         const float speed = GetMoveSpeed();
@@ -144,9 +144,9 @@ void CMyPlayer::ActionJump()
         if (mask & LocalPlayerMoveInput::kKeyRight) sum += TurnedAboutUp(view, -90.0f) * speed;
         if (sum.x != 0.0f || sum.y != 0.0f) SetYaw(GetYawFromVector(sum));
     }
-    m_input.AttackInput().SetComboStep(0);
+    m_attackInput.SetComboStep(0);
     EndSlowMotionCharge(*this);
-    const uint8_t moving = m_input.MoveInput().GetMoveKeyMask(*this) != 0 ? 1 : 0;
+    const uint8_t moving = m_moveInput.GetMoveKeyMask(*this) != 0 ? 1 : 0;
     JumpStart(moving);
     ReportJump(*this, moving);
     ResetClicks();
@@ -156,7 +156,7 @@ void CMyPlayer::ActionJump()
 // moves, binding states, death and skill holds.
 bool CMyPlayer::CanAirAction() const
 {
-    if (!m_input.MoveInput().HasInputState(LocalPlayerMoveInput::kInputStateAirAction) ||
+    if (!m_moveInput.HasInputState(LocalPlayerMoveInput::kInputStateAirAction) ||
         !CPacketParser::GetInstance().IsInMaze() || !IsFlying() || IsKnockDown())
         return false;
     if (Jump().GetVelocity() > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
@@ -168,15 +168,15 @@ bool CMyPlayer::CanAirAction() const
 bool CMyPlayer::IsCanEvade() const
 {
     if (!CPacketParser::GetInstance().IsInMaze() || LocalPlayerAttackInput::IsSkillRequestPending() ||
-        m_input.KeyInput().IsTutorialLocked() || !m_scriptServices.IsTutorialActionAllowed(kTutorialEvade))
+        m_keyInput.IsTutorialLocked() || !m_scriptServices.IsTutorialActionAllowed(kTutorialEvade))
         return false;
-    return !m_input.EvadeInput().BlocksAt(FrameClock::GameTime());
+    return !m_evadeInput.BlocksAt(FrameClock::GameTime());
 }
 
 bool CMyPlayer::ActionEvade(uint8_t direction)
 {
     if (!IsCanEvade()) return false;
-    m_input.EvadeInput().SetMark(0.0f);
+    m_evadeInput.SetMark(0.0f);
     if (!Stance().GetBattlePose() || !CanStartEvadeSkill()) return false;
     CMySkillList& skills = CMySkillList::GetInstance();
     uint8_t kind = LocalPlayerAttackInput::kActionKindEvade;
@@ -193,15 +193,15 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     }
     else if (IsFlying())
     {
-        m_input.AttackInput().ActionAttack(
-            *this, COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade), 1, 0);
+        m_attackInput.ActionAttack(*this, COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade),
+                                   1, 0);
         return true;
     }
-    const uint32_t skillId = m_input.AttackInput().GetClassActionSkillId(
+    const uint32_t skillId = m_attackInput.GetClassActionSkillId(
         *this, kind, kind == LocalPlayerAttackInput::kActionKindEvade && IsFlying(), 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (skills.GetActionGrade(kind) == 0 || !row || skills.CheckUseSkill(*this, *row, true, true) != 0) return false;
-    m_input.AttackInput().UpdateFacing(*this, 1, nullptr, 0);
+    m_attackInput.UpdateFacing(*this, 1, nullptr, 0);
     CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
     const auto code = static_cast<uint8_t>(direction + speedCode);
     if (kind == LocalPlayerAttackInput::kActionKindRecovery)
@@ -209,14 +209,14 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     else
         StartEvade(code, kind == LocalPlayerAttackInput::kActionKindCounterEvade);
     CurrentAction().SetCurAction(row);
-    m_input.AttackInput().SetComboStep(0);
-    m_input.EvadeInput().SetStartPosition(GetPosition());
+    m_attackInput.SetComboStep(0);
+    m_evadeInput.SetStartPosition(GetPosition());
     if (Interaction().IsRunning()) CancelInteraction();
     skills.StartSkillCoolTime(row, 0);
     m_sKnockDownPhase = kEvading;
     m_fDownTime = 0.0f;
     hkvVec3 target = GetPosition();
-    const uint8_t mask = m_input.MoveInput().GetMoveKeyMask(*this);
+    const uint8_t mask = m_moveInput.GetMoveKeyMask(*this);
     const hkvVec3 view = FlatViewDirection(*this);
     if (mask & LocalPlayerMoveInput::kKeyUp) target += view * kKeyTargetDistance;
     if (mask & LocalPlayerMoveInput::kKeyDown) target -= view * kKeyTargetDistance;
@@ -239,7 +239,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
         !IsCanJump())
         return;
     const uint32_t skillId =
-        m_input.AttackInput().GetClassActionSkillId(*this, LocalPlayerAttackInput::kActionKindDash, false, 0);
+        m_attackInput.GetClassActionSkillId(*this, LocalPlayerAttackInput::kActionKindDash, false, 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || skills.CheckUseSkill(*this, *row, true, false) != 0) return;
     if (Interaction().IsRunning()) CancelInteraction();
@@ -250,8 +250,8 @@ void CMyPlayer::ActionDash(int32_t keyCode)
         SetYaw(Turn().GetDestYaw());
     }
     CurrentAction().SetCurAction(row);
-    m_input.AttackInput().SetComboStep(0);
-    m_input.EvadeInput().SetDashKey(keyCode);
+    m_attackInput.SetComboStep(0);
+    m_evadeInput.SetDashKey(keyCode);
     CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);
     EndSlowMotionCharge(*this);
     StartDash();
@@ -299,6 +299,6 @@ void CMyPlayer::ResetCameraBehind(float yaw)
     float behind = yaw + 180.0f;
     if (behind > 180.0f) behind -= 360.0f;
     lookAt->SetYaw(behind);
-    m_input.MoveInput().RequestTurn();
-    m_input.AttackInput().UpdateFacing(*this, 0, nullptr, 0);
+    m_moveInput.RequestTurn();
+    m_attackInput.UpdateFacing(*this, 0, nullptr, 0);
 }

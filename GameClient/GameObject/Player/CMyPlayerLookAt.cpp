@@ -39,8 +39,8 @@ bool FollowsCamera(const CMyPlayer& player)
 
 void FaceCamera(CMyPlayer& player)
 {
-    player.Input().MoveInput().RequestTurn();
-    player.Input().AttackInput().UpdateFacing(player, 0, nullptr, 0);
+    player.MoveInput().RequestTurn();
+    player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
     if (player.Turn().GetDestYaw() != player.GetYaw()) player.SetYaw(player.Turn().GetDestYaw() - kCameraFacingOffset);
 }
 
@@ -72,5 +72,5 @@ void CMyPlayer::UpdateTurn(float dt)
             Turn().SetDestPitch(0.0f);
         }
     }
-    m_input.MoveInput().BlendAimPitch(*this, dt);
+    m_moveInput.BlendAimPitch(*this, dt);
 }

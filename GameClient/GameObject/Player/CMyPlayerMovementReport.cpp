@@ -118,7 +118,7 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
     const bool turned = m_sMotion != eMotion_Stand && report.GetTimer() > gap.direction &&
                         (yaw != report.GetYaw() || pitch != report.GetPitch());
     const bool unchanged =
-        m_input.MoveInput().GetKeyFlags() == report.GetKeyFlags() && !turned && (!report.IsOpen() || IsMoving());
+        m_moveInput.GetKeyFlags() == report.GetKeyFlags() && !turned && (!report.IsOpen() || IsMoving());
     const bool quiet = !overHeartbeat && !forced && (report.GetTimer() <= gap.change || unchanged);
     const tb_Skill* skill = IsStatus(OBJ_STATUS_SKILL) ? CurrentAction().GetCurAction() : nullptr;
     const bool skillOfKind = skill && skill->skillKind != 0;
@@ -127,13 +127,13 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
         const MovePoint target = GetMovePosition();
         if (!report.IsReportedTarget(target.x, target.y) && target.IsSet())
         {
-            report.SentMove(target.x, target.y, GetPosition(), m_input.MoveInput().GetKeyFlags());
+            report.SentMove(target.x, target.y, GetPosition(), m_moveInput.GetKeyFlags());
             CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, GetSpeedCode(*this), 0, 0);
         }
         else if (GetPosition() == report.GetPosition())
         {
             // Pressing against a wall: the own position goes out once as the target, with the stuck flag.
-            report.SentMove(target.x, target.y, hkvVec3(0.0f, 0.0f, 0.0f), m_input.MoveInput().GetKeyFlags());
+            report.SentMove(target.x, target.y, hkvVec3(0.0f, 0.0f, 0.0f), m_moveInput.GetKeyFlags());
             CPacketParser::ClientSocket().SendMove(*this, GetPosition().x, GetPosition().y, GetSpeedCode(*this), 1, 0);
         }
     }
@@ -183,7 +183,7 @@ void CMyPlayer::SendBatchedMovePacket()
         report.HoldStop();
         const MovePoint target = GetMovePosition();
         if (!target.IsSet()) return;
-        report.FollowMove(target.x, target.y, m_input.MoveInput().GetKeyFlags());
+        report.FollowMove(target.x, target.y, m_moveInput.GetKeyFlags());
         if (!IsDashJumpMotionType(m_sMotion)) report.RaiseStart(GetPosition(), GetSpeedCode(*this));
     }
     // A run shorter than the delay stops before its start went out: its stop still follows 0.7 s after it.

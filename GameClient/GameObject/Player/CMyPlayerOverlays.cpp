@@ -51,7 +51,7 @@ void CMyPlayer::DebugDrawMovePath()
                          GetObjectId(), p.x * 0.01f, p.y * 0.01f, p.z * 0.01f, GetOrientationYaw(), m_sMotion,
                          GetDefenseType(), GetStatus(), IsFlying() ? 1 : 0, IsOnGround() ? 1 : 0, fallTime,
                          GetMoveSpeed(), Cast().GetComboIndex(), ExtraInput().IsOpen() ? 1 : 0,
-                         m_input.InputWindow().GetFlags()));
+                         m_inputWindow.GetFlags()));
     if (const CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [id, player] : objects->GetPlayers())
         {

@@ -243,7 +243,7 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return nullptr;
     if (!GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))) return nullptr;
     Cast().SetComboIndex(0);
-    m_input.KeyInput().UpdateMoveDirType(*this, 1);
+    m_keyInput.UpdateMoveDirType(*this, 1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = CurrentAction().GetCurAction() ? CurrentAction().GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
@@ -283,7 +283,7 @@ void CMyPlayer::EndSkillAction()
     ReportSkillMovement(*this);
     CPlayer::EndSkillAction();
     if (ended) ClearMarkedTargets(*ended);
-    m_input.AttackInput().SetHeldSkillKey(0);
+    m_attackInput.SetHeldSkillKey(0);
     if (ended) RollLinkSkill(*this, *ended);
 }
 
@@ -297,7 +297,7 @@ void CMyPlayer::CancelSkillAction()
     ReportSkillMovement(*this);
     CPlayer::EndSkillAction();
     ClearMarkedTargets(cancelled);
-    m_input.AttackInput().SetHeldSkillKey(0);
+    m_attackInput.SetHeldSkillKey(0);
     m_skillUse.SkillLink().ForgetTarget();
     ClearMotion();
     Summons().FadeOutSummons(true);
@@ -309,7 +309,7 @@ void CMyPlayer::EndSkillCharge(int32_t flag)
     if (flag == 0)
         CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ResetSkillCharge();
-    m_input.AttackInput().SetHeldSkillKey(0);
+    m_attackInput.SetHeldSkillKey(0);
 }
 
 // A cast step of a skill charged in steps moves the HUD's charge gauge on to the new step and its time.

@@ -168,10 +168,10 @@ bool CMyPlayer::CheckAimTarget()
     if (!row)
     {
         const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
-        uint8_t step = m_input.AttackInput().GetComboStep();
-        uint8_t kind = m_input.AttackInput().GetAttackKind(*this, key);
-        const uint32_t skillId = m_input.AttackInput().GetNextAttackSkillId(
-            *this, key, step, kind, m_input.AttackInput().IsAirAttackVariant(*this, kind));
+        uint8_t step = m_attackInput.GetComboStep();
+        uint8_t kind = m_attackInput.GetAttackKind(*this, key);
+        const uint32_t skillId =
+            m_attackInput.GetNextAttackSkillId(*this, key, step, kind, m_attackInput.IsAirAttackVariant(*this, kind));
         row = skillId != 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     }
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();

@@ -55,16 +55,16 @@ void ReleaseDeadTargetInMaze(CMyPlayer& player)
 // An evade that ended while its direction key is still held goes on as a dash.
 void DashAfterEvade(CMyPlayer& player)
 {
-    if (!player.Input().EvadeInput().IsDashArmed()) return;
+    if (!player.EvadeInput().IsDashArmed()) return;
     const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    const int32_t key = player.Input().EvadeInput().GetKey();
+    const int32_t key = player.EvadeInput().GetKey();
     if (key != 0 && buffer && buffer->IsKeyHeld(key)) player.ActionDash(key);
-    player.Input().EvadeInput().Forget();
+    player.EvadeInput().Forget();
 }
 
 void StartQueuedSkill(CMyPlayer& player)
 {
-    if (const int32_t skillId = player.Input().AttackInput().TakeQueuedSkill(); skillId > 0)
+    if (const int32_t skillId = player.AttackInput().TakeQueuedSkill(); skillId > 0)
         player.SkillUse().SkillStart().StartSkill(player, skillId, 0, -1);
 }
 
@@ -123,7 +123,7 @@ void CMyPlayer::PreThinkFunction()
     m_capture.StepAnimationCapture();
     if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&
         FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
-        m_input.MoveInput().MoveKeyCheck(*this);
+        m_moveInput.MoveKeyCheck(*this);
     // A player held by the lock goes back to its place; one that moved and left the ground starts its fall clock.
     if (m_positionWatch.WatchPosition(GetPosition(), IsPhysicsControlStanding(), FrameClock::GameTime()))
     {
@@ -144,7 +144,7 @@ void CMyPlayer::ThinkFunction()
         !GameWorldManager::GetInstance().IsSceneLoaded())
         return;
     const float dt = FrameClock::FrameTime();
-    m_input.MoveInput().ClearTurnRequest();
+    m_moveInput.ClearTurnRequest();
     if (m_reports.MoveReport().IsAllowancePending() && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
         m_reports.MoveReport().TakePendingAllowance();
     RunTimers(dt);
@@ -170,9 +170,9 @@ void CMyPlayer::ThinkFunction()
         m_alphaObjects.UpdateAlphaObjects();
     }
     UpdateTargetMarking(dt);
-    m_input.KeyInput().CheckPreAttackKey(*this);
-    m_input.KeyInput().CheckLinkedAttackInput(*this);
-    m_input.KeyInput().UpdateHoldAttack(*this);
+    m_keyInput.CheckPreAttackKey(*this);
+    m_keyInput.CheckLinkedAttackInput(*this);
+    m_keyInput.UpdateHoldAttack(*this);
     ReleaseDeadTargetInMaze(*this);
     UpdateSkillTargetPoint();
     if (m_cameraOffset.RunDown(dt)) m_cameraOffset.EndCameraOffset();

@@ -91,7 +91,7 @@ void CPlayer::Die(MotionType motion, int32_t)
 {
     if (!InMazeWorld()) return;
     auto* me = dynamic_cast<CMyPlayer*>(this);
-    if (me) me->Input().InputLock().SetEnableInputProcess(1);
+    if (me) me->InputLock().SetEnableInputProcess(1);
     CMoverEx::Die(motion == eMotion_None ? MotionType{eMotion_DeathStand} : motion, 0);
     if (me) me->LocalDeath().OnMyPlayerDie();
     SetAccessoryAnimation(false);

@@ -154,7 +154,7 @@ void SetAttackChainDeadline(CMyPlayer& player, const tb_Skill& skill)
         if (!trigger) break;
         if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
         const float rate = player.Stats().GetAttackSpeedRate() > 0.0f ? player.Stats().GetAttackSpeedRate() : 1.0f;
-        player.Input().AttackInput().SetChainDeadline(FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) +
+        player.AttackInput().SetChainDeadline(FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) +
                                               trigger->m_fStart / rate);
         return;
     }
@@ -282,7 +282,7 @@ uint16_t LocalPlayerAttackInput::GetSkillMotionType(CMyPlayer& player, uint32_t 
 void LocalPlayerAttackInput::ActionAttack(CMyPlayer& player, int32_t keyCode, uint8_t chain, uint8_t forced)
 {
     if (!CPacketParser::GetInstance().IsInMaze() || GameWorldManager::GetInstance().IsInMazeOfType(kNoAttackMazeType) ||
-        IsSkillRequestPending() || !player.Input().InputLock().IsInputEnabled())
+        IsSkillRequestPending() || !player.InputLock().IsInputEnabled())
         return;
     // A flying player waits for the top of a vertical move's rise before it attacks.
     if (player.IsFlying() && player.Jump().GetVelocity() > 0.0f) return;
@@ -304,7 +304,7 @@ void LocalPlayerAttackInput::ActionAttack(CMyPlayer& player, int32_t keyCode, ui
     if (kind == LocalPlayerAttackInput::kAttackKindSpecial && !air && !HasQueuedAttack() &&
         player.IsStatus(OBJ_STATUS_ATTACK) && player.CurrentAction().GetCurAction() &&
         player.CurrentAction().GetCurAction()->upperBodyClass == 1 &&
-        !player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
+        !player.InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
     if (player.GetClassId() == LocalPlayerOwnTraps::kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial &&
@@ -332,7 +332,7 @@ void LocalPlayerAttackInput::ActionAttack(CMyPlayer& player, int32_t keyCode, ui
         return;
     }
     SetLastAttack(kind, air);
-    player.Input().MoveInput().SetFacingLock(false);
+    player.MoveInput().SetFacingLock(false);
     OnAttackStarted();
     // The attack takes over from a dash or an evade: that one ends first.
     if (player.IsDashing()) player.OnDashEnd(eMotion_None);
@@ -360,7 +360,7 @@ void LocalPlayerAttackInput::ActionAttack(CMyPlayer& player, int32_t keyCode, ui
     }
     SetComboStep(step);
     SetLastAttackTime(FrameClock::GameTime());
-    player.Input().MoveInput().SetAutoRun(false);
+    player.MoveInput().SetAutoRun(false);
 }
 
 // Classes 4 and 5 in their second stance use a skill's alternate id where it has one; `replaced` notes it.
@@ -417,7 +417,7 @@ void LocalPlayerAttackInput::UpdateFacing(CMyPlayer& player, uint8_t turnNow, co
         const bool skillHoldsFacing =
             skill && !force && (player.Divergence().GetActionFlags(skill) & kSkillHoldsFacing);
         const bool keepsYaw =
-            skillHoldsFacing || player.IsStatus(OBJ_STATUS_EVADE) || player.Input().MoveInput().IsFacingLocked();
+            skillHoldsFacing || player.IsStatus(OBJ_STATUS_EVADE) || player.MoveInput().IsFacingLocked();
         player.Turn().SetDestYaw(keepsYaw ? player.GetYaw() : viewYaw);
         if (force) player.SetYaw(player.Turn().GetDestYaw());
     }
@@ -431,7 +431,7 @@ void LocalPlayerAttackInput::UpdateFacing(CMyPlayer& player, uint8_t turnNow, co
 // the rest of the animation once the played part passes the fade start.
 float LocalPlayerAttackInput::AimPitchOfCurrentAnimation(CMyPlayer& player)
 {
-    const VAnimationInfo* description = player.Input().KeyInput().GetCurrentActionDesc(player);
+    const VAnimationInfo* description = player.KeyInput().GetCurrentActionDesc(player);
     if (!description || description->m_fParam <= 0.0f) return 0.0f;
     const float pitch = LocalPlayerLockOn::GetCameraPitch() * description->m_fParam;
     const float fadeStart = player.Movement().GetRampStart();
@@ -448,7 +448,7 @@ void LocalPlayerAttackInput::ApplySkillFacing(CMyPlayer& player, const tb_Skill*
     if (!skill) return;
     if (skill->facingMode == kFacingModeToMoveKeys)
     {
-        player.Input().KeyInput().TurnToMoveKeys(player);
+        player.KeyInput().TurnToMoveKeys(player);
         return;
     }
     const COptionManager& options = COptionManager::GetInstance();
@@ -456,13 +456,13 @@ void LocalPlayerAttackInput::ApplySkillFacing(CMyPlayer& player, const tb_Skill*
     const bool faceAttack = options.IsCameraLookAtToAttack();
     if ((cameraMode && faceAttack) || skill->facingModeAlt == kFacingToCamera)
     {
-        player.Input().MoveInput().RequestTurn();
+        player.MoveInput().RequestTurn();
         UpdateFacing(player, 0, skill, force);
         player.SetYaw(player.Turn().GetDestYaw());
         return;
     }
     if (skill->facingModeAlt == kFacingToMoveKeys || (cameraMode && !faceAttack))
-        player.Input().KeyInput().TurnToMoveKeys(player);
+        player.KeyInput().TurnToMoveKeys(player);
     else
         UpdateFacing(player, 0, skill, force);
 }

@@ -84,7 +84,7 @@ int32_t OnDirectionKeyDoublePress(CMyPlayer& player, int32_t keyCode)
         player.Stance().GetBattlePose() && player.CanStartEvadeSkill())
     {
         player.ActionEvade(0);
-        player.Input().EvadeInput().RememberKey(keyCode);
+        player.EvadeInput().RememberKey(keyCode);
     }
     else
     {
@@ -98,7 +98,7 @@ int32_t OnKeyDoublePress(CMyPlayer& player, int32_t keyCode)
     if (player.GetPublicTransportPath()) return 0;
     if (COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
-        player.Input().AttackInput().TakePendingAttack(LocalPlayerAttackInput::kModeDoublePress);
+        player.AttackInput().TakePendingAttack(LocalPlayerAttackInput::kModeDoublePress);
         return 1;
     }
     if (IsDirectionKey(keyCode)) return OnDirectionKeyDoublePress(player, keyCode);
@@ -124,11 +124,11 @@ void ForgetClick()
 // the evade-skill request), or the stance attack starts; false when the key's skill is no stance action.
 bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
 {
-    uint8_t kind = player.Input().AttackInput().GetAttackKind(player, keyCode);
-    const bool air = player.Input().AttackInput().IsAirAttackVariant(player, kind);
+    uint8_t kind = player.AttackInput().GetAttackKind(player, keyCode);
+    const bool air = player.AttackInput().IsAirAttackVariant(player, kind);
     uint8_t step = 0;
     const tb_Skill* row = LocalPlayerAttackInput::FindSkillRow(
-        player.Input().AttackInput().GetNextAttackSkillId(player, keyCode, step, kind, air));
+        player.AttackInput().GetNextAttackSkillId(player, keyCode, step, kind, air));
     if (!row || player.Divergence().GetActionType(row) != kStanceActionType) return false;
     if (CMySkillList::GetInstance().CheckUseSkill(player, *row, false, true) != 0) return true;
     if (row->skillKind == kStanceSkillKind)
@@ -139,11 +139,11 @@ bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(player, static_cast<int32_t>(row->id));
         return true;
     }
-    const LocalPlayerAttackInput& input = player.Input().AttackInput();
+    const LocalPlayerAttackInput& input = player.AttackInput();
     const bool dashAttackRuns = player.CurrentAction().GetCurAction() &&
                                 input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
     const bool airSpecialRuns = input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindSpecial && air;
-    if (!dashAttackRuns && !airSpecialRuns) player.Input().AttackInput().ActionAttack(player, keyCode, 0, 0);
+    if (!dashAttackRuns && !airSpecialRuns) player.AttackInput().ActionAttack(player, keyCode, 0, 0);
     return true;
 }
 
@@ -174,7 +174,7 @@ void ReportChargeState(const CMoverEx& player, uint8_t state)
 bool StartLinkedAttack(CMyPlayer& player, bool firstKey, uint8_t facing)
 {
     if (!player.ExtraInput().PlayExtraInput(true, firstKey)) return false;
-    player.Input().AttackInput().ApplySkillFacing(player, player.CurrentAction().GetCurAction(), facing);
+    player.AttackInput().ApplySkillFacing(player, player.CurrentAction().GetCurAction(), facing);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(player, player.ExtraInput().GetAnimation());
     return true;
 }
@@ -205,7 +205,7 @@ int32_t LocalPlayerKeyInput::InputProcess(CMyPlayer& player, int32_t keyCode, in
         return 0;
     }
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    if (!player.Input().InputLock().IsInputEnabled() || player.GestureRequest().IsWaiting() ||
+    if (!player.InputLock().IsInputEnabled() || player.GestureRequest().IsWaiting() ||
         player.Status().WorldState().IsItemProcessLocked() ||
         player.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
         (camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED))
@@ -286,14 +286,14 @@ int32_t LocalPlayerKeyInput::OnKeyPress(CMyPlayer& player, int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kAutoRun, keyCode))
     {
-        player.Input().MoveInput().ToggleAutoRun();
+        player.MoveInput().ToggleAutoRun();
         return 1;
     }
     if (IsDirectionKey(keyCode))
     {
         // A direction key walks out of a gesture's pose.
         player.Gesture().ReleasePose();
-        if (player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputMove)) player.ResumeMovementMotion();
+        if (player.InputWindow().Has(LocalPlayerInputWindow::kInputMove)) player.ResumeMovementMotion();
         return 1;
     }
     return 0;
@@ -301,7 +301,7 @@ int32_t LocalPlayerKeyInput::OnKeyPress(CMyPlayer& player, int32_t keyCode)
 
 int32_t LocalPlayerKeyInput::OnAttackKeyPress(CMyPlayer& player, int32_t keyCode)
 {
-    if (!player.Input().AttackInput().IsEnabled())
+    if (!player.AttackInput().IsEnabled())
     {
         CDebugLog::GetInstance()->ShowLog(0, "Can't attack>> GetEnableAttackInputProcess is false");
         return 0;
@@ -314,12 +314,12 @@ int32_t LocalPlayerKeyInput::OnAttackKeyPress(CMyPlayer& player, int32_t keyCode
     }
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
-    if (special) player.Input().AttackInput().TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
+    if (special) player.AttackInput().TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
     const bool chain = IsAttackChainOpen(player);
-    if (player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputAttack) &&
+    if (player.InputWindow().Has(LocalPlayerInputWindow::kInputAttack) &&
         player.Divergence().GetActionType(player.CurrentAction().GetCurAction()) != 10)
     {
-        player.Input().AttackInput().ActionAttack(player, keyCode, chain, 0);
+        player.AttackInput().ActionAttack(player, keyCode, chain, 0);
         ResetClick();
         return 1;
     }
@@ -332,9 +332,8 @@ int32_t LocalPlayerKeyInput::OnAttackKeyPress(CMyPlayer& player, int32_t keyCode
         if (CanPreInput(player, keyCode)) StorePreInput(player, keyCode);
         return 1;
     }
-    if (player.IsStatus(OBJ_STATUS_EVADE) && !player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
-        return 1;
-    player.Input().AttackInput().ActionAttack(player, keyCode, chain, 0);
+    if (player.IsStatus(OBJ_STATUS_EVADE) && !player.InputWindow().Has(LocalPlayerInputWindow::kInputAttack)) return 1;
+    player.AttackInput().ActionAttack(player, keyCode, chain, 0);
     ResetClick();
     return 1;
 }
@@ -348,7 +347,7 @@ int32_t LocalPlayerKeyInput::OnSkillKeyPress(CMyPlayer& player, int32_t keyCode,
         breakSkill ? player.SkillUse().SkillStart().ActionBreakSkill(player)
                    : player.SkillUse().SkillStart().ActionSkill(player, slot);
     };
-    if (!breakSkill && player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputSkill))
+    if (!breakSkill && player.InputWindow().Has(LocalPlayerInputWindow::kInputSkill))
     {
         use();
         return 1;
@@ -386,10 +385,9 @@ int32_t LocalPlayerKeyInput::OnKeyRelease(CMyPlayer& player, int32_t keyCode)
 {
     if (player.GetPublicTransportPath()) return 0;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    if (keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode)) player.Input().AttackInput().CountDefaultAttackRelease();
+    if (keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode)) player.AttackInput().CountDefaultAttackRelease();
     if (const int32_t taken = OnChargingSkillAttackRelease(player, keyCode); taken >= 0) return taken;
-    if (player.Input().AttackInput().GetHeldSkillKey() != 0 &&
-        keyCode == player.Input().AttackInput().GetHeldSkillKey())
+    if (player.AttackInput().GetHeldSkillKey() != 0 && keyCode == player.AttackInput().GetHeldSkillKey())
     {
         player.EndSkillCharge(0);
         return 1;
@@ -404,14 +402,14 @@ int32_t LocalPlayerKeyInput::OnKeyRelease(CMyPlayer& player, int32_t keyCode)
     }
     if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
         if (player.Interaction().IsRunning()) player.CancelInteraction();
-    player.Input().EvadeInput().ReleaseKey(keyCode);
+    player.EvadeInput().ReleaseKey(keyCode);
     return 1;
 }
 
 bool LocalPlayerKeyInput::IsAttackChainOpen(const CMyPlayer& player) const
 {
     const IVTimer* timer = Vision::GetTimer();
-    return timer && timer->GetTime() <= player.Input().AttackInput().GetChainDeadline();
+    return timer && timer->GetTime() <= player.AttackInput().GetChainDeadline();
 }
 
 // ---- direction keys ----
@@ -449,7 +447,7 @@ int32_t LocalPlayerKeyInput::GetHeldSkillKey()
 
 void LocalPlayerKeyInput::UpdateMoveDirType(CMyPlayer& player, uint8_t force)
 {
-    const uint8_t mask = player.Input().MoveInput().GetMoveKeyMask(player);
+    const uint8_t mask = player.MoveInput().GetMoveKeyMask(player);
     const COptionManager& options = COptionManager::GetInstance();
     const bool facesCamera = options.GetCameraControlMode() != 0 && !options.IsCameraLookAtToAttack();
     // A skill whose facing byte is 2 takes no side steps.
@@ -472,7 +470,7 @@ void LocalPlayerKeyInput::UpdateMoveDirType(CMyPlayer& player, uint8_t force)
 
 void LocalPlayerKeyInput::TurnToMoveKeys(CMyPlayer& player)
 {
-    const uint8_t mask = player.Input().MoveInput().GetMoveKeyMask(player);
+    const uint8_t mask = player.MoveInput().GetMoveKeyMask(player);
     if (mask == 0) return;
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     const hkvVec3 view = camera ? camera->GetViewDirection() : player.GetDirection();
@@ -516,13 +514,13 @@ uint32_t LocalPlayerKeyInput::GetPreInputSkillId(CMyPlayer& player, int32_t keyC
 {
     if (const int32_t slot = GetSkillSlotOfKey(keyCode); slot >= 0)
         return static_cast<uint32_t>(CMySkillList::GetInstance().GetUsableRowSkill(slot, 0));
-    uint8_t kind = player.Input().AttackInput().GetAttackKind(player, keyCode);
-    const bool air = player.Input().AttackInput().IsAirAttackVariant(player, kind);
+    uint8_t kind = player.AttackInput().GetAttackKind(player, keyCode);
+    const bool air = player.AttackInput().IsAirAttackVariant(player, kind);
     const bool sameAttack = COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode) &&
-                            kind == player.Input().AttackInput().GetLastAttackKind() &&
-                            (air ? 1 : 0) == player.Input().AttackInput().GetLastAirVariant();
-    uint8_t step = sameAttack ? player.Input().AttackInput().GetComboStep() : 0;
-    return player.Input().AttackInput().GetNextAttackSkillId(player, keyCode, step, kind, air);
+                            kind == player.AttackInput().GetLastAttackKind() &&
+                            (air ? 1 : 0) == player.AttackInput().GetLastAirVariant();
+    uint8_t step = sameAttack ? player.AttackInput().GetComboStep() : 0;
+    return player.AttackInput().GetNextAttackSkillId(player, keyCode, step, kind, air);
 }
 
 // Whether the key's skill may follow the running one: its skill category is not below the running skill's.
@@ -544,16 +542,15 @@ void LocalPlayerKeyInput::StorePreInput(CMyPlayer& player, int32_t keyCode)
     {
         if (attackKey)
         {
-            const uint8_t kind = player.Input().AttackInput().GetAttackKind(player, keyCode);
-            const uint8_t air = player.Input().AttackInput().IsAirAttackVariant(player, kind) ? 1 : 0;
-            if (kind != player.Input().AttackInput().GetLastAttackKind() &&
-                (kind >= LocalPlayerAttackInput::kActionKindEvade ||
-                 air != player.Input().AttackInput().GetLastAirVariant()))
+            const uint8_t kind = player.AttackInput().GetAttackKind(player, keyCode);
+            const uint8_t air = player.AttackInput().IsAirAttackVariant(player, kind) ? 1 : 0;
+            if (kind != player.AttackInput().GetLastAttackKind() &&
+                (kind >= LocalPlayerAttackInput::kActionKindEvade || air != player.AttackInput().GetLastAirVariant()))
                 return;
-            if (kind == player.Input().AttackInput().GetLastAttackKind() &&
+            if (kind == player.AttackInput().GetLastAttackKind() &&
                 (kind == LocalPlayerAttackInput::kAttackKindSpecial ||
                  kind == LocalPlayerAttackInput::kAttackKindSubWeapon) &&
-                air && player.Input().AttackInput().GetComboStep() == 0)
+                air && player.AttackInput().GetComboStep() == 0)
                 return;
             RecordClick(keyCode, kClickAttack);
         }
@@ -564,11 +561,11 @@ void LocalPlayerKeyInput::StorePreInput(CMyPlayer& player, int32_t keyCode)
         return;
     }
     if (attackKey &&
-        player.Input().AttackInput().GetAttackKind(player, keyCode) == LocalPlayerAttackInput::kAttackKindDefault &&
-        player.Input().InputWindow().GetFlags() > 1)
+        player.AttackInput().GetAttackKind(player, keyCode) == LocalPlayerAttackInput::kAttackKindDefault &&
+        player.InputWindow().GetFlags() > 1)
     {
-        player.Input().AttackInput().ActionAttack(player, keyCode, 0, 0);
-        player.Input().InputWindow().SetFlags(0);
+        player.AttackInput().ActionAttack(player, keyCode, 0, 0);
+        player.InputWindow().SetFlags(0);
     }
 }
 
@@ -577,7 +574,7 @@ void LocalPlayerKeyInput::StorePreInput(CMyPlayer& player, int32_t keyCode)
 void LocalPlayerKeyInput::RunPreInputKey(CMyPlayer& player, int32_t keyCode, uint8_t chain)
 {
     if (COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode))
-        player.Input().AttackInput().ActionAttack(player, keyCode, chain, 0);
+        player.AttackInput().ActionAttack(player, keyCode, chain, 0);
     else if (const int32_t slot = GetSkillSlotOfKey(keyCode); slot >= 0)
         player.SkillUse().SkillStart().ActionSkill(player, slot);
     else if (IsBreakSkillKeyNow(keyCode))
@@ -606,10 +603,9 @@ void LocalPlayerKeyInput::CheckPreAttackKey(CMyPlayer& player)
     }
     if (keys.IsAttackKey(keyCode))
     {
-        const uint8_t kind = player.Input().AttackInput().GetAttackKind(player, keyCode);
-        const uint8_t air = player.Input().AttackInput().IsAirAttackVariant(player, kind) ? 1 : 0;
-        if (kind != player.Input().AttackInput().GetLastAttackKind() &&
-            air != player.Input().AttackInput().GetLastAirVariant())
+        const uint8_t kind = player.AttackInput().GetAttackKind(player, keyCode);
+        const uint8_t air = player.AttackInput().IsAirAttackVariant(player, kind) ? 1 : 0;
+        if (kind != player.AttackInput().GetLastAttackKind() && air != player.AttackInput().GetLastAirVariant())
         {
             ForgetClick();
             return;
@@ -654,7 +650,7 @@ int32_t LocalPlayerKeyInput::OnChargingSkillAttackKey(CMyPlayer& player, int32_t
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
         player.CurrentAction().GetStage() != CharacterAction::kStageEnd &&
-        player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
+        player.InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
     {
         player.Charge().SetHeld(1);
         ReportChargeState(player, kChargeReleased);
@@ -749,7 +745,7 @@ void LocalPlayerKeyInput::CheckLinkedAttackInput(CMyPlayer& player)
 void LocalPlayerKeyInput::UpdateHoldAttack(CMyPlayer& player)
 {
     const IVTimer* timer = Vision::GetTimer();
-    HoldAttackWindow& window = player.Input().AttackInput().HoldAttack();
+    HoldAttackWindow& window = player.AttackInput().HoldAttack();
     if (!window.IsOpen() || !timer) return;
     const float now = timer->GetTime();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
@@ -760,6 +756,6 @@ void LocalPlayerKeyInput::UpdateHoldAttack(CMyPlayer& player)
     if (!window.IsDue(now)) return;
     const int32_t chosen = window.Close();
     if (chosen <= 0) return;
-    player.Input().AttackInput().QueueAttack(chosen);
-    player.Input().AttackInput().ActionAttack(player, keys.GetKeyCode(CKeyOption::kDefaultAttack), 1, 0);
+    player.AttackInput().QueueAttack(chosen);
+    player.AttackInput().ActionAttack(player, keys.GetKeyCode(CKeyOption::kDefaultAttack), 1, 0);
 }

@@ -36,7 +36,7 @@ void LocalPlayerLockOn::UpdateCameraFollow(CMyPlayer& me, float dt) const
     if (!me.Directing().IsCameraFollowOn() || IsOn() || me.IsStatus(OBJ_STATUS_EVADE)) return;
     const auto* action = me.CurrentAction().GetCurAction();
     const bool skillHoldsYaw = action && (me.Divergence().GetActionFlags(action) & kSkillHoldsCameraYaw);
-    if ((me.Input().InputLock().GetInputLockBits() & LocalPlayerInputLock::kInputLockCutScene) || skillHoldsYaw) return;
+    if ((me.InputLock().GetInputLockBits() & LocalPlayerInputLock::kInputLockCutScene) || skillHoldsYaw) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
     if (!lookAt) return;

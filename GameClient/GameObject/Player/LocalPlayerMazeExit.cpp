@@ -45,7 +45,7 @@ bool LocalPlayerMazeExit::Open()
 void LocalPlayerMazeExit::OpenMazeExitPrompt()
 {
     if (!Open()) return;
-    m_owner.Input().InputLock().SetEnableInputProcess(0);
+    m_owner.InputLock().SetEnableInputProcess(0);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     scene.ShowScreenFocusing(kFocusStart, kFocusFade);
     scene.AddScreenFocusing(&m_owner, 1.0f, VColorRef(255, 255, 255, 255));
@@ -59,7 +59,7 @@ void LocalPlayerMazeExit::OpenMazeExitPrompt()
     // Without its pop-up the prompt could never be answered: the player is given back its input.
     CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::OpenMazeExitPrompt>> no pop-up %d", kMazeExitPopup);
     Close();
-    m_owner.Input().InputLock().SetEnableInputProcess(1);
+    m_owner.InputLock().SetEnableInputProcess(1);
     EndFocusing();
 }
 
@@ -67,6 +67,6 @@ void LocalPlayerMazeExit::AnswerMazeExitPrompt()
 {
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, kLeaveByPrompt);
     Close();
-    m_owner.Input().InputLock().SetEnableInputProcess(1);
+    m_owner.InputLock().SetEnableInputProcess(1);
     EndFocusing();
 }

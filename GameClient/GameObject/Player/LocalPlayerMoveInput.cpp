@@ -91,8 +91,8 @@ uint8_t KeepLaterOfOpposites(const CKeyboardBuffer& keys, const CKeyOption& opti
 // Tutorial, gesture, social-item, item-process and interaction locks keep the movement keys from moving.
 bool MoveKeysLocked(const CMyPlayer& player)
 {
-    if (!player.Input().InputLock().IsInputEnabled() || player.Input().KeyInput().IsTutorialLocked() ||
-        player.SocialItem().HasKind() || player.Status().WorldState().IsItemProcessLocked())
+    if (!player.InputLock().IsInputEnabled() || player.KeyInput().IsTutorialLocked() || player.SocialItem().HasKind() ||
+        player.Status().WorldState().IsItemProcessLocked())
         return true;
     if (player.Gesture().IsHeldByGesturePose(player.m_sMotion)) return true;
     const MotionType motion = player.m_sMotion;
@@ -102,10 +102,10 @@ bool MoveKeysLocked(const CMyPlayer& player)
 // Auto-run runs forward until a forward or backward key takes over.
 uint8_t ApplyAutoRun(CMyPlayer& player, uint8_t mask)
 {
-    if (!player.Input().MoveInput().IsAutoRunning()) return mask;
+    if (!player.MoveInput().IsAutoRunning()) return mask;
     if (mask & (LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyDown))
     {
-        player.Input().MoveInput().SetAutoRun(false);
+        player.MoveInput().SetAutoRun(false);
         return mask;
     }
     return static_cast<uint8_t>(mask | LocalPlayerMoveInput::kKeyUp);
@@ -136,7 +136,7 @@ bool EvadeWithMoveKeys(CMyPlayer& player)
     const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
     const int32_t evade = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade);
     if (!keys || !keys->IsKeyHeld(evade) || !CPacketParser::GetInstance().IsInMaze()) return false;
-    player.Input().KeyInput().UpdateMoveDirType(player, 0);
+    player.KeyInput().UpdateMoveDirType(player, 0);
     return player.ActionEvade(player.m_byMoveDirType);
 }
 
@@ -146,11 +146,11 @@ bool DashHoldsKeys(CMyPlayer& player)
 {
     if (player.m_sMotion == eMotion_DashLoop)
     {
-        if (player.Input().MoveInput().GetMoveKeyMask(player) != 0) return false;
+        if (player.MoveInput().GetMoveKeyMask(player) != 0) return false;
         player.OnDashEnd(eMotion_DashEnd);
         return true;
     }
-    return player.m_sMotion == eMotion_DashEnd && !player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputMove);
+    return player.m_sMotion == eMotion_DashEnd && !player.InputWindow().Has(LocalPlayerInputWindow::kInputMove);
 }
 } // namespace
 
@@ -195,13 +195,13 @@ void LocalPlayerMoveInput::MoveKeyCheck(CMyPlayer& player)
     if (mask != 0 && !moving && player.IsStatus(OBJ_STATUS_SKILL_HOLD))
     {
         // A held skill keeps the keys for its direction.
-        player.Input().KeyInput().UpdateMoveDirType(player, 0);
+        player.KeyInput().UpdateMoveDirType(player, 0);
         return;
     }
     if (moving)
     {
         // The keys held now say which way the legs run; an evade's or an attack's old direction does not linger.
-        player.Input().KeyInput().UpdateMoveDirType(player, 0);
+        player.KeyInput().UpdateMoveDirType(player, 0);
         const hkvVec3 view = dashJump ? CharacterTurn::GetFrontDirection(player) : ViewDirection();
         const float moveSpeed = player.CalcMoveSpeed();
         player.SetMoveSpeed(moveSpeed);

@@ -49,14 +49,13 @@ void LocalPlayerRideReport::CheckSendRideMovePacket(const CMyPlayer& me, int32_t
     if (!mount) return;
     AddTime(Vision::GetTimer()->GetTimeDifference());
     const Direction direction = {static_cast<int16_t>(mount->GetYaw()), static_cast<int16_t>(mount->GetPitch())};
-    if (Waits(direction, mount->IsStatus(OBJ_STATUS_ATTACK), me.Input().MoveInput().GetKeyFlags(), force != 0))
-        return;
+    if (Waits(direction, mount->IsStatus(OBJ_STATUS_ATTACK), me.MoveInput().GetKeyFlags(), force != 0)) return;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (mount->IsMoving())
     {
         const CMover::MovePoint target = mount->GetMovePosition();
         if (!IsMoveDue(target, force != 0)) return;
-        SentMove(direction, target, me.Input().MoveInput().GetKeyFlags());
+        SentMove(direction, target, me.MoveInput().GetKeyFlags());
         const uint8_t speed = mount->IsDashing()
                                   ? LocalPlayerMoveReport::kSpeedDash
                                   : (mount->IsStatus(OBJ_STATUS_RUN) ? LocalPlayerMoveReport::kSpeedRun

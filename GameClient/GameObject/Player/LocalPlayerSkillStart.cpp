@@ -80,9 +80,9 @@ void LocalPlayerSkillStart::ActionSkill(CMyPlayer& player, int32_t slot)
         LocalPlayerQuickActions::ActionGesture(player, slot);
         return;
     }
-    if (!IsSkillKind18(slot) && !player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputSkill)) return;
-    if (!player.IsCanUseSkill() || player.GetRideMonster() || player.Input().KeyInput().IsTutorialLocked() ||
-        IsDashJumpMotionType(player.GetMotionType()) || player.Input().AttackInput().IsJumpAttackBlocked())
+    if (!IsSkillKind18(slot) && !player.InputWindow().Has(LocalPlayerInputWindow::kInputSkill)) return;
+    if (!player.IsCanUseSkill() || player.GetRideMonster() || player.KeyInput().IsTutorialLocked() ||
+        IsDashJumpMotionType(player.GetMotionType()) || player.AttackInput().IsJumpAttackBlocked())
         return;
     if (!player.Stance().GetBattlePose() || LocalPlayerAttackInput::IsSkillRequestPending()) return;
     const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
@@ -91,25 +91,24 @@ void LocalPlayerSkillStart::ActionSkill(CMyPlayer& player, int32_t slot)
         return;
     uint8_t replaced = 0;
     const auto skillId = static_cast<int32_t>(
-        player.Input().AttackInput().UseAlternateSkill(player, static_cast<uint32_t>(slotSkillId), replaced));
+        player.AttackInput().UseAlternateSkill(player, static_cast<uint32_t>(slotSkillId), replaced));
     const COptionManager& options = COptionManager::GetInstance();
     if (options.GetCameraControlMode() == 0 || options.IsCameraLookAtToAttack())
     {
-        player.Input().MoveInput().SetFacingLock(false);
-        player.Input().MoveInput().RequestTurn();
-        player.Input().AttackInput().UpdateFacing(player, 1, nullptr, 0);
+        player.MoveInput().SetFacingLock(false);
+        player.MoveInput().RequestTurn();
+        player.AttackInput().UpdateFacing(player, 1, nullptr, 0);
     }
     if (StartSkill(player, skillId, replaced, slot) != 0) return;
-    player.Input().AttackInput().AfterAlternateSkill(player, replaced);
+    player.AttackInput().AfterAlternateSkill(player, replaced);
     LocalPlayerTexts::PostSkillName(static_cast<uint32_t>(skillId));
     const int32_t usedId =
         player.GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(player.GetCurSkillTableIdx()) : skillId;
     NavigateSkill(player, slot, usedId);
-    player.Input().AttackInput().SetComboStep(0);
+    player.AttackInput().SetComboStep(0);
     const tb_Skill* running = FindSkillBySignedId(usedId);
     const bool held = running && (running->actionType == 2 || running->actionType == 5);
-    player.Input().AttackInput().SetHeldSkillKey(
-        held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0);
+    player.AttackInput().SetHeldSkillKey(held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0);
     if (running && running->actionType == LocalPlayerMarking::kMarkingActionType) player.StartTargetMarking(*running);
 }
 
@@ -122,15 +121,15 @@ void LocalPlayerSkillStart::ActionBreakSkill(CMyPlayer& player)
     if (mazeKind == kBreakSkillBlockedMazeKindA || mazeKind == kBreakSkillBlockedMazeKindB) return;
     const int32_t breakSkillId = GetBreakSkillId();
     if (breakSkillId == 0) return;
-    player.Input().MoveInput().SetFacingLock(false);
-    player.Input().MoveInput().RequestTurn();
-    player.Input().AttackInput().UpdateFacing(player, 1, nullptr, 0);
+    player.MoveInput().SetFacingLock(false);
+    player.MoveInput().RequestTurn();
+    player.AttackInput().UpdateFacing(player, 1, nullptr, 0);
     uint8_t replaced = 0;
     const auto skillId = static_cast<int32_t>(
-        player.Input().AttackInput().UseAlternateSkill(player, static_cast<uint32_t>(breakSkillId), replaced));
+        player.AttackInput().UseAlternateSkill(player, static_cast<uint32_t>(breakSkillId), replaced));
     if (StartSkill(player, skillId, replaced, -1) != 0) return;
-    player.Input().AttackInput().SetComboStep(0);
-    player.Input().AttackInput().AfterAlternateSkill(player, replaced);
+    player.AttackInput().SetComboStep(0);
+    player.AttackInput().AfterAlternateSkill(player, replaced);
 }
 
 // The break skill: its first variant when it can be used, else its second; 0 for none.
@@ -148,7 +147,7 @@ int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, ui
     if (!row || !player.ScriptServices().IsTutorialActionAllowed(row->skillKind)) return -1;
     if (row->skillKind == 0 && row->upperBodyClass > 1 && !player.IsCanUseSkill()) return -1;
     if (!player.IsCanAttack() || !player.IsEquip(0) ||
-        player.Input().AttackInput().GetSkillMotionType(player, static_cast<uint32_t>(skillId)) ==
+        player.AttackInput().GetSkillMotionType(player, static_cast<uint32_t>(skillId)) ==
             LocalPlayerAttackInput::kNoSkillMotion)
         return -1;
     CMySkillList& skills = CMySkillList::GetInstance();
@@ -162,20 +161,20 @@ int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, ui
     if (options.GetCameraControlMode() != 0 && options.IsCameraLookAtToAttack())
     {
         // The skill's own facing decides the wanted yaw (a skill that holds the yaw keeps it); the turn is at once.
-        player.Input().MoveInput().RequestTurn();
-        player.Input().AttackInput().UpdateFacing(player, 0, row, 0);
+        player.MoveInput().RequestTurn();
+        player.AttackInput().UpdateFacing(player, 0, row, 0);
         player.SetYaw(player.Turn().GetDestYaw());
     }
     else if (options.GetCameraControlMode() != 0)
     {
-        player.Input().KeyInput().TurnToMoveKeys(player);
+        player.KeyInput().TurnToMoveKeys(player);
     }
     if (player.IsStatus(OBJ_STATUS_ATTACK) && player.CurrentAction().GetCurAction())
     {
         player.EndSkillAction();
         player.ClearMotion();
     }
-    player.Input().AttackInput().SendOrStartSkillAction(player, static_cast<uint32_t>(skillId), replaced,
+    player.AttackInput().SendOrStartSkillAction(player, static_cast<uint32_t>(skillId), replaced,
                                                 NavigatedSlotByte(slot), 0, true, 0);
     const uint8_t slotKind = row->slotKind;
     if (slotKind == CMySkillList::kSlotKindSpecialA || slotKind == CMySkillList::kSlotKindSpecialB)

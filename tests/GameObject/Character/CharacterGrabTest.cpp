@@ -100,7 +100,7 @@ TEST_F(CharacterGrabTest, TheVictimIsHeldAtTheBoneWithItsInputOff)
     EXPECT_EQ(monster->Grab().GetState(), 1);
     EXPECT_EQ(monster->Grab().GetAttachVictim(), player);
     EXPECT_EQ(player->Grab().GetAttachAttacker(), monster);
-    EXPECT_FALSE(me->Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(me->InputLock().IsInputEnabled());
     EXPECT_FALSE(player->Grab().IsAttachFree());
     // The landing point lies ahead of the monster's facing, and the victim was put at the bone at once.
     ExpectNear(player->Grab().GetDest(), hkvVec3(100, 0, 0));
@@ -158,7 +158,7 @@ TEST_F(CharacterGrabTest, AHeldVictimThatDiesIsReleasedAndItsAttackerFreed)
     EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
     EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
-    EXPECT_TRUE(me->Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(me->InputLock().IsInputEnabled());
 }
 
 TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
@@ -276,7 +276,7 @@ TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
     Grab();
     monster->Grab().ReleaseAttachToAttacker();
     EXPECT_TRUE(player->Grab().IsAttachFree());
-    EXPECT_TRUE(me->Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(me->InputLock().IsInputEnabled());
 
     Grab();
     player->Grab().ReleaseAttachToAttacker();

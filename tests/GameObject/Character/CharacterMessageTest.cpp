@@ -280,7 +280,7 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&hide), 0);
     EXPECT_EQ(player->GetVisibleBitmask(), 0u);
     EXPECT_EQ(monster->GetVisibleBitmask(), 0u);
-    EXPECT_FALSE(me->Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(me->InputLock().IsInputEnabled());
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
     EXPECT_TRUE(npc->Fade().IsBodyFadeRunning());
     EXPECT_EQ(npc->Fade().GetBodyRun().to, 0.0f);
@@ -297,7 +297,7 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&show), 0);
     EXPECT_NE(player->GetVisibleBitmask(), 0u);
     EXPECT_NE(monster->GetVisibleBitmask(), 0u);
-    EXPECT_TRUE(me->Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(me->InputLock().IsInputEnabled());
     EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
     EXPECT_EQ(npc->GetVisibleBitmask(), 0u);
     EXPECT_FALSE(npc->IsShown()) << "its end does not show the NPC again";

@@ -314,11 +314,11 @@ TEST_F(RelationsTest, ForcedMovementsOnlyHoldTheLocalPlayer)
     CPlayer* character = objects.GetMyPlayer();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     character->ForcedMove().SetApproach(true, 1.0f, 12345);
-    EXPECT_FALSE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player->InputLock().IsInputEnabled());
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
     character->ForcedMove().UpdateApproach(0.1f);
     EXPECT_EQ(character->ForcedMove().IsApproaching(), 0) << "the target is missing";
-    EXPECT_TRUE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player->InputLock().IsInputEnabled());
     EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
 }
 

@@ -259,33 +259,33 @@ protected:
 
 TEST_F(LocalPlayerActionTest, UnderTheModalLockEveryKeyEventIsRefusedAndWithoutItAQuickReleaseIsTakenWithoutEffect)
 {
-    player.Input().InputLock().AddInputLock(LocalPlayerInputLock::kInputLockModal);
+    player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockModal);
     for (const int32_t key :
          {CKeyboardBuffer::kKeyCodeEsc, BoundKey(CKeyOption::kDefaultAttack), BoundKey(CKeyOption::kJump)})
     {
         SCOPED_TRACE(key);
         for (const int32_t state : {0, 1, 2, 3})
-            EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, state), 0) << "state " << state;
+            EXPECT_EQ(player.KeyInput().InputProcess(player, key, state), 0) << "state " << state;
     }
     EXPECT_TRUE(Attacks().empty());
-    player.Input().InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockModal);
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack),
+    player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockModal);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack),
                                              CKeyboardBuffer::kKeyStateSecondRelease),
               1)
         << "a quick release is taken and does nothing";
     EXPECT_TRUE(Attacks().empty());
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 1);
     EXPECT_EQ(Attacks().size(), 1u);
 }
 
 TEST_F(LocalPlayerActionTest, AnAttackKeyRefusedByTheAttackInputSwitchIsLoggedAndAnUnknownKeyIsNotTaken)
 {
-    player.Input().AttackInput().SetEnabled(false);
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 0);
+    player.AttackInput().SetEnabled(false);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 0);
     EXPECT_TRUE(log.Contains("Can't attack>> GetEnableAttackInputProcess is false"));
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, 250, 0), 0) << "a key without a binding";
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, 250, 1), 1);
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, 250, 2), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, 250, 0), 0) << "a key without a binding";
+    EXPECT_EQ(player.KeyInput().InputProcess(player, 250, 1), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, 250, 2), 1);
 }
 
 TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfterItStartsAgain)
@@ -303,13 +303,13 @@ TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfter
     {
         SCOPED_TRACE(i);
         log.Clear();
-        player.Input().AttackInput().ActionAttack(player, key, presses[i].chain, 0);
+        player.AttackInput().ActionAttack(player, key, presses[i].chain, 0);
         EXPECT_TRUE(Logged("ActionAttack>> skill(" + std::to_string(presses[i].skill) + ")"));
-        EXPECT_EQ(player.Input().AttackInput().GetComboStep(), presses[i].stepAfter) << "an empty entry ends the combo";
+        EXPECT_EQ(player.AttackInput().GetComboStep(), presses[i].stepAfter) << "an empty entry ends the combo";
     }
     log.Clear();
-    player.Input().AttackInput().ActionAttack(player, key, 1, 0);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 1, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4002) kind(1) step(1)",
                                                    "ActionAttack>> skill(4001) kind(1) step(0)"}))
         << "after the deadline the combo starts from its first entry";
@@ -319,9 +319,9 @@ TEST_F(LocalPlayerActionTest, APromotedPlayerAttacksFromItsPromotionsRowAndFalls
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.SetPromotionLevel(2);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     player.SetPromotionLevel(1);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4060) kind(1) step(0)",
                                                    "ActionAttack>> skill(4001) kind(1) step(0)"}))
         << "promotion 2 finds row 2011; promotion 1 has no row 1011 and takes row 11";
@@ -333,7 +333,7 @@ TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEn
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.SetStatus(OBJ_STATUS_EVADE);
     player.SetCollisionEnable(0);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     ASSERT_EQ(Attacks().size(), 1u);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_TRUE(player.IsCollisionEnabled()) << "the evade's pass-through ends with it";
@@ -344,7 +344,7 @@ TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEn
     player.StartDash();
     ASSERT_TRUE(player.IsDashing());
     log.Clear();
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4023) kind(11) step(0)"}));
     EXPECT_FALSE(player.IsDashing());
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_DASH));
@@ -370,7 +370,7 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
         log.Clear();
         player.SetFlying(c.flying);
         player.Jump().SetVelocity(c.verticalMarker);
-        player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+        player.AttackInput().ActionAttack(player, key, 0, 0);
         EXPECT_EQ(Attacks().size(), c.attacks ? 1u : 0u);
         // Back on the ground, so that ending the attack stands the player rather than taking up a fall.
         player.SetFlying(false);
@@ -385,18 +385,18 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
 TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    player.Input().KeyInput().InputProcess(player, key, 0);
-    EXPECT_EQ(player.Input().AttackInput().GetComboStep(), 1);
-    player.Input().KeyInput().InputProcess(player, key, 1);
-    Vision::GetTimer()->SetTime(player.Input().AttackInput().GetChainDeadline() + 1.0f);
-    player.Input().KeyInput().InputProcess(player, key, 0);
+    player.KeyInput().InputProcess(player, key, 0);
+    EXPECT_EQ(player.AttackInput().GetComboStep(), 1);
+    player.KeyInput().InputProcess(player, key, 1);
+    Vision::GetTimer()->SetTime(player.AttackInput().GetChainDeadline() + 1.0f);
+    player.KeyInput().InputProcess(player, key, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4001) kind(1) step(0)")
         << "without an extra-input window the deadline stays past";
 }
 
 TEST_F(LocalPlayerActionTest, AJumpIsRefusedHalfASecondAfterTheMarkAndAllowedAfterIt)
 {
-    player.Input().AttackInput().SetJumpBlockMark(10.0f);
+    player.AttackInput().SetJumpBlockMark(10.0f);
     Vision::GetTimer()->SetTime(10.4f);
     EXPECT_FALSE(player.IsCanJump());
     Vision::GetTimer()->SetTime(10.6f);
@@ -405,7 +405,7 @@ TEST_F(LocalPlayerActionTest, AJumpIsRefusedHalfASecondAfterTheMarkAndAllowedAft
 
 TEST_F(LocalPlayerActionTest, ASecondEvadeWithinASecondOfTheMarkIsRefused)
 {
-    player.Input().EvadeInput().SetMark(10.0f);
+    player.EvadeInput().SetMark(10.0f);
     for (const auto& [time, allowed] : {std::pair{10.5f, false}, std::pair{10.99f, false}, std::pair{11.01f, true}})
     {
         SCOPED_TRACE(time);
@@ -414,9 +414,9 @@ TEST_F(LocalPlayerActionTest, ASecondEvadeWithinASecondOfTheMarkIsRefused)
     }
     Vision::GetTimer()->SetTime(10.5f);
     EXPECT_FALSE(player.ActionEvade(0));
-    EXPECT_FLOAT_EQ(player.Input().EvadeInput().GetMark(), 10.0f) << "a refused evade keeps the mark";
+    EXPECT_FLOAT_EQ(player.EvadeInput().GetMark(), 10.0f) << "a refused evade keeps the mark";
     player.SetHP(100.0f);
-    player.Input().EvadeInput().SetMark(0.0f);
+    player.EvadeInput().SetMark(0.0f);
     EXPECT_TRUE(player.ActionEvade(0));
     EXPECT_EQ(player.CurrentAction().GetCurAction(), GameTableManager::GetInstance()->FindSkill(kEvadeSkill));
 }
@@ -434,10 +434,10 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
     for (int32_t release = 0; release < 5; ++release)
     {
         SCOPED_TRACE(release + 1);
-        player.Input().KeyInput().InputProcess(player, key, CKeyboardBuffer::kKeyStateRelease);
-        player.Input().AttackInput().SetNextAttackId(0);
+        player.KeyInput().InputProcess(player, key, CKeyboardBuffer::kKeyStateRelease);
+        player.AttackInput().SetNextAttackId(0);
         player.ActionBufferProcess(entry);
-        EXPECT_EQ(player.Input().AttackInput().GetNextAttackId(), expected[release]);
+        EXPECT_EQ(player.AttackInput().GetNextAttackId(), expected[release]);
     }
 }
 
@@ -448,13 +448,13 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
 TEST_F(LocalPlayerActionTest, ADirectionKeysPressEndsTheGesturePoseAndAnotherKeyKeepsIt)
 {
     player.Gesture().HoldPose();
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kJump), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kJump), 0);
     EXPECT_EQ(player.Gesture().GetPose(), 1);
     for (const int32_t action : {CKeyOption::kUp, CKeyOption::kDown, CKeyOption::kLeft, CKeyOption::kRight})
     {
         SCOPED_TRACE(action);
         player.Gesture().HoldPose();
-        player.Input().KeyInput().InputProcess(player, BoundKey(action), 0);
+        player.KeyInput().InputProcess(player, BoundKey(action), 0);
         EXPECT_EQ(player.Gesture().GetPose(), 0);
     }
 }
@@ -489,21 +489,21 @@ TEST_F(LocalPlayerActionTest, TheHoldWindowOfAJunctionPlaysTheAttackThatTheHolds
         junction.m_aValue = {c.mode, 1, 2};
         Vision::GetTimer()->SetTime(10.0f);
         player.ActionBufferProcess(entry);
-        ASSERT_TRUE(player.Input().AttackInput().HoldAttack().IsOpen());
-        EXPECT_FLOAT_EQ(player.Input().AttackInput().HoldAttack().GetEndTime(), 10.8f) << "the entry's 0.8 s from now";
+        ASSERT_TRUE(player.AttackInput().HoldAttack().IsOpen());
+        EXPECT_FLOAT_EQ(player.AttackInput().HoldAttack().GetEndTime(), 10.8f) << "the entry's 0.8 s from now";
         log.Clear();
         buffer->PushKey(c.key, 0);
-        player.Input().KeyInput().UpdateHoldAttack(player);
+        player.KeyInput().UpdateHoldAttack(player);
         if (c.held >= 0.0f)
         {
             Vision::GetTimer()->SetTime(10.0f + c.held);
             buffer->PushKey(c.key, 1);
-            player.Input().KeyInput().UpdateHoldAttack(player);
+            player.KeyInput().UpdateHoldAttack(player);
         }
         EXPECT_TRUE(Attacks().empty()) << "nothing plays before the window ends";
         Vision::GetTimer()->SetTime(10.8f);
-        player.Input().KeyInput().UpdateHoldAttack(player);
-        EXPECT_FALSE(player.Input().AttackInput().HoldAttack().IsOpen()) << "the window's end forgets it";
+        player.KeyInput().UpdateHoldAttack(player);
+        EXPECT_FALSE(player.AttackInput().HoldAttack().IsOpen()) << "the window's end forgets it";
         if (c.played)
             EXPECT_EQ(Attacks(), std::vector<std::string>{"ActionAttack>> skill(" + std::to_string(c.played) +
                                                           ") kind(1) step(0)"});
@@ -580,13 +580,13 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
         camera->SetOrientation(10.0f, 0.0f, 0.0f);
         player.CurrentAction().SetCurAction(c.skill ? GameTableManager::GetInstance()->FindSkill(c.skill) : nullptr);
         if (c.userLocked)
-            player.Input().InputLock().AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
+            player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
         else
-            player.Input().InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
+            player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
         player.Targeting().LockOn().UpdateCameraFollow(player, 0.1f);
         EXPECT_EQ(camera->GetOrientation().x != 10.0f, c.turns);
     }
-    player.Input().InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
+    player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
     player.CurrentAction().SetCurAction(nullptr);
     player.Directing().SetCameraFollow(0);
     CLogicCamera_cl::RemoveMainCamera();
@@ -626,15 +626,15 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
 TEST_F(LocalPlayerActionTest, AStopWhileMovingRaisesTheStopReportUnlessADirectionKeyIsHeld)
 {
     player.SetMoving(false);
-    player.Input().MoveInput().SetKeyFlags(0);
+    player.MoveInput().SetKeyFlags(0);
     player.StopMoving();
     EXPECT_FALSE(player.Reports().MoveReport().IsStopPending()) << "standing";
     player.SetMoving(true);
-    player.Input().MoveInput().SetKeyFlags(LocalPlayerMoveInput::kKeyUp);
+    player.MoveInput().SetKeyFlags(LocalPlayerMoveInput::kKeyUp);
     player.StopMoving();
     EXPECT_FALSE(player.Reports().MoveReport().IsStopPending()) << "a direction key held";
     player.SetMoving(true);
-    player.Input().MoveInput().SetKeyFlags(0);
+    player.MoveInput().SetKeyFlags(0);
     player.StopMoving();
     EXPECT_TRUE(player.Reports().MoveReport().IsStopPending());
 }
@@ -799,7 +799,7 @@ TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwis
     player.SetStatus(OBJ_STATUS_ATTACK);
     player.UpdateTurn(0.01f);
     EXPECT_NEAR(player.GetYaw(), viewYaw - 1.5f, 0.01f) << "a little left of the camera's line";
-    EXPECT_EQ(player.Input().MoveInput().IsTurnRequested(), 1);
+    EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1);
 
     player.SetStatus(OBJ_STATUS_DEATH);
     player.SetOrientationYaw(90.0f);
@@ -822,12 +822,12 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.m_sMotion, eMotion_Evade);
     EXPECT_EQ(player.MotionState().GetEvadeDirection(), 2) << "direction 0 plus the evade's speed code";
-    EXPECT_EQ(player.Input().EvadeInput().GetStartPosition().x, 30.0f);
+    EXPECT_EQ(player.EvadeInput().GetStartPosition().x, 30.0f);
     EXPECT_EQ(player.m_sKnockDownPhase, 7);
 
     player.OnEvadeEnd(eMotion_None);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
-    player.Input().EvadeInput().SetMark(0.0f);
+    player.EvadeInput().SetMark(0.0f);
     player.CurrentAction().SetCurAction(nullptr);
     player.m_sKnockDownPhase = 2;
     player.m_fDownTime = 3.0f;
@@ -862,14 +862,14 @@ TEST_F(LocalPlayerActionTest, AnEvadeEndingWithItsKeyRememberedDashesOnlyWhenEva
     {
         SCOPED_TRACE(int(fromMoveKey));
         options.SetEvadeFromMoveKey(fromMoveKey);
-        player.Input().EvadeInput().Forget();
-        player.Input().EvadeInput().RememberKey(BoundKey(CKeyOption::kUp));
+        player.EvadeInput().Forget();
+        player.EvadeInput().RememberKey(BoundKey(CKeyOption::kUp));
         player.OnEvadeEnd(eMotion_None);
-        EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), fromMoveKey);
+        EXPECT_EQ(player.EvadeInput().IsDashArmed(), fromMoveKey);
     }
-    player.Input().EvadeInput().Forget();
+    player.EvadeInput().Forget();
     player.OnEvadeEnd(eMotion_None);
-    EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), 0) << "no key remembered";
+    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0) << "no key remembered";
 }
 
 // The action data's user data of sub-type 20 reach the local player after the character base (which does nothing
@@ -895,13 +895,13 @@ TEST_F(LocalPlayerActionTest, AUserDataEntryOfSubType20ArmsTheEvadeAfterAMoveOnl
     {
         SCOPED_TRACE(testing::Message() << int(c.option) << " " << c.key);
         options.SetEvadeFromMoveKey(c.option);
-        player.Input().EvadeInput().Forget();
-        player.Input().EvadeInput().RememberKey(c.key);
+        player.EvadeInput().Forget();
+        player.EvadeInput().RememberKey(c.key);
         player.ActionBufferProcess(entry);
-        EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), c.armed);
+        EXPECT_EQ(player.EvadeInput().IsDashArmed(), c.armed);
     }
     options.SetEvadeFromMoveKey(0);
-    player.Input().EvadeInput().Forget();
+    player.EvadeInput().Forget();
 }
 
 // An input-flag entry that lets the movement keys interrupt the action moves a player who holds a direction key,
@@ -925,7 +925,7 @@ TEST_F(LocalPlayerActionTest, AnInputFlagEntryOfMovementLeavesAPlayerOnFurniture
     player.ActionBufferProcess(entry);
     EXPECT_NE(player.m_sMotion, eMotion_Stand) << "without it the held key moves the player";
     buffer->PushKey(up, 1);
-    player.Input().InputWindow().SetFlags(0);
+    player.InputWindow().SetFlags(0);
 }
 
 TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashSkill)
@@ -934,7 +934,7 @@ TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashS
     ASSERT_EQ(player.CurrentAction().GetCurAction(), GameTableManager::GetInstance()->FindSkill(kDashSkill));
     EXPECT_TRUE(player.IsDashing());
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_DASH));
-    EXPECT_EQ(player.Input().EvadeInput().GetDashKey(), BoundKey(CKeyOption::kUp));
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), BoundKey(CKeyOption::kUp));
     player.OnDashEnd(eMotion_None);
     EXPECT_EQ(player.CurrentAction().GetCurAction(), nullptr);
     EXPECT_FALSE(player.IsDashing());
@@ -954,19 +954,19 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     player.SetHP(100.0f);
     keys.PushKey(BoundKey(CKeyOption::kEvade), 0);
     keys.PushKey(BoundKey(CKeyOption::kLeft), 0);
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.m_sMotion, eMotion_Evade);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), 0) << "the evade takes the keys for this frame";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the evade takes the keys for this frame";
 
     player.OnEvadeEnd(eMotion_None);
     player.CurrentAction().SetCurAction(nullptr);
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    player.Input().EvadeInput().SetMark(0.0f);
+    player.EvadeInput().SetMark(0.0f);
     CPacketParser::GetInstance().SetInMaze(0);
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
         << "a district has no evade by the move keys";
     keys.PushKey(BoundKey(CKeyOption::kLeft), 1);
     keys.PushKey(BoundKey(CKeyOption::kEvade), 1);
@@ -983,14 +983,12 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyPressWalksOutOfTheGesturesPoseThatHel
     ASSERT_EQ(player.m_sMotion, player.Gesture().GetMotion());
     player.Gesture().HoldPose();
     keys.PushKey(BoundKey(CKeyOption::kUp), 0);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), 0) << "the gesture's pose holds the keys";
-    EXPECT_EQ(
-        player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
+    player.MoveInput().MoveKeyCheck(player);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the gesture's pose holds the keys";
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
     EXPECT_EQ(player.Gesture().GetPose(), 0);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp)
-        << "the player walks out of the gesture";
+    player.MoveInput().MoveKeyCheck(player);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "the player walks out of the gesture";
     keys.PushKey(BoundKey(CKeyOption::kUp), 1);
 }
 
@@ -1005,25 +1003,25 @@ TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndI
     player.m_sMotion = eMotion_DashLoop;
     keys.PushKey(up, 0);
     keys.PushKey(down, 0);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp)
+    player.MoveInput().MoveKeyCheck(player);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp)
         << "forward before back, whichever was pressed later";
     keys.PushKey(up, 1);
     keys.PushKey(down, 1);
 
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck(player);
     EXPECT_FALSE(player.IsDashing()) << "no key holds the dash";
     EXPECT_EQ(player.m_sMotion, eMotion_DashEnd);
 
     // The dash's end holds the player: a new key does not reach the movement (the last keys stay).
     const int32_t left = BoundKey(CKeyOption::kLeft);
-    player.Input().InputWindow().SetFlags(0);
+    player.InputWindow().SetFlags(0);
     keys.PushKey(left, 0);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
-    player.Input().InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
+    player.MoveInput().MoveKeyCheck(player);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
+    player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
+    player.MoveInput().MoveKeyCheck(player);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
         << "unless its action lets the player move";
     keys.PushKey(left, 1);
 }
@@ -1060,17 +1058,17 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
             player.SetStatus(OBJ_STATUS_ATTACK);
         else
             player.ClearStatus(OBJ_STATUS_ATTACK);
-        player.Input().InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
+        player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
         player.m_byMoveDirType = 3 - c.direction; // what an earlier evade left
         keys.PushKey(BoundKey(c.action), 0);
-        player.Input().MoveInput().MoveKeyCheck(player);
-        EXPECT_NE(player.Input().MoveInput().GetKeyFlags(), 0) << "the keys move the player";
+        player.MoveInput().MoveKeyCheck(player);
+        EXPECT_NE(player.MoveInput().GetKeyFlags(), 0) << "the keys move the player";
         EXPECT_EQ(player.m_byMoveDirType, c.direction);
         keys.PushKey(BoundKey(c.action), 1);
     }
     player.CurrentAction().SetCurAction(nullptr);
     player.ClearStatus(OBJ_STATUS_ATTACK);
-    player.Input().InputWindow().SetFlags(0);
+    player.InputWindow().SetFlags(0);
     options.SetCameraControlMode(cameraMode);
 }
 
@@ -1103,7 +1101,7 @@ TEST_F(LocalPlayerActionTest, LeftAndRightCountOnlyOutsideTheUpperBodyWalkOfTheC
         SCOPED_TRACE(c.name);
         options.SetCameraControlMode(c.cameraMode);
         player.m_bUpperBodyBlend = c.blend;
-        EXPECT_EQ(player.Input().MoveInput().GetMoveKeyMask(player), c.mask);
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(player), c.mask);
     }
     keys.PushKey(BoundKey(CKeyOption::kLeft), 1);
     keys.PushKey(BoundKey(CKeyOption::kUp), 1);
@@ -1147,7 +1145,7 @@ TEST_F(LocalPlayerActionTest, ARidersMoveDirectionIsHandedToItsMount)
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     keys.PushKey(BoundKey(CKeyOption::kRight), 0);
-    player.Input().KeyInput().UpdateMoveDirType(player, 1);
+    player.KeyInput().UpdateMoveDirType(player, 1);
     EXPECT_EQ(player.m_byMoveDirType, 2);
     EXPECT_EQ(mount->m_byMoveDirType, 2) << "the mount steps right too";
     keys.PushKey(BoundKey(CKeyOption::kRight), 1);
@@ -1202,7 +1200,7 @@ TEST_F(LocalPlayerActionTest, ALandingFliesOnOnlyWhileADirectionKeyStillPointsTh
     {
         SCOPED_TRACE(testing::Message() << c.keyHeld << " " << int(c.direction) << " " << c.landing);
         keys.PushKey(up, c.keyHeld ? 0 : 1);
-        player.Input().MoveInput().SetLandingDirType(0);
+        player.MoveInput().SetLandingDirType(0);
         player.m_byMoveDirType = c.direction;
         player.SetMoveingInFly(1);
         player.OnJumpLand(c.landing);
@@ -1214,9 +1212,9 @@ TEST_F(LocalPlayerActionTest, ALandingFliesOnOnlyWhileADirectionKeyStillPointsTh
 
 TEST_F(LocalPlayerActionTest, AStopEndsTheStepBackAndAPoseChangeIsRememberedOnlyOutsideMazes)
 {
-    player.Input().MoveInput().SetSteppingBack(true);
+    player.MoveInput().SetSteppingBack(true);
     player.StopMoving();
-    EXPECT_EQ(player.Input().MoveInput().IsSteppingBack(), 0);
+    EXPECT_EQ(player.MoveInput().IsSteppingBack(), 0);
     for (const int32_t inMaze : {1, 0})
     {
         SCOPED_TRACE(inMaze);
@@ -1250,13 +1248,13 @@ TEST_F(LocalPlayerActionTest, APreInputNeedsARunningSkillAndAFollowUpOfNoLowerSk
 {
     const int32_t attack = BoundKey(CKeyOption::kDefaultAttack);
     const int32_t special = BoundKey(CKeyOption::kSpecialAttack);
-    EXPECT_FALSE(player.Input().KeyInput().CanPreInput(player, attack)) << "nothing runs";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(player, attack)) << "nothing runs";
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
-    EXPECT_TRUE(player.Input().KeyInput().CanPreInput(player, attack));
-    EXPECT_TRUE(player.Input().KeyInput().CanPreInput(player, special)) << "category 2 after category 0";
+    EXPECT_TRUE(player.KeyInput().CanPreInput(player, attack));
+    EXPECT_TRUE(player.KeyInput().CanPreInput(player, special)) << "category 2 after category 0";
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kSpecialSkill));
-    EXPECT_FALSE(player.Input().KeyInput().CanPreInput(player, attack)) << "category 0 after category 2";
-    EXPECT_FALSE(player.Input().KeyInput().CanPreInput(player, 250)) << "a key without a skill";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(player, attack)) << "category 0 after category 2";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(player, 250)) << "a key without a skill";
 }
 
 TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindowIsNotKept)
@@ -1266,8 +1264,8 @@ TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindo
     // The first attack of the combo runs, without action data and so without an extra-input window.
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
     player.SetStatus(OBJ_STATUS_ATTACK);
-    ASSERT_TRUE(player.Input().KeyInput().CanPreInput(player, key));
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, 0), 1);
+    ASSERT_TRUE(player.KeyInput().CanPreInput(player, key));
+    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
     EXPECT_TRUE(Attacks().empty()) << "the running attack has no open window";
     EXPECT_EQ(CKeyboardBuffer::Get()->GetClickKey(), 0);
     CKeyboardBuffer::DestroyInstance();
@@ -1280,14 +1278,14 @@ TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndFor
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.Stance().SetBattlePose(0);
     buffer.RecordClick(key, 1);
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), 0);
 
     player.Stance().SetBattlePose(1);
     player.CurrentAction().SetCurAction(nullptr);
     buffer.RecordClick(key, 1);
     log.Clear();
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), 0) << "nothing runs for the click to follow";
     EXPECT_TRUE(Attacks().empty());
     CKeyboardBuffer::DestroyInstance();
@@ -1322,9 +1320,9 @@ TEST_F(LocalPlayerActionTest, OfTwoOppositeDirectionKeysTheOnePressedLaterCounts
             CKeyboardBuffer::Get()->PushKey(BoundKey(action), 0);
         }
         player.m_sMotion = eMotion_Stand;
-        EXPECT_EQ(player.Input().MoveInput().GetMoveKeyMask(player), c.mask);
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(player), c.mask);
         player.m_sMotion = eMotion_DashJumpLoop;
-        EXPECT_EQ(player.Input().MoveInput().GetMoveKeyMask(player), LocalPlayerMoveInput::kKeyUp) << "in a dash jump";
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(player), LocalPlayerMoveInput::kKeyUp) << "in a dash jump";
         CKeyboardBuffer::DestroyInstance();
     }
 }
@@ -1363,7 +1361,7 @@ TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustIn
 {
     player.SetFlying(true);
     EXPECT_FALSE(player.CanAirAction()) << "without the air-action bit";
-    player.Input().MoveInput().SetInputStateBits(LocalPlayerMoveInput::kInputStateAirAction);
+    player.MoveInput().SetInputStateBits(LocalPlayerMoveInput::kInputStateAirAction);
     EXPECT_TRUE(player.CanAirAction());
     player.SetStatus(OBJ_STATUS_DIE);
     EXPECT_FALSE(player.CanAirAction()) << "dead";
@@ -1379,13 +1377,13 @@ TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlterna
 {
     player.SetClassId(kStanceClass);
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4050) kind(1) step(0)") << "the first stance";
     player.EndSkillAction();
     player.SetStance(1);
     ASSERT_TRUE(player.ClassStance().IsInClassStance(player.GetClassId()));
     player.ClassStance().SetTestCountdown(5.0f);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(player, key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4051) kind(1) step(0)");
     EXPECT_EQ(player.ClassStance().GetStance(), 0) << "the offline test countdown turns the stance back";
     player.SetClassId(kActionClass);
@@ -1500,14 +1498,14 @@ TEST_F(LocalPlayerPreInputTest, AnAttackKeyPressedInTheWindowIsKeptUntilItsExecu
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 0.2f;
     log.Clear();
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
     EXPECT_EQ(buffer.GetClickKey(), key) << "kept as pre-input";
     EXPECT_TRUE(Attacks().empty());
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), key) << "before the execution point the click waits";
     EXPECT_TRUE(Attacks().empty());
     player.m_fAnimTime = 0.5f;
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4001) kind(1) step(0)"}));
 }
@@ -1540,11 +1538,11 @@ TEST_F(LocalPlayerPreInputTest, TheAimPitchIsTheCameraPitchTimesTheAnimationsFac
         player.Movement().SetRampStart(c.fadeStart);
         player.SetCurrentSequencePosition(c.played);
         player.Turn().SetDestPitch(99.0f);
-        player.Input().AttackInput().UpdateFacing(player, 0, nullptr, 0);
+        player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
         EXPECT_NEAR(player.Turn().GetDestPitch(), c.pitch, 0.01f) << c.why;
     }
     player.Movement().SetRampStart(0.0f);
-    player.Input().AttackInput().UpdateFacing(player, 1, nullptr, 0);
+    player.AttackInput().UpdateFacing(player, 1, nullptr, 0);
     EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
     camera->SetRotationMatrix(before);
 }
@@ -1561,9 +1559,9 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
     player.UpdateTurn(0.05f);
     EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f);
     EXPECT_NEAR(player.GetHeadLook().GetPitchBlendWeight(), -15.0f / 40.0f, 0.001f) << "full at 40 degrees";
-    EXPECT_NEAR(player.Input().MoveInput().GetDisplayedPitch(), -13.5f, 0.001f) << "270 degrees a second";
+    EXPECT_NEAR(player.MoveInput().GetDisplayedPitch(), -13.5f, 0.001f) << "270 degrees a second";
     player.UpdateTurn(0.05f);
-    EXPECT_NEAR(player.Input().MoveInput().GetDisplayedPitch(), -15.0f, 0.001f) << "without overshooting";
+    EXPECT_NEAR(player.MoveInput().GetDisplayedPitch(), -15.0f, 0.001f) << "without overshooting";
 
     player.SetStatus(OBJ_STATUS_EVADE);
     const int32_t updates = player.GetHeadLook().GetPitchBlendUpdateCount();
@@ -1575,7 +1573,7 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
     player.UpdateTurn(0.05f);
     EXPECT_FLOAT_EQ(player.Turn().GetDestPitch(), 0.0f) << "a model without an upper-body layer is not pitched";
     EXPECT_FLOAT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 0.0f);
-    EXPECT_NEAR(player.Input().MoveInput().GetDisplayedPitch(), -1.5f, 0.001f) << "and its shown pitch runs back";
+    EXPECT_NEAR(player.MoveInput().GetDisplayedPitch(), -1.5f, 0.001f) << "and its shown pitch runs back";
     player.GetHeadLook().SetUpperBodyLayer(true);
     camera->SetRotationMatrix(before);
 }
@@ -1586,13 +1584,13 @@ TEST_F(LocalPlayerPreInputTest, TheBreakSkillKeyPressedInTheWindowIsKeptUntilThe
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     skills.m_aSpecialSlot[0].m_nSkillId = static_cast<int32_t>(kSpecialSkill);
     player.m_fAnimTime = 0.2f;
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
     EXPECT_EQ(buffer.GetClickKey(), key) << "the break skill outranks the running attack: kept as pre-input";
     player.m_fAnimTime = 0.3f;
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), key) << "before the execution point the click waits";
     player.m_fAnimTime = 0.5f;
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), 0) << "spent on the break skill at the execution point";
     skills.m_aSpecialSlot[0].m_nSkillId = 0;
 }
@@ -1602,15 +1600,15 @@ TEST_F(LocalPlayerPreInputTest, OutsideTheWindowAKeyIsNotKeptAndAFollowUpOfALowe
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 1.1f;
-    player.Input().KeyInput().InputProcess(player, key, 0);
+    player.KeyInput().InputProcess(player, key, 0);
     EXPECT_EQ(buffer.GetClickKey(), 0) << "the window has closed";
     player.m_fAnimTime = 0.2f;
-    player.Input().KeyInput().InputProcess(player, key, 0);
+    player.KeyInput().InputProcess(player, key, 0);
     ASSERT_EQ(buffer.GetClickKey(), key);
     running.upperBodyClass = 2; // the running skill now outranks the combo's next attack
     player.m_fAnimTime = 0.5f;
     log.Clear();
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey(player);
     EXPECT_EQ(buffer.GetClickKey(), 0);
     EXPECT_TRUE(Attacks().empty());
 }
@@ -1689,13 +1687,13 @@ TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneState
 {
     CKeyboardBuffer::CreateInstance();
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kChargeSkill));
-    player.Input().AttackInput().SetHeldSkillKey(BoundKey(CKeyOption::kFirstUseSkill));
+    player.AttackInput().SetHeldSkillKey(BoundKey(CKeyOption::kFirstUseSkill));
     for (int32_t frame = 0; frame < 3; ++frame)
     {
         player.Charge().SetTime(1.0f);
         player.UpdateActionTime(0.01f);
     }
-    EXPECT_EQ(player.Input().AttackInput().GetHeldSkillKey(), 0);
+    EXPECT_EQ(player.AttackInput().GetHeldSkillKey(), 0);
     CKeyboardBuffer::DestroyInstance();
     CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
     ASSERT_TRUE(peer.WaitFor(6, 67));
@@ -1766,10 +1764,10 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         player.CurrentAction().SetCurAction(&running);
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
-        player.Input().InputWindow().SetFlags(c.inputFlags);
+        player.InputWindow().SetFlags(c.inputFlags);
         player.Charge().SetHeld(0);
         player.SetStatus(OBJ_STATUS_ATTACK);
-        EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(c.action), 0), 1);
+        EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(c.action), 0), 1);
         EXPECT_EQ(player.Charge().GetHeld(), 1) << "the charging input is set";
         size_t stateChanges = 0;
         size_t markings = 0;
@@ -1816,7 +1814,7 @@ TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHo
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
         player.Charge().SetHeld(1);
-        EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(c.action), 1), 1);
+        EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(c.action), 1), 1);
         EXPECT_EQ(player.Charge().GetHeld(), c.chargingAfter);
         size_t stateChanges = 0;
         for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
@@ -1883,11 +1881,11 @@ TEST_F(LocalPlayerRequestTest, TheReviveDirectingMessagePlaysTheRevivalAndAsksTo
 TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIsSent)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, 0), 1);
-    player.Input().KeyInput().InputProcess(player, key, 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
+    player.KeyInput().InputProcess(player, key, 1);
     EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), static_cast<int32_t>(kCombo[0]));
     player.EndSkillAction();
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, 0), 1) << "the press is taken";
+    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1) << "the press is taken";
     CPacketParser::GetInstance().GetSocket().SendTargetChange(-1); // a marker after whatever the press sent
     ASSERT_TRUE(peer.WaitFor(6, 67));
     const auto sent = peer.ReceivedOf(6, 8);
@@ -1941,11 +1939,11 @@ protected:
 
 TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfItsOwnListAndTellsTheServer)
 {
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 1);
     EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[0]);
     EXPECT_EQ(player.GetCurrentAnimKey(), keys[0]) << "the linked animation plays at once";
     player.SetCurrentAnimKey(-1); // out of the linked animation again
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kSpecialAttack), 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kSpecialAttack), 0), 1);
     EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[2]);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[2]}));
     EXPECT_TRUE(Attacks().empty()) << "no new attack starts";
@@ -1953,17 +1951,17 @@ TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfIt
 
 TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecutionPointAndIsSpentThere)
 {
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
     ASSERT_EQ(player.GetCurrentAnimKey(), keys[0]);
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 0.2f;
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
     EXPECT_EQ(buffer.GetSecondClickValue(), BoundKey(CKeyOption::kDefaultAttack)) << "armed inside the window";
-    player.Input().KeyInput().CheckLinkedAttackInput(player);
+    player.KeyInput().CheckLinkedAttackInput(player);
     EXPECT_EQ(buffer.GetSecondClickValue(), BoundKey(CKeyOption::kDefaultAttack))
         << "before the execution point it waits";
     player.m_fAnimTime = 0.5f;
-    player.Input().KeyInput().CheckLinkedAttackInput(player);
+    player.KeyInput().CheckLinkedAttackInput(player);
     EXPECT_EQ(buffer.GetSecondClickValue(), 0);
     EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[1]) << "the list's next entry";
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[1]}));
@@ -1971,14 +1969,14 @@ TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecu
 
 TEST_F(LocalPlayerLinkedAttackTest, AKeyArmedOutsideTheWindowOrDuringAChargesStartIsNotPlayed)
 {
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
     player.m_fAnimTime = 1.1f; // past the window
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
     EXPECT_EQ(CKeyboardBuffer::Get()->GetSecondClickValue(), 0);
     player.SetCurrentAnimKey(-1);
     player.CurrentAction().SetStageLayout(2); // a start stage without a hold: no linked attack
     player.CurrentAction().SetStage(0);
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kSpecialAttack), 0);
+    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kSpecialAttack), 0);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0]}));
 }
 } // namespace

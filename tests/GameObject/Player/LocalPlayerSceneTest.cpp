@@ -55,12 +55,12 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
         else
             player.ClearStatus(OBJ_STATUS_INVISIBLE);
         player.ChangeMotion(eMotion_Run, 1, 1);
-        player.Input().InputLock().SetEnableInputProcess(0);
+        player.InputLock().SetEnableInputProcess(0);
         player.Jump().SetVelocity(0.0f);
         player.OnActivateScene();
         EXPECT_FLOAT_EQ(player.Jump().GetVelocity(), 0.0f) << "a player no one holds is not let go of";
         EXPECT_EQ(player.m_sMotion, eMotion_Stand);
-        EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+        EXPECT_TRUE(player.InputLock().IsInputEnabled());
         EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' "));
         EXPECT_EQ(player.Fade().IsBodyFadeRunning(), c.invisible);
         if (c.invisible)
@@ -79,8 +79,8 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.Targeting().OutOfView().AddZombie(41);
     player.Targeting().OutOfView().AddZombie(42);
     player.AlphaObjects().AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
-    player.Input().EvadeInput().RememberKey(30);
-    player.Input().EvadeInput().ArmDash();
+    player.EvadeInput().RememberKey(30);
+    player.EvadeInput().ArmDash();
     player.Status().Fp().SetFPInfo(12, 0, 0, 0);
     player.Permission().SetLevel(3);
     player.Destroy();
@@ -90,8 +90,8 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     EXPECT_EQ(player.OwnTraps().Get(1), nullptr);
     EXPECT_TRUE(player.Targeting().OutOfView().ZombieList().empty());
     EXPECT_EQ(player.AlphaObjects().GetCount(), 0u);
-    EXPECT_EQ(player.Input().EvadeInput().GetKey(), 0);
-    EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), 0);
+    EXPECT_EQ(player.EvadeInput().GetKey(), 0);
+    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);
     EXPECT_EQ(player.Status().Fp().GetBase(), -1);
     EXPECT_EQ(player.Status().Fp().GetBonus(), -1);
     EXPECT_EQ(player.Status().Fp().GetBooster(), -1);

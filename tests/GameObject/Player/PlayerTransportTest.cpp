@@ -232,12 +232,12 @@ TEST_F(PlayerTransportTest, TheRidersWantedFacingTurnsAStandingMountAtOnceAndSte
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     player.SetYaw(90.0f);
-    player.Input().MoveInput().SetFacingLock(true); // the wanted yaw is the player's own
-    player.Input().AttackInput().UpdateFacing(player, 0, nullptr, 0);
+    player.MoveInput().SetFacingLock(true); // the wanted yaw is the player's own
+    player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
     EXPECT_FLOAT_EQ(mount->GetYaw(), 90.0f) << "standing: turned at once";
     player.SetYaw(120.0f);
     player.SetMoving(true);
-    player.Input().AttackInput().UpdateFacing(player, 0, nullptr, 0);
+    player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
     EXPECT_FLOAT_EQ(mount->Turn().GetDestYaw(), 120.0f);
     EXPECT_FLOAT_EQ(mount->GetYaw(), 90.0f) << "running: it heads there on its own turn";
     player.SetMoving(false);

@@ -239,18 +239,18 @@ TEST_F(LocalPlayerHudTest, LureAndWanderBuffsHoldThePlayerUntilTheyAreCleared)
     EXPECT_EQ(player.ForcedMove().IsApproaching(), 1);
     EXPECT_EQ(player.ForcedMove().GetApproachTargetID(), kCaster) << "the lure walks the player to its caster";
     EXPECT_FLOAT_EQ(player.ForcedMove().GetApproachHoldTime(), 5.0f);
-    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player.InputLock().IsInputEnabled());
     player.ClearBuffStatus(kLureBuff, 0);
     EXPECT_EQ(player.ForcedMove().IsApproaching(), 0);
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
 
     player.SetBuffStatus(kWanderBuff, kCaster, 1);
     EXPECT_EQ(player.ForcedMove().IsWandering(), 1);
     EXPECT_FLOAT_EQ(player.ForcedMove().GetWanderTime(), 5.0f);
-    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player.InputLock().IsInputEnabled());
     player.ClearBuffStatus(kWanderBuff, 0);
     EXPECT_EQ(player.ForcedMove().IsWandering(), 0);
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
 }
 
 TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTopGradePastEachHundred)

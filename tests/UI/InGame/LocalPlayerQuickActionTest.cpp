@@ -188,8 +188,7 @@ TEST_F(LocalPlayerQuickActionTest, AMazeThatForbidsItemsSaysSoAndSendsNothing)
 {
     PutPotionInBag(4);
     EnterMaze(kNoItemMaze);
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, KeyCode(CKeyOption::kFirstUseItem), 0), 1)
-        << "the first item key";
+    EXPECT_EQ(player.KeyInput().InputProcess(player, KeyCode(CKeyOption::kFirstUseItem), 0), 1) << "the first item key";
     EXPECT_EQ(LastChatLine(), u"no items here");
     EXPECT_TRUE(Sent().empty());
 }
@@ -277,7 +276,7 @@ TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItE
     EXPECT_EQ(sent[1].Sub(), 1);
     EXPECT_EQ(sent[1].Reader().U32(), kPeaceGesture);
     EXPECT_TRUE(player.GestureRequest().IsWaiting());
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, 32, 0), 0) << "keys wait for the gesture";
+    EXPECT_EQ(player.KeyInput().InputProcess(player, 32, 0), 0) << "keys wait for the gesture";
     EXPECT_FALSE(LocalPlayerQuickActions::ActionGesture(player, 0)) << "cooling down";
     LocalPlayerQuickActions::EndGesture(player);
     EXPECT_FALSE(player.GestureRequest().IsWaiting());
@@ -355,7 +354,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
     player.Stance().SetBattlePose(1);
-    player.Input().InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
+    player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
     player.SkillUse().SkillStart().ActionSkill(player, 0);
@@ -377,7 +376,7 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
     player.Stance().SetBattlePose(1);
-    player.Input().InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
+    player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
     skills.QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
@@ -442,7 +441,7 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
         ASSERT_EQ(player.SkillUse().SkillStart().StartSkill(player, static_cast<int32_t>(c.skill), 0, -1), 0);
         EXPECT_NEAR(player.Turn().GetDestYaw(), c.yaw, 0.01f);
         EXPECT_NEAR(player.GetYaw(), c.yaw, 0.01f) << "turned at once";
-        EXPECT_EQ(player.Input().MoveInput().IsTurnRequested(), 1);
+        EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1);
         player.EndSkillAction();
         CPacketParser::GetInstance().SetLastSkillSent(0);
     }
@@ -470,7 +469,7 @@ TEST_F(LocalPlayerQuickActionTest, ARidersAttackKeyAsksTheServerForItsMountsAtta
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        player.Input().AttackInput().ActionAttack(player, KeyCode(c.binding), 0, 0);
+        player.AttackInput().ActionAttack(player, KeyCode(c.binding), 0, 0);
         const std::vector<Testing::PeerMessage> sent = Sent();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Main(), 23);

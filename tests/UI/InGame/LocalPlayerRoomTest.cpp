@@ -419,7 +419,7 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     uiText.Load();
     player.MazeExit().OpenMazeExitPrompt();
     EXPECT_TRUE(player.MazeExit().IsOpen());
-    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player.InputLock().IsInputEnabled());
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     EXPECT_EQ(scene.GetScreenFocusingMode(), 1);
     ASSERT_EQ(scene.GetScreenFocusEntities().size(), 1u);
@@ -434,7 +434,7 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     EXPECT_EQ(sent[0].Main(), 17);
     EXPECT_EQ(sent[0].Sub(), 35);
     EXPECT_FALSE(player.MazeExit().IsOpen());
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     EXPECT_EQ(scene.GetScreenFocusingMode(), 2);
 }
 
@@ -442,7 +442,7 @@ TEST_F(LocalPlayerRoomTest, AMazeExitPromptWithoutItsPopUpGivesInputBackAtOnce)
 {
     player.MazeExit().OpenMazeExitPrompt();
     EXPECT_FALSE(player.MazeExit().IsOpen());
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetScreenFocusingMode(), 2);
     EXPECT_TRUE(Sent().empty()) << "nothing asked, nothing left";
 }
