@@ -10,7 +10,7 @@ namespace
 uint32_t LockOnTargetOf(const CPlayer& character)
 {
     const auto* me = dynamic_cast<const CMyPlayer*>(&character);
-    return me ? me->Targeting().LockOn().GetTargetId() : kNoObjectID;
+    return me ? me->LockOn().GetTargetId() : kNoObjectID;
 }
 } // namespace
 

@@ -472,7 +472,7 @@ void CObjectMng::DeleteAll()
     DestroyAllInteractiveObjects();
     ClearMonsterChanges();
     // The players declared out of view are all gone with the rest.
-    if (CMyPlayer* me = FindMyPlayer()) me->Targeting().OutOfView().ClearOutList();
+    if (CMyPlayer* me = FindMyPlayer()) me->OutOfView().ClearOutList();
 }
 
 void CObjectMng::DeleteAllObjects()

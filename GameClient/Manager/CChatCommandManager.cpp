@@ -117,7 +117,7 @@ std::string TargetScreenShotFolder()
 // The player's lock-on target, else the player.
 void SaveTargetPicture(CMyPlayer& player, const std::string& name)
 {
-    const CMoverEx* target = player.Targeting().LockOn().GetLockOnTarget();
+    const CMoverEx* target = player.LockOn().GetLockOnTarget();
     const CMover& subject = target ? static_cast<const CMover&>(*target) : player;
     const std::string file = TargetScreenShotFolder() + "/" + name + ".png";
     if (!VRenderTargetObjectManager::SavePNGMover(subject, file.c_str()))

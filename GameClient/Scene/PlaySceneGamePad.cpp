@@ -183,7 +183,7 @@ void PlayScene::ReleasePadMovement()
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
         player->Directing().SetCameraFollow(0);
-        if (player->Targeting().LockOn().IsOn()) player->Targeting().LockOn().SetTargetLock(*player, false);
+        if (player->LockOn().IsOn()) player->LockOn().SetTargetLock(*player, false);
     }
     ProcessAxisInput(0.0f, m_padState.lastX, true);
     ProcessAxisInput(0.0f, m_padState.lastY, false);
@@ -328,10 +328,10 @@ void PlayScene::OnMappedAction(int32_t action, bool pressed)
     {
         if (pressed && !g_setTargetPressed)
         {
-            if (player->Targeting().LockOn().IsOn())
-                player->Targeting().LockOn().UpdateLockTarget(*player, false);
+            if (player->LockOn().IsOn())
+                player->LockOn().UpdateLockTarget(*player, false);
             else
-                player->Targeting().LockOn().SetTargetLock(*player, true);
+                player->LockOn().SetTargetLock(*player, true);
         }
         g_setTargetPressed = pressed;
     }

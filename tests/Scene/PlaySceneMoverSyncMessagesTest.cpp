@@ -74,21 +74,20 @@ TEST_F(PlaySceneMoverSyncMessagesTest, AMonsterDiesWithTheServersMotionAndABasic
         SCOPED_TRACE(c.name);
         DyingMonster* monster = Monster();
         ASSERT_NE(monster, nullptr);
-        player->Targeting().OutOfView().ClearOutList();
+        player->OutOfView().ClearOutList();
         Payload(23, 17, STMonsterDieInfo{kSyncedMonster, c.motion, c.skip}).Deliver();
         EXPECT_EQ(monster->deaths, c.deaths);
         EXPECT_EQ(monster->IsStatus(OBJ_STATUS_DIE) != 0, !c.deaths.empty());
-        EXPECT_TRUE(player->Targeting().OutOfView().IsInOutList(kSyncedMonster))
-            << "its id counts as gone whatever the flag";
+        EXPECT_TRUE(player->OutOfView().IsInOutList(kSyncedMonster)) << "its id counts as gone whatever the flag";
         objects->DestroyMonster(kSyncedMonster);
     }
 }
 
 TEST_F(PlaySceneMoverSyncMessagesTest, AMonsterTheClientDoesNotShowStillCountsAsGone)
 {
-    player->Targeting().OutOfView().ClearOutList();
+    player->OutOfView().ClearOutList();
     Payload(23, 17, STMonsterDieInfo{kAbsentMonster, 13, 0}).Deliver();
-    EXPECT_TRUE(player->Targeting().OutOfView().IsInOutList(kAbsentMonster));
+    EXPECT_TRUE(player->OutOfView().IsInOutList(kAbsentMonster));
 }
 
 TEST_F(PlaySceneMoverSyncMessagesTest, AnInvisibleCharacterLosesItsCollisionAndComesBackWithItsValuesCleared)

@@ -506,8 +506,8 @@ void CMoverEx::Destroy()
         myPlayer->Picking().SetPickedMover(nullptr);
     if (myPlayer)
     {
-        myPlayer->Targeting().LockOn().ForgetLockOnTarget(GetID());
-        myPlayer->Targeting().OutOfView().ReleaseTrackedMover(GetID());
+        myPlayer->LockOn().ForgetLockOnTarget(GetID());
+        myPlayer->OutOfView().ReleaseTrackedMover(GetID());
     }
     // Summons go with their summoner whether or not a local player exists.
     ReleaseSummonsOfDestroyed();

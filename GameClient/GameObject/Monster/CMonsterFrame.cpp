@@ -184,9 +184,8 @@ void CMonster::UpdateZombieCheck(float dt)
         if (m_fZombieCheckTime <= 0.0f)
         {
             m_fZombieCheckTime = 1.0f;
-            if (me->Targeting().OutOfView().IsInOutList(GetID()) && m_sMotion == eMotion_Stand &&
-                !IsStatus(OBJ_STATUS_DEATH))
-                me->Targeting().OutOfView().AddToZombieList(GetID());
+            if (me->OutOfView().IsInOutList(GetID()) && m_sMotion == eMotion_Stand && !IsStatus(OBJ_STATUS_DEATH))
+                me->OutOfView().AddToZombieList(GetID());
         }
     }
     SnapToGround();

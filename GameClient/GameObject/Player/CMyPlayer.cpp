@@ -91,9 +91,9 @@ void CMyPlayer::DeInitFunction()
 void CMyPlayer::Destroy()
 {
     m_alphaObjects.Clear();
-    m_targeting.OutOfView().ClearZombies();
+    m_outOfView.ClearZombies();
     CPlayer::Destroy();
-    m_targeting.SkillTargetPoint().Finish();
+    m_skillTargetPoint.Finish();
     m_ownTraps.Clear();
     m_evadeInput.Forget();
     m_status.Fp().Forget();

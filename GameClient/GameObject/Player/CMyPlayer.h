@@ -36,7 +36,12 @@
 #include "GameClient/GameObject/Player/LocalPlayerSkillUse.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
 #include "GameClient/GameObject/Player/LocalPlayerStatus.h"
-#include "GameClient/GameObject/Player/LocalPlayerTargeting.h"
+#include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
+#include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
+#include "GameClient/GameObject/Player/LocalPlayerMarking.h"
+#include "GameClient/GameObject/Player/LocalPlayerOutOfView.h"
+#include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillTargetPoint.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
@@ -142,8 +147,21 @@ public:
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
-    LocalPlayerTargeting& Targeting() { return m_targeting; }
-    const LocalPlayerTargeting& Targeting() const { return m_targeting; }
+    // What the local player aims at: the lock-on, the players out of view, a marking skill's marks, an aimed skill's
+    // ground point, the aim check and the character standing in the player.
+    LocalPlayerLockOn& LockOn() { return m_lockOn; }
+    const LocalPlayerLockOn& LockOn() const { return m_lockOn; }
+    // The out list, the zombie list and the tracked mover.
+    LocalPlayerOutOfView& OutOfView() { return m_outOfView; }
+    const LocalPlayerOutOfView& OutOfView() const { return m_outOfView; }
+    LocalPlayerMarking& Marking() { return m_marking; }
+    const LocalPlayerMarking& Marking() const { return m_marking; }
+    LocalPlayerSkillTargetPoint& SkillTargetPoint() { return m_skillTargetPoint; }
+    const LocalPlayerSkillTargetPoint& SkillTargetPoint() const { return m_skillTargetPoint; }
+    LocalPlayerAimCheck& AimCheck() { return m_aimCheck; }
+    const LocalPlayerAimCheck& AimCheck() const { return m_aimCheck; }
+    LocalPlayerOverlap& Overlap() { return m_overlap; }
+    const LocalPlayerOverlap& Overlap() const { return m_overlap; }
     // ---- end lock-on and players out of view ----
 
     LocalPlayerSkillUse& SkillUse() { return m_skillUse; }
@@ -313,7 +331,12 @@ private:
     LocalPlayerSkillUse m_skillUse;
     LocalPlayerDeath m_localDeath{*this};
     LocalPlayerPicking m_picking;
-    LocalPlayerTargeting m_targeting;
+    LocalPlayerLockOn m_lockOn;
+    LocalPlayerOutOfView m_outOfView;
+    LocalPlayerMarking m_marking;
+    LocalPlayerSkillTargetPoint m_skillTargetPoint;
+    LocalPlayerAimCheck m_aimCheck;
+    LocalPlayerOverlap m_overlap;
     LocalPlayerMarkerPlates m_markerPlates{*this};
     LocalPlayerStatus m_status;
     LocalPlayerComboCount m_comboCount{*this};

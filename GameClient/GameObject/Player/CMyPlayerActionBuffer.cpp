@@ -182,8 +182,7 @@ bool CMyPlayer::ProcessAttackEvent(int16_t eventIndex)
     const uint32_t skillId = GetCurSkillTableIdx();
     const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || IsStatus(OBJ_STATUS_DIE)) return false;
-    if (row->actionType == LocalPlayerMarking::kMarkingActionType && m_targeting.Marking().GetMarked().empty())
-        return false;
+    if (row->actionType == LocalPlayerMarking::kMarkingActionType && m_marking.GetMarked().empty()) return false;
     // The damage frame names the judgment by its number in the player's action data, as it does for every
     // character: the number is no place among the events of the animation that plays.
     const AttackJudgmentTrigger* event = DamageFrame::FindOwnAttackJudgment(*this, eventIndex);

@@ -98,9 +98,9 @@ void DetectFall(CMyPlayer& player)
 
 void DestroyZombies(CMyPlayer& player)
 {
-    if (player.Targeting().OutOfView().ZombieList().empty()) return;
+    if (player.OutOfView().ZombieList().empty()) return;
     CObjectMng* objects = CObjectMng::GetInstance();
-    const std::vector<uint32_t> ids = player.Targeting().OutOfView().TakeZombies();
+    const std::vector<uint32_t> ids = player.OutOfView().TakeZombies();
     if (!objects) return;
     for (uint32_t id : ids)
     {
@@ -154,8 +154,8 @@ void CMyPlayer::ThinkFunction()
     LocalPlayerWorldInteractions::CheckFurnitureRelease(*this);
     CPlayer::ThinkFunction();
     m_positionWatch.Remember(GetPosition(), GetOrientationYaw());
-    m_targeting.LockOn().UpdateLockOn(*this);
-    m_targeting.LockOn().UpdateCameraFollow(*this, dt);
+    m_lockOn.UpdateLockOn(*this);
+    m_lockOn.UpdateCameraFollow(*this, dt);
     CMySkillList::GetInstance().Update(dt);
     m_skillUse.SkillStart().UpdateSkillNaviTime(dt);
     StartQueuedSkill(*this);
@@ -176,7 +176,7 @@ void CMyPlayer::ThinkFunction()
     ReleaseDeadTargetInMaze(*this);
     UpdateSkillTargetPoint();
     if (m_cameraOffset.RunDown(dt)) m_cameraOffset.EndCameraOffset();
-    if (!m_targeting.Overlap().PushOutOfOverlap(*this, dt)) return;
+    if (!m_overlap.PushOutOfOverlap(*this, dt)) return;
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies(*this);
     if (m_developerDisplays.GetRevision()) DrawServerInfoOverlay();

@@ -69,7 +69,7 @@ void CPlayer::CheckOutOfViewPresence(float dt)
     if (!me || !m_appearanceApplied) return;
     m_fOutOfViewCheckTime -= dt;
     if (m_fOutOfViewCheckTime > 0.0f) return;
-    if (me->Targeting().OutOfView().IsInOutList(GetID())) me->Targeting().OutOfView().AddToZombieList(GetID());
+    if (me->OutOfView().IsInOutList(GetID())) me->OutOfView().AddToZombieList(GetID());
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
 }
 

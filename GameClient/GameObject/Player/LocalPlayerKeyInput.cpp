@@ -267,7 +267,7 @@ int32_t LocalPlayerKeyInput::OnKeyPress(CMyPlayer& player, int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kSetTarget, keyCode))
     {
-        player.Targeting().LockOn().SetTargetLock(player, !player.Targeting().LockOn().IsOn());
+        player.LockOn().SetTargetLock(player, !player.LockOn().IsOn());
         return 1;
     }
     if (keys.IsAttackKey(keyCode)) return OnAttackKeyPress(player, keyCode);

@@ -376,17 +376,17 @@ TEST_F(MonsterFrameTest, AStandingMonsterOutOfSightGoesOnTheZombieListOnceASecon
     for (CMonster* monster : {&plain, &follower, &spawning})
     {
         if (monster != &spawning) Testing::EndSpawnMotion(*monster);
-        me.Targeting().OutOfView().AddToOutList(monster->GetID());
+        me.OutOfView().AddToOutList(monster->GetID());
     }
     ASSERT_EQ(plain.m_sMotion, eMotion_Stand);
     for (CMonster* monster : {&plain, &follower, &spawning})
         monster->UpdateZombieCheck(0.6f);
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(60)) << "the check runs once a second";
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(60)) << "the check runs once a second";
     for (CMonster* monster : {&plain, &follower, &spawning})
         monster->UpdateZombieCheck(0.6f);
-    EXPECT_TRUE(me.Targeting().OutOfView().IsInZombieList(60));
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(61)) << "a kind-13 monster is left to its owner";
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(62)) << "only a standing monster";
+    EXPECT_TRUE(me.OutOfView().IsInZombieList(60));
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(61)) << "a kind-13 monster is left to its owner";
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(62)) << "only a standing monster";
 }
 
 TEST_F(MonsterFrameTest, ANewMonsterPlaysItsSpawnMotionAndStandsWhenItEnds)

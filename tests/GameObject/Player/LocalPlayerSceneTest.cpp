@@ -73,11 +73,11 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
 TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTrapsSeeThroughObjectsAndFpValues)
 {
     VSmartPtr<VisParticleEffect_cl> marker = new VisParticleEffect_cl({}, hkvVec3(), hkvVec3(0.0f, 0.0f, -1.0f), 0, 0);
-    player.Targeting().SkillTargetPoint().Marker() = marker;
+    player.SkillTargetPoint().Marker() = marker;
     player.OwnTraps().Add(*new FlareHole_cl());
     player.OwnTraps().Add(*new FlareHole_cl());
-    player.Targeting().OutOfView().AddZombie(41);
-    player.Targeting().OutOfView().AddZombie(42);
+    player.OutOfView().AddZombie(41);
+    player.OutOfView().AddZombie(42);
     player.AlphaObjects().AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
     player.EvadeInput().RememberKey(30);
     player.EvadeInput().ArmDash();
@@ -85,10 +85,10 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.Permission().SetLevel(3);
     player.Destroy();
     EXPECT_TRUE(marker->IsFinished()) << "the aim marker does not stay in the world";
-    EXPECT_FALSE(player.Targeting().SkillTargetPoint().HasMarker());
+    EXPECT_FALSE(player.SkillTargetPoint().HasMarker());
     EXPECT_EQ(player.OwnTraps().Get(0), nullptr);
     EXPECT_EQ(player.OwnTraps().Get(1), nullptr);
-    EXPECT_TRUE(player.Targeting().OutOfView().ZombieList().empty());
+    EXPECT_TRUE(player.OutOfView().ZombieList().empty());
     EXPECT_EQ(player.AlphaObjects().GetCount(), 0u);
     EXPECT_EQ(player.EvadeInput().GetKey(), 0);
     EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);

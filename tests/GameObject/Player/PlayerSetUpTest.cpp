@@ -131,26 +131,26 @@ TEST_F(PlayerSetUpTest, APlayerOutOfViewButStillHereGoesOnTheZombieListOnceASeco
     VSmartPtr<CPlayer> lingering = Player();
     VSmartPtr<CPlayer> withoutRecord = Player();
     lingering->CreatePlayer(STCharInfoEx{});
-    me.Targeting().OutOfView().AddToOutList(lingering->GetID());
-    me.Targeting().OutOfView().AddToOutList(withoutRecord->GetID());
+    me.OutOfView().AddToOutList(lingering->GetID());
+    me.OutOfView().AddToOutList(withoutRecord->GetID());
     for (CPlayer* player : {lingering.GetPtr(), withoutRecord.GetPtr()})
     {
         player->CalcAbility();
         EXPECT_FLOAT_EQ(player->GetOutOfViewCheckTime(), 1.0f);
         player->CheckOutOfViewPresence(0.6f);
     }
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(lingering->GetID())) << "0.6 s: the second is not over";
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(lingering->GetID())) << "0.6 s: the second is not over";
     lingering->CheckOutOfViewPresence(0.5f);
     withoutRecord->CheckOutOfViewPresence(0.5f);
-    EXPECT_TRUE(me.Targeting().OutOfView().IsInZombieList(lingering->GetID()));
+    EXPECT_TRUE(me.OutOfView().IsInZombieList(lingering->GetID()));
     EXPECT_FLOAT_EQ(lingering->GetOutOfViewCheckTime(), 1.0f);
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(withoutRecord->GetID()))
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(withoutRecord->GetID()))
         << "a player not made from a record is left alone";
 
     VSmartPtr<CPlayer> backInView = Player();
     backInView->CreatePlayer(STCharInfoEx{});
     backInView->CheckOutOfViewPresence(1.0f);
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(backInView->GetID())) << "not in the out list";
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(backInView->GetID())) << "not in the out list";
 }
 
 TEST_F(PlayerSetUpTest, TheWeaponOfTheSecondHandAimsAtTheLinkedEntityWhileTheActionAsksElseItsAimIsReset)
