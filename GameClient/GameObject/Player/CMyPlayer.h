@@ -33,7 +33,10 @@
 #include "GameClient/GameObject/Player/LocalPlayerReports.h"
 #include "GameClient/GameObject/Player/LocalPlayerRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
-#include "GameClient/GameObject/Player/LocalPlayerSkillUse.h"
+#include "GameClient/GameObject/Player/LocalPlayerDeckBonuses.h"
+#include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
 #include "GameClient/GameObject/Player/LocalPlayerStatus.h"
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
@@ -164,8 +167,16 @@ public:
     const LocalPlayerOverlap& Overlap() const { return m_overlap; }
     // ---- end lock-on and players out of view ----
 
-    LocalPlayerSkillUse& SkillUse() { return m_skillUse; }
-    const LocalPlayerSkillUse& SkillUse() const { return m_skillUse; }
+    // What the local player's skills keep beyond the action: the start of the running skill, the link of the last ended
+    // one, the skills of completed item sets and the bonuses of the extra skill decks.
+    LocalPlayerSkillStart& SkillStart() { return m_skillStart; }
+    const LocalPlayerSkillStart& SkillStart() const { return m_skillStart; }
+    LocalPlayerSkillLink& SkillLink() { return m_skillLink; }
+    const LocalPlayerSkillLink& SkillLink() const { return m_skillLink; }
+    LocalPlayerSetItemSkills& SetItemSkills() { return m_setItemSkills; }
+    const LocalPlayerSetItemSkills& SetItemSkills() const { return m_setItemSkills; }
+    LocalPlayerDeckBonuses& DeckBonuses() { return m_deckBonuses; }
+    const LocalPlayerDeckBonuses& DeckBonuses() const { return m_deckBonuses; }
 
     void RegisterTrap(FlareHole_cl& trap) override { m_ownTraps.AddOwnTrap(trap, GetClassId()); }
     const LocalPlayerOwnTraps& OwnTraps() const { return m_ownTraps; }
@@ -328,7 +339,10 @@ private:
     float m_fCriticalBlurTime = 0.0f;
     float m_fControlTutorialTime = 0.0f;
     uint8_t m_snapshotArmed = 0;
-    LocalPlayerSkillUse m_skillUse;
+    LocalPlayerSkillStart m_skillStart;
+    LocalPlayerSkillLink m_skillLink;
+    LocalPlayerSetItemSkills m_setItemSkills;
+    LocalPlayerDeckBonuses m_deckBonuses;
     LocalPlayerDeath m_localDeath{*this};
     LocalPlayerPicking m_picking;
     LocalPlayerLockOn m_lockOn;

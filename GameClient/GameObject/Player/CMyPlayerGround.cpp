@@ -75,7 +75,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
     }
     m_attackInput.SetChainDeadline(0.0f);
     if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetStage() == 1 && Charge().HasTime() &&
-        !m_skillUse.SkillStart().IsChargeGaugeShown())
+        !m_skillStart.IsChargeGaugeShown())
         ShowChargeGauge();
     if (m_crossHairValue > 0) SetCrossHairState(0, 0);
     if (motion == eMotion_Stand) SnapToFloor();
@@ -85,7 +85,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 // The charge time of the running skill on the cross-hair, once per charge.
 void CMyPlayer::ShowChargeGauge()
 {
-    m_skillUse.SkillStart().MarkChargeGaugeShown();
+    m_skillStart.MarkChargeGaugeShown();
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetSkillKeepTime(Charge().GetTime());
 }
 

@@ -158,7 +158,7 @@ void RollLinkSkill(CMyPlayer& player, const tb_Skill& ended)
     if (ended.linkSkillValue == 0) return;
     const int32_t roll = OS::Rand() % 100;
     const bool chanceHit = roll <= static_cast<int32_t>(ended.linkChance) - 1;
-    if (const uint32_t target = player.SkillUse().SkillLink().Roll(ended.linkSkillValue, ended.id, chanceHit);
+    if (const uint32_t target = player.SkillLink().Roll(ended.linkSkillValue, ended.id, chanceHit);
         target != kNoObjectID)
         player.SetTargetID(target);
 }
@@ -166,7 +166,7 @@ void RollLinkSkill(CMyPlayer& player, const tb_Skill& ended)
 // The camera and the pointer return to the player's hand as they were before the aim.
 void RestoreAimedSkill(CMyPlayer& player)
 {
-    LocalPlayerSkillStart& skillStart = player.SkillUse().SkillStart();
+    LocalPlayerSkillStart& skillStart = player.SkillStart();
     if (!skillStart.IsAiming()) return;
     skillStart.EndAim();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
@@ -188,7 +188,7 @@ void RestoreAimedSkill(CMyPlayer& player)
 // the cross-hair make way for it.
 void StartAimedSkill(CMyPlayer& player)
 {
-    LocalPlayerSkillStart& skillStart = player.SkillUse().SkillStart();
+    LocalPlayerSkillStart& skillStart = player.SkillStart();
     skillStart.StartAim(CGeneral::GetMouseSensitivity());
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {
@@ -226,8 +226,7 @@ void EndSkillPresentation(CMyPlayer& player)
 // A skill that carried the player more than 10 units away from where it started is reported at once.
 void ReportSkillMovement(CMyPlayer& player)
 {
-    if ((player.GetPosition() - player.SkillUse().SkillStart().GetPosition()).getLengthSquared() >
-        kSkillMoveReportSquared)
+    if ((player.GetPosition() - player.SkillStart().GetPosition()).getLengthSquared() > kSkillMoveReportSquared)
         player.ForceSendMovePacket();
 }
 } // namespace
@@ -247,9 +246,8 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = CurrentAction().GetCurAction() ? CurrentAction().GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
-    m_skillUse.SkillStart().Start(GetPosition(), CurrentLookAtDistance());
-    if (skill && Divergence().GetActionType(skill) == CharacterAction::kActionTypeAimed &&
-        !m_skillUse.SkillStart().IsAiming())
+    m_skillStart.Start(GetPosition(), CurrentLookAtDistance());
+    if (skill && Divergence().GetActionType(skill) == CharacterAction::kActionTypeAimed && !m_skillStart.IsAiming())
         StartAimedSkill(*this);
     else if (skill && Divergence().GetActionType(skill) != CharacterAction::kActionTypeAimed)
         HoldSkillCamera(Divergence().GetActionFlags(skill));
@@ -298,7 +296,7 @@ void CMyPlayer::CancelSkillAction()
     CPlayer::EndSkillAction();
     ClearMarkedTargets(cancelled);
     m_attackInput.SetHeldSkillKey(0);
-    m_skillUse.SkillLink().ForgetTarget();
+    m_skillLink.ForgetTarget();
     ClearMotion();
     Summons().FadeOutSummons(true);
 }

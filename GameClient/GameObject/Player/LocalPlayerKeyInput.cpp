@@ -232,7 +232,7 @@ int32_t LocalPlayerKeyInput::OnKeyPress(CMyPlayer& player, int32_t keyCode)
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
             chat && !chat->IsWriteMode() && chat->ReplyToWhisper())
             return 1;
-    const int32_t naviRow = NaviRedirectRow(keyCode, player.SkillUse().SkillStart().GetSkillNaviTime());
+    const int32_t naviRow = NaviRedirectRow(keyCode, player.SkillStart().GetSkillNaviTime());
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (naviRow >= 0) keyCode = keys.GetUseSkillKey(naviRow);
     if (player.GetPublicTransportPath() && (naviRow >= 0 || IsBlockedOnTransport(keyCode))) return 1;
@@ -343,10 +343,7 @@ int32_t LocalPlayerKeyInput::OnAttackKeyPress(CMyPlayer& player, int32_t keyCode
 int32_t LocalPlayerKeyInput::OnSkillKeyPress(CMyPlayer& player, int32_t keyCode, int32_t slot, bool breakSkill)
 {
     const auto use = [&]
-    {
-        breakSkill ? player.SkillUse().SkillStart().ActionBreakSkill(player)
-                   : player.SkillUse().SkillStart().ActionSkill(player, slot);
-    };
+    { breakSkill ? player.SkillStart().ActionBreakSkill(player) : player.SkillStart().ActionSkill(player, slot); };
     if (!breakSkill && player.InputWindow().Has(LocalPlayerInputWindow::kInputSkill))
     {
         use();
@@ -576,9 +573,9 @@ void LocalPlayerKeyInput::RunPreInputKey(CMyPlayer& player, int32_t keyCode, uin
     if (COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode))
         player.AttackInput().ActionAttack(player, keyCode, chain, 0);
     else if (const int32_t slot = GetSkillSlotOfKey(keyCode); slot >= 0)
-        player.SkillUse().SkillStart().ActionSkill(player, slot);
+        player.SkillStart().ActionSkill(player, slot);
     else if (IsBreakSkillKeyNow(keyCode))
-        player.SkillUse().SkillStart().ActionBreakSkill(player);
+        player.SkillStart().ActionBreakSkill(player);
 }
 
 void LocalPlayerKeyInput::CheckPreAttackKey(CMyPlayer& player)

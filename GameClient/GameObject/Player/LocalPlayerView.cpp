@@ -94,7 +94,7 @@ bool SkillStartPositionOf(const CMoverEx& mover, hkvVec3& position)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player || &mover != player) return false;
-    position = player->SkillUse().SkillStart().GetPosition();
+    position = player->SkillStart().GetPosition();
     return true;
 }
 

@@ -522,14 +522,14 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillLowersTheProgramsPointerSensitivityAnd
         SCOPED_TRACE(cancel);
         CGeneral::SetMouseSensitivity(3);
         player.StartSkillAction(static_cast<int32_t>(kAimedSkill), 0);
-        EXPECT_TRUE(player.SkillUse().SkillStart().IsAiming());
+        EXPECT_TRUE(player.SkillStart().IsAiming());
         EXPECT_EQ(CGeneral::GetMouseSensitivity(), 1) << "a quarter of 3, at least 1";
         player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
         if (cancel)
             player.CancelSkillAction();
         else
             player.EndSkillAction();
-        EXPECT_FALSE(player.SkillUse().SkillStart().IsAiming());
+        EXPECT_FALSE(player.SkillStart().IsAiming());
         EXPECT_EQ(CGeneral::GetMouseSensitivity(), 3);
     }
     CGeneral::SetMouseSensitivity(0);
@@ -605,7 +605,7 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
     camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT)->m_fDistance = 420.0f;
     player.Cast().SetComboIndex(2);
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
-    EXPECT_FLOAT_EQ(player.SkillUse().SkillStart().GetCameraDistance(), 420.0f);
+    EXPECT_FLOAT_EQ(player.SkillStart().GetCameraDistance(), 420.0f);
     EXPECT_EQ(player.Cast().GetComboIndex(), 0);
     int32_t releasedEntries = 0;
     for (int32_t n = 0; n < CKeyboardBuffer::kHistorySize; ++n)
@@ -617,7 +617,7 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
     CLogicCamera_cl::RemoveMainCamera();
 
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
-    EXPECT_FLOAT_EQ(player.SkillUse().SkillStart().GetCameraDistance(), 0.0f) << "without the follow camera";
+    EXPECT_FLOAT_EQ(player.SkillStart().GetCameraDistance(), 0.0f) << "without the follow camera";
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
     player.EndSkillAction();
     CKeyboardBuffer::DestroyInstance();
@@ -1235,13 +1235,13 @@ TEST_F(LocalPlayerActionTest, AMotionChangeInTheChargeStageShowsTheChargeGaugeOn
     player.CurrentAction().SetStage(1);
     player.Charge().EndTime();
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    EXPECT_FALSE(player.SkillUse().SkillStart().IsChargeGaugeShown()) << "no charge time";
+    EXPECT_FALSE(player.SkillStart().IsChargeGaugeShown()) << "no charge time";
     player.SetStatus(OBJ_STATUS_ATTACK);
     player.Charge().SetTime(1.5f);
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    EXPECT_TRUE(player.SkillUse().SkillStart().IsChargeGaugeShown());
+    EXPECT_TRUE(player.SkillStart().IsChargeGaugeShown());
     player.StartSkillAction(static_cast<int32_t>(kCombo[0]), 0);
-    EXPECT_FALSE(player.SkillUse().SkillStart().IsChargeGaugeShown()) << "a new skill shows its gauge again";
+    EXPECT_FALSE(player.SkillStart().IsChargeGaugeShown()) << "a new skill shows its gauge again";
 }
 
 TEST_F(LocalPlayerActionTest, APreInputNeedsARunningSkillAndAFollowUpOfNoLowerSkillCategory)
@@ -1415,16 +1415,15 @@ TEST_F(LocalPlayerActionTest, AnEndedSkillLinksOnByItsChanceToTheWaitingTargetOr
     {
         SCOPED_TRACE(c.skill);
         player.SetTargetID(kNoObjectID);
-        player.SkillUse().SkillLink().SetLinkSkill(0);
-        player.SkillUse().SkillLink().WaitForTarget(c.waitingTarget);
+        player.SkillLink().SetLinkSkill(0);
+        player.SkillLink().WaitForTarget(c.waitingTarget);
         player.CurrentAction().SetCurAction(tables.FindSkill(c.skill));
         player.EndSkillAction();
-        EXPECT_EQ(player.SkillUse().SkillLink().GetLinkSkill(), c.linkSkill);
+        EXPECT_EQ(player.SkillLink().GetLinkSkill(), c.linkSkill);
         EXPECT_EQ(player.GetTargetID(), c.target);
-        EXPECT_EQ(player.SkillUse().SkillLink().GetPendingTarget(), kNoObjectID)
-            << "the waiting target goes with every roll";
+        EXPECT_EQ(player.SkillLink().GetPendingTarget(), kNoObjectID) << "the waiting target goes with every roll";
     }
-    EXPECT_EQ(player.SkillUse().SkillLink().GetLinkSource(), kLinkingSkill);
+    EXPECT_EQ(player.SkillLink().GetLinkSource(), kLinkingSkill);
 }
 
 // The running attack's action data has an extra-input window from 0 to 1 s whose execution point is 0.4 s; three
