@@ -273,7 +273,7 @@ Then LeagueName(ErrorReply&)
 
 Then MyRoomItemUse(ErrorReply&)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Room().Furniture().ClearUsePending();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Furniture().ClearUsePending();
     return Then::Final;
 }
 

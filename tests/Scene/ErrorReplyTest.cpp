@@ -209,9 +209,9 @@ TEST_F(ErrorReplyTest, MazeRepliesRunTheCommonWorldStepWhichStepsThePlayerBackOu
 TEST_F(ErrorReplyTest, ARefusedFurnitureUseLetsThePlayerAskAgain)
 {
     CMyPlayer& player = *objects.GetMyPlayer();
-    player.Room().Furniture().MarkUseSent();
+    player.Furniture().MarkUseSent();
     Deliver(ErrorReplyMessage(38, 34, 3001));
-    EXPECT_FALSE(player.Room().Furniture().IsUsePending());
+    EXPECT_FALSE(player.Furniture().IsUsePending());
 }
 
 // Each dialog that waits for a request's answer stops waiting when the answer is an error reply, and only

@@ -216,14 +216,14 @@ TEST_F(PlaySceneLifecycleTest, AttendanceAloneOpensOnTheFirstFrame)
 TEST_F(PlaySceneLifecycleTest, APersonalRoomTakesTheCarriedLayout)
 {
     EnterMaze(20001, 6);
-    player->Room().MyRoom().SetLayoutCount(2);
-    player->Room().MyRoom().AddItem({});
-    player->Room().MyRoom().AddItem({});
-    player->Room().MyRoom().AddDoors({1, 2});
+    player->MyRoom().SetLayoutCount(2);
+    player->MyRoom().AddItem({});
+    player->MyRoom().AddItem({});
+    player->MyRoom().AddDoors({1, 2});
     ASSERT_EQ(scene.ActivateScene(), 0);
-    EXPECT_EQ(player->Room().MyRoom().GetLayoutCount(), 0);
-    EXPECT_TRUE(player->Room().MyRoom().Items().empty());
-    EXPECT_TRUE(player->Room().MyRoom().Doors().empty());
+    EXPECT_EQ(player->MyRoom().GetLayoutCount(), 0);
+    EXPECT_TRUE(player->MyRoom().Items().empty());
+    EXPECT_TRUE(player->MyRoom().Doors().empty());
     EXPECT_TRUE(AutoWords().empty());
     EXPECT_EQ(objects->GetMonsterCount(), 0u);
 }

@@ -31,7 +31,8 @@
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
 #include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
 #include "GameClient/GameObject/Player/LocalPlayerReports.h"
-#include "GameClient/GameObject/Player/LocalPlayerRoom.h"
+#include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
+#include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeckBonuses.h"
 #include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
@@ -199,8 +200,13 @@ public:
     void UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant) override;
     void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
                               float yaw) override;
-    LocalPlayerRoom& Room() { return m_room; }
-    const LocalPlayerRoom& Room() const { return m_room; }
+    // What the local player keeps of the personal room: its own furniture and what the room's messages keep.
+    // The player's own furniture: the nearby piece, its use request and the request the use answers.
+    LocalPlayerFurniture& Furniture() { return m_furniture; }
+    const LocalPlayerFurniture& Furniture() const { return m_furniture; }
+    // What the room's messages keep until the placement layer and the characters they name exist.
+    LocalPlayerMyRoom& MyRoom() { return m_myRoom; }
+    const LocalPlayerMyRoom& MyRoom() const { return m_myRoom; }
     // ---- end my-room furniture ----
 
     // ---- world interactions (the client's own are LocalPlayerWorldInteractions) ----
@@ -329,7 +335,8 @@ private:
     LocalPlayerScriptServices m_scriptServices;
     int32_t m_sceneActivations = 0;
     LocalPlayerWinPose m_winPose;
-    LocalPlayerRoom m_room;
+    LocalPlayerFurniture m_furniture;
+    LocalPlayerMyRoom m_myRoom;
     LocalPlayerMazeExit m_mazeExit{*this};
     LocalPlayerNearby m_nearby{*this};
     LocalPlayerSocialItem m_localSocialItem;

@@ -8,7 +8,7 @@
 void CMyPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant)
 {
     CPlayer::UseFurniture(layer, keyLow, keyHigh, seat, variant);
-    m_room.Furniture().ClearUsePending();
+    m_furniture.ClearUsePending();
     CDebugLog::GetInstance()->ShowLog(2, "UseFurniture");
 }
 
@@ -17,6 +17,6 @@ void CMyPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32
 {
     CPlayer::ReleaseUsedFurniture(layer, keyLow, keyHigh, position, yaw);
     m_reports.MoveReport().SetAllowed(true);
-    m_room.Furniture().ClearUsePending();
+    m_furniture.ClearUsePending();
     CDebugLog::GetInstance()->ShowLog(2, "ReleaseUsedFurniture");
 }

@@ -203,7 +203,7 @@ void CPlayer::UseWaitingFurniture()
     PlayScene* scene = me ? PlayScene::FindCurrent() : nullptr;
     CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
     if (!layer) return;
-    LocalPlayerMyRoom& room = me->Room().MyRoom();
+    LocalPlayerMyRoom& room = me->MyRoom();
     const LocalPlayerMyRoom::MyRoomFurnitureUser* use = room.FindWaitingUse(GetID());
     if (!use || !layer->GetBatchObject(static_cast<int64_t>(use->objectKey))) return;
     const LocalPlayerMyRoom::MyRoomFurnitureUser entry = *use;

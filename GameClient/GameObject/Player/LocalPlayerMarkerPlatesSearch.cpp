@@ -133,7 +133,7 @@ void LocalPlayerMarkerPlates::UpdateNearbyTargetMarkers()
     if (!hud)
     {
         m_owner.Nearby().Clear();
-        m_owner.Room().Furniture().ClearNearby();
+        m_owner.Furniture().ClearNearby();
         Clear();
         return;
     }
@@ -165,7 +165,7 @@ void LocalPlayerMarkerPlates::UpdateNearbyTargetMarkers()
     changed = SetRoomDoorMarker(*hud, LocalPlayerNearby::GetRoomDoorAt(at), changed) || changed;
     changed = SetRoomPollenMarker(*hud, LocalPlayerNearby::GetRoomPollenAt(at), changed) || changed;
     const bool roomPlace = m_owner.Nearby().HasDoor() || m_owner.Nearby().HasPollen();
-    changed = m_owner.Room().Furniture().SetFurnitureMarker(m_owner, *hud, roomPlace || changed) || changed;
+    changed = m_owner.Furniture().SetFurnitureMarker(m_owner, *hud, roomPlace || changed) || changed;
     SetSocialItemMarker(*hud, changed ? nullptr : m_owner.Nearby().FindInteractionHere());
 }
 
@@ -208,7 +208,7 @@ void LocalPlayerMarkerPlates::ClearRoomMarkers(HeadUpDisplay_cl& hud)
     if (m_owner.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_owner.Nearby().GetDoor()));
     if (m_owner.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_owner.Nearby().GetPollen()));
     m_owner.Nearby().ClearRoomPlaces();
-    m_owner.Room().Furniture().ClearFurnitureMarker(m_owner, hud);
+    m_owner.Furniture().ClearFurnitureMarker(m_owner, hud);
 }
 
 // A new plate of the object ahead wins over the social item's.
@@ -247,8 +247,8 @@ void LocalPlayerMarkerPlates::UpdateNearbyMarkerPositions()
         MoveMarkerPlate(*hud, point, DoorPlate(nearby.GetDoor()));
     if (nearby.HasPollen() && LocalPlayerNearby::RoomPollenMarkerPoint(nearby.GetPollen(), point))
         MoveMarkerPlate(*hud, point, PollenPlate(nearby.GetPollen()));
-    if (LocalPlayerFurniture::FurnitureMarkerPoint(m_owner.Room().Furniture().GetNearbyKey(), point))
-        MoveMarkerPlate(*hud, point, m_owner.Room().Furniture().GetNearbyKey());
+    if (LocalPlayerFurniture::FurnitureMarkerPoint(m_owner.Furniture().GetNearbyKey(), point))
+        MoveMarkerPlate(*hud, point, m_owner.Furniture().GetNearbyKey());
 }
 
 // The plate a talk or a walk took away comes back once the NPC can be marked again: the search puts a plate
@@ -266,8 +266,7 @@ void LocalPlayerMarkerPlates::RefreshInteractionAheadMarker()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     const bool aheadOrDoor = m_owner.Nearby().GetInteractiveId() != 0 || m_owner.Nearby().HasDoor();
-    const bool other =
-        m_owner.Nearby().GetNpcId() != 0 || m_owner.Room().Furniture().HasNearby() || m_owner.Nearby().GetSocialItemId() != 0;
+    const bool other = m_owner.Nearby().GetNpcId() != 0 || m_owner.Furniture().HasNearby() || m_owner.Nearby().GetSocialItemId() != 0;
     if (!hud || (!aheadOrDoor && other)) return;
     SetInteractionAheadMarker(*hud, m_owner.Nearby().FindInteractionAhead());
 }

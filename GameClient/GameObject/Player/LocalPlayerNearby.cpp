@@ -126,12 +126,11 @@ LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CDropObject* dro
     const bool potThere = room && HasPollen() && room->GetFlowerpotEntity(GetPollen());
     if (HasPollen() && (!drop || (potThere && nearer(room->GetFlowerpotPosition(GetPollen())))))
         return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
-    if (const CBatchObject* furniture = room && m_owner.Room().Furniture().HasNearby()
-                                            ? room->GetBatchObject(m_owner.Room().Furniture().GetNearbyKey())
+    if (const CBatchObject* furniture = room && m_owner.Furniture().HasNearby()
+                                            ? room->GetBatchObject(m_owner.Furniture().GetNearbyKey())
                                             : nullptr;
         furniture && nearer(furniture->GetPosition()))
-        return m_owner.Room().Furniture().UseNearbyFurniture(m_owner) ? PickupResult::kFurniture
-                                                                      : PickupResult::kNothing;
+        return m_owner.Furniture().UseNearbyFurniture(m_owner) ? PickupResult::kFurniture : PickupResult::kNothing;
     const uint32_t interactiveId = GetInteractiveId();
     const CInteractiveObject* interactive =
         objects && interactiveId != 0 ? objects->GetInteractiveObject(interactiveId) : nullptr;

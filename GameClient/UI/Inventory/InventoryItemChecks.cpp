@@ -188,7 +188,7 @@ bool PassesUseTests(const VUserInterfaceItem& slot, uint16_t& popup)
     }
     case kTravelItemCategory:
         if (CPacketParser::GetInstance().CurrentDistrictId() == row.EffectValue() ||
-            (player && (player->FurnitureUse().IsUsing() || player->Room().Furniture().IsUsePending())))
+            (player && (player->FurnitureUse().IsUsing() || player->Furniture().IsUsePending())))
         {
             popup = kNotHerePopup;
             return false;

@@ -175,7 +175,7 @@ TEST_F(LocalPlayerPickupTest, AVisitorAtAFlowerpotIsToldWhyTheyCannotHelp)
 TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLeavesTheDrop)
 {
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.Room().MyRoom().SetLayoutCount(1);
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     VisBaseEntity_cl* pot = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(100.0f, 0.0f, 0.0f), nullptr);
     pot->SetObjectKey("Flowerpot_Normal_A");

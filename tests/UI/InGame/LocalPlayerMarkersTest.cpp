@@ -112,7 +112,7 @@ protected:
     void EnterRoom(int32_t ownerId, const hkvVec3& doorA = hkvVec3(5000.0f, 0.0f, 0.0f))
     {
         Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-        player.Room().MyRoom().SetLayoutCount(1);
+        player.MyRoom().SetLayoutCount(1);
         play.ApplyMyRoomLayout();
         ASSERT_NE(LocalPlayerFurniture::GetRoomBatchLayer(), nullptr);
         sceneMade = true;

@@ -114,7 +114,7 @@ protected:
 TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
 {
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.Room().MyRoom().SetLayoutCount(1);
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
@@ -152,7 +152,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     tables.Root().Write("Chair.model", "bbox -50 -50 0 50 50 80\n");
     Vision::File.AddDataDirectory(tables.Root().Path());
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.Room().MyRoom().SetLayoutCount(1);
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
@@ -165,11 +165,11 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
 
     player.SetPosition(hkvVec3(370.0f, 0.0f, 0.0f)); // 80 from the box: not within
     player.MarkerPlates().UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
+    EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
     player.Turn().SetDestYaw(90.0f);
     player.MarkerPlates().UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), kRoomChairSerial);
+    EXPECT_EQ(player.Furniture().GetNearbyKey(), kRoomChairSerial);
     EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -204,7 +204,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
 
     player.SetPosition(hkvVec3(360.0f, 0.0f, 0.0f));
     player.MarkerPlates().UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
+    EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     layer->ClearPlacedObjects();
     Testing::CurrentPlayScene::End();
     Vision::File.RemoveAllDataDirectories();
