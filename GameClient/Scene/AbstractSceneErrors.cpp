@@ -356,7 +356,7 @@ void RunCommonWorldStep(const ErrorReply& reply)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (player && (reply.sub == 36 || reply.sub == 66 || reply.sub == 2 || reply.sub == 64))
-        player->Reports().MoveReport().SetAllowed(true);
+        player->MoveReport().SetAllowed(true);
     if (reply.main == 4 && reply.sub == 64) EndTransportRequest();
     CGeneral::GetInstance()->m_iUserLock = 0;
     if (player) player->MoveInput().StepBackFromGate(*player);

@@ -153,7 +153,7 @@ void PlaceAtMazeStart(CMyPlayer& player, const hkvVec3& start, float yaw)
     CDebugLog::GetInstance()->ShowLog(
         1, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'receive_eSUB_CMD_MAZE_ENTER_RES( XPacket& xPacket )' ");
     player.InputLock().SetEnableInputProcess(false);
-    player.Reports().MoveReport().SetAllowed(false);
+    player.MoveReport().SetAllowed(false);
     GameWorldManager::GetInstance().SetLastSettingPosition(start);
     GameWorldManager::GetInstance().SetStartYaw(yaw);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->m_bSuspended = 1;

@@ -440,7 +440,7 @@ bool PlayScene::WarpLocalPlayerInSector(CMyPlayer& player, const hkvVec3& target
     player.ResetCameraBehind(yaw);
     player.StopMoving();
     player.ChangeMotion(1, 1, 1);
-    player.Reports().MoveReport().SetAllowed(true);
+    player.MoveReport().SetAllowed(true);
     const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
     if (!(cutScenes && cutScenes->IsPlay()))
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);

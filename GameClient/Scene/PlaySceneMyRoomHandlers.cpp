@@ -329,7 +329,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_DOOR_STATE(XPacket& packet)
         if (door.door != kOwnDoorAnswer)
             layer->SetDoorState(door.door, door.state != 0);
         else if (CMyPlayer* me = MyPlayer(); me && character->IsLocalPlayer())
-            me->Reports().MoveReport().SetAllowed(true);
+            me->MoveReport().SetAllowed(true);
     }
     LogRoomLine("receive_eSUB_CMD_MYROOM_DOOR_STATE");
 }

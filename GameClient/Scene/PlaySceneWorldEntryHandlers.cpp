@@ -283,7 +283,7 @@ void PlayScene::receive_eSUB_CMD_WORLD_MOVE_SYNC_TYPE(XPacket& packet)
     CMyPlayer* player = MyPlayer();
     if (!ReadRecord(packet, zone) || !player) return;
     if (zone.value == 0)
-        player->Reports().MoveReport().SetMoveReportMode(0);
+        player->MoveReport().SetMoveReportMode(0);
     else
         LocalPlayerWorldInteractions::SetMoveReportModeByMap(*player, static_cast<uint16_t>(zone.value),
                                                              CBattleOperationManager::GetInstance().GetMatchMazeId());

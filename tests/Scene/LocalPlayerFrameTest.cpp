@@ -168,7 +168,7 @@ TEST_F(LocalPlayerFrameTest, TheGroundStateIsReportedOnlyOnceItHasSettledAndALon
     EnterDistrict();
     CMyPlayer& player = LocalPlayer();
     player.SnapToFloor();
-    ASSERT_TRUE(player.Reports().GroundReport().IsOnFloor());
+    ASSERT_TRUE(player.GroundReport().IsOnFloor());
     const hkvVec3 floor = player.GetPosition();
     peer.ClearReceived();
     const auto calls = [&](int count, int32_t state)
@@ -378,7 +378,7 @@ TEST_F(LocalPlayerFrameTest, AMotionClearLeavesTheWinPoseAloneAndALandingSwitche
 
     player.ChangeMotion(eMotion_JumpLand, 1, 1);
     EXPECT_FALSE(player.IsCollisionEnabled());
-    EXPECT_FLOAT_EQ(player.Reports().MoveReport().GetTimer(), 0.6f);
+    EXPECT_FLOAT_EQ(player.MoveReport().GetTimer(), 0.6f);
     Frames(0.1f);
     EXPECT_TRUE(player.IsCollisionEnabled()) << "after 0.05 s";
 }

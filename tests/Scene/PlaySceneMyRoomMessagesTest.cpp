@@ -185,11 +185,11 @@ TEST_F(PlaySceneMyRoomMessagesTest, DoorsThatArriveBeforeTheLayerWaitAndOpenOnce
 TEST_F(PlaySceneMyRoomMessagesTest, TheOwnDoorAnswerLetsTheLocalPlayersMovementBeReportedAgain)
 {
     StartInRoom();
-    player->Reports().MoveReport().SetAllowed(false);
+    player->MoveReport().SetAllowed(false);
     Payload(kMessagesMyRoomMain, 38, STMyRoomDoorStateInfo{kMessagesGuest, 255, 0}).Deliver();
-    EXPECT_FALSE(player->Reports().MoveReport().IsAllowed()) << "another character's answer changes nothing";
+    EXPECT_FALSE(player->MoveReport().IsAllowed()) << "another character's answer changes nothing";
     Payload(kMessagesMyRoomMain, 38, STMyRoomDoorStateInfo{static_cast<int32_t>(player->GetID()), 255, 0}).Deliver();
-    EXPECT_TRUE(player->Reports().MoveReport().IsAllowed());
+    EXPECT_TRUE(player->MoveReport().IsAllowed());
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, FurnitureLoadedBeforeTheLayerIsPlacedAtTheRoomsSetUpOnce)
@@ -283,12 +283,12 @@ TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsRelea
     }
     EXPECT_FALSE(player->Furniture().IsUsePending()) << "the player found again by its id used the furniture";
 
-    player->Reports().MoveReport().SetAllowed(false);
+    player->MoveReport().SetAllowed(false);
     STMyRoomItemReleaseInfo release;
     release.userId = use.userId;
     release.objectKey = kMessagesChairKey;
     Payload(kMessagesMyRoomMain, 35, release).Deliver();
-    EXPECT_TRUE(player->Reports().MoveReport().IsAllowed()) << "no furniture in use: released at once";
+    EXPECT_TRUE(player->MoveReport().IsAllowed()) << "no furniture in use: released at once";
     CLogicCamera_cl::RemoveMainCamera();
 }
 

@@ -145,8 +145,8 @@ void CMyPlayer::OnActivateScene()
         1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' ");
     m_inputLock.SetEnableInputProcess(true);
     // A world entered: its reports start afresh.
-    m_reports.MoveReport().SetAllowed(true);
-    m_reports.MoveReport().ResetMoveReport(*this);
+    m_moveReport.SetAllowed(true);
+    m_moveReport.ResetMoveReport(*this);
     LocalDeath().ResetDamageDisplay();
     // An invisible player comes in half seen; any other is shown whole.
     if (IsStatus(OBJ_STATUS_INVISIBLE))
@@ -199,7 +199,7 @@ bool CMyPlayer::AdvanceLoopMotion()
 void CMyPlayer::ResetWorldState()
 {
     CPlayer::ResetWorldState();
-    m_reports.MoveReport().ResetMoveReport(*this);
+    m_moveReport.ResetMoveReport(*this);
     // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
     m_nearby.ClearRoomPlaces();
     m_capture.Stop();
@@ -215,7 +215,7 @@ void CMyPlayer::ResetWorldState()
 void CMyPlayer::ResetActionState()
 {
     CancelSkillAction();
-    m_reports.MoveReport().ResetMoveReport(*this);
+    m_moveReport.ResetMoveReport(*this);
 }
 
 // The player's transparency (clamped to [0, 1]) on its model, equipment and shadows; an invisible player

@@ -30,7 +30,9 @@
 #include "GameClient/GameObject/Player/LocalPlayerPicking.h"
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
 #include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
-#include "GameClient/GameObject/Player/LocalPlayerReports.h"
+#include "GameClient/GameObject/Player/LocalPlayerGroundReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
@@ -216,8 +218,14 @@ public:
     // The scene's boxes near the player and what the world's boxes keep on it.
     LocalPlayerEventBoxes& LocalEventBoxes() { return m_localEventBoxes; }
     const LocalPlayerEventBoxes& LocalEventBoxes() const { return m_localEventBoxes; }
-    LocalPlayerReports& Reports() { return m_reports; }
-    const LocalPlayerReports& Reports() const { return m_reports; }
+    // What the local player tells the server of its place: the movement report, the ridden monster's movement report
+    // and the ground state.
+    LocalPlayerMoveReport& MoveReport() { return m_moveReport; }
+    const LocalPlayerMoveReport& MoveReport() const { return m_moveReport; }
+    LocalPlayerRideReport& RideReport() { return m_rideReport; }
+    const LocalPlayerRideReport& RideReport() const { return m_rideReport; }
+    LocalPlayerGroundReport& GroundReport() { return m_groundReport; }
+    const LocalPlayerGroundReport& GroundReport() const { return m_groundReport; }
     LocalPlayerSocialItem& LocalSocialItem() { return m_localSocialItem; }
     const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }
     // ---- end world interactions ----
@@ -363,7 +371,9 @@ private:
     LocalPlayerComboCount m_comboCount{*this};
     LocalPlayerDeveloperDisplays m_developerDisplays;
     LocalPlayerDirecting m_directing;
-    LocalPlayerReports m_reports;
+    LocalPlayerMoveReport m_moveReport;
+    LocalPlayerRideReport m_rideReport;
+    LocalPlayerGroundReport m_groundReport;
     LocalPlayerOwnTraps m_ownTraps;
     LocalPlayerPoseChange m_poseChange;
     LocalPlayerGestureRequest m_gestureRequest;

@@ -192,7 +192,7 @@ bool CMyPlayer::ProcessAttackEvent(int16_t eventIndex)
     if (event->m_nHitLevel <= 0)
     {
         // The server already knows a facing that the last attack turn or the last movement report told it.
-        if (m_reports.MoveReport().TakeAttackYaw(static_cast<int16_t>(GetYaw())))
+        if (m_moveReport.TakeAttackYaw(static_cast<int16_t>(GetYaw())))
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB71(*this, GetPosition());
         return true;
     }

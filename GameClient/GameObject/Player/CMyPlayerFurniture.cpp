@@ -16,7 +16,7 @@ void CMyPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32
                                      float yaw)
 {
     CPlayer::ReleaseUsedFurniture(layer, keyLow, keyHigh, position, yaw);
-    m_reports.MoveReport().SetAllowed(true);
+    m_moveReport.SetAllowed(true);
     m_furniture.ClearUsePending();
     CDebugLog::GetInstance()->ShowLog(2, "ReleaseUsedFurniture");
 }

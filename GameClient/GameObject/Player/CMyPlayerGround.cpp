@@ -47,8 +47,8 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
     m_inputWindow.SetFlags(0);
     // Landing on the spot without a turn since the last report: the stop goes out at once.
     if (IsLandMotionType(m_sMotion) && motion == eMotion_Stand &&
-        static_cast<int16_t>(GetOrientationYaw()) == m_reports.MoveReport().GetYaw() &&
-        static_cast<int16_t>(Turn().GetDestPitch()) == m_reports.MoveReport().GetPitch())
+        static_cast<int16_t>(GetOrientationYaw()) == m_moveReport.GetYaw() &&
+        static_cast<int16_t>(Turn().GetDestPitch()) == m_moveReport.GetPitch())
         ForceSendMovePacket();
     CPlayer::ChangeMotion(motion, reset, mode);
     if (HasLocationState(LOCATION_PLACED) && IsPhysicsControlStanding() && m_sMotion == eMotion_Stand)
@@ -69,7 +69,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
             SetMovePosition(ahead.x, ahead.y);
             SetMoving(true);
         }
-        m_reports.MoveReport().SetTimer(kLandingReportDelay);
+        m_moveReport.SetTimer(kLandingReportDelay);
         SetCollisionEnable(0);
         m_fCollisionOffTime = kLandingCollisionOff;
     }
@@ -106,7 +106,7 @@ void CMyPlayer::OnDashEnd(MotionType motion)
 void CMyPlayer::StopMoving()
 {
     // A stop that no direction key holds back is reported like the end of a run.
-    if (IsMoving() && m_moveInput.GetKeyFlags() == 0) m_reports.MoveReport().RaiseStop();
+    if (IsMoving() && m_moveInput.GetKeyFlags() == 0) m_moveReport.RaiseStop();
     CPlayer::StopMoving();
     m_moveInput.SetSteppingBack(false);
 }
@@ -149,14 +149,14 @@ void CMyPlayer::SnapToFloor()
     if (CPacketParser::GetInstance().IsInMaze()) return;
     hkvVec3 floor(GetPosition().x, GetPosition().y, GetPosition().z - kFloorSearch);
     if (!GetHeight(floor, kFloorSearch, this, 0)) return;
-    m_reports.GroundReport().PutOnFloor();
+    m_groundReport.PutOnFloor();
     SetPosition_ForLua(floor);
 }
 
 // The ground state goes to the server once it has settled, a new one after the character took it.
 void CMyPlayer::OnChangeGroundState(int32_t groundState)
 {
-    const LocalPlayerGroundReport::Answer answer = m_reports.GroundReport().Settle(groundState, GetPosition().z);
+    const LocalPlayerGroundReport::Answer answer = m_groundReport.Settle(groundState, GetPosition().z);
     if (answer == LocalPlayerGroundReport::Answer::kNothing) return;
     if (answer == LocalPlayerGroundReport::Answer::kChange) CPlayer::OnChangeGroundState(groundState);
     CPacketParser::GetInstance().GetSocket().SendGroundState(*this);

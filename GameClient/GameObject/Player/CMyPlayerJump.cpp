@@ -91,7 +91,7 @@ void ReportJump(CMyPlayer& player, uint8_t moving)
         CPacketParser::ClientSocket().SendJump(player, moving, 0);
         return;
     }
-    player.Reports().MoveReport().RaiseJump(moving);
+    player.MoveReport().RaiseJump(moving);
 }
 } // namespace
 
@@ -260,7 +260,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     if (CPacketParser::GetInstance().IsInMaze())
         CPacketParser::ClientSocket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);
     else
-        m_reports.MoveReport().ChangePendingStartSpeed(kSpeedCodeDash);
+        m_moveReport.ChangePendingStartSpeed(kSpeedCodeDash);
     ResetClicks();
 }
 

@@ -55,7 +55,7 @@ bool IsReportGrouped()
 
 void CMyPlayer::ForceSendMovePacket()
 {
-    m_reports.MoveReport().Open();
+    m_moveReport.Open();
     CheckSendMovePacket(1);
 }
 
@@ -64,10 +64,10 @@ void CMyPlayer::CheckSendMovePacket(int32_t force)
     // A ridden monster the player steers reports for both.
     if (const CMonster* mount = GetRideMonster(); mount && mount->Identity().IsLocalControl() != 0)
     {
-        m_reports.RideReport().CheckSendRideMovePacket(*this, force);
+        m_rideReport.CheckSendRideMovePacket(*this, force);
         return;
     }
-    if (!Grab().IsAttachFree() || GetPublicTransportPath() || !m_reports.MoveReport().IsAllowed()) return;
+    if (!Grab().IsAttachFree() || GetPublicTransportPath() || !m_moveReport.IsAllowed()) return;
     if (CPacketParser::GetInstance().IsInMaze())
         SendRealTimeMovePacket(force);
     else
@@ -83,7 +83,7 @@ ReportIntervals IntervalsFor(const CMyPlayer& player, bool grouped)
     const MotionType motion = player.m_sMotion;
     gap.direction = gap.heartbeat = motion <= eMotion_Run ? 0.3f : 0.1f;
     const tb_Skill* skill = player.IsStatus(OBJ_STATUS_SKILL) ? player.CurrentAction().GetCurAction() : nullptr;
-    switch (player.Reports().MoveReport().GetMode())
+    switch (player.MoveReport().GetMode())
     {
     case 0:
         gap.direction = gap.heartbeat = 0.1f;
@@ -107,7 +107,7 @@ ReportIntervals IntervalsFor(const CMyPlayer& player, bool grouped)
 
 void CMyPlayer::SendRealTimeMovePacket(int32_t force)
 {
-    LocalPlayerMoveReport& report = m_reports.MoveReport();
+    LocalPlayerMoveReport& report = m_moveReport;
     report.AddTime(FrameClock::FrameTime());
     const int16_t yaw = static_cast<int16_t>(GetOrientationYaw());
     const int16_t pitch = static_cast<int16_t>(GetPitch());
@@ -159,7 +159,7 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
 
 void CMyPlayer::SendBatchedMovePacket()
 {
-    LocalPlayerMoveReport& report = m_reports.MoveReport();
+    LocalPlayerMoveReport& report = m_moveReport;
     const float dt = FrameClock::FrameTime();
     report.AddTime(dt);
     if (report.RunJump(dt)) CPacketParser::ClientSocket().SendJump(*this, report.GetJumpFly(), 0);

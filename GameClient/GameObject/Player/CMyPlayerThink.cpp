@@ -145,8 +145,8 @@ void CMyPlayer::ThinkFunction()
         return;
     const float dt = FrameClock::FrameTime();
     m_moveInput.ClearTurnRequest();
-    if (m_reports.MoveReport().IsAllowancePending() && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
-        m_reports.MoveReport().TakePendingAllowance();
+    if (m_moveReport.IsAllowancePending() && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
+        m_moveReport.TakePendingAllowance();
     RunTimers(dt);
     DashAfterEvade(*this);
     if (m_status.Fp().IsChanged()) UpdateFPGauge();

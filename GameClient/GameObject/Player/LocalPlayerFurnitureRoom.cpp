@@ -105,7 +105,7 @@ bool LocalPlayerFurniture::UseNearbyFurniture(CMyPlayer& me)
                                                                            me.GetPosition(), me.Turn().GetDestYaw(),
                                                                            position, object->GetOrientation().x, seat);
     MarkUseSent();
-    me.Reports().MoveReport().SetAllowed(false);
+    me.MoveReport().SetAllowed(false);
     GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, me.GetPosition());
     return true;
 }

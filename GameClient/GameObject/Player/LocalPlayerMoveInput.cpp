@@ -228,7 +228,7 @@ void LocalPlayerMoveInput::MoveKeyCheck(CMyPlayer& player)
                 if (mask == LocalPlayerMoveInput::kKeyUp && !IsJumpMotionType(motion)) RequestTurn();
                 player.SetDirectionTo(target);
             }
-            player.Reports().MoveReport().SetAllowed(true);
+            player.MoveReport().SetAllowed(true);
         }
         SetKeyFlags(mask);
         return;

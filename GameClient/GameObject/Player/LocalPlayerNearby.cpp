@@ -268,7 +268,7 @@ bool LocalPlayerNearby::ToggleNearbyDoor()
     if (!layer || !layer->GetDoorEntity(door) || layer->GetDoorTimer(door) > 0.0f) return false;
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
         m_owner.GetObjectId(), static_cast<uint8_t>(GetDoor()), layer->IsDoorOpen(GetDoor()) ? 0 : 1);
-    m_owner.Reports().MoveReport().SetAllowed(false);
+    m_owner.MoveReport().SetAllowed(false);
     return true;
 }
 

@@ -83,7 +83,7 @@ bool LocalPlayerQuickActions::ActionUseQuickItem(int32_t slot)
 bool LocalPlayerQuickActions::ActionAkashic(CMyPlayer& me, int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickCard.size())) return false;
-    if (!me.Reports().GroundReport().IsOnFloor() || !IsBasicMotionType(me.m_sMotion) || me.GetRideMonster() ||
+    if (!me.GroundReport().IsOnFloor() || !IsBasicMotionType(me.m_sMotion) || me.GetRideMonster() ||
         me.Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
     if (!me.Stance().GetBattlePose() || me.Summons().GetRecordCard()) return false;

@@ -94,11 +94,11 @@ void LocalPlayerWorldInteractions::EndSocialItemUse(CMyPlayer& me, uint32_t item
 void LocalPlayerWorldInteractions::SetMoveReportModeByMap(CMyPlayer& me, uint16_t mapId, int32_t operationMapId)
 {
     if (mapId == kRealTimeMap || static_cast<int32_t>(mapId) == operationMapId)
-        me.Reports().MoveReport().SetMoveReportMode(1);
+        me.MoveReport().SetMoveReportMode(1);
     else if (mapId == kThirdModeMap)
-        me.Reports().MoveReport().SetMoveReportMode(3);
+        me.MoveReport().SetMoveReportMode(3);
     else
-        me.Reports().MoveReport().SetMoveReportMode(2);
+        me.MoveReport().SetMoveReportMode(2);
 }
 
 // An NPC talk open at a world change closes: it belongs to the old world.

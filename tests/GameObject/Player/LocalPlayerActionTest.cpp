@@ -628,15 +628,15 @@ TEST_F(LocalPlayerActionTest, AStopWhileMovingRaisesTheStopReportUnlessADirectio
     player.SetMoving(false);
     player.MoveInput().SetKeyFlags(0);
     player.StopMoving();
-    EXPECT_FALSE(player.Reports().MoveReport().IsStopPending()) << "standing";
+    EXPECT_FALSE(player.MoveReport().IsStopPending()) << "standing";
     player.SetMoving(true);
     player.MoveInput().SetKeyFlags(LocalPlayerMoveInput::kKeyUp);
     player.StopMoving();
-    EXPECT_FALSE(player.Reports().MoveReport().IsStopPending()) << "a direction key held";
+    EXPECT_FALSE(player.MoveReport().IsStopPending()) << "a direction key held";
     player.SetMoving(true);
     player.MoveInput().SetKeyFlags(0);
     player.StopMoving();
-    EXPECT_TRUE(player.Reports().MoveReport().IsStopPending());
+    EXPECT_TRUE(player.MoveReport().IsStopPending());
 }
 
 TEST_F(LocalPlayerActionTest, AnAimedSkillPullsTheCameraBackToThePlayersFrontAndTheEndRunsItBackToItsDefault)
@@ -1635,7 +1635,7 @@ protected:
 TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsStopReportWaits)
 {
     CPacketParser::GetInstance().SetInMaze(0);
-    player.Reports().MoveReport().SetAllowed(true);
+    player.MoveReport().SetAllowed(true);
     player.Stance().SetBattlePose(0);
     player.PlayGesture(kPoseGesture);
     ASSERT_EQ(player.m_sMotion, player.Gesture().GetMotion());
@@ -1649,12 +1649,12 @@ TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsSto
             if (message.Main() == 5 && message.Sub() == 3) ++count;
         return count;
     };
-    player.Reports().MoveReport().RaiseStop();
-    player.Reports().MoveReport().RunHeld(1.0f); // past the district's delay
+    player.MoveReport().RaiseStop();
+    player.MoveReport().RunHeld(1.0f); // past the district's delay
     const size_t before = peer.Received().size();
     player.SendBatchedMovePacket();
     EXPECT_EQ(movementReports(before + 1), 0u) << "held by the pose";
-    EXPECT_TRUE(player.Reports().MoveReport().IsStopPending());
+    EXPECT_TRUE(player.MoveReport().IsStopPending());
     player.Gesture().ReleasePose();
     player.SendBatchedMovePacket();
     EXPECT_EQ(movementReports(before + 3), 1u) << "the stop goes out once the pose is left";
@@ -1662,7 +1662,7 @@ TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsSto
 
 TEST_F(LocalPlayerRequestTest, ASkillEndingMoreThanTenUnitsFromItsStartReportsThePositionAtOnce)
 {
-    player.Reports().MoveReport().SetAllowed(true);
+    player.MoveReport().SetAllowed(true);
     for (const auto& [distance, reports] : {std::pair{9.0f, 0u}, std::pair{11.0f, 1u}})
     {
         SCOPED_TRACE(distance);
@@ -1670,7 +1670,7 @@ TEST_F(LocalPlayerRequestTest, ASkillEndingMoreThanTenUnitsFromItsStartReportsTh
         player.SetPosition(hkvVec3());
         player.StartSkillAction(static_cast<int32_t>(kCombo[0]), 0);
         player.SetPosition(hkvVec3(distance, 0.0f, 0.0f));
-        player.Reports().MoveReport().SetTimer(5.0f); // past every pause between reports
+        player.MoveReport().SetTimer(5.0f); // past every pause between reports
         player.EndSkillAction();
         CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
         ASSERT_TRUE(peer.WaitForMessages(before + reports + 1));

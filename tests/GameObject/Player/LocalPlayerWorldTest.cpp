@@ -75,7 +75,7 @@ TEST_F(LocalPlayerWorldTest, TheMovementReportModeFollowsTheMap)
     {
         SCOPED_TRACE(c.map);
         LocalPlayerWorldInteractions::SetMoveReportModeByMap(player, c.map, 0);
-        EXPECT_EQ(player.Reports().MoveReport().GetMode(), c.mode);
+        EXPECT_EQ(player.MoveReport().GetMode(), c.mode);
     }
     EXPECT_FALSE(player.Status().WorldState().IsMoveBlockedMarker());
 }
@@ -179,12 +179,12 @@ TEST_F(LocalPlayerWorldTest, AWorldChangeForgetsTheOldWorldsDoorFlowerpotGesture
     player.Nearby().SetDoor(2);
     player.Nearby().SetPollen(0);
     player.GestureRequest().Ask(hkvVec3(1.0f, 2.0f, 3.0f));
-    player.Reports().MoveReport().Open();
+    player.MoveReport().Open();
     objects.ResetSceneObjects();
     EXPECT_EQ(player.Nearby().GetDoor(), LocalPlayerNearby::kNoDoor);
     EXPECT_EQ(player.Nearby().GetPollen(), LocalPlayerNearby::kNoPollen);
     EXPECT_FALSE(player.GestureRequest().IsWaiting());
-    EXPECT_FALSE(player.Reports().MoveReport().IsOpen());
-    EXPECT_EQ(player.Reports().MoveReport().GetYaw(), 90);
+    EXPECT_FALSE(player.MoveReport().IsOpen());
+    EXPECT_EQ(player.MoveReport().GetYaw(), 90);
 }
 } // namespace

@@ -480,7 +480,7 @@ TEST_F(LocalPlayerTurnReportTest, AnAttackTurnIsReportedOnlyForAYawNeitherTheLas
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        player.Reports().MoveReport().SentStop(c.movementYaw, 0);
+        player.MoveReport().SentStop(c.movementYaw, 0);
         player.SetOrientationYaw(c.yaw);
         EXPECT_TRUE(player.ProcessAttackEvent(kTurnJudgment));
         EXPECT_EQ(TurnReports(), c.turns);

@@ -121,7 +121,7 @@ TEST(FurnitureBoneNameTest, SeatsAboveZeroCarryTwoDigitsAndWithoutAPrefixTheRoot
 TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUntilItGetsUp)
 {
     player.Furniture().MarkUseSent();
-    player.Reports().MoveReport().SetAllowed(false);
+    player.MoveReport().SetAllowed(false);
     player.SetupPhysicsAndBound(30.0f, 160.0f, 0.0f);
     player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 3, 2);
     EXPECT_EQ(player.FurnitureUse().GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial));
@@ -141,7 +141,7 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_TRUE(player.GetPhysicsControl()->GetUpdateOwner());
     EXPECT_EQ(player.GetPosition(), hkvVec3(10, 20, 0));
-    EXPECT_TRUE(player.Reports().MoveReport().IsAllowed()) << "movement reports again";
+    EXPECT_TRUE(player.MoveReport().IsAllowed()) << "movement reports again";
     EXPECT_EQ(chair->GetAttachedEntityId(), 0u);
     EXPECT_TRUE(log.Contains("ReleaseUsedFurniture"));
 }

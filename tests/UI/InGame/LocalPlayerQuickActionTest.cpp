@@ -123,7 +123,7 @@ protected:
         Activate();
         PumpAndUpdate();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        player.Reports().MoveReport().SetAllowed(true);
+        player.MoveReport().SetAllowed(true);
         CMySkillList::GetInstance().m_aQuickItem[0].nItemId = static_cast<int32_t>(kQuickPotion);
         CMySkillList::GetInstance().m_aGestureSlot = {kPeaceGesture, kBattleGesture, 0, 0, 0, 0};
         uiStrings[52616] = u"no items here";
@@ -219,7 +219,7 @@ TEST_F(LocalPlayerQuickActionTest, RecordCardKeysOnlyTellThatCardsCannotBeUsedFr
 {
     VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f));
     player.SnapToFloor();
-    ASSERT_TRUE(player.Reports().GroundReport().IsOnFloor());
+    ASSERT_TRUE(player.GroundReport().IsOnFloor());
     const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     const size_t lines = chat->GetLines().size();

@@ -56,7 +56,7 @@ protected:
         Activate();
         PumpAndUpdate();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        player.Reports().MoveReport().SetAllowed(true);
+        player.MoveReport().SetAllowed(true);
     }
     void TearDown() override
     {
@@ -135,7 +135,7 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     EXPECT_EQ(fields.U32(), 7u);
     EXPECT_EQ(fields.U8(), 2);
     EXPECT_EQ(fields.U8(), 0) << "an open door closes";
-    EXPECT_FALSE(player.Reports().MoveReport().IsAllowed());
+    EXPECT_FALSE(player.MoveReport().IsAllowed());
     EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kDoor)
         << "the key turns the nearby door";
     ASSERT_EQ(Sent().size(), 1u);
@@ -237,7 +237,7 @@ TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOn
     mount->SetMovePosition(100.0f, 0.0f);
     mount->SetMoving(true);
     // The player's own report goes through the ride, even while its own movement is not synchronised.
-    player.Reports().MoveReport().SetAllowed(false);
+    player.MoveReport().SetAllowed(false);
     player.CheckSendMovePacket(0);
     player.CheckSendMovePacket(0);
     auto sent = Sent();
@@ -246,11 +246,11 @@ TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOn
     EXPECT_EQ(sent[0].Sub(), 1);
     mount->SetMovePosition(200.0f, 0.0f);
     mount->SetMoving(true);
-    player.Reports().RideReport().CheckSendRideMovePacket(player, 0);
+    player.RideReport().CheckSendRideMovePacket(player, 0);
     EXPECT_EQ(Sent().size(), 1u) << "a new target";
     mount->StopMoving();
-    player.Reports().RideReport().CheckSendRideMovePacket(player, 0);
-    player.Reports().RideReport().CheckSendRideMovePacket(player, 0);
+    player.RideReport().CheckSendRideMovePacket(player, 0);
+    player.RideReport().CheckSendRideMovePacket(player, 0);
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u) << "the stop once";
     EXPECT_EQ(sent[0].Sub(), 3);
@@ -266,7 +266,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
     mount->SetMovePosition(100.0f, 0.0f);
     mount->SetMoving(true);
     Vision::GetTimer()->SetTimeDifference(0.2f);
-    player.Reports().RideReport().CheckSendRideMovePacket(player, 0);
+    player.RideReport().CheckSendRideMovePacket(player, 0);
     ASSERT_EQ(Sent().size(), 1u) << "the ride's first target";
     Vision::GetTimer()->SetTimeDifference(0.01f);
     float x = 100.0f;
@@ -276,7 +276,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
         {
             mount->SetMovePosition(x += 10.0f, 0.0f);
             mount->SetMoving(true);
-            player.Reports().RideReport().CheckSendRideMovePacket(player, 0);
+            player.RideReport().CheckSendRideMovePacket(player, 0);
         }
         return Sent().size();
     };
@@ -285,7 +285,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
     EXPECT_EQ(steerFrames(3), 0u);
     EXPECT_EQ(steerFrames(1), 1u);
     mount->SetMovePosition(x += 10.0f, 0.0f);
-    player.Reports().RideReport().CheckSendRideMovePacket(player, 1);
+    player.RideReport().CheckSendRideMovePacket(player, 1);
     EXPECT_EQ(Sent().size(), 1u) << "a forced report does not wait";
     Vision::GetTimer()->SetTimeDifference(0.0f);
 }
