@@ -514,7 +514,7 @@ int32_t MyIsCanJump(CMyPlayer* player)
 // A script's attack is a press of that attack key, never a forced one.
 void MyActionAttack(CMyPlayer* player, int32_t keyCode, bool chain)
 {
-    player->AttackInput().ActionAttack(*player, keyCode, chain ? 1 : 0, 0);
+    player->AttackInput().ActionAttack(keyCode, chain ? 1 : 0, 0);
 }
 // The script hears nothing of the request; the answer comes from the server.
 void MyLearnSkill(CMyPlayer* player, const char* skillText)

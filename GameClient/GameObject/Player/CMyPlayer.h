@@ -337,7 +337,7 @@ private:
     LocalPlayerInputLock m_inputLock;
     LocalPlayerKeyInput m_keyInput;
     LocalPlayerMoveInput m_moveInput;
-    LocalPlayerAttackInput m_attackInput;
+    LocalPlayerAttackInput m_attackInput{*this};
     LocalPlayerEvadeInput m_evadeInput;
     LocalPlayerInputWindow m_inputWindow;
     LocalPlayerScriptServices m_scriptServices;

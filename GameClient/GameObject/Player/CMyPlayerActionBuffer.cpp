@@ -58,12 +58,12 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     {
         if (const int32_t held = LocalPlayerKeyInput::GetHeldAttackKey(); held != 0)
         {
-            player.AttackInput().ActionAttack(player, held, 1, 1);
+            player.AttackInput().ActionAttack(held, 1, 1);
             return;
         }
         if (buffer && buffer->GetClickKey() != 0 && keys.IsAttackKey(clicked))
         {
-            player.AttackInput().ActionAttack(player, clicked, 1, 1);
+            player.AttackInput().ActionAttack(clicked, 1, 1);
             buffer->ResetClick();
             return;
         }

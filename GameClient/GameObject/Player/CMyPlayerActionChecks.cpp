@@ -102,7 +102,7 @@ bool CMyPlayer::CanStartEvadeSkill()
     const bool counter = IsCounterState();
     const uint8_t kind =
         counter ? LocalPlayerAttackInput::kActionKindCounterEvade : LocalPlayerAttackInput::kActionKindEvade;
-    const uint32_t skillId = m_attackInput.GetClassActionSkillId(*this, kind, !counter && IsFlying(), 0);
+    const uint32_t skillId = m_attackInput.GetClassActionSkillId(kind, !counter && IsFlying(), 0);
     if (CMySkillList::GetInstance().GetActionGrade(kind) == 0 || skillId == 0) return false;
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
     if (!row || CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true) != 0) return false;

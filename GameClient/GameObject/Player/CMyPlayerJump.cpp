@@ -193,15 +193,14 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     }
     else if (IsFlying())
     {
-        m_attackInput.ActionAttack(*this, COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade),
-                                   1, 0);
+        m_attackInput.ActionAttack(COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade), 1, 0);
         return true;
     }
-    const uint32_t skillId = m_attackInput.GetClassActionSkillId(
-        *this, kind, kind == LocalPlayerAttackInput::kActionKindEvade && IsFlying(), 0);
+    const uint32_t skillId =
+        m_attackInput.GetClassActionSkillId(kind, kind == LocalPlayerAttackInput::kActionKindEvade && IsFlying(), 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (skills.GetActionGrade(kind) == 0 || !row || skills.CheckUseSkill(*this, *row, true, true) != 0) return false;
-    m_attackInput.UpdateFacing(*this, 1, nullptr, 0);
+    m_attackInput.UpdateFacing(1, nullptr, 0);
     CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
     const auto code = static_cast<uint8_t>(direction + speedCode);
     if (kind == LocalPlayerAttackInput::kActionKindRecovery)
@@ -238,8 +237,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
         (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
         !IsCanJump())
         return;
-    const uint32_t skillId =
-        m_attackInput.GetClassActionSkillId(*this, LocalPlayerAttackInput::kActionKindDash, false, 0);
+    const uint32_t skillId = m_attackInput.GetClassActionSkillId(LocalPlayerAttackInput::kActionKindDash, false, 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || skills.CheckUseSkill(*this, *row, true, false) != 0) return;
     if (Interaction().IsRunning()) CancelInteraction();
@@ -300,5 +298,5 @@ void CMyPlayer::ResetCameraBehind(float yaw)
     if (behind > 180.0f) behind -= 360.0f;
     lookAt->SetYaw(behind);
     m_moveInput.RequestTurn();
-    m_attackInput.UpdateFacing(*this, 0, nullptr, 0);
+    m_attackInput.UpdateFacing(0, nullptr, 0);
 }

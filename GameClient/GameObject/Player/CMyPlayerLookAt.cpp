@@ -40,7 +40,7 @@ bool FollowsCamera(const CMyPlayer& player)
 void FaceCamera(CMyPlayer& player)
 {
     player.MoveInput().RequestTurn();
-    player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
+    player.AttackInput().UpdateFacing(0, nullptr, 0);
     if (player.Turn().GetDestYaw() != player.GetYaw()) player.SetYaw(player.Turn().GetDestYaw() - kCameraFacingOffset);
 }
 

@@ -167,9 +167,9 @@ bool CMyPlayer::CheckAimTarget()
     {
         const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
         uint8_t step = m_attackInput.GetComboStep();
-        uint8_t kind = m_attackInput.GetAttackKind(*this, key);
+        uint8_t kind = m_attackInput.GetAttackKind(key);
         const uint32_t skillId =
-            m_attackInput.GetNextAttackSkillId(*this, key, step, kind, m_attackInput.IsAirAttackVariant(*this, kind));
+            m_attackInput.GetNextAttackSkillId(key, step, kind, m_attackInput.IsAirAttackVariant(kind));
         row = skillId != 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     }
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();

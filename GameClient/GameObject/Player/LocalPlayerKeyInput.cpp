@@ -124,11 +124,11 @@ void ForgetClick()
 // the evade-skill request), or the stance attack starts; false when the key's skill is no stance action.
 bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
 {
-    uint8_t kind = player.AttackInput().GetAttackKind(player, keyCode);
-    const bool air = player.AttackInput().IsAirAttackVariant(player, kind);
+    uint8_t kind = player.AttackInput().GetAttackKind(keyCode);
+    const bool air = player.AttackInput().IsAirAttackVariant(kind);
     uint8_t step = 0;
-    const tb_Skill* row = LocalPlayerAttackInput::FindSkillRow(
-        player.AttackInput().GetNextAttackSkillId(player, keyCode, step, kind, air));
+    const tb_Skill* row =
+        LocalPlayerAttackInput::FindSkillRow(player.AttackInput().GetNextAttackSkillId(keyCode, step, kind, air));
     if (!row || player.Divergence().GetActionType(row) != kStanceActionType) return false;
     if (CMySkillList::GetInstance().CheckUseSkill(player, *row, false, true) != 0) return true;
     if (row->skillKind == kStanceSkillKind)
@@ -143,7 +143,7 @@ bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
     const bool dashAttackRuns = player.CurrentAction().GetCurAction() &&
                                 input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
     const bool airSpecialRuns = input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindSpecial && air;
-    if (!dashAttackRuns && !airSpecialRuns) player.AttackInput().ActionAttack(player, keyCode, 0, 0);
+    if (!dashAttackRuns && !airSpecialRuns) player.AttackInput().ActionAttack(keyCode, 0, 0);
     return true;
 }
 
@@ -174,7 +174,7 @@ void ReportChargeState(const CMoverEx& player, uint8_t state)
 bool StartLinkedAttack(CMyPlayer& player, bool firstKey, uint8_t facing)
 {
     if (!player.ExtraInput().PlayExtraInput(true, firstKey)) return false;
-    player.AttackInput().ApplySkillFacing(player, player.CurrentAction().GetCurAction(), facing);
+    player.AttackInput().ApplySkillFacing(player.CurrentAction().GetCurAction(), facing);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(player, player.ExtraInput().GetAnimation());
     return true;
 }
@@ -319,7 +319,7 @@ int32_t LocalPlayerKeyInput::OnAttackKeyPress(CMyPlayer& player, int32_t keyCode
     if (player.InputWindow().Has(LocalPlayerInputWindow::kInputAttack) &&
         player.Divergence().GetActionType(player.CurrentAction().GetCurAction()) != 10)
     {
-        player.AttackInput().ActionAttack(player, keyCode, chain, 0);
+        player.AttackInput().ActionAttack(keyCode, chain, 0);
         ResetClick();
         return 1;
     }
@@ -333,7 +333,7 @@ int32_t LocalPlayerKeyInput::OnAttackKeyPress(CMyPlayer& player, int32_t keyCode
         return 1;
     }
     if (player.IsStatus(OBJ_STATUS_EVADE) && !player.InputWindow().Has(LocalPlayerInputWindow::kInputAttack)) return 1;
-    player.AttackInput().ActionAttack(player, keyCode, chain, 0);
+    player.AttackInput().ActionAttack(keyCode, chain, 0);
     ResetClick();
     return 1;
 }
@@ -511,13 +511,13 @@ uint32_t LocalPlayerKeyInput::GetPreInputSkillId(CMyPlayer& player, int32_t keyC
 {
     if (const int32_t slot = GetSkillSlotOfKey(keyCode); slot >= 0)
         return static_cast<uint32_t>(CMySkillList::GetInstance().GetUsableRowSkill(slot, 0));
-    uint8_t kind = player.AttackInput().GetAttackKind(player, keyCode);
-    const bool air = player.AttackInput().IsAirAttackVariant(player, kind);
+    uint8_t kind = player.AttackInput().GetAttackKind(keyCode);
+    const bool air = player.AttackInput().IsAirAttackVariant(kind);
     const bool sameAttack = COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode) &&
                             kind == player.AttackInput().GetLastAttackKind() &&
                             (air ? 1 : 0) == player.AttackInput().GetLastAirVariant();
     uint8_t step = sameAttack ? player.AttackInput().GetComboStep() : 0;
-    return player.AttackInput().GetNextAttackSkillId(player, keyCode, step, kind, air);
+    return player.AttackInput().GetNextAttackSkillId(keyCode, step, kind, air);
 }
 
 // Whether the key's skill may follow the running one: its skill category is not below the running skill's.
@@ -539,8 +539,8 @@ void LocalPlayerKeyInput::StorePreInput(CMyPlayer& player, int32_t keyCode)
     {
         if (attackKey)
         {
-            const uint8_t kind = player.AttackInput().GetAttackKind(player, keyCode);
-            const uint8_t air = player.AttackInput().IsAirAttackVariant(player, kind) ? 1 : 0;
+            const uint8_t kind = player.AttackInput().GetAttackKind(keyCode);
+            const uint8_t air = player.AttackInput().IsAirAttackVariant(kind) ? 1 : 0;
             if (kind != player.AttackInput().GetLastAttackKind() &&
                 (kind >= LocalPlayerAttackInput::kActionKindEvade || air != player.AttackInput().GetLastAirVariant()))
                 return;
@@ -557,11 +557,10 @@ void LocalPlayerKeyInput::StorePreInput(CMyPlayer& player, int32_t keyCode)
         }
         return;
     }
-    if (attackKey &&
-        player.AttackInput().GetAttackKind(player, keyCode) == LocalPlayerAttackInput::kAttackKindDefault &&
+    if (attackKey && player.AttackInput().GetAttackKind(keyCode) == LocalPlayerAttackInput::kAttackKindDefault &&
         player.InputWindow().GetFlags() > 1)
     {
-        player.AttackInput().ActionAttack(player, keyCode, 0, 0);
+        player.AttackInput().ActionAttack(keyCode, 0, 0);
         player.InputWindow().SetFlags(0);
     }
 }
@@ -571,7 +570,7 @@ void LocalPlayerKeyInput::StorePreInput(CMyPlayer& player, int32_t keyCode)
 void LocalPlayerKeyInput::RunPreInputKey(CMyPlayer& player, int32_t keyCode, uint8_t chain)
 {
     if (COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode))
-        player.AttackInput().ActionAttack(player, keyCode, chain, 0);
+        player.AttackInput().ActionAttack(keyCode, chain, 0);
     else if (const int32_t slot = GetSkillSlotOfKey(keyCode); slot >= 0)
         player.SkillStart().ActionSkill(player, slot);
     else if (IsBreakSkillKeyNow(keyCode))
@@ -600,8 +599,8 @@ void LocalPlayerKeyInput::CheckPreAttackKey(CMyPlayer& player)
     }
     if (keys.IsAttackKey(keyCode))
     {
-        const uint8_t kind = player.AttackInput().GetAttackKind(player, keyCode);
-        const uint8_t air = player.AttackInput().IsAirAttackVariant(player, kind) ? 1 : 0;
+        const uint8_t kind = player.AttackInput().GetAttackKind(keyCode);
+        const uint8_t air = player.AttackInput().IsAirAttackVariant(kind) ? 1 : 0;
         if (kind != player.AttackInput().GetLastAttackKind() && air != player.AttackInput().GetLastAirVariant())
         {
             ForgetClick();
@@ -754,5 +753,5 @@ void LocalPlayerKeyInput::UpdateHoldAttack(CMyPlayer& player)
     const int32_t chosen = window.Close();
     if (chosen <= 0) return;
     player.AttackInput().QueueAttack(chosen);
-    player.AttackInput().ActionAttack(player, keys.GetKeyCode(CKeyOption::kDefaultAttack), 1, 0);
+    player.AttackInput().ActionAttack(keys.GetKeyCode(CKeyOption::kDefaultAttack), 1, 0);
 }

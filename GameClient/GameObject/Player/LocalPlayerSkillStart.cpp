@@ -90,17 +90,17 @@ void LocalPlayerSkillStart::ActionSkill(CMyPlayer& player, int32_t slot)
     if (!slotRow || (slotRow->slotKind == kSlotKindLearned && !player.ScriptServices().IsSkillLearned(slotSkillId)))
         return;
     uint8_t replaced = 0;
-    const auto skillId = static_cast<int32_t>(
-        player.AttackInput().UseAlternateSkill(player, static_cast<uint32_t>(slotSkillId), replaced));
+    const auto skillId =
+        static_cast<int32_t>(player.AttackInput().UseAlternateSkill(static_cast<uint32_t>(slotSkillId), replaced));
     const COptionManager& options = COptionManager::GetInstance();
     if (options.GetCameraControlMode() == 0 || options.IsCameraLookAtToAttack())
     {
         player.MoveInput().SetFacingLock(false);
         player.MoveInput().RequestTurn();
-        player.AttackInput().UpdateFacing(player, 1, nullptr, 0);
+        player.AttackInput().UpdateFacing(1, nullptr, 0);
     }
     if (StartSkill(player, skillId, replaced, slot) != 0) return;
-    player.AttackInput().AfterAlternateSkill(player, replaced);
+    player.AttackInput().AfterAlternateSkill(replaced);
     LocalPlayerTexts::PostSkillName(static_cast<uint32_t>(skillId));
     const int32_t usedId =
         player.GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(player.GetCurSkillTableIdx()) : skillId;
@@ -123,13 +123,13 @@ void LocalPlayerSkillStart::ActionBreakSkill(CMyPlayer& player)
     if (breakSkillId == 0) return;
     player.MoveInput().SetFacingLock(false);
     player.MoveInput().RequestTurn();
-    player.AttackInput().UpdateFacing(player, 1, nullptr, 0);
+    player.AttackInput().UpdateFacing(1, nullptr, 0);
     uint8_t replaced = 0;
-    const auto skillId = static_cast<int32_t>(
-        player.AttackInput().UseAlternateSkill(player, static_cast<uint32_t>(breakSkillId), replaced));
+    const auto skillId =
+        static_cast<int32_t>(player.AttackInput().UseAlternateSkill(static_cast<uint32_t>(breakSkillId), replaced));
     if (StartSkill(player, skillId, replaced, -1) != 0) return;
     player.AttackInput().SetComboStep(0);
-    player.AttackInput().AfterAlternateSkill(player, replaced);
+    player.AttackInput().AfterAlternateSkill(replaced);
 }
 
 // The break skill: its first variant when it can be used, else its second; 0 for none.
@@ -147,7 +147,7 @@ int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, ui
     if (!row || !player.ScriptServices().IsTutorialActionAllowed(row->skillKind)) return -1;
     if (row->skillKind == 0 && row->upperBodyClass > 1 && !player.IsCanUseSkill()) return -1;
     if (!player.IsCanAttack() || !player.IsEquip(0) ||
-        player.AttackInput().GetSkillMotionType(player, static_cast<uint32_t>(skillId)) ==
+        player.AttackInput().GetSkillMotionType(static_cast<uint32_t>(skillId)) ==
             LocalPlayerAttackInput::kNoSkillMotion)
         return -1;
     CMySkillList& skills = CMySkillList::GetInstance();
@@ -162,7 +162,7 @@ int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, ui
     {
         // The skill's own facing decides the wanted yaw (a skill that holds the yaw keeps it); the turn is at once.
         player.MoveInput().RequestTurn();
-        player.AttackInput().UpdateFacing(player, 0, row, 0);
+        player.AttackInput().UpdateFacing(0, row, 0);
         player.SetYaw(player.Turn().GetDestYaw());
     }
     else if (options.GetCameraControlMode() != 0)
@@ -174,8 +174,8 @@ int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, ui
         player.EndSkillAction();
         player.ClearMotion();
     }
-    player.AttackInput().SendOrStartSkillAction(player, static_cast<uint32_t>(skillId), replaced,
-                                                NavigatedSlotByte(slot), 0, true, 0);
+    player.AttackInput().SendOrStartSkillAction(static_cast<uint32_t>(skillId), replaced, NavigatedSlotByte(slot), 0,
+                                                true, 0);
     const uint8_t slotKind = row->slotKind;
     if (slotKind == CMySkillList::kSlotKindSpecialA || slotKind == CMySkillList::kSlotKindSpecialB)
         skills.NotifySpecialSkill(skillId);

@@ -303,13 +303,13 @@ TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfter
     {
         SCOPED_TRACE(i);
         log.Clear();
-        player.AttackInput().ActionAttack(player, key, presses[i].chain, 0);
+        player.AttackInput().ActionAttack(key, presses[i].chain, 0);
         EXPECT_TRUE(Logged("ActionAttack>> skill(" + std::to_string(presses[i].skill) + ")"));
         EXPECT_EQ(player.AttackInput().GetComboStep(), presses[i].stepAfter) << "an empty entry ends the combo";
     }
     log.Clear();
-    player.AttackInput().ActionAttack(player, key, 1, 0);
-    player.AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 1, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4002) kind(1) step(1)",
                                                    "ActionAttack>> skill(4001) kind(1) step(0)"}))
         << "after the deadline the combo starts from its first entry";
@@ -319,9 +319,9 @@ TEST_F(LocalPlayerActionTest, APromotedPlayerAttacksFromItsPromotionsRowAndFalls
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.SetPromotionLevel(2);
-    player.AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     player.SetPromotionLevel(1);
-    player.AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4060) kind(1) step(0)",
                                                    "ActionAttack>> skill(4001) kind(1) step(0)"}))
         << "promotion 2 finds row 2011; promotion 1 has no row 1011 and takes row 11";
@@ -333,7 +333,7 @@ TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEn
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.SetStatus(OBJ_STATUS_EVADE);
     player.SetCollisionEnable(0);
-    player.AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     ASSERT_EQ(Attacks().size(), 1u);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_TRUE(player.IsCollisionEnabled()) << "the evade's pass-through ends with it";
@@ -344,7 +344,7 @@ TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEn
     player.StartDash();
     ASSERT_TRUE(player.IsDashing());
     log.Clear();
-    player.AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4023) kind(11) step(0)"}));
     EXPECT_FALSE(player.IsDashing());
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_DASH));
@@ -370,7 +370,7 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
         log.Clear();
         player.SetFlying(c.flying);
         player.Jump().SetVelocity(c.verticalMarker);
-        player.AttackInput().ActionAttack(player, key, 0, 0);
+        player.AttackInput().ActionAttack(key, 0, 0);
         EXPECT_EQ(Attacks().size(), c.attacks ? 1u : 0u);
         // Back on the ground, so that ending the attack stands the player rather than taking up a fall.
         player.SetFlying(false);
@@ -1377,13 +1377,13 @@ TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlterna
 {
     player.SetClassId(kStanceClass);
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    player.AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4050) kind(1) step(0)") << "the first stance";
     player.EndSkillAction();
     player.SetStance(1);
     ASSERT_TRUE(player.ClassStance().IsInClassStance(player.GetClassId()));
     player.ClassStance().SetTestCountdown(5.0f);
-    player.AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4051) kind(1) step(0)");
     EXPECT_EQ(player.ClassStance().GetStance(), 0) << "the offline test countdown turns the stance back";
     player.SetClassId(kActionClass);
@@ -1537,11 +1537,11 @@ TEST_F(LocalPlayerPreInputTest, TheAimPitchIsTheCameraPitchTimesTheAnimationsFac
         player.Movement().SetRampStart(c.fadeStart);
         player.SetCurrentSequencePosition(c.played);
         player.Turn().SetDestPitch(99.0f);
-        player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
+        player.AttackInput().UpdateFacing(0, nullptr, 0);
         EXPECT_NEAR(player.Turn().GetDestPitch(), c.pitch, 0.01f) << c.why;
     }
     player.Movement().SetRampStart(0.0f);
-    player.AttackInput().UpdateFacing(player, 1, nullptr, 0);
+    player.AttackInput().UpdateFacing(1, nullptr, 0);
     EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
     camera->SetRotationMatrix(before);
 }

@@ -233,11 +233,11 @@ TEST_F(PlayerTransportTest, TheRidersWantedFacingTurnsAStandingMountAtOnceAndSte
     ASSERT_NE(mount, nullptr);
     player.SetYaw(90.0f);
     player.MoveInput().SetFacingLock(true); // the wanted yaw is the player's own
-    player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
+    player.AttackInput().UpdateFacing(0, nullptr, 0);
     EXPECT_FLOAT_EQ(mount->GetYaw(), 90.0f) << "standing: turned at once";
     player.SetYaw(120.0f);
     player.SetMoving(true);
-    player.AttackInput().UpdateFacing(player, 0, nullptr, 0);
+    player.AttackInput().UpdateFacing(0, nullptr, 0);
     EXPECT_FLOAT_EQ(mount->Turn().GetDestYaw(), 120.0f);
     EXPECT_FLOAT_EQ(mount->GetYaw(), 90.0f) << "running: it heads there on its own turn";
     player.SetMoving(false);

@@ -468,7 +468,7 @@ TEST_F(LocalPlayerQuickActionTest, ARidersAttackKeyAsksTheServerForItsMountsAtta
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        player.AttackInput().ActionAttack(player, KeyCode(c.binding), 0, 0);
+        player.AttackInput().ActionAttack(KeyCode(c.binding), 0, 0);
         const std::vector<Testing::PeerMessage> sent = Sent();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Main(), 23);
