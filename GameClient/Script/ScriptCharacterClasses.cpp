@@ -485,7 +485,7 @@ void MoveKeyCheck(CMyPlayer* player)
 }
 int32_t MyInputProcess(CMyPlayer* player, int32_t keyCode, int32_t state)
 {
-    return player->KeyInput().InputProcess(*player, keyCode, state);
+    return player->KeyInput().InputProcess(keyCode, state);
 }
 void MyActionSkill(CMyPlayer* player, int32_t slot)
 {
@@ -493,7 +493,7 @@ void MyActionSkill(CMyPlayer* player, int32_t slot)
 }
 void MyCheckPreAttackKey(CMyPlayer* player)
 {
-    player->KeyInput().CheckPreAttackKey(*player);
+    player->KeyInput().CheckPreAttackKey();
 }
 void CheckSendMovePacket(CMyPlayer* player)
 {

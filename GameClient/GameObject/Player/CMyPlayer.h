@@ -335,7 +335,7 @@ public:
 
 private:
     LocalPlayerInputLock m_inputLock;
-    LocalPlayerKeyInput m_keyInput;
+    LocalPlayerKeyInput m_keyInput{*this};
     LocalPlayerMoveInput m_moveInput;
     LocalPlayerAttackInput m_attackInput{*this};
     LocalPlayerEvadeInput m_evadeInput;

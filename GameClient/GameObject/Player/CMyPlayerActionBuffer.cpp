@@ -150,7 +150,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 
 void CMyPlayer::ResumeMovementMotion()
 {
-    m_keyInput.UpdateMoveDirType(*this, 0);
+    m_keyInput.UpdateMoveDirType(0);
     ChangeMotion(MoveMotion().SelectMoveMotion(), 1, 1);
     SetMoveSpeed(CalcMoveSpeed());
 }

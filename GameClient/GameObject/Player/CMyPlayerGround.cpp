@@ -131,7 +131,7 @@ MotionType CMyPlayer::GetNextMotion()
 {
     const MotionType next = CPlayer::GetNextMotion();
     if (next != eMotion_Stand || m_moveInput.GetMoveKeyMask(*this) == 0) return next;
-    m_keyInput.UpdateMoveDirType(*this, 0);
+    m_keyInput.UpdateMoveDirType(0);
     if (m_bUpperBodyBlend != 0 && m_bUpperBodyBlend != kUpperBodyLegsRun) return eMotion_WalkLower;
     if (IsDashing() && m_byMoveDirType == 0) return eMotion_DashLoop;
     return MoveMotion().SelectMoveMotion();

@@ -131,7 +131,7 @@ void CMyPlayer::ActionJump()
         return;
     }
     if (!IsCanJump()) return;
-    m_keyInput.UpdateMoveDirType(*this, 0);
+    m_keyInput.UpdateMoveDirType(0);
     m_moveInput.SetLandingDirType(m_byMoveDirType);
     if (const uint8_t mask = m_moveInput.GetMoveKeyMask(*this); mask != 0 && !IsDashing())
     {

@@ -242,7 +242,7 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return nullptr;
     if (!GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))) return nullptr;
     Cast().SetComboIndex(0);
-    m_keyInput.UpdateMoveDirType(*this, 1);
+    m_keyInput.UpdateMoveDirType(1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = CurrentAction().GetCurAction() ? CurrentAction().GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);

@@ -170,9 +170,9 @@ void CMyPlayer::ThinkFunction()
         m_alphaObjects.UpdateAlphaObjects();
     }
     UpdateTargetMarking(dt);
-    m_keyInput.CheckPreAttackKey(*this);
-    m_keyInput.CheckLinkedAttackInput(*this);
-    m_keyInput.UpdateHoldAttack(*this);
+    m_keyInput.CheckPreAttackKey();
+    m_keyInput.CheckLinkedAttackInput();
+    m_keyInput.UpdateHoldAttack();
     ReleaseDeadTargetInMaze(*this);
     UpdateSkillTargetPoint();
     if (m_cameraOffset.RunDown(dt)) m_cameraOffset.EndCameraOffset();

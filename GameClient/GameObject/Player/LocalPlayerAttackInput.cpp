@@ -430,7 +430,7 @@ void LocalPlayerAttackInput::UpdateFacing(uint8_t turnNow, const tb_Skill* actio
 // the rest of the animation once the played part passes the fade start.
 float LocalPlayerAttackInput::AimPitchOfCurrentAnimation()
 {
-    const VAnimationInfo* description = m_owner.KeyInput().GetCurrentActionDesc(m_owner);
+    const VAnimationInfo* description = m_owner.KeyInput().GetCurrentActionDesc();
     if (!description || description->m_fParam <= 0.0f) return 0.0f;
     const float pitch = LocalPlayerLockOn::GetCameraPitch() * description->m_fParam;
     const float fadeStart = m_owner.Movement().GetRampStart();
@@ -447,7 +447,7 @@ void LocalPlayerAttackInput::ApplySkillFacing(const tb_Skill* skill, uint8_t for
     if (!skill) return;
     if (skill->facingMode == kFacingModeToMoveKeys)
     {
-        m_owner.KeyInput().TurnToMoveKeys(m_owner);
+        m_owner.KeyInput().TurnToMoveKeys();
         return;
     }
     const COptionManager& options = COptionManager::GetInstance();
@@ -461,7 +461,7 @@ void LocalPlayerAttackInput::ApplySkillFacing(const tb_Skill* skill, uint8_t for
         return;
     }
     if (skill->facingModeAlt == kFacingToMoveKeys || (cameraMode && !faceAttack))
-        m_owner.KeyInput().TurnToMoveKeys(m_owner);
+        m_owner.KeyInput().TurnToMoveKeys();
     else
         UpdateFacing(0, skill, force);
 }

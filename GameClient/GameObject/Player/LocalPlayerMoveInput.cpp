@@ -136,7 +136,7 @@ bool EvadeWithMoveKeys(CMyPlayer& player)
     const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
     const int32_t evade = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade);
     if (!keys || !keys->IsKeyHeld(evade) || !CPacketParser::GetInstance().IsInMaze()) return false;
-    player.KeyInput().UpdateMoveDirType(player, 0);
+    player.KeyInput().UpdateMoveDirType(0);
     return player.ActionEvade(player.m_byMoveDirType);
 }
 
@@ -195,13 +195,13 @@ void LocalPlayerMoveInput::MoveKeyCheck(CMyPlayer& player)
     if (mask != 0 && !moving && player.IsStatus(OBJ_STATUS_SKILL_HOLD))
     {
         // A held skill keeps the keys for its direction.
-        player.KeyInput().UpdateMoveDirType(player, 0);
+        player.KeyInput().UpdateMoveDirType(0);
         return;
     }
     if (moving)
     {
         // The keys held now say which way the legs run; an evade's or an attack's old direction does not linger.
-        player.KeyInput().UpdateMoveDirType(player, 0);
+        player.KeyInput().UpdateMoveDirType(0);
         const hkvVec3 view = dashJump ? CharacterTurn::GetFrontDirection(player) : ViewDirection();
         const float moveSpeed = player.CalcMoveSpeed();
         player.SetMoveSpeed(moveSpeed);

@@ -167,7 +167,7 @@ int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, ui
     }
     else if (options.GetCameraControlMode() != 0)
     {
-        player.KeyInput().TurnToMoveKeys(player);
+        player.KeyInput().TurnToMoveKeys();
     }
     if (player.IsStatus(OBJ_STATUS_ATTACK) && player.CurrentAction().GetCurAction())
     {

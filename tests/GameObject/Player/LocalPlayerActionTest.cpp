@@ -265,27 +265,27 @@ TEST_F(LocalPlayerActionTest, UnderTheModalLockEveryKeyEventIsRefusedAndWithoutI
     {
         SCOPED_TRACE(key);
         for (const int32_t state : {0, 1, 2, 3})
-            EXPECT_EQ(player.KeyInput().InputProcess(player, key, state), 0) << "state " << state;
+            EXPECT_EQ(player.KeyInput().InputProcess(key, state), 0) << "state " << state;
     }
     EXPECT_TRUE(Attacks().empty());
     player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockModal);
-    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack),
-                                             CKeyboardBuffer::kKeyStateSecondRelease),
-              1)
+    EXPECT_EQ(
+        player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), CKeyboardBuffer::kKeyStateSecondRelease),
+        1)
         << "a quick release is taken and does nothing";
     EXPECT_TRUE(Attacks().empty());
-    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 1);
     EXPECT_EQ(Attacks().size(), 1u);
 }
 
 TEST_F(LocalPlayerActionTest, AnAttackKeyRefusedByTheAttackInputSwitchIsLoggedAndAnUnknownKeyIsNotTaken)
 {
     player.AttackInput().SetEnabled(false);
-    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 0);
+    EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 0);
     EXPECT_TRUE(log.Contains("Can't attack>> GetEnableAttackInputProcess is false"));
-    EXPECT_EQ(player.KeyInput().InputProcess(player, 250, 0), 0) << "a key without a binding";
-    EXPECT_EQ(player.KeyInput().InputProcess(player, 250, 1), 1);
-    EXPECT_EQ(player.KeyInput().InputProcess(player, 250, 2), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(250, 0), 0) << "a key without a binding";
+    EXPECT_EQ(player.KeyInput().InputProcess(250, 1), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(250, 2), 1);
 }
 
 TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfterItStartsAgain)
@@ -385,11 +385,11 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
 TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    player.KeyInput().InputProcess(player, key, 0);
+    player.KeyInput().InputProcess(key, 0);
     EXPECT_EQ(player.AttackInput().GetComboStep(), 1);
-    player.KeyInput().InputProcess(player, key, 1);
+    player.KeyInput().InputProcess(key, 1);
     Vision::GetTimer()->SetTime(player.AttackInput().GetChainDeadline() + 1.0f);
-    player.KeyInput().InputProcess(player, key, 0);
+    player.KeyInput().InputProcess(key, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4001) kind(1) step(0)")
         << "without an extra-input window the deadline stays past";
 }
@@ -434,7 +434,7 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
     for (int32_t release = 0; release < 5; ++release)
     {
         SCOPED_TRACE(release + 1);
-        player.KeyInput().InputProcess(player, key, CKeyboardBuffer::kKeyStateRelease);
+        player.KeyInput().InputProcess(key, CKeyboardBuffer::kKeyStateRelease);
         player.AttackInput().SetNextAttackId(0);
         player.ActionBufferProcess(entry);
         EXPECT_EQ(player.AttackInput().GetNextAttackId(), expected[release]);
@@ -448,13 +448,13 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
 TEST_F(LocalPlayerActionTest, ADirectionKeysPressEndsTheGesturePoseAndAnotherKeyKeepsIt)
 {
     player.Gesture().HoldPose();
-    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kJump), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kJump), 0);
     EXPECT_EQ(player.Gesture().GetPose(), 1);
     for (const int32_t action : {CKeyOption::kUp, CKeyOption::kDown, CKeyOption::kLeft, CKeyOption::kRight})
     {
         SCOPED_TRACE(action);
         player.Gesture().HoldPose();
-        player.KeyInput().InputProcess(player, BoundKey(action), 0);
+        player.KeyInput().InputProcess(BoundKey(action), 0);
         EXPECT_EQ(player.Gesture().GetPose(), 0);
     }
 }
@@ -493,16 +493,16 @@ TEST_F(LocalPlayerActionTest, TheHoldWindowOfAJunctionPlaysTheAttackThatTheHolds
         EXPECT_FLOAT_EQ(player.AttackInput().HoldAttack().GetEndTime(), 10.8f) << "the entry's 0.8 s from now";
         log.Clear();
         buffer->PushKey(c.key, 0);
-        player.KeyInput().UpdateHoldAttack(player);
+        player.KeyInput().UpdateHoldAttack();
         if (c.held >= 0.0f)
         {
             Vision::GetTimer()->SetTime(10.0f + c.held);
             buffer->PushKey(c.key, 1);
-            player.KeyInput().UpdateHoldAttack(player);
+            player.KeyInput().UpdateHoldAttack();
         }
         EXPECT_TRUE(Attacks().empty()) << "nothing plays before the window ends";
         Vision::GetTimer()->SetTime(10.8f);
-        player.KeyInput().UpdateHoldAttack(player);
+        player.KeyInput().UpdateHoldAttack();
         EXPECT_FALSE(player.AttackInput().HoldAttack().IsOpen()) << "the window's end forgets it";
         if (c.played)
             EXPECT_EQ(Attacks(), std::vector<std::string>{"ActionAttack>> skill(" + std::to_string(c.played) +
@@ -985,7 +985,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyPressWalksOutOfTheGesturesPoseThatHel
     keys.PushKey(BoundKey(CKeyOption::kUp), 0);
     player.MoveInput().MoveKeyCheck(player);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the gesture's pose holds the keys";
-    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
     EXPECT_EQ(player.Gesture().GetPose(), 0);
     player.MoveInput().MoveKeyCheck(player);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "the player walks out of the gesture";
@@ -1145,7 +1145,7 @@ TEST_F(LocalPlayerActionTest, ARidersMoveDirectionIsHandedToItsMount)
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     keys.PushKey(BoundKey(CKeyOption::kRight), 0);
-    player.KeyInput().UpdateMoveDirType(player, 1);
+    player.KeyInput().UpdateMoveDirType(1);
     EXPECT_EQ(player.m_byMoveDirType, 2);
     EXPECT_EQ(mount->m_byMoveDirType, 2) << "the mount steps right too";
     keys.PushKey(BoundKey(CKeyOption::kRight), 1);
@@ -1248,13 +1248,13 @@ TEST_F(LocalPlayerActionTest, APreInputNeedsARunningSkillAndAFollowUpOfNoLowerSk
 {
     const int32_t attack = BoundKey(CKeyOption::kDefaultAttack);
     const int32_t special = BoundKey(CKeyOption::kSpecialAttack);
-    EXPECT_FALSE(player.KeyInput().CanPreInput(player, attack)) << "nothing runs";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(attack)) << "nothing runs";
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
-    EXPECT_TRUE(player.KeyInput().CanPreInput(player, attack));
-    EXPECT_TRUE(player.KeyInput().CanPreInput(player, special)) << "category 2 after category 0";
+    EXPECT_TRUE(player.KeyInput().CanPreInput(attack));
+    EXPECT_TRUE(player.KeyInput().CanPreInput(special)) << "category 2 after category 0";
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kSpecialSkill));
-    EXPECT_FALSE(player.KeyInput().CanPreInput(player, attack)) << "category 0 after category 2";
-    EXPECT_FALSE(player.KeyInput().CanPreInput(player, 250)) << "a key without a skill";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(attack)) << "category 0 after category 2";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(250)) << "a key without a skill";
 }
 
 TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindowIsNotKept)
@@ -1264,8 +1264,8 @@ TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindo
     // The first attack of the combo runs, without action data and so without an extra-input window.
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
     player.SetStatus(OBJ_STATUS_ATTACK);
-    ASSERT_TRUE(player.KeyInput().CanPreInput(player, key));
-    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
+    ASSERT_TRUE(player.KeyInput().CanPreInput(key));
+    EXPECT_EQ(player.KeyInput().InputProcess(key, 0), 1);
     EXPECT_TRUE(Attacks().empty()) << "the running attack has no open window";
     EXPECT_EQ(CKeyboardBuffer::Get()->GetClickKey(), 0);
     CKeyboardBuffer::DestroyInstance();
@@ -1278,14 +1278,14 @@ TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndFor
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.Stance().SetBattlePose(0);
     buffer.RecordClick(key, 1);
-    player.KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0);
 
     player.Stance().SetBattlePose(1);
     player.CurrentAction().SetCurAction(nullptr);
     buffer.RecordClick(key, 1);
     log.Clear();
-    player.KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0) << "nothing runs for the click to follow";
     EXPECT_TRUE(Attacks().empty());
     CKeyboardBuffer::DestroyInstance();
@@ -1497,14 +1497,14 @@ TEST_F(LocalPlayerPreInputTest, AnAttackKeyPressedInTheWindowIsKeptUntilItsExecu
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 0.2f;
     log.Clear();
-    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(key, 0), 1);
     EXPECT_EQ(buffer.GetClickKey(), key) << "kept as pre-input";
     EXPECT_TRUE(Attacks().empty());
-    player.KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), key) << "before the execution point the click waits";
     EXPECT_TRUE(Attacks().empty());
     player.m_fAnimTime = 0.5f;
-    player.KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4001) kind(1) step(0)"}));
 }
@@ -1583,13 +1583,13 @@ TEST_F(LocalPlayerPreInputTest, TheBreakSkillKeyPressedInTheWindowIsKeptUntilThe
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     skills.m_aSpecialSlot[0].m_nSkillId = static_cast<int32_t>(kSpecialSkill);
     player.m_fAnimTime = 0.2f;
-    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(key, 0), 1);
     EXPECT_EQ(buffer.GetClickKey(), key) << "the break skill outranks the running attack: kept as pre-input";
     player.m_fAnimTime = 0.3f;
-    player.KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), key) << "before the execution point the click waits";
     player.m_fAnimTime = 0.5f;
-    player.KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0) << "spent on the break skill at the execution point";
     skills.m_aSpecialSlot[0].m_nSkillId = 0;
 }
@@ -1599,15 +1599,15 @@ TEST_F(LocalPlayerPreInputTest, OutsideTheWindowAKeyIsNotKeptAndAFollowUpOfALowe
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 1.1f;
-    player.KeyInput().InputProcess(player, key, 0);
+    player.KeyInput().InputProcess(key, 0);
     EXPECT_EQ(buffer.GetClickKey(), 0) << "the window has closed";
     player.m_fAnimTime = 0.2f;
-    player.KeyInput().InputProcess(player, key, 0);
+    player.KeyInput().InputProcess(key, 0);
     ASSERT_EQ(buffer.GetClickKey(), key);
     running.upperBodyClass = 2; // the running skill now outranks the combo's next attack
     player.m_fAnimTime = 0.5f;
     log.Clear();
-    player.KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0);
     EXPECT_TRUE(Attacks().empty());
 }
@@ -1766,7 +1766,7 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         player.InputWindow().SetFlags(c.inputFlags);
         player.Charge().SetHeld(0);
         player.SetStatus(OBJ_STATUS_ATTACK);
-        EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(c.action), 0), 1);
+        EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(c.action), 0), 1);
         EXPECT_EQ(player.Charge().GetHeld(), 1) << "the charging input is set";
         size_t stateChanges = 0;
         size_t markings = 0;
@@ -1813,7 +1813,7 @@ TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHo
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
         player.Charge().SetHeld(1);
-        EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(c.action), 1), 1);
+        EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(c.action), 1), 1);
         EXPECT_EQ(player.Charge().GetHeld(), c.chargingAfter);
         size_t stateChanges = 0;
         for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
@@ -1880,11 +1880,11 @@ TEST_F(LocalPlayerRequestTest, TheReviveDirectingMessagePlaysTheRevivalAndAsksTo
 TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIsSent)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1);
-    player.KeyInput().InputProcess(player, key, 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(key, 0), 1);
+    player.KeyInput().InputProcess(key, 1);
     EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), static_cast<int32_t>(kCombo[0]));
     player.EndSkillAction();
-    EXPECT_EQ(player.KeyInput().InputProcess(player, key, 0), 1) << "the press is taken";
+    EXPECT_EQ(player.KeyInput().InputProcess(key, 0), 1) << "the press is taken";
     CPacketParser::GetInstance().GetSocket().SendTargetChange(-1); // a marker after whatever the press sent
     ASSERT_TRUE(peer.WaitFor(6, 67));
     const auto sent = peer.ReceivedOf(6, 8);
@@ -1938,11 +1938,11 @@ protected:
 
 TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfItsOwnListAndTellsTheServer)
 {
-    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 1);
     EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[0]);
     EXPECT_EQ(player.GetCurrentAnimKey(), keys[0]) << "the linked animation plays at once";
     player.SetCurrentAnimKey(-1); // out of the linked animation again
-    EXPECT_EQ(player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kSpecialAttack), 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0), 1);
     EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[2]);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[2]}));
     EXPECT_TRUE(Attacks().empty()) << "no new attack starts";
@@ -1950,17 +1950,17 @@ TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfIt
 
 TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecutionPointAndIsSpentThere)
 {
-    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     ASSERT_EQ(player.GetCurrentAnimKey(), keys[0]);
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 0.2f;
-    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     EXPECT_EQ(buffer.GetSecondClickValue(), BoundKey(CKeyOption::kDefaultAttack)) << "armed inside the window";
-    player.KeyInput().CheckLinkedAttackInput(player);
+    player.KeyInput().CheckLinkedAttackInput();
     EXPECT_EQ(buffer.GetSecondClickValue(), BoundKey(CKeyOption::kDefaultAttack))
         << "before the execution point it waits";
     player.m_fAnimTime = 0.5f;
-    player.KeyInput().CheckLinkedAttackInput(player);
+    player.KeyInput().CheckLinkedAttackInput();
     EXPECT_EQ(buffer.GetSecondClickValue(), 0);
     EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[1]) << "the list's next entry";
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[1]}));
@@ -1968,14 +1968,14 @@ TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecu
 
 TEST_F(LocalPlayerLinkedAttackTest, AKeyArmedOutsideTheWindowOrDuringAChargesStartIsNotPlayed)
 {
-    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     player.m_fAnimTime = 1.1f; // past the window
-    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     EXPECT_EQ(CKeyboardBuffer::Get()->GetSecondClickValue(), 0);
     player.SetCurrentAnimKey(-1);
     player.CurrentAction().SetStageLayout(2); // a start stage without a hold: no linked attack
     player.CurrentAction().SetStage(0);
-    player.KeyInput().InputProcess(player, BoundKey(CKeyOption::kSpecialAttack), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0]}));
 }
 } // namespace

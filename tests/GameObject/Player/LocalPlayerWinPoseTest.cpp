@@ -129,10 +129,10 @@ TEST_F(LocalPlayerWinPoseTest, TheTestClientsEscEndsThePoseOnlyOnceItsMotionHasE
     ASSERT_EQ(player.StartWinPose(), 1);
     player.m_fAnimLength = 2.0f;
     player.m_fAnimTime = 1.0f;
-    player.KeyInput().InputProcess(player, kEsc, CKeyboardBuffer::kKeyStatePress);
+    player.KeyInput().InputProcess(kEsc, CKeyboardBuffer::kKeyStatePress);
     EXPECT_TRUE(player.WinPose().IsRunning()) << "the pose still plays";
     player.m_fAnimTime = 2.0f;
-    EXPECT_EQ(player.KeyInput().InputProcess(player, kEsc, CKeyboardBuffer::kKeyStatePress), 0);
+    EXPECT_EQ(player.KeyInput().InputProcess(kEsc, CKeyboardBuffer::kKeyStatePress), 0);
     EXPECT_FALSE(player.WinPose().IsRunning());
     EXPECT_TRUE(player.InputLock().IsInputEnabled());
     CGeneral::GetInstance()->m_iTestClient = 0;

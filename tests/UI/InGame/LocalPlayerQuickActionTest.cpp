@@ -188,7 +188,7 @@ TEST_F(LocalPlayerQuickActionTest, AMazeThatForbidsItemsSaysSoAndSendsNothing)
 {
     PutPotionInBag(4);
     EnterMaze(kNoItemMaze);
-    EXPECT_EQ(player.KeyInput().InputProcess(player, KeyCode(CKeyOption::kFirstUseItem), 0), 1) << "the first item key";
+    EXPECT_EQ(player.KeyInput().InputProcess(KeyCode(CKeyOption::kFirstUseItem), 0), 1) << "the first item key";
     EXPECT_EQ(LastChatLine(), u"no items here");
     EXPECT_TRUE(Sent().empty());
 }
@@ -276,7 +276,7 @@ TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItE
     EXPECT_EQ(sent[1].Sub(), 1);
     EXPECT_EQ(sent[1].Reader().U32(), kPeaceGesture);
     EXPECT_TRUE(player.GestureRequest().IsWaiting());
-    EXPECT_EQ(player.KeyInput().InputProcess(player, 32, 0), 0) << "keys wait for the gesture";
+    EXPECT_EQ(player.KeyInput().InputProcess(32, 0), 0) << "keys wait for the gesture";
     EXPECT_FALSE(LocalPlayerQuickActions::ActionGesture(player, 0)) << "cooling down";
     LocalPlayerQuickActions::EndGesture(player);
     EXPECT_FALSE(player.GestureRequest().IsWaiting());

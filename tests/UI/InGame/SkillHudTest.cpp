@@ -446,7 +446,7 @@ TEST_F(SkillHudTest, TheNavigationKeyIsTakenAsTheNavigatedRowsSkillKeyWhileTheNa
     player->SkillStart().NavigateSkill(*player, 0, kUsed);
     ASSERT_GT(player->SkillStart().GetSkillNaviTime(), 0.0f);
     const int16_t motion = player->m_sMotion;
-    EXPECT_EQ(player->KeyInput().InputProcess(*player, naviKey, CKeyboardBuffer::kKeyStatePress), 1);
+    EXPECT_EQ(player->KeyInput().InputProcess(naviKey, CKeyboardBuffer::kKeyStatePress), 1);
     EXPECT_EQ(player->Stance().GetBattlePose(), 1) << "the weapon stays drawn";
     EXPECT_EQ(player->m_sMotion, motion);
 }
