@@ -359,7 +359,7 @@ void RunCommonWorldStep(const ErrorReply& reply)
         player->MoveReport().SetAllowed(true);
     if (reply.main == 4 && reply.sub == 64) EndTransportRequest();
     CGeneral::GetInstance()->m_iUserLock = 0;
-    if (player) player->MoveInput().StepBackFromGate(*player);
+    if (player) player->MoveInput().StepBackFromGate();
 }
 
 void OpenApplicantBox()

@@ -197,7 +197,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_BATTLE_ZONE(XPacket& packet)
     ClearUserLock();
     if (!player) return;
     if (player->LocalEventBoxes().GetPortalBoxId() != -1)
-        player->MoveInput().StepBackFromGate(*player);
+        player->MoveInput().StepBackFromGate();
     else
         player->StopMoving();
 }

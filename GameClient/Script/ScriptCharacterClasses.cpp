@@ -481,7 +481,7 @@ uint8_t GetUserClass(CMyPlayer* player)
 }
 void MoveKeyCheck(CMyPlayer* player)
 {
-    player->MoveInput().MoveKeyCheck(*player);
+    player->MoveInput().MoveKeyCheck();
 }
 int32_t MyInputProcess(CMyPlayer* player, int32_t keyCode, int32_t state)
 {

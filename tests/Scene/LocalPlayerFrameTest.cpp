@@ -258,7 +258,7 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     const float speed = player.CalcMoveSpeed();
     Press(CKeyOption::kUp);
     Press(CKeyOption::kLeft);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     // The camera looks along +y; a quarter turn to the left of it is -x.
     EXPECT_NEAR(player.GetMovePosition().x, -speed, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
@@ -269,7 +269,7 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     player.StopMoving();
     player.m_sMotion = eMotion_DashJumpLoop;
     player.SetJumpSpeed(500.0f);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     const hkvVec3 ahead = player.GetPosition() + CharacterTurn::GetFrontDirection(player) * 500.0f;
     EXPECT_NEAR(player.GetMovePosition().x, ahead.x, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, ahead.y, 0.01f);
@@ -282,7 +282,7 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
     CMyPlayer& player = LocalPlayer();
     const float speed = player.CalcMoveSpeed();
     player.MoveInput().SetAutoRun(true);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     // The camera looks along +y.
     EXPECT_NEAR(player.GetMovePosition().x, 0.0f, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
@@ -291,7 +291,7 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
 
     player.StopMoving();
     Press(CKeyOption::kLeft);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft)
         << "a side key steers the run";
     EXPECT_EQ(player.MoveInput().IsAutoRunning(), 1);
@@ -299,7 +299,7 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
 
     player.StopMoving();
     Press(CKeyOption::kDown);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_EQ(player.MoveInput().IsAutoRunning(), 0);
     EXPECT_NEAR(player.GetMovePosition().y, -speed, 0.01f);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyDown);
@@ -326,10 +326,10 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
     {
         player.StopMoving();
         lock.set(player, 1);
-        player.MoveInput().MoveKeyCheck(player);
+        player.MoveInput().MoveKeyCheck();
         EXPECT_FALSE(player.GetMovePosition().IsSet()) << lock.name;
         lock.set(player, 0);
-        player.MoveInput().MoveKeyCheck(player);
+        player.MoveInput().MoveKeyCheck();
         EXPECT_TRUE(player.GetMovePosition().IsSet()) << lock.name << " lifted";
     }
     Release(CKeyOption::kUp);

@@ -336,7 +336,7 @@ public:
 private:
     LocalPlayerInputLock m_inputLock;
     LocalPlayerKeyInput m_keyInput{*this};
-    LocalPlayerMoveInput m_moveInput;
+    LocalPlayerMoveInput m_moveInput{*this};
     LocalPlayerAttackInput m_attackInput{*this};
     LocalPlayerEvadeInput m_evadeInput;
     LocalPlayerInputWindow m_inputWindow;

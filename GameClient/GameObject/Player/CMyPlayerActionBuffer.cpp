@@ -95,7 +95,7 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
         player.FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
         (LocalPlayerKeyInput::IsMoveKeyHeld() || player.MoveInput().IsAutoRunning()))
     {
-        player.MoveInput().MoveKeyCheck(player);
+        player.MoveInput().MoveKeyCheck();
         const MotionType previous = player.m_sMotion;
         const MotionType chosen = player.MoveMotion().SelectMoveMotion();
         if (previous == eMotion_Evade && chosen == eMotion_Run) return;

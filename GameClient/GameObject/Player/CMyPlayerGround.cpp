@@ -122,15 +122,15 @@ void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 void CMyPlayer::OnJumpLand(MotionType landing)
 {
     if (landing == eMotion_JumpLand)
-        SetMoveingInFly(
-            m_moveInput.GetMoveKeyMask(*this) != 0 && m_byMoveDirType == m_moveInput.GetLandingDirType() ? 1 : 0);
+        SetMoveingInFly(m_moveInput.GetMoveKeyMask() != 0 && m_byMoveDirType == m_moveInput.GetLandingDirType() ? 1
+                                                                                                                : 0);
     CPlayer::OnJumpLand(landing);
 }
 
 MotionType CMyPlayer::GetNextMotion()
 {
     const MotionType next = CPlayer::GetNextMotion();
-    if (next != eMotion_Stand || m_moveInput.GetMoveKeyMask(*this) == 0) return next;
+    if (next != eMotion_Stand || m_moveInput.GetMoveKeyMask() == 0) return next;
     m_keyInput.UpdateMoveDirType(0);
     if (m_bUpperBodyBlend != 0 && m_bUpperBodyBlend != kUpperBodyLegsRun) return eMotion_WalkLower;
     if (IsDashing() && m_byMoveDirType == 0) return eMotion_DashLoop;

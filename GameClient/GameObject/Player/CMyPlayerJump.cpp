@@ -133,7 +133,7 @@ void CMyPlayer::ActionJump()
     if (!IsCanJump()) return;
     m_keyInput.UpdateMoveDirType(0);
     m_moveInput.SetLandingDirType(m_byMoveDirType);
-    if (const uint8_t mask = m_moveInput.GetMoveKeyMask(*this); mask != 0 && !IsDashing())
+    if (const uint8_t mask = m_moveInput.GetMoveKeyMask(); mask != 0 && !IsDashing())
     {
         const hkvVec3 view = FlatViewDirection(*this);
         const float speed = GetMoveSpeed();
@@ -146,7 +146,7 @@ void CMyPlayer::ActionJump()
     }
     m_attackInput.SetComboStep(0);
     EndSlowMotionCharge(*this);
-    const uint8_t moving = m_moveInput.GetMoveKeyMask(*this) != 0 ? 1 : 0;
+    const uint8_t moving = m_moveInput.GetMoveKeyMask() != 0 ? 1 : 0;
     JumpStart(moving);
     ReportJump(*this, moving);
     ResetClicks();
@@ -215,7 +215,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     m_sKnockDownPhase = kEvading;
     m_fDownTime = 0.0f;
     hkvVec3 target = GetPosition();
-    const uint8_t mask = m_moveInput.GetMoveKeyMask(*this);
+    const uint8_t mask = m_moveInput.GetMoveKeyMask();
     const hkvVec3 view = FlatViewDirection(*this);
     if (mask & LocalPlayerMoveInput::kKeyUp) target += view * kKeyTargetDistance;
     if (mask & LocalPlayerMoveInput::kKeyDown) target -= view * kKeyTargetDistance;

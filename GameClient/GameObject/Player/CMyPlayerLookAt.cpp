@@ -72,5 +72,5 @@ void CMyPlayer::UpdateTurn(float dt)
             Turn().SetDestPitch(0.0f);
         }
     }
-    m_moveInput.BlendAimPitch(*this, dt);
+    m_moveInput.BlendAimPitch(dt);
 }

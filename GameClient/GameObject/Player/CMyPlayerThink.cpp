@@ -123,7 +123,7 @@ void CMyPlayer::PreThinkFunction()
     m_capture.StepAnimationCapture();
     if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&
         FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
-        m_moveInput.MoveKeyCheck(*this);
+        m_moveInput.MoveKeyCheck();
     // A player held by the lock goes back to its place; one that moved and left the ground starts its fall clock.
     if (m_positionWatch.WatchPosition(GetPosition(), IsPhysicsControlStanding(), FrameClock::GameTime()))
     {

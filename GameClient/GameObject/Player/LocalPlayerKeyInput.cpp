@@ -445,7 +445,7 @@ int32_t LocalPlayerKeyInput::GetHeldSkillKey()
 
 void LocalPlayerKeyInput::UpdateMoveDirType(uint8_t force)
 {
-    const uint8_t mask = m_owner.MoveInput().GetMoveKeyMask(m_owner);
+    const uint8_t mask = m_owner.MoveInput().GetMoveKeyMask();
     const COptionManager& options = COptionManager::GetInstance();
     const bool facesCamera = options.GetCameraControlMode() != 0 && !options.IsCameraLookAtToAttack();
     // A skill whose facing byte is 2 takes no side steps.
@@ -468,7 +468,7 @@ void LocalPlayerKeyInput::UpdateMoveDirType(uint8_t force)
 
 void LocalPlayerKeyInput::TurnToMoveKeys()
 {
-    const uint8_t mask = m_owner.MoveInput().GetMoveKeyMask(m_owner);
+    const uint8_t mask = m_owner.MoveInput().GetMoveKeyMask();
     if (mask == 0) return;
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     const hkvVec3 view = camera ? camera->GetViewDirection() : m_owner.GetDirection();

@@ -71,7 +71,7 @@ void LocalPlayerWorldInteractions::CheckFurnitureRelease(CMyPlayer& me)
     if (!me.LoopMotion().IsActive()) return;
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (camera && camera->m_iCameraMode == kCameraModeBatch) return;
-    if (me.MoveInput().GetMoveKeyMask(me) == 0) return;
+    if (me.MoveInput().GetMoveKeyMask() == 0) return;
     if (me.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
     {
         LocalPlayerFurniture::RequestReleaseUsedFurniture(me);

@@ -954,7 +954,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     player.SetHP(100.0f);
     keys.PushKey(BoundKey(CKeyOption::kEvade), 0);
     keys.PushKey(BoundKey(CKeyOption::kLeft), 0);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.m_sMotion, eMotion_Evade);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the evade takes the keys for this frame";
@@ -964,7 +964,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     player.ChangeMotion(eMotion_Stand, 1, 1);
     player.EvadeInput().SetMark(0.0f);
     CPacketParser::GetInstance().SetInMaze(0);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
         << "a district has no evade by the move keys";
@@ -983,11 +983,11 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyPressWalksOutOfTheGesturesPoseThatHel
     ASSERT_EQ(player.m_sMotion, player.Gesture().GetMotion());
     player.Gesture().HoldPose();
     keys.PushKey(BoundKey(CKeyOption::kUp), 0);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the gesture's pose holds the keys";
     EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
     EXPECT_EQ(player.Gesture().GetPose(), 0);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "the player walks out of the gesture";
     keys.PushKey(BoundKey(CKeyOption::kUp), 1);
 }
@@ -1003,13 +1003,13 @@ TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndI
     player.m_sMotion = eMotion_DashLoop;
     keys.PushKey(up, 0);
     keys.PushKey(down, 0);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp)
         << "forward before back, whichever was pressed later";
     keys.PushKey(up, 1);
     keys.PushKey(down, 1);
 
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_FALSE(player.IsDashing()) << "no key holds the dash";
     EXPECT_EQ(player.m_sMotion, eMotion_DashEnd);
 
@@ -1017,10 +1017,10 @@ TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndI
     const int32_t left = BoundKey(CKeyOption::kLeft);
     player.InputWindow().SetFlags(0);
     keys.PushKey(left, 0);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
     player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
-    player.MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
         << "unless its action lets the player move";
     keys.PushKey(left, 1);
@@ -1061,7 +1061,7 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
         player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
         player.m_byMoveDirType = 3 - c.direction; // what an earlier evade left
         keys.PushKey(BoundKey(c.action), 0);
-        player.MoveInput().MoveKeyCheck(player);
+        player.MoveInput().MoveKeyCheck();
         EXPECT_NE(player.MoveInput().GetKeyFlags(), 0) << "the keys move the player";
         EXPECT_EQ(player.m_byMoveDirType, c.direction);
         keys.PushKey(BoundKey(c.action), 1);
@@ -1101,7 +1101,7 @@ TEST_F(LocalPlayerActionTest, LeftAndRightCountOnlyOutsideTheUpperBodyWalkOfTheC
         SCOPED_TRACE(c.name);
         options.SetCameraControlMode(c.cameraMode);
         player.m_bUpperBodyBlend = c.blend;
-        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(player), c.mask);
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(), c.mask);
     }
     keys.PushKey(BoundKey(CKeyOption::kLeft), 1);
     keys.PushKey(BoundKey(CKeyOption::kUp), 1);
@@ -1320,9 +1320,9 @@ TEST_F(LocalPlayerActionTest, OfTwoOppositeDirectionKeysTheOnePressedLaterCounts
             CKeyboardBuffer::Get()->PushKey(BoundKey(action), 0);
         }
         player.m_sMotion = eMotion_Stand;
-        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(player), c.mask);
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(), c.mask);
         player.m_sMotion = eMotion_DashJumpLoop;
-        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(player), LocalPlayerMoveInput::kKeyUp) << "in a dash jump";
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(), LocalPlayerMoveInput::kKeyUp) << "in a dash jump";
         CKeyboardBuffer::DestroyInstance();
     }
 }
