@@ -360,7 +360,7 @@ private:
     LocalPlayerDeckBonuses m_deckBonuses;
     LocalPlayerDeath m_localDeath{*this};
     LocalPlayerPicking m_picking;
-    LocalPlayerLockOn m_lockOn;
+    LocalPlayerLockOn m_lockOn{*this};
     LocalPlayerOutOfView m_outOfView;
     LocalPlayerMarking m_marking;
     LocalPlayerSkillTargetPoint m_skillTargetPoint;

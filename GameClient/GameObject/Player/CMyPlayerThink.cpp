@@ -154,8 +154,8 @@ void CMyPlayer::ThinkFunction()
     LocalPlayerWorldInteractions::CheckFurnitureRelease(*this);
     CPlayer::ThinkFunction();
     m_positionWatch.Remember(GetPosition(), GetOrientationYaw());
-    m_lockOn.UpdateLockOn(*this);
-    m_lockOn.UpdateCameraFollow(*this, dt);
+    m_lockOn.UpdateLockOn();
+    m_lockOn.UpdateCameraFollow(dt);
     CMySkillList::GetInstance().Update(dt);
     m_skillStart.UpdateSkillNaviTime(dt);
     StartQueuedSkill(*this);

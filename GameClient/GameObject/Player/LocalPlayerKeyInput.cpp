@@ -267,7 +267,7 @@ int32_t LocalPlayerKeyInput::OnKeyPress(int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kSetTarget, keyCode))
     {
-        m_owner.LockOn().SetTargetLock(m_owner, !m_owner.LockOn().IsOn());
+        m_owner.LockOn().SetTargetLock(!m_owner.LockOn().IsOn());
         return 1;
     }
     if (keys.IsAttackKey(keyCode)) return OnAttackKeyPress(keyCode);

@@ -80,22 +80,22 @@ TEST_F(LocalPlayerLockOnTest, TheNearestMonstersAreLockedInTurnAndCyclingWalksBa
     MonsterAt(33, -300, 0);  // C
     MonsterAt(34, 2999, 0);  // in reach
     MonsterAt(35, 3001, 0);  // beyond reach
-    player.LockOn().SetLockOnMode(player, 1);
+    player.LockOn().SetLockOnMode(1);
     EXPECT_EQ(player.LockOn().GetTargetId(), 31u);
-    player.LockOn().SelectLockOnTarget(player, false);
-    player.LockOn().SelectLockOnTarget(player, false);
+    player.LockOn().SelectLockOnTarget(false);
+    player.LockOn().SelectLockOnTarget(false);
     EXPECT_EQ(player.LockOn().GetVisited(), (std::vector<uint32_t>{31, 32, 33}));
     EXPECT_EQ(player.LockOn().GetTargetId(), 33u);
     std::vector<uint32_t> cycle;
     for (int i = 0; i < 3; ++i)
     {
-        player.LockOn().SelectLockOnTarget(player, true);
+        player.LockOn().SelectLockOnTarget(true);
         cycle.push_back(player.LockOn().GetTargetId());
     }
     EXPECT_EQ(cycle, (std::vector<uint32_t>{32, 31, 33}));
-    player.LockOn().SelectLockOnTarget(player, false);
+    player.LockOn().SelectLockOnTarget(false);
     EXPECT_EQ(player.LockOn().GetTargetId(), 34u);
-    player.LockOn().SelectLockOnTarget(player, false);
+    player.LockOn().SelectLockOnTarget(false);
     EXPECT_EQ(player.LockOn().GetMode(), 0) << "every target in reach visited: the mode switches off";
     EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
 }
@@ -104,12 +104,12 @@ TEST_F(LocalPlayerLockOnTest, OfTwoAtTheSameDistanceTheLaterIsLockedAndATargetBe
 {
     MonsterAt(41, 500, 0);
     MonsterAt(42, -500, 0);
-    player.LockOn().SetLockOnMode(player, 1);
+    player.LockOn().SetLockOnMode(1);
     EXPECT_EQ(player.LockOn().GetTargetId(), 42u);
-    player.LockOn().UpdateLockOn(player);
+    player.LockOn().UpdateLockOn();
     EXPECT_EQ(player.LockOn().GetMode(), 1);
     objects.GetMonster(42)->SetPosition(hkvVec3(-3000.5f, 0, 0));
-    player.LockOn().UpdateLockOn(player);
+    player.LockOn().UpdateLockOn();
     EXPECT_EQ(player.LockOn().GetMode(), 0);
 }
 
@@ -117,9 +117,9 @@ TEST_F(LocalPlayerLockOnTest, AMonsterWhoseRowIsNotTargetableIsNeverLocked)
 {
     MonsterAt(31, 900, 0);
     ASSERT_NE(objects.CreateMonster(hkvVec3(100, 0, 0), 32, kUntargetableTable, "", ""), nullptr);
-    player.LockOn().SetLockOnMode(player, 1);
+    player.LockOn().SetLockOnMode(1);
     EXPECT_EQ(player.LockOn().GetTargetId(), 31u) << "the nearer one is not targetable";
-    player.LockOn().SelectLockOnTarget(player, false);
+    player.LockOn().SelectLockOnTarget(false);
     EXPECT_EQ(player.LockOn().GetMode(), 0) << "the only targetable one visited";
 }
 
@@ -129,7 +129,7 @@ TEST_F(LocalPlayerLockOnTest, AMonsterAlreadyTakenOutOfTheWorldIsNeverLocked)
     MonsterAt(31, 900, 0);
     MonsterAt(32, 100, 0);
     objects.GetMonster(32)->DisposeObject();
-    player.LockOn().SetLockOnMode(player, 1);
+    player.LockOn().SetLockOnMode(1);
     EXPECT_EQ(player.LockOn().GetTargetId(), 31u) << "the nearer one has left the world";
 }
 
@@ -137,7 +137,7 @@ TEST_F(LocalPlayerLockOnTest, OutsideMazesLockOnDoesNothing)
 {
     CPacketParser::GetInstance().SetInMaze(0);
     MonsterAt(51, 100, 0);
-    player.LockOn().SetLockOnMode(player, 1);
+    player.LockOn().SetLockOnMode(1);
     EXPECT_EQ(player.LockOn().GetMode(), 0);
     EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
 }
@@ -178,14 +178,14 @@ TEST_F(LocalPlayerLockOnTest, TheTargetLockIsTheLockOnModeAndTheLockedTargetWear
 {
     CMonster& nearest = MonsterAt(31, 100, 0);
     CMonster& next = MonsterAt(32, 200, 0);
-    player.LockOn().SetTargetLock(player, true);
+    player.LockOn().SetTargetLock(true);
     EXPECT_TRUE(player.LockOn().IsOn());
     EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 1);
-    player.LockOn().UpdateLockTarget(player, false);
+    player.LockOn().UpdateLockTarget(false);
     EXPECT_EQ(player.LockOn().GetTargetId(), 32u) << "the next one not locked before";
     EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 0);
     EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 1);
-    player.LockOn().SetTargetLock(player, false);
+    player.LockOn().SetTargetLock(false);
     EXPECT_FALSE(player.LockOn().IsOn());
     EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 0);
 }
@@ -194,8 +194,8 @@ TEST_F(LocalPlayerLockOnTest, ADestroyedTargetIsLetGoAndLeavesTheVisitedList)
 {
     MonsterAt(31, 100, 0);
     MonsterAt(32, 200, 0);
-    player.LockOn().SetLockOnMode(player, 1);
-    player.LockOn().SelectLockOnTarget(player, false);
+    player.LockOn().SetLockOnMode(1);
+    player.LockOn().SelectLockOnTarget(false);
     ASSERT_EQ(player.LockOn().GetTargetId(), 32u);
     EXPECT_TRUE(objects.DestroyMonster(32));
     EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
