@@ -365,7 +365,7 @@ private:
     LocalPlayerMarking m_marking;
     LocalPlayerSkillTargetPoint m_skillTargetPoint;
     LocalPlayerAimCheck m_aimCheck;
-    LocalPlayerOverlap m_overlap;
+    LocalPlayerOverlap m_overlap{*this};
     LocalPlayerMarkerPlates m_markerPlates{*this};
     LocalPlayerStatus m_status;
     LocalPlayerComboCount m_comboCount{*this};

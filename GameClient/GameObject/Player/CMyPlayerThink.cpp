@@ -176,7 +176,7 @@ void CMyPlayer::ThinkFunction()
     ReleaseDeadTargetInMaze(*this);
     UpdateSkillTargetPoint();
     if (m_cameraOffset.RunDown(dt)) m_cameraOffset.EndCameraOffset();
-    if (!m_overlap.PushOutOfOverlap(*this, dt)) return;
+    if (!m_overlap.PushOutOfOverlap(dt)) return;
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies(*this);
     if (m_developerDisplays.GetRevision()) DrawServerInfoOverlay();

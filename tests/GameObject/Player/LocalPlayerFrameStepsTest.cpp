@@ -160,22 +160,22 @@ TEST_F(LocalPlayerFrameStepsTest, AMonsterStandingInThePlayerIsTakenThenPushedAg
 {
     CMonster& monster = MonsterAt(31, hkvVec3(40.0f, 0.0f, 0.0f));
     // Frame 1: nothing overlapped yet, so the monster standing in the player is taken and stops colliding.
-    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(player, 0.016f));
+    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(0.016f));
     EXPECT_EQ(player.Overlap().GetMoverId(), 31u);
     EXPECT_FALSE(monster.IsCollisionEnabled());
     // Frame 2: the overlap is measured (radii 30 + 30 at 40 apart: 20).
-    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(player, 0.016f));
+    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(0.016f));
     EXPECT_FLOAT_EQ(player.Overlap().GetDepth(), 20.0f);
     EXPECT_FLOAT_EQ(player.Overlap().GetTime(), 0.05f);
     // Frame 3: the player is pushed away from the monster by the depth.
     player.ResetMotionDelta();
-    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(player, 0.016f));
+    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(0.016f));
     EXPECT_FLOAT_EQ(player.GetMotionDelta().x, -20.0f);
     EXPECT_FLOAT_EQ(player.GetMotionDelta().y, 0.0f);
     // Apart: once the push time has run out the monster collides again and is let go.
     monster.SetPosition(hkvVec3(500.0f, 0.0f, 0.0f));
     for (int32_t frame = 0; frame < 5 && player.Overlap().GetMoverId() != kNoObjectID; ++frame)
-        player.Overlap().PushOutOfOverlap(player, 0.016f);
+        player.Overlap().PushOutOfOverlap(0.016f);
     EXPECT_EQ(player.Overlap().GetMoverId(), kNoObjectID);
     EXPECT_TRUE(monster.IsCollisionEnabled());
     EXPECT_TRUE(player.IsCollisionEnabled());
@@ -184,18 +184,18 @@ TEST_F(LocalPlayerFrameStepsTest, AMonsterStandingInThePlayerIsTakenThenPushedAg
 TEST_F(LocalPlayerFrameStepsTest, APushInAJumpStartOrWhileFlyingEndsTheFrameAndAHitReactionWaits)
 {
     MonsterAt(32, hkvVec3(40.0f, 0.0f, 0.0f));
-    player.Overlap().PushOutOfOverlap(player, 0.016f);
-    player.Overlap().PushOutOfOverlap(player, 0.016f);
+    player.Overlap().PushOutOfOverlap(0.016f);
+    player.Overlap().PushOutOfOverlap(0.016f);
     ASSERT_GT(player.Overlap().GetTime(), 0.0f);
     player.ResetMotionDelta();
     player.m_sMotion = eMotion_DamageL;
-    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(player, 0.016f));
+    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(0.016f));
     EXPECT_FLOAT_EQ(player.GetMotionDelta().x, 0.0f) << "no push during a hit reaction";
     player.m_sMotion = eMotion_JumpStart;
-    EXPECT_FALSE(player.Overlap().PushOutOfOverlap(player, 0.016f));
+    EXPECT_FALSE(player.Overlap().PushOutOfOverlap(0.016f));
     player.m_sMotion = eMotion_Stand;
     player.SetFlying(true);
-    EXPECT_FALSE(player.Overlap().PushOutOfOverlap(player, 0.016f));
+    EXPECT_FALSE(player.Overlap().PushOutOfOverlap(0.016f));
     EXPECT_FLOAT_EQ(player.GetMotionDelta().x, 0.0f);
 }
 
