@@ -99,7 +99,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_START(XPacket&)
         me->InputLock().SetEnableInputProcess(0);
         // Furnishing starts standing: the seat is given up first.
         if (me->FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
-            LocalPlayerFurniture::RequestReleaseUsedFurniture(*me);
+            me->Furniture().RequestReleaseUsedFurniture();
     }
     layer->SetInputEnabled(true);
     const CBatchLayer::EditCamera view = layer->GetEditCamera();

@@ -343,7 +343,7 @@ private:
     LocalPlayerScriptServices m_scriptServices;
     int32_t m_sceneActivations = 0;
     LocalPlayerWinPose m_winPose;
-    LocalPlayerFurniture m_furniture;
+    LocalPlayerFurniture m_furniture{*this};
     LocalPlayerMyRoom m_myRoom;
     LocalPlayerMazeExit m_mazeExit{*this};
     LocalPlayerNearby m_nearby{*this};

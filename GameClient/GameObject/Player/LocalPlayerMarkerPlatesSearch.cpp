@@ -165,7 +165,7 @@ void LocalPlayerMarkerPlates::UpdateNearbyTargetMarkers()
     changed = SetRoomDoorMarker(*hud, LocalPlayerNearby::GetRoomDoorAt(at), changed) || changed;
     changed = SetRoomPollenMarker(*hud, LocalPlayerNearby::GetRoomPollenAt(at), changed) || changed;
     const bool roomPlace = m_owner.Nearby().HasDoor() || m_owner.Nearby().HasPollen();
-    changed = m_owner.Furniture().SetFurnitureMarker(m_owner, *hud, roomPlace || changed) || changed;
+    changed = m_owner.Furniture().SetFurnitureMarker(*hud, roomPlace || changed) || changed;
     SetSocialItemMarker(*hud, changed ? nullptr : m_owner.Nearby().FindInteractionHere());
 }
 
@@ -208,7 +208,7 @@ void LocalPlayerMarkerPlates::ClearRoomMarkers(HeadUpDisplay_cl& hud)
     if (m_owner.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_owner.Nearby().GetDoor()));
     if (m_owner.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_owner.Nearby().GetPollen()));
     m_owner.Nearby().ClearRoomPlaces();
-    m_owner.Furniture().ClearFurnitureMarker(m_owner, hud);
+    m_owner.Furniture().ClearFurnitureMarker(hud);
 }
 
 // A new plate of the object ahead wins over the social item's.

@@ -130,7 +130,7 @@ LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CDropObject* dro
                                             ? room->GetBatchObject(m_owner.Furniture().GetNearbyKey())
                                             : nullptr;
         furniture && nearer(furniture->GetPosition()))
-        return m_owner.Furniture().UseNearbyFurniture(m_owner) ? PickupResult::kFurniture : PickupResult::kNothing;
+        return m_owner.Furniture().UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
     const uint32_t interactiveId = GetInteractiveId();
     const CInteractiveObject* interactive =
         objects && interactiveId != 0 ? objects->GetInteractiveObject(interactiveId) : nullptr;

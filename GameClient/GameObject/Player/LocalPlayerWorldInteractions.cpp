@@ -74,7 +74,7 @@ void LocalPlayerWorldInteractions::CheckFurnitureRelease(CMyPlayer& me)
     if (me.MoveInput().GetMoveKeyMask() == 0) return;
     if (me.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
     {
-        LocalPlayerFurniture::RequestReleaseUsedFurniture(me);
+        me.Furniture().RequestReleaseUsedFurniture();
         return;
     }
     if (me.LoopMotion().GetStage() == 1) me.AdvanceLoopMotion();
