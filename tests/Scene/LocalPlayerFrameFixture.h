@@ -91,7 +91,7 @@ protected:
         general.m_iUserLock = 0; // the loading screen's lock, which the loading scene lifts
         CMyPlayer& player = LocalPlayer();
         player.MoveReport().SetAllowed(true);
-        player.MoveReport().ResetMoveReport(player);
+        player.MoveReport().ResetMoveReport();
         player.MoveReport().SetTimer(0.0f);
     }
 

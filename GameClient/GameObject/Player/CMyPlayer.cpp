@@ -146,7 +146,7 @@ void CMyPlayer::OnActivateScene()
     m_inputLock.SetEnableInputProcess(true);
     // A world entered: its reports start afresh.
     m_moveReport.SetAllowed(true);
-    m_moveReport.ResetMoveReport(*this);
+    m_moveReport.ResetMoveReport();
     LocalDeath().ResetDamageDisplay();
     // An invisible player comes in half seen; any other is shown whole.
     if (IsStatus(OBJ_STATUS_INVISIBLE))
@@ -199,7 +199,7 @@ bool CMyPlayer::AdvanceLoopMotion()
 void CMyPlayer::ResetWorldState()
 {
     CPlayer::ResetWorldState();
-    m_moveReport.ResetMoveReport(*this);
+    m_moveReport.ResetMoveReport();
     // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
     m_nearby.ClearRoomPlaces();
     m_capture.Stop();
@@ -215,7 +215,7 @@ void CMyPlayer::ResetWorldState()
 void CMyPlayer::ResetActionState()
 {
     CancelSkillAction();
-    m_moveReport.ResetMoveReport(*this);
+    m_moveReport.ResetMoveReport();
 }
 
 // The player's transparency (clamped to [0, 1]) on its model, equipment and shadows; an invisible player

@@ -371,7 +371,7 @@ private:
     LocalPlayerComboCount m_comboCount{*this};
     LocalPlayerDeveloperDisplays m_developerDisplays;
     LocalPlayerDirecting m_directing;
-    LocalPlayerMoveReport m_moveReport;
+    LocalPlayerMoveReport m_moveReport{*this};
     LocalPlayerRideReport m_rideReport;
     LocalPlayerGroundReport m_groundReport;
     LocalPlayerOwnTraps m_ownTraps;
