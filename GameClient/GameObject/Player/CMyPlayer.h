@@ -372,7 +372,7 @@ private:
     LocalPlayerDeveloperDisplays m_developerDisplays;
     LocalPlayerDirecting m_directing;
     LocalPlayerMoveReport m_moveReport{*this};
-    LocalPlayerRideReport m_rideReport;
+    LocalPlayerRideReport m_rideReport{*this};
     LocalPlayerGroundReport m_groundReport;
     LocalPlayerOwnTraps m_ownTraps;
     LocalPlayerPoseChange m_poseChange;

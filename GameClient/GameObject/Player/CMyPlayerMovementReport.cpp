@@ -64,7 +64,7 @@ void CMyPlayer::CheckSendMovePacket(int32_t force)
     // A ridden monster the player steers reports for both.
     if (const CMonster* mount = GetRideMonster(); mount && mount->Identity().IsLocalControl() != 0)
     {
-        m_rideReport.CheckSendRideMovePacket(*this, force);
+        m_rideReport.CheckSendRideMovePacket(force);
         return;
     }
     if (!Grab().IsAttachFree() || GetPublicTransportPath() || !m_moveReport.IsAllowed()) return;

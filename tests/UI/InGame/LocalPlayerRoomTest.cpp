@@ -246,11 +246,11 @@ TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOn
     EXPECT_EQ(sent[0].Sub(), 1);
     mount->SetMovePosition(200.0f, 0.0f);
     mount->SetMoving(true);
-    player.RideReport().CheckSendRideMovePacket(player, 0);
+    player.RideReport().CheckSendRideMovePacket(0);
     EXPECT_EQ(Sent().size(), 1u) << "a new target";
     mount->StopMoving();
-    player.RideReport().CheckSendRideMovePacket(player, 0);
-    player.RideReport().CheckSendRideMovePacket(player, 0);
+    player.RideReport().CheckSendRideMovePacket(0);
+    player.RideReport().CheckSendRideMovePacket(0);
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u) << "the stop once";
     EXPECT_EQ(sent[0].Sub(), 3);
@@ -266,7 +266,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
     mount->SetMovePosition(100.0f, 0.0f);
     mount->SetMoving(true);
     Vision::GetTimer()->SetTimeDifference(0.2f);
-    player.RideReport().CheckSendRideMovePacket(player, 0);
+    player.RideReport().CheckSendRideMovePacket(0);
     ASSERT_EQ(Sent().size(), 1u) << "the ride's first target";
     Vision::GetTimer()->SetTimeDifference(0.01f);
     float x = 100.0f;
@@ -276,7 +276,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
         {
             mount->SetMovePosition(x += 10.0f, 0.0f);
             mount->SetMoving(true);
-            player.RideReport().CheckSendRideMovePacket(player, 0);
+            player.RideReport().CheckSendRideMovePacket(0);
         }
         return Sent().size();
     };
@@ -285,7 +285,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
     EXPECT_EQ(steerFrames(3), 0u);
     EXPECT_EQ(steerFrames(1), 1u);
     mount->SetMovePosition(x += 10.0f, 0.0f);
-    player.RideReport().CheckSendRideMovePacket(player, 1);
+    player.RideReport().CheckSendRideMovePacket(1);
     EXPECT_EQ(Sent().size(), 1u) << "a forced report does not wait";
     Vision::GetTimer()->SetTimeDifference(0.0f);
 }
