@@ -356,7 +356,7 @@ private:
     uint8_t m_snapshotArmed = 0;
     LocalPlayerSkillStart m_skillStart;
     LocalPlayerSkillLink m_skillLink;
-    LocalPlayerSetItemSkills m_setItemSkills;
+    LocalPlayerSetItemSkills m_setItemSkills{*this};
     LocalPlayerDeckBonuses m_deckBonuses;
     LocalPlayerDeath m_localDeath{*this};
     LocalPlayerPicking m_picking;

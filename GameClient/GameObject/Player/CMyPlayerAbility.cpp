@@ -211,7 +211,7 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
 // the list and ends a running set-skill gesture.
 void CMyPlayer::ClearSetSkills(bool rebuild)
 {
-    if (rebuild) m_setItemSkills.GetSetItemEffectList(*this);
+    if (rebuild) m_setItemSkills.GetSetItemEffectList();
     // The set skills sit in the gesture slots, the skill list's extra slots.
     const std::vector<uint32_t>& skills = m_setItemSkills.Get();
     CMySkillList::GetInstance().RemoveGestures(std::vector<uint16_t>(skills.begin(), skills.end()));
