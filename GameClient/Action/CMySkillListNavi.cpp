@@ -70,7 +70,7 @@ bool CMySkillList::StartSkillNavi(int32_t row, int32_t usedSkillId)
         // The player may keep the navigation off the display; it still runs on the keys.
         if (COptionManager::GetInstance().GetSkillNavigation() != 0) continue;
         const auto shownMs =
-            static_cast<int32_t>((player->SkillStart().GetSkillAnimLength(*player, id) + kNaviGraceSeconds) * 1000.0f);
+            static_cast<int32_t>((player->SkillStart().GetSkillAnimLength(id) + kNaviGraceSeconds) * 1000.0f);
         navi->AddSkillNavi(GetSkillNameText(static_cast<uint32_t>(id)).c_str(),
                            GetSkillIconFile(static_cast<uint32_t>(id)).c_str(), shownMs, id);
     }

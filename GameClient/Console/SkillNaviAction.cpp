@@ -31,7 +31,7 @@ bool StartOnRow(CMySkillList& skills, const VArgList& args)
         return false;
     }
     // As if the row's first skill had just been used from its key.
-    player->SkillStart().NavigateSkill(*player, row, ids[0]);
+    player->SkillStart().NavigateSkill(row, ids[0]);
     const bool started = skills.GetNaviRow() == row;
     CDebugLog::GetInstance()->ShowLog(0, "SkillNavi>> %s", started ? "started" : "nothing offered");
     return started;
@@ -47,7 +47,7 @@ void UseNaviRow(CMySkillList& skills)
         skills.NextNaviStep();
         return;
     }
-    player->SkillStart().NavigateSkill(*player, row, skills.GetUsableSkillOfRow(row));
+    player->SkillStart().NavigateSkill(row, skills.GetUsableSkillOfRow(row));
 }
 
 void LogSkillNaviState(const CMySkillList& skills)

@@ -489,7 +489,7 @@ int32_t MyInputProcess(CMyPlayer* player, int32_t keyCode, int32_t state)
 }
 void MyActionSkill(CMyPlayer* player, int32_t slot)
 {
-    player->SkillStart().ActionSkill(*player, slot);
+    player->SkillStart().ActionSkill(slot);
 }
 void MyCheckPreAttackKey(CMyPlayer* player)
 {

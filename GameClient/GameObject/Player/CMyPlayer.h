@@ -354,7 +354,7 @@ private:
     float m_fCriticalBlurTime = 0.0f;
     float m_fControlTutorialTime = 0.0f;
     uint8_t m_snapshotArmed = 0;
-    LocalPlayerSkillStart m_skillStart;
+    LocalPlayerSkillStart m_skillStart{*this};
     LocalPlayerSkillLink m_skillLink;
     LocalPlayerSetItemSkills m_setItemSkills{*this};
     LocalPlayerDeckBonuses m_deckBonuses;

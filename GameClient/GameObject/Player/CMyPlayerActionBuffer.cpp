@@ -74,12 +74,12 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
                                                                                          : CKeyOption::kNoKey;
         if (const int32_t held = LocalPlayerKeyInput::GetHeldSkillKey(); held != 0)
         {
-            player.SkillStart().ActionSkill(player, keys.GetUseSkillIndex(held, modifier));
+            player.SkillStart().ActionSkill(keys.GetUseSkillIndex(held, modifier));
             return;
         }
         if (const int32_t slot = keys.GetUseSkillIndex(clicked, modifier); buffer && clicked != 0 && slot >= 0)
         {
-            player.SkillStart().ActionSkill(player, slot);
+            player.SkillStart().ActionSkill(slot);
             buffer->ResetClick();
             return;
         }

@@ -65,7 +65,7 @@ void DashAfterEvade(CMyPlayer& player)
 void StartQueuedSkill(CMyPlayer& player)
 {
     if (const int32_t skillId = player.AttackInput().TakeQueuedSkill(); skillId > 0)
-        player.SkillStart().StartSkill(player, skillId, 0, -1);
+        player.SkillStart().StartSkill(skillId, 0, -1);
 }
 
 // A player that left the ground more than 0.6 s ago and is more than 100 units above the ground below starts

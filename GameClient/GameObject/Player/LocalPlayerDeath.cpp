@@ -181,7 +181,7 @@ void LocalPlayerDeath::StartRevivalSkill()
     const uint8_t classId = m_owner.GetClassId();
     if (!row || classId < 1 || classId > row->f2_10.size()) return;
     if (const uint32_t skillId = row->f2_10[classId - 1u]; skillId != 0)
-        m_owner.SkillStart().StartSkill(m_owner, static_cast<int32_t>(skillId), 0, -1);
+        m_owner.SkillStart().StartSkill(static_cast<int32_t>(skillId), 0, -1);
 }
 
 void LocalPlayerDeath::ResetDamageDisplay()

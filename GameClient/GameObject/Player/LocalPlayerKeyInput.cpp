@@ -344,7 +344,7 @@ int32_t LocalPlayerKeyInput::OnAttackKeyPress(int32_t keyCode)
 int32_t LocalPlayerKeyInput::OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill)
 {
     const auto use = [&]
-    { breakSkill ? m_owner.SkillStart().ActionBreakSkill(m_owner) : m_owner.SkillStart().ActionSkill(m_owner, slot); };
+    { breakSkill ? m_owner.SkillStart().ActionBreakSkill() : m_owner.SkillStart().ActionSkill(slot); };
     if (!breakSkill && m_owner.InputWindow().Has(LocalPlayerInputWindow::kInputSkill))
     {
         use();
@@ -573,9 +573,9 @@ void LocalPlayerKeyInput::RunPreInputKey(int32_t keyCode, uint8_t chain)
     if (COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode))
         m_owner.AttackInput().ActionAttack(keyCode, chain, 0);
     else if (const int32_t slot = GetSkillSlotOfKey(keyCode); slot >= 0)
-        m_owner.SkillStart().ActionSkill(m_owner, slot);
+        m_owner.SkillStart().ActionSkill(slot);
     else if (IsBreakSkillKeyNow(keyCode))
-        m_owner.SkillStart().ActionBreakSkill(m_owner);
+        m_owner.SkillStart().ActionBreakSkill();
 }
 
 void LocalPlayerKeyInput::CheckPreAttackKey()

@@ -260,14 +260,14 @@ TEST_F(LocalPlayerQuickActionTest, ASkillKeyLeavesThePointerModeOfTheInterface)
     if (!panel->IsUIMode()) panel->ToggleUIMode(false);
     ASSERT_TRUE(panel->IsUIMode());
     player.Stance().SetBattlePose(0);
-    player.SkillStart().ActionSkill(player, 0);
+    player.SkillStart().ActionSkill(0);
     EXPECT_FALSE(panel->IsUIMode());
 }
 
 TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItEnds)
 {
     player.Stance().SetBattlePose(0);
-    player.SkillStart().ActionSkill(player, 0); // outside mazes the skill keys play gestures
+    player.SkillStart().ActionSkill(0); // outside mazes the skill keys play gestures
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].Main(), 5);
@@ -294,7 +294,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillRequestNamesTheNavigatedSlotAndARefused
     player.Stance().SetBattlePose(1);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
-    EXPECT_EQ(player.SkillStart().StartSkill(player, static_cast<int32_t>(kOtherClassSkill), 0, 2), kWrongClassText);
+    EXPECT_EQ(player.SkillStart().StartSkill(static_cast<int32_t>(kOtherClassSkill), 0, 2), kWrongClassText);
     EXPECT_EQ(LastChatLine(), u"not for your class");
     EXPECT_TRUE(Sent().empty());
 
@@ -313,7 +313,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillRequestNamesTheNavigatedSlotAndARefused
     {
         SCOPED_TRACE(c.name);
         skills.m_nNaviRow = c.naviRow;
-        ASSERT_EQ(player.SkillStart().StartSkill(player, static_cast<int32_t>(kOwnSkill), 0, c.slot), 0);
+        ASSERT_EQ(player.SkillStart().StartSkill(static_cast<int32_t>(kOwnSkill), 0, c.slot), 0);
         std::vector<Testing::PeerMessage> requests;
         for (const Testing::PeerMessage& message : Sent())
             if (message.Main() == 6 && message.Sub() == 8) requests.push_back(message);
@@ -356,7 +356,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
-    player.SkillStart().ActionSkill(player, 0);
+    player.SkillStart().ActionSkill(0);
     EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), static_cast<int32_t>(kOwnSkill)) << "the skill went out";
     const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
@@ -386,8 +386,8 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
     {
         const char* name;
         void (*use)(CMyPlayer&);
-    } uses[] = {{"the first quick slot", [](CMyPlayer& p) { p.SkillStart().ActionSkill(p, 0); }},
-                {"the break skill", [](CMyPlayer& p) { p.SkillStart().ActionBreakSkill(p); }}};
+    } uses[] = {{"the first quick slot", [](CMyPlayer& p) { p.SkillStart().ActionSkill(0); }},
+                {"the break skill", [](CMyPlayer& p) { p.SkillStart().ActionBreakSkill(); }}};
     for (const auto& use : uses)
     {
         SCOPED_TRACE(use.name);
@@ -437,7 +437,7 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
         player.CurrentAction().SetCurAction(nullptr);
         player.SetOrientationYaw(40.0f);
         player.Turn().SetDestYaw(40.0f);
-        ASSERT_EQ(player.SkillStart().StartSkill(player, static_cast<int32_t>(c.skill), 0, -1), 0);
+        ASSERT_EQ(player.SkillStart().StartSkill(static_cast<int32_t>(c.skill), 0, -1), 0);
         EXPECT_NEAR(player.Turn().GetDestYaw(), c.yaw, 0.01f);
         EXPECT_NEAR(player.GetYaw(), c.yaw, 0.01f) << "turned at once";
         EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1);

@@ -411,12 +411,12 @@ TEST_F(SkillHudTest, TheLocalPlayerNavigatesARowForItsAnimationsLengthsPlusTwoSe
     player->RegisterAnimInfo(61, 0, "Rise_A", 1);
     player->SetAnimSequence("Slash_A", 1.5f, false);
     player->SetAnimSequence("Rise_A", 0.75f, false);
-    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillAnimLength(*player, kUsed), 1.5f);
-    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillAnimLength(*player, kLast), 0.0f) << "no animation";
-    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillAnimLength(*player, 99), 0.0f) << "no row";
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillAnimLength(kUsed), 1.5f);
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillAnimLength(kLast), 0.0f) << "no animation";
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillAnimLength(99), 0.0f) << "no row";
 
     skills.QuickRow(0) = {kUsed, kNext, kLast, 0};
-    player->SkillStart().NavigateSkill(*player, 0, kUsed);
+    player->SkillStart().NavigateSkill(0, kUsed);
     EXPECT_EQ(skills.m_nNaviRow, 0);
     EXPECT_FLOAT_EQ(player->SkillStart().GetSkillNaviTime(), 3.5f);
     const std::vector<Call> calls = CallsOn("SkillNavi");
@@ -425,7 +425,7 @@ TEST_F(SkillHudTest, TheLocalPlayerNavigatesARowForItsAnimationsLengthsPlusTwoSe
     EXPECT_EQ(calls[4].args[2], "2000");
 
     player->SkillStart().UpdateSkillNaviTime(1.0f);
-    player->SkillStart().NavigateSkill(*player, 0, kNext);
+    player->SkillStart().NavigateSkill(0, kNext);
     EXPECT_EQ(skills.m_nNaviStep, 0) << "the navigated row moves on";
     EXPECT_FLOAT_EQ(player->SkillStart().GetSkillNaviTime(), 2.75f);
     player->SkillStart().UpdateSkillNaviTime(2.0f);
@@ -434,7 +434,7 @@ TEST_F(SkillHudTest, TheLocalPlayerNavigatesARowForItsAnimationsLengthsPlusTwoSe
     EXPECT_EQ(skills.m_nNaviRow, -1) << "the time ran out";
     EXPECT_FLOAT_EQ(player->SkillStart().GetSkillNaviTime(), 0.0f);
 
-    player->SkillStart().NavigateSkill(*player, 0, kUsed);
+    player->SkillStart().NavigateSkill(0, kUsed);
     skills.CancelSkillNavi();
     EXPECT_FLOAT_EQ(player->SkillStart().GetSkillNaviTime(), 0.0f) << "the cancel clears the player's time";
 }
@@ -443,7 +443,7 @@ TEST_F(SkillHudTest, TheNavigationKeyIsTakenAsTheNavigatedRowsSkillKeyWhileTheNa
 {
     const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
     skills.QuickRow(0) = {kUsed, kNext, kLast, 0};
-    player->SkillStart().NavigateSkill(*player, 0, kUsed);
+    player->SkillStart().NavigateSkill(0, kUsed);
     ASSERT_GT(player->SkillStart().GetSkillNaviTime(), 0.0f);
     const int16_t motion = player->m_sMotion;
     EXPECT_EQ(player->KeyInput().InputProcess(naviKey, CKeyboardBuffer::kKeyStatePress), 1);
@@ -463,14 +463,14 @@ TEST_F(SkillHudTest, ASkillsActionLastsItsOpeningClosingAndMiddleOrExtraTime)
         player->RegisterAnimInfo(motion++, 0, name, 1);
         player->SetAnimSequence(name, length, false);
     }
-    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(*player, kThreeParts), 1.75f);
-    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(*player, kExtraTime), 2.25f)
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(kThreeParts), 1.75f);
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(kExtraTime), 2.25f)
         << "1.5 s instead of the middle's 1 s";
-    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(*player, kLast), 0.0f) << "no animation";
-    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(*player, 99), 0.0f) << "no row";
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(kLast), 0.0f) << "no animation";
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(99), 0.0f) << "no row";
 
     skills.QuickRow(0) = {kExtraTime, kNext, kLast, 0};
-    player->SkillStart().NavigateSkill(*player, 0, kExtraTime);
+    player->SkillStart().NavigateSkill(0, kExtraTime);
     EXPECT_FLOAT_EQ(player->SkillStart().GetSkillNaviTime(), 4.25f);
 }
 } // namespace
