@@ -202,8 +202,7 @@ int32_t CChatCommandManager::FindGestureCommand(int32_t commandId) const
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!player || !tables) return -1;
     for (const tb_Gesture& row : tables->GetTable<tb_Gesture>())
-        if (static_cast<int32_t>(row.chatCommandId) == commandId &&
-            LocalPlayerQuickActions::IsCanGesture(*player, &row))
+        if (static_cast<int32_t>(row.chatCommandId) == commandId && player->QuickActions().IsCanGesture(&row))
             return row.id;
     return -1;
 }
@@ -215,7 +214,7 @@ bool CChatCommandManager::RunGesture(const Command& command)
     if (!m_view || !m_view->AreGesturesAllowedHere()) return false;
     if (command.id == kStopGesture)
     {
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) LocalPlayerQuickActions::EndGesture(*player);
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->QuickActions().EndGesture();
         return true;
     }
     const int32_t gestureId = FindGestureCommand(command.id);

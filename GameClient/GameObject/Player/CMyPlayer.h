@@ -30,6 +30,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerPicking.h"
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
 #include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
+#include "GameClient/GameObject/Player/LocalPlayerQuickActions.h"
 #include "GameClient/GameObject/Player/LocalPlayerGroundReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
@@ -49,6 +50,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillTargetPoint.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
@@ -211,7 +213,9 @@ public:
     const LocalPlayerMyRoom& MyRoom() const { return m_myRoom; }
     // ---- end my-room furniture ----
 
-    // ---- world interactions (the client's own are LocalPlayerWorldInteractions) ----
+    // ---- world interactions ----
+    // What only the controlling client does of them.
+    LocalPlayerWorldInteractions& WorldInteractions() { return m_worldInteractions; }
     bool AdvanceLoopMotion() override;
     void ResetWorldState() override;
     void ResetActionState() override;
@@ -230,7 +234,8 @@ public:
     const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }
     // ---- end world interactions ----
 
-    // ---- the gesture asked of the server (the quick actions are LocalPlayerQuickActions) ----
+    // ---- the quick actions and the gesture asked of the server ----
+    LocalPlayerQuickActions& QuickActions() { return m_quickActions; }
     LocalPlayerGestureRequest& GestureRequest() { return m_gestureRequest; }
     const LocalPlayerGestureRequest& GestureRequest() const { return m_gestureRequest; }
 
@@ -348,6 +353,7 @@ private:
     LocalPlayerMazeExit m_mazeExit{*this};
     LocalPlayerNearby m_nearby{*this};
     LocalPlayerSocialItem m_localSocialItem;
+    LocalPlayerWorldInteractions m_worldInteractions;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     // Only the player's own code reads these: the frame's timers and marks.
     float m_fCollisionOffTime = 0.0f;
@@ -377,6 +383,7 @@ private:
     LocalPlayerOwnTraps m_ownTraps;
     LocalPlayerPoseChange m_poseChange;
     LocalPlayerGestureRequest m_gestureRequest;
+    LocalPlayerQuickActions m_quickActions{*this};
     LocalPlayerHelperRelease m_helperRelease;
     // ---- keys and actions ----
     LocalPlayerCameraOffset m_cameraOffset;

@@ -221,5 +221,5 @@ void CMyPlayer::ClearSetSkills(bool rebuild)
     const tb_Gesture* gesture = running <= kLastGestureId
                                     ? GameTableManager::GetInstance()->FindGesture(static_cast<uint16_t>(running))
                                     : nullptr;
-    if (gesture && gesture->endsWithSetSkills == 1) LocalPlayerQuickActions::EndGesture(*this);
+    if (gesture && gesture->endsWithSetSkills == 1) QuickActions().EndGesture();
 }

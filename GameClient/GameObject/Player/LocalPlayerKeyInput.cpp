@@ -276,7 +276,7 @@ int32_t LocalPlayerKeyInput::OnKeyPress(int32_t keyCode)
     if (keys.IsBreakSkillKey(keyCode, modifier)) return OnSkillKeyPress(keyCode, -1, true);
     if (const int32_t card = keys.GetUseAkashicIndex(keyCode, modifier); card >= 0)
     {
-        LocalPlayerQuickActions::ActionAkashic(m_owner, card);
+        m_owner.QuickActions().ActionAkashic(card);
         return 1;
     }
     if (const int32_t item = keys.GetUseItemIndex(keyCode, modifier); item >= 0)

@@ -1,8 +1,8 @@
 #pragma once
-// The local player's quick bindings beside attacks and skills, acting on the player passed in: the consumable
+// The local player's quick bindings beside attacks and skills, acting on its player: the consumable
 // items of the four item slots, the record cards of the five card slots and, outside mazes, the gestures of the
 // gesture slots with the test that decides whether one may start now and its end. The slots themselves are the
-// skill list's; nothing is kept here.
+// skill list's; nothing but the player is kept here.
 #include <cstdint>
 
 class CMyPlayer;
@@ -11,9 +11,15 @@ struct tb_Gesture;
 class LocalPlayerQuickActions
 {
 public:
+    explicit LocalPlayerQuickActions(CMyPlayer& owner) : m_owner(owner) {}
+
     static bool ActionUseQuickItem(int32_t slot);
-    static bool ActionAkashic(CMyPlayer& me, int32_t slot);
-    static bool ActionGesture(CMyPlayer& me, int32_t slot);
-    static bool IsCanGesture(CMyPlayer& me, const tb_Gesture* gesture);
-    static void EndGesture(CMyPlayer& me);
+    bool ActionAkashic(int32_t slot);
+    bool ActionGesture(int32_t slot);
+    bool IsCanGesture(const tb_Gesture* gesture);
+    void EndGesture();
+
+private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
 };

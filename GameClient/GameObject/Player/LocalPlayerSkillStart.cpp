@@ -77,7 +77,7 @@ void LocalPlayerSkillStart::ActionSkill(int32_t slot)
     // Outside mazes the skill keys play gestures.
     if (!CPacketParser::GetInstance().IsInMaze())
     {
-        LocalPlayerQuickActions::ActionGesture(m_owner, slot);
+        m_owner.QuickActions().ActionGesture(slot);
         return;
     }
     if (!IsSkillKind18(slot) && !m_owner.InputWindow().Has(LocalPlayerInputWindow::kInputSkill)) return;

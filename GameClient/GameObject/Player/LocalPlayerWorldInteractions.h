@@ -1,8 +1,8 @@
 #pragma once
-// What only the controlling client does of the world interactions, acting on the local player passed in: the
+// What only the controlling client does of the world interactions, acting on its player: the
 // loop motions it reports, getting up from furniture with a movement key, the end of the social item in use, the
 // movement report mode of the map, the nearby event boxes, the camera's fade of the player, the NPC talk a world
-// change closes and the planting confirmation of a flowerpot. Nothing is kept here.
+// change closes and the planting confirmation of a flowerpot. Nothing but the player is kept here.
 #include <cstdint>
 #include <string>
 

@@ -224,10 +224,10 @@ TEST_F(LocalPlayerQuickActionTest, RecordCardKeysOnlyTellThatCardsCannotBeUsedFr
     ASSERT_NE(chat, nullptr);
     const size_t lines = chat->GetLines().size();
     player.Stance().SetBattlePose(0);
-    EXPECT_FALSE(LocalPlayerQuickActions::ActionAkashic(player, 0)) << "no battle pose";
+    EXPECT_FALSE(player.QuickActions().ActionAkashic(0)) << "no battle pose";
     EXPECT_EQ(chat->GetLines().size(), lines) << "nothing said";
     player.Stance().SetBattlePose(1);
-    EXPECT_TRUE(LocalPlayerQuickActions::ActionAkashic(player, 0));
+    EXPECT_TRUE(player.QuickActions().ActionAkashic(0));
     EXPECT_EQ(LastChatLine(), u"no cards from the keys");
     EXPECT_TRUE(Sent().empty());
 }
@@ -250,9 +250,9 @@ TEST_F(LocalPlayerQuickActionTest, AGestureKeepsItsPoseRule)
         player.Stance().SetBattlePose(c.battlePose ? 1 : 0);
         const uint16_t id = CMySkillList::GetInstance().m_aGestureSlot[static_cast<size_t>(c.slot)];
         const tb_Gesture* gesture = GameTableManager::GetInstance()->FindGesture(id);
-        EXPECT_EQ(LocalPlayerQuickActions::IsCanGesture(player, gesture), c.allowed);
+        EXPECT_EQ(player.QuickActions().IsCanGesture(gesture), c.allowed);
     }
-    EXPECT_FALSE(LocalPlayerQuickActions::IsCanGesture(player, nullptr));
+    EXPECT_FALSE(player.QuickActions().IsCanGesture(nullptr));
 }
 
 TEST_F(LocalPlayerQuickActionTest, ASkillKeyLeavesThePointerModeOfTheInterface)
@@ -277,8 +277,8 @@ TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItE
     EXPECT_EQ(sent[1].Reader().U32(), kPeaceGesture);
     EXPECT_TRUE(player.GestureRequest().IsWaiting());
     EXPECT_EQ(player.KeyInput().InputProcess(32, 0), 0) << "keys wait for the gesture";
-    EXPECT_FALSE(LocalPlayerQuickActions::ActionGesture(player, 0)) << "cooling down";
-    LocalPlayerQuickActions::EndGesture(player);
+    EXPECT_FALSE(player.QuickActions().ActionGesture(0)) << "cooling down";
+    player.QuickActions().EndGesture();
     EXPECT_FALSE(player.GestureRequest().IsWaiting());
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
