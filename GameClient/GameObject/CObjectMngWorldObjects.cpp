@@ -171,7 +171,7 @@ void CObjectMng::DestroyAllSocialItemObject()
     if (CMyPlayer* me = m_spMyPlayer.GetPtr())
     {
         if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->CloseSocialItemWindow();
-        LocalPlayerWorldInteractions::EndSocialItemUse(*me, 0, 1);
+        me->WorldInteractions().EndSocialItemUse(0, 1);
         me->ResetMotionState();
     }
     m_vecSocialAction.clear();

@@ -285,8 +285,8 @@ void PlayScene::receive_eSUB_CMD_WORLD_MOVE_SYNC_TYPE(XPacket& packet)
     if (zone.value == 0)
         player->MoveReport().SetMoveReportMode(0);
     else
-        LocalPlayerWorldInteractions::SetMoveReportModeByMap(*player, static_cast<uint16_t>(zone.value),
-                                                             CBattleOperationManager::GetInstance().GetMatchMazeId());
+        player->WorldInteractions().SetMoveReportModeByMap(static_cast<uint16_t>(zone.value),
+                                                           CBattleOperationManager::GetInstance().GetMatchMazeId());
 }
 
 // The server's word on the trade password comes in the world as before it: the inventory's gate takes it, so that

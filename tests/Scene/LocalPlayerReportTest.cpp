@@ -190,7 +190,7 @@ TEST_F(LocalPlayerReportTest, AMovementKeyEndsALoopMotionThatIsNotFurnitureFromI
 {
     EnterDistrict();
     CMyPlayer& player = LocalPlayer();
-    LocalPlayerWorldInteractions::StartReportedLoopMotion(player, "", "Loop", "", "");
+    player.WorldInteractions().StartReportedLoopMotion("", "Loop", "", "");
     ASSERT_TRUE(player.LoopMotion().IsActive());
     Frame();
     EXPECT_TRUE(player.LoopMotion().IsActive()) << "no key held";

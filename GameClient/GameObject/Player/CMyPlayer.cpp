@@ -207,7 +207,7 @@ void CMyPlayer::ResetWorldState()
     LocalPlayerWorldInteractions::CloseNpcTalk();
     // The old scene's boxes are gone with it.
     m_localEventBoxes.ClearNearby();
-    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(*this);
+    WorldInteractions().CollectNearbyEventBoxes();
 }
 
 // Placed elsewhere, the local player drops its skill with the skill's camera and marks, and its movement

@@ -353,7 +353,7 @@ private:
     LocalPlayerMazeExit m_mazeExit{*this};
     LocalPlayerNearby m_nearby{*this};
     LocalPlayerSocialItem m_localSocialItem;
-    LocalPlayerWorldInteractions m_worldInteractions;
+    LocalPlayerWorldInteractions m_worldInteractions{*this};
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     // Only the player's own code reads these: the frame's timers and marks.
     float m_fCollisionOffTime = 0.0f;

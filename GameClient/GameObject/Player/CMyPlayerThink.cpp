@@ -151,7 +151,7 @@ void CMyPlayer::ThinkFunction()
     DashAfterEvade(*this);
     if (m_status.Fp().IsChanged()) UpdateFPGauge();
     const bool loading = GameWorldManager::GetInstance().IsLoading();
-    LocalPlayerWorldInteractions::CheckFurnitureRelease(*this);
+    WorldInteractions().CheckFurnitureRelease();
     CPlayer::ThinkFunction();
     m_positionWatch.Remember(GetPosition(), GetOrientationYaw());
     m_lockOn.UpdateLockOn();

@@ -11,14 +11,20 @@ class CMyPlayer;
 class LocalPlayerWorldInteractions
 {
 public:
-    static void StartReportedLoopMotion(CMyPlayer& me, const std::string& start, const std::string& loop,
-                                        const std::string& end, const std::string& specialIdle);
-    static void CheckFurnitureRelease(CMyPlayer& me);
-    static void EndSocialItemUse(CMyPlayer& me, uint32_t itemId, int32_t mark);
+    explicit LocalPlayerWorldInteractions(CMyPlayer& owner) : m_owner(owner) {}
+
+    void StartReportedLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
+                                 const std::string& specialIdle);
+    void CheckFurnitureRelease();
+    void EndSocialItemUse(uint32_t itemId, int32_t mark);
     // The map's movement-report class; the maze of the running battle operation reports in real time.
-    static void SetMoveReportModeByMap(CMyPlayer& me, uint16_t mapId, int32_t operationMapId);
-    static void CollectNearbyEventBoxes(CMyPlayer& me);
-    static void SetCameraFadeAlpha(CMyPlayer& me, float alpha);
+    void SetMoveReportModeByMap(uint16_t mapId, int32_t operationMapId);
+    void CollectNearbyEventBoxes();
+    void SetCameraFadeAlpha(float alpha);
     static void CloseNpcTalk();
     static void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
+
+private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
 };

@@ -292,7 +292,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
 
 TEST_F(LocalPlayerRoomTest, AReportedLoopMotionTellsItsStartAndTheEndOfItsLastStage)
 {
-    LocalPlayerWorldInteractions::StartReportedLoopMotion(player, "", "", "End", "");
+    player.WorldInteractions().StartReportedLoopMotion("", "", "End", "");
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 5);
