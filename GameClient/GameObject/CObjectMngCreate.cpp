@@ -216,7 +216,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     player->SetLightInfluenceBitMask(1);
     player->SetResourceIndex(0);
     player->ChangeMotion(eMotion_Stand, 0, 0);
-    CharacterEquipmentModels::SyncEquipAnimation(*player);
+    player->EquipmentModels().SyncEquipAnimation();
     LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
     if (player->Identity().IsLocalControl()) player->SetObjectKey("MyPlayer");
     // In the world another player stands on the ground under where the server put it.

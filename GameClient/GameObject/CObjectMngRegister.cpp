@@ -308,7 +308,7 @@ void CObjectMng::ReloadAllActionTriggerFiles()
     if (CPlayer* character = GetMyPlayer())
     {
         reload(*character);
-        CharacterEquipmentModels::ReloadAnimations(*character);
+        character->EquipmentModels().ReloadAnimations();
     }
     for (const auto& [id, player] : m_mapPlayer)
         reload(*player);

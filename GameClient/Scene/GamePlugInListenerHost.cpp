@@ -189,7 +189,7 @@ void GamePlugInListenerHost::SetOtherPlayersVisible(bool visible)
 
 void GamePlugInListenerHost::UpdateWeaponVisibility(VTypedObject* character)
 {
-    if (auto* mover = dynamic_cast<CMoverEx*>(character)) CharacterEquipmentModels::UpdateWeaponVisibility(*mover);
+    if (auto* mover = dynamic_cast<CMoverEx*>(character)) mover->EquipmentModels().UpdateWeaponVisibility();
 }
 
 void GamePlugInListenerHost::SetBusyCell(int32_t value)

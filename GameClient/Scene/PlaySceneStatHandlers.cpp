@@ -391,8 +391,7 @@ void AttachPromotionSubWeapon(CPlayer& player)
     CEquipItem* equip = player.GetEquip();
     if (!equip || !equip->IsEquip(CharacterEquipmentModels::kWeaponSlot) || player.GetPromotionLevel() < 1) return;
     CItem* weapon = equip->GetEquipItem(CharacterEquipmentModels::kWeaponSlot);
-    if (weapon && CharacterEquipmentModels::AttachPromotionWeapon(player, *weapon))
-        player.ShowPromotionWeaponEffect(true);
+    if (weapon && player.EquipmentModels().AttachPromotionWeapon(*weapon)) player.ShowPromotionWeaponEffect(true);
 }
 
 template <class T> const QuillmarshUIBase_cl* FindWindow()

@@ -381,7 +381,7 @@ int32_t PlayerEquipChange(CPlayer* player, CItem* item, int32_t subModelIndex, u
 void PlayerLoadItem(CPlayer* player, CItem* item)
 {
     if (item) CGeneral::SetupItemTableRows(*item);
-    CharacterEquipmentModels::LoadItem(*player, item, 0);
+    player->EquipmentModels().LoadItem(item, 0);
 }
 void SetGender(CPlayer* player, uint8_t gender)
 {

@@ -367,10 +367,10 @@ bool RunDeathFade(CMoverEx& mover, float dt)
 // A character shown again puts its equipment, their effects and its buff effects back.
 void RefreshShownEquipment(CMoverEx& mover)
 {
-    CharacterEquipmentModels::SyncEquipAnimation(mover);
-    CharacterEquipmentModels::UpdateWeaponVisibility(mover);
+    mover.EquipmentModels().SyncEquipAnimation();
+    mover.EquipmentModels().UpdateWeaponVisibility();
     for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
-        CharacterEquipmentModels::AttachEquipEffect(mover, slot);
+        mover.EquipmentModels().AttachEquipEffect(slot);
     mover.ReattachBuffEffects();
 }
 } // namespace
@@ -542,7 +542,7 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
     if (show && (IsStatus(OBJ_STATUS_VIEW_LIMIT) || (GetAlpha() == 0.0f && !m_bKeepWhileFading))) return;
     const bool wasVisible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
-    CharacterEquipmentModels::SetEquipAnimationsAlwaysUpdated(*this, show != 0);
+    EquipmentModels().SetEquipAnimationsAlwaysUpdated(show != 0);
     if (show && !wasVisible) RefreshShownEquipment(*this);
     if (CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [key, summonId] : m_summons.GetSummons())

@@ -88,6 +88,9 @@ public:
     const CharacterAction& CurrentAction() const { return m_action; }
     CharacterBuffs& Buffs() { return m_buffs; }
     const CharacterBuffs& Buffs() const { return m_buffs; }
+    // The models of what the character wears.
+    CharacterEquipmentModels& EquipmentModels() { return m_equipmentModels; }
+    const CharacterEquipmentModels& EquipmentModels() const { return m_equipmentModels; }
 
     // How the character is shown: the display state, the alpha fades and invisibility, the aura and the marks
     // over it.
@@ -562,4 +565,5 @@ private:
     CharacterGroundTarget m_groundTarget;
     CharacterInteraction m_interaction;
     CharacterBuffs m_buffs{*this};
+    CharacterEquipmentModels m_equipmentModels{*this};
 };

@@ -498,14 +498,14 @@ void CMoverEx::RefreshForWorldKind(int32_t worldKind, int32_t force)
         for (const auto& [part, slot] : kPartsWithItems)
         {
             if (CItem* base = equip->GetBaseEquipItem(part); base && base->IsValid())
-                CharacterEquipmentModels::LoadItem(*this, base, 0);
-            if (equip->IsEquip(slot)) CharacterEquipmentModels::LoadItem(*this, equip->GetEquipItem(slot), 0);
+                EquipmentModels().LoadItem(base, 0);
+            if (equip->IsEquip(slot)) EquipmentModels().LoadItem(equip->GetEquipItem(slot), 0);
         }
         for (const uint8_t slot : kCoveringSlots)
-            if (equip->IsEquip(slot)) CharacterEquipmentModels::LoadItem(*this, equip->GetEquipItem(slot), 0);
+            if (equip->IsEquip(slot)) EquipmentModels().LoadItem(equip->GetEquipItem(slot), 0);
     }
     OnWorldKindRefreshed();
-    CharacterEquipmentModels::UpdateWeaponVisibility(*this);
+    EquipmentModels().UpdateWeaponVisibility();
     for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
-        CharacterEquipmentModels::AttachEquipEffect(*this, slot);
+        EquipmentModels().AttachEquipEffect(slot);
 }

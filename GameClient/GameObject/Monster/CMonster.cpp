@@ -44,7 +44,7 @@ void LoadRowWeapon(CMonster& monster, const tb_Monster& row)
     item->SetModelPath(OS::Utf16ToUtf8(weapon->f2_6[0]));
     item->WeaponAttach(monster, OS::Utf16ToUtf8(weapon->f2_6[4]).c_str(), "", false, false, nullptr);
     item->UpdateHealth(static_cast<int32_t>(weapon->f7_12[0]));
-    CharacterEquipmentModels::ApplyItemRendering(monster, item);
+    monster.EquipmentModels().ApplyItemRendering(item);
 }
 } // namespace
 
@@ -118,11 +118,11 @@ bool CMonster::LoadPart(uint32_t partsId, uint8_t slot, uint8_t itemType)
     else
     {
         item->SetAnimPath(animation, kPartAnimationSet);
-        CharacterEquipmentModels::GenerateItemEntity(*this, item);
+        EquipmentModels().GenerateItemEntity(item);
         if (VisBaseEntity_cl* entity = item->GetEntity())
             InterActionManager::GetInstance().AddEntity(entity, InterActionManager::kKindMonster);
     }
-    CharacterEquipmentModels::ApplyItemRendering(*this, item);
+    EquipmentModels().ApplyItemRendering(item);
     if (breakable) ArmBreakPart(*breakable);
     return true;
 }

@@ -158,7 +158,7 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     else
         ChangeBattlePose(info.stanceState, 0);
     ChangeMotion(Stats().GetHP() > 0.0f ? eMotion_Stand : eMotion_DeathStand, 1, 1);
-    CharacterEquipmentModels::SyncEquipAnimation(*this);
+    EquipmentModels().SyncEquipAnimation();
     if (!local) UpdateNameTag();
     ApplyCharInfoBuffs(info);
     // A social item set or queued before the player was made starts now.

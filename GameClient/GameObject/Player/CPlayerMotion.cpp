@@ -38,7 +38,7 @@ bool HasReceivedMoveSpeed(const CPlayer& player)
 void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
     if (m_sMotion == eMotion_BattleToNormal && motion != eMotion_BattleToNormal)
-        CharacterEquipmentModels::UpdateWeaponVisibility(*this);
+        EquipmentModels().UpdateWeaponVisibility();
     if (IsJumpMotionType(motion) && m_pCharacterInfo)
         SetJumpSpeed(IsDashJumpMotionType(motion) ? kDashJumpSpeed : RowJumpSpeed(*this));
     CMoverEx::ChangeMotion(motion, reset, mode);
@@ -119,7 +119,7 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
             ChangeMotion(eMotion_NormalToBattle, 1, 1);
             StopMoving();
         }
-        if (!IsStatus(OBJ_STATUS_INVISIBLE)) CharacterEquipmentModels::UpdateWeaponVisibility(*this);
+        if (!IsStatus(OBJ_STATUS_INVISIBLE)) EquipmentModels().UpdateWeaponVisibility();
     }
     else if (withMotion)
     {
