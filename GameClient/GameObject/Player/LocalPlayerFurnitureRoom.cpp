@@ -101,9 +101,9 @@ bool LocalPlayerFurniture::UseNearbyFurniture()
     if (seats < 1) return false;
     const uint8_t seat = static_cast<uint8_t>(OS::Rand() % seats);
     const hkvVec3 position = object->GetPosition();
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(m_owner.GetObjectId(), GetNearbyKey(),
-                                                                           m_owner.GetPosition(), m_owner.Turn().GetDestYaw(),
-                                                                           position, object->GetOrientation().x, seat);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(
+        m_owner.GetObjectId(), GetNearbyKey(), m_owner.GetPosition(), m_owner.Turn().GetDestYaw(), position,
+        object->GetOrientation().x, seat);
     MarkUseSent();
     m_owner.MoveReport().SetAllowed(false);
     GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, m_owner.GetPosition());

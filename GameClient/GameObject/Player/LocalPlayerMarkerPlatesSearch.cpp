@@ -253,8 +253,7 @@ void LocalPlayerMarkerPlates::UpdateNearbyMarkerPositions()
 
 // The plate a talk or a walk took away comes back once the NPC can be marked again: the search puts a plate
 // only when the nearest NPC changes, and a player standing at the NPC it talked to keeps the same one.
-void LocalPlayerMarkerPlates::FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc,
-                                                   const hkvVec3& point)
+void LocalPlayerMarkerPlates::FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point)
 {
     if (Find(m_owner.Nearby().GetNpcId()))
         MoveMarkerPlate(hud, point, m_owner.Nearby().GetNpcId());
@@ -266,14 +265,14 @@ void LocalPlayerMarkerPlates::RefreshInteractionAheadMarker()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     const bool aheadOrDoor = m_owner.Nearby().GetInteractiveId() != 0 || m_owner.Nearby().HasDoor();
-    const bool other = m_owner.Nearby().GetNpcId() != 0 || m_owner.Furniture().HasNearby() || m_owner.Nearby().GetSocialItemId() != 0;
+    const bool other =
+        m_owner.Nearby().GetNpcId() != 0 || m_owner.Furniture().HasNearby() || m_owner.Nearby().GetSocialItemId() != 0;
     if (!hud || (!aheadOrDoor && other)) return;
     SetInteractionAheadMarker(*hud, m_owner.Nearby().FindInteractionAhead());
 }
 
 // True when a new object ahead got its plate.
-bool LocalPlayerMarkerPlates::SetInteractionAheadMarker(HeadUpDisplay_cl& hud,
-                                                        const CInteractiveObject* ahead)
+bool LocalPlayerMarkerPlates::SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead)
 {
     const uint32_t aheadId = ahead ? ahead->GetID() : 0;
     if (aheadId == m_owner.Nearby().GetInteractiveId()) return false;
@@ -287,7 +286,8 @@ bool LocalPlayerMarkerPlates::SetInteractionAheadMarker(HeadUpDisplay_cl& hud,
 bool LocalPlayerMarkerPlates::StepNearbyTargetMarkers(float dt)
 {
     bool moved = false;
-    const bool due = StepSearch(dt, m_owner.GetPosition(), m_owner.GetYaw(), m_owner.PositionWatch().IsPositionLocked(), moved);
+    const bool due =
+        StepSearch(dt, m_owner.GetPosition(), m_owner.GetYaw(), m_owner.PositionWatch().IsPositionLocked(), moved);
     if (due)
     {
         // Turning on the spot changes only what lies ahead.
