@@ -114,7 +114,7 @@ struct DressedPlayer
 void BM_ApplyAlphaWhileFading(benchmark::State& state)
 {
     DressedPlayer player;
-    player.mover.Fade().SetAlphaFade(1.0f, 0.0f, 1000.0f, 0);
+    player.mover.SetAlphaFade(1.0f, 0.0f, 1000.0f, 0);
     const int64_t before = static_cast<int64_t>(Bench::ThreadHeapAllocations());
     for (auto _ : state)
     {

@@ -177,7 +177,7 @@ void CMySkillList::CollectAreaTargets(CMoverEx& attacker, const tagATTACK_AREA& 
             // The mover holding the attacker is hit wherever it stands, and lets the attacker go.
             if (candidate->GetID() != attacker.Grab().GetAttackerID()) continue;
             if (SetAttackTarget(hitCount, candidate->GetID(), reaction, kNoHitPart)) ++hitCount;
-            attacker.Grab().ReleaseAttachToAttacker();
+            attacker.ReleaseAttachToAttacker();
             continue;
         }
         float carriedDistance = (candidate->GetPosition() - from).getLengthSquared();
@@ -209,7 +209,7 @@ int32_t CMySkillList::ProcessSkillTargets(CMoverEx& mover, const AttackJudgmentT
         return eUSE_NO_TARGET_DATA;
     }
     const float yaw = mover.GetOrientationYaw();
-    const float destYaw = mover.Turn().GetDestYaw();
+    const float destYaw = mover.GetDestYaw();
     hkvVec3 origin = mover.GetPosition();
     if (trigger->m_nJudgmentType == 0 && trigger->m_aText[1].sz[0] != '\0')
     {
@@ -275,7 +275,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     aim.trigger = &trigger;
     aim.skillId = SkillIdOf(row, mover);
     aim.origin = origin;
-    aim.direction = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.Turn().GetDestYaw());
+    aim.direction = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw());
     aim.orientation = CrossHairOrientation();
     aim.yaw = mover.GetOrientationYaw();
     aim.pitch = AimPitchOf(mover);
@@ -296,7 +296,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     }
     const int16_t spreadX = DrawSpread(trigger.m_nSpreadX);
     const int16_t spreadY = DrawSpread(trigger.m_nSpreadY);
-    if (IsLocalSimulation() || !mover.CurrentAction().IsAttackJudgmentEnabled(trigger))
+    if (IsLocalSimulation() || !mover.IsAttackJudgmentEnabled(trigger))
     {
         mover.SetCurRandomShootProjectileDirX(spreadX);
         mover.SetCurRandomShootProjectileDirY(spreadY);
@@ -329,7 +329,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
     position.x += static_cast<float>(OS::Rand() % (2 * r) - r);
     position.y += static_cast<float>(OS::Rand() % (2 * r) - r);
     if (s_worldView) s_worldView->DropToGround(position, kSummonDropProbe);
-    float yaw = mover.Turn().GetDestYaw() + trigger.m_fScopeAngle;
+    float yaw = mover.GetDestYaw() + trigger.m_fScopeAngle;
     if (yaw > 180.0f) yaw -= 360.0f;
     if (!IsLocalSimulation())
     {
@@ -353,12 +353,12 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
 int32_t CMySkillList::JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
                                          const tb_Skill* row)
 {
-    if (!IsLocalSimulation() && mover.CurrentAction().IsAttackJudgmentEnabled(trigger))
+    if (!IsLocalSimulation() && mover.IsAttackJudgmentEnabled(trigger))
     {
         if (mover.Identity().IsLocalControl())
             CPacketParser::ClientSocket().SendProjectile(
                 mover, SkillIdOf(row, mover), static_cast<int16_t>(trigger.m_nIndex), origin, CameraOrientation(),
-                RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.Turn().GetDestYaw()), mover.GetOrientationYaw(),
+                RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(),
                 AimPitchOf(mover), 0, 0);
         return 0;
     }

@@ -63,7 +63,7 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
     const tagATTACK_AREA area = CalcAttackOffset(attacker, origin, attacker.GetOrientationYaw(), *trigger);
     if (VScopeVisualizer::IsEnableScopeVisualizer())
         if (auto* detector = attacker.GetComponentOfType<AnimationTriggerDetectorComponent>())
-            detector->BuildExtraScopeObject(origin, attacker.Turn().GetDestYaw(), trigger, &attacker);
+            detector->BuildExtraScopeObject(origin, attacker.GetDestYaw(), trigger, &attacker);
     ClearAttackTargetArrays();
     uint8_t count = 0;
     const auto reaction = static_cast<uint8_t>(trigger->m_nReactionType);

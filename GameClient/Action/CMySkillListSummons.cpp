@@ -109,7 +109,7 @@ void CMySkillList::QueueSummon(const CMoverEx& summoner, const SummonMonsterTrig
 void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger& trigger)
 {
     const SkillSummonFields fields{trigger};
-    float yaw = summoner.Turn().GetDestYaw();
+    float yaw = summoner.GetDestYaw();
     hkvVec3 position = summoner.GetPosition() + RotatedAboutUp(fields.Offset(), yaw);
     int32_t waypoint = 0;
     const VMonsterSpawnBox* box =
@@ -171,7 +171,7 @@ void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger&
     }
     else if (fields.TargetAlpha() == 0.0f)
         monster->m_summon.fadeAway = 1;
-    monster->Fade().SetAlphaFade(from, fields.TargetAlpha(), fields.FadeTime(), kFadeInKind);
+    monster->SetAlphaFade(from, fields.TargetAlpha(), fields.FadeTime(), kFadeInKind);
 }
 
 hkvVec3 CMySkillList::PickGroundTarget()

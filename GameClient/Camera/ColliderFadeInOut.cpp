@@ -40,7 +40,7 @@ void ColliderFadeInOut::FadeHits()
     {
         auto* monster = dynamic_cast<CMonster*>(hit.entity);
         if (!monster || !MayFade(*monster)) continue;
-        monster->Fade().SetAlphaFade(1.0f, kFadedAlpha, kFadeSeconds, kFadeKind);
+        monster->SetAlphaFade(1.0f, kFadedAlpha, kFadeSeconds, kFadeKind);
         m_vecFadedIds.push_back(monster->GetID());
         monster->SetAlwaysInForeground(true);
     }
@@ -53,7 +53,7 @@ void ColliderFadeInOut::RestoreFaded()
     {
         CMonster* monster = objects ? objects->GetMonster(id) : nullptr;
         if (!monster || !monster->Identity().IsInNormalState()) continue;
-        monster->Fade().SetAlphaFade(kFadedAlpha, 1.0f, kFadeSeconds, kFadeKind);
+        monster->SetAlphaFade(kFadedAlpha, 1.0f, kFadeSeconds, kFadeKind);
         monster->SetAlwaysInForeground(false);
     }
     m_vecFadedIds.clear();

@@ -344,7 +344,7 @@ void CutSceneManager_cl::RestorePlayer(bool skipped)
     {
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
         if (!skipped) CDebugLog::GetInstance()->ShowLog(1, "my player visible true");
-        if (skipped && character) character->Summons().FadeOutSummons(true);
+        if (skipped && character) character->FadeOutSummons(true);
     }
     m_bDoubleShown = false;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->HideMyPlayerSummons();
@@ -467,7 +467,7 @@ void CutSceneManager_cl::RestoreWorldActionMode()
     if (!character) return;
     const int32_t mode = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze ? kMazeActionDataSet
                                                                                           : kDistrictActionDataSet;
-    character->ActionData().ChangeActionMode(mode, false);
+    character->ChangeActionMode(mode, false);
     g_nActionDataSet = mode;
 }
 

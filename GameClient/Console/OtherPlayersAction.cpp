@@ -38,13 +38,12 @@ bool OtherPlayersAction::Do(const VArgList&)
                         "weapon(%d) items(%d) buffs(%s) defence(%d) armour(%.0f/%.0f) pos(%.0f, %.0f) yaw(%.0f) "
                         "dest yaw(%.0f) moving(%d) invincible(%d) invisible(%d) gaze(%d) trace(%.0f, %.0f) "
                         "out of sight(%d) stance(%d) charging(%d) target(%u) pace(%.2f)",
-                        id, player->GetName().c_str(), player->GetClassId(), player->GetLevel(),
-                        player->Stats().GetHP(), player->Stats().GetMaxHP(),
-                        player->Stance().GetBattlePose() != 0 ? 1 : 0, player->GetMotionType(),
+                        id, player->GetName().c_str(), player->GetClassId(), player->GetLevel(), player->GetHP(),
+                        player->GetMaxHP(), player->Stance().GetBattlePose() != 0 ? 1 : 0, player->GetMotionType(),
                         player->GetEquippedItem(CharacterEquipmentModels::kWeaponSlot),
                         static_cast<int32_t>(player->GetEquipment().size()), HeldBuffs(*player).c_str(),
                         player->GetDefenseType(), player->GetCurSuperArmorGage(), player->GetMaxSuperArmorGage(),
-                        player->GetPosition().x, player->GetPosition().y, player->GetYaw(), player->Turn().GetDestYaw(),
+                        player->GetPosition().x, player->GetPosition().y, player->GetYaw(), player->GetDestYaw(),
                         player->GetMovePosition().IsSet() ? 1 : 0, player->IsInvincibleActor() ? 1 : 0,
                         player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0, player->Stance().GetGazeMode(),
                         player->Trace().GetTarget().x, player->Trace().GetTarget().y,

@@ -174,7 +174,7 @@ Then SkillRequest(ErrorReply&)
 
 Then AkashicSummon(ErrorReply&)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Summons().ClearAkashicLink();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ClearAkashicLink();
     return Then::Final;
 }
 

@@ -171,7 +171,7 @@ void GamePlugInListenerHost::HideNpcs()
     {
         if (!npc) continue;
         npc->SetShow(false);
-        npc->Fade().SetAlphaFade(1.0f, 0.0f, kNpcFadeSeconds, 0);
+        npc->SetAlphaFade(1.0f, 0.0f, kNpcFadeSeconds, 0);
     }
 }
 
@@ -189,7 +189,7 @@ void GamePlugInListenerHost::SetOtherPlayersVisible(bool visible)
 
 void GamePlugInListenerHost::UpdateWeaponVisibility(VTypedObject* character)
 {
-    if (auto* mover = dynamic_cast<CMoverEx*>(character)) mover->EquipmentModels().UpdateWeaponVisibility();
+    if (auto* mover = dynamic_cast<CMoverEx*>(character)) mover->UpdateWeaponVisibility();
 }
 
 void GamePlugInListenerHost::SetBusyCell(int32_t value)

@@ -122,8 +122,7 @@ void ShowHitTarget(CMoverEx& target, const CMoverEx& attacker, int32_t remaining
 {
     target.SetHP(static_cast<float>(remainingHp));
     if (auto* monster = dynamic_cast<CMonster*>(&target); monster && monster->GetMonsterKind() == kPartyHelperKind)
-        CParty::GetInstance().UpdatePartyMemberHP(target.GetID(), remainingHp,
-                                                  static_cast<int32_t>(target.Stats().GetMaxHP()));
+        CParty::GetInstance().UpdatePartyMemberHP(target.GetID(), remainingHp, static_cast<int32_t>(target.GetMaxHP()));
     TargetUI_cl* frame = FindDialog<TargetUI_cl>();
     if (!frame) return;
     const auto id = static_cast<int32_t>(target.GetID());
@@ -203,7 +202,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)
     mover->ChangeBattlePose(1);
     // The skill start reads the divergence: a diverged skill plays as the skill its row names.
     mover->Divergence().Set(FindDivergenceRow(use.divergenceId), use.divergenceId);
-    mover->Charge().SetCharging(0);
+    mover->SetCharging(0);
     const uint8_t useAction = use.tailFlag;
     StartSkillOnMover(*mover, use.skillId, use.pos.direction);
     mover->SetRandomTrapIndex(use.trapIndex);
@@ -248,7 +247,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB66(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     const uint8_t charging = packet.ReadByte();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->Charge().SetCharging(charging);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SetCharging(charging);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB68(XPacket& packet)
@@ -263,7 +262,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB77(XPacket& packet)
 {
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SlowTime().UpdateSlowMotion();
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->UpdateSlowMotion();
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB80(XPacket& packet)
@@ -271,7 +270,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB80(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     packet.ReadInt();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SlowTime().ResetSlowMotion();
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->ResetSlowMotion();
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB60(XPacket& packet)

@@ -420,7 +420,7 @@ void PlayScene::receive_eSUB_CMD_WARP_IN_SECTOR(XPacket& packet)
             other->StopMoving();
             other->ChangeMotion(1, 1, 1);
             other->SetPosition(target);
-            if (other->ActionArea().DropToFloor()) continue;
+            if (other->DropToFloor()) continue;
             streamZone = true;
             other->SetLocationPos(target);
         }
@@ -434,7 +434,7 @@ bool PlayScene::WarpLocalPlayerInSector(CMyPlayer& player, const hkvVec3& target
 {
     player.ResetActionState();
     player.SetPosition(target);
-    const bool floor = player.ActionArea().DropToFloor();
+    const bool floor = player.DropToFloor();
     if (!floor) player.SetLocationPos(target);
     player.SetYaw(yaw);
     player.ResetCameraBehind(yaw);

@@ -115,8 +115,7 @@ void ClearEndingMotion(CMoverEx& mover, float moveYaw)
 {
     const MotionType motion = mover.m_sMotion;
     const bool ending = motion == eMotion_JumpLand || motion == eMotion_RunEnd || motion == eMotion_DashEnd;
-    const bool turningOutOfDashJump =
-        motion == eMotion_DashJumpEnd && std::fabs(mover.Turn().GetDestYaw() - moveYaw) > 1.0f;
+    const bool turningOutOfDashJump = motion == eMotion_DashJumpEnd && std::fabs(mover.GetDestYaw() - moveYaw) > 1.0f;
     if (ending || turningOutOfDashJump) mover.ClearMotion();
 }
 } // namespace
@@ -158,7 +157,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
     }
     if (mover->IsTraceUser()) mover->Trace().SetTarget(hkvVec3(move.target[0], move.target[1], position.z));
     ClearEndingMotion(*mover, travelYaw);
-    mover->Turn().SetDestPitch(move.pitch);
+    mover->SetDestPitch(move.pitch);
     ApplyRemoteMove(*mover, position, move.target[0], move.target[1], move.destYaw, move.moveSpeed, false);
 
     if (move.moveState == kMoveKindRun)
@@ -169,7 +168,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         StartSpecialMove(*player, move, position);
     if (move.moveFlag == 1)
     {
-        const MotionType motion = mover->MoveMotion().SelectMoveMotion();
+        const MotionType motion = mover->SelectMoveMotion();
         if (motion != mover->m_sMotion) mover->ChangeMotion(motion, 1, 1);
     }
     mover->m_fLastMoveMsgTime = MessageTime();
@@ -189,7 +188,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     if (!mover || IsAiDrivenMonster(*mover) || mover->GetDamageMove()) return;
     hkvVec3 position = ToVec(stopAt.position);
     if (mover->IsTraceUser()) mover->Trace().SetTarget(position);
-    mover->Turn().SetDestPitch(stopAt.pitch);
+    mover->SetDestPitch(stopAt.pitch);
     // A character the server has never moved stands where it was made; the stop does not lift or drop it.
     if (!mover->Movement().HasReceivedMove()) position.z = mover->GetPosition().z;
     mover->MoveingValueClear();
@@ -217,8 +216,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_HIT_SLOW_BT(XPacket& packet)
 {
     STHitSlowInfo slow;
     if (!ReadRecord(packet, slow)) return;
-    if (CMoverEx* mover = AnyMover(slow.moverId))
-        mover->SlowTime().AddHitSlow(slow.rate, static_cast<float>(slow.duration), 0.0f);
+    if (CMoverEx* mover = AnyMover(slow.moverId)) mover->AddHitSlow(slow.rate, static_cast<float>(slow.duration), 0.0f);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_UPDATE_DIR(XPacket& packet)
@@ -232,7 +230,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_UPDATE_DIR(XPacket& packet)
     }
     CMoverEx* mover = OtherMover(turn.moverId);
     if (!mover) return;
-    mover->Turn().SetDestPitch(turn.pitch);
+    mover->SetDestPitch(turn.pitch);
     const bool storeOnly = mover->GetType() != TYPE_OBJ_PLAYER && turn.keepTurning == 0;
     mover->SetDestYawMode(turn.yaw, storeOnly ? kMoveTurnStoredOnly : kMoveTurnStored);
 }
@@ -265,7 +263,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(XPacket& packet)
     CMoverEx* mover = includeOwn ? AnyMover(correction.moverId) : OtherMover(correction.moverId);
     if (!mover) return;
     if (mover->IsTraceUser()) mover->Trace().SetTarget(ToVec(correction.position));
-    mover->Turn().SetDestPitch(correction.pitch);
+    mover->SetDestPitch(correction.pitch);
     mover->ResetMotionDelta();
     mover->ClearExtraMoving();
     mover->SetMoveingInFly(0);
@@ -284,12 +282,12 @@ void PlayScene::receive_eSUB_CMD_MOVE_JUMP_BT(XPacket& packet)
     if (!player) return;
     const int32_t dashJump = jump.jumpMoves;
     const int32_t falling = jump.jumpKind;
-    ApplyRemoteMove(*player, ToVec(jump.position), jump.landing[0], jump.landing[1], player->Turn().GetDestYaw(),
+    ApplyRemoteMove(*player, ToVec(jump.position), jump.landing[0], jump.landing[1], player->GetDestYaw(),
                     player->GetMoveSpeed(), true);
     player->SetDestYawMode(jump.destYaw, kMoveTurnStoredOnly);
     if (falling)
     {
-        player->Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
+        player->StartVerticalMove(0.0f, 0, player->IsFlying());
         player->ChangeMotion(eMotion_JumpLoop, 1, 1);
         return;
     }
@@ -303,7 +301,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_FALL_BT(XPacket& packet)
     STMoverIdInfo fall;
     if (!ReadRecord(packet, fall)) return;
     CPlayer* player = OtherPlayer(fall.moverId);
-    if (player && player->IsFlying()) player->Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
+    if (player && player->IsFlying()) player->StartVerticalMove(0.0f, 0, player->IsFlying());
 }
 
 // The second flag plays the pose change's motion, as the mover that reported it asked.
@@ -427,7 +425,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOVER_STATE(XPacket& packet)
         if (mover->IsMyPlayer()) CMySkillList::GetInstance().m_bCoolTimeOff = state.value;
     }
     else if (state.kind == kStateInvisible)
-        mover->Fade().SetInvisible(state.value, kServerInvisibleKind, kServerInvisibleKind, 0);
+        mover->SetInvisible(state.value, kServerInvisibleKind, kServerInvisibleKind, 0);
 }
 
 // A player's gesture state ends before the motion the server plays.
@@ -453,7 +451,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_RELEASE_ATTACH_BT(XPacket& packet)
         mover->SetPositionKeepAir(ToVec(release.position));
         mover->SetDestYawMode(release.yaw, kMoveTurnStored);
     }
-    mover->Grab().ReleaseAttachToAttacker();
+    mover->ReleaseAttachToAttacker();
 }
 
 // Where the server carries a held mover when its attacker lets it fly: the client simulates no landing of its own

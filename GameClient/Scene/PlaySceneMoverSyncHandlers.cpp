@@ -50,9 +50,9 @@ void CorrectStat(CMoverEx& mover, const STStatEntry& entry)
         auto* monster = dynamic_cast<CMonster*>(&mover);
         if (IsPartyMonster(monster))
             CParty::GetInstance().UpdatePartyMemberHP(mover.GetID(), mover.Stats().GetHPValue(),
-                                                      static_cast<int32_t>(mover.Stats().GetMaxHP()));
+                                                      static_cast<int32_t>(mover.GetMaxHP()));
     }
-    if (entry.index == CharacterStats::kMoveSpeed) mover.Stats().RefreshMoveSpeed();
+    if (entry.index == CharacterStats::kMoveSpeed) mover.RefreshMoveSpeed();
 }
 
 // A hostile monster's frame shows its new values, or the frame takes it when the local player targets it.
@@ -104,7 +104,7 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUB50(XPacket& packet)
     STInvisibleInfo invisible;
     if (!ReadRecord(packet, invisible)) return;
     if (CMoverEx* mover = CObjectMng::FindMover(invisible.moverId))
-        mover->Fade().SetInvisible(invisible.invisible, invisible.value, invisible.kind, invisible.timeMs);
+        mover->SetInvisible(invisible.invisible, invisible.value, invisible.kind, invisible.timeMs);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVER_SYNC_MOTION(XPacket& packet)

@@ -65,7 +65,7 @@ GameProjectile* FiledServerProjectile(uint32_t sessionId)
 
 void LaunchServerProjectile(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudgmentTrigger& judgment)
 {
-    if (owner.Divergence().GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == kLaunchQueuedTargetsType)
+    if (owner.GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == kLaunchQueuedTargetsType)
         owner.PopChargeTarget();
     GameProjectile* projectile = CMySkillList::CreateProjectileEntity(LaunchPointOf(launch.position), LaunchPointOf(launch.direction),
                                                                       owner, judgment, launch.skillId);
@@ -91,8 +91,7 @@ void PlaceServerTrap(CMoverEx& owner, const STProjectileInfo& launch, const Atta
     if (!trap) return;
     trap->SetSessionID(static_cast<uint32_t>(launch.projectileId));
     // An aimed skill's trap is the mover's placed one.
-    if (owner.Divergence().GetActionType(CMySkillList::FindSkillRow(launch.skillId)) ==
-        CharacterAction::kActionTypeAimed)
+    if (owner.GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == CharacterAction::kActionTypeAimed)
         owner.GroundTarget().SetTrap(trap);
 }
 
@@ -154,7 +153,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB54(XPacket& packet)
     CMoverEx* mover = CObjectMng::FindMover(id);
     if (!mover || mover->IsMyPlayer()) return;
     mover->TargetMarks().AddChargeTargets(targets);
-    mover->TargetMarks().OnChargeTargets();
+    mover->OnChargeTargets();
 }
 
 void PlayScene::receive_eSUB_CMD_CHAIN_BT(XPacket& packet)

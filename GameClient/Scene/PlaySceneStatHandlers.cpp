@@ -159,7 +159,7 @@ bool StoreStat(CMoverEx& mover, const STStatEntry& entry, StatListChanges& chang
         ApplyHitPoints(mover, before, entry.value, "Yet died that stat is hp 0>> %s(%d)");
         if (auto* player = dynamic_cast<CPlayer*>(&mover)) player->UpdateHeadUpGauges();
     }
-    if (entry.index == CharacterStats::kMoveSpeed) mover.Stats().RefreshMoveSpeed();
+    if (entry.index == CharacterStats::kMoveSpeed) mover.RefreshMoveSpeed();
     return true;
 }
 

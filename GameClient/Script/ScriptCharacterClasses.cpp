@@ -93,7 +93,7 @@ void DestroyMonster(CMonster* monster)
 }
 int32_t GetMonsterHP(CMonster* monster)
 {
-    return static_cast<int32_t>(monster->Stats().GetHP());
+    return static_cast<int32_t>(monster->GetHP());
 }
 int32_t DamageProcessHP(CMonster* monster, uint32_t attacker, int32_t damage, uint8_t flags, uint8_t part)
 {
@@ -105,7 +105,7 @@ int32_t GetDamageCalc(CMonster* monster, int32_t damage, uint8_t kind, float fac
 }
 int32_t GetMaxHP(CMonster* monster)
 {
-    return static_cast<int32_t>(monster->Stats().GetMaxHP());
+    return static_cast<int32_t>(monster->GetMaxHP());
 }
 int32_t IsBoss(CMonster* monster)
 {
@@ -381,7 +381,7 @@ int32_t PlayerEquipChange(CPlayer* player, CItem* item, int32_t subModelIndex, u
 void PlayerLoadItem(CPlayer* player, CItem* item)
 {
     if (item) CGeneral::SetupItemTableRows(*item);
-    player->EquipmentModels().LoadItem(item, 0);
+    player->LoadItem(item, 0);
 }
 void SetGender(CPlayer* player, uint8_t gender)
 {

@@ -302,7 +302,7 @@ void GameWorldManager::OnDistrictLoadedComplete()
         player->ScriptServices().ResetTutorialActionList();
         player->ChangeBattlePose(0, 0);
         if (player->IsStatus(OBJ_STATUS_DEATH)) player->Revive();
-        player->EquipmentModels().UpdateWeaponVisibility();
+        player->UpdateWeaponVisibility();
         player->SendMoverMessage(1, 1.0f);
         LocalPlayerFpValues& fp = player->Status().Fp();
         fp.SetFPInfo(fp.GetBase(), fp.GetBonus(), fp.GetBooster(), 0);

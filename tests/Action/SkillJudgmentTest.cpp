@@ -250,7 +250,7 @@ TEST_F(SkillJudgmentTest, AJudgmentAtABoneIsMadeFromItTurnedAQuarterPastItsYawAn
     ASSERT_EQ(count, 1);
     EXPECT_EQ(g_dwAttackTarget[0], 47u);
     EXPECT_FLOAT_EQ(player->GetOrientationYaw(), 0.0f) << "the player's own facing is given back";
-    EXPECT_FLOAT_EQ(player->Turn().GetDestYaw(), 0.0f);
+    EXPECT_FLOAT_EQ(player->GetDestYaw(), 0.0f);
 }
 
 TEST_F(SkillJudgmentTest, AnAreaOfASkillOfStartModeTwoIsJudgedFromWhereTheLocalPlayerStartedIt)
@@ -1365,6 +1365,6 @@ TEST_F(SkillJudgmentTest, ASummonAtASpawnBoxTakesTheBoxsPlaceAndYawAndIgnoresThe
     ASSERT_NE(monster, nullptr);
     EXPECT_FLOAT_EQ(monster->GetPosition().x, 500.0f);
     EXPECT_FLOAT_EQ(monster->GetPosition().y, 400.0f);
-    EXPECT_FLOAT_EQ(monster->Turn().GetDestYaw(), 45.0f);
+    EXPECT_FLOAT_EQ(monster->GetDestYaw(), 45.0f);
 }
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(PlaySceneBattleMessagesTest, AHitResultFillsAtMostAHundredHitsAndAlwaysAp
         }
         if (test.kept > 0)
         {
-            EXPECT_EQ(player->Stats().GetHP(), static_cast<float>(1000 + test.kept - 1)) << "the last hit's HP";
+            EXPECT_EQ(player->GetHP(), static_cast<float>(1000 + test.kept - 1)) << "the last hit's HP";
         }
     }
 }
@@ -110,7 +110,7 @@ TEST_F(PlaySceneBattleMessagesTest, AHitResultOfAMissingAttackerChangesNothing)
     Testing::LogCapture log;
     HitResult(2, kAttackerId + 1).Deliver();
     EXPECT_FALSE(log.Contains("ApplySkillDamageFrame"));
-    EXPECT_EQ(player->Stats().GetHP(), 5.0f);
+    EXPECT_EQ(player->GetHP(), 5.0f);
 }
 
 TEST_F(PlaySceneBattleMessagesTest, ARefusedSkillIsCancelledAndOnlyTheQuietRefusalGoesWithoutAChatLine)

@@ -229,7 +229,7 @@ TEST_F(PlayScenePortalWarpTest, TheWarpMovesTheOthersAndTellsAListeningScript)
     scene.MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 90.0f, 3007)();
     EXPECT_EQ(other.GetPosition(), hkvVec3(500, 500, 0));
     EXPECT_EQ(other.GetPendingPos(), hkvVec3(500, 500, 0));
-    EXPECT_FLOAT_EQ(other.Turn().GetDestYaw(), 90.0f);
+    EXPECT_FLOAT_EQ(other.GetDestYaw(), 90.0f);
     EXPECT_FALSE(other.CheckMoveTick(0)) << "her run is over";
     EXPECT_EQ(other.m_sMotion, eMotion_Stand);
     EXPECT_EQ(root.Read("moved.txt"), "3007");

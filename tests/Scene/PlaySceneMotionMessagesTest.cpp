@@ -110,12 +110,12 @@ TEST_F(PlaySceneMotionMessagesTest, AJumpPutsHerAtItsStartAndAFallingJumpLoopsWh
     {
         wren->SetPosition_ForLua(hkvVec3());
         wren->m_sMotion = eMotion_Stand;
-        const float facing = wren->Turn().GetDestYaw();
+        const float facing = wren->GetDestYaw();
         Payload(5, 6, STMoveJumpInfo{kMotionWrenId, 0, {50.0f, 0.0f, 0.0f}, 120.0f, {200.0f, 0.0f}, 0, test.falling})
             .Deliver();
         EXPECT_FLOAT_EQ(wren->GetPosition().x, 50.0f) << "forced to the jump's start, nearer than 300 units";
         EXPECT_EQ(wren->GetMotionType(), test.motion) << test.falling;
-        EXPECT_FLOAT_EQ(wren->Turn().GetDestYaw(), 120.0f) << "the message yaw is the one she turns to";
+        EXPECT_FLOAT_EQ(wren->GetDestYaw(), 120.0f) << "the message yaw is the one she turns to";
         EXPECT_NE(wren->GetYaw(), 120.0f) << "stored, not taken at once (she faced " << facing << ")";
     }
     const hkvVec3 mine = player->GetPosition();
@@ -165,13 +165,13 @@ TEST_F(PlaySceneMotionMessagesTest, TheBattlePoseFollowsTheServerAndItsSecondFla
 
 TEST_F(PlaySceneMotionMessagesTest, AGazeIsKeptAndItsEndTurnsHerToTheServersYaw)
 {
-    const float facing = wren->Turn().GetDestYaw();
+    const float facing = wren->GetDestYaw();
     Payload(5, 10, STMoveGazeInfo{kMotionWrenId, {}, 75.0f, 1}).Deliver();
     EXPECT_EQ(wren->Stance().GetGazeMode(), 1);
-    EXPECT_FLOAT_EQ(wren->Turn().GetDestYaw(), facing) << "a gaze keeps facing the target";
+    EXPECT_FLOAT_EQ(wren->GetDestYaw(), facing) << "a gaze keeps facing the target";
     Payload(5, 10, STMoveGazeInfo{kMotionWrenId, {}, 75.0f, 0}).Deliver();
     EXPECT_EQ(wren->Stance().GetGazeMode(), 0);
-    EXPECT_FLOAT_EQ(wren->Turn().GetDestYaw(), 75.0f);
+    EXPECT_FLOAT_EQ(wren->GetDestYaw(), 75.0f);
 }
 
 TEST_F(PlaySceneMotionMessagesTest, AMotionStopsHoldTimeDecidesBetweenInvincibleDownTurnWithoutCollisionAndMotionOnly)
@@ -194,7 +194,7 @@ TEST_F(PlaySceneMotionMessagesTest, AMotionStopsHoldTimeDecidesBetweenInvincible
         EXPECT_EQ(wren->GetMotionType(), eMotion_KnockDownStr) << test.holdTime;
         EXPECT_EQ(wren->IsInvincibleActor(), test.invincible) << test.holdTime;
         EXPECT_EQ(wren->IsCollisionEnabled(), test.collision) << test.holdTime;
-        EXPECT_FLOAT_EQ(wren->Turn().GetDestYaw(), 60.0f) << test.holdTime;
+        EXPECT_FLOAT_EQ(wren->GetDestYaw(), 60.0f) << test.holdTime;
     }
 }
 
@@ -233,7 +233,7 @@ TEST_F(PlaySceneMotionMessagesTest, AStopListStopsEachMoverAndAnEmptyCountCarrie
     wren->SetPosition_ForLua(hkvVec3());
     Payload(5, 15, list).Deliver();
     EXPECT_FLOAT_EQ(wren->GetPosition().x, 2.0f);
-    EXPECT_FLOAT_EQ(wren->Turn().GetDestYaw(), 45.0f) << "a negative hold turns her";
+    EXPECT_FLOAT_EQ(wren->GetDestYaw(), 45.0f) << "a negative hold turns her";
 
     wren->SetPosition_ForLua(hkvVec3());
     Payload(5, 15).Put<int8_t>(-1).Deliver();

@@ -75,13 +75,13 @@ TEST_F(PlaySceneMoveMessagesTest, TheOwnEchoIsDroppedButAHitSlowAndAnAttachOnThe
 {
     const uint32_t me = player->GetID();
     const hkvVec3 start = player->GetPosition();
-    const float yaw = player->Turn().GetDestYaw();
+    const float yaw = player->GetDestYaw();
     Payload(5, 2, Move(me, hkvVec3(start.x + 50.0f, start.y, start.z), start.x + 200.0f, start.y, 10.0f)).Deliver();
     Payload(5, 33, STMoveRotationInfo{me, yaw + 45.0f}).Deliver();
     Payload(5, 20, STMoveDirInfo{me, yaw + 45.0f, 0.0f, 1}).Deliver();
     EXPECT_FALSE(player->GetMovePosition().IsSet()) << "the own move is not steered";
     EXPECT_FLOAT_EQ(player->GetPosition().x, start.x);
-    EXPECT_FLOAT_EQ(player->Turn().GetDestYaw(), yaw) << "the own turns are not taken";
+    EXPECT_FLOAT_EQ(player->GetDestYaw(), yaw) << "the own turns are not taken";
 
     Payload(5, 18, STHitSlowInfo{me, 2, 0.5f}).Deliver();
     EXPECT_GT(player->SlowTime().GetHitSlowTime(), 0.0f) << "the server slows the local player";
@@ -148,7 +148,7 @@ TEST_F(PlaySceneMoveMessagesTest, AMoveForAPlayerNotInViewIsDroppedAndARotationO
     Payload(5, 33, STMoveRotationInfo{kOtherId, 400.0f}).Deliver();
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_ROTATION : 400.0"));
     Payload(5, 33, STMoveRotationInfo{kOtherId, 120.0f}).Deliver();
-    EXPECT_FLOAT_EQ(other->Turn().GetDestYaw(), 120.0f) << "another player's turn is stored";
+    EXPECT_FLOAT_EQ(other->GetDestYaw(), 120.0f) << "another player's turn is stored";
 }
 
 TEST_F(PlaySceneMoveMessagesTest, AStopInADistrictWalksOnlyWhenMoreThanTenUnitsAway)

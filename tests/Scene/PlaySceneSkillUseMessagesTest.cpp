@@ -68,7 +68,7 @@ TEST_F(PlaySceneSkillUseMessagesTest, TheUserTakesItsBattlePoseAndFacesTheBlockA
     Payload(6, 16, Use(0)).Deliver();
     EXPECT_EQ(user->Stance().GetBattlePose(), 1);
     EXPECT_FLOAT_EQ(user->GetYaw(), 135.0f);
-    EXPECT_FLOAT_EQ(user->Turn().GetDestYaw(), 135.0f);
+    EXPECT_FLOAT_EQ(user->GetDestYaw(), 135.0f);
     EXPECT_FLOAT_EQ(user->MotionStop().GetHoldTime(), 0.0f);
     EXPECT_EQ(user->GetPosition(), hkvVec3(120.0f, -40.0f, 5.0f));
 }

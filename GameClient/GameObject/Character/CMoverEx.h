@@ -196,6 +196,45 @@ public:
     CharacterInteraction& Interaction() { return m_interaction; }
     const CharacterInteraction& Interaction() const { return m_interaction; }
 
+    // ---- what the parts do, answered by the character itself ----
+    float GetDestYaw() const { return m_turn.GetDestYaw(); }
+    float GetHP() const { return m_stats.GetHP(); }
+    float GetMaxHP() const { return m_stats.GetMaxHP(); }
+    void SetDestPitch(float pitch) { m_turn.SetDestPitch(pitch); }
+    void SetAlphaFade(float from, float to, float duration, int32_t kind)
+    {
+        m_fade.SetAlphaFade(from, to, duration, kind);
+    }
+    void SyncEquipAnimation() { m_equipmentModels.SyncEquipAnimation(); }
+    void SetInvisible(int32_t on, int32_t flags, int32_t endMode, int32_t param)
+    {
+        m_fade.SetInvisible(on, flags, endMode, param);
+    }
+    uint8_t GetActionType(const tb_Skill* action) const { return m_divergence.GetActionType(action); }
+    bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const
+    {
+        return m_action.IsAttackJudgmentEnabled(trigger);
+    }
+    void RefreshMoveSpeed() { m_stats.RefreshMoveSpeed(); }
+    void StartVerticalMove(float height, int32_t flag, bool flying) { m_jump.StartVerticalMove(height, flag, flying); }
+    void ReleaseAttachToAttacker() { m_grab.ReleaseAttachToAttacker(); }
+    void UpdateWeaponVisibility() { m_equipmentModels.UpdateWeaponVisibility(); }
+    void SetCharging(int32_t on) { m_charge.SetCharging(on); }
+    bool DropToFloor() { return m_actionArea.DropToFloor(); }
+    void OnChargeTargets() { m_targetMarks.OnChargeTargets(); }
+    void FadeOutSummons(bool all) { m_summons.FadeOutSummons(all); }
+    void ClearAkashicLink() { m_summons.ClearAkashicLink(); }
+    void UpdateSlowMotion() { m_slowTime.UpdateSlowMotion(); }
+    void ResetSlowMotion() { m_slowTime.ResetSlowMotion(); }
+    void AddHitSlow(float rate, float time, float delay) { m_slowTime.AddHitSlow(rate, time, delay); }
+    MotionType SelectMoveMotion() { return m_moveMotion.SelectMoveMotion(); }
+    void LoadItem(CItem* item, int32_t setIndex) { m_equipmentModels.LoadItem(item, setIndex); }
+    void PlayUpperBodyMotion(int32_t key) { m_action.PlayUpperBodyMotion(key); }
+    bool IsBuffIconShown(uint16_t buffId) const { return m_buffs.IsBuffIconShown(buffId); }
+    bool CanReplaceBuff(int32_t slot, const tb_Buff& row) const { return m_buffs.CanReplaceBuff(slot, row); }
+    bool SetAura(uint16_t auraId) { return m_aura.SetAura(auraId); }
+    void ChangeActionMode(int32_t mode, bool force) { m_actionData.ChangeActionMode(mode, force); }
+
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
     virtual void SetDestYawMode(float yaw, uint8_t mode);

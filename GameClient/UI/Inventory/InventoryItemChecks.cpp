@@ -73,12 +73,11 @@ struct GaugeRow
     uint16_t fullText;
 };
 constexpr GaugeRow kGaugeRows[] = {
-    {13, 14, [](const CMoverEx& m) { return m.Stats().GetHP(); }, [](const CMoverEx& m) { return m.Stats().GetMaxHP(); },
-     21051},
-    {17, 18, [](const CMoverEx& m) { return m.GetSecondGauge(); }, [](const CMoverEx& m) { return m.GetSecondGaugeMax(); },
-     21052},
-    {21, 22, [](const CMoverEx& m) { return m.GetThirdGauge(); }, [](const CMoverEx& m) { return m.GetThirdGaugeMax(); },
-     21053},
+    {13, 14, [](const CMoverEx& m) { return m.GetHP(); }, [](const CMoverEx& m) { return m.GetMaxHP(); }, 21051},
+    {17, 18, [](const CMoverEx& m) { return m.GetSecondGauge(); },
+     [](const CMoverEx& m) { return m.GetSecondGaugeMax(); }, 21052},
+    {21, 22, [](const CMoverEx& m) { return m.GetThirdGauge(); },
+     [](const CMoverEx& m) { return m.GetThirdGaugeMax(); }, 21053},
 };
 
 // The travel item's effect kinds and the pop-ups of its confirmation.

@@ -267,7 +267,7 @@ void MiniMapControl_cl::RefreshView()
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     float cameraYaw = camera ? CMover::GetYawFromVector(camera->GetViewDirection()) : 0.0f;
     if (!m_compassLocked) cameraYaw += 180.0f;
-    const float heading = me->Turn().GetDestYaw();
+    const float heading = me->GetDestYaw();
     const float now = Vision::GetTimer()->GetTime();
     const bool redraw = !(center == m_center) || heading != m_playerHeading || cameraYaw != m_cameraYaw ||
                         m_redrawRequested || now > m_lastRedrawTime + kRedrawInterval;

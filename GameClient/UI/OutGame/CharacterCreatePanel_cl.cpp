@@ -257,7 +257,7 @@ void CharacterCreatePanel_cl::CreatePreviewCharacter(int32_t classId)
     preview->ReattachRenderEffects();
     preview->SetVisiblePlayer(true);
     SetPreviewPose(kPreviewPose);
-    preview->EquipmentModels().SyncEquipAnimation();
+    preview->SyncEquipAnimation();
 }
 
 void CharacterCreatePanel_cl::SetPreviewPose(int32_t pose)

@@ -254,7 +254,7 @@ void CharacterCustormizingPanel_cl::CreatePreviewCharacter()
     }
     preview->ReattachRenderEffects();
     preview->ChangeMotion(eMotion_Stand, 1, 1);
-    preview->EquipmentModels().SyncEquipAnimation();
+    preview->SyncEquipAnimation();
     InitPreviewOutline(*preview);
 }
 
@@ -526,7 +526,7 @@ void CharacterCustormizingPanel_cl::StandUnarmed()
     EquipWeapon(-1);
     if (!m_spPreview) return;
     m_spPreview->ChangeMotion(eMotion_Stand, 1, 1);
-    m_spPreview->EquipmentModels().SyncEquipAnimation();
+    m_spPreview->SyncEquipAnimation();
 }
 
 void CharacterCustormizingPanel_cl::OnClickResetBtn(const VOnExternalInterfaceCall& call)

@@ -438,7 +438,7 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
         player.SetOrientationYaw(40.0f);
         player.Turn().SetDestYaw(40.0f);
         ASSERT_EQ(player.SkillStart().StartSkill(static_cast<int32_t>(c.skill), 0, -1), 0);
-        EXPECT_NEAR(player.Turn().GetDestYaw(), c.yaw, 0.01f);
+        EXPECT_NEAR(player.GetDestYaw(), c.yaw, 0.01f);
         EXPECT_NEAR(player.GetYaw(), c.yaw, 0.01f) << "turned at once";
         EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1);
         player.EndSkillAction();

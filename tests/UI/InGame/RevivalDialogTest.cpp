@@ -400,7 +400,7 @@ TEST_F(RevivalDialogTest, ANoRevivalMazeShowsTypeFiveAndTheTestClientRevivesInPl
     revival->OnRevivalBtnClick(1);
     EXPECT_TRUE(Sent().empty()) << "no server answers the test client";
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH));
-    EXPECT_EQ(player.Stats().GetHP(), 200.0f);
+    EXPECT_EQ(player.GetHP(), 200.0f);
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_RUN)) << "running stays";
     EXPECT_FALSE(revival->IsBoxShown());
 }
