@@ -132,7 +132,7 @@ void BM_MazeReportRate(benchmark::State& state)
     LoadedWorld world(true);
     CMyPlayer& player = world.Player();
     WorldResourceHandler::GetInstance().m_mazeKind = static_cast<uint8_t>(state.range(0));
-    player.MoveReport().SetMoveReportMode(static_cast<int32_t>(state.range(1)));
+    player.SetMoveReportMode(static_cast<int32_t>(state.range(1)));
     int64_t reports = 0;
     for (auto _ : state)
         for (int frame = 0; frame < kSimulatedSeconds * kFramesASecond; ++frame)

@@ -518,9 +518,9 @@ void CutSceneManager_cl::LockPlayerInput(CMyPlayer& player, bool lock)
                 : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( "
                   "bool bEnable )' bEnable == false");
     if (lock)
-        player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
+        player.AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
     else
-        player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
+        player.RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
 }
 
 void CutSceneManager_cl::RegisterCallbacks()

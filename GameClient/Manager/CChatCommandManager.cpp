@@ -202,8 +202,7 @@ int32_t CChatCommandManager::FindGestureCommand(int32_t commandId) const
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!player || !tables) return -1;
     for (const tb_Gesture& row : tables->GetTable<tb_Gesture>())
-        if (static_cast<int32_t>(row.chatCommandId) == commandId && player->QuickActions().IsCanGesture(&row))
-            return row.id;
+        if (static_cast<int32_t>(row.chatCommandId) == commandId && player->IsCanGesture(&row)) return row.id;
     return -1;
 }
 
@@ -214,7 +213,7 @@ bool CChatCommandManager::RunGesture(const Command& command)
     if (!m_view || !m_view->AreGesturesAllowedHere()) return false;
     if (command.id == kStopGesture)
     {
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->QuickActions().EndGesture();
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->EndGesture();
         return true;
     }
     const int32_t gestureId = FindGestureCommand(command.id);
@@ -489,10 +488,10 @@ bool CChatCommandManager::TargetScreenShot(const Command& command)
     {
         const float framesPerSecond =
             command.Count() >= 3 ? CommandWordFloat(command.words[2]) : kDefaultCaptureFramesPerSecond;
-        player->AnimationCapture().StartAnimationCapture(name.c_str(), framesPerSecond);
+        player->StartAnimationCapture(name.c_str(), framesPerSecond);
     }
     else if (word == kStopCaptureWord)
-        player->AnimationCapture().StopAnimationCapture();
+        player->StopAnimationCapture();
     else
         CDebugLog::GetInstance()->ShowLog(1, "CChatCommandManager::TargetScreenShot>> no furniture preview (%d)",
                                           CommandWordNumber(word));

@@ -193,7 +193,7 @@ Then MazeReward(ErrorReply&)
 Then ItemUse(ErrorReply& reply)
 {
     AddChatSystemMessage(reply.code);
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->InputLock().SetEnableInputProcess(true);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(true);
     return Then::Stop;
 }
 

@@ -135,7 +135,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_HP_UPDATE(XPacket& packet)
     if (!mover) return;
     // The local player's HP also feeds the HUD's HP gauge.
     if (mover->IsMyPlayer())
-        static_cast<CMyPlayer*>(mover)->LocalDeath().UpdateHp(static_cast<float>(update.hp));
+        static_cast<CMyPlayer*>(mover)->UpdateHp(static_cast<float>(update.hp));
     else
         mover->SetHP(static_cast<float>(update.hp));
     mover->SetDamageEffect(kNoDamageEffect);

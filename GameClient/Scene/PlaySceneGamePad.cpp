@@ -183,7 +183,7 @@ void PlayScene::ReleasePadMovement()
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
         player->Directing().SetCameraFollow(0);
-        if (player->LockOn().IsOn()) player->LockOn().SetTargetLock(false);
+        if (player->LockOn().IsOn()) player->SetTargetLock(false);
     }
     ProcessAxisInput(0.0f, m_padState.lastX, true);
     ProcessAxisInput(0.0f, m_padState.lastY, false);
@@ -329,9 +329,9 @@ void PlayScene::OnMappedAction(int32_t action, bool pressed)
         if (pressed && !g_setTargetPressed)
         {
             if (player->LockOn().IsOn())
-                player->LockOn().UpdateLockTarget(false);
+                player->UpdateLockTarget(false);
             else
-                player->LockOn().SetTargetLock(true);
+                player->SetTargetLock(true);
         }
         g_setTargetPressed = pressed;
     }

@@ -152,7 +152,7 @@ void PlaceAtMazeStart(CMyPlayer& player, const hkvVec3& start, float yaw)
     player.SetLocationPos(start);
     CDebugLog::GetInstance()->ShowLog(
         1, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'receive_eSUB_CMD_MAZE_ENTER_RES( XPacket& xPacket )' ");
-    player.InputLock().SetEnableInputProcess(false);
+    player.SetEnableInputProcess(false);
     player.MoveReport().SetAllowed(false);
     GameWorldManager::GetInstance().SetLastSettingPosition(start);
     GameWorldManager::GetInstance().SetStartYaw(yaw);

@@ -83,7 +83,7 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUB17(XPacket& packet)
         if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->DeleteMonsterTarget(death.monsterId);
         if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->RemoveTarget(static_cast<int32_t>(death.monsterId));
     }
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->OutOfView().AddToOutList(death.monsterId);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->AddToOutList(death.monsterId);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVER_SYNC_STAT_LIST(XPacket& packet)

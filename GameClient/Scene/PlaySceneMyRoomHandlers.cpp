@@ -96,10 +96,10 @@ void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_START(XPacket&)
     }
     if (CMyPlayer* me = MyPlayer())
     {
-        me->InputLock().SetEnableInputProcess(0);
+        me->SetEnableInputProcess(0);
         // Furnishing starts standing: the seat is given up first.
         if (me->FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
-            me->Furniture().RequestReleaseUsedFurniture();
+            me->RequestReleaseUsedFurniture();
     }
     layer->SetInputEnabled(true);
     const CBatchLayer::EditCamera view = layer->GetEditCamera();
@@ -120,7 +120,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_END(XPacket&)
     }
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
     UIManager::GetInstance().ShowMouseCursor(false);
-    if (CMyPlayer* me = MyPlayer()) me->InputLock().SetEnableInputProcess(1);
+    if (CMyPlayer* me = MyPlayer()) me->SetEnableInputProcess(1);
     LogRoomLine("eSUB_CMD_MYROOM_EDIT_END");
 }
 

@@ -461,11 +461,11 @@ int32_t MyActionProcess(CMyPlayer* player, int16_t step)
 }
 void AddAlphaObject(CMyPlayer* player, VisBaseEntity_cl* entity)
 {
-    player->AlphaObjects().AddAlphaObject(entity);
+    player->AddAlphaObject(entity);
 }
 void RemoveAlphaObject(CMyPlayer* player, VisBaseEntity_cl* entity)
 {
-    player->AlphaObjects().RemoveAlphaObject(entity);
+    player->RemoveAlphaObject(entity);
 }
 void SetMyVisiblePlayer(CMyPlayer* player, bool show)
 {
@@ -481,19 +481,19 @@ uint8_t GetUserClass(CMyPlayer* player)
 }
 void MoveKeyCheck(CMyPlayer* player)
 {
-    player->MoveInput().MoveKeyCheck();
+    player->MoveKeyCheck();
 }
 int32_t MyInputProcess(CMyPlayer* player, int32_t keyCode, int32_t state)
 {
-    return player->KeyInput().InputProcess(keyCode, state);
+    return player->InputProcess(keyCode, state);
 }
 void MyActionSkill(CMyPlayer* player, int32_t slot)
 {
-    player->SkillStart().ActionSkill(slot);
+    player->ActionSkill(slot);
 }
 void MyCheckPreAttackKey(CMyPlayer* player)
 {
-    player->KeyInput().CheckPreAttackKey();
+    player->CheckPreAttackKey();
 }
 void CheckSendMovePacket(CMyPlayer* player)
 {
@@ -539,7 +539,7 @@ void MyWarpToPortal(CMyPlayer* player, int32_t portalId)
 }
 void MySetTutorialLock(CMyPlayer* player, bool locked)
 {
-    player->KeyInput().SetTutorialLock(locked ? 1 : 0);
+    player->SetTutorialLock(locked ? 1 : 0);
 }
 void ChangeMyBattlePose(CMyPlayer* player, bool battle, bool withMotion)
 {

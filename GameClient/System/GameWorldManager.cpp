@@ -298,7 +298,7 @@ void GameWorldManager::OnDistrictLoadedComplete()
     // alive, out of its battle pose, with its weapon shown as that pose wants, on foot, and its FP gauge drawn again.
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
-        player->KeyInput().SetTutorialLock(0);
+        player->SetTutorialLock(0);
         player->ScriptServices().ResetTutorialActionList();
         player->ChangeBattlePose(0, 0);
         if (player->IsStatus(OBJ_STATUS_DEATH)) player->Revive();

@@ -161,7 +161,7 @@ bool GlobalKeyHost::HasPlayer() const
 bool GlobalKeyHost::PlayerInputProcess(int32_t keyCode, int32_t state)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player && player->KeyInput().InputProcess(keyCode, state) != 0;
+    return player && player->InputProcess(keyCode, state) != 0;
 }
 
 void GlobalKeyHost::PlayerCancelInteraction()

@@ -55,7 +55,7 @@ TEST(InGamePanelTest, LocalPlayerInputLockAndObjectManagerInstance)
         Testing::MakeLocalPlayer(objects, 42, "me");
         EXPECT_EQ(objects.GetMyPlayerID(), 42u);
         CMyPlayer& player = *objects.GetMyPlayer();
-        player.InputLock().SetEnableInputProcess(false);
+        player.SetEnableInputProcess(false);
         EXPECT_FALSE(player.InputLock().IsInputEnabled());
         player.OnActivateScene();
         EXPECT_TRUE(player.InputLock().IsInputEnabled());

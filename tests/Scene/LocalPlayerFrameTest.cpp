@@ -46,7 +46,7 @@ TEST_F(LocalPlayerCaptureTest, AWorldChangeEndsACaptureUnderWay)
 {
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
-    ASSERT_TRUE(player.AnimationCapture().StartAnimationCapture("Walk", 20.0f));
+    ASSERT_TRUE(player.StartAnimationCapture("Walk", 20.0f));
     ASSERT_EQ(player.AnimationCapture().GetFrame(), 0);
     player.ResetWorldState();
     EXPECT_EQ(player.AnimationCapture().GetFrame(), -1);
@@ -57,7 +57,7 @@ TEST_F(LocalPlayerCaptureTest, ACaptureAtTwentyFramesASecondPicturesEachStepThen
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     player.m_fAnimLength = 1.0f;
-    ASSERT_TRUE(player.AnimationCapture().StartAnimationCapture("Walk", 20.0f));
+    ASSERT_TRUE(player.StartAnimationCapture("Walk", 20.0f));
     EXPECT_TRUE(player.IsAnimPaused());
     for (int frame = 0; frame < 21; ++frame)
         Frame();
@@ -80,14 +80,14 @@ TEST_F(LocalPlayerCaptureTest, ACaptureIsRefusedWithoutDeveloperRightsAndForAPre
     for (const char* prefix : {"../Walk", "a/b", "a\\b", "C:Walk", "", "Wa.lk"})
     {
         SCOPED_TRACE(prefix);
-        EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(prefix, 20.0f));
+        EXPECT_FALSE(player.StartAnimationCapture(prefix, 20.0f));
     }
-    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(nullptr, 20.0f));
+    EXPECT_FALSE(player.StartAnimationCapture(nullptr, 20.0f));
     player.Permission().SetLevel(0);
-    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture("Walk", 20.0f)) << "no rights";
+    EXPECT_FALSE(player.StartAnimationCapture("Walk", 20.0f)) << "no rights";
     player.Permission().SetLevel(1);
     general.m_iTestClient = 0;
-    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture("Walk", 20.0f)) << "no developer switch";
+    EXPECT_FALSE(player.StartAnimationCapture("Walk", 20.0f)) << "no developer switch";
     EXPECT_EQ(player.AnimationCapture().GetFrame(), -1);
     EXPECT_FALSE(player.IsAnimPaused());
 }
@@ -121,11 +121,11 @@ TEST_F(LocalPlayerAlphaObjectTest, NearObjectsTurnSeeThroughFarOnesOnlyWhenNoneI
     VisBaseEntity_cl* near = MakeWall(player.GetPosition() + hkvVec3(300.0f, 0.0f, 0.0f));
     VisBaseEntity_cl* far = MakeWall(player.GetPosition() + hkvVec3(3000.0f, 0.0f, 0.0f));
     VisBaseEntity_cl* gone = MakeWall(player.GetPosition() + hkvVec3(100.0f, 0.0f, 0.0f));
-    player.AlphaObjects().AddAlphaObject(near);
-    player.AlphaObjects().AddAlphaObject(near);
-    player.AlphaObjects().AddAlphaObject(far);
-    player.AlphaObjects().AddAlphaObject(gone);
-    player.AlphaObjects().RemoveAlphaObject(MakeWall(hkvVec3()));
+    player.AddAlphaObject(near);
+    player.AddAlphaObject(near);
+    player.AddAlphaObject(far);
+    player.AddAlphaObject(gone);
+    player.RemoveAlphaObject(MakeWall(hkvVec3()));
     EXPECT_EQ(player.AlphaObjects().GetCount(), 3u) << "one entry each; an unlisted removal changes nothing";
     far->GetMesh()->GetSurface(0).transparency = VDynamicMesh::kTransparencyAlphaBlend;
     Vision::Game.RemoveEntity(gone);
@@ -137,7 +137,7 @@ TEST_F(LocalPlayerAlphaObjectTest, NearObjectsTurnSeeThroughFarOnesOnlyWhenNoneI
     EXPECT_FLOAT_EQ(player.AlphaObjects().GetAlphaObjectFade(far), 1.0f);
     EXPECT_EQ(Transparency(far), VDynamicMesh::kTransparencyAlphaBlend) << "keeps its look while one is near";
 
-    player.AlphaObjects().RemoveAlphaObject(near);
+    player.RemoveAlphaObject(near);
     Frame();
     EXPECT_EQ(Transparency(far), 0) << "no object near: every one opaque again";
     EXPECT_EQ(Transparency(near), VDynamicMesh::kTransparencyAlphaBlend) << "no longer listed";
@@ -258,7 +258,7 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     const float speed = player.CalcMoveSpeed();
     Press(CKeyOption::kUp);
     Press(CKeyOption::kLeft);
-    player.MoveInput().MoveKeyCheck();
+    player.MoveKeyCheck();
     // The camera looks along +y; a quarter turn to the left of it is -x.
     EXPECT_NEAR(player.GetMovePosition().x, -speed, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
@@ -269,7 +269,7 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     player.StopMoving();
     player.m_sMotion = eMotion_DashJumpLoop;
     player.SetJumpSpeed(500.0f);
-    player.MoveInput().MoveKeyCheck();
+    player.MoveKeyCheck();
     const hkvVec3 ahead = player.GetPosition() + CharacterTurn::GetFrontDirection(player) * 500.0f;
     EXPECT_NEAR(player.GetMovePosition().x, ahead.x, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, ahead.y, 0.01f);
@@ -282,7 +282,7 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
     CMyPlayer& player = LocalPlayer();
     const float speed = player.CalcMoveSpeed();
     player.MoveInput().SetAutoRun(true);
-    player.MoveInput().MoveKeyCheck();
+    player.MoveKeyCheck();
     // The camera looks along +y.
     EXPECT_NEAR(player.GetMovePosition().x, 0.0f, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
@@ -291,7 +291,7 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
 
     player.StopMoving();
     Press(CKeyOption::kLeft);
-    player.MoveInput().MoveKeyCheck();
+    player.MoveKeyCheck();
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft)
         << "a side key steers the run";
     EXPECT_EQ(player.MoveInput().IsAutoRunning(), 1);
@@ -299,7 +299,7 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
 
     player.StopMoving();
     Press(CKeyOption::kDown);
-    player.MoveInput().MoveKeyCheck();
+    player.MoveKeyCheck();
     EXPECT_EQ(player.MoveInput().IsAutoRunning(), 0);
     EXPECT_NEAR(player.GetMovePosition().y, -speed, 0.01f);
     EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyDown);
@@ -316,7 +316,7 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
         void (*set)(CMyPlayer&, int32_t on);
     };
     const Lock locks[] = {
-        {"tutorial", [](CMyPlayer& p, int32_t on) { p.KeyInput().SetTutorialLock(static_cast<uint8_t>(on)); }},
+        {"tutorial", [](CMyPlayer& p, int32_t on) { p.SetTutorialLock(static_cast<uint8_t>(on)); }},
         {"social item", [](CMyPlayer& p, int32_t on) { on ? p.SetSocialItem(40, 90) : p.ResetMotionState(); }},
         {"item process",
          [](CMyPlayer& p, int32_t on) { p.Status().WorldState().SetItemProcessLock(static_cast<uint8_t>(on)); }},
@@ -326,10 +326,10 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
     {
         player.StopMoving();
         lock.set(player, 1);
-        player.MoveInput().MoveKeyCheck();
+        player.MoveKeyCheck();
         EXPECT_FALSE(player.GetMovePosition().IsSet()) << lock.name;
         lock.set(player, 0);
-        player.MoveInput().MoveKeyCheck();
+        player.MoveKeyCheck();
         EXPECT_TRUE(player.GetMovePosition().IsSet()) << lock.name << " lifted";
     }
     Release(CKeyOption::kUp);

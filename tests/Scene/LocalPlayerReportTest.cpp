@@ -84,7 +84,7 @@ TEST_F(LocalPlayerReportTest, OthersWatchingShortenTheGapBetweenTheReportsOfATur
         SCOPED_TRACE(c.name);
         peer.ClearReceived();
         WorldResourceHandler::GetInstance().m_mazeKind = c.mazeKind;
-        player.MoveReport().SetMoveReportMode(c.mode);
+        player.SetMoveReportMode(c.mode);
         player.MoveReport().SetTimer(0.0f);
         for (int frame = 0; frame < 100; ++frame)
         {

@@ -87,7 +87,7 @@ TEST_F(PlaySceneLifecycleTest, ActivationStopsWithoutPlayerOrPanel)
 TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
 {
     EnterDistrict(2);
-    player->InputLock().SetEnableInputProcess(false);
+    player->SetEnableInputProcess(false);
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(true);
     panel->ToggleUIMode(true);
     panel->Find<QuickSlotDialog_cl>()->SetSkill(0, 1001);

@@ -232,7 +232,7 @@ TEST_F(PlaySceneUpdateTest, TheWinPoseLeadsToTheResultStep)
     player->m_fAnimTime = player->m_fAnimLength;
     EXPECT_TRUE(player->IsPlayingWinPose()) << "the motion ended but the camera plays on";
     CGeneral::GetInstance()->m_iTestClient = 1;
-    player->KeyInput().InputProcess(CKeyboardBuffer::kKeyCodeEsc, CKeyboardBuffer::kKeyStatePress);
+    player->InputProcess(CKeyboardBuffer::kKeyCodeEsc, CKeyboardBuffer::kKeyStatePress);
     CGeneral::GetInstance()->m_iTestClient = 0;
     EXPECT_TRUE(player->WinPose().IsRunning()) << "the test client's Esc waits for the camera too";
     player->EndWinPose();

@@ -90,7 +90,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     hud->RegisterCallbacks();
 
     LocalPlayer().ScriptServices().AddTutorialActionSkill(4);
-    LocalPlayer().KeyInput().SetTutorialLock(1);
+    LocalPlayer().SetTutorialLock(1);
     LocalPlayer().ChangeBattlePose(1, 0);
     LocalPlayer().SetStatus(OBJ_STATUS_DEATH);
     ASSERT_TRUE(world.ChangeWorld(2));

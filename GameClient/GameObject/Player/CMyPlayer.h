@@ -104,6 +104,45 @@ public:
     float GetCriticalBlurTime() const { return m_fCriticalBlurTime; }
     void DamageReaction(HitResult& hit) override;
 
+    // ---- what the parts do, answered by the player itself ----
+    void SetEnableInputProcess(int32_t enable) { m_inputLock.SetEnableInputProcess(enable); }
+    bool IsInSafeArea(bool rescan) const { return m_localEventBoxes.IsInSafeArea(rescan); }
+    void EndSocialItemUse(uint32_t itemId, int32_t mark) { m_worldInteractions.EndSocialItemUse(itemId, mark); }
+    LocalPlayerNearby::PickupResult ActionPickup(CDropObject* drop) { return m_nearby.ActionPickup(drop); }
+    void RemoveFromOutList(uint32_t objectId) { m_outOfView.RemoveFromOutList(objectId); }
+    void AddToOutList(uint32_t objectId) { m_outOfView.AddToOutList(objectId); }
+    void UpdateNearbyTargetMarkers() { m_markerPlates.UpdateNearbyTargetMarkers(); }
+    void SetTargetLock(bool on) { m_lockOn.SetTargetLock(on); }
+    void UpdateHp(float hp) { m_localDeath.UpdateHp(hp); }
+    void SetTutorialLock(uint8_t locked) { m_keyInput.SetTutorialLock(locked); }
+    int32_t InputProcess(int32_t keyCode, int32_t state) { return m_keyInput.InputProcess(keyCode, state); }
+    void RemoveInputLock(uint32_t bits) { m_inputLock.RemoveInputLock(bits); }
+    void AddInputLock(uint32_t bits) { m_inputLock.AddInputLock(bits); }
+    void RemoveAlphaObject(const VisBaseEntity_cl* entity) { m_alphaObjects.RemoveAlphaObject(entity); }
+    void AddAlphaObject(const VisBaseEntity_cl* entity) { m_alphaObjects.AddAlphaObject(entity); }
+    void SetMoveReportModeByMap(uint16_t mapId, int32_t operationMapId)
+    {
+        m_worldInteractions.SetMoveReportModeByMap(mapId, operationMapId);
+    }
+    float GetSkillAnimLength(int32_t skillId) { return m_skillStart.GetSkillAnimLength(skillId); }
+    void ClearNaviSkill() { m_skillStart.ClearNaviSkill(); }
+    void ActionSkill(int32_t slot) { m_skillStart.ActionSkill(slot); }
+    const std::vector<uint32_t>& GetSetItemEffectList() { return m_setItemSkills.GetSetItemEffectList(); }
+    bool IsCanGesture(const tb_Gesture* gesture) { return m_quickActions.IsCanGesture(gesture); }
+    void EndGesture() { m_quickActions.EndGesture(); }
+    void SetMoveReportMode(int32_t mode) { m_moveReport.SetMoveReportMode(mode); }
+    void MoveKeyCheck() { m_moveInput.MoveKeyCheck(); }
+    void OpenMazeExitPrompt() { m_mazeExit.OpenMazeExitPrompt(); }
+    void UpdateLockTarget(bool cycle) { m_lockOn.UpdateLockTarget(cycle); }
+    bool IsInEventBox20(const hkvVec3& position) const { return m_localEventBoxes.IsInEventBox20(position); }
+    void CheckPreAttackKey() { m_keyInput.CheckPreAttackKey(); }
+    void RequestReleaseUsedFurniture() { m_furniture.RequestReleaseUsedFurniture(); }
+    void StopAnimationCapture() { m_capture.StopAnimationCapture(); }
+    bool StartAnimationCapture(const char* prefix, float framesPerSecond)
+    {
+        return m_capture.StartAnimationCapture(prefix, framesPerSecond);
+    }
+
     // ---- win pose ----
     int32_t StartWinPose();
     bool IsPlayingWinPose() const;

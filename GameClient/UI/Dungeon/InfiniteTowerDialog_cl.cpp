@@ -213,7 +213,7 @@ void InfiniteTowerDialog_cl::SetOpenUI(bool open, bool inTower)
     {
         if (CMyPlayer* player = CObjectMng::FindMyPlayer())
         {
-            player->InputLock().SetEnableInputProcess(open ? 0 : 1);
+            player->SetEnableInputProcess(open ? 0 : 1);
             if (!player->MoveInput().IsSteppingBack()) player->StopMoving();
         }
         m_isOpen = open;

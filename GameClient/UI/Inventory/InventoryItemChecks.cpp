@@ -336,7 +336,7 @@ void InventoryDialog_cl::ConfirmTravelItem(const VUserInterfaceItem* slot)
         if (!inventory || !inventory->HoldsItem(use.containerKind, use.slot, use.serverId)) return true;
         CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_USE(use);
         // The next world's activation gives the input back, or the server's refusal of the use does.
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->InputLock().SetEnableInputProcess(false);
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(false);
         return true;
     };
     box->OpenMessageBox(std::move(request));

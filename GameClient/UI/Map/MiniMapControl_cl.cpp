@@ -482,7 +482,7 @@ bool MiniMapControl_cl::IsChanelChangeAllowed()
     if (kind != kChanelFieldMazeKind && kind != kChanelOpenMazeKind) return false;
     if (kind == kChanelFieldMazeKind && CParty::GetInstance().IsParty()) return false;
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me || !me->LocalEventBoxes().IsInSafeArea(false)) return false;
+    if (!me || !me->IsInSafeArea(false)) return false;
     return CForceMgr::GetInstance().GetForceID() == 0 && !me->Status().WorldState().IsRestricted();
 }
 

@@ -139,14 +139,14 @@ protected:
 
 TEST_F(LocalPlayerMarkersTest, TheNearestTalkableNpcGetsAPlateThatGoesWhenThePlayerWalksAway)
 {
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
     EXPECT_EQ(player.Nearby().GetInteractiveId(), 0u) << "the NPC wins over everything else";
     EXPECT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(KeysOf("SetDropTarget", 4).size(), 1u) << "an unchanged candidate keeps its plate";
     player.SetPosition(hkvVec3(0, -100, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"55"}));
 }
@@ -154,7 +154,7 @@ TEST_F(LocalPlayerMarkersTest, TheNearestTalkableNpcGetsAPlateThatGoesWhenThePla
 // The player still stands at the NPC it talked to: the nearest NPC is the same one, and its plate comes back.
 TEST_F(LocalPlayerMarkersTest, TheNpcsPlateGoesWhileItsTalkIsOpenAndComesBackWhenTheTalkCloses)
 {
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     ASSERT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
     QuillmarshDialogBase_cl* talk = panel->DialogOfType(NPCTalkDialog_cl::kDialogType);
     ASSERT_NE(talk, nullptr);
@@ -185,7 +185,7 @@ TEST_F(LocalPlayerMarkersTest, TheNpcsPlateNeedsItsOverheadPlateAndStandsAboveIt
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(hud->FindHeadUpDisplay(kNpcId, HeadUpDisplay_cl::kCharacterPlateList), nullptr);
     hud->RemoveHeadUpDisplay(kNpcId, HeadUpDisplay_cl::kCharacterPlateList);
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
     EXPECT_TRUE(KeysOf("SetDropTarget", 4).empty()) << "no overhead plate, no marker plate";
 }
@@ -218,7 +218,7 @@ TEST_F(LocalPlayerMarkersTest, ThePlateOfACandidateBehindTheCameraComesUpOnceItI
 {
     VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
     camera->SetRotationMatrix(hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, 3.14159265f));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
     EXPECT_TRUE(KeysOf("SetDropTarget", 4).empty()) << "behind the camera";
     camera->SetRotationMatrix(hkvMat3());
@@ -231,7 +231,7 @@ TEST_F(LocalPlayerMarkersTest, ThePlateOfACandidateBehindTheCameraComesUpOnceItI
 TEST_F(LocalPlayerMarkersTest, ATalkableNpcAt250WinsOverADoorAt50)
 {
     EnterRoom(7, hkvVec3(0.0f, 50.0f, 0.0f));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
     EXPECT_EQ(player.Nearby().GetDoor(), LocalPlayerNearby::kNoDoor);
     EXPECT_EQ(PlatesPut(), (Plates{{"55", u"talk"}}));
@@ -241,19 +241,19 @@ TEST_F(LocalPlayerMarkersTest, ADoorWithin80AndAFlowerpotWithin100GetTheirPlates
 {
     EnterRoom(7);
     player.SetPosition(hkvVec3(0, -400, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
     EXPECT_EQ(player.Nearby().GetDoor(), 2);
     EXPECT_EQ(PlatesPut(), (Plates{{"-998", u"use"}})) << "door 2 is 50 away";
     player.SetPosition(hkvVec3(220, -400, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetDoor(), LocalPlayerNearby::kNoDoor);
     EXPECT_EQ(player.Nearby().GetPollen(), 1);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"-998"}));
     EXPECT_EQ(PlatesPut().back(), (std::pair<std::string, std::u16string>{"-1999", u"own pot"}))
         << "the owner's flowerpot";
     player.SetPosition(hkvVec3(190, -400, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetPollen(), kNoPollenIndex) << "110 away";
 }
 
@@ -261,11 +261,11 @@ TEST_F(LocalPlayerMarkersTest, AVisitorsFlowerpotPlateIsOfKindFiveAndAnEditedRoo
 {
     EnterRoom(900);
     player.SetPosition(hkvVec3(300, -380, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(PlatesPut(), (Plates{{"-1999", u"visit pot"}}));
     CMyRoomMgr::GetInstance().SetEditMode(1);
     player.SetPosition(hkvVec3(300, -390, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetPollen(), kNoPollenIndex);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"-1999"}));
 }
@@ -282,16 +282,16 @@ TEST_F(LocalPlayerMarkersTest, TheSocialItemsPlateStaysAsItIsWhileItsWindowIsOpe
         ASSERT_NE(objects.CreateSocialItemObject(placement), nullptr);
     }
     player.SetPosition(hkvVec3(0, -400, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetSocialItemId(), 81u);
     QuillmarshDialogBase_cl* window = panel->DialogOfType(74);
     ASSERT_NE(window, nullptr);
     window->Open(nullptr);
     player.SetPosition(hkvVec3(0, -700, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetSocialItemId(), 81u) << "the window is open";
     window->Close();
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetSocialItemId(), 82u);
     world.m_zoneKind = zoneKind;
 }

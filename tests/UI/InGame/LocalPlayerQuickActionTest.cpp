@@ -188,7 +188,7 @@ TEST_F(LocalPlayerQuickActionTest, AMazeThatForbidsItemsSaysSoAndSendsNothing)
 {
     PutPotionInBag(4);
     EnterMaze(kNoItemMaze);
-    EXPECT_EQ(player.KeyInput().InputProcess(KeyCode(CKeyOption::kFirstUseItem), 0), 1) << "the first item key";
+    EXPECT_EQ(player.InputProcess(KeyCode(CKeyOption::kFirstUseItem), 0), 1) << "the first item key";
     EXPECT_EQ(LastChatLine(), u"no items here");
     EXPECT_TRUE(Sent().empty());
 }
@@ -250,9 +250,9 @@ TEST_F(LocalPlayerQuickActionTest, AGestureKeepsItsPoseRule)
         player.Stance().SetBattlePose(c.battlePose ? 1 : 0);
         const uint16_t id = CMySkillList::GetInstance().m_aGestureSlot[static_cast<size_t>(c.slot)];
         const tb_Gesture* gesture = GameTableManager::GetInstance()->FindGesture(id);
-        EXPECT_EQ(player.QuickActions().IsCanGesture(gesture), c.allowed);
+        EXPECT_EQ(player.IsCanGesture(gesture), c.allowed);
     }
-    EXPECT_FALSE(player.QuickActions().IsCanGesture(nullptr));
+    EXPECT_FALSE(player.IsCanGesture(nullptr));
 }
 
 TEST_F(LocalPlayerQuickActionTest, ASkillKeyLeavesThePointerModeOfTheInterface)
@@ -260,14 +260,14 @@ TEST_F(LocalPlayerQuickActionTest, ASkillKeyLeavesThePointerModeOfTheInterface)
     if (!panel->IsUIMode()) panel->ToggleUIMode(false);
     ASSERT_TRUE(panel->IsUIMode());
     player.Stance().SetBattlePose(0);
-    player.SkillStart().ActionSkill(0);
+    player.ActionSkill(0);
     EXPECT_FALSE(panel->IsUIMode());
 }
 
 TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItEnds)
 {
     player.Stance().SetBattlePose(0);
-    player.SkillStart().ActionSkill(0); // outside mazes the skill keys play gestures
+    player.ActionSkill(0); // outside mazes the skill keys play gestures
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].Main(), 5);
@@ -276,9 +276,9 @@ TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItE
     EXPECT_EQ(sent[1].Sub(), 1);
     EXPECT_EQ(sent[1].Reader().U32(), kPeaceGesture);
     EXPECT_TRUE(player.GestureRequest().IsWaiting());
-    EXPECT_EQ(player.KeyInput().InputProcess(32, 0), 0) << "keys wait for the gesture";
+    EXPECT_EQ(player.InputProcess(32, 0), 0) << "keys wait for the gesture";
     EXPECT_FALSE(player.QuickActions().ActionGesture(0)) << "cooling down";
-    player.QuickActions().EndGesture();
+    player.EndGesture();
     EXPECT_FALSE(player.GestureRequest().IsWaiting());
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -356,7 +356,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
-    player.SkillStart().ActionSkill(0);
+    player.ActionSkill(0);
     EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), static_cast<int32_t>(kOwnSkill)) << "the skill went out";
     const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
@@ -386,7 +386,7 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
     {
         const char* name;
         void (*use)(CMyPlayer&);
-    } uses[] = {{"the first quick slot", [](CMyPlayer& p) { p.SkillStart().ActionSkill(0); }},
+    } uses[] = {{"the first quick slot", [](CMyPlayer& p) { p.ActionSkill(0); }},
                 {"the break skill", [](CMyPlayer& p) { p.SkillStart().ActionBreakSkill(); }}};
     for (const auto& use : uses)
     {

@@ -136,8 +136,7 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     EXPECT_EQ(fields.U8(), 2);
     EXPECT_EQ(fields.U8(), 0) << "an open door closes";
     EXPECT_FALSE(player.MoveReport().IsAllowed());
-    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kDoor)
-        << "the key turns the nearby door";
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kDoor) << "the key turns the nearby door";
     ASSERT_EQ(Sent().size(), 1u);
     player.Nearby().SetDoor(4);
     EXPECT_FALSE(player.Nearby().ToggleNearbyDoor()) << "a door the room scene does not have";
@@ -164,13 +163,13 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     ASSERT_NE(hud, nullptr);
 
     player.SetPosition(hkvVec3(370.0f, 0.0f, 0.0f)); // 80 from the box: not within
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
     player.Turn().SetDestYaw(90.0f);
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Furniture().GetNearbyKey(), kRoomChairSerial);
-    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kFurniture);
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 38);
@@ -188,8 +187,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     fields.F32();
     EXPECT_EQ(fields.U8(), 0) << "its one seat";
 
-    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kNothing)
-        << "the first use is pending";
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kNothing) << "the first use is pending";
     EXPECT_TRUE(Sent().empty());
     // The server's answer seats the player at the end of its fade; getting up lets the key use the piece again.
     player.UseFurniture(layer, static_cast<uint32_t>(kRoomChairSerial), static_cast<uint32_t>(kRoomChairSerial >> 32),
@@ -197,13 +195,13 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     player.ReleaseUsedFurniture(layer, static_cast<uint32_t>(kRoomChairSerial),
                                 static_cast<uint32_t>(kRoomChairSerial >> 32), hkvVec3(380.0f, 0.0f, 0.0f), 90.0f);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
-    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kFurniture);
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto again = Sent();
     ASSERT_EQ(again.size(), 1u) << "a second use goes out";
     EXPECT_EQ(again[0].Sub(), 34);
 
     player.SetPosition(hkvVec3(360.0f, 0.0f, 0.0f));
-    player.MarkerPlates().UpdateNearbyTargetMarkers();
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     layer->ClearPlacedObjects();
     Testing::CurrentPlayScene::End();
@@ -219,7 +217,7 @@ TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerW
     uiText.Load();
     CMyRoomMgr::GetInstance().EnterRoom(7);
     player.Nearby().SetPollen(0);
-    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kPollen);
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kPollen);
     MessageBoxDialog_cl* box = GetMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->IsOpen(34006));
@@ -417,14 +415,14 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     popups[kExitPopup] = Testing::PopUpRow(kExitPopup, 1, 901, 900, {902});
     popups[kExitPopup].durationSeconds = 10;
     uiText.Load();
-    player.MazeExit().OpenMazeExitPrompt();
+    player.OpenMazeExitPrompt();
     EXPECT_TRUE(player.MazeExit().IsOpen());
     EXPECT_FALSE(player.InputLock().IsInputEnabled());
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     EXPECT_EQ(scene.GetScreenFocusingMode(), 1);
     ASSERT_EQ(scene.GetScreenFocusEntities().size(), 1u);
     EXPECT_EQ(scene.GetScreenFocusEntities()[0].entityId, player.GetUniqueID());
-    player.MazeExit().OpenMazeExitPrompt();
+    player.OpenMazeExitPrompt();
     EXPECT_EQ(scene.GetScreenFocusEntities().size(), 1u) << "already open";
     EXPECT_TRUE(Sent().empty());
 
@@ -440,7 +438,7 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
 
 TEST_F(LocalPlayerRoomTest, AMazeExitPromptWithoutItsPopUpGivesInputBackAtOnce)
 {
-    player.MazeExit().OpenMazeExitPrompt();
+    player.OpenMazeExitPrompt();
     EXPECT_FALSE(player.MazeExit().IsOpen());
     EXPECT_TRUE(player.InputLock().IsInputEnabled());
     EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetScreenFocusingMode(), 2);

@@ -393,7 +393,7 @@ TEST_F(RevivalDialogTest, ANoRevivalMazeShowsTypeFiveAndTheTestClientRevivesInPl
 {
     EnterMaze(kNoRevivalMaze, 0);
     CGeneral::GetInstance()->m_iTestClient = 1;
-    player.LocalDeath().UpdateHp(0.0f);
+    player.UpdateHp(0.0f);
     Die();
     RevivalDialog_cl* revival = Revival();
     EXPECT_EQ(revival->GetRevivalType(), RevivalDialog_cl::kTypeNotAllowed);
@@ -441,7 +441,7 @@ TEST_F(RevivalDialogTest, AVisitorAtAFlowerpotWithFiveHelpersIsToldSo)
     CMyRoomMgr::GetInstance().EnterRoom(900);
     CMyRoomMgr::GetInstance().UpdatePollen(Testing::GrowingPollen(1, 10, {1, 2, 3, 4, 5}));
     player.Nearby().SetPollen(0);
-    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kPollen);
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kPollen);
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     ASSERT_FALSE(chat->GetLines().empty());

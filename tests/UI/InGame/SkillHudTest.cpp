@@ -411,9 +411,9 @@ TEST_F(SkillHudTest, TheLocalPlayerNavigatesARowForItsAnimationsLengthsPlusTwoSe
     player->RegisterAnimInfo(61, 0, "Rise_A", 1);
     player->SetAnimSequence("Slash_A", 1.5f, false);
     player->SetAnimSequence("Rise_A", 0.75f, false);
-    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillAnimLength(kUsed), 1.5f);
-    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillAnimLength(kLast), 0.0f) << "no animation";
-    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillAnimLength(99), 0.0f) << "no row";
+    EXPECT_FLOAT_EQ(player->GetSkillAnimLength(kUsed), 1.5f);
+    EXPECT_FLOAT_EQ(player->GetSkillAnimLength(kLast), 0.0f) << "no animation";
+    EXPECT_FLOAT_EQ(player->GetSkillAnimLength(99), 0.0f) << "no row";
 
     skills.QuickRow(0) = {kUsed, kNext, kLast, 0};
     player->SkillStart().NavigateSkill(0, kUsed);
@@ -446,7 +446,7 @@ TEST_F(SkillHudTest, TheNavigationKeyIsTakenAsTheNavigatedRowsSkillKeyWhileTheNa
     player->SkillStart().NavigateSkill(0, kUsed);
     ASSERT_GT(player->SkillStart().GetSkillNaviTime(), 0.0f);
     const int16_t motion = player->m_sMotion;
-    EXPECT_EQ(player->KeyInput().InputProcess(naviKey, CKeyboardBuffer::kKeyStatePress), 1);
+    EXPECT_EQ(player->InputProcess(naviKey, CKeyboardBuffer::kKeyStatePress), 1);
     EXPECT_EQ(player->Stance().GetBattlePose(), 1) << "the weapon stays drawn";
     EXPECT_EQ(player->m_sMotion, motion);
 }
