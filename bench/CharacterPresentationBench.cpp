@@ -114,12 +114,12 @@ struct DressedPlayer
 void BM_ApplyAlphaWhileFading(benchmark::State& state)
 {
     DressedPlayer player;
-    player.mover.Presentation().Fade().SetAlphaFade(player.mover, 1.0f, 0.0f, 1000.0f, 0);
+    player.mover.SetAlphaFade(1.0f, 0.0f, 1000.0f, 0);
     const int64_t before = static_cast<int64_t>(Bench::ThreadHeapAllocations());
     for (auto _ : state)
     {
-        player.mover.Presentation().Fade().UpdateAlphaFade(player.mover, 0.001f);
-        player.mover.Presentation().Fade().ApplyAlpha(player.mover, 0.6f);
+        player.mover.Fade().UpdateAlphaFade(0.001f);
+        player.mover.Fade().ApplyAlpha(0.6f);
     }
     state.counters["allocationsPerApply"] =
         static_cast<double>(static_cast<int64_t>(Bench::ThreadHeapAllocations()) - before) /

@@ -25,7 +25,7 @@ struct MonsterLine
         player = objects.GetMyPlayer();
         player->SetNation(1);
         player->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
-        player->Relations().ActionArea().SetActionArea(true, 1000.0f, 0.0f, 0.0f, hkvVec3(), 3);
+        player->ActionArea().SetActionArea(true, 1000.0f, 0.0f, 0.0f, hkvVec3(), 3);
         for (uint32_t i = 0; i < kMonstersInLine; ++i)
         {
             CMonster* monster =
@@ -49,7 +49,8 @@ struct MonsterLine
 void BM_GetBodyOverlap(benchmark::State& state)
 {
     MonsterLine crowd;
-    for (auto _ : state) benchmark::DoNotOptimize(CharacterActionArea::GetBodyOverlap(*crowd.player, hkvVec3()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(crowd.player->ActionArea().GetBodyOverlap(hkvVec3()));
     state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_GetBodyOverlap);
@@ -57,7 +58,8 @@ BENCHMARK(BM_GetBodyOverlap);
 void BM_IsBlockedByEnemy(benchmark::State& state)
 {
     MonsterLine crowd;
-    for (auto _ : state) benchmark::DoNotOptimize(CharacterActionArea::IsBlockedByEnemy(*crowd.player));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(crowd.player->ActionArea().IsBlockedByEnemy());
     state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_IsBlockedByEnemy);
@@ -65,7 +67,8 @@ BENCHMARK(BM_IsBlockedByEnemy);
 void BM_UpdateActionArea(benchmark::State& state)
 {
     MonsterLine crowd;
-    for (auto _ : state) crowd.player->Relations().ActionArea().UpdateActionArea(*crowd.player);
+    for (auto _ : state)
+        crowd.player->ActionArea().UpdateActionArea();
     state.SetItemsProcessed(state.iterations() * kMonstersInLine);
 }
 BENCHMARK(BM_UpdateActionArea);

@@ -61,7 +61,7 @@ struct LoadedWorld
         CLogicCamera_cl::CreateMainCamera()
             ->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT)
             ->m_vViewDir = hkvVec3(0.0f, 1.0f, 0.0f);
-        Player().Reports().MoveReport().SetAllowed(true);
+        Player().MoveReport().SetAllowed(true);
         Vision::GetTimer()->SetTimeDifference(kFrame);
     }
     ~LoadedWorld()
@@ -93,7 +93,7 @@ struct LoadedWorld
     // A report puts the report timer back to 0 (or, in a district, sends a pending start or stop).
     bool Reported(const LocalPlayerMoveReport& before) const
     {
-        const LocalPlayerMoveReport& after = objects.GetMyPlayer()->Reports().MoveReport();
+        const LocalPlayerMoveReport& after = objects.GetMyPlayer()->MoveReport();
         return after.GetTimer() < before.GetTimer() || (before.IsStartPending() && !after.IsStartPending()) ||
                (before.IsStopPending() && !after.IsStopPending());
     }
@@ -132,15 +132,15 @@ void BM_MazeReportRate(benchmark::State& state)
     LoadedWorld world(true);
     CMyPlayer& player = world.Player();
     WorldResourceHandler::GetInstance().m_mazeKind = static_cast<uint8_t>(state.range(0));
-    player.Reports().MoveReport().SetMoveReportMode(static_cast<int32_t>(state.range(1)));
+    player.SetMoveReportMode(static_cast<int32_t>(state.range(1)));
     int64_t reports = 0;
     for (auto _ : state)
         for (int frame = 0; frame < kSimulatedSeconds * kFramesASecond; ++frame)
         {
             player.m_sMotion = eMotion_Idle;
             player.SetOrientationYaw(player.GetOrientationYaw() + 3.0f);
-            player.Locomotion().Turn().SetDestYaw(player.GetOrientationYaw());
-            const LocalPlayerMoveReport before = player.Reports().MoveReport();
+            player.Turn().SetDestYaw(player.GetOrientationYaw());
+            const LocalPlayerMoveReport before = player.MoveReport();
             world.Frame();
             reports += world.Reported(before) ? 1 : 0;
         }
@@ -164,7 +164,7 @@ void BM_DistrictReportRate(benchmark::State& state)
             const int second = frame % kFramesASecond;
             if (second == 0) keys.PushKey(up, 0);
             if (second == kFramesASecond / 2) keys.PushKey(up, 1);
-            const LocalPlayerMoveReport before = player.Reports().MoveReport();
+            const LocalPlayerMoveReport before = player.MoveReport();
             world.Frame();
             reports += world.Reported(before) ? 1 : 0;
         }
@@ -196,9 +196,9 @@ void BM_RideReportRate(benchmark::State& state)
                 mount->SetMovePosition(x, 0.0f);
                 mount->SetMoving(true);
             }
-            const float before = player.Reports().RideReport().GetTime();
+            const float before = player.RideReport().GetTime();
             world.Frame();
-            reports += player.Reports().RideReport().GetTime() != before + kFrame ? 1 : 0;
+            reports += player.RideReport().GetTime() != before + kFrame ? 1 : 0;
         }
     state.counters["reports_per_s"] =
         static_cast<double>(reports) / static_cast<double>(state.iterations() * kSimulatedSeconds);

@@ -48,9 +48,8 @@ void NearbySearch(benchmark::State& state)
     crowd.player.SetPosition(hkvVec3(300.0f, 300.0f, 0.0f));
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(
-            LocalPlayerNearby::FindNearestNpcMarker(crowd.player, LocalPlayerNearby::kNpcTalkRange));
-        benchmark::DoNotOptimize(LocalPlayerNearby::FindInteractionAhead(crowd.player));
+        benchmark::DoNotOptimize(crowd.player.Nearby().FindNearestNpcMarker(LocalPlayerNearby::kNpcTalkRange));
+        benchmark::DoNotOptimize(crowd.player.Nearby().FindInteractionAhead());
     }
 }
 BENCHMARK(NearbySearch)->Arg(20)->Arg(200);
@@ -65,7 +64,7 @@ void MovingPlayerSteps(benchmark::State& state)
         for (int32_t frame = 0; frame < 60; ++frame)
         {
             crowd.player.SetPosition(hkvVec3(static_cast<float>(frame) * 5.0f, 300.0f, 0.0f));
-            searches += crowd.player.MarkerPlates().StepNearbyTargetMarkers(crowd.player, 1.0f / 60.0f) ? 1 : 0;
+            searches += crowd.player.MarkerPlates().StepNearbyTargetMarkers(1.0f / 60.0f) ? 1 : 0;
         }
         benchmark::DoNotOptimize(searches);
     }

@@ -34,7 +34,7 @@ void CMySkillList::CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t ca
         return;
     }
     const int32_t groupSlot = target.FindBuffByGroupID(row->groupId);
-    if (groupSlot != -1 && !target.Buffs().CanReplaceBuff(target, groupSlot, *row)) return;
+    if (groupSlot != -1 && !target.CanReplaceBuff(groupSlot, *row)) return;
     tagACTION_BUFFER entry;
     entry.nKind = ACT_BUFF;
     entry.fDelay = seconds;

@@ -50,7 +50,7 @@ constexpr uint8_t kDmgMotionHeld = 0x03;
 bool IsUnpushable(const CMoverEx& attacker, const CMoverEx& target)
 {
     return (target.GetDmgMotionFlag() & kDmgMotionHeld) == kDmgMotionHeld || target.GetDefenseType() >= 2 ||
-           target.Relations().Grab().GetAttackerID() == attacker.GetID();
+           target.Grab().GetAttackerID() == attacker.GetID();
 }
 
 // A random whole number in 0..range-1; 0 for an empty range.
@@ -144,7 +144,7 @@ hkvVec3 CMySkillList::CalcHitPush(const CMoverEx& attacker, CMoverEx& target, co
     if (trigger.m_nHitLevel == 0 && trigger.m_fPushDistance <= 0.0f && trigger.m_fLiftHeight <= 0.0f)
         v = hkvVec3(0.0f, 0.0f, 0.0f);
     if (flying) speed = trigger.m_fFlySpeed > 0.0f ? trigger.m_fFlySpeed : std::sqrt(v.x * v.x + v.y * v.y);
-    if (trigger.m_bGuardCheck == 1 && target.Combat().HitState().IsGuardingAgainst(target, attacker))
+    if (trigger.m_bGuardCheck == 1 && target.HitState().IsGuardingAgainst(attacker))
     {
         guarded = true;
         g_nAttackTargetDamage[at] = 0;
@@ -188,7 +188,7 @@ void CMySkillList::MarkCounteredHit(const CMoverEx& attacker, CMoverEx& target, 
 {
     if (!IsLocalSimulation() || !target.IsMyPlayer()) return;
     target.SetHitID(attacker.GetID());
-    if (target.Combat().CounterStance().TryCounterAttack(target)) hit.byDamageFlag |= HitResult::kFlagCounter;
+    if (target.CounterStance().TryCounterAttack()) hit.byDamageFlag |= HitResult::kFlagCounter;
 }
 
 void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const AttackJudgmentTrigger& trigger,

@@ -175,9 +175,9 @@ void CMySkillList::CollectAreaTargets(CMoverEx& attacker, const tagATTACK_AREA& 
         if (!IsTargetInArea(*candidate, area, trigger.m_nHitFilter, skillKind))
         {
             // The mover holding the attacker is hit wherever it stands, and lets the attacker go.
-            if (candidate->GetID() != attacker.Relations().Grab().GetAttackerID()) continue;
+            if (candidate->GetID() != attacker.Grab().GetAttackerID()) continue;
             if (SetAttackTarget(hitCount, candidate->GetID(), reaction, kNoHitPart)) ++hitCount;
-            attacker.Relations().Grab().ReleaseAttachToAttacker(attacker);
+            attacker.ReleaseAttachToAttacker();
             continue;
         }
         float carriedDistance = (candidate->GetPosition() - from).getLengthSquared();
@@ -209,7 +209,7 @@ int32_t CMySkillList::ProcessSkillTargets(CMoverEx& mover, const AttackJudgmentT
         return eUSE_NO_TARGET_DATA;
     }
     const float yaw = mover.GetOrientationYaw();
-    const float destYaw = mover.Locomotion().Turn().GetDestYaw();
+    const float destYaw = mover.GetDestYaw();
     hkvVec3 origin = mover.GetPosition();
     if (trigger->m_nJudgmentType == 0 && trigger->m_aText[1].sz[0] != '\0')
     {
@@ -259,7 +259,7 @@ int32_t CMySkillList::ProcessAttackJudgment(CMoverEx& mover, const hkvVec3& orig
     {
         if (IsLocalSimulation())
             CreateChainAttack(mover, area, trigger, hitCount, *row);
-        else if (mover.Profile().Identity().IsLocalControl())
+        else if (mover.Identity().IsLocalControl())
             CPacketParser::ClientSocket().SendChain(mover, static_cast<int32_t>(row->id),
                                                     static_cast<int16_t>(trigger.m_nIndex), CameraOrientation());
         return 0;
@@ -275,7 +275,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     aim.trigger = &trigger;
     aim.skillId = SkillIdOf(row, mover);
     aim.origin = origin;
-    aim.direction = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.Locomotion().Turn().GetDestYaw());
+    aim.direction = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw());
     aim.orientation = CrossHairOrientation();
     aim.yaw = mover.GetOrientationYaw();
     aim.pitch = AimPitchOf(mover);
@@ -296,7 +296,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     }
     const int16_t spreadX = DrawSpread(trigger.m_nSpreadX);
     const int16_t spreadY = DrawSpread(trigger.m_nSpreadY);
-    if (IsLocalSimulation() || !mover.CurrentAction().IsAttackJudgmentEnabled(mover, trigger))
+    if (IsLocalSimulation() || !mover.IsAttackJudgmentEnabled(trigger))
     {
         mover.SetCurRandomShootProjectileDirX(spreadX);
         mover.SetCurRandomShootProjectileDirY(spreadY);
@@ -304,7 +304,7 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
         mover.SetCurRandomShootProjectileDirX(0.0f);
         mover.SetCurRandomShootProjectileDirY(0.0f);
     }
-    else if (mover.Profile().Identity().IsLocalControl())
+    else if (mover.Identity().IsLocalControl())
     {
         hkvVec3 orientation = aim.orientation;
         if (trigger.m_nAimMode == 0 && AttacksAlongFacing(row))
@@ -329,11 +329,11 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
     position.x += static_cast<float>(OS::Rand() % (2 * r) - r);
     position.y += static_cast<float>(OS::Rand() % (2 * r) - r);
     if (s_worldView) s_worldView->DropToGround(position, kSummonDropProbe);
-    float yaw = mover.Locomotion().Turn().GetDestYaw() + trigger.m_fScopeAngle;
+    float yaw = mover.GetDestYaw() + trigger.m_fScopeAngle;
     if (yaw > 180.0f) yaw -= 360.0f;
     if (!IsLocalSimulation())
     {
-        if (mover.Profile().Identity().IsLocalControl())
+        if (mover.Identity().IsLocalControl())
             CPacketParser::ClientSocket().send_eSUB_CMD_MONSTER_CLIENT_SPAWN(position.x, position.y, position.z, yaw,
                                                                              trigger.m_nTargetValue);
         return 0;
@@ -345,7 +345,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
         objects->CreateMonster(position, id, static_cast<uint32_t>(trigger.m_nTargetValue), nullptr, nullptr);
     if (!monster) return 0;
     monster->SetOrientationYaw(yaw);
-    monster->Relations().Summons().SetOwnerID(mover.GetID());
+    monster->Summons().SetOwnerID(mover.GetID());
     monster->SetNation(mover.GetNation());
     return 0;
 }
@@ -353,13 +353,13 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
 int32_t CMySkillList::JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
                                          const tb_Skill* row)
 {
-    if (!IsLocalSimulation() && mover.CurrentAction().IsAttackJudgmentEnabled(mover, trigger))
+    if (!IsLocalSimulation() && mover.IsAttackJudgmentEnabled(trigger))
     {
-        if (mover.Profile().Identity().IsLocalControl())
+        if (mover.Identity().IsLocalControl())
             CPacketParser::ClientSocket().SendProjectile(
                 mover, SkillIdOf(row, mover), static_cast<int16_t>(trigger.m_nIndex), origin, CameraOrientation(),
-                RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.Locomotion().Turn().GetDestYaw()),
-                mover.GetOrientationYaw(), AimPitchOf(mover), 0, 0);
+                RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(),
+                AimPitchOf(mover), 0, 0);
         return 0;
     }
     PlaceTraps(mover, origin, trigger, row);

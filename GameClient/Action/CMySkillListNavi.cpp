@@ -69,8 +69,7 @@ bool CMySkillList::StartSkillNavi(int32_t row, int32_t usedSkillId)
         m_aNaviSkill[offered++] = id;
         // The player may keep the navigation off the display; it still runs on the keys.
         if (COptionManager::GetInstance().GetSkillNavigation() != 0) continue;
-        const auto shownMs = static_cast<int32_t>(
-            (player->SkillUse().SkillStart().GetSkillAnimLength(*player, id) + kNaviGraceSeconds) * 1000.0f);
+        const auto shownMs = static_cast<int32_t>((player->GetSkillAnimLength(id) + kNaviGraceSeconds) * 1000.0f);
         navi->AddSkillNavi(GetSkillNameText(static_cast<uint32_t>(id)).c_str(),
                            GetSkillIconFile(static_cast<uint32_t>(id)).c_str(), shownMs, id);
     }
@@ -104,7 +103,7 @@ void CMySkillList::CancelSkillNavi()
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!navi || !bar || !player) return;
     navi->AllClearSkillNavi();
-    player->SkillUse().SkillStart().ClearNaviSkill();
+    player->ClearNaviSkill();
     if (m_nNaviRow >= 0) bar->ShowKeySkill(m_nNaviRow, 0);
     m_nNaviStep = -1;
     m_nNaviRow = -1;

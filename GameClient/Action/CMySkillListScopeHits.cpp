@@ -63,7 +63,7 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
     const tagATTACK_AREA area = CalcAttackOffset(attacker, origin, attacker.GetOrientationYaw(), *trigger);
     if (VScopeVisualizer::IsEnableScopeVisualizer())
         if (auto* detector = attacker.GetComponentOfType<AnimationTriggerDetectorComponent>())
-            detector->BuildExtraScopeObject(origin, attacker.Locomotion().Turn().GetDestYaw(), trigger, &attacker);
+            detector->BuildExtraScopeObject(origin, attacker.GetDestYaw(), trigger, &attacker);
     ClearAttackTargetArrays();
     uint8_t count = 0;
     const auto reaction = static_cast<uint8_t>(trigger->m_nReactionType);
@@ -90,7 +90,7 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
         1, "ProcessMoverAttackJudgment>> skill(%d) judgment(%d) targets(%d) trap(%d) first(%u)", skillId,
         trigger->m_nIndex, static_cast<int32_t>(count), fromTrap ? 1 : 0, first);
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (count > 0 && (attacker.IsMyPlayer() || attacker.Profile().Identity().IsLocalControl()))
+    if (count > 0 && (attacker.IsMyPlayer() || attacker.Identity().IsLocalControl()))
     {
         if (trigger->m_fDamageRate > 0.0f && row)
         {
@@ -109,10 +109,10 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
         }
         if (IsLocalSimulation())
         {
-            if (attacker.IsMyPlayer()) attacker.SkillAction().Cast().AddToComboCount(count);
+            if (attacker.IsMyPlayer()) attacker.Cast().AddToComboCount(count);
             attacker.ApplySkillDamageFrame(skillId, trigger->m_nIndex, count, origin,
-                                           CMover::GetYawFromVector(direction),
-                                           attacker.SkillAction().Cast().GetComboCount(), CMover::kNoFinalHit);
+                                           CMover::GetYawFromVector(direction), attacker.Cast().GetComboCount(),
+                                           CMover::kNoFinalHit);
         }
         if (trigger->m_nHitBuffId > 0)
             for (uint8_t i = 0; i < count; ++i)

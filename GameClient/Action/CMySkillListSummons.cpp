@@ -109,7 +109,7 @@ void CMySkillList::QueueSummon(const CMoverEx& summoner, const SummonMonsterTrig
 void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger& trigger)
 {
     const SkillSummonFields fields{trigger};
-    float yaw = summoner.Locomotion().Turn().GetDestYaw();
+    float yaw = summoner.GetDestYaw();
     hkvVec3 position = summoner.GetPosition() + RotatedAboutUp(fields.Offset(), yaw);
     int32_t waypoint = 0;
     const VMonsterSpawnBox* box =
@@ -143,13 +143,13 @@ void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger&
     monster->m_summon.handedFloat = trigger.m_fValue[5];
     monster->m_summon.life = trigger.m_fValue[6];
     monster->SetSummonSetting(trigger.m_aByte[5]);
-    monster->Relations().Summons().SetOwnerID(summoner.GetID());
+    monster->Summons().SetOwnerID(summoner.GetID());
     if (fields.SkillId() < 1)
     {
         if (summoner.CurrentAction().GetCurAction())
             monster->CurrentAction().SetCurAction(summoner.CurrentAction().GetCurAction());
         if (summoner.GetSkillOption() && summoner.m_skillOption.count > 0) monster->m_skillOption = summoner.m_skillOption;
-        monster->SkillAction().Divergence() = summoner.SkillAction().Divergence();
+        monster->Divergence() = summoner.Divergence();
         monster->PlaySequence(monster->GetAnimIndex(fields.AnimationName()), 1);
     }
     else
@@ -171,7 +171,7 @@ void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger&
     }
     else if (fields.TargetAlpha() == 0.0f)
         monster->m_summon.fadeAway = 1;
-    monster->Presentation().Fade().SetAlphaFade(*monster, from, fields.TargetAlpha(), fields.FadeTime(), kFadeInKind);
+    monster->SetAlphaFade(from, fields.TargetAlpha(), fields.FadeTime(), kFadeInKind);
 }
 
 hkvVec3 CMySkillList::PickGroundTarget()

@@ -301,7 +301,7 @@ int32_t CMySkillList::PlaceTraps(CMoverEx& mover, const hkvVec3& origin, const A
     const bool repeated = trigger.m_fRepeatInterval > 0.0f;
     const int32_t count = repeated ? 1 : trigger.m_nRepeatCount;
     // Random traps turn with the way the mover is turning to, a line with the way it faces; the repeats keep it.
-    const float yaw = trigger.m_nRepeatType == 1 ? mover.Locomotion().Turn().GetDestYaw() : mover.GetOrientationYaw();
+    const float yaw = trigger.m_nRepeatType == 1 ? mover.GetDestYaw() : mover.GetOrientationYaw();
     if ((trigger.m_nRepeatType == 1 || trigger.m_nRepeatType == 2) && repeated && trigger.m_nRepeatCount >= 2)
     {
         auto pending = std::make_unique<PendingTrapJudgment>();
@@ -359,9 +359,9 @@ int32_t CMySkillList::PlaceGroundTrap(CMoverEx& mover, const AttackJudgmentTrigg
                                       const hkvVec3& position)
 {
     const bool ground = mover.IsGroundTargetAction();
-    if (ground && mover.Surroundings().GroundTarget().HasTrap()) return 0;
+    if (ground && mover.GroundTarget().HasTrap()) return 0;
     hkvVec3 point = ground ? PickGroundTarget() : position;
-    if (trigger.m_aByte[0]) point = mover.Surroundings().GroundTarget().GetStoredTargetPos();
+    if (trigger.m_aByte[0]) point = mover.GroundTarget().GetStoredTargetPos();
     point = CalcAttackOffset(mover, point, mover.GetOrientationYaw(), trigger).Centre();
     if (trigger.m_nJudgmentType == AttackJudgmentTrigger::kJudgmentFollowUpTrap)
     {
@@ -371,7 +371,7 @@ int32_t CMySkillList::PlaceGroundTrap(CMoverEx& mover, const AttackJudgmentTrigg
     if (!IsLocalSimulation()) point.z = position.z;
     FlareHole_cl* trap = CreateFlareHole(point, mover, trigger, skillId, mover.GetOrientationYaw(), 0);
     if (!trap) return 0;
-    if (ground) mover.Surroundings().GroundTarget().SetTrap(trap);
+    if (ground) mover.GroundTarget().SetTrap(trap);
     return 1;
 }
 
@@ -399,8 +399,8 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
     // The action's judgments in number order: the n-th attack event of the action is judgment first + n.
     for (int32_t number = first;; ++number)
     {
-        const auto* follow = dynamic_cast<const AttackJudgmentTrigger*>(
-            mover.SkillAction().ActionData().GetAttackEvent(mover, number - first));
+        const auto* follow =
+            dynamic_cast<const AttackJudgmentTrigger*>(mover.ActionData().GetAttackEvent(mover, number - first));
         if (!follow) break;
         if (number == source.m_nIndex || follow->m_nJudgmentType != 4) continue;
         if (CharacterActionData::IsTriggerFiltered(filter.low, filter.high, follow->m_nFilterLow,
@@ -410,13 +410,13 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
             !(target && const_cast<CMoverEx*>(target)->IsCanHit(source.m_nHitFilter, skillKind)))
             continue;
         if ((source.m_nTrapTargetMode == 1 || source.m_nTrapTargetMode == 3) && target) continue;
-        if (!IsLocalSimulation() && mover.CurrentAction().IsAttackJudgmentEnabled(mover, *follow))
+        if (!IsLocalSimulation() && mover.IsAttackJudgmentEnabled(*follow))
         {
-            if (mover.Profile().Identity().IsLocalControl())
+            if (mover.Identity().IsLocalControl())
                 CPacketParser::GetInstance().GetSocket().SendProjectile(
                     mover, skillId, static_cast<int16_t>(follow->m_nIndex), mover.GetPosition(), CameraOrientation(),
-                    RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.Locomotion().Turn().GetDestYaw()),
-                    mover.GetOrientationYaw(), AimPitchOf(mover), 0, 0);
+                    RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(),
+                    AimPitchOf(mover), 0, 0);
             continue;
         }
         PlaceTraps(mover, follow->m_nRepeatType == 0 ? hitPosition : mover.GetPosition(), *follow, row);
@@ -468,7 +468,7 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     {
         if (trigger.m_nJudgmentType == 6)
             launch += RotatedAboutUp(hkvVec3(trigger.m_fLaunchForward, trigger.m_fLaunchUp, trigger.m_fLaunchHeight),
-                                     mover.Locomotion().Turn().GetDestYaw() - 90.0f);
+                                     mover.GetDestYaw() - 90.0f);
         else
             launch.z += trigger.m_fLaunchHeight;
         hkvVec3 side = direction;
@@ -486,7 +486,7 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     }
     dir.normalizeIfNotZero();
     // A skill that takes its marked targets one by one shoots each shot at the next of them.
-    if (mover.SkillAction().Divergence().GetActionType(row) == kActionTypeQueuedTargets) mover.PopChargeTarget();
+    if (mover.GetActionType(row) == kActionTypeQueuedTargets) mover.PopChargeTarget();
     const VType* kind = ProjectileType(className);
     auto* projectile =
         kind ? dynamic_cast<GameProjectile*>(Vision::Game.CreateEntity(kind->GetClassName(), launch)) : nullptr;
@@ -562,7 +562,7 @@ GameProjectile* CMySkillList::CreateProjectileEntity(const hkvVec3& start, const
 FlareHole_cl* CMySkillList::CreateFlareHoleEntity(const hkvVec3& start, CMoverEx& owner,
                                                   const AttackJudgmentTrigger& trigger, int32_t skillId)
 {
-    FlareHole_cl* trap = CreateFlareHole(start, owner, trigger, skillId, owner.Locomotion().Turn().GetDestYaw(), 0);
+    FlareHole_cl* trap = CreateFlareHole(start, owner, trigger, skillId, owner.GetDestYaw(), 0);
     // The server judges what the trap hits.
     if (trap) trap->SetOwnerInfo(skillId, &trigger, 0);
     return trap;
@@ -579,7 +579,7 @@ void CMySkillList::CreateChainAttack(CMoverEx& mover, const tagATTACK_AREA&, con
     }
     const hkvVec3 start = mover.GetPosition() + RotatedAboutUp(hkvVec3(trigger.m_fLaunchForward, trigger.m_fLaunchUp,
                                                                        trigger.m_fLaunchHeight),
-                                                               mover.Locomotion().Turn().GetDestYaw() - 90.0f);
+                                                               mover.GetDestYaw() - 90.0f);
     // The chain's reach as a vector along -y, not turned with the mover: the chain strikes within its length.
     const hkvVec3 vector = hkvVec3(0.0f, -1.0f, 0.0f) * static_cast<float>(row.chainRange);
     ChainLightning* chain = CreateChainLightning(start, vector, mover, trigger, nullptr);

@@ -30,7 +30,7 @@ void ColliderFadeInOut::Update(float)
 bool ColliderFadeInOut::MayFade(const CMonster& monster)
 {
     return !monster.IsAlwaysInForeground() && monster.IsCameraFadeAllowed() && !monster.IsTargetPlateExcluded() &&
-           monster.Profile().Identity().IsInNormalState();
+           monster.Identity().IsInNormalState();
 }
 
 // Monsters already faded stay so while anything is hit, even when they no longer block the view.
@@ -40,7 +40,7 @@ void ColliderFadeInOut::FadeHits()
     {
         auto* monster = dynamic_cast<CMonster*>(hit.entity);
         if (!monster || !MayFade(*monster)) continue;
-        monster->Presentation().Fade().SetAlphaFade(*monster, 1.0f, kFadedAlpha, kFadeSeconds, kFadeKind);
+        monster->SetAlphaFade(1.0f, kFadedAlpha, kFadeSeconds, kFadeKind);
         m_vecFadedIds.push_back(monster->GetID());
         monster->SetAlwaysInForeground(true);
     }
@@ -52,8 +52,8 @@ void ColliderFadeInOut::RestoreFaded()
     for (uint32_t id : m_vecFadedIds)
     {
         CMonster* monster = objects ? objects->GetMonster(id) : nullptr;
-        if (!monster || !monster->Profile().Identity().IsInNormalState()) continue;
-        monster->Presentation().Fade().SetAlphaFade(*monster, kFadedAlpha, 1.0f, kFadeSeconds, kFadeKind);
+        if (!monster || !monster->Identity().IsInNormalState()) continue;
+        monster->SetAlphaFade(kFadedAlpha, 1.0f, kFadeSeconds, kFadeKind);
         monster->SetAlwaysInForeground(false);
     }
     m_vecFadedIds.clear();

@@ -344,7 +344,7 @@ void CutSceneManager_cl::RestorePlayer(bool skipped)
     {
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
         if (!skipped) CDebugLog::GetInstance()->ShowLog(1, "my player visible true");
-        if (skipped && character) character->Relations().Summons().FadeOutSummons(*character, true);
+        if (skipped && character) character->FadeOutSummons(true);
     }
     m_bDoubleShown = false;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->HideMyPlayerSummons();
@@ -467,7 +467,7 @@ void CutSceneManager_cl::RestoreWorldActionMode()
     if (!character) return;
     const int32_t mode = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze ? kMazeActionDataSet
                                                                                           : kDistrictActionDataSet;
-    CharacterActionData::ChangeActionMode(*character, mode, false);
+    character->ChangeActionMode(mode, false);
     g_nActionDataSet = mode;
 }
 
@@ -518,9 +518,9 @@ void CutSceneManager_cl::LockPlayerInput(CMyPlayer& player, bool lock)
                 : "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'CutSceneManager_cl::SetUserLock( "
                   "bool bEnable )' bEnable == false");
     if (lock)
-        player.Input().InputLock().AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
+        player.AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
     else
-        player.Input().InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
+        player.RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
 }
 
 void CutSceneManager_cl::RegisterCallbacks()

@@ -128,7 +128,7 @@ void GameDirector::OnReviveOrDeath(IVisCallbackDataObject_cl* data)
     if (m_iState == DIRECTING_PC_DEATH)
         environment.spawnQueuedBossDrops();
     else
-        StartBossDeathDirecting(monster->GetID(), monster->GetPosition(), monster->Locomotion().Turn().GetDestYaw());
+        StartBossDeathDirecting(monster->GetID(), monster->GetPosition(), monster->GetDestYaw());
 }
 
 void GameDirector::AddStep(float duration, Step::Callable start, Step::Callable end, Step::Callable update)

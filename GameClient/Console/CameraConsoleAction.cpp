@@ -36,7 +36,7 @@ void LogState(CLogicCamera_cl& camera)
         "distance(%.2f) follow(%d) at(%.2f, %.2f, %.2f) turning to(%.2f) facing(%.2f)",
         camera.m_iCameraMode, eye.x, eye.y, eye.z, target.x, target.y, target.z, orientation.x, orientation.z, distance,
         lookAt ? lookAt->GetFollowTargetId() : -1, position.x, position.y, position.z,
-        followed ? followed->Locomotion().Turn().GetDestYaw() : 0.0f, followed ? followed->GetYaw() : 0.0f);
+        followed ? followed->GetDestYaw() : 0.0f, followed ? followed->GetYaw() : 0.0f);
 }
 
 // What a cut-scene does to the world around it: whether one plays, the scene's cinematic notice, where sound

@@ -85,7 +85,7 @@ bool MazeStateAction::Do(const VArgList&)
         ClearRecords(scene).c_str(), WaitingNotices(scene).c_str(), hidden.eventConditionId, hidden.value,
         OS::Utf16ToUtf8(hidden.text).c_str(), Results(result ? result->GetPartyResults() : none).c_str(),
         Results(result ? result->GetForceResults() : none).c_str(), revival ? revival->GetUsedRevivals() : -1,
-        DisabledBoxes().c_str(), me ? me->Reports().MoveReport().GetMode() : -1);
+        DisabledBoxes().c_str(), me ? me->MoveReport().GetMode() : -1);
     return true;
 }
 

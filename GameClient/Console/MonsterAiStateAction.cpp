@@ -30,7 +30,7 @@ bool MonsterAiStateAction::Do(const VArgList&)
                          position.y, position.z, distance, body ? body->GetModelPath().c_str() : "",
                          static_cast<int32_t>(monster->GetActionBuffer().GetCount()),
                          static_cast<int32_t>(monster->m_sMotion), monster->IsFlying() ? 1 : 0,
-                         monster->Locomotion().Jump().GetHangTime());
+                         monster->Jump().GetHangTime());
             ++shown;
         }
     if (shown == 0) log->ShowLog(0, "MonsterAiState>> none");

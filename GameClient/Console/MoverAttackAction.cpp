@@ -64,6 +64,6 @@ bool MoverAttackAction::Do(const VArgList& args)
     target->DamageReaction(hit);
     CDebugLog::GetInstance()->ShowLog(0, "MoverAttack>> target(%u) damage(%d) hp(%d/%d) table(%d)", target->GetID(),
                                       hit.nDamage, target->Stats().GetHPValue(),
-                                      static_cast<int32_t>(target->Stats().GetMaxHP()), target->GetTableID());
+                                      static_cast<int32_t>(target->GetMaxHP()), target->GetTableID());
     return true;
 }

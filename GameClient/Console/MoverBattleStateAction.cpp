@@ -32,8 +32,8 @@ bool MoverBattleStateAction::Do(const VArgList& args)
         return true;
     }
     if (args.GetCount() > 1 && args.GetText(1) == "trace") mover->SetTraceUser(true);
-    const hkvVec3& trace = mover->Relations().Trace().GetTarget();
-    const hkvVec3& hit = mover->Relations().Trace().GetHitPoint();
+    const hkvVec3& trace = mover->Trace().GetTarget();
+    const hkvVec3& hit = mover->Trace().GetHitPoint();
     CDebugLog::GetInstance()->ShowLog(
         0,
         "MoverBattle>> id(%u) skill(%u) layered(%d) upper body(%d) use action(%d) trap(%d) skill time(%.2f) "

@@ -36,8 +36,8 @@ std::string BodyOf(const CPlayer& character)
 
 const char* ForcedMoveOf(const CPlayer& character)
 {
-    if (character.Locomotion().ForcedMove().IsApproaching()) return "lure";
-    return character.Locomotion().ForcedMove().IsWandering() ? "wander" : "none";
+    if (character.ForcedMove().IsApproaching()) return "lure";
+    return character.ForcedMove().IsWandering() ? "wander" : "none";
 }
 
 int32_t InputOf()
@@ -57,14 +57,15 @@ bool MoverEffectStateAction::Do(const VArgList&)
     const vHavokCharacterController* controller = character->GetPhysicsControl();
     const GameSoundSystem& sound = GameSoundSystem::GetInstance();
     CDebugLog::GetInstance()->ShowLog(
-        0, "MoverEffectState>> buffs(%s) pending(%d) body(%s) shape(%s) capsule(%.0f/%.0f) bgm(%s) muted(%d) "
+        0,
+        "MoverEffectState>> buffs(%s) pending(%d) body(%s) shape(%s) capsule(%.0f/%.0f) bgm(%s) muted(%d) "
         "forced(%s) input(%d) defence(%d) flash(%d) slow bonus(%.2f) actions(%s) damage numbers(%d)",
         BuffsOf(*character).c_str(), static_cast<int32_t>(character->GetActionBuffer().GetCount()),
         BodyOf(*character).c_str(), controller ? controller->GetShapeName().c_str() : "",
         character->GetHavokCapsuleRadius(), character->GetHavokCapsuleHeight(), sound.GetBGMName().c_str(),
         sound.IsBGMMuted() ? 1 : 0, ForcedMoveOf(*character), InputOf(), character->GetDefenseType(),
-        character->GetDamageEffectKind(), character->Combat().SlowTime().GetSlowMotionBonus(),
-        CharacterActionData::GetActionDataNames(*character).triggerFile.c_str(),
+        character->GetDamageEffectKind(), character->SlowTime().GetSlowMotionBonus(),
+        character->ActionData().GetActionDataNames().triggerFile.c_str(),
         static_cast<int32_t>(VDamageVisualizer::GetInstance().GetNumberCount()));
     return true;
 }

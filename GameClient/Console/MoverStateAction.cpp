@@ -10,7 +10,7 @@ namespace
 uint32_t LockOnTargetOf(const CPlayer& character)
 {
     const auto* me = dynamic_cast<const CMyPlayer*>(&character);
-    return me ? me->Targeting().LockOn().GetTargetId() : kNoObjectID;
+    return me ? me->LockOn().GetTargetId() : kNoObjectID;
 }
 } // namespace
 
@@ -24,12 +24,11 @@ bool MoverStateAction::Do(const VArgList&)
         return true;
     }
     const hkvVec3& position = character->GetPosition();
-    CDebugLog::GetInstance()->ShowLog(0,
-                                      "MoverState>> id(%u) pos(%.2f, %.2f, %.2f) yaw(%.2f) dest yaw(%.2f) motion(%d) "
-                                      "moving(%d) target(%u) lockon(%u)",
-                                      character->GetID(), position.x, position.y, position.z,
-                                      character->GetOrientationYaw(), character->Locomotion().Turn().GetDestYaw(),
-                                      character->m_sMotion, character->IsMoving() ? 1 : 0, character->GetTargetID(),
-                                      LockOnTargetOf(*character));
+    CDebugLog::GetInstance()->ShowLog(
+        0,
+        "MoverState>> id(%u) pos(%.2f, %.2f, %.2f) yaw(%.2f) dest yaw(%.2f) motion(%d) "
+        "moving(%d) target(%u) lockon(%u)",
+        character->GetID(), position.x, position.y, position.z, character->GetOrientationYaw(), character->GetDestYaw(),
+        character->m_sMotion, character->IsMoving() ? 1 : 0, character->GetTargetID(), LockOnTargetOf(*character));
     return true;
 }

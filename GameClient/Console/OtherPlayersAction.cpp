@@ -38,19 +38,17 @@ bool OtherPlayersAction::Do(const VArgList&)
                         "weapon(%d) items(%d) buffs(%s) defence(%d) armour(%.0f/%.0f) pos(%.0f, %.0f) yaw(%.0f) "
                         "dest yaw(%.0f) moving(%d) invincible(%d) invisible(%d) gaze(%d) trace(%.0f, %.0f) "
                         "out of sight(%d) stance(%d) charging(%d) target(%u) pace(%.2f)",
-                        id, player->GetName().c_str(), player->GetClassId(), player->GetLevel(),
-                        player->Stats().GetHP(), player->Stats().GetMaxHP(),
-                        player->Profile().Stance().GetBattlePose() != 0 ? 1 : 0, player->GetMotionType(),
+                        id, player->GetName().c_str(), player->GetClassId(), player->GetLevel(), player->GetHP(),
+                        player->GetMaxHP(), player->Stance().GetBattlePose() != 0 ? 1 : 0, player->GetMotionType(),
                         player->GetEquippedItem(CharacterEquipmentModels::kWeaponSlot),
                         static_cast<int32_t>(player->GetEquipment().size()), HeldBuffs(*player).c_str(),
                         player->GetDefenseType(), player->GetCurSuperArmorGage(), player->GetMaxSuperArmorGage(),
-                        player->GetPosition().x, player->GetPosition().y, player->GetYaw(),
-                        player->Locomotion().Turn().GetDestYaw(), player->GetMovePosition().IsSet() ? 1 : 0,
-                        player->IsInvincibleActor() ? 1 : 0, player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0,
-                        player->Profile().Stance().GetGazeMode(), player->Relations().Trace().GetTarget().x,
-                        player->Relations().Trace().GetTarget().y, player->IsStatus(OBJ_STATUS_OUT_OF_SIGHT) ? 1 : 0,
-                        player->ClassStance().GetStance(), player->SkillAction().Charge().GetHeld(),
-                        player->GetTargetID(), player->GetTimeScale());
+                        player->GetPosition().x, player->GetPosition().y, player->GetYaw(), player->GetDestYaw(),
+                        player->GetMovePosition().IsSet() ? 1 : 0, player->IsInvincibleActor() ? 1 : 0,
+                        player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0, player->Stance().GetGazeMode(),
+                        player->Trace().GetTarget().x, player->Trace().GetTarget().y,
+                        player->IsStatus(OBJ_STATUS_OUT_OF_SIGHT) ? 1 : 0, player->ClassStance().GetStance(),
+                        player->Charge().GetHeld(), player->GetTargetID(), player->GetTimeScale());
         }
     log.ShowLog(0, "OtherPlayers>> count(%d)", count);
     return true;

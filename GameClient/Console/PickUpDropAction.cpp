@@ -18,7 +18,7 @@ bool PickUpDropAction::Do(const VArgList&)
         CDebugLog::GetInstance()->ShowLog(0, "PickUpDrop>> no drop");
         return true;
     }
-    const bool asked = me->Nearby().ActionPickup(*me, drop) == LocalPlayerNearby::PickupResult::kDrop;
+    const bool asked = me->ActionPickup(drop) == LocalPlayerNearby::PickupResult::kDrop;
     CDebugLog::GetInstance()->ShowLog(0, "PickUpDrop>> drop(%llu) %s%s", static_cast<unsigned long long>(drop->m_serial),
                                       drop->GetName().c_str(), asked ? "" : " not asked for");
     return true;

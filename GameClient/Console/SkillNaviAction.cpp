@@ -31,7 +31,7 @@ bool StartOnRow(CMySkillList& skills, const VArgList& args)
         return false;
     }
     // As if the row's first skill had just been used from its key.
-    player->SkillUse().SkillStart().NavigateSkill(*player, row, ids[0]);
+    player->SkillStart().NavigateSkill(row, ids[0]);
     const bool started = skills.GetNaviRow() == row;
     CDebugLog::GetInstance()->ShowLog(0, "SkillNavi>> %s", started ? "started" : "nothing offered");
     return started;
@@ -47,13 +47,13 @@ void UseNaviRow(CMySkillList& skills)
         skills.NextNaviStep();
         return;
     }
-    player->SkillUse().SkillStart().NavigateSkill(*player, row, skills.GetUsableSkillOfRow(row));
+    player->SkillStart().NavigateSkill(row, skills.GetUsableSkillOfRow(row));
 }
 
 void LogSkillNaviState(const CMySkillList& skills)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    const float time = player ? player->SkillUse().SkillStart().GetSkillNaviTime() : 0.0f;
+    const float time = player ? player->SkillStart().GetSkillNaviTime() : 0.0f;
     if (skills.m_nNaviRow < 0)
     {
         CDebugLog::GetInstance()->ShowLog(0, "SkillNavi>> none");

@@ -78,7 +78,7 @@ void ApplyHits(CPlayer& attacker, const AttackJudgmentTrigger& trigger, uint8_t 
         skills.QueueTrapHit(attacker, target->GetPosition(), skillId, trigger, target);
         CDebugLog::GetInstance()->ShowLog(0, "SkillUse>> hit target(%u) damage(%d) hp(%d/%d)", target->GetID(),
                                           g_nAttackTargetDamage[i], target->Stats().GetHPValue(),
-                                          static_cast<int32_t>(target->Stats().GetMaxHP()));
+                                          static_cast<int32_t>(target->GetMaxHP()));
     }
 }
 } // namespace

@@ -17,7 +17,7 @@ bool TestDeathAction::Do(const VArgList&)
         CDebugLog::GetInstance()->ShowLog(0, "TestDeath>> refused");
         return true;
     }
-    LocalPlayerDeath::UpdateHp(*me, 0.0f);
+    me->UpdateHp(0.0f);
     me->Die(eMotion_DeathStand, 0);
     CDebugLog::GetInstance()->ShowLog(0, "TestDeath>> died");
     return true;

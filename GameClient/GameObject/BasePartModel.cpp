@@ -24,8 +24,8 @@ CItem* DressBasePart(CMoverEx& mover, uint8_t basePart, uint8_t itemType, uint32
     else
     {
         if (!animation.empty()) part->SetAnimPath(animation, kNoAnimationSet);
-        CharacterEquipmentModels::GenerateItemEntity(mover, part);
+        mover.EquipmentModels().GenerateItemEntity(part);
     }
-    CharacterEquipmentModels::ApplyItemRendering(mover, part);
+    mover.EquipmentModels().ApplyItemRendering(part);
     return part;
 }

@@ -275,8 +275,7 @@ bool CObjectMng::DestroyPlayer(uint32_t objectId)
     if (found == m_mapPlayer.end()) return false;
     CDebugLog::GetInstance()->ShowLog(2, "DestroyPlayer>> %d(%s) ", static_cast<int32_t>(objectId),
                                       found->second->GetName().c_str());
-    if (found->second->Relations().Links().HasPersonalShop())
-        DestroyPersonalShopObject(found->second->Relations().Links().TakePersonalShop());
+    if (found->second->Links().HasPersonalShop()) DestroyPersonalShopObject(found->second->Links().TakePersonalShop());
     found->second->ShopStall().ClearShopStallObject();
     // A transformed player leaves with the monster she has become.
     if (const uint32_t monster = found->second->GetTransformMonsterID(); monster != kNoObjectID)
@@ -306,7 +305,7 @@ void CObjectMng::DestroyAllPlayer(bool clearPending)
     {
         RemoveFromTargetFrame(id);
         // The stall itself stays; only the player's link to it goes.
-        player->Relations().Links().ClearPersonalShop();
+        player->Links().ClearPersonalShop();
         player->ShopStall().ClearShopStallObject();
         ForgetDestroyRequest(id);
         CMySkillList::GetInstance().ForgetMover(player.GetPtr());
@@ -457,7 +456,7 @@ void CObjectMng::DeleteAll()
 {
     if (CMyPlayer* character = GetMyPlayer())
     {
-        for (const auto& [key, summonId] : character->Relations().Summons().GetSummons())
+        for (const auto& [key, summonId] : character->Summons().GetSummons())
             DestroyMonster(summonId);
         character->ClearEngagedTargets();
     }
@@ -473,7 +472,7 @@ void CObjectMng::DeleteAll()
     DestroyAllInteractiveObjects();
     ClearMonsterChanges();
     // The players declared out of view are all gone with the rest.
-    if (CMyPlayer* me = FindMyPlayer()) me->Targeting().OutOfView().ClearOutList();
+    if (CMyPlayer* me = FindMyPlayer()) me->OutOfView().ClearOutList();
 }
 
 void CObjectMng::DeleteAllObjects()
@@ -528,7 +527,7 @@ float CObjectMng::GetBlockingCollision(const CMover& mover) const
         for (const auto& [id, monster] : m_mapMonster)
         {
             const float overlap = IsDead(*monster) ? 0.0f : mover.IsCollision(*monster);
-            if (overlap != 0.0f && monster->Locomotion().Collision().IsSolidBody()) return overlap;
+            if (overlap != 0.0f && monster->Collision().IsSolidBody()) return overlap;
         }
         for (const auto& [id, npc] : m_mapNpc)
         {

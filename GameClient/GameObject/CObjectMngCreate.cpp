@@ -216,9 +216,9 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     player->SetLightInfluenceBitMask(1);
     player->SetResourceIndex(0);
     player->ChangeMotion(eMotion_Stand, 0, 0);
-    CharacterEquipmentModels::SyncEquipAnimation(*player);
+    player->EquipmentModels().SyncEquipAnimation();
     LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
-    if (player->Profile().Identity().IsLocalControl()) player->SetObjectKey("MyPlayer");
+    if (player->Identity().IsLocalControl()) player->SetObjectKey("MyPlayer");
     // In the world another player stands on the ground under where the server put it.
     hkvVec3 placed = position;
     const IObjectPresentationHost* host = IObjectPresentationHost::Get();
@@ -294,7 +294,7 @@ void CObjectMng::SetBreakTimes(CMonster& monster)
     float motions = 0.0f;
     for (const MotionType motion : {eMotion_SABreakStart, eMotion_SABreakEnd})
         motions += monster.GetAnimLength(monster.GetAnimIndex(motion, 0, CharacterStance::kBattleStance));
-    monster.Combat().SuperArmorBreak().Configure(kNoBreakLoop, kDefaultBreakLoopTime, motions + kDefaultBreakLoopTime);
+    monster.SuperArmorBreak().Configure(kNoBreakLoop, kDefaultBreakLoopTime, motions + kDefaultBreakLoopTime);
 }
 
 void CObjectMng::ApplyShadowOption(VisBaseEntity_cl& entity)
@@ -380,7 +380,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
             RemoveFromEngine(monster);
             return nullptr;
         }
-        monster->Profile().Identity().SetLocalControl(1);
+        monster->Identity().SetLocalControl(1);
     }
     monster->SetLocationPos(position);
     monster->m_iMeshCategory = kMeshCategoryMonster;
@@ -411,14 +411,14 @@ void CObjectMng::ProcessMonsterChanges()
         CMonster* old = GetMonster(id);
         if (!old) continue;
         const float gauge = old->GetCurSuperArmorGage();
-        const float destYaw = old->Locomotion().Turn().GetDestYaw();
+        const float destYaw = old->Turn().GetDestYaw();
         const float yaw = old->GetOrientationYaw();
         const int32_t sector = old->GetSectorID();
         const int32_t waypoint = old->m_iWaypointID;
         const hkvVec3 position = old->GetPosition();
         const float hp = old->Stats().GetHP();
-        const uint32_t targetId = old->Combat().BreakableParts().GetChangeObjectID();
-        const uint32_t targetTable = static_cast<uint32_t>(old->Combat().BreakableParts().GetChangeTableID());
+        const uint32_t targetId = old->BreakableParts().GetChangeObjectID();
+        const uint32_t targetTable = static_cast<uint32_t>(old->BreakableParts().GetChangeTableID());
         DestroyMonster(id);
         CMonster* monster = CreateMonster(position, targetId, targetTable, nullptr, nullptr);
         if (!monster) continue;
@@ -434,7 +434,7 @@ void CObjectMng::ProcessMonsterChanges()
 void CObjectMng::SetAllMonstersLocalControl()
 {
     for (auto& [id, monster] : m_mapMonster)
-        monster->Profile().Identity().SetLocalControl(1);
+        monster->Identity().SetLocalControl(1);
 }
 
 // ---- NPCs ----

@@ -202,7 +202,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
     monster.SetLevel(level);
     monster.m_iStat1 = r.stat1;
     monster.SetDestYawMode(r.yaw, kInfoYawMode);
-    monster.Profile().Stance().SetBattlePose(r.battlePose);
+    monster.Stance().SetBattlePose(r.battlePose);
     monster.SetSectorID(r.sectorId);
     monster.SetMaxSuperArmorGage(r.maxSuperArmor);
     monster.SetCurSuperArmorGage(r.curSuperArmor);
@@ -211,7 +211,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
     if (r.ownerId != kNoObjectID)
         if (CMover* owner = GetMoverObject(r.ownerId))
         {
-            monster.Relations().Summons().SetOwnerID(r.ownerId);
+            monster.Summons().SetOwnerID(r.ownerId);
             monster.SetTargetID(owner->GetTargetID());
             // A summon takes over its summoner's target and goes into battle at once.
             if (monster.HasAi()) monster.ChangeAiState(FSMSTATES_SELECT_ACTION);
@@ -288,8 +288,7 @@ void CObjectMng::PlayMotionOnSummons(uint32_t tableId, uint32_t ownerId, const c
     const std::string animation = name ? name : "";
     for (const auto& [id, monster] : m_mapMonster)
     {
-        if (static_cast<uint32_t>(monster->GetTableID()) != tableId ||
-            monster->Relations().Summons().GetOwnerID() != ownerId)
+        if (static_cast<uint32_t>(monster->GetTableID()) != tableId || monster->Summons().GetOwnerID() != ownerId)
             continue;
         monster->ForcedComponentParticleVisible(false);
         monster->EndUpperBodyAction();
@@ -309,7 +308,7 @@ void CObjectMng::ReloadAllActionTriggerFiles()
     if (CPlayer* character = GetMyPlayer())
     {
         reload(*character);
-        CharacterEquipmentModels::ReloadAnimations(*character);
+        character->EquipmentModels().ReloadAnimations();
     }
     for (const auto& [id, player] : m_mapPlayer)
         reload(*player);

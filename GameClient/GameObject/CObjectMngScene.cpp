@@ -39,7 +39,7 @@ void ForceShown(CMoverEx& mover, bool show)
     mover.ForcedComponentParticleVisible(show);
     mover.SetVisiblePlayer(show ? 1 : 0);
     // Summons still being called follow their summoner.
-    mover.Relations().Summons().SetSummonsVisibleWhileSummoning(mover, show);
+    mover.Summons().SetSummonsVisibleWhileSummoning(mover, show);
 }
 
 // A world object without a character controller stands on the ground found near it, when there is some.
@@ -65,9 +65,9 @@ void NotifyCameraOfReset(CPlayer* character)
 void ResetAfterDirecting(CMoverEx& character)
 {
     character.CancelAttackMotion();
-    if (character.Presentation().Display().StopSkillVideo())
+    if (character.Display().StopSkillVideo())
         EventDirectionManager::GetInstance().StopDirection(EventDirectionManager::kVideo);
-    character.Relations().Summons().FadeOutSummons(character, true);
+    character.Summons().FadeOutSummons(true);
 }
 } // namespace
 
@@ -183,7 +183,7 @@ void CObjectMng::SetOthersParticlesVisible(bool show)
         npc->ForcedComponentParticleVisible(show);
         npc->SetShow(show);
         npc->SetVisiblePlayer(show ? 1 : 0);
-        npc->Relations().Summons().SetSummonsVisibleWhileSummoning(*npc, show);
+        npc->Summons().SetSummonsVisibleWhileSummoning(*npc, show);
         // A shown NPC's quest mark is brought up to date with what happened while it was hidden.
         if (show) npc->UpdateQuestIcon(kQuestIconOnShow);
     }

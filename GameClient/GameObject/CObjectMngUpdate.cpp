@@ -213,7 +213,7 @@ void CObjectMng::ProcessPendingNpcs(float dt)
     CMapDataManager::GetInstance().AddMapIcon(*npc);
     npc->m_iWaypointID = record.values[1];
     // The new NPC may be the nearest one to talk to.
-    if (CMyPlayer* me = FindMyPlayer()) me->MarkerPlates().UpdateNearbyTargetMarkers(*me);
+    if (CMyPlayer* me = FindMyPlayer()) me->MarkerPlates().UpdateNearbyTargetMarkers();
 }
 
 void CObjectMng::ProcessPendingMonsters(float dt, bool batch)

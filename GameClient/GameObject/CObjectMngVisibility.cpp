@@ -101,13 +101,11 @@ void CObjectMng::UpdateVisibility(float dt)
     if (!context || !character || !context->GetViewFrustum(frustum)) return;
     std::vector<CMoverEx*> candidates = CollectVisibilityCandidates();
     for (CMoverEx* candidate : candidates)
-        candidate->Presentation().Display().SetDistanceToCamera(
+        candidate->Display().SetDistanceToCamera(
             (candidate->GetPosition() - character->GetPosition()).getLengthSquared());
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const CMoverEx* a, const CMoverEx* b) {
-                         return a->Presentation().Display().GetDistanceToCamera() <
-                                b->Presentation().Display().GetDistanceToCamera();
-                     });
+                     [](const CMoverEx* a, const CMoverEx* b)
+                     { return a->Display().GetDistanceToCamera() < b->Display().GetDistanceToCamera(); });
     VisibilityCounts counts;
     const int32_t limit = ByOption(kDrawLimits, objectOption);
     const float skipDistance = ByOption(kFrameSkipDistances, objectOption);
@@ -124,7 +122,7 @@ void CObjectMng::UpdateVisibility(float dt)
         if ((!outOfSight && shown < limit && inView) || forced)
         {
             float skip = 0.0f;
-            if (candidate->Presentation().Display().GetDistanceToCamera() > skipDistance)
+            if (candidate->Display().GetDistanceToCamera() > skipDistance)
             {
                 const hkvAlignedBBox box = VisibilityBox(*candidate);
                 const bool large = monster && (box.m_vMax - box.m_vMin).getLength() * 0.5f > kLargeMonsterHalfDiagonal;

@@ -102,7 +102,7 @@ CPersonalShopObject* CObjectMng::CreatePersonalShopObject(const hkvVec3& positio
     stall->SetLocationPos(position);
     AppendEntity(ownerId, stall);
     if (const auto owner = m_mapPlayer.find(ownerId); owner != m_mapPlayer.end())
-        owner->second->Relations().Links().SetPersonalShopID(ownerId);
+        owner->second->Links().SetPersonalShopID(ownerId);
     return stall;
 }
 
@@ -112,8 +112,8 @@ bool CObjectMng::IsNearPersonalShop() const
     if (!me) return false;
     for (const auto& [id, player] : m_mapPlayer)
     {
-        if (!player->Relations().Links().HasPersonalShop()) continue;
-        const CPersonalShopObject* stall = GetPersonalShopObject(player->Relations().Links().GetPersonalShopID());
+        if (!player->Links().HasPersonalShop()) continue;
+        const CPersonalShopObject* stall = GetPersonalShopObject(player->Links().GetPersonalShopID());
         if (stall && (stall->GetPosition() - me->GetPosition()).getLength() <= kStallRange) return true;
     }
     return false;
@@ -171,7 +171,7 @@ void CObjectMng::DestroyAllSocialItemObject()
     if (CMyPlayer* me = m_spMyPlayer.GetPtr())
     {
         if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->CloseSocialItemWindow();
-        LocalPlayerWorldInteractions::EndSocialItemUse(*me, 0, 1);
+        me->WorldInteractions().EndSocialItemUse(0, 1);
         me->ResetMotionState();
     }
     m_vecSocialAction.clear();

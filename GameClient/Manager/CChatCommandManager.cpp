@@ -117,7 +117,7 @@ std::string TargetScreenShotFolder()
 // The player's lock-on target, else the player.
 void SaveTargetPicture(CMyPlayer& player, const std::string& name)
 {
-    const CMoverEx* target = player.Targeting().LockOn().GetLockOnTarget();
+    const CMoverEx* target = player.LockOn().GetLockOnTarget();
     const CMover& subject = target ? static_cast<const CMover&>(*target) : player;
     const std::string file = TargetScreenShotFolder() + "/" + name + ".png";
     if (!VRenderTargetObjectManager::SavePNGMover(subject, file.c_str()))
@@ -202,9 +202,7 @@ int32_t CChatCommandManager::FindGestureCommand(int32_t commandId) const
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!player || !tables) return -1;
     for (const tb_Gesture& row : tables->GetTable<tb_Gesture>())
-        if (static_cast<int32_t>(row.chatCommandId) == commandId &&
-            LocalPlayerQuickActions::IsCanGesture(*player, &row))
-            return row.id;
+        if (static_cast<int32_t>(row.chatCommandId) == commandId && player->IsCanGesture(&row)) return row.id;
     return -1;
 }
 
@@ -215,7 +213,7 @@ bool CChatCommandManager::RunGesture(const Command& command)
     if (!m_view || !m_view->AreGesturesAllowedHere()) return false;
     if (command.id == kStopGesture)
     {
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) LocalPlayerQuickActions::EndGesture(*player);
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->EndGesture();
         return true;
     }
     const int32_t gestureId = FindGestureCommand(command.id);
@@ -490,10 +488,10 @@ bool CChatCommandManager::TargetScreenShot(const Command& command)
     {
         const float framesPerSecond =
             command.Count() >= 3 ? CommandWordFloat(command.words[2]) : kDefaultCaptureFramesPerSecond;
-        player->AnimationCapture().StartAnimationCapture(*player, name.c_str(), framesPerSecond);
+        player->StartAnimationCapture(name.c_str(), framesPerSecond);
     }
     else if (word == kStopCaptureWord)
-        player->AnimationCapture().StopAnimationCapture(*player);
+        player->StopAnimationCapture();
     else
         CDebugLog::GetInstance()->ShowLog(1, "CChatCommandManager::TargetScreenShot>> no furniture preview (%d)",
                                           CommandWordNumber(word));

@@ -303,7 +303,7 @@ void CMyRoomMgr::SetEditMode(uint8_t mode)
     if (!CubeInventory(panel)) return;
     ShowCubeInventoryForEdit(mode);
     const CObjectMng* objects = CObjectMng::GetInstance();
-    if (CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr) me->MarkerPlates().UpdateNearbyTargetMarkers(*me);
+    if (CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr) me->UpdateNearbyTargetMarkers();
     panel->ShowMyRoomHud(kEditHud, mode == kEditMode);
     for (int32_t button : {0, 2, 3}) SetMenuButtonEnabled(button, mode == 0);
     const uint16_t arrangeText = mode == 0 ? kArrangeText : kEndArrangeText;

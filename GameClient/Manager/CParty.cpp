@@ -166,7 +166,7 @@ void CParty::AddHelperMember(const CMonster& monster)
     helper.level = monster.GetLevel();
     helper.mapId = m_ownMapId;
     helper.channel = CPacketParser::GetInstance().GetSocket().GetChannel();
-    helper.word = static_cast<uint32_t>(monster.Stats().GetMaxHP());
+    helper.word = static_cast<uint32_t>(monster.GetMaxHP());
     helper.hp = monster.Stats().GetHPValue();
     helper.login = true;
     m_members.push_back(helper);

@@ -102,11 +102,11 @@ bool ContentsAdapter::PickupDropById(const std::string& idText)
     {
         CDropObject* drop = drops.GetDropAt(i);
         if (!drop || std::to_string(static_cast<int64_t>(drop->m_serial)) != idText) continue;
-        player->Nearby().ActionPickup(*player, drop);
+        player->ActionPickup(drop);
         return true;
     }
     CDropObject* underPlate = drops.GetPlateDrop();
     if (!underPlate || std::to_string(drops.GetPlateDropId()) != idText) return false;
-    player->Nearby().ActionPickup(*player, underPlate);
+    player->ActionPickup(underPlate);
     return true;
 }

@@ -176,7 +176,7 @@ Then SkillRequest(ErrorReply&)
 
 Then AkashicSummon(ErrorReply&)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Relations().Summons().ClearAkashicLink();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ClearAkashicLink();
     return Then::Final;
 }
 
@@ -195,7 +195,7 @@ Then MazeReward(ErrorReply&)
 Then ItemUse(ErrorReply& reply)
 {
     AddChatSystemMessage(reply.code);
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Input().InputLock().SetEnableInputProcess(true);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(true);
     return Then::Stop;
 }
 
@@ -293,7 +293,7 @@ Then LeagueName(ErrorReply&)
 
 Then MyRoomItemUse(ErrorReply&)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Room().Furniture().ClearUsePending();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Furniture().ClearUsePending();
     return Then::Final;
 }
 
@@ -377,10 +377,10 @@ void RunCommonWorldStep(const ErrorReply& reply)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (player && (reply.sub == 36 || reply.sub == 66 || reply.sub == 2 || reply.sub == 64))
-        player->Reports().MoveReport().SetAllowed(true);
+        player->MoveReport().SetAllowed(true);
     if (reply.main == 4 && reply.sub == 64) EndTransportRequest();
     CGeneral::GetInstance()->m_iUserLock = 0;
-    if (player) player->Input().MoveInput().StepBackFromGate(*player);
+    if (player) player->MoveInput().StepBackFromGate();
 }
 
 void OpenApplicantBox()

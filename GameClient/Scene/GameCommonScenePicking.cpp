@@ -121,7 +121,7 @@ void GameCommonScene::HoverNpc(CNpc& npc, int32_t previous)
     const bool outOfRange = DistanceToMyPlayer(npc.GetPosition()) > kPickRange;
     if (IdOf(npc) == previous)
     {
-        if (outOfRange && npc.Presentation().Display().GetHighlightStatus()) Unhover(npc);
+        if (outOfRange && npc.Display().GetHighlightStatus()) Unhover(npc);
         return;
     }
     if (outOfRange || busy || IsMyPlayerInteracting())
@@ -181,7 +181,7 @@ void GameCommonScene::HoverShopInRange(CMoverEx& object, int32_t previous)
     const bool outOfRange = DistanceToMyPlayer(object.GetPosition()) > kPickRange;
     if (IdOf(object) == previous)
     {
-        if (outOfRange && object.Presentation().Display().GetHighlightStatus()) Unhover(object);
+        if (outOfRange && object.Display().GetHighlightStatus()) Unhover(object);
         return;
     }
     if (outOfRange)

@@ -121,8 +121,7 @@ void GamePlugInListenerHost::StopMyPlayer()
 
 void GamePlugInListenerHost::SetMyPlayerInputEnabled(bool enabled)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer())
-        player->Input().InputLock().SetEnableInputProcess(enabled ? 1 : 0);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(enabled ? 1 : 0);
 }
 
 void GamePlugInListenerHost::SetMyPlayerVisible(bool visible)
@@ -134,7 +133,7 @@ void GamePlugInListenerHost::AddAlphaObject(int32_t objectId)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     const CMoverEx* object = CObjectMng::FindMover(static_cast<uint32_t>(objectId));
-    if (player && object) player->AlphaObjects().AddAlphaObject(object);
+    if (player && object) player->AddAlphaObject(object);
 }
 
 bool GamePlugInListenerHost::IsEntity(const VTypedObject* object) const
@@ -145,7 +144,7 @@ bool GamePlugInListenerHost::IsEntity(const VTypedObject* object) const
 void GamePlugInListenerHost::RemoveAlphaObject(VTypedObject* entity)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (player) player->AlphaObjects().RemoveAlphaObject(dynamic_cast<const VisBaseEntity_cl*>(entity));
+    if (player) player->RemoveAlphaObject(dynamic_cast<const VisBaseEntity_cl*>(entity));
 }
 
 // The application's physics module is the process-wide one, there while the application is.
@@ -172,7 +171,7 @@ void GamePlugInListenerHost::HideNpcs()
     {
         if (!npc) continue;
         npc->SetShow(false);
-        npc->Presentation().Fade().SetAlphaFade(*npc, 1.0f, 0.0f, kNpcFadeSeconds, 0);
+        npc->SetAlphaFade(1.0f, 0.0f, kNpcFadeSeconds, 0);
     }
 }
 
@@ -190,7 +189,7 @@ void GamePlugInListenerHost::SetOtherPlayersVisible(bool visible)
 
 void GamePlugInListenerHost::UpdateWeaponVisibility(VTypedObject* character)
 {
-    if (auto* mover = dynamic_cast<CMoverEx*>(character)) CharacterEquipmentModels::UpdateWeaponVisibility(*mover);
+    if (auto* mover = dynamic_cast<CMoverEx*>(character)) mover->UpdateWeaponVisibility();
 }
 
 void GamePlugInListenerHost::SetBusyCell(int32_t value)

@@ -151,7 +151,7 @@ void LoginScene::EnterWithOwnPlayer(bool disableInput, const char* caller)
     if (disableInput)
     {
         CDebugLog::GetInstance()->ShowLog(0, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from %s", caller);
-        player->Input().InputLock().SetEnableInputProcess(false);
+        player->SetEnableInputProcess(false);
     }
     CLogicCamera_cl::FollowLocalPlayer(true);
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())

@@ -427,7 +427,7 @@ void PlayScene::ApplyMyRoomLayout()
 {
     CMyPlayer* player = MyPlayer();
     if (!player) return;
-    LocalPlayerMyRoom& room = player->Room().MyRoom();
+    LocalPlayerMyRoom& room = player->MyRoom();
     if (room.GetLayoutCount() > 0)
     {
         if (!m_placementLayer) m_placementLayer = std::make_unique<CBatchLayer>(m_inGamePanel);

@@ -93,7 +93,7 @@ void PlayScene::receive_eSUB_CMD_IN_PC_INFO(XPacket& packet)
     CPacketParser::GetInstance().SpawnOtherPlayer(record, false);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->Targeting().OutOfView().RemoveFromOutList(record.charId);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->RemoveFromOutList(record.charId);
     if (record.charId == objects->GetMyPlayerID())
         if (CPlayer* me = objects->GetMyPlayer())
         {
@@ -123,7 +123,7 @@ void PlayScene::PlayerCameIntoSight(const STCharInfoEx& record)
     CPacketParser::GetInstance().SpawnOtherPlayer(record, false);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->Targeting().OutOfView().RemoveFromOutList(record.charId);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->RemoveFromOutList(record.charId);
     if (CPlayer* existing = objects->GetPlayer(record.charId)) RefreshPlayerBackInSight(*existing);
 }
 
@@ -150,7 +150,7 @@ void PlayScene::PlayerLeftSight(uint32_t playerId, const char* command)
         return;
     }
     if (!objects->DestroyPlayer(playerId))
-        if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->Targeting().OutOfView().AddToOutList(playerId);
+        if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->AddToOutList(playerId);
     const PersonalShopDialog_cl* shop = FindDialog<PersonalShopDialog_cl>();
     if (!shop || !shop->GetVisible() || shop->GetShopOwnerId() != playerId) return;
     if (InGamePanel_cl* panel = ::GetInGamePanel()) panel->Toggle(PersonalShopDialog_cl::kDialogType, nullptr);

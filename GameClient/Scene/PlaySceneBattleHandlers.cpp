@@ -78,7 +78,7 @@ void StartSkillOnMover(CMoverEx& mover, int32_t skillId, float yaw)
         mover.StartMovingSkillAction(skillId, yaw);
         return;
     }
-    mover.Locomotion().MotionStop().EndHold();
+    mover.MotionStop().EndHold();
     mover.TurnToYaw(yaw, kSkillUseTurnAtOnce);
     mover.StartSkillAction(skillId, 0);
 }
@@ -122,8 +122,7 @@ void ShowHitTarget(CMoverEx& target, const CMoverEx& attacker, int32_t remaining
 {
     target.SetHP(static_cast<float>(remainingHp));
     if (auto* monster = dynamic_cast<CMonster*>(&target); monster && monster->GetMonsterKind() == kPartyHelperKind)
-        CParty::GetInstance().UpdatePartyMemberHP(target.GetID(), remainingHp,
-                                                  static_cast<int32_t>(target.Stats().GetMaxHP()));
+        CParty::GetInstance().UpdatePartyMemberHP(target.GetID(), remainingHp, static_cast<int32_t>(target.GetMaxHP()));
     TargetUI_cl* frame = FindDialog<TargetUI_cl>();
     if (!frame) return;
     const auto id = static_cast<int32_t>(target.GetID());
@@ -136,10 +135,9 @@ void ShowHitTarget(CMoverEx& target, const CMoverEx& attacker, int32_t remaining
 const CMoverEx& DamageFrameOwner(const CMoverEx& attacker)
 {
     if (dynamic_cast<const CMonster*>(&attacker))
-        if (const CMoverEx* summoner = CObjectMng::FindMover(attacker.Relations().Summons().GetOwnerID()))
-            return *summoner;
+        if (const CMoverEx* summoner = CObjectMng::FindMover(attacker.Summons().GetOwnerID())) return *summoner;
     if (dynamic_cast<const CAkashicObject*>(&attacker))
-        if (const CMoverEx* holder = CObjectMng::FindMover(attacker.Relations().Summons().GetRecordCardHolderID());
+        if (const CMoverEx* holder = CObjectMng::FindMover(attacker.Summons().GetRecordCardHolderID());
             holder && holder->GetType() == TYPE_OBJ_PLAYER)
             return *holder;
     return attacker;
@@ -182,7 +180,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB9(XPacket& packet)
         if (!row) return;
         CMySkillList::GetInstance().StartSkillCoolTime(row, me->GetSkillOptionSum(kCoolTimeOption, row->skillGroup));
         // The accepted use names the divergence the skill plays with; a later read of the action takes it.
-        me->SkillAction().Divergence().Set(FindDivergenceRow(divergenceId), divergenceId);
+        me->Divergence().Set(FindDivergenceRow(divergenceId), divergenceId);
         return;
     }
     if (textId != kQuietRefusal)
@@ -203,8 +201,8 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)
     // A player drawing her weapon for the skill shows it.
     mover->ChangeBattlePose(1);
     // The skill start reads the divergence: a diverged skill plays as the skill its row names.
-    mover->SkillAction().Divergence().Set(FindDivergenceRow(use.divergenceId), use.divergenceId);
-    mover->SkillAction().Charge().SetCharging(*mover, 0);
+    mover->Divergence().Set(FindDivergenceRow(use.divergenceId), use.divergenceId);
+    mover->SetCharging(0);
     const uint8_t useAction = use.tailFlag;
     StartSkillOnMover(*mover, use.skillId, use.pos.direction);
     mover->SetRandomTrapIndex(use.trapIndex);
@@ -235,8 +233,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB19(XPacket& packet)
         FillAttackTarget(i, hit);
         CMoverEx* target = CObjectMng::FindMover(hit.targetId);
         if (!target) continue;
-        if (target->IsTraceUser())
-            target->Relations().Trace().SetHitPoint(TracedHitPoint(*target, hit, result.pos.direction));
+        if (target->IsTraceUser()) target->Trace().SetHitPoint(TracedHitPoint(*target, hit, result.pos.direction));
         ShowHitTarget(*target, *attacker, hit.targetHp);
     }
     attacker->ApplySkillDamageFrame(result.skillId, result.triggerIndex, static_cast<int32_t>(count),
@@ -250,7 +247,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB66(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     const uint8_t charging = packet.ReadByte();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SkillAction().Charge().SetCharging(*mover, charging);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SetCharging(charging);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB68(XPacket& packet)
@@ -265,7 +262,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB77(XPacket& packet)
 {
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->Combat().SlowTime().UpdateSlowMotion(*mover);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->UpdateSlowMotion();
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB80(XPacket& packet)
@@ -273,7 +270,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB80(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     packet.ReadInt();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->Combat().SlowTime().ResetSlowMotion(*mover);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->ResetSlowMotion();
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB60(XPacket& packet)

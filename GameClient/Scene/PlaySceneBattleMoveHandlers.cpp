@@ -90,7 +90,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB73(XPacket& packet)
     if (packet.HasError()) return;
     CMoverEx* mover = CObjectMng::FindMover(id);
     if (!mover) return;
-    mover->Relations().Trace().SetTarget(target);
+    mover->Trace().SetTarget(target);
     SlideCorrected(*mover, target, seconds, yaw, kCorrectionTurnByBody);
 }
 
@@ -103,7 +103,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB75(XPacket& packet)
     CMoverEx* mover = CObjectMng::FindMover(id);
     if (!mover) return;
     mover->TurnToYaw(yaw, kCorrectionTurnAtOnce);
-    mover->CurrentAction().PlayUpperBodyMotion(*mover, key);
+    mover->PlayUpperBodyMotion(key);
 }
 
 // The list's entries keep the record's order: the mover, its target, then the yaw and the slide time.

@@ -27,7 +27,7 @@ constexpr int32_t kBroochSetEffects = -1;
 // The party frame and the force frame show a member's buff; `shownOnly` leaves out buffs the mover hides.
 void MirrorBuff(const CMoverEx& mover, uint16_t buffId, float remaining, uint8_t stack, bool shownOnly)
 {
-    if (shownOnly && !mover.Buffs().IsBuffIconShown(mover, buffId)) return;
+    if (shownOnly && !mover.IsBuffIconShown(buffId)) return;
     const uint32_t id = mover.GetID();
     if (CParty::GetInstance().IsPartyMember(id) != 0)
         CParty::GetInstance().UpdatePartyMemberBuff(id, buffId, remaining, stack);
@@ -135,7 +135,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_HP_UPDATE(XPacket& packet)
     if (!mover) return;
     // The local player's HP also feeds the HUD's HP gauge.
     if (mover->IsMyPlayer())
-        LocalPlayerDeath::UpdateHp(*static_cast<CMyPlayer*>(mover), static_cast<float>(update.hp));
+        static_cast<CMyPlayer*>(mover)->UpdateHp(static_cast<float>(update.hp));
     else
         mover->SetHP(static_cast<float>(update.hp));
     mover->SetDamageEffect(kNoDamageEffect);
@@ -148,6 +148,5 @@ void PlayScene::receive_eSUB_CMD_BATTLE_AURA(XPacket& packet)
 {
     STAuraInfo aura;
     if (!ReadRecord(packet, aura)) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(aura.moverId))
-        mover->Presentation().Aura().SetAura(*mover, aura.auraId);
+    if (CMoverEx* mover = CObjectMng::FindMover(aura.moverId)) mover->SetAura(aura.auraId);
 }

@@ -366,7 +366,7 @@ PlayScene::StepCallback PlayScene::MakeZoneWarpJob(const hkvVec3& target, float 
             if (WorldResourceHandler::GetInstance().GetMazeKind() == CGameNavigatorManager::kSectorMazeKind)
                 CGameNavigatorManager::GetInstance().ClearTarget();
             player->LocalEventBoxes().SetPortalBoxId(-1);
-            player->Reports().MoveReport().SetAllowed(true);
+            player->MoveReport().SetAllowed(true);
             UpdateChaosAura(false);
             CDebugLog::GetInstance()->ShowLog(0, "zone warp (%f,%f,%f)", target.x, target.y, target.z);
         }
@@ -403,7 +403,7 @@ PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, 
         if (player)
         {
             MoveLocalPlayerTo(*player, target, direction);
-            player->Reports().MoveReport().SetAllowed(true);
+            player->MoveReport().SetAllowed(true);
             RefreshZoneMap();
             UpdateChaosAura(false);
             // The compass has led the player through the portal it pointed at.

@@ -185,7 +185,7 @@ void PlayScene::ReleasePadMovement()
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
         player->Directing().SetCameraFollow(0);
-        if (player->Targeting().LockOn().IsOn()) player->Targeting().LockOn().SetTargetLock(*player, false);
+        if (player->LockOn().IsOn()) player->SetTargetLock(false);
     }
     ProcessAxisInput(0.0f, m_padState.lastX, true);
     ProcessAxisInput(0.0f, m_padState.lastY, false);
@@ -331,10 +331,10 @@ void PlayScene::OnMappedAction(int32_t action, bool pressed)
     {
         if (pressed && !g_setTargetPressed)
         {
-            if (player->Targeting().LockOn().IsOn())
-                player->Targeting().LockOn().UpdateLockTarget(*player, false);
+            if (player->LockOn().IsOn())
+                player->UpdateLockTarget(false);
             else
-                player->Targeting().LockOn().SetTargetLock(*player, true);
+                player->SetTargetLock(true);
         }
         g_setTargetPressed = pressed;
     }

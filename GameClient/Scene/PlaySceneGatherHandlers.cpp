@@ -158,7 +158,7 @@ void PlayScene::receive_eSUB_CMD_VACCUM_CLICK_COMPLETE(XPacket& packet)
             RefuseGathering(*character, record.refusalTextId);
         else
         {
-            const bool local = character->Profile().Identity().IsLocalControl() != 0;
+            const bool local = character->Identity().IsLocalControl() != 0;
             const bool gathered = record.success > 0;
             if (const CInteractiveObject* object = FindGatherObject(record.objectId))
             {
@@ -189,8 +189,7 @@ void PlayScene::receive_eSUB_CMD_VACCUM_OUT(XPacket& packet)
     if (!ReadRecord(packet, record)) return;
     if (!SwitchGatherObject(record.objectId, false)) return;
     CMyPlayer* player = MyPlayer();
-    if (player &&
-        player->Surroundings().Interaction().GetInteractionObjectID() == static_cast<uint32_t>(record.objectId))
+    if (player && player->Interaction().GetInteractionObjectID() == static_cast<uint32_t>(record.objectId))
         player->StopInteraction(false);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_VACCUM_OUT");
 }

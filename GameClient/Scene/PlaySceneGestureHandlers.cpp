@@ -58,7 +58,7 @@ void PlaceGesturingPlayer(CPlayer& player, const STGestureShow& gesture)
 {
     const hkvVec3 position(gesture.position[0], gesture.position[1], gesture.position[2]);
     player.SetYaw(gesture.direction);
-    player.Locomotion().Turn().SetDestPitch(gesture.pitch);
+    player.SetDestPitch(gesture.pitch);
     player.SetPosition(position);
     player.StopMoving();
     player.SetPosition_ForLua(position);

@@ -152,8 +152,8 @@ void PlaceAtMazeStart(CMyPlayer& player, const hkvVec3& start, float yaw)
     player.SetLocationPos(start);
     CDebugLog::GetInstance()->ShowLog(
         1, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'receive_eSUB_CMD_MAZE_ENTER_RES( XPacket& xPacket )' ");
-    player.Input().InputLock().SetEnableInputProcess(false);
-    player.Reports().MoveReport().SetAllowed(false);
+    player.SetEnableInputProcess(false);
+    player.MoveReport().SetAllowed(false);
     GameWorldManager::GetInstance().SetLastSettingPosition(start);
     GameWorldManager::GetInstance().SetStartYaw(yaw);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->m_bSuspended = 1;
@@ -197,7 +197,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_BATTLE_ZONE(XPacket& packet)
     ClearUserLock();
     if (!player) return;
     if (player->LocalEventBoxes().GetPortalBoxId() != -1)
-        player->Input().MoveInput().StepBackFromGate(*player);
+        player->MoveInput().StepBackFromGate();
     else
         player->StopMoving();
 }

@@ -414,14 +414,13 @@ void PlayScene::receive_eSUB_CMD_WARP_IN_SECTOR(XPacket& packet)
     if (objects)
         for (const auto& [id, other] : objects->GetPlayers())
         {
-            if (!other || other.GetPtr() == MyPlayer() || other->Presentation().Display().IsPreviewModel() != 0)
-                continue;
+            if (!other || other.GetPtr() == MyPlayer() || other->Display().IsPreviewModel() != 0) continue;
             other->SetYaw(warp.yaw);
             other->ResetActionState();
             other->StopMoving();
             other->ChangeMotion(1, 1, 1);
             other->SetPosition(target);
-            if (CharacterActionArea::DropToFloor(*other)) continue;
+            if (other->DropToFloor()) continue;
             streamZone = true;
             other->SetLocationPos(target);
         }
@@ -435,13 +434,13 @@ bool PlayScene::WarpLocalPlayerInSector(CMyPlayer& player, const hkvVec3& target
 {
     player.ResetActionState();
     player.SetPosition(target);
-    const bool floor = CharacterActionArea::DropToFloor(player);
+    const bool floor = player.DropToFloor();
     if (!floor) player.SetLocationPos(target);
     player.SetYaw(yaw);
     player.ResetCameraBehind(yaw);
     player.StopMoving();
     player.ChangeMotion(1, 1, 1);
-    player.Reports().MoveReport().SetAllowed(true);
+    player.MoveReport().SetAllowed(true);
     const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
     if (!(cutScenes && cutScenes->IsPlay()))
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);

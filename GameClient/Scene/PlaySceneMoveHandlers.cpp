@@ -115,8 +115,7 @@ void ClearEndingMotion(CMoverEx& mover, float moveYaw)
 {
     const MotionType motion = mover.m_sMotion;
     const bool ending = motion == eMotion_JumpLand || motion == eMotion_RunEnd || motion == eMotion_DashEnd;
-    const bool turningOutOfDashJump =
-        motion == eMotion_DashJumpEnd && std::fabs(mover.Locomotion().Turn().GetDestYaw() - moveYaw) > 1.0f;
+    const bool turningOutOfDashJump = motion == eMotion_DashJumpEnd && std::fabs(mover.GetDestYaw() - moveYaw) > 1.0f;
     if (ending || turningOutOfDashJump) mover.ClearMotion();
 }
 } // namespace
@@ -141,7 +140,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         objects->UpdatePendingPosition(move.moverId, position, -1);
         return;
     }
-    mover->Locomotion().Movement().SetReceivedMove(1);
+    mover->Movement().SetReceivedMove(1);
     if (mover->GetType() == TYPE_OBJ_MONSTER)
     {
         mover->CheckZoneLoaded();
@@ -156,9 +155,9 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         mover->SetCollisionEnable(0);
         mover->SetDestYawMode(travelYaw, kMoveTurnStored);
     }
-    if (mover->IsTraceUser()) mover->Relations().Trace().SetTarget(hkvVec3(move.target[0], move.target[1], position.z));
+    if (mover->IsTraceUser()) mover->Trace().SetTarget(hkvVec3(move.target[0], move.target[1], position.z));
     ClearEndingMotion(*mover, travelYaw);
-    mover->Locomotion().Turn().SetDestPitch(move.pitch);
+    mover->SetDestPitch(move.pitch);
     ApplyRemoteMove(*mover, position, move.target[0], move.target[1], move.destYaw, move.moveSpeed, false);
 
     if (move.moveState == kMoveKindRun)
@@ -169,7 +168,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         StartSpecialMove(*player, move, position);
     if (move.moveFlag == 1)
     {
-        const MotionType motion = CharacterMoveMotion::SelectMoveMotion(*mover);
+        const MotionType motion = mover->SelectMoveMotion();
         if (motion != mover->m_sMotion) mover->ChangeMotion(motion, 1, 1);
     }
     mover->m_fLastMoveMsgTime = MessageTime();
@@ -188,10 +187,10 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     CMoverEx* mover = OtherMover(stopAt.moverId);
     if (!mover || IsAiDrivenMonster(*mover) || mover->GetDamageMove()) return;
     hkvVec3 position = ToVec(stopAt.position);
-    if (mover->IsTraceUser()) mover->Relations().Trace().SetTarget(position);
-    mover->Locomotion().Turn().SetDestPitch(stopAt.pitch);
+    if (mover->IsTraceUser()) mover->Trace().SetTarget(position);
+    mover->SetDestPitch(stopAt.pitch);
     // A character the server has never moved stands where it was made; the stop does not lift or drop it.
-    if (!mover->Locomotion().Movement().HasReceivedMove()) position.z = mover->GetPosition().z;
+    if (!mover->Movement().HasReceivedMove()) position.z = mover->GetPosition().z;
     mover->MoveingValueClear();
     if (CPacketParser::GetInstance().IsInMaze())
         ApplyRemoteStop(*mover, position, stopAt.destYaw, true);
@@ -203,7 +202,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
         {
             if ((mover->GetPosition() - position).getLengthSquared() > kStopWalkDistanceSquared)
                 mover->SetMovePosition(position.x, position.y);
-            mover->Locomotion().Turn().SetStopYaw(stopAt.destYaw);
+            mover->Turn().SetStopYaw(stopAt.destYaw);
             mover->SetDestYawMode(stopAt.destYaw, kMoveTurnAtOnce);
         }
     }
@@ -217,8 +216,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_HIT_SLOW_BT(XPacket& packet)
 {
     STHitSlowInfo slow;
     if (!ReadRecord(packet, slow)) return;
-    if (CMoverEx* mover = AnyMover(slow.moverId))
-        mover->Combat().SlowTime().AddHitSlow(*mover, slow.rate, static_cast<float>(slow.duration), 0.0f);
+    if (CMoverEx* mover = AnyMover(slow.moverId)) mover->AddHitSlow(slow.rate, static_cast<float>(slow.duration), 0.0f);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_UPDATE_DIR(XPacket& packet)
@@ -232,7 +230,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_UPDATE_DIR(XPacket& packet)
     }
     CMoverEx* mover = OtherMover(turn.moverId);
     if (!mover) return;
-    mover->Locomotion().Turn().SetDestPitch(turn.pitch);
+    mover->SetDestPitch(turn.pitch);
     const bool storeOnly = mover->GetType() != TYPE_OBJ_PLAYER && turn.keepTurning == 0;
     mover->SetDestYawMode(turn.yaw, storeOnly ? kMoveTurnStoredOnly : kMoveTurnStored);
 }
@@ -264,8 +262,8 @@ void PlayScene::receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(XPacket& packet)
     const bool includeOwn = correction.value != 0;
     CMoverEx* mover = includeOwn ? AnyMover(correction.moverId) : OtherMover(correction.moverId);
     if (!mover) return;
-    if (mover->IsTraceUser()) mover->Relations().Trace().SetTarget(ToVec(correction.position));
-    mover->Locomotion().Turn().SetDestPitch(correction.pitch);
+    if (mover->IsTraceUser()) mover->Trace().SetTarget(ToVec(correction.position));
+    mover->SetDestPitch(correction.pitch);
     mover->ResetMotionDelta();
     mover->ClearExtraMoving();
     mover->SetMoveingInFly(0);
@@ -284,12 +282,12 @@ void PlayScene::receive_eSUB_CMD_MOVE_JUMP_BT(XPacket& packet)
     if (!player) return;
     const int32_t dashJump = jump.jumpMoves;
     const int32_t falling = jump.jumpKind;
-    ApplyRemoteMove(*player, ToVec(jump.position), jump.landing[0], jump.landing[1],
-                    player->Locomotion().Turn().GetDestYaw(), player->GetMoveSpeed(), true);
+    ApplyRemoteMove(*player, ToVec(jump.position), jump.landing[0], jump.landing[1], player->GetDestYaw(),
+                    player->GetMoveSpeed(), true);
     player->SetDestYawMode(jump.destYaw, kMoveTurnStoredOnly);
     if (falling)
     {
-        player->Locomotion().Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
+        player->StartVerticalMove(0.0f, 0, player->IsFlying());
         player->ChangeMotion(eMotion_JumpLoop, 1, 1);
         return;
     }
@@ -303,7 +301,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_FALL_BT(XPacket& packet)
     STMoverIdInfo fall;
     if (!ReadRecord(packet, fall)) return;
     CPlayer* player = OtherPlayer(fall.moverId);
-    if (player && player->IsFlying()) player->Locomotion().Jump().StartVerticalMove(0.0f, 0, player->IsFlying());
+    if (player && player->IsFlying()) player->StartVerticalMove(0.0f, 0, player->IsFlying());
 }
 
 // The second flag plays the pose change's motion, as the mover that reported it asked.
@@ -330,7 +328,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_GAZE_BT(XPacket& packet)
     if (!ReadRecord(packet, gaze)) return;
     CMoverEx* mover = OtherMover(gaze.moverId);
     if (!mover) return;
-    mover->Profile().Stance().SetGazeMode(gaze.gaze);
+    mover->Stance().SetGazeMode(gaze.gaze);
     if (gaze.gaze == 0) mover->SetDestYawMode(gaze.yaw, kMoveTurnStored);
 }
 
@@ -343,7 +341,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_BT(XPacket& packet)
     if (!ReadRecord(packet, stop)) return;
     CMoverEx* mover = AnyMover(stop.moverId);
     if (!mover) return;
-    mover->Locomotion().MotionStop().Stop(stop.animSet, stop.holdTime);
+    mover->MotionStop().Stop(stop.animSet, stop.holdTime);
     ApplyRemoteStop(*mover, ToVec(stop.position), stop.yaw, true);
     const auto motion = static_cast<MotionType>(mover->AnimKeyToMotion(stop.animKey));
     if (IsHoldingStop(motion, stop.holdTime))
@@ -358,7 +356,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_BT(XPacket& packet)
         mover->SetDestYawMode(stop.yaw, kMoveTurnStored);
     }
     mover->ChangeMotion(motion, 1, 0);
-    if (stop.holdTime == kInvincibleDownHold) mover->Combat().Invincibility().StartTimedInvincibility(*mover);
+    if (stop.holdTime == kInvincibleDownHold) mover->Invincibility().StartTimedInvincibility();
 }
 
 // The server's trace for a trace user's follower, kept on the character as it comes; its target lies at the trace
@@ -382,7 +380,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_TRACE_INFO(XPacket& packet)
         route.keys.push_back(pair.key);
         route.amounts.push_back(pair.amount);
     }
-    mover->Relations().Trace().TakeTrace(std::move(route), hkvVec3(trace.targetX, trace.targetY, start.z));
+    mover->Trace().TakeTrace(std::move(route), hkvVec3(trace.targetX, trace.targetY, start.z));
 }
 
 // Several movers stopped at once; one not in view yet keeps the stop for when it is made.
@@ -401,7 +399,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_LIST(XPacket& packet)
             objects->UpdatePendingPosition(stop.moverId, ToVec(stop.position), -1);
             continue;
         }
-        mover->Locomotion().MotionStop().SetHoldTime(stop.holdTime);
+        mover->MotionStop().SetHoldTime(stop.holdTime);
         ApplyRemoteStop(*mover, ToVec(stop.position), stop.yaw, true);
         const auto motion = static_cast<MotionType>(mover->AnimKeyToMotion(stop.animKey));
         if (!IsHoldingStop(motion, stop.holdTime) && stop.holdTime < 0.0f)
@@ -427,7 +425,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOVER_STATE(XPacket& packet)
         if (mover->IsMyPlayer()) CMySkillList::GetInstance().m_bCoolTimeOff = state.value;
     }
     else if (state.kind == kStateInvisible)
-        mover->Presentation().Fade().SetInvisible(*mover, state.value, kServerInvisibleKind, kServerInvisibleKind, 0);
+        mover->SetInvisible(state.value, kServerInvisibleKind, kServerInvisibleKind, 0);
 }
 
 // A player's gesture state ends before the motion the server plays.
@@ -453,7 +451,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_RELEASE_ATTACH_BT(XPacket& packet)
         mover->SetPositionKeepAir(ToVec(release.position));
         mover->SetDestYawMode(release.yaw, kMoveTurnStored);
     }
-    mover->Relations().Grab().ReleaseAttachToAttacker(*mover);
+    mover->ReleaseAttachToAttacker();
 }
 
 // Where the server carries a held mover when its attacker lets it fly: the client simulates no landing of its own
@@ -462,7 +460,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_ATTACH_POSITION_BT(XPacket& packet)
 {
     STMoverPositionInfo held;
     if (!ReadRecord(packet, held)) return;
-    if (CMoverEx* mover = AnyMover(held.moverId)) mover->Relations().Grab().SetAttachDest(*mover, ToVec(held.position));
+    if (CMoverEx* mover = AnyMover(held.moverId)) mover->Grab().SetAttachDest(ToVec(held.position));
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_LOOP_MOTION_START_BT(XPacket& packet)

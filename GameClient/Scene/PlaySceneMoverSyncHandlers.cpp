@@ -50,9 +50,9 @@ void CorrectStat(CMoverEx& mover, const STStatEntry& entry)
         auto* monster = dynamic_cast<CMonster*>(&mover);
         if (IsPartyMonster(monster))
             CParty::GetInstance().UpdatePartyMemberHP(mover.GetID(), mover.Stats().GetHPValue(),
-                                                      static_cast<int32_t>(mover.Stats().GetMaxHP()));
+                                                      static_cast<int32_t>(mover.GetMaxHP()));
     }
-    if (entry.index == CharacterStats::kMoveSpeed) mover.Stats().RefreshMoveSpeed(mover);
+    if (entry.index == CharacterStats::kMoveSpeed) mover.RefreshMoveSpeed();
 }
 
 // A hostile monster's frame shows its new values, or the frame takes it when the local player targets it.
@@ -83,7 +83,7 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUB17(XPacket& packet)
         if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->DeleteMonsterTarget(death.monsterId);
         if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->RemoveTarget(static_cast<int32_t>(death.monsterId));
     }
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->Targeting().OutOfView().AddToOutList(death.monsterId);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->AddToOutList(death.monsterId);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVER_SYNC_STAT_LIST(XPacket& packet)
@@ -104,8 +104,7 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUB50(XPacket& packet)
     STInvisibleInfo invisible;
     if (!ReadRecord(packet, invisible)) return;
     if (CMoverEx* mover = CObjectMng::FindMover(invisible.moverId))
-        mover->Presentation().Fade().SetInvisible(*mover, invisible.invisible, invisible.value, invisible.kind,
-                                                  invisible.timeMs);
+        mover->SetInvisible(invisible.invisible, invisible.value, invisible.kind, invisible.timeMs);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVER_SYNC_MOTION(XPacket& packet)
@@ -154,8 +153,8 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_PART_GAUGE(XPacket& packet)
     CObjectMng* objects = CObjectMng::GetInstance();
     CMonster* monster = objects ? objects->GetMonster(parts.monsterId) : nullptr;
     if (!monster) return;
-    monster->Combat().BreakableParts().SetPartHP(0, parts.gauges[0], parts.gauges[1]);
-    monster->Combat().BreakableParts().SetPartHP(1, parts.gauges[2], parts.gauges[3]);
+    monster->BreakableParts().SetPartHP(0, parts.gauges[0], parts.gauges[1]);
+    monster->BreakableParts().SetPartHP(1, parts.gauges[2], parts.gauges[3]);
     monster->CheckPartBreak();
     if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->UpdateTargetHp(monster);
 }

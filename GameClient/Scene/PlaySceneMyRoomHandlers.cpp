@@ -61,7 +61,7 @@ const VColorRef& FurnitureFadeColour()
 
 void WaitForRoomUser(CMyPlayer& me, int32_t userId, int64_t key, uint8_t seat, uint8_t variant)
 {
-    me.Room().MyRoom().WaitForUse(
+    me.MyRoom().WaitForUse(
         {static_cast<uint32_t>(userId), static_cast<uint64_t>(key), seat, static_cast<int32_t>(variant)});
 }
 
@@ -81,8 +81,8 @@ void PlayScene::receive_eSUB_CMD_MYROOM_LOAD(XPacket& packet)
     if (!ReadRecord(packet, list)) return;
     if (CMyPlayer* me = MyPlayer())
         for (const STMyRoomItemInfo& item : list.items)
-            me->Room().MyRoom().AddItem({item.objectKey, static_cast<uint32_t>(item.placeValue), item.placeFlag,
-                                       item.placeValue2});
+            me->MyRoom().AddItem(
+                {item.objectKey, static_cast<uint32_t>(item.placeValue), item.placeFlag, item.placeValue2});
     LogRoomLine("eSUB_CMD_MYROOM_LOAD");
 }
 
@@ -96,10 +96,10 @@ void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_START(XPacket&)
     }
     if (CMyPlayer* me = MyPlayer())
     {
-        me->Input().InputLock().SetEnableInputProcess(0);
+        me->SetEnableInputProcess(0);
         // Furnishing starts standing: the seat is given up first.
         if (me->FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
-            LocalPlayerFurniture::RequestReleaseUsedFurniture(*me);
+            me->RequestReleaseUsedFurniture();
     }
     layer->SetInputEnabled(true);
     const CBatchLayer::EditCamera view = layer->GetEditCamera();
@@ -120,7 +120,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_END(XPacket&)
     }
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
     UIManager::GetInstance().ShowMouseCursor(false);
-    if (CMyPlayer* me = MyPlayer()) me->Input().InputLock().SetEnableInputProcess(1);
+    if (CMyPlayer* me = MyPlayer()) me->SetEnableInputProcess(1);
     LogRoomLine("eSUB_CMD_MYROOM_EDIT_END");
 }
 
@@ -141,7 +141,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_ENTER_REQ(XPacket& packet)
     if (!ReadRecord(packet, room)) return;
     if (CMyPlayer* me = MyPlayer())
     {
-        me->Room().MyRoom().SetLayoutCount(room.shorts[1]);
+        me->MyRoom().SetLayoutCount(room.shorts[1]);
         CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
         rooms.EnterRoom(me, room);
         rooms.SetSetting(room.textFlag, room.roomText);
@@ -226,7 +226,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_ITEM_USE(XPacket& packet)
     CMyPlayer* me = MyPlayer();
     if (user && user->IsLocalPlayer() && me)
     {
-        me->Room().Furniture().MarkUsePending();
+        me->Furniture().MarkUsePending();
         // The player is looked up again once the screen is dark: it may have gone meanwhile.
         const int32_t userId = use.userId;
         const int64_t key = use.objectKey;
@@ -241,7 +241,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_ITEM_USE(XPacket& packet)
                                                 player->UseFurniture(scene ? scene->GetPlacementLayer() : nullptr,
                                                                      FurnitureKeyLow(key), FurnitureKeyHigh(key), seat, variant);
                                                 if (CMyPlayer* local = PlayScene::MyPlayer())
-                                                    local->Room().Furniture().ClearUsePending();
+                                                    local->Furniture().ClearUsePending();
                                             }});
     }
     else if (user)
@@ -313,7 +313,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_OUT_REASON(XPacket& packet)
     if (CMyPlayer* me = MyPlayer())
     {
         if (leaveReason > 0) CMyRoomMgr::GetInstance().RefreshMyRoomMenu();
-        me->Room().MyRoom().SetLeaveReason(leaveReason);
+        me->MyRoom().SetLeaveReason(leaveReason);
     }
     LogRoomLine("receive_eSUB_CMD_MYROOM_OUT_REASON");
 }
@@ -329,7 +329,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_DOOR_STATE(XPacket& packet)
         if (door.door != kOwnDoorAnswer)
             layer->SetDoorState(door.door, door.state != 0);
         else if (CMyPlayer* me = MyPlayer(); me && character->IsLocalPlayer())
-            me->Reports().MoveReport().SetAllowed(true);
+            me->MoveReport().SetAllowed(true);
     }
     LogRoomLine("receive_eSUB_CMD_MYROOM_DOOR_STATE");
 }
@@ -341,6 +341,6 @@ void PlayScene::receive_eSUB_CMD_MYROOM_DOOR_STATE_LIST(XPacket& packet)
     if (CBatchLayer* layer = GetPlacementLayer())
         for (uint8_t door : doors.states) layer->SetDoorState(door, true);
     else if (CMyPlayer* me = MyPlayer())
-        me->Room().MyRoom().AddDoors(doors.states);
+        me->MyRoom().AddDoors(doors.states);
     LogRoomLine("receive_eSUB_CMD_MYROOM_DOOR_STATE_LIST");
 }

@@ -31,7 +31,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(XPacket& p
     }
     // Indexes outside the option array are ignored by the setter.
     for (const STSpecialOptionEntry& entry : list.entries)
-        character->Profile().Abilities().SetAbilityValue(entry.index, entry.value);
+        character->Abilities().SetAbilityValue(entry.index, entry.value);
     StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
     if (!status || !IsOpenDialog(status) || !character->IsLocalPlayer()) return;
     status->ReflashStatus();

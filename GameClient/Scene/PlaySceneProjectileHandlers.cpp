@@ -40,7 +40,7 @@ hkvVec3 LaunchPointOf(const std::array<float, 3>& xyz)
 const AttackJudgmentTrigger* LaunchJudgmentOfNumber(CMoverEx& owner, int16_t number)
 {
     const int32_t nth = number - CMySkillList::FirstJudgmentNumberOfAction(number);
-    return dynamic_cast<const AttackJudgmentTrigger*>(owner.SkillAction().ActionData().GetAttackEvent(owner, nth));
+    return dynamic_cast<const AttackJudgmentTrigger*>(owner.ActionData().GetAttackEvent(owner, nth));
 }
 
 // The skill row and the judgment of a launch; both or nothing, with the command's log line.
@@ -65,8 +65,7 @@ GameProjectile* FiledServerProjectile(uint32_t sessionId)
 
 void LaunchServerProjectile(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudgmentTrigger& judgment)
 {
-    if (owner.SkillAction().Divergence().GetActionType(CMySkillList::FindSkillRow(launch.skillId)) ==
-        kLaunchQueuedTargetsType)
+    if (owner.GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == kLaunchQueuedTargetsType)
         owner.PopChargeTarget();
     GameProjectile* projectile = CMySkillList::CreateProjectileEntity(LaunchPointOf(launch.position), LaunchPointOf(launch.direction),
                                                                       owner, judgment, launch.skillId);
@@ -83,18 +82,17 @@ void LaunchServerProjectile(CMoverEx& owner, const STProjectileInfo& launch, con
 void PlaceServerTrap(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudgmentTrigger& judgment)
 {
     const hkvVec3 start = LaunchPointOf(launch.position);
-    if (owner.Surroundings().GroundTarget().HasTrap())
+    if (owner.GroundTarget().HasTrap())
     {
-        owner.Surroundings().GroundTarget().GetTrap()->SetPosition(start);
+        owner.GroundTarget().GetTrap()->SetPosition(start);
         return;
     }
     FlareHole_cl* trap = CMySkillList::CreateFlareHoleEntity(start, owner, judgment, launch.skillId);
     if (!trap) return;
     trap->SetSessionID(static_cast<uint32_t>(launch.projectileId));
     // An aimed skill's trap is the mover's placed one.
-    if (owner.SkillAction().Divergence().GetActionType(CMySkillList::FindSkillRow(launch.skillId)) ==
-        CharacterAction::kActionTypeAimed)
-        owner.Surroundings().GroundTarget().SetTrap(trap);
+    if (owner.GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == CharacterAction::kActionTypeAimed)
+        owner.GroundTarget().SetTrap(trap);
 }
 
 const CItem* LaunchWeaponItem(const CMoverEx& owner)
@@ -127,8 +125,8 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB52(XPacket& packet)
     STSkillTriggerBroadcast move;
     if (!ReadRecord(packet, move)) return;
     CMoverEx* owner = CObjectMng::FindMover(move.moverId);
-    if (owner && owner->Surroundings().GroundTarget().HasTrap())
-        owner->Surroundings().GroundTarget().GetTrap()->SetPosition(LaunchPointOf(move.position));
+    if (owner && owner->GroundTarget().HasTrap())
+        owner->GroundTarget().GetTrap()->SetPosition(LaunchPointOf(move.position));
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB53(XPacket& packet)
@@ -154,8 +152,8 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB54(XPacket& packet)
     if (packet.HasError()) return;
     CMoverEx* mover = CObjectMng::FindMover(id);
     if (!mover || mover->IsMyPlayer()) return;
-    mover->Presentation().TargetMarks().AddChargeTargets(targets);
-    mover->Presentation().TargetMarks().OnChargeTargets(*mover);
+    mover->TargetMarks().AddChargeTargets(targets);
+    mover->OnChargeTargets();
 }
 
 void PlayScene::receive_eSUB_CMD_CHAIN_BT(XPacket& packet)

@@ -27,7 +27,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB33(XPacket& packet)
     STAkashicUseInfo use;
     if (!ReadRecord(packet, use)) return;
     CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (me && result != 0) me->Relations().Summons().ClearAkashicData();
+    if (me && result != 0) me->Summons().ClearAkashicData();
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB34(XPacket& packet)
@@ -37,7 +37,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB34(XPacket& packet)
     CMoverEx* mover = CObjectMng::FindMover(use.moverId);
     const tb_Akashic_Records* card = ShownCardRow(use.akashicId);
     if (!mover || !card) return;
-    mover->Relations().Summons().HoldRecordCard(card, kShownRecordCardSeconds);
+    mover->Summons().HoldRecordCard(card, kShownRecordCardSeconds);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB123(XPacket& packet)

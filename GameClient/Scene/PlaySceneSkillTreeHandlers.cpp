@@ -61,7 +61,7 @@ void ApplyDeckBonuses(const std::array<int16_t, 4>& bonusIds)
     for (int32_t tier = 0; tier < LocalPlayerDeckBonuses::kDeckBonusTierCount; ++tier)
     {
         const auto id = static_cast<uint16_t>(bonusIds[static_cast<size_t>(tier)]);
-        if (tables->FindDeckBonus(id)) me->SkillUse().DeckBonuses().SetDeckBonusId(tier, id);
+        if (tables->FindDeckBonus(id)) me->DeckBonuses().SetDeckBonusId(tier, id);
     }
 }
 

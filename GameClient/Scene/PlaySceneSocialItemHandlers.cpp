@@ -116,7 +116,7 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_USE(XPacket& packet)
     }
     if (CMyPlayer* me = CObjectMng::FindMyPlayer())
     {
-        LocalPlayerWorldInteractions::EndSocialItemUse(*me, objectId, 0);
+        me->EndSocialItemUse(objectId, 0);
         if (localUser) me->LocalSocialItem().SetReady(1);
     }
 }
@@ -140,7 +140,7 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_STOP(XPacket& packet)
     }
     if (CMyPlayer* me = CObjectMng::FindMyPlayer())
     {
-        LocalPlayerWorldInteractions::EndSocialItemUse(*me, objectId, 1);
+        me->EndSocialItemUse(objectId, 1);
         if (localUser) me->LocalSocialItem().SetReady(1);
     }
 }
@@ -217,7 +217,7 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_OUT(XPacket& packet)
     if (CSocialItemObject* item = objects->GetSocialItemObject(objectId)) item->EndUse();
     if (CMyPlayer* me = CObjectMng::FindMyPlayer())
     {
-        LocalPlayerWorldInteractions::EndSocialItemUse(*me, objectId, 0);
+        me->EndSocialItemUse(objectId, 0);
         if (objects->GetMySocialItemID() == objectId) objects->SetMySocialItemID(0);
     }
     objects->DestroySocialItemObject(objectId);

@@ -159,7 +159,7 @@ bool StoreStat(CMoverEx& mover, const STStatEntry& entry, StatListChanges& chang
         ApplyHitPoints(mover, before, entry.value, "Yet died that stat is hp 0>> %s(%d)");
         if (auto* player = dynamic_cast<CPlayer*>(&mover)) player->UpdateHeadUpGauges();
     }
-    if (entry.index == CharacterStats::kMoveSpeed) mover.Stats().RefreshMoveSpeed(mover);
+    if (entry.index == CharacterStats::kMoveSpeed) mover.RefreshMoveSpeed();
     return true;
 }
 
@@ -391,8 +391,7 @@ void AttachPromotionSubWeapon(CPlayer& player)
     CEquipItem* equip = player.GetEquip();
     if (!equip || !equip->IsEquip(CharacterEquipmentModels::kWeaponSlot) || player.GetPromotionLevel() < 1) return;
     CItem* weapon = equip->GetEquipItem(CharacterEquipmentModels::kWeaponSlot);
-    if (weapon && CharacterEquipmentModels::AttachPromotionWeapon(player, *weapon))
-        player.ShowPromotionWeaponEffect(true);
+    if (weapon && player.EquipmentModels().AttachPromotionWeapon(*weapon)) player.ShowPromotionWeaponEffect(true);
 }
 
 template <class T> const QuillmarshUIBase_cl* FindWindow()

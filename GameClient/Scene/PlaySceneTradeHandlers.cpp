@@ -114,7 +114,7 @@ void SetLocalShopLock(bool locked, const char* logLine)
     if (InGamePanel_cl* panel = ::GetInGamePanel())
         panel->InvokeRoot("SetPersonalShopHitDisable", VScaleformValueArg{!locked});
     CDebugLog::GetInstance()->ShowLog(1, "%s", logLine);
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->Input().InputLock().SetEnableInputProcess(locked ? 0 : 1);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->SetEnableInputProcess(locked ? 0 : 1);
 }
 
 void SwitchUIModeOn()

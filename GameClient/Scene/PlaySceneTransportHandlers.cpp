@@ -46,7 +46,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_ATTACED_BT(XPacket& packet)
     {
         CMoverEx* leader = MoverOfId(attached.leaderId);
         const hkvVec3 direction(attached.offset[0], attached.offset[1], attached.offset[2]);
-        follower->Relations().ActionArea().SetFollowTarget(*follower, leader, direction, attached.distance);
+        follower->ActionArea().SetFollowTarget(leader, direction, attached.distance);
         if (leader) follower->MoveingValueClear();
     }
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_ATTACED_BT");
@@ -56,8 +56,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_ATTACED_END_BT(XPacket& packet)
 {
     STMoverIdInfo follower;
     if (!ReadRecord(packet, follower)) return;
-    if (CMoverEx* mover = MoverOfId(follower.moverId))
-        mover->Relations().ActionArea().SetFollowTarget(*mover, nullptr, hkvVec3(), 0.0f);
+    if (CMoverEx* mover = MoverOfId(follower.moverId)) mover->ActionArea().SetFollowTarget(nullptr, hkvVec3(), 0.0f);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_ATTACED_END_BT");
 }
 

@@ -226,8 +226,7 @@ void PlayScene::PreloadInGamePanel()
 
 bool PlayScene::UpdateMazeEnd(float dt)
 {
-    if (CMyPlayer* player = MyPlayer(); player && player->MazeExit().TakeRequest())
-        player->MazeExit().OpenMazeExitPrompt(*player);
+    if (CMyPlayer* player = MyPlayer(); player && player->MazeExit().TakeRequest()) player->OpenMazeExitPrompt();
     const int32_t flags = GetSceneFlags();
     if ((flags & kAllMazeEndConditions) != kAllMazeEndConditions && (flags & kMazeEndWithoutResult) == 0) return true;
     CMyPlayer* player = MyPlayer();
@@ -362,7 +361,7 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
     CDebugLog::GetInstance()->ShowLog(
         1,
         "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'PlayScene::PlayIntroCamera(const char* szCameraName)' ");
-    player->Input().InputLock().SetEnableInputProcess(false);
+    player->SetEnableInputProcess(false);
     PlayIntroCameraFile(file);
     if (m_inGamePanel) m_inGamePanel->SetVisible(false);
     CMover::m_bOutlineForcedRendering = true;
@@ -374,7 +373,7 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
                                              "'PlayScene::PlayIntroCamera(const char* szCameraName) setting "
                                              "m_fnIntroCameraPlayAfterJob = func' ");
         CMyPlayer* me = MyPlayer();
-        if (me && me->GetObjectId() == objectId) me->Input().InputLock().SetEnableInputProcess(true);
+        if (me && me->GetObjectId() == objectId) me->SetEnableInputProcess(true);
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
         {
             camera->ResetModifiers(false);

@@ -98,7 +98,7 @@ void PlayScene::ChangeWorld(int32_t worldId, const hkvVec3& position, float yaw)
     player->StopMoving();
     player->SendMoverMessage(1, 1.0f);
     player->SetLocationPos(position);
-    player->Input().InputLock().SetEnableInputProcess(false);
+    player->SetEnableInputProcess(false);
     player->Status().WorldState().SetServerControl(0);
     player->Status().WorldState().SetWorldStateByte(kLoadingSceneWorldState, 1);
     GameWorldManager::GetInstance().SetLastSettingPosition(position);

@@ -283,10 +283,10 @@ void PlayScene::receive_eSUB_CMD_WORLD_MOVE_SYNC_TYPE(XPacket& packet)
     CMyPlayer* player = MyPlayer();
     if (!ReadRecord(packet, zone) || !player) return;
     if (zone.value == 0)
-        player->Reports().MoveReport().SetMoveReportMode(0);
+        player->SetMoveReportMode(0);
     else
-        LocalPlayerWorldInteractions::SetMoveReportModeByMap(*player, static_cast<uint16_t>(zone.value),
-                                                             CBattleOperationManager::GetInstance().GetMatchMazeId());
+        player->SetMoveReportModeByMap(static_cast<uint16_t>(zone.value),
+                                       CBattleOperationManager::GetInstance().GetMatchMazeId());
 }
 
 // The server's word on the trade password comes in the world as before it: the inventory's gate takes it, so that

@@ -60,7 +60,7 @@ bool GetSwitchStatus(CNpc* npc)
 }
 bool GetHighlightStatus(CNpc* npc)
 {
-    return npc->Presentation().Display().GetHighlightStatus();
+    return npc->Display().GetHighlightStatus();
 }
 void SetSwitchEnable(CNpc* npc, bool enable)
 {
@@ -93,7 +93,7 @@ void DestroyMonster(CMonster* monster)
 }
 int32_t GetMonsterHP(CMonster* monster)
 {
-    return static_cast<int32_t>(monster->Stats().GetHP());
+    return static_cast<int32_t>(monster->GetHP());
 }
 int32_t DamageProcessHP(CMonster* monster, uint32_t attacker, int32_t damage, uint8_t flags, uint8_t part)
 {
@@ -105,7 +105,7 @@ int32_t GetDamageCalc(CMonster* monster, int32_t damage, uint8_t kind, float fac
 }
 int32_t GetMaxHP(CMonster* monster)
 {
-    return static_cast<int32_t>(monster->Stats().GetMaxHP());
+    return static_cast<int32_t>(monster->GetMaxHP());
 }
 int32_t IsBoss(CMonster* monster)
 {
@@ -381,7 +381,7 @@ int32_t PlayerEquipChange(CPlayer* player, CItem* item, int32_t subModelIndex, u
 void PlayerLoadItem(CPlayer* player, CItem* item)
 {
     if (item) CGeneral::SetupItemTableRows(*item);
-    CharacterEquipmentModels::LoadItem(*player, item, 0);
+    player->LoadItem(item, 0);
 }
 void SetGender(CPlayer* player, uint8_t gender)
 {
@@ -461,11 +461,11 @@ int32_t MyActionProcess(CMyPlayer* player, int16_t step)
 }
 void AddAlphaObject(CMyPlayer* player, VisBaseEntity_cl* entity)
 {
-    player->AlphaObjects().AddAlphaObject(entity);
+    player->AddAlphaObject(entity);
 }
 void RemoveAlphaObject(CMyPlayer* player, VisBaseEntity_cl* entity)
 {
-    player->AlphaObjects().RemoveAlphaObject(entity);
+    player->RemoveAlphaObject(entity);
 }
 void SetMyVisiblePlayer(CMyPlayer* player, bool show)
 {
@@ -481,19 +481,19 @@ uint8_t GetUserClass(CMyPlayer* player)
 }
 void MoveKeyCheck(CMyPlayer* player)
 {
-    player->Input().MoveInput().MoveKeyCheck(*player);
+    player->MoveKeyCheck();
 }
 int32_t MyInputProcess(CMyPlayer* player, int32_t keyCode, int32_t state)
 {
-    return player->Input().KeyInput().InputProcess(*player, keyCode, state);
+    return player->InputProcess(keyCode, state);
 }
 void MyActionSkill(CMyPlayer* player, int32_t slot)
 {
-    player->SkillUse().SkillStart().ActionSkill(*player, slot);
+    player->ActionSkill(slot);
 }
 void MyCheckPreAttackKey(CMyPlayer* player)
 {
-    player->Input().KeyInput().CheckPreAttackKey(*player);
+    player->CheckPreAttackKey();
 }
 void CheckSendMovePacket(CMyPlayer* player)
 {
@@ -514,7 +514,7 @@ int32_t MyIsCanJump(CMyPlayer* player)
 // A script's attack is a press of that attack key, never a forced one.
 void MyActionAttack(CMyPlayer* player, int32_t keyCode, bool chain)
 {
-    player->Input().AttackInput().ActionAttack(*player, keyCode, chain ? 1 : 0, 0);
+    player->AttackInput().ActionAttack(keyCode, chain ? 1 : 0, 0);
 }
 // The script hears nothing of the request; the answer comes from the server.
 void MyLearnSkill(CMyPlayer* player, const char* skillText)
@@ -539,7 +539,7 @@ void MyWarpToPortal(CMyPlayer* player, int32_t portalId)
 }
 void MySetTutorialLock(CMyPlayer* player, bool locked)
 {
-    player->Input().KeyInput().SetTutorialLock(locked ? 1 : 0);
+    player->SetTutorialLock(locked ? 1 : 0);
 }
 void ChangeMyBattlePose(CMyPlayer* player, bool battle, bool withMotion)
 {

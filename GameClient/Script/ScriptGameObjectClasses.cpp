@@ -94,7 +94,7 @@ uint32_t GetObjectIndex(CMover* mover)
 int32_t GetHP(CMover* mover)
 {
     auto* character = dynamic_cast<CMoverEx*>(mover);
-    return character ? static_cast<int32_t>(character->Stats().GetHP()) : 0;
+    return character ? static_cast<int32_t>(character->GetHP()) : 0;
 }
 hkvVec3 GetPosition(CMover* mover)
 {

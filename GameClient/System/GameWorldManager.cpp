@@ -298,11 +298,11 @@ void GameWorldManager::OnDistrictLoadedComplete()
     // alive, out of its battle pose, with its weapon shown as that pose wants, on foot, and its FP gauge drawn again.
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
-        player->Input().KeyInput().SetTutorialLock(0);
+        player->SetTutorialLock(0);
         player->ScriptServices().ResetTutorialActionList();
         player->ChangeBattlePose(0, 0);
         if (player->IsStatus(OBJ_STATUS_DEATH)) player->Revive();
-        CharacterEquipmentModels::UpdateWeaponVisibility(*player);
+        player->UpdateWeaponVisibility();
         player->SendMoverMessage(1, 1.0f);
         LocalPlayerFpValues& fp = player->Status().Fp();
         fp.SetFPInfo(fp.GetBase(), fp.GetBonus(), fp.GetBooster(), 0);

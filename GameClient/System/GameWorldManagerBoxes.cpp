@@ -199,7 +199,7 @@ void GameWorldManager::OnLuaFunctionBox(VEventBox& box)
 void GameWorldManager::OnSafeAreaBox(bool enter)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player || player->LocalEventBoxes().IsInSafeArea(*player, !enter)) return;
+    if (!player || player->IsInSafeArea(!enter)) return;
     player->LocalEventBoxes().SetSafeAreaFlag(enter ? 1 : 0);
     VSafeAreaInOutDataObject_cl data(&OnSafeAreaInOut, enter ? 1 : 0);
     OnSafeAreaInOut.TriggerCallbacks(&data);

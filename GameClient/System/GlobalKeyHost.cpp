@@ -167,7 +167,7 @@ bool GlobalKeyHost::HasPlayer() const
 bool GlobalKeyHost::PlayerInputProcess(int32_t keyCode, int32_t state)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player && player->Input().KeyInput().InputProcess(*player, keyCode, state) != 0;
+    return player && player->InputProcess(keyCode, state) != 0;
 }
 
 void GlobalKeyHost::PlayerCancelInteraction()
@@ -188,7 +188,7 @@ void GlobalKeyHost::FollowPlayerWithCamera()
 bool GlobalKeyHost::IsPlayerBlocked() const
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player && !player->Input().InputLock().IsInputEnabled();
+    return player && !player->InputLock().IsInputEnabled();
 }
 
 int32_t GlobalKeyHost::GetPlayerLevel() const

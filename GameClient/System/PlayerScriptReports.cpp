@@ -40,8 +40,8 @@ std::optional<PlayerScript::PlayerReport> ReportPlayer()
     report.y = position.y;
     report.z = position.z;
     report.yaw = player->GetOrientationYaw();
-    report.hp = player->Stats().GetHP();
-    report.maxHp = player->Stats().GetMaxHP();
+    report.hp = player->GetHP();
+    report.maxHp = player->GetMaxHP();
     if (player->GetTargetID() != kNoObjectID) report.target = player->GetTargetID();
     return report;
 }

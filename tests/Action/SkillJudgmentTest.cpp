@@ -219,13 +219,13 @@ TEST_F(SkillJudgmentTest, TheMoverHoldingTheAttackerIsHitOutsideTheAreaAndLetsIt
 {
     Monster(45, hkvVec3(0.0f, -100.0f, 0.0f));
     CMonster* holder = Monster(46, hkvVec3(0.0f, 5000.0f, 0.0f));
-    player->Relations().Grab().SetAttackerID(holder->GetID());
+    player->Grab().SetAttackerID(holder->GetID());
     uint8_t count = 0;
     const tagATTACK_AREA area = CMySkillList::CalcAttackOffset(*player, player->GetPosition(), 0.0f, trigger);
     skills.CollectAreaTargets(*player, area, trigger, count, Row());
     ASSERT_EQ(count, 2);
     EXPECT_EQ(std::set<uint32_t>({g_dwAttackTarget[0], g_dwAttackTarget[1]}), std::set<uint32_t>({45u, 46u}));
-    EXPECT_EQ(player->Relations().Grab().GetAttackerID(), kNoObjectID) << "the hold is released";
+    EXPECT_EQ(player->Grab().GetAttackerID(), kNoObjectID) << "the hold is released";
 }
 
 TEST_F(SkillJudgmentTest, AJudgmentAtABoneIsMadeFromItTurnedAQuarterPastItsYawAndTheFacingComesBack)
@@ -250,7 +250,7 @@ TEST_F(SkillJudgmentTest, AJudgmentAtABoneIsMadeFromItTurnedAQuarterPastItsYawAn
     ASSERT_EQ(count, 1);
     EXPECT_EQ(g_dwAttackTarget[0], 47u);
     EXPECT_FLOAT_EQ(player->GetOrientationYaw(), 0.0f) << "the player's own facing is given back";
-    EXPECT_FLOAT_EQ(player->Locomotion().Turn().GetDestYaw(), 0.0f);
+    EXPECT_FLOAT_EQ(player->GetDestYaw(), 0.0f);
 }
 
 TEST_F(SkillJudgmentTest, AnAreaOfASkillOfStartModeTwoIsJudgedFromWhereTheLocalPlayerStartedIt)
@@ -461,7 +461,7 @@ TEST_F(SkillJudgmentTest, TheLocalPlayersMissileFliesWhereTheCameraLooksUnlessIt
 TEST_F(SkillJudgmentTest, EachShotOfASkillOfQueuedTargetsTakesTheNextOfThemAsTheTarget)
 {
     player->SetTargetID(70);
-    player->Presentation().TargetMarks().AddChargeTargets({81u, 82u});
+    player->TargetMarks().AddChargeTargets({81u, 82u});
     tb_Skill row = Row();
     trigger.m_nJudgmentType = 1;
     struct Shot
@@ -478,7 +478,7 @@ TEST_F(SkillJudgmentTest, EachShotOfASkillOfQueuedTargetsTakesTheNextOfThemAsThe
                                 0.0f, count);
         EXPECT_EQ(player->GetTargetID(), shot.target);
     }
-    EXPECT_TRUE(player->Presentation().TargetMarks().GetChargeTargets().empty());
+    EXPECT_TRUE(player->TargetMarks().GetChargeTargets().empty());
 }
 
 TEST_F(SkillJudgmentTest, NothingIsShotWhileACutScenePlays)
@@ -873,7 +873,7 @@ TEST_F(SkillJudgmentTest, ASummonScattersByAtLeastOneUnitEvenWithAReachBelowZero
         ASSERT_NE(summoned, nullptr) << reach;
         EXPECT_GE(summoned->GetPosition().x, -1.0f);
         EXPECT_LE(summoned->GetPosition().x, 0.0f);
-        EXPECT_EQ(summoned->Relations().Summons().GetOwnerID(), player->GetID());
+        EXPECT_EQ(summoned->Summons().GetOwnerID(), player->GetID());
     }
 }
 
@@ -1242,7 +1242,7 @@ TEST_F(SkillJudgmentTest, QueuedSummonsRunAtTheirIntervalAtTheTurnedOffset)
     const hkvVec3 expected = player->GetPosition() + hkvVec3(100.0f, 0.0f, 0.0f);
     EXPECT_NEAR(monster->GetPosition().x, expected.x, 1e-3f) << "no scatter: the offset turned by the yaw";
     EXPECT_NEAR(monster->GetPosition().y, expected.y, 1e-3f);
-    EXPECT_EQ(monster->Relations().Summons().GetOwnerID(), player->GetID());
+    EXPECT_EQ(monster->Summons().GetOwnerID(), player->GetID());
     // A count of 0 from the data summons nothing and goes.
     summon->m_nRepeatCount = 0;
     skills.QueueSummon(*player, *summon);
@@ -1365,6 +1365,6 @@ TEST_F(SkillJudgmentTest, ASummonAtASpawnBoxTakesTheBoxsPlaceAndYawAndIgnoresThe
     ASSERT_NE(monster, nullptr);
     EXPECT_FLOAT_EQ(monster->GetPosition().x, 500.0f);
     EXPECT_FLOAT_EQ(monster->GetPosition().y, 400.0f);
-    EXPECT_FLOAT_EQ(monster->Locomotion().Turn().GetDestYaw(), 45.0f);
+    EXPECT_FLOAT_EQ(monster->GetDestYaw(), 45.0f);
 }
 } // namespace

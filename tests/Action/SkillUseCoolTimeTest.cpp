@@ -65,7 +65,7 @@ protected:
         player->InitPlayer(player->GetID(), u"Tester", kUserClass);
         player->SetLevel(20);
         // The local player attacks and uses skills only with its weapon drawn.
-        player->Profile().Stance().SetBattlePose(1);
+        player->Stance().SetBattlePose(1);
         Vision::GetTimer()->SetTime(100.0f);
     }
 
@@ -91,7 +91,7 @@ TEST_F(SkillUseCoolTimeTest, TheCoolDownRateAbilityAndModifierShortenASkillAndCl
         SCOPED_TRACE(c.rate);
         skills.m_mapSkillCoolTime.clear();
         player->SetSkillCoolDownRate(c.rate);
-        player->Profile().Abilities().SetAbilityValue(CharacterAbilities::GetAbilityIndex(100), c.ability);
+        player->Abilities().SetAbilityValue(CharacterAbilities::GetAbilityIndex(100), c.ability);
         skills.StartSkillCoolTime(&Row(kCooledSkill), 0);
         const auto entry = skills.m_mapSkillCoolTime.find(30);
         ASSERT_NE(entry, skills.m_mapSkillCoolTime.end());
@@ -206,7 +206,7 @@ TEST_F(SkillUseCoolTimeTest, TheChecksRefuseInTheirOrder)
 TEST_F(SkillUseCoolTimeTest, ReductionsLowerCostsOfTypesOneToThreeButNeverTypeFour)
 {
     player->m_skillModifier = {2, 0.2f};
-    player->Profile().Abilities().SetAbilityValue(CharacterAbilities::GetAbilityIndex(114), 10.0f);
+    player->Abilities().SetAbilityValue(CharacterAbilities::GetAbilityIndex(114), 10.0f);
     tb_Skill fifty = CostRow(9, 1, 50);
     EXPECT_FLOAT_EQ(skills.GetSkillCost(fifty), 35.0f);
     EXPECT_FLOAT_EQ(skills.GetSkillCost(Row(kStamina)), 40.0f);

@@ -62,9 +62,9 @@ protected:
     }
     static bool IsFaded(const CMonster& monster)
     {
-        return monster.IsAlwaysInForeground() && monster.Presentation().Fade().IsBodyFadeRunning() &&
-               monster.Presentation().Fade().GetBodyRun().to == ColliderFadeInOut::kFadedAlpha &&
-               monster.Presentation().Fade().GetBodyFadeKind(monster) == ColliderFadeInOut::kFadeKind;
+        return monster.IsAlwaysInForeground() && monster.Fade().IsBodyFadeRunning() &&
+               monster.Fade().GetBodyRun().to == ColliderFadeInOut::kFadedAlpha &&
+               monster.Fade().GetBodyFadeKind() == ColliderFadeInOut::kFadeKind;
     }
 
     ColliderFadeInOut* fade = nullptr;
@@ -86,11 +86,11 @@ TEST_F(ColliderFadeTest, AMonsterInTheWayTurnsHalfTransparentAfterTheFirstFrame)
     EXPECT_EQ(fade->m_vecFadedIds, std::vector<uint32_t>{11}) << "a faded monster is not faded again";
 
     // The body reaches half transparency over one second.
-    blocking->Presentation().Fade().UpdateAlphaFade(*blocking, 0.5f);
+    blocking->Fade().UpdateAlphaFade(0.5f);
     EXPECT_FLOAT_EQ(blocking->GetAlpha(), 0.75f);
-    blocking->Presentation().Fade().UpdateAlphaFade(*blocking, 0.5f);
+    blocking->Fade().UpdateAlphaFade(0.5f);
     EXPECT_FLOAT_EQ(blocking->GetAlpha(), 0.5f);
-    EXPECT_FALSE(blocking->Presentation().Fade().IsBodyFadeRunning());
+    EXPECT_FALSE(blocking->Fade().IsBodyFadeRunning());
 }
 
 TEST_F(ColliderFadeTest, NothingIsRestoredWhileAnyMonsterIsStillHit)
@@ -103,7 +103,7 @@ TEST_F(ColliderFadeTest, NothingIsRestoredWhileAnyMonsterIsStillHit)
     second->SetPosition(kBesideTheLine);
     Update();
     EXPECT_TRUE(second->IsAlwaysInForeground()) << "out of the way, but the first still blocks the view";
-    EXPECT_EQ(second->Presentation().Fade().GetBodyRun().to, ColliderFadeInOut::kFadedAlpha);
+    EXPECT_EQ(second->Fade().GetBodyRun().to, ColliderFadeInOut::kFadedAlpha);
 
     first->SetPosition(kBesideTheLine + hkvVec3(0, 200, 0));
     Update();
@@ -111,7 +111,7 @@ TEST_F(ColliderFadeTest, NothingIsRestoredWhileAnyMonsterIsStillHit)
     {
         EXPECT_FALSE(monster->IsAlwaysInForeground());
         EXPECT_TRUE(monster->IsForegroundResetPending());
-        EXPECT_EQ(monster->Presentation().Fade().GetBodyRun().to, 1.0f);
+        EXPECT_EQ(monster->Fade().GetBodyRun().to, 1.0f);
     }
     EXPECT_TRUE(fade->m_vecFadedIds.empty());
 }
@@ -136,10 +136,10 @@ TEST_F(ColliderFadeTest, MonstersThatMayNotFadeStayAsTheyAre)
     {
         SCOPED_TRACE(c.what);
         CMonster* monster = Monster(++id, c.row, kOnTheLine);
-        monster->Profile().Identity().SetMoverState(c.moverState);
+        monster->Identity().SetMoverState(c.moverState);
         if (c.marked) monster->SetAlwaysInForeground(true);
         Update(2);
-        EXPECT_FALSE(monster->Presentation().Fade().IsBodyFadeRunning());
+        EXPECT_FALSE(monster->Fade().IsBodyFadeRunning());
         EXPECT_TRUE(fade->m_vecFadedIds.empty());
         objects.DestroyMonster(id);
         Vision::Game.FreeRemovedEntities();
@@ -155,7 +155,7 @@ TEST_F(ColliderFadeTest, TheRestoreSkipsMonstersGoneOrBusyAndForgetsThem)
 
     objects.DestroyMonster(12);
     Vision::Game.FreeRemovedEntities();
-    busy->Profile().Identity().SetMoverState(1);
+    busy->Identity().SetMoverState(1);
     busy->SetPosition(kBesideTheLine);
     Update();
     EXPECT_TRUE(busy->IsAlwaysInForeground()) << "a character in another state keeps its fade";

@@ -337,7 +337,7 @@ protected:
         root.Write("Table.model", "bbox 0 0 0 50 50 100\n");
 
         Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-        objects.GetMyPlayer()->Room().MyRoom().SetLayoutCount(1);
+        objects.GetMyPlayer()->MyRoom().SetLayoutCount(1);
         play.ApplyMyRoomLayout();
         layer = play.GetPlacementLayer();
         ASSERT_NE(layer, nullptr);

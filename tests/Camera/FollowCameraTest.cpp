@@ -293,13 +293,13 @@ TEST_F(FollowCameraTest, ReturningBehindSwingsTheEyeRoundAndTurnsCameraAndPlayer
     lookAt->Update(0.1f);
     EXPECT_TRUE(lookAt->m_bReturningBehind);
     EXPECT_GT(camera->m_vEyePos.getDistanceTo(start), 100.0f);
-    EXPECT_NEAR(followed->Locomotion().Turn().GetDestYaw(), 5.0f, 1e-3f) << "the player turns only when the swing ends";
+    EXPECT_NEAR(followed->GetDestYaw(), 5.0f, 1e-3f) << "the player turns only when the swing ends";
     lookAt->Update(0.1f);
     EXPECT_FALSE(lookAt->m_bReturningBehind);
     EXPECT_NEAR(camera->GetOrientation().x, 210.0f, 1e-3f);
     // The local player's character turns to the camera's new yaw in the camera-return mode (2), in which a
     // player turns at once.
-    EXPECT_NEAR(followed->Locomotion().Turn().GetDestYaw(), 210.0f, 1e-3f);
+    EXPECT_NEAR(followed->GetDestYaw(), 210.0f, 1e-3f);
     EXPECT_NEAR(followed->GetYaw(), 210.0f, 1e-3f);
     // Behind: the eye sits mirrored through the followed point, side and all.
     const hkvVec3 raise(0.0f, 0.0f, 135.0f);

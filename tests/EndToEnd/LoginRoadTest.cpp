@@ -319,7 +319,7 @@ TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTh
     EXPECT_EQ(player->GetObjectId(), static_cast<int32_t>(Testing::LoginRoad::kCharacterId));
     EXPECT_EQ(player->GetNameW(), Testing::LoginRoad::kCharacterName);
     EXPECT_EQ(player->GetPosition(), hkvVec3(1.0f, 2.0f, 3.0f));
-    EXPECT_FALSE(player->Input().InputLock().IsInputEnabled()) << "input waits for the play scene";
+    EXPECT_FALSE(player->InputLock().IsInputEnabled()) << "input waits for the play scene";
     const CPlayer* character = CObjectMng::GetInstance()->GetPlayer(player->GetObjectId());
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(character->GetPosition(), hkvVec3(1.0f, 2.0f, 3.0f));

@@ -418,7 +418,7 @@ TEST_F(ObjectCreationTest, EnteringAWorldGivesTheLocalPlayerTheWorldsActionDataS
         ReplaceTriggerComponent(*me, "X_Lobby");
         me->OnActivateScene();
         EXPECT_EQ(g_nActionDataSet, c.set);
-        EXPECT_EQ(CharacterActionData::GetActionDataNames(*me), c.names);
+        EXPECT_EQ(me->ActionData().GetActionDataNames(), c.names);
         EXPECT_EQ(CMover::m_bLoadAllAnimXML, c.allAnimations);
         // The set in force is not made again for a character with its animations, unless forced.
         me->RegisterAnimInfo(eMotion_Stand, 0, "N_Stand", 0);
@@ -543,9 +543,9 @@ TEST_F(ObjectCreationTest, TheSuperArmourBreakKeepsTheDefenceOffForItsTwoMotions
 {
     CMonster* monster = objects.CreateMonster(hkvVec3(), 145, kCreatedMonsterTable, nullptr, nullptr);
     ASSERT_NE(monster, nullptr);
-    EXPECT_FLOAT_EQ(monster->Combat().SuperArmorBreak().GetLoopTime(), 5.0f) << "no break-table record";
+    EXPECT_FLOAT_EQ(monster->SuperArmorBreak().GetLoopTime(), 5.0f) << "no break-table record";
     // Each break motion is registered with the engine's default sequence length of one second.
-    EXPECT_FLOAT_EQ(monster->Combat().SuperArmorBreak().GetBreakTime(), 7.0f);
+    EXPECT_FLOAT_EQ(monster->SuperArmorBreak().GetBreakTime(), 7.0f);
 }
 
 TEST_F(ObjectCreationTest, AnNpcPlaysItsSpawnMotionAndAPlayerHasItsClassRowIdAndItsDefaultItems)
@@ -627,7 +627,7 @@ TEST_F(ObjectCreationTest, AMonsterChangeKeepsYawSectorAndHitPointsAndLowersTheG
     old->SetSectorID(3);
     old->SetHP(321.0f);
     old->SetCurSuperArmorGage(80.0f);
-    old->Combat().BreakableParts().SetChangeTarget(2, static_cast<int32_t>(kChangedIntoTable));
+    old->BreakableParts().SetChangeTarget(2, static_cast<int32_t>(kChangedIntoTable));
     objects.QueueMonsterChange(1);
     objects.QueueMonsterChange(77);
     objects.ProcessMonsterChanges();
@@ -637,7 +637,7 @@ TEST_F(ObjectCreationTest, AMonsterChangeKeepsYawSectorAndHitPointsAndLowersTheG
     EXPECT_EQ(changed->GetTableID(), static_cast<int32_t>(kChangedIntoTable));
     EXPECT_EQ(changed->GetPosition(), hkvVec3(10, 20, 0));
     EXPECT_FLOAT_EQ(changed->GetOrientationYaw(), 45.0f);
-    EXPECT_FLOAT_EQ(changed->Locomotion().Turn().GetDestYaw(), 60.0f);
+    EXPECT_FLOAT_EQ(changed->Turn().GetDestYaw(), 60.0f);
     EXPECT_EQ(changed->GetSectorID(), 3);
     EXPECT_EQ(changed->Stats().GetHP(), 321.0f);
     EXPECT_EQ(changed->GetCurSuperArmorGage(), 0.0f) << "the new monster's maximum is 0";
@@ -657,7 +657,7 @@ TEST_F(ObjectCreationTest, ASpawnBoxSpawnTakesTheNextClientIdOnlyForMonstersAndN
     EXPECT_EQ(npc->GetID(), static_cast<uint32_t>(next + 1));
     EXPECT_EQ(dynamic_cast<CMonster*>(monster)->m_iWaypointID, 0) << "waypoint 0 leaves the follower alone";
     EXPECT_EQ(monster->GetSectorID(), 6);
-    EXPECT_FLOAT_EQ(npc->Locomotion().Turn().GetDestYaw(), 180.0f);
+    EXPECT_FLOAT_EQ(npc->Turn().GetDestYaw(), 180.0f);
 }
 
 // ---- the pending records and the social actions ----
@@ -696,7 +696,7 @@ TEST_F(ObjectCreationTest, AQueuedSocialActionKeepsTheFirstItemAndIsTakenOnce)
 TEST_F(ObjectCreationTest, AStallCountsAsNearUpTo300Units)
 {
     objects.CreateOutGamePlayer(hkvVec3(), u"Seller", 1, 60);
-    objects.GetPlayer(60u)->Relations().Links().SetPersonalShopID(60);
+    objects.GetPlayer(60u)->Links().SetPersonalShopID(60);
     CPersonalShopObject* stall = objects.CreatePersonalShopObject(hkvVec3(300, 0, 0), 60, 0, "", "shop");
     ASSERT_NE(stall, nullptr);
     EXPECT_FALSE(objects.IsNearPersonalShop()) << "no local player";

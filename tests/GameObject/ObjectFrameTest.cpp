@@ -139,7 +139,7 @@ TEST_F(ObjectFrameTest, AFadingMonsterWaitsForItsFadeAndADestructibleOneForItsBr
     ASSERT_TRUE(fading && breaking);
     auto* destruction = breaking->GetComponentOfType<VDestructionComponent>();
     ASSERT_NE(destruction, nullptr) << "kind 1 breaks apart";
-    fading->Presentation().Fade().StartBodyFade(1.0f, 0.0f, 10.0f);
+    fading->Fade().StartBodyFade(1.0f, 0.0f, 10.0f);
     objects.AddDestoryObject(10);
     objects.AddDestoryObject(11);
     objects.AddDestoryObject(10);
@@ -149,7 +149,7 @@ TEST_F(ObjectFrameTest, AFadingMonsterWaitsForItsFadeAndADestructibleOneForItsBr
     EXPECT_NE(objects.GetMonster(11), nullptr) << "break-apart not complete";
     EXPECT_TRUE(objects.GetDestroyList().empty()) << "what was not ready is forgotten until it asks again";
 
-    fading->Presentation().Fade().StopBodyFade();
+    fading->Fade().StopBodyFade();
     destruction->SetComplete(true);
     objects.AddDestoryObject(10);
     objects.AddDestoryObject(11);
@@ -370,7 +370,7 @@ TEST_F(ObjectFrameTest, ForcedVisibilityOfTheLocalPlayerTakesTheSummonsItIsStill
     ASSERT_NE(me, nullptr);
     CMonster* summon = Monster(320, hkvVec3(0, 100, 0));
     ASSERT_NE(summon, nullptr);
-    me->Relations().Summons().AddSummon(1, 320);
+    me->Summons().AddSummon(1, 320);
     tagACTION_BUFFER calling;
     calling.nKind = ACT_SUMMON_MONSTER;
     calling.fDelay = 5.0f;
@@ -379,7 +379,7 @@ TEST_F(ObjectFrameTest, ForcedVisibilityOfTheLocalPlayerTakesTheSummonsItIsStill
     EXPECT_EQ(summon->GetVisibleBitmask(), 0u) << "the summon goes with its summoner";
     objects.SetMyPlayerParticlesVisible(true);
     EXPECT_NE(summon->GetVisibleBitmask(), 0u);
-    me->Relations().Summons().ClearSummons();
+    me->Summons().ClearSummons();
 }
 
 // Hiding cancels the queue by the cancel's own rules, not by clearing it: entries of kind 21 always stay.

@@ -126,7 +126,7 @@ TEST_F(ObjectManagerTest, TheLocalPlayerIsOnePlayerEntityHeldApartThatOnlyItsOwn
     EXPECT_EQ(objects.GetMoverObject(44), player);
     EXPECT_TRUE(objects.GetPlayers().empty()) << "held apart from the other players";
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_RUN));
-    EXPECT_EQ(player->Profile().Identity().IsLocalControl(), 1);
+    EXPECT_EQ(player->Identity().IsLocalControl(), 1);
     ASSERT_NE(player->GetListenerObject(), nullptr);
     VFmodManager::GlobalManager().SetListenerObject(player->GetListenerObject());
 
@@ -333,7 +333,7 @@ TEST_F(ObjectManagerTest, DestroyReleasesTheSummonsWithoutALocalPlayer)
     ASSERT_EQ(objects.GetMyPlayer(), nullptr);
     CMonster* owner = AddMonster(70);
     AddMonster(71);
-    owner->Relations().Summons().AddSummon(1, 71);
+    owner->Summons().AddSummon(1, 71);
     EXPECT_TRUE(objects.DestroyMonster(70));
     EXPECT_EQ(objects.GetMonster(71), nullptr);
 }
@@ -342,12 +342,12 @@ TEST_F(ObjectManagerTest, DestroyReleasesTheGrabPartner)
 {
     CMonster* attacker = AddMonster(72);
     CMonster* victim = AddMonster(73);
-    attacker->Relations().Grab().SetVictimID(73);
-    victim->Relations().Grab().SetAttackerID(72);
-    victim->Relations().Grab().SetState(CharacterGrab::kStateHeld);
+    attacker->Grab().SetVictimID(73);
+    victim->Grab().SetAttackerID(72);
+    victim->Grab().SetState(CharacterGrab::kStateHeld);
     objects.DestroyMonster(72);
-    EXPECT_EQ(victim->Relations().Grab().GetState(), CharacterGrab::kStateFree);
-    EXPECT_EQ(victim->Relations().Grab().GetAttackerID(), kNoObjectID);
+    EXPECT_EQ(victim->Grab().GetState(), CharacterGrab::kStateFree);
+    EXPECT_EQ(victim->Grab().GetAttackerID(), kNoObjectID);
 }
 
 TEST_F(ObjectManagerTest, NationRelationsComeFromTheFirstRowOfAnOrderedPair)
@@ -430,7 +430,7 @@ TEST_F(ObjectManagerTest, APlayerIsBlockedOnlyBySolidMonstersAndStandingVisibleN
     withBody(player);
     CMonster* soft = dynamic_cast<CMonster*>(withBody(AddMonster(91, hkvVec3(60, 0, 0))));
     EXPECT_EQ(objects.GetBlockingCollision(*player), 0.0f) << "a monster without a solid body";
-    soft->Locomotion().Collision().SetSolidBody(true);
+    soft->Collision().SetSolidBody(true);
     EXPECT_FLOAT_EQ(objects.GetBlockingCollision(*player), 40.0f);
     soft->SetStatus(OBJ_STATUS_DEATH);
     EXPECT_EQ(objects.GetBlockingCollision(*player), 0.0f) << "a dead monster";

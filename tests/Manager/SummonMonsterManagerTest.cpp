@@ -144,7 +144,7 @@ protected:
         trigger.m_nMonsterId = static_cast<int32_t>(kPoolSummonTable);
         trigger.m_aValue[2] = kPoolSummonId;
         owner.SummonByTrigger(trigger, 0);
-        return owner.Relations().Summons().FindSummon(static_cast<uint32_t>(kPoolSummonId));
+        return owner.Summons().FindSummon(static_cast<uint32_t>(kPoolSummonId));
     }
 };
 
@@ -181,7 +181,7 @@ TEST_F(SummonerDestroyTest, ASummonerThatGoesLeavesTheMonsterThePoolHasHandedToA
         ASSERT_NE(summoners.back(), nullptr);
         ASSERT_NE(SummonFor(*summoners.back()), kNoObjectID) << "summoner " << id;
     }
-    const uint32_t oldest = summoners[0]->Relations().Summons().GetSummons().begin()->second;
+    const uint32_t oldest = summoners[0]->Summons().GetSummons().begin()->second;
     Wait(1.5f);
     CMonster* late = MakeSummoner(80);
     ASSERT_NE(late, nullptr);
@@ -205,7 +205,7 @@ TEST_F(SummonerDestroyTest, PlayersSummonIntoAPoolOfTheirOwnApartFromTheMonsters
         trigger.m_nMonsterId = static_cast<int32_t>(kPoolSummonTable);
         trigger.m_aValue[2] = kPoolSummonId;
         players.back()->SummonByTrigger(trigger, 0);
-        ASSERT_EQ(players.back()->Relations().Summons().GetSummons().size(), 1u) << "player " << id;
+        ASSERT_EQ(players.back()->Summons().GetSummons().size(), 1u) << "player " << id;
     }
     CMonster* monster = MakeSummoner(60);
     ASSERT_NE(monster, nullptr);

@@ -35,7 +35,7 @@ protected:
     {
         Testing::MakeLocalPlayer(objects, objectId);
         CMyPlayer& player = *objects.GetMyPlayer();
-        player.Reports().MoveReport().SetAllowed(true);
+        player.MoveReport().SetAllowed(true);
         return player;
     }
 

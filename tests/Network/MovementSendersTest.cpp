@@ -299,7 +299,7 @@ TEST_F(MovementSendersTest, TheLocalPlayerSendsNoMovementAfterAWorldMoveUntilIts
     EXPECT_TRUE(socket->SendMove(monster, 0, 0, 0, 0, 0)) << "a monster is not held";
     ASSERT_TRUE(peer.WaitFor(5, 1));
     EXPECT_EQ(peer.Received().size(), 1u);
-    player.Reports().MoveReport().SetAllowed(true);
+    player.MoveReport().SetAllowed(true);
     EXPECT_TRUE(socket->SendMovePosition(mover));
 }
 
@@ -421,7 +421,7 @@ TEST_F(MovementSendersTest, ASocialItemRequestWaitsForTheAnswerToTheLastOne)
 {
     // The request carries where the local player stands and the way its character faces.
     CMyPlayer& player = *objects.CreateStandAlonePlayer(hkvVec3(4, 5, 6), "me");
-    player.Reports().MoveReport().SetAllowed(true);
+    player.MoveReport().SetAllowed(true);
     ASSERT_NE(objects.GetMyPlayer(), nullptr);
     objects.GetMyPlayer()->SetYaw(45.0f);
     EXPECT_TRUE(socket->send_eSUB_CMD_SOCIAL_ITEM_USE(8));

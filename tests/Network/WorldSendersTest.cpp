@@ -188,7 +188,7 @@ TEST_F(WorldSendersTest, WorldMovesStopTheLocalPlayersReportsAndTransportsHoldTh
         CMyPlayer& player = MakeLocalPlayer(7);
         CGeneral::GetInstance()->m_iUserLock = 0;
         EXPECT_TRUE(c.send(*socket));
-        EXPECT_FALSE(player.Reports().MoveReport().IsAllowed());
+        EXPECT_FALSE(player.MoveReport().IsAllowed());
         EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, c.userLock);
     }
 }

@@ -197,13 +197,13 @@ TEST_F(ErrorReplyTest, MazeRepliesRunTheCommonWorldStepWhichStepsThePlayerBackOu
     Deliver(ErrorReplyMessage(17, 5, 3002));
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
     EXPECT_EQ(player.LocalEventBoxes().GetPortalBoxId(), -1) << "the gate lets go";
-    EXPECT_EQ(player.Input().MoveInput().IsSteppingBack(), 1);
+    EXPECT_EQ(player.MoveInput().IsSteppingBack(), 1);
     EXPECT_NEAR(player.GetMovePosition().x, 150.0f, 1e-3f);
     EXPECT_NEAR(player.GetMovePosition().y, 0.0f, 1e-3f);
     EXPECT_EQ(CurrentBox(), 3002);
-    player.Input().MoveInput().SetSteppingBack(false);
+    player.MoveInput().SetSteppingBack(false);
     Deliver(ErrorReplyMessage(17, 5, 3002));
-    EXPECT_EQ(player.Input().MoveInput().IsSteppingBack(), 0) << "no gate held: nothing to step back from";
+    EXPECT_EQ(player.MoveInput().IsSteppingBack(), 0) << "no gate held: nothing to step back from";
     VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
 }
 
@@ -211,9 +211,9 @@ TEST_F(ErrorReplyTest, MazeRepliesRunTheCommonWorldStepWhichStepsThePlayerBackOu
 TEST_F(ErrorReplyTest, ARefusedFurnitureUseLetsThePlayerAskAgain)
 {
     CMyPlayer& player = *objects.GetMyPlayer();
-    player.Room().Furniture().MarkUseSent();
+    player.Furniture().MarkUseSent();
     Deliver(ErrorReplyMessage(38, 34, 3001));
-    EXPECT_FALSE(player.Room().Furniture().IsUsePending());
+    EXPECT_FALSE(player.Furniture().IsUsePending());
 }
 
 // Each dialog that waits for a request's answer stops waiting when the answer is an error reply, and only

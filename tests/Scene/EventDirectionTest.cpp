@@ -64,7 +64,7 @@ TEST_F(EventDirectionTest, TheEndOfADirectingVideoResumesThePlayer)
     scene.DoUpdateScene(0.016f);
     EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
     EXPECT_FALSE(player->Directing().IsPausedByDirecting());
-    EXPECT_EQ(player->SkillAction().Charge().GetHeld(), 1);
+    EXPECT_EQ(player->Charge().GetHeld(), 1);
     // The finished video stays until the video directing is stopped.
     EXPECT_NE(direction.GetVideo(), nullptr);
     direction.StopDirection(EventDirectionManager::kVideo);

@@ -79,14 +79,14 @@ TEST_F(GamePlugInListenerHostTest, HidingTheGameHidesTheCharactersLocksThePlayer
     EXPECT_FALSE(npc->IsShown()) << "the NPCs are hidden";
     EXPECT_EQ(monster->GetVisibleBitmask(), 0u);
     EXPECT_EQ(LocalPlayer().GetVisibleBitmask(), 0u);
-    EXPECT_FALSE(LocalPlayer().Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(LocalPlayer().InputLock().IsInputEnabled());
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 1) << "the busy cell";
     EXPECT_EQ(EventDirectionManager::GetInstance().GetState(), EventDirectionManager::kMessageDirection);
     EXPECT_EQ(EventDirectionManager::GetInstance().GetValue(), 3);
 
     RaiseVisible(1);
     EXPECT_NE(monster->GetVisibleBitmask(), 0u);
-    EXPECT_TRUE(LocalPlayer().Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(LocalPlayer().InputLock().IsInputEnabled());
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
     EXPECT_EQ(EventDirectionManager::GetInstance().GetState(), EventDirectionManager::kIdle);
 }

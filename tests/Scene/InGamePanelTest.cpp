@@ -55,10 +55,10 @@ TEST(InGamePanelTest, LocalPlayerInputLockAndObjectManagerInstance)
         Testing::MakeLocalPlayer(objects, 42, "me");
         EXPECT_EQ(objects.GetMyPlayerID(), 42u);
         CMyPlayer& player = *objects.GetMyPlayer();
-        player.Input().InputLock().SetEnableInputProcess(false);
-        EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
+        player.SetEnableInputProcess(false);
+        EXPECT_FALSE(player.InputLock().IsInputEnabled());
         player.OnActivateScene();
-        EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+        EXPECT_TRUE(player.InputLock().IsInputEnabled());
         EXPECT_FALSE(objects.HasEntity("me"));
         objects.AppendEntity(42, player);
         EXPECT_TRUE(objects.HasEntity("me"));

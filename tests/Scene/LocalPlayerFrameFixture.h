@@ -61,7 +61,7 @@ protected:
     void Turn(float yaw)
     {
         LocalPlayer().SetOrientationYaw(yaw);
-        LocalPlayer().Locomotion().Turn().SetDestYaw(yaw);
+        LocalPlayer().Turn().SetDestYaw(yaw);
     }
 
     void EnterMaze(uint16_t id = 20001)
@@ -90,9 +90,9 @@ protected:
     {
         general.m_iUserLock = 0; // the loading screen's lock, which the loading scene lifts
         CMyPlayer& player = LocalPlayer();
-        player.Reports().MoveReport().SetAllowed(true);
-        player.Reports().MoveReport().ResetMoveReport(player);
-        player.Reports().MoveReport().SetTimer(0.0f);
+        player.MoveReport().SetAllowed(true);
+        player.MoveReport().ResetMoveReport();
+        player.MoveReport().SetTimer(0.0f);
     }
 
     static int32_t KeyCode(int32_t action) { return COptionManager::GetInstance().GetKeyOption().GetKeyCode(action); }

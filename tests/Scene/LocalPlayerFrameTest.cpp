@@ -46,7 +46,7 @@ TEST_F(LocalPlayerCaptureTest, AWorldChangeEndsACaptureUnderWay)
 {
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
-    ASSERT_TRUE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f));
+    ASSERT_TRUE(player.StartAnimationCapture("Walk", 20.0f));
     ASSERT_EQ(player.AnimationCapture().GetFrame(), 0);
     player.ResetWorldState();
     EXPECT_EQ(player.AnimationCapture().GetFrame(), -1);
@@ -57,7 +57,7 @@ TEST_F(LocalPlayerCaptureTest, ACaptureAtTwentyFramesASecondPicturesEachStepThen
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     player.m_fAnimLength = 1.0f;
-    ASSERT_TRUE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f));
+    ASSERT_TRUE(player.StartAnimationCapture("Walk", 20.0f));
     EXPECT_TRUE(player.IsAnimPaused());
     for (int frame = 0; frame < 21; ++frame)
         Frame();
@@ -80,14 +80,14 @@ TEST_F(LocalPlayerCaptureTest, ACaptureIsRefusedWithoutDeveloperRightsAndForAPre
     for (const char* prefix : {"../Walk", "a/b", "a\\b", "C:Walk", "", "Wa.lk"})
     {
         SCOPED_TRACE(prefix);
-        EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, prefix, 20.0f));
+        EXPECT_FALSE(player.StartAnimationCapture(prefix, 20.0f));
     }
-    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, nullptr, 20.0f));
+    EXPECT_FALSE(player.StartAnimationCapture(nullptr, 20.0f));
     player.Permission().SetLevel(0);
-    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f)) << "no rights";
+    EXPECT_FALSE(player.StartAnimationCapture("Walk", 20.0f)) << "no rights";
     player.Permission().SetLevel(1);
     general.m_iTestClient = 0;
-    EXPECT_FALSE(player.AnimationCapture().StartAnimationCapture(player, "Walk", 20.0f)) << "no developer switch";
+    EXPECT_FALSE(player.StartAnimationCapture("Walk", 20.0f)) << "no developer switch";
     EXPECT_EQ(player.AnimationCapture().GetFrame(), -1);
     EXPECT_FALSE(player.IsAnimPaused());
 }
@@ -121,11 +121,11 @@ TEST_F(LocalPlayerAlphaObjectTest, NearObjectsTurnSeeThroughFarOnesOnlyWhenNoneI
     VisBaseEntity_cl* near = MakeWall(player.GetPosition() + hkvVec3(300.0f, 0.0f, 0.0f));
     VisBaseEntity_cl* far = MakeWall(player.GetPosition() + hkvVec3(3000.0f, 0.0f, 0.0f));
     VisBaseEntity_cl* gone = MakeWall(player.GetPosition() + hkvVec3(100.0f, 0.0f, 0.0f));
-    player.AlphaObjects().AddAlphaObject(near);
-    player.AlphaObjects().AddAlphaObject(near);
-    player.AlphaObjects().AddAlphaObject(far);
-    player.AlphaObjects().AddAlphaObject(gone);
-    player.AlphaObjects().RemoveAlphaObject(MakeWall(hkvVec3()));
+    player.AddAlphaObject(near);
+    player.AddAlphaObject(near);
+    player.AddAlphaObject(far);
+    player.AddAlphaObject(gone);
+    player.RemoveAlphaObject(MakeWall(hkvVec3()));
     EXPECT_EQ(player.AlphaObjects().GetCount(), 3u) << "one entry each; an unlisted removal changes nothing";
     far->GetMesh()->GetSurface(0).transparency = VDynamicMesh::kTransparencyAlphaBlend;
     Vision::Game.RemoveEntity(gone);
@@ -137,7 +137,7 @@ TEST_F(LocalPlayerAlphaObjectTest, NearObjectsTurnSeeThroughFarOnesOnlyWhenNoneI
     EXPECT_FLOAT_EQ(player.AlphaObjects().GetAlphaObjectFade(far), 1.0f);
     EXPECT_EQ(Transparency(far), VDynamicMesh::kTransparencyAlphaBlend) << "keeps its look while one is near";
 
-    player.AlphaObjects().RemoveAlphaObject(near);
+    player.RemoveAlphaObject(near);
     Frame();
     EXPECT_EQ(Transparency(far), 0) << "no object near: every one opaque again";
     EXPECT_EQ(Transparency(near), VDynamicMesh::kTransparencyAlphaBlend) << "no longer listed";
@@ -168,7 +168,7 @@ TEST_F(LocalPlayerFrameTest, TheGroundStateIsReportedOnlyOnceItHasSettledAndALon
     EnterDistrict();
     CMyPlayer& player = LocalPlayer();
     player.SnapToFloor();
-    ASSERT_TRUE(player.Reports().GroundReport().IsOnFloor());
+    ASSERT_TRUE(player.GroundReport().IsOnFloor());
     const hkvVec3 floor = player.GetPosition();
     peer.ClearReceived();
     const auto calls = [&](int count, int32_t state)
@@ -236,7 +236,7 @@ TEST_F(LocalPlayerFrameTest, TheDeveloperLinesStartBelowTheScreenWithoutAVideoMo
         Vision::Message.RenderFrame();
         return Vision::Message.GetLastFrameTexts();
     };
-    player.Input().InputWindow().SetFlags(0x2C);
+    player.InputWindow().SetFlags(0x2C);
     const auto first = lines();
     ASSERT_EQ(first.size(), 1u) << "no other players, no buffs, no target";
     EXPECT_EQ(first[0].y, -40);
@@ -258,22 +258,22 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     const float speed = player.CalcMoveSpeed();
     Press(CKeyOption::kUp);
     Press(CKeyOption::kLeft);
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveKeyCheck();
     // The camera looks along +y; a quarter turn to the left of it is -x.
     EXPECT_NEAR(player.GetMovePosition().x, -speed, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft);
     Release(CKeyOption::kUp);
     Release(CKeyOption::kLeft);
 
     player.StopMoving();
     player.m_sMotion = eMotion_DashJumpLoop;
     player.SetJumpSpeed(500.0f);
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveKeyCheck();
     const hkvVec3 ahead = player.GetPosition() + CharacterTurn::GetFrontDirection(player) * 500.0f;
     EXPECT_NEAR(player.GetMovePosition().x, ahead.x, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, ahead.y, 0.01f);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "forward only";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "forward only";
 }
 
 TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
@@ -281,28 +281,28 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     const float speed = player.CalcMoveSpeed();
-    player.Input().MoveInput().SetAutoRun(true);
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveInput().SetAutoRun(true);
+    player.MoveKeyCheck();
     // The camera looks along +y.
     EXPECT_NEAR(player.GetMovePosition().x, 0.0f, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
-    EXPECT_EQ(player.Input().MoveInput().IsTurnRequested(), 1) << "running straight ahead asks the facing code to turn";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
+    EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1) << "running straight ahead asks the facing code to turn";
 
     player.StopMoving();
     Press(CKeyOption::kLeft);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft)
+    player.MoveKeyCheck();
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft)
         << "a side key steers the run";
-    EXPECT_EQ(player.Input().MoveInput().IsAutoRunning(), 1);
+    EXPECT_EQ(player.MoveInput().IsAutoRunning(), 1);
     Release(CKeyOption::kLeft);
 
     player.StopMoving();
     Press(CKeyOption::kDown);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().IsAutoRunning(), 0);
+    player.MoveKeyCheck();
+    EXPECT_EQ(player.MoveInput().IsAutoRunning(), 0);
     EXPECT_NEAR(player.GetMovePosition().y, -speed, 0.01f);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyDown);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyDown);
     Release(CKeyOption::kDown);
 }
 
@@ -316,7 +316,7 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
         void (*set)(CMyPlayer&, int32_t on);
     };
     const Lock locks[] = {
-        {"tutorial", [](CMyPlayer& p, int32_t on) { p.Input().KeyInput().SetTutorialLock(static_cast<uint8_t>(on)); }},
+        {"tutorial", [](CMyPlayer& p, int32_t on) { p.SetTutorialLock(static_cast<uint8_t>(on)); }},
         {"social item", [](CMyPlayer& p, int32_t on) { on ? p.SetSocialItem(40, 90) : p.ResetMotionState(); }},
         {"item process",
          [](CMyPlayer& p, int32_t on) { p.Status().WorldState().SetItemProcessLock(static_cast<uint8_t>(on)); }},
@@ -326,10 +326,10 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
     {
         player.StopMoving();
         lock.set(player, 1);
-        player.Input().MoveInput().MoveKeyCheck(player);
+        player.MoveKeyCheck();
         EXPECT_FALSE(player.GetMovePosition().IsSet()) << lock.name;
         lock.set(player, 0);
-        player.Input().MoveInput().MoveKeyCheck(player);
+        player.MoveKeyCheck();
         EXPECT_TRUE(player.GetMovePosition().IsSet()) << lock.name << " lifted";
     }
     Release(CKeyOption::kUp);
@@ -378,7 +378,7 @@ TEST_F(LocalPlayerFrameTest, AMotionClearLeavesTheWinPoseAloneAndALandingSwitche
 
     player.ChangeMotion(eMotion_JumpLand, 1, 1);
     EXPECT_FALSE(player.IsCollisionEnabled());
-    EXPECT_FLOAT_EQ(player.Reports().MoveReport().GetTimer(), 0.6f);
+    EXPECT_FLOAT_EQ(player.MoveReport().GetTimer(), 0.6f);
     Frames(0.1f);
     EXPECT_TRUE(player.IsCollisionEnabled()) << "after 0.05 s";
 }
@@ -404,7 +404,7 @@ TEST_F(LocalPlayerFrameTest, ResettingTheCameraBehindTurnsItToLookAlongTheYawFro
     EnterMaze();
     LocalPlayer().ResetCameraBehind(90.0f);
     EXPECT_FLOAT_EQ(CLogicCamera_cl::GetMainCamera()->GetOrientation().x, -90.0f);
-    EXPECT_EQ(LocalPlayer().Input().MoveInput().IsTurnRequested(), 1);
+    EXPECT_EQ(LocalPlayer().MoveInput().IsTurnRequested(), 1);
 }
 
 TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOrDropsTheQueuedSkillAndTheClick)
@@ -424,26 +424,26 @@ TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOr
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     player.SetClassId(1);
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
 
-    player.Input().EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
-    player.Input().EvadeInput().ArmDash();
+    player.EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
+    player.EvadeInput().ArmDash();
     Frame();
-    EXPECT_EQ(player.Input().EvadeInput().GetDashKey(), 0) << "the evade key is no longer held";
-    EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), 0);
-    EXPECT_EQ(player.Input().EvadeInput().GetKey(), 0);
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), 0) << "the evade key is no longer held";
+    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);
+    EXPECT_EQ(player.EvadeInput().GetKey(), 0);
 
     Press(CKeyOption::kUp);
-    player.Input().EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
-    player.Input().EvadeInput().ArmDash();
+    player.EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
+    player.EvadeInput().ArmDash();
     Frame();
-    EXPECT_EQ(player.Input().EvadeInput().GetDashKey(), KeyCode(CKeyOption::kUp)) << "the dash started";
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), KeyCode(CKeyOption::kUp)) << "the dash started";
     Release(CKeyOption::kUp);
 
-    player.Input().AttackInput().QueueSkill(static_cast<int32_t>(kDashSkill), 3);
+    player.AttackInput().QueueSkill(static_cast<int32_t>(kDashSkill), 3);
     Frame();
-    EXPECT_EQ(player.Input().AttackInput().GetQueuedSkillId(), 0) << "started (here refused) once and forgotten";
-    EXPECT_EQ(player.Input().AttackInput().GetQueuedSkillValue(), 0);
+    EXPECT_EQ(player.AttackInput().GetQueuedSkillId(), 0) << "started (here refused) once and forgotten";
+    EXPECT_EQ(player.AttackInput().GetQueuedSkillValue(), 0);
 
     CKeyboardBuffer::Get()->RecordClick(KeyCode(CKeyOption::kDefaultAttack), 1);
     Frame();

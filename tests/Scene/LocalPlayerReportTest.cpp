@@ -84,8 +84,8 @@ TEST_F(LocalPlayerReportTest, OthersWatchingShortenTheGapBetweenTheReportsOfATur
         SCOPED_TRACE(c.name);
         peer.ClearReceived();
         WorldResourceHandler::GetInstance().m_mazeKind = c.mazeKind;
-        player.Reports().MoveReport().SetMoveReportMode(c.mode);
-        player.Reports().MoveReport().SetTimer(0.0f);
+        player.SetMoveReportMode(c.mode);
+        player.MoveReport().SetTimer(0.0f);
         for (int frame = 0; frame < 100; ++frame)
         {
             player.m_sMotion = eMotion_Idle;
@@ -170,12 +170,12 @@ TEST_F(LocalPlayerReportTest, NothingLeavesWhileTheReportsAreOffOrTheArenaMatchi
 {
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
-    player.Reports().MoveReport().SetAllowed(false);
+    player.MoveReport().SetAllowed(false);
     Frames(1.5f);
     EXPECT_TRUE(Received(5, 34).empty()) << "reports off";
 
     peer.ClearReceived();
-    player.Reports().MoveReport().SetAllowed(true);
+    player.MoveReport().SetAllowed(true);
     BattleArenaMatchState::GetInstance().SetMatchingState(BattleArenaMatchState::kMatchWaitingStart);
     Frames(1.5f);
     EXPECT_TRUE(Received(5, 34).empty());
@@ -190,7 +190,7 @@ TEST_F(LocalPlayerReportTest, AMovementKeyEndsALoopMotionThatIsNotFurnitureFromI
 {
     EnterDistrict();
     CMyPlayer& player = LocalPlayer();
-    LocalPlayerWorldInteractions::StartReportedLoopMotion(player, "", "Loop", "", "");
+    player.WorldInteractions().StartReportedLoopMotion("", "Loop", "", "");
     ASSERT_TRUE(player.LoopMotion().IsActive());
     Frame();
     EXPECT_TRUE(player.LoopMotion().IsActive()) << "no key held";

@@ -247,19 +247,18 @@ TEST_F(ObjectPickingTest, ServiceNpcIsHighlightedUnderTheCursorAndLetGoWhenTheCu
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNpc);
     EXPECT_EQ(scene.GetHoveredId(), 100);
-    EXPECT_TRUE(npc->Presentation().Display().GetHighlightStatus());
+    EXPECT_TRUE(npc->Display().GetHighlightStatus());
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairTalk);
     EXPECT_FALSE(player->Picking().IsNothingHovered());
 
     scene.UpdateObjectPicking();
-    EXPECT_TRUE(npc->Presentation().Display().GetHighlightStatus())
-        << "an object stays hovered while it stays under the cursor";
+    EXPECT_TRUE(npc->Display().GetHighlightStatus()) << "an object stays hovered while it stays under the cursor";
 
     CursorOff();
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
     EXPECT_EQ(scene.GetHoveredId(), -1);
-    EXPECT_FALSE(npc->Presentation().Display().GetHighlightStatus());
+    EXPECT_FALSE(npc->Display().GetHighlightStatus());
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairNormal);
     EXPECT_TRUE(player->Picking().IsNothingHovered());
 }
@@ -288,7 +287,7 @@ TEST_F(ObjectPickingTest, NpcsThatOfferNothingHereAreNeverHovered)
         c.prepare(*npc);
         scene.UpdateObjectPicking();
         EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
-        EXPECT_FALSE(npc->Presentation().Display().GetHighlightStatus());
+        EXPECT_FALSE(npc->Display().GetHighlightStatus());
         objects->DestroyObject(id);
     }
 }
@@ -326,7 +325,7 @@ TEST_F(ObjectPickingTest, OtherPlayersAreHoveredOnlyWithinThePickRange)
         CPlayer* other = AddPlayer(200, c.distance);
         scene.UpdateObjectPicking();
         EXPECT_EQ(scene.GetHoveredKind(), c.kind);
-        EXPECT_EQ(other->Presentation().Display().GetHighlightStatus(), c.kind != GameCommonScene::kHoverNone);
+        EXPECT_EQ(other->Display().GetHighlightStatus(), c.kind != GameCommonScene::kHoverNone);
         EXPECT_EQ(CrossHair(), c.crossHair);
         objects->DestroyPlayer(200);
         scene.UpdateObjectPicking();
@@ -347,7 +346,7 @@ TEST_F(ObjectPickingTest, InAnArenaMazeAnotherPlayerIsHoveredOnlyInsideASafeBox)
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverPlayer) << "inside a safe box";
-    EXPECT_TRUE(other->Presentation().Display().GetHighlightStatus());
+    EXPECT_TRUE(other->Display().GetHighlightStatus());
     GameWorldManager::s_currentWorldKind = 0;
     WorldResourceHandler::GetInstance().m_mazeKind = 0;
 }
@@ -366,7 +365,7 @@ TEST_F(ObjectPickingTest, APlayerOnAnItemOrDuringAnInteractionIsNotHovered)
     player->Status().WorldState().SetInteractionState(1);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone) << "a running interaction lets the player go";
-    EXPECT_FALSE(other->Presentation().Display().GetHighlightStatus());
+    EXPECT_FALSE(other->Display().GetHighlightStatus());
 }
 
 TEST_F(ObjectPickingTest, AnInteractiveObjectCountsThePlayerExactlyAtItsRangeAsNearAndFartherAsGoingAway)
@@ -428,7 +427,7 @@ TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSix
         ASSERT_NE(object, nullptr);
         object->SetPosition(at(c.off, c.distance));
         object->SetVisiblePlayer(c.shown);
-        EXPECT_EQ(LocalPlayerNearby::FindInteractionAhead(*player), c.ahead ? object : nullptr);
+        EXPECT_EQ(player->Nearby().FindInteractionAhead(), c.ahead ? object : nullptr);
         object->SetVisiblePlayer(false);
     }
 
@@ -439,9 +438,9 @@ TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSix
     nearer->SetPosition(at(30.0f, 200.0f));
     far->SetVisiblePlayer(true);
     nearer->SetVisiblePlayer(true);
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionAhead(*player), nearer) << "the nearest of those ahead";
+    EXPECT_EQ(player->Nearby().FindInteractionAhead(), nearer) << "the nearest of those ahead";
     WorldResourceHandler::GetInstance().m_zoneKind = 0;
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionAhead(*player), nullptr) << "nothing is ahead in a district";
+    EXPECT_EQ(player->Nearby().FindInteractionAhead(), nullptr) << "nothing is ahead in a district";
 }
 
 TEST_F(ObjectPickingTest, AnInteractiveObjectStaysAtItsBoxIsClippedAtTheObjectDistanceAndItsPickAreaFollowsIt)
@@ -556,7 +555,7 @@ TEST_F(ObjectPickingTest, InteractiveObjectIsHoveredWithoutAHighlight)
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
     EXPECT_EQ(scene.GetHoveredId(), -1);
-    EXPECT_FALSE(object->Presentation().Display().GetHighlightStatus());
+    EXPECT_FALSE(object->Display().GetHighlightStatus());
 }
 
 TEST_F(ObjectPickingTest, LeftPressOnATimedObjectStartsTheInteractionAndItsReleaseDoesNothing)
@@ -567,8 +566,8 @@ TEST_F(ObjectPickingTest, LeftPressOnATimedObjectStartsTheInteractionAndItsRelea
     Vision::Testing::PressMouseButton(kLeftButton);
     ASSERT_EQ(route.results, std::vector<bool>{true});
     EXPECT_EQ(scene.GetPressedObjectId(), 500);
-    EXPECT_FLOAT_EQ(player->Surroundings().Interaction().GetTime(), 1.5f);
-    EXPECT_EQ(player->Surroundings().Interaction().GetInteractionObjectID(), 500);
+    EXPECT_FLOAT_EQ(player->Interaction().GetTime(), 1.5f);
+    EXPECT_EQ(player->Interaction().GetInteractionObjectID(), 500);
     EXPECT_EQ(object->GetState(), CInteractiveObject::kInteracting);
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairInteracting);
     EXPECT_EQ(CountRequests(17, 121), 1u);
@@ -608,9 +607,9 @@ TEST_F(ObjectPickingTest, LettingGoOfAGaugeTellsTheServerByKindOfObject)
         CInteractiveObject* object = AddInteraction(c.eventId, c.row, 250.0f);
         ASSERT_NE(object, nullptr);
         player->StartInteraction(1.5f, object->GetBox(), 0);
-        LocalPlayerDeath::CancelInteractionGauge(*player, true);
+        player->LocalDeath().CancelInteractionGauge(true);
         EXPECT_EQ(CountRequests(c.main, c.sub), 1u);
-        EXPECT_EQ(player->Surroundings().Interaction().GetInteractionObjectID(), 0u);
+        EXPECT_EQ(player->Interaction().GetInteractionObjectID(), 0u);
     }
     EXPECT_EQ(CountRequests(17, 121) + CountRequests(37, 2), 2u) << "one release each";
 }
@@ -720,7 +719,7 @@ TEST_F(ObjectPickingTest, OwnStallAndARiddenWeaponAreNotHovered)
     weapon->SetRiderID(9);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
-    EXPECT_FALSE(weapon->Presentation().Display().GetHighlightStatus());
+    EXPECT_FALSE(weapon->Display().GetHighlightStatus());
 }
 
 TEST_F(ObjectPickingTest, ThePickTakesTheNearestUsableObjectOnTheLine)

@@ -94,8 +94,8 @@ TEST_F(PlaySceneAppearanceMessagesTest, OutsideTheKeptWorldsALeaverGoesAndAnUnma
     ASSERT_NE(MakePlayer(kSightWren), nullptr);
     LeaveSight({kSightWren, kSightAsh});
     EXPECT_EQ(objects->GetPlayer(kSightWren), nullptr);
-    EXPECT_TRUE(player->Targeting().OutOfView().IsInOutList(kSightAsh));
-    EXPECT_FALSE(player->Targeting().OutOfView().IsInOutList(kSightWren));
+    EXPECT_TRUE(player->OutOfView().IsInOutList(kSightAsh));
+    EXPECT_FALSE(player->OutOfView().IsInOutList(kSightWren));
 }
 
 TEST_F(PlaySceneAppearanceMessagesTest, AWorldThatKeepsEveryPlayerHidesALeaverAndShowsItAgainWithoutMakingItAnew)

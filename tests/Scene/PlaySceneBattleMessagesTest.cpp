@@ -99,7 +99,7 @@ TEST_F(PlaySceneBattleMessagesTest, AHitResultFillsAtMostAHundredHitsAndAlwaysAp
         }
         if (test.kept > 0)
         {
-            EXPECT_EQ(player->Stats().GetHP(), static_cast<float>(1000 + test.kept - 1)) << "the last hit's HP";
+            EXPECT_EQ(player->GetHP(), static_cast<float>(1000 + test.kept - 1)) << "the last hit's HP";
         }
     }
 }
@@ -110,7 +110,7 @@ TEST_F(PlaySceneBattleMessagesTest, AHitResultOfAMissingAttackerChangesNothing)
     Testing::LogCapture log;
     HitResult(2, kAttackerId + 1).Deliver();
     EXPECT_FALSE(log.Contains("ApplySkillDamageFrame"));
-    EXPECT_EQ(player->Stats().GetHP(), 5.0f);
+    EXPECT_EQ(player->GetHP(), 5.0f);
 }
 
 TEST_F(PlaySceneBattleMessagesTest, ARefusedSkillIsCancelledAndOnlyTheQuietRefusalGoesWithoutAChatLine)
@@ -216,7 +216,7 @@ TEST_F(PlaySceneBattleMessagesTest, ASlowTimeUnderATimeScaleSlowsThePlayersPaceA
 {
     Payload(6, 97).Put<uint32_t>(player->GetID()).Put(0.5f).Deliver();
     ASSERT_FLOAT_EQ(player->GetTimeScale(), 2.0f);
-    player->Combat().SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
+    player->SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
     Payload(6, 77).Put<uint32_t>(player->GetID()).Deliver();
     EXPECT_FLOAT_EQ(player->GetTimeScale(), 1.0f) << "the window's rate on the doubled pace";
     EXPECT_FLOAT_EQ(player->GetSlowTime(), 4.0f) << "the window's second at the pace over its rate";
@@ -225,9 +225,9 @@ TEST_F(PlaySceneBattleMessagesTest, ASlowTimeUnderATimeScaleSlowsThePlayersPaceA
 
     // An attack that has ended set the animation back to its normal speed; a freeze then still ends on the pace.
     player->SetAnimSpeed(1.0f);
-    player->Combat().SlowTime().SetSlowTime(*player, 0.15f);
+    player->SlowTime().SetSlowTime(0.15f);
     EXPECT_FLOAT_EQ(player->GetTimeScale(), 0.01f);
-    player->Combat().SlowTime().SetSlowTime(*player, 0.0f);
+    player->SlowTime().SetSlowTime(0.0f);
     EXPECT_FLOAT_EQ(player->GetTimeScale(), 2.0f);
 
     Payload(6, 98).Put<uint32_t>(player->GetID()).Deliver();

@@ -70,7 +70,7 @@ TEST_F(PlaySceneBattleMoveMessagesTest, APositionFixPutsTheMoverOnGroundWithin20
             .Deliver();
         const hkvVec3 expected = test.placed ? hkvVec3(300.0f, -40.0f, test.groundHeight) : hkvVec3(5.0f, 5.0f, 0.0f);
         EXPECT_EQ(monster->GetPosition(), expected);
-        EXPECT_FLOAT_EQ(monster->Locomotion().Turn().GetDestYaw(), 90.0f) << "turned either way";
+        EXPECT_FLOAT_EQ(monster->GetDestYaw(), 90.0f) << "turned either way";
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(PlaySceneBattleMoveMessagesTest, AStopAtPutsTheMoverThereUnlessItRunsItsO
         EXPECT_EQ(mover->IsExtraMoving(), !test.stopped) << "its own move is dropped only by a stop it takes";
         if (test.stopped)
         {
-            EXPECT_FLOAT_EQ(mover->Locomotion().Turn().GetDestYaw(), 45.0f);
+            EXPECT_FLOAT_EQ(mover->GetDestYaw(), 45.0f);
         }
     }
 }
@@ -118,7 +118,7 @@ TEST_F(PlaySceneBattleMoveMessagesTest, ASlideReachesItsTargetWhenTheSlideTimeHa
         Payload(6, 73).Put<uint32_t>(kCorrectedMonsterId).Put(100.0f).Put(0.0f).Put(0.0f).Put(test.seconds).Put(270.0f).Deliver();
         Slide(*monster, test.seconds * test.partOfTimeRun);
         EXPECT_NEAR(monster->GetPosition().x, test.xReached, 0.01f);
-        EXPECT_FLOAT_EQ(monster->Locomotion().Turn().GetDestYaw(), 270.0f);
+        EXPECT_FLOAT_EQ(monster->GetDestYaw(), 270.0f);
     }
 }
 

@@ -215,9 +215,9 @@ TEST_F(PlaySceneBuffMessagesTest, HitPointsAreSetAndTheirAmountShownAHealingOneN
     NumberedMonster* monster = Monster();
     ASSERT_NE(monster, nullptr);
     Payload(6, 23, STHpUpdateInfo{kMonster, 0, 40, 60, 0}).Deliver();
-    EXPECT_EQ(monster->Stats().GetHP(), 60.0f);
+    EXPECT_EQ(monster->GetHP(), 60.0f);
     Payload(6, 23, STHpUpdateInfo{kMonster, 0, -25, 85, 0}).Deliver();
-    EXPECT_EQ(monster->Stats().GetHP(), 85.0f);
+    EXPECT_EQ(monster->GetHP(), 85.0f);
     EXPECT_EQ(monster->shown, (ShownNumbers{{40, 2}, {-25, 2}}));
 }
 
@@ -250,7 +250,7 @@ TEST_F(PlaySceneBuffMessagesTest, TheLocalPlayersHitPointsReachTheHudGaugeAsATru
     for (const int32_t hp : {1500, 1999, 0})
         Payload(6, 23, STHpUpdateInfo{player->GetID(), 0, 10, hp, 0}).Deliver();
     EXPECT_EQ(shown(), (std::vector<int32_t>{50, 66, 0}));
-    EXPECT_EQ(player->Stats().GetHP(), 0.0f);
+    EXPECT_EQ(player->GetHP(), 0.0f);
 }
 
 TEST_F(PlaySceneBuffMessagesTest, AStatListRiseOfTheHitPointsShowsTheTruncatedHealAndAFallShowsNothing)
@@ -267,7 +267,7 @@ TEST_F(PlaySceneBuffMessagesTest, AStatListRiseOfTheHitPointsShowsTheTruncatedHe
     {
         monster->shown.clear();
         Payload(23, 18, STMoverStatListInfo{kMonster, {{test.hp, CharacterStats::kHP}}}).Deliver();
-        EXPECT_EQ(monster->Stats().GetHP(), test.hp);
+        EXPECT_EQ(monster->GetHP(), test.hp);
         EXPECT_EQ(monster->shown, test.shown) << "to " << test.hp;
     }
 }
@@ -290,7 +290,7 @@ TEST_F(PlaySceneBuffMessagesTest, MessagesForAnUnknownMoverChangeNothing)
     Payload(23, 18, STMoverStatListInfo{kMonster + 1, {{500.0f, CharacterStats::kHP}}}).Deliver();
     Payload(6, 23, STHpUpdateInfo{kMonster + 1, 0, 40, 60, 0}).Deliver();
     BuffSet(kMonster + 1, kShownBuff, 8.0f, 1, 1).Deliver();
-    EXPECT_EQ(monster->Stats().GetHP(), 100.0f);
+    EXPECT_EQ(monster->GetHP(), 100.0f);
     EXPECT_TRUE(monster->shown.empty());
     EXPECT_LT(monster->FindBuffStatus(kShownBuff), 0);
 }
@@ -337,9 +337,9 @@ TEST_F(PlaySceneBuffMessagesTest, APartGaugeKeepsTheSmallerOfItsCurrentValueAndI
     NumberedMonster* monster = Monster();
     ASSERT_NE(monster, nullptr);
     Payload(23, 84, STPartGaugeInfo{kMonster, {150, 100, 30, 80}}).Deliver();
-    EXPECT_EQ(monster->Combat().BreakableParts().GetPart(0).hp, 100);
-    EXPECT_EQ(monster->Combat().BreakableParts().GetPart(0).maxHp, 100);
-    EXPECT_EQ(monster->Combat().BreakableParts().GetPart(1).hp, 30);
-    EXPECT_EQ(monster->Combat().BreakableParts().GetPart(1).maxHp, 80);
+    EXPECT_EQ(monster->BreakableParts().GetPart(0).hp, 100);
+    EXPECT_EQ(monster->BreakableParts().GetPart(0).maxHp, 100);
+    EXPECT_EQ(monster->BreakableParts().GetPart(1).hp, 30);
+    EXPECT_EQ(monster->BreakableParts().GetPart(1).maxHp, 80);
 }
 } // namespace

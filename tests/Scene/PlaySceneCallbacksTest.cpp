@@ -229,7 +229,7 @@ TEST_F(PlayScenePortalWarpTest, TheWarpMovesTheOthersAndTellsAListeningScript)
     scene.MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 90.0f, 3007)();
     EXPECT_EQ(other.GetPosition(), hkvVec3(500, 500, 0));
     EXPECT_EQ(other.GetPendingPos(), hkvVec3(500, 500, 0));
-    EXPECT_FLOAT_EQ(other.Locomotion().Turn().GetDestYaw(), 90.0f);
+    EXPECT_FLOAT_EQ(other.GetDestYaw(), 90.0f);
     EXPECT_FALSE(other.CheckMoveTick(0)) << "her run is over";
     EXPECT_EQ(other.m_sMotion, eMotion_Stand);
     EXPECT_EQ(root.Read("moved.txt"), "3007");
@@ -316,13 +316,13 @@ TEST_F(PlayScenePortalWarpTest, TheLocalPlayerStandsAtTheTargetWithItsReportsRes
     {
         player.SetYaw(0.0f);
         const hkvVec3 target(portal ? 600.0f : 300.0f, 400.0f, 0.0f);
-        player.Reports().MoveReport().SetAllowed(false);
+        player.MoveReport().SetAllowed(false);
         player.LocalEventBoxes().SetPortalBoxId(12);
         portal ? scene.MakeMazePortalWarpJob(target, 45.0f, 3007)() : scene.MakeZoneWarpJob(target, 45.0f)();
         EXPECT_EQ(player.GetPosition(), target) << "portal " << portal;
         EXPECT_EQ(player.GetPendingPos(), target);
         EXPECT_FALSE(player.IsMoving());
-        EXPECT_TRUE(player.Reports().MoveReport().IsAllowed());
+        EXPECT_TRUE(player.MoveReport().IsAllowed());
         EXPECT_EQ(player.LocalEventBoxes().GetPortalBoxId(), portal ? 12 : -1)
             << "a portal warp keeps the event box the player stands in";
         EXPECT_FLOAT_EQ(player.GetYaw(), 45.0f) << "facing the direction";

@@ -389,10 +389,10 @@ TEST_F(PlaySceneForceMessagesTest, ANewMasterInAMazeMovesTheMonstersOnlyWhenItIs
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        monster->Profile().Identity().SetLocalControl(0);
+        monster->Identity().SetLocalControl(0);
         GameWorldManager::s_currentWorldKind = c.worldKind;
         Payload(46, 3, STIntResult{static_cast<int32_t>(c.localPlayerLeads ? Me() : kForceAva)}).Deliver();
-        EXPECT_EQ(monster->Profile().Identity().IsLocalControl(), c.localControl);
+        EXPECT_EQ(monster->Identity().IsLocalControl(), c.localControl);
     }
     GameWorldManager::s_currentWorldKind = 0;
 }

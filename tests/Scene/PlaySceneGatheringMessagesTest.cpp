@@ -89,13 +89,12 @@ TEST_F(PlaySceneGatheringMessagesTest, AListStopsAtAGatheringBoxWithoutItsObject
 TEST_F(PlaySceneGatheringMessagesTest, TheLocalCastRunsTheObjectsTimeAndAnObjectSwitchedOffEndsItWithoutACancel)
 {
     Payload(37, 1, STGatherClick{Me(), kGatherNear, 0}).Deliver();
-    EXPECT_EQ(player->Surroundings().Interaction().GetInteractionObjectID(), static_cast<uint32_t>(kGatherNear));
-    EXPECT_FLOAT_EQ(player->Surroundings().Interaction().GetTime(), 1.5f);
+    EXPECT_EQ(player->Interaction().GetInteractionObjectID(), static_cast<uint32_t>(kGatherNear));
+    EXPECT_FLOAT_EQ(player->Interaction().GetTime(), 1.5f);
     Payload(37, 18, STGatherObjectOut{kGatherFar, 0}).Deliver();
-    EXPECT_EQ(player->Surroundings().Interaction().GetInteractionObjectID(), static_cast<uint32_t>(kGatherNear))
-        << "another object";
+    EXPECT_EQ(player->Interaction().GetInteractionObjectID(), static_cast<uint32_t>(kGatherNear)) << "another object";
     Payload(37, 18, STGatherObjectOut{kGatherNear, 0}).Deliver();
-    EXPECT_EQ(player->Surroundings().Interaction().GetInteractionObjectID(), 0u);
+    EXPECT_EQ(player->Interaction().GetInteractionObjectID(), 0u);
     EXPECT_EQ(CountRequests(37, 2), 0u) << "the server switched it off: no cancel goes back";
 }
 
@@ -130,9 +129,9 @@ TEST_F(PlaySceneGatheringMessagesTest, TheGatheringsSuccessDecidesHowTheObjectsI
 TEST_F(PlaySceneGatheringMessagesTest, ARefusedCastStopsTheLocalPlayersGatheringWithoutARequest)
 {
     Payload(37, 1, STGatherClick{Me(), kGatherNear, 0}).Deliver();
-    ASSERT_EQ(player->Surroundings().Interaction().GetInteractionObjectID(), static_cast<uint32_t>(kGatherNear));
+    ASSERT_EQ(player->Interaction().GetInteractionObjectID(), static_cast<uint32_t>(kGatherNear));
     Payload(37, 1, STGatherClick{Me(), kGatherNear, 4001}).Deliver();
-    EXPECT_EQ(player->Surroundings().Interaction().GetInteractionObjectID(), 0u);
+    EXPECT_EQ(player->Interaction().GetInteractionObjectID(), 0u);
     Payload(37, 2, STGatherClick{Me(), kGatherNear, 0}).Deliver();
     EXPECT_EQ(CountRequests(37, 2), 0u);
 }

@@ -87,7 +87,7 @@ TEST_F(PlaySceneLifecycleTest, ActivationStopsWithoutPlayerOrPanel)
 TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
 {
     EnterDistrict(2);
-    player->Input().InputLock().SetEnableInputProcess(false);
+    player->SetEnableInputProcess(false);
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(true);
     panel->ToggleUIMode(true);
     panel->Find<QuickSlotDialog_cl>()->SetSkill(0, 1001);
@@ -95,7 +95,7 @@ TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
     ASSERT_TRUE(panel->IsDraggingIcon(true)) << "a skill is held";
     scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
     ASSERT_EQ(scene.ActivateScene(), 0);
-    EXPECT_TRUE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player->InputLock().IsInputEnabled());
     EXPECT_TRUE(objects->HasEntity("me"));
     EXPECT_FALSE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
     EXPECT_FALSE(panel->IsUIMode());
@@ -216,14 +216,14 @@ TEST_F(PlaySceneLifecycleTest, AttendanceAloneOpensOnTheFirstFrame)
 TEST_F(PlaySceneLifecycleTest, APersonalRoomTakesTheCarriedLayout)
 {
     EnterMaze(20001, 6);
-    player->Room().MyRoom().SetLayoutCount(2);
-    player->Room().MyRoom().AddItem({});
-    player->Room().MyRoom().AddItem({});
-    player->Room().MyRoom().AddDoors({1, 2});
+    player->MyRoom().SetLayoutCount(2);
+    player->MyRoom().AddItem({});
+    player->MyRoom().AddItem({});
+    player->MyRoom().AddDoors({1, 2});
     ASSERT_EQ(scene.ActivateScene(), 0);
-    EXPECT_EQ(player->Room().MyRoom().GetLayoutCount(), 0);
-    EXPECT_TRUE(player->Room().MyRoom().Items().empty());
-    EXPECT_TRUE(player->Room().MyRoom().Doors().empty());
+    EXPECT_EQ(player->MyRoom().GetLayoutCount(), 0);
+    EXPECT_TRUE(player->MyRoom().Items().empty());
+    EXPECT_TRUE(player->MyRoom().Doors().empty());
     EXPECT_TRUE(AutoWords().empty());
     EXPECT_EQ(objects->GetMonsterCount(), 0u);
 }

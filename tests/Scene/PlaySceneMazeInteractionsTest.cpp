@@ -194,8 +194,8 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorMovesEveryPlayerButThePrev
     VSmartPtr<CPlayer> preview = objects->CreatePlayer(hkvVec3(20.0f, 20.0f, 0.0f), "Preview", 1, 78, false, 0);
     ASSERT_NE(wren, nullptr);
     ASSERT_NE(preview, nullptr);
-    preview->Presentation().Display().SetPreviewModel(1);
-    player->Reports().MoveReport().SetAllowed(false);
+    preview->Display().SetPreviewModel(1);
+    player->MoveReport().SetAllowed(false);
     Testing::LogCapture log;
     const hkvVec3 target(300.0f, 400.0f, 50.0f);
     WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
@@ -211,7 +211,7 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorMovesEveryPlayerButThePrev
         EXPECT_FLOAT_EQ(moved->GetPosition().y, target.y);
         EXPECT_NEAR(moved->GetYaw(), 90.0f, 1e-3f);
     }
-    EXPECT_TRUE(player->Reports().MoveReport().IsAllowed()) << "the local player is in the world again";
+    EXPECT_TRUE(player->MoveReport().IsAllowed()) << "the local player is in the world again";
     EXPECT_FLOAT_EQ(preview->GetPosition().x, 20.0f) << "a preview character stays";
     EXPECT_EQ(zones.GetStreamingReference(), target) << "no floor under the point: the zone under it streams in";
 
@@ -234,18 +234,18 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorEndsTheActionOfEveryPlayer
     VSmartPtr<CPlayer> wren = objects->CreatePlayer(hkvVec3(10.0f, 10.0f, 0.0f), "Wren", 1, 77, false, 0);
     VSmartPtr<CPlayer> preview = objects->CreatePlayer(hkvVec3(20.0f, 20.0f, 0.0f), "Preview", 1, 78, false, 0);
     ASSERT_TRUE(wren && preview);
-    preview->Presentation().Display().SetPreviewModel(1);
+    preview->Display().SetPreviewModel(1);
     for (CPlayer* swinging : {static_cast<CPlayer*>(player), wren.GetPtr(), preview.GetPtr()})
     {
         swinging->CurrentAction().SetCurAction(&swing);
         swinging->SetStatus(OBJ_STATUS_ATTACK);
     }
     // The keys of a run the local player was reporting when the warp came.
-    player->Reports().MoveReport().FollowMove(0.0f, 0.0f, 0x3);
+    player->MoveReport().FollowMove(0.0f, 0.0f, 0x3);
 
     Payload(17, 99, STSectorWarpInfo{{300.0f, 400.0f, 50.0f}, 90.0f}).Deliver();
     EXPECT_EQ(player->CurrentAction().GetCurAction(), nullptr) << "the local player's skill ends before it is placed";
-    EXPECT_EQ(player->Reports().MoveReport().GetKeyFlags(), 0) << "its movement reports start afresh";
+    EXPECT_EQ(player->MoveReport().GetKeyFlags(), 0) << "its movement reports start afresh";
     EXPECT_EQ(wren->CurrentAction().GetCurAction(), nullptr);
     EXPECT_EQ(preview->CurrentAction().GetCurAction(), &swing) << "a preview character is not warped";
     preview->CurrentAction().SetCurAction(nullptr);

@@ -110,12 +110,12 @@ TEST_F(PlaySceneMotionMessagesTest, AJumpPutsHerAtItsStartAndAFallingJumpLoopsWh
     {
         wren->SetPosition_ForLua(hkvVec3());
         wren->m_sMotion = eMotion_Stand;
-        const float facing = wren->Locomotion().Turn().GetDestYaw();
+        const float facing = wren->GetDestYaw();
         Payload(5, 6, STMoveJumpInfo{kMotionWrenId, 0, {50.0f, 0.0f, 0.0f}, 120.0f, {200.0f, 0.0f}, 0, test.falling})
             .Deliver();
         EXPECT_FLOAT_EQ(wren->GetPosition().x, 50.0f) << "forced to the jump's start, nearer than 300 units";
         EXPECT_EQ(wren->GetMotionType(), test.motion) << test.falling;
-        EXPECT_FLOAT_EQ(wren->Locomotion().Turn().GetDestYaw(), 120.0f) << "the message yaw is the one she turns to";
+        EXPECT_FLOAT_EQ(wren->GetDestYaw(), 120.0f) << "the message yaw is the one she turns to";
         EXPECT_NE(wren->GetYaw(), 120.0f) << "stored, not taken at once (she faced " << facing << ")";
     }
     const hkvVec3 mine = player->GetPosition();
@@ -137,9 +137,9 @@ TEST_F(PlaySceneMotionMessagesTest, OnlyAFlyingPlayerStartsDownOnAFall)
     for (const Case& test : cases)
     {
         wren->SetFlying(test.flying);
-        wren->Locomotion().Jump().SetCurveTime(0.0f);
+        wren->Jump().SetCurveTime(0.0f);
         Payload(5, 80, STMoverIdInfo{kMotionWrenId}).Deliver();
-        EXPECT_FLOAT_EQ(wren->Locomotion().Jump().GetCurveTime(), test.fallSpeed) << test.flying;
+        EXPECT_FLOAT_EQ(wren->Jump().GetCurveTime(), test.fallSpeed) << test.flying;
     }
     wren->SetFlying(false);
 }
@@ -158,20 +158,20 @@ TEST_F(PlaySceneMotionMessagesTest, TheBattlePoseFollowsTheServerAndItsSecondFla
     {
         wren->m_sMotion = eMotion_Stand;
         Payload(5, 8, STBattlePoseInfo{kMotionWrenId, {}, 0.0f, test.pose, test.withMotion}).Deliver();
-        EXPECT_EQ(wren->Profile().Stance().GetBattlePose() != 0, test.battle) << test.pose << test.withMotion;
+        EXPECT_EQ(wren->Stance().GetBattlePose() != 0, test.battle) << test.pose << test.withMotion;
         EXPECT_EQ(wren->GetMotionType(), test.motion) << test.pose << test.withMotion;
     }
 }
 
 TEST_F(PlaySceneMotionMessagesTest, AGazeIsKeptAndItsEndTurnsHerToTheServersYaw)
 {
-    const float facing = wren->Locomotion().Turn().GetDestYaw();
+    const float facing = wren->GetDestYaw();
     Payload(5, 10, STMoveGazeInfo{kMotionWrenId, {}, 75.0f, 1}).Deliver();
-    EXPECT_EQ(wren->Profile().Stance().GetGazeMode(), 1);
-    EXPECT_FLOAT_EQ(wren->Locomotion().Turn().GetDestYaw(), facing) << "a gaze keeps facing the target";
+    EXPECT_EQ(wren->Stance().GetGazeMode(), 1);
+    EXPECT_FLOAT_EQ(wren->GetDestYaw(), facing) << "a gaze keeps facing the target";
     Payload(5, 10, STMoveGazeInfo{kMotionWrenId, {}, 75.0f, 0}).Deliver();
-    EXPECT_EQ(wren->Profile().Stance().GetGazeMode(), 0);
-    EXPECT_FLOAT_EQ(wren->Locomotion().Turn().GetDestYaw(), 75.0f);
+    EXPECT_EQ(wren->Stance().GetGazeMode(), 0);
+    EXPECT_FLOAT_EQ(wren->GetDestYaw(), 75.0f);
 }
 
 TEST_F(PlaySceneMotionMessagesTest, AMotionStopsHoldTimeDecidesBetweenInvincibleDownTurnWithoutCollisionAndMotionOnly)
@@ -194,7 +194,7 @@ TEST_F(PlaySceneMotionMessagesTest, AMotionStopsHoldTimeDecidesBetweenInvincible
         EXPECT_EQ(wren->GetMotionType(), eMotion_KnockDownStr) << test.holdTime;
         EXPECT_EQ(wren->IsInvincibleActor(), test.invincible) << test.holdTime;
         EXPECT_EQ(wren->IsCollisionEnabled(), test.collision) << test.holdTime;
-        EXPECT_FLOAT_EQ(wren->Locomotion().Turn().GetDestYaw(), 60.0f) << test.holdTime;
+        EXPECT_FLOAT_EQ(wren->GetDestYaw(), 60.0f) << test.holdTime;
     }
 }
 
@@ -233,7 +233,7 @@ TEST_F(PlaySceneMotionMessagesTest, AStopListStopsEachMoverAndAnEmptyCountCarrie
     wren->SetPosition_ForLua(hkvVec3());
     Payload(5, 15, list).Deliver();
     EXPECT_FLOAT_EQ(wren->GetPosition().x, 2.0f);
-    EXPECT_FLOAT_EQ(wren->Locomotion().Turn().GetDestYaw(), 45.0f) << "a negative hold turns her";
+    EXPECT_FLOAT_EQ(wren->GetDestYaw(), 45.0f) << "a negative hold turns her";
 
     wren->SetPosition_ForLua(hkvVec3());
     Payload(5, 15).Put<int8_t>(-1).Deliver();
@@ -310,7 +310,7 @@ TEST_F(PlaySceneMotionMessagesTest, AReleasedMoverIsPutDownOnlyWithThePlaceFlagA
         EXPECT_FLOAT_EQ(player->GetPosition().x, test.x) << int(test.place);
     }
     Payload(5, 32, STMoverPositionInfo{kMotionWrenId, {7.0f, 8.0f, 9.0f}}).Deliver();
-    EXPECT_EQ(wren->Relations().Grab().GetDest(), hkvVec3(7.0f, 8.0f, 9.0f));
+    EXPECT_EQ(wren->Grab().GetDest(), hkvVec3(7.0f, 8.0f, 9.0f));
 }
 
 TEST_F(PlaySceneMotionMessagesTest, ALoopMotionPutsHerAndTurnsHerAtOnceAndBothEndsAreLogged)
@@ -350,36 +350,34 @@ TEST_F(PlaySceneMotionMessagesTest, ATraceIsKeptWholeAndANewOneReplacesItsLists)
     EXPECT_FLOAT_EQ(start.valueB, 1.5f);
     EXPECT_EQ(start.valueC, 7u);
     EXPECT_EQ(start.valueD, 9);
-    const CharacterTrace::Route& data = wren->Relations().Trace().GetRoute();
+    const CharacterTrace::Route& data = wren->Trace().GetRoute();
     ASSERT_EQ(data.points.size(), 2u);
     EXPECT_EQ(data.points[1], hkvVec3(20.0f, 5.0f, 1.0f));
     EXPECT_EQ(data.mode, 4);
     EXPECT_EQ(data.firstValues, (std::array<int32_t, 4>{1, 2, 3, 4}));
     EXPECT_EQ(data.secondValues, (std::array<int32_t, 7>{5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(data.value, 600);
-    EXPECT_EQ(wren->Relations().Trace().GetTarget(), hkvVec3(40.0f, 50.0f, 3.0f))
-        << "the target lies at the start's height";
+    EXPECT_EQ(wren->Trace().GetTarget(), hkvVec3(40.0f, 50.0f, 3.0f)) << "the target lies at the start's height";
     EXPECT_EQ(data.keys, (std::vector<uint32_t>{31, 32}));
     EXPECT_EQ(data.amounts, (std::vector<float>{0.25f, 0.75f}));
 
     trace.points.clear();
     trace.pairs = {{33, 1.0f}};
     Payload(5, 11, trace).Deliver();
-    EXPECT_TRUE(wren->Relations().Trace().GetRoute().points.empty());
-    EXPECT_EQ(wren->Relations().Trace().GetRoute().keys, (std::vector<uint32_t>{33}));
+    EXPECT_TRUE(wren->Trace().GetRoute().points.empty());
+    EXPECT_EQ(wren->Trace().GetRoute().keys, (std::vector<uint32_t>{33}));
 }
 
 TEST_F(PlaySceneMotionMessagesTest, ATraceUserKeepsTheTargetOfItsMovesAndStops)
 {
     wren->SetTraceUser(true);
     Payload(5, 2, Move(0, hkvVec3(0.0f, 0.0f, 7.0f), 90.0f)).Deliver();
-    EXPECT_EQ(wren->Relations().Trace().GetTarget(), hkvVec3(200.0f, 0.0f, 7.0f))
-        << "the destination at the message height";
+    EXPECT_EQ(wren->Trace().GetTarget(), hkvVec3(200.0f, 0.0f, 7.0f)) << "the destination at the message height";
     STMovePositionInfo stop;
     stop.moverId = kMotionWrenId;
     stop.position = {5.0f, 6.0f, 7.0f};
     Payload(5, 4, stop).Deliver();
-    EXPECT_EQ(wren->Relations().Trace().GetTarget(), hkvVec3(5.0f, 6.0f, 7.0f));
+    EXPECT_EQ(wren->Trace().GetTarget(), hkvVec3(5.0f, 6.0f, 7.0f));
     wren->SetTraceUser(false);
 }
 
@@ -395,7 +393,7 @@ TEST_F(PlaySceneMotionMessagesTest, AStopInAMazeKeepsTheHeightOfACharacterTheSer
     for (const Case& test : cases)
     {
         wren->SetPosition_ForLua(hkvVec3());
-        wren->Locomotion().Movement().SetReceivedMove(test.receivedMove);
+        wren->Movement().SetReceivedMove(test.receivedMove);
         STMovePositionInfo stop;
         stop.moverId = kMotionWrenId;
         stop.position = {1.0f, 1.0f, 40.0f};
@@ -403,9 +401,9 @@ TEST_F(PlaySceneMotionMessagesTest, AStopInAMazeKeepsTheHeightOfACharacterTheSer
         EXPECT_FLOAT_EQ(wren->GetPosition().z, test.z) << int(test.receivedMove);
     }
     CPacketParser::GetInstance().SetInMaze(0);
-    wren->Locomotion().Movement().SetReceivedMove(0);
+    wren->Movement().SetReceivedMove(0);
     Payload(5, 2, Move(0, hkvVec3(), 0.0f)).Deliver();
-    EXPECT_EQ(wren->Locomotion().Movement().HasReceivedMove(), 1) << "a move marks her as moved by the server";
+    EXPECT_EQ(wren->Movement().HasReceivedMove(), 1) << "a move marks her as moved by the server";
 }
 
 TEST_F(PlaySceneMotionMessagesTest, TheMovementObserverHasTheMovesStartAndHeadingAndAStopsPlaceWithoutOne)
@@ -426,11 +424,11 @@ TEST_F(PlaySceneMotionMessagesTest, TheMovementObserverHasTheMovesStartAndHeadin
 TEST_F(PlaySceneMotionMessagesTest, AMotionStopKeepsItsAnimationSetAndHoldTime)
 {
     Payload(5, 12, STMotionStopInfo{kMotionWrenId, {}, 0.0f, KeyOf(*wren, eMotion_Stand, "Stand"), 3, 2.5f}).Deliver();
-    EXPECT_EQ(wren->Locomotion().MotionStop().GetAnimSet(), 3);
-    EXPECT_FLOAT_EQ(wren->Locomotion().MotionStop().GetHoldTime(), 2.5f);
+    EXPECT_EQ(wren->MotionStop().GetAnimSet(), 3);
+    EXPECT_FLOAT_EQ(wren->MotionStop().GetHoldTime(), 2.5f);
     STMotionStopList list;
     list.entries = {{kMotionWrenId, {}, 0.0f, KeyOf(*wren, eMotion_Stand, "Stand"), -1.0f}};
     Payload(5, 15, list).Deliver();
-    EXPECT_FLOAT_EQ(wren->Locomotion().MotionStop().GetHoldTime(), -1.0f);
+    EXPECT_FLOAT_EQ(wren->MotionStop().GetHoldTime(), -1.0f);
 }
 } // namespace

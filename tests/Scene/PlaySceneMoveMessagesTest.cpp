@@ -75,22 +75,21 @@ TEST_F(PlaySceneMoveMessagesTest, TheOwnEchoIsDroppedButAHitSlowAndAnAttachOnThe
 {
     const uint32_t me = player->GetID();
     const hkvVec3 start = player->GetPosition();
-    const float yaw = player->Locomotion().Turn().GetDestYaw();
+    const float yaw = player->GetDestYaw();
     Payload(5, 2, Move(me, hkvVec3(start.x + 50.0f, start.y, start.z), start.x + 200.0f, start.y, 10.0f)).Deliver();
     Payload(5, 33, STMoveRotationInfo{me, yaw + 45.0f}).Deliver();
     Payload(5, 20, STMoveDirInfo{me, yaw + 45.0f, 0.0f, 1}).Deliver();
     EXPECT_FALSE(player->GetMovePosition().IsSet()) << "the own move is not steered";
     EXPECT_FLOAT_EQ(player->GetPosition().x, start.x);
-    EXPECT_FLOAT_EQ(player->Locomotion().Turn().GetDestYaw(), yaw) << "the own turns are not taken";
+    EXPECT_FLOAT_EQ(player->GetDestYaw(), yaw) << "the own turns are not taken";
 
     Payload(5, 18, STHitSlowInfo{me, 2, 0.5f}).Deliver();
-    EXPECT_GT(player->Combat().SlowTime().GetHitSlowTime(), 0.0f) << "the server slows the local player";
+    EXPECT_GT(player->SlowTime().GetHitSlowTime(), 0.0f) << "the server slows the local player";
 
     Payload(5, 52, STAttachedMoveInfo{kOtherId, me, {1.0f, 0.0f, 0.0f}, 50.0f}).Deliver();
-    EXPECT_EQ(player->Relations().ActionArea().GetFollowTarget(), other)
-        << "the server holds the local player to another";
+    EXPECT_EQ(player->ActionArea().GetFollowTarget(), other) << "the server holds the local player to another";
     Payload(5, 53, STMoverIdInfo{me}).Deliver();
-    EXPECT_EQ(player->Relations().ActionArea().GetFollowTarget(), nullptr);
+    EXPECT_EQ(player->ActionArea().GetFollowTarget(), nullptr);
 }
 
 TEST_F(PlaySceneMoveMessagesTest, ABodyMoreThan300UnitsOffIsPlacedAndANearerOneSteered)
@@ -149,7 +148,7 @@ TEST_F(PlaySceneMoveMessagesTest, AMoveForAPlayerNotInViewIsDroppedAndARotationO
     Payload(5, 33, STMoveRotationInfo{kOtherId, 400.0f}).Deliver();
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_ROTATION : 400.0"));
     Payload(5, 33, STMoveRotationInfo{kOtherId, 120.0f}).Deliver();
-    EXPECT_FLOAT_EQ(other->Locomotion().Turn().GetDestYaw(), 120.0f) << "another player's turn is stored";
+    EXPECT_FLOAT_EQ(other->GetDestYaw(), 120.0f) << "another player's turn is stored";
 }
 
 TEST_F(PlaySceneMoveMessagesTest, AStopInADistrictWalksOnlyWhenMoreThanTenUnitsAway)

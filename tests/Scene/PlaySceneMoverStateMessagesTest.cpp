@@ -111,11 +111,11 @@ TEST_F(PlaySceneMoverStateMessagesTest, ASkillThatMayStartNowIsLaidOverTheMotion
         SCOPED_TRACE(static_cast<int>(c.usableState));
         user->ChangeMotion(eMotion_Stand, 1, 1);
         user->TurnToYaw(0.0f, 1);
-        user->Locomotion().MotionStop().SetHoldTime(2.0f);
+        user->MotionStop().SetHoldTime(2.0f);
         Payload(6, 16, Use(kFirstUsableSkill + c.usableState)).Deliver();
         // A layered start keeps the legs' own turn and hold; a whole-body start faces the block at once.
         EXPECT_FLOAT_EQ(user->GetYaw(), c.layered ? 0.0f : 135.0f);
-        EXPECT_FLOAT_EQ(user->Locomotion().MotionStop().GetHoldTime(), c.layered ? 2.0f : 0.0f);
+        EXPECT_FLOAT_EQ(user->MotionStop().GetHoldTime(), c.layered ? 2.0f : 0.0f);
     }
 }
 
@@ -140,15 +140,15 @@ TEST_F(PlaySceneMoverStateMessagesTest, ATracedTargetKeepsThePointItsHitStruck)
     {
         SCOPED_TRACE(static_cast<int>(c.reaction));
         HitOnPlayer(player->GetID(), c.reaction, hkvVec3(30.0f, 40.0f, 5.0f), c.attackerYaw).Deliver();
-        const hkvVec3& point = player->Relations().Trace().GetHitPoint();
+        const hkvVec3& point = player->Trace().GetHitPoint();
         EXPECT_NEAR(point.x, c.hitPoint.x, 0.01f);
         EXPECT_NEAR(point.y, c.hitPoint.y, 0.01f);
         EXPECT_NEAR(point.z, c.hitPoint.z, 0.01f);
     }
     player->SetTraceUser(false);
-    player->Relations().Trace().SetHitPoint(hkvVec3(0.0f, 0.0f, 0.0f));
+    player->Trace().SetHitPoint(hkvVec3(0.0f, 0.0f, 0.0f));
     HitOnPlayer(player->GetID(), 1, hkvVec3(30.0f, 40.0f, 5.0f), 90.0f).Deliver();
-    EXPECT_EQ(player->Relations().Trace().GetHitPoint(), hkvVec3(0.0f, 0.0f, 0.0f)) << "only a traced target keeps it";
+    EXPECT_EQ(player->Trace().GetHitPoint(), hkvVec3(0.0f, 0.0f, 0.0f)) << "only a traced target keeps it";
 }
 
 TEST_F(PlaySceneMoverStateMessagesTest, AStanceKeepsItsValue)
@@ -163,7 +163,7 @@ TEST_F(PlaySceneMoverStateMessagesTest, AStanceKeepsItsValue)
 TEST_F(PlaySceneMoverStateMessagesTest, ASlideKeepsItsTargetAsTheTraceTarget)
 {
     Payload(6, 73).Put<uint32_t>(kLayeringUserId).Put(100.0f).Put(-20.0f).Put(7.0f).Put(0.5f).Put(270.0f).Deliver();
-    EXPECT_EQ(user->Relations().Trace().GetTarget(), hkvVec3(100.0f, -20.0f, 7.0f));
+    EXPECT_EQ(user->Trace().GetTarget(), hkvVec3(100.0f, -20.0f, 7.0f));
 }
 
 TEST_F(PlaySceneMoverStateMessagesTest, AnUpperBodyMotionIsLaidOverARunningSkillOnce)
@@ -230,15 +230,15 @@ TEST_F(PlaySceneMoverStateMessagesTest, APlayerTurnsIntoAMonsterOfTheTableAndBac
     EXPECT_EQ(monster->GetPosition(), hkvVec3(50.0f, 60.0f, 0.0f));
     EXPECT_EQ(monster->GetNation(), 2) << "the player's nation";
     EXPECT_TRUE(monster->IsStatus(OBJ_STATUS_RUN));
-    EXPECT_FLOAT_EQ(monster->Presentation().Fade().GetBodyRun().to, 1.0f) << "it fades in";
-    EXPECT_FLOAT_EQ(wren->Presentation().Fade().GetBodyRun().to, 0.0f) << "she fades out";
+    EXPECT_FLOAT_EQ(monster->Fade().GetBodyRun().to, 1.0f) << "it fades in";
+    EXPECT_FLOAT_EQ(wren->Fade().GetBodyRun().to, 0.0f) << "she fades out";
     EXPECT_FALSE(wren->IsCollisionEnabled());
     EXPECT_TRUE(wren->IsInvincibleActor());
     EXPECT_EQ(wren->GetTransformMonsterID(), kTransformMonsterId);
 
     transform(kTransformingWrenId, 0);
     EXPECT_EQ(objects->GetMonster(kTransformMonsterId), nullptr);
-    EXPECT_FLOAT_EQ(wren->Presentation().Fade().GetBodyRun().to, 1.0f);
+    EXPECT_FLOAT_EQ(wren->Fade().GetBodyRun().to, 1.0f);
     EXPECT_TRUE(wren->IsCollisionEnabled());
     EXPECT_FALSE(wren->IsInvincibleActor());
 

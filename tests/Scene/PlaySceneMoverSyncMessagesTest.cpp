@@ -74,21 +74,20 @@ TEST_F(PlaySceneMoverSyncMessagesTest, AMonsterDiesWithTheServersMotionAndABasic
         SCOPED_TRACE(c.name);
         DyingMonster* monster = Monster();
         ASSERT_NE(monster, nullptr);
-        player->Targeting().OutOfView().ClearOutList();
+        player->OutOfView().ClearOutList();
         Payload(23, 17, STMonsterDieInfo{kSyncedMonster, c.motion, c.skip}).Deliver();
         EXPECT_EQ(monster->deaths, c.deaths);
         EXPECT_EQ(monster->IsStatus(OBJ_STATUS_DIE) != 0, !c.deaths.empty());
-        EXPECT_TRUE(player->Targeting().OutOfView().IsInOutList(kSyncedMonster))
-            << "its id counts as gone whatever the flag";
+        EXPECT_TRUE(player->OutOfView().IsInOutList(kSyncedMonster)) << "its id counts as gone whatever the flag";
         objects->DestroyMonster(kSyncedMonster);
     }
 }
 
 TEST_F(PlaySceneMoverSyncMessagesTest, AMonsterTheClientDoesNotShowStillCountsAsGone)
 {
-    player->Targeting().OutOfView().ClearOutList();
+    player->OutOfView().ClearOutList();
     Payload(23, 17, STMonsterDieInfo{kAbsentMonster, 13, 0}).Deliver();
-    EXPECT_TRUE(player->Targeting().OutOfView().IsInOutList(kAbsentMonster));
+    EXPECT_TRUE(player->OutOfView().IsInOutList(kAbsentMonster));
 }
 
 TEST_F(PlaySceneMoverSyncMessagesTest, AnInvisibleCharacterLosesItsCollisionAndComesBackWithItsValuesCleared)
@@ -98,14 +97,13 @@ TEST_F(PlaySceneMoverSyncMessagesTest, AnInvisibleCharacterLosesItsCollisionAndC
     Payload(23, 50, STInvisibleInfo{kSyncedMonster, 1, 7, 0, 2500}).Deliver();
     EXPECT_TRUE(monster->IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_FALSE(monster->IsCollisionEnabled());
-    EXPECT_EQ(monster->Presentation().Fade().GetInvisibleFlags(), 7);
-    EXPECT_FLOAT_EQ(monster->Presentation().Fade().GetInvisibleTime(), 2.5f)
-        << "a timed invisibility keeps its time in seconds";
+    EXPECT_EQ(monster->Fade().GetInvisibleFlags(), 7);
+    EXPECT_FLOAT_EQ(monster->Fade().GetInvisibleTime(), 2.5f) << "a timed invisibility keeps its time in seconds";
     Payload(23, 50, STInvisibleInfo{kSyncedMonster, 0, 0, 0, 0}).Deliver();
     EXPECT_FALSE(monster->IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_TRUE(monster->IsCollisionEnabled());
-    EXPECT_EQ(monster->Presentation().Fade().GetInvisibleFlags(), 0);
-    EXPECT_FLOAT_EQ(monster->Presentation().Fade().GetInvisibleTime(), 0.0f);
+    EXPECT_EQ(monster->Fade().GetInvisibleFlags(), 0);
+    EXPECT_FLOAT_EQ(monster->Fade().GetInvisibleTime(), 0.0f);
 }
 
 TEST_F(PlaySceneMoverSyncMessagesTest, InvisibilityForAnUnknownCharacterChangesNothing)

@@ -74,7 +74,7 @@ protected:
     CBatchLayer* StartInRoom()
     {
         EnterMaze(kMessagesRoomMaze, kMessagesRoomMazeKind);
-        player->Room().MyRoom().SetLayoutCount(1);
+        player->MyRoom().SetLayoutCount(1);
         EXPECT_EQ(scene.ActivateScene(), 0);
         return scene.GetPlacementLayer();
     }
@@ -167,29 +167,29 @@ TEST_F(PlaySceneMyRoomMessagesTest, DoorsThatArriveBeforeTheLayerWaitAndOpenOnce
 {
     GiveRoomItsFrontDoors();
     Payload(kMessagesMyRoomMain, 39, STDoorStateList{{3, 5}}).Deliver();
-    EXPECT_EQ(player->Room().MyRoom().Doors(), (std::vector<uint8_t>{3, 5})) << "no layer yet: the doors wait";
+    EXPECT_EQ(player->MyRoom().Doors(), (std::vector<uint8_t>{3, 5})) << "no layer yet: the doors wait";
     CBatchLayer* layer = StartInRoom();
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(layer->IsDoorOpen(3));
     EXPECT_TRUE(layer->IsDoorOpen(5));
     EXPECT_FALSE(layer->IsDoorOpen(4));
-    EXPECT_TRUE(player->Room().MyRoom().Doors().empty()) << "taken once";
+    EXPECT_TRUE(player->MyRoom().Doors().empty()) << "taken once";
 
     Payload(kMessagesMyRoomMain, 38, STMyRoomDoorStateInfo{static_cast<int32_t>(player->GetID()), 3, 0}).Deliver();
     EXPECT_FALSE(layer->IsDoorOpen(3)) << "with the layer a door message applies at once";
     Payload(kMessagesMyRoomMain, 39, STDoorStateList{{4}}).Deliver();
     EXPECT_TRUE(layer->IsDoorOpen(4));
-    EXPECT_TRUE(player->Room().MyRoom().Doors().empty());
+    EXPECT_TRUE(player->MyRoom().Doors().empty());
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, TheOwnDoorAnswerLetsTheLocalPlayersMovementBeReportedAgain)
 {
     StartInRoom();
-    player->Reports().MoveReport().SetAllowed(false);
+    player->MoveReport().SetAllowed(false);
     Payload(kMessagesMyRoomMain, 38, STMyRoomDoorStateInfo{kMessagesGuest, 255, 0}).Deliver();
-    EXPECT_FALSE(player->Reports().MoveReport().IsAllowed()) << "another character's answer changes nothing";
+    EXPECT_FALSE(player->MoveReport().IsAllowed()) << "another character's answer changes nothing";
     Payload(kMessagesMyRoomMain, 38, STMyRoomDoorStateInfo{static_cast<int32_t>(player->GetID()), 255, 0}).Deliver();
-    EXPECT_TRUE(player->Reports().MoveReport().IsAllowed());
+    EXPECT_TRUE(player->MoveReport().IsAllowed());
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, FurnitureLoadedBeforeTheLayerIsPlacedAtTheRoomsSetUpOnce)
@@ -197,12 +197,12 @@ TEST_F(PlaySceneMyRoomMessagesTest, FurnitureLoadedBeforeTheLayerIsPlacedAtTheRo
     STMyRoomItemList load;
     load.items = {STMyRoomItemInfo{kMessagesChairKey, 7001, 1, 12}};
     Payload(kMessagesMyRoomMain, 1, load).Deliver();
-    ASSERT_EQ(player->Room().MyRoom().Items().size(), 1u);
-    EXPECT_EQ(player->Room().MyRoom().Items()[0].key, kMessagesChairKey);
-    EXPECT_EQ(player->Room().MyRoom().Items()[0].itemId, 7001u);
-    EXPECT_EQ(player->Room().MyRoom().Items()[0].placeValue, 12);
+    ASSERT_EQ(player->MyRoom().Items().size(), 1u);
+    EXPECT_EQ(player->MyRoom().Items()[0].key, kMessagesChairKey);
+    EXPECT_EQ(player->MyRoom().Items()[0].itemId, 7001u);
+    EXPECT_EQ(player->MyRoom().Items()[0].placeValue, 12);
     StartInRoom();
-    EXPECT_TRUE(player->Room().MyRoom().Items().empty()) << "taken by the set-up";
+    EXPECT_TRUE(player->MyRoom().Items().empty()) << "taken by the set-up";
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, FurnishingStartsWithTheSeatGivenUpOnceAndEndsWithInputBack)
@@ -250,8 +250,8 @@ TEST_F(PlaySceneMyRoomMessagesTest, AUseByACharacterNotYetInTheWorldWaitsOnTheLo
     use.objectKey = kMessagesChairKey;
     use.bytes = {2, 1};
     Payload(kMessagesMyRoomMain, 34, use).Deliver();
-    ASSERT_EQ(player->Room().MyRoom().WaitingUses().size(), 1u);
-    const LocalPlayerMyRoom::MyRoomFurnitureUser& waiting = player->Room().MyRoom().WaitingUses()[0];
+    ASSERT_EQ(player->MyRoom().WaitingUses().size(), 1u);
+    const LocalPlayerMyRoom::MyRoomFurnitureUser& waiting = player->MyRoom().WaitingUses()[0];
     EXPECT_EQ(waiting.characterId, static_cast<uint32_t>(kMessagesGuest));
     EXPECT_EQ(waiting.objectKey, static_cast<uint64_t>(kMessagesChairKey));
     EXPECT_EQ(waiting.seat, 2);
@@ -260,8 +260,8 @@ TEST_F(PlaySceneMyRoomMessagesTest, AUseByACharacterNotYetInTheWorldWaitsOnTheLo
     STMyRoomUserInfo users;
     users.users = {STMyRoomUserEntry{kMessagesGuest + 1, kMessagesChairKey, {0, 0}}};
     Payload(kMessagesMyRoomMain, 36, users).Deliver();
-    EXPECT_EQ(player->Room().MyRoom().WaitingUses().size(), 2u) << "without the layer every used-users entry waits";
-    player->Room().MyRoom().ClearWaitingUses();
+    EXPECT_EQ(player->MyRoom().WaitingUses().size(), 2u) << "without the layer every used-users entry waits";
+    player->MyRoom().ClearWaitingUses();
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsReleaseWithoutFurnitureComesAtOnce)
@@ -273,7 +273,7 @@ TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsRelea
     use.userId = static_cast<int32_t>(player->GetID());
     use.objectKey = kMessagesChairKey;
     Payload(kMessagesMyRoomMain, 34, use).Deliver();
-    EXPECT_TRUE(player->Room().Furniture().IsUsePending()) << "the answer to the player's own use: pending until dark";
+    EXPECT_TRUE(player->Furniture().IsUsePending()) << "the answer to the player's own use: pending until dark";
     EXPECT_EQ(player->FurnitureUse().GetUsedRoomItemId(), PlayerFurnitureUse::kNoRoomItem)
         << "not before the screen is dark";
     for (int32_t frame = 0; frame < 15; ++frame)
@@ -281,14 +281,14 @@ TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsRelea
         if (fade->IsActive()) fade->Update(0.1f);
         scene.DoUpdateScene(0.1f);
     }
-    EXPECT_FALSE(player->Room().Furniture().IsUsePending()) << "the player found again by its id used the furniture";
+    EXPECT_FALSE(player->Furniture().IsUsePending()) << "the player found again by its id used the furniture";
 
-    player->Reports().MoveReport().SetAllowed(false);
+    player->MoveReport().SetAllowed(false);
     STMyRoomItemReleaseInfo release;
     release.userId = use.userId;
     release.objectKey = kMessagesChairKey;
     Payload(kMessagesMyRoomMain, 35, release).Deliver();
-    EXPECT_TRUE(player->Reports().MoveReport().IsAllowed()) << "no furniture in use: released at once";
+    EXPECT_TRUE(player->MoveReport().IsAllowed()) << "no furniture in use: released at once";
     CLogicCamera_cl::RemoveMainCamera();
 }
 

@@ -141,25 +141,25 @@ TEST_F(PlaySceneProjectileMessagesTest, AChainAddsAndRemovesTheMoversItLinks)
 TEST_F(PlaySceneProjectileMessagesTest, ChargeTargetsQueueUpOrSetTheChargeModeButNeverForTheLocalPlayer)
 {
     Payload(6, 54).Put<uint32_t>(kLaunchOwnerId).Put<uint8_t>(2).Put<uint32_t>(kLaunchTargetId).Put<uint32_t>(60).Deliver();
-    EXPECT_EQ(owner->Presentation().TargetMarks().GetChargeTargets(), (std::list<uint32_t>{kLaunchTargetId, 60}));
-    EXPECT_EQ(owner->SkillAction().Charge().GetHeld(), 1);
+    EXPECT_EQ(owner->TargetMarks().GetChargeTargets(), (std::list<uint32_t>{kLaunchTargetId, 60}));
+    EXPECT_EQ(owner->Charge().GetHeld(), 1);
     EXPECT_EQ(owner->CurrentAction().GetStage(), 0);
     Payload(6, 54).Put<uint32_t>(kLaunchTargetId).Put<uint8_t>(0).Deliver();
-    EXPECT_TRUE(target->Presentation().TargetMarks().GetChargeTargets().empty());
+    EXPECT_TRUE(target->TargetMarks().GetChargeTargets().empty());
     EXPECT_EQ(target->CurrentAction().GetStage(), 1) << "no ids: charge mode 1";
     Payload(6, 54).Put<uint32_t>(player->GetID()).Put<uint8_t>(1).Put<uint32_t>(kLaunchTargetId).Deliver();
-    EXPECT_TRUE(player->Presentation().TargetMarks().GetChargeTargets().empty());
+    EXPECT_TRUE(player->TargetMarks().GetChargeTargets().empty());
     EXPECT_EQ(player->CurrentAction().GetStage(), 0);
 }
 
 TEST_F(PlaySceneProjectileMessagesTest, APlacedTrapMovesWithItsOwnersMessage)
 {
     auto* trap = static_cast<FlareHole_cl*>(Vision::Game.CreateEntity("FlareHole_cl", hkvVec3(0, 0, 0)));
-    owner->Surroundings().GroundTarget().SetTrap(trap);
+    owner->GroundTarget().SetTrap(trap);
     Payload(6, 52).Put<uint32_t>(kLaunchOwnerId).Put<int32_t>(kLaunchKnownSkill).Put<int16_t>(103).Put(30.0f).Put(40.0f).Put(5.0f)
         .Deliver();
     EXPECT_EQ(trap->GetPosition(), hkvVec3(30.0f, 40.0f, 5.0f));
-    owner->Surroundings().GroundTarget().SetTrap(nullptr);
+    owner->GroundTarget().SetTrap(nullptr);
 }
 
 TEST_F(PlaySceneProjectileMessagesTest, ALaunchWithoutTheSkillsRowOrTheOwnersJudgmentLogsWhich)

@@ -69,11 +69,11 @@ protected:
 TEST_F(PlaySceneRecordCardMessagesTest, AMoverShowsTheCardItUsedForThreeSeconds)
 {
     CardUsePayload(34, kCardMonsterId, kShownCard + 1).Deliver();
-    EXPECT_EQ(monster->Relations().Summons().GetRecordCard(), nullptr) << "a card without its row";
+    EXPECT_EQ(monster->Summons().GetRecordCard(), nullptr) << "a card without its row";
     CardUsePayload(34, kCardMonsterId, kShownCard).Deliver();
-    ASSERT_NE(monster->Relations().Summons().GetRecordCard(), nullptr);
-    EXPECT_EQ(monster->Relations().Summons().GetRecordCard()->id, static_cast<uint32_t>(kShownCard));
-    EXPECT_FLOAT_EQ(monster->Relations().Summons().GetRecordCardTime(), 3.0f);
+    ASSERT_NE(monster->Summons().GetRecordCard(), nullptr);
+    EXPECT_EQ(monster->Summons().GetRecordCard()->id, static_cast<uint32_t>(kShownCard));
+    EXPECT_FLOAT_EQ(monster->Summons().GetRecordCardTime(), 3.0f);
 }
 
 TEST_F(PlaySceneRecordCardMessagesTest, ARefusedOwnCardUseTakesTheCardOff)
@@ -88,12 +88,12 @@ TEST_F(PlaySceneRecordCardMessagesTest, ARefusedOwnCardUseTakesTheCardOff)
     {
         SCOPED_TRACE(test.result);
         CardUsePayload(34, player->GetID(), kShownCard).Deliver();
-        ASSERT_NE(player->Relations().Summons().GetRecordCard(), nullptr);
+        ASSERT_NE(player->Summons().GetRecordCard(), nullptr);
         Payload answer(6, 33);
         answer.Put<uint16_t>(test.result);
         answer.Put<int32_t>(kShownCard).Put<uint32_t>(player->GetID()).Put(0.0f).Put(0.0f).Put(0.0f).Put(0.0f);
         answer.Put<int16_t>(0).Put<uint8_t>(0).Put<uint8_t>(0).Deliver();
-        EXPECT_EQ(player->Relations().Summons().GetRecordCard() != nullptr, test.kept);
+        EXPECT_EQ(player->Summons().GetRecordCard() != nullptr, test.kept);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(PlaySceneRecordCardMessagesTest, ASummonCallsUpTheShownCardsObjectAndIdZe
     CAkashicObject* card = objects->GetAkashicObject(static_cast<uint32_t>(next));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(CMover::m_sCreateMonsterID, next + 1);
-    EXPECT_EQ(card->Relations().Summons().GetRecordCardHolderID(), kCardMonsterId);
+    EXPECT_EQ(card->Summons().GetRecordCardHolderID(), kCardMonsterId);
     EXPECT_EQ(card->GetPosition(), hkvVec3(100, 0, 30));
     summon(4242);
     EXPECT_NE(objects->GetAkashicObject(4242), nullptr) << "the server's own id";
@@ -150,8 +150,8 @@ TEST_F(PlaySceneRecordCardMessagesTest, TheOwnAttacksCountUpTheComboByWhatTheSer
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.attack);
-        monster->Relations().Summons().SetOwnerID(test.summoner);
-        card->Relations().Summons().SetRecordCardHolderID(test.cardHolder);
+        monster->Summons().SetOwnerID(test.summoner);
+        card->Summons().SetRecordCardHolderID(test.cardHolder);
         const int32_t before = player->Combo().GetComboCount();
         ComboHitResult(test.attackerId, test.comboAdd).Deliver();
         EXPECT_EQ(player->Combo().GetComboCount(), before + test.added);

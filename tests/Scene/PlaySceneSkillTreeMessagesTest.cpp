@@ -113,9 +113,9 @@ protected:
 
 TEST_F(PlaySceneSkillTreeMessagesTest, TheWholeTreeLearnsItsSkillsKeepsItsPointsDecksAndTheBonusesThatHaveRows)
 {
-    player->SkillUse().DeckBonuses().SetDeckBonusId(0, 0);
-    player->SkillUse().DeckBonuses().SetDeckBonusId(1, 7);
-    player->SkillUse().DeckBonuses().SetDeckBonusId(2, 0);
+    player->DeckBonuses().SetDeckBonusId(0, 0);
+    player->DeckBonuses().SetDeckBonusId(1, 7);
+    player->DeckBonuses().SetDeckBonusId(2, 0);
     STSkillDialogInfo tree = SkillTreeRecord(10, 4, {{kTreeSlash2, 0}});
     tree.slots = {{0, {kTreeSlash2, 0, kTreeGuard, 0}}, {9, {kTreeGuard, 0, 0, 0}}};
     tree.tail = {kTreeKnownBonus, kTreeUnknownBonus, kTreeOtherKnownBonus, 0};
@@ -130,7 +130,7 @@ TEST_F(PlaySceneSkillTreeMessagesTest, TheWholeTreeLearnsItsSkillsKeepsItsPoints
     EXPECT_EQ(+Entry(1).m_nLevel, 0);
     EXPECT_EQ(skills.QuickRow(0), (std::array<int32_t, 4>{kTreeSlash2, 0, kTreeGuard, 0}));
     EXPECT_EQ(skills.QuickRow(3), (std::array<int32_t, 4>{})) << "a deck index past the rows is dropped";
-    EXPECT_EQ(player->SkillUse().DeckBonuses().GetDeckBonusIds(), (std::array<uint16_t, 3>{5, 7, 12}))
+    EXPECT_EQ(player->DeckBonuses().GetDeckBonusIds(), (std::array<uint16_t, 3>{5, 7, 12}))
         << "an unknown bonus keeps the tier's";
 }
 
@@ -299,6 +299,6 @@ TEST_F(PlaySceneSkillTreeMessagesTest, AResetKeepsOnlyTheFreePointsAndTheLearned
     EXPECT_EQ(skills.m_nUsedSkillPoint, 6);
     EXPECT_EQ(skills.m_nTotalSkillPoint, 10) << "the second value is not the reset's";
     EXPECT_EQ(+Entry(0).m_nSkillId, kTreeSlash1);
-    EXPECT_EQ(player->SkillUse().DeckBonuses().GetDeckBonusIds()[0], 0) << "a reset sets no bonus";
+    EXPECT_EQ(player->DeckBonuses().GetDeckBonusIds()[0], 0) << "a reset sets no bonus";
 }
 } // namespace

@@ -64,12 +64,12 @@ protected:
 
 TEST_F(PlaySceneSkillUseMessagesTest, TheUserTakesItsBattlePoseAndFacesTheBlockAtOnceWithNoHoldLeft)
 {
-    user->Locomotion().MotionStop().SetHoldTime(2.0f);
+    user->MotionStop().SetHoldTime(2.0f);
     Payload(6, 16, Use(0)).Deliver();
-    EXPECT_EQ(user->Profile().Stance().GetBattlePose(), 1);
+    EXPECT_EQ(user->Stance().GetBattlePose(), 1);
     EXPECT_FLOAT_EQ(user->GetYaw(), 135.0f);
-    EXPECT_FLOAT_EQ(user->Locomotion().Turn().GetDestYaw(), 135.0f);
-    EXPECT_FLOAT_EQ(user->Locomotion().MotionStop().GetHoldTime(), 0.0f);
+    EXPECT_FLOAT_EQ(user->GetDestYaw(), 135.0f);
+    EXPECT_FLOAT_EQ(user->MotionStop().GetHoldTime(), 0.0f);
     EXPECT_EQ(user->GetPosition(), hkvVec3(120.0f, -40.0f, 5.0f));
 }
 
@@ -84,12 +84,12 @@ TEST_F(PlaySceneSkillUseMessagesTest, TheUseKeepsTheDivergenceItNames)
     {
         SCOPED_TRACE(c.divergenceId);
         Payload(6, 16, Use(c.divergenceId)).Deliver();
-        ASSERT_EQ(user->SkillAction().Divergence().GetRow() != nullptr, c.kept);
+        ASSERT_EQ(user->Divergence().GetRow() != nullptr, c.kept);
         if (c.kept)
         {
-            EXPECT_EQ(user->SkillAction().Divergence().GetRow()->id, kDivergenceId);
+            EXPECT_EQ(user->Divergence().GetRow()->id, kDivergenceId);
         }
-        EXPECT_EQ(user->SkillAction().Divergence().GetSkillID(), c.kept ? c.divergenceId : 0);
+        EXPECT_EQ(user->Divergence().GetSkillID(), c.kept ? c.divergenceId : 0);
     }
 }
 TEST_F(PlaySceneSkillUseMessagesTest, TheAcceptanceOfTheLocalPlayersOwnUseKeepsTheDivergenceItNames)
@@ -104,12 +104,12 @@ TEST_F(PlaySceneSkillUseMessagesTest, TheAcceptanceOfTheLocalPlayersOwnUseKeepsT
         SCOPED_TRACE(c.divergenceId);
         CPacketParser::GetInstance().SetLastSkillSent(kAcceptedSkill);
         Payload(6, 9).Put<uint16_t>(0).Put<int32_t>(c.divergenceId).Put<uint8_t>(0).Deliver();
-        ASSERT_EQ(player->SkillAction().Divergence().GetRow() != nullptr, c.kept);
+        ASSERT_EQ(player->Divergence().GetRow() != nullptr, c.kept);
         if (c.kept)
         {
-            EXPECT_EQ(player->SkillAction().Divergence().GetRow()->id, kDivergenceId);
+            EXPECT_EQ(player->Divergence().GetRow()->id, kDivergenceId);
         }
-        EXPECT_EQ(player->SkillAction().Divergence().GetSkillID(), c.kept ? c.divergenceId : 0);
+        EXPECT_EQ(player->Divergence().GetSkillID(), c.kept ? c.divergenceId : 0);
     }
 }
 

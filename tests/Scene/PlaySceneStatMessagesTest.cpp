@@ -78,7 +78,7 @@ TEST_F(PlaySceneStatMessagesTest, HitPointsOfZeroKillALivingMoverWithoutADeathMe
     Testing::LogCapture log;
     Payload(3, 52, STStatListInfo{1, Me(), {{0.0f, 1}}}).Deliver();
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));
-    EXPECT_EQ(player->Stats().GetHP(), 0.0f);
+    EXPECT_EQ(player->GetHP(), 0.0f);
     EXPECT_TRUE(log.Contains("Yet died that stat is hp 0>> " + player->GetName() + "(" + std::to_string(Me()) + ")"));
 }
 

@@ -264,10 +264,10 @@ TEST_F(PlaySceneTradeMessagesTest, TheLocalPlayersShopLocksItsInputUntilTheShopC
     Payload(10, 9, STPrivateShopStartInfo{static_cast<int32_t>(Me()), u"A title longer than twenty letters"}).Deliver();
     EXPECT_EQ(player->ShopStall().GetState(), PlayerShopStall::kSelling);
     EXPECT_EQ(player->ShopStall().GetTitle(), u"A title longer than ") << "cut to 20 characters";
-    EXPECT_FALSE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player->InputLock().IsInputEnabled());
     Payload(10, 11, STPrivateShopStateInfo{static_cast<int32_t>(Me()), 0}).Deliver();
     EXPECT_EQ(player->ShopStall().GetState(), 0);
-    EXPECT_TRUE(player->Input().InputLock().IsInputEnabled()) << "the shop's end gives the input back";
+    EXPECT_TRUE(player->InputLock().IsInputEnabled()) << "the shop's end gives the input back";
 }
 TEST_F(PlaySceneTradeMessagesTest, TheOwnShopListsAPlacedItemAtItsPriceAndASaleTakesItOffWithItsLine)
 {
@@ -300,12 +300,12 @@ TEST_F(PlaySceneTradeMessagesTest, TheOwnShopListsAPlacedItemAtItsPriceAndASaleT
 TEST_F(PlaySceneTradeMessagesTest, OnlyTheShopsOpeningFadesItsStallIn)
 {
     Payload(10, 9, STPrivateShopStartInfo{static_cast<int32_t>(Me()), u"Rods"}).Deliver();
-    ASSERT_TRUE(player->Presentation().Fade().IsBodyFadeRunning()) << "the player gives way to the stall";
-    player->Presentation().Fade().StopBodyFade();
+    ASSERT_TRUE(player->Fade().IsBodyFadeRunning()) << "the player gives way to the stall";
+    player->Fade().StopBodyFade();
     Payload(10, 15, STPrivateShopTitleInfo{static_cast<int32_t>(Me()), u"Rods Again"}).Deliver();
-    EXPECT_FALSE(player->Presentation().Fade().IsBodyFadeRunning()) << "a new title";
+    EXPECT_FALSE(player->Fade().IsBodyFadeRunning()) << "a new title";
     Payload(10, 11, STPrivateShopStateInfo{static_cast<int32_t>(Me()), PlayerShopStall::kSelling}).Deliver();
-    EXPECT_FALSE(player->Presentation().Fade().IsBodyFadeRunning()) << "the selling state again";
+    EXPECT_FALSE(player->Fade().IsBodyFadeRunning()) << "the selling state again";
     EXPECT_EQ(player->ShopStall().GetTitle(), u"Rods Again");
     Payload(10, 11, STPrivateShopStateInfo{static_cast<int32_t>(Me()), static_cast<uint8_t>(PersonalShopDialog_cl::kStateClosed)}).Deliver();
 }

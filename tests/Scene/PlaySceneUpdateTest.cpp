@@ -121,12 +121,12 @@ TEST_F(PlaySceneUpdateTest, AMazeEndWithoutItsExitPortalSkipsOnlyThatStep)
     EnterMaze(20001, 3);
     ASSERT_EQ(scene.ActivateScene(), 0);
     scene.PlayIntroCamera("Boss");
-    ASSERT_FALSE(player->Input().InputLock().IsInputEnabled());
+    ASSERT_FALSE(player->InputLock().IsInputEnabled());
     Animation().Stop();
     scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
     scene.m_mazeEndState = PlayScene::kMazeEndExitPortal;
     scene.DoUpdateScene(0.1f);
-    EXPECT_TRUE(player->Input().InputLock().IsInputEnabled()) << "the intro camera's end still ran in that frame";
+    EXPECT_TRUE(player->InputLock().IsInputEnabled()) << "the intro camera's end still ran in that frame";
     EXPECT_FALSE(scene.HasIntroCameraFollowUp());
     EXPECT_EQ(ExitPortalTriggers(), 0u);
     EXPECT_EQ(scene.GetSceneFlags(), PlayScene::kMazeEndWithoutResult) << "the sequence waits for its portal";
@@ -232,7 +232,7 @@ TEST_F(PlaySceneUpdateTest, TheWinPoseLeadsToTheResultStep)
     player->m_fAnimTime = player->m_fAnimLength;
     EXPECT_TRUE(player->IsPlayingWinPose()) << "the motion ended but the camera plays on";
     CGeneral::GetInstance()->m_iTestClient = 1;
-    player->Input().KeyInput().InputProcess(*player, CKeyboardBuffer::kKeyCodeEsc, CKeyboardBuffer::kKeyStatePress);
+    player->InputProcess(CKeyboardBuffer::kKeyCodeEsc, CKeyboardBuffer::kKeyStatePress);
     CGeneral::GetInstance()->m_iTestClient = 0;
     EXPECT_TRUE(player->WinPose().IsRunning()) << "the test client's Esc waits for the camera too";
     player->EndWinPose();
@@ -250,7 +250,7 @@ TEST_F(PlaySceneUpdateTest, TheResultsCloseButtonEndsTheWinPoseAndLeadsToTheExit
                        PlayScene::kMazeEndBossSectorCleared);
     StrikeWinPose();
     ASSERT_TRUE(player->WinPose().IsRunning());
-    ASSERT_FALSE(player->Input().InputLock().IsInputEnabled());
+    ASSERT_FALSE(player->InputLock().IsInputEnabled());
     auto* result = FindDialog<MazeResultDialog_cl>();
     ASSERT_NE(result, nullptr);
     SceneManager& scenes = SceneManager::GetInstance();
@@ -272,7 +272,7 @@ TEST_F(PlaySceneUpdateTest, TheResultsCloseButtonEndsTheWinPoseAndLeadsToTheExit
     EXPECT_EQ(registered->m_mazeEndState, PlayScene::kMazeEndExitPortal);
     scenes.Deinit();
     EXPECT_FALSE(player->WinPose().IsRunning());
-    EXPECT_TRUE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player->InputLock().IsInputEnabled());
     EXPECT_EQ(ended, "1");
     EXPECT_TRUE(log.Contains("CloseMazeResultUI>> Lua execute OnMazeResultEnd()"));
 }
@@ -325,7 +325,7 @@ TEST_F(PlaySceneUpdateTest, ADistrictIntroCameraComesFromItsRowAndGivesTheContro
     EXPECT_EQ(Animation().GetCurrentName(), "Intro_Town.CAM");
     EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_ANIMATION);
     EXPECT_EQ(player->Directing().GetIntroCameraRequest(), 0);
-    EXPECT_FALSE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player->InputLock().IsInputEnabled());
     EXPECT_TRUE(CMover::m_bOutlineForcedRendering);
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(scene.HasIntroCameraFollowUp()) << "waits while the animation plays";
@@ -333,7 +333,7 @@ TEST_F(PlaySceneUpdateTest, ADistrictIntroCameraComesFromItsRowAndGivesTheContro
     camera->SetFollowTarget(nullptr, 0, false);
     Animation().Stop();
     scene.DoUpdateScene(0.1f);
-    EXPECT_TRUE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player->InputLock().IsInputEnabled());
     EXPECT_FALSE(CMover::m_bOutlineForcedRendering);
     EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_FOLLOW) << "the camera follows the player again";
     const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
@@ -358,7 +358,7 @@ TEST_F(PlaySceneWorldTest, ChangeWorldSetsUpADistrictOrAMaze)
     EXPECT_EQ(world.m_zoneKind, 0);
     EXPECT_EQ(world.m_districtFlag, 1);
     EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
-    EXPECT_FALSE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player->InputLock().IsInputEnabled());
     EXPECT_EQ(player->GetPendingPos(), hkvVec3(5, 6, 7));
     EXPECT_EQ(GameWorldManager::GetInstance().GetLastSettingPosition(), hkvVec3(5, 6, 7));
     EXPECT_EQ(GameWorldManager::GetInstance().GetStartYaw(), 90.0f);
@@ -691,13 +691,13 @@ TEST_F(PlaySceneUpdateTest, AWarpIntoAnUnloadedZoneWaitsForTheZone)
     EXPECT_FALSE(scene.IsZoneLoadingDelayed()) << "a failed warp";
     DispatchWarp(scene, kLocalPlayerId, 0, target);
     EXPECT_TRUE(scene.IsZoneLoadingDelayed());
-    EXPECT_FALSE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player->InputLock().IsInputEnabled());
     EXPECT_EQ(zones.GetZones()[0].state, WorldResourceHandler::kZoneLoading);
 
     zones.Update();
     scene.DoZoneLoadingScreenDelayFinish();
     EXPECT_FALSE(scene.IsZoneLoadingDelayed());
-    EXPECT_TRUE(player->Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player->InputLock().IsInputEnabled());
     EXPECT_EQ(player->GetPosition(), target);
 }
 
@@ -778,24 +778,23 @@ TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLe
     ASSERT_NE(follower, nullptr);
 
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 32, {0, 2, 0}, 150.0f}));
-    EXPECT_EQ(follower->Relations().ActionArea().GetFollowTarget(), leader);
-    EXPECT_EQ(follower->Relations().ActionArea().GetFollowDirection(), hkvVec3(0, 1, 0))
-        << "the sent direction, normalised";
-    EXPECT_FLOAT_EQ(follower->Relations().ActionArea().GetFollowDistance(), 150.0f);
+    EXPECT_EQ(follower->ActionArea().GetFollowTarget(), leader);
+    EXPECT_EQ(follower->ActionArea().GetFollowDirection(), hkvVec3(0, 1, 0)) << "the sent direction, normalised";
+    EXPECT_FLOAT_EQ(follower->ActionArea().GetFollowDistance(), 150.0f);
 
     DispatchReceived(scene, 5, 53, Testing::PeerRecord(STMoverIdInfo{32}));
-    EXPECT_EQ(follower->Relations().ActionArea().GetFollowTarget(), nullptr);
+    EXPECT_EQ(follower->ActionArea().GetFollowTarget(), nullptr);
 
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 32, {0, 0, 0}, 0.0f}));
-    EXPECT_EQ(follower->Relations().ActionArea().GetFollowTarget(), leader);
-    EXPECT_FLOAT_EQ(follower->Relations().ActionArea().GetFollowDistance(), 100.0f)
+    EXPECT_EQ(follower->ActionArea().GetFollowTarget(), leader);
+    EXPECT_FLOAT_EQ(follower->ActionArea().GetFollowDistance(), 100.0f)
         << "no direction or distance: where the follower stands";
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{99, 32, {0, 1, 0}, 50.0f}));
-    EXPECT_EQ(follower->Relations().ActionArea().GetFollowTarget(), nullptr) << "a missing leader ends it";
+    EXPECT_EQ(follower->ActionArea().GetFollowTarget(), nullptr) << "a missing leader ends it";
 
     Testing::LogCapture log;
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 98, {0, 1, 0}, 50.0f}));
-    EXPECT_EQ(leader->Relations().ActionArea().GetFollowTarget(), nullptr);
+    EXPECT_EQ(leader->ActionArea().GetFollowTarget(), nullptr);
     DispatchReceived(scene, 5, 53, Testing::PeerRecord(STMoverIdInfo{98}));
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_ATTACED_BT")) << "logged whether or not the follower is there";
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_ATTACED_END_BT"));

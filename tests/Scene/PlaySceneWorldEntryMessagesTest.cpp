@@ -545,7 +545,7 @@ TEST_F(PlaySceneWorldEntryMessagesTest, TheZoneChoosesHowOftenThePlayerReportsIt
     for (const auto& c : cases)
     {
         Payload(4, 96, STShortInfo{c.zone}).Deliver();
-        EXPECT_EQ(player->Reports().MoveReport().GetMode(), c.mode) << "zone " << c.zone;
+        EXPECT_EQ(player->MoveReport().GetMode(), c.mode) << "zone " << c.zone;
     }
 }
 
@@ -557,9 +557,9 @@ TEST_F(PlaySceneWorldEntryMessagesTest, TheRunningBattleOperationsMazeReportsInR
     BattleArenaMatchState::GetInstance().ReceiveMatchComplete(match);
     CBattleOperationManager::GetInstance().PrepareOperation(28203);
     Payload(4, 96, STShortInfo{28203}).Deliver();
-    EXPECT_EQ(player->Reports().MoveReport().GetMode(), 1);
+    EXPECT_EQ(player->MoveReport().GetMode(), 1);
     Payload(4, 96, STShortInfo{20007}).Deliver();
-    EXPECT_EQ(player->Reports().MoveReport().GetMode(), 2) << "the arena's maze without its operation";
+    EXPECT_EQ(player->MoveReport().GetMode(), 2) << "the arena's maze without its operation";
     CBattleOperationManager::GetInstance().Reset();
 }
 } // namespace

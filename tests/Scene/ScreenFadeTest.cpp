@@ -174,7 +174,7 @@ TEST_F(ScreenFadeTest, AZoneDelayRunsItsActionInTheDarkAndBrightensOnlyOnceTheZo
 {
     AddZone(WorldResourceHandler::kZoneLoaded);
     scene.DoZoneLoadingScreenDelay(ZoneLoadingDelayRequest{&black, &target, [this] { ++actions; }});
-    EXPECT_FALSE(LocalPlayer().Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(LocalPlayer().InputLock().IsInputEnabled());
     Frames(6, 0.1f);
     EXPECT_EQ(actions, 1);
     EXPECT_TRUE(fade->IsActive()) << "kept dark after the fade out";
@@ -186,7 +186,7 @@ TEST_F(ScreenFadeTest, AZoneDelayRunsItsActionInTheDarkAndBrightensOnlyOnceTheZo
     scene.DoZoneLoadingScreenDelayFinish();
     EXPECT_TRUE(log.Contains("[Zone_02] This zone has already been loaded ."));
     EXPECT_FALSE(scene.IsZoneLoadingDelayed());
-    EXPECT_TRUE(LocalPlayer().Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(LocalPlayer().InputLock().IsInputEnabled());
     Frames(6, 0.1f);
     EXPECT_FALSE(fade->IsActive());
     EXPECT_EQ(actions, 1);
@@ -229,7 +229,7 @@ TEST_F(ScreenFadeTest, WithoutAMainCameraNothingIsStored)
     EXPECT_FALSE(scene.IsZoneLoadingDelayed());
     EXPECT_FALSE(scene.IsBlackScreenShown());
     EXPECT_EQ(scene.GetScreenFadeMode(), -1);
-    EXPECT_TRUE(LocalPlayer().Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(LocalPlayer().InputLock().IsInputEnabled());
 }
 
 TEST_F(ScreenFadeTest, ResettingTheModifiersTurnsTheCameraBehindThePlayerUnwrapped)
@@ -332,7 +332,7 @@ TEST_F(ScreenFadeTest, AZoneThatArrivesDuringPlayEndsThePlaySceneDelay)
         const bool isPlay = std::string(current) == "PlayScene";
         EXPECT_EQ(playing->IsZoneLoadingDelayed(), !isPlay) << current;
         EXPECT_EQ(log.Contains("[Zone_02] This zone has already been loaded ."), isPlay) << current;
-        EXPECT_EQ(LocalPlayer().Input().InputLock().IsInputEnabled(), isPlay) << current;
+        EXPECT_EQ(LocalPlayer().InputLock().IsInputEnabled(), isPlay) << current;
         EXPECT_EQ(resources.GetZones()[0].reloadCount, 1) << current;
         scenes.Deinit();
         resources.GetZones().clear();

@@ -90,7 +90,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     hud->RegisterCallbacks();
 
     LocalPlayer().ScriptServices().AddTutorialActionSkill(4);
-    LocalPlayer().Input().KeyInput().SetTutorialLock(1);
+    LocalPlayer().SetTutorialLock(1);
     LocalPlayer().ChangeBattlePose(1, 0);
     LocalPlayer().SetStatus(OBJ_STATUS_DEATH);
     ASSERT_TRUE(world.ChangeWorld(2));
@@ -114,9 +114,9 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     EXPECT_FALSE(vHavokAiModule::GetInstance().IsSimulationPaused());
     EXPECT_TRUE(LocalPlayer().ScriptServices().GetTutorialActions().empty())
         << "every district starts with an empty tutorial list";
-    EXPECT_FALSE(LocalPlayer().Input().KeyInput().IsTutorialLocked()) << "and without the tutorial's lock";
+    EXPECT_FALSE(LocalPlayer().KeyInput().IsTutorialLocked()) << "and without the tutorial's lock";
     EXPECT_FALSE(LocalPlayer().IsStatus(OBJ_STATUS_DEATH)) << "the player arrives alive";
-    EXPECT_EQ(LocalPlayer().Profile().Stance().GetBattlePose(), 0) << "and out of its battle pose";
+    EXPECT_EQ(LocalPlayer().Stance().GetBattlePose(), 0) << "and out of its battle pose";
 }
 
 TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)

@@ -23,7 +23,7 @@ protected:
     {
         SceneTestFixture::SetUp();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        LocalPlayer().Reports().MoveReport().SetAllowed(true);
+        LocalPlayer().MoveReport().SetAllowed(true);
     }
     void TearDown() override
     {
@@ -58,8 +58,7 @@ TEST_F(WorldRequestsTest, BoxesTurnIntoTheirRequests)
     fields.U16();
     EXPECT_EQ(fields.U32(), 4u);
     EXPECT_EQ(fields.U32(), 11u);
-    EXPECT_FALSE(LocalPlayer().Reports().MoveReport().IsAllowed())
-        << "no movement reports until the new world takes it in";
+    EXPECT_FALSE(LocalPlayer().MoveReport().IsAllowed()) << "no movement reports until the new world takes it in";
 
     const auto boxEnter = peer.WaitFor(4, 11);
     ASSERT_TRUE(boxEnter.has_value());

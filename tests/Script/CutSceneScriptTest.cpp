@@ -140,7 +140,7 @@ protected:
         Vision::GetTimer()->SetTimeDifference(dt);
         Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
     }
-    bool Locked() const { return !CObjectMng::FindMyPlayer()->Input().InputLock().IsInputEnabled(); }
+    bool Locked() const { return !CObjectMng::FindMyPlayer()->InputLock().IsInputEnabled(); }
     // What the scene script's hook was told, in order.
     std::string Closed()
     {
@@ -411,17 +411,17 @@ TEST_F(CutSceneScriptTest, TheStartEndsTheRunningSkillAndTheEndGivesBackTheWorld
         // What the cut-scene itself summoned and played.
         CMonster* summon = objects->CreateMonster(hkvVec3(12, 20, 30), kSummonId, kSummonRow, nullptr, nullptr);
         ASSERT_NE(summon, nullptr);
-        character->Relations().Summons().AddSummon(1, kSummonId);
-        character->Presentation().Display().SetSkillVideoPlaying();
+        character->Summons().AddSummon(1, kSummonId);
+        character->Display().SetSkillVideoPlaying();
         if (c.skip)
             manager->Skip();
         else
             Frame(0.6f);
         ASSERT_FALSE(manager->IsPlay());
         EXPECT_EQ(summon->m_summon.fadeAway, 1);
-        EXPECT_EQ(character->Presentation().Display().IsSkillVideoPlaying(), 0) << "the skill's video stopped";
+        EXPECT_EQ(character->Display().IsSkillVideoPlaying(), 0) << "the skill's video stopped";
         EXPECT_EQ(g_nActionDataSet, c.actionMode);
-        character->Relations().Summons().ClearSummons();
+        character->Summons().ClearSummons();
         objects->DestroyMonster(kSummonId);
     }
     GameWorldManager::s_currentWorldKind = worldKind;

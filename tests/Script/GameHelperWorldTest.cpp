@@ -130,7 +130,7 @@ TEST_F(GameHelperWorldTest, ADespawnRemovesAtOnceOrDiesInTheNamedMotionAndAnUnkn
     EXPECT_EQ(Eval("Quillmarsh.GetHelper():DespawnMonster(1, 'NoSuchAnimation') return 'done'"), "done");
     EXPECT_EQ(objects->GetMonsterCount(), 1u) << "a named animation lets it die in place";
     EXPECT_TRUE(monster->IsStatus(OBJ_STATUS_DIE));
-    EXPECT_EQ(monster->Stats().GetHP(), 0.0f);
+    EXPECT_EQ(monster->GetHP(), 0.0f);
 }
 
 TEST_F(GameHelperWorldTest, ADespawnBeforeTheCharacterAppearsKeepsItFromAppearing)
@@ -166,7 +166,7 @@ TEST_F(GameHelperWorldTest, ASpawnBoxSpawnsItsFirstMonsterWithTheBoxsKeySectorAn
     EXPECT_EQ(monster->GetSectorID(), 4);
     EXPECT_EQ(monster->m_iWaypointID, 3);
     EXPECT_EQ(monster->GetPosition(), hkvVec3(10.0f, 20.0f, 0.0f));
-    EXPECT_FLOAT_EQ(monster->Locomotion().Turn().GetDestYaw(), 90.0f);
+    EXPECT_FLOAT_EQ(monster->GetDestYaw(), 90.0f);
 }
 
 TEST_F(GameHelperWorldTest, InteractionBoxesTheMusicAndTheQuestManagerAnswerScripts)

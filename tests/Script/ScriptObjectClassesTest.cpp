@@ -476,7 +476,7 @@ TEST_F(ScriptObjectClassesTest, TheLocalPlayersPoseWeaponAndAnimationMethodsReac
         SCOPED_TRACE(c.body);
         EXPECT_EQ(Eval(std::string("local me = Quillmarsh.ObjectManager():GetMyPlayer() ") + c.body), c.result);
     }
-    EXPECT_TRUE(me.Profile().Stance().GetBattlePose() != 0);
+    EXPECT_TRUE(me.Stance().GetBattlePose() != 0);
     EXPECT_FALSE(me.GetEquip()->GetEquipItem(CharacterEquipmentModels::kWeaponSlot)->GetVisible());
     EXPECT_EQ(me.GetAnimName(me.GetCurrentAnimKey()), "B_Stand");
 }

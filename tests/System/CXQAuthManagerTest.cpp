@@ -467,12 +467,12 @@ TEST_F(CXQAuthManagerTest, CashShopOpensOnceInTheOverlayAndReportsItsTime)
     CMyPlayer& player = *objects.GetMyPlayer();
     player.SetMoving(true);
     manager.Update();
-    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player.InputLock().IsInputEnabled());
     EXPECT_FALSE(player.IsMoving()) << "the overlay stops the player";
     CGameServerTimeManager::GetInstance().SetServerTime(1095);
     Storefront::Testing::PlayerClosesOverlay();
     manager.Update();
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     EXPECT_EQ(CashCloses(), std::vector<int32_t>{95});
 
     // The player opening the overlay himself changes nothing.
@@ -480,7 +480,7 @@ TEST_F(CXQAuthManagerTest, CashShopOpensOnceInTheOverlayAndReportsItsTime)
     Storefront::Testing::PlayerOpensOverlay();
     Storefront::Testing::PlayerClosesOverlay();
     manager.Update();
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     EXPECT_TRUE(player.IsMoving());
     EXPECT_EQ(CashCloses().size(), 1u);
 }

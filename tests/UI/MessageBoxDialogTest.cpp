@@ -81,7 +81,7 @@ protected:
     Testing::ScriptedPanel_cl* panel = nullptr;
     MessageBoxDialog_cl* box = nullptr;
     CObjectMng objects;
-    bool InputLocked() const { return !objects.GetMyPlayer()->Input().InputLock().IsInputEnabled(); }
+    bool InputLocked() const { return !objects.GetMyPlayer()->InputLock().IsInputEnabled(); }
     std::vector<int32_t> answers;
 };
 

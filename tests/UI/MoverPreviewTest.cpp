@@ -77,7 +77,7 @@ protected:
     {
         auto* mover = static_cast<CMoverEx*>(Vision::Game.CreateEntity("CMoverEx", kParking, model));
         mover->InitialObjectInfo(id, 0, "preview");
-        mover->Locomotion().Turn().SetInstantTurn(1);
+        mover->Turn().SetInstantTurn(1);
         return mover;
     }
 
@@ -125,7 +125,7 @@ TEST_F(MoverPreviewTest, StandingCharactersOfTwoSizesAreFramedByTheirHeight)
         preview->Update(0.016f);
         ExpectPlacedNear(CameraPosition(), kParking + hkvVec3(0.0f, -c.expectedDistance, c.expectedHeight));
         EXPECT_TRUE(preview->GetCamera()->GetDirection().isEqual(hkvVec3(0, 1, 0), 1e-5f));
-        EXPECT_EQ(mover->Presentation().Display().IsPreviewModel(), 1);
+        EXPECT_EQ(mover->Display().IsPreviewModel(), 1);
     }
 }
 

@@ -233,7 +233,7 @@ TEST_F(CharacterCreationTest, AnActionMotionDrawsTheWeaponInTheLongViewAndPlaysO
 
     LandCamera();
     EXPECT_EQ(preview->GetEquippedItem(0), Testing::kSword);
-    EXPECT_TRUE(preview->Profile().Stance().GetBattlePose() != 0);
+    EXPECT_TRUE(preview->Stance().GetBattlePose() != 0);
     customizing->OnPanelUpdate();
     EXPECT_EQ(preview->MotionState().GetPlayedAnimations(), std::vector<std::string>{"Anim_Dance"});
     EXPECT_FALSE(customizing->IsActionBusy());

@@ -112,7 +112,7 @@ TEST_F(CharacterSelectTest, SelectingASlotDressesThePreviewAndFramesItWithTheSel
     EXPECT_EQ(preview->GetNameW(), u"Ria");
     EXPECT_EQ(preview->GetEquippedItem(0), Testing::kSword);
     EXPECT_EQ(preview->GetEquippedUpgrade(0), 3);
-    EXPECT_TRUE(preview->Profile().Stance().GetBattlePose() != 0);
+    EXPECT_TRUE(preview->Stance().GetBattlePose() != 0);
     EXPECT_EQ(preview->MotionState().GetLobbyPose(), 9);
     EXPECT_EQ(preview->GetOrientationYaw(), 0.0f);
     EXPECT_EQ(preview->GetMoverStateFlags() & CPlayer::kPreviewStateFlag, CPlayer::kPreviewStateFlag);

@@ -68,7 +68,7 @@ bool DiesStandingInTheAir(const CMoverEx& mover)
     constexpr uint8_t kStandingDeathKind = 5;
     const auto* monster = dynamic_cast<const CMonster*>(&mover);
     return monster && monster->GetRow() && monster->GetRow()->dieType == kStandingDeathKind &&
-           mover.Profile().Identity().GetMonsterKind() == 2 && mover.Profile().Identity().GetMoverClass() == 1;
+           mover.Identity().GetMonsterKind() == 2 && mover.Identity().GetMoverClass() == 1;
 }
 
 // A death held back by its delay is carried out: on the ground by its death motion, in the air by falling dead.
@@ -76,7 +76,7 @@ void FinishDelayedDeath(CMoverEx& mover)
 {
     mover.m_fDeathDelay = 0.0f;
     mover.m_fDeathDelayLimit = 0.0f;
-    mover.Combat().Death().ResetDieType();
+    mover.Death().ResetDieType();
     mover.ClearStatus(OBJ_STATUS_DEATH);
     if (!mover.IsFlying())
         mover.RealDie(mover.IsHitDown() ? eMotion_DeathDown : eMotion_DeathStand);
@@ -89,11 +89,11 @@ void FinishDelayedDeath(CMoverEx& mover)
 // In the local simulation a phase change that waits for its time plays the new phase's motion when it comes.
 void RunPendingPhaseChange(CMoverEx& mover, float dt)
 {
-    if (!IsLocalSimulation() || !mover.Profile().Phase().RunChangeDelay(dt)) return;
-    const int32_t key = mover.GetAnimIndex(mover.Profile().Phase().GetChangeAnimation());
-    mover.ChangePhase(mover.Profile().Phase().GetPendingPhase());
-    mover.Profile().Phase().SetSpecialHitMotion(mover.AnimKeyToMotion(key));
-    mover.ChangeMotion(mover.Profile().Phase().GetSpecialHitMotion(), 1, 1);
+    if (!IsLocalSimulation() || !mover.Phase().RunChangeDelay(dt)) return;
+    const int32_t key = mover.GetAnimIndex(mover.Phase().GetChangeAnimation());
+    mover.ChangePhase(mover.Phase().GetPendingPhase());
+    mover.Phase().SetSpecialHitMotion(mover.AnimKeyToMotion(key));
+    mover.ChangeMotion(mover.Phase().GetSpecialHitMotion(), 1, 1);
 }
 } // namespace
 
@@ -119,22 +119,22 @@ void CMoverEx::InitFunction()
     // The animation set is built when the character enters the game.
     if (GetRegistrationCount() == 0) RegisterAnimations();
     CheckTurnAnimations();
-    m_presentation.Fade().ResetAlphaFade(*this);
+    m_fade.ResetAlphaFade();
     SetTraceAccuracy(1);
     m_pEffectHandler = std::make_unique<CMoverEffectHandler_cl>(this);
     m_pEffectHandler->RegisterCallbacks();
     const int32_t visualType = VScopeVisualizer::GetScopeVisualType();
     ShowHitCollision(visualType == 2 || visualType == 3);
-    if (m_surroundings.Interaction().IsFiledWithManager())
-        InterActionManager::GetInstance().AddEntity(this, m_surroundings.Interaction().GetManagerKind());
+    if (m_interaction.IsFiledWithManager())
+        InterActionManager::GetInstance().AddEntity(this, m_interaction.GetManagerKind());
 }
 
 void CMoverEx::DeInitFunction()
 {
-    m_presentation.Fade().RestoreVisibility(*this);
+    m_fade.RestoreVisibility();
     CMover::DeInitFunction();
-    if (m_surroundings.Interaction().IsFiledWithManager())
-        InterActionManager::GetInstance().RemoveEntity(this, m_surroundings.Interaction().GetManagerKind());
+    if (m_interaction.IsFiledWithManager())
+        InterActionManager::GetInstance().RemoveEntity(this, m_interaction.GetManagerKind());
 }
 
 // Turns the character to the yaw (degrees), keeping its pitch and roll.
@@ -147,10 +147,10 @@ void CMoverEx::SetYaw(float yaw)
 // character and a mode other than 3, take it at once too.
 void CMoverEx::SetDestYawMode(float yaw, uint8_t mode)
 {
-    m_locomotion.Turn().SetDestYaw(yaw);
+    m_turn.SetDestYaw(yaw);
     if (mode == 1)
         SetOrientationYaw(yaw);
-    else if (m_locomotion.Turn().IsInstantTurn() && mode != 3)
+    else if (m_turn.IsInstantTurn() && mode != 3)
         SetYaw(yaw);
 }
 
@@ -205,19 +205,19 @@ void OnUpperBodyAnimationPlayedOut(CMoverEx& mover)
     if (mover.m_bUpperBodyBlend && mover.m_iUpperBodyAnim != -1 && mover.CurrentAction().GetStage() != 3)
     {
         mover.GetNextMotion();
-        mover.BlendInUpperBodyAnimation(mover.SkillAction().Charge().GetTime(), mover.m_iUpperBodyAnim, 1,
+        mover.BlendInUpperBodyAnimation(mover.Charge().GetTime(), mover.m_iUpperBodyAnim, 1,
                                         mover.Stats().GetAttackSpeedRate(), 0.0f);
         return;
     }
     mover.BlendOutUpperBodyAnimation();
-    if (!mover.SkillAction().ExtraInput().IsExtraInputAnimation(mover)) mover.ClearMotion();
+    if (!mover.ExtraInput().IsExtraInputAnimation()) mover.ClearMotion();
 }
 
 // The movement step, or the motion that follows when a move has ended.
 void UpdateMovement(CMoverEx& mover)
 {
     // A character held at its attacker moves with the attacker instead.
-    if (!mover.Relations().Grab().IsAttachFree()) return;
+    if (!mover.Grab().IsAttachFree()) return;
     if (mover.CheckMoveTick(1))
         mover.MoveTick();
     else if (mover.IsStatus(OBJ_STATUS_DEATH) || !IsMoveMotionType(mover.m_sMotion))
@@ -233,7 +233,7 @@ void UpdateMovement(CMoverEx& mover)
 
 void ReportFall(CMoverEx& mover)
 {
-    mover.Locomotion().FallCheck().MarkReported();
+    mover.FallCheck().MarkReported();
     const std::string text =
         OS::Format("CheckLandZPos Name:%s, MapID:%d, IsMYPlayer:%d, UID : %d, Droping Occur Z: %f, Type :%d",
                    mover.GetName().c_str(), CurrentMapId(), mover.IsMyPlayer() ? 1 : 0,
@@ -246,8 +246,8 @@ void ReportFall(CMoverEx& mover)
 // apart, ending below 0) is reported once in its life.
 void UpdateFallCheck(CMoverEx& mover, float dt)
 {
-    if (mover.Locomotion().FallCheck().IsReported() || mover.HasLocationState(CMoverEx::LOCATION_LOCKED)) return;
-    if (mover.Locomotion().FallCheck().Step(mover.GetPosition(), dt)) ReportFall(mover);
+    if (mover.FallCheck().IsReported() || mover.HasLocationState(CMoverEx::LOCATION_LOCKED)) return;
+    if (mover.FallCheck().Step(mover.GetPosition(), dt)) ReportFall(mover);
 }
 
 // The delays run on the character's own clock; every entry whose delay has passed runs, oldest first.
@@ -269,11 +269,11 @@ void RunDueActions(CMoverEx& mover, float dt)
 // An extra-input window whose end time has come closes, and the action moves on unless it is in its end stage.
 void CloseExtraInputWindowWhenDue(CMoverEx& mover)
 {
-    if (!mover.SkillAction().ExtraInput().IsOpen() || mover.SkillAction().ExtraInput().GetEndTime() <= 0.0f) return;
+    if (!mover.ExtraInput().IsOpen() || mover.ExtraInput().GetEndTime() <= 0.0f) return;
     const IVTimer* timer = Vision::GetTimer();
-    if (!timer || !mover.SkillAction().ExtraInput().IsWindowDue(timer->GetTime())) return;
-    mover.SkillAction().Charge().EndTime();
-    mover.SkillAction().ExtraInput().Finish();
+    if (!timer || !mover.ExtraInput().IsWindowDue(timer->GetTime())) return;
+    mover.Charge().EndTime();
+    mover.ExtraInput().Finish();
     if (mover.CurrentAction().GetStage() != 3) mover.ClearMotion();
 }
 
@@ -281,7 +281,7 @@ void UpdateBossDirecting(CMoverEx& mover, float dt)
 {
     if (!mover.m_bBossDirecting) return;
     mover.m_fBossDirectingTime -= dt;
-    if (mover.m_fBossDirectingTime <= 0.0f) CharacterDisplay::SetBossDepthDirecting(mover, false, 0.0f);
+    if (mover.m_fBossDirectingTime <= 0.0f) mover.Display().SetBossDepthDirecting(false, 0.0f);
 }
 
 // The damage flash brightens to its peak, then fades and ends.
@@ -330,7 +330,7 @@ void UpdateUpperDamage(CMoverEx& mover, float dt)
 void UpdateShadows(CMoverEx& mover, float dt)
 {
     if (mover.IsStatus(OBJ_STATUS_DEATH) || mover.IsStatus(OBJ_STATUS_DIE)) return;
-    if (!mover.Presentation().Display().RunShadowCheck(dt)) return;
+    if (!mover.Display().RunShadowCheck(dt)) return;
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     if (!GameWorldManager::GetInstance().IsInMazeOfType(kBlobShadowMazeKind))
     {
@@ -347,7 +347,7 @@ void UpdateShadows(CMoverEx& mover, float dt)
 bool RunDeathFade(CMoverEx& mover, float dt)
 {
     if (mover.m_bDeathDirection == 1) return false;
-    if (mover.m_fDeathDelay > 0.0f && mover.Combat().Death().GetDieType() == CharacterDeath::kAfterReaction)
+    if (mover.m_fDeathDelay > 0.0f && mover.Death().GetDieType() == CharacterDeath::kAfterReaction)
     {
         mover.m_fDeathDelayLimit -= dt;
         mover.m_fDeathDelay -= dt;
@@ -355,11 +355,11 @@ bool RunDeathFade(CMoverEx& mover, float dt)
         return false;
     }
     // The body stays while its death directing plays.
-    if (CharacterDeath::IsDeathDirecting(mover)) return false;
+    if (mover.Death().IsDeathDirecting()) return false;
     mover.m_fDieFadeTime -= dt;
-    if (mover.m_fDieFadeTime > 0.0f || mover.Combat().Death().GetDieType() == CharacterDeath::kNoReaction) return false;
+    if (mover.m_fDieFadeTime > 0.0f || mover.Death().GetDieType() == CharacterDeath::kNoReaction) return false;
     const bool fadeKeepsIt = mover.m_fDeathFadeLimit > 0.0f && mover.m_fDeathFadeLimit > mover.m_fDeathFade;
-    if (mover.Presentation().Fade().IsBodyFadeRunning() || fadeKeepsIt || mover.m_bNeverRemove) return true;
+    if (mover.Fade().IsBodyFadeRunning() || fadeKeepsIt || mover.m_bNeverRemove) return true;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(mover.GetID());
     return true;
 }
@@ -367,10 +367,10 @@ bool RunDeathFade(CMoverEx& mover, float dt)
 // A character shown again puts its equipment, their effects and its buff effects back.
 void RefreshShownEquipment(CMoverEx& mover)
 {
-    CharacterEquipmentModels::SyncEquipAnimation(mover);
-    CharacterEquipmentModels::UpdateWeaponVisibility(mover);
+    mover.EquipmentModels().SyncEquipAnimation();
+    mover.EquipmentModels().UpdateWeaponVisibility();
     for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
-        CharacterEquipmentModels::AttachEquipEffect(mover, slot);
+        mover.EquipmentModels().AttachEquipEffect(slot);
     mover.ReattachBuffEffects();
 }
 } // namespace
@@ -383,18 +383,18 @@ void CMoverEx::PreThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
-    if (m_combat.Invincibility().RunDown(dt)) SetInvincibleActor(0);
-    m_relations.ActionArea().UpdateFollowTarget(*this);
-    m_relations.Grab().UpdateAttachToAttacker(*this);
-    if (m_relations.ActionArea().IsActive())
+    if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
+    m_actionArea.UpdateFollowTarget();
+    m_grab.UpdateAttachToAttacker();
+    if (m_actionArea.IsActive())
     {
-        if (m_relations.ActionArea().RunDown(dt))
+        if (m_actionArea.RunDown(dt))
         {
-            m_relations.ActionArea().SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
-            CharacterActionArea::EndActionArea(*this);
+            m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+            ActionArea().EndActionArea();
         }
         else
-            m_relations.ActionArea().UpdateActionArea(*this);
+            m_actionArea.UpdateActionArea();
     }
     if (upperBodyRan && !IsUpperBodyAnimationPlaying()) OnUpperBodyAnimationPlayedOut(*this);
     UpdateMovement(*this);
@@ -403,8 +403,8 @@ void CMoverEx::PreThinkFunction()
     UpdateActionTime(dt);
     UpdateReactionSkillTimer(dt);
     UpdateSecondReactionSkillTimer(dt);
-    m_presentation.TargetMarks().UpdateHudMarkers(*this);
-    m_relations.Summons().UpdateSummonFollow(GetPosition(), GetOrientationYaw());
+    m_targetMarks.UpdateHudMarkers(*this);
+    m_summons.UpdateSummonFollow(GetPosition(), GetOrientationYaw());
     UpdateFallCheck(*this, dt);
 }
 
@@ -414,35 +414,35 @@ void CMoverEx::ThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     if (!g_Process.IsCutSceneUserLocked() && !IsRiding()) CheckIdleTime();
     RunDueActions(*this, dt);
-    m_combat.SlowTime().UpdateSlowTimes(*this, dt);
+    m_slowTime.UpdateSlowTimes(dt);
     RunDown(m_fHitSoundDelay, dt);
-    m_presentation.Fade().UpdateAlphaFade(*this, dt);
-    m_combat.CounterStance().RunDown(dt);
+    m_fade.UpdateAlphaFade(dt);
+    m_counterStance.RunDown(dt);
     CloseExtraInputWindowWhenDue(*this);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(*this, dt)) return;
-    m_presentation.Fade().UpdateInvisibility(*this, dt);
+    m_fade.UpdateInvisibility(dt);
     UpdateBossDirecting(*this, dt);
     UpdateDamageFlash(*this, dt);
-    m_presentation.Aura().UpdateStateEffect(*this, dt);
+    m_aura.UpdateStateEffect(dt);
     UpdateEscapeDamage(*this, dt);
-    if (m_surroundings.Interaction().RunDown(dt)) FinishInteraction();
+    if (m_interaction.RunDown(dt)) FinishInteraction();
     UpdateUpperDamage(*this, dt);
-    m_locomotion.ForcedMove().UpdateWander(*this, dt);
-    m_locomotion.ForcedMove().UpdateApproach(*this, dt);
+    m_forcedMove.UpdateWander(dt);
+    m_forcedMove.UpdateApproach(dt);
     ProcessBuffStatus(dt);
-    CharacterDisplay::UpdateOverheadTexts(*this, dt);
+    Display().UpdateOverheadTexts(dt);
     RunPendingPhaseChange(*this, dt);
     UpdateTurn(dt);
     if (m_pEffectHandler) m_pEffectHandler->Update(dt);
     CheckEventBoxes();
-    CharacterMovement::DrawScopeVisualizerPath(*this);
+    Movement().DrawScopeVisualizerPath();
     UpdateShadows(*this, dt);
     m_action.RunTriggerPlayLock(dt);
     // A broken super armour that loops ends its loop when the loop time has run out.
-    if (m_combat.SuperArmorBreak().RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
-    m_relations.Summons().RunDownRecordCard(dt);
-    CharacterDisplay::HideParticlesInCutScene(*this);
+    if (m_superArmorBreak.RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
+    m_summons.RunDownRecordCard(dt);
+    Display().HideParticlesInCutScene();
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each
     // character's own does.
     if (!g_Process.IsPlaySceneCurrent()) MeshAttachmentManager::GetInstance().Update();
@@ -456,18 +456,18 @@ void CMoverEx::CheckEventBoxes()
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     if ((scene.GetState() & kBoxTestsOff) != 0)
     {
-        m_surroundings.EventBoxes().SetProbePoint(probe);
+        m_eventBoxes.SetProbePoint(probe);
         return;
     }
     std::vector<VEventBox*> entered;
-    for (const int32_t id : m_surroundings.EventBoxes().GetTestedBoxes())
+    for (const int32_t id : m_eventBoxes.GetTestedBoxes())
     {
         VEventBox* box = scene.FindEventBox(id);
         if (!box || box->CheckState(kBoxTestsOff)) continue;
-        if (SegmentMeetsBox(*box, m_surroundings.EventBoxes().GetProbePoint(), probe))
+        if (SegmentMeetsBox(*box, m_eventBoxes.GetProbePoint(), probe))
         {
             if (box->CheckState(kBoxInside))
-                m_surroundings.EventBoxes().SetProbePoint(probe);
+                m_eventBoxes.SetProbePoint(probe);
             else if (std::find(entered.begin(), entered.end(), box) == entered.end())
                 entered.push_back(box);
         }
@@ -482,7 +482,7 @@ void CMoverEx::CheckEventBoxes()
         box->SetState(kBoxInside);
         scene.FireCollision(box, true);
     }
-    m_surroundings.EventBoxes().SetProbePoint(probe);
+    m_eventBoxes.SetProbePoint(probe);
 }
 
 // ---- life ----
@@ -496,7 +496,7 @@ void CMoverEx::Destroy()
     CMyPlayer* myPlayer = objects ? objects->GetMyPlayer() : nullptr;
     if (objects) objects->RemoveChainsOfOwner(this);
     // A grab outlives neither of its two characters: the one left behind is free again.
-    m_relations.Grab().FreeAttachPartners(*this);
+    m_grab.FreeAttachPartners();
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, true);
     if (m_pEffectHandler) m_pEffectHandler->DeregisterCallbacks();
@@ -506,14 +506,14 @@ void CMoverEx::Destroy()
         myPlayer->Picking().SetPickedMover(nullptr);
     if (myPlayer)
     {
-        myPlayer->Targeting().LockOn().ForgetLockOnTarget(GetID());
-        myPlayer->Targeting().OutOfView().ReleaseTrackedMover(GetID());
+        myPlayer->LockOn().ForgetLockOnTarget(GetID());
+        myPlayer->OutOfView().ReleaseTrackedMover(GetID());
     }
     // Summons go with their summoner whether or not a local player exists.
     ReleaseSummonsOfDestroyed();
-    m_surroundings.EventBoxes().Clear();
+    m_eventBoxes.Clear();
     m_action.ReleaseEffect();
-    m_locomotion.Collision().ReleaseMesh();
+    m_collision.ReleaseMesh();
     m_buffs.RevokeAllSkills();
     m_attachedEntities.clear();
 }
@@ -523,15 +523,15 @@ void CMoverEx::SceneChanged()
 {
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
     m_vSafePos.setZero();
-    m_locomotion.Jump().ClearAirFallPending();
-    m_relations.Summons().DestroySummons();
+    m_jump.ClearAirFallPending();
+    m_summons.DestroySummons();
     ClearAttackTargets();
-    m_surroundings.Interaction().Clear();
+    m_interaction.Clear();
     // The attached entities go with the old world.
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, false);
     CMover::SceneChanged();
-    m_presentation.Display().ClearStatusParticle();
+    m_display.ClearStatusParticle();
     m_buffs.SetBuffMotion(eMotion_None);
 }
 
@@ -542,10 +542,10 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
     if (show && (IsStatus(OBJ_STATUS_VIEW_LIMIT) || (GetAlpha() == 0.0f && !m_bKeepWhileFading))) return;
     const bool wasVisible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
-    CharacterEquipmentModels::SetEquipAnimationsAlwaysUpdated(*this, show != 0);
+    EquipmentModels().SetEquipAnimationsAlwaysUpdated(show != 0);
     if (show && !wasVisible) RefreshShownEquipment(*this);
     if (CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, summonId] : m_relations.Summons().GetSummons())
+        for (const auto& [key, summonId] : m_summons.GetSummons())
             if (CMoverEx* summon = objects->GetMonster(summonId)) summon->SetVisiblePlayer(show);
     const bool changed = wasVisible != (show != 0);
     vHavokCharacterController* controller = GetPhysicsControl();

@@ -5,18 +5,50 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/Action/Fwd.h"
+#include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
+#include "GameClient/GameObject/Character/CharacterActionArea.h"
+#include "GameClient/GameObject/Character/CharacterActionData.h"
 #include "GameClient/GameObject/Character/CharacterActionDataSet.h"
+#include "GameClient/GameObject/Character/CharacterActionTriggers.h"
+#include "GameClient/GameObject/Character/CharacterAura.h"
+#include "GameClient/GameObject/Character/CharacterBreakableParts.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
-#include "GameClient/GameObject/Character/CharacterCombat.h"
+#include "GameClient/GameObject/Character/CharacterCast.h"
+#include "GameClient/GameObject/Character/CharacterCharge.h"
+#include "GameClient/GameObject/Character/CharacterCollision.h"
+#include "GameClient/GameObject/Character/CharacterCounterStance.h"
+#include "GameClient/GameObject/Character/CharacterDeath.h"
+#include "GameClient/GameObject/Character/CharacterDisplay.h"
+#include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
-#include "GameClient/GameObject/Character/CharacterLocomotion.h"
-#include "GameClient/GameObject/Character/CharacterPresentation.h"
-#include "GameClient/GameObject/Character/CharacterProfile.h"
-#include "GameClient/GameObject/Character/CharacterRelations.h"
-#include "GameClient/GameObject/Character/CharacterSkillAction.h"
+#include "GameClient/GameObject/Character/CharacterEventBoxes.h"
+#include "GameClient/GameObject/Character/CharacterExtraInput.h"
+#include "GameClient/GameObject/Character/CharacterFade.h"
+#include "GameClient/GameObject/Character/CharacterFallCheck.h"
+#include "GameClient/GameObject/Character/CharacterForcedMove.h"
+#include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterGroundTarget.h"
+#include "GameClient/GameObject/Character/CharacterHitState.h"
+#include "GameClient/GameObject/Character/CharacterIdentity.h"
+#include "GameClient/GameObject/Character/CharacterIdle.h"
+#include "GameClient/GameObject/Character/CharacterInteraction.h"
+#include "GameClient/GameObject/Character/CharacterInvincibility.h"
+#include "GameClient/GameObject/Character/CharacterJump.h"
+#include "GameClient/GameObject/Character/CharacterLinks.h"
+#include "GameClient/GameObject/Character/CharacterMotionStop.h"
+#include "GameClient/GameObject/Character/CharacterMovement.h"
+#include "GameClient/GameObject/Character/CharacterMoveMotion.h"
+#include "GameClient/GameObject/Character/CharacterPhase.h"
+#include "GameClient/GameObject/Character/CharacterReactionSkills.h"
+#include "GameClient/GameObject/Character/CharacterSlowTime.h"
+#include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
-#include "GameClient/GameObject/Character/CharacterSurroundings.h"
+#include "GameClient/GameObject/Character/CharacterSummons.h"
+#include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
+#include "GameClient/GameObject/Character/CharacterTargetMarks.h"
+#include "GameClient/GameObject/Character/CharacterTrace.h"
+#include "GameClient/GameObject/Character/CharacterTurn.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -50,26 +82,158 @@ public:
     ~CMoverEx() override;
 
     // ---- the character's parts, each owned by value ----
-    CharacterLocomotion& Locomotion() { return m_locomotion; }
-    const CharacterLocomotion& Locomotion() const { return m_locomotion; }
     CharacterStats& Stats() { return m_stats; }
     const CharacterStats& Stats() const { return m_stats; }
-    CharacterCombat& Combat() { return m_combat; }
-    const CharacterCombat& Combat() const { return m_combat; }
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
-    CharacterProfile& Profile() { return m_profile; }
-    const CharacterProfile& Profile() const { return m_profile; }
-    CharacterSurroundings& Surroundings() { return m_surroundings; }
-    const CharacterSurroundings& Surroundings() const { return m_surroundings; }
-    CharacterRelations& Relations() { return m_relations; }
-    const CharacterRelations& Relations() const { return m_relations; }
     CharacterBuffs& Buffs() { return m_buffs; }
     const CharacterBuffs& Buffs() const { return m_buffs; }
-    CharacterPresentation& Presentation() { return m_presentation; }
-    const CharacterPresentation& Presentation() const { return m_presentation; }
-    CharacterSkillAction& SkillAction() { return m_skillAction; }
-    const CharacterSkillAction& SkillAction() const { return m_skillAction; }
+    // The models of what the character wears.
+    CharacterEquipmentModels& EquipmentModels() { return m_equipmentModels; }
+    const CharacterEquipmentModels& EquipmentModels() const { return m_equipmentModels; }
+
+    // How the character is shown: the display state, the alpha fades and invisibility, the aura and the marks
+    // over it.
+    CharacterDisplay& Display() { return m_display; }
+    const CharacterDisplay& Display() const { return m_display; }
+    CharacterFade& Fade() { return m_fade; }
+    const CharacterFade& Fade() const { return m_fade; }
+    CharacterAura& Aura() { return m_aura; }
+    const CharacterAura& Aura() const { return m_aura; }
+    CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
+    const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
+
+    // What hits do to the character and how it stands up to them: what the hits leave on it, its death, the timed
+    // invincibility, the super armour's break, the counter stance, the breakable parts and the weight of hits (freezes
+    // and slow-downs).
+    CharacterHitState& HitState() { return m_hitState; }
+    const CharacterHitState& HitState() const { return m_hitState; }
+    // The die type, the air death, and the death carried out and told once.
+    CharacterDeath& Death() { return m_death; }
+    const CharacterDeath& Death() const { return m_death; }
+    CharacterInvincibility& Invincibility() { return m_invincibility; }
+    const CharacterInvincibility& Invincibility() const { return m_invincibility; }
+    CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }
+    const CharacterSuperArmorBreak& SuperArmorBreak() const { return m_superArmorBreak; }
+    CharacterCounterStance& CounterStance() { return m_counterStance; }
+    const CharacterCounterStance& CounterStance() const { return m_counterStance; }
+    CharacterBreakableParts& BreakableParts() { return m_breakableParts; }
+    const CharacterBreakableParts& BreakableParts() const { return m_breakableParts; }
+    CharacterSlowTime& SlowTime() { return m_slowTime; }
+    const CharacterSlowTime& SlowTime() const { return m_slowTime; }
+
+    // How the character moves about: the turning, the movement and the motion it plays, the vertical move, the forced
+    // moves, the fall watch, the server's motion stop, the idle fidget and the collision shape.
+    CharacterTurn& Turn() { return m_turn; }
+    const CharacterTurn& Turn() const { return m_turn; }
+    CharacterMovement& Movement() { return m_movement; }
+    const CharacterMovement& Movement() const { return m_movement; }
+    CharacterMoveMotion& MoveMotion() { return m_moveMotion; }
+    const CharacterMoveMotion& MoveMotion() const { return m_moveMotion; }
+    CharacterJump& Jump() { return m_jump; }
+    const CharacterJump& Jump() const { return m_jump; }
+    CharacterForcedMove& ForcedMove() { return m_forcedMove; }
+    const CharacterForcedMove& ForcedMove() const { return m_forcedMove; }
+    CharacterFallCheck& FallCheck() { return m_fallCheck; }
+    const CharacterFallCheck& FallCheck() const { return m_fallCheck; }
+    CharacterMotionStop& MotionStop() { return m_motionStop; }
+    const CharacterMotionStop& MotionStop() const { return m_motionStop; }
+    CharacterIdle& Idle() { return m_idle; }
+    const CharacterIdle& Idle() const { return m_idle; }
+    CharacterCollision& Collision() { return m_collision; }
+    const CharacterCollision& Collision() const { return m_collision; }
+
+    // What the character is and how it holds itself: its identity beyond the object type, the phase a monster is in,
+    // its stance and the special option values the server gives it.
+    CharacterIdentity& Identity() { return m_identity; }
+    const CharacterIdentity& Identity() const { return m_identity; }
+    CharacterPhase& Phase() { return m_phase; }
+    const CharacterPhase& Phase() const { return m_phase; }
+    CharacterStance& Stance() { return m_stance; }
+    const CharacterStance& Stance() const { return m_stance; }
+    CharacterAbilities& Abilities() { return m_abilities; }
+    const CharacterAbilities& Abilities() const { return m_abilities; }
+
+    // The other game objects the character is bound to, by object id: the monsters it summoned and its summoner, the
+    // partner of a grab, the objects it is linked to (its carrier, its stall, the entity it follows), the target a
+    // trace follower heads for, and the characters its action area sweeps along.
+    CharacterSummons& Summons() { return m_summons; }
+    const CharacterSummons& Summons() const { return m_summons; }
+    CharacterGrab& Grab() { return m_grab; }
+    const CharacterGrab& Grab() const { return m_grab; }
+    CharacterLinks& Links() { return m_links; }
+    const CharacterLinks& Links() const { return m_links; }
+    CharacterTrace& Trace() { return m_trace; }
+    const CharacterTrace& Trace() const { return m_trace; }
+    // The action area, the follow of the characters it sweeps along and the body contact.
+    CharacterActionArea& ActionArea() { return m_actionArea; }
+    const CharacterActionArea& ActionArea() const { return m_actionArea; }
+
+    // The state of the character's skill actions beside the action itself: the action data the actions are described
+    // by, what their triggers keep, the cast in stages, the charge input, the divergence, the extra input and the
+    // reaction-skill windows.
+    CharacterActionData& ActionData() { return m_actionData; }
+    const CharacterActionData& ActionData() const { return m_actionData; }
+    CharacterActionTriggers& ActionTriggers() { return m_actionTriggers; }
+    const CharacterActionTriggers& ActionTriggers() const { return m_actionTriggers; }
+    CharacterCast& Cast() { return m_cast; }
+    const CharacterCast& Cast() const { return m_cast; }
+    CharacterCharge& Charge() { return m_charge; }
+    const CharacterCharge& Charge() const { return m_charge; }
+    CharacterDivergence& Divergence() { return m_divergence; }
+    const CharacterDivergence& Divergence() const { return m_divergence; }
+    CharacterExtraInput& ExtraInput() { return m_extraInput; }
+    const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
+    CharacterReactionSkills& ReactionSkills() { return m_reactionSkills; }
+    const CharacterReactionSkills& ReactionSkills() const { return m_reactionSkills; }
+
+    // What the character has to do with the places of its scene: the event boxes it raises and can be moved to, where
+    // its skills aim at the ground, and its interaction with world objects.
+    CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
+    const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
+    CharacterGroundTarget& GroundTarget() { return m_groundTarget; }
+    const CharacterGroundTarget& GroundTarget() const { return m_groundTarget; }
+    CharacterInteraction& Interaction() { return m_interaction; }
+    const CharacterInteraction& Interaction() const { return m_interaction; }
+
+    // ---- what the parts do, answered by the character itself ----
+    float GetDestYaw() const { return m_turn.GetDestYaw(); }
+    float GetHP() const { return m_stats.GetHP(); }
+    float GetMaxHP() const { return m_stats.GetMaxHP(); }
+    void SetDestPitch(float pitch) { m_turn.SetDestPitch(pitch); }
+    void SetAlphaFade(float from, float to, float duration, int32_t kind)
+    {
+        m_fade.SetAlphaFade(from, to, duration, kind);
+    }
+    void SyncEquipAnimation() { m_equipmentModels.SyncEquipAnimation(); }
+    void SetInvisible(int32_t on, int32_t flags, int32_t endMode, int32_t param)
+    {
+        m_fade.SetInvisible(on, flags, endMode, param);
+    }
+    uint8_t GetActionType(const tb_Skill* action) const { return m_divergence.GetActionType(action); }
+    bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const
+    {
+        return m_action.IsAttackJudgmentEnabled(trigger);
+    }
+    void RefreshMoveSpeed() { m_stats.RefreshMoveSpeed(); }
+    void StartVerticalMove(float height, int32_t flag, bool flying) { m_jump.StartVerticalMove(height, flag, flying); }
+    void ReleaseAttachToAttacker() { m_grab.ReleaseAttachToAttacker(); }
+    void UpdateWeaponVisibility() { m_equipmentModels.UpdateWeaponVisibility(); }
+    void SetCharging(int32_t on) { m_charge.SetCharging(on); }
+    bool DropToFloor() { return m_actionArea.DropToFloor(); }
+    void OnChargeTargets() { m_targetMarks.OnChargeTargets(); }
+    void FadeOutSummons(bool all) { m_summons.FadeOutSummons(all); }
+    void ClearAkashicLink() { m_summons.ClearAkashicLink(); }
+    void UpdateSlowMotion() { m_slowTime.UpdateSlowMotion(); }
+    void ResetSlowMotion() { m_slowTime.ResetSlowMotion(); }
+    void AddHitSlow(float rate, float time, float delay) { m_slowTime.AddHitSlow(rate, time, delay); }
+    MotionType SelectMoveMotion() { return m_moveMotion.SelectMoveMotion(); }
+    void LoadItem(CItem* item, int32_t setIndex) { m_equipmentModels.LoadItem(item, setIndex); }
+    void PlayUpperBodyMotion(int32_t key) { m_action.PlayUpperBodyMotion(key); }
+    bool IsBuffIconShown(uint16_t buffId) const { return m_buffs.IsBuffIconShown(buffId); }
+    bool CanReplaceBuff(int32_t slot, const tb_Buff& row) const { return m_buffs.CanReplaceBuff(slot, row); }
+    bool SetAura(uint16_t auraId) { return m_aura.SetAura(auraId); }
+    void ChangeActionMode(int32_t mode, bool force) { m_actionData.ChangeActionMode(mode, force); }
 
     float GetYaw() const { return GetOrientationYaw(); }
     void SetYaw(float yaw);
@@ -108,8 +272,8 @@ public:
     float GetSecondGaugeMax() const { return m_stats.Get(CharacterStats::kSecondGaugeMax); }
     float GetThirdGauge() const { return m_stats.Get(CharacterStats::kThirdGauge); }
     float GetThirdGaugeMax() const { return m_stats.Get(CharacterStats::kThirdGaugeMax); }
-    virtual uint8_t GetComboIndex() const { return m_skillAction.Cast().GetComboIndex(); }
-    virtual void ChangeBattlePose(uint8_t pose) { m_profile.Stance().SetBattlePose(pose); }
+    virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
+    virtual void ChangeBattlePose(uint8_t pose) { m_stance.SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
     virtual bool IsMyPlayer() const;
@@ -121,7 +285,7 @@ public:
     virtual float GetRecordCardValue() const { return 0.0f; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
-    virtual void SetHighlightStatus(bool highlight) { m_presentation.Display().SetHighlight(highlight); }
+    virtual void SetHighlightStatus(bool highlight) { m_display.SetHighlight(highlight); }
 
     // ---- motions, turning, movement, air, skill moves and permissions ----
     // Motions and animations.
@@ -177,7 +341,7 @@ public:
     virtual void OnLanded() {}
     // A jump touches down and is about to play its landing motion (11, or 36 after a dash jump).
     virtual void OnJumpLand(MotionType) {}
-    float GetJumpCurveHeight(float, float t) const { return m_locomotion.Jump().HeightAt(t); }
+    float GetJumpCurveHeight(float, float t) const { return m_jump.HeightAt(t); }
     virtual void SetPositionKeepAir(const hkvVec3& position);
     virtual void MarkTrapAtTarget(int32_t);
     // The movement report of the local player; other characters report nothing.
@@ -207,7 +371,7 @@ public:
     virtual uint8_t GetMoveResistance() const { return 0; }
 
     // The animation's own motion and the collision body.
-    virtual void SetAnimMotionDelta(bool on) { m_locomotion.Movement().SetAnimMotionDelta(on); }
+    virtual void SetAnimMotionDelta(bool on) { m_movement.SetAnimMotionDelta(on); }
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
 
@@ -278,7 +442,7 @@ public:
     virtual void DamageReaction(HitResult& hit);
     virtual MotionType ChooseHitReaction(uint8_t type, float yaw, uint8_t grade, uint8_t power);
     virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
-    virtual void DecideDieType(HitResult&) { m_combat.Death().ResetDieType(); }
+    virtual void DecideDieType(HitResult&) { m_death.ResetDieType(); }
     virtual void OnFatalHit(const HitResult&) {}
 
     // Hit reception, action cancel, a throw's follow-up and breakable parts.
@@ -358,7 +522,7 @@ public:
     virtual void RefreshActionState(const VAnimationInfo* description);
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}
-    virtual int32_t GetWeaponSetIndex() const { return m_profile.Stance().GetWeaponSetIndex(); }
+    virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
 
     // ---- stage animations, cast steps and the upper-body split of an action ----
     // A suffix that the kind of character adds to the name of the skill animation it starts.
@@ -398,14 +562,47 @@ private:
 
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
-    CharacterProfile m_profile;
-    CharacterAction m_action;
-    CharacterSkillAction m_skillAction;
-    CharacterRelations m_relations;
-    CharacterCombat m_combat;
-    CharacterPresentation m_presentation;
-    CharacterLocomotion m_locomotion;
-    CharacterStats m_stats;
-    CharacterSurroundings m_surroundings;
-    CharacterBuffs m_buffs;
+    CharacterIdentity m_identity;
+    CharacterPhase m_phase{*this};
+    CharacterStance m_stance;
+    CharacterAbilities m_abilities;
+    CharacterAction m_action{*this};
+    CharacterActionData m_actionData{*this};
+    CharacterActionTriggers m_actionTriggers{*this};
+    CharacterCast m_cast{*this};
+    CharacterCharge m_charge{*this};
+    CharacterDivergence m_divergence;
+    CharacterExtraInput m_extraInput{*this};
+    CharacterReactionSkills m_reactionSkills{*this};
+    CharacterSummons m_summons{*this};
+    CharacterGrab m_grab{*this};
+    CharacterLinks m_links;
+    CharacterTrace m_trace;
+    CharacterActionArea m_actionArea{*this};
+    CharacterHitState m_hitState{*this};
+    CharacterDeath m_death{*this};
+    CharacterInvincibility m_invincibility{*this};
+    CharacterSuperArmorBreak m_superArmorBreak;
+    CharacterCounterStance m_counterStance{*this};
+    CharacterBreakableParts m_breakableParts;
+    CharacterSlowTime m_slowTime{*this};
+    CharacterDisplay m_display{*this};
+    CharacterFade m_fade{*this};
+    CharacterAura m_aura{*this};
+    CharacterTargetMarks m_targetMarks{*this};
+    CharacterTurn m_turn{*this};
+    CharacterMovement m_movement{*this};
+    CharacterMoveMotion m_moveMotion{*this};
+    CharacterJump m_jump{*this};
+    CharacterForcedMove m_forcedMove{*this};
+    CharacterFallCheck m_fallCheck;
+    CharacterMotionStop m_motionStop;
+    CharacterIdle m_idle;
+    CharacterCollision m_collision;
+    CharacterStats m_stats{*this};
+    CharacterEventBoxes m_eventBoxes{*this};
+    CharacterGroundTarget m_groundTarget;
+    CharacterInteraction m_interaction;
+    CharacterBuffs m_buffs{*this};
+    CharacterEquipmentModels m_equipmentModels{*this};
 };

@@ -113,7 +113,7 @@ int32_t ProcessDamageFrame(CMoverEx& mover, tagACTION_BUFFER& entry)
         ScopedEntrySkill skill(mover, skillId);
         g_byActionProcessMode = switchA;
         g_byActionProcessSwitch = switchB;
-        const float destYaw = mover.Locomotion().Turn().GetDestYaw();
+        const float destYaw = mover.Turn().GetDestYaw();
         mover.SetDestYawMode(yaw == CharacterTurn::kKeepYaw ? destYaw : yaw, 1);
         mover.ActionProcess(actionIndex);
         mover.SetDestYawMode(destYaw, 1);
@@ -291,7 +291,7 @@ int32_t ProcessUserData(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t ProcessAlphaBlending(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     constexpr int32_t kFadeBody = 1;
-    if (mover.Presentation().Fade().IsInvisibleMode4(mover)) return 1;
+    if (mover.Fade().IsInvisibleMode4(mover)) return 1;
     if (const auto* trigger = static_cast<const AlphaBlendingTrigger*>(entry.pTrigger))
     {
         const float duration = trigger->m_fEnd - trigger->m_fStart;
@@ -300,17 +300,17 @@ int32_t ProcessAlphaBlending(CMoverEx& mover, tagACTION_BUFFER& entry)
             const int32_t kind = trigger->m_bFadeA && trigger->m_bFadeB ? CharacterFade::kFadeWeaponBoth
                                  : trigger->m_bFadeA                    ? CharacterFade::kFadeWeaponMain
                                                                         : CharacterFade::kFadeWeaponSub;
-            mover.Presentation().Fade().SetAlphaFade(mover, trigger->m_fAlphaFrom, trigger->m_fAlphaTo, duration, kind);
+            mover.Fade().SetAlphaFade(trigger->m_fAlphaFrom, trigger->m_fAlphaTo, duration, kind);
             return 1;
         }
-        mover.Presentation().Fade().SetAlphaFade(mover, mover.GetAlpha(), trigger->m_fAlphaTo, duration, kFadeBody);
+        mover.Fade().SetAlphaFade(mover.GetAlpha(), trigger->m_fAlphaTo, duration, kFadeBody);
         return 0;
     }
     float unused = 0.0f;
     float target = 0.0f;
     float duration = 0.0f;
     if (!entry.ReadFloat(unused) || !entry.ReadFloat(target) || !entry.ReadFloat(duration)) return 0;
-    mover.Presentation().Fade().SetAlphaFade(mover, mover.GetAlpha(), target, duration, kFadeBody);
+    mover.Fade().SetAlphaFade(mover.GetAlpha(), target, duration, kFadeBody);
     return 0;
 }
 
@@ -345,7 +345,7 @@ int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
     if (m_action.GetCurAction())
         CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d)", GetID(),
                                           m_action.GetCurAction()->id, static_cast<int32_t>(entry.nKind));
-    if (entry.nKind >= std::size(kHandlers)) return CharacterActionTriggers::ProcessTriggerAction(*this, entry);
+    if (entry.nKind >= std::size(kHandlers)) return ActionTriggers().ProcessTriggerAction(entry);
     if (!kHandlers[entry.nKind]) return 0;
     return kHandlers[entry.nKind](*this, entry);
 }

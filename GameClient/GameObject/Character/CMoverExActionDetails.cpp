@@ -9,11 +9,11 @@
 // 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
 int32_t CMoverEx::GetDivergenceCode() const
 {
-    if (!m_action.GetCurAction() || !m_skillAction.Divergence().GetRow()) return 0;
-    if (const int32_t code = m_skillAction.Divergence().GetCode(*m_action.GetCurAction())) return code;
+    if (!m_action.GetCurAction() || !m_divergence.GetRow()) return 0;
+    if (const int32_t code = m_divergence.GetCode(*m_action.GetCurAction())) return code;
     const tb_Skill* divergenceSkill =
-        GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_skillAction.Divergence().GetSkillID()));
-    return divergenceSkill ? m_skillAction.Divergence().GetCode(*divergenceSkill) : 0;
+        GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_divergence.GetSkillID()));
+    return divergenceSkill ? m_divergence.GetCode(*divergenceSkill) : 0;
 }
 
 // ---- special option values ----
@@ -21,5 +21,5 @@ int32_t CMoverEx::GetDivergenceCode() const
 // Special option values by their type code 100 to 154 (the server sets them by index 0 to 54); others are 0.
 float CMoverEx::GetAbilityValue(int32_t code) const
 {
-    return m_profile.Abilities().Get(code);
+    return m_abilities.Get(code);
 }

@@ -24,9 +24,9 @@ void UpdateKnockDownAir(CMoverEx& mover)
     mover.SetLocationState(CMoverEx::LOCATION_LOCKED);
     mover.ResetWait();
     // A thrown victim that has landed is let go, and its thrower goes on with its follow-up.
-    mover.Relations().Grab().RunAttachFollowUp();
-    mover.Locomotion().Jump().SetGravity(kKnockDownGravity);
-    const bool falling = mover.Locomotion().Jump().GetVelocity() < 0.0f;
+    mover.Grab().RunAttachFollowUp();
+    mover.Jump().SetGravity(kKnockDownGravity);
+    const bool falling = mover.Jump().GetVelocity() < 0.0f;
     const int16_t phase = mover.m_sKnockDownPhase;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (phase == eKnockDown_Start || phase == eKnockDown_AirHit || phase == eKnockDown_Loop)
@@ -50,14 +50,14 @@ void UpdateKnockDownAir(CMoverEx& mover)
                 if (mover.IsMyPlayer()) socket.SendMovePosition(mover);
             }
         }
-        mover.Locomotion().Jump().UpdateVerticalMove(mover);
-        if (mover.IsMovingInFly()) mover.Combat().HitState().UpdateFlyMove(mover);
+        mover.Jump().UpdateVerticalMove();
+        if (mover.IsMovingInFly()) mover.HitState().UpdateFlyMove();
         return;
     }
     if (mover.IsFlying())
     {
-        mover.Locomotion().Jump().UpdateVerticalMove(mover);
-        mover.Combat().HitState().UpdateFlyMove(mover);
+        mover.Jump().UpdateVerticalMove();
+        mover.HitState().UpdateFlyMove();
     }
     if (phase != eKnockDown_Down && phase != eKnockDown_DownHit) return;
     if (mover.IsStatus(OBJ_STATUS_DIE))
@@ -65,7 +65,7 @@ void UpdateKnockDownAir(CMoverEx& mover)
         mover.RealDie(eMotion_DeathDown);
         return;
     }
-    if (!mover.Relations().Grab().IsAttachFree()) return;
+    if (!mover.Grab().IsAttachFree()) return;
     mover.m_fDownTime -= FrameClock::FrameTime();
     if (mover.m_fDownTime > 0.0f) return;
     mover.m_sKnockDownPhase = eKnockDown_Raise;
@@ -78,7 +78,7 @@ void LandIfDue(CMoverEx& mover)
     if (mover.IsFlying())
     {
         mover.m_bGrounded = 0;
-        mover.Locomotion().Jump().UpdateVerticalMove(mover);
+        mover.Jump().UpdateVerticalMove();
     }
     bool due;
     if (mover.IsStatus(OBJ_STATUS_SKILL_HOLD) || mover.IsFlying())
@@ -86,10 +86,10 @@ void LandIfDue(CMoverEx& mover)
         due = false;
         if (!mover.IsFlying())
         {
-            if (mover.Locomotion().Jump().GetVelocity() < 0.0f)
+            if (mover.Jump().GetVelocity() < 0.0f)
             {
                 mover.ClearStatus(OBJ_STATUS_SKILL_HOLD);
-                mover.Locomotion().Jump().OnLand(mover);
+                mover.Jump().OnLand();
             }
             else
                 due = mover.IsStatus(OBJ_STATUS_SKILL_HOLD) != 0;
@@ -101,7 +101,7 @@ void LandIfDue(CMoverEx& mover)
     mover.m_bGrounded = 1;
     mover.SendMoverMessage(0, 1.0f);
     mover.ClearStatus(OBJ_STATUS_SKILL_HOLD);
-    mover.Locomotion().Jump().OnLand(mover);
+    mover.Jump().OnLand();
 }
 
 void LandFromJump(CMoverEx& mover, MotionType landing)
@@ -120,14 +120,14 @@ void CMoverEx::UpdateAirMotion()
 {
     if (IsStatus(OBJ_STATUS_FREEZE))
     {
-        m_locomotion.Jump().UpdateVerticalMove(*this);
+        m_jump.UpdateVerticalMove();
         return;
     }
     const bool looped = TakeSequenceLooped();
     CheckAnimationEnd();
     if (GetCurrentAnimKey() == kNoAnimation) return;
     if (IsLocalSimulation() && GetType() == TYPE_OBJ_MONSTER && GetPhysicsControl() && !GetMotionDelta().isZero() &&
-        CharacterActionArea::GetBodyOverlap(*this, GetPosition() + GetMotionDelta()) != 0.0f)
+        ActionArea().GetBodyOverlap(GetPosition() + GetMotionDelta()) != 0.0f)
     {
         SetAnimMotionDelta(false);
         ResetMotionDelta();
@@ -137,22 +137,22 @@ void CMoverEx::UpdateAirMotion()
     // with the time the round has already played.
     if (looped)
     {
-        m_skillAction.ActionData().ChangeActionTrigger(*this, GetAnimName(GetCurrentAnimKey()));
+        m_actionData.ChangeActionTrigger(GetAnimName(GetCurrentAnimKey()));
         GetActionBuffer().ElapseTime(m_fAnimTime);
     }
 
     const MotionType motion = m_sMotion;
     if (motion == eMotion_JumpStart || motion == eMotion_DashJumpStart)
     {
-        m_locomotion.Jump().UpdateVerticalMove(*this);
-        if (m_locomotion.Jump().GetVelocity() < 0.0f && !IsFlying() && m_bGrounded)
+        m_jump.UpdateVerticalMove();
+        if (m_jump.GetVelocity() < 0.0f && !IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand);
-        if (IsMovingInFly()) m_combat.HitState().UpdateFlyMove(*this);
+        if (IsMovingInFly()) m_hitState.UpdateFlyMove();
     }
     else if (motion == eMotion_JumpLoop || motion == eMotion_DashJumpLoop)
     {
-        m_locomotion.Jump().UpdateVerticalMove(*this);
-        if (IsMovingInFly()) m_combat.HitState().UpdateFlyMove(*this);
+        m_jump.UpdateVerticalMove();
+        if (IsMovingInFly()) m_hitState.UpdateFlyMove();
         if (!IsFlying() && m_bGrounded)
             LandFromJump(*this, motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand);
     }
@@ -166,6 +166,6 @@ void CMoverEx::SnapToGround()
 {
     hkvVec3 ground = GetPosition();
     if (!CheckLandZPos(ground, kGroundSnapRange, 0.0f)) return;
-    CharacterJump::MarkGrounded(*this);
+    Jump().MarkGrounded();
     SetPosition_ForLua(ground);
 }

@@ -68,7 +68,7 @@ void StartBuffMotion(CMoverEx& mover, const tb_Buff& row)
     const MotionType motion = mover.AnimKeyToMotion(key);
     mover.Buffs().SetBuffMotion(motion);
     if (!mover.IsHit()) mover.ChangeMotion(motion, 1, 1);
-    mover.Relations().Summons().FadeOutSummons(mover, true);
+    mover.Summons().FadeOutSummons(true);
 }
 
 // The buff's name in the chat for the local player, and over the character when the caster's numbers show.
@@ -92,8 +92,7 @@ void CastBuffEndSkill(const CMoverEx& mover, uint32_t casterId, uint32_t skillId
     CMoverEx* caster = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(casterId)) : nullptr;
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(skillId);
     if (!caster || !skill) return;
-    caster->ClearBuffProcess(skillId, caster->SkillAction().ActionData().GetStageAttackEvent(*caster, *skill, 3, 0),
-                             mover.GetPosition());
+    caster->ClearBuffProcess(skillId, caster->ActionData().GetStageAttackEvent(*skill, 3, 0), mover.GetPosition());
 }
 
 } // namespace
@@ -189,7 +188,7 @@ bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, b
         if (removedHere) *removedHere = true;
     };
     tagBUFF_STATE& slot = *GetBuffSlot(index);
-    if (!m_buffs.CanReplaceBuff(*this, index, row)) return true;
+    if (!m_buffs.CanReplaceBuff(index, row)) return true;
     const uint8_t maxStack = CharacterBuffs::MaxStack(row);
     if (maxStack == 0) return false;
     if (maxStack != 1 && slot.stackCount + 1 > maxStack)

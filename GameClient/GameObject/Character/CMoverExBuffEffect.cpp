@@ -157,7 +157,7 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
     case 123: setStatus(StatusBitOf121(slot->effectType)); break;
     case 124:
         SetFrozen(on ? 1 : 0);
-        if (on) m_relations.Summons().FadeOutSummons(*this, true);
+        if (on) m_summons.FadeOutSummons(true);
         break;
     case 131: setStatus(OBJ_STATUS_BUFF_131); break;
     case 132:
@@ -166,7 +166,7 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
         break;
     default: break;
     }
-    m_stats.RefreshMoveSpeed(*this);
+    m_stats.RefreshMoveSpeed();
 }
 
 void CMoverEx::AddStatBuff(int32_t kind, float value)
@@ -254,7 +254,7 @@ void CMoverEx::SetFrozen(int32_t frozen)
     {
         AnimPause();
         SetStatus(OBJ_STATUS_FREEZE);
-        m_locomotion.Jump().StartVerticalMove(0.0f, 1, IsFlying());
+        m_jump.StartVerticalMove(0.0f, 1, IsFlying());
         return;
     }
     FlushMeshAttachmentEvents();

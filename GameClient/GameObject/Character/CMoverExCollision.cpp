@@ -19,11 +19,11 @@ constexpr int32_t kMotionFixed = 5;
 // The controller takes the collision mesh; the mesh's box sets the capsule size.
 void CMoverEx::SetupCollisionMesh()
 {
-    if (!m_locomotion.Collision().NamesMesh()) return;
+    if (!m_collision.NamesMesh()) return;
     vHavokCharacterController* controller = GetPhysicsControl();
-    const std::string name = m_locomotion.Collision().GetMeshFile();
+    const std::string name = m_collision.GetMeshFile();
     VSmartPtr<VDynamicMesh> mesh(VDynamicMesh::LoadDynamicMesh(name.c_str()));
-    m_locomotion.Collision().KeepMesh(mesh.GetPtr());
+    m_collision.KeepMesh(mesh.GetPtr());
     if (!mesh)
     {
         if (controller) controller->ChangePhysicsShape(name, 1.0f);
@@ -44,12 +44,12 @@ void CMoverEx::CreateCollisionBody(float radius, float height)
     SetHavokCapsule(radius, height);
     const vHavokRigidBody::InitTemplate fixed{kMotionFixed, 0, 0.0f};
     VSmartPtr<vHavokRigidBody> body(new vHavokRigidBody);
-    if (!m_locomotion.Collision().NamesMesh())
+    if (!m_collision.NamesMesh())
         body->InitCylinderRb(hkvVec3(0.0f, 0.0f, height + kBodyLift), hkvVec3(0.0f, 0.0f, kBodyLift),
                              GetHavokCapsuleRadius() > 0.0f ? GetHavokCapsuleRadius() : radius, 1.0f, fixed);
     else
     {
-        VSmartPtr<VDynamicMesh> mesh(VDynamicMesh::LoadDynamicMesh(m_locomotion.Collision().GetMeshFile().c_str()));
+        VSmartPtr<VDynamicMesh> mesh(VDynamicMesh::LoadDynamicMesh(m_collision.GetMeshFile().c_str()));
         if (!body->InitMeshRb(mesh.GetPtr(), hkvVec3(1.0f, 1.0f, 1.0f), fixed)) return;
     }
     body->SetFriction(0.0f);

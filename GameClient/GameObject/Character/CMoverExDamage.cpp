@@ -36,7 +36,7 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
     const bool local = IsLocalSimulation();
     const int32_t maxHp = Truncate(m_stats.GetMaxHP());
     int32_t hp = m_stats.GetHPValue();
-    if (const CharacterHitState::ShieldHit shieldHit = m_combat.HitState().AbsorbDamage(damage); shieldHit.taken)
+    if (const CharacterHitState::ShieldHit shieldHit = m_hitState.AbsorbDamage(damage); shieldHit.taken)
     {
         if (shieldHit.broken)
         {
@@ -47,13 +47,13 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
         CItem* shield = GetEquip() ? GetEquip()->GetEquipItem(0) : nullptr;
         if (shield && shield->GetEntity())
         {
-            shield->UpdateHealth(m_combat.HitState().GetShieldHP());
-            if (m_combat.HitState().GetShieldHP() <= 0) shield->ShowEntity(false, true);
+            shield->UpdateHealth(m_hitState.GetShieldHP());
+            if (m_hitState.GetShieldHP() <= 0) shield->ShowEntity(false, true);
         }
     }
     else if (local && damage > 0)
     {
-        if (!m_combat.BreakableParts().TakeDamage(hitPart, damage))
+        if (!m_breakableParts.TakeDamage(hitPart, damage))
         {
             hp = std::clamp(m_stats.GetHPValue() - damage, 0, std::max(maxHp, 0));
             SetHP(static_cast<float>(hp));
@@ -70,7 +70,7 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
         }
     // A negative damage answers "dead": callers use it as that sign.
     if (damage < 0) return 1;
-    if (m_profile.Phase().CountsHits()) m_profile.Phase().CountHit();
+    if (m_phase.CountsHits()) m_phase.CountHit();
     return hp < 1 ? 1 : 0;
 }
 
@@ -81,7 +81,7 @@ void CMoverEx::Die(MotionType motion, int32_t)
     MoveingValueClear();
     AllBuffClear(1);
     SetStatus(OBJ_STATUS_DIE);
-    m_profile.Stance().SetBattlePose(1);
+    m_stance.SetBattlePose(1);
     if (IsHitDown())
         RealDie(eMotion_DeathDown);
     else if (!IsKnockDown() || m_sKnockDownPhase == eKnockDown_Raise)
@@ -154,9 +154,9 @@ void CMoverEx::CalcTargetDamage(CMoverEx& target, int32_t position, const Attack
     int32_t damage = target.GetDamageCalc(Truncate(h), attack.attackKind, factor);
     damage = Truncate(static_cast<float>(damage) * scale);
     const bool local = IsLocalSimulation();
-    if (local && m_combat.SlowTime().GetSlowMotionBonus() > 0.0f)
-        damage += Truncate(static_cast<float>(damage) * m_combat.SlowTime().GetSlowMotionBonus());
-    damage = m_skillAction.Divergence().ApplyToDamage(damage);
+    if (local && m_slowTime.GetSlowMotionBonus() > 0.0f)
+        damage += Truncate(static_cast<float>(damage) * m_slowTime.GetSlowMotionBonus());
+    damage = m_divergence.ApplyToDamage(damage);
     if (local) flags = static_cast<uint8_t>(OS::Rand() % 8);
     damage = m_stats.ApplyDamageRate(damage);
     g_nAttackTargetDamage[at] = damage;
@@ -166,16 +166,16 @@ void CMoverEx::CalcTargetDamage(CMoverEx& target, int32_t position, const Attack
 
 float CMoverEx::CalcSkillDamageValue(CMoverEx& target, float flat, const AttackRecord& attack, float factor, float scale)
 {
-    if (target.Combat().HitState().GetShieldHP() > 0) return 0.0f;
+    if (target.HitState().GetShieldHP() > 0) return 0.0f;
     target.ApplyCasterAuraBuffs(GetID());
     uint8_t flags = 0;
     const float h = RollHitPower(*this, target, flat, attack, flags);
     const float value = static_cast<float>(target.GetDamageCalc(Truncate(h), attack.attackKind, factor)) * scale;
     const bool local = IsLocalSimulation();
     int32_t result = Truncate(value);
-    if (local && m_combat.SlowTime().GetSlowMotionBonus() > 0.0f)
-        result += Truncate(static_cast<float>(result) * m_combat.SlowTime().GetSlowMotionBonus());
-    result = m_skillAction.Divergence().ApplyToDamage(result);
+    if (local && m_slowTime.GetSlowMotionBonus() > 0.0f)
+        result += Truncate(static_cast<float>(result) * m_slowTime.GetSlowMotionBonus());
+    result = m_divergence.ApplyToDamage(result);
     if (local) OS::Rand();
     target.RemoveCasterAuraBuffs(GetID());
     return static_cast<float>(result);

@@ -21,30 +21,29 @@ constexpr uint32_t kDeathDirectedFlag = 0x200000;
 int32_t CMoverEx::RealDie(MotionType motion)
 {
     if (IsStatus(OBJ_STATUS_DEATH)) return 0;
-    if (m_relations.Grab().IsInGrab()) m_relations.Grab().ReleaseAttachToAttacker(*this);
-    m_relations.Summons().FadeOutSummons(*this, true);
+    if (m_grab.IsInGrab()) m_grab.ReleaseAttachToAttacker();
+    m_summons.FadeOutSummons(true);
     CMapDataManager::GetInstance().RemoveMapIcon(*this);
-    if (m_combat.Death().GetDieType() == CharacterDeath::kNoReaction) RemoveOverheadMarkers();
+    if (m_death.GetDieType() == CharacterDeath::kNoReaction) RemoveOverheadMarkers();
     CMySkillList::GetInstance().ForgetMover(this);
-    m_profile.Stance().SetBattlePose(1);
+    m_stance.SetBattlePose(1);
     SetCollisionEnable(0);
     m_bCollisionOff = 0;
     ClearExtraMoving();
     m_bDieFadeFlag = 1;
     auto* particles = GetComponentOfType<VCharacterParticleComponent>();
     if (particles && GetType() == TYPE_OBJ_PLAYER) particles->NotifyEntityDied();
-    if (!m_combat.Death().KeepsMotion() && motion != eMotion_None && motion != m_sMotion) ChangeMotion(motion, 1, 1);
+    if (!m_death.KeepsMotion() && motion != eMotion_None && motion != m_sMotion) ChangeMotion(motion, 1, 1);
     if (particles) particles->ClearAlwaysContainerData(0);
     CDebugLog::GetInstance()->ShowLog(1, "RealDie>>> ID : %d / Anim : %d", static_cast<int32_t>(GetID()), motion);
     SetStatus(OBJ_STATUS_DEATH);
     OnRealDie();
-    if (m_combat.Death().GetDieType() == CharacterDeath::kByAnimation)
+    if (m_death.GetDieType() == CharacterDeath::kByAnimation)
     {
         m_fDieFadeTime = GetCurrentAnimationLength();
         return 0;
     }
-    if (m_combat.Death().GetDieType() == CharacterDeath::kNoReaction ||
-        m_combat.Death().GetDieType() == CharacterDeath::kAfterReaction)
+    if (m_death.GetDieType() == CharacterDeath::kNoReaction || m_death.GetDieType() == CharacterDeath::kAfterReaction)
         return 0;
     if (const auto* destruction = GetComponentOfType<VDestructionComponent>())
         m_fDieFadeTime = destruction->GetDestructionTime() + 0.1f;
@@ -60,7 +59,7 @@ int32_t CMoverEx::RealDie(MotionType motion)
 
 void CMoverEx::OnRealDie()
 {
-    if (!m_combat.Death().MarkRealDieSent()) return;
+    if (!m_death.MarkRealDieSent()) return;
     OnDeath();
     if (!GetComponentOfType<VDirectingOfEntityComponent>() && (GetObjectFlags() & kDeathDirectedFlag) == 0) return;
     IVScriptManager* scripts = Vision::GetScriptManager();
@@ -75,8 +74,8 @@ void CMoverEx::RemoveOverheadMarkers()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    if (m_presentation.TargetMarks().GetTargetingMark()) panel->RemoveTargeting(GetID());
-    if (!m_presentation.TargetMarks().GetAutoTargetMarker()) return;
+    if (m_targetMarks.GetTargetingMark()) panel->RemoveTargeting(GetID());
+    if (!m_targetMarks.GetAutoTargetMarker()) return;
     int32_t x = 0;
     int32_t y = 0;
     if (CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) panel->RemoveMonsterAutoTargeting(GetID(), x, y);

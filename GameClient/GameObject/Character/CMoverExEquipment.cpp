@@ -43,15 +43,15 @@ void CMoverEx::SetEscapeDamage(float time)
     constexpr const char* kEscapeEffect = "FXs/Common/Eff_Buff_SuperArmour_01";
     constexpr const char* kEscapeEffectBone = "Fx_Top";
     constexpr int32_t kEscapeEffectRotation = 7;
-    if (!m_combat.HitState().HasEscapeFlash())
-        m_combat.HitState().SetEscapeFlash(
+    if (!m_hitState.HasEscapeFlash())
+        m_hitState.SetEscapeFlash(
             CreateLinkEffect(kEscapeEffect, kEscapeEffectBone, 1, kEscapeEffectRotation, 0.0f, 0.0f, hkvVec3()));
     CMover::SetEscapeDamage(time);
 }
 
 void CMoverEx::ClearEscapeDamage()
 {
-    if (m_combat.HitState().HasEscapeFlash()) RemoveLinkEffect(m_combat.HitState().TakeEscapeFlash());
+    if (m_hitState.HasEscapeFlash()) RemoveLinkEffect(m_hitState.TakeEscapeFlash());
     CMover::ClearEscapeDamage();
 }
 

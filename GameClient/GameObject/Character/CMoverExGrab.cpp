@@ -9,7 +9,7 @@
 void CMoverEx::RunFollowUpAction(const CharacterGrab::ThrowInfo& info)
 {
     SetCurSkillTableIdx(static_cast<uint32_t>(info.followUpSkillIndex));
-    if (const ActionTrigger* event = m_skillAction.ActionData().GetActionEventByName(*this, eTRIGGER_ATTACK_JUDGMENT,
+    if (const ActionTrigger* event = m_actionData.GetActionEventByName(*this, eTRIGGER_ATTACK_JUDGMENT,
                                                                        info.followUpAction, info.followUpEventIndex))
         ActionProcess(event->m_nIndex);
 }

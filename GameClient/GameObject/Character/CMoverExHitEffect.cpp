@@ -65,9 +65,9 @@ void ShowDamageValue(const CMoverEx& mover, int32_t amount, uint8_t hitKind, hkv
 
 bool CMoverEx::PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx* attacker, float angle, float height)
 {
-    if (!m_combat.HitState().GetHitVFXRecord(GetHitVFXID())) return false;
-    const tb_HitVFX& row = *m_combat.HitState().GetHitVFX();
-    const hkvVec3 point = m_combat.HitState().GetHitSurfacePoint(*this, angle, height);
+    if (!m_hitState.GetHitVFXRecord(GetHitVFXID())) return false;
+    const tb_HitVFX& row = *m_hitState.GetHitVFX();
+    const hkvVec3 point = m_hitState.GetHitSurfacePoint(angle, height);
     const auto effectAt = [&](HitVFXKind kind) { CreateBuffEffectAt(row.effectIds[kind], point, angle, 0, 0); };
     const auto effectOnSelf = [&](HitVFXKind kind) { CreateBuffEffect(row.effectIds[kind], 0, 0); };
     const auto sound = [&](HitVFXKind kind) { PlayMoverSound(row.soundNames[kind]); };
@@ -134,7 +134,7 @@ void CMoverEx::PlayBattleMaterialEffect(uint8_t materialId, bool raise)
     {
         float bottom = 0.0f;
         float top = 0.0f;
-        CharacterHitState::GetBodyHeightRange(*this, bottom, top);
+        HitState().GetBodyHeightRange(bottom, top);
         position.z += 0.6f * (top - bottom);
     }
     GameTableManager& tables = *GameTableManager::GetInstance();
@@ -212,9 +212,9 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
 {
     float bottom = 0.0f;
     float top = 0.0f;
-    CharacterHitState::GetBodyHeightRange(*this, bottom, top);
+    HitState().GetBodyHeightRange(bottom, top);
     // The yaw points at the attacker (0 along +x): the particle sits on the struck side of the body.
-    hkvVec3 position = m_combat.HitState().GetHitSurfacePoint(*this, yaw, height);
+    hkvVec3 position = m_hitState.GetHitSurfacePoint(yaw, height);
     const float margin = CharacterHitState::kBodyMargin;
     position.z = std::clamp(height, bottom + margin, std::max(bottom + margin, top - margin));
     GameTableManager& tables = *GameTableManager::GetInstance();
@@ -250,7 +250,7 @@ void CMoverEx::PlaySpawnMotion()
         ChangeMotion(eMotion_Spawn, 1, 1);
         return;
     }
-    if (!GetAnimSeq(GetMotionAnimKey(eMotion_Stand))) m_profile.Stance().SetBattlePose(1);
+    if (!GetAnimSeq(GetMotionAnimKey(eMotion_Stand))) m_stance.SetBattlePose(1);
     ChangeMotion(eMotion_Stand, 1, 1);
 }
 

@@ -93,48 +93,48 @@ bool StartKnockDownMove(CMoverEx& mover, const HitResult& hit, MotionType reacti
     const float push = std::sqrt(hit.vExtraMove[0] * hit.vExtraMove[0] + hit.vExtraMove[1] * hit.vExtraMove[1]);
     const auto horizontal = [&]
     {
-        mover.Combat().HitState().StartFlight(push);
+        mover.HitState().StartFlight(push);
         mover.m_fFlySpeed = hit.fFlySpeed;
     };
-    const float gained = mover.Locomotion().Jump().GetGained();
+    const float gained = mover.Jump().GetGained();
     const float launchHeight = gained > 0.0f ? std::max(z - gained, 50.0f) : z;
     switch (type)
     {
     case HitResult::kReactLaunch:
     case HitResult::kReactKnockDown:
-        mover.Locomotion().Jump().StartVerticalMove(launchHeight, 0, mover.IsFlying());
+        mover.Jump().StartVerticalMove(launchHeight, 0, mover.IsFlying());
         horizontal();
-        mover.Locomotion().Jump().SetApexHangTime(0.3f);
+        mover.Jump().SetApexHangTime(0.3f);
         mover.m_fDownTime = 3.0f;
         mover.SetMoveingInFly(1);
         return true;
     case HitResult::kReactSlam:
-        mover.Locomotion().Jump().StartVerticalMove(z, 0, mover.IsFlying());
+        mover.Jump().StartVerticalMove(z, 0, mover.IsFlying());
         horizontal();
-        mover.Locomotion().Jump().SetApexHangTime(0.3f);
+        mover.Jump().SetApexHangTime(0.3f);
         mover.m_fDownTime = 3.0f;
-        if (mover.IsFlying() || mover.Combat().HitState().IsAirHitPending())
+        if (mover.IsFlying() || mover.HitState().IsAirHitPending())
         {
             hkvVec3 ground = mover.GetPosition();
             if (mover.CheckLandZPos(ground, mover.m_fGroundCheckRange, 0.0f))
                 mover.IncMotionDeltaUser(hkvVec3(0.0f, 0.0f, ground.z - mover.GetPosition().z));
-            mover.Locomotion().Jump().SetHangTime(0.05f);
+            mover.Jump().SetHangTime(0.05f);
         }
         else
-            mover.Locomotion().Jump().SetHangTime(0.2f);
+            mover.Jump().SetHangTime(0.2f);
         mover.SetMoveingInFly(1);
         return true;
     default: break;
     }
     if (mover.IsFlying() && IsKnockDownMotion(reaction))
     {
-        mover.Combat().HitState().StartFlight(push);
+        mover.HitState().StartFlight(push);
         mover.m_fFlySpeed = 0.0f;
         mover.SetMoveingInFly(0);
-        mover.Locomotion().Jump().StartVerticalMove(z, 0, mover.IsFlying());
-        const bool powerless = mover.Locomotion().Jump().GetPower() == 0.0f;
-        mover.Locomotion().Jump().SetHangTime(powerless ? 0.3f : 0.0f);
-        mover.Locomotion().Jump().SetApexHangTime(powerless ? 0.0f : 0.3f);
+        mover.Jump().StartVerticalMove(z, 0, mover.IsFlying());
+        const bool powerless = mover.Jump().GetPower() == 0.0f;
+        mover.Jump().SetHangTime(powerless ? 0.3f : 0.0f);
+        mover.Jump().SetApexHangTime(powerless ? 0.0f : 0.3f);
         mover.m_fDownTime = 3.0f;
     }
     return false;
@@ -148,9 +148,9 @@ void PlayHitReaction(CMoverEx& mover, const HitResult& hit, MotionType reaction,
     mover.MoveingValueClear();
     if (mover.IsStatus(OBJ_STATUS_ATTACK)) mover.EndUpperBodyAction();
     mover.ChangeMotion(reaction, 1, 1);
-    mover.Relations().Summons().FadeOutSummons(mover, true);
-    if (mover.IsMyPlayer()) mover.SkillAction().Cast().SetComboIndex(0);
-    const bool fixedClass = mover.Profile().Identity().IsFixedClass();
+    mover.Summons().FadeOutSummons(true);
+    if (mover.IsMyPlayer()) mover.Cast().SetComboIndex(0);
+    const bool fixedClass = mover.Identity().IsFixedClass();
     if (!fixedClass && !breakMarked && !mover.IsMyPlayer() && !mover.IsHitDown())
     {
         float yaw = hit.fHitYaw + 180.0f;
@@ -161,10 +161,10 @@ void PlayHitReaction(CMoverEx& mover, const HitResult& hit, MotionType reaction,
     if (launched)
     {
         mover.m_fLandTimer = 0.0f;
-        mover.Combat().HitState().SetHitYaw(hit.fHitYaw);
+        mover.HitState().SetHitYaw(hit.fHitYaw);
         mover.SendMoverMessage(1, 0.0f);
     }
-    mover.Combat().HitState().ClearKnockBackDir();
+    mover.HitState().ClearKnockBackDir();
     if (mover.GetPhysicsControl())
     {
         mover.m_bCollisionOff = 1;
@@ -216,7 +216,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF) return keep(eKnockDown_DownHit);
             return start(eMotion_KnockDownUpp);
         case HitResult::kReactSlam:
-            m_combat.HitState().SetAirHitPending(true);
+            m_hitState.SetAirHitPending(true);
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF ||
                 m_sMotion == eMotion_KnockDownStr)
                 return start(eMotion_KnockDownHamB);
@@ -230,7 +230,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
         switch (type)
         {
         case HitResult::kReactSlam:
-            m_combat.HitState().SetAirHitPending(IsKnockDown());
+            m_hitState.SetAirHitPending(IsKnockDown());
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF)
                 return start(eMotion_KnockDownHamB);
             return start(eMotion_KnockDownHamF);
@@ -248,8 +248,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
         m_sKnockDownPhase = knockDownImmune ? eKnockDown_Start : eKnockDown_AirHit;
         return eMotion_KnockDownStr;
     }
-    if (m_profile.Phase().CheckPhaseHitMotion(*this, grade) && IsLocalSimulation())
-        return m_profile.Phase().GetSpecialHitMotion();
+    if (m_phase.CheckPhaseHitMotion(grade) && IsLocalSimulation()) return m_phase.GetSpecialHitMotion();
     MotionType answer = eMotion_DamageL;
     switch (type)
     {
@@ -276,8 +275,8 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
 
 void CMoverEx::DamageReaction(HitResult& hit)
 {
-    m_locomotion.Idle().Restart(FrameClock::GameTime());
-    m_combat.HitState().SetLastDamage(hit.nDamage);
+    m_idle.Restart(FrameClock::GameTime());
+    m_hitState.SetLastDamage(hit.nDamage);
     SetCurSuperArmorGage(hit.fCurSuperArmorGage);
     bool breakMarked = false;
     if (hit.byDefenceType != HitResult::kKeepDefenceType)
@@ -286,15 +285,15 @@ void CMoverEx::DamageReaction(HitResult& hit)
         {
             SetCurSuperArmorGage(0.0f);
             SetRestoreDefenseType();
-            breakMarked = m_combat.SuperArmorBreak().Mark();
-            SetDefenseType(0, m_combat.SuperArmorBreak().GetBreakTime());
+            breakMarked = m_superArmorBreak.Mark();
+            SetDefenseType(0, m_superArmorBreak.GetBreakTime());
         }
         else if (!IsLocalSimulation())
             SetDefenseType(hit.byDefenceType, m_fDefenseTime);
     }
     CObjectMng* objects = CObjectMng::GetInstance();
     auto* attacker = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(hit.dwAttackerID)) : nullptr;
-    if (attacker) attacker->SkillAction().ActionTriggers().LandLinkSkillHit();
+    if (attacker) attacker->ActionTriggers().LandLinkSkillHit();
     const bool died = DamageProcessHP(hit.dwAttackerID, hit.nDamage, hit.byDamageFlag, hit.byHitPart) != 0;
     PostCombatLines(*this, hit, attacker, died);
     if (hit.fHitYaw > 180.0f)
@@ -308,7 +307,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
         hit.vExtraMove[2] <= 0.0f)
     {
         hit.byReactionType = HitResult::kReactLight;
-        m_locomotion.Jump().SetHangTime(0.0f);
+        m_jump.SetHangTime(0.0f);
     }
     MotionType reaction = eMotion_None;
     bool launched = false;
@@ -318,21 +317,21 @@ void CMoverEx::DamageReaction(HitResult& hit)
         if (GetType() == TYPE_OBJ_PLAYER) return;
         if (IsFlying())
         {
-            m_combat.Death().MarkDiedInAir();
+            m_death.MarkDiedInAir();
             Die(eMotion_DeathStand, 0);
             StartDelayedDeath(*this);
             reaction = ChooseHitReaction(hit.byReactionType, hit.fHitYaw, hit.byHitGrade, hit.byReactionPower);
         }
         else
         {
-            if (m_combat.Death().DiedInAir() && m_sMotion == eMotion_DeathDown) return;
-            const int32_t dieType = m_combat.Death().GetDieType();
+            if (m_death.DiedInAir() && m_sMotion == eMotion_DeathDown) return;
+            const int32_t dieType = m_death.GetDieType();
             if (dieType == 0 || dieType == CharacterDeath::kAfterReaction) DecideDieType(hit);
-            if (m_combat.Death().GetDieType() != dieType) ClearStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE);
-            if (!m_combat.Death().ReactsWhileDying()) OnFatalHit(hit);
+            if (m_death.GetDieType() != dieType) ClearStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE);
+            if (!m_death.ReactsWhileDying()) OnFatalHit(hit);
             Die(eMotion_DeathStand, 0);
             AllBuffClear(1);
-            switch (m_combat.Death().GetDieType())
+            switch (m_death.GetDieType())
             {
             case CharacterDeath::kAfterReaction:
                 StartDelayedDeath(*this);
@@ -367,7 +366,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     {
         if (hit.byDamageFlag & HitResult::kFlagCounter)
         {
-            m_combat.CounterStance().PlayCounterAttack(*this);
+            m_counterStance.PlayCounterAttack();
             return;
         }
         if (GetDefenseType() == 3) return;
@@ -388,15 +387,13 @@ void CMoverEx::DamageReaction(HitResult& hit)
     if (passes && shown) launched = StartKnockDownMove(*this, hit, reaction) || launched;
     if (IsLocalSimulation() && GetType() != TYPE_OBJ_PLAYER && m_fDownTime == 3.0f)
         m_fDownTime = 1.0f + static_cast<float>(OS::Rand() % 21) * 0.1f;
-    if (m_combat.Death().GetDieType() == CharacterDeath::kKnockedDown && m_stats.GetHPValue() == 0)
-        m_locomotion.Jump().SetApexHangTime(0.0f);
+    if (m_death.GetDieType() == CharacterDeath::kKnockedDown && m_stats.GetHPValue() == 0) m_jump.SetApexHangTime(0.0f);
     if (breakMarked)
     {
         reaction = eMotion_SABreakStart;
-        m_combat.SuperArmorBreak().Start();
+        m_superArmorBreak.Start();
     }
-    const bool special =
-        reaction == m_profile.Phase().GetSpecialHitMotion() && m_sMotion != m_profile.Phase().GetSpecialHitMotion();
+    const bool special = reaction == m_phase.GetSpecialHitMotion() && m_sMotion != m_phase.GetSpecialHitMotion();
     const bool played = breakMarked || (passes && reaction != eMotion_None && (special || IsDamageMotionDisplay(hit.byHitGrade)));
     if (played)
         PlayHitReaction(*this, hit, reaction, launched, breakMarked);
@@ -406,9 +403,9 @@ void CMoverEx::DamageReaction(HitResult& hit)
     bool shake = false;
     if (defence == 0 && !launched && (hit.vExtraMove[0] != 0.0f || hit.vExtraMove[1] != 0.0f) && passes)
     {
-        const bool attackerArea = attacker && attacker->m_relations.ActionArea().IsActive();
-        const bool fixedClass = m_profile.Identity().IsFixedClass();
-        if (!attackerArea && !fixedClass && !m_combat.SuperArmorBreak().IsRunning())
+        const bool attackerArea = attacker && attacker->m_actionArea.IsActive();
+        const bool fixedClass = m_identity.IsFixedClass();
+        if (!attackerArea && !fixedClass && !m_superArmorBreak.IsRunning())
         {
             ClearExtraMoving();
             SetExtraMoving(hit.vExtraMove[0], hit.vExtraMove[1], 0.1f, 0);
@@ -416,7 +413,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     }
     else if ((defence == 1 || defence == 2 || defence == 5) && !IsMyPlayer() && !IsFlying())
         shake = true;
-    if (m_combat.SuperArmorBreak().GetLoopRemain() > 0.0f || shake)
+    if (m_superArmorBreak.GetLoopRemain() > 0.0f || shake)
         SetBaseBoneMove(kBoneShakeTime, kBoneShakeCount, kBoneShakeSize, hit.fHitYaw, 1);
     CancelInteraction();
 }

@@ -63,7 +63,7 @@ bool ShowsDamageFlash(const CMoverEx& target, const HitResult& hit)
 void KeepStatusParticle(CMoverEx& attacker)
 {
     const auto* particles = attacker.GetComponentOfType<VCharacterParticleComponent>();
-    CharacterDisplay& display = attacker.Presentation().Display();
+    CharacterDisplay& display = attacker.Display();
     if (display.HasStatusParticle() && particles && particles->FindParticleObject(display.GetStatusParticle())) return;
     display.SetStatusParticle(attacker.CreateBuffEffect(kStatusParticleEffect, 0, 0));
 }
@@ -77,10 +77,8 @@ void FlushAttackAnimationEvents(CMoverEx& mover, int32_t triggerKind, uint8_t qu
     for (const uint8_t level : kAttackLevels)
     {
         if (level < mover.CurrentAction().GetStage()) continue;
-        const std::string name =
-            mover.SkillAction().Cast().GetAttackAnimName(mover, *mover.CurrentAction().GetCurAction(), level);
-        const VAnimationInfo* description =
-            name.empty() ? nullptr : mover.SkillAction().ActionData().GetActionDesc(mover, name);
+        const std::string name = mover.Cast().GetAttackAnimName(*mover.CurrentAction().GetCurAction(), level);
+        const VAnimationInfo* description = name.empty() ? nullptr : mover.ActionData().GetActionDesc(mover, name);
         if (!description) continue;
         for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
         {
@@ -99,9 +97,9 @@ void FlushAttackAnimationEvents(CMoverEx& mover, int32_t triggerKind, uint8_t qu
 void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
 {
     CMoverEx* attacker = CObjectMng::FindMover(hit.dwAttackerID);
-    if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_presentation.Fade().GetInvisibleFlags() & kInvisibleHitShown))
+    if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_fade.GetInvisibleFlags() & kInvisibleHitShown))
     {
-        const uint8_t word = m_combat.HitState().ChooseHitWord(*this, hit);
+        const uint8_t word = m_hitState.ChooseHitWord(hit);
         if (IsDamageShownFor(hit.dwAttackerID) && hit.fShownDamage > 0.0f)
         {
             if (ShowsDamageFlash(*this, hit)) SetDamageEffect(attacker ? attacker->GetType() : TYPE_OBJ_NONE);
@@ -122,8 +120,8 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
             {
                 const auto material = static_cast<uint8_t>(hit.dwBattleMaterialID);
                 if (attacker)
-                    SpawnHitEffect(material, angle, height, hit.nEffectExtra,
-                                   attacker->Locomotion().Turn().GetDestYaw(), hit.fEffectRotation,
+                    SpawnHitEffect(material, angle, height, hit.nEffectExtra, attacker->Turn().GetDestYaw(),
+                                   hit.fEffectRotation,
                                    attacker->GetType() == TYPE_OBJ_PLAYER && !attacker->IsMyPlayer() ? 1 : 0);
                 else
                     PlayBattleMaterialEffect(material, true);
@@ -131,16 +129,16 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
         }
         if (react && attacker)
         {
-            if (m_buffs.HasBuffEffectType(*this, 12)) KeepStatusParticle(*attacker);
-            if (attacker->Buffs().HasBuffEffectType(*attacker, 9)) KeepStatusParticle(*attacker);
+            if (m_buffs.HasBuffEffectType(12)) KeepStatusParticle(*attacker);
+            if (attacker->Buffs().HasBuffEffectType(9)) KeepStatusParticle(*attacker);
         }
     }
-    if (react && IsStatus(OBJ_STATUS_DIE) && !m_combat.Death().ReactsWhileDying())
+    if (react && IsStatus(OBJ_STATUS_DIE) && !m_death.ReactsWhileDying())
     {
         OnFatalHit(hit);
         return;
     }
-    if (!m_profile.Stance().GetBattlePose()) ChangeBattlePose(1);
+    if (!m_stance.GetBattlePose()) ChangeBattlePose(1);
     SetHitID(hit.dwAttackerID);
 }
 
@@ -156,7 +154,7 @@ void CMoverEx::CancelPendingActions()
             case kKindTrajectoryOff: FlushActionKind(kind); break;
             case kKindMeshAttachment: FlushMeshAttachmentEvents(); break;
             case kKindAlphaBlending:
-                if (IsStatus(OBJ_STATUS_DEATH) || m_presentation.Fade().IsInvisibleMode4(*this)) break;
+                if (IsStatus(OBJ_STATUS_DEATH) || m_fade.IsInvisibleMode4(*this)) break;
                 FlushAlphaBlendingEvents();
                 queue.RemoveKind(kind);
                 break;
@@ -166,11 +164,11 @@ void CMoverEx::CancelPendingActions()
             case kKindCameraFov:
                 if (const auto* fov = FirstTriggerOf<CameraFOVTrigger>(queue, kind);
                     IsMyPlayer() && fov && fov->m_fValue[1] == 0.0f)
-                    m_presentation.Display().ApplyCameraFov(0.0f, 0.0f);
+                    m_display.ApplyCameraFov(0.0f, 0.0f);
                 queue.RemoveKind(kind);
                 break;
             case kKindUserData:
-                if (m_locomotion.Turn().GetFaceTarget()) m_locomotion.Turn().StopFacingTarget();
+                if (m_turn.GetFaceTarget()) m_turn.StopFacingTarget();
                 queue.RemoveKind(kind);
                 break;
             // A queued death outlives a cancel only when its trigger's second flag is set; the death trigger's
@@ -178,8 +176,8 @@ void CMoverEx::CancelPendingActions()
             default: queue.RemoveKind(kind); break;
             }
     // A body an action faded out comes back once, when no action runs any more.
-    if (!m_action.GetCurAction() && m_presentation.Fade().TakeCancelFadeBack())
-        m_presentation.Fade().SetAlphaFade(*this, GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
+    if (!m_action.GetCurAction() && m_fade.TakeCancelFadeBack())
+        m_fade.SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
 }
 
 void CMoverEx::FlushActionKind(uint8_t kind)
@@ -221,16 +219,16 @@ void CMoverEx::ReleaseTargetPosSlot()
 bool CMoverEx::CheckPartBreak()
 {
     bool onePart = false;
-    const CharacterBreakableParts::PartState* part = m_combat.BreakableParts().FindBroken(onePart);
+    const CharacterBreakableParts::PartState* part = m_breakableParts.FindBroken(onePart);
     if (!part) return true;
     const tb_Monster_Broken_Parts* row = GameTableManager::GetInstance()->FindMonsterBrokenParts(part->tableId);
     if (!row) return false;
     // The one-part change while the other part stands, the both-parts change once it is broken too.
     const auto tableId = static_cast<int32_t>(onePart ? row->onePartMonsterId : row->bothPartsMonsterId);
     if (tableId <= 0) return true;
-    m_combat.BreakableParts().SetChangeTarget(GetID(), tableId);
+    m_breakableParts.SetChangeTarget(GetID(), tableId);
     PlaySequenceByName(WideToStdString((onePart ? row->onePartMotion : row->bothPartsMotion).c_str()), 1);
-    m_combat.BreakableParts().StartBreakMotion();
+    m_breakableParts.StartBreakMotion();
     SetInvincibleActor(1);
     return true;
 }

@@ -21,17 +21,17 @@ VEventObject* FindEventObject(uint32_t id)
 void CMoverEx::StartInteraction(float time, VEventObject* object, int32_t playMotion)
 {
     if (time <= 0.0f || !object) return;
-    m_surroundings.Interaction().Start(time, static_cast<uint32_t>(object->GetID()));
+    m_interaction.Start(time, static_cast<uint32_t>(object->GetID()));
     InterActionManager::GetInstance().StartInteraction(object);
     if (playMotion) ChangeMotion(eMotion_InteractionStart, 1, 1);
 }
 
 void CMoverEx::CancelInteraction()
 {
-    if (!m_surroundings.Interaction().HasObject()) return;
-    if (VEventObject* object = FindEventObject(m_surroundings.Interaction().GetInteractionObjectID()))
+    if (!m_interaction.HasObject()) return;
+    if (VEventObject* object = FindEventObject(m_interaction.GetInteractionObjectID()))
         InterActionManager::GetInstance().CancelInteraction(object);
-    m_surroundings.Interaction().Clear();
+    m_interaction.Clear();
     if (m_sMotion == eMotion_InteractionStart || m_sMotion == eMotion_InteractionLoop)
         ChangeMotion(eMotion_InteractionEnd, 1, 1);
 }
@@ -44,10 +44,10 @@ void CMoverEx::StopInteraction(bool)
 
 void CMoverEx::FinishInteraction()
 {
-    if (!m_surroundings.Interaction().HasObject()) return;
-    if (VEventObject* object = FindEventObject(m_surroundings.Interaction().GetInteractionObjectID()))
+    if (!m_interaction.HasObject()) return;
+    if (VEventObject* object = FindEventObject(m_interaction.GetInteractionObjectID()))
         InterActionManager::GetInstance().EndInteraction(object);
-    m_surroundings.Interaction().Clear();
+    m_interaction.Clear();
     if (m_sMotion == eMotion_InteractionStart || m_sMotion == eMotion_InteractionLoop)
         ChangeMotion(eMotion_InteractionEnd, 1, 1);
 }
@@ -110,8 +110,8 @@ void CMoverEx::DebugDrawMovePath()
             from = to;
         }
     }
-    line(p + hkvVec3(0.0f, 0.0f, 20.0f),
-         p + m_locomotion.Turn().GetDestFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 20.0f), blue);
+    line(p + hkvVec3(0.0f, 0.0f, 20.0f), p + m_turn.GetDestFrontDirection() * 300.0f + hkvVec3(0.0f, 0.0f, 20.0f),
+         blue);
     const hkvVec3 ahead = p + CharacterTurn::GetFrontDirection(*this) * 300.0f;
     line(p + hkvVec3(0.0f, 0.0f, 10.0f), ahead + hkvVec3(0.0f, 0.0f, 10.0f), cyan);
 }

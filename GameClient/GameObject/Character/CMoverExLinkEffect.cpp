@@ -66,8 +66,7 @@ int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName,
 {
     if (g_Process.IsCutScenePlaying()) return kNoEffect;
     if (!IsParticleVisible()) return kNoEffect;
-    if (IsStatus(OBJ_STATUS_INVISIBLE) &&
-        !(m_presentation.Fade().GetInvisibleFlags() & CharacterFade::kInvisibleEffectsShown))
+    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_fade.GetInvisibleFlags() & CharacterFade::kInvisibleEffectsShown))
         return kNoEffect;
     auto* component = GetComponentOfType<VCharacterParticleComponent>();
     if (!component || !effectName || !*effectName) return kNoEffect;

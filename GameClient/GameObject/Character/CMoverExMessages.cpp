@@ -155,7 +155,7 @@ void SetPerformanceVisible(bool visible)
             "GetMyPlayer()->SetEnableInputProcess(bVisible) => from 'CMoverEx::MessageFunction( INT iID, INT_PTR "
             "iParamA, INT_PTR iParamB )' iID:GAME_MSG_PERFORMANCETRAVELER, bVisible:%s",
             visible ? "true" : "false");
-        me->Input().InputLock().SetEnableInputProcess(visible);
+        me->InputLock().SetEnableInputProcess(visible);
         ShowCharacter(*character, visible ? 1 : 0);
     }
     if (presentation) presentation->SetPerformanceRendering(!visible);
@@ -169,7 +169,7 @@ void SetPerformanceVisible(bool visible)
                 continue;
             }
             npc->SetShow(false);
-            npc->Presentation().Fade().SetAlphaFade(*npc, 1.0f, 0.0f, 0.5f, 0);
+            npc->Fade().SetAlphaFade(1.0f, 0.0f, 0.5f, 0);
         }
     if (objects)
         for (const auto& [id, player] : objects->GetPlayers())
@@ -231,9 +231,8 @@ void TakeEntityHit(CMoverEx& mover, intptr_t entityParameter, intptr_t ownerPara
     auto* attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(OwnerIdOfEntity(*entity)));
     // A record card's summon fights for its own owner.
     if (const auto* card = dynamic_cast<const CAkashicObject*>(attacker);
-        card && card->Relations().Summons().GetRecordCardHolderID() != kNoObjectID)
-        attacker =
-            dynamic_cast<CMoverEx*>(objects->GetMoverObject(card->Relations().Summons().GetRecordCardHolderID()));
+        card && card->Summons().GetRecordCardHolderID() != kNoObjectID)
+        attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(card->Summons().GetRecordCardHolderID()));
     CMySkillList::GetInstance().ProcessTargetHit(mover, attacker, owner->skillId,
                                                  dynamic_cast<const AttackJudgmentTrigger*>(owner->trigger),
                                                  entity->GetPosition(), owner->hitPart);
@@ -269,11 +268,11 @@ void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
             objects->RemoveProjectionTile(objects->FindProjectionTileID(EngineObjectOf(paramA)));
         break;
     case GAME_MSG_CARRIER_RELEASE:
-        if (paramA) m_relations.Links().ReleaseCarrier(ObjectIdOf(paramA));
+        if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
         OnCarrierRelease(paramA);
         break;
     case GAME_MSG_CARRIER_CLEAR:
-        if (paramA) m_relations.Links().ReleaseCarrier(ObjectIdOf(paramA));
+        if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
         break;
     case GAME_MSG_CHAIN_END:
         if (CObjectMng* objects = CObjectMng::GetInstance(); objects && paramA)

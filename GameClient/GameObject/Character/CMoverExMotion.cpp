@@ -95,8 +95,8 @@ void BeginSequence(CMoverEx& mover, const std::string& sequenceName)
     if (mover.CurrentAction().GetCurAction())
         CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", mover.GetID(),
                                           mover.CurrentAction().GetCurAction()->id, sequenceName.c_str());
-    mover.SkillAction().ActionData().ChangeActionTrigger(mover, sequenceName);
-    const VAnimationInfo* description = mover.SkillAction().ActionData().GetActionDesc(mover, sequenceName);
+    mover.ActionData().ChangeActionTrigger(sequenceName);
+    const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, sequenceName);
     // The sequence's action is the one whose defence type the character falls back to.
     mover.m_bHasActionDesc = description != nullptr;
     mover.RefreshActionState(description);
@@ -107,9 +107,9 @@ void BeginSequence(CMoverEx& mover, const std::string& sequenceName)
 
 int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
 {
-    const int32_t stance = m_profile.Stance().GetBattlePose();
-    if (m_profile.Identity().HasFormVariant() && m_profile.Stance().GetBattlePose() && IsFormVariantMotionType(motion))
-        return GetAnimIndex(motion, m_profile.Identity().GetFormVariant(), CharacterStance::kBattleStance);
+    const int32_t stance = m_stance.GetBattlePose();
+    if (m_identity.HasFormVariant() && m_stance.GetBattlePose() && IsFormVariantMotionType(motion))
+        return GetAnimIndex(motion, m_identity.GetFormVariant(), CharacterStance::kBattleStance);
     if (IsDirectionalMotionType(motion))
     {
         if (!m_bUpperBodyBlend) return GetAnimIndex(motion, 0, stance);
@@ -141,7 +141,7 @@ int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
 
 int32_t CMoverEx::RegisterAnimations()
 {
-    m_skillAction.ActionData().RegisterActionSequences(*this);
+    m_actionData.RegisterActionSequences(*this);
     int32_t result = kNoAnimation;
     for (const Registration& r : kSharedBefore) result = RegisterAnimInfo(r.motion, r.sub, r.name, r.stance);
     const bool player = GetType() == TYPE_OBJ_PLAYER;
@@ -178,7 +178,7 @@ void RestoreSafeHeightCollision(CMoverEx& mover)
 
 void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
 {
-    if (m_bMotionLocked || m_combat.BreakableParts().IsBreakMotionPlaying() || IsFrozen(*this)) return;
+    if (m_bMotionLocked || m_breakableParts.IsBreakMotionPlaying() || IsFrozen(*this)) return;
     int32_t key = GetMotionAnimKey(motion);
     if (GetAnimName(key).empty())
     {
@@ -188,7 +188,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
         if (GetAnimName(key).empty()) return;
     }
     if (!GetAnimSeq(key)) return;
-    m_locomotion.Movement().ResetEventStartPos();
+    m_movement.ResetEventStartPos();
     // What the old motion still had queued must not outlive it.
     CancelPendingActions();
 
@@ -198,9 +198,9 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     else if (IsDashing() && !IsDashMotionType(motion))
         OnDashEnd(eMotion_None);
 
-    if (m_combat.SlowTime().IsSetByAction())
+    if (m_slowTime.IsSetByAction())
     {
-        m_combat.SlowTime().SetByAction(false);
+        m_slowTime.SetByAction(false);
         if (GetSlowTime() > 0.0f) SetSlowTime(0.0f, 1.0f);
     }
     PlaySequence(key, reset);
@@ -221,41 +221,40 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
         RestoreSafeHeightCollision(*this);
     }
     // The resume of a hit in the air is for the motion that follows it only.
-    m_combat.HitState().SetAirHitPending(false);
+    m_hitState.SetAirHitPending(false);
     if (IsMovingMotionType(motion))
     {
-        m_locomotion.MoveMotion().NoteMoveDirection(m_byMoveDirType);
+        m_moveMotion.NoteMoveDirection(m_byMoveDirType);
         SetMoveSpeed(CalcMoveSpeed());
     }
     SetAnimMotionDelta(true);
     if (!IsMoveMotionType(motion) && !IsLandMotionType(motion) && GetMovePosition().IsSet() && !IsInAction() &&
-        !IsDashing() && m_profile.Identity().IsLocalControl())
+        !IsDashing() && m_identity.IsLocalControl())
         MoveingValueClear();
     m_action.UnlockAttacks();
     m_sMotion = motion;
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     const std::string name = GetAnimName(GetCurrentAnimKey());
-    for (const auto& [summonKey, summonId] : m_relations.Summons().GetSummons())
-        if (CMoverEx* summon = objects->GetMonster(summonId);
-            summon && summon->Relations().Summons().GetOwnerID() == GetID())
+    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
             summon->PlaySequenceByName(name, 1);
     objects->RemoveChainsOfOwner(this);
 }
 
 bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
 {
-    if (m_bMotionLocked || m_combat.BreakableParts().IsBreakMotionPlaying()) return false;
-    if (IsStatus(OBJ_STATUS_DEATH) && !m_combat.Death().ReactsWhileDying()) return false;
+    if (m_bMotionLocked || m_breakableParts.IsBreakMotionPlaying()) return false;
+    if (IsStatus(OBJ_STATUS_DEATH) && !m_death.ReactsWhileDying()) return false;
     if (key == kNoAnimation) return false;
     const int32_t blend = m_bUpperBodyBlend && key != m_iUpperBodyAnim ? 0 : 1;
-    const int32_t played = GetAnimSeq(key) ? key : GetAnimIndex(eMotion_Stand, 0, m_profile.Stance().GetBattlePose());
+    const int32_t played = GetAnimSeq(key) ? key : GetAnimIndex(eMotion_Stand, 0, m_stance.GetBattlePose());
     const bool begins = reset != 0 || played != GetCurrentAnimKey();
     ChangeSequence(GetCurrentAnimKey(), played, reset, blend);
-    m_combat.HitState().ClearKnockBackDir();
-    m_locomotion.Idle().Restart(FrameClock::GameTime());
+    m_hitState.ClearKnockBackDir();
+    m_idle.Restart(FrameClock::GameTime());
     m_sMotion = AnimKeyToMotion(played);
-    m_combat.CounterStance().Close();
+    m_counterStance.Close();
     if (begins) BeginSequence(*this, GetAnimName(played));
     return true;
 }
@@ -266,9 +265,8 @@ void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
     PlaySequence(GetAnimIndex(name), reset);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    for (const auto& [summonKey, summonId] : m_relations.Summons().GetSummons())
-        if (CMoverEx* summon = objects->GetMonster(summonId);
-            summon && summon->Relations().Summons().GetOwnerID() == GetID())
+    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
         {
             summon->PlaySequenceByName(name, 1);
             summon->SetAnimSpeed(GetAnimSpeed());
@@ -278,10 +276,10 @@ void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
 // The server's motion message: the motion with its variant (a knock-down's phase).
 void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
 {
-    const int32_t key = GetAnimIndex(motion, sub, m_profile.Stance().GetBattlePose());
+    const int32_t key = GetAnimIndex(motion, sub, m_stance.GetBattlePose());
     if (key == GetCurrentAnimKey()) return;
     ClearMotion();
-    m_relations.Summons().FadeOutSummons(*this, false);
+    m_summons.FadeOutSummons(false);
     CancelPendingActions();
     PlaySequence(key, 1);
     m_sMotion = motion;
@@ -292,7 +290,7 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
 // else the general set; the character's two components are made again for it.
 void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 {
-    const ActionDataNames current = CharacterActionData::GetActionDataNames(*this);
+    const ActionDataNames current = ActionData().GetActionDataNames();
     const std::string& particle = current.particleFile;
     if ((worldKind == 1 && particle.find("_District") != std::string::npos) ||
         (worldKind == 0 && particle.find("_Lobby") != std::string::npos))
@@ -308,15 +306,15 @@ void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 
 void CMoverEx::ClearMotion()
 {
-    if (IsStatus(OBJ_STATUS_DEATH) && !m_combat.Death().ReactsWhileDying()) return;
+    if (IsStatus(OBJ_STATUS_DEATH) && !m_death.ReactsWhileDying()) return;
     if (FrameClock::GameTime() < m_action.GetEndTime() && m_fAnimProgress < kSequenceEndProgress) return;
-    if (m_skillAction.ExtraInput().IsSpent())
+    if (m_extraInput.IsSpent())
     {
-        m_skillAction.Charge().EndTime();
-        m_skillAction.ExtraInput().Finish();
+        m_charge.EndTime();
+        m_extraInput.Finish();
         if (m_action.GetStage() == 3) return;
     }
-    m_locomotion.MoveMotion().EndClearPending();
+    m_moveMotion.EndClearPending();
     if (KeepMotionOnClear()) return;
     const MotionType next = GetNextMotion();
     if (next != eMotion_None) ChangeMotion(next, 1, 1);
@@ -403,7 +401,7 @@ MotionType CMoverEx::GetNextMotion()
     else if (IsStatus(OBJ_STATUS_ATTACK) && m_action.GetCurAction() && m_action.GetStage() != 3)
     {
         bool answered = false;
-        next = m_action.NextStageMotion(*this, answered);
+        next = m_action.NextStageMotion(answered);
         if (answered) return next;
     }
     else if (current == eMotion_JumpStart || current == eMotion_JumpAirHit)
@@ -427,7 +425,7 @@ MotionType CMoverEx::GetNextMotion()
     else if (current == eMotion_SABreakStart)
     {
         next = eMotion_SABreakLoop;
-        m_combat.SuperArmorBreak().BeginLoop();
+        m_superArmorBreak.BeginLoop();
     }
     else if (current == eMotion_DashStart)
         next = eMotion_DashLoop;
@@ -438,18 +436,18 @@ MotionType CMoverEx::GetNextMotion()
 
 void CMoverEx::CheckIdleTime()
 {
-    if (!m_profile.Identity().IsLocalControl() && GetType() != TYPE_OBJ_NPC) return;
-    if (m_sMotion != eMotion_Stand || m_profile.Stance().GetBattlePose()) return;
-    if (!m_locomotion.Idle().TakeCheck(FrameClock::GameTime())) return;
-    if (m_locomotion.Idle().IsChosen(OS::Rand() % 100)) ChangeMotion(eMotion_Idle, 1, 1);
+    if (!m_identity.IsLocalControl() && GetType() != TYPE_OBJ_NPC) return;
+    if (m_sMotion != eMotion_Stand || m_stance.GetBattlePose()) return;
+    if (!m_idle.TakeCheck(FrameClock::GameTime())) return;
+    if (m_idle.IsChosen(OS::Rand() % 100)) ChangeMotion(eMotion_Idle, 1, 1);
 }
 
 void CMoverEx::EndUpperBodyAction()
 {
     ActionBufferQueue& queue = GetActionBuffer();
-    if (m_profile.Identity().IsLocalControl())
+    if (m_identity.IsLocalControl())
         for (const uint8_t kind : {1, 6, 8}) queue.RemoveKind(kind);
-    m_skillAction.Charge().EndTime();
+    m_charge.EndTime();
     m_action.ClearEndTime();
     if (m_bUpperBodyBlend)
     {
@@ -458,7 +456,7 @@ void CMoverEx::EndUpperBodyAction()
     }
     queue.RemoveKind(7);
     ClearAllParticles();
-    m_relations.Summons().FadeOutSummons(*this, true);
+    m_summons.FadeOutSummons(true);
 }
 
 void CMoverEx::CancelAttackMotion()
@@ -475,11 +473,11 @@ bool CMoverEx::IsInAction() const
 void CMoverEx::PopChargeTarget()
 {
     uint32_t id = 0;
-    if (!m_presentation.TargetMarks().TakeChargeTarget(id)) return;
+    if (!m_targetMarks.TakeChargeTarget(id)) return;
     SetTargetID(id);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (auto* target = dynamic_cast<CMoverEx*>(objects ? objects->GetMoverObject(id) : nullptr))
-        target->Presentation().TargetMarks().SetTargetingMark(*target, 0);
+        target->TargetMarks().SetTargetingMark(*target, 0);
 }
 
 // The world kind changed: the kind's action data, and every worn part made again for it in the order in which the
@@ -500,14 +498,14 @@ void CMoverEx::RefreshForWorldKind(int32_t worldKind, int32_t force)
         for (const auto& [part, slot] : kPartsWithItems)
         {
             if (CItem* base = equip->GetBaseEquipItem(part); base && base->IsValid())
-                CharacterEquipmentModels::LoadItem(*this, base, 0);
-            if (equip->IsEquip(slot)) CharacterEquipmentModels::LoadItem(*this, equip->GetEquipItem(slot), 0);
+                EquipmentModels().LoadItem(base, 0);
+            if (equip->IsEquip(slot)) EquipmentModels().LoadItem(equip->GetEquipItem(slot), 0);
         }
         for (const uint8_t slot : kCoveringSlots)
-            if (equip->IsEquip(slot)) CharacterEquipmentModels::LoadItem(*this, equip->GetEquipItem(slot), 0);
+            if (equip->IsEquip(slot)) EquipmentModels().LoadItem(equip->GetEquipItem(slot), 0);
     }
     OnWorldKindRefreshed();
-    CharacterEquipmentModels::UpdateWeaponVisibility(*this);
+    EquipmentModels().UpdateWeaponVisibility();
     for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot)
-        CharacterEquipmentModels::AttachEquipEffect(*this, slot);
+        EquipmentModels().AttachEquipEffect(slot);
 }

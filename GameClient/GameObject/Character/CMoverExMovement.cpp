@@ -36,11 +36,11 @@ float CMoverEx::CalcMoveSpeed()
     float speed;
     if (IsStatus(OBJ_STATUS_RUN))
     {
-        speed = m_locomotion.Movement().GetRunSpeed() * rate * 0.01f;
+        speed = m_movement.GetRunSpeed() * rate * 0.01f;
         if (m_byMoveDirType == kMoveDirBack) speed *= kBackwardsShare;
     }
     else
-        speed = m_locomotion.Movement().GetWalkSpeed() * rate * 0.01f;
+        speed = m_movement.GetWalkSpeed() * rate * 0.01f;
     const bool fieldAbility = !CPacketParser::GetInstance().IsInMaze() || CharacterMovement::IsInOpenWorldMaze();
     const float ability = GetAbilityValue(fieldAbility ? CharacterMovement::kAbilityMoveSpeedField
                                                        : CharacterMovement::kAbilityMoveSpeedMaze);
@@ -55,8 +55,8 @@ bool CMoverEx::UpdateMoveMotion()
     {
         if (!hasDest && !IsMoving()) return false;
         SetMoving(true);
-        const MotionType next = CharacterMoveMotion::SelectMoveMotion(*this);
-        if (next != motion || m_locomotion.MoveMotion().IsNewMoveDirection(m_byMoveDirType))
+        const MotionType next = MoveMotion().SelectMoveMotion();
+        if (next != motion || m_moveMotion.IsNewMoveDirection(m_byMoveDirType))
         {
             ChangeMotion(next, 1, 1);
             SetMoveSpeed(CalcMoveSpeed());
@@ -83,7 +83,7 @@ bool CMoverEx::UpdateMoveMotion()
         SetMoveSpeed(CalcMoveSpeed());
         return true;
     }
-    return m_locomotion.MoveMotion().IsClearPending();
+    return m_moveMotion.IsClearPending();
 }
 
 namespace
@@ -93,7 +93,7 @@ namespace
 void CorrectStuckBody(CMoverEx& mover, float dt)
 {
     mover.m_vPredictPos += mover.m_vMoveDir * (mover.GetMoveSpeed() * dt);
-    if (!mover.Locomotion().Movement().RunStuckCheck(dt)) return;
+    if (!mover.Movement().RunStuckCheck(dt)) return;
     const hkvVec3 position = mover.GetPosition();
     if (!mover.m_vLastCheckPos.isZero())
     {
@@ -137,9 +137,8 @@ void ArriveAtDestination(CMoverEx& mover)
     }
     mover.m_vMoveDest = CMover::MovePoint{};
     mover.m_vMoveDirSign = CMover::MovePoint{};
-    if (!mover.IsMyPlayer() && !CPacketParser::GetInstance().IsInMaze() &&
-        mover.Locomotion().Turn().GetStopYaw() != 0.0f)
-        mover.SetDestYawMode(mover.Locomotion().Turn().GetStopYaw(), 2);
+    if (!mover.IsMyPlayer() && !CPacketParser::GetInstance().IsInMaze() && mover.Turn().GetStopYaw() != 0.0f)
+        mover.SetDestYawMode(mover.Turn().GetStopYaw(), 2);
 }
 
 void TakeNextPathPoint(CMoverEx& mover)
@@ -159,8 +158,8 @@ bool CMoverEx::MoveTick()
 {
     if (!UpdateMoveMotion()) return false;
     const float dt = FrameClock::FrameTime();
-    if (m_locomotion.Movement().RunBlend(dt)) return true;
-    if (m_locomotion.MoveMotion().IsClearPending())
+    if (m_movement.RunBlend(dt)) return true;
+    if (m_moveMotion.IsClearPending())
     {
         ClearMotion();
         return false;

@@ -56,7 +56,7 @@ bool PassesTargetFilter(const CMover* other)
     if (!IsMonster(other)) return true;
     const CMoverEx* monster = AsMoverEx(other);
     if (!monster || monster->IsUntargetable()) return false;
-    const uint8_t kind = monster->Profile().Identity().GetMonsterKind();
+    const uint8_t kind = monster->Identity().GetMonsterKind();
     return kind == 0 || kind == 3 || kind == 4;
 }
 } // namespace
@@ -66,9 +66,8 @@ bool CMoverEx::IsCanMove()
     if (g_Process.IsCutSceneUserLocked() || m_sMotion == eMotion_Spawn) return false;
     if (IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE | OBJ_STATUS_NO_ACTION | OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_BIND_MASK))
         return false;
-    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_presentation.Fade().GetInvisibleFlags() & kInvisibleMovable))
-        return false;
-    return !(IsFlying() && m_locomotion.Jump().GetState() != 0);
+    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_fade.GetInvisibleFlags() & kInvisibleMovable)) return false;
+    return !(IsFlying() && m_jump.GetState() != 0);
 }
 
 bool CMoverEx::IsCanAttack()
@@ -85,10 +84,9 @@ bool CMoverEx::IsCanUseSkill()
 
 bool CMoverEx::IsCanHit(int32_t reachKind, int32_t)
 {
-    if (IsStatus(OBJ_STATUS_DIE) && !m_combat.Death().ReactsWhileDying()) return false;
+    if (IsStatus(OBJ_STATUS_DIE) && !m_death.ReactsWhileDying()) return false;
     if (IsStatus(OBJ_STATUS_EVADE) || IsStatus(OBJ_STATUS_FREEZE)) return false;
-    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_presentation.Fade().GetInvisibleFlags() & kInvisibleHittable))
-        return false;
+    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_fade.GetInvisibleFlags() & kInvisibleHittable)) return false;
     if (IsHitDown()) return reachKind == kReachBoth || reachKind == kReachLyingOnly;
     return reachKind != kReachLyingOnly;
 }
@@ -157,8 +155,7 @@ bool CMoverEx::IsPartyRelated(const CMover* other) const
     const uint32_t me = objects ? objects->GetMyPlayerID() : kNoObjectID;
     const CParty& party = CParty::GetInstance();
     const CMoverEx* summon = AsMoverEx(other);
-    const bool otherIsSummon =
-        IsMonster(other) && summon && summon->Profile().Identity().GetMonsterKind() == kMonsterKindSummon;
+    const bool otherIsSummon = IsMonster(other) && summon && summon->Identity().GetMonsterKind() == kMonsterKindSummon;
     if (IsMonster(this))
     {
         if (GetOwnerID() == me) return true;
@@ -173,6 +170,6 @@ bool CMoverEx::IsSameBattleMonsters(const CMover* other) const
 {
     const CMoverEx* monster = AsMoverEx(other);
     if (!IsMonster(this) || !IsMonster(other) || !monster) return false;
-    return m_profile.Identity().GetMonsterKind() == kMonsterKindSameBattle ||
-           monster->Profile().Identity().GetMonsterKind() == kMonsterKindSameBattle;
+    return m_identity.GetMonsterKind() == kMonsterKindSameBattle ||
+           monster->Identity().GetMonsterKind() == kMonsterKindSameBattle;
 }

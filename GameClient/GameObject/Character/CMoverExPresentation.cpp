@@ -12,8 +12,7 @@ constexpr int32_t kBigTurnVariant = 1;
 void CMoverEx::CheckTurnAnimations()
 {
     if (m_bTurnAnimHold) return;
-    if (GetAnimSeq(GetAnimIndex(eMotion_TurnL, kTurnVariant, CharacterStance::kBattleStance)))
-        m_locomotion.Turn().SetTurnAnim(1);
+    if (GetAnimSeq(GetAnimIndex(eMotion_TurnL, kTurnVariant, CharacterStance::kBattleStance))) m_turn.SetTurnAnim(1);
     if (GetAnimSeq(GetAnimIndex(eMotion_TurnL, kBigTurnVariant, CharacterStance::kBattleStance)))
-        m_locomotion.Turn().SetBigTurnAnim(1);
+        m_turn.SetBigTurnAnim(1);
 }

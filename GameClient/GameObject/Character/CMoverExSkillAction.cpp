@@ -85,13 +85,12 @@ void StartAtResumePoint(CMoverEx& mover, const std::string& name, int32_t upper,
             mover.SetCurrentSequenceTime(resume);
             // The motion change dropped what the sequence had queued: it goes on with its triggers queued again,
             // and those due before the resume time go unprocessed below.
-            mover.SkillAction().ActionData().ChangeActionTrigger(mover, name);
+            mover.ActionData().ChangeActionTrigger(name);
         }
     }
     else
     {
-        const VAnimationInfo* upperDescription =
-            mover.SkillAction().ActionData().GetActionDesc(mover, mover.GetAnimName(upper));
+        const VAnimationInfo* upperDescription = mover.ActionData().GetActionDesc(mover, mover.GetAnimName(upper));
         const float length = upperDescription ? upperDescription->m_fDuration : 0.0f;
         // A length of 0 (no description) starts the upper body at its beginning rather than dividing by it.
         mover.BlendInUpperBodyAnimation(length - resume, upper, 0, mover.Stats().GetAttackSpeedRate(),
@@ -100,7 +99,7 @@ void StartAtResumePoint(CMoverEx& mover, const std::string& name, int32_t upper,
         if (mover.IsUpperBodyAnimationPlaying())
         {
             mover.ClearActionBuffer();
-            mover.SkillAction().ActionData().ChangeActionTrigger(mover, name);
+            mover.ActionData().ChangeActionTrigger(name);
         }
         mover.SetMoveSpeed(mover.CalcMoveSpeed());
     }
@@ -123,16 +122,15 @@ void ArmSightTriggersOfOthers(CMoverEx& character)
     {
         auto* other = dynamic_cast<CMoverEx*>(mover);
         if (!other || other == &character || other->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE)) continue;
-        if (other->GetTargetID() == character.GetID())
-            other->SkillAction().ActionTriggers().CheckSightTrigger(*other, character);
+        if (other->GetTargetID() == character.GetID()) other->ActionTriggers().CheckSightTrigger(*other, character);
     }
 }
 
 void DropCurrentAction(CMoverEx& mover)
 {
     mover.CurrentAction().SetCurAction(nullptr);
-    mover.SkillAction().Divergence().Clear();
-    mover.SkillAction().ActionTriggers().ReleaseHold();
+    mover.Divergence().Clear();
+    mover.ActionTriggers().ReleaseHold();
 }
 } // namespace
 
@@ -142,9 +140,9 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     const GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Skill* skill = tables.FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return nullptr;
-    m_action.SetNoTracking(m_skillAction.Divergence().GetActionFlags(skill) & 0x1);
+    m_action.SetNoTracking(m_divergence.GetActionFlags(skill) & 0x1);
     uint32_t replacementId = 0;
-    if (m_skillAction.Divergence().GetReplacementSkill(replacementId) && replacementId != m_action.GetSkillID())
+    if (m_divergence.GetReplacementSkill(replacementId) && replacementId != m_action.GetSkillID())
         if (const tb_Skill* replacement = tables.FindSkill(replacementId))
         {
             const tb_Skill* alternative =
@@ -153,23 +151,23 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
             skillId = static_cast<int32_t>(skill->id);
         }
     m_action.BeginStages(*skill);
-    std::string name = m_skillAction.Cast().GetAttackAnimName(*this, *skill, m_action.GetStage());
+    std::string name = m_cast.GetAttackAnimName(*skill, m_action.GetStage());
     AppendAnimSuffix(name);
     OnAttackAnimName(name);
     int32_t key = GetAnimIndex(name);
     int32_t upper = kNoAnimation;
-    m_skillAction.Charge().ForgetRelease();
+    m_charge.ForgetRelease();
     m_action.ClearEndTime();
-    m_skillAction.ExtraInput().ForgetBlock();
-    m_relations.Summons().FadeOutSummons(*this, false);
+    m_extraInput.ForgetBlock();
+    m_summons.FadeOutSummons(false);
     m_bUpperBodyBlend = 0;
-    if (const VAnimationInfo* description = m_skillAction.ActionData().GetActionDesc(*this, name);
+    if (const VAnimationInfo* description = m_actionData.GetActionDesc(*this, name);
         description && IsUpperBodyAction(*description))
         upper = SplitUpperBody(*this, *skill, name, *description, key);
     if (key == kNoAnimation) return skill;
 
     float resume = 0.0f;
-    if (const ExtraInputTrigger* resumeTrigger = m_skillAction.ActionData().FindResumeTrigger(*this, name);
+    if (const ExtraInputTrigger* resumeTrigger = m_actionData.FindResumeTrigger(*this, name);
         resumeTrigger && GetCurrentAnimKey() == key)
         resume = resumeTrigger->m_fInputFrom;
     if (m_bUpperBodyBlend == 0) BlendOutUpperBodyAnimation();
@@ -178,20 +176,19 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     // A restart at the resume point goes on with the playing sequence, which begins no new sequence to set the
     // attack state again: it keeps the state of the sequence it continues.
     if (resume == 0.0f) ClearStatus(OBJ_STATUS_ATTACK);
-    m_locomotion.Jump().SetSkipLandMotion(skill->noLanding);
+    m_jump.SetSkipLandMotion(skill->noLanding);
     SetCurSkillTableIdx(skillId);
-    if (skill->actionKind == kRecordCardAction && m_relations.Summons().GetRecordCard())
-        m_skillAction.ActionData().ChangeToAkashicData(*this, name.c_str(), m_relations.Summons().GetRecordCard()->id);
+    if (skill->actionKind == kRecordCardAction && m_summons.GetRecordCard())
+        m_actionData.ChangeToAkashicData(name.c_str(), m_summons.GetRecordCard()->id);
     if (skill->collisionOff == 1)
     {
         SetCollisionEnable(0);
         m_bCollisionOff = 0;
     }
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
-    if (CharacterAction::IsCastActionType(m_skillAction.Divergence().GetActionType(CurrentAction().GetCurAction())))
-        StartCastStage();
+    if (CharacterAction::IsCastActionType(m_divergence.GetActionType(CurrentAction().GetCurAction()))) StartCastStage();
     StartAtResumePoint(*this, name, upper, resume);
-    if (skill->jumpFlag == 1) m_locomotion.Jump().StartJumpSkill(*this);
+    if (skill->jumpFlag == 1) m_jump.StartJumpSkill();
     ArmSightTriggersOfOthers(*this);
     return skill;
 }
@@ -203,32 +200,32 @@ void CMoverEx::EndSkillAction()
                                           m_action.GetCurAction()->id);
     ClearStatus(OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_SKILL);
     SetMoveSpeed(CalcMoveSpeed());
-    if (m_action.GetCurAction() && m_skillAction.Cast().IsStepTimed()) EndCastStage(1);
+    if (m_action.GetCurAction() && m_cast.IsStepTimed()) EndCastStage(1);
     if (m_action.GetCurAction() && m_action.GetCurAction()->collisionOff == 1)
     {
         SetCollisionEnable(1);
         m_bCollisionOff = 0;
     }
     SetCurSkillTableIdx(0);
-    m_skillAction.Cast().SetComboIndex(0);
-    m_skillAction.Charge().SetHeld(0);
+    m_cast.SetComboIndex(0);
+    m_charge.SetHeld(0);
     m_action.ResetDamageSum();
     m_bUpperBodyBlend = 0;
     BlendOutUpperBodyAnimation();
     m_action.ReleaseEffect();
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     SetAnimMotionDelta(true);
-    m_relations.ActionArea().SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
-    CharacterActionArea::EndActionArea(*this);
-    m_skillAction.Charge().ForgetRelease();
-    m_skillAction.Charge().EndTime();
+    m_actionArea.SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+    ActionArea().EndActionArea();
+    m_charge.ForgetRelease();
+    m_charge.EndTime();
     m_action.ClearEndTime();
-    m_relations.Links().ClearCarrier();
-    m_skillAction.ExtraInput().Cancel();
-    if (m_combat.SlowTime().GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
+    m_links.ClearCarrier();
+    m_extraInput.Cancel();
+    if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_action.SetNoTracking(1);
     // The bonus of a slow-motion window belongs to the action that opened it.
-    m_combat.SlowTime().InitSlowMotion();
+    m_slowTime.InitSlowMotion();
 }
 
 // How a reaction skill starts: as the character's skill action; monsters attack with it.
@@ -241,19 +238,19 @@ void CMoverEx::StartReactionSkill(uint32_t skillId)
 void CMoverEx::UpdateActionTime(float dt)
 {
     if (!m_action.GetCurAction() || IsStatus(OBJ_STATUS_FREEZE)) return;
-    if (!m_skillAction.Charge().HasTime() && m_action.IsEndDue(FrameClock::GameTime()))
+    if (!m_charge.HasTime() && m_action.IsEndDue(FrameClock::GameTime()))
     {
         m_action.ClearEndTime();
-        if (IsStatus(OBJ_STATUS_ATTACK) || !m_profile.Identity().IsLocalControl())
+        if (IsStatus(OBJ_STATUS_ATTACK) || !m_identity.IsLocalControl())
         {
             ClearMotion();
             return;
         }
     }
-    const uint8_t type = m_skillAction.Divergence().GetActionType(CurrentAction().GetCurAction());
+    const uint8_t type = m_divergence.GetActionType(CurrentAction().GetCurAction());
     if (CharacterAction::IsCastActionType(type))
     {
-        if (m_skillAction.Cast().RunStep(dt))
+        if (m_cast.RunStep(dt))
         {
             if (type == 2)
                 NextCastStep();
@@ -263,14 +260,14 @@ void CMoverEx::UpdateActionTime(float dt)
         return;
     }
     if (m_action.IsHoldOrRelease() && m_action.GetCurAction()->actionKind != CharacterAction::kActionKindEndlessHold &&
-        m_skillAction.Charge().HasTime())
+        m_charge.HasTime())
     {
-        if (!m_skillAction.Charge().RunDown(dt)) return;
-        if (m_skillAction.Charge().IsHeld())
-            m_skillAction.Charge().SetCharging(*this, 0);
+        if (!m_charge.RunDown(dt)) return;
+        if (m_charge.IsHeld())
+            m_charge.SetCharging(0);
         else
             ClearMotion();
-        m_skillAction.Charge().EndTime();
+        m_charge.EndTime();
     }
 }
 
@@ -280,11 +277,11 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
     if (m_action.IsTriggerPlayLocked()) return;
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
-    const std::string name = m_skillAction.Cast().GetAttackAnimName(*this, *skill, CharacterAction::kStageEnd);
+    const std::string name = m_cast.GetAttackAnimName(*skill, CharacterAction::kStageEnd);
     const std::string* sequence = GetAnimSeq(GetAnimIndex(name));
     if (!sequence) return;
     m_action.LockTriggerPlay(GetAnimLength(GetAnimIndex(name)));
-    const VAnimationInfo* description = m_skillAction.ActionData().GetActionDesc(*this, name);
+    const VAnimationInfo* description = m_actionData.GetActionDesc(*this, name);
     if (!description) return;
     uint32_t maskA = 0;
     if (const uint8_t step = skill->stepNumber; step > 0 && step <= 16) maskA |= 1u << (step - 1);
@@ -313,18 +310,18 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
     m_action.BeginStages(*skill);
-    std::string name = m_skillAction.Cast().GetAttackAnimName(*this, *skill, m_action.GetStage());
+    std::string name = m_cast.GetAttackAnimName(*skill, m_action.GetStage());
     AppendAnimSuffix(name);
     const int32_t key = GetAnimIndex(name);
     if (key == kNoAnimation) return;
-    const VAnimationInfo* description = m_skillAction.ActionData().GetActionDesc(*this, name);
+    const VAnimationInfo* description = m_actionData.GetActionDesc(*this, name);
     m_action.StartLayered(*skill);
     SetCurSkillTableIdx(skillId);
     SetStatus(OBJ_STATUS_ATTACK);
     m_bUpperBodyBlend = skill->upperBodyClass > 1 ? 3 : 1;
     BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, m_stats.GetAttackSpeedRate(),
                               0.0f);
-    m_skillAction.ActionData().QueueSequenceTriggers(*this, name, skillId, yaw);
+    m_actionData.QueueSequenceTriggers(*this, name, skillId, yaw);
     CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%d) layered", GetID(), skillId);
 }
 
@@ -385,10 +382,10 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
 
 void CMoverEx::UpdateReactionSkillTimer(float dt)
 {
-    m_skillAction.ReactionSkills().RunReactionSkillWindow(*this, 0, dt);
+    m_reactionSkills.RunReactionSkillWindow(0, dt);
 }
 
 void CMoverEx::UpdateSecondReactionSkillTimer(float dt)
 {
-    m_skillAction.ReactionSkills().RunReactionSkillWindow(*this, 1, dt);
+    m_reactionSkills.RunReactionSkillWindow(1, dt);
 }

@@ -23,10 +23,10 @@ void CMoverEx::MarkTrapAtTarget(int32_t)
     const CMoverEx* target = CObjectMng::FindMover(GetTargetID());
     if (!target)
     {
-        m_surroundings.GroundTarget().SetTrapPos(GetPosition());
+        m_groundTarget.SetTrapPos(GetPosition());
         return;
     }
     hkvVec3 position = target->GetPosition();
     CheckLandZPos(position, CharacterMovement::kSkillGroundRange, 0.0f);
-    m_surroundings.GroundTarget().SetTrapPos(position);
+    m_groundTarget.SetTrapPos(position);
 }

@@ -15,8 +15,8 @@ float StepTime(const tb_Skill& row, size_t step)
 
 void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
 {
-    const int32_t key = mover.GetAnimIndex(
-        mover.SkillAction().Cast().GetAttackAnimName(mover, *mover.CurrentAction().GetCurAction(), stage));
+    const int32_t key =
+        mover.GetAnimIndex(mover.Cast().GetAttackAnimName(*mover.CurrentAction().GetCurAction(), stage));
     mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
 }
 
@@ -25,37 +25,36 @@ void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
 void CMoverEx::StartCastStage()
 {
     if (!CurrentAction().GetCurAction() ||
-        !CharacterAction::IsCastActionType(m_skillAction.Divergence().GetActionType(CurrentAction().GetCurAction())))
+        !CharacterAction::IsCastActionType(m_divergence.GetActionType(CurrentAction().GetCurAction())))
         return;
-    m_skillAction.Charge().SetHeld(1);
-    m_skillAction.Cast().Start(m_action.GetCurAction()->chargeStepCount, StepTime(*m_action.GetCurAction(), 0));
+    m_charge.SetHeld(1);
+    m_cast.Start(m_action.GetCurAction()->chargeStepCount, StepTime(*m_action.GetCurAction(), 0));
 }
 
 void CMoverEx::NextCastStep()
 {
-    if (!m_action.GetCurAction() || !m_skillAction.Charge().IsHeld()) return;
-    if (m_skillAction.Cast().IsLastStep())
+    if (!m_action.GetCurAction() || !m_charge.IsHeld()) return;
+    if (m_cast.IsLastStep())
     {
         EndCastStage(0);
         return;
     }
-    m_skillAction.Cast().NextStep(
-        StepTime(*m_action.GetCurAction(), static_cast<size_t>(m_skillAction.Cast().GetComboIndex()) + 1));
+    m_cast.NextStep(StepTime(*m_action.GetCurAction(), static_cast<size_t>(m_cast.GetComboIndex()) + 1));
     m_action.SetStage(CharacterAction::kStageRelease);
     PlayStageAnimation(*this, CharacterAction::kStageRelease);
 }
 
 void CMoverEx::EndCastStage(int32_t force)
 {
-    if (!m_action.GetCurAction() || !m_skillAction.Charge().IsHeld()) return;
+    if (!m_action.GetCurAction() || !m_charge.IsHeld()) return;
     if (!force && m_action.GetStage() == CharacterAction::kStageStart)
     {
         // The start animation still plays: the cast is asked again a moment later.
-        m_skillAction.Cast().Retry(kCastRetryTime);
+        m_cast.Retry(kCastRetryTime);
         return;
     }
-    m_skillAction.Charge().SetHeld(0);
-    m_skillAction.Cast().EndStepTime();
+    m_charge.SetHeld(0);
+    m_cast.EndStepTime();
     m_action.SetStage(CharacterAction::kStageEnd);
     if (!force) PlayStageAnimation(*this, CharacterAction::kStageEnd);
 }

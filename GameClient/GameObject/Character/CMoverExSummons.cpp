@@ -53,8 +53,8 @@ void PrepareSummon(CMoverEx& owner, CMoverEx& summon, const SummonMonsterTrigger
         if (auto* particles = summon.GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(true);
     }
     if (owner.CurrentAction().GetCurAction()) summon.CurrentAction().SetCurAction(owner.CurrentAction().GetCurAction());
-    summon.Profile().Stance().SetWeaponSetIndex(owner.GetWeaponSetIndex());
-    summon.Relations().Summons().SetTurnWithOwner((flags & CharacterSummons::kSummonTurnWithOwner) != 0);
+    summon.Stance().SetWeaponSetIndex(owner.GetWeaponSetIndex());
+    summon.Summons().SetTurnWithOwner((flags & CharacterSummons::kSummonTurnWithOwner) != 0);
     if (fields.SkillId() > 0)
         summon.SendMoverMessage(1, 1.0f);
     else if (fields.ActionName()[0] != '\0')
@@ -64,7 +64,7 @@ void PrepareSummon(CMoverEx& owner, CMoverEx& summon, const SummonMonsterTrigger
         summon.SetAnimSpeed(owner.GetAnimSpeed());
         summon.SendMoverMessage(1, 1.0f);
     }
-    summon.Relations().Summons().SetOwnerID(
+    summon.Summons().SetOwnerID(
         fields.MonsterId() > 0 && (flags & CharacterSummons::kSummonRememberOwner) ? owner.GetID() : kNoObjectID);
     if (auto* monster = dynamic_cast<CMonster*>(&summon))
     {
@@ -86,7 +86,7 @@ void PrepareSummon(CMoverEx& owner, CMoverEx& summon, const SummonMonsterTrigger
     }
     if (auto* monster = dynamic_cast<CMonster*>(&summon)) monster->RemoveTargetPlate();
     if (ownerVisible)
-        summon.Presentation().Fade().SetAlphaFade(summon, summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(),
+        summon.Fade().SetAlphaFade(summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(),
                                    CharacterSummons::kSummonFadeKind);
     if (g_Process.IsCutScenePlaying()) summon.SetVisiblePlayer(0);
 }
@@ -97,7 +97,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
     const SummonFields fields{trigger};
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    const uint32_t known = m_relations.Summons().FindSummon(static_cast<uint32_t>(fields.SummonKey()));
+    const uint32_t known = m_summons.FindSummon(static_cast<uint32_t>(fields.SummonKey()));
     CMoverEx* summon = known != kNoObjectID ? objects->GetMonster(known) : nullptr;
     if (!summon)
     {
@@ -109,23 +109,23 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
         if ((flags & CharacterSummons::kSummonDropToGround) &&
             CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
             created->SetPosition_ForLua(position);
-        created->Presentation().Display().SetPreviewModel(m_presentation.Display().IsPreviewModel());
-        created->Profile().Identity().SetLocalControl(0);
-        created->SetDestYawMode(m_locomotion.Turn().GetDestYaw(), 0);
+        created->Display().SetPreviewModel(m_display.IsPreviewModel());
+        created->Identity().SetLocalControl(0);
+        created->SetDestYawMode(m_turn.GetDestYaw(), 0);
         created->SetCollisionEnable(0);
         created->SendMoverMessage(1, 0.0f);
         created->SetLocationState(LOCATION_LOCKED);
-        m_relations.Summons().AddSummon(static_cast<uint32_t>(fields.SummonKey()), created->GetID());
+        m_summons.AddSummon(static_cast<uint32_t>(fields.SummonKey()), created->GetID());
         InterActionManager::GetInstance().RemoveEntity(created, kInteractionSummonKind);
         summon = created;
     }
     else if (fields.MonsterId() > 0)
     {
-        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), m_locomotion.Turn().GetDestYaw());
+        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), m_turn.GetDestYaw());
         if (flags & CharacterSummons::kSummonDropToGround)
             CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond);
         summon->SetPosition_ForLua(position);
-        summon->SetDestYawMode(m_locomotion.Turn().GetDestYaw(), 2);
+        summon->SetDestYawMode(m_turn.GetDestYaw(), 2);
     }
     PrepareSummon(*this, *summon, trigger, flags);
 }
@@ -138,9 +138,9 @@ void CMoverEx::ReleaseSummonsOfDestroyed()
     pool.Release(GetCharacterKind(), *this);
     // What the pool still holds is hidden for the next summoner, or was handed to another summoner already.
     if (CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, id] : m_relations.Summons().GetSummons())
+        for (const auto& [key, id] : m_summons.GetSummons())
             if (!pool.HoldsMonster(id)) objects->DestroyMonster(id);
-    m_relations.Summons().ClearSummons();
+    m_summons.ClearSummons();
 }
 
 // ---- record cards ----
@@ -150,21 +150,21 @@ void CMoverEx::ReleaseSummonsOfDestroyed()
 void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (!m_relations.Summons().GetRecordCard() || !objects) return;
+    if (!m_summons.GetRecordCard() || !objects) return;
     offset = RotatedAboutUp(offset, yaw);
     if (id == 0) id = CMover::m_sCreateMonsterID++;
     CAkashicObject* card = objects->CreateAkashicObject(GetPosition() + offset, static_cast<uint32_t>(id),
-                                                        m_relations.Summons().GetRecordCard()->id, nullptr);
+                                                        m_summons.GetRecordCard()->id, nullptr);
     if (!card) return;
-    card->Profile().Identity().SetLocalControl(0);
+    card->Identity().SetLocalControl(0);
     card->SetCollisionEnable(0);
     card->SetNation(GetNation());
     card->SetDestYawMode(yaw, 1);
     card->SetYaw(yaw);
-    card->StartSkillAction(static_cast<int32_t>(m_relations.Summons().GetRecordCard()->skillId), 0);
-    card->Relations().Summons().SetRecordCardHolderID(GetID());
-    card->Presentation().Fade().SetAlphaFade(*card, 0.0f, alpha, fadeTime, 1);
-    m_relations.Summons().SetRecordCardObjectID(card->GetID());
+    card->StartSkillAction(static_cast<int32_t>(m_summons.GetRecordCard()->skillId), 0);
+    card->Summons().SetRecordCardHolderID(GetID());
+    card->Fade().SetAlphaFade(0.0f, alpha, fadeTime, 1);
+    m_summons.SetRecordCardObjectID(card->GetID());
     card->SendMoverMessage(1, 0.0f);
     if (g_Process.IsCutScenePlaying()) card->SetVisiblePlayer(0);
 }

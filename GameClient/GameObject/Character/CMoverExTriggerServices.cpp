@@ -19,5 +19,5 @@ float CMoverEx::GetBlockingCollision() const
 bool CMoverEx::IsGroundTargetAction() const
 {
     return CurrentAction().GetCurAction() &&
-           m_skillAction.Divergence().GetActionType(CurrentAction().GetCurAction()) == kGroundTargetAction;
+           m_divergence.GetActionType(CurrentAction().GetCurAction()) == kGroundTargetAction;
 }

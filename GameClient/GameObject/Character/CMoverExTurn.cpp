@@ -101,15 +101,15 @@ void CMoverEx::TurnToYaw(float yaw, int32_t mode)
 void CMoverEx::SetDirectionTo(const hkvVec3& point)
 {
     CMover::SetDirectionTo(point);
-    m_locomotion.Turn().SetDestYaw(GetOrientationYaw());
+    m_turn.SetDestYaw(GetOrientationYaw());
 }
 
 void CMoverEx::ResetLook(int32_t value)
 {
-    m_locomotion.Turn().SetDestPitch(0.0f);
-    if (m_locomotion.Turn().GetPitchWeight() != 0.0f)
+    m_turn.SetDestPitch(0.0f);
+    if (m_turn.GetPitchWeight() != 0.0f)
     {
-        m_locomotion.Turn().SetPitchWeight(0.0f);
+        m_turn.SetPitchWeight(0.0f);
         UpdatePitchBlendWeight(0.0f);
     }
     RestoreLookatArmRotation(static_cast<float>(value));
@@ -117,31 +117,29 @@ void CMoverEx::ResetLook(int32_t value)
 
 bool CMoverEx::TurnToTarget(float dt)
 {
-    if (!m_locomotion.Turn().GetFaceTarget()) return false;
+    if (!m_turn.GetFaceTarget()) return false;
     FaceTarget(0);
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
     if (!target) return false;
-    m_locomotion.Turn().SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));
-    SetOrientationYaw(
-        RotateTowardsAngle(GetOrientationYaw(), m_locomotion.Turn().GetDestYaw(), m_locomotion.Turn().StepFor(dt)));
+    m_turn.SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));
+    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_turn.GetDestYaw(), m_turn.StepFor(dt)));
     return true;
 }
 
 void CMoverEx::UpdateTurn(float dt)
 {
-    if (m_locomotion.Turn().IsInstantTurn() || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_FREEZE) ||
-        !m_locomotion.Turn().IsEnabled())
+    if (m_turn.IsInstantTurn() || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_FREEZE) || !m_turn.IsEnabled())
         return;
-    if (GetType() != TYPE_OBJ_PLAYER && m_locomotion.Movement().IsSpinning())
+    if (GetType() != TYPE_OBJ_PLAYER && m_movement.IsSpinning())
     {
-        const float yaw = m_locomotion.Movement().Spin(m_locomotion.Turn().GetDestYaw(), dt);
+        const float yaw = m_movement.Spin(m_turn.GetDestYaw(), dt);
         SetOrientationYaw(yaw);
-        m_locomotion.Turn().SetDestYaw(yaw);
+        m_turn.SetDestYaw(yaw);
         return;
     }
     if (TurnToTarget(dt)) return;
-    float diff = m_locomotion.Turn().GetDestYaw() - GetOrientationYaw();
+    float diff = m_turn.GetDestYaw() - GetOrientationYaw();
     bool force = false;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
@@ -150,7 +148,7 @@ void CMoverEx::UpdateTurn(float dt)
         if (m_action.IsActionTracking())
         {
             FaceTarget(0);
-            SetDestYawMode(m_locomotion.Turn().GetDestYaw(), 2);
+            SetDestYawMode(m_turn.GetDestYaw(), 2);
             return;
         }
         if (IsStatus(OBJ_STATUS_SKILL) || IsStatus(OBJ_STATUS_ATTACK)) return;
@@ -159,38 +157,36 @@ void CMoverEx::UpdateTurn(float dt)
             force = true;
             FaceTarget(1);
         }
-        else if (IsTurnMotion(m_sMotion) && !m_locomotion.Turn().IsTurnStarted())
+        else if (IsTurnMotion(m_sMotion) && !m_turn.IsTurnStarted())
             FaceTarget(0);
         else if (m_sMotion == eMotion_Stand)
         {
-            if (!m_profile.Identity().TurnsToTargetStanding()) return;
+            if (!m_identity.TurnsToTargetStanding()) return;
             if (target)
             {
-                m_locomotion.Turn().SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));
-                diff = m_locomotion.Turn().GetDestYaw() - GetOrientationYaw();
+                m_turn.SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));
+                diff = m_turn.GetDestYaw() - GetOrientationYaw();
             }
         }
     }
     diff = WrapAngle180(diff);
     if (std::fabs(diff) < kMinTurn) return;
-    if (!m_locomotion.Turn().ReadyToTurn(diff, FrameClock::GameTime(), m_sMotion == eMotion_Stand)) return;
+    if (!m_turn.ReadyToTurn(diff, FrameClock::GameTime(), m_sMotion == eMotion_Stand)) return;
     if (GetMovePosition().IsSet() && IsMoving()) return;
-    if (std::fabs(diff) > kAnimatedTurn && !m_locomotion.Turn().IsTurning())
+    if (std::fabs(diff) > kAnimatedTurn && !m_turn.IsTurning())
     {
-        if (m_locomotion.Turn().HasTurnAnim() && m_sMotion == eMotion_Stand)
+        if (m_turn.HasTurnAnim() && m_sMotion == eMotion_Stand)
         {
-            if (std::fabs(diff) > CharacterTurn::kBigTurn && m_locomotion.Turn().HasBigTurnAnim())
-                m_sTurnVariant = kTurnVariantBig;
+            if (std::fabs(diff) > CharacterTurn::kBigTurn && m_turn.HasBigTurnAnim()) m_sTurnVariant = kTurnVariantBig;
             ChangeMotion(diff > 0.0f ? eMotion_TurnL : eMotion_TurnR, 1, 1);
             m_sTurnVariant = 0;
         }
-        m_locomotion.Turn().StartTurning();
+        m_turn.StartTurning();
     }
-    if (m_locomotion.Turn().IsTurning())
-        force = m_locomotion.Turn().HasTurnAnim() ? IsTurnMotion(m_sMotion) : true;
+    if (m_turn.IsTurning())
+        force = m_turn.HasTurnAnim() ? IsTurnMotion(m_sMotion) : true;
     else if (std::fabs(diff) <= kAnimatedTurn)
         force = true; // a small turn needs no turn animation: the body turns at once
     if (!force) return;
-    SetOrientationYaw(
-        RotateTowardsAngle(GetOrientationYaw(), m_locomotion.Turn().GetDestYaw(), m_locomotion.Turn().StepFor(dt)));
+    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_turn.GetDestYaw(), m_turn.StepFor(dt)));
 }

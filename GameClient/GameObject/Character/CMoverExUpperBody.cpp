@@ -22,8 +22,7 @@ void CMoverEx::SetUpperBodyAction(const VAnimationInfo& description)
     if (player)
         m_iUpperBodyAnim = GetAnimIndex(GetUpperMotionName(description.m_szName, m_byMoveDirType, m_bUpperBodyBlend2));
     else if (m_action.GetCurAction())
-        m_iUpperBodyAnim =
-            GetAnimIndex(m_skillAction.Cast().GetAttackAnimName(*this, *m_action.GetCurAction(), m_action.GetStage()));
+        m_iUpperBodyAnim = GetAnimIndex(m_cast.GetAttackAnimName(*m_action.GetCurAction(), m_action.GetStage()));
     else
         m_iUpperBodyAnim = GetAnimIndex(description.m_szName);
     const bool legsRun = !m_action.GetCurAction() || m_action.GetCurAction()->upperBodyClass > 1;

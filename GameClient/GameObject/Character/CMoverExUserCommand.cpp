@@ -32,7 +32,7 @@ float AsFloat(int32_t bits)
 
 void EndAirHang(CMoverEx& mover, int32_t, int32_t)
 {
-    mover.Locomotion().Jump().SetHangTime(0.0f);
+    mover.Jump().SetHangTime(0.0f);
 }
 
 // Towards the target: at once for -1 (dropped onto the ground, stopping short of it), else at the given speed.
@@ -40,9 +40,9 @@ void MoveTowardsTarget(CMoverEx& mover, int32_t a, int32_t b)
 {
     if (!mover.IsMyPlayer() && !IsLocalSimulation()) return;
     if (a == -1)
-        CharacterMovement::ComputeSkillMovePosition(mover, 0.0f, 0.0f, kInstantMoveGap, false);
+        mover.Movement().ComputeSkillMovePosition(0.0f, 0.0f, kInstantMoveGap, false);
     else
-        CharacterMovement::ComputeSkillMovePosition(mover, AsFloat(b), kSkillMoveTime, kInstantMoveGap, false);
+        mover.Movement().ComputeSkillMovePosition(AsFloat(b), kSkillMoveTime, kInstantMoveGap, false);
 }
 
 void SetDefenseType(CMoverEx& mover, int32_t a, int32_t)
@@ -58,12 +58,12 @@ void UserValue(CMoverEx& mover, int32_t a, int32_t)
 // The skill's directing video, full screen, for the character this client drives.
 void PlaySkillVideo(CMoverEx& mover, int32_t a, int32_t)
 {
-    if (!mover.Profile().Identity().IsLocalControl() || !mover.CurrentAction().GetCurAction() ||
+    if (!mover.Identity().IsLocalControl() || !mover.CurrentAction().GetCurAction() ||
         mover.CurrentAction().GetCurAction()->id != static_cast<uint32_t>(a))
         return;
     const std::string video = OS::Utf16ToUtf8(mover.CurrentAction().GetCurAction()->directingVideo);
     if (EventDirectionManager::GetInstance().PlayVideoDefault(video.c_str(), 0, false) != 0)
-        mover.Presentation().Display().SetSkillVideoPlaying();
+        mover.Display().SetSkillVideoPlaying();
 }
 
 void HookA(CMoverEx& mover, int32_t, int32_t)
@@ -83,7 +83,7 @@ void MarkTrap(CMoverEx& mover, int32_t a, int32_t)
 
 void SetMoveRampStart(CMoverEx& mover, int32_t a, int32_t)
 {
-    mover.Locomotion().Movement().SetRampStart(a > 0 ? 0.0f : mover.GetCurrentSequencePosition());
+    mover.Movement().SetRampStart(a > 0 ? 0.0f : mover.GetCurrentSequencePosition());
 }
 
 // The action becomes that skill's, in its end stage.
@@ -102,17 +102,16 @@ void SetSkillAction(CMoverEx& mover, int32_t a, int32_t)
 void SetCounterWindow(CMoverEx& mover, int32_t a, int32_t b)
 {
     if (!SceneManager::GetInstance().IsCurrentScene(PlayScene::kName)) return;
-    mover.Combat().CounterStance().SetWindow(static_cast<uint8_t>(a), AsFloat(b));
+    mover.CounterStance().SetWindow(static_cast<uint8_t>(a), AsFloat(b));
     if (a != 1) return;
     mover.SendMoverMessage(1, 0.0f);
     mover.m_bGrounded = 0;
-    mover.Locomotion().Jump().SetGained(0.0f);
+    mover.Jump().SetGained(0.0f);
 }
 
 void MoveByCharge(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (IsLocalSimulation())
-        CharacterCast::MoveForward(mover, mover.SkillAction().Cast().GetChargeDistance(mover), AsFloat(b));
+    if (IsLocalSimulation()) mover.Cast().MoveForward(mover.Cast().GetChargeDistance(), AsFloat(b));
 }
 
 void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
@@ -124,7 +123,7 @@ void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
 // The weapon's aim mode; mode 0 puts the aim of the weapon in the left hand back to its rest.
 void SetWeaponTargetMode(CMoverEx& mover, int32_t a, int32_t)
 {
-    mover.Relations().Links().SetWeaponTargetMode(a);
+    mover.Links().SetWeaponTargetMode(a);
     if (a != 0) return;
     CEquipItem* equip = mover.GetEquip();
     const CItem* weapon = equip ? equip->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot) : nullptr;
@@ -134,13 +133,13 @@ void SetWeaponTargetMode(CMoverEx& mover, int32_t a, int32_t)
 // The aura of the low 16 bits, in the local simulation.
 void SetAura(CMoverEx& mover, int32_t a, int32_t)
 {
-    if (IsLocalSimulation()) mover.Presentation().Aura().SetAura(mover, static_cast<uint16_t>(a & 0xFFFF));
+    if (IsLocalSimulation()) mover.Aura().SetAura(static_cast<uint16_t>(a & 0xFFFF));
 }
 
 // The boss directing for the character this client drives, for b seconds.
 void BossDirecting(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (mover.Profile().Identity().IsLocalControl()) CharacterDisplay::SetBossDepthDirecting(mover, true, AsFloat(b));
+    if (mover.Identity().IsLocalControl()) mover.Display().SetBossDepthDirecting(true, AsFloat(b));
 }
 
 void LockAttack(CMoverEx& mover, int32_t, int32_t)
@@ -159,15 +158,15 @@ void FaceTargetInAttack(CMoverEx& mover, int32_t a, int32_t)
         const CMover* target = objects ? objects->GetMoverObject(mover.GetTargetID()) : nullptr;
         if (!target) return;
         mover.SetDirectionTo(target->GetPosition());
-        mover.SetDestYawMode(mover.Locomotion().Turn().GetDestYaw(), 2);
+        mover.SetDestYawMode(mover.Turn().GetDestYaw(), 2);
     }
     else if (a > 0)
     {
-        mover.Locomotion().Turn().FaceTargetAt(static_cast<float>(a));
+        mover.Turn().FaceTargetAt(static_cast<float>(a));
     }
     else
     {
-        mover.Locomotion().Turn().StopFacingTarget();
+        mover.Turn().StopFacingTarget();
     }
 }
 

@@ -26,7 +26,7 @@ constexpr uint8_t kActionTypeHoldOrRelease = 6;
 MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
 {
     const int32_t key = mover.GetAnimIndex(name);
-    if (const VAnimationInfo* description = mover.SkillAction().ActionData().GetActionDesc(mover, name))
+    if (const VAnimationInfo* description = mover.ActionData().GetActionDesc(mover, name))
     {
         if (description->m_nActionKind == 1)
         {
@@ -34,7 +34,7 @@ MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
             mover.BlendInUpperBodyAnimation(description->m_fDuration, key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
             mover.ClearActionBuffer();
             mover.SetStatus(OBJ_STATUS_ATTACK);
-            if (mover.IsUpperBodyAnimationPlaying()) mover.SkillAction().ActionData().ChangeActionTrigger(mover, name);
+            if (mover.IsUpperBodyAnimationPlaying()) mover.ActionData().ChangeActionTrigger(name);
         }
         else if (mover.m_bUpperBodyBlend)
         {
@@ -105,10 +105,10 @@ bool CharacterAction::LayUpperBodyAction()
 }
 
 // Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
-void CharacterAction::PlayUpperBodyMotion(CMoverEx& mover, int32_t key)
+void CharacterAction::PlayUpperBodyMotion(int32_t key)
 {
-    if (key == CMoverEx::kNoAnimation || !mover.CurrentAction().GetCurAction() || !LayUpperBodyAction()) return;
-    mover.BlendInUpperBodyAnimation(mover.GetAnimLength(key), key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
+    if (key == CMoverEx::kNoAnimation || !m_owner.CurrentAction().GetCurAction() || !LayUpperBodyAction()) return;
+    m_owner.BlendInUpperBodyAnimation(m_owner.GetAnimLength(key), key, 0, m_owner.Stats().GetAttackSpeedRate(), 0.0f);
 }
 
 void CharacterAction::RunTriggerPlayLock(float dt)
@@ -124,28 +124,28 @@ void CharacterAction::NoteSkillUse(uint8_t action, float time)
     m_lastSkillTime = time;
 }
 
-MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
+MotionType CharacterAction::NextStageMotion(bool& answered)
 {
     const tb_Skill& action = *GetCurAction();
-    const uint8_t type = mover.SkillAction().Divergence().GetActionType(&action);
+    const uint8_t type = m_owner.Divergence().GetActionType(&action);
     const float holdTime = static_cast<float>(action.holdTime) * 0.001f;
     const bool endlessHold = action.actionKind == CharacterAction::kActionKindEndlessHold;
     const auto hold = [&](float time)
     {
         SetStage(CharacterAction::kStageHold);
-        mover.SkillAction().Charge().SetTime(time);
+        m_owner.Charge().SetTime(time);
     };
     const auto release = [&]
     {
         SetStage(CharacterAction::kStageRelease);
-        mover.SkillAction().Charge().SetTime(kReleaseTime);
+        m_owner.Charge().SetTime(kReleaseTime);
     };
     answered = false;
     if (GetStage() == CharacterAction::kStageStart && GetStageLayout() == 3)
     {
-        if ((type == 2 || type == 5) && !mover.SkillAction().Charge().IsHeld())
+        if ((type == 2 || type == 5) && !m_owner.Charge().IsHeld())
             SetStage(CharacterAction::kStageEnd);
-        else if (type == 10 && !mover.SkillAction().Charge().IsHeld())
+        else if (type == 10 && !m_owner.Charge().IsHeld())
         {
             answered = true;
             return eMotion_Stand;
@@ -156,17 +156,16 @@ MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
     else if (GetStage() == CharacterAction::kStageStart && GetStageLayout() == 4)
     {
         if (endlessHold)
-            SetStage(mover.Relations().Grab().GetVictimID() == kNoObjectID ? CharacterAction::kStageRelease
-                                                               : CharacterAction::kStageEnd);
+            SetStage(m_owner.Grab().GetVictimID() == kNoObjectID ? CharacterAction::kStageRelease
+                                                                 : CharacterAction::kStageEnd);
         else if (type == 2 || type == 5)
-            SetStage(mover.SkillAction().Charge().IsHeld() ? CharacterAction::kStageHold : CharacterAction::kStageEnd);
+            SetStage(m_owner.Charge().IsHeld() ? CharacterAction::kStageHold : CharacterAction::kStageEnd);
         else
         {
             // The server learns whether the key is still held before the hold or the release plays.
-            if (type != kActionTypeHoldOrRelease && mover.Profile().Identity().IsLocalControl())
-                CPacketParser::GetInstance().GetSocket().SendMoverStateChange(mover,
-                                                                              mover.SkillAction().Charge().GetHeld());
-            if (mover.SkillAction().Charge().IsHeld())
+            if (type != kActionTypeHoldOrRelease && m_owner.Identity().IsLocalControl())
+                CPacketParser::GetInstance().GetSocket().SendMoverStateChange(m_owner, m_owner.Charge().GetHeld());
+            if (m_owner.Charge().IsHeld())
                 hold(holdTime);
             else
                 release();
@@ -174,7 +173,7 @@ MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
     }
     else if (GetStage() == CharacterAction::kStageStart)
         SetStage(CharacterAction::kStageEnd);
-    else if (GetStage() == CharacterAction::kStageRelease && mover.SkillAction().Charge().IsHeld())
+    else if (GetStage() == CharacterAction::kStageRelease && m_owner.Charge().IsHeld())
         hold(holdTime);
     else if (endlessHold)
     {
@@ -183,29 +182,29 @@ MotionType CharacterAction::NextStageMotion(CMoverEx& mover, bool& answered)
     }
     else
     {
-        const SubordinationComboTrigger* block = mover.SkillAction().ExtraInput().GetBlock();
-        const bool played = mover.SkillAction().ExtraInput().HasPlayedFromList();
+        const SubordinationComboTrigger* block = m_owner.ExtraInput().GetBlock();
+        const bool played = m_owner.ExtraInput().HasPlayedFromList();
         const bool stageEnds = block && block->m_aByte[2] != 0 && played;
-        if ((!mover.SkillAction().ExtraInput().IsOpen() && !mover.Combat().CounterStance().IsOpen()) ||
-            !mover.SkillAction().Charge().HasTime() || stageEnds)
+        if ((!m_owner.ExtraInput().IsOpen() && !m_owner.CounterStance().IsOpen()) || !m_owner.Charge().HasTime() ||
+            stageEnds)
             SetStage(CharacterAction::kStageEnd);
-        if (mover.SkillAction().ExtraInput().IsOpen() && mover.SkillAction().ExtraInput().GetWindow() > 0.0f &&
-            mover.SkillAction().Charge().HasTime() && GetStage() == CharacterAction::kStageHold)
-            mover.SkillAction().ExtraInput().RestartWindow(FrameClock::GameTime());
+        if (m_owner.ExtraInput().IsOpen() && m_owner.ExtraInput().GetWindow() > 0.0f && m_owner.Charge().HasTime() &&
+            GetStage() == CharacterAction::kStageHold)
+            m_owner.ExtraInput().RestartWindow(FrameClock::GameTime());
         if (block && block->m_aByte[3] != 0 && played && GetStage() == CharacterAction::kStageEnd)
         {
             answered = true;
             return eMotion_Stand;
         }
     }
-    return StageAnimationMotion(mover, mover.SkillAction().Cast().GetAttackAnimName(mover, action, GetStage()));
+    return StageAnimationMotion(m_owner, m_owner.Cast().GetAttackAnimName(action, GetStage()));
 }
 
 // A player's attack judgment is off while its action judges only the targets it picked; another character's
 // follows the trigger's own switch.
-bool CharacterAction::IsAttackJudgmentEnabled(const CMoverEx& mover, const AttackJudgmentTrigger& trigger) const
+bool CharacterAction::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const
 {
-    if (mover.GetType() == TYPE_OBJ_PLAYER)
+    if (m_owner.GetType() == TYPE_OBJ_PLAYER)
         return !(GetCurAction() && GetCurAction()->judgmentTargetMode == kJudgmentPickedOnly);
     return trigger.m_aByte[3] != 0;
 }

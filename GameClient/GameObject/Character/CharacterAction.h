@@ -18,6 +18,8 @@ struct tb_Skill;
 class CharacterAction
 {
 public:
+    explicit CharacterAction(CMoverEx& owner) : m_owner(owner) {}
+
     // The stages, in the order of the skill row's animation names; the current action holds the one playing.
     static constexpr uint8_t kStageStart = 0;
     static constexpr uint8_t kStageHold = 1;
@@ -59,7 +61,7 @@ public:
     static std::string StageName(const tb_Skill& row, uint8_t stage);
     // The stage of a staged action after the one that ended, with the side effects on its timers; `answered`
     // tells that the answer is final (the motion is not the next stage's).
-    MotionType NextStageMotion(CMoverEx& mover, bool& answered);
+    MotionType NextStageMotion(bool& answered);
 
     // ---- the end time (engine time; 0 for none) ----
     float GetEndTime() const { return m_endTime; }
@@ -88,8 +90,8 @@ public:
     uint8_t GetUpperBodyActionCount() const { return m_upperBodyActions; }
     // Counts one more; false (and nothing counted) once the skill has its share.
     bool LayUpperBodyAction();
-    void PlayUpperBodyMotion(CMoverEx& mover, int32_t key);
-    bool IsAttackJudgmentEnabled(const CMoverEx& mover, const AttackJudgmentTrigger& trigger) const;
+    void PlayUpperBodyMotion(int32_t key);
+    bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const;
 
     // ---- the offline playing of a skill's triggers ----
     // Refused while the animation last played runs; the think counts the lock down.
@@ -117,6 +119,8 @@ public:
     void ReleaseEffect() { m_effect = nullptr; }
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     const tb_Skill* m_row = nullptr;
     uint32_t m_skillId = 0;
     uint8_t m_stage = kStageStart;

@@ -81,7 +81,7 @@ hkvVec3 CharacterActionArea::GetFollowGoal(const hkvVec3& leaderPosition, float 
     return leaderPosition + m_followDir * (capsuleRadii + m_followDistance);
 }
 
-void CharacterActionArea::UpdateActionArea(CMoverEx& mover)
+void CharacterActionArea::UpdateActionArea()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
@@ -93,65 +93,65 @@ void CharacterActionArea::UpdateActionArea(CMoverEx& mover)
     for (const auto& [id, player] : objects->GetPlayers()) touched.push_back(player.GetPtr());
     for (CMoverEx* c : touched)
     {
-        if (!c || c == &mover || c->Relations().ActionArea().GetFollowTarget() || c->IsStatus(OBJ_STATUS_DEATH) ||
-            c->IsHitDown() || !Touches(mover, *c))
+        if (!c || c == &m_owner || c->ActionArea().GetFollowTarget() || c->IsStatus(OBJ_STATUS_DEATH) ||
+            c->IsHitDown() || !Touches(m_owner, *c))
             continue;
-        if (mover.CheckReactionTarget(kReactionKindSweep, c, true) != 1) continue;
-        if (StopsAt(c->GetWeightRank()) || c->Profile().Identity().IsFixedClass())
+        if (m_owner.CheckReactionTarget(kReactionKindSweep, c, true) != 1) continue;
+        if (StopsAt(c->GetWeightRank()) || c->Identity().IsFixedClass())
         {
-            mover.SetAnimMotionDelta(false);
-            mover.ResetMotionDelta();
-            mover.CheckSendMovePacket(0);
+            m_owner.SetAnimMotionDelta(false);
+            m_owner.ResetMotionDelta();
+            m_owner.CheckSendMovePacket(0);
             return;
         }
         if (!local) continue;
-        c->Relations().ActionArea().SetFollowTarget(*c, &mover, hkvVec3(), 0.0f);
+        c->ActionArea().SetFollowTarget(&m_owner, hkvVec3(), 0.0f);
         // The area holds it now: its end lets it go.
-        c->Relations().ActionArea().SetAreaLeaderID(static_cast<int32_t>(mover.GetID()));
+        c->ActionArea().SetAreaLeaderID(static_cast<int32_t>(m_owner.GetID()));
     }
-    mover.CheckSendMovePacket(0);
+    m_owner.CheckSendMovePacket(0);
 }
 
-void CharacterActionArea::EndActionArea(const CMoverEx& mover)
+void CharacterActionArea::EndActionArea() const
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects || !IsLocalSimulation()) return;
     const auto monsters = objects->GetMonsters();
-    const auto id = static_cast<int32_t>(mover.GetID());
+    const auto id = static_cast<int32_t>(m_owner.GetID());
     const auto letGo = [id](CMoverEx* held)
     {
-        if (!held || held->Relations().ActionArea().GetAreaLeaderID() != id) return;
-        held->Relations().ActionArea().SetFollowTarget(*held, nullptr, hkvVec3(), 0.0f);
-        held->Relations().ActionArea().SetAreaLeaderID(-1);
+        if (!held || held->ActionArea().GetAreaLeaderID() != id) return;
+        held->ActionArea().SetFollowTarget(nullptr, hkvVec3(), 0.0f);
+        held->ActionArea().SetAreaLeaderID(-1);
     };
     for (const auto& [monsterId, monster] : monsters) letGo(monster.GetPtr());
     for (const auto& [playerId, player] : objects->GetPlayers()) letGo(player.GetPtr());
 }
 
-void CharacterActionArea::SetFollowTarget(CMoverEx& mover, CMoverEx* leader, const hkvVec3& direction, float distance)
+void CharacterActionArea::SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float distance)
 {
     if (!leader)
     {
         StopFollowing();
-        mover.SendMoverMessage(0, 1.0f);
-        if (!mover.IsStatus(OBJ_STATUS_DEATH)) mover.SetCollisionEnable(1);
-        mover.SetAnimMotionDelta(true);
+        m_owner.SendMoverMessage(0, 1.0f);
+        if (!m_owner.IsStatus(OBJ_STATUS_DEATH)) m_owner.SetCollisionEnable(1);
+        m_owner.SetAnimMotionDelta(true);
         return;
     }
-    Follow(leader->GetID(), direction.isZero() ? mover.GetPosition() - leader->GetPosition() : direction, distance);
-    mover.SendMoverMessage(1, 0.0f);
-    mover.StopMoving();
-    mover.ClearExtraMoving();
-    mover.ResetMotionDelta();
-    mover.SetAnimMotionDelta(false);
-    mover.SetCollisionEnable(0);
-    if (!mover.IsFlying())
-        mover.ChangeMotion(eMotion_Stand, 1, 1);
-    else if (mover.m_sMotion != eMotion_KnockDownHamF && mover.m_sMotion != eMotion_KnockDownHamB)
-        mover.ChangeMotion(eMotion_KnockDownUpp, 1, 1);
+    Follow(leader->GetID(), direction.isZero() ? m_owner.GetPosition() - leader->GetPosition() : direction, distance);
+    m_owner.SendMoverMessage(1, 0.0f);
+    m_owner.StopMoving();
+    m_owner.ClearExtraMoving();
+    m_owner.ResetMotionDelta();
+    m_owner.SetAnimMotionDelta(false);
+    m_owner.SetCollisionEnable(0);
+    if (!m_owner.IsFlying())
+        m_owner.ChangeMotion(eMotion_Stand, 1, 1);
+    else if (m_owner.m_sMotion != eMotion_KnockDownHamF && m_owner.m_sMotion != eMotion_KnockDownHamB)
+        m_owner.ChangeMotion(eMotion_KnockDownUpp, 1, 1);
 }
 
-void CharacterActionArea::UpdateFollowTarget(CMoverEx& mover)
+void CharacterActionArea::UpdateFollowTarget()
 {
     if (!IsFollowing()) return;
     const CMoverEx* leader = GetFollowTarget();
@@ -161,47 +161,47 @@ void CharacterActionArea::UpdateFollowTarget(CMoverEx& mover)
         return;
     }
     hkvVec3 goal =
-        GetFollowGoal(leader->GetPosition(), mover.GetHavokCapsuleRadius() + leader->GetHavokCapsuleRadius());
-    const hkvVec3& offset = leader->Relations().ActionArea().GetOffset();
+        GetFollowGoal(leader->GetPosition(), m_owner.GetHavokCapsuleRadius() + leader->GetHavokCapsuleRadius());
+    const hkvVec3& offset = leader->ActionArea().GetOffset();
     if (!offset.isZero())
     {
         hkvMat3 rotation;
-        rotation.setRotationMatrixZ(leader->Locomotion().Turn().GetDestYaw());
+        rotation.setRotationMatrixZ(leader->Turn().GetDestYaw());
         goal = leader->GetPosition() + rotation * offset;
     }
     vHavokRaycast ray;
-    ray.m_vStart = mover.GetPosition() + hkvVec3(0.0f, 0.0f, kFollowRayHeight);
+    ray.m_vStart = m_owner.GetPosition() + hkvVec3(0.0f, 0.0f, kFollowRayHeight);
     ray.m_vEnd = goal + hkvVec3(0.0f, 0.0f, kFollowRayHeight);
     ray.m_iCollisionFilter = kFollowRayFilter;
     const int32_t hits = vHavokPhysicsModule::GetInstance().PerformRaycast(ray);
     if (hits >= 1 && hits <= vHavokRaycast::kMaxHits)
     {
-        SetFollowTarget(mover, nullptr, hkvVec3(), 0.0f);
-        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB54(mover);
+        SetFollowTarget(nullptr, hkvVec3(), 0.0f);
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB54(m_owner);
         return;
     }
-    if (hits == 0) mover.SetPosition_ForLua(goal);
+    if (hits == 0) m_owner.SetPosition_ForLua(goal);
 }
 
-float CharacterActionArea::GetBodyOverlap(const CMoverEx& mover, const hkvVec3& position)
+float CharacterActionArea::GetBodyOverlap(const hkvVec3& position) const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return 0.0f;
     const auto overlap = [&](const CMoverEx* other) -> float
     {
-        if (!other || other == &mover || other->IsStatus(OBJ_STATUS_DEATH)) return 0.0f;
+        if (!other || other == &m_owner || other->IsStatus(OBJ_STATUS_DEATH)) return 0.0f;
         if (other->GetType() == TYPE_OBJ_MONSTER && other->GetHitEnable() == 0) return 0.0f;
-        const float reach = mover.GetHavokCapsuleRadius() + other->GetHavokCapsuleRadius() + kContactSlack;
+        const float reach = m_owner.GetHavokCapsuleRadius() + other->GetHavokCapsuleRadius() + kContactSlack;
         const float d = GroundDistance(position, other->GetPosition());
         return reach >= d ? reach - d : 0.0f;
     };
-    if (mover.GetType() == TYPE_OBJ_PLAYER)
+    if (m_owner.GetType() == TYPE_OBJ_PLAYER)
     {
         const auto monsters = objects->GetMonsters();
         for (const auto& [id, monster] : monsters)
             if (const float depth = overlap(monster.GetPtr()); depth != 0.0f) return depth;
     }
-    else if (mover.GetType() == TYPE_OBJ_MONSTER)
+    else if (m_owner.GetType() == TYPE_OBJ_MONSTER)
     {
         if (const float depth = overlap(objects->GetMyPlayer()); depth != 0.0f) return depth;
         for (const auto& [id, player] : objects->GetPlayers())
@@ -216,18 +216,18 @@ bool CharacterActionArea::IsWithinRange2D(const hkvVec3& position, float range, 
     return range >= GroundDistance(position, character->GetPosition());
 }
 
-bool CharacterActionArea::IsBlockedByEnemy(const CMoverEx& mover)
+bool CharacterActionArea::IsBlockedByEnemy() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return false;
     const auto blocksLike = [&](const CMoverEx* other)
-    { return other && other != &mover && !other->IsStatus(OBJ_STATUS_DEATH) && Touches(mover, *other); };
-    if (mover.GetType() == TYPE_OBJ_PLAYER)
+    { return other && other != &m_owner && !other->IsStatus(OBJ_STATUS_DEATH) && Touches(m_owner, *other); };
+    if (m_owner.GetType() == TYPE_OBJ_PLAYER)
     {
         const auto monsters = objects->GetMonsters();
         for (const auto& [id, monster] : monsters)
             if (monster && !monster->IsStatus(OBJ_STATUS_INVISIBLE) && blocksLike(monster.GetPtr()) &&
-                monster->GetNation() != mover.GetNation() && !monster->IsPassable())
+                monster->GetNation() != m_owner.GetNation() && !monster->IsPassable())
                 return true;
         const CParty& party = CParty::GetInstance();
         const CForceMgr& force = CForceMgr::GetInstance();
@@ -239,16 +239,16 @@ bool CharacterActionArea::IsBlockedByEnemy(const CMoverEx& mover)
         }
         return false;
     }
-    if (mover.GetType() != TYPE_OBJ_MONSTER) return false;
+    if (m_owner.GetType() != TYPE_OBJ_MONSTER) return false;
     if (blocksLike(objects->GetMyPlayer())) return true;
     for (const auto& [id, player] : objects->GetPlayers())
         if (blocksLike(player.GetPtr())) return true;
     return false;
 }
 
-bool CharacterActionArea::DropToFloor(CMoverEx& mover)
+bool CharacterActionArea::DropToFloor()
 {
-    vHavokCharacterController* controller = mover.GetPhysicsControl();
+    vHavokCharacterController* controller = m_owner.GetPhysicsControl();
     if (!controller || !vHavokPhysicsModule::GetInstance().DropToFloor(*controller, kDropDepth)) return false;
     controller->UpdateOwner();
     return true;

@@ -15,6 +15,8 @@ class CMoverEx;
 class CharacterActionArea
 {
 public:
+    explicit CharacterActionArea(CMoverEx& owner) : m_owner(owner) {}
+
     static constexpr int32_t kNoLeader = -1;
 
     // ---- the area of an attacker ----
@@ -34,9 +36,9 @@ public:
     float GetValue2() const { return m_value2; }
     // The area's sweep: each touched enemy it may take (in the local simulation) follows the attacker; one of the
     // weight limit or a fixed class stops the sweep and the attacker's motion delta.
-    void UpdateActionArea(CMoverEx& mover);
+    void UpdateActionArea();
     // The area's end lets go of the characters whose area leader is the attacker.
-    static void EndActionArea(const CMoverEx& mover);
+    void EndActionArea() const;
 
     // ---- the follow of a swept character ----
     // Follows the leader along the direction from it (normalised) with the gap; a gap of 0 keeps the distance
@@ -46,9 +48,9 @@ public:
     void StopFollowing();
     // The character follows the leader (without its own movement, collision and motion delta), or with none stops
     // following and gets them back.
-    void SetFollowTarget(CMoverEx& mover, CMoverEx* leader, const hkvVec3& direction, float distance);
+    void SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float distance);
     // The follow's step: to the goal by the leader, or, when a wall stands in between, the end of the follow.
-    void UpdateFollowTarget(CMoverEx& mover);
+    void UpdateFollowTarget();
     // The leader is gone: no leader any more.
     void ForgetFollowTarget() { m_followTargetId = 0; }
     bool IsFollowing() const { return m_followTargetId != 0; }
@@ -68,16 +70,18 @@ public:
     // ---- body contact and the floor ----
     // How deep the character at the position would reach into the nearest enemy body it touches (its capsule,
     // the other's and a slack); 0 when it touches none.
-    static float GetBodyOverlap(const CMoverEx& mover, const hkvVec3& position);
+    float GetBodyOverlap(const hkvVec3& position) const;
     // Whether the living character stands within the range of the position on the ground plane.
     static bool IsWithinRange2D(const hkvVec3& position, float range, const CMover* character);
     // Whether an enemy body touches the character: a visible monster of another nation, or a player outside the
     // party and the force, for a player; a player, for a monster.
-    static bool IsBlockedByEnemy(const CMoverEx& mover);
+    bool IsBlockedByEnemy() const;
     // Drops the character's controller onto the floor below; false without a controller or a floor.
-    static bool DropToFloor(CMoverEx& mover);
+    bool DropToFloor();
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     uint8_t m_active = 0;
     float m_time = 0.0f;
     float m_value1 = 0.0f;

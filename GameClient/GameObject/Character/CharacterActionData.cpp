@@ -61,17 +61,17 @@ bool IsInWindow(const AnimationTriggerDetectorComponent* detector, const VAnimat
 }
 } // namespace
 
-CharacterActionData::CharacterActionData() = default;
+CharacterActionData::CharacterActionData(CMoverEx& owner) : m_owner(owner) {}
 CharacterActionData::~CharacterActionData() = default;
 
 // ---- the action data ----
 
-ActionDataNames CharacterActionData::GetActionDataNames(const CMoverEx& mover)
+ActionDataNames CharacterActionData::GetActionDataNames() const
 {
     ActionDataNames names;
-    if (const auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>())
+    if (const auto* particles = m_owner.GetComponentOfType<VCharacterParticleComponent>())
         names.particleFile = particles->GetFileName();
-    if (const auto* triggers = mover.GetComponentOfType<AnimationTriggerDetectorComponent>())
+    if (const auto* triggers = m_owner.GetComponentOfType<AnimationTriggerDetectorComponent>())
     {
         names.triggerFile = triggers->GetActionDataName();
         if (!names.triggerFile.empty() && names.triggerFile.find('.') == std::string::npos)
@@ -80,10 +80,10 @@ ActionDataNames CharacterActionData::GetActionDataNames(const CMoverEx& mover)
     return names;
 }
 
-void CharacterActionData::ChangeActionMode(CMoverEx& mover, int32_t mode, bool force)
+void CharacterActionData::ChangeActionMode(int32_t mode, bool force)
 {
-    if (mode == g_nActionDataSet && !force && mover.GetRegistrationCount() > 0) return;
-    mover.RefreshForWorldKind(mode, 1);
+    if (mode == g_nActionDataSet && !force && m_owner.GetRegistrationCount() > 0) return;
+    m_owner.RefreshForWorldKind(mode, 1);
 }
 
 // The action-data file the character's trigger component names, loaded once per name and held.
@@ -128,7 +128,7 @@ void CharacterActionData::SetOwnAction(const std::string& name, std::unique_ptr<
 }
 
 // The record card's triggers replace those of the action on this character; its effects, the action's effects.
-void CharacterActionData::ChangeToAkashicData(CMoverEx& mover, const char* actionName, int32_t recordId)
+void CharacterActionData::ChangeToAkashicData(const char* actionName, int32_t recordId)
 {
     const std::string key = OS::Format("%d:%s", recordId, actionName ? actionName : "");
     const AkashicRecordManager& records = AkashicRecordManager::GetInstance();
@@ -139,12 +139,12 @@ void CharacterActionData::ChangeToAkashicData(CMoverEx& mover, const char* actio
         return;
     }
     // The character's own copy of the action takes the card's triggers; the shared action data stays as loaded.
-    if (const VAnimationInfo* shared = GetActionDesc(mover, actionName ? actionName : ""))
+    if (const VAnimationInfo* shared = GetActionDesc(m_owner, actionName ? actionName : ""))
     {
         auto own = std::make_unique<VAnimationInfo>(*shared);
         own->m_aTriggers.assign(triggers->begin(), triggers->end());
         // The record-card triggers come at the time the character's class gives them.
-        const float recordCardTime = mover.GetRecordCardValue();
+        const float recordCardTime = m_owner.GetRecordCardValue();
         for (const VSmartPtr<ActionTrigger>& trigger : own->m_aTriggers)
             if (trigger && trigger->m_eKind == eTRIGGER_AKASHIC) trigger->m_fStart = recordCardTime;
         SetOwnAction(shared->m_szName, std::move(own));
@@ -155,7 +155,7 @@ void CharacterActionData::ChangeToAkashicData(CMoverEx& mover, const char* actio
         CDebugLog::GetInstance()->ShowLog(0, "ChangeToAkashicData>> No particle data found. Key:%s", key.c_str());
         return;
     }
-    if (auto* component = mover.GetComponentOfType<VCharacterParticleComponent>())
+    if (auto* component = m_owner.GetComponentOfType<VCharacterParticleComponent>())
         component->SetParticleDataList(actionName ? actionName : "", *particles);
 }
 
@@ -180,9 +180,9 @@ void CharacterActionData::RegisterActionSequences(CMover& mover)
 }
 
 // A sequence begins: its triggers become the character's queued actions, in list order, each due at its start.
-void CharacterActionData::ChangeActionTrigger(CMoverEx& mover, const std::string& sequenceName)
+void CharacterActionData::ChangeActionTrigger(const std::string& sequenceName)
 {
-    QueueSequenceTriggers(mover, sequenceName, mover.GetCurSkillTableIdx(), mover.Locomotion().Turn().GetDestYaw());
+    QueueSequenceTriggers(m_owner, sequenceName, m_owner.GetCurSkillTableIdx(), m_owner.Turn().GetDestYaw());
 }
 
 // The triggers of the sequence as queued actions of the skill, aimed along the yaw.
@@ -205,10 +205,9 @@ void CharacterActionData::QueueSequenceTriggers(CMover& mover, const std::string
 
 // ---- trigger look-ups ----
 
-const ActionTrigger* CharacterActionData::GetStageAttackEvent(CMoverEx& mover, const tb_Skill& row, uint8_t stage,
-                                                              int32_t n)
+const ActionTrigger* CharacterActionData::GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n)
 {
-    return GetAttackEventByName(mover, mover.SkillAction().Cast().GetAttackAnimName(mover, row, stage), n);
+    return GetAttackEventByName(m_owner, m_owner.Cast().GetAttackAnimName(row, stage), n);
 }
 
 const ActionTrigger* CharacterActionData::GetAttackEventByName(const CMover& mover, const std::string& name, int32_t n)

@@ -23,16 +23,16 @@ struct tb_Skill;
 class CharacterActionData
 {
 public:
-    CharacterActionData();
+    explicit CharacterActionData(CMoverEx& owner);
     ~CharacterActionData();
 
     // ---- the action data ----
     // The character's particle component's file and its trigger component's action data (with its ".adf"); empty
     // for a component the character lacks.
-    static ActionDataNames GetActionDataNames(const CMoverEx& mover);
+    ActionDataNames GetActionDataNames() const;
     // The action mode (0 lobby, 1 district, 2 maze): the mode's action-data set and the character's equipment worn
     // again; nothing when the mode was the last one applied, unless forced or the character has no animations yet.
-    static void ChangeActionMode(CMoverEx& mover, int32_t mode, bool force);
+    void ChangeActionMode(int32_t mode, bool force);
     const VActionResourceLump* LoadActionLump(const CMover& mover);
     const VAnimationInfo* GetActionDesc(const CMover& mover, const std::string& animationName);
     // The character's own copy of an action under its name, found before the file's action of that name.
@@ -40,15 +40,15 @@ public:
     // The motion number the next action of a newly loaded action-data file becomes, counted on for the one after;
     // the sequences of the action data number from 100 on, past the named motions.
     int16_t TakeSequenceMotion() { return m_nextSequenceMotion++; }
-    void ChangeToAkashicData(CMoverEx& mover, const char* actionName, int32_t recordId);
+    void ChangeToAkashicData(const char* actionName, int32_t recordId);
 
     // ---- the action data's sequences on the character ----
     void RegisterActionSequences(CMover& mover);
-    void ChangeActionTrigger(CMoverEx& mover, const std::string& sequenceName);
+    void ChangeActionTrigger(const std::string& sequenceName);
     void QueueSequenceTriggers(CMover& mover, const std::string& sequenceName, int32_t skillId, float yaw);
 
     // ---- trigger look-ups ----
-    const ActionTrigger* GetStageAttackEvent(CMoverEx& mover, const tb_Skill& row, uint8_t stage, int32_t n);
+    const ActionTrigger* GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n);
     const ActionTrigger* GetAttackEventByName(const CMover& mover, const std::string& name, int32_t n);
     const ActionTrigger* GetActionEventByName(const CMover& mover, uint16_t type, const std::string& name, int32_t n);
     const ActionTrigger* GetAttackEvent(const CMover& mover, int32_t n);
@@ -65,6 +65,8 @@ public:
     static bool IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2);
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     // The action-data file the character's action descriptions come from, held while the character lives.
     std::string m_lumpName;
     VSmartPtr<VRefCounter> m_spLump;

@@ -127,7 +127,7 @@ class ScopedSkillAndYaw
 public:
     ScopedSkillAndYaw(CMoverEx& mover, int32_t skillId, float yaw)
         : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.CurrentAction().GetCurAction()),
-          m_yaw(mover.GetYaw()), m_destYaw(mover.Locomotion().Turn().GetDestYaw())
+          m_yaw(mover.GetYaw()), m_destYaw(mover.Turn().GetDestYaw())
     {
         if (skillId >= 1)
         {
@@ -140,7 +140,7 @@ public:
     ~ScopedSkillAndYaw()
     {
         m_mover.SetDestYawMode(m_yaw, 1);
-        m_mover.Locomotion().Turn().SetDestYaw(m_destYaw);
+        m_mover.Turn().SetDestYaw(m_destYaw);
         m_mover.SetCurSkillTableIdx(m_skillId);
         m_mover.CurrentAction().SetCurAction(m_action);
     }
@@ -179,15 +179,15 @@ int32_t JumpAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
     const float vertical = trigger->m_fValue[1];
     if (vertical < 0.0f)
     {
-        mover.Locomotion().Jump().FallSteadily(vertical);
+        mover.Jump().FallSteadily(vertical);
     }
     else
     {
-        mover.Locomotion().Jump().StartVerticalMove(power, 1, mover.IsFlying());
-        mover.Locomotion().Jump().SetCurveHeight(0.0f);
+        mover.Jump().StartVerticalMove(power, 1, mover.IsFlying());
+        mover.Jump().SetCurveHeight(0.0f);
     }
-    mover.Locomotion().Jump().SetHangTime(trigger->m_fValue[2]);
-    mover.Locomotion().Jump().SetApexHangTime(trigger->m_fValue[3]);
+    mover.Jump().SetHangTime(trigger->m_fValue[2]);
+    mover.Jump().SetApexHangTime(trigger->m_fValue[3]);
     mover.SendMoverMessage(1, 0.0f);
     return 1;
 }
@@ -195,8 +195,7 @@ int32_t JumpAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CreateEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CreateEffectTrigger>(entry);
-    if (!trigger || (IsInvisible(mover) &&
-                     !(mover.Presentation().Fade().GetInvisibleFlags() & CharacterFade::kInvisibleEffectsShown)))
+    if (!trigger || (IsInvisible(mover) && !(mover.Fade().GetInvisibleFlags() & CharacterFade::kInvisibleEffectsShown)))
         return 1;
     int32_t skillId = 0;
     float yaw = CharacterTurn::kKeepYaw;
@@ -296,8 +295,7 @@ int32_t WarpToPoint(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<WarpToPointTrigger>(entry);
     if (trigger && IsLocalSimulation())
-        mover.Surroundings().EventBoxes().MoveToPositionBox(mover, trigger->m_aValue[0], trigger->m_aValue[1],
-                                                            trigger->m_fValue);
+        mover.EventBoxes().MoveToPositionBox(trigger->m_aValue[0], trigger->m_aValue[1], trigger->m_fValue);
     return 1;
 }
 
@@ -324,7 +322,7 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
 {
     const QueuedSummonFields fields{trigger};
     hkvVec3 position = mover.GetPosition() + RotatedAboutUp(fields.Offset(), mover.GetYaw());
-    float yaw = mover.Locomotion().Turn().GetDestYaw();
+    float yaw = mover.Turn().GetDestYaw();
     int32_t waypoint = 0;
     if (fields.EventBoxId() >= 1)
         if (const VMonsterSpawnBox* box =
@@ -342,13 +340,12 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
         objects->CreateMonster(position, id, static_cast<uint32_t>(trigger.m_nMonsterId), nullptr, nullptr);
     if (!monster) return;
     monster->SetDestYawMode(yaw, 2);
-    monster->Relations().Summons().SetOwnerID(mover.GetID());
+    monster->Summons().SetOwnerID(mover.GetID());
     if (waypoint >= 1) monster->m_iWaypointID = waypoint;
     if (mover.CurrentAction().GetCurAction())
         monster->CurrentAction().SetCurAction(mover.CurrentAction().GetCurAction());
-    if (mover.SkillAction().Divergence().GetSkillID() >= 1)
-        monster->SkillAction().Divergence() = mover.SkillAction().Divergence();
-    monster->Profile().Stance().SetWeaponSetIndex(mover.GetWeaponSetIndex());
+    if (mover.Divergence().GetSkillID() >= 1) monster->Divergence() = mover.Divergence();
+    monster->Stance().SetWeaponSetIndex(mover.GetWeaponSetIndex());
     monster->PlaySequence(monster->GetAnimIndex(trigger.m_aText[0].c_str()), 1);
 }
 
@@ -421,17 +418,17 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<SubordinationComboTrigger>(entry);
     if (!trigger) return 0;
-    mover.SkillAction().ExtraInput().SetExtraInputData(trigger);
-    mover.SkillAction().ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
+    mover.ExtraInput().SetExtraInputData(trigger);
+    mover.ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
     return 0;
 }
 
 int32_t AttachToAttacker(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<AttachToAttackerTrigger>(entry))
-        mover.Relations().ActionArea().SetActionArea(
-            true, trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
-            hkvVec3(trigger->m_fValue[3], trigger->m_fValue[4], trigger->m_fValue[5]), trigger->m_aValue[0]);
+        mover.ActionArea().SetActionArea(true, trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
+                                         hkvVec3(trigger->m_fValue[3], trigger->m_fValue[4], trigger->m_fValue[5]),
+                                         trigger->m_aValue[0]);
     return 0;
 }
 
@@ -443,7 +440,7 @@ int32_t AnimSpeed(CMoverEx& mover, tagACTION_BUFFER& entry)
     const float rate = trigger->m_fSpeed;
     if (rate > 0.0f) length /= rate;
     mover.SetSlowTime(length, rate);
-    mover.Combat().SlowTime().SetByAction(true);
+    mover.SlowTime().SetByAction(true);
     return 0;
 }
 
@@ -461,11 +458,11 @@ int32_t DefenseType(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t Invisible(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<InvisibleTrigger>(entry);
-    if (!trigger || !IsLocalSimulation() || mover.Presentation().Fade().IsInvisibleMode4(mover)) return 1;
+    if (!trigger || !IsLocalSimulation() || mover.Fade().IsInvisibleMode4(mover)) return 1;
     int32_t switches = 0;
     for (size_t bit = 0; bit < trigger->m_aByte.size(); ++bit)
         if (trigger->m_aByte[bit]) switches |= 1 << bit;
-    mover.Presentation().Fade().SetInvisible(mover, 1, switches, trigger->m_aValue[0], trigger->m_aValue[1]);
+    mover.Fade().SetInvisible(1, switches, trigger->m_aValue[0], trigger->m_aValue[1]);
     return 1;
 }
 
@@ -473,10 +470,10 @@ int32_t Invisible(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t Akashic(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<AkashicTrigger>(entry);
-    if (!trigger || !mover.Relations().Summons().GetRecordCard() || !IsLocalSimulation()) return 0;
+    if (!trigger || !mover.Summons().GetRecordCard() || !IsLocalSimulation()) return 0;
     hkvVec3 offset(trigger->m_fValue[2], trigger->m_fValue[3], trigger->m_fValue[4]);
-    mover.SummonAkashicObject(trigger->m_fValue[0], trigger->m_fValue[1], offset,
-                              mover.Locomotion().Turn().GetDestYaw(), trigger->m_aByte[0], 0);
+    mover.SummonAkashicObject(trigger->m_fValue[0], trigger->m_fValue[1], offset, mover.Turn().GetDestYaw(),
+                              trigger->m_aByte[0], 0);
     return 1;
 }
 
@@ -511,18 +508,18 @@ int32_t AttachMeshToBone(CMoverEx& mover, tagACTION_BUFFER& entry)
         return 0;
     }
     const auto& v = trigger->m_fValue;
-    CharacterDisplay::CreateAttachmentEntity(mover, id, hkvVec3(v[0], v[1], v[2]), hkvVec3(v[3], v[4], v[5]),
-                                             hkvVec3(v[6], v[7], v[8]), trigger->m_aText[0].c_str(), meshFile.c_str(),
-                                             animationFile.c_str());
+    mover.Display().CreateAttachmentEntity(id, hkvVec3(v[0], v[1], v[2]), hkvVec3(v[3], v[4], v[5]),
+                                           hkvVec3(v[6], v[7], v[8]), trigger->m_aText[0].c_str(), meshFile.c_str(),
+                                           animationFile.c_str());
     return 0;
 }
 
 int32_t CounterAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<CounterAttackTrigger>(entry))
-        mover.Combat().CounterStance().SetCounterStance(trigger->m_fValue[0], trigger->m_fValue[1],
-                                                        trigger->m_fValue[2], trigger->m_aText[0].c_str(),
-                                                        trigger->m_aValue[0], trigger->m_fEnd - trigger->m_fStart);
+        mover.CounterStance().SetCounterStance(trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
+                                               trigger->m_aText[0].c_str(), trigger->m_aValue[0],
+                                               trigger->m_fEnd - trigger->m_fStart);
     return 0;
 }
 
@@ -530,7 +527,7 @@ int32_t CounterAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t SlowMotion(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<ChargingInputTrigger>(entry))
-        mover.Combat().SlowTime().StartSlowMotion(trigger->m_fValue[0], trigger->m_fValue[1],
+        mover.SlowTime().StartSlowMotion(trigger->m_fValue[0], trigger->m_fValue[1],
                                          trigger->m_fEnd - trigger->m_fStart);
     return 0;
 }
@@ -539,17 +536,17 @@ int32_t SlowMotion(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t Detach(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<DetachTrigger>(entry);
-    CMoverEx* victim = mover.Relations().Grab().GetAttachVictim();
+    CMoverEx* victim = mover.Grab().GetAttachVictim();
     if (!trigger || !victim) return 0;
     const CharacterGrab::ThrowInfo info{trigger->m_fValue, trigger->m_aText[0].c_str(), trigger->m_aValue[0],
                                         trigger->m_aValue[1]};
-    victim->Relations().Grab().ReleaseFromAttacker(*victim, &info, trigger->m_fValue);
+    victim->Grab().ReleaseFromAttacker(&info, trigger->m_fValue);
     return 0;
 }
 
 int32_t ShaderEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
-    CharacterDisplay::PlayShaderEffect(mover, TriggerOf<ShaderEffectTrigger>(entry));
+    mover.Display().PlayShaderEffect(TriggerOf<ShaderEffectTrigger>(entry));
     return 0;
 }
 
@@ -559,8 +556,7 @@ int32_t DeathShader(CMoverEx& mover, tagACTION_BUFFER& entry)
     if (!trigger) return 0;
     mover.AttachDeadEffect(trigger->m_aText[0].c_str(), trigger->m_fEnd - trigger->m_fStart);
     mover.m_fDieFadeTime = mover.GetCurrentSequenceLength();
-    if (mover.GetType() != TYPE_OBJ_PLAYER)
-        mover.Presentation().Fade().SetAlphaFade(mover, mover.GetAlpha(), 0.0f, mover.m_fDieFadeTime, 1);
+    if (mover.GetType() != TYPE_OBJ_PLAYER) mover.Fade().SetAlphaFade(mover.GetAlpha(), 0.0f, mover.m_fDieFadeTime, 1);
     mover.m_bKeepWhileFading = 1;
     return 0;
 }
@@ -568,7 +564,7 @@ int32_t DeathShader(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CharacterCameraLock(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (!entry.pTrigger) return 0;
-    mover.SkillAction().ActionTriggers().Hold(entry.pTrigger->m_fEnd);
+    mover.ActionTriggers().Hold(entry.pTrigger->m_fEnd);
     return 0;
 }
 
@@ -582,15 +578,14 @@ int32_t CollisionChange(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CameraFov(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CameraFOVTrigger>(entry);
-    if (trigger && mover.IsMyPlayer())
-        mover.Presentation().Display().ApplyCameraFov(trigger->m_fValue[1], trigger->m_fValue[0]);
+    if (trigger && mover.IsMyPlayer()) mover.Display().ApplyCameraFov(trigger->m_fValue[1], trigger->m_fValue[0]);
     return 0;
 }
 
 int32_t AutoRotation(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<AutoRotationTrigger>(entry))
-        mover.Locomotion().Movement().StartSpin(trigger->m_fValue[0], trigger->m_fValue[1]);
+        mover.Movement().StartSpin(trigger->m_fValue[0], trigger->m_fValue[1]);
     return 0;
 }
 
@@ -598,7 +593,7 @@ int32_t LinkSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<LinkSkillTrigger>(entry);
     if (!trigger || !IsLocalSimulation()) return 1;
-    mover.SkillAction().ActionTriggers().OpenLinkSkillWindow(*trigger);
+    mover.ActionTriggers().OpenLinkSkillWindow(*trigger);
     return 0;
 }
 
@@ -606,7 +601,7 @@ int32_t CheckAttackSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CheckAttackSkillTrigger>(entry);
     if (!trigger || !IsLocalSimulation()) return 1;
-    mover.SkillAction().ActionTriggers().ArmSightTrigger(*trigger);
+    mover.ActionTriggers().ArmSightTrigger(*trigger);
     return 0;
 }
 
@@ -659,9 +654,9 @@ static_assert(std::size(kTriggerHandlers) == ACT_DEL_SUMMON_MONSTER - ACT_JUMP_A
 } // namespace
 
 // The kinds that action-data triggers bring (19 to 50).
-int32_t CharacterActionTriggers::ProcessTriggerAction(CMoverEx& mover, tagACTION_BUFFER& entry)
+int32_t CharacterActionTriggers::ProcessTriggerAction(tagACTION_BUFFER& entry)
 {
     if (entry.nKind < ACT_JUMP_ATTACK || entry.nKind > ACT_DEL_SUMMON_MONSTER) return 0;
     const KindHandler handler = kTriggerHandlers[entry.nKind - ACT_JUMP_ATTACK];
-    return handler ? handler(mover, entry) : 0;
+    return handler ? handler(m_owner, entry) : 0;
 }

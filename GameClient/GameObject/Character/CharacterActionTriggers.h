@@ -14,6 +14,8 @@ struct tagACTION_BUFFER;
 class CharacterActionTriggers
 {
 public:
+    explicit CharacterActionTriggers(CMoverEx& owner) : m_owner(owner) {}
+
     // ---- the hold ----
     bool IsHolding() const { return m_holding; }
     float GetHoldEnd() const { return m_holdEnd; }
@@ -48,9 +50,11 @@ public:
     void CheckSightTrigger(const CMover& self, const CMover& target);
 
     // ---- the delayed actions the triggers bring ----
-    static int32_t ProcessTriggerAction(CMoverEx& mover, tagACTION_BUFFER& entry);
+    int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     bool m_holding = false;
     float m_holdEnd = 0.0f;
     const LinkSkillTrigger* m_linkSkillTrigger = nullptr;

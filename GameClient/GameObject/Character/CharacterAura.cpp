@@ -41,39 +41,39 @@ bool CharacterAura::RunPeriod(float dt)
     return true;
 }
 
-bool CharacterAura::SetAura(CMoverEx& mover, uint16_t auraId)
+bool CharacterAura::SetAura(uint16_t auraId)
 {
     const tb_Aura* row = GameTableManager::GetInstance()->FindAura(auraId);
     if (!row)
     {
-        EndStateEffect(mover);
+        EndStateEffect();
         return false;
     }
-    CMySkillList::ApplyAuraBuffs(mover, *row);
-    EndStateEffect(mover);
-    Start(*row, row->startEffect != 0 ? mover.CreateBuffEffect(row->startEffect, 0, 0) : kNoEffect,
+    CMySkillList::ApplyAuraBuffs(m_owner, *row);
+    EndStateEffect();
+    Start(*row, row->startEffect != 0 ? m_owner.CreateBuffEffect(row->startEffect, 0, 0) : kNoEffect,
           FrameClock::GameTime());
     return true;
 }
 
-void CharacterAura::EndStateEffect(CMoverEx& mover)
+void CharacterAura::EndStateEffect()
 {
     const tb_Aura* row = m_row;
     if (!row) return;
-    if (m_effectHandle != kNoEffect) mover.RemoveLinkEffect(m_effectHandle);
+    if (m_effectHandle != kNoEffect) m_owner.RemoveLinkEffect(m_effectHandle);
     Clear();
-    if (row->endEffect != 0) mover.CreateBuffEffect(row->endEffect, 0, 0);
+    if (row->endEffect != 0) m_owner.CreateBuffEffect(row->endEffect, 0, 0);
 }
 
 // The aura of the local simulation: it ends once the engine's time has passed its end time, else it applies its
 // buff once each period.
-void CharacterAura::UpdateStateEffect(CMoverEx& mover, float dt)
+void CharacterAura::UpdateStateEffect(float dt)
 {
     if (!IsActive() || !IsLocalSimulation()) return;
     if (HasRunOut(FrameClock::GameTime()))
     {
-        EndStateEffect(mover);
+        EndStateEffect();
         return;
     }
-    if (RunPeriod(dt)) CMySkillList::ApplyAuraBuffs(mover, *m_row);
+    if (RunPeriod(dt)) CMySkillList::ApplyAuraBuffs(m_owner, *m_row);
 }

@@ -10,6 +10,8 @@ struct tb_Aura;
 class CharacterAura
 {
 public:
+    explicit CharacterAura(CMoverEx& owner) : m_owner(owner) {}
+
     static constexpr int32_t kNoEffect = -1;
 
     // The aura begins at the engine time now with the effect that shows it (kNoEffect for none): its first period
@@ -31,11 +33,13 @@ public:
     // ---- on the character ----
     // The aura of the row takes the place of the one carried, its buffs applied at once; false, the old aura ended,
     // when the row is missing.
-    bool SetAura(CMoverEx& mover, uint16_t auraId);
-    void EndStateEffect(CMoverEx& mover);
-    void UpdateStateEffect(CMoverEx& mover, float dt);
+    bool SetAura(uint16_t auraId);
+    void EndStateEffect();
+    void UpdateStateEffect(float dt);
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     const tb_Aura* m_row = nullptr;
     int32_t m_effectHandle = kNoEffect;
     float m_periodTime = 0.0f;

@@ -48,26 +48,26 @@ uint8_t CharacterBuffs::MaxStack(const tb_Buff& row)
     return std::min(row.maxStack, kMaxStackCap);
 }
 
-bool CharacterBuffs::IsBuffIconShown(const CMoverEx& mover, uint16_t buffId) const
+bool CharacterBuffs::IsBuffIconShown(uint16_t buffId) const
 {
     const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
-    return row && (mover.IsMyPlayer() || row->iconShown == 1);
+    return row && (m_owner.IsMyPlayer() || row->iconShown == 1);
 }
 
-bool CharacterBuffs::HasBuffEffectType(const CMoverEx& mover, uint8_t effectType) const
+bool CharacterBuffs::HasBuffEffectType(uint8_t effectType) const
 {
-    return mover.FindBuffByEffectType(effectType) != -1;
+    return m_owner.FindBuffByEffectType(effectType) != -1;
 }
 
-bool CharacterBuffs::CanReplaceBuff(const CMoverEx& mover, int32_t index, const tb_Buff& row) const
+bool CharacterBuffs::CanReplaceBuff(int32_t index, const tb_Buff& row) const
 {
-    const tagBUFF_STATE* slot = mover.GetBuffSlot(index);
+    const tagBUFF_STATE* slot = m_owner.GetBuffSlot(index);
     return slot && row.level >= slot->level;
 }
 
-bool CharacterBuffs::CanStackBuff(const CMoverEx& mover, int32_t index, const tb_Buff& row) const
+bool CharacterBuffs::CanStackBuff(int32_t index, const tb_Buff& row) const
 {
-    const tagBUFF_STATE* slot = mover.GetBuffSlot(index);
+    const tagBUFF_STATE* slot = m_owner.GetBuffSlot(index);
     const uint8_t maxStack = MaxStack(row);
-    return CanReplaceBuff(mover, index, row) && maxStack != 0 && (maxStack > slot->stackCount || maxStack == 1);
+    return CanReplaceBuff(index, row) && maxStack != 0 && (maxStack > slot->stackCount || maxStack == 1);
 }

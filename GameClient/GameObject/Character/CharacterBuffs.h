@@ -15,6 +15,8 @@ struct tb_Buff;
 class CharacterBuffs
 {
 public:
+    explicit CharacterBuffs(CMoverEx& owner) : m_owner(owner) {}
+
     // ---- the buff's own motion, which a stand gives way to ----
     // The motion; eMotion_None for none.
     MotionType GetBuffMotion() const { return m_buffMotion; }
@@ -39,12 +41,14 @@ public:
     // ---- the slots of the character ----
     // The most a buff stacks: its row's maximum, at most 10.
     static uint8_t MaxStack(const tb_Buff& row);
-    bool IsBuffIconShown(const CMoverEx& mover, uint16_t buffId) const;
-    bool HasBuffEffectType(const CMoverEx& mover, uint8_t effectType) const;
-    bool CanReplaceBuff(const CMoverEx& mover, int32_t slot, const tb_Buff& row) const;
-    bool CanStackBuff(const CMoverEx& mover, int32_t slot, const tb_Buff& row) const;
+    bool IsBuffIconShown(uint16_t buffId) const;
+    bool HasBuffEffectType(uint8_t effectType) const;
+    bool CanReplaceBuff(int32_t slot, const tb_Buff& row) const;
+    bool CanStackBuff(int32_t slot, const tb_Buff& row) const;
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     MotionType m_buffMotion = eMotion_None;
     std::list<uint16_t> m_popups;
     float m_popupTimer = 0.5f;

@@ -71,12 +71,12 @@ CharacterCast::FullGauge CharacterCast::GetFullGauge(float threshold) const
 }
 
 // The distance of a charged move, by how long the charge was held.
-float CharacterCast::GetChargeDistance(const CMoverEx& mover)
+float CharacterCast::GetChargeDistance()
 {
-    if (!mover.IsStatus(OBJ_STATUS_ATTACK) || !mover.CurrentAction().GetCurAction()) return 0.0f;
-    const auto minimum = static_cast<float>(mover.CurrentAction().GetCurAction()->chargeDistanceMin);
-    const auto maximum = static_cast<float>(mover.CurrentAction().GetCurAction()->chargeDistanceMax);
-    const float longest = static_cast<float>(mover.CurrentAction().GetCurAction()->chargeStepTimes[0]) * 0.001f;
+    if (!m_owner.IsStatus(OBJ_STATUS_ATTACK) || !m_owner.CurrentAction().GetCurAction()) return 0.0f;
+    const auto minimum = static_cast<float>(m_owner.CurrentAction().GetCurAction()->chargeDistanceMin);
+    const auto maximum = static_cast<float>(m_owner.CurrentAction().GetCurAction()->chargeDistanceMax);
+    const float longest = static_cast<float>(m_owner.CurrentAction().GetCurAction()->chargeStepTimes[0]) * 0.001f;
     if (maximum == 0.0f) return 0.0f;
     const float held = LimitHeldTime(longest);
     return longest > 0.0f ? minimum + (maximum - minimum) * held / longest : minimum;
@@ -94,12 +94,12 @@ void CharacterCast::AddAttackGauge(const tb_Skill* action, bool first)
 
 // The animation name of a stage of the skill row: the stage's own name, numbered by the cast step or by the full
 // gauge where the animation exists, or turned by the move direction.
-std::string CharacterCast::GetAttackAnimName(const CMoverEx& mover, const tb_Skill& row, uint8_t stage) const
+std::string CharacterCast::GetAttackAnimName(const tb_Skill& row, uint8_t stage) const
 {
     const std::string base = CharacterAction::StageName(row, stage);
-    const uint8_t type = mover.SkillAction().Divergence().GetActionType(&row);
+    const uint8_t type = m_owner.Divergence().GetActionType(&row);
     const auto existingOrBase = [&](const std::string& name)
-    { return mover.GetAnimIndex(name) != CMoverEx::kNoAnimation ? name : base; };
+    { return m_owner.GetAnimIndex(name) != CMoverEx::kNoAnimation ? name : base; };
     if ((type == 2 || type == 5) && stage == CharacterAction::kStageEnd)
         return existingOrBase(Composed(OS::Format("%s_%02d", base.c_str(), m_comboIndex + 1)));
     if (type == 8 && stage == CharacterAction::kStageEnd)
@@ -111,15 +111,16 @@ std::string CharacterCast::GetAttackAnimName(const CMoverEx& mover, const tb_Ski
                                                          : "%s";
         return existingOrBase(Composed(OS::Format(format, base.c_str())));
     }
-    if (row.directionFlag == 1) return Composed(base + kDirectionSuffixes[std::min<size_t>(mover.m_byMoveDirType, 3)]);
+    if (row.directionFlag == 1)
+        return Composed(base + kDirectionSuffixes[std::min<size_t>(m_owner.m_byMoveDirType, 3)]);
     return base;
 }
 
 // A move straight ahead along the destination yaw, over the time.
-void CharacterCast::MoveForward(CMoverEx& mover, float distance, float time)
+void CharacterCast::MoveForward(float distance, float time)
 {
     const hkvMat3 facing = hkvEulerUtil::ConvertEulerToMat3_Rad(
-        0.0f, 0.0f, mover.Locomotion().Turn().GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
-    const hkvVec3 target = mover.GetPosition() + (facing * hkvVec3(0.0f, -1.0f, 0.0f)) * distance;
-    mover.SetExtraMoving(target.x, target.y, time, 0);
+        0.0f, 0.0f, m_owner.Turn().GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
+    const hkvVec3 target = m_owner.GetPosition() + (facing * hkvVec3(0.0f, -1.0f, 0.0f)) * distance;
+    m_owner.SetExtraMoving(target.x, target.y, time, 0);
 }

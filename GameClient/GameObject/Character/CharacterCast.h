@@ -12,6 +12,8 @@ struct tb_Skill;
 class CharacterCast
 {
 public:
+    explicit CharacterCast(CMoverEx& owner) : m_owner(owner) {}
+
     // ---- the steps ----
     // A cast begins at step 0 of its count with the first step's time; nothing held, both gauges empty.
     void Start(uint8_t comboCount, float firstStepTime);
@@ -37,9 +39,9 @@ public:
     // The held time no longer than the longest (a charged move goes no further than its longest charge).
     float LimitHeldTime(float longest);
     // The distance of the charged move of the character's action; 0 unless it attacks with an action.
-    float GetChargeDistance(const CMoverEx& mover);
-    static void MoveForward(CMoverEx& mover, float distance, float time);
-    std::string GetAttackAnimName(const CMoverEx& mover, const tb_Skill& row, uint8_t stage) const;
+    float GetChargeDistance();
+    void MoveForward(float distance, float time);
+    std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage) const;
 
     // ---- the attack gauges ----
     enum class FullGauge
@@ -57,6 +59,8 @@ public:
     FullGauge GetFullGauge(float threshold) const;
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     uint8_t m_comboIndex = 0;
     uint8_t m_comboCount = 0;
     float m_stepTime = 0.0f;

@@ -25,8 +25,8 @@ bool CharacterCharge::RunDown(float dt)
 }
 
 // The input changes to the value; a change that moves the action on from its stage ends the stage's motion.
-void CharacterCharge::SetCharging(CMoverEx& mover, int32_t on)
+void CharacterCharge::SetCharging(int32_t on)
 {
     if (!ChangeHeld(on)) return;
-    if (MovesStageOn(on, mover.CurrentAction().GetStage())) mover.ClearMotion();
+    if (MovesStageOn(on, m_owner.CurrentAction().GetStage())) m_owner.ClearMotion();
 }

@@ -9,6 +9,8 @@ class CMoverEx;
 class CharacterCharge
 {
 public:
+    explicit CharacterCharge(CMoverEx& owner) : m_owner(owner) {}
+
     // ---- the charging input ----
     // The value as set (the server sends a byte), 0 when not held.
     int32_t GetHeld() const { return m_held; }
@@ -19,7 +21,7 @@ public:
     // Whether a change of the input moves the action on from its stage: a press in the start or release stage, a
     // let-go in the hold or release stage.
     static bool MovesStageOn(int32_t held, uint8_t stage);
-    void SetCharging(CMoverEx& mover, int32_t on);
+    void SetCharging(int32_t on);
 
     // ---- the release ----
     bool IsReleased() const { return m_released != 0; }
@@ -34,6 +36,8 @@ public:
     bool RunDown(float dt);
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     int32_t m_held = 0;
     int32_t m_released = 0;
     float m_time = 0.0f;

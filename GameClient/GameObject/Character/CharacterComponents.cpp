@@ -14,8 +14,7 @@ void AddCharacterComponents(CMover& mover, const CharacterFiles& files)
     mover.AddComponent(new AnimationTriggerDetectorComponent(files.actionData.c_str()));
     // The animation set was built when the character entered the game, before it knew its action data: the
     // actions of that data become its sequences now.
-    if (auto* character = dynamic_cast<CMoverEx*>(&mover))
-        character->SkillAction().ActionData().RegisterActionSequences(*character);
+    if (auto* character = dynamic_cast<CMoverEx*>(&mover)) character->ActionData().RegisterActionSequences(*character);
 }
 
 void InitParticles(CMover& mover)
@@ -34,8 +33,7 @@ void ReplaceTriggerComponent(CMover& mover, const std::string& actionData)
 {
     if (auto* old = mover.GetComponentOfType<AnimationTriggerDetectorComponent>()) mover.RemoveComponent(old);
     mover.AddComponent(new AnimationTriggerDetectorComponent(actionData.c_str()));
-    if (auto* character = dynamic_cast<CMoverEx*>(&mover))
-        character->SkillAction().ActionData().RegisterActionSequences(*character);
+    if (auto* character = dynamic_cast<CMoverEx*>(&mover)) character->ActionData().RegisterActionSequences(*character);
 }
 
 std::string ItemDisplayName(const tb_Item& item)

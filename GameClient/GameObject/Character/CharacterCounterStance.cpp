@@ -46,23 +46,23 @@ void CharacterCounterStance::RunDown(float dt)
     Close();
 }
 
-bool CharacterCounterStance::TryCounterAttack(const CMoverEx& mover) const
+bool CharacterCounterStance::TryCounterAttack() const
 {
     if (!IsOpen()) return false;
     if (!Admits(OS::Rand() % kChanceScale)) return false;
-    const CMoverEx* attacker = CObjectMng::FindMover(mover.GetHitID());
+    const CMoverEx* attacker = CObjectMng::FindMover(m_owner.GetHitID());
     if (!attacker) return false;
     // The counter reaches an attacker within 200 units around the character, 200 high.
     const std::array<int32_t, 6> area{0, 0, static_cast<int32_t>(kCounterReach), static_cast<int32_t>(kCounterReach),
                                       static_cast<int32_t>(GetAreaHeight()), static_cast<int32_t>(GetValue3())};
     return attacker->IsAttackDecision(
-               CMySkillList::CalcAttackOffset(mover, mover.GetPosition(), mover.GetYaw(), 0, area)) == 0;
+               CMySkillList::CalcAttackOffset(m_owner, m_owner.GetPosition(), m_owner.GetYaw(), 0, area)) == 0;
 }
 
-void CharacterCounterStance::PlayCounterAttack(CMoverEx& mover)
+void CharacterCounterStance::PlayCounterAttack()
 {
     Close();
     if (GetAnimation().empty()) return;
-    mover.ChangeMotion(mover.AnimKeyToMotion(mover.GetAnimIndex(GetAnimation())), 1, 1);
-    mover.SkillAction().ExtraInput().Cancel();
+    m_owner.ChangeMotion(m_owner.AnimKeyToMotion(m_owner.GetAnimIndex(GetAnimation())), 1, 1);
+    m_owner.ExtraInput().Cancel();
 }

@@ -12,6 +12,8 @@ class CMoverEx;
 class CharacterCounterStance
 {
 public:
+    explicit CharacterCounterStance(CMoverEx& owner) : m_owner(owner) {}
+
     // The animation name is kept to this many characters.
     static constexpr size_t kMaxAnimationLength = 127;
     // The chance is given in 1/10000.
@@ -46,11 +48,13 @@ public:
 
     // ---- on the character ----
     // Whether the open stance admits a counter on the last attacker: the chance rolled, the attacker in the area.
-    bool TryCounterAttack(const CMoverEx& mover) const;
+    bool TryCounterAttack() const;
     // The stance closes and the counter's animation plays.
-    void PlayCounterAttack(CMoverEx& mover);
+    void PlayCounterAttack();
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     uint8_t m_open = 0;
     float m_value1 = 0.0f;
     float m_value2 = 0.0f;

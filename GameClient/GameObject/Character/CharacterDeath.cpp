@@ -4,9 +4,9 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 
-bool CharacterDeath::IsDeathDirecting(const CMoverEx& mover)
+bool CharacterDeath::IsDeathDirecting() const
 {
-    const auto* directing = mover.GetComponentOfType<VDirectingOfEntityComponent>();
+    const auto* directing = m_owner.GetComponentOfType<VDirectingOfEntityComponent>();
     return directing && directing->GetDeathDirecting();
 }
 

@@ -10,6 +10,8 @@ class CMoverEx;
 class CharacterDeath
 {
 public:
+    explicit CharacterDeath(CMoverEx& owner) : m_owner(owner) {}
+
     // The death waits for the hit's reaction and then a delay.
     static constexpr int32_t kAfterReaction = 1;
     // The body is knocked down dead.
@@ -36,7 +38,7 @@ public:
     void MarkDiedInAir() { m_diedInAir = 1; }
 
     // Whether the character's directing component runs a death directing; false without the component.
-    static bool IsDeathDirecting(const CMoverEx& mover);
+    bool IsDeathDirecting() const;
 
     // ---- the report to the scene script ----
     bool IsRealDieSent() const { return m_realDieSent != 0; }
@@ -45,6 +47,8 @@ public:
     void ClearRealDieSent() { m_realDieSent = 0; }
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     int32_t m_dieType = 0;
     uint8_t m_diedInAir = 0;
     uint8_t m_realDieSent = 0;

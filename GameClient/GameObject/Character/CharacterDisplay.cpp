@@ -152,29 +152,30 @@ void CharacterDisplay::ApplyCameraFov(float change, float time)
 }
 
 // The skill-quarter, moving-object or rim-light effect of a shader-effect trigger, when the character is seen.
-void CharacterDisplay::PlayShaderEffect(CMoverEx& mover, const ShaderEffectTrigger* trigger)
+void CharacterDisplay::PlayShaderEffect(const ShaderEffectTrigger* trigger)
 {
-    if (!trigger || mover.IsStatus(OBJ_STATUS_INVISIBLE) || mover.IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
-    if (CameraDistance(mover.GetPosition()) >= ShaderEffectLimit()) return;
-    if (g_Process.IsCutScenePlaying() || !mover.IsParticleVisible()) return;
+    if (!trigger || m_owner.IsStatus(OBJ_STATUS_INVISIBLE) || m_owner.IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
+    if (CameraDistance(m_owner.GetPosition()) >= ShaderEffectLimit()) return;
+    if (g_Process.IsCutScenePlaying() || !m_owner.IsParticleVisible()) return;
     const ShaderEffectFields fields{*trigger};
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     switch (trigger->m_nShort)
     {
     case kSkillQuarter:
-        scene.AddSkillQuarter(&mover, fields.Value(1), fields.Value(4), fields.Value(5), fields.Colour(), fields.Flag(),
-                              false);
+        scene.AddSkillQuarter(&m_owner, fields.Value(1), fields.Value(4), fields.Value(5), fields.Colour(),
+                              fields.Flag(), false);
         break;
     case kMovingObject:
-        scene.MovementObject(&mover, fields.Value(1), fields.Value(2), fields.Value(3), fields.Colour(), fields.Flag());
+        scene.MovementObject(&m_owner, fields.Value(1), fields.Value(2), fields.Value(3), fields.Colour(),
+                             fields.Flag());
         break;
     case kAddRimLight:
-        scene.AddPostProcessCustomRimLightingMover(&mover, fields.Value(1), fields.Value(4), fields.Colour(), 0.0f);
+        scene.AddPostProcessCustomRimLightingMover(&m_owner, fields.Value(1), fields.Value(4), fields.Colour(), 0.0f);
         break;
     case kRemoveRimLight:
-        if (!mover.m_bCustomRimLight) break;
-        scene.DeletePostProcessCustomRimLightingMover(&mover);
-        mover.m_bCustomRimLight = 0;
+        if (!m_owner.m_bCustomRimLight) break;
+        scene.DeletePostProcessCustomRimLightingMover(&m_owner);
+        m_owner.m_bCustomRimLight = 0;
         break;
     default:
         break;
@@ -184,15 +185,15 @@ void CharacterDisplay::PlayShaderEffect(CMoverEx& mover, const ShaderEffectTrigg
 // The boss death directing of the plug-in's post-process: on for the time with the local player's party in this
 // world (its leader in any case), else its force in this world (its master in any case), or the local player alone,
 // and every monster taking part; off again once the think has counted the time down.
-void CharacterDisplay::SetBossDepthDirecting(CMoverEx& mover, bool on, float time)
+void CharacterDisplay::SetBossDepthDirecting(bool on, float time)
 {
-    if ((mover.m_bBossDirecting != 0) == on) return;
-    mover.m_bBossDirecting = on ? 1 : 0;
-    mover.m_fBossDirectingTime = time;
+    if ((m_owner.m_bBossDirecting != 0) == on) return;
+    m_owner.m_bBossDirecting = on ? 1 : 0;
+    m_owner.m_fBossDirectingTime = time;
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     scene.ShowBossDeathDirection(on);
     // The character's own particles take the directing's post-process while it lasts.
-    if (auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>())
+    if (auto* particles = m_owner.GetComponentOfType<VCharacterParticleComponent>())
     {
         if (on)
             particles->SetPostProcessEffect(kBossDirectingPostProcess);
@@ -227,46 +228,46 @@ void CharacterDisplay::SetBossDepthDirecting(CMoverEx& mover, bool on, float tim
 }
 
 // While a cut-scene plays, the particles of players and monsters whose kind the cut-scene does not keep.
-void CharacterDisplay::HideParticlesInCutScene(CMoverEx& mover)
+void CharacterDisplay::HideParticlesInCutScene()
 {
     const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
     if (!cutScenes || !cutScenes->IsPlay()) return;
-    const bool hidden = (mover.GetType() == TYPE_OBJ_MONSTER && !cutScenes->IsKeepMonsterEffects()) ||
-                        (mover.GetType() == TYPE_OBJ_PLAYER && !cutScenes->IsKeepPlayerEffects());
+    const bool hidden = (m_owner.GetType() == TYPE_OBJ_MONSTER && !cutScenes->IsKeepMonsterEffects()) ||
+                        (m_owner.GetType() == TYPE_OBJ_PLAYER && !cutScenes->IsKeepPlayerEffects());
     if (!hidden) return;
-    if (auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>())
+    if (auto* particles = m_owner.GetComponentOfType<VCharacterParticleComponent>())
         particles->SetParticleVisibleByCutScene(false);
 }
 
 // The queued buff names pop up over the character one every 0.5 s.
-void CharacterDisplay::UpdateOverheadTexts(CMoverEx& mover, float dt)
+void CharacterDisplay::UpdateOverheadTexts(float dt)
 {
     uint16_t buffId = 0;
-    if (!mover.Buffs().TakeDuePopup(dt, buffId)) return;
+    if (!m_owner.Buffs().TakeDuePopup(dt, buffId)) return;
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Buff* row = tables ? tables->FindBuff(buffId) : nullptr;
     const tb_Buff_Script* script = row ? tables->FindBuffScript(row->scriptId) : nullptr;
     if (!script || row->popupFlag == 0) return;
-    hkvVec3 point = mover.GetPosition();
-    const uint8_t type = mover.GetType();
+    hkvVec3 point = m_owner.GetPosition();
+    const uint8_t type = m_owner.GetType();
     if (type == TYPE_OBJ_PLAYER || type == TYPE_OBJ_MONSTER || type == TYPE_OBJ_NPC)
-        point.z += RowOverheadHeight(mover) + kBuffPopupRise;
+        point.z += RowOverheadHeight(m_owner) + kBuffPopupRise;
     float x = 0.0f;
     float y = 0.0f;
     if (!ProjectToScreen(point, x, y)) return;
     const uint32_t colour = row->buffKind == kDebuffKind ? kDebuffPopupColour : kBuffPopupColour;
-    if (const HeadUpDisplay_cl* hud = mover.GetHeadUpDisplay()) hud->SetBuffGetInfo(script->name, x, y, colour);
+    if (const HeadUpDisplay_cl* hud = m_owner.GetHeadUpDisplay()) hud->SetBuffGetInfo(script->name, x, y, colour);
 }
 
 // An animated mesh on one of the character's bones under the id; an id it already has keeps its entity, whose
 // animation starts again, and takes the new place. True when a new attachment was made.
-bool CharacterDisplay::CreateAttachmentEntity(CMoverEx& mover, int32_t id, const hkvVec3& offset,
-                                              const hkvVec3& rotation, const hkvVec3& scale, const char* bone,
-                                              const char* meshFile, const char* animationFile)
+bool CharacterDisplay::CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation,
+                                              const hkvVec3& scale, const char* bone, const char* meshFile,
+                                              const char* animationFile)
 {
     MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
-    const uint32_t flags = mover.GetCurrentSequenceFlags();
-    VisBaseEntity_cl* entity = attachments.GetAttachedMesh(&mover, id);
+    const uint32_t flags = m_owner.GetCurrentSequenceFlags();
+    VisBaseEntity_cl* entity = attachments.GetAttachedMesh(&m_owner, id);
     if (!entity)
     {
         entity = Vision::Game.CreateEntity("VisBaseEntity_cl", offset);
@@ -274,9 +275,9 @@ bool CharacterDisplay::CreateAttachmentEntity(CMoverEx& mover, int32_t id, const
         entity->SetMesh(meshFile);
         entity->SetScaling(scale);
         VGamePlugInSceneManager::GetInstance().AddFakeHDREntity(entity);
-        entity->SetCastShadows(mover.GetCastShadows());
+        entity->SetCastShadows(m_owner.GetCastShadows());
         if (g_Process.IsCutScenePlaying()) entity->SetVisibleBitmask(0);
     }
     VisAnimConfig_cl::StartSkeletalAnimation(entity, animationFile, flags, 1.0f);
-    return attachments.AttachMesh(&mover, id, offset, rotation, bone ? bone : "", entity);
+    return attachments.AttachMesh(&m_owner, id, offset, rotation, bone ? bone : "", entity);
 }

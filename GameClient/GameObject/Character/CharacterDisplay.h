@@ -15,6 +15,8 @@ class ShaderEffectTrigger;
 class CharacterDisplay
 {
 public:
+    explicit CharacterDisplay(CMoverEx& owner) : m_owner(owner) {}
+
     // The status particle's handle when there is none.
     static constexpr int32_t kNoStatusParticle = -1;
     // How often the shadow is chosen again, in seconds.
@@ -45,13 +47,12 @@ public:
     void ApplyCameraFov(float change, float time);
 
     // ---- what is shown on and over the character ----
-    static void PlayShaderEffect(CMoverEx& mover, const ShaderEffectTrigger* trigger);
-    static void SetBossDepthDirecting(CMoverEx& mover, bool on, float time);
-    static void HideParticlesInCutScene(CMoverEx& mover);
-    static void UpdateOverheadTexts(CMoverEx& mover, float dt);
-    static bool CreateAttachmentEntity(CMoverEx& mover, int32_t id, const hkvVec3& offset, const hkvVec3& rotation,
-                                       const hkvVec3& scale, const char* bone, const char* meshFile,
-                                       const char* animationFile);
+    void PlayShaderEffect(const ShaderEffectTrigger* trigger);
+    void SetBossDepthDirecting(bool on, float time);
+    void HideParticlesInCutScene();
+    void UpdateOverheadTexts(float dt);
+    bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
+                                const char* bone, const char* meshFile, const char* animationFile);
 
     int32_t IsSkillVideoPlaying() const { return m_skillVideoPlaying; }
     void SetSkillVideoPlaying() { m_skillVideoPlaying = 1; }
@@ -62,6 +63,8 @@ public:
     void SetHighlight(bool highlight) { m_highlight = highlight; }
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     float m_distanceToCamera = 0.0f;
     int32_t m_statusParticle = kNoStatusParticle;
     float m_shadowCheckTime = 0.0f;

@@ -113,7 +113,7 @@ void AttachItemModel(CMoverEx& mover, CItem& item, const tb_Item& row, const tb_
         if (promoted && row.weaponKind != kWeaponKindTwoHanded) item.SubWeaponAttach(mover, promotion);
         SetEntityFarClip(item.GetEntity(), farClip);
         if (item.GetEntity()) CharacterEquipmentModels::ResetMeshSurfaces(item.GetEntity()->GetMesh());
-        CharacterEquipmentModels::UpdateWeaponVisibility(mover);
+        mover.EquipmentModels().UpdateWeaponVisibility();
         return;
     }
     if (type == CharacterEquipmentModels::kLeftHandSlot)
@@ -143,14 +143,14 @@ void AttachItemModel(CMoverEx& mover, CItem& item, const tb_Item& row, const tb_
         CharacterEquipmentModels::ResetMeshSurfaces(mover.GetMesh());
         return;
     }
-    CharacterEquipmentModels::GenerateItemEntity(mover, &item);
+    mover.EquipmentModels().GenerateItemEntity(&item);
     item.ShowEntity(true, true);
 }
 } // namespace
 
 // Turns one worn item into models: a weapon in the hand, a shield in the left hand, an accessory on a bone,
 // the body's own mesh, or an entity of its own; set index 1 to 5 takes that part of the item's set.
-bool CharacterEquipmentModels::AttachPromotionWeapon(CMoverEx& mover, CItem& weapon)
+bool CharacterEquipmentModels::AttachPromotionWeapon(CItem& weapon)
 {
     // Neither a set part nor an item whose set is unused: the weapon's own model.
     constexpr int32_t kOwnModel = -1;
@@ -158,16 +158,16 @@ bool CharacterEquipmentModels::AttachPromotionWeapon(CMoverEx& mover, CItem& wea
     if (!row) return false;
     if (row->weaponKind == kWeaponKindTwoHanded)
     {
-        LoadItem(mover, &weapon, kOwnModel);
+        LoadItem(&weapon, kOwnModel);
         return false;
     }
-    const CItem promotion = PromotionWeapon(mover);
+    const CItem promotion = PromotionWeapon(m_owner);
     if (!promotion.IsValid()) return false;
-    weapon.SubWeaponAttach(mover, promotion);
+    weapon.SubWeaponAttach(m_owner, promotion);
     return true;
 }
 
-void CharacterEquipmentModels::LoadItem(CMoverEx& mover, CItem* item, int32_t setIndex)
+void CharacterEquipmentModels::LoadItem(CItem* item, int32_t setIndex)
 {
     if (!item) return;
     GameTableManager& tables = *GameTableManager::GetInstance();
@@ -206,56 +206,56 @@ void CharacterEquipmentModels::LoadItem(CMoverEx& mover, CItem* item, int32_t se
     }
     item->SetModelPath(OS::Utf16ToUtf8(model->modelName));
     item->SetOriginAnimPath(NameOrEmpty(model->animationName));
-    AttachItemModel(mover, *item, *row, *model);
+    AttachItemModel(m_owner, *item, *row, *model);
     if (VisBaseEntity_cl* entity = item->GetEntity(); entity && castsNoShadows) entity->SetCastShadows(false);
     const std::string subModel = NameOrEmpty(model->secondModelName);
     if (subModel.empty()) return;
-    if (item->GenerateSubItem(subModel, item->GetOriginAnimPath(), mover, ItemAnimSetType(mover)) == 1)
+    if (item->GenerateSubItem(subModel, item->GetOriginAnimPath(), m_owner, ItemAnimSetType(m_owner)) == 1)
         ResetMeshSurfaces(item->GetSubItem()->GetEntity()->GetMesh());
 }
 
 // Weapons show by stance and status; the left-hand item never shows.
-void CharacterEquipmentModels::UpdateWeaponVisibility(CMoverEx& mover)
+void CharacterEquipmentModels::UpdateWeaponVisibility()
 {
-    CEquipItem* equip = mover.GetEquip();
+    CEquipItem* equip = m_owner.GetEquip();
     if (!equip) return;
     if (equip->IsEquip(kWeaponSlot))
     {
-        const bool hidden = mover.IsStatus(OBJ_STATUS_INVISIBLE) || mover.IsStatus(OBJ_STATUS_VIEW_LIMIT);
+        const bool hidden = m_owner.IsStatus(OBJ_STATUS_INVISIBLE) || m_owner.IsStatus(OBJ_STATUS_VIEW_LIMIT);
         const bool visible =
-            !hidden && (mover.GetType() == TYPE_OBJ_MONSTER || mover.Profile().Stance().GetBattlePose() != 0);
+            !hidden && (m_owner.GetType() == TYPE_OBJ_MONSTER || m_owner.Stance().GetBattlePose() != 0);
         CItem& weapon = *equip->GetEquipItem(kWeaponSlot);
         if (equip->IsEquip(kCostumeWeaponSlot))
         {
-            ShowItem(mover, *equip->GetEquipItem(kCostumeWeaponSlot), visible);
+            ShowItem(m_owner, *equip->GetEquipItem(kCostumeWeaponSlot), visible);
             weapon.HideUpgradeEffect();
         }
         else
         {
-            ShowItem(mover, weapon, visible);
+            ShowItem(m_owner, weapon, visible);
             if (!visible)
                 weapon.HideUpgradeEffect();
-            else if (mover.m_sMotion != eMotion_NormalToBattle)
-                weapon.ShowUpgradeEffect(&mover, static_cast<uint8_t>(mover.GetCharacterKind()));
+            else if (m_owner.m_sMotion != eMotion_NormalToBattle)
+                weapon.ShowUpgradeEffect(&m_owner, static_cast<uint8_t>(m_owner.GetCharacterKind()));
         }
-        mover.OnWeaponVisibilityUpdated(visible ? 1 : 0);
+        m_owner.OnWeaponVisibilityUpdated(visible ? 1 : 0);
     }
     else if (equip->IsEquip(kCostumeWeaponSlot))
         equip->GetEquipItem(kCostumeWeaponSlot)->ShowEntity(false, true);
     if (equip->IsEquip(kLeftHandSlot)) equip->GetEquipItem(kLeftHandSlot)->ShowEntity(false, true);
 }
 
-void CharacterEquipmentModels::SyncEquipAnimation(CMoverEx& mover)
+void CharacterEquipmentModels::SyncEquipAnimation()
 {
-    CEquipItem* equip = mover.GetEquip();
-    if (!equip || mover.GetCurrentAnimKey() < 0) return;
-    const float length = mover.GetCurrentSequenceLength();
-    equip->SetCurrentSequencePosition(length > 0.0f ? mover.m_fAnimTime / length : 0.0f, 0);
+    CEquipItem* equip = m_owner.GetEquip();
+    if (!equip || m_owner.GetCurrentAnimKey() < 0) return;
+    const float length = m_owner.GetCurrentSequenceLength();
+    equip->SetCurrentSequencePosition(length > 0.0f ? m_owner.m_fAnimTime / length : 0.0f, 0);
 }
 
-void CharacterEquipmentModels::SetEquipAnimationsAlwaysUpdated(CMoverEx& mover, bool always)
+void CharacterEquipmentModels::SetEquipAnimationsAlwaysUpdated(bool always)
 {
-    if (CEquipItem* equip = mover.GetEquip()) equip->SetAlwaysUpdateAnimations(always);
+    if (CEquipItem* equip = m_owner.GetEquip()) equip->SetAlwaysUpdateAnimations(always);
 }
 
 // ---- item entities ----
@@ -271,22 +271,22 @@ void CharacterEquipmentModels::ResetMeshSurfaces(VDynamicMesh* mesh)
     }
 }
 
-void CharacterEquipmentModels::GenerateItemEntity(CMoverEx& mover, CItem* item)
+void CharacterEquipmentModels::GenerateItemEntity(CItem* item)
 {
     if (!item) return;
-    item->GenerateRenderingEntity(mover);
+    item->GenerateRenderingEntity(m_owner);
     if (VisBaseEntity_cl* entity = item->GetEntity()) ResetMeshSurfaces(entity->GetMesh());
 }
 
 // The character's render settings on its own entity and the item's.
-void CharacterEquipmentModels::ApplyItemRendering(CMoverEx& mover, CItem* item)
+void CharacterEquipmentModels::ApplyItemRendering(CItem* item)
 {
     if (!item) return;
-    const bool local = mover.IsMyPlayer();
+    const bool local = m_owner.IsMyPlayer();
     const float distance = COptionManager::GetInstance().GetObjectVisibilityValue();
     CItem* promo = item->GetPromoSubItem();
-    for (VisBaseEntity_cl* entity : {static_cast<VisBaseEntity_cl*>(&mover), item->GetEntity(), item->GetSecondEntity(),
-                                     promo ? promo->GetEntity() : nullptr})
+    for (VisBaseEntity_cl* entity : {static_cast<VisBaseEntity_cl*>(&m_owner), item->GetEntity(),
+                                     item->GetSecondEntity(), promo ? promo->GetEntity() : nullptr})
     {
         if (!entity) continue;
         if (local)
@@ -298,16 +298,16 @@ void CharacterEquipmentModels::ApplyItemRendering(CMoverEx& mover, CItem* item)
 }
 
 // The item plays what the character plays, from the same time.
-void CharacterEquipmentModels::SyncItemAnimation(CMoverEx& mover, CItem* item)
+void CharacterEquipmentModels::SyncItemAnimation(CItem* item)
 {
-    if (!item || mover.GetCurrentAnimKey() < 0) return;
-    item->ChangeAnimation(mover.GetAnimName(mover.GetCurrentAnimKey()), 1);
+    if (!item || m_owner.GetCurrentAnimKey() < 0) return;
+    item->ChangeAnimation(m_owner.GetAnimName(m_owner.GetCurrentAnimKey()), 1);
     if (!item->HasTransitionMachine()) return;
     if (VisBaseEntity_cl* entity = item->GetEntity())
-        entity->SetAnimationControl(mover.m_fAnimTime, mover.GetCurrentSequenceLength());
+        entity->SetAnimationControl(m_owner.m_fAnimTime, m_owner.GetCurrentSequenceLength());
 }
 
-void CharacterEquipmentModels::ApplyItemAnimationSet(CMoverEx& mover, CItem* item, int32_t animSetType)
+void CharacterEquipmentModels::ApplyItemAnimationSet(CItem* item, int32_t animSetType)
 {
     if (!item || !item->IsValid()) return;
     GameTableManager& tables = *GameTableManager::GetInstance();
@@ -323,8 +323,8 @@ void CharacterEquipmentModels::ApplyItemAnimationSet(CMoverEx& mover, CItem* ite
     else
         item->SetAnimPath(path, animSetType);
     if (item->GetType() == kBodySlot)
-        mover.SetMeshData(mover.GetMesh() ? mover.GetMesh()->GetFilename() : "", item->GetAnimPath(),
-                          animSetType != kNoAnimationWorldKind);
+        m_owner.SetMeshData(m_owner.GetMesh() ? m_owner.GetMesh()->GetFilename() : "", item->GetAnimPath(),
+                            animSetType != kNoAnimationWorldKind);
     else
         item->ReloadRenderingEntity();
     if (CItem* sub = item->GetSubItem())
@@ -344,27 +344,27 @@ bool CharacterEquipmentModels::IsWholeBodyEffect(uint8_t slot, const tb_Item& it
 
 // The particle effect of the item worn in the slot (0 and 14 carry none), made again (the old one removed
 // first), and an accessory's active animation.
-void CharacterEquipmentModels::AttachEquipEffect(CMoverEx& mover, uint8_t slot)
+void CharacterEquipmentModels::AttachEquipEffect(uint8_t slot)
 {
     constexpr uint8_t kSlotWithoutEffect = 14;
-    CEquipItem* equip = mover.GetEquip();
+    CEquipItem* equip = m_owner.GetEquip();
     if (slot == 0 || slot == kSlotWithoutEffect || !equip) return;
     CItem* item = equip->GetEquipItem(slot);
     if (!item || !item->IsValid() || item->GetHasFakeID()) return;
     for (CItem* held : {item, item->GetSubItem()})
     {
         if (!held || held->GetItemEffect() == CMoverEx::kNoEffect) continue;
-        mover.RemoveLinkEffect(held->GetItemEffect());
+        m_owner.RemoveLinkEffect(held->GetItemEffect());
         held->SetItemEffect(CMoverEx::kNoEffect);
     }
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Item* row = tables.GetItem(item->GetID());
     const tb_item_model* model = row && row->Item_Model_ID != 0 ? ModelOf(*row) : nullptr;
     if (!model) return;
-    auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>();
+    auto* particles = m_owner.GetComponentOfType<VCharacterParticleComponent>();
     if (model->effectId != 0 && particles)
     {
-        const int32_t handle = mover.CreateItemEffect(model->effectId, item, IsWholeBodyEffect(slot, *row, *model));
+        const int32_t handle = m_owner.CreateItemEffect(model->effectId, item, IsWholeBodyEffect(slot, *row, *model));
         if (handle != CMoverEx::kNoEffect)
         {
             const tb_ResVFX* effect = tables.FindResVFX(model->effectId);
@@ -378,13 +378,13 @@ void CharacterEquipmentModels::AttachEquipEffect(CMoverEx& mover, uint8_t slot)
 
 // In the local simulation only: the body's and the equipment's animations set up again from their files, and the motion
 // starts afresh.
-void CharacterEquipmentModels::ReloadAnimations(CMoverEx& mover)
+void CharacterEquipmentModels::ReloadAnimations()
 {
     if (!IsLocalSimulation()) return;
-    const VDynamicMesh* mesh = mover.GetMesh();
-    mover.SetupAnimation(mesh ? MeshFileName(mesh->GetFilename()) : std::string(), mover.GetMeshAnimPath(),
-                         g_nActionDataSet != kNoAnimationWorldKind);
-    if (CEquipItem* equip = mover.GetEquip()) equip->ReloadAnimation();
-    mover.SetCurrentAnimKey(-1);
-    mover.ClearMotion();
+    const VDynamicMesh* mesh = m_owner.GetMesh();
+    m_owner.SetupAnimation(mesh ? MeshFileName(mesh->GetFilename()) : std::string(), m_owner.GetMeshAnimPath(),
+                           g_nActionDataSet != kNoAnimationWorldKind);
+    if (CEquipItem* equip = m_owner.GetEquip()) equip->ReloadAnimation();
+    m_owner.SetCurrentAnimKey(-1);
+    m_owner.ClearMotion();
 }

@@ -74,7 +74,7 @@ void CharacterEventBoxes::CollectEventBoxes(int32_t entityType, int32_t entityId
 
 // The character placed at a position box: mode 0 the first box, 2 any but the last one, others the next group; a
 // yaw of -1 takes the box's own.
-void CharacterEventBoxes::MoveToPositionBox(CMoverEx& mover, int32_t mode, int32_t group, float yaw)
+void CharacterEventBoxes::MoveToPositionBox(int32_t mode, int32_t group, float yaw)
 {
     const auto count = static_cast<int32_t>(m_positionBoxes.size());
     if (count == 0) return;
@@ -97,7 +97,8 @@ void CharacterEventBoxes::MoveToPositionBox(CMoverEx& mover, int32_t mode, int32
         VGamePlugInSceneManager::GetInstance().FindEventBox(m_positionBoxes[static_cast<size_t>(chosen)]);
     if (!box) return;
     if (yaw == kBoxOwnYaw) yaw = box->GetRotation().x;
-    mover.SetPosition(box->GetPosition());
-    if (vHavokCharacterController* controller = mover.GetPhysicsControl()) controller->SetPosition(box->GetPosition());
-    mover.SetDestYawMode(yaw, 2);
+    m_owner.SetPosition(box->GetPosition());
+    if (vHavokCharacterController* controller = m_owner.GetPhysicsControl())
+        controller->SetPosition(box->GetPosition());
+    m_owner.SetDestYawMode(yaw, 2);
 }

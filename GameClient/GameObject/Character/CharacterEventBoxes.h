@@ -13,6 +13,8 @@ class CMoverEx;
 class CharacterEventBoxes
 {
 public:
+    explicit CharacterEventBoxes(CMoverEx& owner) : m_owner(owner) {}
+
     static constexpr int32_t kNoPositionBox = -1;
 
     // ---- the boxes the character tests ----
@@ -40,9 +42,11 @@ public:
 
     // ---- the scene's boxes and the placement at a position box ----
     void CollectEventBoxes(int32_t entityType, int32_t entityId);
-    void MoveToPositionBox(CMoverEx& mover, int32_t mode, int32_t group, float yaw);
+    void MoveToPositionBox(int32_t mode, int32_t group, float yaw);
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     std::vector<int32_t> m_testedBoxes;
     std::vector<int32_t> m_positionBoxes;
     hkvVec3 m_probePoint;

@@ -27,8 +27,7 @@ void PlayActionAnimation(CMoverEx& mover, int32_t key)
         mover.BlendInUpperBodyAnimation(mover.GetAnimLength(key), key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
         mover.ClearActionBuffer();
         mover.SetStatus(OBJ_STATUS_ATTACK);
-        if (mover.IsUpperBodyAnimationPlaying())
-            mover.SkillAction().ActionData().ChangeActionTrigger(mover, mover.GetAnimName(key));
+        if (mover.IsUpperBodyAnimationPlaying()) mover.ActionData().ChangeActionTrigger(mover.GetAnimName(key));
     }
     else
         mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
@@ -130,53 +129,53 @@ void CharacterExtraInput::Cancel()
 
 // Whether the animation playing is in the action's extra-input block: two lists of animations a further press chains
 // into the action.
-bool CharacterExtraInput::IsExtraInputAnimation(const CMoverEx& mover) const
+bool CharacterExtraInput::IsExtraInputAnimation() const
 {
     const SubordinationComboTrigger* block = m_block;
     if (!block) return false;
-    const int32_t key = mover.IsUpperBodyAnimationPlaying() ? mover.m_iUpperBodyAnim : mover.GetCurrentAnimKey();
+    const int32_t key = m_owner.IsUpperBodyAnimationPlaying() ? m_owner.m_iUpperBodyAnim : m_owner.GetCurrentAnimKey();
     const auto listHolds = [&](bool listA)
     {
         const size_t first = listA ? 0 : kListLength;
         for (int32_t i = 0; i < GetListCount(listA); ++i)
-            if (mover.GetAnimIndex(block->m_aCombo[first + static_cast<size_t>(i)].szAction.c_str()) == key)
+            if (m_owner.GetAnimIndex(block->m_aCombo[first + static_cast<size_t>(i)].szAction.c_str()) == key)
                 return true;
         return false;
     };
     return listHolds(true) || listHolds(false);
 }
 
-bool CharacterExtraInput::PlayExtraInput(CMoverEx& mover, bool advance, bool listA)
+bool CharacterExtraInput::PlayExtraInput(bool advance, bool listA)
 {
     const SubordinationComboTrigger* block = m_block;
-    if (!mover.CurrentAction().GetCurAction() || !block) return false;
+    if (!m_owner.CurrentAction().GetCurAction() || !block) return false;
     const bool listBEnds = block->m_aByte[0] != 0;
     if ((!listA && listBEnds) || IsSpent())
     {
         CloseWindow(FrameClock::GameTime());
         Close();
-        mover.ClearMotion();
+        m_owner.ClearMotion();
         return true;
     }
-    const int32_t entry = PickEntry(listA, advance, mover.CurrentAction().GetCurAction()->rank);
+    const int32_t entry = PickEntry(listA, advance, m_owner.CurrentAction().GetCurAction()->rank);
     if (entry < 0) return false;
-    const int32_t key = mover.GetAnimIndex(block->m_aCombo[static_cast<size_t>(entry)].szAction.c_str());
+    const int32_t key = m_owner.GetAnimIndex(block->m_aCombo[static_cast<size_t>(entry)].szAction.c_str());
     StartPress(key);
-    PlayActionAnimation(mover, key);
+    PlayActionAnimation(m_owner, key);
     CountPress();
     return true;
 }
 
-bool CharacterExtraInput::PlayExtraInputAnimation(CMoverEx& mover, int32_t key)
+bool CharacterExtraInput::PlayExtraInputAnimation(int32_t key)
 {
-    if (!mover.CurrentAction().GetCurAction()) return false;
+    if (!m_owner.CurrentAction().GetCurAction()) return false;
     if (key == CMoverEx::kNoAnimation || IsSpent())
     {
         CloseWindow(FrameClock::GameTime());
         return false;
     }
     StartPress(key);
-    PlayActionAnimation(mover, key);
+    PlayActionAnimation(m_owner, key);
     CountPress();
     StepListA();
     return true;

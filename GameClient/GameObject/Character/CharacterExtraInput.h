@@ -12,6 +12,8 @@ class SubordinationComboTrigger;
 class CharacterExtraInput
 {
 public:
+    explicit CharacterExtraInput(CMoverEx& owner) : m_owner(owner) {}
+
     // Each list of a block has ten entries; the second list follows the first.
     static constexpr size_t kListLength = 10;
 
@@ -64,11 +66,13 @@ public:
     void Close() { m_open = false; }
 
     // ---- the presses on the character ----
-    bool IsExtraInputAnimation(const CMoverEx& mover) const;
-    bool PlayExtraInput(CMoverEx& mover, bool advance, bool listA);
-    bool PlayExtraInputAnimation(CMoverEx& mover, int32_t key);
+    bool IsExtraInputAnimation() const;
+    bool PlayExtraInput(bool advance, bool listA);
+    bool PlayExtraInputAnimation(int32_t key);
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     const SubordinationComboTrigger* m_block = nullptr;
     bool m_open = false;
     int32_t m_countA = 0;

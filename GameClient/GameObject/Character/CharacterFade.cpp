@@ -79,18 +79,18 @@ void OnItemVisibilityChanged(CMoverEx& mover, CItem& item, bool wasVisible, bool
 
 void UpdateWeaponFade(CMoverEx& mover, float dt)
 {
-    const bool main = mover.Presentation().Fade().IsWeaponMainFading();
-    const bool sub = mover.Presentation().Fade().IsWeaponSubFading();
-    const float alpha = mover.Presentation().Fade().StepWeaponFade(dt);
+    const bool main = mover.Fade().IsWeaponMainFading();
+    const bool sub = mover.Fade().IsWeaponSubFading();
+    const float alpha = mover.Fade().StepWeaponFade(dt);
     const int32_t shadows = alpha >= kShadowAlpha && mover.GetCastShadows() ? 1 : 0;
     CItem* weapon = mover.GetEquip() ? FadingWeapon(*mover.GetEquip()) : nullptr;
     if (!weapon)
     {
-        mover.Presentation().Fade().StopWeaponFade();
+        mover.Fade().StopWeaponFade();
         return;
     }
-    if (main) mover.Presentation().Fade().ApplyItemAlpha(mover, weapon, alpha, shadows, 0);
-    if (sub) mover.Presentation().Fade().ApplyItemAlpha(mover, weapon, alpha, shadows, 1);
+    if (main) mover.Fade().ApplyItemAlpha(weapon, alpha, shadows, 0);
+    if (sub) mover.Fade().ApplyItemAlpha(weapon, alpha, shadows, 1);
 }
 
 // Whether the items cast shadows.
@@ -120,13 +120,12 @@ void ApplyEquipmentAlpha(CMoverEx& mover, CEquipItem& equip, float alpha, int32_
     // A worn slot, else the base part that shows in its place.
     const auto slotOrBase = [&](uint8_t slot, uint8_t base)
     {
-        mover.Presentation().Fade().ApplyItemAlpha(
-            mover, equip.IsEquip(slot) ? equip.GetEquipItem(slot) : equip.GetBaseEquipItem(base), alpha, shadows, 0);
+        mover.Fade().ApplyItemAlpha(equip.IsEquip(slot) ? equip.GetEquipItem(slot) : equip.GetBaseEquipItem(base),
+                                    alpha, shadows, 0);
     };
     const auto slotIfWorn = [&](uint8_t slot)
     {
-        if (equip.IsEquip(slot))
-            mover.Presentation().Fade().ApplyItemAlpha(mover, equip.GetEquipItem(slot), alpha, shadows, 0);
+        if (equip.IsEquip(slot)) mover.Fade().ApplyItemAlpha(equip.GetEquipItem(slot), alpha, shadows, 0);
     };
     slotOrBase(6, 4);
     slotOrBase(11, 5);
@@ -134,16 +133,16 @@ void ApplyEquipmentAlpha(CMoverEx& mover, CEquipItem& equip, float alpha, int32_
         slotIfWorn(14);
     else if (equip.IsEquip(0))
     {
-        mover.Presentation().Fade().ApplyItemAlpha(mover, equip.GetEquipItem(0), alpha, shadows, 0);
-        mover.Presentation().Fade().ApplyItemAlpha(mover, equip.GetEquipItem(0), alpha, shadows, 1);
+        mover.Fade().ApplyItemAlpha(equip.GetEquipItem(0), alpha, shadows, 0);
+        mover.Fade().ApplyItemAlpha(equip.GetEquipItem(0), alpha, shadows, 1);
     }
     if (mover.GetType() != TYPE_OBJ_PLAYER) return;
     slotOrBase(8, 3);
     slotOrBase(15, 6);
     for (const uint8_t slot : {2, 3, 4, 5, 9, 16})
         slotIfWorn(slot);
-    mover.Presentation().Fade().ApplyItemAlpha(mover, equip.GetBaseEquipItem(1), alpha, shadows, 0);
-    mover.Presentation().Fade().ApplyItemAlpha(mover, equip.GetBaseEquipItem(2), alpha, shadows, 0);
+    mover.Fade().ApplyItemAlpha(equip.GetBaseEquipItem(1), alpha, shadows, 0);
+    mover.Fade().ApplyItemAlpha(equip.GetBaseEquipItem(2), alpha, shadows, 0);
 }
 } // namespace
 
@@ -237,83 +236,84 @@ bool CharacterFade::TakeCancelFadeBack()
     return true;
 }
 
-void CharacterFade::SetAlphaFade(CMoverEx& mover, float from, float to, float duration, int32_t kind)
+void CharacterFade::SetAlphaFade(float from, float to, float duration, int32_t kind)
 {
-    if (mover.IsInvisibleMesh()) return;
+    if (m_owner.IsInvisibleMesh()) return;
     if (kind == kFadeWeaponMain || kind == kFadeWeaponSub || kind == kFadeWeaponBoth)
     {
         StartWeaponFade(from, to, duration, kind != kFadeWeaponSub, kind != kFadeWeaponMain);
         return;
     }
     if (KeepsBodyFade(to, duration)) return;
-    const int32_t shaderKind = mover.GetShaderFlagValue(kTransparentFlag);
+    const int32_t shaderKind = m_owner.GetShaderFlagValue(kTransparentFlag);
     if (kind == kFadeSummon && shaderKind != 0 && shaderKind != kFadeSummon) return;
     StartBodyFade(from, to, duration);
     if (to < 1.0f)
     {
-        mover.SetShaderFlag(kTransparentFlag);
-        mover.SetShaderFlagValue(kTransparentFlag, kind);
+        m_owner.SetShaderFlag(kTransparentFlag);
+        m_owner.SetShaderFlagValue(kTransparentFlag, kind);
     }
     else
     {
-        mover.ClearShaderFlag(kTransparentFlag);
-        mover.SetShaderFlagValue(kTransparentFlag, 0);
+        m_owner.ClearShaderFlag(kTransparentFlag);
+        m_owner.SetShaderFlagValue(kTransparentFlag, 0);
     }
     if (to == 0.0f) return;
-    if (mover.GetAlpha() == 0.0f) mover.SetAlpha(kLiftedAlpha);
-    mover.SetVisiblePlayer(1);
+    if (m_owner.GetAlpha() == 0.0f) m_owner.SetAlpha(kLiftedAlpha);
+    m_owner.SetVisiblePlayer(1);
 }
 
 // The kind of the fade that holds the character see-through (0 when none).
-int32_t CharacterFade::GetBodyFadeKind(const CMoverEx& mover) const
+int32_t CharacterFade::GetBodyFadeKind() const
 {
-    return mover.GetShaderFlagValue(kTransparentFlag);
+    return m_owner.GetShaderFlagValue(kTransparentFlag);
 }
 
-void CharacterFade::UpdateAlphaFade(CMoverEx& mover, float dt)
+void CharacterFade::UpdateAlphaFade(float dt)
 {
-    if (IsWeaponFading()) UpdateWeaponFade(mover, dt);
+    if (IsWeaponFading()) UpdateWeaponFade(m_owner, dt);
     if (!IsBodyFadeRunning()) return;
     bool ended = false;
     const float alpha = StepBodyFade(dt, ended);
-    if (ended) mover.SetAlpha(alpha);
-    ApplyAlpha(mover, alpha);
+    if (ended) m_owner.SetAlpha(alpha);
+    ApplyAlpha(alpha);
 }
 
-void CharacterFade::ResetAlphaFade(CMoverEx& mover)
+void CharacterFade::ResetAlphaFade()
 {
     StopBodyFade();
     StopWeaponFade();
     SetWeaponAlphaVisible(true);
-    mover.SetAlpha(1.0f);
-    ApplyAlpha(mover, 1.0f);
+    m_owner.SetAlpha(1.0f);
+    ApplyAlpha(1.0f);
 }
 
-void CharacterFade::RestoreVisibility(CMoverEx& mover)
+void CharacterFade::RestoreVisibility()
 {
-    mover.SetVisibleBitmask(0);
-    mover.SetAlpha(1.0f);
-    ApplyAlpha(mover, 1.0f);
+    m_owner.SetVisibleBitmask(0);
+    m_owner.SetAlpha(1.0f);
+    ApplyAlpha(1.0f);
 }
 
 // The alpha at once on the body, its shadows and every equipped item.
-void CharacterFade::ApplyAlpha(CMoverEx& mover, float alpha)
+void CharacterFade::ApplyAlpha(float alpha)
 {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
-    mover.SetAlpha(alpha);
+    m_owner.SetAlpha(alpha);
     const bool shadows = alpha >= kShadowAlpha;
-    if (alpha == 0.0f && mover.GetVisibleBitmask() != 0 && !mover.m_bKeepWhileFading) mover.SetVisiblePlayer(0);
-    if (alpha > 0.0f && mover.GetVisibleBitmask() == 0 && mover.IsMyPlayer() && !mover.IsStatus(OBJ_STATUS_VIEW_LIMIT))
-        mover.SetVisibleSimple(1);
-    VDynamicMesh* mesh = mover.GetMesh();
+    if (alpha == 0.0f && m_owner.GetVisibleBitmask() != 0 && !m_owner.m_bKeepWhileFading) m_owner.SetVisiblePlayer(0);
+    if (alpha > 0.0f && m_owner.GetVisibleBitmask() == 0 && m_owner.IsMyPlayer() &&
+        !m_owner.IsStatus(OBJ_STATUS_VIEW_LIMIT))
+        m_owner.SetVisibleSimple(1);
+    VDynamicMesh* mesh = m_owner.GetMesh();
     if (!mesh) return;
     ApplyMeshTransparency(mesh, alpha);
-    const int32_t itemShadows = ApplyShadows(mover, shadows) ? 1 : 0;
-    if (CEquipItem* equip = mover.GetEquip()) ApplyEquipmentAlpha(mover, *equip, alpha, itemShadows);
+    const int32_t itemShadows = ApplyShadows(m_owner, shadows) ? 1 : 0;
+    if (CEquipItem* equip = m_owner.GetEquip()) ApplyEquipmentAlpha(m_owner, *equip, alpha, itemShadows);
 }
 
 // With part 0 the alpha goes on the item's main and second entities, with part 1 on its promotion sub item.
-void CharacterFade::ApplyItemAlpha(CMoverEx& mover, CItem* item, float alpha, int32_t castShadows, int32_t part)
+void CharacterFade::ApplyItemAlpha(CItem* item, float alpha, int32_t castShadows, int32_t part)
 {
     if (!item || (part != 0 && part != 1)) return;
     if (part == 1)
@@ -325,7 +325,7 @@ void CharacterFade::ApplyItemAlpha(CMoverEx& mover, CItem* item, float alpha, in
         ApplyToEntity(*entity, *promo, alpha, castShadows);
         const bool visible = promo->GetVisible();
         if (visible != wasVisible && (item->GetType() == 0 || item->GetType() == 14))
-            mover.OnSubWeaponVisibilityChanged(visible);
+            m_owner.OnSubWeaponVisibilityChanged(visible);
         return;
     }
     if (VisBaseEntity_cl* entity = item->GetEntity())
@@ -333,7 +333,7 @@ void CharacterFade::ApplyItemAlpha(CMoverEx& mover, CItem* item, float alpha, in
         const bool wasVisible = item->GetVisible();
         ApplyToEntity(*entity, *item, alpha, castShadows);
         const bool visible = item->GetVisible();
-        if (visible != wasVisible) OnItemVisibilityChanged(mover, *item, wasVisible, visible);
+        if (visible != wasVisible) OnItemVisibilityChanged(m_owner, *item, wasVisible, visible);
     }
     if (VisBaseEntity_cl* second = item->GetSecondEntity()) ApplyToEntity(*second, *item, alpha, castShadows);
 }
@@ -351,35 +351,35 @@ void CharacterFade::ApplyMeshTransparency(VDynamicMesh* mesh, float alpha)
     mesh->UpdateMaterialFlags();
 }
 
-void CharacterFade::SetInvisible(CMoverEx& mover, int32_t on, int32_t flags, int32_t endMode, int32_t param)
+void CharacterFade::SetInvisible(int32_t on, int32_t flags, int32_t endMode, int32_t param)
 {
     if (on)
     {
-        mover.SetStatus(OBJ_STATUS_INVISIBLE);
-        const bool halfTransparent = endMode == kEndModeHalfTransparent && mover.IsMyPlayer();
-        SetAlphaFade(mover, 1.0f, halfTransparent ? kHalfTransparent : 0.0f, kInvisibleFadeTime, kFadeInvisible);
+        m_owner.SetStatus(OBJ_STATUS_INVISIBLE);
+        const bool halfTransparent = endMode == kEndModeHalfTransparent && m_owner.IsMyPlayer();
+        SetAlphaFade(1.0f, halfTransparent ? kHalfTransparent : 0.0f, kInvisibleFadeTime, kFadeInvisible);
         BeginInvisibility(flags, endMode, param);
     }
     else
     {
-        mover.ClearStatus(OBJ_STATUS_INVISIBLE);
-        SetAlphaFade(mover, 0.0f, 1.0f, kInvisibleFadeTime, kFadeInvisible);
+        m_owner.ClearStatus(OBJ_STATUS_INVISIBLE);
+        SetAlphaFade(0.0f, 1.0f, kInvisibleFadeTime, kFadeInvisible);
         EndInvisibility();
     }
-    mover.SetCollisionEnable(on ? 0 : 1);
+    m_owner.SetCollisionEnable(on ? 0 : 1);
 }
 
 // Timed invisibility runs on the character's clock; the hit-point mode ends once the hit points have fallen
 // to the threshold (per mille of the maximum).
-void CharacterFade::UpdateInvisibility(CMoverEx& mover, float dt)
+void CharacterFade::UpdateInvisibility(float dt)
 {
-    if (!mover.IsStatus(OBJ_STATUS_INVISIBLE)) return;
+    if (!m_owner.IsStatus(OBJ_STATUS_INVISIBLE)) return;
     const int32_t endMode = GetInvisibleEndMode();
     if (endMode == kEndModeTimed)
     {
-        if (RunInvisibleTime(dt * mover.GetTimeScale())) SetInvisible(mover, 0, 0, 0, 0);
+        if (RunInvisibleTime(dt * m_owner.GetTimeScale())) SetInvisible(0, 0, 0, 0);
     }
     else if (endMode == kEndModeHitPoints &&
-             IsHitPointThresholdReached(mover.Stats().GetHP(), mover.Stats().GetMaxHP()))
-        SetInvisible(mover, 0, 0, 0, 0);
+             IsHitPointThresholdReached(m_owner.Stats().GetHP(), m_owner.Stats().GetMaxHP()))
+        SetInvisible(0, 0, 0, 0);
 }

@@ -12,6 +12,8 @@ class VDynamicMesh;
 class CharacterFade
 {
 public:
+    explicit CharacterFade(CMoverEx& owner) : m_owner(owner) {}
+
     // One straight run from one alpha to another. A duration of 0 runs at the rate of one second.
     struct Run
     {
@@ -82,18 +84,20 @@ public:
 
     // ---- on the character ----
     // A fade of the body or of the weapon (by the weapon's kinds), and its frame; the alpha applied at once.
-    void SetAlphaFade(CMoverEx& mover, float from, float to, float duration, int32_t kind);
-    void UpdateAlphaFade(CMoverEx& mover, float dt);
-    int32_t GetBodyFadeKind(const CMoverEx& mover) const;
-    void ResetAlphaFade(CMoverEx& mover);
-    void RestoreVisibility(CMoverEx& mover);
-    void ApplyAlpha(CMoverEx& mover, float alpha);
-    void ApplyItemAlpha(CMoverEx& mover, CItem* item, float alpha, int32_t castShadows, int32_t part);
+    void SetAlphaFade(float from, float to, float duration, int32_t kind);
+    void UpdateAlphaFade(float dt);
+    int32_t GetBodyFadeKind() const;
+    void ResetAlphaFade();
+    void RestoreVisibility();
+    void ApplyAlpha(float alpha);
+    void ApplyItemAlpha(CItem* item, float alpha, int32_t castShadows, int32_t part);
     static void ApplyMeshTransparency(VDynamicMesh* mesh, float alpha);
-    void SetInvisible(CMoverEx& mover, int32_t on, int32_t flags, int32_t endMode, int32_t param);
-    void UpdateInvisibility(CMoverEx& mover, float dt);
+    void SetInvisible(int32_t on, int32_t flags, int32_t endMode, int32_t param);
+    void UpdateInvisibility(float dt);
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     Run m_body;
     Run m_weapon;
     bool m_bodyFading = false;

@@ -31,7 +31,7 @@ constexpr int32_t kMaxPathPoints = vHavokAiModule::kMaxPathPoints;
 
 void SetPlayerLocked(bool locked)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Input().InputLock().SetEnableInputProcess(!locked);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->InputLock().SetEnableInputProcess(!locked);
     if (g_Process.cutSceneManager) g_Process.cutSceneManager->SetUserLock(locked);
 }
 
@@ -95,68 +95,68 @@ bool CharacterForcedMove::RunDownHold(float dt)
     return m_approachHoldTime <= 0.0f;
 }
 
-void CharacterForcedMove::SetWander(CMoverEx& mover, bool on, float time)
+void CharacterForcedMove::SetWander(bool on, float time)
 {
-    if (!mover.IsMyPlayer() || !ChangeWander(on, time)) return;
+    if (!m_owner.IsMyPlayer() || !ChangeWander(on, time)) return;
     SetPlayerLocked(on);
 }
 
-void CharacterForcedMove::UpdateWander(CMoverEx& mover, float dt)
+void CharacterForcedMove::UpdateWander(float dt)
 {
     if (!IsWandering()) return;
     if (IsWanderStarting())
     {
-        mover.StopMoving();
-        MoveAroundCenter(mover, mover, kWanderDistance, kWanderDistance, 0, kWanderMaxAngle);
+        m_owner.StopMoving();
+        MoveAroundCenter(m_owner, kWanderDistance, kWanderDistance, 0, kWanderMaxAngle);
         SetWanderInterval(RandomFloatRange(kWanderIntervalMin, kWanderIntervalMax));
     }
     if (RunDownWander(dt))
     {
-        SetWander(mover, false, 0.0f);
+        SetWander(false, 0.0f);
         return;
     }
     if (!IsWanderMoveDue(dt)) return;
-    MoveAroundCenter(mover, mover, kWanderDistance, kWanderDistance, 0, kWanderMaxAngle);
+    MoveAroundCenter(m_owner, kWanderDistance, kWanderDistance, 0, kWanderMaxAngle);
     SetWanderInterval(RandomFloatRange(kWanderIntervalMin, kWanderIntervalMax));
 }
 
-void CharacterForcedMove::SetApproach(CMoverEx& mover, bool on, float holdTime, uint32_t targetId)
+void CharacterForcedMove::SetApproach(bool on, float holdTime, uint32_t targetId)
 {
-    if (!mover.IsMyPlayer() || !ChangeApproach(on, holdTime, targetId)) return;
+    if (!m_owner.IsMyPlayer() || !ChangeApproach(on, holdTime, targetId)) return;
     SetPlayerLocked(on);
 }
 
-void CharacterForcedMove::UpdateApproach(CMoverEx& mover, float dt)
+void CharacterForcedMove::UpdateApproach(float dt)
 {
     if (!IsApproaching()) return;
     if (IsApproachMoving())
     {
-        if (RunDownHold(dt)) SetApproach(mover, false, 0.0f, 0);
+        if (RunDownHold(dt)) SetApproach(false, 0.0f, 0);
         return;
     }
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* target = objects ? objects->GetMoverObject(GetApproachTargetID()) : nullptr;
     if (!target)
     {
-        SetApproach(mover, false, 0.0f, 0);
+        SetApproach(false, 0.0f, 0);
         return;
     }
-    mover.StopMoving();
-    MoveTo(mover, target->GetPosition());
+    m_owner.StopMoving();
+    MoveTo(target->GetPosition());
     MarkApproachMoving();
 }
 
-bool CharacterForcedMove::MoveAroundCenter(CMoverEx& mover, const CMoverEx& center, float minDistance,
-                                           float maxDistance, int32_t minAngle, int32_t maxAngle)
+bool CharacterForcedMove::MoveAroundCenter(const CMoverEx& center, float minDistance, float maxDistance,
+                                           int32_t minAngle, int32_t maxAngle)
 {
-    if (!mover.IsCanMove()) return false;
+    if (!m_owner.IsCanMove()) return false;
     const vHavokAiModule& navigation = vHavokAiModule::GetInstance();
     if (!navigation.HasNavMesh()) return false;
-    const hkvVec3& position = mover.GetPosition();
+    const hkvVec3& position = m_owner.GetPosition();
     hkvVec3 v(position.x - center.GetPosition().x, position.y - center.GetPosition().y, 0.0f);
-    if (&center == &mover) v.set(RandomFloatRange(0.0f, 1.0f), RandomFloatRange(0.0f, 1.0f), 0.0f);
+    if (&center == &m_owner) v.set(RandomFloatRange(0.0f, 1.0f), RandomFloatRange(0.0f, 1.0f), 0.0f);
     const float length = v.getLength();
-    const float pathRadius = mover.GetHavokCapsuleRadius() + kPathRadiusExtra;
+    const float pathRadius = m_owner.GetHavokCapsuleRadius() + kPathRadiusExtra;
     std::vector<hkvVec3> path;
     float w = 0.0f;
     float rest = 0.0f;
@@ -176,7 +176,7 @@ bool CharacterForcedMove::MoveAroundCenter(CMoverEx& mover, const CMoverEx& cent
                             : static_cast<float>(minAngle);
         w = std::fabs(a) <= step ? a : std::copysign(step, a);
         rest = a - w;
-        const hkvVec3& from = mover.GetPosition();
+        const hkvVec3& from = m_owner.GetPosition();
         navigation.ComputePath(from, AroundCandidate(center, v, w, r), pathRadius, kMaxPathPoints, path);
         if (path.empty() && rest != 0.0f)
         {
@@ -197,18 +197,18 @@ bool CharacterForcedMove::MoveAroundCenter(CMoverEx& mover, const CMoverEx& cent
             break;
         path.push_back(leg[1]);
     }
-    const hkvVec3 target(path[1].x, path[1].y, mover.GetPosition().z);
+    const hkvVec3 target(path[1].x, path[1].y, m_owner.GetPosition().z);
     if (path.size() > 2)
     {
-        auto& points = mover.GetPathList();
+        auto& points = m_owner.GetPathList();
         points.clear();
         for (size_t i = 2; i < path.size(); ++i) points.push_back(CMover::MovePoint{path[i].x, path[i].y});
     }
-    MoveTo(mover, target);
+    MoveTo(target);
     return true;
 }
 
-bool CharacterForcedMove::IsDirectPath(const CMoverEx& mover, const hkvVec3& from, const hkvVec3& to, bool groundBoth)
+bool CharacterForcedMove::IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const
 {
     if (from == to) return true;
     const vHavokAiModule& navigation = vHavokAiModule::GetInstance();
@@ -218,7 +218,7 @@ bool CharacterForcedMove::IsDirectPath(const CMoverEx& mover, const hkvVec3& fro
     if (groundBoth) navigation.GetHeight(end, kPathGroundRange);
     std::vector<hkvVec3> path;
     const int32_t count =
-        navigation.ComputePath(start, end, mover.GetBodyRadius() + kPathRadiusExtra, kMaxPathPoints, path);
+        navigation.ComputePath(start, end, m_owner.GetBodyRadius() + kPathRadiusExtra, kMaxPathPoints, path);
     if (count < 2) return false;
     if (count <= 3) return true;
     const float straight = GroundLength(start, end);
@@ -227,12 +227,12 @@ bool CharacterForcedMove::IsDirectPath(const CMoverEx& mover, const hkvVec3& fro
     return !(walked - straight > straight * kDetourShare);
 }
 
-void CharacterForcedMove::MoveTo(CMoverEx& mover, const hkvVec3& point)
+void CharacterForcedMove::MoveTo(const hkvVec3& point)
 {
-    mover.SetMovePosition(point.x, point.y);
-    mover.SetDirectionTo(point);
-    mover.SetStatus(OBJ_STATUS_RUN);
-    const hkvVec3 toPoint(point.x - mover.GetPosition().x, point.y - mover.GetPosition().y, 0.0f);
-    const float d = WrapYaw(CMover::GetYawFromVector(toPoint) - mover.Locomotion().Turn().GetDestYaw());
-    mover.SetMoveDirType(d < -150.0f || d > 150.0f ? 3 : d < -30.0f ? 2 : d > 30.0f ? 1 : 0);
+    m_owner.SetMovePosition(point.x, point.y);
+    m_owner.SetDirectionTo(point);
+    m_owner.SetStatus(OBJ_STATUS_RUN);
+    const hkvVec3 toPoint(point.x - m_owner.GetPosition().x, point.y - m_owner.GetPosition().y, 0.0f);
+    const float d = WrapYaw(CMover::GetYawFromVector(toPoint) - m_owner.Turn().GetDestYaw());
+    m_owner.SetMoveDirType(d < -150.0f || d > 150.0f ? 3 : d < -30.0f ? 2 : d > 30.0f ? 1 : 0);
 }

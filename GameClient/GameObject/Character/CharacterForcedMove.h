@@ -13,12 +13,14 @@ class CMoverEx;
 class CharacterForcedMove
 {
 public:
+    explicit CharacterForcedMove(CMoverEx& owner) : m_owner(owner) {}
+
     // ---- the wander ----
     bool IsWandering() const { return m_wander != 0; }
     // The local player's wander goes on or off, its input locked while it lasts; other characters do not wander.
-    void SetWander(CMoverEx& mover, bool on, float time);
+    void SetWander(bool on, float time);
     // A move to a new random point around the character each time the interval passes, until the time runs out.
-    void UpdateWander(CMoverEx& mover, float dt);
+    void UpdateWander(float dt);
     // The wander goes on or off, with its time left; false when it already was. The timer since the last move
     // is kept: a wander that starts while it holds a positive value moves first when it passes the interval.
     bool ChangeWander(bool on, float time);
@@ -37,9 +39,9 @@ public:
     // ---- the approach ----
     bool IsApproaching() const { return m_approach != 0; }
     // The local player's approach goes on or off, its input locked while it lasts; other characters do not.
-    void SetApproach(CMoverEx& mover, bool on, float holdTime, uint32_t targetId);
+    void SetApproach(bool on, float holdTime, uint32_t targetId);
     // The walk to the object once it has started, then the hold; the approach ends when the object is gone.
-    void UpdateApproach(CMoverEx& mover, float dt);
+    void UpdateApproach(float dt);
     // The approach goes on or off towards the object, with the hold after its move has started; false when it
     // already was. Either way its move is not started yet.
     bool ChangeApproach(bool on, float holdTime, uint32_t targetId);
@@ -54,14 +56,16 @@ public:
     // ---- the navigation-mesh moves ----
     // A walk along a navigation-mesh path to a point around the center, at a distance between the two and turned
     // by an angle between the two (degrees); false when the character may not move or no path comes.
-    static bool MoveAroundCenter(CMoverEx& mover, const CMoverEx& center, float minDistance, float maxDistance,
-                                 int32_t minAngle, int32_t maxAngle);
+    bool MoveAroundCenter(const CMoverEx& center, float minDistance, float maxDistance, int32_t minAngle,
+                          int32_t maxAngle);
     // Whether the navigation mesh leads from one point to the other almost straight.
-    static bool IsDirectPath(const CMoverEx& mover, const hkvVec3& from, const hkvVec3& to, bool groundBoth);
+    bool IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const;
     // A run to the point, facing it, with the move direction of the point seen from the destination yaw.
-    static void MoveTo(CMoverEx& mover, const hkvVec3& point);
+    void MoveTo(const hkvVec3& point);
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     uint8_t m_wander = 0;
     float m_wanderTimer = 0.0f;
     float m_wanderInterval = 0.0f;

@@ -31,7 +31,7 @@ void SetLocalInput(const CMoverEx& character, bool enable)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
-    if (player && character.IsMyPlayer()) player->Input().InputLock().SetEnableInputProcess(enable);
+    if (player && character.IsMyPlayer()) player->InputLock().SetEnableInputProcess(enable);
 }
 
 // The offset turned by the yaw about the vertical axis, its length kept.
@@ -116,48 +116,48 @@ void CharacterGrab::LetGo()
     m_bone.clear();
 }
 
-void CharacterGrab::AttachToAttacker(CMoverEx& mover, CMoverEx* attacker, const GrabInfo* grab)
+void CharacterGrab::AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab)
 {
-    if (!grab || !IsAttachFree() || !attacker || !mover.HasSkeleton()) return;
+    if (!grab || !IsAttachFree() || !attacker || !m_owner.HasSkeleton()) return;
     const hkvVec3 radians = grab->holdRotation * hkvMath::kDegreesToRadians;
     Hold(attacker->GetID(), *grab, hkvEulerUtil::ConvertEulerToQuaternion_Rad(radians.z, radians.y, radians.x),
-         mover.GetRotationMatrix());
-    attacker->Relations().Grab().SetState(kStateHeld);
-    attacker->Relations().Grab().SetVictimID(mover.GetID());
-    if (vHavokCharacterController* controller = mover.GetPhysicsControl()) controller->SetUpdateOwner(false);
-    mover.StopMoving();
+         m_owner.GetRotationMatrix());
+    attacker->Grab().SetState(kStateHeld);
+    attacker->Grab().SetVictimID(m_owner.GetID());
+    if (vHavokCharacterController* controller = m_owner.GetPhysicsControl()) controller->SetUpdateOwner(false);
+    m_owner.StopMoving();
     if (IsLocalSimulation())
     {
         const hkvVec3 landing =
-            attacker->GetPosition() + TurnedByYaw(grab->landingOffset, attacker->Locomotion().Turn().GetDestYaw());
-        if (!landing.isZero()) SetAttachDest(mover, landing);
+            attacker->GetPosition() + TurnedByYaw(grab->landingOffset, attacker->Turn().GetDestYaw());
+        if (!landing.isZero()) SetAttachDest(landing);
     }
-    SetLocalInput(mover, false);
-    mover.Relations().Summons().FadeOutSummons(mover, true);
+    SetLocalInput(m_owner, false);
+    m_owner.Summons().FadeOutSummons(true);
 }
 
-void CharacterGrab::SetAttachDest(CMoverEx& mover, const hkvVec3& landing)
+void CharacterGrab::SetAttachDest(const hkvVec3& landing)
 {
     SetDest(landing);
     if (!IsDirectionPending()) return;
-    SetDirection(mover.GetPosition().x - landing.x, mover.GetPosition().y - landing.y);
-    FollowAttachBone(mover);
+    SetDirection(m_owner.GetPosition().x - landing.x, m_owner.GetPosition().y - landing.y);
+    FollowAttachBone();
 }
 
-void CharacterGrab::UpdateAttachToAttacker(CMoverEx& mover)
+void CharacterGrab::UpdateAttachToAttacker()
 {
-    if (mover.IsStatus(OBJ_STATUS_DEATH))
+    if (m_owner.IsStatus(OBJ_STATUS_DEATH))
     {
-        if (IsInGrab()) ReleaseAttachToAttacker(mover);
+        if (IsInGrab()) ReleaseAttachToAttacker();
         return;
     }
     if (GetState() == kStateHeld)
-        FollowAttachBone(mover);
+        FollowAttachBone();
     else if (GetState() == kStateThrown)
-        UpdateAttachFlight(mover);
+        UpdateAttachFlight();
 }
 
-void CharacterGrab::FollowAttachBone(CMoverEx& mover)
+void CharacterGrab::FollowAttachBone()
 {
     if (GetState() != kStateHeld || GetBone().empty()) return;
     const CMoverEx* attacker = GetAttachAttacker();
@@ -166,46 +166,46 @@ void CharacterGrab::FollowAttachBone(CMoverEx& mover)
     hkvQuat boneRotation;
     attacker->GetBoneWorldSpaceTransformation2(GetBone().c_str(), bonePosition, boneRotation, false);
     const hkvQuat rotation = boneRotation * GetHoldRotation();
-    mover.SetPosition_ForLua(bonePosition + boneRotation.transform(GetHoldOffset()));
-    mover.SetRotationMatrix(rotation.getAsMat3());
+    m_owner.SetPosition_ForLua(bonePosition + boneRotation.transform(GetHoldOffset()));
+    m_owner.SetRotationMatrix(rotation.getAsMat3());
 }
 
-void CharacterGrab::ReleaseFromAttacker(CMoverEx& mover, const ThrowInfo* info, float flightTime)
+void CharacterGrab::ReleaseFromAttacker(const ThrowInfo* info, float flightTime)
 {
     CMoverEx* attacker = GetAttachAttacker();
     if (!attacker) return;
-    const hkvVec3 position = mover.GetPosition();
+    const hkvVec3 position = m_owner.GetPosition();
     const hkvVec3& dest = GetDest();
     // A throw without a flight time arrives at once: the step of the first frame is cut to the landing point.
     const float seconds = flightTime > 0.0f ? flightTime : kInstantFlightSeconds;
     Throw(info, hkvVec3(std::fabs(dest.x - position.x) / seconds, std::fabs(dest.y - position.y) / seconds,
                         std::fabs(dest.z - position.z) / seconds));
-    mover.m_iKnockDownMark = 0;
-    attacker->Relations().Grab().SetState(kStateThrown);
-    if (vHavokCharacterController* controller = mover.GetPhysicsControl();
-        controller && !mover.Profile().Identity().IsFixedClass())
+    m_owner.m_iKnockDownMark = 0;
+    attacker->Grab().SetState(kStateThrown);
+    if (vHavokCharacterController* controller = m_owner.GetPhysicsControl();
+        controller && !m_owner.Identity().IsFixedClass())
         controller->SetUpdateOwner(true);
-    mover.Locomotion().Jump().SetVelocity(kThrowVelocity);
-    mover.SetRotationMatrix(GetSavedRotation());
-    mover.m_sKnockDownPhase = kKnockDownLoopPhase;
-    mover.ChangeMotion(eMotion_KnockDownUpp, 1, 1);
+    m_owner.Jump().SetVelocity(kThrowVelocity);
+    m_owner.SetRotationMatrix(GetSavedRotation());
+    m_owner.m_sKnockDownPhase = kKnockDownLoopPhase;
+    m_owner.ChangeMotion(eMotion_KnockDownUpp, 1, 1);
 }
 
-void CharacterGrab::UpdateAttachFlight(CMoverEx& mover)
+void CharacterGrab::UpdateAttachFlight()
 {
     const float dt = Vision::GetTimer()->GetTimeDifference();
     if (GetDest().isZero() || dt <= 0.0f) return;
-    const hkvVec3 position = mover.GetPosition();
+    const hkvVec3 position = m_owner.GetPosition();
     const bool local = IsLocalSimulation();
     if (local)
     {
-        if (mover.Locomotion().Movement().RunStuckCheck(dt))
+        if (m_owner.Movement().RunStuckCheck(dt))
         {
-            const hkvVec3 moved(position.x - mover.m_vLastCheckPos.x, position.y - mover.m_vLastCheckPos.y, 0.0f);
-            mover.m_vLastCheckPos = position;
+            const hkvVec3 moved(position.x - m_owner.m_vLastCheckPos.x, position.y - m_owner.m_vLastCheckPos.y, 0.0f);
+            m_owner.m_vLastCheckPos = position;
             if (moved.getLength() < kStuckDistance)
             {
-                mover.ClearMotion();
+                m_owner.ClearMotion();
                 ClearLanding();
                 SetState(kStateLanded);
                 return;
@@ -219,9 +219,9 @@ void CharacterGrab::UpdateAttachFlight(CMoverEx& mover)
     {
         // Without the local simulation the server places the victim.
         if (!local) return;
-        mover.SetPosition_ForLua(GetDest());
+        m_owner.SetPosition_ForLua(GetDest());
         ClearLanding();
-        mover.Locomotion().Jump().SetVelocity(kLandingVelocity);
+        m_owner.Jump().SetVelocity(kLandingVelocity);
         SetState(kStateLanded);
         return;
     }
@@ -233,7 +233,7 @@ void CharacterGrab::UpdateAttachFlight(CMoverEx& mover)
     const hkvVec3 step(LimitStep(direction.x * speed.x * dt, remaining.x),
                        LimitStep(direction.y * speed.y * dt, remaining.y),
                        LimitStep(direction.z * speed.z * dt, remaining.z));
-    mover.IncMotionDeltaUser(step);
+    m_owner.IncMotionDeltaUser(step);
 }
 
 void CharacterGrab::RunAttachFollowUp()
@@ -242,39 +242,37 @@ void CharacterGrab::RunAttachFollowUp()
     CMoverEx* attacker = GetAttachAttacker();
     if (!attacker) return;
     SetState(kStateFree);
-    attacker->Relations().Grab().SetState(kStateFree);
+    attacker->Grab().SetState(kStateFree);
     attacker->RunFollowUpAction(GetThrow());
     SetAttackerID(kNoObjectID);
     ClearThrow();
 }
 
-void CharacterGrab::ReleaseAttachToAttacker(CMoverEx& mover)
+void CharacterGrab::ReleaseAttachToAttacker()
 {
     LetGo();
-    mover.Locomotion().Jump().SetVelocity(kLandingVelocity);
-    if (HasSavedRotation()) mover.SetRotationMatrix(GetSavedRotation());
-    SetLocalInput(mover, true);
-    mover.Locomotion().Turn().SetDestPitch(0.0f);
-    mover.SetOrientation(mover.GetOrientationYaw(), 0.0f, 0.0f);
-    if (vHavokCharacterController* controller = mover.GetPhysicsControl();
-        controller && !mover.Profile().Identity().IsFixedClass())
+    m_owner.Jump().SetVelocity(kLandingVelocity);
+    if (HasSavedRotation()) m_owner.SetRotationMatrix(GetSavedRotation());
+    SetLocalInput(m_owner, true);
+    m_owner.Turn().SetDestPitch(0.0f);
+    m_owner.SetOrientation(m_owner.GetOrientationYaw(), 0.0f, 0.0f);
+    if (vHavokCharacterController* controller = m_owner.GetPhysicsControl();
+        controller && !m_owner.Identity().IsFixedClass())
         controller->SetUpdateOwner(true);
-    FreeAttachPartners(mover);
+    FreeAttachPartners();
 }
 
 // Each partner forgets the other; a victim is released in full.
-void CharacterGrab::FreeAttachPartners(CMoverEx& mover)
+void CharacterGrab::FreeAttachPartners()
 {
-    if (CMoverEx* attacker = GetAttachAttacker();
-        attacker && attacker->Relations().Grab().GetVictimID() == mover.GetID())
+    if (CMoverEx* attacker = GetAttachAttacker(); attacker && attacker->Grab().GetVictimID() == m_owner.GetID())
     {
-        attacker->Relations().Grab().SetState(kStateFree);
-        attacker->Relations().Grab().SetVictimID(kNoObjectID);
+        attacker->Grab().SetState(kStateFree);
+        attacker->Grab().SetVictimID(kNoObjectID);
     }
     SetAttackerID(kNoObjectID);
     const uint32_t victimId = GetVictimID();
     SetVictimID(kNoObjectID);
     if (CMoverEx* victim = CObjectMng::FindMover(victimId))
-        if (victim->Relations().Grab().GetAttackerID() == mover.GetID())
-            victim->Relations().Grab().ReleaseAttachToAttacker(*victim);
+        if (victim->Grab().GetAttackerID() == m_owner.GetID()) victim->Grab().ReleaseAttachToAttacker();
 }

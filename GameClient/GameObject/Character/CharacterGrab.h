@@ -1,7 +1,7 @@
 #pragma once
 // A character's part in a grab, as state: which partner holds it or which victim it holds (by object id, so that
 // either may go first), the bone and the place it is carried at, and the flight of a throw to its landing point
-// with the attacker's follow-up. The character owns one; the grab's steps move the character passed in, its body
+// with the attacker's follow-up. The character owns one; the grab's steps move that character, its body
 // and its partner, by what is kept here.
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "Platform/Engine/hkvMat3.h"
@@ -16,6 +16,8 @@ class CMoverEx;
 class CharacterGrab
 {
 public:
+    explicit CharacterGrab(CMoverEx& owner) : m_owner(owner) {}
+
     // The states of a grab; the attacker goes through the first three with its victim.
     static constexpr uint8_t kStateFree = 0;
     static constexpr uint8_t kStateHeld = 1;
@@ -87,18 +89,20 @@ public:
     void LetGo();
 
     // ---- the grab's steps on the character and its partner ----
-    void AttachToAttacker(CMoverEx& mover, CMoverEx* attacker, const GrabInfo* grab);
-    void SetAttachDest(CMoverEx& mover, const hkvVec3& landing);
-    void UpdateAttachToAttacker(CMoverEx& mover);
-    void FollowAttachBone(CMoverEx& mover);
-    void ReleaseFromAttacker(CMoverEx& mover, const ThrowInfo* info, float flightTime);
-    void UpdateAttachFlight(CMoverEx& mover);
+    void AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab);
+    void SetAttachDest(const hkvVec3& landing);
+    void UpdateAttachToAttacker();
+    void FollowAttachBone();
+    void ReleaseFromAttacker(const ThrowInfo* info, float flightTime);
+    void UpdateAttachFlight();
     void RunAttachFollowUp();
-    void ReleaseAttachToAttacker(CMoverEx& mover);
+    void ReleaseAttachToAttacker();
     // Each partner forgets the other when either goes; a victim is released in full.
-    void FreeAttachPartners(CMoverEx& mover);
+    void FreeAttachPartners();
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     uint8_t m_state = kStateFree;
     uint32_t m_attackerId = kNoObjectID;
     uint32_t m_victimId = kNoObjectID;

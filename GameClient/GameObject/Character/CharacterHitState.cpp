@@ -74,76 +74,76 @@ std::string CharacterHitState::DamageFlagLabels(uint8_t flags)
     return labels.empty() ? "[평타]" : labels;
 }
 
-uint8_t CharacterHitState::ChooseHitWord(const CMoverEx& mover, const HitResult& hit) const
+uint8_t CharacterHitState::ChooseHitWord(const HitResult& hit) const
 {
     uint8_t word = 0;
     if (hit.byDamageFlag & HitResult::kFlagFailed)
         word = 4;
     else if (hit.byDamageFlag & HitResult::kFlagCritical)
         word = 1;
-    const uint8_t defence = mover.GetDefenseType();
+    const uint8_t defence = m_owner.GetDefenseType();
     if (defence == 3) return 11;
     if (word != 0) return word;
     switch (defence)
     {
     case 2:
         return (hit.byHitGrade == 3 || hit.byHitGrade == 4 ||
-                (mover.GetCurSuperArmorGage() > 0.0f && hit.fCurSuperArmorGage <= 0.0f))
+                (m_owner.GetCurSuperArmorGage() > 0.0f && hit.fCurSuperArmorGage <= 0.0f))
                    ? 7
                    : 9;
     case 1: return (hit.byHitGrade == 2 || hit.byHitGrade == 4) ? 6 : 8;
     case 5: return 10;
-    default: return mover.IsFlying() ? 12 : 0;
+    default:
+        return m_owner.IsFlying() ? 12 : 0;
     }
 }
 
-bool CharacterHitState::IsGuardingAgainst(const CMoverEx& mover, const CMoverEx& attacker) const
+bool CharacterHitState::IsGuardingAgainst(const CMoverEx& attacker) const
 {
-    if (mover.GetDefenseType() != CMoverEx::kDefenceTypeGuard) return false;
-    const hkvVec3 facing = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetOrientationYaw());
-    const hkvVec3 towards = attacker.GetPosition() - mover.GetPosition();
+    if (m_owner.GetDefenseType() != CMoverEx::kDefenceTypeGuard) return false;
+    const hkvVec3 facing = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), m_owner.GetOrientationYaw());
+    const hkvVec3 towards = attacker.GetPosition() - m_owner.GetPosition();
     return facing.x * towards.x + facing.y * towards.y > 0.0f;
 }
 
-void CharacterHitState::UpdateFlyMove(CMoverEx& mover)
+void CharacterHitState::UpdateFlyMove()
 {
-    if (!mover.Relations().Grab().IsAttachFree()) return;
-    if (mover.IsMoving() && !mover.Profile().Stance().GetBattlePose())
-        SetHitYaw(mover.Locomotion().Turn().GetDestYaw());
+    if (!m_owner.Grab().IsAttachFree()) return;
+    if (m_owner.IsMoving() && !m_owner.Stance().GetBattlePose()) SetHitYaw(m_owner.Turn().GetDestYaw());
     const hkvVec3 direction = YawDirection(GetHitYaw());
     bool reached = false;
-    const float step = TakeFlightStep(FrameClock::FrameTime() * mover.m_fFlySpeed * mover.GetTimeScale(), reached);
-    if (reached) mover.m_fFlySpeed = 0.0f;
-    mover.IncMotionDeltaUser(direction * step);
+    const float step = TakeFlightStep(FrameClock::FrameTime() * m_owner.m_fFlySpeed * m_owner.GetTimeScale(), reached);
+    if (reached) m_owner.m_fFlySpeed = 0.0f;
+    m_owner.IncMotionDeltaUser(direction * step);
 }
 
-void CharacterHitState::GetBodyHeightRange(const CMoverEx& mover, float& bottom, float& top)
+void CharacterHitState::GetBodyHeightRange(float& bottom, float& top) const
 {
-    const VDynamicMesh* mesh = mover.GetMesh();
+    const VDynamicMesh* mesh = m_owner.GetMesh();
     if (mesh && mesh->GetBoundingBox().isValid())
     {
-        bottom = mover.GetPosition().z + mesh->GetBoundingBox().m_vMin.z;
-        top = mover.GetPosition().z + mesh->GetBoundingBox().m_vMax.z;
+        bottom = m_owner.GetPosition().z + mesh->GetBoundingBox().m_vMin.z;
+        top = m_owner.GetPosition().z + mesh->GetBoundingBox().m_vMax.z;
         return;
     }
-    bottom = mover.GetPosition().z;
-    top = mover.GetPosition().z + mover.GetHavokCapsuleHeight();
+    bottom = m_owner.GetPosition().z;
+    top = m_owner.GetPosition().z + m_owner.GetHavokCapsuleHeight();
 }
 
-hkvVec3 CharacterHitState::GetHitSurfacePoint(const CMoverEx& mover, float angle, float height) const
+hkvVec3 CharacterHitState::GetHitSurfacePoint(float angle, float height) const
 {
     hkvMat3 rotation;
     rotation.setRotationMatrixZ(angle);
-    const hkvVec3 side = rotation * hkvVec3(mover.GetHavokCapsuleRadius(), 0.0f, 0.0f);
+    const hkvVec3 side = rotation * hkvVec3(m_owner.GetHavokCapsuleRadius(), 0.0f, 0.0f);
     float bottom = 0.0f;
     float top = 0.0f;
-    GetBodyHeightRange(mover, bottom, top);
+    GetBodyHeightRange(bottom, top);
     float z = height;
     if (z > top - kBodyMargin)
         z = top - kBodyMargin;
     else if (z < bottom + kBodyMargin)
         z = bottom + kBodyMargin;
-    return hkvVec3(mover.GetPosition().x + side.x, mover.GetPosition().y + side.y, z);
+    return hkvVec3(m_owner.GetPosition().x + side.x, m_owner.GetPosition().y + side.y, z);
 }
 
 int32_t CharacterHitState::TakeEscapeFlash()
@@ -160,24 +160,24 @@ bool CharacterHitState::GetHitVFXRecord(uint16_t hitVfxId)
     return m_hitVFX != nullptr;
 }
 
-bool CharacterHitState::IsInHitState(const CMoverEx& mover, uint8_t kind, uint32_t flags, uint32_t skillId)
+bool CharacterHitState::IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) const
 {
-    if (mover.IsKnockDown() && (kind == 1 || (flags & 0x1) != 0)) return false;
-    const bool inAir = IsAirMotionType(mover.m_sMotion) || mover.IsFlying();
+    if (m_owner.IsKnockDown() && (kind == 1 || (flags & 0x1) != 0)) return false;
+    const bool inAir = IsAirMotionType(m_owner.m_sMotion) || m_owner.IsFlying();
     switch (kind)
     {
     case 1:
         return inAir;
     case 2:
-        return IsDashMotionType(mover.m_sMotion);
+        return IsDashMotionType(m_owner.m_sMotion);
     case 3:
-        return mover.IsHitDown();
+        return m_owner.IsHitDown();
     case 4:
-        return mover.m_bCounterAttackHit != 0;
+        return m_owner.m_bCounterAttackHit != 0;
     case 5:
-        return mover.IsSkillInList(skillId);
+        return m_owner.IsSkillInList(skillId);
     default:
-        return ((flags & 0x1) || !inAir) && ((flags & 0x4) || !mover.IsHitDown()) &&
-               ((flags & 0x8) || !mover.m_bCounterAttackHit) && (!(flags & 0x10) || mover.IsSkillInList(skillId));
+        return ((flags & 0x1) || !inAir) && ((flags & 0x4) || !m_owner.IsHitDown()) &&
+               ((flags & 0x8) || !m_owner.m_bCounterAttackHit) && (!(flags & 0x10) || m_owner.IsSkillInList(skillId));
     }
 }

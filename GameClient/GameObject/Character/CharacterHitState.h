@@ -16,6 +16,8 @@ struct tb_HitVFX;
 class CharacterHitState
 {
 public:
+    explicit CharacterHitState(CMoverEx& owner) : m_owner(owner) {}
+
     // The shader flags of the hit flash: of every hit, and of the local player's own.
     static constexpr uint32_t kDamageFlashFlag = 2;
     static constexpr uint32_t kLocalDamageFlashFlag = 16;
@@ -65,18 +67,18 @@ public:
     // The trace line's labels of the damage flags ("[평타]" for none).
     static std::string DamageFlagLabels(uint8_t flags);
     // The word of a hit (the damage display's hit kind) by the damage flags and the defence state.
-    uint8_t ChooseHitWord(const CMoverEx& mover, const HitResult& hit) const;
+    uint8_t ChooseHitWord(const HitResult& hit) const;
     // Whether the character guards against the attacker: it stands in its guard (defence type 1) facing the
     // attacker.
-    bool IsGuardingAgainst(const CMoverEx& mover, const CMoverEx& attacker) const;
+    bool IsGuardingAgainst(const CMoverEx& attacker) const;
     // The frame's step of the flight along the flight yaw.
-    void UpdateFlyMove(CMoverEx& mover);
+    void UpdateFlyMove();
     // How far inside the body's vertical extent a struck point is held.
     static constexpr float kBodyMargin = 20.0f;
     // The body's vertical extent in the world: the model's box over the position, else the capsule.
-    static void GetBodyHeightRange(const CMoverEx& mover, float& bottom, float& top);
+    void GetBodyHeightRange(float& bottom, float& top) const;
     // The point on the capsule towards the angle (degrees), its height held 20 inside the body's box.
-    hkvVec3 GetHitSurfacePoint(const CMoverEx& mover, float angle, float height) const;
+    hkvVec3 GetHitSurfacePoint(float angle, float height) const;
 
     // ---- the hit effects ----
     // The character's hit-effect row, looked up on first use and kept; null until then.
@@ -96,9 +98,11 @@ public:
     // Kind 1 in the air, 2 dashing, 3 down, 4 hit by a counter attack, 5 granted the skill by a buff; another kind
     // none of them but those the flags allow (bit 0 the air, bit 2 down, bit 3 the counter hit) and, with bit 4,
     // granted the skill. A knock-down answers false for kind 1 and with bit 0.
-    static bool IsInHitState(const CMoverEx& mover, uint8_t kind, uint32_t flags, uint32_t skillId);
+    bool IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) const;
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     int32_t m_shieldHP = 0;
     int32_t m_lastDamage = 0;
     float m_flightDistance = 0.0f;

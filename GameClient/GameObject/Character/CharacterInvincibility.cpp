@@ -24,9 +24,9 @@ bool CharacterInvincibility::RunDown(float dt)
     return true;
 }
 
-void CharacterInvincibility::StartTimedInvincibility(CMoverEx& mover)
+void CharacterInvincibility::StartTimedInvincibility()
 {
     Start(kDefaultInvincibleTime);
-    mover.SetInvincibleActor(1);
-    mover.Combat().SuperArmorBreak().Clear();
+    m_owner.SetInvincibleActor(1);
+    m_owner.SuperArmorBreak().Clear();
 }

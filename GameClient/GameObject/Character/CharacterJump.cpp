@@ -25,7 +25,7 @@ constexpr uint32_t kJumpSkillWaitMs = 10000;
 // The "JumpLine" curve of the character's action data; null without one.
 const JumpDataCurve* FindJumpLine(CMoverEx& mover)
 {
-    const VActionResourceLump* lump = mover.SkillAction().ActionData().LoadActionLump(mover);
+    const VActionResourceLump* lump = mover.ActionData().LoadActionLump(mover);
     return lump ? lump->FindJumpCurve(PlayerActionData::kJumpCurveName) : nullptr;
 }
 
@@ -155,79 +155,79 @@ void CharacterJump::Land(float now)
     m_gained = 0.0f;
 }
 
-void CharacterJump::MarkGrounded(CMoverEx& mover)
+void CharacterJump::MarkGrounded()
 {
-    mover.m_bGrounded = 1;
-    mover.SendMoverMessage(0, 1.0f);
-    mover.Locomotion().Jump().Land(FrameClock::GameTime());
+    m_owner.m_bGrounded = 1;
+    m_owner.SendMoverMessage(0, 1.0f);
+    m_owner.Jump().Land(FrameClock::GameTime());
 }
 
-void CharacterJump::UpdateVerticalMove(CMoverEx& mover)
+void CharacterJump::UpdateVerticalMove()
 {
-    if (mover.m_bNoVerticalMove || !mover.Relations().Grab().IsAttachFree()) return;
+    if (m_owner.m_bNoVerticalMove || !m_owner.Grab().IsAttachFree()) return;
     float dt = FrameClock::FrameTime();
     if (RunHang(dt)) return;
-    dt *= mover.GetTimeScale();
+    dt *= m_owner.GetTimeScale();
     const float t = Advance(dt);
-    const JumpDataCurve* jumpLine = FollowsJumpLine() ? FindJumpLine(mover) : nullptr;
+    const JumpDataCurve* jumpLine = FollowsJumpLine() ? FindJumpLine(m_owner) : nullptr;
     const float velocity = jumpLine ? StepAlongLine(EvaluateJumpCurve(*jumpLine, t), dt) : StepAlongCurve(dt);
     SetVelocity(velocity);
-    hkvVec3 position = mover.GetPosition();
+    hkvVec3 position = m_owner.GetPosition();
     position.z += velocity;
     const float landRange = velocity < kFastFallVelocity ? kFastFallExtra - velocity : kLandRange;
     if (velocity < 0.0f)
     {
         hkvVec3 ground = position;
-        if (mover.CheckLandZPos(ground, landRange, 0.0f))
+        if (m_owner.CheckLandZPos(ground, landRange, 0.0f))
         {
             position.z = ground.z;
-            MarkGrounded(mover);
-            mover.OnLanded();
+            MarkGrounded();
+            m_owner.OnLanded();
         }
     }
-    mover.SetPosition_ForLua(position);
+    m_owner.SetPosition_ForLua(position);
     AddGained(velocity);
 }
 
-void CharacterJump::OnLand(CMoverEx& mover)
+void CharacterJump::OnLand()
 {
-    if (mover.IsStatus(OBJ_STATUS_EVADE)) return;
-    if (!mover.IsStatus(OBJ_STATUS_DEATH))
+    if (m_owner.IsStatus(OBJ_STATUS_EVADE)) return;
+    if (!m_owner.IsStatus(OBJ_STATUS_DEATH))
     {
-        if (!mover.CurrentAction().GetCurAction())
+        if (!m_owner.CurrentAction().GetCurAction())
         {
-            if (!GetSkipLandMotion()) mover.ChangeMotion(eMotion_JumpLand, 1, 1);
+            if (!GetSkipLandMotion()) m_owner.ChangeMotion(eMotion_JumpLand, 1, 1);
         }
-        else if (mover.CurrentAction().GetCurAction()->noLanding != 1)
+        else if (m_owner.CurrentAction().GetCurAction()->noLanding != 1)
         {
             // An action that lands goes on with its end stage, unless that already plays.
-            const tb_Skill& action = *mover.CurrentAction().GetCurAction();
-            const int32_t endStage = mover.GetAnimIndex(
-                mover.SkillAction().Cast().GetAttackAnimName(mover, action, CharacterAction::kStageEnd));
-            if (mover.CurrentAction().GetStageLayout() == kChargeStateEndOnly)
-                mover.ChangeMotion(eMotion_JumpLand, 1, 1);
-            else if (endStage != CMoverEx::kNoAnimation && endStage != mover.GetCurrentAnimKey())
-                mover.ChangeMotion(mover.AnimKeyToMotion(endStage), 1, 1);
+            const tb_Skill& action = *m_owner.CurrentAction().GetCurAction();
+            const int32_t endStage =
+                m_owner.GetAnimIndex(m_owner.Cast().GetAttackAnimName(action, CharacterAction::kStageEnd));
+            if (m_owner.CurrentAction().GetStageLayout() == kChargeStateEndOnly)
+                m_owner.ChangeMotion(eMotion_JumpLand, 1, 1);
+            else if (endStage != CMoverEx::kNoAnimation && endStage != m_owner.GetCurrentAnimKey())
+                m_owner.ChangeMotion(m_owner.AnimKeyToMotion(endStage), 1, 1);
         }
     }
     SetSkipLandMotion(0);
 }
 
-void CharacterJump::StartJumpSkill(CMoverEx& mover)
+void CharacterJump::StartJumpSkill()
 {
-    mover.SendMoverMessage(1, 0.0f);
-    mover.m_fLandTimer = 0.0f;
-    mover.StartWait(kJumpSkillWaitMs);
-    CDebugLog::GetInstance()->ShowLog(1, "SetLocatime-JumpSkill : %d", static_cast<int32_t>(mover.GetWaitStart()));
-    if (mover.m_iAirAttack == 1) SnapToFootHeight(mover);
+    m_owner.SendMoverMessage(1, 0.0f);
+    m_owner.m_fLandTimer = 0.0f;
+    m_owner.StartWait(kJumpSkillWaitMs);
+    CDebugLog::GetInstance()->ShowLog(1, "SetLocatime-JumpSkill : %d", static_cast<int32_t>(m_owner.GetWaitStart()));
+    if (m_owner.m_iAirAttack == 1) SnapToFootHeight();
 }
 
 // A jump skill that starts in the air: the body is put at the height of its foot.
-void CharacterJump::SnapToFootHeight(CMoverEx& mover)
+void CharacterJump::SnapToFootHeight()
 {
     hkvVec3 foot;
     hkvMat3 rotation;
-    if (!mover.GetBoneWorldSpaceTransformation2(kFootBone, foot, rotation)) return;
-    const hkvVec3& position = mover.GetPosition();
-    mover.SetPosition_ForLua(hkvVec3(position.x, position.y, foot.z));
+    if (!m_owner.GetBoneWorldSpaceTransformation2(kFootBone, foot, rotation)) return;
+    const hkvVec3& position = m_owner.GetPosition();
+    m_owner.SetPosition_ForLua(hkvVec3(position.x, position.y, foot.z));
 }

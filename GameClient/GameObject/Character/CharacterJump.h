@@ -10,6 +10,8 @@ class CMoverEx;
 class CharacterJump
 {
 public:
+    explicit CharacterJump(CMoverEx& owner) : m_owner(owner) {}
+
     static constexpr float kDefaultGravity = 1960.0f;
     static constexpr float kDefaultRiseLimit = 300.0f;
     // How fast a body falls once the jump line has brought it down to its start height.
@@ -57,7 +59,7 @@ public:
     void FallSteadily(float factor);
     // A jump skill starts: the fly message, the landing timer from 0 and the wait before a fall is handled; an air
     // attack starts at the foot height.
-    void StartJumpSkill(CMoverEx& mover);
+    void StartJumpSkill();
 
     // ---- stepping ----
     // The height the current move has gained; a second jump is limited by it.
@@ -81,7 +83,7 @@ public:
     float StepAlongCurve(float dt);
     // One step of the character's vertical move in the frame: along the jump line or the curve, landing on the
     // ground it reaches when falling; nothing while the move is off or a grab holds the body.
-    void UpdateVerticalMove(CMoverEx& mover);
+    void UpdateVerticalMove();
 
     // ---- the jump line and the landing ----
     int32_t GetJumping() const { return m_jumping; }
@@ -95,9 +97,9 @@ public:
     // The body stands on the ground at the game time: the jump and what the move gained end.
     void Land(float now);
     // The character stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
-    static void MarkGrounded(CMoverEx& mover);
+    void MarkGrounded();
     // The character's landing motion, or the end stage of an action that lands; none during an evade.
-    void OnLand(CMoverEx& mover);
+    void OnLand();
     // The next landing plays no landing motion (a skill row's flag); a landing forgets it.
     uint8_t GetSkipLandMotion() const { return m_skipLandMotion; }
     void SetSkipLandMotion(uint8_t skip) { m_skipLandMotion = skip; }
@@ -105,9 +107,11 @@ public:
     bool IsAirFallPending() const { return m_airFallPending != 0; }
     void ClearAirFallPending() { m_airFallPending = 0; }
 
-    static void SnapToFootHeight(CMoverEx& mover);
+    void SnapToFootHeight();
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     float m_power = 0.0f;
     float m_gained = 0.0f;
     float m_hangTime = 0.0f;

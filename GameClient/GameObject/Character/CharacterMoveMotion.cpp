@@ -15,35 +15,35 @@ bool CharacterMoveMotion::IsNewMoveDirection(uint8_t directionType) const
     return directionType != m_lastDirectionType;
 }
 
-MotionType CharacterMoveMotion::SelectMoveMotion(CMoverEx& mover)
+MotionType CharacterMoveMotion::SelectMoveMotion()
 {
-    const uint8_t pose = mover.Profile().Stance().GetBattlePose();
-    if (mover.Profile().Stance().GetGazeMode())
+    const uint8_t pose = m_owner.Stance().GetBattlePose();
+    if (m_owner.Stance().GetGazeMode())
     {
-        const CMover* target = CObjectMng::FindMover(mover.GetTargetID());
-        if (mover.GetTargetID() == kNoObjectID ||
-            mover.GetAnimIndex(eMotion_Gaze, kGazeRightVariant, pose) == CMoverEx::kNoAnimation || !target)
+        const CMover* target = CObjectMng::FindMover(m_owner.GetTargetID());
+        if (m_owner.GetTargetID() == kNoObjectID ||
+            m_owner.GetAnimIndex(eMotion_Gaze, kGazeRightVariant, pose) == CMoverEx::kNoAnimation || !target)
             return eMotion_Run;
-        const hkvVec3& position = mover.GetPosition();
+        const hkvVec3& position = m_owner.GetPosition();
         const hkvVec3& targetPosition = target->GetPosition();
         const float targetYaw =
             CMover::GetYawFromVector(CharacterMovement::GroundVector(position, targetPosition.x, targetPosition.y));
         const float destYaw = CMover::GetYawFromVector(
-            CharacterMovement::GroundVector(position, mover.GetMovePosition().x, mover.GetMovePosition().y));
+            CharacterMovement::GroundVector(position, m_owner.GetMovePosition().x, m_owner.GetMovePosition().y));
         const float d = WrapAngle180(destYaw - targetYaw);
-        if (mover.GetAnimIndex(eMotion_Gaze, 0, pose) == CMoverEx::kNoAnimation)
-            mover.SetMoveDirType(d < 0.0f ? 2 : 1);
+        if (m_owner.GetAnimIndex(eMotion_Gaze, 0, pose) == CMoverEx::kNoAnimation)
+            m_owner.SetMoveDirType(d < 0.0f ? 2 : 1);
         else if (d < -150.0f || d > 150.0f)
-            mover.SetMoveDirType(3);
+            m_owner.SetMoveDirType(3);
         else if (d < -30.0f)
-            mover.SetMoveDirType(2);
+            m_owner.SetMoveDirType(2);
         else if (d > 30.0f)
-            mover.SetMoveDirType(1);
+            m_owner.SetMoveDirType(1);
         else
-            mover.SetMoveDirType(0);
+            m_owner.SetMoveDirType(0);
         return eMotion_Gaze;
     }
-    if (mover.IsInAction()) return mover.m_sMotion;
-    if (mover.IsStatus(OBJ_STATUS_RUN)) return eMotion_Run;
-    return mover.GetAnimIndex(eMotion_Walk, 0, pose) != CMoverEx::kNoAnimation ? eMotion_Walk : eMotion_Run;
+    if (m_owner.IsInAction()) return m_owner.m_sMotion;
+    if (m_owner.IsStatus(OBJ_STATUS_RUN)) return eMotion_Run;
+    return m_owner.GetAnimIndex(eMotion_Walk, 0, pose) != CMoverEx::kNoAnimation ? eMotion_Walk : eMotion_Run;
 }

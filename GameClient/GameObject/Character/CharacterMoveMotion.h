@@ -12,10 +12,12 @@ class CMoverEx;
 class CharacterMoveMotion
 {
 public:
+    explicit CharacterMoveMotion(CMoverEx& owner) : m_owner(owner) {}
+
     // The move motion the character picks: with the gaze mode the gaze (its move direction set from where it goes
     // against where its target is) or the run without a target or gaze animations; the motion in force during an
     // action; else the run, or the walk when it walks and has a walk animation.
-    static MotionType SelectMoveMotion(CMoverEx& mover);
+    MotionType SelectMoveMotion();
 
     void NoteMoveDirection(uint8_t directionType) { m_lastDirectionType = directionType; }
     uint8_t GetLastMoveDirection() const { return m_lastDirectionType; }
@@ -26,6 +28,8 @@ public:
     void EndClearPending() { m_clearPending = 0; }
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     uint8_t m_lastDirectionType = 0;
     uint8_t m_clearPending = 0;
 };

@@ -122,61 +122,60 @@ bool CharacterMovement::IsInOpenWorldMaze()
     return CPacketParser::GetInstance().IsInMaze() && maze && maze->kind == CPacketParser::kMazeKindOpenWorld;
 }
 
-void CharacterMovement::DrawScopeVisualizerPath(CMoverEx& mover)
+void CharacterMovement::DrawScopeVisualizerPath()
 {
     constexpr int32_t kTracedOnly = 4;
     if (!VScopeVisualizer::IsEnableScopeVisualizer()) return;
-    if (VScopeVisualizer::GetScopeVisualType() != kTracedOnly || mover.IsTraceUser()) mover.DebugDrawMovePath();
+    if (VScopeVisualizer::GetScopeVisualType() != kTracedOnly || m_owner.IsTraceUser()) m_owner.DebugDrawMovePath();
 }
 
-void CharacterMovement::ComputeSkillMovePosition(CMoverEx& mover, float speed, float time, float gap,
-                                                 bool limitToRange)
+void CharacterMovement::ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange)
 {
-    if (!mover.CurrentAction().GetCurAction()) return;
-    const float range = GetSkillMoveRange(*mover.CurrentAction().GetCurAction());
-    const hkvVec3 position = mover.GetPosition();
-    hkvVec3 direction = ForwardOfYaw(mover.Locomotion().Turn().GetDestYaw());
+    if (!m_owner.CurrentAction().GetCurAction()) return;
+    const float range = GetSkillMoveRange(*m_owner.CurrentAction().GetCurAction());
+    const hkvVec3 position = m_owner.GetPosition();
+    hkvVec3 direction = ForwardOfYaw(m_owner.Turn().GetDestYaw());
     float distance = range;
-    if (const CMoverEx* target = CObjectMng::FindMover(mover.GetTargetID()))
+    if (const CMoverEx* target = CObjectMng::FindMover(m_owner.GetTargetID()))
     {
         const hkvVec3 d(target->GetPosition().x - position.x, target->GetPosition().y - position.y, 0.0f);
         const float length = d.getLength();
         if (limitToRange && length > range)
         {
-            direction = ForwardOfYaw(mover.Locomotion().Turn().GetDestYaw());
+            direction = ForwardOfYaw(m_owner.Turn().GetDestYaw());
             distance = range;
         }
         else
         {
             direction = d;
             direction.normalizeIfNotZero(kTiny);
-            distance = length - (mover.GetHavokCapsuleRadius() + target->GetHavokCapsuleRadius());
+            distance = length - (m_owner.GetHavokCapsuleRadius() + target->GetHavokCapsuleRadius());
         }
     }
     if (distance <= 0.0f) return;
     distance -= gap;
     const hkvVec3 destination = position + direction * distance;
-    mover.SetDirectionTo(destination);
+    m_owner.SetDirectionTo(destination);
     if (speed != 0.0f || time != 0.0f)
     {
         if (speed == 0.0f)
             speed = distance / time;
         else if (time > 0.0f && distance / speed > time)
             speed = distance / time;
-        mover.SetExtraMoving(destination.x, destination.y, speed, 0);
-        mover.SendMoverMessage(1, 1.0f);
+        m_owner.SetExtraMoving(destination.x, destination.y, speed, 0);
+        m_owner.SendMoverMessage(1, 1.0f);
         return;
     }
     hkvVec3 ground = destination;
-    mover.CheckLandZPos(ground, kSkillGroundRange, 0.0f);
-    mover.SetPositionKeepAir(ground);
-    if (mover.Profile().Identity().IsLocalControl()) mover.CheckSendMovePacket(0);
+    m_owner.CheckLandZPos(ground, kSkillGroundRange, 0.0f);
+    m_owner.SetPositionKeepAir(ground);
+    if (m_owner.Identity().IsLocalControl()) m_owner.CheckSendMovePacket(0);
 }
 
-bool CharacterMovement::ClipMoveByCollision(const CMoverEx& mover, hkvVec3& destination)
+bool CharacterMovement::ClipMoveByCollision(hkvVec3& destination) const
 {
-    const hkvVec3 start = mover.GetPosition() + hkvVec3(0.0f, 0.0f, kStepRayHeight);
-    const float margin = mover.GetHavokCapsuleRadius() + kStepMargin;
+    const hkvVec3 start = m_owner.GetPosition() + hkvVec3(0.0f, 0.0f, kStepRayHeight);
+    const float margin = m_owner.GetHavokCapsuleRadius() + kStepMargin;
     vHavokRaycast ray;
     ray.m_vStart = start;
     ray.m_vEnd = destination;
@@ -206,27 +205,26 @@ bool CharacterMovement::ClipMoveByCollision(const CMoverEx& mover, hkvVec3& dest
     return false;
 }
 
-void CharacterMovement::ApplySkillMove(CMoverEx& mover, const MovingInputTrigger* trigger)
+void CharacterMovement::ApplySkillMove(const MovingInputTrigger* trigger)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!trigger || !objects || !IsLocalSimulation()) return;
-    const tagATTACK_AREA area =
-        CMySkillList::CalcAttackOffset(mover, mover.GetPosition(), mover.GetOrientationYaw(), 0, trigger->m_aValueC);
+    const tagATTACK_AREA area = CMySkillList::CalcAttackOffset(m_owner, m_owner.GetPosition(),
+                                                               m_owner.GetOrientationYaw(), 0, trigger->m_aValueC);
     std::vector<CMoverEx*> candidates;
     for (const auto& [id, monster] : objects->GetMonsters())
-        if (monster && monster.GetPtr() != &mover && !monster->Profile().Identity().IsFixedClass() &&
+        if (monster && monster.GetPtr() != &m_owner && !monster->Identity().IsFixedClass() &&
             !monster->IsStatus(OBJ_STATUS_DEATH) && !monster->IsStatus(OBJ_STATUS_DIE))
             candidates.push_back(monster.GetPtr());
     for (const auto& [id, player] : objects->GetPlayers())
-        if (player && player.GetPtr() != &mover) candidates.push_back(player.GetPtr());
-    if (CPlayer* mine = objects->GetMyPlayer(); mine && mine != &mover) candidates.push_back(mine);
+        if (player && player.GetPtr() != &m_owner) candidates.push_back(player.GetPtr());
+    if (CPlayer* mine = objects->GetMyPlayer(); mine && mine != &m_owner) candidates.push_back(mine);
     for (CMoverEx* candidate : candidates)
-        if (mover.IsEnemy(candidate) && candidate->IsCanHit(1, 0) && candidate->IsAttackDecision(area) == 0)
-            MoveMoverBySkill(mover, *trigger, *candidate);
+        if (m_owner.IsEnemy(candidate) && candidate->IsCanHit(1, 0) && candidate->IsAttackDecision(area) == 0)
+            MoveMoverBySkill(*trigger, *candidate);
 }
 
-void CharacterMovement::MoveMoverBySkill(const CMoverEx& mover, const MovingInputTrigger& trigger,
-                                         CMoverEx& victim)
+void CharacterMovement::MoveMoverBySkill(const MovingInputTrigger& trigger, CMoverEx& victim) const
 {
     const float speed = trigger.m_fValueA[0];
     const float time = trigger.m_fValueA[1];
@@ -235,7 +233,7 @@ void CharacterMovement::MoveMoverBySkill(const CMoverEx& mover, const MovingInpu
     const int32_t threshold = trigger.m_aValueA[1];
     const bool weighted = trigger.m_aValueA[2] == 1 && victim.GetType() == TYPE_OBJ_MONSTER;
     const float reach = speed * time;
-    const hkvVec3& position = mover.GetPosition();
+    const hkvVec3& position = m_owner.GetPosition();
     const hkvVec3& victimPosition = victim.GetPosition();
     hkvVec3 dir(victimPosition.x - position.x, victimPosition.y - position.y, 0.0f);
     const float d = dir.getLength();
@@ -254,19 +252,19 @@ void CharacterMovement::MoveMoverBySkill(const CMoverEx& mover, const MovingInpu
         if (ResistsPull(victim, threshold) || gap >= d) return;
         float pull = std::min(d - gap, reach);
         moveSpeed = pull / time;
-        if (weighted) pull *= WeightScale(mover, victim);
+        if (weighted) pull *= WeightScale(m_owner, victim);
         destination = victimPosition - dir * pull;
     }
     else if (kind == kGather)
     {
         if (ResistsPull(victim, threshold)) return;
         hkvMat3 rotation;
-        rotation.setRotationMatrixZ(mover.Locomotion().Turn().GetDestYaw());
+        rotation.setRotationMatrixZ(m_owner.Turn().GetDestYaw());
         const hkvVec3 point =
             position + rotation * hkvVec3(trigger.m_fValueD[0], trigger.m_fValueD[1], trigger.m_fValueD[2]);
         destination = point;
         float g = std::min(hkvVec3(point.x - victimPosition.x, point.y - victimPosition.y, 0.0f).getLength(), reach);
-        if (weighted) g *= WeightScale(mover, victim);
+        if (weighted) g *= WeightScale(m_owner, victim);
         moveSpeed = g / time;
     }
     else

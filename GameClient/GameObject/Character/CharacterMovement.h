@@ -14,6 +14,8 @@ struct MovingInputTrigger;
 class CharacterMovement
 {
 public:
+    explicit CharacterMovement(CMoverEx& owner) : m_owner(owner) {}
+
     // How long a moving character goes between two checks that it has got stuck.
     static constexpr float kStuckCheckSeconds = 1.4f;
     // The move speed of a character under OBJ_STATUS_FAST_MOVE.
@@ -39,20 +41,20 @@ public:
 
     // ---- the developer display ----
     // The move path of every character while the scope visualiser is on, or with visual type 4 of the traced one.
-    static void DrawScopeVisualizerPath(CMoverEx& mover);
+    void DrawScopeVisualizerPath();
 
     // ---- the movements that skills start ----
     // The character moves towards its target (limited to the skill's range when asked) or straight ahead by the
     // range, stopping the gap short: over the time or at the speed, or else at once onto the ground below.
     // Nothing without a running skill.
-    static void ComputeSkillMovePosition(CMoverEx& mover, float speed, float time, float gap, bool limitToRange);
+    void ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange);
     // Shortens a step to the destination so that it ends the capsule's margin in front of the first wall, body or
     // closed gate; true when it did.
-    static bool ClipMoveByCollision(const CMoverEx& mover, hkvVec3& destination);
+    bool ClipMoveByCollision(hkvVec3& destination) const;
     // In the local simulation, pushes, pulls or gathers every enemy in the trigger's area that can be hit.
-    static void ApplySkillMove(CMoverEx& mover, const MovingInputTrigger* trigger);
+    void ApplySkillMove(const MovingInputTrigger* trigger);
     // Pushes, pulls or gathers one victim by the trigger, weighted by the weight ranks when the trigger asks.
-    static void MoveMoverBySkill(const CMoverEx& mover, const MovingInputTrigger& trigger, CMoverEx& victim);
+    void MoveMoverBySkill(const MovingInputTrigger& trigger, CMoverEx& victim) const;
 
     // ---- the frame's waits ----
     float GetBlendTime() const { return m_blendTime; }
@@ -96,6 +98,8 @@ public:
     const WaypointFollower& Waypoint() const { return m_waypoint; }
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     float m_walkSpeed = 100.0f;
     float m_runSpeed = 300.0f;
     float m_blendTime = 0.0f;

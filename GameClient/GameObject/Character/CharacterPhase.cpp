@@ -72,33 +72,33 @@ bool CharacterPhase::RunChangeDelay(float dt)
     return true;
 }
 
-int32_t CharacterPhase::CheckPhaseHitMotion(CMoverEx& mover, uint8_t grade)
+int32_t CharacterPhase::CheckPhaseHitMotion(uint8_t grade)
 {
-    const auto motionOf = [&](const std::string& name) { return mover.AnimKeyToMotion(mover.GetAnimIndex(name)); };
+    const auto motionOf = [&](const std::string& name) { return m_owner.AnimKeyToMotion(m_owner.GetAnimIndex(name)); };
     const auto named = [](const std::string& name) { return !name.empty() && name != "0"; };
     const auto changePhase = [&]
     {
         SetSpecialHitMotion(motionOf(GetChangeAnimation()));
-        mover.ChangePhase(GetPendingPhase());
+        m_owner.ChangePhase(GetPendingPhase());
         return 1;
     };
     if (IsShieldMode())
     {
-        if (mover.Combat().HitState().GetShieldHP() <= 0)
+        if (m_owner.HitState().GetShieldHP() <= 0)
         {
-            mover.ClearShaderFlag(kShieldShaderFlag);
-            mover.SetShaderFlagValue(kShieldShaderFlag, 0);
+            m_owner.ClearShaderFlag(kShieldShaderFlag);
+            m_owner.SetShaderFlagValue(kShieldShaderFlag, 0);
             return changePhase();
         }
-        mover.SetShaderFlag(kShieldShaderFlag);
-        mover.SetShaderFlagValue(kShieldShaderFlag, kShieldShading);
-        if (mover.GetAnimIndex(GetHitAnimation()) < 0) return mover.m_sMotion == GetSpecialHitMotion() ? 1 : 0;
+        m_owner.SetShaderFlag(kShieldShaderFlag);
+        m_owner.SetShaderFlagValue(kShieldShaderFlag, kShieldShading);
+        if (m_owner.GetAnimIndex(GetHitAnimation()) < 0) return m_owner.m_sMotion == GetSpecialHitMotion() ? 1 : 0;
         SetSpecialHitMotion(motionOf(GetHitAnimation()));
         return 1;
     }
     if (IsHPRatioMode())
     {
-        const CharacterStats& stats = mover.Stats();
+        const CharacterStats& stats = m_owner.Stats();
         if (stats.GetMaxHP() > 0.0f &&
             static_cast<float>(stats.GetHPValue()) * 10000.0f / stats.GetMaxHP() <=
                 static_cast<float>(GetHitThreshold()))
@@ -108,12 +108,12 @@ int32_t CharacterPhase::CheckPhaseHitMotion(CMoverEx& mover, uint8_t grade)
     {
         if (GetHitThreshold() == 0) return changePhase();
     }
-    else if (!mover.IsDamageMotionDisplay(grade))
-        return mover.m_sMotion == GetSpecialHitMotion() ? 1 : 0;
+    else if (!m_owner.IsDamageMotionDisplay(grade))
+        return m_owner.m_sMotion == GetSpecialHitMotion() ? 1 : 0;
     if (named(GetHitAnimation()))
     {
         SetSpecialHitMotion(motionOf(GetHitAnimation()));
         return 1;
     }
-    return mover.m_sMotion == GetSpecialHitMotion() ? 1 : 0;
+    return m_owner.m_sMotion == GetSpecialHitMotion() ? 1 : 0;
 }

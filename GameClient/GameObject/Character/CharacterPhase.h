@@ -14,6 +14,8 @@ class CMoverEx;
 class CharacterPhase
 {
 public:
+    explicit CharacterPhase(CMoverEx& owner) : m_owner(owner) {}
+
     // ---- the phase ----
     uint8_t GetPhase() const { return m_phase; }
     void SetPhase(uint8_t phase) { m_phase = phase; }
@@ -70,9 +72,11 @@ public:
     // ---- on the character ----
     // 1 when a hit plays the phase's own hit motion (or that motion plays already), else 0; a hit that ends the
     // shield or reaches the threshold changes the phase.
-    int32_t CheckPhaseHitMotion(CMoverEx& mover, uint8_t grade);
+    int32_t CheckPhaseHitMotion(uint8_t grade);
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     uint8_t m_phase = 0;
     uint8_t m_phaseA = 0;
     std::string m_name;

@@ -23,11 +23,11 @@ bool CharacterReactionSkills::RunDown(size_t window, float dt, ReactionSkill& du
 
 // When a window's delay runs out the skill starts when the draw of 1..100 lies within its chance (and the window is
 // armed where it must be); the window is cleared either way.
-void CharacterReactionSkills::RunReactionSkillWindow(CMoverEx& mover, size_t window, float dt)
+void CharacterReactionSkills::RunReactionSkillWindow(size_t window, float dt)
 {
     ReactionSkill due;
     if (!RunDown(window, dt, due)) return;
-    if ((due.armed || !mover.IsReactionArmingNeeded(window)) &&
+    if ((due.armed || !m_owner.IsReactionArmingNeeded(window)) &&
         static_cast<int32_t>(OS::Rand() % 100) + 1 <= due.chance)
-        mover.StartReactionSkill(due.skillId);
+        m_owner.StartReactionSkill(due.skillId);
 }

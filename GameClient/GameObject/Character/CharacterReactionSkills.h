@@ -12,6 +12,8 @@ class CMoverEx;
 class CharacterReactionSkills
 {
 public:
+    explicit CharacterReactionSkills(CMoverEx& owner) : m_owner(owner) {}
+
     // A reaction skill waiting for its delay: when the delay runs out it starts by its chance, if armed; then the
     // window empties.
     struct ReactionSkill
@@ -30,8 +32,10 @@ public:
     // The window counts down by dt while it holds a skill; true when its delay has now run out, with `due` the
     // skill it held, and the window is cleared.
     bool RunDown(size_t window, float dt, ReactionSkill& due);
-    void RunReactionSkillWindow(CMoverEx& mover, size_t window, float dt);
+    void RunReactionSkillWindow(size_t window, float dt);
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     std::array<ReactionSkill, kWindowCount> m_windows{};
 };

@@ -117,87 +117,88 @@ void CharacterSlowTime::StepSlowMotion(float dt)
 }
 
 // The attacker's freeze: a time above 0 slows it almost to a stop; 0 or less ends the freeze.
-void CharacterSlowTime::SetSlowTime(CMoverEx& mover, float time)
+void CharacterSlowTime::SetSlowTime(float time)
 {
     SetFreezeTime(time);
     if (time > 0.0f)
-        mover.SetSlowTime(time, kAttackerSlowRate);
+        m_owner.SetSlowTime(time, kAttackerSlowRate);
     else
-        mover.SetSlowTime(0.0f, mover.GetAnimSpeed());
+        m_owner.SetSlowTime(0.0f, m_owner.GetAnimSpeed());
 }
 
 // One hit slow-down of the target; ignored for a time of 0 and while refused after a run of five.
-void CharacterSlowTime::AddHitSlow(CMoverEx& mover, float rate, float time, float delay)
+void CharacterSlowTime::AddHitSlow(float rate, float time, float delay)
 {
     switch (AccumulateHitSlow(rate, time, delay))
     {
     case HitSlowStart::Refused:
         return;
     case HitSlowStart::Delayed:
-        mover.SetReactionRate(1.0f);
+        m_owner.SetReactionRate(1.0f);
         return;
     case HitSlowStart::Now:
-        mover.SetSlowTime(GetHitSlowTime(), rate);
-        mover.SetReactionRate(rate);
+        m_owner.SetSlowTime(GetHitSlowTime(), rate);
+        m_owner.SetReactionRate(rate);
         return;
     }
 }
 
-void CharacterSlowTime::UpdateHitSlow(CMoverEx& mover, float dt)
+void CharacterSlowTime::UpdateHitSlow(float dt)
 {
     switch (StepHitSlow(dt))
     {
     case HitSlowStep::None:
         return;
     case HitSlowStep::Begins:
-        mover.SetSlowTime(GetHitSlowTime(), GetHitSlowRate());
-        mover.SetReactionRate(GetHitSlowRate());
+        m_owner.SetSlowTime(GetHitSlowTime(), GetHitSlowRate());
+        m_owner.SetReactionRate(GetHitSlowRate());
         return;
     case HitSlowStep::Ends:
-        mover.SetReactionRate(1.0f);
+        m_owner.SetReactionRate(1.0f);
         return;
     }
 }
 
-void CharacterSlowTime::ResetHitSlow(CMoverEx& mover)
+void CharacterSlowTime::ResetHitSlow()
 {
-    mover.SetSlowTime(0.0f, mover.GetAnimSpeed());
+    m_owner.SetSlowTime(0.0f, m_owner.GetAnimSpeed());
     ClearHitSlow();
-    mover.SetReactionRate(1.0f);
+    m_owner.SetReactionRate(1.0f);
 }
 
 // The window's rest runs at its rate, and the current action ends when its sequence now ends.
-void CharacterSlowTime::UpdateSlowMotion(CMoverEx& mover)
+void CharacterSlowTime::UpdateSlowMotion()
 {
-    const float scale = mover.GetTimeScale();
+    const float scale = m_owner.GetTimeScale();
     const float windowRate = GetSlowMotionRate();
-    mover.SetSlowTime((GetSlowMotionTime() - GetSlowMotionElapsed()) * (scale / windowRate), windowRate);
-    CharacterAction& action = mover.CurrentAction();
-    if (mover.GetCurrentAnimKey() < 0 || action.GetEndTime() <= 0.0f) return;
-    const float rate = mover.GetTimeScale();
+    m_owner.SetSlowTime((GetSlowMotionTime() - GetSlowMotionElapsed()) * (scale / windowRate), windowRate);
+    CharacterAction& action = m_owner.CurrentAction();
+    if (m_owner.GetCurrentAnimKey() < 0 || action.GetEndTime() <= 0.0f) return;
+    const float rate = m_owner.GetTimeScale();
     if (rate <= 0.0f) return;
-    action.SetEndTime(Vision::GetTimer()->GetTime() + (mover.GetCurrentSequenceLength() - mover.m_fAnimTime) / rate);
+    action.SetEndTime(Vision::GetTimer()->GetTime() +
+                      (m_owner.GetCurrentSequenceLength() - m_owner.m_fAnimTime) / rate);
 }
 
-void CharacterSlowTime::ResetSlowMotion(CMoverEx& mover)
+void CharacterSlowTime::ResetSlowMotion()
 {
-    mover.SetSlowTime(0.0f, mover.GetAnimSpeed());
+    m_owner.SetSlowTime(0.0f, m_owner.GetAnimSpeed());
     ClearSlowMotion();
 }
 
 // The think's countdowns of all three, in frame order: the attacker's freeze, the hit slow-down, the plug-in's own
 // slow timer, then the slow-motion window.
-void CharacterSlowTime::UpdateSlowTimes(CMoverEx& mover, float dt)
+void CharacterSlowTime::UpdateSlowTimes(float dt)
 {
-    if (RunFreeze(dt)) SetSlowTime(mover, 0.0f);
-    UpdateHitSlow(mover, dt);
-    if (mover.GetSlowTime() > 0.0f)
+    if (RunFreeze(dt)) SetSlowTime(0.0f);
+    UpdateHitSlow(dt);
+    if (m_owner.GetSlowTime() > 0.0f)
     {
-        const float remaining = mover.GetSlowTime() - dt;
+        const float remaining = m_owner.GetSlowTime() - dt;
         if (remaining <= 0.0f)
-            mover.SetSlowTime(0.0f, mover.GetAnimSpeed());
+            m_owner.SetSlowTime(0.0f, m_owner.GetAnimSpeed());
         else
-            mover.SetSlowTime(remaining, mover.GetSlowRate());
+            m_owner.SetSlowTime(remaining, m_owner.GetSlowRate());
     }
-    if (IsSlowMotionOpen()) StepSlowMotion(dt * mover.GetTimeScale());
+    if (IsSlowMotionOpen()) StepSlowMotion(dt * m_owner.GetTimeScale());
 }

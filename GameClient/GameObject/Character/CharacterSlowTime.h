@@ -10,6 +10,8 @@ class CMoverEx;
 class CharacterSlowTime
 {
 public:
+    explicit CharacterSlowTime(CMoverEx& owner) : m_owner(owner) {}
+
     // ---- the attacker's freeze ----
     // The freeze's time; 0 or less when none runs (a negative time stays stored and is not counted down).
     float GetFreezeTime() const { return m_freezeTime; }
@@ -64,15 +66,17 @@ public:
     float GetSlowMotionBonus() const { return m_slowMotionBonus; }
 
     // ---- on the character: the plug-in's slow time and reaction rate set from the state above ----
-    void SetSlowTime(CMoverEx& mover, float time);
-    void AddHitSlow(CMoverEx& mover, float rate, float time, float delay);
-    void UpdateHitSlow(CMoverEx& mover, float dt);
-    void ResetHitSlow(CMoverEx& mover);
-    void UpdateSlowMotion(CMoverEx& mover);
-    void ResetSlowMotion(CMoverEx& mover);
-    void UpdateSlowTimes(CMoverEx& mover, float dt);
+    void SetSlowTime(float time);
+    void AddHitSlow(float rate, float time, float delay);
+    void UpdateHitSlow(float dt);
+    void ResetHitSlow();
+    void UpdateSlowMotion();
+    void ResetSlowMotion();
+    void UpdateSlowTimes(float dt);
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     float m_freezeTime = 0.0f;
     int32_t m_hitSlowCount = 0;
     float m_hitSlowRate = 0.0f;

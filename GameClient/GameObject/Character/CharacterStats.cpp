@@ -57,17 +57,17 @@ int32_t CharacterStats::ApplyDamageRate(int32_t damage) const
     return static_cast<int32_t>(static_cast<float>(damage) * m_damageRate);
 }
 
-void CharacterStats::RefreshMoveSpeed(CMoverEx& mover) const
+void CharacterStats::RefreshMoveSpeed() const
 {
-    mover.SetMoveSpeed(mover.CalcMoveSpeed());
-    if (mover.GetSlowTime() > 0.0f) return;
+    m_owner.SetMoveSpeed(m_owner.CalcMoveSpeed());
+    if (m_owner.GetSlowTime() > 0.0f) return;
     const float rate = GetMoveSpeedRate();
-    const bool moving = mover.m_vMoveDir.x != 0.0f || mover.m_vMoveDir.y != 0.0f;
+    const bool moving = m_owner.m_vMoveDir.x != 0.0f || m_owner.m_vMoveDir.y != 0.0f;
     // A moving character keeps the rate when its animation already runs at it.
     if (moving)
     {
-        if (mover.GetAnimSpeed() != rate) mover.SetAnimSpeed(rate);
+        if (m_owner.GetAnimSpeed() != rate) m_owner.SetAnimSpeed(rate);
     }
-    else if (mover.GetAnimSpeed() != 1.0f)
-        mover.SetAnimSpeed(1.0f);
+    else if (m_owner.GetAnimSpeed() != 1.0f)
+        m_owner.SetAnimSpeed(1.0f);
 }

@@ -12,6 +12,8 @@ class CMoverEx;
 class CharacterStats
 {
 public:
+    explicit CharacterStats(CMoverEx& owner) : m_owner(owner) {}
+
     static constexpr size_t kCount = 77;
     static constexpr int32_t kHP = 1;
     static constexpr int32_t kMaxHP = 10;
@@ -67,9 +69,11 @@ public:
 
     // ---- on the character ----
     // The move speed from the stats, and the animation speed that goes with it while no slow time runs.
-    void RefreshMoveSpeed(CMoverEx& mover) const;
+    void RefreshMoveSpeed() const;
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     static bool IsStat(int32_t stat) { return stat >= 0 && static_cast<size_t>(stat) < kCount; }
 
     Values m_current{};

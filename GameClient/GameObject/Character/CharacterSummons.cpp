@@ -39,7 +39,7 @@ void CharacterSummons::TurnSummonsWithOwner(float ownerYaw) const
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     for (const auto& [key, id] : m_summons)
-        if (CMonster* summon = objects->GetMonster(id); summon && summon->Relations().Summons().IsTurningWithOwner())
+        if (CMonster* summon = objects->GetMonster(id); summon && summon->Summons().IsTurningWithOwner())
             summon->SetYaw(ownerYaw);
 }
 
@@ -90,18 +90,17 @@ void CharacterSummons::ClearAkashicLink()
 
 // The summons forget their owner; those that fade with it (all of them when asked) fade out and go, and the
 // summons still queued are dropped.
-void CharacterSummons::FadeOutSummons(CMoverEx& mover, bool all)
+void CharacterSummons::FadeOutSummons(bool all)
 {
     if (const CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [key, id] : m_summons)
         {
             CMonster* summon = objects->GetMonster(id);
             if (!summon) continue;
-            summon->Relations().Summons().SetOwnerID(kNoObjectID);
+            summon->Summons().SetOwnerID(kNoObjectID);
             if (!summon->IsFadeWithOwner() && !all) continue;
             summon->m_summon.fadeAway = 1;
-            summon->Presentation().Fade().SetAlphaFade(*summon, kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime,
-                                                       kSummonFadeKind);
+            summon->Fade().SetAlphaFade(kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
         }
-    mover.GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
+    m_owner.GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
 }

@@ -16,6 +16,8 @@ struct tb_Akashic_Records;
 class CharacterSummons
 {
 public:
+    explicit CharacterSummons(CMoverEx& owner) : m_owner(owner) {}
+
     // Summon key to the summoned character's object id, walked in key order.
     using SummonMap = std::map<uint32_t, uint32_t>;
     // The flags of a summon by trigger: the summon turns with its owner, drops to the ground, remembers its owner.
@@ -39,7 +41,7 @@ public:
     void SetSummonsVisibleWhileSummoning(CMover& owner, bool visible) const;
     // Every summon goes out of the world, and none is named any more.
     void DestroySummons();
-    void FadeOutSummons(CMoverEx& mover, bool all);
+    void FadeOutSummons(bool all);
 
     // ---- the character as a summon ----
     // The summoner it follows and answers to; kNoObjectID when it forgot it or was never summoned.
@@ -66,6 +68,8 @@ public:
     void SetRecordCardHolderID(uint32_t id) { m_recordCardHolderId = id; }
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     SummonMap m_summons;
     uint32_t m_ownerId = kNoObjectID;
     bool m_turnWithOwner = false;

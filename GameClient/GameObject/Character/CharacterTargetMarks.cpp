@@ -51,13 +51,13 @@ bool CharacterTargetMarks::ProjectMarkerPoint(const CMover& mover, int32_t& x, i
     return true;
 }
 
-void CharacterTargetMarks::OnChargeTargets(CMoverEx& mover)
+void CharacterTargetMarks::OnChargeTargets()
 {
     if (!HasChargeTargets())
-        mover.CurrentAction().SetStage(1);
+        m_owner.CurrentAction().SetStage(1);
     else
-        mover.SkillAction().Charge().SetHeld(1);
-    mover.ClearMotion();
+        m_owner.Charge().SetHeld(1);
+    m_owner.ClearMotion();
 }
 
 // Shows (on != 0) or removes the player's targeting mark over the character on the in-game panel.

@@ -57,17 +57,16 @@ hkvVec3 CharacterTurn::GetYawDirection(const CMover& mover)
     return GetFrontDirection(mover);
 }
 
-bool CharacterTurn::GetTargetAimPoint(const CMoverEx& mover, hkvVec3& point)
+bool CharacterTurn::GetTargetAimPoint(hkvVec3& point) const
 {
     // The share of the target's capsule height a character that aims at the target's height aims at.
     constexpr float kAimHeightShare = 0.7f;
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const uint32_t targetId = mover.GetTargetID();
+    const uint32_t targetId = m_owner.GetTargetID();
     const CMover* target = objects && targetId != kNoObjectID ? objects->GetMoverObject(targetId) : nullptr;
     if (!target) return false;
     point = target->GetPosition();
-    point.z = mover.Profile().Stance().AimsAtTargetHeight()
-                  ? point.z + kAimHeightShare * target->GetHavokCapsuleHeight()
-                  : mover.GetPosition().z;
+    point.z = m_owner.Stance().AimsAtTargetHeight() ? point.z + kAimHeightShare * target->GetHavokCapsuleHeight()
+                                                    : m_owner.GetPosition().z;
     return true;
 }

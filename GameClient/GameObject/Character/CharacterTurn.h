@@ -13,6 +13,8 @@ class CMoverEx;
 class CharacterTurn
 {
 public:
+    explicit CharacterTurn(CMoverEx& owner) : m_owner(owner) {}
+
     static constexpr float kDefaultSpeed = 720.0f;
     // A turn wider than this (degrees) waits for no delay and may play the big turn animation.
     static constexpr float kBigTurn = 90.0f;
@@ -64,7 +66,7 @@ public:
     static hkvVec3 GetYawDirection(const CMover& mover);
     // The point the character aims at: its target's position, at the target's aimed height or at the character's
     // own; false without a target found.
-    static bool GetTargetAimPoint(const CMoverEx& mover, hkvVec3& point);
+    bool GetTargetAimPoint(hkvVec3& point) const;
     // The destination yaw's unit vectors: ahead, and to the side at the yaw less 90 degrees.
     hkvVec3 GetDestFrontDirection() const;
     hkvVec3 GetDestSideDirection() const;
@@ -79,6 +81,8 @@ public:
     uint8_t IsEnabled() const { return m_enabled; }
 
 private:
+    // The character that owns this part by value, so the reference holds exactly as long as the part.
+    CMoverEx& m_owner;
     float m_destYaw = 0.0f;
     float m_stopYaw = 0.0f;
     float m_destPitch = 0.0f;

@@ -61,7 +61,7 @@ void DamageFrame::SlowTarget(const AttackJudgmentTrigger& event, CMoverEx& targe
     const float scaled = CharacterSlowTime::GetSlowTimeScale(time, type, target.GetDefenseType(),
                                                              AttackJudgmentFields::HitSlowGrade(event));
     if (type != 0 && scaled > 0.0f)
-        target.Combat().SlowTime().AddHitSlow(target, AttackJudgmentFields::HitSlowRate(event), scaled,
+        target.SlowTime().AddHitSlow(AttackJudgmentFields::HitSlowRate(event), scaled,
                                      AttackJudgmentFields::HitSlowDelay(event));
 }
 

@@ -439,7 +439,7 @@ void CAi::SetDmgAggroReset(float time, float distance)
 void CAi::SetIdleMotionInfo(int32_t kind, float value)
 {
     if (!m_pOwner) return;
-    m_pOwner->Locomotion().Idle().SetMotionInfo(kind, value);
+    m_pOwner->Idle().SetMotionInfo(kind, value);
 }
 
 void CAi::SetCommonAction(int32_t index, const char* name)

@@ -285,7 +285,7 @@ void CAi::EnterPatrol()
 {
     if (!m_pOwner->IsCanMove()) return;
     hkvVec3 destination;
-    WaypointFollower& follower = m_pOwner->Locomotion().Movement().Waypoint();
+    WaypointFollower& follower = m_pOwner->Movement().Waypoint();
     if (follower.GetWaypointId() > 0)
         destination = follower.GetWaypointPos();
     else
@@ -312,12 +312,12 @@ void CAi::EnterPatrol()
         if (!found) return;
     }
     m_pOwner->ClearStatus(OBJ_STATUS_RUN);
-    MoveToPosition(m_pOwner->GetPosition(), destination, m_pOwner->Profile().Stance().GetBattlePose() != 0);
+    MoveToPosition(m_pOwner->GetPosition(), destination, m_pOwner->Stance().GetBattlePose() != 0);
 }
 
 void CAi::UpdatePatrol(float seconds)
 {
-    WaypointFollower& follower = m_pOwner->Locomotion().Movement().Waypoint();
+    WaypointFollower& follower = m_pOwner->Movement().Waypoint();
     const bool moving = m_pOwner->CheckMoveTick(0);
     if (follower.GetWaypointId() > 0)
     {
@@ -333,7 +333,7 @@ void CAi::UpdatePatrol(float seconds)
                 {
                     m_pOwner->SetCreatePos(follower.GetWaypointPos());
                     MoveToPosition(m_pOwner->GetPosition(), follower.GetWaypointPos(),
-                                   m_pOwner->Profile().Stance().GetBattlePose() != 0);
+                                   m_pOwner->Stance().GetBattlePose() != 0);
                     return;
                 }
             }
@@ -365,7 +365,7 @@ void CAi::EnterBattleMove()
         return;
     }
     StopMovingIfMoving();
-    m_pOwner->Profile().Stance().SetGazeMode(0);
+    m_pOwner->Stance().SetGazeMode(0);
     ApproachTargetSide(*target, m_fTargetDistMin, m_fTargetDistMax, m_fAngleMin, m_fAngleMax);
 }
 
@@ -403,7 +403,7 @@ void CAi::EnterGaze()
         return;
     }
     StopMovingIfMoving();
-    m_pOwner->Profile().Stance().SetGazeMode(1);
+    m_pOwner->Stance().SetGazeMode(1);
     ReleaseTargetSlot(target);
     const int32_t slot = target->FindTargetPos(0.0f, 150.0f, 0);
     TakeTargetSlot(*target, slot);
@@ -418,7 +418,7 @@ void CAi::UpdateGaze(float)
 
 void CAi::ExitGaze()
 {
-    m_pOwner->Profile().Stance().SetGazeMode(0);
+    m_pOwner->Stance().SetGazeMode(0);
     StopMovingIfMoving();
 }
 
@@ -426,7 +426,7 @@ void CAi::EnterMove()
 {
     const uint8_t kind = m_pOwner->GetMonsterKind();
     const CMoverEx* reference = kind == kKindSummon || kind == kKindGuard
-                                    ? CObjectMng::FindMover(m_pOwner->Relations().Summons().GetOwnerID())
+                                    ? CObjectMng::FindMover(m_pOwner->Summons().GetOwnerID())
                                     : GetTarget();
     if (!reference)
     {
@@ -490,7 +490,7 @@ void CAi::EnterRequestSupport()
     const CMoverEx* target = GetTarget();
     if (!target) return;
     m_settings.requestHelpCount = 0;
-    m_pOwner->Profile().Stance().SetBattlePose(1);
+    m_pOwner->Stance().SetBattlePose(1);
     if (MoveAlongArc(*target, m_fTargetDistMin, m_fTargetDistMax, static_cast<int32_t>(m_fAngleMin),
                      static_cast<int32_t>(m_fAngleMax), true, 1) == 1)
     {
@@ -504,7 +504,7 @@ void CAi::UpdateRequestSupport(float)
     if (m_pOwner->CheckMoveTick(0)) return;
     if (!GetTarget())
     {
-        m_pOwner->Profile().Stance().SetBattlePose(0);
+        m_pOwner->Stance().SetBattlePose(0);
         m_pOwner->ChangeAiState(FSMSTATES_WAIT);
         return;
     }

@@ -142,7 +142,7 @@ void CAi::EnterWait()
     ClearTarget();
     m_fFirstAttackClock = 0.0f;
     m_fLastSkillClock = kNoClock;
-    if (m_pOwner->Profile().Stance().GetBattlePose()) m_pOwner->ChangeBattlePose(0, 1);
+    if (m_pOwner->Stance().GetBattlePose()) m_pOwner->ChangeBattlePose(0, 1);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (m_pOwner->GetMonsterKind() == kKindLocalAi && objects) m_pOwner->SetTargetID(objects->GetMyPlayerID());
 }
@@ -219,7 +219,7 @@ void CAi::EnterCommonAction(int32_t index)
 void CAi::UpdateCommonAction(float)
 {
     if (m_pOwner->GetCurrentAnimKey() == m_iRememberedAnimation) return;
-    m_pOwner->ChangeAiState(m_pOwner->Profile().Stance().GetBattlePose() ? FSMSTATES_SELECT_ACTION : FSMSTATES_WAIT);
+    m_pOwner->ChangeAiState(m_pOwner->Stance().GetBattlePose() ? FSMSTATES_SELECT_ACTION : FSMSTATES_WAIT);
 }
 
 void CAi::EnterSuicide()

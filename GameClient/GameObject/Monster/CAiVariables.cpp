@@ -192,8 +192,7 @@ CMoverEx* CAi::GuardedMover() const
 {
     if (!m_pOwner) return nullptr;
     const uint8_t kind = m_pOwner->GetMonsterKind();
-    if (kind == kKindSummon || kind == kKindGuard)
-        return CObjectMng::FindMover(m_pOwner->Relations().Summons().GetOwnerID());
+    if (kind == kKindSummon || kind == kKindGuard) return CObjectMng::FindMover(m_pOwner->Summons().GetOwnerID());
     if (kind == kKindLocalAi) return LocalPlayerView::Player();
     return GetTarget();
 }
@@ -302,7 +301,7 @@ int32_t CAi::VarSpawnMonsterCount(int32_t)
     if (!m_pOwner || !objects) return 0;
     int32_t count = 0;
     for (const auto& [id, monster] : objects->GetMonsters())
-        if (monster->Relations().Summons().GetOwnerID() == m_pOwner->GetID()) ++count;
+        if (monster->Summons().GetOwnerID() == m_pOwner->GetID()) ++count;
     return count;
 }
 
@@ -371,7 +370,7 @@ int32_t CAi::VarTargetAttacker(int32_t)
 int32_t CAi::VarTargetCombo(int32_t)
 {
     const CMoverEx* target = GetTarget();
-    return target ? target->SkillAction().Cast().GetComboCount() : 0;
+    return target ? target->Cast().GetComboCount() : 0;
 }
 
 float CAi::VarTargetLook(int32_t)
@@ -382,7 +381,7 @@ float CAi::VarTargetLook(int32_t)
 
 int32_t CAi::VarPatrolState(int32_t)
 {
-    return m_pOwner ? m_pOwner->Locomotion().Movement().Waypoint().GetState() : 0;
+    return m_pOwner ? m_pOwner->Movement().Waypoint().GetState() : 0;
 }
 
 float CAi::VarLastSkillTime(int32_t)
@@ -422,7 +421,7 @@ int32_t CAi::VarGuardHealth(int32_t)
     if (!m_pOwner) return 100;
     const uint8_t kind = m_pOwner->GetMonsterKind();
     const CMoverEx* guarded = kind == kKindSummon || kind == kKindGuard
-                                  ? CObjectMng::FindMover(m_pOwner->Relations().Summons().GetOwnerID())
+                                  ? CObjectMng::FindMover(m_pOwner->Summons().GetOwnerID())
                                   : GetTarget();
     return guarded ? HealthPercent(*guarded) : 100;
 }

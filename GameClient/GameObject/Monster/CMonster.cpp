@@ -44,15 +44,15 @@ void LoadRowWeapon(CMonster& monster, const tb_Monster& row)
     item->SetModelPath(OS::Utf16ToUtf8(weapon->f2_6[0]));
     item->WeaponAttach(monster, OS::Utf16ToUtf8(weapon->f2_6[4]).c_str(), "", false, false, nullptr);
     item->UpdateHealth(static_cast<int32_t>(weapon->f7_12[0]));
-    CharacterEquipmentModels::ApplyItemRendering(monster, item);
+    monster.EquipmentModels().ApplyItemRendering(item);
 }
 } // namespace
 
 CMonster::CMonster()
 {
     SetType(kObjectTypeMonster);
-    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindMonster);
-    Locomotion().Movement().Waypoint().SetOwner(this);
+    Interaction().SetManagerKind(InterActionManager::kKindMonster);
+    Movement().Waypoint().SetOwner(this);
 }
 
 CMonster::~CMonster() = default;
@@ -71,10 +71,10 @@ void CMonster::InitFromTable(const tb_Monster* row)
     // The row's nation decides, with the nation relations, whom the monster counts as hostile.
     SetNation(row->nation);
     SetScaling(row->scale);
-    Locomotion().Movement().SetType(static_cast<uint8_t>(row->movementType & 0xFF));
-    Profile().Phase().SetLooks(row->phaseA, WideToStdString(row->phaseName.c_str()), row->stanceLetter);
+    Movement().SetType(static_cast<uint8_t>(row->movementType & 0xFF));
+    Phase().SetLooks(row->phaseA, WideToStdString(row->phaseName.c_str()), row->stanceLetter);
     m_targetPlateValue = row->f111_112[0];
-    Profile().Phase().ArmTransition(row->phaseTransitionKinds[0], static_cast<int32_t>(row->phaseTransitionValues[0]),
+    Phase().ArmTransition(row->phaseTransitionKinds[0], static_cast<int32_t>(row->phaseTransitionValues[0]),
                           WideToStdString(row->phaseTransitionAnimations[0].c_str()));
 }
 
@@ -118,11 +118,11 @@ bool CMonster::LoadPart(uint32_t partsId, uint8_t slot, uint8_t itemType)
     else
     {
         item->SetAnimPath(animation, kPartAnimationSet);
-        CharacterEquipmentModels::GenerateItemEntity(*this, item);
+        EquipmentModels().GenerateItemEntity(item);
         if (VisBaseEntity_cl* entity = item->GetEntity())
             InterActionManager::GetInstance().AddEntity(entity, InterActionManager::kKindMonster);
     }
-    CharacterEquipmentModels::ApplyItemRendering(*this, item);
+    EquipmentModels().ApplyItemRendering(item);
     if (breakable) ArmBreakPart(*breakable);
     return true;
 }
@@ -130,7 +130,7 @@ bool CMonster::LoadPart(uint32_t partsId, uint8_t slot, uint8_t itemType)
 // A part that can break off holds its share of the monster's hit points in the first free break slot.
 void CMonster::ArmBreakPart(const tb_Monster_Broken_Parts& row)
 {
-    Combat().BreakableParts().Arm(row.id, static_cast<uint8_t>(row.f4_5[0]),
+    BreakableParts().Arm(row.id, static_cast<uint8_t>(row.f4_5[0]),
                          static_cast<int32_t>(Stats().GetMaxHP() * static_cast<float>(row.f4_5[1]) / kPartShareScale));
 }
 
@@ -217,7 +217,7 @@ bool CMonster::IsFading() const
         const auto* destruction = GetComponentOfType<VDestructionComponent>();
         return destruction && destruction->IsFadeOut();
     }
-    return Presentation().Fade().IsBodyFadeRunning();
+    return Fade().IsBodyFadeRunning();
 }
 
 void CMonster::SetAlwaysInForeground(bool value)
@@ -272,7 +272,7 @@ void CMonster::SummonAtPosition(const hkvVec3& position, int32_t, int32_t monste
     const auto id = static_cast<uint32_t>(CMover::m_sCreateMonsterID++);
     CMonster* summon = objects->CreateMonster(position, id, static_cast<uint32_t>(monsterId), nullptr, nullptr);
     if (!summon) return;
-    summon->Relations().Summons().SetOwnerID(GetID());
+    summon->Summons().SetOwnerID(GetID());
     if (animation && *animation) summon->PlaySequence(summon->GetAnimIndex(animation), 1);
 }
 
@@ -300,14 +300,14 @@ void CMonster::UpdateLifetime(float dt)
     m_fLifetimeRemaining = -1.0f;
     if (m_iLifetimeMode == kLifetimeDie)
     {
-        Combat().Death().ResetDieType();
+        Death().ResetDieType();
         RealDie(eMotion_DeathStand);
         return;
     }
     // A summon whose time is over stays hidden, also one that hides at once without a fade.
     m_bInvisibleFadeStarted = 1;
     if (m_fFadeOutTime > 0.0f)
-        Presentation().Fade().SetAlphaFade(*this, GetAlpha(), 0.0f, m_fFadeOutTime, 4);
+        Fade().SetAlphaFade(GetAlpha(), 0.0f, m_fFadeOutTime, 4);
     else
         CMoverEx::SetVisiblePlayer(0);
 }

@@ -53,7 +53,7 @@ public:
     // Lock-on and the aim take only a monster whose row marks it targetable; without a row, none.
     bool HasTargetableRow() const;
     // The summoner's object id; none for a monster nobody summoned.
-    uint32_t GetOwnerID() const override { return Relations().Summons().GetOwnerID(); }
+    uint32_t GetOwnerID() const override { return Summons().GetOwnerID(); }
     // A row that does not mark the monster targetable keeps it out of the battle targets.
     bool IsUntargetable() const override;
     // -1 without a row.
@@ -83,7 +83,7 @@ public:
     bool HasBreakApart() const { return IsBreakableObject() || IsKind2() || IsKind7(); }
     bool IsUndying() const { return IsKind8() || IsSupportCompanion(); }
     // True when the movement type is below 2 and `grade` is at least the monster's.
-    bool IsWeakerThanGrade(int32_t grade) const { return Locomotion().Movement().GetType() < 2 && grade >= GetGrade(); }
+    bool IsWeakerThanGrade(int32_t grade) const { return Movement().GetType() < 2 && grade >= GetGrade(); }
 
     // ---- values of the row (the neutral value without a row) ----
     float GetLinkEffectScale() const override;
@@ -130,7 +130,7 @@ public:
     // The first waypoint of the monster's walk (spawn code and the object manager give it).
     void SetWaypointID(int32_t waypointId);
     // A walk that ends on the follower's waypoint begins the wait there at once.
-    void OnMoveEnded() override { Locomotion().Movement().Waypoint().OnOwnerArrived(GetPosition()); }
+    void OnMoveEnded() override { Movement().Waypoint().OnOwnerArrived(GetPosition()); }
 
     // The frame's timed steps, after the AI: the kind-17 plate, a summon's lifetime and the countdown.
     void UpdateTimedSteps(float dt);
@@ -322,7 +322,7 @@ public:
     // Kind 11 changes the monster into another one, kind 16 moves it by its skill (local simulation only); the
     // rest is the character's (whose answer it gives).
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
-    uint8_t GetMovementType() const { return Locomotion().Movement().GetType(); }
+    uint8_t GetMovementType() const { return Movement().GetType(); }
     uint8_t GetReactionClass() const;
     uint8_t GetBuffImmunity() const override;
     int32_t GetMonsterType() const override;

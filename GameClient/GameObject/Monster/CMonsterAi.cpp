@@ -107,8 +107,8 @@ void CMonster::ChangeAiState(int32_t state)
 
 bool CMonster::IsCanAI() const
 {
-    if (!Profile().Identity().IsLocalControl() || IsStatus(kNoActionMask) || IsStatus(OBJ_STATUS_DIE)) return false;
-    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(Presentation().Fade().GetInvisibleFlags() & kInvisibleAiFlag)) return false;
+    if (!Identity().IsLocalControl() || IsStatus(kNoActionMask) || IsStatus(OBJ_STATUS_DIE)) return false;
+    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(Fade().GetInvisibleFlags() & kInvisibleAiFlag)) return false;
     return !g_Process.IsCutSceneUserLocked() && !IsSABreakMotionType(m_sMotion);
 }
 
@@ -125,9 +125,9 @@ void CMonster::ChangePhase(uint8_t phase)
     if (q >= phases) return;
     // A phase's script lies beside the first one's, in the scripts' AI folder.
     const std::string aiScriptName = WideToStdString(row.phaseAiScripts[q].c_str());
-    if (Profile().Identity().IsLocalControl() && aiScriptName.size() > 1)
+    if (Identity().IsLocalControl() && aiScriptName.size() > 1)
         LoadAiScript(OS::Format(kAiScriptPath, aiScriptName.c_str()).c_str());
-    CharacterPhase& state = Profile().Phase();
+    CharacterPhase& state = Phase();
     state.SetPhase(next);
     state.SetLooks(row.phaseAValues[q], WideToStdString(row.phaseNames[q].c_str()), row.phaseStanceLetters[q]);
     const uint32_t partsId = row.phasePartsIds[q];
@@ -141,7 +141,7 @@ void CMonster::ChangePhase(uint8_t phase)
     else
         UpdatePhaseParticles(phase, next);
     const int16_t movementType = q == 0 ? row.firstPhaseMovementType : row.laterPhaseMovementTypes[q - 1];
-    Locomotion().Movement().SetType(static_cast<uint8_t>(movementType & 0xFF));
+    Movement().SetType(static_cast<uint8_t>(movementType & 0xFF));
     const uint8_t after = row.nextPhases[q];
     if (after == 0 || after > phases)
     {
@@ -179,7 +179,7 @@ void CMonster::UpdatePhaseParticles(uint8_t oldPhase, uint8_t newPhase)
 void CMonster::SetWaypointID(int32_t waypointId)
 {
     m_iWaypointID = waypointId;
-    Locomotion().Movement().Waypoint().SetWaypoint(waypointId);
+    Movement().Waypoint().SetWaypoint(waypointId);
 }
 
 // ---- the frame and what the AI asks ----
@@ -200,7 +200,7 @@ void CMonster::Destroy()
 bool CMonster::UpdateMoveMotion()
 {
     if (vHavokCharacterController* controller = GetPhysicsControl()) controller->StepEnable();
-    if (Profile().Identity().IsLocalControl() && !IsCanMove())
+    if (Identity().IsLocalControl() && !IsCanMove())
     {
         const bool walking = IsBasicMotionType(m_sMotion);
         StopMoving();
@@ -210,8 +210,8 @@ bool CMonster::UpdateMoveMotion()
     if (!GetMovePosition().IsSet()) return CMoverEx::UpdateMoveMotion();
     SetMoving(true);
     if (!IsBasicMotionType(m_sMotion)) return true;
-    const MotionType next = CharacterMoveMotion::SelectMoveMotion(*this);
-    if (next != m_sMotion || Locomotion().MoveMotion().IsNewMoveDirection(m_byMoveDirType))
+    const MotionType next = MoveMotion().SelectMoveMotion();
+    if (next != m_sMotion || MoveMotion().IsNewMoveDirection(m_byMoveDirType))
     {
         ChangeMotion(next, 1, 1);
         SetMoveSpeed(CalcMoveSpeed());
@@ -222,17 +222,14 @@ bool CMonster::UpdateMoveMotion()
 bool CMonster::IsCanMove()
 {
     if (!CMoverEx::IsCanMove() || !IsBasicMotionType(m_sMotion)) return false;
-    if (Locomotion().Movement().GetType() == kMovementNoTurn || Locomotion().Movement().GetType() == kMovementFixed)
-        return false;
-    return !(Locomotion().Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand &&
-             !Profile().Stance().GetBattlePose());
+    if (Movement().GetType() == kMovementNoTurn || Movement().GetType() == kMovementFixed) return false;
+    return !(Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose());
 }
 
 bool CMonster::IsCanAttack()
 {
     if (!CMoverEx::IsCanAttack()) return false;
-    const bool turnsInHits =
-        Locomotion().Movement().GetType() == kMovementNoTurn || Locomotion().Movement().GetType() == kMovementFixed;
+    const bool turnsInHits = Movement().GetType() == kMovementNoTurn || Movement().GetType() == kMovementFixed;
     if (IsGeneralHitMotion(m_sMotion) && !turnsInHits) return false;
     if (IsKnockDown() || IsPhaseTransitionMotion(m_sMotion)) return false;
     if (m_sMotion == eMotion_TurnL || m_sMotion == eMotion_TurnR) return false;
@@ -241,17 +238,15 @@ bool CMonster::IsCanAttack()
 
 bool CMonster::IsPhaseTransitionMotion(MotionType motion) const
 {
-    if (!Profile().Phase().HasTransitionAnimation()) return false;
-    const int32_t key = GetAnimIndex(Profile().Phase().GetTransitionAnimation());
+    if (!Phase().HasTransitionAnimation()) return false;
+    const int32_t key = GetAnimIndex(Phase().GetTransitionAnimation());
     return key != -1 && AnimKeyToMotion(key) == motion;
 }
 
 bool CMonster::IsCanTurn() const
 {
-    if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || Locomotion().Movement().GetType() == kMovementNoTurn)
-        return false;
-    if (Locomotion().Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand &&
-        !Profile().Stance().GetBattlePose())
+    if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || Movement().GetType() == kMovementNoTurn) return false;
+    if (Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose())
         return false;
     if (IsKnockDown()) return false;
     return m_sMotion == eMotion_Stand || m_sMotion == eMotion_Idle || m_sMotion == eMotion_TurnL ||
@@ -260,8 +255,8 @@ bool CMonster::IsCanTurn() const
 
 void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
 {
-    if (pose == Profile().Stance().GetBattlePose()) return;
-    Profile().Stance().SetBattlePose(pose);
+    if (pose == Stance().GetBattlePose()) return;
+    Stance().SetBattlePose(pose);
     const bool play = playMotion && IsBasicMotionType(m_sMotion);
     if (play && (m_pRow ? m_pRow->standAnimationSet : 0) != kStandSetWithoutPoseMotion)
     {
@@ -271,30 +266,28 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
     else if (m_sMotion == eMotion_Stand)
         ChangeMotion(eMotion_Stand, 1, 1);
     // The server learns the pose of a monster whose AI runs here; it moves the others itself.
-    if (Profile().Identity().IsLocalControl())
-        CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, playMotion);
+    if (Identity().IsLocalControl()) CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, playMotion);
 }
 
 bool CMonster::IsTurnForbidden() const
 {
     constexpr uint8_t kActionHoldsFacing = 8;
-    return Locomotion().Movement().GetType() == kMovementNoTurn ||
+    return Movement().GetType() == kMovementNoTurn ||
            (CurrentAction().GetCurAction() && CurrentAction().GetCurAction()->actionKind == kActionHoldsFacing);
 }
 
 void CMonster::SetDirection(float yaw, int32_t mode)
 {
-    const bool ownTurn = Locomotion().Movement().GetType() == kMovementOwnTurn1 ||
-                         Locomotion().Movement().GetType() == kMovementOwnTurn2;
+    const bool ownTurn = Movement().GetType() == kMovementOwnTurn1 || Movement().GetType() == kMovementOwnTurn2;
     if (mode == 0 || (mode == 1 && !ownTurn))
     {
         SetDestYawMode(yaw, 1);
         return;
     }
-    if (mode == 1 || ownTurn || Combat().SuperArmorBreak().IsStarted()) return;
+    if (mode == 1 || ownTurn || SuperArmorBreak().IsStarted()) return;
     if (mode == 3)
     {
-        if (!IsTurnForbidden()) Locomotion().Turn().SetDestYaw(yaw);
+        if (!IsTurnForbidden()) Turn().SetDestYaw(yaw);
         return;
     }
     SetDestYawMode(yaw, static_cast<uint8_t>(mode));
@@ -302,8 +295,7 @@ void CMonster::SetDirection(float yaw, int32_t mode)
 
 void CMonster::SetDirectionTo(const hkvVec3& point)
 {
-    if (IsTurnForbidden() || Locomotion().Movement().GetType() == kMovementOwnTurn1 ||
-        Locomotion().Movement().GetType() == kMovementOwnTurn2)
+    if (IsTurnForbidden() || Movement().GetType() == kMovementOwnTurn1 || Movement().GetType() == kMovementOwnTurn2)
         return;
     CMoverEx::SetDirectionTo(point);
 }
@@ -323,8 +315,8 @@ void CMonster::ChangeTarget(uint32_t targetId)
 uint8_t CMonster::GetGazeFlags() const
 {
     uint8_t flags = 0;
-    if (GetAnimIndex(eMotion_Gaze, 0, Profile().Stance().GetBattlePose()) != -1) flags |= 1;
-    if (GetAnimIndex(eMotion_Gaze, 1, Profile().Stance().GetBattlePose()) != -1) flags |= 2;
+    if (GetAnimIndex(eMotion_Gaze, 0, Stance().GetBattlePose()) != -1) flags |= 1;
+    if (GetAnimIndex(eMotion_Gaze, 1, Stance().GetBattlePose()) != -1) flags |= 2;
     return flags;
 }
 

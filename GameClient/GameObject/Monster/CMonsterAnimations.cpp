@@ -105,7 +105,7 @@ void CMonster::RegisterStanceAnimations()
     {
         if (letter >= 1 && letter <= kLastStanceLetter) used[letter] = true;
     };
-    use(Profile().Phase().GetStanceLetter());
+    use(Phase().GetStanceLetter());
     if (m_pRow)
         for (const uint8_t letter : m_pRow->phaseStanceLetters)
             use(letter);
@@ -124,9 +124,7 @@ void CMonster::RegisterStanceAnimations()
 
 void CMonster::AppendAnimSuffix(std::string& name)
 {
-    if (Locomotion().Movement().GetType() != kMovementOwnTurn1 &&
-        Locomotion().Movement().GetType() != kMovementOwnTurn2)
-        return;
+    if (Movement().GetType() != kMovementOwnTurn1 && Movement().GetType() != kMovementOwnTurn2) return;
     static constexpr std::array<const char*, 4> kSuffixes = {nullptr, "_C", "_R", "_L"};
     if (m_bySide == 0 || m_bySide >= kSuffixes.size()) return;
     name += kSuffixes[m_bySide];

@@ -55,7 +55,7 @@ bool RollsWithin(int32_t chance)
 // (status 1) until the attack animation ends, which is what the AI's skill state waits for.
 bool CMonster::ActionAttack()
 {
-    if (!Profile().Identity().IsLocalControl()) return false;
+    if (!Identity().IsLocalControl()) return false;
     const uint32_t skillId = GetCurSkillTableIdx();
     if (!FindSkillRowIfAny(skillId))
     {
@@ -81,14 +81,13 @@ void CMonster::UpdateActionTime(float dt)
     if (m_uNextSkillID == 0 || !CurrentAction().GetCurAction() ||
         CurrentAction().GetStage() != CharacterAction::kStageEnd)
         return;
-    const std::string name =
-        SkillAction().Cast().GetAttackAnimName(*this, *CurrentAction().GetCurAction(), CharacterAction::kStageEnd);
-    if (!SkillAction().ActionData().FindResumeTrigger(*this, name))
+    const std::string name = Cast().GetAttackAnimName(*CurrentAction().GetCurAction(), CharacterAction::kStageEnd);
+    if (!ActionData().FindResumeTrigger(*this, name))
     {
         SetNextSkill(0, 0);
         return;
     }
-    if (!SkillAction().ActionData().IsInExtraInputResumeWindow(*this, name, m_fAnimTime)) return;
+    if (!ActionData().IsInExtraInputResumeWindow(*this, name, m_fAnimTime)) return;
     const uint32_t next = m_uNextSkillID;
     EndSkillAction();
     SetCurSkillTableIdx(next);
@@ -145,12 +144,12 @@ bool CMonster::ProcessAttackEvent(int16_t eventIndex)
     CMySkillList& skills = CMySkillList::GetInstance();
     uint8_t count = 0;
     // Online the server judges the hits; a projectile the judgment does not apply to still flies here.
-    if (!IsLocalSimulation() && !CurrentAction().IsAttackJudgmentEnabled(*this, event))
+    if (!IsLocalSimulation() && !CurrentAction().IsAttackJudgmentEnabled(event))
     {
         if (AttackJudgmentFields::IsProjectile(event)) skills.ProcessSkillTargets(*this, &event, row, count);
         return true;
     }
-    if (!Profile().Identity().IsLocalControl()) return false;
+    if (!Identity().IsLocalControl()) return false;
     CMySkillList::ClearAttackTargetArrays();
     if (skills.ProcessSkillTargets(*this, &event, row, count) != 0) return false;
     CDebugLog::GetInstance()->ShowLog(1, "ActionProcess>> %u skill(%u) event(%d) targets(%d)", GetID(), row->id,
@@ -162,7 +161,7 @@ bool CMonster::ProcessAttackEvent(int16_t eventIndex)
 void CMonster::ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position)
 {
     const tb_Skill* row = FindSkillRowIfAny(skillId);
-    if (!Profile().Identity().IsLocalControl() || !row || !IsLocalSimulation()) return;
+    if (!Identity().IsLocalControl() || !row || !IsLocalSimulation()) return;
     if (!trigger || trigger->m_eKind != eTRIGGER_ATTACK_JUDGMENT) return;
     const auto& event = static_cast<const AttackJudgmentTrigger&>(*trigger);
     CMySkillList::ClearAttackTargetArrays();
@@ -236,8 +235,8 @@ void CMonster::ApplyMovingInput(const ActionTrigger* trigger)
     const auto& move = static_cast<const MovingInputTrigger&>(*trigger);
     const int32_t kind = move.m_aValueA[0];
     if (kind == kMoveToTarget || kind == kMoveToTargetInRange)
-        CharacterMovement::ComputeSkillMovePosition(*this, move.m_fValueA[0], move.m_fValueA[1], move.m_fValueA[2],
-                                                    kind == kMoveToTargetInRange);
+        Movement().ComputeSkillMovePosition(move.m_fValueA[0], move.m_fValueA[1], move.m_fValueA[2],
+                                            kind == kMoveToTargetInRange);
     else
-        CharacterMovement::ApplySkillMove(*this, &move);
+        Movement().ApplySkillMove(&move);
 }

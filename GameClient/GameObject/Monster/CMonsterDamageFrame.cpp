@@ -31,13 +31,12 @@ constexpr uint8_t kTurningMovement = 2;
 // A grabbing judgment takes a player hit by a monster that holds nobody; the player, once held, is stunned.
 void GrabPlayer(CMonster& monster, const AttackJudgmentTrigger& event, CMoverEx& target)
 {
-    if (!AttackJudgmentFields::IsGrab(event) || target.GetType() != TYPE_OBJ_PLAYER ||
-        monster.Relations().Grab().GetAttachVictim())
+    if (!AttackJudgmentFields::IsGrab(event) || target.GetType() != TYPE_OBJ_PLAYER || monster.Grab().GetAttachVictim())
         return;
     CharacterGrab::GrabInfo grab;
     grab.bone = AttackJudgmentFields::GrabBone(event);
-    target.Relations().Grab().AttachToAttacker(target, &monster, &grab);
-    if (monster.Relations().Grab().GetAttachVictim() == &target) target.ChangeMotion(eMotion_Stun, 1, 1);
+    target.Grab().AttachToAttacker(&monster, &grab);
+    if (monster.Grab().GetAttachVictim() == &target) target.ChangeMotion(eMotion_Stun, 1, 1);
 }
 } // namespace
 
@@ -87,17 +86,17 @@ void CMonster::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_
         if (retargets)
         {
             CMoverEx* attacker = this;
-            if (m_pRow && m_pRow->ownerDamage == 1 && Relations().Summons().GetOwnerID() != kNoObjectID)
+            if (m_pRow && m_pRow->ownerDamage == 1 && Summons().GetOwnerID() != kNoObjectID)
             {
-                attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(Relations().Summons().GetOwnerID()));
+                attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(Summons().GetOwnerID()));
                 if (!attacker)
                 {
                     log->ShowLog(1, "ApplySkillDamageFrame>> Not found owner id = %d",
-                                 static_cast<int32_t>(Relations().Summons().GetOwnerID()));
+                                 static_cast<int32_t>(Summons().GetOwnerID()));
                     return;
                 }
             }
-            const float hitYaw = Locomotion().Movement().GetType() == kTurningMovement
+            const float hitYaw = Movement().GetType() == kTurningMovement
                                      ? CMover::GetYawFromVector(target->GetPosition() - GetPosition())
                                      : yaw;
             CMySkillList::GetInstance().ApplyHitResult(*attacker, *target, *event, position, hitYaw, i,
@@ -113,5 +112,5 @@ void CMonster::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_
     Restart();
     if (battle) circumstances.OnBattleHit(this, CircumstancesHandler::kBattleMonsters);
     const float freeze = AttackJudgmentFields::AttackerSlowTime(*event);
-    if (hits > 0 && freeze > 0.0f) Combat().SlowTime().SetSlowTime(*this, freeze);
+    if (hits > 0 && freeze > 0.0f) SlowTime().SetSlowTime(freeze);
 }

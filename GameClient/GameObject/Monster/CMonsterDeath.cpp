@@ -71,17 +71,25 @@ void CMonster::DecideDieType(HitResult& hit)
     const uint8_t type = m_pRow ? m_pRow->dieType : 0;
     switch (type)
     {
-    case kTypeAlwaysBreaks: Combat().Death().SetDieType(kDieBreakApart); return;
-    case 5: Combat().Death().SetDieType(kDieSpecialA); return;
-    case 6: Combat().Death().SetDieType(kDieSpecialB); return;
-    case kTypeVanish: Combat().Death().SetDieType(kDieVanish); return;
+    case kTypeAlwaysBreaks:
+        Death().SetDieType(kDieBreakApart);
+        return;
+    case 5:
+        Death().SetDieType(kDieSpecialA);
+        return;
+    case 6:
+        Death().SetDieType(kDieSpecialB);
+        return;
+    case kTypeVanish:
+        Death().SetDieType(kDieVanish);
+        return;
     default: break;
     }
     if (type > kTypeOrdinary3 || IsBoss()) return;
     const bool light = GetGrade() < 3 && GetWeightRank() < 9 && GetMotionClass() != 2;
     const auto knockAway = [&]
     {
-        Combat().Death().SetDieType(kDieKnockAway);
+        Death().SetDieType(kDieKnockAway);
         hit.byReactionType = HitResult::kReactKnockDown;
     };
     if (IsLaunching(hit.byReactionType) && light)
@@ -94,7 +102,7 @@ void CMonster::DecideDieType(HitResult& hit)
     if (type == kTypeKnockable && thrown && light)
         knockAway();
     else if (type == kTypeBreaksWhenThrown && thrown)
-        Combat().Death().SetDieType(kDieBreakApart);
+        Death().SetDieType(kDieBreakApart);
 }
 
 bool CMonster::StartBreakApart(const HitResult& hit)
@@ -161,28 +169,28 @@ std::string CMonster::DrawDeathMotionName() const
 int32_t CMonster::RealDie(MotionType motion)
 {
     if (IsStatus(OBJ_STATUS_DEATH)) return 0;
-    if ((m_pRow && m_pRow->dieType == kTypeVanish) || Combat().Death().GetDieType() == kDieVanish)
+    if ((m_pRow && m_pRow->dieType == kTypeVanish) || Death().GetDieType() == kDieVanish)
     {
-        Combat().Death().SetDieType(kDieVanish);
+        Death().SetDieType(kDieVanish);
         SetStatus(OBJ_STATUS_DEATH);
         SetDieFadeTime(0.01f);
         return 0;
     }
     const int32_t result = CMoverEx::RealDie(motion);
     ReleaseDeathDisplays();
-    if (Combat().Death().GetDieType() == kDieBreakApart && !PlayBreakApartDeath()) return result;
+    if (Death().GetDieType() == kDieBreakApart && !PlayBreakApartDeath()) return result;
     if (IsBoss() && !IsAnyOtherBossAlive())
     {
         if (CObjectMng* objects = CObjectMng::GetInstance())
             for (const auto& [id, monster] : objects->GetMonsters())
-                if (monster && monster.GetPtr() != this && monster->Relations().Summons().GetOwnerID() == GetID())
+                if (monster && monster.GetPtr() != this && monster->Summons().GetOwnerID() == GetID())
                     monster->Die(eMotion_DeathStand, 0);
         TriggerDeathDirecting(this);
     }
     if (IsLocalSimulation()) LeaveLocalDrop();
-    if (Relations().Summons().GetOwnerID() != kNoObjectID)
+    if (Summons().GetOwnerID() != kNoObjectID)
         if (CObjectMng* objects = CObjectMng::GetInstance())
-            if (CMonster* owner = objects->GetMonster(Relations().Summons().GetOwnerID())) owner->OnSummonDied(GetID());
+            if (CMonster* owner = objects->GetMonster(Summons().GetOwnerID())) owner->OnSummonDied(GetID());
     return result;
 }
 
@@ -256,9 +264,9 @@ bool CMonster::PlayBreakApartDeath()
     }
     else
     {
-        Combat().Death().SetDieType(kDieOrdinary);
+        Death().SetDieType(kDieOrdinary);
         ChangeMotion(eMotion_DeathStand, 1, 1);
-        Combat().Death().SetDieType(kDieBreakApart);
+        Death().SetDieType(kDieBreakApart);
     }
     if (destruction)
         SetDieFadeTime(destruction->GetDestructionTime() + 0.1f);
@@ -299,10 +307,8 @@ bool CMonster::IsAnyOtherBossAlive() const
 void CMonster::OnSummonDied(uint32_t)
 {
     // Invisibility of end mode 1 counts the summons that must die before the monster shows again.
-    if (!IsStatus(OBJ_STATUS_INVISIBLE) ||
-        Presentation().Fade().GetInvisibleEndMode() != CharacterFade::kEndModeHitPoints)
-        return;
-    if (Presentation().Fade().UseInvisibleCount()) Presentation().Fade().SetInvisible(*this, 0, 0, 0, 0);
+    if (!IsStatus(OBJ_STATUS_INVISIBLE) || Fade().GetInvisibleEndMode() != CharacterFade::kEndModeHitPoints) return;
+    if (Fade().UseInvisibleCount()) Fade().SetInvisible(0, 0, 0, 0);
 }
 
 bool CMonster::IsKeptForFade() const

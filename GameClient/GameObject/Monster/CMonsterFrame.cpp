@@ -78,10 +78,10 @@ void CMonster::SetupCollision()
     if (IsUndying()) layer = kUndyingLayer;
     SetCollisionLayer(layer, group);
     // A monster that neither turns nor moves on its own is not moved by its controller.
-    const bool standsFixed = Locomotion().Movement().GetType() == 2 || Locomotion().Movement().GetType() == 3;
+    const bool standsFixed = Movement().GetType() == 2 || Movement().GetType() == 3;
     if (vHavokCharacterController* controller = GetPhysicsControl(); controller && standsFixed)
         controller->NoUpdateOwner();
-    Surroundings().EventBoxes().CollectEventBoxes(kEventBoxEntityMonster, GetTableID());
+    EventBoxes().CollectEventBoxes(kEventBoxEntityMonster, GetTableID());
 }
 
 void CMonster::UpdatePhysicsStepping()
@@ -111,9 +111,9 @@ void CMonster::FollowOwner()
     if (!IsFollowingOwner()) return;
     CObjectMng* objects = CObjectMng::GetInstance();
     const auto* owner =
-        objects ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(Relations().Summons().GetOwnerID())) : nullptr;
+        objects ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(Summons().GetOwnerID())) : nullptr;
     if (!owner) return;
-    Relations().Links().SetLinkedEntityID(owner->GetID());
+    Links().SetLinkedEntityID(owner->GetID());
     SetPosition(owner->GetPosition());
 }
 
@@ -165,8 +165,7 @@ void CMonster::OnChangeGroundState(int32_t groundState)
 void CMonster::SnapToGround()
 {
     constexpr float kSnapAbove = 10.0f;
-    if (Locomotion().Jump().GetJumping() || Locomotion().Jump().GetGained() != 0.0f || !IsBasicMotionType(m_sMotion))
-        return;
+    if (Jump().GetJumping() || Jump().GetGained() != 0.0f || !IsBasicMotionType(m_sMotion)) return;
     hkvVec3 position = GetPosition();
     if (position.z - GetGroundHeight() <= kSnapAbove) return;
     position.z = GetGroundHeight();
@@ -185,9 +184,8 @@ void CMonster::UpdateZombieCheck(float dt)
         if (m_fZombieCheckTime <= 0.0f)
         {
             m_fZombieCheckTime = 1.0f;
-            if (me->Targeting().OutOfView().IsInOutList(GetID()) && m_sMotion == eMotion_Stand &&
-                !IsStatus(OBJ_STATUS_DEATH))
-                me->Targeting().OutOfView().AddToZombieList(GetID());
+            if (me->OutOfView().IsInOutList(GetID()) && m_sMotion == eMotion_Stand && !IsStatus(OBJ_STATUS_DEATH))
+                me->OutOfView().AddToZombieList(GetID());
         }
     }
     SnapToGround();
@@ -222,7 +220,7 @@ bool CMonster::AreParticlesShown() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    if (!me || Presentation().Display().IsPreviewModel()) return true;
+    if (!me || Display().IsPreviewModel()) return true;
     float distance = ParticleDistanceByOption(SystemOption::GetInstance().GetParticleVisibility());
     if (GetForcedMoverFarClipDist() != 0.0f) distance = GetForcedMoverFarClipDist();
     if (m_iLifetimeMode == kLifetimeFade && GetVisibleBitmask() != EntityVisibility::kAllContexts) return false;

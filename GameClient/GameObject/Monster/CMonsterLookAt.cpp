@@ -20,27 +20,25 @@ constexpr float kHeadTurnSpeed = 6.0f;
 
 void CMonster::UpdateTurn(float dt)
 {
-    if (Locomotion().Movement().GetType() == kMovementOwnTurn1 ||
-        Locomotion().Movement().GetType() == kMovementOwnTurn2)
-        return;
+    if (Movement().GetType() == kMovementOwnTurn1 || Movement().GetType() == kMovementOwnTurn2) return;
     CMoverEx::UpdateTurn(dt);
     const uint8_t mode = m_pRow ? m_pRow->lookAtMode : kLookNone;
     if (mode == kLookNone) return;
     // How far the monster still has to turn toward the yaw it wants.
-    const float d = WrapAngle180(Locomotion().Turn().GetDestYaw() - GetOrientationYaw());
+    const float d = WrapAngle180(Turn().GetDestYaw() - GetOrientationYaw());
     if (mode == kLookPitch)
     {
         const float weight = m_headLook.HasUpperBodyLayer() ? d / kPitchFullTurn : 0.0f;
-        if (weight == Locomotion().Turn().GetPitchWeight()) return;
-        Locomotion().Turn().SetPitchWeight(weight);
+        if (weight == Turn().GetPitchWeight()) return;
+        Turn().SetPitchWeight(weight);
         m_headLook.UpdatePitchBlendWeight(weight);
         return;
     }
     if (mode <= kLookHeadLast)
     {
         hkvVec3 point;
-        const bool ready = m_sMotion == eMotion_Stand && Profile().Stance().GetBattlePose() && IsCanTurn() &&
-                           CharacterTurn::GetTargetAimPoint(*this, point);
+        const bool ready =
+            m_sMotion == eMotion_Stand && Stance().GetBattlePose() && IsCanTurn() && Turn().GetTargetAimPoint(point);
         if (!ready || m_headLook.UpdateLookatHeadRotation(&point, dt) == 0) m_headLook.RestoreLookatHeadRotation(dt);
         return;
     }

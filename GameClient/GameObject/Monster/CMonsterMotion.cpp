@@ -32,15 +32,14 @@ bool IsLightHitMotion(MotionType motion)
 void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
     // A see-through monster comes back into full view with its next motion.
-    if (!IsStatus(OBJ_STATUS_DEATH) && GetShaderFlagValue(kTransparencyFlag) == 1 &&
-        !Presentation().Fade().IsBodyFadeRunning())
-        Presentation().Fade().SetAlphaFade(*this, GetAlpha(), 1.0f, kReappearTime, 0);
+    if (!IsStatus(OBJ_STATUS_DEATH) && GetShaderFlagValue(kTransparencyFlag) == 1 && !Fade().IsBodyFadeRunning())
+        Fade().SetAlphaFade(GetAlpha(), 1.0f, kReappearTime, 0);
     if (Stats().GetHP() > 0.0f)
     {
         if (m_bMotionLocked) return;
         if (mode == 1)
         {
-            const bool breaking = Combat().SuperArmorBreak().IsRunning();
+            const bool breaking = SuperArmorBreak().IsRunning();
             if (breaking && !IsSABreakMotionType(motion)) return;
             // The end of a super-armour break is not cut short by a hit.
             if (m_sMotion == eMotion_SABreakEnd && IsLightHitMotion(motion)) return;
@@ -64,7 +63,7 @@ bool CMonster::IsBattleStartShown() const
 
 void CMonster::ClearMotion()
 {
-    if (IsStatus(OBJ_STATUS_DEATH) && !Combat().Death().ReactsWhileDying()) return;
+    if (IsStatus(OBJ_STATUS_DEATH) && !Death().ReactsWhileDying()) return;
     // A monster's entrance sequence plays to its end untouched.
     if (OS::LowerCase(GetAnimName(GetCurrentAnimKey())).find("login") != std::string::npos) return;
     if (m_bMotionLocked)
@@ -74,21 +73,21 @@ void CMonster::ClearMotion()
     }
     const bool waiting =
         Vision::GetTimer()->GetTime() < CurrentAction().GetEndTime() && m_fAnimProgress < kSequenceEnded;
-    if (Combat().BreakableParts().IsBreakMotionPlaying())
+    if (BreakableParts().IsBreakMotionPlaying())
     {
         // The broken body replaces the monster here only in the local simulation; else the server sends it.
         if (waiting || !IsLocalSimulation()) return;
         if (CObjectMng* objects = CObjectMng::GetInstance()) objects->QueueMonsterChange(GetID());
-        Combat().BreakableParts().EndBreakMotion();
+        BreakableParts().EndBreakMotion();
         return;
     }
-    if (Profile().Phase().HasPendingActionData() && IsPhaseTransitionMotion(m_sMotion))
+    if (Phase().HasPendingActionData() && IsPhaseTransitionMotion(m_sMotion))
     {
         if (waiting) return;
         const MotionType next = GetNextMotion();
         if (next == eMotion_None) return;
         ChangeMotion(next, 1, 1);
-        LoadActionData(Profile().Phase().TakePendingActionData());
+        LoadActionData(Phase().TakePendingActionData());
         ChangeMotion(next, 1, 1);
         return;
     }
@@ -99,7 +98,7 @@ void CMonster::StopMoving()
 {
     MoveingValueClear();
     SetCollisionEnable(1);
-    if (Profile().Stance().GetGazeMode()) m_fGazeHoldTime = kGazeHoldAfterStop;
+    if (Stance().GetGazeMode()) m_fGazeHoldTime = kGazeHoldAfterStop;
 }
 
 hkvVec3 CMonster::GetSkillDestPos() const

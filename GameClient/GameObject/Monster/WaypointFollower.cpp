@@ -122,9 +122,9 @@ void WaypointFollower::IdleStep(const VWayPoint& current)
             m_pOwner->PlaySequenceByName(idle, 1);
         return;
     }
-    if (m_pOwner->Profile().Stance().GetBattlePose())
+    if (m_pOwner->Stance().GetBattlePose())
     {
-        m_pOwner->Profile().Stance().SetBattlePose(0);
+        m_pOwner->Stance().SetBattlePose(0);
         m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
     }
 }

@@ -36,7 +36,7 @@ bool g_messageSuspended = false;
 // This client drives the local player, which runs unless something makes it walk.
 CMyPlayer::CMyPlayer()
 {
-    Profile().Identity().SetLocalControl(1);
+    Identity().SetLocalControl(1);
     SetStatus(OBJ_STATUS_RUN);
     Vision::Callbacks.OnBeforeSceneLoaded += this;
     Vision::Callbacks.OnAfterSceneLoaded += this;
@@ -91,11 +91,11 @@ void CMyPlayer::DeInitFunction()
 void CMyPlayer::Destroy()
 {
     m_alphaObjects.Clear();
-    m_targeting.OutOfView().ClearZombies();
+    m_outOfView.ClearZombies();
     CPlayer::Destroy();
-    m_targeting.SkillTargetPoint().Finish();
+    m_skillTargetPoint.Finish();
     m_ownTraps.Clear();
-    m_input.EvadeInput().Forget();
+    m_evadeInput.Forget();
     m_status.Fp().Forget();
     Permission().SetLevel(0);
 }
@@ -110,7 +110,7 @@ CMyPlayer::~CMyPlayer()
 void CMyPlayer::Revive()
 {
     CPlayer::Revive();
-    LocalPlayerDeath::Revive(*this);
+    LocalDeath().Revive();
 }
 
 // Messages wait while a scene loads; the revive-directing message plays the revival's directing and asks the
@@ -123,7 +123,7 @@ void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
         CPlayer::MessageFunction(id, paramA, paramB);
         return;
     }
-    LocalPlayerDeath::OnReviveDirectingMessage(*this);
+    LocalDeath().OnReviveDirectingMessage();
 }
 
 // Back from a directing that paused the player: the cross-hair shows again, charging input is on again and
@@ -133,7 +133,7 @@ void CMyPlayer::ResumeAfterDirecting()
     if (!m_directing.IsPausedByDirecting()) return;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairVisible(true);
     m_directing.SetPausedByDirecting(0);
-    SkillAction().Charge().SetCharging(*this, 1);
+    Charge().SetCharging(1);
     CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
 }
 
@@ -143,17 +143,17 @@ void CMyPlayer::OnActivateScene()
     ++m_sceneActivations;
     CDebugLog::GetInstance()->ShowLog(
         1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' ");
-    m_input.InputLock().SetEnableInputProcess(true);
+    m_inputLock.SetEnableInputProcess(true);
     // A world entered: its reports start afresh.
-    m_reports.MoveReport().SetAllowed(true);
-    m_reports.MoveReport().ResetMoveReport(*this);
-    LocalPlayerDeath::ResetDamageDisplay(*this);
+    m_moveReport.SetAllowed(true);
+    m_moveReport.ResetMoveReport();
+    LocalDeath().ResetDamageDisplay();
     // An invisible player comes in half seen; any other is shown whole.
     if (IsStatus(OBJ_STATUS_INVISIBLE))
-        Presentation().Fade().SetAlphaFade(*this, 1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
+        Fade().SetAlphaFade(1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
     else
         SetVisiblePlayer(1);
-    if (Relations().Grab().IsInGrab()) Relations().Grab().ReleaseAttachToAttacker(*this);
+    if (Grab().IsInGrab()) Grab().ReleaseAttachToAttacker();
     ApplyWorldActionDataSet();
     ChangeMotion(eMotion_Stand, 1, 1);
     RefreshTutorialUI();
@@ -172,7 +172,7 @@ void CMyPlayer::ApplyWorldActionDataSet()
     const int32_t set =
         maze && mazeType != GameWorldManager::kMyRoomMazeType ? kMazeActionDataSet : kDistrictActionDataSet;
     m_bLoadAllAnimXML = mazeType == kAllAnimationsMazeType;
-    CharacterActionData::ChangeActionMode(*this, set, true);
+    ActionData().ChangeActionMode(set, true);
     g_nActionDataSet = set;
 }
 
@@ -190,7 +190,7 @@ bool CMyPlayer::AdvanceLoopMotion()
     {
         ResetLoopMotionState();
         ChangeMotion(eMotion_Stand, 1, 1);
-        SetOrientation(Locomotion().Turn().GetDestYaw(), 0.0f, 0.0f);
+        SetOrientation(Turn().GetDestYaw(), 0.0f, 0.0f);
     }
     return advanced;
 }
@@ -199,7 +199,7 @@ bool CMyPlayer::AdvanceLoopMotion()
 void CMyPlayer::ResetWorldState()
 {
     CPlayer::ResetWorldState();
-    m_reports.MoveReport().ResetMoveReport(*this);
+    m_moveReport.ResetMoveReport();
     // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
     m_nearby.ClearRoomPlaces();
     m_capture.Stop();
@@ -207,7 +207,7 @@ void CMyPlayer::ResetWorldState()
     LocalPlayerWorldInteractions::CloseNpcTalk();
     // The old scene's boxes are gone with it.
     m_localEventBoxes.ClearNearby();
-    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(*this);
+    WorldInteractions().CollectNearbyEventBoxes();
 }
 
 // Placed elsewhere, the local player drops its skill with the skill's camera and marks, and its movement
@@ -215,12 +215,12 @@ void CMyPlayer::ResetWorldState()
 void CMyPlayer::ResetActionState()
 {
     CancelSkillAction();
-    m_reports.MoveReport().ResetMoveReport(*this);
+    m_moveReport.ResetMoveReport();
 }
 
 // The player's transparency (clamped to [0, 1]) on its model, equipment and shadows; an invisible player
 // keeps the transparency its invisibility gave it.
 void CMyPlayer::SetTransparency(float alpha)
 {
-    if (!IsStatus(OBJ_STATUS_INVISIBLE)) Presentation().Fade().ApplyAlpha(*this, alpha);
+    if (!IsStatus(OBJ_STATUS_INVISIBLE)) Fade().ApplyAlpha(alpha);
 }

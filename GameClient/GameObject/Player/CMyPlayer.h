@@ -7,32 +7,50 @@
 #include <cstdint>
 
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
+#include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerCameraOffset.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeath.h"
+#include "GameClient/GameObject/Player/LocalPlayerDeckBonuses.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeveloperDisplays.h"
 #include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
+#include "GameClient/GameObject/Player/LocalPlayerEvadeInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
+#include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
+#include "GameClient/GameObject/Player/LocalPlayerGroundReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
-#include "GameClient/GameObject/Player/LocalPlayerInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerInputLock.h"
+#include "GameClient/GameObject/Player/LocalPlayerInputWindow.h"
+#include "GameClient/GameObject/Player/LocalPlayerKeyInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
+#include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
+#include "GameClient/GameObject/Player/LocalPlayerMoveInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
+#include "GameClient/GameObject/Player/LocalPlayerOutOfView.h"
+#include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
 #include "GameClient/GameObject/Player/LocalPlayerPicking.h"
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
 #include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
-#include "GameClient/GameObject/Player/LocalPlayerReports.h"
-#include "GameClient/GameObject/Player/LocalPlayerRoom.h"
+#include "GameClient/GameObject/Player/LocalPlayerQuickActions.h"
+#include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerScriptServices.h"
-#include "GameClient/GameObject/Player/LocalPlayerSkillUse.h"
+#include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillTargetPoint.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
 #include "GameClient/GameObject/Player/LocalPlayerStatus.h"
-#include "GameClient/GameObject/Player/LocalPlayerTargeting.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
@@ -58,8 +76,20 @@ public:
     static bool IsMessageSuspended();
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
 
-    LocalPlayerInput& Input() { return m_input; }
-    const LocalPlayerInput& Input() const { return m_input; }
+    // What the local player's keys are allowed and leave behind: the input lock, the key handlers, the movement keys,
+    // the attack and skill keys, the evade keys and the running action's input window.
+    LocalPlayerInputLock& InputLock() { return m_inputLock; }
+    const LocalPlayerInputLock& InputLock() const { return m_inputLock; }
+    LocalPlayerKeyInput& KeyInput() { return m_keyInput; }
+    const LocalPlayerKeyInput& KeyInput() const { return m_keyInput; }
+    LocalPlayerMoveInput& MoveInput() { return m_moveInput; }
+    const LocalPlayerMoveInput& MoveInput() const { return m_moveInput; }
+    LocalPlayerAttackInput& AttackInput() { return m_attackInput; }
+    const LocalPlayerAttackInput& AttackInput() const { return m_attackInput; }
+    LocalPlayerEvadeInput& EvadeInput() { return m_evadeInput; }
+    const LocalPlayerEvadeInput& EvadeInput() const { return m_evadeInput; }
+    LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
+    const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
 
     // The skill learning, the tutorial's allowed actions and the portal warps the scripts ask for.
     LocalPlayerScriptServices& ScriptServices() { return m_scriptServices; }
@@ -73,6 +103,45 @@ public:
     float GetControlTutorialTime() const { return m_fControlTutorialTime; }
     float GetCriticalBlurTime() const { return m_fCriticalBlurTime; }
     void DamageReaction(HitResult& hit) override;
+
+    // ---- what the parts do, answered by the player itself ----
+    void SetEnableInputProcess(int32_t enable) { m_inputLock.SetEnableInputProcess(enable); }
+    bool IsInSafeArea(bool rescan) const { return m_localEventBoxes.IsInSafeArea(rescan); }
+    void EndSocialItemUse(uint32_t itemId, int32_t mark) { m_worldInteractions.EndSocialItemUse(itemId, mark); }
+    LocalPlayerNearby::PickupResult ActionPickup(CDropObject* drop) { return m_nearby.ActionPickup(drop); }
+    void RemoveFromOutList(uint32_t objectId) { m_outOfView.RemoveFromOutList(objectId); }
+    void AddToOutList(uint32_t objectId) { m_outOfView.AddToOutList(objectId); }
+    void UpdateNearbyTargetMarkers() { m_markerPlates.UpdateNearbyTargetMarkers(); }
+    void SetTargetLock(bool on) { m_lockOn.SetTargetLock(on); }
+    void UpdateHp(float hp) { m_localDeath.UpdateHp(hp); }
+    void SetTutorialLock(uint8_t locked) { m_keyInput.SetTutorialLock(locked); }
+    int32_t InputProcess(int32_t keyCode, int32_t state) { return m_keyInput.InputProcess(keyCode, state); }
+    void RemoveInputLock(uint32_t bits) { m_inputLock.RemoveInputLock(bits); }
+    void AddInputLock(uint32_t bits) { m_inputLock.AddInputLock(bits); }
+    void RemoveAlphaObject(const VisBaseEntity_cl* entity) { m_alphaObjects.RemoveAlphaObject(entity); }
+    void AddAlphaObject(const VisBaseEntity_cl* entity) { m_alphaObjects.AddAlphaObject(entity); }
+    void SetMoveReportModeByMap(uint16_t mapId, int32_t operationMapId)
+    {
+        m_worldInteractions.SetMoveReportModeByMap(mapId, operationMapId);
+    }
+    float GetSkillAnimLength(int32_t skillId) { return m_skillStart.GetSkillAnimLength(skillId); }
+    void ClearNaviSkill() { m_skillStart.ClearNaviSkill(); }
+    void ActionSkill(int32_t slot) { m_skillStart.ActionSkill(slot); }
+    const std::vector<uint32_t>& GetSetItemEffectList() { return m_setItemSkills.GetSetItemEffectList(); }
+    bool IsCanGesture(const tb_Gesture* gesture) { return m_quickActions.IsCanGesture(gesture); }
+    void EndGesture() { m_quickActions.EndGesture(); }
+    void SetMoveReportMode(int32_t mode) { m_moveReport.SetMoveReportMode(mode); }
+    void MoveKeyCheck() { m_moveInput.MoveKeyCheck(); }
+    void OpenMazeExitPrompt() { m_mazeExit.OpenMazeExitPrompt(); }
+    void UpdateLockTarget(bool cycle) { m_lockOn.UpdateLockTarget(cycle); }
+    bool IsInEventBox20(const hkvVec3& position) const { return m_localEventBoxes.IsInEventBox20(position); }
+    void CheckPreAttackKey() { m_keyInput.CheckPreAttackKey(); }
+    void RequestReleaseUsedFurniture() { m_furniture.RequestReleaseUsedFurniture(); }
+    void StopAnimationCapture() { m_capture.StopAnimationCapture(); }
+    bool StartAnimationCapture(const char* prefix, float framesPerSecond)
+    {
+        return m_capture.StartAnimationCapture(prefix, framesPerSecond);
+    }
 
     // ---- win pose ----
     int32_t StartWinPose();
@@ -98,9 +167,9 @@ public:
     LocalPlayerNearby& Nearby() { return m_nearby; }
     const LocalPlayerNearby& Nearby() const { return m_nearby; }
 
-    void CancelInteraction() override { LocalPlayerDeath::CancelInteractionGauge(*this, true); }
-    void FinishInteraction() override { LocalPlayerDeath::CompleteInteractionGauge(*this); }
-    void StopInteraction(bool sendRequest) override { LocalPlayerDeath::CancelInteractionGauge(*this, sendRequest); }
+    void CancelInteraction() override { LocalDeath().CancelInteractionGauge(true); }
+    void FinishInteraction() override { LocalDeath().CompleteInteractionGauge(); }
+    void StopInteraction(bool sendRequest) override { LocalDeath().CancelInteractionGauge(sendRequest); }
     void Revive() override;
     // The gauge, death and revival, and the revivals of the character's own allowance.
     LocalPlayerDeath& LocalDeath() { return m_localDeath; }
@@ -125,12 +194,33 @@ public:
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
-    LocalPlayerTargeting& Targeting() { return m_targeting; }
-    const LocalPlayerTargeting& Targeting() const { return m_targeting; }
+    // What the local player aims at: the lock-on, the players out of view, a marking skill's marks, an aimed skill's
+    // ground point, the aim check and the character standing in the player.
+    LocalPlayerLockOn& LockOn() { return m_lockOn; }
+    const LocalPlayerLockOn& LockOn() const { return m_lockOn; }
+    // The out list, the zombie list and the tracked mover.
+    LocalPlayerOutOfView& OutOfView() { return m_outOfView; }
+    const LocalPlayerOutOfView& OutOfView() const { return m_outOfView; }
+    LocalPlayerMarking& Marking() { return m_marking; }
+    const LocalPlayerMarking& Marking() const { return m_marking; }
+    LocalPlayerSkillTargetPoint& SkillTargetPoint() { return m_skillTargetPoint; }
+    const LocalPlayerSkillTargetPoint& SkillTargetPoint() const { return m_skillTargetPoint; }
+    LocalPlayerAimCheck& AimCheck() { return m_aimCheck; }
+    const LocalPlayerAimCheck& AimCheck() const { return m_aimCheck; }
+    LocalPlayerOverlap& Overlap() { return m_overlap; }
+    const LocalPlayerOverlap& Overlap() const { return m_overlap; }
     // ---- end lock-on and players out of view ----
 
-    LocalPlayerSkillUse& SkillUse() { return m_skillUse; }
-    const LocalPlayerSkillUse& SkillUse() const { return m_skillUse; }
+    // What the local player's skills keep beyond the action: the start of the running skill, the link of the last ended
+    // one, the skills of completed item sets and the bonuses of the extra skill decks.
+    LocalPlayerSkillStart& SkillStart() { return m_skillStart; }
+    const LocalPlayerSkillStart& SkillStart() const { return m_skillStart; }
+    LocalPlayerSkillLink& SkillLink() { return m_skillLink; }
+    const LocalPlayerSkillLink& SkillLink() const { return m_skillLink; }
+    LocalPlayerSetItemSkills& SetItemSkills() { return m_setItemSkills; }
+    const LocalPlayerSetItemSkills& SetItemSkills() const { return m_setItemSkills; }
+    LocalPlayerDeckBonuses& DeckBonuses() { return m_deckBonuses; }
+    const LocalPlayerDeckBonuses& DeckBonuses() const { return m_deckBonuses; }
 
     void RegisterTrap(FlareHole_cl& trap) override { m_ownTraps.AddOwnTrap(trap, GetClassId()); }
     const LocalPlayerOwnTraps& OwnTraps() const { return m_ownTraps; }
@@ -153,24 +243,38 @@ public:
     void UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant) override;
     void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
                               float yaw) override;
-    LocalPlayerRoom& Room() { return m_room; }
-    const LocalPlayerRoom& Room() const { return m_room; }
+    // What the local player keeps of the personal room: its own furniture and what the room's messages keep.
+    // The player's own furniture: the nearby piece, its use request and the request the use answers.
+    LocalPlayerFurniture& Furniture() { return m_furniture; }
+    const LocalPlayerFurniture& Furniture() const { return m_furniture; }
+    // What the room's messages keep until the placement layer and the characters they name exist.
+    LocalPlayerMyRoom& MyRoom() { return m_myRoom; }
+    const LocalPlayerMyRoom& MyRoom() const { return m_myRoom; }
     // ---- end my-room furniture ----
 
-    // ---- world interactions (the client's own are LocalPlayerWorldInteractions) ----
+    // ---- world interactions ----
+    // What only the controlling client does of them.
+    LocalPlayerWorldInteractions& WorldInteractions() { return m_worldInteractions; }
     bool AdvanceLoopMotion() override;
     void ResetWorldState() override;
     void ResetActionState() override;
     // The scene's boxes near the player and what the world's boxes keep on it.
     LocalPlayerEventBoxes& LocalEventBoxes() { return m_localEventBoxes; }
     const LocalPlayerEventBoxes& LocalEventBoxes() const { return m_localEventBoxes; }
-    LocalPlayerReports& Reports() { return m_reports; }
-    const LocalPlayerReports& Reports() const { return m_reports; }
+    // What the local player tells the server of its place: the movement report, the ridden monster's movement report
+    // and the ground state.
+    LocalPlayerMoveReport& MoveReport() { return m_moveReport; }
+    const LocalPlayerMoveReport& MoveReport() const { return m_moveReport; }
+    LocalPlayerRideReport& RideReport() { return m_rideReport; }
+    const LocalPlayerRideReport& RideReport() const { return m_rideReport; }
+    LocalPlayerGroundReport& GroundReport() { return m_groundReport; }
+    const LocalPlayerGroundReport& GroundReport() const { return m_groundReport; }
     LocalPlayerSocialItem& LocalSocialItem() { return m_localSocialItem; }
     const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }
     // ---- end world interactions ----
 
-    // ---- the gesture asked of the server (the quick actions are LocalPlayerQuickActions) ----
+    // ---- the quick actions and the gesture asked of the server ----
+    LocalPlayerQuickActions& QuickActions() { return m_quickActions; }
     LocalPlayerGestureRequest& GestureRequest() { return m_gestureRequest; }
     const LocalPlayerGestureRequest& GestureRequest() const { return m_gestureRequest; }
 
@@ -274,33 +378,51 @@ public:
     void DeInitFunction() override;
 
 private:
-    LocalPlayerInput m_input;
+    LocalPlayerInputLock m_inputLock;
+    LocalPlayerKeyInput m_keyInput{*this};
+    LocalPlayerMoveInput m_moveInput{*this};
+    LocalPlayerAttackInput m_attackInput{*this};
+    LocalPlayerEvadeInput m_evadeInput;
+    LocalPlayerInputWindow m_inputWindow;
     LocalPlayerScriptServices m_scriptServices;
     int32_t m_sceneActivations = 0;
     LocalPlayerWinPose m_winPose;
-    LocalPlayerRoom m_room;
-    LocalPlayerMazeExit m_mazeExit;
-    LocalPlayerNearby m_nearby;
+    LocalPlayerFurniture m_furniture{*this};
+    LocalPlayerMyRoom m_myRoom;
+    LocalPlayerMazeExit m_mazeExit{*this};
+    LocalPlayerNearby m_nearby{*this};
     LocalPlayerSocialItem m_localSocialItem;
+    LocalPlayerWorldInteractions m_worldInteractions{*this};
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     // Only the player's own code reads these: the frame's timers and marks.
     float m_fCollisionOffTime = 0.0f;
     float m_fCriticalBlurTime = 0.0f;
     float m_fControlTutorialTime = 0.0f;
     uint8_t m_snapshotArmed = 0;
-    LocalPlayerSkillUse m_skillUse;
-    LocalPlayerDeath m_localDeath;
+    LocalPlayerSkillStart m_skillStart{*this};
+    LocalPlayerSkillLink m_skillLink;
+    LocalPlayerSetItemSkills m_setItemSkills{*this};
+    LocalPlayerDeckBonuses m_deckBonuses;
+    LocalPlayerDeath m_localDeath{*this};
     LocalPlayerPicking m_picking;
-    LocalPlayerTargeting m_targeting;
-    LocalPlayerMarkerPlates m_markerPlates;
+    LocalPlayerLockOn m_lockOn{*this};
+    LocalPlayerOutOfView m_outOfView;
+    LocalPlayerMarking m_marking;
+    LocalPlayerSkillTargetPoint m_skillTargetPoint;
+    LocalPlayerAimCheck m_aimCheck;
+    LocalPlayerOverlap m_overlap{*this};
+    LocalPlayerMarkerPlates m_markerPlates{*this};
     LocalPlayerStatus m_status;
-    LocalPlayerComboCount m_comboCount;
+    LocalPlayerComboCount m_comboCount{*this};
     LocalPlayerDeveloperDisplays m_developerDisplays;
     LocalPlayerDirecting m_directing;
-    LocalPlayerReports m_reports;
+    LocalPlayerMoveReport m_moveReport{*this};
+    LocalPlayerRideReport m_rideReport{*this};
+    LocalPlayerGroundReport m_groundReport;
     LocalPlayerOwnTraps m_ownTraps;
     LocalPlayerPoseChange m_poseChange;
     LocalPlayerGestureRequest m_gestureRequest;
+    LocalPlayerQuickActions m_quickActions{*this};
     LocalPlayerHelperRelease m_helperRelease;
     // ---- keys and actions ----
     LocalPlayerCameraOffset m_cameraOffset;
@@ -310,9 +432,9 @@ private:
     void PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optionOn);
     // The frame's own state.
     void RunTimers(float dt);
-    LocalPlayerAlphaObjects m_alphaObjects;
+    LocalPlayerAlphaObjects m_alphaObjects{*this};
     LocalPlayerPositionWatch m_positionWatch;
-    LocalPlayerAnimationCapture m_capture;
-    LocalPlayerEventBoxes m_localEventBoxes;
+    LocalPlayerAnimationCapture m_capture{*this};
+    LocalPlayerEventBoxes m_localEventBoxes{*this};
     int32_t m_crossHairValue = 0;
 };

@@ -211,15 +211,15 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
 // the list and ends a running set-skill gesture.
 void CMyPlayer::ClearSetSkills(bool rebuild)
 {
-    if (rebuild) m_skillUse.SetItemSkills().GetSetItemEffectList(*this);
+    if (rebuild) m_setItemSkills.GetSetItemEffectList();
     // The set skills sit in the gesture slots, the skill list's extra slots.
-    const std::vector<uint32_t>& skills = m_skillUse.SetItemSkills().Get();
+    const std::vector<uint32_t>& skills = m_setItemSkills.Get();
     CMySkillList::GetInstance().RemoveGestures(std::vector<uint16_t>(skills.begin(), skills.end()));
-    m_skillUse.SetItemSkills().Clear();
+    m_setItemSkills.Clear();
     // No skill running (all ones) is beyond every gesture id.
     const uint32_t running = GetCurSkillTableIdx();
     const tb_Gesture* gesture = running <= kLastGestureId
                                     ? GameTableManager::GetInstance()->FindGesture(static_cast<uint16_t>(running))
                                     : nullptr;
-    if (gesture && gesture->endsWithSetSkills == 1) LocalPlayerQuickActions::EndGesture(*this);
+    if (gesture && gesture->endsWithSetSkills == 1) QuickActions().EndGesture();
 }

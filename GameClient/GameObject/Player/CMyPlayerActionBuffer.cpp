@@ -37,7 +37,7 @@ void ApplyAttackJunction(CMyPlayer& player, const tagACTION_BUFFER& entry)
     const auto* trigger = static_cast<const AttackJunctionTrigger*>(entry.pTrigger);
     if (!trigger) return;
     const IVTimer* timer = Vision::GetTimer();
-    player.Input().AttackInput().ApplyJunction(*trigger, timer != nullptr, timer ? timer->GetTime() : 0.0f);
+    player.AttackInput().ApplyJunction(*trigger, timer != nullptr, timer ? timer->GetTime() : 0.0f);
 }
 
 // The keys the running action lets interrupt it; a key already held (or clicked early) acts at once.
@@ -48,7 +48,7 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     const int32_t level = trigger->m_aValue[1];
     if (level >= 1 && player.CurrentAction().GetCurAction() && level > player.CurrentAction().GetCurAction()->rank)
         return;
-    LocalPlayerInputWindow& window = player.Input().InputWindow();
+    LocalPlayerInputWindow& window = player.InputWindow();
     window.SetFlags(static_cast<uint32_t>(trigger->m_aValue[0]));
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
@@ -58,12 +58,12 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     {
         if (const int32_t held = LocalPlayerKeyInput::GetHeldAttackKey(); held != 0)
         {
-            player.Input().AttackInput().ActionAttack(player, held, 1, 1);
+            player.AttackInput().ActionAttack(held, 1, 1);
             return;
         }
         if (buffer && buffer->GetClickKey() != 0 && keys.IsAttackKey(clicked))
         {
-            player.Input().AttackInput().ActionAttack(player, clicked, 1, 1);
+            player.AttackInput().ActionAttack(clicked, 1, 1);
             buffer->ResetClick();
             return;
         }
@@ -74,12 +74,12 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
                                                                                          : CKeyOption::kNoKey;
         if (const int32_t held = LocalPlayerKeyInput::GetHeldSkillKey(); held != 0)
         {
-            player.SkillUse().SkillStart().ActionSkill(player, keys.GetUseSkillIndex(held, modifier));
+            player.SkillStart().ActionSkill(keys.GetUseSkillIndex(held, modifier));
             return;
         }
         if (const int32_t slot = keys.GetUseSkillIndex(clicked, modifier); buffer && clicked != 0 && slot >= 0)
         {
-            player.SkillUse().SkillStart().ActionSkill(player, slot);
+            player.SkillStart().ActionSkill(slot);
             buffer->ResetClick();
             return;
         }
@@ -93,11 +93,11 @@ void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
     // A player who uses a furniture object stays on it.
     if (window.Has(LocalPlayerInputWindow::kInputMove) &&
         player.FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
-        (LocalPlayerKeyInput::IsMoveKeyHeld() || player.Input().MoveInput().IsAutoRunning()))
+        (LocalPlayerKeyInput::IsMoveKeyHeld() || player.MoveInput().IsAutoRunning()))
     {
-        player.Input().MoveInput().MoveKeyCheck(player);
+        player.MoveInput().MoveKeyCheck();
         const MotionType previous = player.m_sMotion;
-        const MotionType chosen = CharacterMoveMotion::SelectMoveMotion(player);
+        const MotionType chosen = player.MoveMotion().SelectMoveMotion();
         if (previous == eMotion_Evade && chosen == eMotion_Run) return;
         player.ChangeMotion(chosen, 1, 1);
         player.SetMoveSpeed(player.CalcMoveSpeed());
@@ -114,7 +114,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
         if (IsStatus(OBJ_STATUS_ATTACK) && !IsFlying() && !IsMoveMotionType(m_sMotion))
         {
             if (!LocalPlayerKeyInput::IsMoveKeyHeld())
-                m_input.InputWindow().SetFreeToAct();
+                m_inputWindow.SetFreeToAct();
             else
                 ResumeMovementMotion();
         }
@@ -150,8 +150,8 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 
 void CMyPlayer::ResumeMovementMotion()
 {
-    m_input.KeyInput().UpdateMoveDirType(*this, 0);
-    ChangeMotion(CharacterMoveMotion::SelectMoveMotion(*this), 1, 1);
+    m_keyInput.UpdateMoveDirType(0);
+    ChangeMotion(MoveMotion().SelectMoveMotion(), 1, 1);
     SetMoveSpeed(CalcMoveSpeed());
 }
 
@@ -171,7 +171,7 @@ void CMyPlayer::OnActionUserData(int32_t subType, int32_t value, float duration)
         LocalPlayerKeyInput::IsMoveKeyHeld())
         ResumeMovementMotion();
     else if (subType == kUserDataEvadeAfterMove && COptionManager::GetInstance().IsEvadeFromMoveKey())
-        m_input.EvadeInput().ArmDash();
+        m_evadeInput.ArmDash();
 }
 
 // The damage frame of the player's attack: outside the offline mode an event without hits reports the turn
@@ -182,8 +182,7 @@ bool CMyPlayer::ProcessAttackEvent(int16_t eventIndex)
     const uint32_t skillId = GetCurSkillTableIdx();
     const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || IsStatus(OBJ_STATUS_DIE)) return false;
-    if (row->actionType == LocalPlayerMarking::kMarkingActionType && m_targeting.Marking().GetMarked().empty())
-        return false;
+    if (row->actionType == LocalPlayerMarking::kMarkingActionType && m_marking.GetMarked().empty()) return false;
     // The damage frame names the judgment by its number in the player's action data, as it does for every
     // character: the number is no place among the events of the animation that plays.
     const AttackJudgmentTrigger* event = DamageFrame::FindOwnAttackJudgment(*this, eventIndex);
@@ -193,7 +192,7 @@ bool CMyPlayer::ProcessAttackEvent(int16_t eventIndex)
     if (event->m_nHitLevel <= 0)
     {
         // The server already knows a facing that the last attack turn or the last movement report told it.
-        if (m_reports.MoveReport().TakeAttackYaw(static_cast<int16_t>(GetYaw())))
+        if (m_moveReport.TakeAttackYaw(static_cast<int16_t>(GetYaw())))
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB71(*this, GetPosition());
         return true;
     }

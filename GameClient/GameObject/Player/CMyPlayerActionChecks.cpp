@@ -38,18 +38,18 @@ void HoldSlowMotion(CMyPlayer& player, float dt)
     if (buffer && buffer->IsKeyHeld(key))
     {
         // The window's rate is the slow time's factor of the clock; the pace a time scale gives stays out of it.
-        if (player.Combat().SlowTime().GetSlowMotionRate() != player.GetSlowRate())
+        if (player.SlowTime().GetSlowMotionRate() != player.GetSlowRate())
         {
-            player.Combat().SlowTime().UpdateSlowMotion(player);
+            player.SlowTime().UpdateSlowMotion();
             socket.send_eSUB_CMD_BATTLE_SUB76();
         }
-        player.Combat().SlowTime().AddSlowMotionCharge(dt * player.GetTimeScale());
+        player.SlowTime().AddSlowMotionCharge(dt * player.GetTimeScale());
         return;
     }
-    if (player.Combat().SlowTime().GetSlowMotionCharge() <= 0.0f) return;
-    socket.send_eSUB_CMD_BATTLE_SUB76(player.Combat().SlowTime().GetSlowMotionCharge());
-    player.Combat().SlowTime().FinishSlowMotionCharge();
-    player.Combat().SlowTime().ResetSlowMotion(player);
+    if (player.SlowTime().GetSlowMotionCharge() <= 0.0f) return;
+    socket.send_eSUB_CMD_BATTLE_SUB76(player.SlowTime().GetSlowMotionCharge());
+    player.SlowTime().FinishSlowMotionCharge();
+    player.SlowTime().ResetSlowMotion();
 }
 } // namespace
 
@@ -63,8 +63,7 @@ bool CMyPlayer::IsCanMove()
     }
     else
     {
-        if (m_input.InputWindow().IsFreeToAct() || m_input.InputWindow().Has(LocalPlayerInputWindow::kInputMove))
-            return true;
+        if (m_inputWindow.IsFreeToAct() || m_inputWindow.Has(LocalPlayerInputWindow::kInputMove)) return true;
         if (IsStatus(OBJ_STATUS_ATTACK) && m_sMotion != eMotion_WalkLower &&
             !LowerBodyWalks(CurrentAction().GetCurAction()))
             return false;
@@ -74,7 +73,7 @@ bool CMyPlayer::IsCanMove()
 
 bool CMyPlayer::IsCanAttack()
 {
-    if (!Profile().Stance().GetBattlePose()) return false;
+    if (!Stance().GetBattlePose()) return false;
     return CPlayer::IsCanAttack();
 }
 
@@ -83,9 +82,9 @@ bool CMyPlayer::IsCanJump()
     if (GetRideMonster() || IsFlying() || IsKnockDown()) return false;
     if (IsJumpMotionType(m_sMotion) && m_sMotion != eMotion_JumpLand) return false;
     if (IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump | OBJ_STATUS_MOVE_LOCK)) return false;
-    if (m_input.AttackInput().BlocksJumpAt(FrameClock::GameTime())) return false;
-    if (m_input.InputWindow().Has(LocalPlayerInputWindow::kInputJump)) return true;
-    if (IsStatus(OBJ_STATUS_EVADE) && !m_input.EvadeInput().IsDashArmed()) return false;
+    if (m_attackInput.BlocksJumpAt(FrameClock::GameTime())) return false;
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputJump)) return true;
+    if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeInput.IsDashArmed()) return false;
     if (GameWorldManager::GetInstance().IsLoading()) return false;
     const tb_Skill* skill = CurrentAction().GetCurAction();
     if (IsStatus(OBJ_STATUS_ATTACK) && skill && skill->upperBodyClass > 1) return false;
@@ -103,7 +102,7 @@ bool CMyPlayer::CanStartEvadeSkill()
     const bool counter = IsCounterState();
     const uint8_t kind =
         counter ? LocalPlayerAttackInput::kActionKindCounterEvade : LocalPlayerAttackInput::kActionKindEvade;
-    const uint32_t skillId = m_input.AttackInput().GetClassActionSkillId(*this, kind, !counter && IsFlying(), 0);
+    const uint32_t skillId = m_attackInput.GetClassActionSkillId(kind, !counter && IsFlying(), 0);
     if (CMySkillList::GetInstance().GetActionGrade(kind) == 0 || skillId == 0) return false;
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
     if (!row || CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true) != 0) return false;
@@ -116,7 +115,7 @@ bool CMyPlayer::CanStartEvadeSkill()
 bool CMyPlayer::IsCounterState()
 {
     // While the own counter stance runs, only a hit by a counter attack puts the player in the counter state.
-    if (Combat().CounterStance().HasTime()) return IsCounterAttackHit();
+    if (CounterStance().HasTime()) return IsCounterAttackHit();
     if (IsHitDown()) return false;
     const bool counterMaze = GameWorldManager::GetInstance().IsInMazeOfType(kCounterMazeType);
     const int16_t first = counterMaze ? 15 : 17;
@@ -125,22 +124,22 @@ bool CMyPlayer::IsCounterState()
 
 bool CMyPlayer::IsCanAttackInAction()
 {
-    return m_input.InputWindow().Has(LocalPlayerInputWindow::kInputAttack) && CPlayer::IsCanAttack();
+    return m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack) && CPlayer::IsCanAttack();
 }
 
 // A held charge skill whose key has been let go without its release reaching the player ends its charge once.
 void CMyPlayer::UpdateActionTime(float dt)
 {
     const uint8_t type =
-        CurrentAction().GetCurAction() ? SkillAction().Divergence().GetActionType(CurrentAction().GetCurAction()) : 0;
-    if ((type == 2 || type == 5) && SkillAction().Charge().HasTime() && m_input.AttackInput().GetHeldSkillKey() != 0)
+        CurrentAction().GetCurAction() ? Divergence().GetActionType(CurrentAction().GetCurAction()) : 0;
+    if ((type == 2 || type == 5) && Charge().HasTime() && m_attackInput.GetHeldSkillKey() != 0)
     {
         const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
         const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
-        if (!buffer || (!buffer->IsKeyHeld(m_input.AttackInput().GetHeldSkillKey()) && !buffer->IsKeyHeld(naviKey)))
+        if (!buffer || (!buffer->IsKeyHeld(m_attackInput.GetHeldSkillKey()) && !buffer->IsKeyHeld(naviKey)))
             EndSkillCharge(0);
     }
-    if (Combat().SlowTime().IsSlowMotionOpen()) HoldSlowMotion(*this, dt);
+    if (SlowTime().IsSlowMotionOpen()) HoldSlowMotion(*this, dt);
     CPlayer::UpdateActionTime(dt);
 }
 

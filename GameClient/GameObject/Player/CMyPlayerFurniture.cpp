@@ -8,7 +8,7 @@
 void CMyPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant)
 {
     CPlayer::UseFurniture(layer, keyLow, keyHigh, seat, variant);
-    m_room.Furniture().ClearUsePending();
+    m_furniture.ClearUsePending();
     CDebugLog::GetInstance()->ShowLog(2, "UseFurniture");
 }
 
@@ -16,7 +16,7 @@ void CMyPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32
                                      float yaw)
 {
     CPlayer::ReleaseUsedFurniture(layer, keyLow, keyHigh, position, yaw);
-    m_reports.MoveReport().SetAllowed(true);
-    m_room.Furniture().ClearUsePending();
+    m_moveReport.SetAllowed(true);
+    m_furniture.ClearUsePending();
     CDebugLog::GetInstance()->ShowLog(2, "ReleaseUsedFurniture");
 }

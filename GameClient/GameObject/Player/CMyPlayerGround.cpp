@@ -44,11 +44,11 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
     if (motion < 0) return;
     for (uint8_t kind : kActionKindsOfMotion)
         GetActionBuffer().RemoveKind(kind);
-    m_input.InputWindow().SetFlags(0);
+    m_inputWindow.SetFlags(0);
     // Landing on the spot without a turn since the last report: the stop goes out at once.
     if (IsLandMotionType(m_sMotion) && motion == eMotion_Stand &&
-        static_cast<int16_t>(GetOrientationYaw()) == m_reports.MoveReport().GetYaw() &&
-        static_cast<int16_t>(Locomotion().Turn().GetDestPitch()) == m_reports.MoveReport().GetPitch())
+        static_cast<int16_t>(GetOrientationYaw()) == m_moveReport.GetYaw() &&
+        static_cast<int16_t>(Turn().GetDestPitch()) == m_moveReport.GetPitch())
         ForceSendMovePacket();
     CPlayer::ChangeMotion(motion, reset, mode);
     if (HasLocationState(LOCATION_PLACED) && IsPhysicsControlStanding() && m_sMotion == eMotion_Stand)
@@ -58,7 +58,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         StartWait(kJumpSnapshotHoldMs);
         CDebugLog::GetInstance()->ShowLog(1, "SetLocationTime-MyJump : %d", static_cast<int32_t>(GetWaitStart()));
     }
-    if (m_sMotion == eMotion_Stand) SkillAction().Cast().SetComboIndex(0);
+    if (m_sMotion == eMotion_Stand) Cast().SetComboIndex(0);
     if (IsLandMotionType(motion))
     {
         if (!IsMovingInFly() && !GetMovePosition().IsSet())
@@ -69,13 +69,13 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
             SetMovePosition(ahead.x, ahead.y);
             SetMoving(true);
         }
-        m_reports.MoveReport().SetTimer(kLandingReportDelay);
+        m_moveReport.SetTimer(kLandingReportDelay);
         SetCollisionEnable(0);
         m_fCollisionOffTime = kLandingCollisionOff;
     }
-    m_input.AttackInput().SetChainDeadline(0.0f);
-    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetStage() == 1 && SkillAction().Charge().HasTime() &&
-        !m_skillUse.SkillStart().IsChargeGaugeShown())
+    m_attackInput.SetChainDeadline(0.0f);
+    if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetStage() == 1 && Charge().HasTime() &&
+        !m_skillStart.IsChargeGaugeShown())
         ShowChargeGauge();
     if (m_crossHairValue > 0) SetCrossHairState(0, 0);
     if (motion == eMotion_Stand) SnapToFloor();
@@ -85,15 +85,15 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 // The charge time of the running skill on the cross-hair, once per charge.
 void CMyPlayer::ShowChargeGauge()
 {
-    m_skillUse.SkillStart().MarkChargeGaugeShown();
-    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetSkillKeepTime(SkillAction().Charge().GetTime());
+    m_skillStart.MarkChargeGaugeShown();
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetSkillKeepTime(Charge().GetTime());
 }
 
 // The end of an evade: with evading from the move keys, a remembered evade key dashes in the next think.
 void CMyPlayer::OnEvadeEnd(MotionType motion)
 {
     CPlayer::OnEvadeEnd(motion);
-    if (COptionManager::GetInstance().IsEvadeFromMoveKey()) m_input.EvadeInput().ArmDash();
+    if (COptionManager::GetInstance().IsEvadeFromMoveKey()) m_evadeInput.ArmDash();
 }
 
 // The end of a dash: the dash skill is no longer the current one.
@@ -106,15 +106,15 @@ void CMyPlayer::OnDashEnd(MotionType motion)
 void CMyPlayer::StopMoving()
 {
     // A stop that no direction key holds back is reported like the end of a run.
-    if (IsMoving() && m_input.MoveInput().GetKeyFlags() == 0) m_reports.MoveReport().RaiseStop();
+    if (IsMoving() && m_moveInput.GetKeyFlags() == 0) m_moveReport.RaiseStop();
     CPlayer::StopMoving();
-    m_input.MoveInput().SetSteppingBack(false);
+    m_moveInput.SetSteppingBack(false);
 }
 
 // Outside mazes a change of pose is remembered for the frame.
 void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 {
-    if (pose != Profile().Stance().GetBattlePose() && !CPacketParser::GetInstance().IsInMaze()) m_poseChange.Mark();
+    if (pose != Stance().GetBattlePose() && !CPacketParser::GetInstance().IsInMaze()) m_poseChange.Mark();
     CPlayer::ChangeBattlePose(pose, withMotion);
 }
 
@@ -122,21 +122,19 @@ void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 void CMyPlayer::OnJumpLand(MotionType landing)
 {
     if (landing == eMotion_JumpLand)
-        SetMoveingInFly(m_input.MoveInput().GetMoveKeyMask(*this) != 0 &&
-                                m_byMoveDirType == m_input.MoveInput().GetLandingDirType()
-                            ? 1
-                            : 0);
+        SetMoveingInFly(m_moveInput.GetMoveKeyMask() != 0 && m_byMoveDirType == m_moveInput.GetLandingDirType() ? 1
+                                                                                                                : 0);
     CPlayer::OnJumpLand(landing);
 }
 
 MotionType CMyPlayer::GetNextMotion()
 {
     const MotionType next = CPlayer::GetNextMotion();
-    if (next != eMotion_Stand || m_input.MoveInput().GetMoveKeyMask(*this) == 0) return next;
-    m_input.KeyInput().UpdateMoveDirType(*this, 0);
+    if (next != eMotion_Stand || m_moveInput.GetMoveKeyMask() == 0) return next;
+    m_keyInput.UpdateMoveDirType(0);
     if (m_bUpperBodyBlend != 0 && m_bUpperBodyBlend != kUpperBodyLegsRun) return eMotion_WalkLower;
     if (IsDashing() && m_byMoveDirType == 0) return eMotion_DashLoop;
-    return CharacterMoveMotion::SelectMoveMotion(*this);
+    return MoveMotion().SelectMoveMotion();
 }
 
 void CMyPlayer::SetCrossHairState(int32_t value, int32_t extra)
@@ -151,14 +149,14 @@ void CMyPlayer::SnapToFloor()
     if (CPacketParser::GetInstance().IsInMaze()) return;
     hkvVec3 floor(GetPosition().x, GetPosition().y, GetPosition().z - kFloorSearch);
     if (!GetHeight(floor, kFloorSearch, this, 0)) return;
-    m_reports.GroundReport().PutOnFloor();
+    m_groundReport.PutOnFloor();
     SetPosition_ForLua(floor);
 }
 
 // The ground state goes to the server once it has settled, a new one after the character took it.
 void CMyPlayer::OnChangeGroundState(int32_t groundState)
 {
-    const LocalPlayerGroundReport::Answer answer = m_reports.GroundReport().Settle(groundState, GetPosition().z);
+    const LocalPlayerGroundReport::Answer answer = m_groundReport.Settle(groundState, GetPosition().z);
     if (answer == LocalPlayerGroundReport::Answer::kNothing) return;
     if (answer == LocalPlayerGroundReport::Answer::kChange) CPlayer::OnChangeGroundState(groundState);
     CPacketParser::GetInstance().GetSocket().SendGroundState(*this);

@@ -72,8 +72,8 @@ void StartForcedMove(CMyPlayer& player, const tb_Buff& row, uint32_t casterId)
 {
     const float seconds = static_cast<float>(row.durationMs) * 0.001f;
     const uint16_t effect = row.effectType;
-    if (effect == kLureEffect) player.Locomotion().ForcedMove().SetApproach(player, true, seconds, casterId);
-    if (effect == kWanderEffect) player.Locomotion().ForcedMove().SetWander(player, true, seconds);
+    if (effect == kLureEffect) player.ForcedMove().SetApproach(true, seconds, casterId);
+    if (effect == kWanderEffect) player.ForcedMove().SetWander(true, seconds);
 }
 
 // A buff from the player's company (or from a summon of a companion) says so in the chat, when the player has
@@ -87,7 +87,7 @@ void SendCompanyBuffAutoWord(const CMyPlayer& player, uint32_t casterId)
     {
         const CObjectMng* objects = CObjectMng::GetInstance();
         const auto* summon = objects ? dynamic_cast<const CMonster*>(objects->GetMoverObject(casterId)) : nullptr;
-        const uint32_t owner = summon ? summon->Relations().Summons().GetOwnerID() : kNoObjectID;
+        const uint32_t owner = summon ? summon->Summons().GetOwnerID() : kNoObjectID;
         fromCompany = owner != kNoObjectID && CParty::IsPartyOrForceMember(owner);
     }
     if (fromCompany) COptionManager::GetInstance().SendAutoWordMessage(kBuffAutoWord);
@@ -96,8 +96,8 @@ void SendCompanyBuffAutoWord(const CMyPlayer& player, uint32_t casterId)
 void EndForcedMove(CMyPlayer& player, const tb_Buff& row)
 {
     const uint16_t effect = row.effectType;
-    if (effect == kLureEffect) player.Locomotion().ForcedMove().SetApproach(player, false, 0.0f, 0);
-    if (effect == kWanderEffect) player.Locomotion().ForcedMove().SetWander(player, false, 0.0f);
+    if (effect == kLureEffect) player.ForcedMove().SetApproach(false, 0.0f, 0);
+    if (effect == kWanderEffect) player.ForcedMove().SetWander(false, 0.0f);
 }
 } // namespace
 
@@ -172,7 +172,7 @@ void CMyPlayer::SetComboCount(uint16_t count)
     const auto play = [&](const tb_Combo_Buff& row)
     {
         if (row.f2_3[1] == 0) return;
-        LocalPlayerComboCount::PlayComboEffect(*this);
+        m_comboCount.PlayComboEffect();
         combo->SetGrade(row.f2_3[0]);
     };
     if (top && top->id < count)

@@ -80,7 +80,7 @@ hkvVec3 FlatViewDirection(const CMyPlayer& player)
 // the speed it runs at, which is the character's normal one here).
 void EndSlowMotionCharge(CMyPlayer& player)
 {
-    if (player.Combat().SlowTime().GetSlowMotionCharge() > 0.0f) player.Combat().SlowTime().InitSlowMotion();
+    if (player.SlowTime().GetSlowMotionCharge() > 0.0f) player.SlowTime().InitSlowMotion();
 }
 
 // A maze hears of the jump at once; a district hears of it from the batched sender, once per pending report.
@@ -91,7 +91,7 @@ void ReportJump(CMyPlayer& player, uint8_t moving)
         CPacketParser::ClientSocket().SendJump(player, moving, 0);
         return;
     }
-    player.Reports().MoveReport().RaiseJump(moving);
+    player.MoveReport().RaiseJump(moving);
 }
 } // namespace
 
@@ -109,9 +109,9 @@ hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
 
 void CMyPlayer::ActionJump()
 {
-    if (LocalPlayerAttackInput::IsSkillRequestPending() || m_input.KeyInput().IsTutorialLocked() ||
+    if (LocalPlayerAttackInput::IsSkillRequestPending() || m_keyInput.IsTutorialLocked() ||
         !m_scriptServices.IsTutorialActionAllowed(kTutorialJump) || IsDashJumpMotionType(m_sMotion) ||
-        m_input.AttackInput().IsJumpAttackBlocked() || SocialItem().HasKind())
+        m_attackInput.IsJumpAttackBlocked() || SocialItem().HasKind())
         return;
     if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
         return;
@@ -131,9 +131,9 @@ void CMyPlayer::ActionJump()
         return;
     }
     if (!IsCanJump()) return;
-    m_input.KeyInput().UpdateMoveDirType(*this, 0);
-    m_input.MoveInput().SetLandingDirType(m_byMoveDirType);
-    if (const uint8_t mask = m_input.MoveInput().GetMoveKeyMask(*this); mask != 0 && !IsDashing())
+    m_keyInput.UpdateMoveDirType(0);
+    m_moveInput.SetLandingDirType(m_byMoveDirType);
+    if (const uint8_t mask = m_moveInput.GetMoveKeyMask(); mask != 0 && !IsDashing())
     {
         const hkvVec3 view = FlatViewDirection(*this);
         const float speed = GetMoveSpeed();
@@ -144,9 +144,9 @@ void CMyPlayer::ActionJump()
         if (mask & LocalPlayerMoveInput::kKeyRight) sum += TurnedAboutUp(view, -90.0f) * speed;
         if (sum.x != 0.0f || sum.y != 0.0f) SetYaw(GetYawFromVector(sum));
     }
-    m_input.AttackInput().SetComboStep(0);
+    m_attackInput.SetComboStep(0);
     EndSlowMotionCharge(*this);
-    const uint8_t moving = m_input.MoveInput().GetMoveKeyMask(*this) != 0 ? 1 : 0;
+    const uint8_t moving = m_moveInput.GetMoveKeyMask() != 0 ? 1 : 0;
     JumpStart(moving);
     ReportJump(*this, moving);
     ResetClicks();
@@ -156,11 +156,11 @@ void CMyPlayer::ActionJump()
 // moves, binding states, death and skill holds.
 bool CMyPlayer::CanAirAction() const
 {
-    if (!m_input.MoveInput().HasInputState(LocalPlayerMoveInput::kInputStateAirAction) ||
+    if (!m_moveInput.HasInputState(LocalPlayerMoveInput::kInputStateAirAction) ||
         !CPacketParser::GetInstance().IsInMaze() || !IsFlying() || IsKnockDown())
         return false;
-    if (Locomotion().Jump().GetVelocity() > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
-        (CurrentAction().GetCurAction() && SkillAction().ActionTriggers().IsHolding()))
+    if (Jump().GetVelocity() > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
+        (CurrentAction().GetCurAction() && ActionTriggers().IsHolding()))
         return false;
     return !g_Process.IsCutSceneUserLocked();
 }
@@ -168,16 +168,16 @@ bool CMyPlayer::CanAirAction() const
 bool CMyPlayer::IsCanEvade() const
 {
     if (!CPacketParser::GetInstance().IsInMaze() || LocalPlayerAttackInput::IsSkillRequestPending() ||
-        m_input.KeyInput().IsTutorialLocked() || !m_scriptServices.IsTutorialActionAllowed(kTutorialEvade))
+        m_keyInput.IsTutorialLocked() || !m_scriptServices.IsTutorialActionAllowed(kTutorialEvade))
         return false;
-    return !m_input.EvadeInput().BlocksAt(FrameClock::GameTime());
+    return !m_evadeInput.BlocksAt(FrameClock::GameTime());
 }
 
 bool CMyPlayer::ActionEvade(uint8_t direction)
 {
     if (!IsCanEvade()) return false;
-    m_input.EvadeInput().SetMark(0.0f);
-    if (!Profile().Stance().GetBattlePose() || !CanStartEvadeSkill()) return false;
+    m_evadeInput.SetMark(0.0f);
+    if (!Stance().GetBattlePose() || !CanStartEvadeSkill()) return false;
     CMySkillList& skills = CMySkillList::GetInstance();
     uint8_t kind = LocalPlayerAttackInput::kActionKindEvade;
     uint8_t speedCode = kSpeedCodeEvade;
@@ -193,15 +193,14 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     }
     else if (IsFlying())
     {
-        m_input.AttackInput().ActionAttack(
-            *this, COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade), 1, 0);
+        m_attackInput.ActionAttack(COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade), 1, 0);
         return true;
     }
-    const uint32_t skillId = m_input.AttackInput().GetClassActionSkillId(
-        *this, kind, kind == LocalPlayerAttackInput::kActionKindEvade && IsFlying(), 0);
+    const uint32_t skillId =
+        m_attackInput.GetClassActionSkillId(kind, kind == LocalPlayerAttackInput::kActionKindEvade && IsFlying(), 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (skills.GetActionGrade(kind) == 0 || !row || skills.CheckUseSkill(*this, *row, true, true) != 0) return false;
-    m_input.AttackInput().UpdateFacing(*this, 1, nullptr, 0);
+    m_attackInput.UpdateFacing(1, nullptr, 0);
     CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
     const auto code = static_cast<uint8_t>(direction + speedCode);
     if (kind == LocalPlayerAttackInput::kActionKindRecovery)
@@ -209,21 +208,21 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     else
         StartEvade(code, kind == LocalPlayerAttackInput::kActionKindCounterEvade);
     CurrentAction().SetCurAction(row);
-    m_input.AttackInput().SetComboStep(0);
-    m_input.EvadeInput().SetStartPosition(GetPosition());
-    if (Surroundings().Interaction().IsRunning()) CancelInteraction();
+    m_attackInput.SetComboStep(0);
+    m_evadeInput.SetStartPosition(GetPosition());
+    if (Interaction().IsRunning()) CancelInteraction();
     skills.StartSkillCoolTime(row, 0);
     m_sKnockDownPhase = kEvading;
     m_fDownTime = 0.0f;
     hkvVec3 target = GetPosition();
-    const uint8_t mask = m_input.MoveInput().GetMoveKeyMask(*this);
+    const uint8_t mask = m_moveInput.GetMoveKeyMask();
     const hkvVec3 view = FlatViewDirection(*this);
     if (mask & LocalPlayerMoveInput::kKeyUp) target += view * kKeyTargetDistance;
     if (mask & LocalPlayerMoveInput::kKeyDown) target -= view * kKeyTargetDistance;
     if (mask & LocalPlayerMoveInput::kKeyLeft) target += TurnedAboutUp(view, 90.0f) * kKeyTargetDistance;
     if (mask & LocalPlayerMoveInput::kKeyRight) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
     if (mask != 0) SetDirectionTo(target);
-    SetYaw(Locomotion().Turn().GetDestYaw());
+    SetYaw(Turn().GetDestYaw());
     CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, code, 0, 0);
     ResetClicks();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(true);
@@ -238,20 +237,19 @@ void CMyPlayer::ActionDash(int32_t keyCode)
         (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
         !IsCanJump())
         return;
-    const uint32_t skillId =
-        m_input.AttackInput().GetClassActionSkillId(*this, LocalPlayerAttackInput::kActionKindDash, false, 0);
+    const uint32_t skillId = m_attackInput.GetClassActionSkillId(LocalPlayerAttackInput::kActionKindDash, false, 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || skills.CheckUseSkill(*this, *row, true, false) != 0) return;
-    if (Surroundings().Interaction().IsRunning()) CancelInteraction();
+    if (Interaction().IsRunning()) CancelInteraction();
     const hkvVec3 toTarget = GetMoveKeyTarget(keyCode) - GetPosition();
     if (toTarget.x != 0.0f || toTarget.y != 0.0f)
     {
-        Locomotion().Turn().SetDestYaw(GetYawFromVector(hkvVec3(toTarget.x, toTarget.y, 0.0f)));
-        SetYaw(Locomotion().Turn().GetDestYaw());
+        Turn().SetDestYaw(GetYawFromVector(hkvVec3(toTarget.x, toTarget.y, 0.0f)));
+        SetYaw(Turn().GetDestYaw());
     }
     CurrentAction().SetCurAction(row);
-    m_input.AttackInput().SetComboStep(0);
-    m_input.EvadeInput().SetDashKey(keyCode);
+    m_attackInput.SetComboStep(0);
+    m_evadeInput.SetDashKey(keyCode);
     CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);
     EndSlowMotionCharge(*this);
     StartDash();
@@ -260,7 +258,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     if (CPacketParser::GetInstance().IsInMaze())
         CPacketParser::ClientSocket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);
     else
-        m_reports.MoveReport().ChangePendingStartSpeed(kSpeedCodeDash);
+        m_moveReport.ChangePendingStartSpeed(kSpeedCodeDash);
     ResetClicks();
 }
 
@@ -299,6 +297,6 @@ void CMyPlayer::ResetCameraBehind(float yaw)
     float behind = yaw + 180.0f;
     if (behind > 180.0f) behind -= 360.0f;
     lookAt->SetYaw(behind);
-    m_input.MoveInput().RequestTurn();
-    m_input.AttackInput().UpdateFacing(*this, 0, nullptr, 0);
+    m_moveInput.RequestTurn();
+    m_attackInput.UpdateFacing(0, nullptr, 0);
 }

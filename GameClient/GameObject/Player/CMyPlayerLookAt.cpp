@@ -39,26 +39,23 @@ bool FollowsCamera(const CMyPlayer& player)
 
 void FaceCamera(CMyPlayer& player)
 {
-    player.Input().MoveInput().RequestTurn();
-    player.Input().AttackInput().UpdateFacing(player, 0, nullptr, 0);
-    if (player.Locomotion().Turn().GetDestYaw() != player.GetYaw())
-        player.SetYaw(player.Locomotion().Turn().GetDestYaw() - kCameraFacingOffset);
+    player.MoveInput().RequestTurn();
+    player.AttackInput().UpdateFacing(0, nullptr, 0);
+    if (player.Turn().GetDestYaw() != player.GetYaw()) player.SetYaw(player.Turn().GetDestYaw() - kCameraFacingOffset);
 }
 
 bool IsFacingHeld(const CMyPlayer& player)
 {
     return (player.CurrentAction().GetCurAction() &&
-            (player.SkillAction().Divergence().GetActionFlags(player.CurrentAction().GetCurAction()) &
-             kFacingHeldFlag)) ||
-           player.IsStatus(OBJ_STATUS_EVADE) || !player.Relations().Grab().IsAttachFree() ||
-           IsDashJumpMotionType(player.m_sMotion);
+            (player.Divergence().GetActionFlags(player.CurrentAction().GetCurAction()) & kFacingHeldFlag)) ||
+           player.IsStatus(OBJ_STATUS_EVADE) || !player.Grab().IsAttachFree() || IsDashJumpMotionType(player.m_sMotion);
 }
 } // namespace
 
 void CMyPlayer::UpdateTurn(float dt)
 {
     // A hold that an action trigger set ends with the trigger, not with the action.
-    SkillAction().ActionTriggers().UpdateTriggerHold(m_fAnimTime);
+    ActionTriggers().UpdateTriggerHold(m_fAnimTime);
     if (GameWorldManager::GetInstance().IsLoading()) return;
     if (IsFacingHeld(*this))
     {
@@ -72,8 +69,8 @@ void CMyPlayer::UpdateTurn(float dt)
         else
         {
             CPlayer::UpdateTurn(dt);
-            Locomotion().Turn().SetDestPitch(0.0f);
+            Turn().SetDestPitch(0.0f);
         }
     }
-    m_input.MoveInput().BlendAimPitch(*this, dt);
+    m_moveInput.BlendAimPitch(dt);
 }

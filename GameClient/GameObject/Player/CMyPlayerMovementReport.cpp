@@ -55,19 +55,19 @@ bool IsReportGrouped()
 
 void CMyPlayer::ForceSendMovePacket()
 {
-    m_reports.MoveReport().Open();
+    m_moveReport.Open();
     CheckSendMovePacket(1);
 }
 
 void CMyPlayer::CheckSendMovePacket(int32_t force)
 {
     // A ridden monster the player steers reports for both.
-    if (const CMonster* mount = GetRideMonster(); mount && mount->Profile().Identity().IsLocalControl() != 0)
+    if (const CMonster* mount = GetRideMonster(); mount && mount->Identity().IsLocalControl() != 0)
     {
-        m_reports.RideReport().CheckSendRideMovePacket(*this, force);
+        m_rideReport.CheckSendRideMovePacket(force);
         return;
     }
-    if (!Relations().Grab().IsAttachFree() || GetPublicTransportPath() || !m_reports.MoveReport().IsAllowed()) return;
+    if (!Grab().IsAttachFree() || GetPublicTransportPath() || !m_moveReport.IsAllowed()) return;
     if (CPacketParser::GetInstance().IsInMaze())
         SendRealTimeMovePacket(force);
     else
@@ -83,7 +83,7 @@ ReportIntervals IntervalsFor(const CMyPlayer& player, bool grouped)
     const MotionType motion = player.m_sMotion;
     gap.direction = gap.heartbeat = motion <= eMotion_Run ? 0.3f : 0.1f;
     const tb_Skill* skill = player.IsStatus(OBJ_STATUS_SKILL) ? player.CurrentAction().GetCurAction() : nullptr;
-    switch (player.Reports().MoveReport().GetMode())
+    switch (player.MoveReport().GetMode())
     {
     case 0:
         gap.direction = gap.heartbeat = 0.1f;
@@ -107,7 +107,7 @@ ReportIntervals IntervalsFor(const CMyPlayer& player, bool grouped)
 
 void CMyPlayer::SendRealTimeMovePacket(int32_t force)
 {
-    LocalPlayerMoveReport& report = m_reports.MoveReport();
+    LocalPlayerMoveReport& report = m_moveReport;
     report.AddTime(FrameClock::FrameTime());
     const int16_t yaw = static_cast<int16_t>(GetOrientationYaw());
     const int16_t pitch = static_cast<int16_t>(GetPitch());
@@ -118,7 +118,7 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
     const bool turned = m_sMotion != eMotion_Stand && report.GetTimer() > gap.direction &&
                         (yaw != report.GetYaw() || pitch != report.GetPitch());
     const bool unchanged =
-        m_input.MoveInput().GetKeyFlags() == report.GetKeyFlags() && !turned && (!report.IsOpen() || IsMoving());
+        m_moveInput.GetKeyFlags() == report.GetKeyFlags() && !turned && (!report.IsOpen() || IsMoving());
     const bool quiet = !overHeartbeat && !forced && (report.GetTimer() <= gap.change || unchanged);
     const tb_Skill* skill = IsStatus(OBJ_STATUS_SKILL) ? CurrentAction().GetCurAction() : nullptr;
     const bool skillOfKind = skill && skill->skillKind != 0;
@@ -127,13 +127,13 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
         const MovePoint target = GetMovePosition();
         if (!report.IsReportedTarget(target.x, target.y) && target.IsSet())
         {
-            report.SentMove(target.x, target.y, GetPosition(), m_input.MoveInput().GetKeyFlags());
+            report.SentMove(target.x, target.y, GetPosition(), m_moveInput.GetKeyFlags());
             CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, GetSpeedCode(*this), 0, 0);
         }
         else if (GetPosition() == report.GetPosition())
         {
             // Pressing against a wall: the own position goes out once as the target, with the stuck flag.
-            report.SentMove(target.x, target.y, hkvVec3(0.0f, 0.0f, 0.0f), m_input.MoveInput().GetKeyFlags());
+            report.SentMove(target.x, target.y, hkvVec3(0.0f, 0.0f, 0.0f), m_moveInput.GetKeyFlags());
             CPacketParser::ClientSocket().SendMove(*this, GetPosition().x, GetPosition().y, GetSpeedCode(*this), 1, 0);
         }
     }
@@ -159,7 +159,7 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
 
 void CMyPlayer::SendBatchedMovePacket()
 {
-    LocalPlayerMoveReport& report = m_reports.MoveReport();
+    LocalPlayerMoveReport& report = m_moveReport;
     const float dt = FrameClock::FrameTime();
     report.AddTime(dt);
     if (report.RunJump(dt)) CPacketParser::ClientSocket().SendJump(*this, report.GetJumpFly(), 0);
@@ -183,7 +183,7 @@ void CMyPlayer::SendBatchedMovePacket()
         report.HoldStop();
         const MovePoint target = GetMovePosition();
         if (!target.IsSet()) return;
-        report.FollowMove(target.x, target.y, m_input.MoveInput().GetKeyFlags());
+        report.FollowMove(target.x, target.y, m_moveInput.GetKeyFlags());
         if (!IsDashJumpMotionType(m_sMotion)) report.RaiseStart(GetPosition(), GetSpeedCode(*this));
     }
     // A run shorter than the delay stops before its start went out: its stop still follows 0.7 s after it.

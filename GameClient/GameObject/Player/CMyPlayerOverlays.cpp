@@ -50,8 +50,8 @@ void CMyPlayer::DebugDrawMovePath()
                          "%d(%d)(%.1f), Speed:%.0f AttackIdx:%d(%d) Input:%x",
                          GetObjectId(), p.x * 0.01f, p.y * 0.01f, p.z * 0.01f, GetOrientationYaw(), m_sMotion,
                          GetDefenseType(), GetStatus(), IsFlying() ? 1 : 0, IsOnGround() ? 1 : 0, fallTime,
-                         GetMoveSpeed(), SkillAction().Cast().GetComboIndex(),
-                         SkillAction().ExtraInput().IsOpen() ? 1 : 0, m_input.InputWindow().GetFlags()));
+                         GetMoveSpeed(), Cast().GetComboIndex(), ExtraInput().IsOpen() ? 1 : 0,
+                         m_inputWindow.GetFlags()));
     if (const CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [id, player] : objects->GetPlayers())
         {

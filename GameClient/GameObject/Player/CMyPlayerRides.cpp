@@ -56,7 +56,7 @@ void CMyPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t
     if (CMonster* mount = GetRideMonster())
     {
         if (camera) camera->SetFollowTarget(mount, GetClassId(), false);
-        mount->Profile().Identity().SetLocalControl(1);
+        mount->Identity().SetLocalControl(1);
         return;
     }
     if (camera) camera->SetFollowTarget(this, GetClassId(), false);

@@ -108,7 +108,7 @@ bool WarpAhead(CMyPlayer& player, float angle, float distance)
         return false;
     }
     // The warp leaves the body at rest: the vertical curve starts again from nothing.
-    player.Locomotion().Jump().Rise(0.0f, 0.0f);
+    player.Jump().Rise(0.0f, 0.0f);
     player.SetPosition_ForLua(ground);
     if (!CGeneral::IsTestClient()) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB69(ground);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
@@ -124,8 +124,8 @@ bool WarpAhead(CMyPlayer& player, float angle, float distance)
 // The skill's cross-hair look and the steps of a charge skill's gauge (empty without steps).
 void ShowSkillOnHud(const CMyPlayer& player, HeadUpDisplay_cl& hud, const tb_Skill& skill)
 {
-    hud.SetCrossHairTypeOverride(player.SkillAction().Divergence().GetActionSubType(&skill));
-    if (IsChargeActionType(player.SkillAction().Divergence().GetActionType(&skill)))
+    hud.SetCrossHairTypeOverride(player.Divergence().GetActionSubType(&skill));
+    if (IsChargeActionType(player.Divergence().GetActionType(&skill)))
     {
         const bool stepped = skill.chargeStepCount > 0;
         hud.SetMaxSkillCharge(stepped ? skill.chargeStepCount : 0);
@@ -141,7 +141,7 @@ void StopSkillCameraShake(CMyPlayer& player, const tb_Skill& skill)
     if (!shake) return;
     for (uint8_t stage = 0; stage < skill.animationNames.size(); ++stage)
     {
-        const std::string name = player.SkillAction().Cast().GetAttackAnimName(player, skill, stage);
+        const std::string name = player.Cast().GetAttackAnimName(skill, stage);
         if (name.empty()) continue;
         const int32_t key = player.GetAnimIndex(name);
         if (key == VAnimationEntity_cl::kNoAnimation || key != player.GetCurrentAnimKey()) continue;
@@ -158,7 +158,7 @@ void RollLinkSkill(CMyPlayer& player, const tb_Skill& ended)
     if (ended.linkSkillValue == 0) return;
     const int32_t roll = OS::Rand() % 100;
     const bool chanceHit = roll <= static_cast<int32_t>(ended.linkChance) - 1;
-    if (const uint32_t target = player.SkillUse().SkillLink().Roll(ended.linkSkillValue, ended.id, chanceHit);
+    if (const uint32_t target = player.SkillLink().Roll(ended.linkSkillValue, ended.id, chanceHit);
         target != kNoObjectID)
         player.SetTargetID(target);
 }
@@ -166,7 +166,7 @@ void RollLinkSkill(CMyPlayer& player, const tb_Skill& ended)
 // The camera and the pointer return to the player's hand as they were before the aim.
 void RestoreAimedSkill(CMyPlayer& player)
 {
-    LocalPlayerSkillStart& skillStart = player.SkillUse().SkillStart();
+    LocalPlayerSkillStart& skillStart = player.SkillStart();
     if (!skillStart.IsAiming()) return;
     skillStart.EndAim();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
@@ -188,7 +188,7 @@ void RestoreAimedSkill(CMyPlayer& player)
 // the cross-hair make way for it.
 void StartAimedSkill(CMyPlayer& player)
 {
-    LocalPlayerSkillStart& skillStart = player.SkillUse().SkillStart();
+    LocalPlayerSkillStart& skillStart = player.SkillStart();
     skillStart.StartAim(CGeneral::GetMouseSensitivity());
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {
@@ -226,8 +226,7 @@ void EndSkillPresentation(CMyPlayer& player)
 // A skill that carried the player more than 10 units away from where it started is reported at once.
 void ReportSkillMovement(CMyPlayer& player)
 {
-    if ((player.GetPosition() - player.SkillUse().SkillStart().GetPosition()).getLengthSquared() >
-        kSkillMoveReportSquared)
+    if ((player.GetPosition() - player.SkillStart().GetPosition()).getLengthSquared() > kSkillMoveReportSquared)
         player.ForceSendMovePacket();
 }
 } // namespace
@@ -242,17 +241,16 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     }
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return nullptr;
     if (!GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))) return nullptr;
-    SkillAction().Cast().SetComboIndex(0);
-    m_input.KeyInput().UpdateMoveDirType(*this, 1);
+    Cast().SetComboIndex(0);
+    m_keyInput.UpdateMoveDirType(1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = CurrentAction().GetCurAction() ? CurrentAction().GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
-    m_skillUse.SkillStart().Start(GetPosition(), CurrentLookAtDistance());
-    if (skill && SkillAction().Divergence().GetActionType(skill) == CharacterAction::kActionTypeAimed &&
-        !m_skillUse.SkillStart().IsAiming())
+    m_skillStart.Start(GetPosition(), CurrentLookAtDistance());
+    if (skill && Divergence().GetActionType(skill) == CharacterAction::kActionTypeAimed && !m_skillStart.IsAiming())
         StartAimedSkill(*this);
-    else if (skill && SkillAction().Divergence().GetActionType(skill) != CharacterAction::kActionTypeAimed)
-        HoldSkillCamera(SkillAction().Divergence().GetActionFlags(skill));
+    else if (skill && Divergence().GetActionType(skill) != CharacterAction::kActionTypeAimed)
+        HoldSkillCamera(Divergence().GetActionFlags(skill));
     return started;
 }
 
@@ -277,13 +275,13 @@ void CMyPlayer::StartOwnCameraShake(const tagACTION_BUFFER& entry)
 void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = CurrentAction().GetCurAction();
-    if (ended) ReleaseSkillCamera(SkillAction().Divergence().GetActionFlags(ended));
+    if (ended) ReleaseSkillCamera(Divergence().GetActionFlags(ended));
     if (ended) StopSkillCameraShake(*this, *ended);
     EndSkillPresentation(*this);
     ReportSkillMovement(*this);
     CPlayer::EndSkillAction();
     if (ended) ClearMarkedTargets(*ended);
-    m_input.AttackInput().SetHeldSkillKey(0);
+    m_attackInput.SetHeldSkillKey(0);
     if (ended) RollLinkSkill(*this, *ended);
 }
 
@@ -291,33 +289,33 @@ void CMyPlayer::CancelSkillAction()
 {
     if (!CurrentAction().GetCurAction()) return;
     const tb_Skill& cancelled = *CurrentAction().GetCurAction();
-    ReleaseSkillCamera(SkillAction().Divergence().GetActionFlags(&cancelled));
+    ReleaseSkillCamera(Divergence().GetActionFlags(&cancelled));
     StopSkillCameraShake(*this, cancelled);
     EndSkillPresentation(*this);
     ReportSkillMovement(*this);
     CPlayer::EndSkillAction();
     ClearMarkedTargets(cancelled);
-    m_input.AttackInput().SetHeldSkillKey(0);
-    m_skillUse.SkillLink().ForgetTarget();
+    m_attackInput.SetHeldSkillKey(0);
+    m_skillLink.ForgetTarget();
     ClearMotion();
-    Relations().Summons().FadeOutSummons(*this, true);
+    Summons().FadeOutSummons(true);
 }
 
 void CMyPlayer::EndSkillCharge(int32_t flag)
 {
-    SkillAction().Charge().SetCharging(*this, 0);
+    Charge().SetCharging(0);
     if (flag == 0)
         CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ResetSkillCharge();
-    m_input.AttackInput().SetHeldSkillKey(0);
+    m_attackInput.SetHeldSkillKey(0);
 }
 
 // A cast step of a skill charged in steps moves the HUD's charge gauge on to the new step and its time.
 void CMyPlayer::NextCastStep()
 {
-    const uint8_t step = SkillAction().Cast().GetComboIndex();
+    const uint8_t step = Cast().GetComboIndex();
     CPlayer::NextCastStep();
-    const uint8_t next = SkillAction().Cast().GetComboIndex();
+    const uint8_t next = Cast().GetComboIndex();
     if (!CurrentAction().GetCurAction() || CurrentAction().GetCurAction()->chargeStepCount == 0 || next == step) return;
     const size_t index = std::min<size_t>(next, CurrentAction().GetCurAction()->chargeStepTimes.size() - 1);
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
@@ -333,12 +331,12 @@ void CMyPlayer::ApplyOwnSkillMove(const tagACTION_BUFFER& entry)
     // Online the server moves the player for every kind but the warp.
     if (!offline && kind != kOwnMoveWarp) return;
     if (kind == kOwnMoveToTarget || kind == kOwnMoveToTargetInRange)
-        CharacterMovement::ComputeSkillMovePosition(*this, trigger->m_fValueA[0], trigger->m_fValueA[1],
-                                                    trigger->m_fValueA[2], kind == kOwnMoveToTargetInRange);
+        Movement().ComputeSkillMovePosition(trigger->m_fValueA[0], trigger->m_fValueA[1], trigger->m_fValueA[2],
+                                            kind == kOwnMoveToTargetInRange);
     else if (kind == kOwnMoveWarp)
         WarpAhead(*this, trigger->m_fValueD[0], trigger->m_fValueA[2]);
     else
-        CharacterMovement::ApplySkillMove(*this, trigger);
+        Movement().ApplySkillMove(trigger);
 }
 
 // The local player's special control modes end when a cut-scene takes the screen: the aim mode hands the camera

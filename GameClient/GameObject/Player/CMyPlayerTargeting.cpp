@@ -90,26 +90,24 @@ void PlaceTargetPointMarker(VSmartPtr<VisParticleEffect_cl>& marker, bool aiming
 // count is reached, and then tells the server the marked ids.
 void CMyPlayer::StartTargetMarking(const tb_Skill& skill)
 {
-    m_targeting.Marking().Start(static_cast<float>(skill.holdTime) * 0.001f, skill.maxTarget, skill.minRange,
-                                skill.maxRange);
-    if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->ShowSkillGage(m_targeting.Marking().GetTimeLeft());
+    m_marking.Start(static_cast<float>(skill.holdTime) * 0.001f, skill.maxTarget, skill.minRange, skill.maxRange);
+    if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->ShowSkillGage(m_marking.GetTimeLeft());
 }
 
 void CMyPlayer::UpdateTargetMarking(float dt)
 {
-    if (!m_targeting.Marking().IsRunning()) return;
-    if (m_targeting.Marking().Run(dt))
+    if (!m_marking.IsRunning()) return;
+    if (m_marking.Run(dt))
     {
         FinishTargetMarking();
         return;
     }
-    if (!m_targeting.Marking().IsFull())
+    if (!m_marking.IsFull())
     {
         CMoverEx* target = MoverUnderScreenCenter();
-        if (target && IsEnemy(target) &&
-            m_targeting.Marking().Mark(target->GetID(), GetDistanceTo(target->GetPosition())))
-            target->Presentation().TargetMarks().SetMultiTargetMarker(true);
-        if (!m_targeting.Marking().IsFull()) return;
+        if (target && IsEnemy(target) && m_marking.Mark(target->GetID(), GetDistanceTo(target->GetPosition())))
+            target->TargetMarks().SetMultiTargetMarker(true);
+        if (!m_marking.IsFull()) return;
     }
     if (CurrentAction().GetStage() == 2) FinishTargetMarking();
 }
@@ -117,15 +115,15 @@ void CMyPlayer::UpdateTargetMarking(float dt)
 void CMyPlayer::FinishTargetMarking()
 {
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
-    m_targeting.Marking().Stop();
-    if (m_targeting.Marking().GetMarked().empty())
+    m_marking.Stop();
+    if (m_marking.GetMarked().empty())
         CurrentAction().SetStage(1);
     else
-        SkillAction().Charge().SetHeld(1);
+        Charge().SetHeld(1);
     ClearMotion();
     std::vector<int32_t> ids;
-    ids.reserve(m_targeting.Marking().GetMarked().size());
-    for (const uint32_t id : m_targeting.Marking().GetMarked())
+    ids.reserve(m_marking.GetMarked().size());
+    for (const uint32_t id : m_marking.GetMarked())
         ids.push_back(static_cast<int32_t>(id));
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB54(ids);
 }
@@ -135,12 +133,11 @@ void CMyPlayer::FinishTargetMarking()
 // starts from an empty list.
 void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
 {
-    if (SkillAction().Divergence().GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
+    if (Divergence().GetActionType(&ended) != LocalPlayerMarking::kMarkingActionType) return;
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
-    for (const uint32_t id : m_targeting.Marking().GetMarked())
-        if (CMoverEx* marked = CObjectMng::FindMover(id))
-            marked->Presentation().TargetMarks().SetMultiTargetMarker(false);
-    m_targeting.Marking().Clear();
+    for (const uint32_t id : m_marking.GetMarked())
+        if (CMoverEx* marked = CObjectMng::FindMover(id)) marked->TargetMarks().SetMultiTargetMarker(false);
+    m_marking.Clear();
 }
 
 // The ground point of an aimed skill: its marker effect follows the ground under the aim while the skill
@@ -152,9 +149,9 @@ void CMyPlayer::UpdateSkillTargetPoint()
     const bool aiming = CurrentAction().GetCurAction() &&
                         CurrentAction().GetCurAction()->actionType == CharacterAction::kActionTypeAimed &&
                         CurrentAction().IsHoldOrRelease();
-    PlaceTargetPointMarker(m_targeting.SkillTargetPoint().Marker(), aiming);
+    PlaceTargetPointMarker(m_skillTargetPoint.Marker(), aiming);
     const int32_t aimed = CheckAimTarget() ? 1 : 0;
-    if (!m_targeting.AimCheck().ChangeCrossHair(aimed)) return;
+    if (!m_aimCheck.ChangeCrossHair(aimed)) return;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairType(aimed ? kCrossHairOnTarget : 0);
 }
 
@@ -163,16 +160,16 @@ void CMyPlayer::UpdateSkillTargetPoint()
 bool CMyPlayer::CheckAimTarget()
 {
     const float now = Vision::GetTimer()->GetTime();
-    if (m_targeting.AimCheck().IsAnswerFresh(now)) return m_targeting.AimCheck().GetAnswer();
-    m_targeting.AimCheck().Begin(now);
+    if (m_aimCheck.IsAnswerFresh(now)) return m_aimCheck.GetAnswer();
+    m_aimCheck.Begin(now);
     const tb_Skill* row = CurrentAction().GetCurAction();
     if (!row)
     {
         const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
-        uint8_t step = m_input.AttackInput().GetComboStep();
-        uint8_t kind = m_input.AttackInput().GetAttackKind(*this, key);
-        const uint32_t skillId = m_input.AttackInput().GetNextAttackSkillId(
-            *this, key, step, kind, m_input.AttackInput().IsAirAttackVariant(*this, kind));
+        uint8_t step = m_attackInput.GetComboStep();
+        uint8_t kind = m_attackInput.GetAttackKind(key);
+        const uint32_t skillId =
+            m_attackInput.GetNextAttackSkillId(key, step, kind, m_attackInput.IsAirAttackVariant(kind));
         row = skillId != 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     }
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
@@ -190,6 +187,6 @@ bool CMyPlayer::CheckAimTarget()
         aimed = monster && IsAimableMonster(*monster) &&
                 CharacterActionArea::IsWithinRange2D(reachFrom, farDistance - nearDistance, monster);
     }
-    m_targeting.AimCheck().SetAnswer(aimed);
+    m_aimCheck.SetAnswer(aimed);
     return aimed;
 }

@@ -55,17 +55,17 @@ void ReleaseDeadTargetInMaze(CMyPlayer& player)
 // An evade that ended while its direction key is still held goes on as a dash.
 void DashAfterEvade(CMyPlayer& player)
 {
-    if (!player.Input().EvadeInput().IsDashArmed()) return;
+    if (!player.EvadeInput().IsDashArmed()) return;
     const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    const int32_t key = player.Input().EvadeInput().GetKey();
+    const int32_t key = player.EvadeInput().GetKey();
     if (key != 0 && buffer && buffer->IsKeyHeld(key)) player.ActionDash(key);
-    player.Input().EvadeInput().Forget();
+    player.EvadeInput().Forget();
 }
 
 void StartQueuedSkill(CMyPlayer& player)
 {
-    if (const int32_t skillId = player.Input().AttackInput().TakeQueuedSkill(); skillId > 0)
-        player.SkillUse().SkillStart().StartSkill(player, skillId, 0, -1);
+    if (const int32_t skillId = player.AttackInput().TakeQueuedSkill(); skillId > 0)
+        player.SkillStart().StartSkill(skillId, 0, -1);
 }
 
 // A player that left the ground more than 0.6 s ago and is more than 100 units above the ground below starts
@@ -85,9 +85,9 @@ void DetectFall(CMyPlayer& player)
     const bool airborne = height > kAirborneHeight;
     const MotionType motion = player.m_sMotion;
     if (falling && airborne && !player.IsKnockDown() && motion != eMotion_Evade && motion != eMotion_JumpAirHit &&
-        !IsAirMotionType(motion) && player.Relations().Grab().IsAttachFree())
+        !IsAirMotionType(motion) && player.Grab().IsAttachFree())
     {
-        player.Locomotion().Jump().StartVerticalMove(0.0f, 0, player.IsFlying());
+        player.Jump().StartVerticalMove(0.0f, 0, player.IsFlying());
         watch.EndFallClock();
         player.ChangeMotion(eMotion_JumpLoop, 1, 1);
         CPacketParser::GetInstance().GetSocket().SendJump(player, player.IsMovingInFly() ? 1 : 0, 1);
@@ -98,9 +98,9 @@ void DetectFall(CMyPlayer& player)
 
 void DestroyZombies(CMyPlayer& player)
 {
-    if (player.Targeting().OutOfView().ZombieList().empty()) return;
+    if (player.OutOfView().ZombieList().empty()) return;
     CObjectMng* objects = CObjectMng::GetInstance();
-    const std::vector<uint32_t> ids = player.Targeting().OutOfView().TakeZombies();
+    const std::vector<uint32_t> ids = player.OutOfView().TakeZombies();
     if (!objects) return;
     for (uint32_t id : ids)
     {
@@ -120,10 +120,10 @@ void CMyPlayer::PreThinkFunction()
         listener->SetPosition(GetPosition());
         listener->SetOrientation(MainCameraYaw() + 90.0f, 0.0f, 0.0f);
     }
-    m_capture.StepAnimationCapture(*this);
+    m_capture.StepAnimationCapture();
     if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&
         FurnitureUse().GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
-        m_input.MoveInput().MoveKeyCheck(*this);
+        m_moveInput.MoveKeyCheck();
     // A player held by the lock goes back to its place; one that moved and left the ground starts its fall clock.
     if (m_positionWatch.WatchPosition(GetPosition(), IsPhysicsControlStanding(), FrameClock::GameTime()))
     {
@@ -132,7 +132,7 @@ void CMyPlayer::PreThinkFunction()
     }
     if (m_positionWatch.IsPositionLocked() && GetOrientationYaw() != m_positionWatch.GetLockedYaw())
         SetOrientationYaw(m_positionWatch.GetLockedYaw());
-    m_markerPlates.StepNearbyTargetMarkers(*this, FrameClock::FrameTime());
+    m_markerPlates.StepNearbyTargetMarkers(FrameClock::FrameTime());
     LocalPlayerNearby::ReportReadyPollens();
     DetectFall(*this);
     CPlayer::PreThinkFunction();
@@ -144,20 +144,20 @@ void CMyPlayer::ThinkFunction()
         !GameWorldManager::GetInstance().IsSceneLoaded())
         return;
     const float dt = FrameClock::FrameTime();
-    m_input.MoveInput().ClearTurnRequest();
-    if (m_reports.MoveReport().IsAllowancePending() && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
-        m_reports.MoveReport().TakePendingAllowance();
+    m_moveInput.ClearTurnRequest();
+    if (m_moveReport.IsAllowancePending() && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
+        m_moveReport.TakePendingAllowance();
     RunTimers(dt);
     DashAfterEvade(*this);
     if (m_status.Fp().IsChanged()) UpdateFPGauge();
     const bool loading = GameWorldManager::GetInstance().IsLoading();
-    LocalPlayerWorldInteractions::CheckFurnitureRelease(*this);
+    WorldInteractions().CheckFurnitureRelease();
     CPlayer::ThinkFunction();
     m_positionWatch.Remember(GetPosition(), GetOrientationYaw());
-    m_targeting.LockOn().UpdateLockOn(*this);
-    m_targeting.LockOn().UpdateCameraFollow(*this, dt);
+    m_lockOn.UpdateLockOn();
+    m_lockOn.UpdateCameraFollow(dt);
     CMySkillList::GetInstance().Update(dt);
-    m_skillUse.SkillStart().UpdateSkillNaviTime(dt);
+    m_skillStart.UpdateSkillNaviTime(dt);
     StartQueuedSkill(*this);
     if (!CheckMoveTick(1) && IsMoveMotionType(m_sMotion))
     {
@@ -167,16 +167,16 @@ void CMyPlayer::ThinkFunction()
     if (!loading)
     {
         CheckSendMovePacket(0);
-        m_alphaObjects.UpdateAlphaObjects(*this);
+        m_alphaObjects.UpdateAlphaObjects();
     }
     UpdateTargetMarking(dt);
-    m_input.KeyInput().CheckPreAttackKey(*this);
-    m_input.KeyInput().CheckLinkedAttackInput(*this);
-    m_input.KeyInput().UpdateHoldAttack(*this);
+    m_keyInput.CheckPreAttackKey();
+    m_keyInput.CheckLinkedAttackInput();
+    m_keyInput.UpdateHoldAttack();
     ReleaseDeadTargetInMaze(*this);
     UpdateSkillTargetPoint();
     if (m_cameraOffset.RunDown(dt)) m_cameraOffset.EndCameraOffset();
-    if (!m_targeting.Overlap().PushOutOfOverlap(*this, dt)) return;
+    if (!m_overlap.PushOutOfOverlap(dt)) return;
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies(*this);
     if (m_developerDisplays.GetRevision()) DrawServerInfoOverlay();

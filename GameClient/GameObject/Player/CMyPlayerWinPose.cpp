@@ -61,7 +61,7 @@ int32_t CMyPlayer::StartWinPose()
     if (!GetHeight(ground, kGroundSearchHeight, nullptr, 0)) return 0;
     SetPosition_ForLua(ground);
     ResetMotionDelta();
-    m_input.InputLock().SetEnableInputProcess(0);
+    m_inputLock.SetEnableInputProcess(0);
     // Input stays off across the attempts that fail from here: the scene tries again on a later frame.
     if (IsFlying()) return 0;
     if (!IsBasicMotionType(m_sMotion))
@@ -104,9 +104,9 @@ void CMyPlayer::EndWinPose()
     m_winPose.End();
     if (IsWinPoseMotion(m_sMotion)) ChangeMotion(eMotion_Stand, 1, 1);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(false);
-    m_input.InputLock().SetEnableInputProcess(1);
+    m_inputLock.SetEnableInputProcess(1);
     ShowWorldDecorations(true);
-    Relations().Summons().FadeOutSummons(*this, true);
+    Summons().FadeOutSummons(true);
 }
 
 // A skill's camera flight of its action data, while the skill-direction option is on; an empty name stops the
@@ -124,8 +124,8 @@ void CMyPlayer::PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optio
     }
     if (!optionOn) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    if (!camera || !camera->PlayCameraAnimation(file, GetPosition(), Locomotion().Turn().GetDestYaw(),
-                                                kOwnCameraAnimationSpeed, 0.0f, nullptr, 0))
+    if (!camera || !camera->PlayCameraAnimation(file, GetPosition(), Turn().GetDestYaw(), kOwnCameraAnimationSpeed,
+                                                0.0f, nullptr, 0))
     {
         CDebugLog::GetInstance()->ShowLog(1, "PlayOwnCameraAnimation>> mover(%u) no camera animation (%s)", GetID(),
                                           file);

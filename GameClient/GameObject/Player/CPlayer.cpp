@@ -47,15 +47,14 @@ void CPlayer::ThinkFunction()
 void CPlayer::PreThinkFunction()
 {
     CMoverEx::PreThinkFunction();
-    if (!Relations().Links().IsWeaponAiming()) return;
+    if (!Links().IsWeaponAiming()) return;
     const CEquipItem* equip = GetEquip();
     const CItem* item = equip ? equip->GetEquipItem(CharacterEquipmentModels::kLeftHandSlot) : nullptr;
     auto* weapon = item ? dynamic_cast<CAttachItem*>(item->GetEntity()) : nullptr;
     if (!weapon) return;
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMover* target = objects && Relations().Links().HasLinkedEntity()
-                               ? objects->GetMoverObject(Relations().Links().GetLinkedEntityID())
-                               : nullptr;
+    const CMover* target =
+        objects && Links().HasLinkedEntity() ? objects->GetMoverObject(Links().GetLinkedEntityID()) : nullptr;
     if (target)
         weapon->SetWeaponTarget(target->GetPosition());
     else
@@ -70,7 +69,7 @@ void CPlayer::CheckOutOfViewPresence(float dt)
     if (!me || !m_appearanceApplied) return;
     m_fOutOfViewCheckTime -= dt;
     if (m_fOutOfViewCheckTime > 0.0f) return;
-    if (me->Targeting().OutOfView().IsInOutList(GetID())) me->Targeting().OutOfView().AddToZombieList(GetID());
+    if (me->OutOfView().IsInOutList(GetID())) me->OutOfView().AddToZombieList(GetID());
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
 }
 
@@ -88,7 +87,7 @@ void CPlayer::ResetWorldState()
 {
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
     if (IsStatus(OBJ_STATUS_ATTACK) && CurrentAction().GetCurAction()) EndSkillAction();
-    Relations().Summons().DestroySummons();
+    Summons().DestroySummons();
 }
 
 // The player is placed elsewhere (a warp): a running skill ends.
@@ -100,7 +99,7 @@ void CPlayer::ResetActionState()
 CPlayer::CPlayer()
 {
     SetType(TYPE_OBJ_PLAYER);
-    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindPlayer);
+    Interaction().SetManagerKind(InterActionManager::kKindPlayer);
     // Set on the character base directly: an object that has no id yet has no overhead gauges to refresh.
     Stats().SetMaxHP(kStartHP);
     CMoverEx::SetHP(kStartHP);
@@ -116,7 +115,7 @@ void CPlayer::InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t 
     m_classId = classId;
     // The local player is never among what the mouse can point at: a pick through its own body reaches what
     // stands behind it.
-    if (Profile().Identity().IsLocalControl()) Surroundings().Interaction().SetManagerKind(kNotInteractive);
+    if (Identity().IsLocalControl()) Interaction().SetManagerKind(kNotInteractive);
 }
 
 std::u16string CPlayer::GetNameW() const

@@ -118,18 +118,18 @@ void CPlayer::CheckIdleTime()
     const float now = FrameClock::GameTime();
     if (m_loopMotion.IsActive() && !m_loopMotion.GetSpecialIdle().empty() && m_sMotion != eMotion_Idle)
     {
-        if (!Locomotion().Idle().TakeCheck(now)) return;
-        if (!Locomotion().Idle().IsChosen(OS::Rand() % kIdleChanceRange)) return;
+        if (!Idle().TakeCheck(now)) return;
+        if (!Idle().IsChosen(OS::Rand() % kIdleChanceRange)) return;
         PlayAnimationByName(m_loopMotion.GetSpecialIdle(), 1, 1);
         m_sMotion = eMotion_Idle;
         return;
     }
     if (m_sMotion != eMotion_Stand || GetTargetID() != kNoObjectID) return;
-    if (!Locomotion().Idle().TakeCheck(now)) return;
-    if (!Locomotion().Idle().IsChosen(OS::Rand() % kIdleChanceRange)) return;
+    if (!Idle().TakeCheck(now)) return;
+    if (!Idle().IsChosen(OS::Rand() % kIdleChanceRange)) return;
     const bool first = OS::Rand() % kIdleChanceRange < kIdleVariantSplit;
     const char* name =
-        Profile().Stance().GetBattlePose() ? (first ? "B_Idle_01" : "B_Idle_02") : (first ? "N_Idle_01" : "N_Idle_02");
+        Stance().GetBattlePose() ? (first ? "B_Idle_01" : "B_Idle_02") : (first ? "N_Idle_01" : "N_Idle_02");
     PlayAnimationByName(name, 1, 1);
     m_sMotion = eMotion_Idle;
 }
@@ -182,7 +182,7 @@ void CPlayer::StopLoopMotion()
     if (AdvanceLoopMotion()) return;
     ResetLoopMotionState();
     ChangeMotion(eMotion_Stand, 1, 1);
-    SetOrientation(Locomotion().Turn().GetDestYaw(), 0.0f, 0.0f);
+    SetOrientation(Turn().GetDestYaw(), 0.0f, 0.0f);
 }
 
 void CPlayer::ResetLoopMotionState()

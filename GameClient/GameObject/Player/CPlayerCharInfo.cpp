@@ -73,7 +73,7 @@ CItem LinkedItem(CPlayer& player, uint8_t type, uint32_t itemId)
 void CopyBuffToGroups(const CPlayer& player, const STCharBuffInfo& buff)
 {
     const auto buffId = static_cast<uint16_t>(buff.buffId);
-    if (!player.Buffs().IsBuffIconShown(player, buffId)) return;
+    if (!player.Buffs().IsBuffIconShown(buffId)) return;
     if (CParty::GetInstance().IsPartyMember(player.GetID()) != 0)
         CParty::GetInstance().UpdatePartyMemberBuff(player.GetID(), buffId, buff.remaining, buff.stack);
     if (CForceMgr::GetInstance().FindMember(player.GetID()))
@@ -141,10 +141,10 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
         const int16_t applied = info.base.customOverride[index];
         ChangeCustomize(applied != 0 ? applied : info.base.custom[index], kind);
     }
-    const bool local = Profile().Identity().IsLocalControl() != 0;
+    const bool local = Identity().IsLocalControl() != 0;
     if (info.stateFlags & kInvisibleFlag)
     {
-        Presentation().Fade().SetInvisible(*this, 1, 4, 4, 0);
+        Fade().SetInvisible(1, 4, 4, 0);
         if (!local) SetVisiblePlayer(0);
     }
     if (info.stateFlags & kNoHealthFlag) SetHP(0.0f);
@@ -158,7 +158,7 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     else
         ChangeBattlePose(info.stanceState, 0);
     ChangeMotion(Stats().GetHP() > 0.0f ? eMotion_Stand : eMotion_DeathStand, 1, 1);
-    CharacterEquipmentModels::SyncEquipAnimation(*this);
+    EquipmentModels().SyncEquipAnimation();
     if (!local) UpdateNameTag();
     ApplyCharInfoBuffs(info);
     // A social item set or queued before the player was made starts now.

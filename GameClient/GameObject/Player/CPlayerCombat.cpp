@@ -91,9 +91,9 @@ void CPlayer::Die(MotionType motion, int32_t)
 {
     if (!InMazeWorld()) return;
     auto* me = dynamic_cast<CMyPlayer*>(this);
-    if (me) me->Input().InputLock().SetEnableInputProcess(1);
+    if (me) me->InputLock().SetEnableInputProcess(1);
     CMoverEx::Die(motion == eMotion_None ? MotionType{eMotion_DeathStand} : motion, 0);
-    if (me) LocalPlayerDeath::OnMyPlayerDie(*me);
+    if (me) me->LocalDeath().OnMyPlayerDie();
     SetAccessoryAnimation(false);
 }
 
@@ -104,11 +104,10 @@ void CPlayer::Revive()
     ResetStatus();
     SetStatus(running);
     ClearExtraMoving();
-    if (GetAlpha() != 1.0f)
-        Presentation().Fade().SetAlphaFade(*this, GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
+    if (GetAlpha() != 1.0f) Fade().SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
     SetHP(Stats().GetMaxHP());
     // A revived player that dies again is reported again.
-    Combat().Death().ClearRealDieSent();
+    Death().ClearRealDieSent();
     // The death took the player's map icon.
     if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->AddMapIcon(*this);
     SetAccessoryAnimation(true);

@@ -50,7 +50,7 @@ void PassDamageFrameToRecordCard(const CPlayer& player, int32_t skillId, int32_t
                                  const hkvVec3& position, float yaw, int32_t combo, uint8_t finalHit)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const uint32_t cardId = player.Relations().Summons().GetRecordCardObjectID();
+    const uint32_t cardId = player.Summons().GetRecordCardObjectID();
     CMover* card = objects && cardId != kNoObjectID ? objects->GetMoverObject(cardId) : nullptr;
     if (!card)
     {
@@ -106,7 +106,7 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
             CMover& listener = onSelf ? static_cast<CMover&>(*this) : *target;
             listener.AddActionBuffer(DamageFrame::HitSoundEntry(*event, *this, strong));
             if (retargets && target != this && target->GetDefenseType() != kDefenceTypeInvincible &&
-                target->Profile().Identity().GetMonsterKind() != CMonster::kKindDefensiveWeapon)
+                target->Identity().GetMonsterKind() != CMonster::kKindDefensiveWeapon)
                 SetTargetID(target->GetID());
         }
         if (retargets)
@@ -123,7 +123,7 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
     if (playerBattle) circumstances.OnBattleHit(this, CircumstancesHandler::kBattlePlayers);
     if (monsterBattle) circumstances.OnBattleHit(this, CircumstancesHandler::kBattleMonsters);
     const float freeze = AttackJudgmentFields::AttackerSlowTime(*event);
-    if (hits > 0 && freeze > 0.0f) Combat().SlowTime().SetSlowTime(*this, freeze);
+    if (hits > 0 && freeze > 0.0f) SlowTime().SetSlowTime(freeze);
     Restart();
 }
 
@@ -146,9 +146,9 @@ void CPlayer::ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, c
                 CalcHitDamage(*target, i, *row, event.m_fDamageRate, 1.0f);
         SetTargetID(g_dwAttackTarget[0]);
     }
-    SkillAction().Cast().AddToComboCount(count);
+    Cast().AddToComboCount(count);
     ApplySkillDamageFrame(static_cast<int32_t>(skillId), event.m_nIndex, count, position, GetYaw(),
-                          SkillAction().Cast().GetComboCount(), kNoFinalHit);
+                          Cast().GetComboCount(), kNoFinalHit);
     if (event.m_nHitBuffId <= 0) return;
     for (uint8_t i = 0; i < count; ++i)
         if (auto* target = dynamic_cast<CMoverEx*>(objects->GetMoverObject(g_dwAttackTarget[i])))

@@ -104,7 +104,7 @@ void FinishSlotChange(CPlayer& player, uint8_t type, bool equipped)
 {
     CEquipItem& equip = player.CreateEquip();
     CItem* item = equip.GetEquipItem(type);
-    CharacterEquipmentModels::ApplyItemRendering(player, item);
+    player.EquipmentModels().ApplyItemRendering(item);
     if (!equipped)
     {
         equip.SetBodySyncedItem(type, false);
@@ -231,8 +231,8 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
             if (CItem* base = equip.GetBaseEquipItem(basePart)) base->ShowEntity(true, true);
             return false;
         }
-        CharacterEquipmentModels::LoadItem(*this, worn, subModelIndex);
-        if (type != CharacterEquipmentModels::kBodySlot) CharacterEquipmentModels::SyncItemAnimation(*this, worn);
+        EquipmentModels().LoadItem(worn, subModelIndex);
+        if (type != CharacterEquipmentModels::kBodySlot) EquipmentModels().SyncItemAnimation(worn);
     }
     if (type == CharacterEquipmentModels::kBodySlot || type == kSocksSlot || type == PlayerEquipment::kLinkedGearSlot ||
         type == PlayerEquipment::kBodyLinkedSlot)
@@ -257,7 +257,7 @@ void CPlayer::RemoveItem(uint8_t type)
     if (type == CharacterEquipmentModels::kWeaponSlot)
     {
         worn->HideUpgradeEffect();
-        if (Profile().Identity().IsLocalControl() && Profile().Stance().GetBattlePose()) ChangeBattlePose(0);
+        if (Identity().IsLocalControl() && Stance().GetBattlePose()) ChangeBattlePose(0);
     }
     if (type == PlayerEquipment::kUnderwearSlot) ChangeUnderwear(0, 0);
     if (type == kSocksSlot) ChangeSocks(0, 0);
@@ -375,17 +375,17 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
         if (twoModels)
         {
             base->SetModelPath(OS::Utf16ToUtf8(row->secondModelFile));
-            CharacterEquipmentModels::GenerateItemEntity(*this, base);
+            EquipmentModels().GenerateItemEntity(base);
         }
     }
     else
     {
-        CharacterEquipmentModels::GenerateItemEntity(*this, base);
+        EquipmentModels().GenerateItemEntity(base);
         if (twoModels && base->GenerateSubItem(OS::Utf16ToUtf8(row->secondModelFile), base->GetAnimPath(), *this,
                                                GameWorldManager::s_currentWorldKind) == 1)
             CharacterEquipmentModels::ResetMeshSurfaces(base->GetSubItem()->GetEntity()->GetMesh());
     }
-    CharacterEquipmentModels::ApplyItemRendering(*this, base);
+    EquipmentModels().ApplyItemRendering(base);
     if (IsStatus(OBJ_STATUS_INVISIBLE) || m_equipment.IsBaseItemHidden(basePart)) base->ShowEntity(false, true);
     return true;
 }
@@ -502,28 +502,27 @@ void CPlayer::ReattachRenderEffects()
     if (!m_equipment.HasRebuildFlags(PlayerEquipment::kRebuildDetached)) return;
     const bool visible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleEquipItem(visible);
-    if (visible) CharacterEquipmentModels::UpdateWeaponVisibility(*this);
+    if (visible) EquipmentModels().UpdateWeaponVisibility();
     CEquipItem& equip = CreateEquip();
     for (const int32_t part : {1, 2, 4, 5, 6})
     {
         CItem* base = equip.GetBaseEquipItem(static_cast<uint8_t>(part));
         if (!base->GetVisible()) continue;
         if (!base->GetEntity() && base->IsValid()) ChangePartsBaseEquip(GetBasePartId(part), part, base->GetType());
-        CharacterEquipmentModels::SyncItemAnimation(*this, base);
+        EquipmentModels().SyncItemAnimation(base);
     }
     if (m_equipment.HasRebuildFlags(PlayerEquipment::kRebuildSocks)) ReapplySocksTextures();
     if (m_equipment.HasRebuildFlags(PlayerEquipment::kRebuildUnderwear)) ReapplyUnderwearTextures();
     RestoreRenderMemberships(*this);
     const float gearHitEffect = GetAbilityValue(kAbilityHitEffect);
     const uint16_t hitEffect = gearHitEffect > 0.0f ? static_cast<uint16_t>(gearHitEffect) : GetHitVFXID();
-    const tb_HitVFX* hitRow = Combat().HitState().GetHitVFX();
+    const tb_HitVFX* hitRow = HitState().GetHitVFX();
     if (!hitRow || hitRow->id != hitEffect)
-        Combat().HitState().SetHitVFX(GameTableManager::GetInstance()->FindHitVFX(hitEffect));
+        HitState().SetHitVFX(GameTableManager::GetInstance()->FindHitVFX(hitEffect));
     UpperDamageAnimationClear();
     ReattachBuffEffects();
     for (uint8_t slot = 1; slot < CEquipItem::kSlotCount; ++slot)
-        if (slot != CharacterEquipmentModels::kCostumeWeaponSlot)
-            CharacterEquipmentModels::AttachEquipEffect(*this, slot);
+        if (slot != CharacterEquipmentModels::kCostumeWeaponSlot) EquipmentModels().AttachEquipEffect(slot);
     m_equipment.ClearRebuildFlags();
 }
 

@@ -126,7 +126,7 @@ void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh
     const tb_Myroom_Furniture& row = *object->m_furniture;
     if (row.hideEquipment == kUndressingUse && GetEquip()) Undress(*this);
     ChangeBattlePose(0, 0);
-    CharacterEquipmentModels::UpdateWeaponVisibility(*this);
+    EquipmentModels().UpdateWeaponVisibility();
     int32_t names = 0;
     if (variant > 0 && static_cast<size_t>(variant) < row.loopAnimations.size() &&
         std::u16string_view(row.loopAnimations[static_cast<size_t>(variant)].c_str()) != kNoOwnNames)
@@ -203,7 +203,7 @@ void CPlayer::UseWaitingFurniture()
     PlayScene* scene = me ? PlayScene::FindCurrent() : nullptr;
     CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
     if (!layer) return;
-    LocalPlayerMyRoom& room = me->Room().MyRoom();
+    LocalPlayerMyRoom& room = me->MyRoom();
     const LocalPlayerMyRoom::MyRoomFurnitureUser* use = room.FindWaitingUse(GetID());
     if (!use || !layer->GetBatchObject(static_cast<int64_t>(use->objectKey))) return;
     const LocalPlayerMyRoom::MyRoomFurnitureUser entry = *use;

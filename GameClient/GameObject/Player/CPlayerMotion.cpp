@@ -25,21 +25,20 @@ float RowJumpSpeed(const CPlayer& player)
 {
     const tb_Character_Info* row = player.GetCharacterInfo();
     if (!row) return 0.0f;
-    return player.Profile().Stance().GetBattlePose() ? row->battleJumpSpeed : row->jumpSpeed;
+    return player.Stance().GetBattlePose() ? row->battleJumpSpeed : row->jumpSpeed;
 }
 
 // Another player on its way dashes and walks at the speed its last move message gave.
 bool HasReceivedMoveSpeed(const CPlayer& player)
 {
-    return player.Profile().Identity().IsLocalControl() == 0 && player.GetMovePosition().IsSet() &&
-           player.m_fMsgMoveSpeed > 0.0f;
+    return player.Identity().IsLocalControl() == 0 && player.GetMovePosition().IsSet() && player.m_fMsgMoveSpeed > 0.0f;
 }
 } // namespace
 
 void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
     if (m_sMotion == eMotion_BattleToNormal && motion != eMotion_BattleToNormal)
-        CharacterEquipmentModels::UpdateWeaponVisibility(*this);
+        EquipmentModels().UpdateWeaponVisibility();
     if (IsJumpMotionType(motion) && m_pCharacterInfo)
         SetJumpSpeed(IsDashJumpMotionType(motion) ? kDashJumpSpeed : RowJumpSpeed(*this));
     CMoverEx::ChangeMotion(motion, reset, mode);
@@ -55,8 +54,8 @@ MotionType CPlayer::GetNextMotion()
     const bool afterRun = m_sMotion == eMotion_Run && next == eMotion_Stand && m_motionState.GetRunStartTime() > 0.0f &&
                           FrameClock::GameTime() - m_motionState.GetRunStartTime() > kRunEndAfter;
     if (!afterRun) return next;
-    const int32_t runKey = GetAnimIndex(eMotion_Run, 0, Profile().Stance().GetBattlePose());
-    const int32_t runEndKey = GetAnimIndex(eMotion_RunEnd, 0, Profile().Stance().GetBattlePose());
+    const int32_t runKey = GetAnimIndex(eMotion_Run, 0, Stance().GetBattlePose());
+    const int32_t runEndKey = GetAnimIndex(eMotion_RunEnd, 0, Stance().GetBattlePose());
     const bool running = GetCurrentAnimKey() == runKey;
     return running && !GetAnimName(runEndKey).empty() ? MotionType{eMotion_RunEnd} : next;
 }
@@ -77,19 +76,19 @@ int32_t CPlayer::GetMotionAnimKey(MotionType motion)
 void CPlayer::JumpStart(int32_t fly)
 {
     SetMoveingInFly(fly);
-    Locomotion().Jump().SetStartHeight(GetPosition().z);
+    Jump().SetStartHeight(GetPosition().z);
     const bool dashing = IsDashing();
     // A jump out of a dash rises no higher than its own power.
-    const float riseLimit = Locomotion().Jump().GetRiseLimit();
-    if (dashing) Locomotion().Jump().SetRiseLimit(kJumpPower);
-    Locomotion().Jump().StartVerticalMove(kJumpPower, 0, IsFlying());
-    Locomotion().Jump().SetRiseLimit(riseLimit);
+    const float riseLimit = Jump().GetRiseLimit();
+    if (dashing) Jump().SetRiseLimit(kJumpPower);
+    Jump().StartVerticalMove(kJumpPower, 0, IsFlying());
+    Jump().SetRiseLimit(riseLimit);
     float speed;
     if (m_pCharacterInfo)
         speed = dashing ? kDashJumpSpeed : RowJumpSpeed(*this);
     else
-        speed = dashing ? kRowlessDashJumpSpeed
-                        : (Profile().Stance().GetBattlePose() ? kRowlessBattleJumpSpeed : kRowlessJumpSpeed);
+        speed =
+            dashing ? kRowlessDashJumpSpeed : (Stance().GetBattlePose() ? kRowlessBattleJumpSpeed : kRowlessJumpSpeed);
     // A jump rises at the normal rate, whatever a special fall left.
     m_fRiseFactor = 1.0f;
     m_riseValues.fill(0.0f);
@@ -105,14 +104,14 @@ void CPlayer::JumpStart(int32_t fly)
 
 void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 {
-    if (Profile().Stance().GetBattlePose() == pose) return;
+    if (Stance().GetBattlePose() == pose) return;
     // A locked pose keeps the request for when the lock lets go.
     if (m_bPoseLock)
     {
         m_motionState.SetPendingBattlePose(pose);
         return;
     }
-    Profile().Stance().SetBattlePose(pose);
+    Stance().SetBattlePose(pose);
     if (pose == 1)
     {
         if (withMotion)
@@ -120,7 +119,7 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
             ChangeMotion(eMotion_NormalToBattle, 1, 1);
             StopMoving();
         }
-        if (!IsStatus(OBJ_STATUS_INVISIBLE)) CharacterEquipmentModels::UpdateWeaponVisibility(*this);
+        if (!IsStatus(OBJ_STATUS_INVISIBLE)) EquipmentModels().UpdateWeaponVisibility();
     }
     else if (withMotion)
     {
@@ -128,7 +127,7 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
         StopMoving();
     }
     // The server learns the local player's pose; other players' poses come from it.
-    if (!Profile().Identity().IsLocalControl()) return;
+    if (!Identity().IsLocalControl()) return;
     CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, withMotion);
     if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->RefreshQuickSlotBattleMode();
 }
@@ -149,12 +148,12 @@ float CPlayer::CalcMoveSpeed()
         speed = GetJumpSpeed();
     else if (IsStatus(OBJ_STATUS_RUN))
         speed = HasReceivedMoveSpeed(*this) ? m_fMsgMoveSpeed
-                : Profile().Stance().GetBattlePose()  ? row.battleWalkSpeed
+                : Stance().GetBattlePose()  ? row.battleWalkSpeed
                                             : row.walkSpeed;
     else
         speed = row.baseSpeed;
-    if (CPacketParser::GetInstance().IsInMaze() && Profile().Stance().GetBattlePose() &&
-        Locomotion().Movement().GetType() == kMovementKindBattle)
+    if (CPacketParser::GetInstance().IsInMaze() && Stance().GetBattlePose() &&
+        Movement().GetType() == kMovementKindBattle)
         speed *= row.mazeBattleSpeedFactor;
     speed *= Stats().GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || CharacterMovement::IsInOpenWorldMaze();

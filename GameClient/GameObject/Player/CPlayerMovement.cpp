@@ -32,7 +32,7 @@ constexpr float kSpecialFallRiseFactor = 5.0f;
 
 void CPlayer::StartEvade(int32_t direction, bool special)
 {
-    Locomotion().Jump().StartVerticalMove(0.0f, 0, IsFlying());
+    Jump().StartVerticalMove(0.0f, 0, IsFlying());
     CancelPendingActions();
     SetStatus(OBJ_STATUS_EVADE);
     MoveingValueClear();
@@ -41,10 +41,10 @@ void CPlayer::StartEvade(int32_t direction, bool special)
     m_motionState.SetEvadeDirection(direction);
     ChangeMotion(special ? eMotion_SpecialEvade : eMotion_Evade, 1, 1);
     SetCollisionEnable(0);
-    Relations().Summons().FadeOutSummons(*this, false);
+    Summons().FadeOutSummons(false);
     // An evade shakes off the slow-down of the hit it escapes, and no hold carries through it.
-    Combat().SlowTime().ResetHitSlow(*this);
-    SkillAction().Charge().EndTime();
+    SlowTime().ResetHitSlow();
+    Charge().EndTime();
 }
 
 void CPlayer::StartRoll(int32_t direction)
@@ -54,7 +54,7 @@ void CPlayer::StartRoll(int32_t direction)
     m_motionState.SetEvadeDirection(direction);
     ChangeMotion(eMotion_Roll, 1, 1);
     SetCollisionEnable(0);
-    SkillAction().Charge().EndTime();
+    Charge().EndTime();
 }
 
 void CPlayer::StartDash()
@@ -71,7 +71,7 @@ void CPlayer::StartDash()
 // rise; its landing raises dust.
 void CPlayer::StartSpecialFall()
 {
-    CharacterJump& jump = Locomotion().Jump();
+    CharacterJump& jump = Jump();
     jump.SetVelocity(0.0f);
     jump.SetCurveTime(std::max(jump.GetCurveTime(), kSpecialFallCurveTime));
     jump.SetCurveHeight(GetJumpCurveHeight(jump.GetStartHeight(), jump.GetCurveTime()));
@@ -110,7 +110,7 @@ void CPlayer::StopMoving()
 // A rider turns its mount, not itself; an action's hold keeps the facing as it is.
 void CPlayer::SetDirectionTo(const hkvVec3& point)
 {
-    if (SkillAction().ActionTriggers().IsHolding()) return;
+    if (ActionTriggers().IsHolding()) return;
     if (CMonster* mount = GetRideMonster())
     {
         mount->SetDirectionTo(point);
@@ -118,7 +118,7 @@ void CPlayer::SetDirectionTo(const hkvVec3& point)
     }
     const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
     if (toPoint.isZero()) return;
-    Locomotion().Turn().SetDestYaw(GetYawFromVector(toPoint));
+    Turn().SetDestYaw(GetYawFromVector(toPoint));
 }
 
 // Mode 1 turns at once; otherwise, unless an action's hold fixes the facing, a rider turns its mount and
@@ -127,17 +127,17 @@ void CPlayer::SetDestYawMode(float yaw, uint8_t mode)
 {
     if (mode == kYawModeAtOnce)
     {
-        Locomotion().Turn().SetDestYaw(yaw);
+        Turn().SetDestYaw(yaw);
         SetOrientationYaw(yaw);
         return;
     }
-    if (SkillAction().ActionTriggers().IsHolding()) return;
+    if (ActionTriggers().IsHolding()) return;
     if (CMonster* mount = GetRideMonster())
     {
         mount->SetDirection(yaw, mode);
         return;
     }
-    Locomotion().Turn().SetDestYaw(yaw);
+    Turn().SetDestYaw(yaw);
     if (mode != kYawModeTargetOnly) SetYaw(yaw);
 }
 

@@ -53,17 +53,15 @@ void CPlayer::ShowAsShopStall(int32_t mode)
     CMoverEx* stall = GetShopStall();
     const bool showStall = mode == 1;
     if (stall)
-        stall->Presentation().Fade().SetAlphaFade(*stall, showStall ? 0.0f : 1.0f, showStall ? 1.0f : 0.0f,
-                                                  kCrossFadeSeconds, kFadeStall);
-    Presentation().Fade().SetAlphaFade(*this, showStall ? 1.0f : 0.0f, showStall ? 0.0f : 1.0f, kCrossFadeSeconds,
-                                       kFadeStall);
+        stall->Fade().SetAlphaFade(showStall ? 0.0f : 1.0f, showStall ? 1.0f : 0.0f, kCrossFadeSeconds, kFadeStall);
+    Fade().SetAlphaFade(showStall ? 1.0f : 0.0f, showStall ? 0.0f : 1.0f, kCrossFadeSeconds, kFadeStall);
     if (stall)
     {
         stall->SetPosition(GetPosition());
-        stall->Profile().Identity().SetLocalControl(0);
+        stall->Identity().SetLocalControl(0);
         stall->SetCollisionEnable(1);
         stall->SetNation(GetNation());
-        stall->SetYaw(Locomotion().Turn().GetDestYaw());
+        stall->SetYaw(Turn().GetDestYaw());
     }
     if (showStall)
     {
@@ -81,10 +79,10 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
     CPersonalShopObject* stall =
         objects->CreatePersonalShopObject(position, GetID(), 0, model, OS::Utf16ToUtf8(name).c_str());
     if (!stall) return;
-    stall->Profile().Identity().SetLocalControl(0);
+    stall->Identity().SetLocalControl(0);
     stall->SetCollisionEnable(1);
     stall->SetNation(GetNation());
-    stall->SetYaw(Locomotion().Turn().GetDestYaw());
+    stall->SetYaw(Turn().GetDestYaw());
     if (GetInGamePanel())
         if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         {

@@ -81,7 +81,7 @@ void CPlayer::PlayCraftEffect(const char* effectFile, const char* soundEvent)
 // The dust of a special landing, once the fall has begun.
 void CPlayer::PlaySpecialLandingEffect()
 {
-    if (!m_timedEffects.IsSpecialLandingPending() || Locomotion().Jump().GetGained() >= 0.0f) return;
+    if (!m_timedEffects.IsSpecialLandingPending() || Jump().GetGained() >= 0.0f) return;
     m_timedEffects.EndSpecialLanding();
     const int32_t handle = CreateLinkEffect(kLandingEffect, "Fx_Bottom", 0, kFollowPosition, 0.0f, 0.0f, hkvVec3());
     if (auto* particles = GetComponentOfType<VCharacterParticleComponent>())

@@ -27,12 +27,12 @@ void CPlayer::SetTransformMonster(const hkvVec3& position, uint32_t monsterId, u
     m_uTransformMonsterID = kNoObjectID;
     if (tableId == kEndTransformation)
     {
-        Presentation().Fade().SetAlphaFade(*this, GetAlpha(), 1.0f, kReturnFadeTime, kFadeBody);
+        Fade().SetAlphaFade(GetAlpha(), 1.0f, kReturnFadeTime, kFadeBody);
         SetCollisionEnable(1);
         SetInvincibleActor(0);
         return;
     }
-    if (fadePlayer) Presentation().Fade().SetAlphaFade(*this, GetAlpha(), 0.0f, fadeTime, kFadeBody);
+    if (fadePlayer) Fade().SetAlphaFade(GetAlpha(), 0.0f, fadeTime, kFadeBody);
     SetCollisionEnable(0);
     SetInvincibleActor(1);
     CMonster* monster = objects->CreateMonster(position, monsterId, tableId, nullptr, nullptr);
@@ -45,5 +45,5 @@ void CPlayer::SetTransformMonster(const hkvVec3& position, uint32_t monsterId, u
     monster->SetNation(GetNation());
     monster->SetStatus(OBJ_STATUS_RUN);
     monster->PlaySequenceByName(animationName, 1);
-    monster->Presentation().Fade().SetAlphaFade(*monster, fadeValue, 1.0f, fadeTime, kFadeBody);
+    monster->Fade().SetAlphaFade(fadeValue, 1.0f, fadeTime, kFadeBody);
 }

@@ -270,12 +270,12 @@ void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t t
     {
         if (objects && m_transport.IsRiding()) objects->DestroyMonster(m_transport.GetRideMonsterId());
         m_transport.Dismount();
-        Presentation().Fade().SetAlphaFade(*this, 0.0f, 1.0f, kRideEndFadeSeconds, kRideFadeKind);
+        Fade().SetAlphaFade(0.0f, 1.0f, kRideEndFadeSeconds, kRideFadeKind);
         SetCollisionEnable(1);
         SetRiderInvincible(*this, false);
         return;
     }
-    if (fadePlayer) Presentation().Fade().SetAlphaFade(*this, 1.0f, 0.0f, fadeTime, kRideFadeKind);
+    if (fadePlayer) Fade().SetAlphaFade(1.0f, 0.0f, fadeTime, kRideFadeKind);
     SetCollisionEnable(0);
     SetRiderInvincible(*this, true);
     CMonster* mount = objects ? objects->CreateMonster(position, objectId, tableId, nullptr, nullptr) : nullptr;
@@ -291,8 +291,8 @@ void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t t
     mount->ChangeBattlePose(1, 1);
     mount->SetStatus(OBJ_STATUS_RUN);
     // Steered by the player, the mount turns with each new direction at once.
-    mount->Locomotion().Turn().SetInstantTurn(1);
+    mount->Turn().SetInstantTurn(1);
     if (animation) mount->PlaySequenceByName(animation, 1);
-    mount->Presentation().Fade().SetAlphaFade(*mount, alpha == 1.0f ? 0.0f : 1.0f, alpha, fadeTime, kFadeRideMonster);
+    mount->Fade().SetAlphaFade(alpha == 1.0f ? 0.0f : 1.0f, alpha, fadeTime, kFadeRideMonster);
     m_transport.SetRideFadePlayer(fadePlayer);
 }

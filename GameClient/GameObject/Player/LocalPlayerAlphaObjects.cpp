@@ -70,10 +70,10 @@ float LocalPlayerAlphaObjects::GetAlphaObjectFade(const VisBaseEntity_cl* entity
 
 // Near ones turn see-through (almost invisible while the camera is inside one); far ones keep their look
 // until a frame comes in which none is near, and then every one is opaque again.
-void LocalPlayerAlphaObjects::UpdateAlphaObjects(const CMyPlayer& player)
+void LocalPlayerAlphaObjects::UpdateAlphaObjects()
 {
     if (IsEmpty()) return;
-    const hkvVec3 position = player.GetPosition();
+    const hkvVec3 position = m_owner.GetPosition();
     const hkvVec3 camera = MainCameraPosition();
     bool anyFaded = false;
     for (LocalPlayerAlphaObjects::Entry& object : Entries())

@@ -12,6 +12,8 @@ class VisBaseEntity_cl;
 class LocalPlayerAlphaObjects
 {
 public:
+    explicit LocalPlayerAlphaObjects(CMyPlayer& owner) : m_owner(owner) {}
+
     static constexpr float kOpaque = 1.0f;
     struct Entry
     {
@@ -33,9 +35,11 @@ public:
 
     void AddAlphaObject(const VisBaseEntity_cl* entity);
     void RemoveAlphaObject(const VisBaseEntity_cl* entity);
-    void UpdateAlphaObjects(const CMyPlayer& player);
+    void UpdateAlphaObjects();
     float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     std::vector<Entry> m_entries;
 };

@@ -57,14 +57,14 @@ std::string CaptureFolder()
 
 // Developer capture of the playing animation: one PNG a frame, "<prefix>_%04d.png" in the capture folder.
 // Refused without the developer switch and rights above 0, and for a prefix that is not a plain name.
-bool LocalPlayerAnimationCapture::StartAnimationCapture(CMyPlayer& player, const char* prefix, float framesPerSecond)
+bool LocalPlayerAnimationCapture::StartAnimationCapture(const char* prefix, float framesPerSecond)
 {
     const CGeneral* general = CGeneral::GetInstance();
     const std::string_view name = prefix ? prefix : "";
-    if (!general || general->m_iTestClient == 0 || !player.Permission().HasAuthority())
+    if (!general || general->m_iTestClient == 0 || !m_owner.Permission().HasAuthority())
     {
         CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::StartAnimationCapture>> no developer rights (%d)",
-                                          player.GetObjectId());
+                                          m_owner.GetObjectId());
         return false;
     }
     if (!IsPlainName(name))
@@ -75,27 +75,27 @@ bool LocalPlayerAnimationCapture::StartAnimationCapture(CMyPlayer& player, const
     }
     std::error_code error;
     std::filesystem::create_directories(CaptureFolder(), error);
-    player.AnimPause();
+    m_owner.AnimPause();
     Start(std::string(name), framesPerSecond);
     return true;
 }
 
-void LocalPlayerAnimationCapture::StopAnimationCapture(CMyPlayer& player)
+void LocalPlayerAnimationCapture::StopAnimationCapture()
 {
     Stop();
-    player.AnimPlay(1);
+    m_owner.AnimPlay(1);
 }
 
-void LocalPlayerAnimationCapture::StepAnimationCapture(CMyPlayer& player)
+void LocalPlayerAnimationCapture::StepAnimationCapture()
 {
     if (!IsRunning()) return;
     const std::string file = FrameFile(CaptureFolder());
-    if (!VRenderTargetObjectManager::SavePNGMover(player, file.c_str()))
+    if (!VRenderTargetObjectManager::SavePNGMover(m_owner, file.c_str()))
         CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::StepAnimationCapture>> cannot write (%s)", file.c_str());
     if (IsAtEnd())
     {
-        StopAnimationCapture(player);
+        StopAnimationCapture();
         return;
     }
-    player.SetCurrentSequenceTime(Advance(player.GetCurrentAnimationLength()));
+    m_owner.SetCurrentSequenceTime(Advance(m_owner.GetCurrentAnimationLength()));
 }

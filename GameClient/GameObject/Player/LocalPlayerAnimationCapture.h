@@ -10,6 +10,8 @@ class CMyPlayer;
 class LocalPlayerAnimationCapture
 {
 public:
+    explicit LocalPlayerAnimationCapture(CMyPlayer& owner) : m_owner(owner) {}
+
     // The frame that ends a capture: the animation's end is pictured under this number.
     static constexpr int32_t kEndFrame = 9999;
     // A rate at or below 0 takes this step (20 frames a second).
@@ -26,11 +28,13 @@ public:
     // The next frame's animation time, held at the animation's length, where the last frame is taken.
     float Advance(float length);
 
-    bool StartAnimationCapture(CMyPlayer& player, const char* prefix, float framesPerSecond);
-    void StopAnimationCapture(CMyPlayer& player);
-    void StepAnimationCapture(CMyPlayer& player);
+    bool StartAnimationCapture(const char* prefix, float framesPerSecond);
+    void StopAnimationCapture();
+    void StepAnimationCapture();
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     int32_t m_frame = -1;
     float m_step = kDefaultStep;
     std::string m_prefix;

@@ -146,15 +146,15 @@ void AttackWithMount(CMonster& mount, int32_t keyCode)
 // player's attack speed.
 void SetAttackChainDeadline(CMyPlayer& player, const tb_Skill& skill)
 {
-    const VAnimationInfo* description = player.SkillAction().ActionData().GetActionDesc(
-        player, player.SkillAction().Cast().GetAttackAnimName(player, skill, player.CurrentAction().GetStage()));
+    const VAnimationInfo* description = player.ActionData().GetActionDesc(
+        player, player.Cast().GetAttackAnimName(skill, player.CurrentAction().GetStage()));
     if (!description) return;
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {
         if (!trigger) break;
         if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
         const float rate = player.Stats().GetAttackSpeedRate() > 0.0f ? player.Stats().GetAttackSpeedRate() : 1.0f;
-        player.Input().AttackInput().SetChainDeadline(FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) +
+        player.AttackInput().SetChainDeadline(FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) +
                                               trigger->m_fStart / rate);
         return;
     }
@@ -166,7 +166,7 @@ bool LocalPlayerAttackInput::IsSkillRequestPending()
     return CPacketParser::GetInstance().GetLastSkillSent() > 0 && !CGeneral::IsTestClient();
 }
 
-uint8_t LocalPlayerAttackInput::GetAttackKind(const CMyPlayer& player, int32_t keyCode) const
+uint8_t LocalPlayerAttackInput::GetAttackKind(int32_t keyCode) const
 {
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (!keys.IsAttackKey(keyCode))
@@ -176,38 +176,37 @@ uint8_t LocalPlayerAttackInput::GetAttackKind(const CMyPlayer& player, int32_t k
     uint8_t kind = isDefault ? LocalPlayerAttackInput::kAttackKindDefault : LocalPlayerAttackInput::kAttackKindSpecial;
     if (isSpecial && GetMode() == LocalPlayerAttackInput::kModeSpecialAttack && GetNextAttackId() != 0)
         kind = LocalPlayerAttackInput::kAttackKindDefault;
-    if (player.IsDashing())
+    if (m_owner.IsDashing())
         kind =
             isDefault ? LocalPlayerAttackInput::kAttackKindDashDefault : LocalPlayerAttackInput::kAttackKindDashOther;
-    else if (IsDashJumpMotionType(player.GetMotionType()) && isSpecial)
+    else if (IsDashJumpMotionType(m_owner.GetMotionType()) && isSpecial)
         kind = kDashJumpAttackKind;
-    else if (player.IsHitDown() && player.m_sKnockDownPhase == 2 && !player.IsFlying())
+    else if (m_owner.IsHitDown() && m_owner.m_sKnockDownPhase == 2 && !m_owner.IsFlying())
         kind = LocalPlayerAttackInput::kAttackKindGround;
     if (keys.IsKeyFor(CKeyOption::kSubWeaponAttack, keyCode))
     {
         const bool subWeapon =
-            player.IsEquip(1) && kind == LocalPlayerAttackInput::kAttackKindSpecial &&
+            m_owner.IsEquip(1) && kind == LocalPlayerAttackInput::kAttackKindSpecial &&
             CMySkillList::GetInstance().GetActionGrade(LocalPlayerAttackInput::kAttackKindSubWeapon) > 0;
         kind = subWeapon ? LocalPlayerAttackInput::kAttackKindSubWeapon : 0;
     }
     return kind;
 }
 
-bool LocalPlayerAttackInput::IsAirAttackVariant(const CMyPlayer& player, uint8_t kind) const
+bool LocalPlayerAttackInput::IsAirAttackVariant(uint8_t kind) const
 {
-    if (!player.IsFlying() || kind < 1 || kind > 4) return false;
-    const bool airborne = player.GetMotionType() == 9 || player.GetMotionType() == 10 || player.GetMotionType() == 34 ||
-                          player.GetMotionType() == 35;
-    return airborne || player.m_iAirAttack == 1;
+    if (!m_owner.IsFlying() || kind < 1 || kind > 4) return false;
+    const bool airborne = m_owner.GetMotionType() == 9 || m_owner.GetMotionType() == 10 ||
+                          m_owner.GetMotionType() == 34 || m_owner.GetMotionType() == 35;
+    return airborne || m_owner.m_iAirAttack == 1;
 }
 
-uint32_t LocalPlayerAttackInput::GetClassActionSkillId(const CMyPlayer& player, uint8_t kind, bool variant,
-                                                       uint8_t step) const
+uint32_t LocalPlayerAttackInput::GetClassActionSkillId(uint8_t kind, bool variant, uint8_t step) const
 {
     const uint8_t grade = CMySkillList::GetInstance().GetActionGrade(kind);
     if (grade == 0) return 0;
     const GameTableManager& tables = *GameTableManager::GetInstance();
-    const uint8_t classId = player.GetClassId();
+    const uint8_t classId = m_owner.GetClassId();
     if (kind > LocalPlayerAttackInput::kAttackKindSubWeapon)
     {
         const auto key = static_cast<uint16_t>(100 * kind + grade);
@@ -224,7 +223,7 @@ uint32_t LocalPlayerAttackInput::GetClassActionSkillId(const CMyPlayer& player, 
     const auto key = static_cast<uint16_t>(classId + 10 * grade + 100 * hundreds);
     const tb_Def_Attack* row = nullptr;
     // A promoted class looks for its own default-attack rows first.
-    if (const uint8_t promotion = player.GetPromotionLevel(); promotion > 0)
+    if (const uint8_t promotion = m_owner.GetPromotionLevel(); promotion > 0)
         row = tables.FindDefAttack(static_cast<uint16_t>(key + kPromotionRowStep * promotion));
     if (!row) row = tables.FindDefAttack(key);
     if (!row)
@@ -235,13 +234,12 @@ uint32_t LocalPlayerAttackInput::GetClassActionSkillId(const CMyPlayer& player, 
     return ComboEntry(*row, step, variant);
 }
 
-uint32_t LocalPlayerAttackInput::GetNextAttackSkillId(CMyPlayer& player, int32_t keyCode, uint8_t& step, uint8_t& kind,
-                                                      bool air)
+uint32_t LocalPlayerAttackInput::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t& kind, bool air)
 {
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (!keys.IsAttackKey(keyCode))
     {
-        if (keys.IsKeyFor(CKeyOption::kEvade, keyCode)) return GetClassActionSkillId(player, kind, air, 0);
+        if (keys.IsKeyFor(CKeyOption::kEvade, keyCode)) return GetClassActionSkillId(kind, air, 0);
         if (LocalPlayerKeyInput::IsBreakSkillKeyNow(keyCode))
             return static_cast<uint32_t>(LocalPlayerSkillStart::GetBreakSkillId());
         return 0;
@@ -250,7 +248,7 @@ uint32_t LocalPlayerAttackInput::GetNextAttackSkillId(CMyPlayer& player, int32_t
     if (skills.GetActionGrade(kind) == 0) return 0;
     if (kind > LocalPlayerAttackInput::kAttackKindSubWeapon)
     {
-        const uint32_t skillId = GetClassActionSkillId(player, kind, false, 0);
+        const uint32_t skillId = GetClassActionSkillId(kind, false, 0);
         const tb_Skill* row = FindSkillRow(skillId);
         const bool dashAttack = kind == LocalPlayerAttackInput::kAttackKindDashDefault ||
                                 kind == LocalPlayerAttackInput::kAttackKindDashOther;
@@ -259,10 +257,10 @@ uint32_t LocalPlayerAttackInput::GetNextAttackSkillId(CMyPlayer& player, int32_t
         kind = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) ? LocalPlayerAttackInput::kAttackKindDefault
                                                                   : LocalPlayerAttackInput::kAttackKindSpecial;
         step = 0;
-        return GetClassActionSkillId(player, kind, air, 0);
+        return GetClassActionSkillId(kind, air, 0);
     }
-    if (step != 0 && GetClassActionSkillId(player, kind, air, step) == 0) step = 0;
-    return GetClassActionSkillId(player, kind, air, step);
+    if (step != 0 && GetClassActionSkillId(kind, air, step) == 0) step = 0;
+    return GetClassActionSkillId(kind, air, step);
 }
 
 // The skill row of the id; null for 0 (no skill) and for an id the table lacks.
@@ -271,89 +269,89 @@ const tb_Skill* LocalPlayerAttackInput::FindSkillRow(uint32_t skillId)
     return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
 }
 
-uint16_t LocalPlayerAttackInput::GetSkillMotionType(CMyPlayer& player, uint32_t skillId)
+uint16_t LocalPlayerAttackInput::GetSkillMotionType(uint32_t skillId)
 {
     const tb_Skill* row = FindSkillRow(skillId);
     if (!row) return kNoSkillMotion;
-    const int32_t key = player.GetAnimIndex(
-        player.SkillAction().Cast().GetAttackAnimName(player, *row, player.CurrentAction().GetStage()));
-    return key < 0 ? kNoSkillMotion : static_cast<uint16_t>(player.AnimKeyToMotion(key));
+    const int32_t key =
+        m_owner.GetAnimIndex(m_owner.Cast().GetAttackAnimName(*row, m_owner.CurrentAction().GetStage()));
+    return key < 0 ? kNoSkillMotion : static_cast<uint16_t>(m_owner.AnimKeyToMotion(key));
 }
 
-void LocalPlayerAttackInput::ActionAttack(CMyPlayer& player, int32_t keyCode, uint8_t chain, uint8_t forced)
+void LocalPlayerAttackInput::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
 {
     if (!CPacketParser::GetInstance().IsInMaze() || GameWorldManager::GetInstance().IsInMazeOfType(kNoAttackMazeType) ||
-        IsSkillRequestPending() || !player.Input().InputLock().IsInputEnabled())
+        IsSkillRequestPending() || !m_owner.InputLock().IsInputEnabled())
         return;
-    // A flying player waits for the top of a vertical move's rise before it attacks.
-    if (player.IsFlying() && player.Locomotion().Jump().GetVelocity() > 0.0f) return;
-    if (IsJumpMotionType(player.GetMotionType()))
+    // A flying m_owner waits for the top of a vertical move's rise before it attacks.
+    if (m_owner.IsFlying() && m_owner.Jump().GetVelocity() > 0.0f) return;
+    if (IsJumpMotionType(m_owner.GetMotionType()))
     {
-        hkvVec3 ground = player.GetPosition();
-        if (player.GetMotionType() == eMotion_JumpLand) return;
-        if (player.CheckLandZPos(ground, 2000.0f, 200.0f) && ground.z + kLandingMargin > player.GetPosition().z) return;
+        hkvVec3 ground = m_owner.GetPosition();
+        if (m_owner.GetMotionType() == eMotion_JumpLand) return;
+        if (m_owner.CheckLandZPos(ground, 2000.0f, 200.0f) && ground.z + kLandingMargin > m_owner.GetPosition().z)
+            return;
     }
     if (IsJumpAttackBlocked()) return;
-    if (CMonster* mount = player.GetRideMonster())
+    if (CMonster* mount = m_owner.GetRideMonster())
     {
         AttackWithMount(*mount, keyCode);
         return;
     }
-    if (!player.IsCanAttack() || !player.IsEquip(0)) return;
-    uint8_t kind = GetAttackKind(player, keyCode);
-    const bool air = IsAirAttackVariant(player, kind);
+    if (!m_owner.IsCanAttack() || !m_owner.IsEquip(0)) return;
+    uint8_t kind = GetAttackKind(keyCode);
+    const bool air = IsAirAttackVariant(kind);
     if (kind == LocalPlayerAttackInput::kAttackKindSpecial && !air && !HasQueuedAttack() &&
-        player.IsStatus(OBJ_STATUS_ATTACK) && player.CurrentAction().GetCurAction() &&
-        player.CurrentAction().GetCurAction()->upperBodyClass == 1 &&
-        !player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
+        m_owner.IsStatus(OBJ_STATUS_ATTACK) && m_owner.CurrentAction().GetCurAction() &&
+        m_owner.CurrentAction().GetCurAction()->upperBodyClass == 1 &&
+        !m_owner.InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
-    if (player.GetClassId() == LocalPlayerOwnTraps::kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial &&
-        !player.OwnTraps().CanAddOwnTrap())
+    if (m_owner.GetClassId() == LocalPlayerOwnTraps::kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial &&
+        !m_owner.OwnTraps().CanAddOwnTrap())
         return;
     uint8_t step = GetComboStep();
     if (!chain || kind != GetLastAttackKind() || (air ? 1 : 0) != GetLastAirVariant()) step = 0;
     if (step == 0) SetNextAttackId(0);
     if (TakeQueuedAttack()) step = GetComboStep();
     uint8_t replaced = 0;
-    const uint32_t skillId =
-        UseAlternateSkill(player, GetNextAttackSkillId(player, keyCode, step, kind, air), replaced);
+    const uint32_t skillId = UseAlternateSkill(GetNextAttackSkillId(keyCode, step, kind, air), replaced);
     const tb_Skill* row = FindSkillRow(skillId);
     if (!row) return;
     const uint8_t skillKind = row->skillKind;
-    if (skillKind == kBasicMotionSkillKind && (player.GetMotionType() < 1 || player.GetMotionType() > 6)) return;
+    if (skillKind == kBasicMotionSkillKind && (m_owner.GetMotionType() < 1 || m_owner.GetMotionType() > 6)) return;
     if (skillKind != kDashJumpAttackKind && skillKind != LocalPlayerAttackInput::kActionKindEvade &&
-        IsDashJumpMotionType(player.GetMotionType()))
+        IsDashJumpMotionType(m_owner.GetMotionType()))
         return;
-    if (!player.ScriptServices().IsTutorialActionAllowed(skillKind)) return;
-    if (const int32_t refusal = CMySkillList::GetInstance().CheckUseSkill(player, *row, true, true); refusal != 0)
+    if (!m_owner.ScriptServices().IsTutorialActionAllowed(skillKind)) return;
+    if (const int32_t refusal = CMySkillList::GetInstance().CheckUseSkill(m_owner, *row, true, true); refusal != 0)
     {
         CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) refused(%d)", skillId, refusal);
         LocalPlayerTexts::PostSystemMessage(static_cast<uint16_t>(refusal));
         return;
     }
     SetLastAttack(kind, air);
-    player.Input().MoveInput().SetFacingLock(false);
+    m_owner.MoveInput().SetFacingLock(false);
     OnAttackStarted();
     // The attack takes over from a dash or an evade: that one ends first.
-    if (player.IsDashing()) player.OnDashEnd(eMotion_None);
-    if (player.IsStatus(OBJ_STATUS_EVADE)) player.OnEvadeEnd(eMotion_None);
-    ApplySkillFacing(player, row, 1);
-    if (player.IsStatus(OBJ_STATUS_ATTACK) && player.CurrentAction().GetCurAction())
+    if (m_owner.IsDashing()) m_owner.OnDashEnd(eMotion_None);
+    if (m_owner.IsStatus(OBJ_STATUS_EVADE)) m_owner.OnEvadeEnd(eMotion_None);
+    ApplySkillFacing(row, 1);
+    if (m_owner.IsStatus(OBJ_STATUS_ATTACK) && m_owner.CurrentAction().GetCurAction())
     {
-        player.EndSkillAction();
-        if (step == 0) player.ClearMotion();
+        m_owner.EndSkillAction();
+        if (step == 0) m_owner.ClearMotion();
     }
     CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) kind(%d) step(%d)", skillId, kind, step);
-    SendOrStartSkillAction(player, skillId, replaced, 0, forced, kind != LocalPlayerAttackInput::kAttackKindGround, 1);
-    AfterAlternateSkill(player, replaced);
+    SendOrStartSkillAction(skillId, replaced, 0, forced, kind != LocalPlayerAttackInput::kAttackKindGround, 1);
+    AfterAlternateSkill(replaced);
     if (row->actionType == 2 || row->actionType == 5) SetHeldSkillKey(keyCode);
-    SetAttackChainDeadline(player, *row);
+    SetAttackChainDeadline(m_owner, *row);
     if (kind < LocalPlayerAttackInput::kActionKindEvade)
     {
         step = static_cast<uint8_t>((step + 1) % kComboSteps);
         uint8_t normalisedKind = kind;
-        GetNextAttackSkillId(player, keyCode, step, normalisedKind, air);
+        GetNextAttackSkillId(keyCode, step, normalisedKind, air);
     }
     else
     {
@@ -361,83 +359,82 @@ void LocalPlayerAttackInput::ActionAttack(CMyPlayer& player, int32_t keyCode, ui
     }
     SetComboStep(step);
     SetLastAttackTime(FrameClock::GameTime());
-    player.Input().MoveInput().SetAutoRun(false);
+    m_owner.MoveInput().SetAutoRun(false);
 }
 
 // Classes 4 and 5 in their second stance use a skill's alternate id where it has one; `replaced` notes it.
-uint32_t LocalPlayerAttackInput::UseAlternateSkill(const CMyPlayer& player, uint32_t skillId, uint8_t& replaced) const
+uint32_t LocalPlayerAttackInput::UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const
 {
     replaced = 0;
     const tb_Skill* row = FindSkillRow(skillId);
-    if (!row || !player.ClassStance().IsInClassStance(player.GetClassId()) || row->alternativeSkillId == 0)
+    if (!row || !m_owner.ClassStance().IsInClassStance(m_owner.GetClassId()) || row->alternativeSkillId == 0)
         return skillId;
     replaced = 1;
     return row->alternativeSkillId;
 }
 
 // Offline, an alternate skill played while the test countdown runs takes the player back to its first stance.
-void LocalPlayerAttackInput::AfterAlternateSkill(CMyPlayer& player, uint8_t replaced)
+void LocalPlayerAttackInput::AfterAlternateSkill(uint8_t replaced)
 {
-    if (replaced && CGeneral::IsTestClient() && player.ClassStance().GetTestCountdown() > 0.0f)
-        player.ChangeStanceForAction(0, PlayerClassStance::kNoStance);
+    if (replaced && CGeneral::IsTestClient() && m_owner.ClassStance().GetTestCountdown() > 0.0f)
+        m_owner.ChangeStanceForAction(0, PlayerClassStance::kNoStance);
 }
 
 // Outside the offline mode the server hears of the skill and the action starts here at once; offline the
 // cool-down starts here too.
-void LocalPlayerAttackInput::SendOrStartSkillAction(CMyPlayer& player, uint32_t skillId, uint8_t replaced,
-                                                    uint8_t slotByte, uint8_t forced, bool startLocally,
-                                                    int32_t startValue)
+void LocalPlayerAttackInput::SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte,
+                                                    uint8_t forced, bool startLocally, int32_t startValue)
 {
     const auto id = static_cast<int32_t>(skillId);
     if (CGeneral::IsTestClient())
     {
         CMySkillList::GetInstance().StartSkillCoolTime(FindSkillRow(skillId), 0);
-        player.StartSkillAction(id, startValue);
+        m_owner.StartSkillAction(id, startValue);
         return;
     }
-    const auto running = static_cast<int32_t>(player.GetCurSkillTableIdx());
-    const uint16_t motion = GetSkillMotionType(player, skillId);
-    CPacketParser::GetInstance().GetSocket().SendSkillAction(player, id, running, slotByte,
+    const auto running = static_cast<int32_t>(m_owner.GetCurSkillTableIdx());
+    const uint16_t motion = GetSkillMotionType(skillId);
+    CPacketParser::GetInstance().GetSocket().SendSkillAction(m_owner, id, running, slotByte,
                                                              static_cast<int16_t>(motion), replaced, forced);
-    if (startLocally) player.StartSkillAction(id, startValue);
+    if (startLocally) m_owner.StartSkillAction(id, startValue);
 }
 
-void LocalPlayerAttackInput::UpdateFacing(CMyPlayer& player, uint8_t turnNow, const tb_Skill* action, uint8_t force)
+void LocalPlayerAttackInput::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force)
 {
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     const hkvVec3 view = camera ? camera->GetViewDirection() : hkvVec3();
-    const float viewYaw = player.GetYawFromVector(hkvVec3(view.x, view.y, 0.0f));
+    const float viewYaw = m_owner.GetYawFromVector(hkvVec3(view.x, view.y, 0.0f));
     if (turnNow == 1)
     {
-        player.Locomotion().Turn().SetDestYaw(viewYaw);
-        player.SetYaw(viewYaw);
+        m_owner.Turn().SetDestYaw(viewYaw);
+        m_owner.SetYaw(viewYaw);
     }
     else
     {
-        const tb_Skill* skill = action ? action : player.CurrentAction().GetCurAction();
+        const tb_Skill* skill = action ? action : m_owner.CurrentAction().GetCurAction();
         const bool skillHoldsFacing =
-            skill && !force && (player.SkillAction().Divergence().GetActionFlags(skill) & kSkillHoldsFacing);
+            skill && !force && (m_owner.Divergence().GetActionFlags(skill) & kSkillHoldsFacing);
         const bool keepsYaw =
-            skillHoldsFacing || player.IsStatus(OBJ_STATUS_EVADE) || player.Input().MoveInput().IsFacingLocked();
-        player.Locomotion().Turn().SetDestYaw(keepsYaw ? player.GetYaw() : viewYaw);
-        if (force) player.SetYaw(player.Locomotion().Turn().GetDestYaw());
+            skillHoldsFacing || m_owner.IsStatus(OBJ_STATUS_EVADE) || m_owner.MoveInput().IsFacingLocked();
+        m_owner.Turn().SetDestYaw(keepsYaw ? m_owner.GetYaw() : viewYaw);
+        if (force) m_owner.SetYaw(m_owner.Turn().GetDestYaw());
     }
-    player.Locomotion().Turn().SetDestPitch(AimPitchOfCurrentAnimation(player));
+    m_owner.Turn().SetDestPitch(AimPitchOfCurrentAnimation());
     // A ridden monster carries the rider: it takes the wanted yaw, turning on its way while it runs.
-    if (CMonster* mount = player.GetRideMonster())
-        mount->SetDirection(player.Locomotion().Turn().GetDestYaw(),
-                            player.IsMoving() ? kMountTurnWhileMoving : kMountTurnStanding);
+    if (CMonster* mount = m_owner.GetRideMonster())
+        mount->SetDirection(m_owner.Turn().GetDestYaw(),
+                            m_owner.IsMoving() ? kMountTurnWhileMoving : kMountTurnStanding);
 }
 
 // The upper body follows the camera's pitch as far as the animation's aim factor allows, and lets go of it over
 // the rest of the animation once the played part passes the fade start.
-float LocalPlayerAttackInput::AimPitchOfCurrentAnimation(CMyPlayer& player)
+float LocalPlayerAttackInput::AimPitchOfCurrentAnimation()
 {
-    const VAnimationInfo* description = player.Input().KeyInput().GetCurrentActionDesc(player);
+    const VAnimationInfo* description = m_owner.KeyInput().GetCurrentActionDesc();
     if (!description || description->m_fParam <= 0.0f) return 0.0f;
     const float pitch = LocalPlayerLockOn::GetCameraPitch() * description->m_fParam;
-    const float fadeStart = player.Locomotion().Movement().GetRampStart();
-    const float played = player.GetCurrentSequencePosition();
+    const float fadeStart = m_owner.Movement().GetRampStart();
+    const float played = m_owner.GetCurrentSequencePosition();
     if (fadeStart <= 0.0f || fadeStart >= 1.0f || played <= fadeStart) return pitch;
     const float left = kAimFadeEnd - played;
     return left > 0.0f ? pitch * left / (1.0f - fadeStart) : 0.0f;
@@ -445,12 +442,12 @@ float LocalPlayerAttackInput::AimPitchOfCurrentAnimation(CMyPlayer& player)
 
 // Turns the player for a skill as its row asks: to the held direction keys, at once to the camera's view, or
 // toward the view at the player's turn speed.
-void LocalPlayerAttackInput::ApplySkillFacing(CMyPlayer& player, const tb_Skill* skill, uint8_t force)
+void LocalPlayerAttackInput::ApplySkillFacing(const tb_Skill* skill, uint8_t force)
 {
     if (!skill) return;
     if (skill->facingMode == kFacingModeToMoveKeys)
     {
-        player.Input().KeyInput().TurnToMoveKeys(player);
+        m_owner.KeyInput().TurnToMoveKeys();
         return;
     }
     const COptionManager& options = COptionManager::GetInstance();
@@ -458,13 +455,13 @@ void LocalPlayerAttackInput::ApplySkillFacing(CMyPlayer& player, const tb_Skill*
     const bool faceAttack = options.IsCameraLookAtToAttack();
     if ((cameraMode && faceAttack) || skill->facingModeAlt == kFacingToCamera)
     {
-        player.Input().MoveInput().RequestTurn();
-        UpdateFacing(player, 0, skill, force);
-        player.SetYaw(player.Locomotion().Turn().GetDestYaw());
+        m_owner.MoveInput().RequestTurn();
+        UpdateFacing(0, skill, force);
+        m_owner.SetYaw(m_owner.Turn().GetDestYaw());
         return;
     }
     if (skill->facingModeAlt == kFacingToMoveKeys || (cameraMode && !faceAttack))
-        player.Input().KeyInput().TurnToMoveKeys(player);
+        m_owner.KeyInput().TurnToMoveKeys();
     else
-        UpdateFacing(player, 0, skill, force);
+        UpdateFacing(0, skill, force);
 }

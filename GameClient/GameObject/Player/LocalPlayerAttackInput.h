@@ -17,6 +17,8 @@ struct tb_Skill;
 class LocalPlayerAttackInput
 {
 public:
+    explicit LocalPlayerAttackInput(CMyPlayer& owner) : m_owner(owner) {}
+
     // Attack kinds of the skill list's grades.
     static constexpr uint8_t kAttackKindDefault = 1;
     static constexpr uint8_t kAttackKindSpecial = 2;
@@ -88,25 +90,27 @@ public:
     bool BlocksJumpAt(float gameTime) const { return gameTime < m_jumpBlockMark + kJumpBlockSeconds; }
 
     // The attack keys: the attack each key starts, its skill row and motion, and the facing the attack takes.
-    void ActionAttack(CMyPlayer& player, int32_t keyCode, uint8_t chain, uint8_t forced);
-    uint8_t GetAttackKind(const CMyPlayer& player, int32_t keyCode) const;
-    bool IsAirAttackVariant(const CMyPlayer& player, uint8_t kind) const;
-    uint32_t GetNextAttackSkillId(CMyPlayer& player, int32_t keyCode, uint8_t& step, uint8_t& kind, bool air);
-    uint32_t GetClassActionSkillId(const CMyPlayer& player, uint8_t kind, bool variant, uint8_t step) const;
+    void ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced);
+    uint8_t GetAttackKind(int32_t keyCode) const;
+    bool IsAirAttackVariant(uint8_t kind) const;
+    uint32_t GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t& kind, bool air);
+    uint32_t GetClassActionSkillId(uint8_t kind, bool variant, uint8_t step) const;
     static const tb_Skill* FindSkillRow(uint32_t skillId);
     // The motion of the skill's attack animation; kNoSkillMotion without a row or an animation.
     static constexpr uint16_t kNoSkillMotion = 0xFFFF;
-    uint16_t GetSkillMotionType(CMyPlayer& player, uint32_t skillId);
-    void UpdateFacing(CMyPlayer& player, uint8_t turnNow, const tb_Skill* action, uint8_t force);
-    float AimPitchOfCurrentAnimation(CMyPlayer& player);
-    void ApplySkillFacing(CMyPlayer& player, const tb_Skill* skill, uint8_t force);
+    uint16_t GetSkillMotionType(uint32_t skillId);
+    void UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force);
+    float AimPitchOfCurrentAnimation();
+    void ApplySkillFacing(const tb_Skill* skill, uint8_t force);
     static bool IsSkillRequestPending();
-    void SendOrStartSkillAction(CMyPlayer& player, uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced,
-                                bool startLocally, int32_t startValue);
-    uint32_t UseAlternateSkill(const CMyPlayer& player, uint32_t skillId, uint8_t& replaced) const;
-    void AfterAlternateSkill(CMyPlayer& player, uint8_t replaced);
+    void SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced, bool startLocally,
+                                int32_t startValue);
+    uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
+    void AfterAlternateSkill(uint8_t replaced);
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     int32_t m_enabled = 1;
     int32_t m_mode = 0;
     int32_t m_nextAttackId = 0;

@@ -17,11 +17,11 @@ void LocalPlayerComboCount::Shown(uint16_t count, float now)
 }
 
 // A class whose row names a combo effect plays its own; the others the common link effect.
-void LocalPlayerComboCount::PlayComboEffect(CMyPlayer& me)
+void LocalPlayerComboCount::PlayComboEffect()
 {
-    const tb_Character_Info* info = me.GetCharacterInfo();
+    const tb_Character_Info* info = m_owner.GetCharacterInfo();
     if (info && info->comboEffectId != 0)
-        me.CreateBuffEffect(info->comboEffectId, 0, 0);
+        m_owner.CreateBuffEffect(info->comboEffectId, 0, 0);
     else
-        me.CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
+        m_owner.CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
 }

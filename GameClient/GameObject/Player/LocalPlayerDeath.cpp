@@ -63,9 +63,9 @@ void EndGaugeDisplay()
 }
 } // namespace
 
-void LocalPlayerDeath::CancelInteractionGauge(CMyPlayer& me, bool send)
+void LocalPlayerDeath::CancelInteractionGauge(bool send)
 {
-    const uint32_t eventId = me.Surroundings().Interaction().GetInteractionObjectID();
+    const uint32_t eventId = m_owner.Interaction().GetInteractionObjectID();
     if (eventId == 0) return;
     if (send)
     {
@@ -76,19 +76,19 @@ void LocalPlayerDeath::CancelInteractionGauge(CMyPlayer& me, bool send)
         else
             socket.send_eSUB_CMD_MAZE_INTERACTION_MOTION(1, id);
     }
-    me.CMoverEx::CancelInteraction();
+    m_owner.CMoverEx::CancelInteraction();
     EndGaugeDisplay();
 }
 
-void LocalPlayerDeath::CompleteInteractionGauge(CMyPlayer& me)
+void LocalPlayerDeath::CompleteInteractionGauge()
 {
-    const uint32_t eventId = me.Surroundings().Interaction().GetInteractionObjectID();
+    const uint32_t eventId = m_owner.Interaction().GetInteractionObjectID();
     if (eventId == 0) return;
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
-    if (me.Nearby().GetInteractiveId() != 0)
+    if (m_owner.Nearby().GetInteractiveId() != 0)
     {
-        if (hud) me.MarkerPlates().RemoveMarkerPlate(*hud, me.Nearby().GetInteractiveId());
-        me.Nearby().SetInteractiveId(0);
+        if (hud) m_owner.MarkerPlates().RemoveMarkerPlate(*hud, m_owner.Nearby().GetInteractiveId());
+        m_owner.Nearby().SetInteractiveId(0);
     }
     const auto id = static_cast<int32_t>(eventId);
     if (!IsVacuumBox(FindInteractiveOf(eventId)))
@@ -98,7 +98,7 @@ void LocalPlayerDeath::CompleteInteractionGauge(CMyPlayer& me)
         else if (MessageBoxDialog_cl* box = GetMessageBox())
             box->OpenPopup(kInteractionRefused, kInteractionRefused, [](int32_t) { return true; });
     }
-    me.CMoverEx::FinishInteraction();
+    m_owner.CMoverEx::FinishInteraction();
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearKeyHistory();
     EndGaugeDisplay();
     if (!CGeneral::IsTestClient()) return;
@@ -107,7 +107,7 @@ void LocalPlayerDeath::CompleteInteractionGauge(CMyPlayer& me)
 }
 
 // The HUD shows the player dead; in a maze the revival opens (or a notice by the maze's kind).
-void LocalPlayerDeath::OnMyPlayerDie(CMyPlayer& me)
+void LocalPlayerDeath::OnMyPlayerDie()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
@@ -140,76 +140,76 @@ void LocalPlayerDeath::OnMyPlayerDie(CMyPlayer& me)
         if (!revival) return;
         if (!revival->IsBoxShown()) panel->Toggle(kRevivalDialogType, nullptr);
     }
-    TriggerDeathDirecting(&me);
+    TriggerDeathDirecting(&m_owner);
     VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(true, 0);
 }
 
 // After the character's own revival: up again with full hit points, the revival skill, the revival dialog told,
 // collision back, a movement report.
-void LocalPlayerDeath::Revive(CMyPlayer& me)
+void LocalPlayerDeath::Revive()
 {
-    me.Combat().Death().ClearRealDieSent();
-    me.m_bDieFadeFlag = 0;
-    UpdateHp(me, me.Stats().GetMaxHP());
-    me.ChangeMotion(eMotion_Stand, 1, 1);
-    StartRevivalSkill(me);
-    if (me.IsFlying() && me.Locomotion().Jump().GetVelocity() != 0.0f) return;
+    m_owner.Death().ClearRealDieSent();
+    m_owner.m_bDieFadeFlag = 0;
+    UpdateHp(m_owner.Stats().GetMaxHP());
+    m_owner.ChangeMotion(eMotion_Stand, 1, 1);
+    StartRevivalSkill();
+    if (m_owner.IsFlying() && m_owner.Jump().GetVelocity() != 0.0f) return;
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
         if (auto* revival = panel->Find<RevivalDialog_cl>()) revival->OnPlayerRevived();
-        TriggerReviveDirecting(&me);
+        TriggerReviveDirecting(&m_owner);
         HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
-        if (hud && me.GetMaxSuperArmorGage() > 0.0f)
+        if (hud && m_owner.GetMaxSuperArmorGage() > 0.0f)
         {
             hud->SetSuperArmorGaugeState(false);
             hud->SetSuperArmorGaugeAmount(1.0f);
         }
         if (hud) hud->SetCharacterIsLife(true);
     }
-    me.SetCollisionEnable(1);
-    ResetDamageDisplay(me);
-    me.ForceSendMovePacket();
-    CDebugLog::GetInstance()->ShowLog(1, "MyPlayer Revive>> ID : %d hp(%d/%d)", me.GetObjectId(),
-                                      me.Stats().GetHPValue(), static_cast<int32_t>(me.Stats().GetMaxHP()));
+    m_owner.SetCollisionEnable(1);
+    ResetDamageDisplay();
+    m_owner.ForceSendMovePacket();
+    CDebugLog::GetInstance()->ShowLog(1, "MyPlayer Revive>> ID : %d hp(%d/%d)", m_owner.GetObjectId(),
+                                      m_owner.Stats().GetHPValue(), static_cast<int32_t>(m_owner.Stats().GetMaxHP()));
 }
 
 // The class's revival skill (the skill-action row of the revivals), where the class has one.
-void LocalPlayerDeath::StartRevivalSkill(CMyPlayer& me)
+void LocalPlayerDeath::StartRevivalSkill()
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Skill_Action* row = tables ? tables->FindSkillAction(kRevivalSkillActionKey) : nullptr;
-    const uint8_t classId = me.GetClassId();
+    const uint8_t classId = m_owner.GetClassId();
     if (!row || classId < 1 || classId > row->f2_10.size()) return;
     if (const uint32_t skillId = row->f2_10[classId - 1u]; skillId != 0)
-        me.SkillUse().SkillStart().StartSkill(me, static_cast<int32_t>(skillId), 0, -1);
+        m_owner.SkillStart().StartSkill(static_cast<int32_t>(skillId), 0, -1);
 }
 
-void LocalPlayerDeath::ResetDamageDisplay(CMyPlayer& me)
+void LocalPlayerDeath::ResetDamageDisplay()
 {
-    me.SetHitEffectStatus(0, 0);
-    me.AnimPlay(0);
+    m_owner.SetHitEffectStatus(0, 0);
+    m_owner.AnimPlay(0);
 }
 
 // Stores the hit points and shows their percentage on the HUD.
-void LocalPlayerDeath::UpdateHp(CMyPlayer& me, float hp)
+void LocalPlayerDeath::UpdateHp(float hp)
 {
-    me.SetHP(hp);
-    const float maxHp = me.Stats().GetMaxHP();
+    m_owner.SetHP(hp);
+    const float maxHp = m_owner.Stats().GetMaxHP();
     const int32_t percent = maxHp > 0.0f ? static_cast<int32_t>(hp / maxHp * 100.0f) : 0;
     if (InGamePanel_cl* panel = GetInGamePanel())
         panel->InvokeHudElement("UserHP", "SetHp", VScaleformValueArg{VScaleformValue(percent)});
 }
 
 // The game plug-in's die fade time of the player.
-float LocalPlayerDeath::GetDieFadeTime(const CMyPlayer& me)
+float LocalPlayerDeath::GetDieFadeTime() const
 {
-    return me.m_fDieFadeTime;
+    return m_owner.m_fDieFadeTime;
 }
 
 // The revive-directing message plays the revival's directing and asks the server to leave the maze.
-void LocalPlayerDeath::OnReviveDirectingMessage(CMyPlayer& me)
+void LocalPlayerDeath::OnReviveDirectingMessage()
 {
-    TriggerReviveDirecting(&me);
+    TriggerReviveDirecting(&m_owner);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
 }
 

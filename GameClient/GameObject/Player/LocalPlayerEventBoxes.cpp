@@ -26,8 +26,8 @@ bool LocalPlayerEventBoxes::IsInEventBox20(const hkvVec3& position) const
 }
 
 // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
-bool LocalPlayerEventBoxes::IsInSafeArea(const CMyPlayer& me, bool rescan) const
+bool LocalPlayerEventBoxes::IsInSafeArea(bool rescan) const
 {
     if (!rescan) return GetSafeAreaFlag() != 0;
-    return VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, me.GetPosition());
+    return VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, m_owner.GetPosition());
 }

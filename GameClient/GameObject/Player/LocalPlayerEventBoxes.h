@@ -15,6 +15,8 @@ class VEventBox;
 class LocalPlayerEventBoxes
 {
 public:
+    explicit LocalPlayerEventBoxes(CMyPlayer& owner) : m_owner(owner) {}
+
     static constexpr int32_t kNoBox = -1;
 
     // A box already listed is not listed again.
@@ -22,7 +24,7 @@ public:
     void ClearNearby() { m_nearby.clear(); }
     const std::vector<const VEventBox*>& Nearby() const { return m_nearby; }
     bool IsInEventBox20(const hkvVec3& position) const;
-    bool IsInSafeArea(const CMyPlayer& me, bool rescan) const;
+    bool IsInSafeArea(bool rescan) const;
 
     int32_t GetPortalBoxId() const { return m_portalBoxId; }
     void SetPortalBoxId(int32_t id) { m_portalBoxId = id; }
@@ -41,6 +43,8 @@ public:
     void SetNoticeSuppressed(uint8_t suppressed) { m_noticeSuppressed = suppressed; }
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     std::vector<const VEventBox*> m_nearby;
     int32_t m_portalBoxId = kNoBox;
     int32_t m_lastLuaFunctionBoxId = kNoBox;

@@ -46,13 +46,13 @@ CBatchLayer* LocalPlayerFurniture::GetRoomBatchLayer()
 
 // The placed piece nearest the player within the reach (measured to its box); null outside a room, while the
 // room is edited or while the player uses furniture.
-const CBatchObject* LocalPlayerFurniture::FindNearestFurniture(const CMyPlayer& me, float reach)
+const CBatchObject* LocalPlayerFurniture::FindNearestFurniture(float reach) const
 {
     const CBatchLayer* layer = GetRoomBatchLayer();
     if (!layer || CMyRoomMgr::GetInstance().IsEditing() ||
-        me.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
+        m_owner.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
         return nullptr;
-    return layer->FindNearestFurniture(me.GetPosition(), reach);
+    return layer->FindNearestFurniture(m_owner.GetPosition(), reach);
 }
 
 // Half the diagonal of the piece's box above it, at most 200; false when the room has no such piece.
@@ -68,30 +68,30 @@ bool LocalPlayerFurniture::FurnitureMarkerPoint(int64_t key, hkvVec3& point)
 
 // The plate of the nearest piece of furniture, only when no door, no flowerpot and no new plate came up in
 // this search; true when a new plate went up.
-bool LocalPlayerFurniture::SetFurnitureMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, bool roomPlaceOrChanged)
+bool LocalPlayerFurniture::SetFurnitureMarker(HeadUpDisplay_cl& hud, bool roomPlaceOrChanged)
 {
-    const CBatchObject* nearest = roomPlaceOrChanged ? nullptr : FindNearestFurniture(me, kFurnitureReach);
+    const CBatchObject* nearest = roomPlaceOrChanged ? nullptr : FindNearestFurniture(kFurnitureReach);
     if (!nearest)
     {
-        ClearFurnitureMarker(me, hud);
+        ClearFurnitureMarker(hud);
         return false;
     }
     if (nearest->m_serial == GetNearbyKey()) return false;
-    ClearFurnitureMarker(me, hud);
+    ClearFurnitureMarker(hud);
     SetNearby(nearest->m_serial);
     hkvVec3 point;
     FurnitureMarkerPoint(GetNearbyKey(), point);
-    me.MarkerPlates().PutMarkerPlate(hud, kPlateFurniture, point, GetNearbyKey());
+    m_owner.MarkerPlates().PutMarkerPlate(hud, kPlateFurniture, point, GetNearbyKey());
     return true;
 }
 
-void LocalPlayerFurniture::ClearFurnitureMarker(CMyPlayer& me, HeadUpDisplay_cl& hud)
+void LocalPlayerFurniture::ClearFurnitureMarker(HeadUpDisplay_cl& hud)
 {
-    if (HasNearby()) me.MarkerPlates().RemoveMarkerPlate(hud, GetNearbyKey());
+    if (HasNearby()) m_owner.MarkerPlates().RemoveMarkerPlate(hud, GetNearbyKey());
     ClearNearby();
 }
 
-bool LocalPlayerFurniture::UseNearbyFurniture(CMyPlayer& me)
+bool LocalPlayerFurniture::UseNearbyFurniture()
 {
     if (IsUsePending() || CMyRoomMgr::GetInstance().IsEditing()) return false;
     const CBatchLayer* layer = HasNearby() ? GetRoomBatchLayer() : nullptr;
@@ -102,17 +102,17 @@ bool LocalPlayerFurniture::UseNearbyFurniture(CMyPlayer& me)
     const uint8_t seat = static_cast<uint8_t>(OS::Rand() % seats);
     const hkvVec3 position = object->GetPosition();
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(
-        me.GetObjectId(), GetNearbyKey(), me.GetPosition(), me.Locomotion().Turn().GetDestYaw(), position,
+        m_owner.GetObjectId(), GetNearbyKey(), m_owner.GetPosition(), m_owner.Turn().GetDestYaw(), position,
         object->GetOrientation().x, seat);
     MarkUseSent();
-    me.Reports().MoveReport().SetAllowed(false);
-    GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, me.GetPosition());
+    m_owner.MoveReport().SetAllowed(false);
+    GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, m_owner.GetPosition());
     return true;
 }
 
-void LocalPlayerFurniture::RequestReleaseUsedFurniture(CMyPlayer& me)
+void LocalPlayerFurniture::RequestReleaseUsedFurniture()
 {
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(
-        me.GetObjectId(), static_cast<int64_t>(me.FurnitureUse().GetUsedRoomItemId()));
-    me.ResetLoopMotionState();
+        m_owner.GetObjectId(), static_cast<int64_t>(m_owner.FurnitureUse().GetUsedRoomItemId()));
+    m_owner.ResetLoopMotionState();
 }

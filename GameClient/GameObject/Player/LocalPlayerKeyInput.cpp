@@ -81,10 +81,10 @@ bool IsBlockedOnTransport(int32_t keyCode)
 int32_t OnDirectionKeyDoublePress(CMyPlayer& player, int32_t keyCode)
 {
     if (CPacketParser::GetInstance().IsInMaze() && COptionManager::GetInstance().IsEvadeFromMoveKey() &&
-        player.Profile().Stance().GetBattlePose() && player.CanStartEvadeSkill())
+        player.Stance().GetBattlePose() && player.CanStartEvadeSkill())
     {
         player.ActionEvade(0);
-        player.Input().EvadeInput().RememberKey(keyCode);
+        player.EvadeInput().RememberKey(keyCode);
     }
     else
     {
@@ -98,7 +98,7 @@ int32_t OnKeyDoublePress(CMyPlayer& player, int32_t keyCode)
     if (player.GetPublicTransportPath()) return 0;
     if (COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
-        player.Input().AttackInput().TakePendingAttack(LocalPlayerAttackInput::kModeDoublePress);
+        player.AttackInput().TakePendingAttack(LocalPlayerAttackInput::kModeDoublePress);
         return 1;
     }
     if (IsDirectionKey(keyCode)) return OnDirectionKeyDoublePress(player, keyCode);
@@ -124,12 +124,12 @@ void ForgetClick()
 // the evade-skill request), or the stance attack starts; false when the key's skill is no stance action.
 bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
 {
-    uint8_t kind = player.Input().AttackInput().GetAttackKind(player, keyCode);
-    const bool air = player.Input().AttackInput().IsAirAttackVariant(player, kind);
+    uint8_t kind = player.AttackInput().GetAttackKind(keyCode);
+    const bool air = player.AttackInput().IsAirAttackVariant(kind);
     uint8_t step = 0;
-    const tb_Skill* row = LocalPlayerAttackInput::FindSkillRow(
-        player.Input().AttackInput().GetNextAttackSkillId(player, keyCode, step, kind, air));
-    if (!row || player.SkillAction().Divergence().GetActionType(row) != kStanceActionType) return false;
+    const tb_Skill* row =
+        LocalPlayerAttackInput::FindSkillRow(player.AttackInput().GetNextAttackSkillId(keyCode, step, kind, air));
+    if (!row || player.Divergence().GetActionType(row) != kStanceActionType) return false;
     if (CMySkillList::GetInstance().CheckUseSkill(player, *row, false, true) != 0) return true;
     if (row->skillKind == kStanceSkillKind)
     {
@@ -139,11 +139,11 @@ bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(player, static_cast<int32_t>(row->id));
         return true;
     }
-    const LocalPlayerAttackInput& input = player.Input().AttackInput();
+    const LocalPlayerAttackInput& input = player.AttackInput();
     const bool dashAttackRuns = player.CurrentAction().GetCurAction() &&
                                 input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
     const bool airSpecialRuns = input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindSpecial && air;
-    if (!dashAttackRuns && !airSpecialRuns) player.Input().AttackInput().ActionAttack(player, keyCode, 0, 0);
+    if (!dashAttackRuns && !airSpecialRuns) player.AttackInput().ActionAttack(keyCode, 0, 0);
     return true;
 }
 
@@ -173,10 +173,9 @@ void ReportChargeState(const CMoverEx& player, uint8_t state)
 // Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
 bool StartLinkedAttack(CMyPlayer& player, bool firstKey, uint8_t facing)
 {
-    if (!player.SkillAction().ExtraInput().PlayExtraInput(player, true, firstKey)) return false;
-    player.Input().AttackInput().ApplySkillFacing(player, player.CurrentAction().GetCurAction(), facing);
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(
-        player, player.SkillAction().ExtraInput().GetAnimation());
+    if (!player.ExtraInput().PlayExtraInput(true, firstKey)) return false;
+    player.AttackInput().ApplySkillFacing(player.CurrentAction().GetCurAction(), facing);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(player, player.ExtraInput().GetAnimation());
     return true;
 }
 } // namespace
@@ -196,57 +195,57 @@ void LocalPlayerKeyInput::LeaveInterfacePointerMode()
 
 // A key event of the play scene's dispatcher (states 0 press, 1 release, 2 double press, 3 quick release):
 // 1 when taken or needing nothing more, 0 when refused or unknown.
-int32_t LocalPlayerKeyInput::InputProcess(CMyPlayer& player, int32_t keyCode, int32_t state)
+int32_t LocalPlayerKeyInput::InputProcess(int32_t keyCode, int32_t state)
 {
     // The test client's Esc leaves the win pose once its motion and its camera have ended.
-    if (CGeneral::IsTestClient() && keyCode == CKeyboardBuffer::kKeyCodeEsc && player.WinPose().IsRunning() &&
-        !player.IsPlayingWinPose())
+    if (CGeneral::IsTestClient() && keyCode == CKeyboardBuffer::kKeyCodeEsc && m_owner.WinPose().IsRunning() &&
+        !m_owner.IsPlayingWinPose())
     {
-        player.EndWinPose();
+        m_owner.EndWinPose();
         return 0;
     }
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    if (!player.Input().InputLock().IsInputEnabled() || player.GestureRequest().IsWaiting() ||
-        player.Status().WorldState().IsItemProcessLocked() ||
-        player.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
+    if (!m_owner.InputLock().IsInputEnabled() || m_owner.GestureRequest().IsWaiting() ||
+        m_owner.Status().WorldState().IsItemProcessLocked() ||
+        m_owner.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
         (camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED))
         return 0;
     switch (state)
     {
     case CKeyboardBuffer::kKeyStatePress:
-        return OnKeyPress(player, keyCode);
+        return OnKeyPress(keyCode);
     case CKeyboardBuffer::kKeyStateRelease:
-        return OnKeyRelease(player, keyCode);
+        return OnKeyRelease(keyCode);
     case CKeyboardBuffer::kKeyStateSecondPress:
-        return OnKeyDoublePress(player, keyCode);
+        return OnKeyDoublePress(m_owner, keyCode);
     default:
         return 1;
     }
 }
 
-int32_t LocalPlayerKeyInput::OnKeyPress(CMyPlayer& player, int32_t keyCode)
+int32_t LocalPlayerKeyInput::OnKeyPress(int32_t keyCode)
 {
-    if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] && player.IsStatus(OBJ_STATUS_DEATH)) return 1;
-    if (player.Surroundings().Interaction().IsRunning()) return 0;
+    if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] && m_owner.IsStatus(OBJ_STATUS_DEATH)) return 1;
+    if (m_owner.Interaction().IsRunning()) return 0;
     // Shift+R answers the next whisper partner while the chat input is closed.
     if (keyCode == kReplyKey && IsKeyHeld(kLeftShift))
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
             chat && !chat->IsWriteMode() && chat->ReplyToWhisper())
             return 1;
-    const int32_t naviRow = NaviRedirectRow(keyCode, player.SkillUse().SkillStart().GetSkillNaviTime());
+    const int32_t naviRow = NaviRedirectRow(keyCode, m_owner.SkillStart().GetSkillNaviTime());
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (naviRow >= 0) keyCode = keys.GetUseSkillKey(naviRow);
-    if (player.GetPublicTransportPath() && (naviRow >= 0 || IsBlockedOnTransport(keyCode))) return 1;
-    if (naviRow >= 0) return OnSkillKeyPress(player, keyCode, naviRow, false);
+    if (m_owner.GetPublicTransportPath() && (naviRow >= 0 || IsBlockedOnTransport(keyCode))) return 1;
+    if (naviRow >= 0) return OnSkillKeyPress(keyCode, naviRow, false);
     const int32_t modifier = ModifierState();
     if (keys.IsKeyFor(CKeyOption::kJump, keyCode))
     {
-        player.ActionJump();
+        m_owner.ActionJump();
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
     {
-        player.Nearby().ActionPickup(player, nullptr);
+        m_owner.Nearby().ActionPickup(nullptr);
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kShowWeapon, keyCode))
@@ -254,30 +253,30 @@ int32_t LocalPlayerKeyInput::OnKeyPress(CMyPlayer& player, int32_t keyCode)
         const bool mazeAllows = !CPacketParser::GetInstance().IsInMaze() || CGeneral::IsTestClient() ||
                                 GameWorldManager::GetInstance().IsInMazeOfType(kShowWeaponMazeType);
         const bool drawing =
-            player.GetMotionType() == eMotion_BattleToNormal || player.GetMotionType() == eMotion_NormalToBattle;
-        if (mazeAllows && !drawing && !IsJumpMotionType(player.GetMotionType()) && player.IsEquip(0))
-            player.ChangeBattlePose(player.Profile().Stance().GetBattlePose() ? 0 : 1, 1);
+            m_owner.GetMotionType() == eMotion_BattleToNormal || m_owner.GetMotionType() == eMotion_NormalToBattle;
+        if (mazeAllows && !drawing && !IsJumpMotionType(m_owner.GetMotionType()) && m_owner.IsEquip(0))
+            m_owner.ChangeBattlePose(m_owner.Stance().GetBattlePose() ? 0 : 1, 1);
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kSupporterQuick, keyCode)) return 1;
     if (keys.IsKeyFor(CKeyOption::kSupporterRelease, keyCode))
     {
         if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kHelperFeatureSwitch))
-            player.RequestReleaseAllHelpers();
+            m_owner.RequestReleaseAllHelpers();
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kSetTarget, keyCode))
     {
-        player.Targeting().LockOn().SetTargetLock(player, !player.Targeting().LockOn().IsOn());
+        m_owner.LockOn().SetTargetLock(!m_owner.LockOn().IsOn());
         return 1;
     }
-    if (keys.IsAttackKey(keyCode)) return OnAttackKeyPress(player, keyCode);
+    if (keys.IsAttackKey(keyCode)) return OnAttackKeyPress(keyCode);
     if (const int32_t slot = keys.GetUseSkillIndex(keyCode, modifier); slot >= 0)
-        return OnSkillKeyPress(player, keyCode, slot, false);
-    if (keys.IsBreakSkillKey(keyCode, modifier)) return OnSkillKeyPress(player, keyCode, -1, true);
+        return OnSkillKeyPress(keyCode, slot, false);
+    if (keys.IsBreakSkillKey(keyCode, modifier)) return OnSkillKeyPress(keyCode, -1, true);
     if (const int32_t card = keys.GetUseAkashicIndex(keyCode, modifier); card >= 0)
     {
-        LocalPlayerQuickActions::ActionAkashic(player, card);
+        m_owner.QuickActions().ActionAkashic(card);
         return 1;
     }
     if (const int32_t item = keys.GetUseItemIndex(keyCode, modifier); item >= 0)
@@ -287,22 +286,22 @@ int32_t LocalPlayerKeyInput::OnKeyPress(CMyPlayer& player, int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kAutoRun, keyCode))
     {
-        player.Input().MoveInput().ToggleAutoRun();
+        m_owner.MoveInput().ToggleAutoRun();
         return 1;
     }
     if (IsDirectionKey(keyCode))
     {
         // A direction key walks out of a gesture's pose.
-        player.Gesture().ReleasePose();
-        if (player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputMove)) player.ResumeMovementMotion();
+        m_owner.Gesture().ReleasePose();
+        if (m_owner.InputWindow().Has(LocalPlayerInputWindow::kInputMove)) m_owner.ResumeMovementMotion();
         return 1;
     }
     return 0;
 }
 
-int32_t LocalPlayerKeyInput::OnAttackKeyPress(CMyPlayer& player, int32_t keyCode)
+int32_t LocalPlayerKeyInput::OnAttackKeyPress(int32_t keyCode)
 {
-    if (!player.Input().AttackInput().IsEnabled())
+    if (!m_owner.AttackInput().IsEnabled())
     {
         CDebugLog::GetInstance()->ShowLog(0, "Can't attack>> GetEnableAttackInputProcess is false");
         return 0;
@@ -315,60 +314,57 @@ int32_t LocalPlayerKeyInput::OnAttackKeyPress(CMyPlayer& player, int32_t keyCode
     }
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
-    if (special) player.Input().AttackInput().TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
-    const bool chain = IsAttackChainOpen(player);
-    if (player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputAttack) &&
-        player.SkillAction().Divergence().GetActionType(player.CurrentAction().GetCurAction()) != 10)
+    if (special) m_owner.AttackInput().TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
+    const bool chain = IsAttackChainOpen();
+    if (m_owner.InputWindow().Has(LocalPlayerInputWindow::kInputAttack) &&
+        m_owner.Divergence().GetActionType(m_owner.CurrentAction().GetCurAction()) != 10)
     {
-        player.Input().AttackInput().ActionAttack(player, keyCode, chain, 0);
+        m_owner.AttackInput().ActionAttack(keyCode, chain, 0);
         ResetClick();
         return 1;
     }
-    if (const int32_t taken = OnChargingSkillAttackKey(player, keyCode); taken >= 0) return taken;
+    if (const int32_t taken = OnChargingSkillAttackKey(keyCode); taken >= 0) return taken;
     const bool linkKey = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) || special;
-    if (player.CurrentAction().GetCurAction() && linkKey && player.SkillAction().ExtraInput().IsOpen())
-        return OnLinkedAttackKey(player, keyCode);
-    if (player.IsStatus(OBJ_STATUS_ATTACK))
+    if (m_owner.CurrentAction().GetCurAction() && linkKey && m_owner.ExtraInput().IsOpen())
+        return OnLinkedAttackKey(keyCode);
+    if (m_owner.IsStatus(OBJ_STATUS_ATTACK))
     {
-        if (CanPreInput(player, keyCode)) StorePreInput(player, keyCode);
+        if (CanPreInput(keyCode)) StorePreInput(keyCode);
         return 1;
     }
-    if (player.IsStatus(OBJ_STATUS_EVADE) && !player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
+    if (m_owner.IsStatus(OBJ_STATUS_EVADE) && !m_owner.InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
         return 1;
-    player.Input().AttackInput().ActionAttack(player, keyCode, chain, 0);
+    m_owner.AttackInput().ActionAttack(keyCode, chain, 0);
     ResetClick();
     return 1;
 }
 
 // While an action runs a skill key waits for the action's extra-input window: pressed before its execution
 // point it is kept as pre-input, after it the skill starts.
-int32_t LocalPlayerKeyInput::OnSkillKeyPress(CMyPlayer& player, int32_t keyCode, int32_t slot, bool breakSkill)
+int32_t LocalPlayerKeyInput::OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill)
 {
     const auto use = [&]
-    {
-        breakSkill ? player.SkillUse().SkillStart().ActionBreakSkill(player)
-                   : player.SkillUse().SkillStart().ActionSkill(player, slot);
-    };
-    if (!breakSkill && player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputSkill))
+    { breakSkill ? m_owner.SkillStart().ActionBreakSkill() : m_owner.SkillStart().ActionSkill(slot); };
+    if (!breakSkill && m_owner.InputWindow().Has(LocalPlayerInputWindow::kInputSkill))
     {
         use();
         return 1;
     }
-    if (!player.IsStatus(OBJ_STATUS_ATTACK) && !player.IsStatus(OBJ_STATUS_EVADE))
+    if (!m_owner.IsStatus(OBJ_STATUS_ATTACK) && !m_owner.IsStatus(OBJ_STATUS_EVADE))
     {
         use();
         return 1;
     }
     if (!breakSkill && LocalPlayerSkillStart::IsSkillKind18(slot))
     {
-        if (CanPreInput(player, keyCode)) use();
+        if (CanPreInput(keyCode)) use();
         return 1;
     }
-    if (!CanPreInput(player, keyCode) || !IsCurrentExtraInputOpen(player)) return 1;
-    if (IsCurrentExtraInputExecutable(player))
+    if (!CanPreInput(keyCode) || !IsCurrentExtraInputOpen()) return 1;
+    if (IsCurrentExtraInputExecutable())
         use();
     else
-        StorePreInput(player, keyCode);
+        StorePreInput(keyCode);
     return 1;
 }
 
@@ -383,36 +379,35 @@ bool LocalPlayerKeyInput::IsBreakSkillKeyNow(int32_t keyCode)
     return COptionManager::GetInstance().GetKeyOption().IsBreakSkillKey(keyCode, ModifierState());
 }
 
-int32_t LocalPlayerKeyInput::OnKeyRelease(CMyPlayer& player, int32_t keyCode)
+int32_t LocalPlayerKeyInput::OnKeyRelease(int32_t keyCode)
 {
-    if (player.GetPublicTransportPath()) return 0;
+    if (m_owner.GetPublicTransportPath()) return 0;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    if (keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode)) player.Input().AttackInput().CountDefaultAttackRelease();
-    if (const int32_t taken = OnChargingSkillAttackRelease(player, keyCode); taken >= 0) return taken;
-    if (player.Input().AttackInput().GetHeldSkillKey() != 0 &&
-        keyCode == player.Input().AttackInput().GetHeldSkillKey())
+    if (keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode)) m_owner.AttackInput().CountDefaultAttackRelease();
+    if (const int32_t taken = OnChargingSkillAttackRelease(keyCode); taken >= 0) return taken;
+    if (m_owner.AttackInput().GetHeldSkillKey() != 0 && keyCode == m_owner.AttackInput().GetHeldSkillKey())
     {
-        player.EndSkillCharge(0);
+        m_owner.EndSkillCharge(0);
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kTurnAround, keyCode))
     {
-        const bool turning = player.GetMotionType() >= 12 && player.GetMotionType() <= 14;
+        const bool turning = m_owner.GetMotionType() >= 12 && m_owner.GetMotionType() <= 14;
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-            camera && !turning && !player.CurrentAction().GetCurAction())
+            camera && !turning && !m_owner.CurrentAction().GetCurAction())
             camera->ReturnCameraBehind();
         return 1;
     }
     if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
-        if (player.Surroundings().Interaction().IsRunning()) player.CancelInteraction();
-    player.Input().EvadeInput().ReleaseKey(keyCode);
+        if (m_owner.Interaction().IsRunning()) m_owner.CancelInteraction();
+    m_owner.EvadeInput().ReleaseKey(keyCode);
     return 1;
 }
 
-bool LocalPlayerKeyInput::IsAttackChainOpen(const CMyPlayer& player) const
+bool LocalPlayerKeyInput::IsAttackChainOpen() const
 {
     const IVTimer* timer = Vision::GetTimer();
-    return timer && timer->GetTime() <= player.Input().AttackInput().GetChainDeadline();
+    return timer && timer->GetTime() <= m_owner.AttackInput().GetChainDeadline();
 }
 
 // ---- direction keys ----
@@ -448,16 +443,16 @@ int32_t LocalPlayerKeyInput::GetHeldSkillKey()
     return 0;
 }
 
-void LocalPlayerKeyInput::UpdateMoveDirType(CMyPlayer& player, uint8_t force)
+void LocalPlayerKeyInput::UpdateMoveDirType(uint8_t force)
 {
-    const uint8_t mask = player.Input().MoveInput().GetMoveKeyMask(player);
+    const uint8_t mask = m_owner.MoveInput().GetMoveKeyMask();
     const COptionManager& options = COptionManager::GetInstance();
     const bool facesCamera = options.GetCameraControlMode() != 0 && !options.IsCameraLookAtToAttack();
     // A skill whose facing byte is 2 takes no side steps.
-    const tb_Skill* action = player.CurrentAction().GetCurAction();
+    const tb_Skill* action = m_owner.CurrentAction().GetCurAction();
     const bool noSideSteps = action && action->facingModeAlt == kSkillFacingNoSideSteps;
     uint8_t type = 0;
-    if (force || !(facesCamera || !player.IsStatus(OBJ_STATUS_ATTACK) || noSideSteps))
+    if (force || !(facesCamera || !m_owner.IsStatus(OBJ_STATUS_ATTACK) || noSideSteps))
     {
         if (mask & LocalPlayerMoveInput::kKeyDown)
             type = 3;
@@ -466,18 +461,18 @@ void LocalPlayerKeyInput::UpdateMoveDirType(CMyPlayer& player, uint8_t force)
         else if (mask & LocalPlayerMoveInput::kKeyRight)
             type = 2;
     }
-    player.m_byMoveDirType = type;
+    m_owner.m_byMoveDirType = type;
     // A rider's mount runs the way its rider's keys point.
-    if (CMonster* mount = player.GetRideMonster()) mount->SetMoveDirType(type);
+    if (CMonster* mount = m_owner.GetRideMonster()) mount->SetMoveDirType(type);
 }
 
-void LocalPlayerKeyInput::TurnToMoveKeys(CMyPlayer& player)
+void LocalPlayerKeyInput::TurnToMoveKeys()
 {
-    const uint8_t mask = player.Input().MoveInput().GetMoveKeyMask(player);
+    const uint8_t mask = m_owner.MoveInput().GetMoveKeyMask();
     if (mask == 0) return;
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    const hkvVec3 view = camera ? camera->GetViewDirection() : player.GetDirection();
-    float yaw = player.GetYawFromVector(hkvVec3(view.x, view.y, 0.0f));
+    const hkvVec3 view = camera ? camera->GetViewDirection() : m_owner.GetDirection();
+    float yaw = m_owner.GetYawFromVector(hkvVec3(view.x, view.y, 0.0f));
     const bool down = mask & LocalPlayerMoveInput::kKeyDown;
     const bool up = (mask & LocalPlayerMoveInput::kKeyUp) && !down;
     const bool left = mask & LocalPlayerMoveInput::kKeyLeft;
@@ -488,75 +483,72 @@ void LocalPlayerKeyInput::TurnToMoveKeys(CMyPlayer& player)
         yaw += left ? 45.0f : right ? -45.0f : 0.0f;
     else
         yaw += left ? 90.0f : right ? -90.0f : 0.0f;
-    player.SetYaw(yaw);
-    player.Locomotion().Turn().SetDestYaw(yaw);
+    m_owner.SetYaw(yaw);
+    m_owner.Turn().SetDestYaw(yaw);
 }
 
-const VAnimationInfo* LocalPlayerKeyInput::GetCurrentActionDesc(CMyPlayer& player)
+const VAnimationInfo* LocalPlayerKeyInput::GetCurrentActionDesc()
 {
-    return player.CurrentAction().GetCurAction()
-               ? player.SkillAction().ActionData().GetActionDesc(
-                     player, player.SkillAction().Cast().GetAttackAnimName(
-                                 player, *player.CurrentAction().GetCurAction(), player.CurrentAction().GetStage()))
+    return m_owner.CurrentAction().GetCurAction()
+               ? m_owner.ActionData().GetActionDesc(
+                     m_owner, m_owner.Cast().GetAttackAnimName(*m_owner.CurrentAction().GetCurAction(),
+                                                               m_owner.CurrentAction().GetStage()))
                : nullptr;
 }
 
-bool LocalPlayerKeyInput::IsCurrentExtraInputOpen(CMyPlayer& player)
+bool LocalPlayerKeyInput::IsCurrentExtraInputOpen()
 {
-    return player.SkillAction().ActionData().IsInExtraInputWindow(player, GetCurrentActionDesc(player),
-                                                                  player.m_fAnimTime);
+    return m_owner.ActionData().IsInExtraInputWindow(m_owner, GetCurrentActionDesc(), m_owner.m_fAnimTime);
 }
 
-bool LocalPlayerKeyInput::IsCurrentExtraInputExecutable(CMyPlayer& player)
+bool LocalPlayerKeyInput::IsCurrentExtraInputExecutable()
 {
-    return player.SkillAction().ActionData().IsInExtraInputResumeWindow(player, GetCurrentActionDesc(player),
-                                                                        player.m_fAnimTime);
+    return m_owner.ActionData().IsInExtraInputResumeWindow(m_owner, GetCurrentActionDesc(), m_owner.m_fAnimTime);
 }
 
 // The skill a key would start: the attack combo's next entry for an attack key, the quick slot's skill for a
 // skill key.
-uint32_t LocalPlayerKeyInput::GetPreInputSkillId(CMyPlayer& player, int32_t keyCode)
+uint32_t LocalPlayerKeyInput::GetPreInputSkillId(int32_t keyCode)
 {
     if (const int32_t slot = GetSkillSlotOfKey(keyCode); slot >= 0)
         return static_cast<uint32_t>(CMySkillList::GetInstance().GetUsableRowSkill(slot, 0));
-    uint8_t kind = player.Input().AttackInput().GetAttackKind(player, keyCode);
-    const bool air = player.Input().AttackInput().IsAirAttackVariant(player, kind);
+    uint8_t kind = m_owner.AttackInput().GetAttackKind(keyCode);
+    const bool air = m_owner.AttackInput().IsAirAttackVariant(kind);
     const bool sameAttack = COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode) &&
-                            kind == player.Input().AttackInput().GetLastAttackKind() &&
-                            (air ? 1 : 0) == player.Input().AttackInput().GetLastAirVariant();
-    uint8_t step = sameAttack ? player.Input().AttackInput().GetComboStep() : 0;
-    return player.Input().AttackInput().GetNextAttackSkillId(player, keyCode, step, kind, air);
+                            kind == m_owner.AttackInput().GetLastAttackKind() &&
+                            (air ? 1 : 0) == m_owner.AttackInput().GetLastAirVariant();
+    uint8_t step = sameAttack ? m_owner.AttackInput().GetComboStep() : 0;
+    return m_owner.AttackInput().GetNextAttackSkillId(keyCode, step, kind, air);
 }
 
 // Whether the key's skill may follow the running one: its skill category is not below the running skill's.
-bool LocalPlayerKeyInput::CanPreInput(CMyPlayer& player, int32_t keyCode)
+bool LocalPlayerKeyInput::CanPreInput(int32_t keyCode)
 {
-    if (!player.CurrentAction().GetCurAction()) return false;
-    const tb_Skill* next = LocalPlayerAttackInput::FindSkillRow(GetPreInputSkillId(player, keyCode));
-    return next && next->upperBodyClass >= player.CurrentAction().GetCurAction()->upperBodyClass;
+    if (!m_owner.CurrentAction().GetCurAction()) return false;
+    const tb_Skill* next = LocalPlayerAttackInput::FindSkillRow(GetPreInputSkillId(keyCode));
+    return next && next->upperBodyClass >= m_owner.CurrentAction().GetCurAction()->upperBodyClass;
 }
 
 // Pre-input: a key pressed while an action runs is kept in the keyboard buffer's click when the running
 // action's extra-input window is open, and the frame replays it once the window's execution point is reached.
-void LocalPlayerKeyInput::StorePreInput(CMyPlayer& player, int32_t keyCode)
+void LocalPlayerKeyInput::StorePreInput(int32_t keyCode)
 {
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    if (keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) && StartStanceAttack(player, keyCode)) return;
+    if (keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) && StartStanceAttack(m_owner, keyCode)) return;
     const bool attackKey = keys.IsAttackKey(keyCode);
-    if (IsCurrentExtraInputOpen(player))
+    if (IsCurrentExtraInputOpen())
     {
         if (attackKey)
         {
-            const uint8_t kind = player.Input().AttackInput().GetAttackKind(player, keyCode);
-            const uint8_t air = player.Input().AttackInput().IsAirAttackVariant(player, kind) ? 1 : 0;
-            if (kind != player.Input().AttackInput().GetLastAttackKind() &&
-                (kind >= LocalPlayerAttackInput::kActionKindEvade ||
-                 air != player.Input().AttackInput().GetLastAirVariant()))
+            const uint8_t kind = m_owner.AttackInput().GetAttackKind(keyCode);
+            const uint8_t air = m_owner.AttackInput().IsAirAttackVariant(kind) ? 1 : 0;
+            if (kind != m_owner.AttackInput().GetLastAttackKind() &&
+                (kind >= LocalPlayerAttackInput::kActionKindEvade || air != m_owner.AttackInput().GetLastAirVariant()))
                 return;
-            if (kind == player.Input().AttackInput().GetLastAttackKind() &&
+            if (kind == m_owner.AttackInput().GetLastAttackKind() &&
                 (kind == LocalPlayerAttackInput::kAttackKindSpecial ||
                  kind == LocalPlayerAttackInput::kAttackKindSubWeapon) &&
-                air && player.Input().AttackInput().GetComboStep() == 0)
+                air && m_owner.AttackInput().GetComboStep() == 0)
                 return;
             RecordClick(keyCode, kClickAttack);
         }
@@ -566,28 +558,27 @@ void LocalPlayerKeyInput::StorePreInput(CMyPlayer& player, int32_t keyCode)
         }
         return;
     }
-    if (attackKey &&
-        player.Input().AttackInput().GetAttackKind(player, keyCode) == LocalPlayerAttackInput::kAttackKindDefault &&
-        player.Input().InputWindow().GetFlags() > 1)
+    if (attackKey && m_owner.AttackInput().GetAttackKind(keyCode) == LocalPlayerAttackInput::kAttackKindDefault &&
+        m_owner.InputWindow().GetFlags() > 1)
     {
-        player.Input().AttackInput().ActionAttack(player, keyCode, 0, 0);
-        player.Input().InputWindow().SetFlags(0);
+        m_owner.AttackInput().ActionAttack(keyCode, 0, 0);
+        m_owner.InputWindow().SetFlags(0);
     }
 }
 
 // The key of the click runs the action it stands for: an attack key with its chain, a skill key its slot's skill,
 // the break-skill key the break skill.
-void LocalPlayerKeyInput::RunPreInputKey(CMyPlayer& player, int32_t keyCode, uint8_t chain)
+void LocalPlayerKeyInput::RunPreInputKey(int32_t keyCode, uint8_t chain)
 {
     if (COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode))
-        player.Input().AttackInput().ActionAttack(player, keyCode, chain, 0);
+        m_owner.AttackInput().ActionAttack(keyCode, chain, 0);
     else if (const int32_t slot = GetSkillSlotOfKey(keyCode); slot >= 0)
-        player.SkillUse().SkillStart().ActionSkill(player, slot);
+        m_owner.SkillStart().ActionSkill(slot);
     else if (IsBreakSkillKeyNow(keyCode))
-        player.SkillUse().SkillStart().ActionBreakSkill(player);
+        m_owner.SkillStart().ActionBreakSkill();
 }
 
-void LocalPlayerKeyInput::CheckPreAttackKey(CMyPlayer& player)
+void LocalPlayerKeyInput::CheckPreAttackKey()
 {
     const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     if (!buffer) return;
@@ -596,72 +587,72 @@ void LocalPlayerKeyInput::CheckPreAttackKey(CMyPlayer& player)
     if (keyCode == 0)
     {
         const int32_t defaultAttack = keys.GetKeyCode(CKeyOption::kDefaultAttack);
-        if (player.GetMotionType() == eMotion_Stand && !player.CurrentAction().GetCurAction())
+        if (m_owner.GetMotionType() == eMotion_Stand && !m_owner.CurrentAction().GetCurAction())
         {
-            if (IsKeyHeld(defaultAttack)) InputProcess(player, defaultAttack, CKeyboardBuffer::kKeyStatePress);
+            if (IsKeyHeld(defaultAttack)) InputProcess(defaultAttack, CKeyboardBuffer::kKeyStatePress);
         }
-        else if (player.Profile().Stance().GetBattlePose() && player.CurrentAction().GetCurAction() &&
-                 IsCurrentExtraInputOpen(player))
+        else if (m_owner.Stance().GetBattlePose() && m_owner.CurrentAction().GetCurAction() &&
+                 IsCurrentExtraInputOpen())
         {
-            if (const int32_t held = GetHeldAttackKey(); held != 0) StorePreInput(player, held);
+            if (const int32_t held = GetHeldAttackKey(); held != 0) StorePreInput(held);
         }
         return;
     }
     if (keys.IsAttackKey(keyCode))
     {
-        const uint8_t kind = player.Input().AttackInput().GetAttackKind(player, keyCode);
-        const uint8_t air = player.Input().AttackInput().IsAirAttackVariant(player, kind) ? 1 : 0;
-        if (kind != player.Input().AttackInput().GetLastAttackKind() &&
-            air != player.Input().AttackInput().GetLastAirVariant())
+        const uint8_t kind = m_owner.AttackInput().GetAttackKind(keyCode);
+        const uint8_t air = m_owner.AttackInput().IsAirAttackVariant(kind) ? 1 : 0;
+        if (kind != m_owner.AttackInput().GetLastAttackKind() && air != m_owner.AttackInput().GetLastAirVariant())
         {
             ForgetClick();
             return;
         }
     }
-    if (player.Profile().Stance().GetBattlePose() || player.IsStatus(OBJ_STATUS_EVADE))
+    if (m_owner.Stance().GetBattlePose() || m_owner.IsStatus(OBJ_STATUS_EVADE))
     {
-        if (!CanPreInput(player, keyCode))
+        if (!CanPreInput(keyCode))
         {
             ForgetClick();
             return;
         }
-        if (!IsCurrentExtraInputExecutable(player)) return;
-        RunPreInputKey(player, keyCode, 1);
+        if (!IsCurrentExtraInputExecutable()) return;
+        RunPreInputKey(keyCode, 1);
         ForgetClick();
         return;
     }
-    RunPreInputKey(player, keyCode, IsAttackChainOpen(player) ? 1 : 0);
+    RunPreInputKey(keyCode, IsAttackChainOpen() ? 1 : 0);
     ForgetClick();
 }
 
 // The attack key while the running skill charges, steers or waits for its release; -1 when the key is not
 // taken by the running skill.
-int32_t LocalPlayerKeyInput::OnChargingSkillAttackKey(CMyPlayer& player, int32_t keyCode)
+int32_t LocalPlayerKeyInput::OnChargingSkillAttackKey(int32_t keyCode)
 {
-    if (!player.CurrentAction().GetCurAction()) return -1;
+    if (!m_owner.CurrentAction().GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = player.SkillAction().Divergence().GetActionType(player.CurrentAction().GetCurAction());
-    const bool chargeable = player.CurrentAction().GetStageLayout() >= kLayoutWithHold;
+    const uint8_t type = m_owner.Divergence().GetActionType(m_owner.CurrentAction().GetCurAction());
+    const bool chargeable = m_owner.CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
-        player.SkillAction().Charge().SetHeld(1);
-        if (player.CurrentAction().GetStage() != CharacterAction::kStageRelease || IsReleaseChargeType(type)) return -1;
+        m_owner.Charge().SetHeld(1);
+        if (m_owner.CurrentAction().GetStage() != CharacterAction::kStageRelease || IsReleaseChargeType(type))
+            return -1;
         if (type == LocalPlayerMarking::kMarkingActionType)
         {
-            player.FinishTargetMarking();
+            m_owner.FinishTargetMarking();
             return 1;
         }
-        ReportChargeState(player, kChargeReleased);
-        player.ClearMotion();
+        ReportChargeState(m_owner, kChargeReleased);
+        m_owner.ClearMotion();
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        player.CurrentAction().GetStage() != CharacterAction::kStageEnd &&
-        player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
+        m_owner.CurrentAction().GetStage() != CharacterAction::kStageEnd &&
+        m_owner.InputWindow().Has(LocalPlayerInputWindow::kInputAttack))
     {
-        player.SkillAction().Charge().SetHeld(1);
-        ReportChargeState(player, kChargeReleased);
-        player.ClearMotion();
+        m_owner.Charge().SetHeld(1);
+        ReportChargeState(m_owner, kChargeReleased);
+        m_owner.ClearMotion();
         return 1;
     }
     return -1;
@@ -669,29 +660,29 @@ int32_t LocalPlayerKeyInput::OnChargingSkillAttackKey(CMyPlayer& player, int32_t
 
 // The attack key let go while the running skill charges: the charging input ends, and a hold that waits for
 // the release ends too (the server hears of it); -1 when the release is not the running skill's.
-int32_t LocalPlayerKeyInput::OnChargingSkillAttackRelease(CMyPlayer& player, int32_t keyCode)
+int32_t LocalPlayerKeyInput::OnChargingSkillAttackRelease(int32_t keyCode)
 {
-    if (!player.CurrentAction().GetCurAction()) return -1;
+    if (!m_owner.CurrentAction().GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = player.SkillAction().Divergence().GetActionType(player.CurrentAction().GetCurAction());
-    const bool chargeable = player.CurrentAction().GetStageLayout() >= kLayoutWithHold;
+    const uint8_t type = m_owner.Divergence().GetActionType(m_owner.CurrentAction().GetCurAction());
+    const bool chargeable = m_owner.CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && type != LocalPlayerMarking::kMarkingActionType &&
         keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
-        player.SkillAction().Charge().SetHeld(0);
-        if (!player.CurrentAction().IsInStage(CharacterAction::kStageHold) ||
-            player.CurrentAction().GetStageLayout() != kLayoutHoldToRelease)
+        m_owner.Charge().SetHeld(0);
+        if (!m_owner.CurrentAction().IsInStage(CharacterAction::kStageHold) ||
+            m_owner.CurrentAction().GetStageLayout() != kLayoutHoldToRelease)
             return -1;
-        ReportChargeState(player, kChargeLetGo);
-        player.ClearMotion();
+        ReportChargeState(m_owner, kChargeLetGo);
+        m_owner.ClearMotion();
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        player.CurrentAction().GetStage() == CharacterAction::kStageHold)
+        m_owner.CurrentAction().GetStage() == CharacterAction::kStageHold)
     {
-        player.SkillAction().Charge().SetHeld(0);
-        ReportChargeState(player, kChargeLetGo);
-        player.ClearMotion();
+        m_owner.Charge().SetHeld(0);
+        ReportChargeState(m_owner, kChargeLetGo);
+        m_owner.ClearMotion();
         return 1;
     }
     return -1;
@@ -699,60 +690,60 @@ int32_t LocalPlayerKeyInput::OnChargingSkillAttackRelease(CMyPlayer& player, int
 
 // The attack key while the running skill offers linked attacks: it arms the key inside a linked animation,
 // else starts the next linked animation at once.
-int32_t LocalPlayerKeyInput::OnLinkedAttackKey(CMyPlayer& player, int32_t keyCode)
+int32_t LocalPlayerKeyInput::OnLinkedAttackKey(int32_t keyCode)
 {
-    const uint8_t layout = player.CurrentAction().GetStageLayout();
+    const uint8_t layout = m_owner.CurrentAction().GetStageLayout();
     const bool chargeAllows =
         layout == kLayoutEndOnly ||
-        (layout >= kLayoutWithHold && player.CurrentAction().IsInStage(CharacterAction::kStageHold));
+        (layout >= kLayoutWithHold && m_owner.CurrentAction().IsInStage(CharacterAction::kStageHold));
     if (!chargeAllows) return 1;
-    if (player.SkillAction().ExtraInput().IsExtraInputAnimation(player))
+    if (m_owner.ExtraInput().IsExtraInputAnimation())
     {
-        ArmLinkedAttackKey(player, keyCode);
+        ArmLinkedAttackKey(keyCode);
         return 1;
     }
-    const SubordinationComboTrigger* block = player.SkillAction().ExtraInput().GetBlock();
+    const SubordinationComboTrigger* block = m_owner.ExtraInput().GetBlock();
     const uint8_t facing = block ? block->m_aByte[kSkipEndByte] : 0;
     const bool firstKey = COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode);
-    if (StartLinkedAttack(player, firstKey, facing))
+    if (StartLinkedAttack(m_owner, firstKey, facing))
         if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetSecondClick();
     return 1;
 }
 
 // Linked attacks: an attack key pressed inside the running action's extra-input window is held in the
 // keyboard buffer, and the frame plays the action's next linked animation for it and tells the server.
-void LocalPlayerKeyInput::ArmLinkedAttackKey(CMyPlayer& player, int32_t keyCode)
+void LocalPlayerKeyInput::ArmLinkedAttackKey(int32_t keyCode)
 {
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    if (buffer && COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode) && IsCurrentExtraInputOpen(player))
+    if (buffer && COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode) && IsCurrentExtraInputOpen())
         buffer->RecordSecondClick(keyCode);
 }
 
 // The armed key waits for the window's execution point while the action acts on the ground; once past that
 // point it is spent whether or not a linked animation follows.
-void LocalPlayerKeyInput::CheckLinkedAttackInput(CMyPlayer& player)
+void LocalPlayerKeyInput::CheckLinkedAttackInput()
 {
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     const IVTimer* timer = Vision::GetTimer();
-    if (!buffer || !timer || player.CurrentAction().GetEndTime() - timer->GetTime() <= 0.0f ||
-        player.CurrentAction().GetStageLayout() == kActionStateSkipsLinks)
+    if (!buffer || !timer || m_owner.CurrentAction().GetEndTime() - timer->GetTime() <= 0.0f ||
+        m_owner.CurrentAction().GetStageLayout() == kActionStateSkipsLinks)
         return;
     const int32_t keyCode = buffer->GetSecondClickValue();
     if (keyCode == 0) return;
-    if (player.IsStatus(OBJ_STATUS_ATTACK) && !IsCurrentExtraInputExecutable(player)) return;
+    if (m_owner.IsStatus(OBJ_STATUS_ATTACK) && !IsCurrentExtraInputExecutable()) return;
     buffer->ResetSecondClick();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    if (keys.IsAttackKey(keyCode)) StartLinkedAttack(player, keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode), 0);
+    if (keys.IsAttackKey(keyCode)) StartLinkedAttack(m_owner, keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode), 0);
 }
 
 // The hold attack: while the running action's hold window is open the frame watches its attack key, and when
 // the window ends the attack its hold chose plays next.
 // The window's kind names the key it watches; when the window ends with a choice, the chosen attack is queued
 // and the default attack plays it, as a press inside the combo's chain would.
-void LocalPlayerKeyInput::UpdateHoldAttack(CMyPlayer& player)
+void LocalPlayerKeyInput::UpdateHoldAttack()
 {
     const IVTimer* timer = Vision::GetTimer();
-    HoldAttackWindow& window = player.Input().AttackInput().HoldAttack();
+    HoldAttackWindow& window = m_owner.AttackInput().HoldAttack();
     if (!window.IsOpen() || !timer) return;
     const float now = timer->GetTime();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
@@ -763,6 +754,6 @@ void LocalPlayerKeyInput::UpdateHoldAttack(CMyPlayer& player)
     if (!window.IsDue(now)) return;
     const int32_t chosen = window.Close();
     if (chosen <= 0) return;
-    player.Input().AttackInput().QueueAttack(chosen);
-    player.Input().AttackInput().ActionAttack(player, keys.GetKeyCode(CKeyOption::kDefaultAttack), 1, 0);
+    m_owner.AttackInput().QueueAttack(chosen);
+    m_owner.AttackInput().ActionAttack(keys.GetKeyCode(CKeyOption::kDefaultAttack), 1, 0);
 }

@@ -11,43 +11,47 @@ class VAnimationInfo;
 class LocalPlayerKeyInput
 {
 public:
+    explicit LocalPlayerKeyInput(CMyPlayer& owner) : m_owner(owner) {}
+
     static bool IsKeyHeld(int32_t keyCode);
-    int32_t InputProcess(CMyPlayer& player, int32_t keyCode, int32_t state);
+    int32_t InputProcess(int32_t keyCode, int32_t state);
     static bool IsMoveKeyHeld();
     static int32_t GetHeldAttackKey();
     static int32_t GetHeldSkillKey();
-    void UpdateMoveDirType(CMyPlayer& player, uint8_t force);
-    void TurnToMoveKeys(CMyPlayer& player);
+    void UpdateMoveDirType(uint8_t force);
+    void TurnToMoveKeys();
     static void LeaveInterfacePointerMode();
-    int32_t OnKeyPress(CMyPlayer& player, int32_t keyCode);
-    int32_t OnKeyRelease(CMyPlayer& player, int32_t keyCode);
-    int32_t OnAttackKeyPress(CMyPlayer& player, int32_t keyCode);
-    int32_t OnSkillKeyPress(CMyPlayer& player, int32_t keyCode, int32_t slot, bool breakSkill);
-    bool IsAttackChainOpen(const CMyPlayer& player) const;
+    int32_t OnKeyPress(int32_t keyCode);
+    int32_t OnKeyRelease(int32_t keyCode);
+    int32_t OnAttackKeyPress(int32_t keyCode);
+    int32_t OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill);
+    bool IsAttackChainOpen() const;
     static int32_t GetSkillSlotOfKey(int32_t keyCode);
     static bool IsBreakSkillKeyNow(int32_t keyCode);
 
     // The attack keys while a skill runs, the linked attacks and the hold attack.
-    int32_t OnChargingSkillAttackKey(CMyPlayer& player, int32_t keyCode);
-    int32_t OnChargingSkillAttackRelease(CMyPlayer& player, int32_t keyCode);
-    int32_t OnLinkedAttackKey(CMyPlayer& player, int32_t keyCode);
-    void ArmLinkedAttackKey(CMyPlayer& player, int32_t keyCode);
-    void CheckLinkedAttackInput(CMyPlayer& player);
-    void UpdateHoldAttack(CMyPlayer& player);
+    int32_t OnChargingSkillAttackKey(int32_t keyCode);
+    int32_t OnChargingSkillAttackRelease(int32_t keyCode);
+    int32_t OnLinkedAttackKey(int32_t keyCode);
+    void ArmLinkedAttackKey(int32_t keyCode);
+    void CheckLinkedAttackInput();
+    void UpdateHoldAttack();
 
     // Pre-input.
-    void StorePreInput(CMyPlayer& player, int32_t keyCode);
-    bool CanPreInput(CMyPlayer& player, int32_t keyCode);
-    void CheckPreAttackKey(CMyPlayer& player);
-    const VAnimationInfo* GetCurrentActionDesc(CMyPlayer& player);
-    bool IsCurrentExtraInputOpen(CMyPlayer& player);
-    bool IsCurrentExtraInputExecutable(CMyPlayer& player);
-    uint32_t GetPreInputSkillId(CMyPlayer& player, int32_t keyCode);
-    void RunPreInputKey(CMyPlayer& player, int32_t keyCode, uint8_t chain);
+    void StorePreInput(int32_t keyCode);
+    bool CanPreInput(int32_t keyCode);
+    void CheckPreAttackKey();
+    const VAnimationInfo* GetCurrentActionDesc();
+    bool IsCurrentExtraInputOpen();
+    bool IsCurrentExtraInputExecutable();
+    uint32_t GetPreInputSkillId(int32_t keyCode);
+    void RunPreInputKey(int32_t keyCode, uint8_t chain);
 
     void SetTutorialLock(uint8_t locked) { m_tutorialLock = locked; }
     bool IsTutorialLocked() const { return m_tutorialLock != 0; }
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     uint8_t m_tutorialLock = 0;
 };

@@ -99,15 +99,15 @@ CMoverEx* LocalPlayerLockOn::GetLockOnTarget() const
 
 // In mazes only: switching on locks the nearest enemy within 3000 not locked before; cycling walks back
 // through the targets locked since; with every target in reach locked the mode switches off.
-void LocalPlayerLockOn::SetLockOnMode(const CMyPlayer& me, uint8_t mode)
+void LocalPlayerLockOn::SetLockOnMode(uint8_t mode)
 {
     if (!CPacketParser::GetInstance().IsInMaze()) return;
     SetMode(mode);
     SetLockOnTarget(nullptr);
-    if (mode != 0) SelectLockOnTarget(me, false);
+    if (mode != 0) SelectLockOnTarget(false);
 }
 
-void LocalPlayerLockOn::SelectLockOnTarget(const CMyPlayer& me, bool cycle)
+void LocalPlayerLockOn::SelectLockOnTarget(bool cycle)
 {
     if (!CPacketParser::GetInstance().IsInMaze()) return;
     if (cycle)
@@ -125,11 +125,11 @@ void LocalPlayerLockOn::SelectLockOnTarget(const CMyPlayer& me, bool cycle)
     // In player-versus-player mazes the enemy players come first; monsters only when no new player was found.
     if (objects->IsPvPMap())
         for (const auto& [id, player] : objects->GetPlayers())
-            if (player && player.GetPtr() != &me && IsLockablePlayer(me, *player))
-                ScanLockOnCandidate(me, *this, *player, scan);
+            if (player && player.GetPtr() != &m_owner && IsLockablePlayer(m_owner, *player))
+                ScanLockOnCandidate(m_owner, *this, *player, scan);
     if (!scan.best)
         for (const auto& [id, monster] : objects->GetMonsters())
-            if (monster && IsLockableMonster(*monster)) ScanLockOnCandidate(me, *this, *monster, scan);
+            if (monster && IsLockableMonster(*monster)) ScanLockOnCandidate(m_owner, *this, *monster, scan);
     if (scan.best)
     {
         Visit(scan.best->GetID());
@@ -137,7 +137,7 @@ void LocalPlayerLockOn::SelectLockOnTarget(const CMyPlayer& me, bool cycle)
     }
     else if (scan.inReach)
     {
-        SetLockOnMode(me, 0);
+        SetLockOnMode(0);
     }
 }
 
@@ -145,11 +145,11 @@ void LocalPlayerLockOn::SelectLockOnTarget(const CMyPlayer& me, bool cycle)
 void LocalPlayerLockOn::SetLockOnTarget(CMoverEx* target)
 {
     const uint32_t id = target ? target->GetID() : kNoObjectID;
-    if (id == GetTargetId() && (!target || target->Presentation().TargetMarks().GetTargetingMark())) return;
+    if (id == GetTargetId() && (!target || target->TargetMarks().GetTargetingMark())) return;
     if (CMoverEx* previous = id == GetTargetId() ? nullptr : GetLockOnTarget())
-        previous->Presentation().TargetMarks().SetTargetingMark(*previous, 0);
+        previous->TargetMarks().SetTargetingMark(*previous, 0);
     SetTargetId(id);
-    if (target) target->Presentation().TargetMarks().SetTargetingMark(*target, 1);
+    if (target) target->TargetMarks().SetTargetingMark(*target, 1);
 }
 
 void LocalPlayerLockOn::ForgetLockOnTarget(uint32_t objectId)
@@ -159,15 +159,15 @@ void LocalPlayerLockOn::ForgetLockOnTarget(uint32_t objectId)
 }
 
 // Each frame: off once the target is gone, dead or beyond 3000; otherwise the camera turns to it.
-void LocalPlayerLockOn::UpdateLockOn(CMyPlayer& me)
+void LocalPlayerLockOn::UpdateLockOn()
 {
     if (!IsOn()) return;
     CMoverEx* target = GetLockOnTarget();
     if (!target || target->Stats().GetHP() < 0.0f || target->IsStatus(OBJ_STATUS_DEATH) ||
-        HorizontalDistance(target->GetPosition(), me.GetPosition()) > kLockOnReach)
+        HorizontalDistance(target->GetPosition(), m_owner.GetPosition()) > kLockOnReach)
     {
-        SetLockOnMode(me, 0);
+        SetLockOnMode(0);
         return;
     }
-    TurnCameraToLockOn(me, *target);
+    TurnCameraToLockOn(*target);
 }

@@ -3,7 +3,7 @@
 // since the mode was switched on, in the order they were locked. In mazes only, the nearest enemy within 3000
 // units (in the horizontal plane) that was not locked before becomes the target and wears the player's
 // targeting mark, the player's camera keeps turning toward it, and cycling walks back through the targets locked
-// since the mode was switched on. Targets are looked up by id each time; the player is passed in.
+// since the mode was switched on. Targets are looked up by id each time.
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +15,8 @@ class CMyPlayer;
 class LocalPlayerLockOn
 {
 public:
+    explicit LocalPlayerLockOn(CMyPlayer& owner) : m_owner(owner) {}
+
     uint8_t GetMode() const { return m_mode; }
     bool IsOn() const { return m_mode != 0; }
     // A new mode starts a new walk: nothing locked before.
@@ -34,20 +36,22 @@ public:
 
     // The target lock is the lock-on mode: on locks the nearest enemy; the update with false moves the lock to
     // the nearest one not locked before (with every one in reach locked, the lock goes off), with true cycles.
-    void SetTargetLock(const CMyPlayer& me, bool on) { SetLockOnMode(me, on ? 1 : 0); }
-    void UpdateLockTarget(const CMyPlayer& me, bool cycle) { SelectLockOnTarget(me, cycle); }
-    void SetLockOnMode(const CMyPlayer& me, uint8_t mode);
-    void SelectLockOnTarget(const CMyPlayer& me, bool cycle);
+    void SetTargetLock(bool on) { SetLockOnMode(on ? 1 : 0); }
+    void UpdateLockTarget(bool cycle) { SelectLockOnTarget(cycle); }
+    void SetLockOnMode(uint8_t mode);
+    void SelectLockOnTarget(bool cycle);
     void SetLockOnTarget(CMoverEx* target);
     CMoverEx* GetLockOnTarget() const;
     void ForgetLockOnTarget(uint32_t objectId);
-    void UpdateLockOn(CMyPlayer& me);
+    void UpdateLockOn();
 
-    static void TurnCameraToLockOn(const CMyPlayer& me, const CMoverEx& target);
-    void UpdateCameraFollow(CMyPlayer& me, float dt) const;
+    void TurnCameraToLockOn(const CMoverEx& target) const;
+    void UpdateCameraFollow(float dt) const;
     static float GetCameraPitch();
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     uint8_t m_mode = 0;
     uint32_t m_targetId = kNoObjectID;
     std::vector<uint32_t> m_visited;

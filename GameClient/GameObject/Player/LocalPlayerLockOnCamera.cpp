@@ -20,30 +20,30 @@ constexpr uint8_t kSkillHoldsCameraYaw = 0x10;
 constexpr float kCameraFollowPace = 0.3f;
 } // namespace
 
-void LocalPlayerLockOn::TurnCameraToLockOn(const CMyPlayer& me, const CMoverEx& target)
+void LocalPlayerLockOn::TurnCameraToLockOn(const CMoverEx& target) const
 {
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
     if (!lookAt) return;
-    const float wanted = CMover::GetYawFromVector(me.GetPosition() - target.GetPosition());
+    const float wanted = CMover::GetYawFromVector(m_owner.GetPosition() - target.GetPosition());
     lookAt->SetYaw(LerpAngleDegrees(camera->GetOrientation().x, wanted, kLockOnTurnFactor));
 }
 
 // Outside lock-on the camera may swing slowly round behind the player, at the pace the player itself turns.
 // Each frame while the follow switch is set and no lock-on runs: the camera swings behind the player.
-void LocalPlayerLockOn::UpdateCameraFollow(CMyPlayer& me, float dt) const
+void LocalPlayerLockOn::UpdateCameraFollow(float dt) const
 {
-    if (!me.Directing().IsCameraFollowOn() || IsOn() || me.IsStatus(OBJ_STATUS_EVADE)) return;
-    const auto* action = me.CurrentAction().GetCurAction();
-    const bool skillHoldsYaw = action && (me.SkillAction().Divergence().GetActionFlags(action) & kSkillHoldsCameraYaw);
-    if ((me.Input().InputLock().GetInputLockBits() & LocalPlayerInputLock::kInputLockCutScene) || skillHoldsYaw) return;
+    if (!m_owner.Directing().IsCameraFollowOn() || IsOn() || m_owner.IsStatus(OBJ_STATUS_EVADE)) return;
+    const auto* action = m_owner.CurrentAction().GetCurAction();
+    const bool skillHoldsYaw = action && (m_owner.Divergence().GetActionFlags(action) & kSkillHoldsCameraYaw);
+    if ((m_owner.InputLock().GetInputLockBits() & LocalPlayerInputLock::kInputLockCutScene) || skillHoldsYaw) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
     if (!lookAt) return;
     const auto upright = [](float yaw) { return yaw < 0.0f ? yaw + 360.0f : yaw; };
-    const float wanted = upright(me.GetYaw() + kCameraFollowYawOffset);
+    const float wanted = upright(m_owner.GetYaw() + kCameraFollowYawOffset);
     const float current = upright(camera->GetOrientation().x);
-    const float pace = dt * me.Locomotion().Turn().GetRate() * me.Locomotion().Turn().GetRate2() * kCameraFollowPace;
+    const float pace = dt * m_owner.Turn().GetRate() * m_owner.Turn().GetRate2() * kCameraFollowPace;
     lookAt->SetYaw(LerpAngleDegrees(current, wanted, pace));
 }
 

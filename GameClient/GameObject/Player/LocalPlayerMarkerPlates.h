@@ -2,7 +2,7 @@
 // The marker plates of the nearby candidates and the search that finds them: each plate's object key, kind and,
 // once the HUD shows it, the screen point it was last given; and when and from where the last search ran (the
 // search runs at most every 0.1 s and only after the player moved or turned). The search here finds the
-// candidates near the player passed in, projects their points and tells the HUD.
+// candidates near its player, projects their points and tells the HUD.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,6 +18,8 @@ class HeadUpDisplay_cl;
 class LocalPlayerMarkerPlates
 {
 public:
+    explicit LocalPlayerMarkerPlates(CMyPlayer& owner) : m_owner(owner) {}
+
     static constexpr float kSearchPeriod = 0.1f;
 
     // A plate of a candidate: its kind and, once the HUD shows it, the screen point it was last given.
@@ -48,21 +50,23 @@ public:
     // search starts the period again from where the player stands; `moved` says whether it moved.
     bool StepSearch(float dt, const hkvVec3& position, float yaw, bool held, bool& moved);
 
-    void UpdateNearbyTargetMarkers(CMyPlayer& me);
-    void UpdateNearbyMarkerPositions(CMyPlayer& me);
-    bool StepNearbyTargetMarkers(CMyPlayer& me, float dt);
-    void RefreshInteractionAheadMarker(CMyPlayer& me);
+    void UpdateNearbyTargetMarkers();
+    void UpdateNearbyMarkerPositions();
+    bool StepNearbyTargetMarkers(float dt);
+    void RefreshInteractionAheadMarker();
     void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
     void RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key);
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
-    void FollowNpcMarkerPlate(const CMyPlayer& me, HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point);
-    bool SetInteractionAheadMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
-    bool SetRoomDoorMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, int32_t door, bool changed);
-    bool SetRoomPollenMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, int32_t pollen, bool changed);
-    void ClearRoomMarkers(CMyPlayer& me, HeadUpDisplay_cl& hud);
-    void SetSocialItemMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, const CSocialItemObject* here);
+    void FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point);
+    bool SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
+    bool SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed);
+    bool SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed);
+    void ClearRoomMarkers(HeadUpDisplay_cl& hud);
+    void SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here);
 
     std::vector<Plate> m_plates;
     float m_timer = 0.0f;

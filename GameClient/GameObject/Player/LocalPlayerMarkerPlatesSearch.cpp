@@ -127,112 +127,112 @@ void LocalPlayerMarkerPlates::RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t k
 // and the plates kept on their objects. The step searches at most every 0.1 s and only after the player
 // moved or turned, and moves the plates every frame; true when it searched. Turning on the spot only looks
 // again for the interactive object ahead.
-void LocalPlayerMarkerPlates::UpdateNearbyTargetMarkers(CMyPlayer& me)
+void LocalPlayerMarkerPlates::UpdateNearbyTargetMarkers()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!hud)
     {
-        me.Nearby().Clear();
-        me.Room().Furniture().ClearNearby();
+        m_owner.Nearby().Clear();
+        m_owner.Furniture().ClearNearby();
         Clear();
         return;
     }
-    const CNpc* npc = LocalPlayerNearby::FindNearestNpcMarker(me, LocalPlayerNearby::kNpcTalkRange);
-    const CInteractiveObject* ahead = LocalPlayerNearby::FindInteractionAhead(me);
+    const CNpc* npc = m_owner.Nearby().FindNearestNpcMarker(LocalPlayerNearby::kNpcTalkRange);
+    const CInteractiveObject* ahead = m_owner.Nearby().FindInteractionAhead();
     const uint32_t npcId = npc ? npc->GetID() : 0;
-    if (npcId != me.Nearby().GetNpcId())
+    if (npcId != m_owner.Nearby().GetNpcId())
     {
-        if (me.Nearby().GetNpcId() != 0) RemoveMarkerPlate(*hud, me.Nearby().GetNpcId());
-        me.Nearby().SetNpcId(npcId);
+        if (m_owner.Nearby().GetNpcId() != 0) RemoveMarkerPlate(*hud, m_owner.Nearby().GetNpcId());
+        m_owner.Nearby().SetNpcId(npcId);
         const EntityHeadUpDisplay* overhead = npc ? NpcOverheadForPlate(*hud, *npc) : nullptr;
         if (npc && !overhead)
             RemoveMarkerPlate(*hud, npcId);
         else if (npc && npc->GetServiceValue() != 0)
             PutMarkerPlate(*hud, kPlateNpc, NpcMarkerPoint(*npc, *overhead), npcId);
     }
-    if (me.Nearby().GetNpcId() != 0)
+    if (m_owner.Nearby().GetNpcId() != 0)
     {
         // The NPC wins over everything else near the player.
-        if (me.Nearby().GetInteractiveId() != 0) RemoveMarkerPlate(*hud, me.Nearby().GetInteractiveId());
-        if (me.Nearby().GetSocialItemId() != 0) RemoveMarkerPlate(*hud, me.Nearby().GetSocialItemId());
-        me.Nearby().SetInteractiveId(0);
-        me.Nearby().SetSocialItemId(0);
-        ClearRoomMarkers(me, *hud);
+        if (m_owner.Nearby().GetInteractiveId() != 0) RemoveMarkerPlate(*hud, m_owner.Nearby().GetInteractiveId());
+        if (m_owner.Nearby().GetSocialItemId() != 0) RemoveMarkerPlate(*hud, m_owner.Nearby().GetSocialItemId());
+        m_owner.Nearby().SetInteractiveId(0);
+        m_owner.Nearby().SetSocialItemId(0);
+        ClearRoomMarkers(*hud);
         return;
     }
-    const hkvVec3& at = me.GetPosition();
-    bool changed = SetInteractionAheadMarker(me, *hud, ahead);
-    changed = SetRoomDoorMarker(me, *hud, LocalPlayerNearby::GetRoomDoorAt(at), changed) || changed;
-    changed = SetRoomPollenMarker(me, *hud, LocalPlayerNearby::GetRoomPollenAt(at), changed) || changed;
-    const bool roomPlace = me.Nearby().HasDoor() || me.Nearby().HasPollen();
-    changed = me.Room().Furniture().SetFurnitureMarker(me, *hud, roomPlace || changed) || changed;
-    SetSocialItemMarker(me, *hud, changed ? nullptr : LocalPlayerNearby::FindInteractionHere(me));
+    const hkvVec3& at = m_owner.GetPosition();
+    bool changed = SetInteractionAheadMarker(*hud, ahead);
+    changed = SetRoomDoorMarker(*hud, LocalPlayerNearby::GetRoomDoorAt(at), changed) || changed;
+    changed = SetRoomPollenMarker(*hud, LocalPlayerNearby::GetRoomPollenAt(at), changed) || changed;
+    const bool roomPlace = m_owner.Nearby().HasDoor() || m_owner.Nearby().HasPollen();
+    changed = m_owner.Furniture().SetFurnitureMarker(*hud, roomPlace || changed) || changed;
+    SetSocialItemMarker(*hud, changed ? nullptr : m_owner.Nearby().FindInteractionHere());
 }
 
 // The plate of the door or flowerpot found (-1 none) over the current one; true when a new plate went up.
-bool LocalPlayerMarkerPlates::SetRoomDoorMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, int32_t door, bool changed)
+bool LocalPlayerMarkerPlates::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed)
 {
     hkvVec3 point;
     if (door < 0 || changed || !LocalPlayerNearby::RoomDoorMarkerPoint(door, point))
     {
-        if (me.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(me.Nearby().GetDoor()));
-        me.Nearby().SetDoor(LocalPlayerNearby::kNoDoor);
+        if (m_owner.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_owner.Nearby().GetDoor()));
+        m_owner.Nearby().SetDoor(LocalPlayerNearby::kNoDoor);
         return false;
     }
-    if (door == me.Nearby().GetDoor()) return false;
-    if (me.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(me.Nearby().GetDoor()));
-    me.Nearby().SetDoor(static_cast<int8_t>(door));
+    if (door == m_owner.Nearby().GetDoor()) return false;
+    if (m_owner.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_owner.Nearby().GetDoor()));
+    m_owner.Nearby().SetDoor(static_cast<int8_t>(door));
     PutMarkerPlate(hud, kPlateInteractive, point, DoorPlate(door));
     return true;
 }
 
-bool LocalPlayerMarkerPlates::SetRoomPollenMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, int32_t pollen, bool changed)
+bool LocalPlayerMarkerPlates::SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed)
 {
     hkvVec3 point;
     if (pollen < 0 || changed || !LocalPlayerNearby::RoomPollenMarkerPoint(pollen, point))
     {
-        if (me.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(me.Nearby().GetPollen()));
-        me.Nearby().SetPollen(LocalPlayerNearby::kNoPollen);
+        if (m_owner.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_owner.Nearby().GetPollen()));
+        m_owner.Nearby().SetPollen(LocalPlayerNearby::kNoPollen);
         return false;
     }
-    if (pollen == me.Nearby().GetPollen()) return false;
-    if (me.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(me.Nearby().GetPollen()));
-    me.Nearby().SetPollen(pollen);
-    const bool owner = CMyRoomMgr::GetInstance().IsRoomOwner(static_cast<int32_t>(me.GetObjectId()));
+    if (pollen == m_owner.Nearby().GetPollen()) return false;
+    if (m_owner.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_owner.Nearby().GetPollen()));
+    m_owner.Nearby().SetPollen(pollen);
+    const bool owner = CMyRoomMgr::GetInstance().IsRoomOwner(static_cast<int32_t>(m_owner.GetObjectId()));
     PutMarkerPlate(hud, owner ? kPlateOwnPollen : kPlateVisitedPollen, point, PollenPlate(pollen));
     return true;
 }
 
-void LocalPlayerMarkerPlates::ClearRoomMarkers(CMyPlayer& me, HeadUpDisplay_cl& hud)
+void LocalPlayerMarkerPlates::ClearRoomMarkers(HeadUpDisplay_cl& hud)
 {
-    if (me.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(me.Nearby().GetDoor()));
-    if (me.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(me.Nearby().GetPollen()));
-    me.Nearby().ClearRoomPlaces();
-    me.Room().Furniture().ClearFurnitureMarker(me, hud);
+    if (m_owner.Nearby().HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_owner.Nearby().GetDoor()));
+    if (m_owner.Nearby().HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_owner.Nearby().GetPollen()));
+    m_owner.Nearby().ClearRoomPlaces();
+    m_owner.Furniture().ClearFurnitureMarker(hud);
 }
 
 // A new plate of the object ahead wins over the social item's.
-void LocalPlayerMarkerPlates::SetSocialItemMarker(CMyPlayer& me, HeadUpDisplay_cl& hud, const CSocialItemObject* here)
+void LocalPlayerMarkerPlates::SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here)
 {
     const uint32_t hereId = here ? here->GetID() : 0;
     // While the item's window is open its plate stays as it is.
     if (here && IsDialogOpen(kSocialItemDialogType)) return;
-    if (hereId == me.Nearby().GetSocialItemId()) return;
-    if (me.Nearby().GetSocialItemId() != 0) RemoveMarkerPlate(hud, me.Nearby().GetSocialItemId());
-    me.Nearby().SetSocialItemId(hereId);
+    if (hereId == m_owner.Nearby().GetSocialItemId()) return;
+    if (m_owner.Nearby().GetSocialItemId() != 0) RemoveMarkerPlate(hud, m_owner.Nearby().GetSocialItemId());
+    m_owner.Nearby().SetSocialItemId(hereId);
     if (here) PutMarkerPlate(hud, kPlateSocialItem, SocialItemMarkerPoint(*here), hereId);
 }
 
-void LocalPlayerMarkerPlates::UpdateNearbyMarkerPositions(CMyPlayer& me)
+void LocalPlayerMarkerPlates::UpdateNearbyMarkerPositions()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!hud || !objects) return;
-    const LocalPlayerNearby& nearby = me.Nearby();
+    const LocalPlayerNearby& nearby = m_owner.Nearby();
     if (const CNpc* npc = nearby.GetNpcId() != 0 ? objects->GetNpc(nearby.GetNpcId()) : nullptr)
     {
         if (const EntityHeadUpDisplay* overhead = NpcOverheadForPlate(*hud, *npc))
-            FollowNpcMarkerPlate(me, *hud, *npc, NpcMarkerPoint(*npc, *overhead));
+            FollowNpcMarkerPlate(*hud, *npc, NpcMarkerPoint(*npc, *overhead));
         else
             RemoveMarkerPlate(*hud, nearby.GetNpcId());
     }
@@ -247,56 +247,55 @@ void LocalPlayerMarkerPlates::UpdateNearbyMarkerPositions(CMyPlayer& me)
         MoveMarkerPlate(*hud, point, DoorPlate(nearby.GetDoor()));
     if (nearby.HasPollen() && LocalPlayerNearby::RoomPollenMarkerPoint(nearby.GetPollen(), point))
         MoveMarkerPlate(*hud, point, PollenPlate(nearby.GetPollen()));
-    if (LocalPlayerFurniture::FurnitureMarkerPoint(me.Room().Furniture().GetNearbyKey(), point))
-        MoveMarkerPlate(*hud, point, me.Room().Furniture().GetNearbyKey());
+    if (LocalPlayerFurniture::FurnitureMarkerPoint(m_owner.Furniture().GetNearbyKey(), point))
+        MoveMarkerPlate(*hud, point, m_owner.Furniture().GetNearbyKey());
 }
 
 // The plate a talk or a walk took away comes back once the NPC can be marked again: the search puts a plate
 // only when the nearest NPC changes, and a player standing at the NPC it talked to keeps the same one.
-void LocalPlayerMarkerPlates::FollowNpcMarkerPlate(const CMyPlayer& me, HeadUpDisplay_cl& hud, const CNpc& npc,
-                                                   const hkvVec3& point)
+void LocalPlayerMarkerPlates::FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point)
 {
-    if (Find(me.Nearby().GetNpcId()))
-        MoveMarkerPlate(hud, point, me.Nearby().GetNpcId());
+    if (Find(m_owner.Nearby().GetNpcId()))
+        MoveMarkerPlate(hud, point, m_owner.Nearby().GetNpcId());
     else if (npc.GetServiceValue() != 0)
-        PutMarkerPlate(hud, kPlateNpc, point, me.Nearby().GetNpcId());
+        PutMarkerPlate(hud, kPlateNpc, point, m_owner.Nearby().GetNpcId());
 }
 
-void LocalPlayerMarkerPlates::RefreshInteractionAheadMarker(CMyPlayer& me)
+void LocalPlayerMarkerPlates::RefreshInteractionAheadMarker()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
-    const bool aheadOrDoor = me.Nearby().GetInteractiveId() != 0 || me.Nearby().HasDoor();
+    const bool aheadOrDoor = m_owner.Nearby().GetInteractiveId() != 0 || m_owner.Nearby().HasDoor();
     const bool other =
-        me.Nearby().GetNpcId() != 0 || me.Room().Furniture().HasNearby() || me.Nearby().GetSocialItemId() != 0;
+        m_owner.Nearby().GetNpcId() != 0 || m_owner.Furniture().HasNearby() || m_owner.Nearby().GetSocialItemId() != 0;
     if (!hud || (!aheadOrDoor && other)) return;
-    SetInteractionAheadMarker(me, *hud, LocalPlayerNearby::FindInteractionAhead(me));
+    SetInteractionAheadMarker(*hud, m_owner.Nearby().FindInteractionAhead());
 }
 
 // True when a new object ahead got its plate.
-bool LocalPlayerMarkerPlates::SetInteractionAheadMarker(CMyPlayer& me, HeadUpDisplay_cl& hud,
-                                                        const CInteractiveObject* ahead)
+bool LocalPlayerMarkerPlates::SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead)
 {
     const uint32_t aheadId = ahead ? ahead->GetID() : 0;
-    if (aheadId == me.Nearby().GetInteractiveId()) return false;
-    if (me.Nearby().GetInteractiveId() != 0) RemoveMarkerPlate(hud, me.Nearby().GetInteractiveId());
-    me.Nearby().SetInteractiveId(aheadId);
+    if (aheadId == m_owner.Nearby().GetInteractiveId()) return false;
+    if (m_owner.Nearby().GetInteractiveId() != 0) RemoveMarkerPlate(hud, m_owner.Nearby().GetInteractiveId());
+    m_owner.Nearby().SetInteractiveId(aheadId);
     if (!ahead) return false;
     PutMarkerPlate(hud, kPlateInteractive, ObjectMarkerPoint(*ahead), aheadId);
     return true;
 }
 
-bool LocalPlayerMarkerPlates::StepNearbyTargetMarkers(CMyPlayer& me, float dt)
+bool LocalPlayerMarkerPlates::StepNearbyTargetMarkers(float dt)
 {
     bool moved = false;
-    const bool due = StepSearch(dt, me.GetPosition(), me.GetYaw(), me.PositionWatch().IsPositionLocked(), moved);
+    const bool due =
+        StepSearch(dt, m_owner.GetPosition(), m_owner.GetYaw(), m_owner.PositionWatch().IsPositionLocked(), moved);
     if (due)
     {
         // Turning on the spot changes only what lies ahead.
         if (moved)
-            UpdateNearbyTargetMarkers(me);
+            UpdateNearbyTargetMarkers();
         else
-            RefreshInteractionAheadMarker(me);
+            RefreshInteractionAheadMarker();
     }
-    UpdateNearbyMarkerPositions(me);
+    UpdateNearbyMarkerPositions();
     return due && moved;
 }

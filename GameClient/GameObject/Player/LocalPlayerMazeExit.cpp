@@ -42,31 +42,31 @@ bool LocalPlayerMazeExit::Open()
 
 // Asks whether to leave the finished maze: input waits and the screen focuses on the player until the
 // answer, which (whatever it is) sends the leave request. Nothing while the prompt is open.
-void LocalPlayerMazeExit::OpenMazeExitPrompt(CMyPlayer& me)
+void LocalPlayerMazeExit::OpenMazeExitPrompt()
 {
     if (!Open()) return;
-    me.Input().InputLock().SetEnableInputProcess(0);
+    m_owner.InputLock().SetEnableInputProcess(0);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     scene.ShowScreenFocusing(kFocusStart, kFocusFade);
-    scene.AddScreenFocusing(&me, 1.0f, VColorRef(255, 255, 255, 255));
+    scene.AddScreenFocusing(&m_owner, 1.0f, VColorRef(255, 255, 255, 255));
     MessageBoxDialog_cl* box = GetMessageBox();
     const auto answer = [](int32_t)
     {
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->MazeExit().AnswerMazeExitPrompt(*player);
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->MazeExit().AnswerMazeExitPrompt();
         return true;
     };
     if (box && box->OpenTimedPopup(kMazeExitPopup, answer, nullptr, nullptr, 0, 0.0f, 1)) return;
     // Without its pop-up the prompt could never be answered: the player is given back its input.
     CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::OpenMazeExitPrompt>> no pop-up %d", kMazeExitPopup);
     Close();
-    me.Input().InputLock().SetEnableInputProcess(1);
+    m_owner.InputLock().SetEnableInputProcess(1);
     EndFocusing();
 }
 
-void LocalPlayerMazeExit::AnswerMazeExitPrompt(CMyPlayer& me)
+void LocalPlayerMazeExit::AnswerMazeExitPrompt()
 {
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, kLeaveByPrompt);
     Close();
-    me.Input().InputLock().SetEnableInputProcess(1);
+    m_owner.InputLock().SetEnableInputProcess(1);
     EndFocusing();
 }

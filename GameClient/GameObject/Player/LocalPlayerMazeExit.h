@@ -9,6 +9,8 @@ class CMyPlayer;
 class LocalPlayerMazeExit
 {
 public:
+    explicit LocalPlayerMazeExit(CMyPlayer& owner) : m_owner(owner) {}
+
     // Raised when the maze asks to be left; the play scene's next update takes it and opens the prompt. A request
     // already waiting stays as it is.
     void Request() { m_requested = 1; }
@@ -19,10 +21,12 @@ public:
     bool Open();
     void Close() { m_open = false; }
     bool IsOpen() const { return m_open; }
-    void OpenMazeExitPrompt(CMyPlayer& me);
-    void AnswerMazeExitPrompt(CMyPlayer& me);
+    void OpenMazeExitPrompt();
+    void AnswerMazeExitPrompt();
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     uint8_t m_requested = 0;
     bool m_open = false;
 };

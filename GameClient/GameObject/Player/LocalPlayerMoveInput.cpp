@@ -91,8 +91,8 @@ uint8_t KeepLaterOfOpposites(const CKeyboardBuffer& keys, const CKeyOption& opti
 // Tutorial, gesture, social-item, item-process and interaction locks keep the movement keys from moving.
 bool MoveKeysLocked(const CMyPlayer& player)
 {
-    if (!player.Input().InputLock().IsInputEnabled() || player.Input().KeyInput().IsTutorialLocked() ||
-        player.SocialItem().HasKind() || player.Status().WorldState().IsItemProcessLocked())
+    if (!player.InputLock().IsInputEnabled() || player.KeyInput().IsTutorialLocked() || player.SocialItem().HasKind() ||
+        player.Status().WorldState().IsItemProcessLocked())
         return true;
     if (player.Gesture().IsHeldByGesturePose(player.m_sMotion)) return true;
     const MotionType motion = player.m_sMotion;
@@ -102,10 +102,10 @@ bool MoveKeysLocked(const CMyPlayer& player)
 // Auto-run runs forward until a forward or backward key takes over.
 uint8_t ApplyAutoRun(CMyPlayer& player, uint8_t mask)
 {
-    if (!player.Input().MoveInput().IsAutoRunning()) return mask;
+    if (!player.MoveInput().IsAutoRunning()) return mask;
     if (mask & (LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyDown))
     {
-        player.Input().MoveInput().SetAutoRun(false);
+        player.MoveInput().SetAutoRun(false);
         return mask;
     }
     return static_cast<uint8_t>(mask | LocalPlayerMoveInput::kKeyUp);
@@ -136,7 +136,7 @@ bool EvadeWithMoveKeys(CMyPlayer& player)
     const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
     const int32_t evade = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade);
     if (!keys || !keys->IsKeyHeld(evade) || !CPacketParser::GetInstance().IsInMaze()) return false;
-    player.Input().KeyInput().UpdateMoveDirType(player, 0);
+    player.KeyInput().UpdateMoveDirType(0);
     return player.ActionEvade(player.m_byMoveDirType);
 }
 
@@ -146,24 +146,24 @@ bool DashHoldsKeys(CMyPlayer& player)
 {
     if (player.m_sMotion == eMotion_DashLoop)
     {
-        if (player.Input().MoveInput().GetMoveKeyMask(player) != 0) return false;
+        if (player.MoveInput().GetMoveKeyMask() != 0) return false;
         player.OnDashEnd(eMotion_DashEnd);
         return true;
     }
-    return player.m_sMotion == eMotion_DashEnd && !player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputMove);
+    return player.m_sMotion == eMotion_DashEnd && !player.InputWindow().Has(LocalPlayerInputWindow::kInputMove);
 }
 } // namespace
 
 // The held direction keys of the key options.
-uint8_t LocalPlayerMoveInput::GetMoveKeyMask(const CMyPlayer& player) const
+uint8_t LocalPlayerMoveInput::GetMoveKeyMask() const
 {
     const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
     if (!keys) return 0;
-    if (IsDashJumpMotionType(player.GetMotionType())) return LocalPlayerMoveInput::kKeyUp;
+    if (IsDashJumpMotionType(m_owner.GetMotionType())) return LocalPlayerMoveInput::kKeyUp;
     const CKeyOption& options = COptionManager::GetInstance().GetKeyOption();
     // With the classic camera the legs of an upper-body action that walks (blend mode 2) go only forward and back.
     const bool sideKeysCount =
-        COptionManager::GetInstance().GetCameraControlMode() != 0 || player.m_bUpperBodyBlend != kUpperBodyWalkBlend;
+        COptionManager::GetInstance().GetCameraControlMode() != 0 || m_owner.m_bUpperBodyBlend != kUpperBodyWalkBlend;
     uint8_t mask = 0;
     for (const DirectionKey& key : kDirectionKeys)
         if ((sideKeysCount || (key.flag & (LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyDown))) &&
@@ -176,36 +176,36 @@ uint8_t LocalPlayerMoveInput::GetMoveKeyMask(const CMyPlayer& player) const
 // Once per frame, before the player's own step: the held direction keys and the camera's view direction
 // become the move target one second of its speed ahead; with no key held a walking player leaves its move
 // motion.
-void LocalPlayerMoveInput::MoveKeyCheck(CMyPlayer& player)
+void LocalPlayerMoveInput::MoveKeyCheck()
 {
-    if (MoveKeysLocked(player) || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;
-    if (DashHoldsKeys(player)) return;
-    const MotionType motion = player.GetMotionType();
-    // A dash jump flies on forward along the player's own front, whatever keys are held.
+    if (MoveKeysLocked(m_owner) || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;
+    if (DashHoldsKeys(m_owner)) return;
+    const MotionType motion = m_owner.GetMotionType();
+    // A dash jump flies on forward along the m_owner's own front, whatever keys are held.
     const bool dashJump = IsDashJumpMotionType(motion);
-    uint8_t mask = player.IsDashing() ? GetDashKeyMask() : GetMoveKeyMask(player);
-    if (!player.IsDashing() && !dashJump && mask != 0 && EvadeWithMoveKeys(player)) return;
-    mask = ApplyAutoRun(player, mask);
+    uint8_t mask = m_owner.IsDashing() ? GetDashKeyMask() : GetMoveKeyMask();
+    if (!m_owner.IsDashing() && !dashJump && mask != 0 && EvadeWithMoveKeys(m_owner)) return;
+    mask = ApplyAutoRun(m_owner, mask);
     if (dashJump)
     {
-        if (mask != 0 && EvadeWithMoveKeys(player)) return;
+        if (mask != 0 && EvadeWithMoveKeys(m_owner)) return;
         mask = LocalPlayerMoveInput::kKeyUp;
     }
-    const bool moving = mask != 0 && player.IsCanMove();
-    if (mask != 0 && !moving && player.IsStatus(OBJ_STATUS_SKILL_HOLD))
+    const bool moving = mask != 0 && m_owner.IsCanMove();
+    if (mask != 0 && !moving && m_owner.IsStatus(OBJ_STATUS_SKILL_HOLD))
     {
         // A held skill keeps the keys for its direction.
-        player.Input().KeyInput().UpdateMoveDirType(player, 0);
+        m_owner.KeyInput().UpdateMoveDirType(0);
         return;
     }
     if (moving)
     {
         // The keys held now say which way the legs run; an evade's or an attack's old direction does not linger.
-        player.Input().KeyInput().UpdateMoveDirType(player, 0);
-        const hkvVec3 view = dashJump ? CharacterTurn::GetFrontDirection(player) : ViewDirection();
-        const float moveSpeed = player.CalcMoveSpeed();
-        player.SetMoveSpeed(moveSpeed);
-        const float speed = IsJumpMotionType(motion) ? player.GetJumpSpeed() : moveSpeed;
+        m_owner.KeyInput().UpdateMoveDirType(0);
+        const hkvVec3 view = dashJump ? CharacterTurn::GetFrontDirection(m_owner) : ViewDirection();
+        const float moveSpeed = m_owner.CalcMoveSpeed();
+        m_owner.SetMoveSpeed(moveSpeed);
+        const float speed = IsJumpMotionType(motion) ? m_owner.GetJumpSpeed() : moveSpeed;
         hkvVec3 offset;
         if (mask & LocalPlayerMoveInput::kKeyUp) offset += view * speed;
         if (mask & LocalPlayerMoveInput::kKeyDown) offset += view * -speed;
@@ -214,8 +214,8 @@ void LocalPlayerMoveInput::MoveKeyCheck(CMyPlayer& player)
         offset.set(DropSmallOffset(offset.x), DropSmallOffset(offset.y), DropSmallOffset(offset.z));
         if (offset.x != 0.0f || offset.y != 0.0f)
         {
-            // A rider steers its mount; the mount carries the player.
-            if (CMonster* mount = player.GetRideMonster())
+            // A rider steers its mount; the mount carries the m_owner.
+            if (CMonster* mount = m_owner.GetRideMonster())
             {
                 const hkvVec3 target = mount->GetPosition() + offset;
                 mount->SetMovePosition(target.x, target.y);
@@ -223,12 +223,12 @@ void LocalPlayerMoveInput::MoveKeyCheck(CMyPlayer& player)
             }
             else
             {
-                const hkvVec3 target = player.GetPosition() + offset;
-                player.SetMovePosition(target.x, target.y);
+                const hkvVec3 target = m_owner.GetPosition() + offset;
+                m_owner.SetMovePosition(target.x, target.y);
                 if (mask == LocalPlayerMoveInput::kKeyUp && !IsJumpMotionType(motion)) RequestTurn();
-                player.SetDirectionTo(target);
+                m_owner.SetDirectionTo(target);
             }
-            player.Reports().MoveReport().SetAllowed(true);
+            m_owner.MoveReport().SetAllowed(true);
         }
         SetKeyFlags(mask);
         return;
@@ -241,33 +241,33 @@ void LocalPlayerMoveInput::MoveKeyCheck(CMyPlayer& player)
             keys->ResetSecondClick();
         }
     SetKeyFlags(0);
-    if (CMonster* mount = player.GetRideMonster())
+    if (CMonster* mount = m_owner.GetRideMonster())
     {
         if (mount->IsMoving()) mount->StopMoving();
-        if (!mount->Profile().Stance().GetBattlePose()) mount->ClearMotion();
+        if (!mount->Stance().GetBattlePose()) mount->ClearMotion();
         return;
     }
-    if (!player.IsMoving()) return;
+    if (!m_owner.IsMoving()) return;
     if (IsAirMotionType(motion)) return;
     // Stepping back out of a gate the server refused walks on without a key held.
     if (IsSteppingBack()) return;
     if (IsLandMotionType(motion))
     {
-        player.StopMoving();
+        m_owner.StopMoving();
         return;
     }
-    if (!player.Profile().Stance().GetBattlePose() && !player.IsStatus(OBJ_STATUS_EVADE)) player.ClearMotion();
+    if (!m_owner.Stance().GetBattlePose() && !m_owner.IsStatus(OBJ_STATUS_EVADE)) m_owner.ClearMotion();
 }
 
 // The player held at a portal box walks 150 units back out of it, away from the way the box faces, and
 // the box lets go of the player.
-void LocalPlayerMoveInput::StepBackFromGate(CMyPlayer& player)
+void LocalPlayerMoveInput::StepBackFromGate()
 {
-    if (player.LocalEventBoxes().GetPortalBoxId() == -1) return;
+    if (m_owner.LocalEventBoxes().GetPortalBoxId() == -1) return;
     const VEventBox* gate =
-        VGamePlugInSceneManager::GetInstance().FindEventBox(player.LocalEventBoxes().GetPortalBoxId());
-    const int32_t gateId = player.LocalEventBoxes().GetPortalBoxId();
-    player.LocalEventBoxes().SetPortalBoxId(-1);
+        VGamePlugInSceneManager::GetInstance().FindEventBox(m_owner.LocalEventBoxes().GetPortalBoxId());
+    const int32_t gateId = m_owner.LocalEventBoxes().GetPortalBoxId();
+    m_owner.LocalEventBoxes().SetPortalBoxId(-1);
     if (!gate)
     {
         CDebugLog::GetInstance()->ShowLog(0, "StepBackFromGate>> Not found gate box(%d)", gateId);
@@ -276,15 +276,15 @@ void LocalPlayerMoveInput::StepBackFromGate(CMyPlayer& player)
     SetSteppingBack(true);
     hkvMat3 turn;
     turn.setRotationMatrixZ(gate->GetRotation().x);
-    const hkvVec3 target = player.GetPosition() + turn * hkvVec3(0.0f, -1.0f, 0.0f) * kGateStepBack;
-    player.SetMovePosition(target.x, target.y);
-    player.SetDirectionTo(target);
+    const hkvVec3 target = m_owner.GetPosition() + turn * hkvVec3(0.0f, -1.0f, 0.0f) * kGateStepBack;
+    m_owner.SetMovePosition(target.x, target.y);
+    m_owner.SetDirectionTo(target);
 }
 
-void LocalPlayerMoveInput::BlendAimPitch(CMyPlayer& player, float dt)
+void LocalPlayerMoveInput::BlendAimPitch(float dt)
 {
-    if (!player.GetHeadLook().HasUpperBodyLayer()) player.Locomotion().Turn().SetDestPitch(0.0f);
+    if (!m_owner.GetHeadLook().HasUpperBodyLayer()) m_owner.Turn().SetDestPitch(0.0f);
     const float step = dt * kPitchSpeed;
-    m_displayedPitch += std::clamp(player.Locomotion().Turn().GetDestPitch() - m_displayedPitch, -step, step);
-    player.UpdatePitchBlendWeight(player.Locomotion().Turn().GetDestPitch() / kFullBlendPitch);
+    m_displayedPitch += std::clamp(m_owner.Turn().GetDestPitch() - m_displayedPitch, -step, step);
+    m_owner.UpdatePitchBlendWeight(m_owner.Turn().GetDestPitch() / kFullBlendPitch);
 }

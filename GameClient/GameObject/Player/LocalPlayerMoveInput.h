@@ -9,6 +9,8 @@ class CMyPlayer;
 class LocalPlayerMoveInput
 {
 public:
+    explicit LocalPlayerMoveInput(CMyPlayer& owner) : m_owner(owner) {}
+
     // Direction keys acted on: 1 "Up", 2 "Down", 4 "Left", 8 "Right".
     static constexpr uint8_t kKeyUp = 0x1;
     static constexpr uint8_t kKeyDown = 0x2;
@@ -40,14 +42,16 @@ public:
     bool HasInputState(uint32_t bit) const { return (m_inputStateBits & bit) != 0; }
 
     // The movement keys: the held direction keys and the camera's view direction give the player's move target.
-    void MoveKeyCheck(CMyPlayer& player);
-    uint8_t GetMoveKeyMask(const CMyPlayer& player) const;
-    void StepBackFromGate(CMyPlayer& player);
+    void MoveKeyCheck();
+    uint8_t GetMoveKeyMask() const;
+    void StepBackFromGate();
     // The upper body's pitch as shown, moving toward the aim pitch.
-    void BlendAimPitch(CMyPlayer& player, float dt);
+    void BlendAimPitch(float dt);
     float GetDisplayedPitch() const { return m_displayedPitch; }
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     uint8_t m_keyFlags = 0;
     int32_t m_autoRun = 0;
     uint8_t m_turnRequest = 0;

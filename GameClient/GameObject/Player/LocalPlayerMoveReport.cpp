@@ -124,7 +124,7 @@ void LocalPlayerMoveReport::FollowMove(float targetX, float targetY, uint8_t key
 }
 
 // Entering a world: nothing reported yet, the current yaw and pitch as the reported ones.
-void LocalPlayerMoveReport::ResetMoveReport(const CMyPlayer& player)
+void LocalPlayerMoveReport::ResetMoveReport()
 {
-    SentStop(static_cast<int16_t>(player.GetOrientationYaw()), static_cast<int16_t>(player.GetPitch()));
+    SentStop(static_cast<int16_t>(m_owner.GetOrientationYaw()), static_cast<int16_t>(m_owner.GetPitch()));
 }

@@ -13,6 +13,8 @@ class CMyPlayer;
 class LocalPlayerMoveReport
 {
 public:
+    explicit LocalPlayerMoveReport(CMyPlayer& owner) : m_owner(owner) {}
+
     // The speed codes a start report goes with.
     static constexpr uint8_t kSpeedWalk = 0;
     static constexpr uint8_t kSpeedRun = 1;
@@ -81,9 +83,11 @@ public:
     void ConfirmStanding();
     // The move target and keys the batched sender goes on with while the player moves.
     void FollowMove(float targetX, float targetY, uint8_t keyFlags);
-    void ResetMoveReport(const CMyPlayer& player);
+    void ResetMoveReport();
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     bool m_allowed = false;
     bool m_allowancePending = false;
     int32_t m_mode = 2;

@@ -105,46 +105,48 @@ void LocalPlayerNearby::Clear()
 // The pick-up key: the drop (without one, the nearest usable drop) or, when one is nearer than the drop,
 // the nearby NPC, door, flowerpot, furniture, interactive object or social item, in that order. A drop is
 // asked for only within 200.
-LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CMyPlayer& me, CDropObject* drop)
+LocalPlayerNearby::PickupResult LocalPlayerNearby::ActionPickup(CDropObject* drop)
 {
-    if (me.GetMotionType() == eMotion_Looting || me.IsStatus(OBJ_STATUS_ATTACK)) return PickupResult::kNothing;
-    if (!drop) drop = ContentsSnapshot::GetInstance().GetDropObjectHandler().FindNearestDrop(me.GetPosition(),
-                                                                                            kDropSearchRange);
-    const float dropDistance = drop ? DistanceBetween(drop->GetPosition(), me.GetPosition())
-                                    : std::numeric_limits<float>::infinity();
+    if (m_owner.GetMotionType() == eMotion_Looting || m_owner.IsStatus(OBJ_STATUS_ATTACK))
+        return PickupResult::kNothing;
+    if (!drop)
+        drop = ContentsSnapshot::GetInstance().GetDropObjectHandler().FindNearestDrop(m_owner.GetPosition(),
+                                                                                      kDropSearchRange);
+    const float dropDistance =
+        drop ? DistanceBetween(drop->GetPosition(), m_owner.GetPosition()) : std::numeric_limits<float>::infinity();
     CObjectMng* objects = CObjectMng::GetInstance();
-    const auto nearer = [&me, dropDistance](const hkvVec3& position)
-    { return DistanceBetween(position, me.GetPosition()) < dropDistance; };
+    const auto nearer = [this, dropDistance](const hkvVec3& position)
+    { return DistanceBetween(position, m_owner.GetPosition()) < dropDistance; };
     const CNpc* npc = objects && GetNpcId() != 0 ? objects->GetNpc(GetNpcId()) : nullptr;
-    if (npc && nearer(npc->GetPosition())) return TalkToNearestNpc(me) ? PickupResult::kNpc : PickupResult::kNothing;
+    if (npc && nearer(npc->GetPosition())) return TalkToNearestNpc() ? PickupResult::kNpc : PickupResult::kNothing;
     const CBatchLayer* room = LocalPlayerFurniture::GetRoomBatchLayer();
     if (room && HasDoor() && room->GetDoorEntity(GetDoor()) && nearer(room->GetDoorPosition(GetDoor())))
-        return ToggleNearbyDoor(me) ? PickupResult::kDoor : PickupResult::kNothing;
+        return ToggleNearbyDoor() ? PickupResult::kDoor : PickupResult::kNothing;
     // Beside a drop the flowerpot counts by the place of its pot in the room.
     const bool potThere = room && HasPollen() && room->GetFlowerpotEntity(GetPollen());
     if (HasPollen() && (!drop || (potThere && nearer(room->GetFlowerpotPosition(GetPollen())))))
-        return UseNearbyPollen(me) ? PickupResult::kPollen : PickupResult::kNothing;
-    if (const CBatchObject* furniture = room && me.Room().Furniture().HasNearby()
-                                            ? room->GetBatchObject(me.Room().Furniture().GetNearbyKey())
+        return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
+    if (const CBatchObject* furniture = room && m_owner.Furniture().HasNearby()
+                                            ? room->GetBatchObject(m_owner.Furniture().GetNearbyKey())
                                             : nullptr;
         furniture && nearer(furniture->GetPosition()))
-        return me.Room().Furniture().UseNearbyFurniture(me) ? PickupResult::kFurniture : PickupResult::kNothing;
+        return m_owner.Furniture().UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
     const uint32_t interactiveId = GetInteractiveId();
     const CInteractiveObject* interactive =
         objects && interactiveId != 0 ? objects->GetInteractiveObject(interactiveId) : nullptr;
     if (interactive && nearer(interactive->GetPosition()))
-        return UseNearbyInteractiveObject(me) ? PickupResult::kInteractiveObject : PickupResult::kNothing;
+        return UseNearbyInteractiveObject() ? PickupResult::kInteractiveObject : PickupResult::kNothing;
     const CSocialItemObject* social =
         objects && GetSocialItemId() != 0 ? objects->GetSocialItemObject(GetSocialItemId()) : nullptr;
     if (social && nearer(social->GetPosition()))
-        return UseNearbySocialItem(me) ? PickupResult::kSocialItem : PickupResult::kNothing;
+        return UseNearbySocialItem() ? PickupResult::kSocialItem : PickupResult::kNothing;
     if (!drop || dropDistance >= kDropPickupRange) return PickupResult::kNothing;
     ContentsAdapter::GetInstance().RequestPickup(*drop, Vision::GetTimer()->GetTime());
     return PickupResult::kDrop;
 }
 
 // The nearest shown NPC that can be talked to, nearer than the distance; null when none.
-CNpc* LocalPlayerNearby::FindNearestNpcMarker(const CMyPlayer& me, float maxDistance)
+CNpc* LocalPlayerNearby::FindNearestNpcMarker(float maxDistance) const
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return nullptr;
@@ -153,7 +155,7 @@ CNpc* LocalPlayerNearby::FindNearestNpcMarker(const CMyPlayer& me, float maxDist
     for (const auto& [id, npc] : objects->GetNpcs())
     {
         if (!npc || !npc->IsShown() || npc->GetServiceValue() == 0) continue;
-        const float distance = DistanceBetween(npc->GetPosition(), me.GetPosition());
+        const float distance = DistanceBetween(npc->GetPosition(), m_owner.GetPosition());
         if (distance >= nearestDistance) continue;
         nearestDistance = distance;
         nearest = npc.GetPtr();
@@ -162,20 +164,20 @@ CNpc* LocalPlayerNearby::FindNearestNpcMarker(const CMyPlayer& me, float maxDist
 }
 
 // The nearest shown interactive object whose range holds the player and that the player can see.
-CInteractiveObject* LocalPlayerNearby::FindInteractionAhead(const CMyPlayer& me)
+CInteractiveObject* LocalPlayerNearby::FindInteractionAhead() const
 {
-    return InterActionManager::GetInstance().FindFacingInteraction(me.GetPosition(), me.GetYaw());
+    return InterActionManager::GetInstance().FindFacingInteraction(m_owner.GetPosition(), m_owner.GetYaw());
 }
 
-bool LocalPlayerNearby::TalkToNearestNpc(const CMyPlayer& me)
+bool LocalPlayerNearby::TalkToNearestNpc() const
 {
-    CNpc* npc = FindNearestNpcMarker(me, kNpcTalkRange);
+    CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
     if (!npc) return false;
     npc->OnPicked(VMouseButton::kKeyCodes[VMouseButton::kLeft]);
     return true;
 }
 
-bool LocalPlayerNearby::UseNearbyPollen(CMyPlayer& me)
+bool LocalPlayerNearby::UseNearbyPollen()
 {
     if (!HasPollen()) return false;
     CMyRoomMgr& room = CMyRoomMgr::GetInstance();
@@ -183,7 +185,7 @@ bool LocalPlayerNearby::UseNearbyPollen(CMyPlayer& me)
     // Flowerpot records are numbered from 1, their places from 0.
     const int32_t index = GetPollen() + 1;
     const STPollenInfo* pollen = room.FindPollen(index);
-    if (room.IsRoomOwner(me.GetObjectId()))
+    if (room.IsRoomOwner(m_owner.GetObjectId()))
     {
         if (!pollen) return OfferPlanting(GetPollen());
         InGamePanel_cl* panel = GetInGamePanel();
@@ -200,7 +202,7 @@ bool LocalPlayerNearby::UseNearbyPollen(CMyPlayer& me)
         PostSystemMessage(kPollenHelpersFull);
         return true;
     }
-    if (room.HasPollenHelp(index, static_cast<int32_t>(me.GetID())))
+    if (room.HasPollenHelp(index, static_cast<int32_t>(m_owner.GetID())))
     {
         PostSystemMessage(kPollenAlreadyHelped);
         return true;
@@ -210,13 +212,13 @@ bool LocalPlayerNearby::UseNearbyPollen(CMyPlayer& me)
     return true;
 }
 
-bool LocalPlayerNearby::UseNearbyInteractiveObject(CMyPlayer& me)
+bool LocalPlayerNearby::UseNearbyInteractiveObject()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     CInteractiveObject* object = objects && GetInteractiveId() != 0
                                      ? objects->GetInteractiveObject(GetInteractiveId())
                                      : nullptr;
-    if (!object || me.IsStatus(OBJ_STATUS_DIE) || me.IsStatus(OBJ_STATUS_DEATH)) return false;
+    if (!object || m_owner.IsStatus(OBJ_STATUS_DIE) || m_owner.IsStatus(OBJ_STATUS_DEATH)) return false;
     VInterActionBox* box = object->GetBox();
     if (!box || !SceneManager::GetInstance().IsCurrentScene("PlayScene")) return false;
     if (object->GetInteractionKind() == CInteractiveObject::kKindSightChecked && !object->IsVisibleFromMyPlayer())
@@ -230,27 +232,27 @@ bool LocalPlayerNearby::UseNearbyInteractiveObject(CMyPlayer& me)
         PostSystemMessage(kNoRoomForQuestItems);
         return false;
     }
-    me.StartInteraction(static_cast<float>(object->GetInteractionTimeMs()) * 0.001f, box, 1);
-    return me.Surroundings().Interaction().GetInteractionObjectID() != 0;
+    m_owner.StartInteraction(static_cast<float>(object->GetInteractionTimeMs()) * 0.001f, box, 1);
+    return m_owner.Interaction().GetInteractionObjectID() != 0;
 }
 
 // The nearest active social item whose place holds the player, while none is used and the weapon is away.
-CSocialItemObject* LocalPlayerNearby::FindInteractionHere(const CMyPlayer& me)
+CSocialItemObject* LocalPlayerNearby::FindInteractionHere() const
 {
-    if (me.SocialItem().HasKind() || me.Profile().Stance().GetBattlePose()) return nullptr;
-    return InterActionManager::GetInstance().FindNearestSocialItem(me.GetPosition());
+    if (m_owner.SocialItem().HasKind() || m_owner.Stance().GetBattlePose()) return nullptr;
+    return InterActionManager::GetInstance().FindNearestSocialItem(m_owner.GetPosition());
 }
 
 // Joins the nearby social item (or tells that it takes nobody more) while standing with the weapon away.
-bool LocalPlayerNearby::UseNearbySocialItem(const CMyPlayer& me) const
+bool LocalPlayerNearby::UseNearbySocialItem() const
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     const CSocialItemObject* item =
         objects && GetSocialItemId() != 0 ? objects->GetSocialItemObject(GetSocialItemId()) : nullptr;
-    if (!item || me.SocialItem().HasKind() || me.Profile().Stance().GetBattlePose() ||
-        me.GetMotionType() != eMotion_Stand)
+    if (!item || m_owner.SocialItem().HasKind() || m_owner.Stance().GetBattlePose() ||
+        m_owner.GetMotionType() != eMotion_Stand)
         return false;
-    if (item->CanJoin(me.GetID()))
+    if (item->CanJoin(m_owner.GetID()))
         return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(
             static_cast<int32_t>(item->GetID()));
     if (MessageBoxDialog_cl* box = GetMessageBox())
@@ -259,14 +261,14 @@ bool LocalPlayerNearby::UseNearbySocialItem(const CMyPlayer& me) const
 }
 
 // A door still opening or closing takes no new request.
-bool LocalPlayerNearby::ToggleNearbyDoor(CMyPlayer& me)
+bool LocalPlayerNearby::ToggleNearbyDoor()
 {
     const CBatchLayer* layer = HasDoor() ? LocalPlayerFurniture::GetRoomBatchLayer() : nullptr;
     const int8_t door = GetDoor();
     if (!layer || !layer->GetDoorEntity(door) || layer->GetDoorTimer(door) > 0.0f) return false;
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
-        me.GetObjectId(), static_cast<uint8_t>(GetDoor()), layer->IsDoorOpen(GetDoor()) ? 0 : 1);
-    me.Reports().MoveReport().SetAllowed(false);
+        m_owner.GetObjectId(), static_cast<uint8_t>(GetDoor()), layer->IsDoorOpen(GetDoor()) ? 0 : 1);
+    m_owner.MoveReport().SetAllowed(false);
     return true;
 }
 

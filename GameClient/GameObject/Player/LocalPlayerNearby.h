@@ -2,7 +2,7 @@
 // What the marker search found near the local player and the pick-up key acts on: the NPC, the interactive
 // object ahead and the social item here (object ids, 0 for none), and in the personal room the door and the
 // flowerpot (indexes, -1 for none); with the flowerpot being watered. The player searches and puts up the
-// plates; the pick-up key acts here, on the player passed in.
+// plates; the pick-up key acts here, on its player.
 #include <cstdint>
 
 #include "Platform/Engine/hkvVec3.h"
@@ -16,6 +16,8 @@ class CSocialItemObject;
 class LocalPlayerNearby
 {
 public:
+    explicit LocalPlayerNearby(CMyPlayer& owner) : m_owner(owner) {}
+
     static constexpr int8_t kNoDoor = -1;
     static constexpr int32_t kNoPollen = -1;
     static constexpr float kDropSearchRange = 10000.0f;
@@ -33,15 +35,15 @@ public:
         kFurniture,
         kSocialItem
     };
-    PickupResult ActionPickup(CMyPlayer& me, CDropObject* drop);
-    static CNpc* FindNearestNpcMarker(const CMyPlayer& me, float maxDistance);
-    static CInteractiveObject* FindInteractionAhead(const CMyPlayer& me);
-    static CSocialItemObject* FindInteractionHere(const CMyPlayer& me);
-    static bool TalkToNearestNpc(const CMyPlayer& me);
-    bool ToggleNearbyDoor(CMyPlayer& me);
-    bool UseNearbyPollen(CMyPlayer& me);
-    bool UseNearbyInteractiveObject(CMyPlayer& me);
-    bool UseNearbySocialItem(const CMyPlayer& me) const;
+    PickupResult ActionPickup(CDropObject* drop);
+    CNpc* FindNearestNpcMarker(float maxDistance) const;
+    CInteractiveObject* FindInteractionAhead() const;
+    CSocialItemObject* FindInteractionHere() const;
+    bool TalkToNearestNpc() const;
+    bool ToggleNearbyDoor();
+    bool UseNearbyPollen();
+    bool UseNearbyInteractiveObject();
+    bool UseNearbySocialItem() const;
     // The room's door and flowerpot near a point and the points their plates stand at.
     static int32_t GetRoomDoorAt(const hkvVec3& position);
     static int32_t GetRoomPollenAt(const hkvVec3& position);
@@ -75,6 +77,8 @@ public:
     float GetPollenHelpCoolTime() const { return m_fPollenHelpCoolTime; }
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     uint32_t m_npcId = 0;
     uint32_t m_interactiveId = 0;
     uint32_t m_socialItemId = 0;

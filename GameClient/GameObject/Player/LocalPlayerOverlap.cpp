@@ -61,7 +61,7 @@ hkvVec3 LocalPlayerOverlap::PushAway(const hkvVec3& player, const hkvVec3& other
 // Check 1 keeps the push going while the overlapped mover still touches the player and lets go of it
 // otherwise; check 0 takes the first monster and then the first NPC touching the player both ways and
 // switches its collision off.
-void LocalPlayerOverlap::UpdateOverlapCollision(CMyPlayer& player, int32_t check)
+void LocalPlayerOverlap::UpdateOverlapCollision(int32_t check)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
@@ -69,21 +69,21 @@ void LocalPlayerOverlap::UpdateOverlapCollision(CMyPlayer& player, int32_t check
     {
         if (!HasMover()) return;
         CMover* other = objects->GetMoverObject(GetMoverId());
-        const float depth = other ? other->IsCollision(player) : 0.0f;
+        const float depth = other ? other->IsCollision(m_owner) : 0.0f;
         if (depth > 0.0f)
         {
             Measured(depth);
             return;
         }
         if (other && !other->IsStatus(OBJ_STATUS_DEATH)) other->SetCollisionEnable(1);
-        player.SetCollisionEnable(1);
+        m_owner.SetCollisionEnable(1);
         CDebugLog::GetInstance()->ShowLog(1, "UpdateOverlapCollision>> apart from mover(%u)", GetMoverId());
         Part();
-        player.ForceSendMovePacket();
+        m_owner.ForceSendMovePacket();
         return;
     }
-    CMover* found = FindTouching(objects->GetMonsters(), player);
-    if (CMover* npc = FindTouching(objects->GetNpcs(), player)) found = npc;
+    CMover* found = FindTouching(objects->GetMonsters(), m_owner);
+    if (CMover* npc = FindTouching(objects->GetNpcs(), m_owner)) found = npc;
     if (!found) return;
     found->SetCollisionEnable(0);
     if (!Take(found->GetID())) return;
@@ -94,26 +94,26 @@ void LocalPlayerOverlap::UpdateOverlapCollision(CMyPlayer& player, int32_t check
 // start or flying).
 // As the frame step stood, a push needed a measured overlap, and only a mover already overlapped is measured, so
 // no push could ever start: without one the step now also looks for a mover standing in the player.
-bool LocalPlayerOverlap::PushOutOfOverlap(CMyPlayer& player, float dt)
+bool LocalPlayerOverlap::PushOutOfOverlap(float dt)
 {
-    // The push waits until a blow the player took has played out.
-    if (!player.IsCanMove() || player.IsHit()) return true;
+    // The push waits until a blow the m_owner took has played out.
+    if (!m_owner.IsCanMove() || m_owner.IsHit()) return true;
     if (!IsPushing())
     {
-        UpdateOverlapCollision(player, 1);
-        if (!HasMover()) UpdateOverlapCollision(player, 0);
+        UpdateOverlapCollision(1);
+        if (!HasMover()) UpdateOverlapCollision(0);
         return true;
     }
-    if (player.GetMotionType() == eMotion_JumpStart || player.GetMotionType() == eMotion_DashJumpStart ||
-        player.IsFlying())
+    if (m_owner.GetMotionType() == eMotion_JumpStart || m_owner.GetMotionType() == eMotion_DashJumpStart ||
+        m_owner.IsFlying())
         return false;
     RunPushTime(dt);
-    UpdateOverlapCollision(player, 0);
+    UpdateOverlapCollision(0);
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* other = objects ? objects->GetMoverObject(GetMoverId()) : nullptr;
-    const hkvVec3 push = PushAway(player.GetPosition(), other ? other->GetPosition() : player.GetPosition());
+    const hkvVec3 push = PushAway(m_owner.GetPosition(), other ? other->GetPosition() : m_owner.GetPosition());
     if (push.x == 0.0f && push.y == 0.0f) return true;
-    player.IncMotionDeltaUser(push);
-    player.ForceSendMovePacket();
+    m_owner.IncMotionDeltaUser(push);
+    m_owner.ForceSendMovePacket();
     return true;
 }

@@ -11,6 +11,8 @@ class CMyPlayer;
 class LocalPlayerOverlap
 {
 public:
+    explicit LocalPlayerOverlap(CMyPlayer& owner) : m_owner(owner) {}
+
     // How long one measured overlap keeps pushing before it is measured again.
     static constexpr float kPushSeconds = 0.05f;
     // Smaller pushes along an axis are noise of the capsule test.
@@ -33,10 +35,12 @@ public:
     // each axis's push below the smallest one dropped.
     hkvVec3 PushAway(const hkvVec3& player, const hkvVec3& other) const;
 
-    void UpdateOverlapCollision(CMyPlayer& player, int32_t check);
-    bool PushOutOfOverlap(CMyPlayer& player, float dt);
+    void UpdateOverlapCollision(int32_t check);
+    bool PushOutOfOverlap(float dt);
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     uint32_t m_moverId = kNoObjectID;
     float m_time = 0.0f;
     float m_depth = 0.0f;

@@ -82,13 +82,13 @@ bool LocalPlayerQuickActions::ActionUseQuickItem(int32_t slot)
 
 // Card slot 0..4: on the floor in a basic motion, unmounted, in battle pose and with no card in use, the
 // chat says that cards cannot be used from the keys (nothing is sent); true when that was said.
-bool LocalPlayerQuickActions::ActionAkashic(CMyPlayer& me, int32_t slot)
+bool LocalPlayerQuickActions::ActionAkashic(int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickCard.size())) return false;
-    if (!me.Reports().GroundReport().IsOnFloor() || !IsBasicMotionType(me.m_sMotion) || me.GetRideMonster() ||
-        me.Relations().Summons().GetRecordCardObjectID() != kNoObjectID)
+    if (!m_owner.GroundReport().IsOnFloor() || !IsBasicMotionType(m_owner.m_sMotion) || m_owner.GetRideMonster() ||
+        m_owner.Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
-    if (!me.Profile().Stance().GetBattlePose() || me.Relations().Summons().GetRecordCard()) return false;
+    if (!m_owner.Stance().GetBattlePose() || m_owner.Summons().GetRecordCard()) return false;
     if (AreRecordCardsUsable()) return false;
     PostChatNotice(GetUIString(kRecordCardsUnavailable));
     return true;
@@ -101,52 +101,54 @@ bool LocalPlayerQuickActions::AreRecordCardsUsable()
 
 // Gesture slot 0..5: starts its cool-down and asks the server (or, offline, plays it); input waits for the
 // gesture's end.
-bool LocalPlayerQuickActions::ActionGesture(CMyPlayer& me, int32_t slot)
+bool LocalPlayerQuickActions::ActionGesture(int32_t slot)
 {
     const auto& gestures = CMySkillList::GetInstance().m_aGestureSlot;
     if (slot < 0 || slot >= static_cast<int32_t>(gestures.size())) return false;
     const uint16_t gestureId = gestures[static_cast<size_t>(slot)];
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Gesture* gesture = gestureId != 0 && tables ? tables->FindGesture(gestureId) : nullptr;
-    if (!gesture || !IsCanGesture(me, gesture)) return false;
+    if (!gesture || !IsCanGesture(gesture)) return false;
     CMySkillList::GetInstance().StartGestureCoolTime(*gesture);
     if (CGeneral::GetInstance()->m_iTestClient != 0)
     {
-        me.PlayGesture(gestureId);
+        m_owner.PlayGesture(gestureId);
         return true;
     }
-    me.Gesture().HoldPose();
+    m_owner.Gesture().HoldPose();
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    socket.SendMovePosition(me);
+    socket.SendMovePosition(m_owner);
     socket.send_eSUB_CMD_DO_GESTURE(gestureId);
-    me.GestureRequest().Ask(me.GetPosition());
+    m_owner.GestureRequest().Ask(m_owner.GetPosition());
     return true;
 }
 
-bool LocalPlayerQuickActions::IsCanGesture(CMyPlayer& me, const tb_Gesture* gesture)
+bool LocalPlayerQuickActions::IsCanGesture(const tb_Gesture* gesture)
 {
-    const int16_t motion = me.m_sMotion;
+    const int16_t motion = m_owner.m_sMotion;
     if (IsAirMotionType(motion) || IsDashMotionType(motion) || motion == eMotion_BattleToNormal ||
         motion == eMotion_NormalToBattle)
         return false;
     if (CMyRoomMgr::GetInstance().IsEditing()) return false;
-    if (!gesture || me.Gesture().IsOwnMotion(motion)) return false;
+    if (!gesture || m_owner.Gesture().IsOwnMotion(motion)) return false;
     const int32_t coolKey = gesture->id;
     if (CMySkillList::GetInstance().GetRemainCoolTime(kGestureCoolTimeKind, coolKey, gesture->sharedCoolTimeMs) > 0.0f)
         return false;
     const uint8_t poseRule = gesture->poseRule;
-    if ((poseRule == kPoseRulePeaceOnly && me.Profile().Stance().GetBattlePose()) ||
-        (poseRule == kPoseRuleBattleOnly && !me.Profile().Stance().GetBattlePose()))
+    if ((poseRule == kPoseRulePeaceOnly && m_owner.Stance().GetBattlePose()) ||
+        (poseRule == kPoseRuleBattleOnly && !m_owner.Stance().GetBattlePose()))
         return false;
-    if (gesture->needsUnlock == kNeedsUnlock && !me.GestureRequest().IsUnlocked(static_cast<uint32_t>(gesture->id)))
+    if (gesture->needsUnlock == kNeedsUnlock &&
+        !m_owner.GestureRequest().IsUnlocked(static_cast<uint32_t>(gesture->id)))
         return false;
-    return CharacterHitState::IsInHitState(me, 0, 0, 0);
+    return m_owner.HitState().IsInHitState(0, 0, 0);
 }
 
-void LocalPlayerQuickActions::EndGesture(CMyPlayer& me)
+void LocalPlayerQuickActions::EndGesture()
 {
-    me.GestureRequest().Settle();
-    me.ResetLoopMotionState();
-    me.ClearMotion();
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB16(me, static_cast<int16_t>(me.m_sMotion), 0);
+    m_owner.GestureRequest().Settle();
+    m_owner.ResetLoopMotionState();
+    m_owner.ClearMotion();
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB16(m_owner, static_cast<int16_t>(m_owner.m_sMotion),
+                                                                      0);
 }

@@ -43,20 +43,19 @@ void LocalPlayerRideReport::SentStop(const Direction& direction)
 }
 
 // The ridden monster's movement reports (sent while the player rides one).
-void LocalPlayerRideReport::CheckSendRideMovePacket(const CMyPlayer& me, int32_t force)
+void LocalPlayerRideReport::CheckSendRideMovePacket(int32_t force)
 {
-    CMonster* mount = me.GetRideMonster();
+    CMonster* mount = m_owner.GetRideMonster();
     if (!mount) return;
     AddTime(Vision::GetTimer()->GetTimeDifference());
     const Direction direction = {static_cast<int16_t>(mount->GetYaw()), static_cast<int16_t>(mount->GetPitch())};
-    if (Waits(direction, mount->IsStatus(OBJ_STATUS_ATTACK), me.Input().MoveInput().GetKeyFlags(), force != 0))
-        return;
+    if (Waits(direction, mount->IsStatus(OBJ_STATUS_ATTACK), m_owner.MoveInput().GetKeyFlags(), force != 0)) return;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (mount->IsMoving())
     {
         const CMover::MovePoint target = mount->GetMovePosition();
         if (!IsMoveDue(target, force != 0)) return;
-        SentMove(direction, target, me.Input().MoveInput().GetKeyFlags());
+        SentMove(direction, target, m_owner.MoveInput().GetKeyFlags());
         const uint8_t speed = mount->IsDashing()
                                   ? LocalPlayerMoveReport::kSpeedDash
                                   : (mount->IsStatus(OBJ_STATUS_RUN) ? LocalPlayerMoveReport::kSpeedRun

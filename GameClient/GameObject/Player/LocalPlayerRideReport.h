@@ -1,7 +1,7 @@
 #pragma once
 // What the ridden monster's movement reports keep: the time since the last one, the direction (yaw, pitch) and
 // move target it reported, the direction keys held then, and whether it reported a move (a stop follows); and
-// the reports themselves, read from the mount of the player passed in.
+// the reports themselves, read from the mount of its player.
 #include <array>
 #include <cstdint>
 
@@ -12,6 +12,8 @@ class CMyPlayer;
 class LocalPlayerRideReport
 {
 public:
+    explicit LocalPlayerRideReport(CMyPlayer& owner) : m_owner(owner) {}
+
     using Direction = std::array<int16_t, 2>;
     // Reports keep at least this spacing; a mount that neither turned nor moved reports again after the idle
     // time; a stop starts the spacing this far along.
@@ -33,9 +35,11 @@ public:
     void SentStop(const Direction& direction);
     bool IsMoving() const { return m_moving; }
     uint8_t GetKeys() const { return m_keys; }
-    void CheckSendRideMovePacket(const CMyPlayer& me, int32_t force);
+    void CheckSendRideMovePacket(int32_t force);
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     float m_time = 0.0f;
     Direction m_direction{};
     CMover::MovePoint m_target{};

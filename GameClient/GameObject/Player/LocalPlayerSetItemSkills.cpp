@@ -11,12 +11,12 @@ void LocalPlayerSetItemSkills::Set(std::vector<uint32_t> skills)
 }
 
 // The skills the completed sets grant, built first when the list is empty.
-const std::vector<uint32_t>& LocalPlayerSetItemSkills::GetSetItemEffectList(const CMyPlayer& me)
+const std::vector<uint32_t>& LocalPlayerSetItemSkills::GetSetItemEffectList()
 {
     if (IsEmpty())
     {
         std::vector<uint32_t> skills;
-        me.RefreshSetItemEffects(skills);
+        m_owner.RefreshSetItemEffects(skills);
         Set(std::move(skills));
     }
     return Get();

@@ -70,67 +70,66 @@ bool LocalPlayerSkillStart::IsSkillKind18(int32_t slot)
     return false;
 }
 
-void LocalPlayerSkillStart::ActionSkill(CMyPlayer& player, int32_t slot)
+void LocalPlayerSkillStart::ActionSkill(int32_t slot)
 {
     LocalPlayerKeyInput::LeaveInterfacePointerMode();
     if (slot < 0 || slot >= CMySkillList::kSkillSlotCount) return;
     // Outside mazes the skill keys play gestures.
     if (!CPacketParser::GetInstance().IsInMaze())
     {
-        LocalPlayerQuickActions::ActionGesture(player, slot);
+        m_owner.QuickActions().ActionGesture(slot);
         return;
     }
-    if (!IsSkillKind18(slot) && !player.Input().InputWindow().Has(LocalPlayerInputWindow::kInputSkill)) return;
-    if (!player.IsCanUseSkill() || player.GetRideMonster() || player.Input().KeyInput().IsTutorialLocked() ||
-        IsDashJumpMotionType(player.GetMotionType()) || player.Input().AttackInput().IsJumpAttackBlocked())
+    if (!IsSkillKind18(slot) && !m_owner.InputWindow().Has(LocalPlayerInputWindow::kInputSkill)) return;
+    if (!m_owner.IsCanUseSkill() || m_owner.GetRideMonster() || m_owner.KeyInput().IsTutorialLocked() ||
+        IsDashJumpMotionType(m_owner.GetMotionType()) || m_owner.AttackInput().IsJumpAttackBlocked())
         return;
-    if (!player.Profile().Stance().GetBattlePose() || LocalPlayerAttackInput::IsSkillRequestPending()) return;
+    if (!m_owner.Stance().GetBattlePose() || LocalPlayerAttackInput::IsSkillRequestPending()) return;
     const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
     const tb_Skill* slotRow = FindSkillBySignedId(slotSkillId);
-    if (!slotRow || (slotRow->slotKind == kSlotKindLearned && !player.ScriptServices().IsSkillLearned(slotSkillId)))
+    if (!slotRow || (slotRow->slotKind == kSlotKindLearned && !m_owner.ScriptServices().IsSkillLearned(slotSkillId)))
         return;
     uint8_t replaced = 0;
-    const auto skillId = static_cast<int32_t>(
-        player.Input().AttackInput().UseAlternateSkill(player, static_cast<uint32_t>(slotSkillId), replaced));
+    const auto skillId =
+        static_cast<int32_t>(m_owner.AttackInput().UseAlternateSkill(static_cast<uint32_t>(slotSkillId), replaced));
     const COptionManager& options = COptionManager::GetInstance();
     if (options.GetCameraControlMode() == 0 || options.IsCameraLookAtToAttack())
     {
-        player.Input().MoveInput().SetFacingLock(false);
-        player.Input().MoveInput().RequestTurn();
-        player.Input().AttackInput().UpdateFacing(player, 1, nullptr, 0);
+        m_owner.MoveInput().SetFacingLock(false);
+        m_owner.MoveInput().RequestTurn();
+        m_owner.AttackInput().UpdateFacing(1, nullptr, 0);
     }
-    if (StartSkill(player, skillId, replaced, slot) != 0) return;
-    player.Input().AttackInput().AfterAlternateSkill(player, replaced);
+    if (StartSkill(skillId, replaced, slot) != 0) return;
+    m_owner.AttackInput().AfterAlternateSkill(replaced);
     LocalPlayerTexts::PostSkillName(static_cast<uint32_t>(skillId));
     const int32_t usedId =
-        player.GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(player.GetCurSkillTableIdx()) : skillId;
-    NavigateSkill(player, slot, usedId);
-    player.Input().AttackInput().SetComboStep(0);
+        m_owner.GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(m_owner.GetCurSkillTableIdx()) : skillId;
+    NavigateSkill(slot, usedId);
+    m_owner.AttackInput().SetComboStep(0);
     const tb_Skill* running = FindSkillBySignedId(usedId);
     const bool held = running && (running->actionType == 2 || running->actionType == 5);
-    player.Input().AttackInput().SetHeldSkillKey(
-        held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0);
-    if (running && running->actionType == LocalPlayerMarking::kMarkingActionType) player.StartTargetMarking(*running);
+    m_owner.AttackInput().SetHeldSkillKey(held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0);
+    if (running && running->actionType == LocalPlayerMarking::kMarkingActionType) m_owner.StartTargetMarking(*running);
 }
 
-void LocalPlayerSkillStart::ActionBreakSkill(CMyPlayer& player)
+void LocalPlayerSkillStart::ActionBreakSkill()
 {
-    if (!player.IsCanUseSkill() || player.GetRideMonster() || !player.Profile().Stance().GetBattlePose() ||
+    if (!m_owner.IsCanUseSkill() || m_owner.GetRideMonster() || !m_owner.Stance().GetBattlePose() ||
         LocalPlayerAttackInput::IsSkillRequestPending())
         return;
     const int32_t mazeKind = CPacketParser::GetInstance().GetCurrentMazeKind();
     if (mazeKind == kBreakSkillBlockedMazeKindA || mazeKind == kBreakSkillBlockedMazeKindB) return;
     const int32_t breakSkillId = GetBreakSkillId();
     if (breakSkillId == 0) return;
-    player.Input().MoveInput().SetFacingLock(false);
-    player.Input().MoveInput().RequestTurn();
-    player.Input().AttackInput().UpdateFacing(player, 1, nullptr, 0);
+    m_owner.MoveInput().SetFacingLock(false);
+    m_owner.MoveInput().RequestTurn();
+    m_owner.AttackInput().UpdateFacing(1, nullptr, 0);
     uint8_t replaced = 0;
-    const auto skillId = static_cast<int32_t>(
-        player.Input().AttackInput().UseAlternateSkill(player, static_cast<uint32_t>(breakSkillId), replaced));
-    if (StartSkill(player, skillId, replaced, -1) != 0) return;
-    player.Input().AttackInput().SetComboStep(0);
-    player.Input().AttackInput().AfterAlternateSkill(player, replaced);
+    const auto skillId =
+        static_cast<int32_t>(m_owner.AttackInput().UseAlternateSkill(static_cast<uint32_t>(breakSkillId), replaced));
+    if (StartSkill(skillId, replaced, -1) != 0) return;
+    m_owner.AttackInput().SetComboStep(0);
+    m_owner.AttackInput().AfterAlternateSkill(replaced);
 }
 
 // The break skill: its first variant when it can be used, else its second; 0 for none.
@@ -142,17 +141,17 @@ int32_t LocalPlayerSkillStart::GetBreakSkillId()
 }
 
 // 0 started, -1 refused before the use check or used at once, else the refusal text of the use check.
-int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, uint8_t replaced, int32_t slot)
+int32_t LocalPlayerSkillStart::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
 {
     const tb_Skill* row = FindSkillBySignedId(skillId);
-    if (!row || !player.ScriptServices().IsTutorialActionAllowed(row->skillKind)) return -1;
-    if (row->skillKind == 0 && row->upperBodyClass > 1 && !player.IsCanUseSkill()) return -1;
-    if (!player.IsCanAttack() || !player.IsEquip(0) ||
-        player.Input().AttackInput().GetSkillMotionType(player, static_cast<uint32_t>(skillId)) ==
+    if (!row || !m_owner.ScriptServices().IsTutorialActionAllowed(row->skillKind)) return -1;
+    if (row->skillKind == 0 && row->upperBodyClass > 1 && !m_owner.IsCanUseSkill()) return -1;
+    if (!m_owner.IsCanAttack() || !m_owner.IsEquip(0) ||
+        m_owner.AttackInput().GetSkillMotionType(static_cast<uint32_t>(skillId)) ==
             LocalPlayerAttackInput::kNoSkillMotion)
         return -1;
     CMySkillList& skills = CMySkillList::GetInstance();
-    if (const int32_t refusal = skills.CheckUseSkill(player, *row, true, true); refusal != 0)
+    if (const int32_t refusal = skills.CheckUseSkill(m_owner, *row, true, true); refusal != 0)
     {
         CDebugLog::GetInstance()->ShowLog(1, "StartSkill>> skill(%d) refused(%d)", skillId, refusal);
         LocalPlayerTexts::PostSystemMessage(static_cast<uint16_t>(refusal));
@@ -162,21 +161,21 @@ int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, ui
     if (options.GetCameraControlMode() != 0 && options.IsCameraLookAtToAttack())
     {
         // The skill's own facing decides the wanted yaw (a skill that holds the yaw keeps it); the turn is at once.
-        player.Input().MoveInput().RequestTurn();
-        player.Input().AttackInput().UpdateFacing(player, 0, row, 0);
-        player.SetYaw(player.Locomotion().Turn().GetDestYaw());
+        m_owner.MoveInput().RequestTurn();
+        m_owner.AttackInput().UpdateFacing(0, row, 0);
+        m_owner.SetYaw(m_owner.Turn().GetDestYaw());
     }
     else if (options.GetCameraControlMode() != 0)
     {
-        player.Input().KeyInput().TurnToMoveKeys(player);
+        m_owner.KeyInput().TurnToMoveKeys();
     }
-    if (player.IsStatus(OBJ_STATUS_ATTACK) && player.CurrentAction().GetCurAction())
+    if (m_owner.IsStatus(OBJ_STATUS_ATTACK) && m_owner.CurrentAction().GetCurAction())
     {
-        player.EndSkillAction();
-        player.ClearMotion();
+        m_owner.EndSkillAction();
+        m_owner.ClearMotion();
     }
-    player.Input().AttackInput().SendOrStartSkillAction(player, static_cast<uint32_t>(skillId), replaced,
-                                                NavigatedSlotByte(slot), 0, true, 0);
+    m_owner.AttackInput().SendOrStartSkillAction(static_cast<uint32_t>(skillId), replaced, NavigatedSlotByte(slot), 0,
+                                                 true, 0);
     const uint8_t slotKind = row->slotKind;
     if (slotKind == CMySkillList::kSlotKindSpecialA || slotKind == CMySkillList::kSlotKindSpecialB)
         skills.NotifySpecialSkill(skillId);
@@ -184,26 +183,26 @@ int32_t LocalPlayerSkillStart::StartSkill(CMyPlayer& player, int32_t skillId, ui
 }
 
 // The length in seconds of the skill's action animation; 0 without a row or an animation.
-float LocalPlayerSkillStart::GetSkillAnimLength(CMyPlayer& player, int32_t skillId)
+float LocalPlayerSkillStart::GetSkillAnimLength(int32_t skillId)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Skill* row = skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
     if (!row) return 0.0f;
-    const int32_t key = player.GetAnimIndex(player.SkillAction().Cast().GetAttackAnimName(player, *row, kBaseStage));
-    return key < 0 ? 0.0f : player.GetAnimLength(key);
+    const int32_t key = m_owner.GetAnimIndex(m_owner.Cast().GetAttackAnimName(*row, kBaseStage));
+    return key < 0 ? 0.0f : m_owner.GetAnimLength(key);
 }
 
 // The seconds a skill's action takes: its opening and closing animations and its extra duration (or, without
 // one, its middle animation); 0 without a row. The skill navigation waits this long.
-float LocalPlayerSkillStart::GetSkillActionDuration(CMyPlayer& player, int32_t skillId)
+float LocalPlayerSkillStart::GetSkillActionDuration(int32_t skillId)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Skill* row = skillId > 0 && tables ? tables->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
     if (!row) return 0.0f;
     const auto length = [&](size_t index)
     {
-        const int32_t key = player.GetAnimIndex(OS::Utf16ToUtf8(std::u16string(row->animationNames[index])));
-        return key < 0 ? 0.0f : player.GetAnimLength(key);
+        const int32_t key = m_owner.GetAnimIndex(OS::Utf16ToUtf8(std::u16string(row->animationNames[index])));
+        return key < 0 ? 0.0f : m_owner.GetAnimLength(key);
     };
     const float middle =
         row->extraDurationMs != 0 ? static_cast<float>(row->extraDurationMs) * kSecondsPerMs : length(kMiddleAnimation);
@@ -212,10 +211,10 @@ float LocalPlayerSkillStart::GetSkillActionDuration(CMyPlayer& player, int32_t s
 
 // The skill navigation after a quick-slot skill: the slot's chain moves on when it is navigated, else it
 // starts; while it offers a next skill the navigation time runs.
-void LocalPlayerSkillStart::NavigateSkill(CMyPlayer& player, int32_t slot, int32_t usedSkillId)
+void LocalPlayerSkillStart::NavigateSkill(int32_t slot, int32_t usedSkillId)
 {
     CMySkillList& skills = CMySkillList::GetInstance();
-    const float window = GetSkillActionDuration(player, usedSkillId) + CMySkillList::kNaviGraceSeconds;
+    const float window = GetSkillActionDuration(usedSkillId) + CMySkillList::kNaviGraceSeconds;
     const bool moved = skills.IsNaviRow(slot) ? skills.NextNaviStep() : skills.StartSkillNavi(slot, usedSkillId);
     if (moved && skills.GetNaviRow() >= 0) m_skillNaviTime = window;
 }
@@ -230,7 +229,7 @@ void LocalPlayerSkillStart::UpdateSkillNaviTime(float dt)
     CMySkillList::GetInstance().CancelSkillNavi();
 }
 
-bool LocalPlayerSkillStart::IsChargingSkill(const CMyPlayer& player)
+bool LocalPlayerSkillStart::IsChargingSkill() const
 {
-    return player.CurrentAction().GetCurAction() && player.CurrentAction().GetCurAction()->chargeStepCount > 0;
+    return m_owner.CurrentAction().GetCurAction() && m_owner.CurrentAction().GetCurAction()->chargeStepCount > 0;
 }

@@ -12,6 +12,8 @@ class CMyPlayer;
 class LocalPlayerSkillStart
 {
 public:
+    explicit LocalPlayerSkillStart(CMyPlayer& owner) : m_owner(owner) {}
+
     // A skill starts where the player stands, with the camera following this far behind; its gauge is not shown.
     void Start(const hkvVec3& position, float cameraDistance);
     // Where the player stood when its last skill started.
@@ -30,21 +32,23 @@ public:
     const hkvVec3& GetSavedCameraOrientation() const { return m_savedCameraOrientation; }
 
     // The skill keys: the quick slot's skill, the break skill, and the navigation to the next skill.
-    void ActionSkill(CMyPlayer& player, int32_t slot);
-    void ActionBreakSkill(CMyPlayer& player);
+    void ActionSkill(int32_t slot);
+    void ActionBreakSkill();
     static int32_t GetBreakSkillId();
-    int32_t StartSkill(CMyPlayer& player, int32_t skillId, uint8_t replaced, int32_t slot);
+    int32_t StartSkill(int32_t skillId, uint8_t replaced, int32_t slot);
     static bool IsSkillKind18(int32_t slot);
-    static bool IsChargingSkill(const CMyPlayer& player);
-    float GetSkillAnimLength(CMyPlayer& player, int32_t skillId);
-    float GetSkillActionDuration(CMyPlayer& player, int32_t skillId);
-    void NavigateSkill(CMyPlayer& player, int32_t slot, int32_t usedSkillId);
+    bool IsChargingSkill() const;
+    float GetSkillAnimLength(int32_t skillId);
+    float GetSkillActionDuration(int32_t skillId);
+    void NavigateSkill(int32_t slot, int32_t usedSkillId);
     void UpdateSkillNaviTime(float dt);
     // The skill list ended the navigation: its time is over too.
     void ClearNaviSkill() { m_skillNaviTime = 0.0f; }
     float GetSkillNaviTime() const { return m_skillNaviTime; }
 
 private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
     hkvVec3 m_position;
     float m_cameraDistance = 0.0f;
     uint8_t m_chargeGaugeShown = 0;

@@ -77,8 +77,7 @@ float CombatTime()
 
 void SetInputEnabled(bool enabled)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer())
-        player->Input().InputLock().SetEnableInputProcess(enabled ? 1 : 0);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->InputLock().SetEnableInputProcess(enabled ? 1 : 0);
 }
 
 void StopMoving()
@@ -95,7 +94,7 @@ bool SkillStartPositionOf(const CMoverEx& mover, hkvVec3& position)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player || &mover != player) return false;
-    position = player->SkillUse().SkillStart().GetPosition();
+    position = player->SkillStart().GetPosition();
     return true;
 }
 
@@ -114,7 +113,7 @@ int64_t FriendPoint()
 bool IsInputEnabled()
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player && player->Input().InputLock().IsInputEnabled();
+    return player && player->InputLock().IsInputEnabled();
 }
 
 void SetPermissionLevel(int32_t level)

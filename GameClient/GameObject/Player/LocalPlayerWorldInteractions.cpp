@@ -56,34 +56,34 @@ using LocalPlayerTexts::ItemNameOrUnknown;
 using LocalPlayerTexts::kUnknownText;
 
 // A loop motion whose start the server hears of: its four animations are reported.
-void LocalPlayerWorldInteractions::StartReportedLoopMotion(CMyPlayer& me, const std::string& start,
-                                                           const std::string& loop, const std::string& end,
-                                                           const std::string& specialIdle)
+void LocalPlayerWorldInteractions::StartReportedLoopMotion(const std::string& start, const std::string& loop,
+                                                           const std::string& end, const std::string& specialIdle)
 {
-    me.CPlayer::SetLoopMotion(start, loop, end, specialIdle);
+    m_owner.CPlayer::SetLoopMotion(start, loop, end, specialIdle);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_LOOP_MOTION_START(
-        me, me.GetAnimIndex(start), me.GetAnimIndex(loop), me.GetAnimIndex(end), me.GetAnimIndex(specialIdle));
+        m_owner, m_owner.GetAnimIndex(start), m_owner.GetAnimIndex(loop), m_owner.GetAnimIndex(end),
+        m_owner.GetAnimIndex(specialIdle));
 }
 
 // Each frame: a movement key gets the player up from furniture (a release request) or ends a loop motion.
-void LocalPlayerWorldInteractions::CheckFurnitureRelease(CMyPlayer& me)
+void LocalPlayerWorldInteractions::CheckFurnitureRelease()
 {
-    if (!me.LoopMotion().IsActive()) return;
+    if (!m_owner.LoopMotion().IsActive()) return;
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (camera && camera->m_iCameraMode == kCameraModeBatch) return;
-    if (me.Input().MoveInput().GetMoveKeyMask(me) == 0) return;
-    if (me.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
+    if (m_owner.MoveInput().GetMoveKeyMask() == 0) return;
+    if (m_owner.FurnitureUse().GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
     {
-        LocalPlayerFurniture::RequestReleaseUsedFurniture(me);
+        m_owner.Furniture().RequestReleaseUsedFurniture();
         return;
     }
-    if (me.LoopMotion().GetStage() == 1) me.AdvanceLoopMotion();
+    if (m_owner.LoopMotion().GetStage() == 1) m_owner.AdvanceLoopMotion();
 }
 
 // Ends the social item in use (any with id 0); mark 1 notes that it was ended.
-void LocalPlayerWorldInteractions::EndSocialItemUse(CMyPlayer& me, uint32_t itemId, int32_t mark)
+void LocalPlayerWorldInteractions::EndSocialItemUse(uint32_t itemId, int32_t mark)
 {
-    LocalPlayerSocialItem& item = me.LocalSocialItem();
+    LocalPlayerSocialItem& item = m_owner.LocalSocialItem();
     if (!item.IsEndedBy(itemId)) return;
     if (GetInGamePanel())
         if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpDisplay(item.GetId(), 0);
@@ -91,14 +91,14 @@ void LocalPlayerWorldInteractions::EndSocialItemUse(CMyPlayer& me, uint32_t item
 }
 
 // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
-void LocalPlayerWorldInteractions::SetMoveReportModeByMap(CMyPlayer& me, uint16_t mapId, int32_t operationMapId)
+void LocalPlayerWorldInteractions::SetMoveReportModeByMap(uint16_t mapId, int32_t operationMapId)
 {
     if (mapId == kRealTimeMap || static_cast<int32_t>(mapId) == operationMapId)
-        me.Reports().MoveReport().SetMoveReportMode(1);
+        m_owner.MoveReport().SetMoveReportMode(1);
     else if (mapId == kThirdModeMap)
-        me.Reports().MoveReport().SetMoveReportMode(3);
+        m_owner.MoveReport().SetMoveReportMode(3);
     else
-        me.Reports().MoveReport().SetMoveReportMode(2);
+        m_owner.MoveReport().SetMoveReportMode(2);
 }
 
 // An NPC talk open at a world change closes: it belongs to the old world.
@@ -110,7 +110,7 @@ void LocalPlayerWorldInteractions::CloseNpcTalk()
 }
 
 // The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.
-void LocalPlayerWorldInteractions::CollectNearbyEventBoxes(CMyPlayer& me)
+void LocalPlayerWorldInteractions::CollectNearbyEventBoxes()
 {
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     for (int32_t type : kCollectedBoxTypes)
@@ -119,16 +119,16 @@ void LocalPlayerWorldInteractions::CollectNearbyEventBoxes(CMyPlayer& me)
             if (type == kLuaFunctionBox && box->m_eventState != 0 && box->m_eventState != 1 && box->m_eventState != 4)
                 continue;
             if (type == VEventBox::kPortal) LightPortalByEpisodes(*box);
-            me.LocalEventBoxes().AddNearby(box);
+            m_owner.LocalEventBoxes().AddNearby(box);
         }
 }
 
 // The camera fades the player as it comes close; an invisible player stays as it is.
-void LocalPlayerWorldInteractions::SetCameraFadeAlpha(CMyPlayer& me, float alpha)
+void LocalPlayerWorldInteractions::SetCameraFadeAlpha(float alpha)
 {
-    if (me.IsStatus(OBJ_STATUS_INVISIBLE)) return;
+    if (m_owner.IsStatus(OBJ_STATUS_INVISIBLE)) return;
     const float opacity = std::clamp(alpha, 0.0f, 1.0f);
-    me.Presentation().Fade().SetAlphaFade(me, opacity, opacity, 0.0f, kCameraFadeKind);
+    m_owner.Fade().SetAlphaFade(opacity, opacity, 0.0f, kCameraFadeKind);
 }
 
 // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which

@@ -1,8 +1,8 @@
 #pragma once
-// What only the controlling client does of the world interactions, acting on the local player passed in: the
+// What only the controlling client does of the world interactions, acting on its player: the
 // loop motions it reports, getting up from furniture with a movement key, the end of the social item in use, the
 // movement report mode of the map, the nearby event boxes, the camera's fade of the player, the NPC talk a world
-// change closes and the planting confirmation of a flowerpot. Nothing is kept here.
+// change closes and the planting confirmation of a flowerpot. Nothing but the player is kept here.
 #include <cstdint>
 #include <string>
 
@@ -11,14 +11,20 @@ class CMyPlayer;
 class LocalPlayerWorldInteractions
 {
 public:
-    static void StartReportedLoopMotion(CMyPlayer& me, const std::string& start, const std::string& loop,
-                                        const std::string& end, const std::string& specialIdle);
-    static void CheckFurnitureRelease(CMyPlayer& me);
-    static void EndSocialItemUse(CMyPlayer& me, uint32_t itemId, int32_t mark);
+    explicit LocalPlayerWorldInteractions(CMyPlayer& owner) : m_owner(owner) {}
+
+    void StartReportedLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
+                                 const std::string& specialIdle);
+    void CheckFurnitureRelease();
+    void EndSocialItemUse(uint32_t itemId, int32_t mark);
     // The map's movement-report class; the maze of the running battle operation reports in real time.
-    static void SetMoveReportModeByMap(CMyPlayer& me, uint16_t mapId, int32_t operationMapId);
-    static void CollectNearbyEventBoxes(CMyPlayer& me);
-    static void SetCameraFadeAlpha(CMyPlayer& me, float alpha);
+    void SetMoveReportModeByMap(uint16_t mapId, int32_t operationMapId);
+    void CollectNearbyEventBoxes();
+    void SetCameraFadeAlpha(float alpha);
     static void CloseNpcTalk();
     static void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
+
+private:
+    // The player that owns this part by value, so the reference holds exactly as long as the part.
+    CMyPlayer& m_owner;
 };

@@ -75,7 +75,7 @@ void CAkashicObject::ClearMotion()
     }
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    if (auto* owner = dynamic_cast<CMoverEx*>(objects->GetMoverObject(Relations().Summons().GetRecordCardHolderID())))
-        owner->Relations().Summons().ClearAkashicLink();
+    if (auto* owner = dynamic_cast<CMoverEx*>(objects->GetMoverObject(Summons().GetRecordCardHolderID())))
+        owner->Summons().ClearAkashicLink();
     objects->AddDestoryObject(GetID());
 }

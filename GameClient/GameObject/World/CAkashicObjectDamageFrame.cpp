@@ -28,8 +28,7 @@ constexpr uint8_t kSkillKindNoHits = 4;
 CMoverEx* CAkashicObject::FindOwner() const
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(Relations().Summons().GetRecordCardHolderID()))
-                   : nullptr;
+    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(Summons().GetRecordCardHolderID())) : nullptr;
 }
 
 bool CAkashicObject::HasActionData() const
@@ -78,7 +77,7 @@ void CAkashicObject::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, 
     m_fLastDamageFrameTime = now;
     Restart();
     const float freeze = AttackJudgmentFields::AttackerSlowTime(*event);
-    if (hits > 0 && freeze > 0.0f) Combat().SlowTime().SetSlowTime(*this, freeze);
+    if (hits > 0 && freeze > 0.0f) SlowTime().SetSlowTime(freeze);
 }
 
 void CAkashicObject::ActionProcess(int16_t eventIndex)
@@ -94,8 +93,7 @@ void CAkashicObject::ActionProcess(int16_t eventIndex)
     uint8_t count = 0;
     if (!IsLocalSimulation())
     {
-        if (CurrentAction().IsAttackJudgmentEnabled(*this, event))
-            skills.ProcessSkillTargets(*this, &event, row, count);
+        if (CurrentAction().IsAttackJudgmentEnabled(event)) skills.ProcessSkillTargets(*this, &event, row, count);
         return;
     }
     CMySkillList::ClearAttackTargetArrays();
@@ -128,7 +126,7 @@ void CAkashicObject::HitJudgedTargets(CMoverEx& owner, const tb_Skill& row, cons
                 owner.CalcHitDamage(*target, i, row, event.m_fDamageRate, 1.0f);
         SetTargetID(g_dwAttackTarget[0]);
     }
-    if (owner.IsMyPlayer() && IsComboCard()) owner.SkillAction().Cast().AddToComboCount(count);
+    if (owner.IsMyPlayer() && IsComboCard()) owner.Cast().AddToComboCount(count);
     ApplySkillDamageFrame(static_cast<int32_t>(row.id), eventIndex, count, origin, GetYaw(), 0, kNoFinalHit);
     if (event.m_nHitBuffId <= 0) return;
     for (uint8_t i = 0; i < count; ++i)

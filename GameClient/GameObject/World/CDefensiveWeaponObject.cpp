@@ -21,7 +21,7 @@ V_IMPLEMENT_DYNCREATE(CDefensiveWeaponObject, CMonster, &Vision::GetEngineModule
 
 CDefensiveWeaponObject::CDefensiveWeaponObject()
 {
-    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindInteractive);
+    Interaction().SetManagerKind(InterActionManager::kKindInteractive);
 }
 
 CDefensiveWeaponObject::~CDefensiveWeaponObject()
@@ -174,7 +174,7 @@ const tb_Skill* CDefensiveWeaponObject::StartSkillAction(int32_t skillId, int32_
 {
     // Field 63 of a weapon's skill row marks a charged shot.
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
-    if (row && row->judgmentTargetMode == 1) SkillAction().Charge().SetHeld(1);
+    if (row && row->judgmentTargetMode == 1) Charge().SetHeld(1);
     return CMonster::StartSkillAction(skillId, second);
 }
 

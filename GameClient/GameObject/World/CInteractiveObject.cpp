@@ -34,7 +34,7 @@ std::string BoxMeshName(std::string file)
 
 CInteractiveObject::CInteractiveObject()
 {
-    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindInteractive);
+    Interaction().SetManagerKind(InterActionManager::kKindInteractive);
 }
 
 void CInteractiveObject::SetupFromBox(VInterActionBox* box)

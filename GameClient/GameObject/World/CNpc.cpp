@@ -30,7 +30,7 @@ bool IsDialogOpen(const InGamePanel_cl& panel, int32_t type)
 CNpc::CNpc()
 {
     SetType(kObjectTypeNpc);
-    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindNpc);
+    Interaction().SetManagerKind(InterActionManager::kKindNpc);
 }
 
 CNpc::~CNpc() = default;

@@ -150,7 +150,7 @@ public:
     // Walks to the scene's waypoint of the follower's id; nothing without that point.
     void WalkToWaypoint();
     // A walk that ends on the follower's waypoint begins the wait there at once.
-    void OnMoveEnded() override { Locomotion().Movement().Waypoint().OnOwnerArrived(GetPosition()); }
+    void OnMoveEnded() override { Movement().Waypoint().OnOwnerArrived(GetPosition()); }
     // Mode 1 turns at once; every other mode but 3 turns too, whether or not the NPC turns instantly.
     void SetDestYawMode(float yaw, uint8_t mode) override;
     // Only the wanted yaw toward the point: the NPC turns to it over the frames that follow.

@@ -32,14 +32,14 @@ std::u16string BoundedName(const char* name)
 void CNpc::InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* name)
 {
     CMover::InitialObjectInfo(objectId, tableId, name);
-    Surroundings().EventBoxes().CollectEventBoxes(kEventBoxEntityNpc, tableId);
+    EventBoxes().CollectEventBoxes(kEventBoxEntityNpc, tableId);
     SetNameW(BoundedName(name).c_str());
     for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kLuaFunction))
-        if (box->m_luaKind == kNpcLuaBoxKind) Surroundings().EventBoxes().AddTestedBox(box->GetID());
+        if (box->m_luaKind == kNpcLuaBoxKind) EventBoxes().AddTestedBox(box->GetID());
     CreateNamePlate();
     UpdateQuestVisibility(kCreationReason);
     RefreshQuestMark();
-    Locomotion().Movement().Waypoint().SetOwner(this);
+    Movement().Waypoint().SetOwner(this);
 }
 
 void CNpc::CreateNamePlate()

@@ -99,7 +99,7 @@ void CNpc::UpdateQuestVisibility(int32_t reason)
     if (m_iQuestState == CQuestMgr::kNpcTalkCondition || m_iQuestState == kQuestDone) shown = true;
     SetShow(shown);
     const float alpha = shown ? 1.0f : 0.0f;
-    if (GetAlpha() != alpha) Presentation().Fade().SetAlphaFade(*this, GetAlpha(), alpha, kShowFadeSeconds, 0);
+    if (GetAlpha() != alpha) Fade().SetAlphaFade(GetAlpha(), alpha, kShowFadeSeconds, 0);
     if (visibleNow == shown || !IsReportedMaze()) return;
     const hkvVec3 position = GetPosition();
     const std::string text =

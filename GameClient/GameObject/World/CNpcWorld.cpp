@@ -123,7 +123,7 @@ void CNpc::SetShow(bool show)
 
 bool CNpc::ReturnIfDisplaced()
 {
-    if (m_bHasMoved || Locomotion().Movement().Waypoint().HasWaypoint()) return false;
+    if (m_bHasMoved || Movement().Waypoint().HasWaypoint()) return false;
     const hkvVec3 position = GetPosition();
     const float dx = position.x - m_vSpawnPos.x;
     const float dy = position.y - m_vSpawnPos.y;
@@ -138,7 +138,7 @@ bool CNpc::ReturnIfDisplaced()
 void CNpc::ThinkFunction()
 {
     CMoverEx::ThinkFunction();
-    if (IsMoving() && !Locomotion().Movement().Waypoint().HasWaypoint()) m_bHasMoved = 1;
+    if (IsMoving() && !Movement().Waypoint().HasWaypoint()) m_bHasMoved = 1;
     ReturnIfDisplaced();
     if (IsShown() && GetVisibleBitmask() == 0)
         SetVisibleBitmask(EntityVisibility::kAllContexts);
@@ -159,15 +159,14 @@ void CNpc::UpdateWaypoint(float seconds)
     const float summed = m_fWaypointClock;
     m_fWaypointClock = 0.0f;
     const bool standing = m_sMotion == eMotion_Stand || m_sMotion == eMotion_Idle;
-    if (!Locomotion().Movement().Waypoint().HasWaypoint() || m_vMoveDir != hkvVec3(0.0f, 0.0f, 0.0f) || !standing)
-        return;
-    Locomotion().Movement().Waypoint().Update(summed);
-    if (Locomotion().Movement().Waypoint().TakeChanged()) WalkToWaypoint();
+    if (!Movement().Waypoint().HasWaypoint() || m_vMoveDir != hkvVec3(0.0f, 0.0f, 0.0f) || !standing) return;
+    Movement().Waypoint().Update(summed);
+    if (Movement().Waypoint().TakeChanged()) WalkToWaypoint();
 }
 
 void CNpc::SetDestYawMode(float yaw, uint8_t mode)
 {
-    Locomotion().Turn().SetDestYaw(yaw);
+    Turn().SetDestYaw(yaw);
     if (mode == 1)
         SetOrientationYaw(yaw);
     else if (mode != 3)
@@ -177,21 +176,20 @@ void CNpc::SetDestYawMode(float yaw, uint8_t mode)
 void CNpc::UpdateTurn(float dt)
 {
     CMoverEx::UpdateTurn(dt);
-    if (std::fabs(WrapAngle180(Locomotion().Turn().GetDestYaw() - GetOrientationYaw())) < kFacingTolerance)
-        SetTargetID(kNoObjectID);
+    if (std::fabs(WrapAngle180(Turn().GetDestYaw() - GetOrientationYaw())) < kFacingTolerance) SetTargetID(kNoObjectID);
 }
 
 void CNpc::SetDirectionTo(const hkvVec3& point)
 {
     const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
     if (toPoint.isZero()) return;
-    Locomotion().Turn().SetDestYaw(GetYawFromVector(toPoint));
+    Turn().SetDestYaw(GetYawFromVector(toPoint));
 }
 
 void CNpc::WalkToWaypoint()
 {
     const VEventPoint* point =
-        VGamePlugInSceneManager::GetInstance().SearchEventPointID(Locomotion().Movement().Waypoint().GetWaypointId());
+        VGamePlugInSceneManager::GetInstance().SearchEventPointID(Movement().Waypoint().GetWaypointId());
     if (!point) return;
     const hkvVec3 target = point->GetPosition();
     SetCreatePos(GetPosition());

@@ -15,7 +15,7 @@ V_IMPLEMENT_DYNCREATE(CPersonalShopObject, CMoverEx, &Vision::GetEngineModule())
 
 CPersonalShopObject::CPersonalShopObject()
 {
-    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindPersonalShop);
+    Interaction().SetManagerKind(InterActionManager::kKindPersonalShop);
 }
 
 void CPersonalShopObject::ThinkFunction()

@@ -25,7 +25,7 @@ V_IMPLEMENT_DYNCREATE(CSocialItemObject, CMoverEx, &Vision::GetEngineModule())
 
 CSocialItemObject::CSocialItemObject()
 {
-    Surroundings().Interaction().SetManagerKind(InterActionManager::kKindSocialItem);
+    Interaction().SetManagerKind(InterActionManager::kKindSocialItem);
     VFmodManager::GlobalManager().OnEventCallback += this;
 }
 
@@ -185,5 +185,5 @@ void CSocialItemObject::OnHandleCallback(IVisCallbackDataObject_cl* data)
 void CSocialItemObject::OnPicked(int32_t kind)
 {
     if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || !IsActive()) return;
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->Nearby().UseNearbySocialItem(*me);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->Nearby().UseNearbySocialItem();
 }

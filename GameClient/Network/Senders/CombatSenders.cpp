@@ -33,7 +33,7 @@ STSkillPosInfo PoseOf(const CMoverEx& mover, int16_t actionIndex)
 {
     STSkillPosInfo pos;
     pos.position = ToWire(mover.GetPosition());
-    pos.direction = PositiveYaw(mover.Locomotion().Turn().GetDestYaw());
+    pos.direction = PositiveYaw(mover.GetDestYaw());
     pos.actionIndex = actionIndex;
     return pos;
 }

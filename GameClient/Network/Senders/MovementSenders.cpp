@@ -28,8 +28,7 @@ int32_t LowByte(int32_t value)
 
 STMovePositionInfo PositionOf(const CMoverEx& mover, int64_t worldKey)
 {
-    return {mover.GetID(), worldKey, ToWire(mover.GetPosition()), mover.Locomotion().Turn().GetDestYaw(),
-            mover.GetPitch()};
+    return {mover.GetID(), worldKey, ToWire(mover.GetPosition()), mover.GetDestYaw(), mover.GetPitch()};
 }
 
 bool FadeHoldsLocalPlayer(const CMoverEx& player)
@@ -52,7 +51,7 @@ bool CQMSocket::SendMoveFrom(const CMoverEx& mover, float x, float y, float z, f
     return Send(kMove, STMoveInfo{mover.GetID(),
                                   m_worldKey,
                                   {x, y, z},
-                                  mover.Locomotion().Turn().GetDestYaw(),
+                                  mover.GetDestYaw(),
                                   {targetX, targetY},
                                   moveState,
                                   mover.GetPitch(),
@@ -86,7 +85,7 @@ bool CQMSocket::SendJump(const CMoverEx& player, uint8_t jumpMoves, uint8_t jump
     return Send(kJump, STMoveJumpInfo{player.GetID(),
                                       m_worldKey,
                                       ToWire(player.GetPosition()),
-                                      player.Locomotion().Turn().GetDestYaw(),
+                                      player.GetDestYaw(),
                                       {landing.x, landing.y},
                                       jumpMoves,
                                       jumpKind});

@@ -26,12 +26,12 @@ bool IsLocal(const CGameObject& object)
 
 bool MayReportMovement(const CGameObject& mover)
 {
-    return !IsLocal(mover) || CObjectMng::FindMyPlayer()->Reports().MoveReport().IsAllowed();
+    return !IsLocal(mover) || CObjectMng::FindMyPlayer()->MoveReport().IsAllowed();
 }
 
 void StopPositionSync()
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Reports().MoveReport().SetAllowed(false);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->MoveReport().SetAllowed(false);
 }
 
 bool TakeSocialItemReady()

@@ -210,7 +210,7 @@ void SkillDialog_cl::RefreshDeckBonus()
     const int32_t level = LocalPlayerView::Level();
     for (int32_t tier = 0; tier < kDeckBonusTierCount; ++tier)
     {
-        const uint16_t chosen = me ? me->SkillUse().DeckBonuses().GetDeckBonusIds()[static_cast<size_t>(tier)] : 0;
+        const uint16_t chosen = me ? me->DeckBonuses().GetDeckBonusIds()[static_cast<size_t>(tier)] : 0;
         std::vector<std::u16string> options;
         int32_t selected = 0;
         for (const auto& [id, position] : BonusRowsOfTier(tier))
@@ -240,7 +240,7 @@ void SkillDialog_cl::OnBonusDropdownMenuChange(const VOnExternalInterfaceCall& c
     for (const auto& [id, rowPosition] : BonusRowsOfTier(tier))
         if (rowPosition == position)
         {
-            me->SkillUse().DeckBonuses().SetDeckBonusId(tier, id);
+            me->DeckBonuses().SetDeckBonusId(tier, id);
             return;
         }
 }

@@ -64,8 +64,7 @@ void SkillDialog_cl::FillSocialList(int32_t classId)
 {
     // Taken before the entries are reset: building the list tells this tab again, which then fills it whole.
     CMyPlayer* me = CObjectMng::FindMyPlayer();
-    const std::vector<uint32_t> itemGestures =
-        me ? me->SkillUse().SetItemSkills().GetSetItemEffectList(*me) : std::vector<uint32_t>{};
+    const std::vector<uint32_t> itemGestures = me ? me->GetSetItemEffectList() : std::vector<uint32_t>{};
     m_socialCount = 0;
     m_social.fill(SocialEntry{});
     GameTableManager* tables = GameTableManager::GetInstance();

@@ -147,7 +147,7 @@ void SkillDialog_cl::Close()
     m_learnableCount = CountLearnable();
     ShowLearnableCount();
     std::array<uint16_t, LocalPlayerDeckBonuses::kDeckBonusTierCount> chosen{};
-    if (const CMyPlayer* me = CObjectMng::FindMyPlayer()) chosen = me->SkillUse().DeckBonuses().GetDeckBonusIds();
+    if (const CMyPlayer* me = CObjectMng::FindMyPlayer()) chosen = me->DeckBonuses().GetDeckBonusIds();
     socket.SendDeckBonusSelection(chosen);
     SkillWindowPlayWindowSound(kSkillWindowCloseSoundVariant);
 }

@@ -213,8 +213,8 @@ void InfiniteTowerDialog_cl::SetOpenUI(bool open, bool inTower)
     {
         if (CMyPlayer* player = CObjectMng::FindMyPlayer())
         {
-            player->Input().InputLock().SetEnableInputProcess(open ? 0 : 1);
-            if (!player->Input().MoveInput().IsSteppingBack()) player->StopMoving();
+            player->SetEnableInputProcess(open ? 0 : 1);
+            if (!player->MoveInput().IsSteppingBack()) player->StopMoving();
         }
         m_isOpen = open;
         ToggleCursorMode();

@@ -112,14 +112,14 @@ void QuillmarshDialogBase_cl::SetModal(QuillmarshDialogBase_cl* dialog)
         CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from "
                                              "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
                                              "pDialog != NULL' ");
-        player->Input().InputLock().AddInputLock(LocalPlayerInputLock::kInputLockModal);
+        player->AddInputLock(LocalPlayerInputLock::kInputLockModal);
         if (inGameCurrent && !panel->IsUIMode()) panel->ToggleUIMode(true);
         return;
     }
     CDebugLog::GetInstance()->ShowLog(1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from "
                                          "'QuillmarshDialogBase_cl::SetModal( QuillmarshDialogBase_cl* pDialog ) "
                                          "pDialog == NULL' ");
-    player->Input().InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockModal);
+    player->RemoveInputLock(LocalPlayerInputLock::kInputLockModal);
     if (inGameCurrent && panel->IsUIMode() && !AnyOpenDialogKeepsUIMode()) panel->ToggleUIMode(false);
 }
 

@@ -88,7 +88,7 @@ bool CharacterHeadUpDisplay::Update()
     switch (m_iRelation)
     {
     case 0:
-        shown = options.IsCharacterNameVisible(key) && character && character->Stats().GetHP() > 0.0f;
+        shown = options.IsCharacterNameVisible(key) && character && character->GetHP() > 0.0f;
         break;
     case 1:
     case 2: shown = options.IsCharacterNameVisible(key); break;

@@ -40,8 +40,8 @@ void DefensiveWeaponUI_cl::SetWeapon(const CMoverEx* weapon)
 {
     m_weaponId = weapon ? weapon->GetID() : kNoWeapon;
     if (!weapon) return;
-    m_iMaxHP = static_cast<int32_t>(weapon->Stats().GetMaxHP());
-    m_iHP = static_cast<int32_t>(weapon->Stats().GetHP());
+    m_iMaxHP = static_cast<int32_t>(weapon->GetMaxHP());
+    m_iHP = static_cast<int32_t>(weapon->GetHP());
     Refresh();
 }
 
@@ -118,7 +118,7 @@ void DefensiveWeaponUI_cl::Refresh()
 {
     const CMoverEx* weapon = FindWeapon();
     if (!weapon) return;
-    const int32_t hp = static_cast<int32_t>(weapon->Stats().GetHP());
+    const int32_t hp = static_cast<int32_t>(weapon->GetHP());
     if (hp == m_iHP || m_iMaxHP < 1) return;
     m_iHP = hp;
     InvokeRoot("SetGauge", VScaleformValueArg{VScaleformValue(true), VScaleformValue(hp), VScaleformValue(m_iMaxHP),

@@ -131,8 +131,8 @@ bool HeadUpDisplay_cl::HasMonsterTarget(uint32_t objectId) const
 
 void HeadUpDisplay_cl::WritePlateHp(const VScaleformValue& clip, const CMoverEx& character) const
 {
-    clip.SetMember("CurHp", VScaleformValue(static_cast<double>(static_cast<int32_t>(character.Stats().GetHP()))));
-    clip.SetMember("MaxHp", VScaleformValue(static_cast<double>(character.Stats().GetMaxHP())));
+    clip.SetMember("CurHp", VScaleformValue(static_cast<double>(static_cast<int32_t>(character.GetHP()))));
+    clip.SetMember("MaxHp", VScaleformValue(static_cast<double>(character.GetMaxHP())));
 }
 
 void HeadUpDisplay_cl::CreateMonsterTarget(uint32_t objectId, bool targetType, bool showHelperIcon)
@@ -145,10 +145,10 @@ void HeadUpDisplay_cl::CreateMonsterTarget(uint32_t objectId, bool targetType, b
     entry.objectId = objectId;
     entry.objectType = character->GetType();
     entry.noClip = monster && monster->IsBoss();
-    entry.cachedHp = static_cast<int32_t>(character->Stats().GetHP());
+    entry.cachedHp = static_cast<int32_t>(character->GetHP());
     entry.escort = monster && monster->IsEscort();
     m_monsterTargets.push_back(entry);
-    const double maxHp = std::trunc(character->Stats().GetMaxHP());
+    const double maxHp = std::trunc(character->GetMaxHP());
     if (entry.noClip || entry.objectType == kTypePlayer) return;
     const VScaleformValue root = Root();
     if (!IsUsable(root)) return;
@@ -263,7 +263,7 @@ void HeadUpDisplay_cl::SetShowHpText(bool show)
     {
         const CMoverEx* character = entry.noClip ? nullptr : FindCharacter(entry.objectId);
         if (!character) continue;
-        entry.cachedHp = static_cast<int32_t>(character->Stats().GetHP());
+        entry.cachedHp = static_cast<int32_t>(character->GetHP());
         const VScaleformValue clip = FindPlateClip(entry.objectId);
         if (!IsUsable(clip)) continue;
         WritePlateHp(clip, *character);
@@ -305,7 +305,7 @@ void HeadUpDisplay_cl::UpdateMonsterTargets()
         StagePoint stage;
         if (!StagePointOf(raised, stage)) continue;
         const float alpha = player ? PlateAlphaAtDistance((player->GetPosition() - raised).getLength()) : -1.0f;
-        const auto hp = static_cast<int32_t>(character->Stats().GetHP());
+        const auto hp = static_cast<int32_t>(character->GetHP());
         const bool moved = !entry.placed || stage.x != entry.shownX || stage.y != entry.shownY;
         const bool faded = player && (!entry.placed || alpha != entry.shownAlpha);
         if (!moved && !faded && hp == entry.cachedHp) continue;

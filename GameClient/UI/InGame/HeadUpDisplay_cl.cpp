@@ -137,7 +137,7 @@ void HeadUpDisplay_cl::UpdateOwnCharacterState(float timeDelta)
 {
     const CMyPlayer* player = FindLocalPlayer();
     if (!player) return;
-    SetHp(static_cast<uint32_t>(player->Stats().GetHP()), static_cast<uint32_t>(player->Stats().GetMaxHP()));
+    SetHp(static_cast<uint32_t>(player->GetHP()), static_cast<uint32_t>(player->GetMaxHP()));
     SetSp(player->GetClassId(), static_cast<uint32_t>(player->Stats().Get(kOwnStatSp)),
           static_cast<uint32_t>(player->Stats().Get(kOwnStatMaxSp)));
     SetExpGauge(player->ScriptValues().GetExp());

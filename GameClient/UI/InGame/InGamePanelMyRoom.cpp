@@ -66,7 +66,7 @@ bool CanArrangeRoom()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    return me && !me->Room().Furniture().IsUsePending();
+    return me && !me->Furniture().IsUsePending();
 }
 
 void TellForbiddenWord()

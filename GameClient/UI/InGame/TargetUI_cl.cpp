@@ -109,7 +109,7 @@ bool TargetUI_cl::IsRejected(const CMoverEx* mover) const
     if (!mover) return true;
     if (const auto* monster = dynamic_cast<const CMonster*>(mover))
         if (monster->IsTargetPlateExcluded() || monster->IsKind7()) return true;
-    if (mover->Stats().GetHP() > 0.0f && m_bHpThrottle) return true;
+    if (mover->GetHP() > 0.0f && m_bHpThrottle) return true;
     if (mover->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH) != 0) return true;
     // Nobody the local player counts as its own side gets a frame.
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
@@ -169,8 +169,8 @@ void TargetUI_cl::SendHp(int32_t slot, CMoverEx& mover)
                             Id(m_aSlots[slot].targetId),
                             VScaleformValue(FormatUIString(kNameLineText, {level, name})),
                             VScaleformValue(monster ? monster->GetTargetPlateValue() : 0),
-                            VScaleformValue(mover.Stats().GetHP()),
-                            VScaleformValue(mover.Stats().GetMaxHP()),
+                            VScaleformValue(mover.GetHP()),
+                            VScaleformValue(mover.GetMaxHP()),
                             VScaleformValue(mover.GetType() == kPlayerType),
                             VScaleformValue(ShowsHpText()),
                             VScaleformValue(0),
@@ -185,7 +185,7 @@ void TargetUI_cl::SendPartGauges(int32_t slot, const CMoverEx& mover, bool onlyC
 {
     for (int32_t gauge = 0; gauge < 2; ++gauge)
     {
-        const CharacterBreakableParts::PartState& part = mover.Combat().BreakableParts().GetPart(gauge);
+        const CharacterBreakableParts::PartState& part = mover.BreakableParts().GetPart(gauge);
         const VScaleformValue moviePart(1 - gauge);
         bool& shown = m_aSlots[slot].partGaugeShown[gauge];
         if (part.maxHp < 1)
@@ -255,7 +255,7 @@ void TargetUI_cl::SetTargetById(int32_t objectId, bool replace)
 
 void TargetUI_cl::UpdateTargetHp(CMoverEx* mover)
 {
-    if (!mover || (mover->Stats().GetHP() > 0.0f && m_bHpThrottle)) return;
+    if (!mover || (mover->GetHP() > 0.0f && m_bHpThrottle)) return;
     const int32_t id = static_cast<int32_t>(mover->GetID());
     for (int32_t slot = 0; slot < kSlotCount; ++slot)
     {

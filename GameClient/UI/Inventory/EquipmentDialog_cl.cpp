@@ -385,7 +385,7 @@ void EquipmentDialog_cl::ApplyToModel(const PendingChange& change) const
         player->EquipChange(modelSlot, 0);
     // A weapon put on while the character is invisible takes the invisibility fade again.
     if (change.containerKind == kAbilityContainer && player->IsStatus(OBJ_STATUS_INVISIBLE))
-        player->Presentation().Fade().SetInvisible(*player, 1, kInvisibleFadeFlags, kInvisibleFadeFlags, 0);
+        player->SetInvisible(1, kInvisibleFadeFlags, kInvisibleFadeFlags, 0);
 }
 
 void EquipmentDialog_cl::MarkCoverCopies(int32_t containerKind, int32_t slot)

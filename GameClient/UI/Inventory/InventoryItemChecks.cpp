@@ -73,12 +73,11 @@ struct GaugeRow
     uint16_t fullText;
 };
 constexpr GaugeRow kGaugeRows[] = {
-    {13, 14, [](const CMoverEx& m) { return m.Stats().GetHP(); }, [](const CMoverEx& m) { return m.Stats().GetMaxHP(); },
-     21051},
-    {17, 18, [](const CMoverEx& m) { return m.GetSecondGauge(); }, [](const CMoverEx& m) { return m.GetSecondGaugeMax(); },
-     21052},
-    {21, 22, [](const CMoverEx& m) { return m.GetThirdGauge(); }, [](const CMoverEx& m) { return m.GetThirdGaugeMax(); },
-     21053},
+    {13, 14, [](const CMoverEx& m) { return m.GetHP(); }, [](const CMoverEx& m) { return m.GetMaxHP(); }, 21051},
+    {17, 18, [](const CMoverEx& m) { return m.GetSecondGauge(); },
+     [](const CMoverEx& m) { return m.GetSecondGaugeMax(); }, 21052},
+    {21, 22, [](const CMoverEx& m) { return m.GetThirdGauge(); },
+     [](const CMoverEx& m) { return m.GetThirdGaugeMax(); }, 21053},
 };
 
 // The travel item's effect kinds and the pop-ups of its confirmation.
@@ -188,7 +187,7 @@ bool PassesUseTests(const VUserInterfaceItem& slot, uint16_t& popup)
     }
     case kTravelItemCategory:
         if (CPacketParser::GetInstance().CurrentDistrictId() == row.EffectValue() ||
-            (player && (player->FurnitureUse().IsUsing() || player->Room().Furniture().IsUsePending())))
+            (player && (player->FurnitureUse().IsUsing() || player->Furniture().IsUsePending())))
         {
             popup = kNotHerePopup;
             return false;
@@ -337,7 +336,7 @@ void InventoryDialog_cl::ConfirmTravelItem(const VUserInterfaceItem* slot)
         if (!inventory || !inventory->HoldsItem(use.containerKind, use.slot, use.serverId)) return true;
         CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_USE(use);
         // The next world's activation gives the input back, or the server's refusal of the use does.
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Input().InputLock().SetEnableInputProcess(false);
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(false);
         return true;
     };
     box->OpenMessageBox(std::move(request));

@@ -543,7 +543,7 @@ bool InventoryDialog_cl::PlaceSocialItem(VUserInterfaceItem& slot)
     hkvVec3 spot = player->GetPosition() + CharacterTurn::GetFrontDirection(*player) * distance;
     const float facing = player->GetOrientationYaw();
     player->CheckLandZPos(spot, kSocialGroundRange, 0.0f);
-    if (player->LocalEventBoxes().IsInEventBox20(spot))
+    if (player->IsInEventBox20(spot))
     {
         ShowPopup(kPopupSocialInEventBox);
         return true;

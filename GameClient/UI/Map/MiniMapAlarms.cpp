@@ -202,7 +202,7 @@ void MiniMapControl_cl::_OnClickDistrictAlarm(const VOnExternalInterfaceCall&)
     if (world.m_zoneKind == kDistrictAlarmMazeZone && world.GetMazeKind() == kDistrictAlarmMyRoomKind) allowed = true;
     // In the open field only its special event box leads there.
     if (world.m_zoneKind == kDistrictAlarmMazeZone && world.GetMazeKind() == kDistrictAlarmFieldKind)
-        allowed = me && me->LocalEventBoxes().IsInSafeArea(*me, false);
+        allowed = me && me->IsInSafeArea(false);
     if (!allowed)
     {
         box->OpenPopup(kDistrictAlarmRefused, kDistrictAlarmRefused, nullptr);

@@ -267,7 +267,7 @@ void MiniMapControl_cl::RefreshView()
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     float cameraYaw = camera ? CMover::GetYawFromVector(camera->GetViewDirection()) : 0.0f;
     if (!m_compassLocked) cameraYaw += 180.0f;
-    const float heading = me->Locomotion().Turn().GetDestYaw();
+    const float heading = me->GetDestYaw();
     const float now = Vision::GetTimer()->GetTime();
     const bool redraw = !(center == m_center) || heading != m_playerHeading || cameraYaw != m_cameraYaw ||
                         m_redrawRequested || now > m_lastRedrawTime + kRedrawInterval;
@@ -482,7 +482,7 @@ bool MiniMapControl_cl::IsChanelChangeAllowed()
     if (kind != kChanelFieldMazeKind && kind != kChanelOpenMazeKind) return false;
     if (kind == kChanelFieldMazeKind && CParty::GetInstance().IsParty()) return false;
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me || !me->LocalEventBoxes().IsInSafeArea(*me, false)) return false;
+    if (!me || !me->IsInSafeArea(false)) return false;
     return CForceMgr::GetInstance().GetForceID() == 0 && !me->Status().WorldState().IsRestricted();
 }
 

@@ -82,7 +82,7 @@ float MinimapAdapters::HUDEntityAdapter::GetMapRotation() const
     {
         const CObjectMng* objects = CObjectMng::GetInstance();
         const auto* mover = objects ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(m_id)) : nullptr;
-        return mover ? mover->Locomotion().Turn().GetDestYaw() : 0.0f;
+        return mover ? mover->GetDestYaw() : 0.0f;
     }
     case kModeFixed:
         return FixedRotation(*this);

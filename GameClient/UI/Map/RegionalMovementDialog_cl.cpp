@@ -191,7 +191,7 @@ void RegionalMovementDialog_cl::Update(float timeDelta)
         CMapDataManager::GetInstance().WorldToMapPosition(me->GetPosition(), 1.0f, MapDataEntry::kTopologyMiniMap);
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     const float cameraYaw = camera ? CMover::GetYawFromVector(camera->GetViewDirection()) : 0.0f;
-    const float playerYaw = me->Locomotion().Turn().GetDestYaw();
+    const float playerYaw = me->GetDestYaw();
     const bool changed = !(pos == m_lastPlayerPos) || playerYaw != m_lastPlayerYaw || cameraYaw != m_lastCameraYaw;
     m_lastPlayerPos = pos;
     m_lastPlayerYaw = playerYaw;

@@ -368,7 +368,7 @@ void WorldMapDialog_cl::Update(float timeDelta)
         CMapDataManager::GetInstance().WorldToMapPosition(me->GetPosition(), 1.0f, MapDataEntry::kTopologyWorldMap);
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     const float cameraYaw = camera ? CMover::GetYawFromVector(camera->GetViewDirection()) : 0.0f;
-    const float playerYaw = me->Locomotion().Turn().GetDestYaw();
+    const float playerYaw = me->GetDestYaw();
     bool changed = false;
     if (!(pos == m_lastPlayerPos)) m_lastPlayerPos = pos, changed = true;
     if (playerYaw != m_lastPlayerYaw) m_lastPlayerYaw = playerYaw, changed = true;

@@ -40,5 +40,5 @@ Scaleform::Render::Point WorldmapAdapters::HUDEntityAdapter::GetMapPosition(floa
 float WorldmapAdapters::HUDEntityAdapter::GetMapRotation() const
 {
     const auto* mover = dynamic_cast<const CMoverEx*>(MoverOf(m_id));
-    return mover ? mover->Locomotion().Turn().GetDestYaw() : 0.0f;
+    return mover ? mover->GetDestYaw() : 0.0f;
 }

@@ -69,8 +69,7 @@ bool InRestrictedMaze()
 
 void SetPlayerInputWhileOpen(bool enabled)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer())
-        player->Input().InputLock().SetEnableInputProcess(enabled ? 1 : 0);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(enabled ? 1 : 0);
 }
 
 void PlayWindowSound(int32_t variant)

@@ -251,13 +251,13 @@ void CharacterCreatePanel_cl::CreatePreviewCharacter(int32_t classId)
     preview->DetachRenderEffects();
     UndressPreview(*preview);
     preview->ChangePartsBaseEquip(static_cast<int32_t>(creation->defaultParts[0]), 1, PlayerEquipment::kHairSlot);
-    preview->Profile().Stance().SetBattlePose(1);
+    preview->Stance().SetBattlePose(1);
     for (const uint32_t itemId : row->f4_16)
         if (itemId != 0) EquipPreviewItem(*preview, static_cast<int32_t>(itemId), 0, true);
     preview->ReattachRenderEffects();
     preview->SetVisiblePlayer(true);
     SetPreviewPose(kPreviewPose);
-    CharacterEquipmentModels::SyncEquipAnimation(*preview);
+    preview->SyncEquipAnimation();
 }
 
 void CharacterCreatePanel_cl::SetPreviewPose(int32_t pose)

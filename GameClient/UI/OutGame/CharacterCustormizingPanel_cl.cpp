@@ -254,7 +254,7 @@ void CharacterCustormizingPanel_cl::CreatePreviewCharacter()
     }
     preview->ReattachRenderEffects();
     preview->ChangeMotion(eMotion_Stand, 1, 1);
-    CharacterEquipmentModels::SyncEquipAnimation(*preview);
+    preview->SyncEquipAnimation();
     InitPreviewOutline(*preview);
 }
 
@@ -323,7 +323,7 @@ void CharacterCustormizingPanel_cl::EquipWeapon(int32_t index)
 
 void CharacterCustormizingPanel_cl::SetBattlePose(bool on)
 {
-    if (!m_spPreview || (m_spPreview->Profile().Stance().GetBattlePose() != 0) == on) return;
+    if (!m_spPreview || (m_spPreview->Stance().GetBattlePose() != 0) == on) return;
     m_spPreview->ChangeBattlePose(on, on);
 }
 
@@ -526,7 +526,7 @@ void CharacterCustormizingPanel_cl::StandUnarmed()
     EquipWeapon(-1);
     if (!m_spPreview) return;
     m_spPreview->ChangeMotion(eMotion_Stand, 1, 1);
-    CharacterEquipmentModels::SyncEquipAnimation(*m_spPreview);
+    m_spPreview->SyncEquipAnimation();
 }
 
 void CharacterCustormizingPanel_cl::OnClickResetBtn(const VOnExternalInterfaceCall& call)
@@ -606,7 +606,7 @@ void CharacterCustormizingPanel_cl::OnClickActionMotionBtn(const VOnExternalInte
 void CharacterCustormizingPanel_cl::PlayMotion(const std::string& name)
 {
     if (!m_spPreview) return;
-    if (m_spPreview->Profile().Stance().GetBattlePose() != 0)
+    if (m_spPreview->Stance().GetBattlePose() != 0)
     {
         m_spPreview->PlayAnimationByName(name, 1, 1);
         return;

@@ -137,7 +137,7 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
         preview->ChangeCustomize(character.base.customOverride[1], PlayerCustomize::kCustomizeHairColour);
 
     preview->SetLobbyPose(character.shownItem1.itemId > 0 ? kPoseWithWeapon : kPoseWithoutWeapon);
-    CharacterEquipmentModels::SyncEquipAnimation(*preview);
+    preview->SyncEquipAnimation();
     m_fPreviewYaw = 0.0f;
     preview->SetOrientation(hkvVec3(0, 0, 0));
     preview->AddMoverStateFlags(CPlayer::kPreviewStateFlag);

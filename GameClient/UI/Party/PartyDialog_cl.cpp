@@ -25,7 +25,7 @@ bool MazeAllowsPartyFind()
     if (std::find(std::begin(kSafeAreaMazes), std::end(kSafeAreaMazes), maze->kind) == std::end(kSafeAreaMazes))
         return false;
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player && player->LocalEventBoxes().IsInSafeArea(*player, false);
+    return player && player->IsInSafeArea(false);
 }
 } // namespace
 

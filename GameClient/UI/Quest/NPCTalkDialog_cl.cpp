@@ -6,5 +6,5 @@
 void NPCTalkDialog_cl::Close()
 {
     QuillmarshDialogBase_cl::Close();
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->MarkerPlates().UpdateNearbyTargetMarkers(*me);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->UpdateNearbyTargetMarkers();
 }

@@ -260,7 +260,7 @@ void MoverPreviewComponent::SetMover(CMoverEx* mover, int32_t cameraMode, float 
     if (mover && m_mover && mover->GetID() == m_mover->GetID()) return;
     m_mover = mover;
     if (!mover) return;
-    mover->Presentation().Display().SetPreviewModel(1);
+    mover->Display().SetPreviewModel(1);
     Setup(mover->GetOverheadHeight(), cameraMode, nullptr, distanceFactor);
 }
 

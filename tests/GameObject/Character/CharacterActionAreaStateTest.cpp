@@ -1,13 +1,15 @@
 // A character's action area and follow on their own: a start takes the trigger's values and a stop only the
 // switch and time, the time runs out at 0, the weight limit stops the sweep, and a follow keeps a unit
 // direction and the gap it was given or the distance it had.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterActionAreaStateTest, ANewCharacterHasNoAreaAndFollowsNone)
 {
-    const CharacterActionArea area;
+    CMoverEx owner;
+    const CharacterActionArea area(owner);
     EXPECT_FALSE(area.IsActive());
     EXPECT_FALSE(area.IsFollowing());
     EXPECT_EQ(area.GetFollowTargetID(), 0u);
@@ -17,7 +19,8 @@ TEST(CharacterActionAreaStateTest, ANewCharacterHasNoAreaAndFollowsNone)
 
 TEST(CharacterActionAreaStateTest, AStartTakesTheTriggersValuesAndAStopOnlyTheSwitchAndTime)
 {
-    CharacterActionArea area;
+    CMoverEx owner;
+    CharacterActionArea area(owner);
     area.SetActionArea(true, 2.0f, 7.0f, 8.0f, hkvVec3(50.0f, 0.0f, 0.0f), 3);
     EXPECT_TRUE(area.IsActive());
     EXPECT_FLOAT_EQ(area.GetTime(), 2.0f);
@@ -34,7 +37,8 @@ TEST(CharacterActionAreaStateTest, AStartTakesTheTriggersValuesAndAStopOnlyTheSw
 
 TEST(CharacterActionAreaStateTest, TheTimeRunsOutAtZeroAndTheWeightLimitStopsFromItsRankOn)
 {
-    CharacterActionArea area;
+    CMoverEx owner;
+    CharacterActionArea area(owner);
     area.SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
     EXPECT_FALSE(area.RunDown(0.75f));
     EXPECT_TRUE(area.RunDown(0.25f)) << "reaching 0 runs out";
@@ -61,7 +65,8 @@ TEST(CharacterActionAreaStateTest, AFollowKeepsAUnitDirectionAndTheGapGivenOrThe
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterActionArea area;
+        CMoverEx owner;
+        CharacterActionArea area(owner);
         area.Follow(42, c.direction, c.distance);
         EXPECT_EQ(area.GetFollowTargetID(), 42u);
         EXPECT_NEAR(area.GetFollowDirection().x, c.unit.x, 0.0001f);
@@ -72,7 +77,8 @@ TEST(CharacterActionAreaStateTest, AFollowKeepsAUnitDirectionAndTheGapGivenOrThe
 
 TEST(CharacterActionAreaStateTest, TheGoalLiesAlongTheDirectionBeyondBothCapsulesAndTheGap)
 {
-    CharacterActionArea area;
+    CMoverEx owner;
+    CharacterActionArea area(owner);
     area.Follow(42, hkvVec3(0.0f, 2.0f, 0.0f), 30.0f);
     const hkvVec3 goal = area.GetFollowGoal(hkvVec3(100.0f, 100.0f, 5.0f), 40.0f);
     EXPECT_FLOAT_EQ(goal.x, 100.0f);
@@ -82,7 +88,8 @@ TEST(CharacterActionAreaStateTest, TheGoalLiesAlongTheDirectionBeyondBothCapsule
 
 TEST(CharacterActionAreaStateTest, AStopForgetsLeaderAndDirectionAndALostLeaderOnlyTheLeader)
 {
-    CharacterActionArea area;
+    CMoverEx owner;
+    CharacterActionArea area(owner);
     area.Follow(42, hkvVec3(0.0f, 1.0f, 0.0f), 30.0f);
     area.ForgetFollowTarget();
     EXPECT_FALSE(area.IsFollowing());

@@ -8,6 +8,7 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CMover.h"
 
@@ -50,7 +51,8 @@ std::unique_ptr<VAnimationInfo> Action(std::vector<VSmartPtr<ActionTrigger>> tri
 TEST(CharacterActionDataTest, ACharacterWithoutATriggerComponentHasOnlyTheActionsItPlaysItself)
 {
     CMover mover;
-    CharacterActionData data;
+    CMoverEx owner;
+    CharacterActionData data(owner);
     EXPECT_EQ(data.LoadActionLump(mover), nullptr);
     EXPECT_EQ(data.GetActionDesc(mover, kAction), nullptr);
     auto own = Action({Attack()});
@@ -66,7 +68,8 @@ TEST(CharacterActionDataTest, ACharacterWithoutATriggerComponentHasOnlyTheAction
 
 TEST(CharacterActionDataTest, TheSequencesOfTheActionDataNumberOnFromOneHundred)
 {
-    CharacterActionData data;
+    CMoverEx owner;
+    CharacterActionData data(owner);
     EXPECT_EQ(data.TakeSequenceMotion(), 100);
     EXPECT_EQ(data.TakeSequenceMotion(), 101);
     EXPECT_EQ(data.TakeSequenceMotion(), 102);
@@ -77,7 +80,8 @@ TEST(CharacterActionDataTest, TheNthTriggerOfAKindIsCountedInListOrderPastTheEmp
     CMover mover;
     auto* detector = new AnimationTriggerDetectorComponent("Missing");
     mover.AddComponent(detector);
-    CharacterActionData data;
+    CMoverEx owner;
+    CharacterActionData data(owner);
     const VSmartPtr<ActionTrigger> first = Attack();
     const VSmartPtr<ActionTrigger> second = Attack();
     const VSmartPtr<ActionTrigger> input = ExtraInput(0.2f, 0.6f, 0.0f);
@@ -97,7 +101,8 @@ TEST(CharacterActionDataTest, TheExtraInputWindowsTakeTheTriggersTheFilterLetsTh
     auto* detector = new AnimationTriggerDetectorComponent("Missing");
     mover.AddComponent(detector);
     detector->SetFilterMasks(0x1u, 0);
-    CharacterActionData data;
+    CMoverEx owner;
+    CharacterActionData data(owner);
     const VSmartPtr<ActionTrigger> filtered = ExtraInput(0.0f, 1.0f, 0.0f, 0x2u);
     const VSmartPtr<ActionTrigger> resume = ExtraInput(0.2f, 0.6f, 0.4f, 0x1u);
     data.SetOwnAction(kAction, Action({filtered, resume, VSmartPtr<ActionTrigger>(), ExtraInput(0.7f, 0.9f, 0.0f)}));
@@ -125,7 +130,8 @@ TEST(CharacterActionDataTest, TheExtraInputWindowsTakeTheTriggersTheFilterLetsTh
 TEST(CharacterActionDataTest, AnActionHasAResumeTriggerWhenOneOfItsExtraInputsResumesAfterItsStart)
 {
     CMover mover;
-    CharacterActionData data;
+    CMoverEx owner;
+    CharacterActionData data(owner);
     const auto plain = Action({ExtraInput(0.2f, 0.6f, 0.0f), Attack()});
     const auto resuming = Action({ExtraInput(0.2f, 0.6f, 0.0f), Attack(), ExtraInput(0.7f, 0.9f, 0.8f)});
     EXPECT_FALSE(data.HasResumeTrigger(plain.get()));

@@ -11,7 +11,8 @@
 
 TEST(CharacterActionStateTest, ANewActionHasNoRowAndOnlyAnEndStageLayout)
 {
-    const CharacterAction action;
+    CMoverEx owner;
+    const CharacterAction action(owner);
     EXPECT_EQ(action.GetCurAction(), nullptr);
     EXPECT_EQ(action.GetStage(), CharacterAction::kStageStart);
     EXPECT_EQ(action.GetStageLayout(), 1);
@@ -30,7 +31,8 @@ TEST(CharacterActionStateTest, AStartTakesTheRowAndForgetsTheDamageAndTheUpperBo
 {
     const tb_Skill first;
     const tb_Skill second;
-    CharacterAction action;
+    CMoverEx owner;
+    CharacterAction action(owner);
     action.Start(first);
     EXPECT_EQ(action.AddDamage(30), 30);
     EXPECT_EQ(action.AddDamage(-50), -20) << "a heal lowers the sum";
@@ -52,7 +54,8 @@ TEST(CharacterActionStateTest, AStartTakesTheRowAndForgetsTheDamageAndTheUpperBo
 TEST(CharacterActionStateTest, ASkillTakesOneUpperBodyAnimation)
 {
     const tb_Skill skill;
-    CharacterAction action;
+    CMoverEx owner;
+    CharacterAction action(owner);
     action.Start(skill);
     EXPECT_TRUE(action.LayUpperBodyAction());
     EXPECT_FALSE(action.LayUpperBodyAction()) << "the second is refused";
@@ -75,7 +78,8 @@ TEST(CharacterActionStateTest, TheHoldAndTheReleaseAreTheStagesThatCountTheirTim
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(static_cast<int>(c.stage));
-        CharacterAction action;
+        CMoverEx owner;
+        CharacterAction action(owner);
         action.BeginStages(4, CharacterAction::kStageStart);
         action.SetStage(c.stage);
         EXPECT_EQ(action.IsHoldOrRelease(), c.holdOrRelease);
@@ -105,7 +109,8 @@ TEST(CharacterActionStateTest, TheStagesBeginAsTheRowsStageAnimationNamesLayThem
         SCOPED_TRACE(static_cast<int>(c.layout));
         tb_Skill row;
         row.animationNames = {WText<2047>(c.start), WText<2047>(c.hold), WText<2047>(c.release), WText<2047>(u"E")};
-        CharacterAction action;
+        CMoverEx owner;
+        CharacterAction action(owner);
         action.BeginStages(row);
         EXPECT_EQ(action.GetStageLayout(), c.layout);
         EXPECT_EQ(action.GetStage(), c.first);
@@ -115,7 +120,8 @@ TEST(CharacterActionStateTest, TheStagesBeginAsTheRowsStageAnimationNamesLayThem
 
 TEST(CharacterActionStateTest, TheEndTimeIsDueOnceReachedAndAResumeBringsItForward)
 {
-    CharacterAction action;
+    CMoverEx owner;
+    CharacterAction action(owner);
     EXPECT_FALSE(action.IsEndDue(100.0f)) << "no end time, never due";
     action.SetEndTime(12.0f);
     EXPECT_FALSE(action.IsEndDue(11.9f));
@@ -131,7 +137,8 @@ TEST(CharacterActionStateTest, TheEndTimeIsDueOnceReachedAndAResumeBringsItForwa
 TEST(CharacterActionStateTest, OnlyARunningActionWithoutTheNoTrackingBitTracksItsTarget)
 {
     const tb_Skill skill;
-    CharacterAction action;
+    CMoverEx owner;
+    CharacterAction action(owner);
     action.SetNoTracking(0);
     EXPECT_FALSE(action.IsActionTracking()) << "no action runs";
     action.Start(skill);
@@ -145,7 +152,8 @@ TEST(CharacterActionStateTest, OnlyARunningActionWithoutTheNoTrackingBitTracksIt
 
 TEST(CharacterActionStateTest, TheTriggerPlayLockRunsDownToZero)
 {
-    CharacterAction action;
+    CMoverEx owner;
+    CharacterAction action(owner);
     action.LockTriggerPlay(1.0f);
     EXPECT_TRUE(action.IsTriggerPlayLocked());
     action.RunTriggerPlayLock(0.4f);
@@ -159,7 +167,8 @@ TEST(CharacterActionStateTest, TheTriggerPlayLockRunsDownToZero)
 
 TEST(CharacterActionStateTest, AttacksStayLockedUntilUnlocked)
 {
-    CharacterAction action;
+    CMoverEx owner;
+    CharacterAction action(owner);
     EXPECT_EQ(action.IsAttackLocked(), 0);
     action.LockAttacks();
     EXPECT_EQ(action.IsAttackLocked(), 1);
@@ -169,7 +178,8 @@ TEST(CharacterActionStateTest, AttacksStayLockedUntilUnlocked)
 
 TEST(CharacterActionStateTest, TheActionsEffectIsHeldUntilReleased)
 {
-    CharacterAction action;
+    CMoverEx owner;
+    CharacterAction action(owner);
     EXPECT_EQ(action.GetEffect(), nullptr);
     VSmartPtr<VRefCounter> effect = new VRefCounter;
     action.HoldEffect(effect.GetPtr());
@@ -182,7 +192,8 @@ TEST(CharacterActionStateTest, TheActionsEffectIsHeldUntilReleased)
 
 TEST(CharacterActionStateTest, ASkillUseKeepsItsActionByteAndTime)
 {
-    CharacterAction action;
+    CMoverEx owner;
+    CharacterAction action(owner);
     action.NoteSkillUse(7, 3.25f);
     EXPECT_EQ(action.GetSkillUseAction(), 7);
     EXPECT_EQ(action.GetLastSkillTime(), 3.25f);
@@ -193,14 +204,14 @@ TEST(CharacterActionStateTest, AnUpperBodyMotionIsLaidOnlyOverARunningSkillThatT
     CMoverEx mover;
     const int32_t key = mover.RegisterAnimInfo(70, 0, "Upper01", 0);
     CharacterAction& action = mover.CurrentAction();
-    action.PlayUpperBodyMotion(mover, key);
+    action.PlayUpperBodyMotion(key);
     EXPECT_EQ(action.GetUpperBodyActionCount(), 0) << "no running skill";
     const tb_Skill row;
     action.SetCurAction(&row);
-    action.PlayUpperBodyMotion(mover, CMoverEx::kNoAnimation);
+    action.PlayUpperBodyMotion(CMoverEx::kNoAnimation);
     EXPECT_EQ(action.GetUpperBodyActionCount(), 0) << "no animation";
-    action.PlayUpperBodyMotion(mover, key);
-    action.PlayUpperBodyMotion(mover, key);
+    action.PlayUpperBodyMotion(key);
+    action.PlayUpperBodyMotion(key);
     EXPECT_EQ(action.GetUpperBodyActionCount(), 1) << "a skill takes one";
     action.SetCurAction(nullptr);
 }

@@ -3,12 +3,14 @@
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterActionTriggersStateTest, AHoldLastsUntilTheAnimationHasPassedItsEnd)
 {
-    CharacterActionTriggers triggers;
+    CMoverEx owner;
+    CharacterActionTriggers triggers(owner);
     EXPECT_FALSE(triggers.IsHolding());
     triggers.Hold(1.5f);
     triggers.UpdateTriggerHold(1.5f);
@@ -45,7 +47,8 @@ TEST(CharacterActionTriggersStateTest, AHitCountsForTheLinkSkillOnlyWhileItsWind
         LinkSkillTrigger trigger;
         trigger.m_fValue = c.window;
         trigger.m_aValue[0] = c.firstValue;
-        CharacterActionTriggers triggers;
+        CMoverEx owner;
+        CharacterActionTriggers triggers(owner);
         EXPECT_FALSE(triggers.HasLinkSkillHit());
         triggers.OpenLinkSkillWindow(trigger);
         EXPECT_EQ(triggers.GetLinkSkillTrigger(), &trigger);
@@ -82,7 +85,8 @@ TEST(CharacterActionTriggersStateTest, ASightTriggerFiresInItsBandOutsideItsAngl
         CheckAttackSkillTrigger trigger;
         trigger.m_aValue = {c.angle, 100, 500, 0, 0};
         trigger.m_fValue = 1.0f;
-        CharacterActionTriggers triggers;
+        CMoverEx owner;
+        CharacterActionTriggers triggers(owner);
         EXPECT_FALSE(triggers.IsWatching()) << "not armed yet";
         triggers.ArmSightTrigger(trigger);
         EXPECT_TRUE(triggers.IsWatching());
@@ -96,7 +100,8 @@ TEST(CharacterActionTriggersStateTest, ASightTriggerWithoutTimeWatchesNothing)
 {
     CheckAttackSkillTrigger trigger;
     trigger.m_aValue = {0, 0, 1000, 0, 0};
-    CharacterActionTriggers triggers;
+    CMoverEx owner;
+    CharacterActionTriggers triggers(owner);
     triggers.ArmSightTrigger(trigger);
     triggers.SeeTarget(10, 0.0f);
     EXPECT_FALSE(triggers.IsSightTriggered());

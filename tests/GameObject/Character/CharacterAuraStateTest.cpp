@@ -2,6 +2,7 @@
 // the end an aura with a duration has, and what a cleared aura keeps.
 #include "GameClient/GameObject/Character/CharacterAura.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Table/TableRecords.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ tb_Aura AuraRow(uint32_t timeMs, uint32_t durationMs)
 
 TEST(CharacterAuraStateTest, ANewAuraIsInactiveWithoutEffectOrTimes)
 {
-    const CharacterAura aura;
+    CMoverEx owner;
+    const CharacterAura aura(owner);
     EXPECT_FALSE(aura.IsActive());
     EXPECT_EQ(aura.GetRow(), nullptr);
     EXPECT_EQ(aura.GetEffectHandle(), CharacterAura::kNoEffect);
@@ -47,7 +49,8 @@ TEST(CharacterAuraStateTest, AnAuraStartsWithItsRowsPeriodAndEndsItsDurationLate
     {
         SCOPED_TRACE(c.name);
         const tb_Aura row = AuraRow(1500, c.durationMs);
-        CharacterAura aura;
+        CMoverEx owner;
+        CharacterAura aura(owner);
         aura.Start(row, 7, 10.0f);
         EXPECT_TRUE(aura.IsActive());
         EXPECT_EQ(aura.GetRow(), &row);
@@ -62,7 +65,8 @@ TEST(CharacterAuraStateTest, AnAuraStartsWithItsRowsPeriodAndEndsItsDurationLate
 TEST(CharacterAuraStateTest, ThePeriodRunsOutAndStartsAgainAtTheRowsTime)
 {
     const tb_Aura row = AuraRow(1000, 0);
-    CharacterAura aura;
+    CMoverEx owner;
+    CharacterAura aura(owner);
     EXPECT_FALSE(aura.RunPeriod(5.0f)) << "no aura, no period";
     aura.Start(row, CharacterAura::kNoEffect, 0.0f);
     EXPECT_FALSE(aura.RunPeriod(0.5f));
@@ -76,7 +80,8 @@ TEST(CharacterAuraStateTest, ThePeriodRunsOutAndStartsAgainAtTheRowsTime)
 TEST(CharacterAuraStateTest, AClearedAuraKeepsNothing)
 {
     const tb_Aura row = AuraRow(1000, 2000);
-    CharacterAura aura;
+    CMoverEx owner;
+    CharacterAura aura(owner);
     aura.Start(row, 3, 1.0f);
     aura.Clear();
     EXPECT_FALSE(aura.IsActive());

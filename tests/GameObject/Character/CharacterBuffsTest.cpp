@@ -1,12 +1,14 @@
 // What a character keeps of its buffs on its own: the buff motion and its end, the pop-up queue's timing, and the
 // skills buffs grant by slot.
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterBuffsTest, ABuffMotionEndsOnlyWithTheBuffThatKeepsIt)
 {
-    CharacterBuffs buffs;
+    CMoverEx owner;
+    CharacterBuffs buffs(owner);
     EXPECT_EQ(buffs.GetBuffMotion(), eMotion_None);
     buffs.SetBuffMotion(eMotion_Stun);
     buffs.EndBuffMotion(eMotion_Stand);
@@ -17,7 +19,8 @@ TEST(CharacterBuffsTest, ABuffMotionEndsOnlyWithTheBuffThatKeepsIt)
 
 TEST(CharacterBuffsTest, TheFirstPopUpWaitsATenthOfASecondAndTheOthersHalfASecondEach)
 {
-    CharacterBuffs buffs;
+    CMoverEx owner;
+    CharacterBuffs buffs(owner);
     uint16_t buffId = 0;
     EXPECT_FALSE(buffs.TakeDuePopup(1.0f, buffId)) << "nothing queued";
     buffs.QueuePopup(501);
@@ -39,7 +42,8 @@ TEST(CharacterBuffsTest, TheFirstPopUpWaitsATenthOfASecondAndTheOthersHalfASecon
 
 TEST(CharacterBuffsTest, ASkillIsGrantedWhileAnySlotGrantsIt)
 {
-    CharacterBuffs buffs;
+    CMoverEx owner;
+    CharacterBuffs buffs(owner);
     EXPECT_FALSE(buffs.IsSkillGranted(7001));
     buffs.GrantSkill(3, 7001);
     buffs.GrantSkill(5, 7001);

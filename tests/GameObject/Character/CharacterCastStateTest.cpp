@@ -3,6 +3,7 @@
 // fill them.
 #include "GameClient/GameObject/Character/CharacterCast.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Table/TableRecords.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,8 @@ using FullGauge = CharacterCast::FullGauge;
 
 TEST(CharacterCastStateTest, ACastRunsItsStepsDownAndHoldsMeanwhile)
 {
-    CharacterCast cast;
+    CMoverEx owner;
+    CharacterCast cast(owner);
     EXPECT_FALSE(cast.IsStepTimed());
     EXPECT_FALSE(cast.RunStep(1.0f)) << "no cast, no step";
     EXPECT_EQ(cast.GetHeldTime(), 0.0f);
@@ -36,7 +38,8 @@ TEST(CharacterCastStateTest, ACastRunsItsStepsDownAndHoldsMeanwhile)
 
 TEST(CharacterCastStateTest, AReleaseDuringTheStartAsksAgainAsOneStep)
 {
-    CharacterCast cast;
+    CMoverEx owner;
+    CharacterCast cast(owner);
     cast.Start(3, 0.5f);
     cast.Retry(0.05f);
     EXPECT_EQ(cast.GetComboCount(), 1);
@@ -46,7 +49,8 @@ TEST(CharacterCastStateTest, AReleaseDuringTheStartAsksAgainAsOneStep)
 
 TEST(CharacterCastStateTest, TheHitsOfDamageFramesAddToTheComboCountInEightBits)
 {
-    CharacterCast cast;
+    CMoverEx owner;
+    CharacterCast cast(owner);
     cast.AddToComboCount(2);
     cast.AddToComboCount(1);
     EXPECT_EQ(cast.GetComboCount(), 3);
@@ -56,7 +60,8 @@ TEST(CharacterCastStateTest, TheHitsOfDamageFramesAddToTheComboCountInEightBits)
 
 TEST(CharacterCastStateTest, TheHeldTimeIsLimitedToTheLongest)
 {
-    CharacterCast cast;
+    CMoverEx owner;
+    CharacterCast cast(owner);
     cast.SetHeldTime(5.0f);
     EXPECT_FLOAT_EQ(cast.LimitHeldTime(2.0f), 2.0f);
     EXPECT_FLOAT_EQ(cast.GetHeldTime(), 2.0f) << "the held time itself is lowered";
@@ -81,7 +86,8 @@ TEST(CharacterCastStateTest, TheFirstGaugeAtTheThresholdWinsAndAStartEmptiesBoth
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterCast cast;
+        CMoverEx owner;
+        CharacterCast cast(owner);
         cast.AddToGauge(true, c.first / 2.0f);
         cast.AddToGauge(true, c.first / 2.0f);
         cast.AddToGauge(false, c.second);
@@ -97,7 +103,8 @@ TEST(CharacterCastStateTest, APressFillsAGaugeByHalfTheThresholdOverThePlayingSt
     tb_Skill action;
     action.gaugeThreshold = 10;
     action.chargeStepTimes = {500, 400, 0, 0};
-    CharacterCast cast;
+    CMoverEx owner;
+    CharacterCast cast(owner);
     cast.Start(3, 0.5f);
     cast.AddAttackGauge(&action, true);
     EXPECT_FLOAT_EQ(cast.GetGauge(true), 10.0f) << "10 / 0.5 s x 0.5";

@@ -1,5 +1,6 @@
 // A character's charge on its own: the input and its changes, the stages a change moves on, and the hold's time
 // running down.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterCharge.h"
 
@@ -7,7 +8,8 @@
 
 TEST(CharacterChargeStateTest, ANewChargeIsNotHeldNotReleasedAndHasNoTime)
 {
-    const CharacterCharge charge;
+    CMoverEx owner;
+    const CharacterCharge charge(owner);
     EXPECT_FALSE(charge.IsHeld());
     EXPECT_EQ(charge.GetHeld(), 0);
     EXPECT_FALSE(charge.IsReleased());
@@ -16,7 +18,8 @@ TEST(CharacterChargeStateTest, ANewChargeIsNotHeldNotReleasedAndHasNoTime)
 
 TEST(CharacterChargeStateTest, TheInputChangesOnlyToAnotherValueAndKeepsTheValueTheServerSent)
 {
-    CharacterCharge charge;
+    CMoverEx owner;
+    CharacterCharge charge(owner);
     EXPECT_FALSE(charge.ChangeHeld(0)) << "already not held";
     EXPECT_TRUE(charge.ChangeHeld(1));
     EXPECT_TRUE(charge.IsHeld());
@@ -52,7 +55,8 @@ TEST(CharacterChargeStateTest, APressMovesOnFromTheStartAndTheReleaseALetGoFromT
 
 TEST(CharacterChargeStateTest, TheHoldsTimeRunsOutAtZeroAndStaysThereUntilEnded)
 {
-    CharacterCharge charge;
+    CMoverEx owner;
+    CharacterCharge charge(owner);
     charge.SetTime(1.0f);
     EXPECT_TRUE(charge.HasTime());
     EXPECT_FALSE(charge.RunDown(0.4f));

@@ -9,7 +9,8 @@
 
 TEST(CharacterCounterStanceStateTest, ANewStanceIsClosedWithNoTimeNoAnimationAndNoChance)
 {
-    const CharacterCounterStance stance;
+    CMoverEx owner;
+    const CharacterCounterStance stance(owner);
     EXPECT_FALSE(stance.IsOpen());
     EXPECT_FALSE(stance.HasTime());
     EXPECT_TRUE(stance.GetAnimation().empty());
@@ -19,7 +20,8 @@ TEST(CharacterCounterStanceStateTest, ANewStanceIsClosedWithNoTimeNoAnimationAnd
 
 TEST(CharacterCounterStanceStateTest, OpeningKeepsTheValuesTheChanceTheTimeAndTheAnimationCutTo127Characters)
 {
-    CharacterCounterStance stance;
+    CMoverEx owner;
+    CharacterCounterStance stance(owner);
     stance.SetCounterStance(50.0f, 250.0f, 30.0f, "Counter01", 2500, 1.5f);
     EXPECT_TRUE(stance.IsOpen());
     EXPECT_EQ(stance.GetOpen(), 1);
@@ -49,7 +51,8 @@ TEST(CharacterCounterStanceStateTest, ARollIsAdmittedUpToTheChanceInTenThousandt
     const Case kCases[] = {
         {0, 0, true}, {0, 1, false}, {2500, 2500, true}, {2500, 2501, false}, {10000, 9999, true}, {-1, 0, false},
     };
-    CharacterCounterStance stance;
+    CMoverEx owner;
+    CharacterCounterStance stance(owner);
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(testing::Message() << c.chance << " " << c.roll);
@@ -60,7 +63,8 @@ TEST(CharacterCounterStanceStateTest, ARollIsAdmittedUpToTheChanceInTenThousandt
 
 TEST(CharacterCounterStanceStateTest, TheOpenStanceClosesWhenItsTimeRunsOutAndAClosedOneKeepsItsTime)
 {
-    CharacterCounterStance stance;
+    CMoverEx owner;
+    CharacterCounterStance stance(owner);
     stance.SetCounterStance(0.0f, 0.0f, 0.0f, "Counter01", 10000, 1.0f);
     stance.RunDown(0.4f);
     EXPECT_TRUE(stance.IsOpen());
@@ -77,7 +81,8 @@ TEST(CharacterCounterStanceStateTest, TheOpenStanceClosesWhenItsTimeRunsOutAndAC
 
 TEST(CharacterCounterStanceStateTest, TheCounterWindowSetsTheFlagAsGivenAndClosingEndsItAtOnce)
 {
-    CharacterCounterStance stance;
+    CMoverEx owner;
+    CharacterCounterStance stance(owner);
     stance.SetCounterStance(50.0f, 250.0f, 30.0f, "Counter01", 2500, 1.5f);
     stance.SetWindow(2, 3.0f);
     EXPECT_EQ(stance.GetOpen(), 2) << "the window's flag is kept as the action data gives it";
@@ -93,20 +98,18 @@ TEST(CharacterCounterStanceStateTest, TheCounterWindowSetsTheFlagAsGivenAndClosi
 TEST(CharacterCounterStanceStateTest, ACounterNeedsAnOpenStanceAndAnAttackerThatExists)
 {
     CMoverEx mover;
-    EXPECT_FALSE(mover.Combat().CounterStance().TryCounterAttack(mover)) << "no stance";
-    mover.Combat().CounterStance().SetCounterStance(0.0f, 200.0f, 0.0f, "Counter01",
-                                                    CharacterCounterStance::kChanceScale, 1.0f);
-    EXPECT_FALSE(mover.Combat().CounterStance().TryCounterAttack(mover))
-        << "every roll falls inside, but no attacker exists";
+    EXPECT_FALSE(mover.CounterStance().TryCounterAttack()) << "no stance";
+    mover.CounterStance().SetCounterStance(0.0f, 200.0f, 0.0f, "Counter01", CharacterCounterStance::kChanceScale, 1.0f);
+    EXPECT_FALSE(mover.CounterStance().TryCounterAttack()) << "every roll falls inside, but no attacker exists";
 }
 
 TEST(CharacterCounterStanceStateTest, PlayingTheCounterOnACharacterClosesTheStance)
 {
     CMoverEx mover;
-    mover.Combat().CounterStance().SetCounterStance(0.0f, 200.0f, 0.0f, nullptr, 5000, 1.0f);
+    mover.CounterStance().SetCounterStance(0.0f, 200.0f, 0.0f, nullptr, 5000, 1.0f);
     const int16_t motion = mover.m_sMotion;
-    mover.Combat().CounterStance().PlayCounterAttack(mover);
-    EXPECT_FALSE(mover.Combat().CounterStance().IsOpen());
-    EXPECT_FALSE(mover.Combat().CounterStance().HasTime());
+    mover.CounterStance().PlayCounterAttack();
+    EXPECT_FALSE(mover.CounterStance().IsOpen());
+    EXPECT_FALSE(mover.CounterStance().HasTime());
     EXPECT_EQ(mover.m_sMotion, motion) << "a stance without an animation plays none";
 }

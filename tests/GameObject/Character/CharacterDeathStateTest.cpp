@@ -1,12 +1,14 @@
 // A character's death on its own: which die types still react while dying and which keep the motion playing, the
 // death in the air, and the report to the scene script that is made once until a revival clears it.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterDeath.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterDeathStateTest, ANewCharacterHasTheOrdinaryDeathAndNothingReported)
 {
-    const CharacterDeath death;
+    CMoverEx owner;
+    const CharacterDeath death(owner);
     EXPECT_EQ(death.GetDieType(), 0);
     EXPECT_FALSE(death.DiedInAir());
     EXPECT_FALSE(death.IsRealDieSent());
@@ -27,7 +29,8 @@ TEST(CharacterDeathStateTest, TypesOneAndTwoReactWhileDyingAndOneToThreeKeepTheM
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.type);
-        CharacterDeath death;
+        CMoverEx owner;
+        CharacterDeath death(owner);
         death.SetDieType(c.type);
         EXPECT_EQ(death.ReactsWhileDying(), c.reacts);
         EXPECT_EQ(death.KeepsMotion(), c.keepsMotion);
@@ -36,7 +39,8 @@ TEST(CharacterDeathStateTest, TypesOneAndTwoReactWhileDyingAndOneToThreeKeepTheM
 
 TEST(CharacterDeathStateTest, AResetGivesTheOrdinaryDeathBack)
 {
-    CharacterDeath death;
+    CMoverEx owner;
+    CharacterDeath death(owner);
     death.SetDieType(CharacterDeath::kKnockedDown);
     death.ResetDieType();
     EXPECT_EQ(death.GetDieType(), 0);
@@ -44,7 +48,8 @@ TEST(CharacterDeathStateTest, AResetGivesTheOrdinaryDeathBack)
 
 TEST(CharacterDeathStateTest, TheDeathIsReportedOnceUntilARevivalClearsIt)
 {
-    CharacterDeath death;
+    CMoverEx owner;
+    CharacterDeath death(owner);
     EXPECT_TRUE(death.MarkRealDieSent());
     EXPECT_TRUE(death.IsRealDieSent());
     EXPECT_FALSE(death.MarkRealDieSent()) << "a second report is refused";
@@ -55,7 +60,8 @@ TEST(CharacterDeathStateTest, TheDeathIsReportedOnceUntilARevivalClearsIt)
 
 TEST(CharacterDeathStateTest, ADeathInTheAirIsKept)
 {
-    CharacterDeath death;
+    CMoverEx owner;
+    CharacterDeath death(owner);
     death.MarkDiedInAir();
     EXPECT_TRUE(death.DiedInAir());
 }

@@ -1,12 +1,14 @@
 // A character's display state on its own: its start values, the shadow chosen again only once the interval is
 // passed, the field-of-view change refused until one return has reset it, and the skill video stopped once.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterDisplayStateTest, ANewCharacterStartsFromItsDefinedValues)
 {
-    const CharacterDisplay display;
+    CMoverEx owner;
+    const CharacterDisplay display(owner);
     EXPECT_FLOAT_EQ(display.GetDistanceToCamera(), 0.0f);
     EXPECT_EQ(display.GetStatusParticle(), -1);
     EXPECT_FALSE(display.HasStatusParticle());
@@ -34,18 +36,21 @@ TEST(CharacterDisplayStateTest, TheShadowIsChosenOnceTheHalfSecondIsPassed)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterDisplay display;
+        CMoverEx owner;
+        CharacterDisplay display(owner);
         EXPECT_EQ(display.RunShadowCheck(c.dt), c.due);
         EXPECT_FLOAT_EQ(display.GetShadowCheckTime(), c.timeAfter);
     }
-    CharacterDisplay display;
+    CMoverEx owner;
+    CharacterDisplay display(owner);
     EXPECT_FALSE(display.RunShadowCheck(0.3f));
     EXPECT_TRUE(display.RunShadowCheck(0.3f)) << "the time adds up over frames";
 }
 
 TEST(CharacterDisplayStateTest, TheFirstZoomWaitsForOneReturn)
 {
-    CharacterDisplay display;
+    CMoverEx owner;
+    CharacterDisplay display(owner);
     EXPECT_FALSE(display.StartZoom()) << "the change starts as in force";
     EXPECT_TRUE(display.EndZoom());
     EXPECT_FALSE(display.EndZoom());
@@ -56,7 +61,8 @@ TEST(CharacterDisplayStateTest, TheFirstZoomWaitsForOneReturn)
 
 TEST(CharacterDisplayStateTest, TheSkillVideoStopsOnce)
 {
-    CharacterDisplay display;
+    CMoverEx owner;
+    CharacterDisplay display(owner);
     EXPECT_FALSE(display.StopSkillVideo());
     display.SetSkillVideoPlaying();
     EXPECT_EQ(display.IsSkillVideoPlaying(), 1);
@@ -67,7 +73,8 @@ TEST(CharacterDisplayStateTest, TheSkillVideoStopsOnce)
 
 TEST(CharacterDisplayStateTest, TheStatusParticleIsKeptByItsHandle)
 {
-    CharacterDisplay display;
+    CMoverEx owner;
+    CharacterDisplay display(owner);
     display.SetStatusParticle(12);
     EXPECT_TRUE(display.HasStatusParticle());
     EXPECT_EQ(display.GetStatusParticle(), 12);

@@ -14,26 +14,26 @@ namespace
 TEST(CharacterEquipmentModelsTest, TheAnimationSwitchReachesTheCharactersEquipment)
 {
     auto mover = std::make_unique<CMoverEx>();
-    CharacterEquipmentModels::SetEquipAnimationsAlwaysUpdated(*mover, true);
+    mover->EquipmentModels().SetEquipAnimationsAlwaysUpdated(true);
     EXPECT_EQ(mover->GetEquip(), nullptr) << "without equipment there is nothing to switch";
     CEquipItem& equip = mover->CreateEquip();
-    CharacterEquipmentModels::SetEquipAnimationsAlwaysUpdated(*mover, true);
+    mover->EquipmentModels().SetEquipAnimationsAlwaysUpdated(true);
     EXPECT_TRUE(equip.GetAlwaysUpdateAnimations());
-    CharacterEquipmentModels::SetEquipAnimationsAlwaysUpdated(*mover, false);
+    mover->EquipmentModels().SetEquipAnimationsAlwaysUpdated(false);
     EXPECT_FALSE(equip.GetAlwaysUpdateAnimations());
 }
 
 TEST(CharacterEquipmentModelsTest, NoItemAndNoEquipmentLeaveTheCharacterAsItIs)
 {
     auto mover = std::make_unique<CMoverEx>();
-    CharacterEquipmentModels::LoadItem(*mover, nullptr, 0);
-    CharacterEquipmentModels::GenerateItemEntity(*mover, nullptr);
-    CharacterEquipmentModels::ApplyItemRendering(*mover, nullptr);
-    CharacterEquipmentModels::SyncItemAnimation(*mover, nullptr);
-    CharacterEquipmentModels::ApplyItemAnimationSet(*mover, nullptr, 1);
-    CharacterEquipmentModels::UpdateWeaponVisibility(*mover);
-    CharacterEquipmentModels::SyncEquipAnimation(*mover);
-    CharacterEquipmentModels::AttachEquipEffect(*mover, CharacterEquipmentModels::kBodySlot);
+    mover->EquipmentModels().LoadItem(nullptr, 0);
+    mover->EquipmentModels().GenerateItemEntity(nullptr);
+    mover->EquipmentModels().ApplyItemRendering(nullptr);
+    mover->EquipmentModels().SyncItemAnimation(nullptr);
+    mover->EquipmentModels().ApplyItemAnimationSet(nullptr, 1);
+    mover->EquipmentModels().UpdateWeaponVisibility();
+    mover->EquipmentModels().SyncEquipAnimation();
+    mover->EquipmentModels().AttachEquipEffect(CharacterEquipmentModels::kBodySlot);
     CharacterEquipmentModels::ResetMeshSurfaces(nullptr);
     EXPECT_EQ(mover->GetEquip(), nullptr);
     EXPECT_EQ(mover->GetMesh(), nullptr);

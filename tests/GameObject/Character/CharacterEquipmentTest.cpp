@@ -111,7 +111,7 @@ protected:
         CEquipItem& equip = *mover->GetEquip();
         equip.SetEquipItem(slot, CItem(slot, id));
         CItem& item = *equip.GetEquipItem(slot);
-        CharacterEquipmentModels::LoadItem(*mover, &item, setIndex);
+        mover->EquipmentModels().LoadItem(&item, setIndex);
         return item;
     }
 
@@ -183,19 +183,19 @@ TEST_F(CharacterEquipmentTest, AnItemWithoutARowOrModelIsReportedAndStaysBare)
     EXPECT_TRUE(log.Contains("CMoverEx::LoadItem>> Not exist item model. ItemID(930000010) / ModelID(99)"));
     EXPECT_EQ(unknown.GetEntity(), nullptr);
     EXPECT_EQ(noModel.GetEntity(), nullptr);
-    CharacterEquipmentModels::LoadItem(*mover, nullptr, 0);
+    mover->EquipmentModels().LoadItem(nullptr, 0);
 }
 
 TEST_F(CharacterEquipmentTest, AWeaponShowsByStanceForPlayersAndAlwaysForMonsters)
 {
     const CItem& sword = Wear(0, kSword);
     EXPECT_FALSE(sword.GetVisible());
-    mover->Profile().Stance().SetBattlePose(1);
-    CharacterEquipmentModels::UpdateWeaponVisibility(*mover);
+    mover->Stance().SetBattlePose(1);
+    mover->EquipmentModels().UpdateWeaponVisibility();
     EXPECT_TRUE(sword.GetVisible());
     EXPECT_TRUE(sword.IsUpgradeEffectShown());
     mover->SetStatus(OBJ_STATUS_INVISIBLE);
-    CharacterEquipmentModels::UpdateWeaponVisibility(*mover);
+    mover->EquipmentModels().UpdateWeaponVisibility();
     EXPECT_FALSE(sword.GetVisible());
     EXPECT_FALSE(sword.IsUpgradeEffectShown());
 
@@ -203,23 +203,23 @@ TEST_F(CharacterEquipmentTest, AWeaponShowsByStanceForPlayersAndAlwaysForMonster
     monster.CreateEquip();
     CItem& claw = *monster.GetEquip()->GetEquipItem(0);
     claw = CItem(0, kSword);
-    CharacterEquipmentModels::LoadItem(monster, &claw, -1);
+    monster.EquipmentModels().LoadItem(&claw, -1);
     EXPECT_TRUE(claw.GetVisible());
     monster.SetStatus(OBJ_STATUS_VIEW_LIMIT);
-    CharacterEquipmentModels::UpdateWeaponVisibility(monster);
+    monster.EquipmentModels().UpdateWeaponVisibility();
     EXPECT_FALSE(claw.GetVisible());
 }
 
 TEST_F(CharacterEquipmentTest, ACostumeWeaponShowsInsteadOfTheWeapon)
 {
-    mover->Profile().Stance().SetBattlePose(1);
+    mover->Stance().SetBattlePose(1);
     const CItem& sword = Wear(0, kSword);
     const CItem& costume = Wear(14, kSword);
-    CharacterEquipmentModels::UpdateWeaponVisibility(*mover);
+    mover->EquipmentModels().UpdateWeaponVisibility();
     EXPECT_TRUE(costume.GetVisible());
     EXPECT_FALSE(sword.IsUpgradeEffectShown());
     mover->GetEquip()->ClearEquipItem(0);
-    CharacterEquipmentModels::UpdateWeaponVisibility(*mover);
+    mover->EquipmentModels().UpdateWeaponVisibility();
     EXPECT_FALSE(costume.GetVisible());
 }
 
@@ -255,28 +255,28 @@ TEST_F(CharacterEquipmentTest, ItemRenderingMarksOnlyTheLocalPlayersEntities)
     CItem& sword = Wear(0, kSword);
     sword.GetEntity()->SetObjectFlag(0x10);
     mover->SetObjectFlag(0x10);
-    CharacterEquipmentModels::ApplyItemRendering(*mover, &sword);
+    mover->EquipmentModels().ApplyItemRendering(&sword);
     EXPECT_EQ(sword.GetEntity()->GetObjectFlags() & 0x10, 0u);
     EXPECT_EQ(mover->GetObjectFlags() & 0x10, 0u);
-    CharacterEquipmentModels::ApplyItemRendering(*mover, nullptr);
+    mover->EquipmentModels().ApplyItemRendering(nullptr);
 }
 
 TEST_F(CharacterEquipmentTest, AnAnimationSetFallsBackToTheModelsOwnAnimation)
 {
     root.Write("Items/Helmet.model.anim", "anim");
     CItem& helmet = Wear(9, kHelmet);
-    CharacterEquipmentModels::ApplyItemAnimationSet(*mover, &helmet, 2);
+    mover->EquipmentModels().ApplyItemAnimationSet(&helmet, 2);
     EXPECT_EQ(helmet.GetAnimPath(), "Items/Helmet.model");
     EXPECT_EQ(helmet.GetAnimSetType(), 2);
     // A whole-body accessory with its own animation file ignores the set asked for.
     CItem& headAccessory = Wear(2, kHelmet);
-    CharacterEquipmentModels::ApplyItemAnimationSet(*mover, &headAccessory, 2);
+    mover->EquipmentModels().ApplyItemAnimationSet(&headAccessory, 2);
     EXPECT_EQ(headAccessory.GetAnimSetType(), -1);
     // The body with set 3 loads its mesh without animation.
     CItem& body = Wear(8, kBodyItem);
-    CharacterEquipmentModels::ApplyItemAnimationSet(*mover, &body, 3);
+    mover->EquipmentModels().ApplyItemAnimationSet(&body, 3);
     EXPECT_EQ(mover->GetMeshUsesAnimation(), 0);
-    CharacterEquipmentModels::ApplyItemAnimationSet(*mover, &body, 1);
+    mover->EquipmentModels().ApplyItemAnimationSet(&body, 1);
     EXPECT_EQ(mover->GetMeshUsesAnimation(), 1);
 }
 
@@ -333,11 +333,11 @@ TEST_F(CharacterEquipmentTest, AnEquipmentEffectIsMadeOnceAndSlotsZeroAndFourtee
     for (const uint8_t slot : {0, 7, 14})
     {
         equip.SetEquipItem(slot, CItem(slot, kCape));
-        CharacterEquipmentModels::LoadItem(*counting, equip.GetEquipItem(slot), -1);
+        counting->EquipmentModels().LoadItem(equip.GetEquipItem(slot), -1);
     }
     for (int i = 0; i < 3; ++i)
         for (const uint8_t slot : {0, 7, 14})
-            CharacterEquipmentModels::AttachEquipEffect(*counting, slot);
+            counting->EquipmentModels().AttachEquipEffect(slot);
     EXPECT_EQ(counting->live, (std::map<int32_t, uint16_t>{{3, 77}})) << "each attach first removes the one before";
     EXPECT_EQ(equip.GetEquipItem(7)->GetItemEffect(), 3);
     EXPECT_EQ(equip.GetEquipItem(14)->GetItemEffect(), CMoverEx::kNoEffect);

@@ -1,6 +1,7 @@
 // A character's event boxes on their own: each list holds a box once, a clear empties both lists but keeps the
 // last position box, a draw never repeats the last box, and a walk through the groups starts at the given group and
 // then goes on from the last one; the scene's boxes are collected by their kind, entity type and id.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
 
 #include "Platform/GamePlugin/VEventBox.h"
@@ -13,7 +14,8 @@
 
 TEST(CharacterEventBoxesStateTest, ANewCharacterHasNoBoxesAndNoPositionBoxUsed)
 {
-    const CharacterEventBoxes boxes;
+    CMoverEx owner;
+    const CharacterEventBoxes boxes(owner);
     EXPECT_TRUE(boxes.GetTestedBoxes().empty());
     EXPECT_TRUE(boxes.GetPositionBoxes().empty());
     EXPECT_EQ(boxes.GetLastPositionBox(), -1);
@@ -22,7 +24,8 @@ TEST(CharacterEventBoxesStateTest, ANewCharacterHasNoBoxesAndNoPositionBoxUsed)
 
 TEST(CharacterEventBoxesStateTest, EachListHoldsABoxOnceAndAClearKeepsTheLastPositionBox)
 {
-    CharacterEventBoxes boxes;
+    CMoverEx owner;
+    CharacterEventBoxes boxes(owner);
     for (const int32_t id : {31, 33, 31})
         boxes.AddTestedBox(id);
     for (const int32_t id : {10, 11, 10, 12})
@@ -38,7 +41,8 @@ TEST(CharacterEventBoxesStateTest, EachListHoldsABoxOnceAndAClearKeepsTheLastPos
 
 TEST(CharacterEventBoxesStateTest, ADrawNeverRepeatsTheLastBox)
 {
-    CharacterEventBoxes boxes;
+    CMoverEx owner;
+    CharacterEventBoxes boxes(owner);
     for (const int32_t id : {10, 11, 12})
         boxes.AddPositionBox(id);
     OS::SeedRand(7);
@@ -56,7 +60,8 @@ TEST(CharacterEventBoxesStateTest, ADrawNeverRepeatsTheLastBox)
 
 TEST(CharacterEventBoxesStateTest, ADrawFromOneBoxTakesItAndKeepsNothing)
 {
-    CharacterEventBoxes boxes;
+    CMoverEx owner;
+    CharacterEventBoxes boxes(owner);
     boxes.AddPositionBox(10);
     EXPECT_EQ(boxes.DrawPositionBox(), 0);
     EXPECT_EQ(boxes.GetLastPositionBox(), -1);
@@ -64,7 +69,8 @@ TEST(CharacterEventBoxesStateTest, ADrawFromOneBoxTakesItAndKeepsNothing)
 
 TEST(CharacterEventBoxesStateTest, AWalkStartsAtTheGivenGroupAndThenTakesTheNextModuloTheBoxes)
 {
-    CharacterEventBoxes boxes;
+    CMoverEx owner;
+    CharacterEventBoxes boxes(owner);
     for (const int32_t id : {10, 11, 12})
         boxes.AddPositionBox(id);
     std::vector<int32_t> groups;
@@ -107,7 +113,8 @@ TEST(CharacterEventBoxesStateTest, TheCollectedBoxesAreTheSpawnDirectingAndPosit
         box->m_checkId = b.checkId;
         scene.AddEventBox(std::move(box));
     }
-    CharacterEventBoxes boxes;
+    CMoverEx owner;
+    CharacterEventBoxes boxes(owner);
     boxes.AddTestedBox(99);
     boxes.CollectEventBoxes(2, 7);
     EXPECT_EQ(boxes.GetTestedBoxes(), (std::vector<int32_t>{31, 41})) << "a directing box names its entity by check id";

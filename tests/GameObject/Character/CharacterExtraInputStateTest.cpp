@@ -46,7 +46,8 @@ TEST(CharacterExtraInputStateTest, ABlockOpensTheInputOnlyWithAnEntryInEitherLis
 {
     const SubordinationComboTrigger empty = ExtraInputBlock({}, {}, false);
     const SubordinationComboTrigger second = ExtraInputBlock({}, {{"Kick01", 0}, {"Kick02", 0}}, false);
-    CharacterExtraInput input;
+    CMoverEx owner;
+    CharacterExtraInput input(owner);
     input.SetExtraInputData(&empty);
     EXPECT_FALSE(input.IsOpen());
     EXPECT_EQ(input.GetBlock(), nullptr) << "a block without entries is not kept";
@@ -91,7 +92,8 @@ TEST(CharacterExtraInputStateTest, APressPicksTheNextEntryTheActionsRankReaches)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterExtraInput input;
+        CMoverEx owner;
+        CharacterExtraInput input(owner);
         input.SetExtraInputData(c.block);
         for (const Press& press : c.presses)
             EXPECT_EQ(input.PickEntry(press.listA, press.advance, c.rank), press.expected);
@@ -101,7 +103,8 @@ TEST(CharacterExtraInputStateTest, APressPicksTheNextEntryTheActionsRankReaches)
 TEST(CharacterExtraInputStateTest, NothingToPickStartsBothListsAgain)
 {
     const SubordinationComboTrigger block = ExtraInputBlock({{"Cut01", 0}, {"Cut02", 9}}, {{"Kick01", 9}}, false);
-    CharacterExtraInput input;
+    CMoverEx owner;
+    CharacterExtraInput input(owner);
     input.SetExtraInputData(&block);
     ASSERT_EQ(input.PickEntry(true, true, 0), 0);
     EXPECT_TRUE(input.HasPlayedFromList());
@@ -112,7 +115,8 @@ TEST(CharacterExtraInputStateTest, NothingToPickStartsBothListsAgain)
 TEST(CharacterExtraInputStateTest, TheWindowEndsWhenDueAndThePressesRunOut)
 {
     const SubordinationComboTrigger block = ExtraInputBlock({{"Cut01", 0}}, {}, false);
-    CharacterExtraInput input;
+    CMoverEx owner;
+    CharacterExtraInput input(owner);
     input.SetExtraInputData(&block);
     input.OpenWindow(0.5f, 2, 10.0f);
     EXPECT_EQ(input.GetEndTime(), 10.5f);
@@ -141,7 +145,8 @@ TEST(CharacterExtraInputStateTest, TheWindowEndsWhenDueAndThePressesRunOut)
 
 TEST(CharacterExtraInputStateTest, AnyNumberOfPressesWithoutALimitAndAWindowWithoutLengthHasNoEnd)
 {
-    CharacterExtraInput input;
+    CMoverEx owner;
+    CharacterExtraInput input(owner);
     input.OpenWindow(0.0f, 0, 10.0f);
     EXPECT_EQ(input.GetEndTime(), 0.0f);
     for (int i = 0; i < 5; ++i)
@@ -152,7 +157,8 @@ TEST(CharacterExtraInputStateTest, AnyNumberOfPressesWithoutALimitAndAWindowWith
 TEST(CharacterExtraInputStateTest, ACancelOrACloseLeavesNoWindowOrAnimation)
 {
     const SubordinationComboTrigger block = ExtraInputBlock({{"Cut01", 0}}, {}, false);
-    CharacterExtraInput input;
+    CMoverEx owner;
+    CharacterExtraInput input(owner);
     input.SetExtraInputData(&block);
     input.OpenWindow(0.5f, 3, 10.0f);
     input.StartPress(31);
@@ -182,17 +188,17 @@ TEST(CharacterExtraInputStateTest, TheCharactersAnimationIsOneOfTheBlockWhenEith
     const int32_t other = mover.RegisterAnimInfo(72, 0, "Other", 0);
     const SubordinationComboTrigger block =
         ExtraInputBlock({{"Link_A1", 0}, {"0", 0}}, {{"Link_B1", 0}, {"0", 0}}, false);
-    CharacterExtraInput input;
+    CharacterExtraInput input(mover);
     mover.SetCurrentAnimKey(linkB);
-    EXPECT_FALSE(input.IsExtraInputAnimation(mover)) << "without a block";
+    EXPECT_FALSE(input.IsExtraInputAnimation()) << "without a block";
     input.SetExtraInputData(&block);
     for (const auto& [key, held] : {std::pair{linkA, true}, std::pair{linkB, true}, std::pair{other, false}})
     {
         SCOPED_TRACE(key);
         mover.SetCurrentAnimKey(key);
-        EXPECT_EQ(input.IsExtraInputAnimation(mover), held);
+        EXPECT_EQ(input.IsExtraInputAnimation(), held);
     }
-    EXPECT_FALSE(input.PlayExtraInput(mover, true, true)) << "no press without the character's action";
-    EXPECT_FALSE(input.PlayExtraInputAnimation(mover, linkA));
+    EXPECT_FALSE(input.PlayExtraInput(true, true)) << "no press without the character's action";
+    EXPECT_FALSE(input.PlayExtraInputAnimation(linkA));
     EXPECT_EQ(input.GetPressCount(), 0);
 }

@@ -1,12 +1,14 @@
 // A character's fade state on its own: the timing of the body and weapon fades, the kept body fade, the weapon's
 // seen flag, and the ends of invisibility.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterFadeStateTest, ANewStateFadesNothingAndShowsItsWeapon)
 {
-    const CharacterFade fade;
+    CMoverEx owner;
+    const CharacterFade fade(owner);
     EXPECT_FALSE(fade.IsBodyFadeRunning());
     EXPECT_FALSE(fade.IsWeaponFading());
     EXPECT_TRUE(fade.IsWeaponAlphaVisible());
@@ -18,7 +20,8 @@ TEST(CharacterFadeStateTest, ANewStateFadesNothingAndShowsItsWeapon)
 
 TEST(CharacterFadeStateTest, ABodyFadeOfDurationZeroRunsOneSecondAndEndsOnItsTarget)
 {
-    CharacterFade fade;
+    CMoverEx owner;
+    CharacterFade fade(owner);
     fade.StartBodyFade(1.0f, 0.2f, 0.0f);
     bool ended = true;
     EXPECT_NEAR(fade.StepBodyFade(0.5f, ended), 0.6f, 1e-5f);
@@ -46,7 +49,8 @@ TEST(CharacterFadeStateTest, ARunningBodyFadeIsKeptForTheSameTargetWhenItEndsNoL
         {"same target, longer", 0.0f, 2.0f, false},
         {"another target", 0.5f, 1.0f, false},
     };
-    CharacterFade fade;
+    CMoverEx owner;
+    CharacterFade fade(owner);
     EXPECT_FALSE(fade.KeepsBodyFade(0.0f, 0.0f)) << "no fade runs";
     fade.StartBodyFade(1.0f, 0.0f, 2.0f);
     bool ended = false;
@@ -60,7 +64,8 @@ TEST(CharacterFadeStateTest, ARunningBodyFadeIsKeptForTheSameTargetWhenItEndsNoL
 
 TEST(CharacterFadeStateTest, AWeaponFadeRunsItsPartsAndStopsBothAtItsEnd)
 {
-    CharacterFade fade;
+    CMoverEx owner;
+    CharacterFade fade(owner);
     fade.StartWeaponFade(1.0f, 0.0f, 1.0f, true, false);
     EXPECT_TRUE(fade.IsWeaponMainFading());
     EXPECT_FALSE(fade.IsWeaponSubFading());
@@ -77,7 +82,8 @@ TEST(CharacterFadeStateTest, AWeaponFadeRunsItsPartsAndStopsBothAtItsEnd)
 
 TEST(CharacterFadeStateTest, TheWeaponIsSeenByTheBlendBeforeTheEndTakesTheTarget)
 {
-    CharacterFade fade;
+    CMoverEx owner;
+    CharacterFade fade(owner);
     fade.StartWeaponFade(0.0f, 1.0f, 1.0f, true, false);
     EXPECT_EQ(fade.StepWeaponFade(1.5f), 1.0f);
     EXPECT_TRUE(fade.IsWeaponAlphaVisible());
@@ -90,7 +96,8 @@ TEST(CharacterFadeStateTest, TheWeaponIsSeenByTheBlendBeforeTheEndTakesTheTarget
 
 TEST(CharacterFadeStateTest, TimedInvisibilityKeepsItsTimeInSecondsAndRunsOut)
 {
-    CharacterFade fade;
+    CMoverEx owner;
+    CharacterFade fade(owner);
     fade.BeginInvisibility(3, CharacterFade::kEndModeTimed, 500);
     EXPECT_EQ(fade.GetInvisibleFlags(), 3);
     EXPECT_FLOAT_EQ(fade.GetInvisibleTime(), 0.5f);
@@ -105,7 +112,8 @@ TEST(CharacterFadeStateTest, TimedInvisibilityKeepsItsTimeInSecondsAndRunsOut)
 
 TEST(CharacterFadeStateTest, TheHitPointModeEndsAtItsShareOfTheMaximumOrWhenItsCountRunsOut)
 {
-    CharacterFade fade;
+    CMoverEx owner;
+    CharacterFade fade(owner);
     fade.BeginInvisibility(0, CharacterFade::kEndModeHitPoints, 250);
     EXPECT_EQ(fade.GetInvisibleTime(), 0.0f) << "only the timed mode keeps a time";
     EXPECT_FALSE(fade.IsHitPointThresholdReached(300.0f, 1000.0f));
@@ -119,7 +127,8 @@ TEST(CharacterFadeStateTest, TheHitPointModeEndsAtItsShareOfTheMaximumOrWhenItsC
 
 TEST(CharacterFadeStateTest, TheBodyFadesBackAfterACancelOnce)
 {
-    CharacterFade fade;
+    CMoverEx owner;
+    CharacterFade fade(owner);
     EXPECT_FALSE(fade.HasFadedBackAfterCancel());
     EXPECT_TRUE(fade.TakeCancelFadeBack());
     EXPECT_TRUE(fade.HasFadedBackAfterCancel());

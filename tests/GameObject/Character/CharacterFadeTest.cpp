@@ -39,7 +39,7 @@ protected:
     void Run(float seconds, float step = 0.1f)
     {
         for (float t = 0.0f; t < seconds - 1e-4f; t += step)
-            mover->Presentation().Fade().UpdateAlphaFade(*mover, step);
+            mover->Fade().UpdateAlphaFade(step);
     }
 
     CItem& Wear(uint8_t slot, uint32_t id)
@@ -56,26 +56,26 @@ protected:
 
 TEST_F(CharacterFadeTest, AFadeOfDurationZeroTakesOneSecond)
 {
-    mover->Presentation().Fade().SetAlphaFade(*mover, 1.0f, 0.2f, 0.0f, 0);
+    mover->Fade().SetAlphaFade(1.0f, 0.2f, 0.0f, 0);
     Run(0.5f);
-    EXPECT_TRUE(mover->Presentation().Fade().IsBodyFadeRunning());
+    EXPECT_TRUE(mover->Fade().IsBodyFadeRunning());
     EXPECT_NEAR(mover->GetAlpha(), 0.6f, 1e-4f);
     Run(0.5f);
-    EXPECT_FALSE(mover->Presentation().Fade().IsBodyFadeRunning());
+    EXPECT_FALSE(mover->Fade().IsBodyFadeRunning());
     EXPECT_FLOAT_EQ(mover->GetAlpha(), 0.2f);
 }
 
 TEST_F(CharacterFadeTest, AFadeToTheSameTargetThatEndsNoLaterKeepsTheRunningOne)
 {
-    mover->Presentation().Fade().SetAlphaFade(*mover, 1.0f, 0.0f, 2.0f, 0);
+    mover->Fade().SetAlphaFade(1.0f, 0.0f, 2.0f, 0);
     Run(0.5f);
-    mover->Presentation().Fade().SetAlphaFade(*mover, 0.5f, 0.0f, 1.0f, 0);
-    EXPECT_FLOAT_EQ(mover->Presentation().Fade().GetBodyRun().from, 1.0f);
-    EXPECT_FLOAT_EQ(mover->Presentation().Fade().GetBodyRun().elapsed, 0.5f);
+    mover->Fade().SetAlphaFade(0.5f, 0.0f, 1.0f, 0);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().from, 1.0f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().elapsed, 0.5f);
     // A longer one restarts it.
-    mover->Presentation().Fade().SetAlphaFade(*mover, 0.5f, 0.0f, 3.0f, 0);
-    EXPECT_FLOAT_EQ(mover->Presentation().Fade().GetBodyRun().from, 0.5f);
-    EXPECT_EQ(mover->Presentation().Fade().GetBodyRun().elapsed, 0.0f);
+    mover->Fade().SetAlphaFade(0.5f, 0.0f, 3.0f, 0);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().from, 0.5f);
+    EXPECT_EQ(mover->Fade().GetBodyRun().elapsed, 0.0f);
 }
 
 TEST_F(CharacterFadeTest, FadingToZeroHidesUnlessTheKeepByteIsSet)
@@ -85,14 +85,14 @@ TEST_F(CharacterFadeTest, FadingToZeroHidesUnlessTheKeepByteIsSet)
         SCOPED_TRACE(keep);
         mover->m_bKeepWhileFading = keep;
         mover->SetVisibleBitmask(0xFFFFFFFFu);
-        mover->Presentation().Fade().SetAlphaFade(*mover, 1.0f, 0.0f, 0.5f, 0);
+        mover->Fade().SetAlphaFade(1.0f, 0.0f, 0.5f, 0);
         EXPECT_TRUE((mover->GetShaderFlags() & 8) != 0);
         Run(0.5f);
         EXPECT_EQ(mover->GetAlpha(), 0.0f);
         EXPECT_EQ(mover->GetVisibleBitmask() == 0, keep == 0);
     }
     // A fade towards a visible alpha shows the character again and lifts an alpha of exactly 0.
-    mover->Presentation().Fade().SetAlphaFade(*mover, 0.0f, 1.0f, 1.0f, 0);
+    mover->Fade().SetAlphaFade(0.0f, 1.0f, 1.0f, 0);
     EXPECT_FLOAT_EQ(mover->GetAlpha(), 0.01f);
     EXPECT_NE(mover->GetVisibleBitmask(), 0u);
     EXPECT_EQ(mover->GetShaderFlags() & 8, 0u);
@@ -132,14 +132,14 @@ TEST_F(CharacterFadeTest, HalfAlphaStillCastsShadowsAndAnItemFollowsTheBody)
     for (const Case c : {Case{0.5f, true}, Case{0.49f, false}, Case{1.0f, true}})
     {
         SCOPED_TRACE(c.alpha);
-        mover->Presentation().Fade().ApplyAlpha(*mover, c.alpha);
+        mover->Fade().ApplyAlpha(c.alpha);
         EXPECT_EQ(mover->IsShadowEnabled(), c.shadows);
         EXPECT_EQ(helmet.GetEntity()->GetCastShadows(), c.shadows);
         EXPECT_FLOAT_EQ(helmet.GetEntity()->GetAlpha(), c.alpha);
     }
     // Blob shadows by the option: the items then cast none.
     SystemOption::GetInstance().SetShadowExpression(2);
-    mover->Presentation().Fade().ApplyAlpha(*mover, 1.0f);
+    mover->Fade().ApplyAlpha(1.0f);
     EXPECT_FALSE(mover->IsShadowEnabled());
     EXPECT_TRUE(mover->IsBlobShadowEnabled());
     EXPECT_FALSE(helmet.GetEntity()->GetCastShadows());
@@ -148,35 +148,35 @@ TEST_F(CharacterFadeTest, HalfAlphaStillCastsShadowsAndAnItemFollowsTheBody)
 TEST_F(CharacterFadeTest, SurfacesBlendWhileSeeThroughAndGetTheirOwnTransparencyBack)
 {
     const VDynamicMesh& mesh = *mover->GetMesh();
-    mover->Presentation().Fade().ApplyAlpha(*mover, 0.7f);
+    mover->Fade().ApplyAlpha(0.7f);
     EXPECT_EQ(mesh.GetSurface(0).transparency, VDynamicMesh::kTransparencyAlphaBlend);
     EXPECT_EQ(mesh.GetSurface(1).transparency, VDynamicMesh::kTransparencyAlphaBlend);
-    mover->Presentation().Fade().ApplyAlpha(*mover, 1.0f);
+    mover->Fade().ApplyAlpha(1.0f);
     EXPECT_EQ(mesh.GetSurface(0).transparency, 0);
     EXPECT_EQ(mesh.GetSurface(1).transparency, 1);
     // Alphas outside 0 to 1 are clamped.
-    mover->Presentation().Fade().ApplyAlpha(*mover, 3.0f);
+    mover->Fade().ApplyAlpha(3.0f);
     EXPECT_FLOAT_EQ(mover->GetAlpha(), 1.0f);
 }
 
 TEST_F(CharacterFadeTest, AWeaponFadesByItsPartsAndStopsWithoutAWeapon)
 {
-    mover->Presentation().Fade().SetAlphaFade(*mover, 1.0f, 0.0f, 1.0f, 8);
-    EXPECT_TRUE(mover->Presentation().Fade().IsWeaponMainFading() && mover->Presentation().Fade().IsWeaponSubFading());
-    mover->Presentation().Fade().UpdateAlphaFade(*mover, 0.1f);
-    EXPECT_FALSE(mover->Presentation().Fade().IsWeaponFading());
+    mover->Fade().SetAlphaFade(1.0f, 0.0f, 1.0f, 8);
+    EXPECT_TRUE(mover->Fade().IsWeaponMainFading() && mover->Fade().IsWeaponSubFading());
+    mover->Fade().UpdateAlphaFade(0.1f);
+    EXPECT_FALSE(mover->Fade().IsWeaponFading());
 
     CItem& sword = Wear(0, 910000002);
-    mover->Presentation().Fade().SetAlphaFade(*mover, 1.0f, 0.0f, 1.0f, 6);
-    EXPECT_TRUE(mover->Presentation().Fade().IsWeaponMainFading());
-    EXPECT_FALSE(mover->Presentation().Fade().IsWeaponSubFading());
+    mover->Fade().SetAlphaFade(1.0f, 0.0f, 1.0f, 6);
+    EXPECT_TRUE(mover->Fade().IsWeaponMainFading());
+    EXPECT_FALSE(mover->Fade().IsWeaponSubFading());
     Run(0.5f);
     EXPECT_NEAR(sword.GetEntity()->GetAlpha(), 0.5f, 1e-4f);
-    EXPECT_TRUE(mover->Presentation().Fade().IsWeaponAlphaVisible());
+    EXPECT_TRUE(mover->Fade().IsWeaponAlphaVisible());
     Run(0.5f);
     EXPECT_EQ(sword.GetEntity()->GetAlpha(), 0.0f);
-    EXPECT_FALSE(mover->Presentation().Fade().IsWeaponAlphaVisible());
-    EXPECT_FALSE(mover->Presentation().Fade().IsWeaponMainFading());
+    EXPECT_FALSE(mover->Fade().IsWeaponAlphaVisible());
+    EXPECT_FALSE(mover->Fade().IsWeaponMainFading());
     // The body was not touched.
     EXPECT_FLOAT_EQ(mover->GetAlpha(), 1.0f);
 }
@@ -184,30 +184,30 @@ TEST_F(CharacterFadeTest, AWeaponFadesByItsPartsAndStopsWithoutAWeapon)
 TEST_F(CharacterFadeTest, AnInvisibleMeshIgnoresFadesAndKindTwoWaitsForItsOwnKind)
 {
     mover->SetInvisibleMesh(true);
-    mover->Presentation().Fade().SetAlphaFade(*mover, 1.0f, 0.0f, 1.0f, 0);
-    EXPECT_FALSE(mover->Presentation().Fade().IsBodyFadeRunning());
+    mover->Fade().SetAlphaFade(1.0f, 0.0f, 1.0f, 0);
+    EXPECT_FALSE(mover->Fade().IsBodyFadeRunning());
     mover->SetInvisibleMesh(false);
-    mover->Presentation().Fade().SetAlphaFade(*mover, 1.0f, 0.5f, 1.0f, 4);
-    mover->Presentation().Fade().SetAlphaFade(*mover, 1.0f, 0.3f, 1.0f, 2);
-    EXPECT_FLOAT_EQ(mover->Presentation().Fade().GetBodyRun().to, 0.5f);
+    mover->Fade().SetAlphaFade(1.0f, 0.5f, 1.0f, 4);
+    mover->Fade().SetAlphaFade(1.0f, 0.3f, 1.0f, 2);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().to, 0.5f);
 }
 
 TEST_F(CharacterFadeTest, InvisibilityFadesSwitchesCollisionAndEndsOnItsTime)
 {
-    mover->Presentation().Fade().SetInvisible(*mover, 1, 3, 0, 500);
+    mover->Fade().SetInvisible(1, 3, 0, 500);
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_FALSE(mover->IsCollisionEnabled());
-    EXPECT_FLOAT_EQ(mover->Presentation().Fade().GetBodyRun().to, 0.0f);
-    EXPECT_FLOAT_EQ(mover->Presentation().Fade().GetInvisibleTime(), 0.5f);
-    EXPECT_EQ(mover->Presentation().Fade().GetInvisibleFlags(), 3);
-    mover->Presentation().Fade().UpdateInvisibility(*mover, 0.3f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().to, 0.0f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetInvisibleTime(), 0.5f);
+    EXPECT_EQ(mover->Fade().GetInvisibleFlags(), 3);
+    mover->Fade().UpdateInvisibility(0.3f);
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_INVISIBLE));
-    mover->Presentation().Fade().UpdateInvisibility(*mover, 0.3f);
+    mover->Fade().UpdateInvisibility(0.3f);
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_TRUE(mover->IsCollisionEnabled());
-    EXPECT_FLOAT_EQ(mover->Presentation().Fade().GetBodyRun().to, 1.0f);
-    EXPECT_FLOAT_EQ(mover->Presentation().Fade().GetBodyRun().duration, 0.1f);
-    EXPECT_EQ(mover->Presentation().Fade().GetInvisibleFlags(), 0);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().to, 1.0f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().duration, 0.1f);
+    EXPECT_EQ(mover->Fade().GetInvisibleFlags(), 0);
 }
 
 TEST(LocalPlayerFadeTest, TheLocalPlayerSeesItselfHalfTransparentInEndModeFour)
@@ -216,11 +216,11 @@ TEST(LocalPlayerFadeTest, TheLocalPlayerSeesItselfHalfTransparentInEndModeFour)
     objects.CreateStandAlonePlayer(hkvVec3(), "me");
     CPlayer* player = objects.GetMyPlayer();
     ASSERT_NE(player, nullptr);
-    player->Presentation().Fade().SetInvisible(*player, 1, 0, 4, 0);
-    EXPECT_FLOAT_EQ(player->Presentation().Fade().GetBodyRun().to, 0.5f);
+    player->Fade().SetInvisible(1, 0, 4, 0);
+    EXPECT_FLOAT_EQ(player->Fade().GetBodyRun().to, 0.5f);
     objects.DestroyMyPlayer();
     CMoverEx other;
-    other.Presentation().Fade().SetInvisible(other, 1, 0, 4, 0);
-    EXPECT_FLOAT_EQ(other.Presentation().Fade().GetBodyRun().to, 0.0f);
+    other.Fade().SetInvisible(1, 0, 4, 0);
+    EXPECT_FLOAT_EQ(other.Fade().GetBodyRun().to, 0.0f);
 }
 } // namespace

@@ -1,12 +1,14 @@
 // A character's forced moves on their own: each goes on and off only by a change, the wander's time runs out and
 // its moves come each interval, the approach's hold runs only once its move has started.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterForcedMoveStateTest, ANewCharacterIsHeldByNeither)
 {
-    const CharacterForcedMove move;
+    CMoverEx owner;
+    const CharacterForcedMove move(owner);
     EXPECT_FALSE(move.IsWandering());
     EXPECT_FALSE(move.IsApproaching());
     EXPECT_TRUE(move.IsWanderStarting());
@@ -16,7 +18,8 @@ TEST(CharacterForcedMoveStateTest, ANewCharacterIsHeldByNeither)
 
 TEST(CharacterForcedMoveStateTest, EachGoesOnAndOffOnlyByAChange)
 {
-    CharacterForcedMove move;
+    CMoverEx owner;
+    CharacterForcedMove move(owner);
     EXPECT_FALSE(move.ChangeWander(false, 3.0f)) << "already off";
     EXPECT_EQ(move.GetWanderTime(), 0.0f);
     EXPECT_TRUE(move.ChangeWander(true, 3.0f));
@@ -34,7 +37,8 @@ TEST(CharacterForcedMoveStateTest, EachGoesOnAndOffOnlyByAChange)
 
 TEST(CharacterForcedMoveStateTest, TheWanderMovesEachIntervalUntilItsTimeRunsOut)
 {
-    CharacterForcedMove move;
+    CMoverEx owner;
+    CharacterForcedMove move(owner);
     move.ChangeWander(true, 1.0f);
     ASSERT_TRUE(move.IsWanderStarting());
     move.SetWanderInterval(0.5f);
@@ -51,7 +55,8 @@ TEST(CharacterForcedMoveStateTest, TheWanderMovesEachIntervalUntilItsTimeRunsOut
 
 TEST(CharacterForcedMoveStateTest, AWanderStartedAgainKeepsTheTimerOfTheLastOne)
 {
-    CharacterForcedMove move;
+    CMoverEx owner;
+    CharacterForcedMove move(owner);
     move.ChangeWander(true, 5.0f);
     move.SetWanderInterval(1.0f);
     move.IsWanderMoveDue(0.4f);
@@ -63,7 +68,8 @@ TEST(CharacterForcedMoveStateTest, AWanderStartedAgainKeepsTheTimerOfTheLastOne)
 
 TEST(CharacterForcedMoveStateTest, TheApproachHoldsOnlyAfterItsMoveStarted)
 {
-    CharacterForcedMove move;
+    CMoverEx owner;
+    CharacterForcedMove move(owner);
     move.ChangeApproach(true, 1.0f, 12);
     EXPECT_FALSE(move.IsApproachMoving());
     move.MarkApproachMoving();

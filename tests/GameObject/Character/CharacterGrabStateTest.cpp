@@ -1,5 +1,6 @@
 // A character's grab state on its own: the hold and what it keeps, the landing direction taken once, the throw
 // with and without a follow-up, the letting go, and no partner for ids of no object.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@ CharacterGrab::GrabInfo HandGrab()
 
 TEST(CharacterGrabStateTest, ANewStateIsFreeWithoutPartnersOrASavedRotation)
 {
-    const CharacterGrab grab;
+    CMoverEx owner;
+    const CharacterGrab grab(owner);
     EXPECT_TRUE(grab.IsAttachFree());
     EXPECT_FALSE(grab.IsInGrab());
     EXPECT_EQ(grab.GetAttackerID(), kNoObjectID);
@@ -46,7 +48,8 @@ TEST(CharacterGrabStateTest, AnyPartnerOrStateLeftCountsAsInAGrab)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterGrab grab;
+        CMoverEx owner;
+        CharacterGrab grab(owner);
         grab.SetState(c.state);
         grab.SetAttackerID(c.attacker);
         grab.SetVictimID(c.victim);
@@ -56,7 +59,8 @@ TEST(CharacterGrabStateTest, AnyPartnerOrStateLeftCountsAsInAGrab)
 
 TEST(CharacterGrabStateTest, AHoldKeepsItsBoneAndRotationsAndTakesTheLandingDirectionOnce)
 {
-    CharacterGrab grab;
+    CMoverEx owner;
+    CharacterGrab grab(owner);
     const hkvQuat turn(0.0f, 0.0f, 0.7071068f, 0.7071068f);
     grab.Hold(42, HandGrab(), turn, hkvMat3::IdentityMatrix());
     EXPECT_EQ(grab.GetState(), CharacterGrab::kStateHeld);
@@ -82,7 +86,8 @@ TEST(CharacterGrabStateTest, AHoldKeepsItsBoneAndRotationsAndTakesTheLandingDire
 
 TEST(CharacterGrabStateTest, AThrowKeepsItsFollowUpUntilItIsCleared)
 {
-    CharacterGrab grab;
+    CMoverEx owner;
+    CharacterGrab grab(owner);
     CharacterGrab::ThrowInfo info;
     info.flightTime = 0.5f;
     info.followUpAction = "Slam01";
@@ -104,7 +109,8 @@ TEST(CharacterGrabStateTest, AThrowKeepsItsFollowUpUntilItIsCleared)
 // The look-up of partners that exist is CharacterGrabTest's, over real characters.
 TEST(CharacterGrabStateTest, AGrabWithoutPartnersOrWithIdsOfNoObjectAnswersNoPartner)
 {
-    CharacterGrab grab;
+    CMoverEx owner;
+    CharacterGrab grab(owner);
     EXPECT_EQ(grab.GetAttachAttacker(), nullptr);
     EXPECT_EQ(grab.GetAttachVictim(), nullptr);
     grab.SetAttackerID(4242);

@@ -47,7 +47,7 @@ protected:
         monster = objects.CreateMonster(hkvVec3(0, 0, 0), kMonsterId, kMonsterTable, "", "");
         ASSERT_NE(monster, nullptr);
         monster->SetMesh(MeshWithBone("Monster.model", hkvVec3(0, 0, 100)));
-        monster->Locomotion().Turn().SetDestYaw(90.0f);
+        monster->Turn().SetDestYaw(90.0f);
         me = objects.CreateStandAlonePlayer(hkvVec3(), "me");
         player = objects.GetMyPlayer();
         ASSERT_NE(player, nullptr);
@@ -68,21 +68,21 @@ protected:
 
     void Grab()
     {
-        player->Relations().Grab().AttachToAttacker(*player, monster, &grab);
-        ASSERT_EQ(player->Relations().Grab().GetState(), 1);
+        player->Grab().AttachToAttacker(monster, &grab);
+        ASSERT_EQ(player->Grab().GetState(), 1);
     }
     void Throw()
     {
         CharacterGrab::ThrowInfo info;
         info.flightTime = 0.5f;
         info.followUpSkillIndex = kFollowUpSkill;
-        player->Relations().Grab().ReleaseFromAttacker(*player, &info, info.flightTime);
+        player->Grab().ReleaseFromAttacker(&info, info.flightTime);
     }
     // The victim's flight step of a frame, moved as the physics would move it.
     void FlyFrame()
     {
         player->ResetMotionDelta();
-        player->Relations().Grab().UpdateAttachToAttacker(*player);
+        player->Grab().UpdateAttachToAttacker();
         player->SetPosition(player->GetPosition() + player->GetMotionDelta());
     }
 
@@ -97,36 +97,36 @@ protected:
 TEST_F(CharacterGrabTest, TheVictimIsHeldAtTheBoneWithItsInputOff)
 {
     Grab();
-    EXPECT_EQ(monster->Relations().Grab().GetState(), 1);
-    EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), player);
-    EXPECT_EQ(player->Relations().Grab().GetAttachAttacker(), monster);
-    EXPECT_FALSE(me->Input().InputLock().IsInputEnabled());
-    EXPECT_FALSE(player->Relations().Grab().IsAttachFree());
+    EXPECT_EQ(monster->Grab().GetState(), 1);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), player);
+    EXPECT_EQ(player->Grab().GetAttachAttacker(), monster);
+    EXPECT_FALSE(me->InputLock().IsInputEnabled());
+    EXPECT_FALSE(player->Grab().IsAttachFree());
     // The landing point lies ahead of the monster's facing, and the victim was put at the bone at once.
-    ExpectNear(player->Relations().Grab().GetDest(), hkvVec3(100, 0, 0));
+    ExpectNear(player->Grab().GetDest(), hkvVec3(100, 0, 0));
     ExpectNear(player->GetPosition(), hkvVec3(10, 0, 100));
     monster->SetPosition(hkvVec3(0, 20, 0));
-    player->Relations().Grab().UpdateAttachToAttacker(*player);
+    player->Grab().UpdateAttachToAttacker();
     ExpectNear(player->GetPosition(), hkvVec3(10, 20, 100));
 
     // A second grab of the held victim is ignored.
     CMonster* other = objects.CreateMonster(hkvVec3(), kMonsterId + 10, kMonsterTable, "", "");
-    player->Relations().Grab().AttachToAttacker(*player, other, &grab);
-    EXPECT_EQ(player->Relations().Grab().GetAttachAttacker(), monster);
-    EXPECT_EQ(other->Relations().Grab().GetState(), 0);
+    player->Grab().AttachToAttacker(other, &grab);
+    EXPECT_EQ(player->Grab().GetAttachAttacker(), monster);
+    EXPECT_EQ(other->Grab().GetState(), 0);
 }
 
 TEST_F(CharacterGrabTest, AGrabbedVictimAndAHitCharacterFadeTheirSummonsOut)
 {
     CMonster* summon = objects.CreateMonster(hkvVec3(), kMonsterId + 20, kMonsterTable, "", "");
     ASSERT_NE(summon, nullptr);
-    player->Relations().Summons().AddSummon(1, summon->GetID());
+    player->Summons().AddSummon(1, summon->GetID());
     Grab();
     EXPECT_EQ(summon->m_summon.fadeAway, 1) << "the grab";
 
     CMonster* other = objects.CreateMonster(hkvVec3(), kMonsterId + 21, kMonsterTable, "", "");
     ASSERT_NE(other, nullptr);
-    monster->Relations().Summons().AddSummon(1, other->GetID());
+    monster->Summons().AddSummon(1, other->GetID());
     HitResult hit;
     hit.byReactionType = HitResult::kReactLight;
     hit.byHitGrade = 1;
@@ -141,8 +141,8 @@ TEST_F(CharacterGrabTest, ASummonPlaysItsOwnersSequenceAtTheOwnersAnimationSpeed
 {
     CMonster* summon = objects.CreateMonster(hkvVec3(), kMonsterId + 30, kMonsterTable, "", "");
     ASSERT_NE(summon, nullptr);
-    monster->Relations().Summons().AddSummon(1, summon->GetID());
-    summon->Relations().Summons().SetOwnerID(monster->GetID());
+    monster->Summons().AddSummon(1, summon->GetID());
+    summon->Summons().SetOwnerID(monster->GetID());
     monster->SetAnimSpeed(1.5f);
     monster->PlaySequenceByName("Stand", 1);
     EXPECT_FLOAT_EQ(summon->GetAnimSpeed(), 1.5f);
@@ -153,36 +153,36 @@ TEST_F(CharacterGrabTest, AHeldVictimThatDiesIsReleasedAndItsAttackerFreed)
 {
     Grab();
     player->SetStatus(OBJ_STATUS_DEATH);
-    player->Relations().Grab().UpdateAttachToAttacker(*player);
-    EXPECT_TRUE(player->Relations().Grab().IsAttachFree());
-    EXPECT_EQ(player->Relations().Grab().GetAttachAttacker(), nullptr);
-    EXPECT_EQ(monster->Relations().Grab().GetState(), 0);
-    EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), nullptr);
-    EXPECT_TRUE(me->Input().InputLock().IsInputEnabled());
+    player->Grab().UpdateAttachToAttacker();
+    EXPECT_TRUE(player->Grab().IsAttachFree());
+    EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
+    EXPECT_EQ(monster->Grab().GetState(), 0);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
+    EXPECT_TRUE(me->InputLock().IsInputEnabled());
 }
 
 TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
 {
     Grab();
     Throw();
-    EXPECT_EQ(player->Relations().Grab().GetState(), 2);
-    EXPECT_EQ(monster->Relations().Grab().GetState(), 2);
+    EXPECT_EQ(player->Grab().GetState(), 2);
+    EXPECT_EQ(monster->Grab().GetState(), 2);
     // 90 units in x and 100 in z over half a second.
-    EXPECT_NEAR(player->Relations().Grab().GetSpeed().x, 180.0f, 1e-3f);
-    for (int frame = 0; frame < 10 && player->Relations().Grab().GetState() == 2; ++frame)
+    EXPECT_NEAR(player->Grab().GetSpeed().x, 180.0f, 1e-3f);
+    for (int frame = 0; frame < 10 && player->Grab().GetState() == 2; ++frame)
         FlyFrame();
-    EXPECT_EQ(player->Relations().Grab().GetState(), 3);
+    EXPECT_EQ(player->Grab().GetState(), 3);
     ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
-    EXPECT_FLOAT_EQ(player->Locomotion().Jump().GetVelocity(), -0.1f);
+    EXPECT_FLOAT_EQ(player->Jump().GetVelocity(), -0.1f);
 
-    player->Relations().Grab().RunAttachFollowUp();
-    EXPECT_TRUE(player->Relations().Grab().IsAttachFree());
-    EXPECT_EQ(monster->Relations().Grab().GetState(), 0);
+    player->Grab().RunAttachFollowUp();
+    EXPECT_TRUE(player->Grab().IsAttachFree());
+    EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill)) << "the attacker goes on with it";
     // The attacker keeps its victim until the release.
-    EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), player);
-    monster->Relations().Grab().ReleaseAttachToAttacker(*monster);
-    EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), nullptr);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), player);
+    monster->Grab().ReleaseAttachToAttacker();
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 }
 
 // The program never lets a landed victim go by hand: its knock-down frame does, and the attacker goes on.
@@ -191,15 +191,15 @@ TEST_F(CharacterGrabTest, TheKnockDownFrameOfALandedVictimLetsItGoAndTheAttacker
     Grab();
     Throw();
     ASSERT_EQ(player->m_sMotion, eMotion_KnockDownUpp);
-    for (int frame = 0; frame < 10 && player->Relations().Grab().GetState() == 2; ++frame)
+    for (int frame = 0; frame < 10 && player->Grab().GetState() == 2; ++frame)
     {
         FlyFrame();
         // The frame of the landing frees it at once.
         player->UpdateAirMotion();
     }
-    EXPECT_TRUE(player->Relations().Grab().IsAttachFree());
-    EXPECT_EQ(player->Relations().Grab().GetAttachAttacker(), nullptr);
-    EXPECT_EQ(monster->Relations().Grab().GetState(), 0);
+    EXPECT_TRUE(player->Grab().IsAttachFree());
+    EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
+    EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill));
     EXPECT_TRUE(player->HasLocationState(VLocationSnapshot_cl::LOCATION_LOCKED));
 }
@@ -213,14 +213,14 @@ TEST_F(CharacterGrabTest, AThrowWithoutAFlightTimeLandsInItsFirstFrame)
         SCOPED_TRACE(flightTime);
         Grab();
         CharacterGrab::ThrowInfo info;
-        player->Relations().Grab().ReleaseFromAttacker(*player, &info, flightTime);
-        ASSERT_TRUE(player->Relations().Grab().GetSpeed().isValid());
+        player->Grab().ReleaseFromAttacker(&info, flightTime);
+        ASSERT_TRUE(player->Grab().GetSpeed().isValid());
         FlyFrame();
         ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
         FlyFrame();
-        EXPECT_EQ(player->Relations().Grab().GetState(), 3);
+        EXPECT_EQ(player->Grab().GetState(), 3);
         ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
-        monster->Relations().Grab().ReleaseAttachToAttacker(*monster);
+        monster->Grab().ReleaseAttachToAttacker();
         player->SetPosition(hkvVec3(0, -50, 0));
     }
 }
@@ -236,9 +236,9 @@ TEST_F(CharacterGrabTest, TheAttackersDetachActionThrowsItsVictimWithTheTriggers
     EXPECT_EQ(monster->ActionBufferProcess(entry), 0) << "without a victim nothing happens";
     Grab();
     EXPECT_EQ(monster->ActionBufferProcess(entry), 0);
-    EXPECT_EQ(player->Relations().Grab().GetState(), 2);
-    EXPECT_NEAR(player->Relations().Grab().GetSpeed().x, 180.0f, 1e-3f);
-    EXPECT_EQ(player->Relations().Grab().GetThrow().followUpAction, "Slam01");
+    EXPECT_EQ(player->Grab().GetState(), 2);
+    EXPECT_NEAR(player->Grab().GetSpeed().x, 180.0f, 1e-3f);
+    EXPECT_EQ(player->Grab().GetThrow().followUpAction, "Slam01");
 }
 
 TEST_F(CharacterGrabTest, AVictimStuckAtAWallLandsWhereItIs)
@@ -247,55 +247,55 @@ TEST_F(CharacterGrabTest, AVictimStuckAtAWallLandsWhereItIs)
     Throw();
     const hkvVec3 stuck = player->GetPosition();
     player->m_vLastCheckPos = stuck;
-    player->Locomotion().Movement().RestartStuckCheck();
+    player->Movement().RestartStuckCheck();
     for (int frame = 0; frame < 15; ++frame)
     {
         player->ResetMotionDelta();
-        player->Relations().Grab().UpdateAttachToAttacker(*player);
+        player->Grab().UpdateAttachToAttacker();
     }
-    EXPECT_EQ(player->Relations().Grab().GetState(), 3);
+    EXPECT_EQ(player->Grab().GetState(), 3);
     EXPECT_EQ(player->GetPosition(), stuck);
-    EXPECT_TRUE(player->Relations().Grab().GetDest().isZero());
+    EXPECT_TRUE(player->Grab().GetDest().isZero());
 }
 
 TEST_F(CharacterGrabTest, WithoutTheLocalSimulationTheVictimWaitsAtTheLandingPoint)
 {
     Grab();
     CGeneral::GetInstance()->m_iTestClient = 0;
-    player->Relations().Grab().SetAttachDest(*player, hkvVec3(0, -48, 0));
+    player->Grab().SetAttachDest(hkvVec3(0, -48, 0));
     Throw();
     player->SetPosition(hkvVec3(0, -49, 0));
-    player->Relations().Grab().UpdateAttachToAttacker(*player);
-    EXPECT_EQ(player->Relations().Grab().GetState(), 2);
-    player->Relations().Grab().RunAttachFollowUp();
-    EXPECT_EQ(player->Relations().Grab().GetState(), 2);
+    player->Grab().UpdateAttachToAttacker();
+    EXPECT_EQ(player->Grab().GetState(), 2);
+    player->Grab().RunAttachFollowUp();
+    EXPECT_EQ(player->Grab().GetState(), 2);
 }
 
 TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
 {
     Grab();
-    monster->Relations().Grab().ReleaseAttachToAttacker(*monster);
-    EXPECT_TRUE(player->Relations().Grab().IsAttachFree());
-    EXPECT_TRUE(me->Input().InputLock().IsInputEnabled());
+    monster->Grab().ReleaseAttachToAttacker();
+    EXPECT_TRUE(player->Grab().IsAttachFree());
+    EXPECT_TRUE(me->InputLock().IsInputEnabled());
 
     Grab();
-    player->Relations().Grab().ReleaseAttachToAttacker(*player);
-    EXPECT_EQ(monster->Relations().Grab().GetState(), 0);
-    EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), nullptr);
+    player->Grab().ReleaseAttachToAttacker();
+    EXPECT_EQ(monster->Grab().GetState(), 0);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 
     Grab();
     objects.DestroyMonster(kMonsterId);
-    EXPECT_TRUE(player->Relations().Grab().IsAttachFree());
-    EXPECT_EQ(player->Relations().Grab().GetAttachAttacker(), nullptr);
+    EXPECT_TRUE(player->Grab().IsAttachFree());
+    EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
 }
 
 TEST_F(CharacterGrabTest, AVictimWithoutASkeletonOrAGrabIsNotHeld)
 {
-    player->Relations().Grab().AttachToAttacker(*player, monster, nullptr);
-    player->Relations().Grab().AttachToAttacker(*player, nullptr, &grab);
+    player->Grab().AttachToAttacker(monster, nullptr);
+    player->Grab().AttachToAttacker(nullptr, &grab);
     player->SetMesh(static_cast<VDynamicMesh*>(nullptr));
-    player->Relations().Grab().AttachToAttacker(*player, monster, &grab);
-    EXPECT_TRUE(player->Relations().Grab().IsAttachFree());
-    EXPECT_EQ(monster->Relations().Grab().GetState(), 0);
+    player->Grab().AttachToAttacker(monster, &grab);
+    EXPECT_TRUE(player->Grab().IsAttachFree());
+    EXPECT_EQ(monster->Grab().GetState(), 0);
 }
 } // namespace

@@ -3,13 +3,15 @@
 // once found is kept.
 #include "GameClient/GameObject/Character/CharacterHitState.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterHitStateStateTest, ANewCharacterHasNoShieldNoFlightAndNoKnockBack)
 {
-    const CharacterHitState hits;
+    CMoverEx owner;
+    const CharacterHitState hits(owner);
     EXPECT_EQ(hits.GetShieldHP(), 0);
     EXPECT_EQ(hits.GetLastDamage(), 0);
     EXPECT_EQ(hits.GetFlightDistance(), 0.0f);
@@ -41,7 +43,8 @@ TEST(CharacterHitStateStateTest, TheShieldTakesTheDamageAndHandsOnWhatGoesBeyond
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterHitState hits;
+        CMoverEx owner;
+        CharacterHitState hits(owner);
         hits.SetShieldHP(c.shield);
         const CharacterHitState::ShieldHit hit = hits.AbsorbDamage(c.damage);
         EXPECT_EQ(hit.taken, c.taken);
@@ -53,7 +56,8 @@ TEST(CharacterHitStateStateTest, TheShieldTakesTheDamageAndHandsOnWhatGoesBeyond
 
 TEST(CharacterHitStateStateTest, AFlightSlowsDownAsItsRestShrinksAndEndsExactlyAtItsDistance)
 {
-    CharacterHitState hits;
+    CMoverEx owner;
+    CharacterHitState hits(owner);
     hits.StartFlight(100.0f);
     bool reached = true;
     EXPECT_FLOAT_EQ(hits.TakeFlightStep(10.0f, reached), 20.0f) << "twice the step with all of the distance left";
@@ -72,7 +76,8 @@ TEST(CharacterHitStateStateTest, AFlightSlowsDownAsItsRestShrinksAndEndsExactlyA
 
 TEST(CharacterHitStateStateTest, WithoutADistanceTheStepIsAsGiven)
 {
-    CharacterHitState hits;
+    CMoverEx owner;
+    CharacterHitState hits(owner);
     bool reached = true;
     EXPECT_FLOAT_EQ(hits.TakeFlightStep(7.0f, reached), 7.0f);
     EXPECT_FALSE(reached);
@@ -81,7 +86,8 @@ TEST(CharacterHitStateStateTest, WithoutADistanceTheStepIsAsGiven)
 
 TEST(CharacterHitStateStateTest, TheKnockBackDirectionIsKeptUntilCleared)
 {
-    CharacterHitState hits;
+    CMoverEx owner;
+    CharacterHitState hits(owner);
     hits.SetKnockBackDir(hkvVec3(0.0f, -1.0f, 0.0f));
     EXPECT_EQ(hits.GetKnockBackDir(), hkvVec3(0.0f, -1.0f, 0.0f));
     hits.ClearKnockBackDir();
@@ -90,7 +96,8 @@ TEST(CharacterHitStateStateTest, TheKnockBackDirectionIsKeptUntilCleared)
 
 TEST(CharacterHitStateStateTest, ANewCharacterHasNoAirHitNoHitEffectRowAndNoEscapeFlash)
 {
-    const CharacterHitState hits;
+    CMoverEx owner;
+    const CharacterHitState hits(owner);
     EXPECT_FALSE(hits.IsAirHitPending());
     EXPECT_EQ(hits.GetHitVFX(), nullptr);
     EXPECT_EQ(hits.GetEscapeFlash(), CharacterHitState::kNoFlash);
@@ -99,7 +106,8 @@ TEST(CharacterHitStateStateTest, ANewCharacterHasNoAirHitNoHitEffectRowAndNoEsca
 
 TEST(CharacterHitStateStateTest, TheEscapeFlashShowsUntilItIsTaken)
 {
-    CharacterHitState hits;
+    CMoverEx owner;
+    CharacterHitState hits(owner);
     hits.SetEscapeFlash(12);
     EXPECT_TRUE(hits.HasEscapeFlash());
     EXPECT_EQ(hits.TakeEscapeFlash(), 12);
@@ -109,7 +117,8 @@ TEST(CharacterHitStateStateTest, TheEscapeFlashShowsUntilItIsTaken)
 
 TEST(CharacterHitStateStateTest, TheAirHitIsPendingUntilCleared)
 {
-    CharacterHitState hits;
+    CMoverEx owner;
+    CharacterHitState hits(owner);
     hits.SetAirHitPending(true);
     EXPECT_TRUE(hits.IsAirHitPending());
     hits.SetAirHitPending(false);
@@ -118,7 +127,8 @@ TEST(CharacterHitStateStateTest, TheAirHitIsPendingUntilCleared)
 
 TEST(CharacterHitStateStateTest, AKeptHitEffectRowIsAnsweredAgainAndAnIdTheTablesLackKeepsNone)
 {
-    CharacterHitState hits;
+    CMoverEx owner;
+    CharacterHitState hits(owner);
     EXPECT_FALSE(hits.GetHitVFXRecord(0xFFFF)) << "no row of that id";
     EXPECT_EQ(hits.GetHitVFX(), nullptr);
     const tb_HitVFX row{};

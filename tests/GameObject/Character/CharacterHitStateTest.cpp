@@ -61,7 +61,7 @@ TEST(CharacterHitStateTest, TheHitStateOfEachKindAndTheFlagsThatAllowTheOthers)
         mover.SetHitDown(c.down);
         mover.m_bCounterAttackHit = c.counterHit ? 1 : 0;
         if (c.granted) mover.Buffs().GrantSkill(0, static_cast<int32_t>(kHitStateSkill));
-        EXPECT_EQ(CharacterHitState::IsInHitState(mover, c.kind, c.flags, kHitStateSkill), c.expected);
+        EXPECT_EQ(mover.HitState().IsInHitState(c.kind, c.flags, kHitStateSkill), c.expected);
     }
 }
 } // namespace

@@ -8,7 +8,8 @@
 
 TEST(CharacterInvincibilityStateTest, ANewCharacterIsNotInvincibleAndNothingRunsDown)
 {
-    CharacterInvincibility invincibility;
+    CMoverEx owner;
+    CharacterInvincibility invincibility(owner);
     EXPECT_FALSE(invincibility.IsOn());
     EXPECT_EQ(invincibility.GetTime(), 0.0f);
     EXPECT_FALSE(invincibility.RunDown(1.0f));
@@ -17,7 +18,8 @@ TEST(CharacterInvincibilityStateTest, ANewCharacterIsNotInvincibleAndNothingRuns
 
 TEST(CharacterInvincibilityStateTest, TheInvincibilityLastsItsTimeAndEndsOnceWhenItHasRunOut)
 {
-    CharacterInvincibility invincibility;
+    CMoverEx owner;
+    CharacterInvincibility invincibility(owner);
     invincibility.Start(5.0f);
     EXPECT_TRUE(invincibility.IsOn());
     EXPECT_FALSE(invincibility.RunDown(4.0f));
@@ -32,8 +34,8 @@ TEST(CharacterInvincibilityStateTest, TheInvincibilityLastsItsTimeAndEndsOnceWhe
 TEST(CharacterInvincibilityStateTest, ATimedInvincibilityOnACharacterLastsFiveSecondsAndIsThePlugInsToo)
 {
     CMoverEx mover;
-    mover.Combat().Invincibility().StartTimedInvincibility(mover);
-    EXPECT_TRUE(mover.Combat().Invincibility().IsOn());
-    EXPECT_EQ(mover.Combat().Invincibility().GetTime(), 5.0f);
+    mover.Invincibility().StartTimedInvincibility();
+    EXPECT_TRUE(mover.Invincibility().IsOn());
+    EXPECT_EQ(mover.Invincibility().GetTime(), 5.0f);
     EXPECT_TRUE(mover.IsInvincibleActor());
 }

@@ -1,6 +1,7 @@
 // A character's vertical move on its own: the curve h(t) = u·t − ½·g·t², the start speed a height asks for within
 // the rise limit, the rise and the fall that goes on from past the top, the hang times, the jump line's steps and
 // the landing.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,8 @@
 
 TEST(CharacterJumpStateTest, ANewMoveHasTheDefaultGravityAndRiseLimitAndNothingElse)
 {
-    const CharacterJump jump;
+    CMoverEx owner;
+    const CharacterJump jump(owner);
     EXPECT_FLOAT_EQ(jump.GetGravity(), 1960.0f);
     EXPECT_FLOAT_EQ(jump.GetRiseLimit(), 300.0f);
     EXPECT_FLOAT_EQ(jump.GetPower(), 0.0f);
@@ -28,7 +30,8 @@ TEST(CharacterJumpStateTest, ANewMoveHasTheDefaultGravityAndRiseLimitAndNothingE
 
 TEST(CharacterJumpStateTest, TheCurveIsTheStartSpeedTimesTimeLessHalfTheGravityTimesTimeSquared)
 {
-    CharacterJump jump;
+    CMoverEx owner;
+    CharacterJump jump(owner);
     jump.SetPower(600.0f);
     EXPECT_FLOAT_EQ(jump.HeightAt(0.0f), 0.0f);
     EXPECT_FLOAT_EQ(jump.HeightAt(0.5f), 600.0f * 0.5f - 980.0f * 0.25f);
@@ -57,7 +60,8 @@ TEST(CharacterJumpStateTest, TheStartSpeedIsLimitedByTheRiseLimitLessWhatAFlying
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterJump jump;
+        CMoverEx owner;
+        CharacterJump jump(owner);
         jump.SetGained(c.gained);
         float height = c.height;
         const float speed = jump.ComputeJumpStartSpeed(height, c.flying);
@@ -69,7 +73,8 @@ TEST(CharacterJumpStateTest, TheStartSpeedIsLimitedByTheRiseLimitLessWhatAFlying
 
 TEST(CharacterJumpStateTest, ARiseStartsTheCurveAndAFallGoesOnFromHalfASecond)
 {
-    CharacterJump jump;
+    CMoverEx owner;
+    CharacterJump jump(owner);
     jump.Rise(600.0f, 120.0f);
     EXPECT_FLOAT_EQ(jump.GetPower(), 600.0f);
     EXPECT_FLOAT_EQ(jump.GetStartHeight(), 120.0f);
@@ -86,7 +91,8 @@ TEST(CharacterJumpStateTest, ARiseStartsTheCurveAndAFallGoesOnFromHalfASecond)
 
 TEST(CharacterJumpStateTest, ASteadyFallIsTheGravityTimesTheFactorWithoutAJump)
 {
-    CharacterJump jump;
+    CMoverEx owner;
+    CharacterJump jump(owner);
     jump.SetJumping(1);
     jump.FallSteadily(-0.5f);
     EXPECT_FLOAT_EQ(jump.GetPower(), -980.0f);
@@ -99,7 +105,8 @@ TEST(CharacterJumpStateTest, ASteadyFallIsTheGravityTimesTheFactorWithoutAJump)
 
 TEST(CharacterJumpStateTest, TheHangHoldsTheBodyAndHandsOnWhatIsLeftOfTheFrame)
 {
-    CharacterJump jump;
+    CMoverEx owner;
+    CharacterJump jump(owner);
     float dt = 0.05f;
     EXPECT_FALSE(jump.RunHang(dt)) << "no hang";
     EXPECT_FLOAT_EQ(dt, 0.05f);
@@ -115,7 +122,8 @@ TEST(CharacterJumpStateTest, TheHangHoldsTheBodyAndHandsOnWhatIsLeftOfTheFrame)
 
 TEST(CharacterJumpStateTest, TheCurveRisesToItsTopWhereTheApexHangStarts)
 {
-    CharacterJump jump;
+    CMoverEx owner;
+    CharacterJump jump(owner);
     jump.Rise(600.0f, 100.0f);
     jump.SetApexHangTime(0.3f);
     jump.Advance(0.1f);
@@ -134,7 +142,8 @@ TEST(CharacterJumpStateTest, TheCurveRisesToItsTopWhereTheApexHangStarts)
 
 TEST(CharacterJumpStateTest, TheJumpLineGivesTheHeightUntilItEndsThenTheBodyFallsFast)
 {
-    CharacterJump jump;
+    CMoverEx owner;
+    CharacterJump jump(owner);
     jump.SetJumping(1);
     EXPECT_TRUE(jump.FollowsJumpLine());
     EXPECT_FLOAT_EQ(jump.StepAlongLine(40.0f, 0.1f), 40.0f);
@@ -146,7 +155,8 @@ TEST(CharacterJumpStateTest, TheJumpLineGivesTheHeightUntilItEndsThenTheBodyFall
 
 TEST(CharacterJumpStateTest, ALandingEndsTheJumpAndWhatTheMoveGained)
 {
-    CharacterJump jump;
+    CMoverEx owner;
+    CharacterJump jump(owner);
     jump.SetJumping(1);
     jump.AddGained(120.0f);
     jump.AddGained(-20.0f);

@@ -128,7 +128,7 @@ TEST(CharacterMessageTest, TheBodyMessagesGiveACylinderWithoutACollisionMeshAndT
         SCOPED_TRACE(noMesh);
         CMoverEx mover;
         mover.SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
-        mover.Locomotion().Collision().SetMeshName(noMesh);
+        mover.Collision().SetMeshName(noMesh);
         Vision::Game.SendMsg(&mover, GAME_MSG_CREATE_RIGID_BODY, 0, radius40Height180);
         const auto* body = mover.GetComponentOfType<vHavokRigidBody>();
         ASSERT_NE(body, nullptr);
@@ -141,7 +141,7 @@ TEST(CharacterMessageTest, TheBodyMessagesGiveACylinderWithoutACollisionMeshAndT
     }
 
     CMoverEx meshBody;
-    meshBody.Locomotion().Collision().SetMeshName("Wall");
+    meshBody.Collision().SetMeshName("Wall");
     Vision::Game.SendMsg(&meshBody, GAME_MSG_CREATE_RIGID_BODY, 0, radius40Height180);
     const auto* body = meshBody.GetComponentOfType<vHavokRigidBody>();
     ASSERT_NE(body, nullptr);
@@ -149,18 +149,18 @@ TEST(CharacterMessageTest, TheBodyMessagesGiveACylinderWithoutACollisionMeshAndT
     EXPECT_EQ(body->GetMeshFile(), "Wall.vmesh");
 
     CMoverEx missing;
-    missing.Locomotion().Collision().SetMeshName("Missing");
+    missing.Collision().SetMeshName("Missing");
     Vision::Game.SendMsg(&missing, GAME_MSG_CREATE_RIGID_BODY, 0, radius40Height180);
     EXPECT_EQ(missing.GetComponentOfType<vHavokRigidBody>(), nullptr) << "a mesh that does not load adds no body";
 
     CMoverEx shaped;
     shaped.SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
-    shaped.Locomotion().Collision().SetMeshName("Wall");
+    shaped.Collision().SetMeshName("Wall");
     Vision::Game.SendMsg(&shaped, GAME_MSG_LOAD_COLLISION, 0, 0);
     EXPECT_EQ(shaped.GetPhysicsControl()->GetShapeName(), "Wall.vmesh");
     EXPECT_FLOAT_EQ(shaped.GetHavokCapsuleRadius(), 50.0f) << "half the box's sides 30 and 40";
     EXPECT_FLOAT_EQ(shaped.GetHavokCapsuleHeight(), 120.0f);
-    shaped.Locomotion().Collision().SetMeshName("Missing");
+    shaped.Collision().SetMeshName("Missing");
     Vision::Game.SendMsg(&shaped, GAME_MSG_LOAD_COLLISION, 0, 0);
     EXPECT_EQ(shaped.GetPhysicsControl()->GetShapeName(), "Missing.vmesh") << "the physics is asked by the name";
     Vision::File.RemoveDataDirectory(root.Path());
@@ -280,10 +280,10 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&hide), 0);
     EXPECT_EQ(player->GetVisibleBitmask(), 0u);
     EXPECT_EQ(monster->GetVisibleBitmask(), 0u);
-    EXPECT_FALSE(me->Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(me->InputLock().IsInputEnabled());
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
-    EXPECT_TRUE(npc->Presentation().Fade().IsBodyFadeRunning());
-    EXPECT_EQ(npc->Presentation().Fade().GetBodyRun().to, 0.0f);
+    EXPECT_TRUE(npc->Fade().IsBodyFadeRunning());
+    EXPECT_EQ(npc->Fade().GetBodyRun().to, 0.0f);
     EXPECT_FALSE(npc->IsShown()) << "the NPC is hidden with its plate and quest mark";
     EXPECT_EQ(EventDirectionManager::GetInstance().GetState(), EventDirectionManager::kMessageDirection);
     EXPECT_EQ(EventDirectionManager::GetInstance().GetValue(), 3) << "the performance's directing is pending";
@@ -291,13 +291,13 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
                              "iID, INT_PTR iParamA, INT_PTR iParamB )' iID:GAME_MSG_PERFORMANCETRAVELER, "
                              "bVisible:false"));
     for (int frame = 0; frame < 10; ++frame)
-        npc->Presentation().Fade().UpdateAlphaFade(*npc, 0.1f);
+        npc->Fade().UpdateAlphaFade(0.1f);
     EXPECT_EQ(npc->GetVisibleBitmask(), 0u);
 
     monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&show), 0);
     EXPECT_NE(player->GetVisibleBitmask(), 0u);
     EXPECT_NE(monster->GetVisibleBitmask(), 0u);
-    EXPECT_TRUE(me->Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(me->InputLock().IsInputEnabled());
     EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
     EXPECT_EQ(npc->GetVisibleBitmask(), 0u);
     EXPECT_FALSE(npc->IsShown()) << "its end does not show the NPC again";
@@ -359,10 +359,10 @@ TEST_F(CharacterGroupMessageTest, ChainsTilesAndTheCarrierAreForgotten)
     EXPECT_TRUE(chain->IsEnded());
     EXPECT_EQ(objects.GetProjectionTile(4), nullptr);
 
-    player->Relations().Links().SetCarrierID(monster->GetID());
+    player->Links().SetCarrierID(monster->GetID());
     player->MessageFunction(GAME_MSG_CARRIER_CLEAR, Param(static_cast<VisTypedEngineObject_cl*>(npc)), 0);
-    EXPECT_EQ(player->Relations().Links().GetCarrierID(), monster->GetID());
+    EXPECT_EQ(player->Links().GetCarrierID(), monster->GetID());
     player->MessageFunction(GAME_MSG_CARRIER_RELEASE, Param(static_cast<VisTypedEngineObject_cl*>(monster)), 0);
-    EXPECT_EQ(player->Relations().Links().GetCarrierID(), kNoObjectID);
+    EXPECT_EQ(player->Links().GetCarrierID(), kNoObjectID);
 }
 } // namespace

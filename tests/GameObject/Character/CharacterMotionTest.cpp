@@ -75,10 +75,10 @@ TEST(MotionAnimationTest, TheAnimationOfAMotionFollowsStanceFormDirectionAndPhas
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        mover->Profile().Stance().SetBattlePose(c.battle);
+        mover->Stance().SetBattlePose(c.battle);
         mover->m_bUpperBodyBlend = c.upperBody;
         mover->m_byMoveDirType = c.direction;
-        mover->Profile().Identity().SetFormVariant(c.form);
+        mover->Identity().SetFormVariant(c.form);
         mover->m_sKnockDownPhase = c.phase;
         mover->m_sTurnVariant = c.turnVariant;
         mover->m_sMotion = c.current;
@@ -140,12 +140,12 @@ TEST(MotionChangeTest, AMotionChangeDropsTheOldMotionsQueuedActionsAndTheAirHitR
         entry.fDelay = 1.0f;
         ASSERT_TRUE(queue.Append(entry));
     }
-    mover->Combat().HitState().SetAirHitPending(true);
+    mover->HitState().SetAirHitPending(true);
     mover->ChangeMotion(eMotion_DamageL, 1, 1);
     ASSERT_EQ(mover->m_sMotion, eMotion_DamageL);
     ASSERT_EQ(queue.GetCount(), 1) << "only the hit sound stays";
     EXPECT_EQ(queue.GetEntry(queue.GetPosition(0)).nKind, ACT_HIT_SOUND);
-    EXPECT_EQ(mover->Combat().HitState().IsAirHitPending(), 0);
+    EXPECT_EQ(mover->HitState().IsAirHitPending(), 0);
 }
 
 TEST(MotionChangeTest, PlayingAKeyWithoutSequenceFallsBackToStanding)
@@ -162,10 +162,10 @@ TEST(ActionDataSetTest, TheCharactersComponentsAreMadeAgainForTheSetOfTheWorldKi
 {
     CMoverEx mover;
     AddCharacterComponents(mover, {"FXs\\X_Lobby.XML", "Character\\ActionData\\X_Lobby"});
-    ASSERT_EQ(CharacterActionData::GetActionDataNames(mover),
+    ASSERT_EQ(mover.ActionData().GetActionDataNames(),
               (ActionDataNames{"FXs\\X_Lobby.XML", "Character\\ActionData\\X_Lobby.adf"}));
     mover.ChangeActionDataSet(1);
-    EXPECT_EQ(CharacterActionData::GetActionDataNames(mover),
+    EXPECT_EQ(mover.ActionData().GetActionDataNames(),
               (ActionDataNames{"FXs\\X_District.xml", "Character\\ActionData\\X_District.adf"}));
     const auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>();
     ASSERT_NE(particles, nullptr);
@@ -183,15 +183,14 @@ TEST(ActionDataSetTest, TheCharactersComponentsAreMadeAgainForTheSetOfTheWorldKi
     EXPECT_EQ(mover.GetComponentOfType<AnimationTriggerDetectorComponent>(), triggers)
         << "a district set is not changed for a district";
     mover.ChangeActionDataSet(2);
-    EXPECT_EQ(CharacterActionData::GetActionDataNames(mover),
-              (ActionDataNames{"FXs\\X.xml", "Character\\ActionData\\X.adf"}));
+    EXPECT_EQ(mover.ActionData().GetActionDataNames(), (ActionDataNames{"FXs\\X.xml", "Character\\ActionData\\X.adf"}));
 }
 
 TEST(MotionSequenceTest, AKnockBackRunsStartThenEndThenStands)
 {
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->RegisterAnimInfo(eMotion_Stand, 0, "B_Stand", 1);
-    mover->Profile().Stance().SetBattlePose(1);
+    mover->Stance().SetBattlePose(1);
     mover->m_sKnockDownPhase = eKnockDown_Start;
     mover->ChangeMotion(eMotion_KnockBack, 1, 1);
     EXPECT_EQ(mover->GetAnimName(mover->GetCurrentAnimKey()), "B_KB_Start");
@@ -280,8 +279,8 @@ protected:
             mover->RegisterAnimInfo(turn, 0, turn == eMotion_TurnL ? "B_Turn_L" : "B_Turn_R", 1);
             mover->RegisterAnimInfo(turn, 1, turn == eMotion_TurnL ? "B_Big_Turn_L" : "B_Big_Turn_R", 1);
         }
-        mover->Locomotion().Turn().SetTurnAnim(1);
-        mover->Locomotion().Turn().SetBigTurnAnim(1);
+        mover->Turn().SetTurnAnim(1);
+        mover->Turn().SetBigTurnAnim(1);
         mover->ChangeMotion(eMotion_Stand, 1, 1);
         Vision::GetTimer()->SetTimeDifference(0.01f);
     }
@@ -315,12 +314,12 @@ TEST_F(TurnTest, SmallTurnsTurnAtOnceLargerOnesPlayTheTurnAnimationAndTheBigTurn
 
 TEST_F(TurnTest, InstantTurnsTakeTheYawAtOnceButModeThreeOnlyStoresIt)
 {
-    mover->Locomotion().Turn().SetInstantTurn(1);
+    mover->Turn().SetInstantTurn(1);
     mover->SetDestYawMode(40.0f, 2);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f);
     mover->SetDestYawMode(80.0f, 3);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f);
-    EXPECT_FLOAT_EQ(mover->Locomotion().Turn().GetDestYaw(), 80.0f);
+    EXPECT_FLOAT_EQ(mover->Turn().GetDestYaw(), 80.0f);
     mover->UpdateTurn(1.0f);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f) << "an instant turner does not turn by frames";
 }
@@ -331,6 +330,6 @@ TEST_F(TurnTest, TurnToYawTurnsAtOnceInModeOneAndByFramesOtherwise)
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 100.0f);
     mover->TurnToYaw(110.0f, 2);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 100.0f);
-    EXPECT_FLOAT_EQ(mover->Locomotion().Turn().GetDestYaw(), 110.0f);
+    EXPECT_FLOAT_EQ(mover->Turn().GetDestYaw(), 110.0f);
 }
 } // namespace

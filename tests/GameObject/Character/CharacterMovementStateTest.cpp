@@ -1,12 +1,14 @@
 // A character's movement state on its own: the start values, the step towards a point that never overshoots, the
 // stuck check due every 1.4 s, the blend a move waits for and the spin a trigger starts.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterMovement.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterMovementStateTest, ANewCharacterWalksAt100RunsAt300AndItsAnimationsMoveIt)
 {
-    const CharacterMovement movement;
+    CMoverEx owner;
+    const CharacterMovement movement(owner);
     EXPECT_FLOAT_EQ(movement.GetWalkSpeed(), 100.0f);
     EXPECT_FLOAT_EQ(movement.GetRunSpeed(), 300.0f);
     EXPECT_EQ(movement.GetAnimMotionDelta(), 1);
@@ -47,7 +49,8 @@ TEST(CharacterMovementStateTest, AStepGoesTheDistanceTowardsThePointButNeverPast
 
 TEST(CharacterMovementStateTest, AStuckCheckIsDueEvery1Point4SecondsAndStartsTheCountAgain)
 {
-    CharacterMovement movement;
+    CMoverEx owner;
+    CharacterMovement movement(owner);
     EXPECT_FALSE(movement.RunStuckCheck(0.7f));
     EXPECT_FALSE(movement.RunStuckCheck(0.6f));
     EXPECT_TRUE(movement.RunStuckCheck(0.1f));
@@ -60,14 +63,16 @@ TEST(CharacterMovementStateTest, AStuckCheckIsDueEvery1Point4SecondsAndStartsThe
 
 TEST(CharacterMovementStateTest, WithoutABlendTheMoveWaitsForNothing)
 {
-    CharacterMovement movement;
+    CMoverEx owner;
+    CharacterMovement movement(owner);
     EXPECT_FALSE(movement.RunBlend(0.1f));
     EXPECT_FLOAT_EQ(movement.GetBlendTime(), 0.0f);
 }
 
 TEST(CharacterMovementStateTest, ASpinTurnsTheYawByItsSpeedWhileItsTimeLasts)
 {
-    CharacterMovement movement;
+    CMoverEx owner;
+    CharacterMovement movement(owner);
     movement.StartSpin(0.5f, 360.0f);
     ASSERT_TRUE(movement.IsSpinning());
     EXPECT_FLOAT_EQ(movement.Spin(10.0f, 0.25f), 100.0f);
@@ -79,7 +84,8 @@ TEST(CharacterMovementStateTest, ASpinTurnsTheYawByItsSpeedWhileItsTimeLasts)
 
 TEST(CharacterMovementStateTest, TheRampAndTheMoveEventStartWhereTheyAreSet)
 {
-    CharacterMovement movement;
+    CMoverEx owner;
+    CharacterMovement movement(owner);
     movement.SetRampStart(0.4f);
     EXPECT_FLOAT_EQ(movement.GetRampStart(), 0.4f);
     movement.ResetEventStartPos();

@@ -178,8 +178,8 @@ TEST_F(MovementTest, AFastFallSearchesTheGroundTenUnitsBeyondItsStep)
         SCOPED_TRACE(c.height);
         CMonster* monster = Monster(1, hkvVec3(0, 0, c.height));
         monster->m_bGrounded = 0;
-        monster->Locomotion().Jump().SetPower(c.fallPerSecond);
-        monster->Locomotion().Jump().UpdateVerticalMove(*monster);
+        monster->Jump().SetPower(c.fallPerSecond);
+        monster->Jump().UpdateVerticalMove();
         EXPECT_EQ(monster->m_bGrounded != 0, c.lands);
         EXPECT_NEAR(monster->GetPosition().z, c.lands ? 0.0f : c.height + c.fallPerSecond * 0.1f, 0.01f);
         objects.DestroyMonster(1);
@@ -190,8 +190,8 @@ TEST_F(MovementTest, ALaunchHangsOnceAtItsApex)
 {
     Vision::GetTimer()->SetTimeDifference(0.01f);
     CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
-    monster->Locomotion().Jump().StartVerticalMove(100.0f, 0, monster->IsFlying());
-    monster->Locomotion().Jump().SetApexHangTime(0.3f);
+    monster->Jump().StartVerticalMove(100.0f, 0, monster->IsFlying());
+    monster->Jump().SetApexHangTime(0.3f);
     int stillFrames = 0;
     int hangs = 0;
     bool hanging = false;
@@ -200,7 +200,7 @@ TEST_F(MovementTest, ALaunchHangsOnceAtItsApex)
     for (int frame = 0; frame < 200 && !monster->m_bGrounded; ++frame)
     {
         const float before = monster->GetPosition().z;
-        monster->Locomotion().Jump().UpdateVerticalMove(*monster);
+        monster->Jump().UpdateVerticalMove();
         top = std::max(top, monster->GetPosition().z);
         const bool still = monster->GetPosition().z == before;
         if (still) ++stillFrames;
@@ -210,22 +210,22 @@ TEST_F(MovementTest, ALaunchHangsOnceAtItsApex)
     EXPECT_EQ(hangs, 1);
     EXPECT_NEAR(stillFrames, 30, 1) << "0.3 s of frames of 0.01 s";
     EXPECT_NEAR(top, 100.0f, 2.0f);
-    EXPECT_FLOAT_EQ(monster->Locomotion().Jump().GetApexHangTime(), 0.0f);
+    EXPECT_FLOAT_EQ(monster->Jump().GetApexHangTime(), 0.0f);
 }
 
 TEST_F(MovementTest, AFallWithoutHeightContinuesTheCurveFromHalfASecond)
 {
     CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
-    monster->Locomotion().Jump().SetPower(600.0f);
-    monster->Locomotion().Jump().StartVerticalMove(0.0f, 0, monster->IsFlying());
-    EXPECT_FLOAT_EQ(monster->Locomotion().Jump().GetCurveTime(), 0.5f);
-    EXPECT_FLOAT_EQ(monster->Locomotion().Jump().GetCurveHeight(), 600.0f * 0.5f - 1960.0f * 0.5f * 0.25f);
-    EXPECT_FLOAT_EQ(monster->Locomotion().Jump().GetVelocity(), 0.0f);
+    monster->Jump().SetPower(600.0f);
+    monster->Jump().StartVerticalMove(0.0f, 0, monster->IsFlying());
+    EXPECT_FLOAT_EQ(monster->Jump().GetCurveTime(), 0.5f);
+    EXPECT_FLOAT_EQ(monster->Jump().GetCurveHeight(), 600.0f * 0.5f - 1960.0f * 0.5f * 0.25f);
+    EXPECT_FLOAT_EQ(monster->Jump().GetVelocity(), 0.0f);
     // A second jump 280 units up with the limit 300 rises 20 more.
     monster->SetFlying(true);
-    monster->Locomotion().Jump().SetGained(280.0f);
+    monster->Jump().SetGained(280.0f);
     float height = 100.0f;
-    EXPECT_FLOAT_EQ(monster->Locomotion().Jump().ComputeJumpStartSpeed(height, monster->IsFlying()),
+    EXPECT_FLOAT_EQ(monster->Jump().ComputeJumpStartSpeed(height, monster->IsFlying()),
                     std::sqrt(20.0f * 2.0f * 1960.0f));
     EXPECT_FLOAT_EQ(height, 20.0f);
 }
@@ -236,7 +236,7 @@ TEST_F(MovementTest, AKnockDownAirLoopIsGroundedAfterFiveSeconds)
     Vision::GetTimer()->SetTimeDifference(0.125f);
     CMonster* monster = Monster(1, hkvVec3(0, 0, 300));
     monster->m_bNoVerticalMove = 1;
-    monster->Profile().Stance().SetBattlePose(1);
+    monster->Stance().SetBattlePose(1);
     monster->SetAnimSequence("B_KD_Str_Loop", 1.0f, true);
     monster->SetAnimSequence("B_KD_Str_End", 1.0f, false);
     monster->m_sKnockDownPhase = eKnockDown_Loop;
@@ -278,21 +278,21 @@ TEST_F(MovementTest, AJumpFollowsTheJumpLineOfTheJumpDataItsActionDataLists)
     auto* triggers = new AnimationTriggerDetectorComponent("Character\\ActionData\\Jumper");
     triggers->LoadJumpData("Character\\ActionData\\PC_Jump.jdf");
     monster->AddComponent(triggers);
-    monster->Locomotion().Jump().SetPower(600.0f);
-    monster->Locomotion().Jump().SetJumping(1);
+    monster->Jump().SetPower(600.0f);
+    monster->Jump().SetJumping(1);
     monster->m_bGrounded = 0;
     // Frames of 0.1 s: up the line's first half, then down it until the floor lies within the landing range.
     const float heights[] = {20.0f, 40.0f, 60.0f, 80.0f, 100.0f, 80.0f, 60.0f};
     for (const float height : heights)
     {
-        monster->Locomotion().Jump().UpdateVerticalMove(*monster);
+        monster->Jump().UpdateVerticalMove();
         EXPECT_NEAR(monster->GetPosition().z, height, 0.01f);
     }
     EXPECT_EQ(monster->m_bGrounded, 0);
-    monster->Locomotion().Jump().UpdateVerticalMove(*monster);
+    monster->Jump().UpdateVerticalMove();
     EXPECT_NEAR(monster->GetPosition().z, 0.0f, 0.01f);
     EXPECT_EQ(monster->m_bGrounded, 1);
-    EXPECT_EQ(monster->Locomotion().Jump().GetJumping(), 0);
+    EXPECT_EQ(monster->Jump().GetJumping(), 0);
 
     objects.DestroyMonster(1);
     Vision::Game.FreeRemovedEntities();
@@ -308,13 +308,13 @@ TEST_F(MovementTest, AStepThroughAWallEndsInFrontOfItButCharactersDoNotStopIt)
     vHavokPhysicsModule& physics = vHavokPhysicsModule::GetInstance();
     physics.AddEntityCollider(other, hkvAlignedBBox(hkvVec3(90, -10, 0), hkvVec3(110, 10, 100)), 0xFFFFFFFFu);
     hkvVec3 destination(400, 0, 50);
-    EXPECT_FALSE(CharacterMovement::ClipMoveByCollision(*monster, destination)) << "another character is skipped";
+    EXPECT_FALSE(monster->Movement().ClipMoveByCollision(destination)) << "another character is skipped";
     EXPECT_FLOAT_EQ(destination.x, 400.0f);
 
     VisBaseEntity_cl wall;
     physics.AddEntityCollider(&wall, hkvAlignedBBox(hkvVec3(200, -50, 0), hkvVec3(220, 50, 200)), 0xFFFFFFFFu,
                               2);
-    EXPECT_TRUE(CharacterMovement::ClipMoveByCollision(*monster, destination));
+    EXPECT_TRUE(monster->Movement().ClipMoveByCollision(destination));
     EXPECT_NEAR(destination.x, 200.0f - 30.0f, 0.01f) << "the capsule radius and 10 before the wall";
     physics.RemoveEntityCollider(&wall);
 }
@@ -326,14 +326,14 @@ TEST_F(MovementTest, PushesAndPullsMoveTheVictimByGapReachAndWeight)
     MovingInputTrigger push;
     push.m_fValueA = {300.0f, 0.5f, 300.0f}; // speed, time, gap: reach 150
     push.m_aValueA = {1, 0, 0};
-    CharacterMovement::MoveMoverBySkill(*attacker, push, *victim);
+    attacker->Movement().MoveMoverBySkill(push, *victim);
     ASSERT_TRUE(victim->IsExtraMoving());
     EXPECT_FLOAT_EQ(victim->GetExtraMoveDest().x, 250.0f) << "150 further away";
     EXPECT_FLOAT_EQ(victim->GetExtraMoveSpeed(), 300.0f);
 
     victim->ClearExtraMoving();
     victim->SetPosition(hkvVec3(300, 0, 0));
-    CharacterMovement::MoveMoverBySkill(*attacker, push, *victim);
+    attacker->Movement().MoveMoverBySkill(push, *victim);
     EXPECT_FALSE(victim->IsExtraMoving()) << "300 or more away is not touched";
 
     MovingInputTrigger pull;
@@ -341,12 +341,12 @@ TEST_F(MovementTest, PushesAndPullsMoveTheVictimByGapReachAndWeight)
     pull.m_aValueA = {2, 255, 1};
     attacker->SetWeightRank(1);
     victim->SetWeightRank(5);
-    CharacterMovement::MoveMoverBySkill(*attacker, pull, *victim);
+    attacker->Movement().MoveMoverBySkill(pull, *victim);
     ASSERT_TRUE(victim->IsExtraMoving()) << "it still reacts";
     EXPECT_FLOAT_EQ(victim->GetExtraMoveDest().x, 300.0f) << "4 ranks heavier: it stays where it is";
     EXPECT_FLOAT_EQ(victim->GetExtraMoveSpeed(), 150.0f / 0.5f) << "the speed before the weight";
     victim->SetWeightRank(3);
-    CharacterMovement::MoveMoverBySkill(*attacker, pull, *victim);
+    attacker->Movement().MoveMoverBySkill(pull, *victim);
     EXPECT_FLOAT_EQ(victim->GetExtraMoveDest().x, 300.0f - 150.0f * 0.65f);
 }
 
@@ -359,19 +359,19 @@ TEST_F(MovementTest, ASkillMoveStopsShortOfATargetByTheRadiiAndLimitsToTheRange)
     CMonster* target = Monster(2, hkvVec3(0, -10, 0));
     mover->CurrentAction().SetCurAction(&skill);
     mover->SetTargetID(2);
-    CharacterMovement::ComputeSkillMovePosition(*mover, 300.0f, 0.5f, 0.0f, false);
+    mover->Movement().ComputeSkillMovePosition(300.0f, 0.5f, 0.0f, false);
     EXPECT_FALSE(mover->IsExtraMoving()) << "10 away with radii 20 and 20: no move";
 
     target->SetPosition(hkvVec3(0, -500, 0));
-    CharacterMovement::ComputeSkillMovePosition(*mover, 300.0f, 0.5f, 0.0f, true);
+    mover->Movement().ComputeSkillMovePosition(300.0f, 0.5f, 0.0f, true);
     ASSERT_TRUE(mover->IsExtraMoving());
     EXPECT_NEAR(mover->GetExtraMoveDest().y, -200.0f, 0.01f) << "straight ahead by the range";
 
     target->SetPosition(hkvVec3(0, -440, 0));
-    CharacterMovement::ComputeSkillMovePosition(*mover, 300.0f, 0.5f, 0.0f, false);
+    mover->Movement().ComputeSkillMovePosition(300.0f, 0.5f, 0.0f, false);
     EXPECT_NEAR(mover->GetExtraMoveDest().y, -400.0f, 0.01f);
     EXPECT_FLOAT_EQ(mover->GetExtraMoveSpeed(), 800.0f) << "it must arrive within the time";
-    CharacterMovement::ComputeSkillMovePosition(*mover, 1000.0f, 0.5f, 0.0f, false);
+    mover->Movement().ComputeSkillMovePosition(1000.0f, 0.5f, 0.0f, false);
     EXPECT_FLOAT_EQ(mover->GetExtraMoveSpeed(), 1000.0f);
     mover->CurrentAction().SetCurAction(nullptr);
 }
@@ -388,27 +388,24 @@ void AddNavAreas()
 TEST_F(MovementTest, ADirectPathHasAtMostThreePointsOrAlmostNoDetour)
 {
     CMonster* mover = Monster(1, hkvVec3(10, 10, 0));
-    EXPECT_FALSE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(150, 50, 0), false))
-        << "no mesh";
+    EXPECT_FALSE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(150, 50, 0), false)) << "no mesh";
     AddNavAreas();
-    EXPECT_TRUE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(10, 10, 0), false));
-    EXPECT_TRUE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(90, 90, 0), false))
-        << "two points";
-    EXPECT_TRUE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(190, 10, 0), false))
+    EXPECT_TRUE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(10, 10, 0), false));
+    EXPECT_TRUE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(90, 90, 0), false)) << "two points";
+    EXPECT_TRUE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(190, 10, 0), false))
         << "three points, whatever the detour";
     // Four points through both borders: a detour of more than 5 per cent, and one of less.
-    EXPECT_FALSE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(160, 900, 0), false));
-    EXPECT_TRUE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(190, 110, 0), false));
-    EXPECT_FALSE(CharacterForcedMove::IsDirectPath(*mover, hkvVec3(10, 10, 0), hkvVec3(500, 500, 0), false))
-        << "off the mesh";
+    EXPECT_FALSE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(160, 900, 0), false));
+    EXPECT_TRUE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(190, 110, 0), false));
+    EXPECT_FALSE(mover->ForcedMove().IsDirectPath(hkvVec3(10, 10, 0), hkvVec3(500, 500, 0), false)) << "off the mesh";
 }
 
 TEST_F(MovementTest, MoveAroundCenterGivesUpWithoutAPathAndMovesOnTheMesh)
 {
     CMonster* mover = Monster(1, hkvVec3(150, 500, 0));
-    EXPECT_FALSE(CharacterForcedMove::MoveAroundCenter(*mover, *mover, 300.0f, 300.0f, 0, 360)) << "no mesh loaded";
+    EXPECT_FALSE(mover->ForcedMove().MoveAroundCenter(*mover, 300.0f, 300.0f, 0, 360)) << "no mesh loaded";
     vHavokAiModule::GetInstance().AddNavArea({-2000, -2000, 2000, 2000, 0});
-    EXPECT_TRUE(CharacterForcedMove::MoveAroundCenter(*mover, *mover, 300.0f, 300.0f, 0, 360));
+    EXPECT_TRUE(mover->ForcedMove().MoveAroundCenter(*mover, 300.0f, 300.0f, 0, 360));
     ASSERT_TRUE(mover->GetMovePosition().IsSet());
     const hkvVec3 target(mover->GetMovePosition().x, mover->GetMovePosition().y, 0.0f);
     EXPECT_NEAR((target - hkvVec3(150, 500, 0)).getLength(), 300.0f + 20.0f, 0.5f)
@@ -424,7 +421,7 @@ TEST_F(MovementTest, TheRestOfATurnAroundACentreIsWalkedInLegsFromTheFirstCandid
     CMonster* mover = Monster(2, hkvVec3(300, 0, 0));
     vHavokAiModule::GetInstance().AddNavArea({100, -2000, 2000, 2000, 0});
     vHavokAiModule::GetInstance().AddNavArea({-2000, -2000, 100, 2000, 0});
-    ASSERT_TRUE(CharacterForcedMove::MoveAroundCenter(*mover, *center, 300.0f, 300.0f, 135, 135));
+    ASSERT_TRUE(mover->ForcedMove().MoveAroundCenter(*center, 300.0f, 300.0f, 135, 135));
     const hkvVec3 first(mover->GetMovePosition().x, mover->GetMovePosition().y, 0.0f);
     EXPECT_NEAR(first.x, 320.0f * std::cos(0.25f * 3.14159265f), 0.5f);
     const auto& legs = mover->GetPathList();

@@ -1,13 +1,15 @@
 // A monster's phase on its own: the values of the phase entered, the transition out (timed kinds take their value
 // in seconds, the chain of kinds 5 and 6 starts again after phase 2, the last phase has none), the body a
 // transition waits to load, the hit count of a phase change and the delay of a delayed one.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterPhaseStateTest, ANewCharacterIsInItsBaseConfigurationWithNoTransition)
 {
-    const CharacterPhase phase;
+    CMoverEx owner;
+    const CharacterPhase phase(owner);
     EXPECT_EQ(phase.GetPhase(), 0);
     EXPECT_EQ(phase.GetTransitionKind(), 0);
     EXPECT_FALSE(phase.HasTransitionAnimation());
@@ -18,7 +20,8 @@ TEST(CharacterPhaseStateTest, ANewCharacterIsInItsBaseConfigurationWithNoTransit
 
 TEST(CharacterPhaseStateTest, ThePhaseEnteredTakesItsRowsValues)
 {
-    CharacterPhase phase;
+    CMoverEx owner;
+    CharacterPhase phase(owner);
     phase.SetPhase(2);
     phase.SetLooks(7, "Rage", 3);
     EXPECT_EQ(phase.GetPhase(), 2);
@@ -38,7 +41,8 @@ TEST(CharacterPhaseStateTest, TimedTransitionsTakeTheirValueInSecondsAndTheOther
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        CharacterPhase phase;
+        CMoverEx owner;
+        CharacterPhase phase(owner);
         phase.ArmTransition(c.kind, 1500, "Phase_Change");
         EXPECT_EQ(phase.GetTransitionKind(), c.kind);
         EXPECT_EQ(phase.GetTransitionValue(), 1500);
@@ -49,7 +53,8 @@ TEST(CharacterPhaseStateTest, TimedTransitionsTakeTheirValueInSecondsAndTheOther
 
 TEST(CharacterPhaseStateTest, TheLastPhaseHasNoTransitionButKeepsTheTimer)
 {
-    CharacterPhase phase;
+    CMoverEx owner;
+    CharacterPhase phase(owner);
     phase.ArmTransition(3, 2000, "Phase_Change");
     phase.ClearTransition();
     EXPECT_EQ(phase.GetTransitionKind(), 0);
@@ -70,7 +75,8 @@ TEST(CharacterPhaseStateTest, KindsFiveAndSixStartTheChainAgainOnlyAfterPhaseTwo
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(testing::Message() << "kind " << int{c.kind} << " phase " << int{c.phase});
-        CharacterPhase phase;
+        CMoverEx owner;
+        CharacterPhase phase(owner);
         phase.SetPhase(c.phase);
         phase.ArmTransition(c.kind, 0, "");
         phase.RestartAfterSecondPhase();
@@ -80,7 +86,8 @@ TEST(CharacterPhaseStateTest, KindsFiveAndSixStartTheChainAgainOnlyAfterPhaseTwo
 
 TEST(CharacterPhaseStateTest, AnAnimationNameOfOneCharacterIsNone)
 {
-    CharacterPhase phase;
+    CMoverEx owner;
+    CharacterPhase phase(owner);
     phase.ArmTransition(2, 0, "0");
     EXPECT_FALSE(phase.HasTransitionAnimation());
     phase.ArmTransition(2, 0, "Go");
@@ -89,7 +96,8 @@ TEST(CharacterPhaseStateTest, AnAnimationNameOfOneCharacterIsNone)
 
 TEST(CharacterPhaseStateTest, ThePendingBodyIsTakenOnce)
 {
-    CharacterPhase phase;
+    CMoverEx owner;
+    CharacterPhase phase(owner);
     phase.SetPendingActionData(4100);
     EXPECT_TRUE(phase.HasPendingActionData());
     EXPECT_EQ(phase.TakePendingActionData(), 4100u);
@@ -99,14 +107,16 @@ TEST(CharacterPhaseStateTest, ThePendingBodyIsTakenOnce)
 
 TEST(CharacterPhaseStateTest, AHitWithNoCountLeftCountsNothing)
 {
-    CharacterPhase phase;
+    CMoverEx owner;
+    CharacterPhase phase(owner);
     phase.CountHit();
     EXPECT_EQ(phase.GetHitThreshold(), 0u) << "no count below 0";
 }
 
 TEST(CharacterPhaseStateTest, ADelayedChangeRunsOutOnceAndKeepsItsAnimation)
 {
-    CharacterPhase phase;
+    CMoverEx owner;
+    CharacterPhase phase(owner);
     EXPECT_TRUE(phase.GetChangeAnimation().empty());
     EXPECT_FALSE(phase.RunChangeDelay(1.0f)) << "no change waits";
     phase.DelayChange("Phase2_Roar", 0.3f);
@@ -121,7 +131,8 @@ TEST(CharacterPhaseStateTest, ADelayedChangeRunsOutOnceAndKeepsItsAnimation)
 
 TEST(CharacterPhaseStateTest, ANewCharacterHasNoHitModeAndNoSpecialHitMotion)
 {
-    const CharacterPhase phase;
+    CMoverEx owner;
+    const CharacterPhase phase(owner);
     EXPECT_EQ(phase.GetHitKind(), 0);
     EXPECT_EQ(phase.GetShieldHitMode(), 0);
     EXPECT_FALSE(phase.IsShieldMode());
@@ -141,7 +152,8 @@ TEST(CharacterPhaseStateTest, ModeOneComparesTheHitPointsRatioAndModesFourAndSix
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        CharacterPhase phase;
+        CMoverEx owner;
+        CharacterPhase phase(owner);
         phase.SetHitKind(c.kind);
         EXPECT_EQ(phase.IsHPRatioMode(), c.ratio);
         EXPECT_EQ(phase.CountsHits(), c.counts);
@@ -150,7 +162,8 @@ TEST(CharacterPhaseStateTest, ModeOneComparesTheHitPointsRatioAndModesFourAndSix
 
 TEST(CharacterPhaseStateTest, OnlyShieldModeOneIsTheShieldMode)
 {
-    CharacterPhase phase;
+    CMoverEx owner;
+    CharacterPhase phase(owner);
     phase.SetShieldHitMode(1);
     EXPECT_TRUE(phase.IsShieldMode());
     phase.SetShieldHitMode(2);

@@ -1,5 +1,6 @@
 // A character's reaction-skill windows on their own: what a window holds, the windows past the last, and a delay
 // running out once, emptying the window.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterReactionSkills.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,8 @@ using ReactionSkill = CharacterReactionSkills::ReactionSkill;
 
 TEST(CharacterReactionSkillsStateTest, BothWindowsStartEmptyAndHoldWhatIsSetApart)
 {
-    CharacterReactionSkills reactions;
+    CMoverEx owner;
+    CharacterReactionSkills reactions(owner);
     EXPECT_EQ(reactions.Get(0).skillId, 0u);
     EXPECT_EQ(reactions.Get(1).skillId, 0u);
     reactions.Set(1, {.remaining = 0.5f, .skillId = 7, .chance = 40, .armed = true});
@@ -24,7 +26,8 @@ TEST(CharacterReactionSkillsStateTest, BothWindowsStartEmptyAndHoldWhatIsSetApar
 
 TEST(CharacterReactionSkillsStateTest, AWindowPastTheLastIsIgnoredWhenSetAndReadsTheLast)
 {
-    CharacterReactionSkills reactions;
+    CMoverEx owner;
+    CharacterReactionSkills reactions(owner);
     reactions.Set(2, {.remaining = 0.5f, .skillId = 9, .chance = 100, .armed = true});
     EXPECT_EQ(reactions.Get(0).skillId, 0u);
     EXPECT_EQ(reactions.Get(1).skillId, 0u);
@@ -34,7 +37,8 @@ TEST(CharacterReactionSkillsStateTest, AWindowPastTheLastIsIgnoredWhenSetAndRead
 
 TEST(CharacterReactionSkillsStateTest, TheDelayRunsOutOnceAtZeroGivingTheSkillAndEmptyingTheWindow)
 {
-    CharacterReactionSkills reactions;
+    CMoverEx owner;
+    CharacterReactionSkills reactions(owner);
     reactions.Set(0, {.remaining = 0.5f, .skillId = 7, .chance = 30, .armed = true});
     ReactionSkill due;
     EXPECT_FALSE(reactions.RunDown(0, 0.3f, due));
@@ -59,7 +63,8 @@ TEST(CharacterReactionSkillsStateTest, AWindowWithoutASkillOrWithoutADelayDoesNo
     for (const ReactionSkill& c : kCases)
     {
         SCOPED_TRACE(c.skillId);
-        CharacterReactionSkills reactions;
+        CMoverEx owner;
+        CharacterReactionSkills reactions(owner);
         reactions.Set(0, c);
         ReactionSkill due;
         EXPECT_FALSE(reactions.RunDown(0, 1.0f, due));

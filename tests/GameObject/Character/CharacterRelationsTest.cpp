@@ -92,7 +92,7 @@ TEST_F(RelationsTest, HitsReachByDieTypeEvadeAndWhetherTheCharacterLies)
     auto mover = CharacterOfNation(TYPE_OBJ_MONSTER, kNationA);
     mover->SetStatus(OBJ_STATUS_DIE);
     EXPECT_FALSE(mover->IsCanHit(1, 0)) << "dead";
-    mover->Combat().Death().SetDieType(1);
+    mover->Death().SetDieType(1);
     EXPECT_TRUE(mover->IsCanHit(1, 0)) << "die type 1 dies after the reaction";
     mover->ClearStatus(OBJ_STATUS_DIE);
     struct Case
@@ -115,7 +115,7 @@ TEST_F(RelationsTest, HitsReachByDieTypeEvadeAndWhetherTheCharacterLies)
     mover->ClearStatus(OBJ_STATUS_EVADE);
     mover->SetStatus(OBJ_STATUS_INVISIBLE);
     EXPECT_FALSE(mover->IsCanHit(1, 0));
-    mover->Presentation().Fade().BeginInvisibility(1, CharacterFade::kEndModeHitPoints, 0);
+    mover->Fade().BeginInvisibility(1, CharacterFade::kEndModeHitPoints, 0);
     EXPECT_TRUE(mover->IsCanHit(1, 0));
 }
 
@@ -188,7 +188,7 @@ TEST_F(RelationsTest, ASummonedMonsterAnswersItsSummonerAndIsPartyRelatedToTheLo
     CMonster* summon = Monster(1, kNationA, hkvVec3());
     CMonster* stranger = Monster(2, kNationA, hkvVec3());
     EXPECT_EQ(summon->GetOwnerID(), kNoObjectID) << "nobody summoned it yet";
-    summon->Relations().Summons().SetOwnerID(player->GetID());
+    summon->Summons().SetOwnerID(player->GetID());
     EXPECT_EQ(summon->GetOwnerID(), player->GetID());
     EXPECT_TRUE(summon->IsPartyRelated(stranger));
     EXPECT_FALSE(stranger->IsPartyRelated(summon)) << "the stranger is nobody's summon";
@@ -231,20 +231,20 @@ TEST_F(RelationsTest, AHeavyEnemyStopsTheSweepBeforeTheOnesAfterIt)
     CGeneral::GetInstance()->m_iTestClient = 1;
     auto attacker = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(0, 0, 0));
     attacker->SetID(900);
-    attacker->Relations().ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    attacker->ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
     CMonster* heavy = Monster(1, kNationB, hkvVec3(30, 0, 0));
     CMonster* light = Monster(2, kNationB, hkvVec3(-30, 0, 0));
     heavy->SetWeightRank(3);
-    attacker->Relations().ActionArea().UpdateActionArea(*attacker);
-    EXPECT_EQ(light->Relations().ActionArea().GetFollowTargetID(), 0u) << "the sweep ended at the heavy one";
-    EXPECT_EQ(attacker->Locomotion().Movement().GetAnimMotionDelta(), 0);
+    attacker->ActionArea().UpdateActionArea();
+    EXPECT_EQ(light->ActionArea().GetFollowTargetID(), 0u) << "the sweep ended at the heavy one";
+    EXPECT_EQ(attacker->Movement().GetAnimMotionDelta(), 0);
 
     heavy->SetWeightRank(2);
-    attacker->Relations().ActionArea().UpdateActionArea(*attacker);
-    EXPECT_EQ(heavy->Relations().ActionArea().GetFollowTargetID(), attacker->GetID());
-    EXPECT_EQ(light->Relations().ActionArea().GetFollowTargetID(), attacker->GetID());
+    attacker->ActionArea().UpdateActionArea();
+    EXPECT_EQ(heavy->ActionArea().GetFollowTargetID(), attacker->GetID());
+    EXPECT_EQ(light->ActionArea().GetFollowTargetID(), attacker->GetID());
     EXPECT_FALSE(heavy->IsCollisionEnabled());
-    EXPECT_NEAR(heavy->Relations().ActionArea().GetFollowDistance(), 30.0f, 0.001f) << "its distance when it was taken";
+    EXPECT_NEAR(heavy->ActionArea().GetFollowDistance(), 30.0f, 0.001f) << "its distance when it was taken";
 }
 
 // The characters an action area took follow its owner until the area's time runs out; then they are let go, and
@@ -254,32 +254,31 @@ TEST_F(RelationsTest, TheEndOfAnActionAreaLetsGoOfTheCharactersItTook)
     CGeneral::GetInstance()->m_iTestClient = 1;
     auto attacker = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(0, 0, 0));
     attacker->SetID(900);
-    attacker->Relations().ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    attacker->ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
     CMonster* taken = Monster(1, kNationB, hkvVec3(30, 0, 0));
     CMonster* elsewhere = Monster(2, kNationB, hkvVec3(900, 0, 0));
     auto otherLeader = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(900, 30, 0));
     otherLeader->SetID(901);
-    otherLeader->Relations().ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
-    attacker->Relations().ActionArea().UpdateActionArea(*attacker);
-    otherLeader->Relations().ActionArea().UpdateActionArea(*otherLeader);
-    ASSERT_EQ(taken->Relations().ActionArea().GetFollowTargetID(), attacker->GetID());
-    ASSERT_EQ(elsewhere->Relations().ActionArea().GetFollowTargetID(), otherLeader->GetID());
+    otherLeader->ActionArea().SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    attacker->ActionArea().UpdateActionArea();
+    otherLeader->ActionArea().UpdateActionArea();
+    ASSERT_EQ(taken->ActionArea().GetFollowTargetID(), attacker->GetID());
+    ASSERT_EQ(elsewhere->ActionArea().GetFollowTargetID(), otherLeader->GetID());
 
-    attacker->Relations().ActionArea().SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
-    CharacterActionArea::EndActionArea(*attacker);
-    EXPECT_EQ(taken->Relations().ActionArea().GetFollowTargetID(), 0u) << "let go when the area ends";
+    attacker->ActionArea().SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+    attacker->ActionArea().EndActionArea();
+    EXPECT_EQ(taken->ActionArea().GetFollowTargetID(), 0u) << "let go when the area ends";
     EXPECT_TRUE(taken->IsCollisionEnabled());
-    EXPECT_EQ(elsewhere->Relations().ActionArea().GetFollowTargetID(), otherLeader->GetID())
-        << "another area's character stays";
+    EXPECT_EQ(elsewhere->ActionArea().GetFollowTargetID(), otherLeader->GetID()) << "another area's character stays";
 }
 
 TEST_F(RelationsTest, BodyContactCountsCapsulesAndSlack)
 {
     auto player = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
     Monster(1, kNationB, hkvVec3(30, 0, 0));
-    EXPECT_FLOAT_EQ(CharacterActionArea::GetBodyOverlap(*player, hkvVec3()), 20.0f + 20.0f + 10.0f - 30.0f);
-    EXPECT_FLOAT_EQ(CharacterActionArea::GetBodyOverlap(*player, hkvVec3(-30, 0, 0)), 0.0f);
-    EXPECT_TRUE(CharacterActionArea::IsBlockedByEnemy(*player));
+    EXPECT_FLOAT_EQ(player->ActionArea().GetBodyOverlap(hkvVec3()), 20.0f + 20.0f + 10.0f - 30.0f);
+    EXPECT_FLOAT_EQ(player->ActionArea().GetBodyOverlap(hkvVec3(-30, 0, 0)), 0.0f);
+    EXPECT_TRUE(player->ActionArea().IsBlockedByEnemy());
     EXPECT_TRUE(CharacterActionArea::IsWithinRange2D(hkvVec3(0, 0, 500), 30.0f, objects.GetMonster(1)));
     EXPECT_FALSE(CharacterActionArea::IsWithinRange2D(hkvVec3(), 29.0f, objects.GetMonster(1)));
 }
@@ -301,25 +300,25 @@ TEST_F(RelationsTest, ATimedSummonThatFadesOutTakesNoPartInBodyContact)
         SCOPED_TRACE(c.mode);
         monster->SetLifetime(c.mode, 10.0f, 1.0f);
         EXPECT_EQ(monster->GetHitEnable(), c.mode);
-        EXPECT_FLOAT_EQ(CharacterActionArea::GetBodyOverlap(*player, hkvVec3()), c.overlap);
+        EXPECT_FLOAT_EQ(player->ActionArea().GetBodyOverlap(hkvVec3()), c.overlap);
     }
 }
 
 TEST_F(RelationsTest, ForcedMovementsOnlyHoldTheLocalPlayer)
 {
     auto other = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
-    other->Locomotion().ForcedMove().SetWander(*other, true, 3.0f);
-    EXPECT_EQ(other->Locomotion().ForcedMove().IsWandering(), 0);
+    other->ForcedMove().SetWander(true, 3.0f);
+    EXPECT_EQ(other->ForcedMove().IsWandering(), 0);
     CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(), "me");
     ASSERT_NE(player, nullptr);
     CPlayer* character = objects.GetMyPlayer();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
-    character->Locomotion().ForcedMove().SetApproach(*character, true, 1.0f, 12345);
-    EXPECT_FALSE(player->Input().InputLock().IsInputEnabled());
+    character->ForcedMove().SetApproach(true, 1.0f, 12345);
+    EXPECT_FALSE(player->InputLock().IsInputEnabled());
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
-    character->Locomotion().ForcedMove().UpdateApproach(*character, 0.1f);
-    EXPECT_EQ(character->Locomotion().ForcedMove().IsApproaching(), 0) << "the target is missing";
-    EXPECT_TRUE(player->Input().InputLock().IsInputEnabled());
+    character->ForcedMove().UpdateApproach(0.1f);
+    EXPECT_EQ(character->ForcedMove().IsApproaching(), 0) << "the target is missing";
+    EXPECT_TRUE(player->InputLock().IsInputEnabled());
     EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
 }
 

@@ -1,5 +1,6 @@
 // A character's slow-time state on its own: the freeze's countdown, the hit slow-down's run of five and its
 // refusal, the delayed slow-down, and the slow-motion window's bonus.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,8 @@ using HitSlowStep = CharacterSlowTime::HitSlowStep;
 
 TEST(CharacterSlowTimeStateTest, ANewStateSlowsNothingAndItsWindowRunsAtTheNormalRate)
 {
-    const CharacterSlowTime slow;
+    CMoverEx owner;
+    const CharacterSlowTime slow(owner);
     EXPECT_EQ(slow.GetFreezeTime(), 0.0f);
     EXPECT_EQ(slow.GetHitSlowCount(), 0);
     EXPECT_EQ(slow.GetHitSlowTime(), 0.0f);
@@ -23,7 +25,8 @@ TEST(CharacterSlowTimeStateTest, ANewStateSlowsNothingAndItsWindowRunsAtTheNorma
 
 TEST(CharacterSlowTimeStateTest, AFreezeRunsOutOnceAndANegativeOneIsNotCounted)
 {
-    CharacterSlowTime slow;
+    CMoverEx owner;
+    CharacterSlowTime slow(owner);
     slow.SetFreezeTime(0.15f);
     EXPECT_FALSE(slow.RunFreeze(0.1f));
     EXPECT_FLOAT_EQ(slow.GetFreezeTime(), 0.05f);
@@ -35,7 +38,8 @@ TEST(CharacterSlowTimeStateTest, AFreezeRunsOutOnceAndANegativeOneIsNotCounted)
 
 TEST(CharacterSlowTimeStateTest, TheFifthHitSlowDownOfARunRefusesMoreForFiveSeconds)
 {
-    CharacterSlowTime slow;
+    CMoverEx owner;
+    CharacterSlowTime slow(owner);
     EXPECT_EQ(slow.AccumulateHitSlow(0.5f, 0.0f, 0.0f), HitSlowStart::Refused) << "a time of 0 slows nothing";
     for (int hit = 1; hit <= 5; ++hit)
     {
@@ -57,7 +61,8 @@ TEST(CharacterSlowTimeStateTest, TheFifthHitSlowDownOfARunRefusesMoreForFiveSeco
 
 TEST(CharacterSlowTimeStateTest, ADelayedHitSlowDownBeginsOnceItsDelayRunsOut)
 {
-    CharacterSlowTime slow;
+    CMoverEx owner;
+    CharacterSlowTime slow(owner);
     EXPECT_EQ(slow.AccumulateHitSlow(0.25f, 2.0f, 0.5f), HitSlowStart::Delayed);
     EXPECT_EQ(slow.StepHitSlow(0.3f), HitSlowStep::None);
     EXPECT_EQ(slow.StepHitSlow(0.3f), HitSlowStep::Begins);
@@ -82,7 +87,8 @@ TEST(CharacterSlowTimeStateTest, AWindowGivesTheMaximumBonusByTheShareItsChargeW
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterSlowTime slow;
+        CMoverEx owner;
+        CharacterSlowTime slow(owner);
         slow.StartSlowMotion(0.5f, 2.0f, 1.0f);
         slow.AddSlowMotionCharge(c.charge);
         slow.StepSlowMotion(0.5f);
@@ -96,7 +102,8 @@ TEST(CharacterSlowTimeStateTest, AWindowGivesTheMaximumBonusByTheShareItsChargeW
 
 TEST(CharacterSlowTimeStateTest, AResetKeepsTheBonusAndAnInitDropsIt)
 {
-    CharacterSlowTime slow;
+    CMoverEx owner;
+    CharacterSlowTime slow(owner);
     slow.StartSlowMotion(0.5f, 2.0f, 1.0f);
     slow.AddSlowMotionCharge(0.25f);
     slow.FinishSlowMotionCharge();

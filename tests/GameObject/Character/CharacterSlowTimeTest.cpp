@@ -13,7 +13,7 @@ class SlowTimeTest : public ::testing::Test
 {
 protected:
     // One think's countdowns.
-    void Frame(float dt) { mover.Combat().SlowTime().UpdateSlowTimes(mover, dt); }
+    void Frame(float dt) { mover.SlowTime().UpdateSlowTimes(dt); }
 
     CMoverEx mover;
 };
@@ -48,59 +48,59 @@ TEST_F(SlowTimeTest, FiveHitSlowDownsApplyAndTheSixthIsRefusedForFiveSeconds)
 {
     for (int hit = 1; hit <= 5; ++hit)
     {
-        mover.Combat().SlowTime().AddHitSlow(mover, 0.25f, 1.0f, 0.0f);
-        EXPECT_EQ(mover.Combat().SlowTime().GetHitSlowCount(), hit);
+        mover.SlowTime().AddHitSlow(0.25f, 1.0f, 0.0f);
+        EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), hit);
     }
-    EXPECT_FLOAT_EQ(mover.Combat().SlowTime().GetHitSlowTime(), 5.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowTime(), 5.0f);
     EXPECT_FLOAT_EQ(mover.GetSlowTime(), 5.0f);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 0.25f);
-    EXPECT_FLOAT_EQ(mover.Combat().SlowTime().GetHitSlowBlockTime(), 5.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowBlockTime(), 5.0f);
 
-    mover.Combat().SlowTime().AddHitSlow(mover, 0.5f, 1.0f, 0.0f);
-    EXPECT_EQ(mover.Combat().SlowTime().GetHitSlowCount(), 5);
-    EXPECT_FLOAT_EQ(mover.Combat().SlowTime().GetHitSlowRate(), 0.25f);
+    mover.SlowTime().AddHitSlow(0.5f, 1.0f, 0.0f);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 5);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowRate(), 0.25f);
 
     // A reset of the slow-down leaves the block running.
-    mover.Combat().SlowTime().ResetHitSlow(mover);
-    EXPECT_EQ(mover.Combat().SlowTime().GetHitSlowCount(), 0);
+    mover.SlowTime().ResetHitSlow();
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 0);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 1.0f);
-    EXPECT_FLOAT_EQ(mover.Combat().SlowTime().GetHitSlowBlockTime(), 5.0f);
-    mover.Combat().SlowTime().AddHitSlow(mover, 0.5f, 1.0f, 0.0f);
-    EXPECT_EQ(mover.Combat().SlowTime().GetHitSlowCount(), 0);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowBlockTime(), 5.0f);
+    mover.SlowTime().AddHitSlow(0.5f, 1.0f, 0.0f);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 0);
 
     for (int frame = 0; frame < 51; ++frame)
         Frame(0.1f);
-    EXPECT_EQ(mover.Combat().SlowTime().GetHitSlowBlockTime(), 0.0f);
-    mover.Combat().SlowTime().AddHitSlow(mover, 0.5f, 1.0f, 0.0f);
-    EXPECT_EQ(mover.Combat().SlowTime().GetHitSlowCount(), 1);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowBlockTime(), 0.0f);
+    mover.SlowTime().AddHitSlow(0.5f, 1.0f, 0.0f);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 1);
 }
 
 TEST_F(SlowTimeTest, AHitSlowDownRunsOutAndStartsANewRun)
 {
-    mover.Combat().SlowTime().AddHitSlow(mover, 0.5f, 0.3f, 0.0f);
-    mover.Combat().SlowTime().AddHitSlow(mover, 0.5f, 0.0f, 0.0f);
-    EXPECT_EQ(mover.Combat().SlowTime().GetHitSlowCount(), 1);
+    mover.SlowTime().AddHitSlow(0.5f, 0.3f, 0.0f);
+    mover.SlowTime().AddHitSlow(0.5f, 0.0f, 0.0f);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 1);
     Frame(0.2f);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 0.5f);
     Frame(0.2f);
-    EXPECT_EQ(mover.Combat().SlowTime().GetHitSlowCount(), 0);
-    EXPECT_EQ(mover.Combat().SlowTime().GetHitSlowTime(), 0.0f);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 0);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowTime(), 0.0f);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 1.0f);
 }
 
 TEST_F(SlowTimeTest, ADelayedSlowDownWaitsAndThenAppliesTheWholeTimeWithTheLatestRate)
 {
-    mover.Combat().SlowTime().AddHitSlow(mover, 0.5f, 1.0f, 0.2f);
+    mover.SlowTime().AddHitSlow(0.5f, 1.0f, 0.2f);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 1.0f);
     EXPECT_EQ(mover.GetSlowTime(), 0.0f);
-    mover.Combat().SlowTime().AddHitSlow(mover, 0.25f, 1.0f, 0.0f);
+    mover.SlowTime().AddHitSlow(0.25f, 1.0f, 0.0f);
     EXPECT_FLOAT_EQ(mover.GetSlowTime(), 2.0f);
     Frame(0.1f);
     // The pending delay holds the accumulated time.
-    EXPECT_FLOAT_EQ(mover.Combat().SlowTime().GetHitSlowTime(), 2.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowTime(), 2.0f);
     Frame(0.1f);
-    EXPECT_EQ(mover.Combat().SlowTime().GetHitSlowDelay(), 0.0f);
-    EXPECT_FLOAT_EQ(mover.Combat().SlowTime().GetHitSlowTime(), 2.0f);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowDelay(), 0.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowTime(), 2.0f);
     // Applied again in full, then counted down by the plug-in later in the same frame.
     EXPECT_FLOAT_EQ(mover.GetSlowTime(), 1.9f);
     EXPECT_FLOAT_EQ(mover.GetSlowRate(), 0.25f);
@@ -110,43 +110,43 @@ TEST_F(SlowTimeTest, ADelayedSlowDownWaitsAndThenAppliesTheWholeTimeWithTheLates
 TEST_F(SlowTimeTest, TheAttackerFreezesUntilItsSlowTimeRunsOut)
 {
     mover.SetAnimSpeed(1.2f);
-    mover.Combat().SlowTime().SetSlowTime(mover, 0.15f);
+    mover.SlowTime().SetSlowTime(0.15f);
     EXPECT_FLOAT_EQ(mover.GetTimeScale(), 0.005f);
     Frame(0.1f);
-    EXPECT_FLOAT_EQ(mover.Combat().SlowTime().GetFreezeTime(), 0.05f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetFreezeTime(), 0.05f);
     Frame(0.1f);
-    EXPECT_EQ(mover.Combat().SlowTime().GetFreezeTime(), 0.0f);
+    EXPECT_EQ(mover.SlowTime().GetFreezeTime(), 0.0f);
     EXPECT_EQ(mover.GetSlowTime(), 0.0f);
     EXPECT_FLOAT_EQ(mover.GetTimeScale(), 1.0f) << "the clock runs at its own pace again";
     EXPECT_FLOAT_EQ(mover.GetAnimSpeed(), 1.2f);
 
     // A negative time ends the freeze and stays stored; the countdown ignores it.
-    mover.Combat().SlowTime().SetSlowTime(mover, -1.0f);
-    EXPECT_EQ(mover.Combat().SlowTime().GetFreezeTime(), -1.0f);
+    mover.SlowTime().SetSlowTime(-1.0f);
+    EXPECT_EQ(mover.SlowTime().GetFreezeTime(), -1.0f);
     EXPECT_EQ(mover.GetSlowTime(), 0.0f);
     Frame(0.1f);
-    EXPECT_EQ(mover.Combat().SlowTime().GetFreezeTime(), -1.0f);
+    EXPECT_EQ(mover.SlowTime().GetFreezeTime(), -1.0f);
 }
 
 TEST_F(SlowTimeTest, AWindowThatRunsOutGivesTheBonusOfTheChargeSoFar)
 {
-    mover.Combat().SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
-    mover.Combat().SlowTime().UpdateSlowMotion(mover);
+    mover.SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
+    mover.SlowTime().UpdateSlowMotion();
     EXPECT_FLOAT_EQ(mover.GetTimeScale(), 0.5f);
     EXPECT_FLOAT_EQ(mover.GetSlowTime(), 2.0f);
-    mover.Combat().SlowTime().AddSlowMotionCharge(0.25f);
+    mover.SlowTime().AddSlowMotionCharge(0.25f);
     for (int frame = 0; frame < 3; ++frame)
         Frame(0.5f);
-    EXPECT_GT(mover.Combat().SlowTime().GetSlowMotionTime(), 0.0f);
+    EXPECT_GT(mover.SlowTime().GetSlowMotionTime(), 0.0f);
     Frame(0.5f);
-    EXPECT_EQ(mover.Combat().SlowTime().GetSlowMotionTime(), 0.0f);
-    EXPECT_FLOAT_EQ(mover.Combat().SlowTime().GetSlowMotionBonus(), 0.5f);
+    EXPECT_EQ(mover.SlowTime().GetSlowMotionTime(), 0.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetSlowMotionBonus(), 0.5f);
 
-    mover.Combat().SlowTime().ResetSlowMotion(mover);
-    EXPECT_FLOAT_EQ(mover.Combat().SlowTime().GetSlowMotionBonus(), 0.5f);
-    mover.Combat().SlowTime().InitSlowMotion();
-    EXPECT_EQ(mover.Combat().SlowTime().GetSlowMotionBonus(), 0.0f);
-    EXPECT_FLOAT_EQ(mover.Combat().SlowTime().GetSlowMotionRate(), 1.0f);
+    mover.SlowTime().ResetSlowMotion();
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetSlowMotionBonus(), 0.5f);
+    mover.SlowTime().InitSlowMotion();
+    EXPECT_EQ(mover.SlowTime().GetSlowMotionBonus(), 0.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetSlowMotionRate(), 1.0f);
 }
 
 // The bonus a window earned and the meshes the action glued on end with the action.
@@ -154,17 +154,17 @@ TEST_F(SlowTimeTest, TheEndOfTheSkillActionClearsTheSlowMotionBonusAndDetachesIt
 {
     // The attachments hold their owner by reference.
     const VSmartPtr<CMoverEx> owner = new CMoverEx;
-    owner->Combat().SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
-    owner->Combat().SlowTime().AddSlowMotionCharge(0.25f);
-    owner->Combat().SlowTime().FinishSlowMotionCharge();
-    ASSERT_FLOAT_EQ(owner->Combat().SlowTime().GetSlowMotionBonus(), 0.5f);
+    owner->SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
+    owner->SlowTime().AddSlowMotionCharge(0.25f);
+    owner->SlowTime().FinishSlowMotionCharge();
+    ASSERT_FLOAT_EQ(owner->SlowTime().GetSlowMotionBonus(), 0.5f);
     MeshAttachmentManager& meshes = MeshAttachmentManager::GetInstance();
     const VSmartPtr<VisBaseEntity_cl> mesh = new VisBaseEntity_cl;
     ASSERT_TRUE(meshes.AttachMesh(owner.GetPtr(), 1, hkvVec3(), hkvVec3(), "", mesh.GetPtr()));
     owner->EndSkillAction();
-    EXPECT_EQ(owner->Combat().SlowTime().GetSlowMotionBonus(), 0.0f);
-    EXPECT_EQ(owner->Combat().SlowTime().GetSlowMotionTime(), 0.0f);
-    EXPECT_FLOAT_EQ(owner->Combat().SlowTime().GetSlowMotionRate(), 1.0f);
+    EXPECT_EQ(owner->SlowTime().GetSlowMotionBonus(), 0.0f);
+    EXPECT_EQ(owner->SlowTime().GetSlowMotionTime(), 0.0f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionRate(), 1.0f);
     EXPECT_EQ(meshes.GetAttachedMesh(owner.GetPtr(), 1), nullptr);
     EXPECT_TRUE(mesh->GetObjectFlags() & VisBaseEntity_cl::kDisposedFlag) << "the mesh is disposed of";
     meshes.Clear();
@@ -178,8 +178,8 @@ TEST_F(SlowTimeTest, TheSlowMotionRetimesTheCurrentAction)
     mover.m_fAnimLength = 2.0f;
     mover.m_fAnimTime = 1.0f;
     mover.CurrentAction().SetEndTime(11.0f);
-    mover.Combat().SlowTime().StartSlowMotion(0.5f, 1.0f, 1.0f);
-    mover.Combat().SlowTime().UpdateSlowMotion(mover);
+    mover.SlowTime().StartSlowMotion(0.5f, 1.0f, 1.0f);
+    mover.SlowTime().UpdateSlowMotion();
     EXPECT_FLOAT_EQ(mover.CurrentAction().GetEndTime(), 12.0f);
 }
 } // namespace

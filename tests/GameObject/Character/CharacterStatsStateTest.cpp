@@ -10,7 +10,8 @@
 
 TEST(CharacterStatsStateTest, NewStatsAreAllZero)
 {
-    const CharacterStats stats;
+    CMoverEx owner;
+    const CharacterStats stats(owner);
     for (float value : stats.GetValues())
         EXPECT_EQ(value, 0.0f);
     EXPECT_EQ(stats.GetBase(0), 0.0f);
@@ -28,7 +29,8 @@ TEST(CharacterStatsStateTest, AStatNumberOutsideTheSeventySevenReadsZeroAndIsIgn
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.stat);
-        CharacterStats stats;
+        CMoverEx owner;
+        CharacterStats stats(owner);
         stats.Set(c.stat, 4.5f);
         stats.SetBase(c.stat, 6.0f);
         stats.Add(c.stat, 1.0f);
@@ -44,7 +46,8 @@ TEST(CharacterStatsStateTest, AStatNumberOutsideTheSeventySevenReadsZeroAndIsIgn
 
 TEST(CharacterStatsStateTest, HitPointsAndSpeedsLiveInTheirNumberedSlots)
 {
-    CharacterStats stats;
+    CMoverEx owner;
+    CharacterStats stats(owner);
     stats.SetHP(75.6f);
     stats.SetMaxHP(120.0f);
     stats.Set(CharacterStats::kMoveSpeed, 150.0f);
@@ -61,7 +64,8 @@ TEST(CharacterStatsStateTest, HitPointsAndSpeedsLiveInTheirNumberedSlots)
 
 TEST(CharacterStatsStateTest, TheBaseStatsAreKeptApartFromTheCurrentOnes)
 {
-    CharacterStats stats;
+    CMoverEx owner;
+    CharacterStats stats(owner);
     stats.Set(5, 1.0f);
     stats.SetBase(5, 42.0f);
     EXPECT_EQ(stats.Get(5), 1.0f);
@@ -86,7 +90,8 @@ TEST(CharacterStatsStateTest, ABuffAddsFlatOrByPercentAndItsRemovalTakesItBack)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterStats stats;
+        CMoverEx owner;
+        CharacterStats stats(owner);
         stats.Set(3, 150.0f);
         stats.AddBuff(3, c.percent, c.value);
         EXPECT_FLOAT_EQ(stats.Get(3), c.applied);
@@ -97,7 +102,8 @@ TEST(CharacterStatsStateTest, ABuffAddsFlatOrByPercentAndItsRemovalTakesItBack)
 
 TEST(CharacterStatsStateTest, TheRemovalOfAMinusHundredPercentBuffLeavesTheStatAsItIs)
 {
-    CharacterStats stats;
+    CMoverEx owner;
+    CharacterStats stats(owner);
     stats.Set(3, 150.0f);
     stats.AddBuff(3, true, -100.0f);
     EXPECT_EQ(stats.Get(3), 0.0f);
@@ -107,7 +113,8 @@ TEST(CharacterStatsStateTest, TheRemovalOfAMinusHundredPercentBuffLeavesTheStatA
 
 TEST(CharacterStatsStateTest, AValueIsAddedToAStatAndSubtractedAgain)
 {
-    CharacterStats stats;
+    CMoverEx owner;
+    CharacterStats stats(owner);
     stats.Set(3, 150.0f);
     stats.Add(3, 30.0f);
     EXPECT_EQ(stats.Get(3), 180.0f);
@@ -117,7 +124,8 @@ TEST(CharacterStatsStateTest, AValueIsAddedToAStatAndSubtractedAgain)
 
 TEST(CharacterStatsStateTest, NewStatsRollAsTheyRollDealTheDamageAsItIsAndPushAsFar)
 {
-    const CharacterStats stats;
+    CMoverEx owner;
+    const CharacterStats stats(owner);
     EXPECT_FALSE(stats.IsMaxDamage());
     EXPECT_EQ(stats.GetDamageRate(), 0.0f);
     EXPECT_EQ(stats.GetPushBonus(), 0.0f);
@@ -128,7 +136,8 @@ TEST(CharacterStatsStateTest, NewStatsRollAsTheyRollDealTheDamageAsItIsAndPushAs
 
 TEST(CharacterStatsStateTest, TheRollsGiveTheirMaximumWhileItIsOn)
 {
-    CharacterStats stats;
+    CMoverEx owner;
+    CharacterStats stats(owner);
     stats.SetMaxDamage(true);
     EXPECT_EQ(stats.PickAttackPower(12, 30), 30);
     stats.SetMaxDamage(false);
@@ -149,7 +158,8 @@ TEST(CharacterStatsStateTest, TheDamageFactorActsOnlyAboveZeroAndDropsTheFractio
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.rate);
-        CharacterStats stats;
+        CMoverEx owner;
+        CharacterStats stats(owner);
         stats.SetDamageRate(c.rate);
         EXPECT_EQ(stats.ApplyDamageRate(c.damage), c.dealt);
     }
@@ -166,7 +176,8 @@ TEST(CharacterStatsStateTest, APushGoesFurtherByTheBonusShareOnlyAboveZero)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.bonus);
-        CharacterStats stats;
+        CMoverEx owner;
+        CharacterStats stats(owner);
         stats.SetPushBonus(c.bonus);
         EXPECT_FLOAT_EQ(stats.GetPushScale(), c.scale);
     }
@@ -177,14 +188,14 @@ TEST(CharacterStatsStateTest, ACharacterStandingStillAnimatesAtOneAndAMovingOneA
     CMoverEx mover;
     mover.Stats().Set(CharacterStats::kMoveSpeed, 150.0f);
     mover.SetAnimSpeed(0.5f);
-    mover.Stats().RefreshMoveSpeed(mover);
+    mover.Stats().RefreshMoveSpeed();
     EXPECT_EQ(mover.GetAnimSpeed(), 1.0f) << "standing still";
     EXPECT_EQ(mover.GetMoveSpeed(), mover.CalcMoveSpeed());
     mover.m_vMoveDir = hkvVec3(1.0f, 0.0f, 0.0f);
-    mover.Stats().RefreshMoveSpeed(mover);
+    mover.Stats().RefreshMoveSpeed();
     EXPECT_FLOAT_EQ(mover.GetAnimSpeed(), 1.5f) << "moving, at the rate of 150 in hundredths";
     mover.SetSlowTime(1.0f, 0.2f);
     mover.SetAnimSpeed(0.2f);
-    mover.Stats().RefreshMoveSpeed(mover);
+    mover.Stats().RefreshMoveSpeed();
     EXPECT_EQ(mover.GetAnimSpeed(), 0.2f) << "a running slow time keeps the animation speed";
 }

@@ -2,13 +2,15 @@
 // time running out once, the card object forgotten with its card, and the destroyed summons named no more.
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterSummonsStateTest, ANewStateHasNoSummonsOwnerOrRecordCard)
 {
-    const CharacterSummons summons;
+    CMoverEx owner;
+    const CharacterSummons summons(owner);
     EXPECT_FALSE(summons.HasSummons());
     EXPECT_EQ(summons.FindSummon(1), kNoObjectID);
     EXPECT_EQ(summons.GetOwnerID(), kNoObjectID);
@@ -21,7 +23,8 @@ TEST(CharacterSummonsStateTest, ANewStateHasNoSummonsOwnerOrRecordCard)
 
 TEST(CharacterSummonsStateTest, AKeyNamesOneSummonAndTheSummonsWalkInKeyOrder)
 {
-    CharacterSummons summons;
+    CMoverEx owner;
+    CharacterSummons summons(owner);
     summons.AddSummon(7, 7001);
     summons.AddSummon(2, 2001);
     summons.AddSummon(7, 7002);
@@ -34,7 +37,8 @@ TEST(CharacterSummonsStateTest, AKeyNamesOneSummonAndTheSummonsWalkInKeyOrder)
 
 TEST(CharacterSummonsStateTest, ASummonKeepsItsOwnerAndTurnUntilTheyAreSetAgain)
 {
-    CharacterSummons summon;
+    CMoverEx owner;
+    CharacterSummons summon(owner);
     summon.SetOwnerID(40);
     summon.SetTurnWithOwner(true);
     EXPECT_EQ(summon.GetOwnerID(), 40u);
@@ -65,7 +69,8 @@ TEST(CharacterSummonsStateTest, ARecordCardGoesWhenItsTimeRunsOutAndOnlyThen)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterSummons summons;
+        CMoverEx owner;
+        CharacterSummons summons(owner);
         summons.HoldRecordCard(&card, c.seconds);
         bool expired = false;
         for (int i = 0; i < c.steps; ++i)
@@ -81,7 +86,8 @@ TEST(CharacterSummonsStateTest, ARecordCardGoesWhenItsTimeRunsOutAndOnlyThen)
 TEST(CharacterSummonsStateTest, TheCardObjectGoesWithItsLinkAndTheCardWithIt)
 {
     tb_Akashic_Records card;
-    CharacterSummons summons;
+    CMoverEx owner;
+    CharacterSummons summons(owner);
     summons.HoldRecordCard(&card, 5.0f);
     summons.SetRecordCardObjectID(9001);
     summons.SetRecordCardHolderID(42);
@@ -94,7 +100,8 @@ TEST(CharacterSummonsStateTest, TheCardObjectGoesWithItsLinkAndTheCardWithIt)
 
 TEST(CharacterSummonsStateTest, DestroyedSummonsAreNamedNoMoreEvenWithoutTheObjectManager)
 {
-    CharacterSummons summons;
+    CMoverEx owner;
+    CharacterSummons summons(owner);
     summons.AddSummon(2, 2001);
     summons.AddSummon(7, 7001);
     summons.DestroySummons();

@@ -1,12 +1,14 @@
 // A character's marks and charge targets on their own: a mark changes only to another value, either screen mark
 // makes the character's marks follow it, and the charge targets leave in the order the server gave them.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterTargetMarksStateTest, ANewCharacterShowsNoMarkAndHasNoChargeTargets)
 {
-    const CharacterTargetMarks marks;
+    CMoverEx owner;
+    const CharacterTargetMarks marks(owner);
     EXPECT_EQ(marks.GetTargetingMark(), 0);
     EXPECT_EQ(marks.GetAutoTargetMarker(), 0);
     EXPECT_FALSE(marks.HasMultiTargetMark());
@@ -16,7 +18,8 @@ TEST(CharacterTargetMarksStateTest, ANewCharacterShowsNoMarkAndHasNoChargeTarget
 
 TEST(CharacterTargetMarksStateTest, EachMarkChangesOnlyToAnotherValue)
 {
-    CharacterTargetMarks marks;
+    CMoverEx owner;
+    CharacterTargetMarks marks(owner);
     EXPECT_FALSE(marks.ChangeTargetingMark(0)) << "already off";
     EXPECT_TRUE(marks.ChangeTargetingMark(1));
     EXPECT_FALSE(marks.ChangeTargetingMark(1)) << "a second mark is no change";
@@ -49,7 +52,8 @@ TEST(CharacterTargetMarksStateTest, EitherScreenMarkFollowsTheCharacterButNotThe
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterTargetMarks marks;
+        CMoverEx owner;
+        CharacterTargetMarks marks(owner);
         marks.ChangeTargetingMark(c.targeting);
         marks.ChangeAutoTargetMarker(c.autoTarget);
         marks.SetMultiTargetMarker(c.multiTarget);
@@ -60,7 +64,8 @@ TEST(CharacterTargetMarksStateTest, EitherScreenMarkFollowsTheCharacterButNotThe
 
 TEST(CharacterTargetMarksStateTest, ChargeTargetsAreTakenInTheOrderTheyCameUntilNoneIsLeft)
 {
-    CharacterTargetMarks marks;
+    CMoverEx owner;
+    CharacterTargetMarks marks(owner);
     marks.AddChargeTargets({81, 82});
     marks.AddChargeTargets({83});
     EXPECT_EQ(marks.GetChargeTargets(), (std::list<uint32_t>{81, 82, 83}));

@@ -1,12 +1,14 @@
 // A character's turning on its own: the defaults, the step a frame turns by, the speed an attack's facing of the
 // target overrides and gives back, and the delay a character with turn animations waits after a turn.
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterTurn.h"
 
 #include <gtest/gtest.h>
 
 TEST(CharacterTurnStateTest, ANewCharacterTurnsAt720DegreesASecondWhenAsked)
 {
-    const CharacterTurn turn;
+    CMoverEx owner;
+    const CharacterTurn turn(owner);
     EXPECT_FLOAT_EQ(turn.GetSpeed(), 720.0f);
     EXPECT_FLOAT_EQ(turn.GetSpeedBackup(), 720.0f);
     EXPECT_FLOAT_EQ(turn.GetRate(), 1.0f);
@@ -25,7 +27,8 @@ TEST(CharacterTurnStateTest, ANewCharacterTurnsAt720DegreesASecondWhenAsked)
 
 TEST(CharacterTurnStateTest, FacingTheTargetTurnsAtItsOwnSpeedAndGivesTheKeptOneBack)
 {
-    CharacterTurn turn;
+    CMoverEx owner;
+    CharacterTurn turn(owner);
     turn.SetSpeed(300.0f);
     turn.FaceTargetAt(1000.0f);
     EXPECT_EQ(turn.GetFaceTarget(), 1);
@@ -60,7 +63,8 @@ TEST(CharacterTurnStateTest, ACharacterWithTurnAnimationsWaitsASecondAfterATurnU
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        CharacterTurn turn;
+        CMoverEx owner;
+        CharacterTurn turn(owner);
         turn.SetTurnAnim(c.turnAnim ? 1 : 0);
         turn.StartTurning();
         const float now = 10.0f;
@@ -80,7 +84,8 @@ TEST(CharacterTurnStateTest, ACharacterWithTurnAnimationsWaitsASecondAfterATurnU
 
 TEST(CharacterTurnStateTest, TheResetEndsTheTurnAndStartsItsFactorAgain)
 {
-    CharacterTurn turn;
+    CMoverEx owner;
+    CharacterTurn turn(owner);
     turn.SetTurnAnim(1);
     turn.StartTurning();
     EXPECT_FALSE(turn.ReadyToTurn(10.0f, 3.0f, true));
@@ -94,7 +99,8 @@ TEST(CharacterTurnStateTest, TheResetEndsTheTurnAndStartsItsFactorAgain)
 
 TEST(CharacterTurnStateTest, TheDestinationYawStartsAtZeroAndIsTheLastOneStored)
 {
-    CharacterTurn turn;
+    CMoverEx owner;
+    CharacterTurn turn(owner);
     EXPECT_FLOAT_EQ(turn.GetDestYaw(), 0.0f);
     turn.SetDestYaw(135.0f);
     turn.SetDestYaw(-45.0f);
@@ -118,7 +124,8 @@ TEST(CharacterTurnStateTest, TheDestinationDirectionsAreTheDownVectorTurnedByThe
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.destYaw);
-        CharacterTurn turn;
+        CMoverEx owner;
+        CharacterTurn turn(owner);
         turn.SetDestYaw(c.destYaw);
         const hkvVec3 front = turn.GetDestFrontDirection();
         const hkvVec3 side = turn.GetDestSideDirection();

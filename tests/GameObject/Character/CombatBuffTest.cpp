@@ -133,17 +133,17 @@ TEST_F(CombatBuffTest, AnAuraAppliesItsBuffAtOnceAndThenOnceEachPeriodUntilItsEn
     missingBuff.endEffect = 0;
     Load({Testing::BuffRow(4321, 2, 1, 0, 1, 0)}, {}, {aura, missingBuff});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    ASSERT_TRUE(mover->Presentation().Aura().SetAura(*mover, 4320));
+    ASSERT_TRUE(mover->Aura().SetAura(4320));
     EXPECT_GE(mover->FindBuffStatus(4321), 0) << "the aura is applied when it starts";
     mover->ClearBuffStatus(4321, 0);
-    mover->Presentation().Aura().UpdateStateEffect(*mover, 0.5f);
+    mover->Aura().UpdateStateEffect(0.5f);
     EXPECT_EQ(mover->FindBuffStatus(4321), -1) << "the first period has not run out";
-    mover->Presentation().Aura().UpdateStateEffect(*mover, 0.6f);
+    mover->Aura().UpdateStateEffect(0.6f);
     EXPECT_GE(mover->FindBuffStatus(4321), 0);
-    EXPECT_FLOAT_EQ(mover->Presentation().Aura().GetPeriodTime(), 1.0f) << "the period starts again";
+    EXPECT_FLOAT_EQ(mover->Aura().GetPeriodTime(), 1.0f) << "the period starts again";
 
-    ASSERT_TRUE(mover->Presentation().Aura().SetAura(*mover, 4322));
-    mover->Presentation().Aura().UpdateStateEffect(*mover, 1.1f);
+    ASSERT_TRUE(mover->Aura().SetAura(4322));
+    mover->Aura().UpdateStateEffect(1.1f);
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0) << "an aura whose buff has no row gives nothing";
 }
 
@@ -432,13 +432,13 @@ TEST_F(CombatBuffTest, AnAuraWithAMissingRowEndsTheAuraAndPlaysItsEndEffect)
     aura.endEffect = 4312;
     Load({}, {Testing::ParticleRow(4311, u"aura", true), Testing::ParticleRow(4312, u"aura_end", false)}, {aura});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    EXPECT_TRUE(mover->Presentation().Aura().SetAura(*mover, 4310));
-    EXPECT_NE(mover->Presentation().Aura().GetEffectHandle(), CMoverEx::kNoEffect);
-    EXPECT_FLOAT_EQ(mover->Presentation().Aura().GetPeriodTime(), 2.0f);
-    const int32_t handle = mover->Presentation().Aura().GetEffectHandle();
-    EXPECT_FALSE(mover->Presentation().Aura().SetAura(*mover, 4399));
-    EXPECT_EQ(mover->Presentation().Aura().GetRow(), nullptr);
-    EXPECT_EQ(mover->Presentation().Aura().GetEffectHandle(), CMoverEx::kNoEffect);
+    EXPECT_TRUE(mover->Aura().SetAura(4310));
+    EXPECT_NE(mover->Aura().GetEffectHandle(), CMoverEx::kNoEffect);
+    EXPECT_FLOAT_EQ(mover->Aura().GetPeriodTime(), 2.0f);
+    const int32_t handle = mover->Aura().GetEffectHandle();
+    EXPECT_FALSE(mover->Aura().SetAura(4399));
+    EXPECT_EQ(mover->Aura().GetRow(), nullptr);
+    EXPECT_EQ(mover->Aura().GetEffectHandle(), CMoverEx::kNoEffect);
     const auto* particles = mover->GetComponentOfType<VCharacterParticleComponent>();
     EXPECT_EQ(particles->FindParticleObject(handle), nullptr);
     ASSERT_EQ(ParticleCount(*mover), 1u);

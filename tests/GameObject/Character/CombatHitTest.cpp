@@ -79,13 +79,13 @@ TEST_F(CombatHitTest, AShieldTakesTheHitFirstAndTheOverflowReachesTheHitPoints)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER, 7, 100.0f);
-    mover->Combat().HitState().SetShieldHP(50);
+    mover->HitState().SetShieldHP(50);
     CEquipItem& equip = mover->CreateEquip();
     ASSERT_TRUE(equip.SetEquipItem(0, CItem(0, 1)));
     equip.GetEquipItem(0)->GenerateRenderingEntity(*mover);
     EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 0);
     EXPECT_FLOAT_EQ(mover->Stats().GetHP(), 70.0f);
-    EXPECT_EQ(mover->Combat().HitState().GetShieldHP(), 0);
+    EXPECT_EQ(mover->HitState().GetShieldHP(), 0);
     EXPECT_FALSE(equip.GetEquipItem(0)->GetVisible()) << "the spent shield is hidden";
     EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 1) << "70 hit points do not take 80";
     EXPECT_EQ(mover->DamageProcessHP(1, 5, 0, 0), 1) << "no hit points: dead at once";
@@ -160,14 +160,14 @@ TEST_F(CombatHitTest, ADivergenceOfTheDamageKindsMultipliesOrAddsWhileItsRecordL
         divergence.kind = c.kind;
         divergence.damageEnable = c.enable;
         divergence.damageValue = c.value;
-        attacker->SkillAction().Divergence().Set(c.active ? &divergence : nullptr, 0);
+        attacker->Divergence().Set(c.active ? &divergence : nullptr, 0);
         g_nAttackTargetDamage[3] = 0;
         attacker->CalcTargetDamage(*target, 3, AttackRecord{}, 1.0f, 1.0f);
         EXPECT_EQ(g_nAttackTargetDamage[3], c.damage);
         EXPECT_FLOAT_EQ(attacker->CalcSkillDamageValue(*target, 0.0f, AttackRecord{}, 1.0f, 1.0f),
                         static_cast<float>(c.damage));
     }
-    attacker->SkillAction().Divergence().Clear();
+    attacker->Divergence().Clear();
 }
 
 TEST_F(CombatHitTest, TheDeathIsCarriedOutOnceAndTheScriptHookRunsOnce)
@@ -193,11 +193,11 @@ TEST_F(CombatHitTest, DieTypesKeepTheMotionOrTimeTheRemoval)
 {
     Load({});
     auto kept = Character(TYPE_OBJ_MONSTER);
-    kept->Combat().Death().SetDieType(2);
+    kept->Death().SetDieType(2);
     kept->RealDie(eMotion_DeathStand);
     EXPECT_TRUE(kept->motions.empty()) << "die type 2 keeps the current motion";
     auto timed = Character(TYPE_OBJ_MONSTER);
-    timed->Combat().Death().SetDieType(4);
+    timed->Death().SetDieType(4);
     timed->m_fAnimLength = 2.5f;
     timed->RealDie(eMotion_DeathStand);
     EXPECT_FLOAT_EQ(timed->m_fDieFadeTime, 2.5f);
@@ -261,7 +261,7 @@ TEST_F(CombatHitTest, ALaunchWithoutHeightIsPlayedAsALightHit)
     HitResult launch = Hit(HitResult::kReactLaunch, 10, 200.0f);
     mover->DamageReaction(launch);
     EXPECT_EQ(mover->motions.back(), eMotion_KnockDownUpp);
-    EXPECT_FLOAT_EQ(mover->Locomotion().Jump().GetApexHangTime(), 0.3f);
+    EXPECT_FLOAT_EQ(mover->Jump().GetApexHangTime(), 0.3f);
 }
 
 TEST_F(CombatHitTest, AKillingHitOnAPlayerOnlyZeroesTheDefence)
@@ -334,7 +334,7 @@ TEST_F(CombatHitTest, TheWordOfAHitFollowsTheDefenceState)
         HitResult hit = Hit(HitResult::kReactLight, 10);
         hit.byDamageFlag = c.flags;
         hit.byHitGrade = c.grade;
-        EXPECT_EQ(mover->Combat().HitState().ChooseHitWord(*mover, hit), c.word);
+        EXPECT_EQ(mover->HitState().ChooseHitWord(hit), c.word);
     }
 }
 
@@ -410,7 +410,7 @@ TEST_F(CombatHitTest, CancellingTheLocalPlayersActionEndsAFieldOfViewChangeThatA
     ASSERT_NE(objects.CreateStandAlonePlayer(hkvVec3(), "me"), nullptr);
     CMyPlayer* me = objects.GetMyPlayer();
     ASSERT_NE(me, nullptr);
-    ASSERT_EQ(me->Presentation().Display().IsZoomApplied(), 1);
+    ASSERT_EQ(me->Display().IsZoomApplied(), 1);
     CLogicCamera_cl::CreateMainCamera();
     VSmartPtr<CameraFOVTrigger> reset = new CameraFOVTrigger;
     tagACTION_BUFFER entry;
@@ -420,7 +420,7 @@ TEST_F(CombatHitTest, CancellingTheLocalPlayersActionEndsAFieldOfViewChangeThatA
     ASSERT_TRUE(me->AddActionBuffer(entry));
     me->CancelPendingActions();
     EXPECT_EQ(me->GetActionBuffer().GetCount(), 0);
-    EXPECT_EQ(me->Presentation().Display().IsZoomApplied(), 0) << "the field of view went back at once";
+    EXPECT_EQ(me->Display().IsZoomApplied(), 0) << "the field of view went back at once";
     CLogicCamera_cl::RemoveMainCamera();
 }
 
@@ -431,17 +431,17 @@ TEST_F(CombatHitTest, CancellingAnActionEndsAFaceTheTargetTurnAndKeepsTheTurnSpe
     tagACTION_BUFFER entry;
     entry.nKind = ACT_USER_DATA;
     entry.fDelay = 1.0f;
-    mover->Locomotion().Turn().SetSpeed(300.0f);
-    mover->Locomotion().Turn().SetSpeedBackup(90.0f);
+    mover->Turn().SetSpeed(300.0f);
+    mover->Turn().SetSpeedBackup(90.0f);
     ASSERT_TRUE(mover->AddActionBuffer(entry));
     mover->CancelPendingActions();
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0);
-    EXPECT_EQ(mover->Locomotion().Turn().GetSpeed(), 300.0f) << "no override to undo: the backup is stale";
-    mover->Locomotion().Turn().SetFaceTarget(1);
+    EXPECT_EQ(mover->Turn().GetSpeed(), 300.0f) << "no override to undo: the backup is stale";
+    mover->Turn().SetFaceTarget(1);
     ASSERT_TRUE(mover->AddActionBuffer(entry));
     mover->CancelPendingActions();
-    EXPECT_EQ(mover->Locomotion().Turn().GetFaceTarget(), 0);
-    EXPECT_EQ(mover->Locomotion().Turn().GetSpeed(), 90.0f);
+    EXPECT_EQ(mover->Turn().GetFaceTarget(), 0);
+    EXPECT_EQ(mover->Turn().GetSpeed(), 90.0f);
 }
 
 // (A player always flashes; the local player's own flash is the offline AI road's.)
@@ -478,7 +478,7 @@ TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLon
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    mover->Profile().Phase().SetShieldHitMode(1);
+    mover->Phase().SetShieldHitMode(1);
     struct Case
     {
         int32_t shield;
@@ -489,8 +489,8 @@ TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLon
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "shield " << c.shield);
-        mover->Combat().HitState().SetShieldHP(c.shield);
-        mover->Profile().Phase().CheckPhaseHitMotion(*mover, 1);
+        mover->HitState().SetShieldHP(c.shield);
+        mover->Phase().CheckPhaseHitMotion(1);
         EXPECT_EQ((mover->GetShaderFlags() & 4) != 0, c.shaded);
         EXPECT_EQ(mover->GetShaderFlagValue(4), c.shading);
     }
@@ -544,7 +544,7 @@ TEST_F(CombatHitTest, AnInteractionWithoutTimeOrObjectDoesNotStart)
     VEventObject object;
     mover->StartInteraction(0.0f, &object, 1);
     mover->StartInteraction(2.0f, nullptr, 1);
-    EXPECT_EQ(mover->Surroundings().Interaction().GetTime(), 0.0f);
+    EXPECT_EQ(mover->Interaction().GetTime(), 0.0f);
     EXPECT_TRUE(mover->motions.empty());
     mover->m_sMotion = eMotion_Run;
     mover->CancelInteraction();
@@ -567,11 +567,11 @@ TEST_F(CombatHitTest, ATimedInteractionFinishesByItselfWhenItsTimeHasRunOut)
     object.m_id = 9;
     mover->StartInteraction(1.5f, &object, 1);
     ThinkFor(*mover, 1.0f);
-    EXPECT_FLOAT_EQ(mover->Surroundings().Interaction().GetTime(), 0.5f);
-    EXPECT_EQ(mover->Surroundings().Interaction().GetInteractionObjectID(), 9u);
+    EXPECT_FLOAT_EQ(mover->Interaction().GetTime(), 0.5f);
+    EXPECT_EQ(mover->Interaction().GetInteractionObjectID(), 9u);
     ThinkFor(*mover, 1.0f);
-    EXPECT_EQ(mover->Surroundings().Interaction().GetTime(), 0.0f);
-    EXPECT_EQ(mover->Surroundings().Interaction().GetInteractionObjectID(), 0u) << "finished";
+    EXPECT_EQ(mover->Interaction().GetTime(), 0.0f);
+    EXPECT_EQ(mover->Interaction().GetInteractionObjectID(), 0u) << "finished";
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_InteractionStart, eMotion_InteractionEnd}));
 }
 
@@ -611,21 +611,21 @@ TEST_F(CombatHitTest, TheSuperArmourFlashOfAnEscapeShowsOnceAndGoesWhenTheEscape
     mover->SetEscapeDamage(0.5f);
     const auto* particles = mover->GetComponentOfType<VCharacterParticleComponent>();
     ASSERT_NE(particles, nullptr);
-    const int32_t flash = mover->Combat().HitState().GetEscapeFlash();
+    const int32_t flash = mover->HitState().GetEscapeFlash();
     const auto* shown = particles->FindParticleObject(flash);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->effectFile, "FXs/Common/Eff_Buff_SuperArmour_01.xml");
     EXPECT_TRUE(shown->attached);
     EXPECT_TRUE(shown->updateRotation);
     mover->SetEscapeDamage(0.5f);
-    EXPECT_EQ(mover->Combat().HitState().GetEscapeFlash(), flash) << "a second escape keeps the flash it shows";
+    EXPECT_EQ(mover->HitState().GetEscapeFlash(), flash) << "a second escape keeps the flash it shows";
     EXPECT_EQ(ParticleCount(*mover), 1u);
     ThinkFor(*mover, 0.25f);
     EXPECT_FLOAT_EQ(mover->GetEscapeDamageTime(), 0.25f);
     EXPECT_NE(particles->FindParticleObject(flash), nullptr);
     ThinkFor(*mover, 0.25f);
     EXPECT_EQ(mover->GetEscapeDamageTime(), 0.0f);
-    EXPECT_EQ(mover->Combat().HitState().GetEscapeFlash(), CMoverEx::kNoEffect);
+    EXPECT_EQ(mover->HitState().GetEscapeFlash(), CMoverEx::kNoEffect);
     EXPECT_EQ(particles->FindParticleObject(flash), nullptr) << "the flash goes with the escape";
 }
 
@@ -633,22 +633,21 @@ TEST_F(CombatHitTest, TheBreakLoopEndsWithItsEndMotionAndARecordCardGoesWithItsT
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    mover->Combat().SuperArmorBreak().Configure(1, 0.5f, 5.0f);
-    mover->Combat().SuperArmorBreak().Mark();
-    mover->Combat().SuperArmorBreak().BeginLoop();
-    mover->Combat().SuperArmorBreak().Start();
+    mover->SuperArmorBreak().Configure(1, 0.5f, 5.0f);
+    mover->SuperArmorBreak().Mark();
+    mover->SuperArmorBreak().BeginLoop();
+    mover->SuperArmorBreak().Start();
     tb_Akashic_Records card;
-    mover->Relations().Summons().HoldRecordCard(&card, 0.5f);
+    mover->Summons().HoldRecordCard(&card, 0.5f);
     ThinkFor(*mover, 0.25f);
-    EXPECT_EQ(mover->Combat().SuperArmorBreak().IsLooping(), 1);
-    EXPECT_EQ(mover->Relations().Summons().GetRecordCard(), &card);
+    EXPECT_EQ(mover->SuperArmorBreak().IsLooping(), 1);
+    EXPECT_EQ(mover->Summons().GetRecordCard(), &card);
     ThinkFor(*mover, 0.25f);
-    EXPECT_EQ(mover->Combat().SuperArmorBreak().IsLooping(), 0);
-    EXPECT_EQ(mover->Combat().SuperArmorBreak().IsStarted(), 0);
-    EXPECT_EQ(mover->Combat().SuperArmorBreak().GetLoopRemain(), 0.0f);
+    EXPECT_EQ(mover->SuperArmorBreak().IsLooping(), 0);
+    EXPECT_EQ(mover->SuperArmorBreak().IsStarted(), 0);
+    EXPECT_EQ(mover->SuperArmorBreak().GetLoopRemain(), 0.0f);
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_SABreakEnd}));
-    EXPECT_EQ(mover->Relations().Summons().GetRecordCard(), nullptr)
-        << "the card's data goes when its time has run out";
+    EXPECT_EQ(mover->Summons().GetRecordCard(), nullptr) << "the card's data goes when its time has run out";
 }
 
 TEST_F(CombatHitTest, InTheLocalSimulationAWaitingPhaseChangePlaysItsMotionWhenItsTimeComes)
@@ -656,12 +655,12 @@ TEST_F(CombatHitTest, InTheLocalSimulationAWaitingPhaseChangePlaysItsMotionWhenI
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->RegisterAnimInfo(eMotion_Stun, 0, "Phase2_Roar", 0);
-    mover->Profile().Phase().DelayChange("Phase2_Roar", 0.3f);
+    mover->Phase().DelayChange("Phase2_Roar", 0.3f);
     ThinkFor(*mover, 0.2f);
     EXPECT_TRUE(mover->motions.empty());
     ThinkFor(*mover, 0.2f);
-    EXPECT_EQ(mover->Profile().Phase().GetChangeDelay(), 0.0f);
-    EXPECT_EQ(mover->Profile().Phase().GetSpecialHitMotion(), eMotion_Stun);
+    EXPECT_EQ(mover->Phase().GetChangeDelay(), 0.0f);
+    EXPECT_EQ(mover->Phase().GetSpecialHitMotion(), eMotion_Stun);
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_Stun}));
 }
 
@@ -679,7 +678,7 @@ TEST_F(CombatHitTest, ADelayedDeathIsCarriedOutWhenItsDelayHasRunOut)
         SCOPED_TRACE(c.motion);
         auto mover = Character(TYPE_OBJ_PLAYER);
         mover->SetStatus(OBJ_STATUS_DEATH);
-        mover->Combat().Death().SetDieType(1);
+        mover->Death().SetDieType(1);
         mover->m_fDeathDelay = 1.0f;
         mover->m_fDeathDelayLimit = 5.0f;
         mover->SetFlying(c.flying);
@@ -689,7 +688,7 @@ TEST_F(CombatHitTest, ADelayedDeathIsCarriedOutWhenItsDelayHasRunOut)
         ThinkFor(*mover, 0.6f);
         EXPECT_EQ(mover->m_fDeathDelay, 0.0f);
         EXPECT_EQ(mover->m_fDeathDelayLimit, 0.0f);
-        EXPECT_EQ(mover->Combat().Death().GetDieType(), 0);
+        EXPECT_EQ(mover->Death().GetDieType(), 0);
         if (c.flying)
             EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_DIE)) << "in the air the character is simply dead";
         else
@@ -701,12 +700,12 @@ TEST_F(CombatHitTest, TheEndOfTheInvincibleTimeEndsThePlugInActorsInvincibilityT
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    mover->Combat().Invincibility().Start(0.2f);
+    mover->Invincibility().Start(0.2f);
     mover->SetInvincibleActor(1);
     Vision::GetTimer()->SetTimeDifference(0.3f);
     mover->PreThinkFunction();
     Vision::GetTimer()->SetTimeDifference(0.0f);
-    EXPECT_EQ(mover->Combat().Invincibility().IsOn(), 0);
+    EXPECT_EQ(mover->Invincibility().IsOn(), 0);
     EXPECT_FALSE(mover->IsInvincibleActor());
 }
 
@@ -732,7 +731,7 @@ TEST_F(CombatHitTest, WhenTheUpperBodysAnimationHasPlayedOutALeadingUpperBodyGoe
         mover->BlendInUpperBodyAnimation(0.5f, 4, 1, 1.0f, 0.0f);
         mover->m_bUpperBodyBlend = c.upperBodyBlend;
         mover->CurrentAction().SetStage(c.chargeMode);
-        mover->SkillAction().Charge().SetTime(0.8f);
+        mover->Charge().SetTime(0.8f);
         mover->CurrentAction().SetEndTime(50.0f);
         Vision::GetTimer()->SetTimeDifference(0.3f);
         mover->PreThinkFunction();
@@ -793,17 +792,17 @@ TEST_F(CombatHitTest, MovingOffCancelsTheInteraction)
     auto mover = Character(TYPE_OBJ_PLAYER);
     VEventObject object;
     mover->StartInteraction(2.0f, &object, 0);
-    ASSERT_GT(mover->Surroundings().Interaction().GetTime(), 0.0f);
+    ASSERT_GT(mover->Interaction().GetTime(), 0.0f);
     // The object of a world's event box has an id of its own.
-    mover->Surroundings().Interaction().Start(mover->Surroundings().Interaction().GetTime(), 9);
+    mover->Interaction().Start(mover->Interaction().GetTime(), 9);
     mover->m_sMotion = eMotion_Stand;
     // A move direction other than the last one's: the move motion changes.
-    mover->Locomotion().MoveMotion().NoteMoveDirection(static_cast<uint8_t>(mover->m_byMoveDirType + 1));
+    mover->MoveMotion().NoteMoveDirection(static_cast<uint8_t>(mover->m_byMoveDirType + 1));
     mover->SetMoving(true);
     EXPECT_TRUE(mover->UpdateMoveMotion());
     ASSERT_FALSE(mover->motions.empty());
-    EXPECT_EQ(mover->Surroundings().Interaction().GetTime(), 0.0f);
-    EXPECT_EQ(mover->Surroundings().Interaction().GetInteractionObjectID(), 0u);
+    EXPECT_EQ(mover->Interaction().GetTime(), 0.0f);
+    EXPECT_EQ(mover->Interaction().GetInteractionObjectID(), 0u);
 }
 
 TEST_F(CombatHitTest, AHitHeightIsHeldInsideTheBody)
@@ -811,9 +810,9 @@ TEST_F(CombatHitTest, AHitHeightIsHeldInsideTheBody)
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetPosition(hkvVec3(0, 0, 100));
-    EXPECT_FLOAT_EQ(mover->Combat().HitState().GetHitSurfacePoint(*mover, 0.0f, 0.0f).z, 120.0f);
-    EXPECT_FLOAT_EQ(mover->Combat().HitState().GetHitSurfacePoint(*mover, 0.0f, 1000.0f).z, 180.0f);
-    EXPECT_FLOAT_EQ(mover->Combat().HitState().GetHitSurfacePoint(*mover, 90.0f, 150.0f).y, 20.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(0.0f, 0.0f).z, 120.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(0.0f, 1000.0f).z, 180.0f);
+    EXPECT_FLOAT_EQ(mover->HitState().GetHitSurfacePoint(90.0f, 150.0f).y, 20.0f);
 }
 
 TEST_F(CombatHitTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
@@ -821,7 +820,7 @@ TEST_F(CombatHitTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     EXPECT_FALSE(mover->PlayHitVFX(0, 1, 0.0f, nullptr, 0.0f, 50.0f));
-    EXPECT_EQ(mover->Combat().HitState().GetHitVFX(), nullptr);
+    EXPECT_EQ(mover->HitState().GetHitVFX(), nullptr);
 }
 
 TEST_F(CombatHitTest, AShownHitCarriesItsEffectIdValuesReactionPowerAndAProjectilesHeightAboutTheMiddle)
@@ -884,12 +883,12 @@ TEST_F(CombatHitTest, WithoutAServerTheLocalPlayersCounterStanceTurnsAHitIntoIts
         auto target = Character(TYPE_OBJ_PLAYER, 8);
         target->mine = c.mine;
         target->SetPosition(attacker->GetPosition());
-        target->Combat().CounterStance().SetCounterStance(0.0f, 100.0f, 0.0f, "", 10000, 5.0f);
+        target->CounterStance().SetCounterStance(0.0f, 100.0f, 0.0f, "", 10000, 5.0f);
         CMySkillList::GetInstance().ApplyHitResult(*attacker, *target, *trigger, attacker->GetPosition(), 0.0f, 0,
                                                    true);
         ASSERT_EQ(target->received.size(), 1u);
         EXPECT_EQ((target->received[0].byDamageFlag & HitResult::kFlagCounter) != 0, c.countered);
-        EXPECT_EQ(target->Combat().CounterStance().IsOpen(), !c.countered) << "the counter closes the stance";
+        EXPECT_EQ(target->CounterStance().IsOpen(), !c.countered) << "the counter closes the stance";
     }
     CGeneral::GetInstance()->m_iTestClient = 0;
 }

@@ -243,7 +243,7 @@ TEST_F(DelayedActionTest, AUserDataEntryRunsTheTriggersCommandWithItsValueAndDur
     tagACTION_BUFFER entry = DelayedEntry(ACT_USER_DATA, -1.0f, &trigger);
     EXPECT_EQ(mover.ActionBufferProcess(entry), 1);
     EXPECT_EQ(mover.commands, (std::vector<RecordingMover::Command>{{18, 360, std::bit_cast<int32_t>(0.75f)}}));
-    EXPECT_EQ(mover.Locomotion().Turn().GetSpeed(), 360.0f);
+    EXPECT_EQ(mover.Turn().GetSpeed(), 360.0f);
 }
 
 class CameraShakeEntryTest : public DelayedActionTest

@@ -218,7 +218,7 @@ TEST_F(SkillActionTest, ALandingActionGoesOnWithItsEndStageUnlessItPlaysNoLandin
         action.noLanding = c.noLanding;
         mover->CurrentAction().SetCurAction(&action);
         mover->CurrentAction().SetStageLayout(c.chargeState);
-        mover->Locomotion().Jump().OnLand(*mover);
+        mover->Jump().OnLand();
         EXPECT_EQ(Playing(), std::string(c.playing) == "B_Stand" ? standing : std::string(c.playing));
     }
     mover->CurrentAction().SetCurAction(nullptr);
@@ -248,7 +248,7 @@ TEST_F(SkillActionTest, AStartedSkillPlaysItsEndStageAsTheCharactersAction)
 
 TEST_F(SkillActionTest, AMonsterChainStartsItsNextSkillOnceTheExtraInputReachesItsExecutionPoint)
 {
-    mover->Profile().Identity().SetLocalControl(1);
+    mover->Identity().SetLocalControl(1);
     ASSERT_NE(mover->StartSkillAction(kPlainActionSkill, 0), nullptr);
     ASSERT_EQ(mover->CurrentAction().GetStage(), 3);
     mover->SetNextSkill(kPlainActionSkill, kHoldSkill);
@@ -269,7 +269,7 @@ TEST_F(SkillActionTest, AMonsterChainStartsItsNextSkillOnceTheExtraInputReachesI
 // AI's skill state waits for, until that animation ends.
 TEST_F(SkillActionTest, AChainIntoASkillOfThePlayingAnimationKeepsAttackingUntilTheAnimationEnds)
 {
-    mover->Profile().Identity().SetLocalControl(1);
+    mover->Identity().SetLocalControl(1);
     ASSERT_NE(mover->StartSkillAction(kFollowedSkill, 0), nullptr);
     mover->SetNextSkill(kFollowedSkill, kPlainActionSkill);
     mover->m_fAnimTime = 0.5f;
@@ -286,7 +286,7 @@ TEST_F(SkillActionTest, AChainIntoASkillOfThePlayingAnimationKeepsAttackingUntil
 
 TEST_F(SkillActionTest, AMonsterAttackIsItsSkillActionAndKeepsItAttackingUntilTheAttackAnimationEnds)
 {
-    mover->Profile().Identity().SetLocalControl(1);
+    mover->Identity().SetLocalControl(1);
     mover->SetCurSkillTableIdx(kFollowedSkill);
     ASSERT_TRUE(mover->ActionAttack());
     EXPECT_EQ(Playing(), "Attack01");
@@ -307,7 +307,7 @@ TEST_F(SkillActionTest, AMonsterAttackIsItsSkillActionAndKeepsItAttackingUntilTh
 
 TEST_F(SkillActionTest, OnlyAMonsterWhoseAiRunsHereAttacks)
 {
-    mover->Profile().Identity().SetLocalControl(0);
+    mover->Identity().SetLocalControl(0);
     mover->SetCurSkillTableIdx(kFollowedSkill);
     EXPECT_FALSE(mover->ActionAttack()) << "the server attacks with the others";
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_SKILL));
@@ -318,20 +318,18 @@ TEST_F(SkillActionTest, OnlyAMonsterWhoseAiRunsHereAttacks)
 // for its arming; a player's second window needs none.
 TEST_F(SkillActionTest, AReactionWindowStartsItsSkillWhenItsDelayRunsOutOnlyWhenArmedAndThenEmpties)
 {
-    mover->Profile().Identity().SetLocalControl(1);
-    mover->SkillAction().ReactionSkills().Set(
-        0, {.remaining = 0.5f, .skillId = kPlainActionSkill, .chance = 100, .armed = true});
-    mover->SkillAction().ReactionSkills().Set(
-        1, {.remaining = 0.2f, .skillId = kJumpSkill, .chance = 100, .armed = false});
+    mover->Identity().SetLocalControl(1);
+    mover->ReactionSkills().Set(0, {.remaining = 0.5f, .skillId = kPlainActionSkill, .chance = 100, .armed = true});
+    mover->ReactionSkills().Set(1, {.remaining = 0.2f, .skillId = kJumpSkill, .chance = 100, .armed = false});
     Vision::GetTimer()->SetTimeDifference(0.3f);
     mover->PreThinkFunction();
     EXPECT_EQ(mover->GetCurSkillTableIdx(), 0) << "the first still waits and the second is not armed";
-    EXPECT_EQ(mover->SkillAction().ReactionSkills().Get(1).skillId, 0u) << "the unarmed window emptied";
-    EXPECT_FLOAT_EQ(mover->SkillAction().ReactionSkills().Get(0).remaining, 0.2f);
+    EXPECT_EQ(mover->ReactionSkills().Get(1).skillId, 0u) << "the unarmed window emptied";
+    EXPECT_FLOAT_EQ(mover->ReactionSkills().Get(0).remaining, 0.2f);
     mover->UpdateReactionSkillTimer(0.2f);
     EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainActionSkill));
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the reaction is the monster's attack";
-    const CharacterReactionSkills::ReactionSkill& emptied = mover->SkillAction().ReactionSkills().Get(0);
+    const CharacterReactionSkills::ReactionSkill& emptied = mover->ReactionSkills().Get(0);
     EXPECT_EQ(emptied.remaining, 0.0f);
     EXPECT_EQ(emptied.skillId, 0u);
     EXPECT_FALSE(emptied.armed);
@@ -368,19 +366,19 @@ TEST_F(SkillActionTest, ACastHeldToTheEndEndsWithItsLastStepsNameAndOneReleasedE
     mover->StartSkillAction(kCastSkill, 0);
     EXPECT_EQ(Playing(), "Cast_Start");
     EXPECT_EQ(mover->CurrentAction().GetStageLayout(), 4);
-    EXPECT_EQ(mover->SkillAction().Charge().GetHeld(), 1);
-    EXPECT_EQ(mover->SkillAction().Cast().GetComboCount(), 3);
-    EXPECT_FLOAT_EQ(mover->SkillAction().Cast().GetStepTime(), 0.5f);
+    EXPECT_EQ(mover->Charge().GetHeld(), 1);
+    EXPECT_EQ(mover->Cast().GetComboCount(), 3);
+    EXPECT_FLOAT_EQ(mover->Cast().GetStepTime(), 0.5f);
     mover->UpdateActionTime(0.5f);
     EXPECT_EQ(Playing(), "Cast_Release") << "the second step plays the release again";
-    EXPECT_EQ(mover->SkillAction().Cast().GetComboIndex(), 1);
-    EXPECT_FLOAT_EQ(mover->SkillAction().Cast().GetStepTime(), 0.4f);
+    EXPECT_EQ(mover->Cast().GetComboIndex(), 1);
+    EXPECT_FLOAT_EQ(mover->Cast().GetStepTime(), 0.4f);
     mover->UpdateActionTime(0.4f);
-    EXPECT_EQ(mover->SkillAction().Cast().GetComboIndex(), 2);
+    EXPECT_EQ(mover->Cast().GetComboIndex(), 2);
     mover->UpdateActionTime(0.3f);
     EXPECT_EQ(Playing(), "Cast_03");
     EXPECT_EQ(mover->CurrentAction().GetStage(), 3);
-    EXPECT_EQ(mover->SkillAction().Charge().GetHeld(), 0);
+    EXPECT_EQ(mover->Charge().GetHeld(), 0);
 
     mover->StartSkillAction(kCastSkill, 0);
     mover->UpdateActionTime(0.5f);
@@ -393,9 +391,9 @@ TEST_F(SkillActionTest, ReleasingTheCastDuringItsStartAnimationAsksAgainAMomentL
     mover->StartSkillAction(kCastSkill, 0);
     ASSERT_EQ(mover->CurrentAction().GetStage(), 0);
     mover->EndCastStage(0);
-    EXPECT_EQ(mover->SkillAction().Charge().GetHeld(), 1);
-    EXPECT_EQ(mover->SkillAction().Cast().GetComboCount(), 1);
-    EXPECT_FLOAT_EQ(mover->SkillAction().Cast().GetStepTime(), 0.05f);
+    EXPECT_EQ(mover->Charge().GetHeld(), 1);
+    EXPECT_EQ(mover->Cast().GetComboCount(), 1);
+    EXPECT_FLOAT_EQ(mover->Cast().GetStepTime(), 0.05f);
     EXPECT_EQ(Playing(), "Cast_Start");
     mover->EndCastStage(1);
     EXPECT_EQ(mover->CurrentAction().GetStage(), 3) << "a forced end ends the cast in place";
@@ -406,27 +404,24 @@ TEST_F(SkillActionTest, TheStageNamesFollowTheGaugesTheDirectionAndTheStepVarian
 {
     const tb_Skill* gauge = GameTableManager::GetInstance()->FindSkill(kGaugeSkill);
     ASSERT_NE(gauge, nullptr);
-    mover->SkillAction().Cast().AddToGauge(true, 10.0f);
-    mover->SkillAction().Cast().AddToGauge(false, 10.0f);
-    EXPECT_EQ(mover->SkillAction().Cast().GetAttackAnimName(*mover, *gauge, 3), "Cast_Attack01")
-        << "gauge 1 wins when both are full";
-    mover->SkillAction().Cast().Start(0, 0.0f);
-    mover->SkillAction().Cast().AddToGauge(true, 9.0f);
-    mover->SkillAction().Cast().AddToGauge(false, 10.0f);
-    EXPECT_EQ(mover->SkillAction().Cast().GetAttackAnimName(*mover, *gauge, 3), "Cast_Attack02");
-    mover->SkillAction().Cast().Start(0, 0.0f);
-    mover->SkillAction().Cast().AddToGauge(true, 9.0f);
-    EXPECT_EQ(mover->SkillAction().Cast().GetAttackAnimName(*mover, *gauge, 3), "Cast");
+    mover->Cast().AddToGauge(true, 10.0f);
+    mover->Cast().AddToGauge(false, 10.0f);
+    EXPECT_EQ(mover->Cast().GetAttackAnimName(*gauge, 3), "Cast_Attack01") << "gauge 1 wins when both are full";
+    mover->Cast().Start(0, 0.0f);
+    mover->Cast().AddToGauge(true, 9.0f);
+    mover->Cast().AddToGauge(false, 10.0f);
+    EXPECT_EQ(mover->Cast().GetAttackAnimName(*gauge, 3), "Cast_Attack02");
+    mover->Cast().Start(0, 0.0f);
+    mover->Cast().AddToGauge(true, 9.0f);
+    EXPECT_EQ(mover->Cast().GetAttackAnimName(*gauge, 3), "Cast");
 
     const tb_Skill* direction = GameTableManager::GetInstance()->FindSkill(kDirectionSkill);
     mover->m_byMoveDirType = 1;
-    EXPECT_EQ(mover->SkillAction().Cast().GetAttackAnimName(*mover, *direction, 3), "Dash_L")
-        << "whether or not the animation exists";
+    EXPECT_EQ(mover->Cast().GetAttackAnimName(*direction, 3), "Dash_L") << "whether or not the animation exists";
 
     tb_Skill missing = StagedSkill(1, u"0", u"0", u"0", u"Plain");
     missing.actionType = 2;
-    EXPECT_EQ(mover->SkillAction().Cast().GetAttackAnimName(*mover, missing, 3), "Plain")
-        << "no numbered variant: the plain end name";
+    EXPECT_EQ(mover->Cast().GetAttackAnimName(missing, 3), "Plain") << "no numbered variant: the plain end name";
 }
 
 TEST_F(SkillActionTest, TheStageLayoutComesFromWhichStageNamesAreGiven)
@@ -464,9 +459,8 @@ TEST_F(SkillActionTest, CancellingAChargedActionRunsTheFadesOfItsLaterAttackAnim
     sound.fDelay = 5.0f;
     ASSERT_TRUE(mover->AddActionBuffer(sound));
     mover->CancelPendingActions();
-    EXPECT_TRUE(mover->Presentation().Fade().IsBodyFadeRunning())
-        << "the end stage's fade is queued and run by the cancel";
-    EXPECT_FLOAT_EQ(mover->Presentation().Fade().GetBodyRun().to, 0.25f);
+    EXPECT_TRUE(mover->Fade().IsBodyFadeRunning()) << "the end stage's fade is queued and run by the cancel";
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().to, 0.25f);
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 1) << "only the hit sound";
 }
 
@@ -474,13 +468,13 @@ TEST_F(SkillActionTest, TheChargeInputMovesTheStageOnOnlyWhereTheStageTakesIt)
 {
     mover->StartSkillAction(kHoldSkill, 0);
     ASSERT_EQ(mover->CurrentAction().GetStage(), 0);
-    mover->SkillAction().Charge().SetHeld(1);
-    mover->SkillAction().Charge().SetCharging(*mover, 0);
-    EXPECT_EQ(mover->SkillAction().Charge().GetHeld(), 0);
+    mover->Charge().SetHeld(1);
+    mover->Charge().SetCharging(0);
+    EXPECT_EQ(mover->Charge().GetHeld(), 0);
     EXPECT_EQ(Playing(), "Cast_Start") << "in the start stage a release changes only the flag";
     mover->CurrentAction().SetStage(1);
-    mover->SkillAction().Charge().SetHeld(1);
-    mover->SkillAction().Charge().SetCharging(*mover, 0);
+    mover->Charge().SetHeld(1);
+    mover->Charge().SetCharging(0);
     EXPECT_EQ(Playing(), "Cast") << "in the hold stage a release ends the hold";
 }
 
@@ -573,10 +567,10 @@ TEST(SightTriggerTest, AnAngleOf90FiresForATargetBehindAndNotInFrontOrBeside)
     {
         SCOPED_TRACE(c.name);
         trigger.m_aValue[0] = c.angle;
-        watcher.SkillAction().ActionTriggers().ArmSightTrigger(trigger);
+        watcher.ActionTriggers().ArmSightTrigger(trigger);
         target.SetPosition(c.position);
-        watcher.SkillAction().ActionTriggers().CheckSightTrigger(watcher, target);
-        EXPECT_EQ(watcher.SkillAction().ActionTriggers().IsSightTriggered(), c.fires);
+        watcher.ActionTriggers().CheckSightTrigger(watcher, target);
+        EXPECT_EQ(watcher.ActionTriggers().IsSightTriggered(), c.fires);
     }
 }
 
@@ -708,8 +702,8 @@ TEST_F(SkillActionTest, ARecordCardGivesAnActionItsTriggersWithTheRecordCardOnes
 
     RecordCardUser user;
     user.AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Test"));
-    user.SkillAction().ActionData().ChangeToAkashicData(user, "Attack01", 7);
-    const VAnimationInfo* action = user.SkillAction().ActionData().GetActionDesc(user, "Attack01");
+    user.ActionData().ChangeToAkashicData("Attack01", 7);
+    const VAnimationInfo* action = user.ActionData().GetActionDesc(user, "Attack01");
     ASSERT_NE(action, nullptr);
     ASSERT_EQ(action->m_aTriggers.size(), 2u) << "the card's two triggers";
     EXPECT_EQ(action->m_aTriggers[0]->m_eKind, eTRIGGER_CAMERA_SHAKING);

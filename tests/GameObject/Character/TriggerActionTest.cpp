@@ -151,14 +151,14 @@ TEST_F(TriggerActionTest, AnEffectMadeUnderItsOwnYawLeavesTheCharactersYawAndIts
     {
         SCOPED_TRACE(yaw);
         owner->SetDestYawMode(10.0f, 1);
-        owner->Locomotion().Turn().SetDestYaw(30.0f); // turning from 10 to 30
+        owner->Turn().SetDestYaw(30.0f); // turning from 10 to 30
         tagACTION_BUFFER entry = TriggerEntry(ACT_CREATE_EFFECT, &trigger);
         entry.AppendInt32(0);
         entry.AppendFloat(yaw);
         entry.nLength = 0;
         EXPECT_EQ(owner->ActionBufferProcess(entry), 1);
         EXPECT_NEAR(owner->GetYaw(), 10.0f, 0.01f);
-        EXPECT_FLOAT_EQ(owner->Locomotion().Turn().GetDestYaw(), 30.0f);
+        EXPECT_FLOAT_EQ(owner->Turn().GetDestYaw(), 30.0f);
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(TriggerActionTest, ASummonTriggerOfMonsterZeroCreatesNothing)
     trigger.m_nMonsterId = 0;
     EXPECT_EQ(Run(ACT_SUMMON_MONSTER, trigger), 1);
     EXPECT_EQ(objects.GetMonsterCount(), 1u);
-    EXPECT_FALSE(owner->Relations().Summons().HasSummons());
+    EXPECT_FALSE(owner->Summons().HasSummons());
 }
 
 TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFollowsIt)
@@ -180,21 +180,21 @@ TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFol
     trigger.m_aByte[3] = 1;      // it remembers its owner
     owner->SetVisibleBitmask(0);
     owner->SummonByTrigger(trigger, CharacterSummons::kSummonRememberOwner);
-    ASSERT_EQ(owner->Relations().Summons().GetSummons().size(), 1u);
-    CMonster* summon = objects.GetMonster(owner->Relations().Summons().GetSummons().begin()->second);
+    ASSERT_EQ(owner->Summons().GetSummons().size(), 1u);
+    CMonster* summon = objects.GetMonster(owner->Summons().GetSummons().begin()->second);
     ASSERT_NE(summon, nullptr);
     EXPECT_EQ(summon->GetVisibleBitmask(), 0u) << "hidden with its owner";
-    EXPECT_EQ(summon->Relations().Summons().GetOwnerID(), owner->GetID());
+    EXPECT_EQ(summon->Summons().GetOwnerID(), owner->GetID());
     EXPECT_EQ(summon->GetPosition().x, 150.0f);
 
     owner->SetPosition(hkvVec3(0, 300, 0));
-    owner->Relations().Summons().UpdateSummonFollow(owner->GetPosition(), owner->GetOrientationYaw());
+    owner->Summons().UpdateSummonFollow(owner->GetPosition(), owner->GetOrientationYaw());
     EXPECT_EQ(summon->GetPosition().x, 50.0f);
     EXPECT_EQ(summon->GetPosition().y, 300.0f);
 
     owner->SummonByTrigger(trigger, 0);
-    EXPECT_EQ(owner->Relations().Summons().GetSummons().size(), 1u) << "the same key moves the summon it has";
-    EXPECT_EQ(summon->Relations().Summons().GetOwnerID(), kNoObjectID) << "without the flag it forgets its owner";
+    EXPECT_EQ(owner->Summons().GetSummons().size(), 1u) << "the same key moves the summon it has";
+    EXPECT_EQ(summon->Summons().GetOwnerID(), kNoObjectID) << "without the flag it forgets its owner";
 }
 
 TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWithItsOwner)
@@ -204,20 +204,20 @@ TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWith
     trigger.m_fScale[0] = 1.0f; // the alpha it fades to
     trigger.m_fScale[1] = 0.5f; // over half a second
     owner->SummonByTrigger(trigger, 0);
-    ASSERT_EQ(owner->Relations().Summons().GetSummons().size(), 1u);
-    CMonster* summon = objects.GetMonster(owner->Relations().Summons().GetSummons().begin()->second);
+    ASSERT_EQ(owner->Summons().GetSummons().size(), 1u);
+    CMonster* summon = objects.GetMonster(owner->Summons().GetSummons().begin()->second);
     ASSERT_NE(summon, nullptr);
     EXPECT_LT(summon->GetAlpha(), 0.05f) << "it appears unseen";
-    summon->Presentation().Fade().UpdateAlphaFade(*summon, 0.25f);
+    summon->Fade().UpdateAlphaFade(0.25f);
     EXPECT_NEAR(summon->GetAlpha(), 0.5f, 0.02f);
-    summon->Presentation().Fade().UpdateAlphaFade(*summon, 0.25f);
+    summon->Fade().UpdateAlphaFade(0.25f);
     EXPECT_FLOAT_EQ(summon->GetAlpha(), 1.0f);
 
-    owner->Relations().Summons().FadeOutSummons(*owner, true);
+    owner->Summons().FadeOutSummons(true);
     EXPECT_EQ(summon->m_summon.fadeAway, 1);
-    summon->Presentation().Fade().UpdateAlphaFade(*summon, 0.05f);
+    summon->Fade().UpdateAlphaFade(0.05f);
     EXPECT_NEAR(summon->GetAlpha(), 0.05f, 0.01f) << "from 0.1 to nothing in a tenth of a second";
-    summon->Presentation().Fade().UpdateAlphaFade(*summon, 0.05f);
+    summon->Fade().UpdateAlphaFade(0.05f);
     EXPECT_FLOAT_EQ(summon->GetAlpha(), 0.0f);
 }
 
@@ -264,17 +264,17 @@ TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhere
     trigger.m_fEnd = 3.0f;
     trigger.m_bFadeA = 1;
     EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 1);
-    EXPECT_TRUE(owner->Presentation().Fade().IsWeaponMainFading());
-    EXPECT_FALSE(owner->Presentation().Fade().IsWeaponSubFading()) << "flag A alone fades the main weapon";
-    EXPECT_FALSE(owner->Presentation().Fade().IsBodyFadeRunning());
+    EXPECT_TRUE(owner->Fade().IsWeaponMainFading());
+    EXPECT_FALSE(owner->Fade().IsWeaponSubFading()) << "flag A alone fades the main weapon";
+    EXPECT_FALSE(owner->Fade().IsBodyFadeRunning());
 
     trigger.m_bFadeA = 0;
     owner->SetAlpha(0.7f);
     EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 0);
-    EXPECT_TRUE(owner->Presentation().Fade().IsBodyFadeRunning());
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().from, 0.7f) << "neither flag: from the current alpha";
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().to, 0.2f);
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().duration, 2.0f);
+    EXPECT_TRUE(owner->Fade().IsBodyFadeRunning());
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().from, 0.7f) << "neither flag: from the current alpha";
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().to, 0.2f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().duration, 2.0f);
 
     // A message's fade carries no trigger: an unread value, the target and the duration.
     tagACTION_BUFFER entry = TriggerEntry(ACT_ALPHA_BLENDING, nullptr);
@@ -283,9 +283,9 @@ TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhere
     entry.nLength = 0;
     owner->SetAlpha(0.4f);
     EXPECT_EQ(owner->ActionBufferProcess(entry), 0);
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().from, 0.4f);
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().to, 0.0f);
-    EXPECT_FLOAT_EQ(owner->Presentation().Fade().GetBodyRun().duration, 0.5f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().from, 0.4f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().to, 0.0f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().duration, 0.5f);
 }
 
 TEST_F(TriggerActionTest, AnInvisibilityTriggerActsOnlyInTheLocalSimulation)
@@ -300,7 +300,7 @@ TEST_F(TriggerActionTest, AnInvisibilityTriggerActsOnlyInTheLocalSimulation)
     CGeneral::GetInstance()->m_iTestClient = 1;
     EXPECT_EQ(Run(ACT_INVISIBLE, trigger), 1);
     EXPECT_TRUE(owner->IsStatus(OBJ_STATUS_INVISIBLE));
-    EXPECT_EQ(owner->Presentation().Fade().GetInvisibleFlags(), 0x5) << "the four switches are bits 0 to 3";
+    EXPECT_EQ(owner->Fade().GetInvisibleFlags(), 0x5) << "the four switches are bits 0 to 3";
 }
 
 TEST_F(TriggerActionTest, AMeshAttachmentUnderAnIdItHasRestartsTheEntityAndADetachTakesItOff)
@@ -319,8 +319,8 @@ TEST_F(TriggerActionTest, AMeshAttachmentUnderAnIdItHasRestartsTheEntityAndADeta
     EXPECT_TRUE(VGamePlugInSceneManager::GetInstance().IsFakeHDREntity(entity));
 
     trigger.m_fValue[0] = 10.0f;
-    EXPECT_FALSE(CharacterDisplay::CreateAttachmentEntity(*owner, 5, hkvVec3(10, 0, 0), hkvVec3(), hkvVec3(1, 1, 1),
-                                                          "Bip01 Head", "Wing.model", "Wing.anim"))
+    EXPECT_FALSE(owner->Display().CreateAttachmentEntity(5, hkvVec3(10, 0, 0), hkvVec3(), hkvVec3(1, 1, 1),
+                                                         "Bip01 Head", "Wing.model", "Wing.anim"))
         << "no second attachment";
     EXPECT_EQ(attachments.GetAttachedMesh(owner, 5), entity);
     EXPECT_EQ(entity->GetSkeletalAnimationStarts(), 2) << "its animation starts again";
@@ -402,16 +402,16 @@ TEST_F(TriggerActionTest, ACounterAndASlowMotionTriggerOpenTheirWindows)
     counter.m_fStart = 0.5f;
     counter.m_fEnd = 2.5f;
     EXPECT_EQ(Run(ACT_COUNTER_ATTACK, counter), 0);
-    EXPECT_EQ(owner->Combat().CounterStance().GetOpen(), 1);
+    EXPECT_EQ(owner->CounterStance().GetOpen(), 1);
 
     ChargingInputTrigger charging;
     charging.m_fValue = {0.3f, 50.0f};
     charging.m_fStart = 1.0f;
     charging.m_fEnd = 2.0f;
     EXPECT_EQ(Run(ACT_SLOW_MOTION, charging), 0);
-    EXPECT_FLOAT_EQ(owner->Combat().SlowTime().GetSlowMotionRate(), 0.3f);
-    EXPECT_FLOAT_EQ(owner->Combat().SlowTime().GetSlowMotionMaxBonus(), 50.0f);
-    EXPECT_FLOAT_EQ(owner->Combat().SlowTime().GetSlowMotionTime(), 1.0f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionRate(), 0.3f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionMaxBonus(), 50.0f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionTime(), 1.0f);
 }
 
 TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfterGroup)
@@ -428,44 +428,44 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
         box->m_rotation = hkvVec3(45.0f * i, 0, 0);
         scene.AddEventBox(std::move(box));
     }
-    owner->Surroundings().EventBoxes().CollectEventBoxes(2, 0);
-    ASSERT_EQ(owner->Surroundings().EventBoxes().GetPositionBoxes().size(), 3u);
+    owner->EventBoxes().CollectEventBoxes(2, 0);
+    ASSERT_EQ(owner->EventBoxes().GetPositionBoxes().size(), 3u);
 
     OS::SeedRand(7);
     int32_t previous = -1;
     for (int i = 0; i < 30; ++i)
     {
-        owner->Surroundings().EventBoxes().MoveToPositionBox(*owner, 2, 0, 10.0f);
+        owner->EventBoxes().MoveToPositionBox(2, 0, 10.0f);
         const auto taken = static_cast<int32_t>(owner->GetPosition().x / 1000.0f);
         EXPECT_NE(taken, previous) << "draw " << i;
         previous = taken;
     }
 
-    owner->Surroundings().EventBoxes().ForgetLastPositionBox();
+    owner->EventBoxes().ForgetLastPositionBox();
     std::vector<float> walked;
     for (int i = 0; i < 4; ++i)
     {
-        owner->Surroundings().EventBoxes().MoveToPositionBox(*owner, 1, 1, -1.0f);
+        owner->EventBoxes().MoveToPositionBox(1, 1, -1.0f);
         walked.push_back(owner->GetPosition().x);
     }
     EXPECT_EQ(walked, (std::vector<float>{1000.0f, 2000.0f, 0.0f, 1000.0f})) << "the given group, then the next ones";
-    EXPECT_EQ(owner->Locomotion().Turn().GetDestYaw(), 45.0f) << "a yaw of -1 takes the box's own";
+    EXPECT_EQ(owner->Turn().GetDestYaw(), 45.0f) << "a yaw of -1 takes the box's own";
 }
 
 TEST_F(TriggerActionTest, UserCommandsTakeEffectOnlyWhereTheyMay)
 {
-    owner->Locomotion().Turn().SetSpeed(720.0f);
+    owner->Turn().SetSpeed(720.0f);
     owner->ProcessUserCommand(18, 1000, 0);
-    EXPECT_EQ(owner->Locomotion().Turn().GetSpeed(), 720.0f) << "1000 turns to the target, which there is none of";
-    EXPECT_EQ(owner->Locomotion().Turn().GetFaceTarget(), 0);
+    EXPECT_EQ(owner->Turn().GetSpeed(), 720.0f) << "1000 turns to the target, which there is none of";
+    EXPECT_EQ(owner->Turn().GetFaceTarget(), 0);
     owner->ProcessUserCommand(18, 360, 0);
-    EXPECT_EQ(owner->Locomotion().Turn().GetSpeed(), 360.0f);
-    EXPECT_EQ(owner->Locomotion().Turn().GetFaceTarget(), 1);
+    EXPECT_EQ(owner->Turn().GetSpeed(), 360.0f);
+    EXPECT_EQ(owner->Turn().GetFaceTarget(), 1);
     owner->ProcessUserCommand(18, 0, 0);
-    EXPECT_EQ(owner->Locomotion().Turn().GetSpeed(), 720.0f) << "the saved speed comes back";
+    EXPECT_EQ(owner->Turn().GetSpeed(), 720.0f) << "the saved speed comes back";
 
     owner->ProcessUserCommand(12, 1, std::bit_cast<int32_t>(2.0f));
-    EXPECT_EQ(owner->Combat().CounterStance().GetOpen(), 0) << "outside the play scene command 12 does nothing";
+    EXPECT_EQ(owner->CounterStance().GetOpen(), 0) << "outside the play scene command 12 does nothing";
 
     owner->m_byDefenseTypeState = 1;
     owner->ProcessUserCommand(3, 2, 0);
@@ -487,19 +487,19 @@ TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASeco
         particles = new VCharacterParticleComponent("FX.xml");
         owner->AddComponent(particles);
     }
-    owner->Profile().Identity().SetLocalControl(0);
+    owner->Identity().SetLocalControl(0);
     owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
-    owner->Profile().Identity().SetLocalControl(1);
+    owner->Identity().SetLocalControl(1);
     owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
     EXPECT_TRUE(scene.IsBossDeathDirectionShown());
     EXPECT_EQ(particles->GetPostProcessEffects(), 1u) << "its particles take the directing's post-process";
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f);
     const auto& members = scene.GetBossDepthDirection();
     EXPECT_NE(std::find(members.begin(), members.end(), owner->GetUniqueID()), members.end()) << "every monster";
-    CharacterDisplay::SetBossDepthDirecting(*owner, true, 9.0f);
+    owner->Display().SetBossDepthDirecting(true, 9.0f);
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f) << "not even the time";
-    CharacterDisplay::SetBossDepthDirecting(*owner, false, 0.0f);
+    owner->Display().SetBossDepthDirecting(false, 0.0f);
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
     EXPECT_EQ(particles->GetPostProcessEffects(), 0u);
 }
@@ -509,15 +509,15 @@ TEST_F(TriggerActionTest, TheTriggerHoldEndsOnceTheActionTimePassesItsEnd)
     CharacterCameraLockTrigger trigger;
     trigger.m_fEnd = 1.5f;
     EXPECT_EQ(Run(ACT_CHARACTER_CAMERA_LOCK, trigger), 0);
-    EXPECT_TRUE(owner->SkillAction().ActionTriggers().IsHolding());
-    EXPECT_EQ(owner->SkillAction().ActionTriggers().GetHoldEnd(), 1.5f);
+    EXPECT_TRUE(owner->ActionTriggers().IsHolding());
+    EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 1.5f);
     owner->m_fAnimTime = 1.5f;
-    owner->SkillAction().ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
-    EXPECT_TRUE(owner->SkillAction().ActionTriggers().IsHolding()) << "still held at 1.5";
+    owner->ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
+    EXPECT_TRUE(owner->ActionTriggers().IsHolding()) << "still held at 1.5";
     owner->m_fAnimTime = 1.51f;
-    owner->SkillAction().ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
-    EXPECT_FALSE(owner->SkillAction().ActionTriggers().IsHolding());
-    EXPECT_EQ(owner->SkillAction().ActionTriggers().GetHoldEnd(), 0.0f);
+    owner->ActionTriggers().UpdateTriggerHold(owner->m_fAnimTime);
+    EXPECT_FALSE(owner->ActionTriggers().IsHolding());
+    EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 0.0f);
 }
 
 TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
@@ -529,15 +529,15 @@ TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
     tb_Divergence divergence;
     divergence.kind = 2;
     divergence.value = 0x105;
-    owner->SkillAction().Divergence().Set(&divergence, 0);
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionType(&skill), 5);
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionSubType(&skill), 5);
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionFlags(&skill), 0x11);
+    owner->Divergence().Set(&divergence, 0);
+    EXPECT_EQ(owner->Divergence().GetActionType(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionSubType(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionFlags(&skill), 0x11);
     divergence.kind = 3;
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionFlags(&skill), 5);
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionType(&skill), 1);
-    EXPECT_EQ(owner->SkillAction().Divergence().GetActionType(nullptr), 0);
-    owner->SkillAction().Divergence().Clear();
+    EXPECT_EQ(owner->Divergence().GetActionFlags(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionType(&skill), 1);
+    EXPECT_EQ(owner->Divergence().GetActionType(nullptr), 0);
+    owner->Divergence().Clear();
 }
 
 TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialOptionsKeepTheirRange)
@@ -548,15 +548,15 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     skill.chargeStepTimes[0] = 2000;
     owner->CurrentAction().SetCurAction(&skill);
     owner->SetStatus(OBJ_STATUS_ATTACK);
-    owner->SkillAction().Cast().SetHeldTime(1.0f);
-    EXPECT_FLOAT_EQ(owner->SkillAction().Cast().GetChargeDistance(*owner), 300.0f);
-    owner->SkillAction().Cast().SetHeldTime(5.0f);
-    EXPECT_FLOAT_EQ(owner->SkillAction().Cast().GetChargeDistance(*owner), 500.0f);
-    EXPECT_FLOAT_EQ(owner->SkillAction().Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
+    owner->Cast().SetHeldTime(1.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(), 300.0f);
+    owner->Cast().SetHeldTime(5.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetChargeDistance(), 500.0f);
+    EXPECT_FLOAT_EQ(owner->Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
     owner->CurrentAction().SetCurAction(nullptr);
 
-    owner->Profile().Abilities().SetAbilityValue(50, 7.5f);
-    owner->Profile().Abilities().SetAbilityValue(55, 9.0f);
+    owner->Abilities().SetAbilityValue(50, 7.5f);
+    owner->Abilities().SetAbilityValue(55, 9.0f);
     EXPECT_EQ(owner->GetAbilityValue(150), 7.5f);
     EXPECT_EQ(owner->GetAbilityValue(99), 0.0f);
     EXPECT_EQ(owner->GetAbilityValue(155), 0.0f);
@@ -595,7 +595,7 @@ TEST_F(TriggerActionTest, DuringACutSceneOnlyPlayersAndMonstersWhoseEffectsItDoe
         cutScenes.SetKeepEffects(c.keepPlayers, c.keepMonsters);
         if (c.playing) cutScenes.Start("Cut/Missing.cut");
         ASSERT_EQ(cutScenes.IsPlay(), c.playing);
-        CharacterDisplay::HideParticlesInCutScene(mover);
+        mover.Display().HideParticlesInCutScene();
         EXPECT_EQ(particles->IsParticleVisibleByCutScene(), c.visible);
         cutScenes.Clear();
     }
@@ -624,7 +624,7 @@ TEST_F(TriggerActionTest, TheScopeVisualiserDrawsMovePathsOfEveryoneOrOfTheTrace
         VScopeVisualizer::EnableScopeVisualizer(c.on, c.type);
         owner->SetTraceUser(c.traced);
         const int32_t before = Vision::Game.GetDrawnLineCount();
-        CharacterMovement::DrawScopeVisualizerPath(*owner);
+        owner->Movement().DrawScopeVisualizerPath();
         EXPECT_EQ(Vision::Game.GetDrawnLineCount() > before, c.drawn);
     }
     VScopeVisualizer::EnableScopeVisualizer(true, 2);

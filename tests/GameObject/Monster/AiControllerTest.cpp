@@ -248,8 +248,8 @@ TEST_F(AiControllerTest, AScriptThatDoesNotAnswerOneLeavesNoMonsterAndAFailedPha
     WriteScript("Second", "function Initial_Normal(monster) return 'no' end\n");
     monster->ChangePhase(0);
     EXPECT_EQ(monster->GetAi(), first) << "the phase's failed script keeps the controller it had";
-    EXPECT_EQ(monster->Profile().Phase().GetPhase(), 1) << "the phase change goes on";
-    EXPECT_EQ(monster->Profile().Phase().GetPhaseA(), 7);
+    EXPECT_EQ(monster->Phase().GetPhase(), 1) << "the phase change goes on";
+    EXPECT_EQ(monster->Phase().GetPhaseA(), 7);
     EXPECT_EQ(particles->GetPreviousAlwaysContainerWord(), 1u << 16) << "a phase without a body swap";
     EXPECT_EQ(particles->GetAlwaysContainerWord(), 1u << 17);
     // A script that loads replaces the controller, which takes over the settings and starts choosing actions.
@@ -257,7 +257,7 @@ TEST_F(AiControllerTest, AScriptThatDoesNotAnswerOneLeavesNoMonsterAndAFailedPha
     monster->SetTargetID(kAiPlayerId);
     WriteScript("Third", "function Initial_Normal(monster) return 1 end\n");
     monster->ChangePhase(1);
-    EXPECT_EQ(monster->Profile().Phase().GetPhase(), 2);
+    EXPECT_EQ(monster->Phase().GetPhase(), 2);
     EXPECT_EQ(particles->GetAlwaysContainerWord(), 1u << 18);
     EXPECT_EQ(particles->GetAlwaysContainerUpdateCount(), 2);
     ASSERT_NE(monster->GetAi(), nullptr);
@@ -611,13 +611,13 @@ TEST_F(AiControllerTest, AnEscapeIntoSuperArmourNeedsAnUnbrokenArmour)
     // The escape flashes the super-armour effect over the head once: the next escape keeps the flash it shows.
     const auto* particles = monster->GetComponentOfType<VCharacterParticleComponent>();
     ASSERT_NE(particles, nullptr);
-    const auto* flash = particles->FindParticleObject(monster->Combat().HitState().GetEscapeFlash());
+    const auto* flash = particles->FindParticleObject(monster->HitState().GetEscapeFlash());
     ASSERT_NE(flash, nullptr);
     EXPECT_EQ(flash->effectFile, "FXs/Common/Eff_Buff_SuperArmour_01.xml");
     EXPECT_TRUE(flash->attached);
-    const int32_t first = monster->Combat().HitState().GetEscapeFlash();
+    const int32_t first = monster->HitState().GetEscapeFlash();
     ai->CountEscapeHit(1.0f);
-    EXPECT_EQ(monster->Combat().HitState().GetEscapeFlash(), first);
+    EXPECT_EQ(monster->HitState().GetEscapeFlash(), first);
     EXPECT_NE(particles->FindParticleObject(first), nullptr);
     EXPECT_EQ(particles->GetExtraParticles().size(), 1u);
 }
@@ -633,7 +633,7 @@ TEST_F(AiControllerTest, AOneWayWaypointChainEndsInStateZero)
     ASSERT_EQ(scene.LoadBatch("Chain.bat", 0, 0), 1);
     CMonster* monster = Spawn(1, kPlainAi);
     ASSERT_NE(monster, nullptr);
-    WaypointFollower& follower = monster->Locomotion().Movement().Waypoint();
+    WaypointFollower& follower = monster->Movement().Waypoint();
     monster->SetWaypointID(1);
     EXPECT_EQ(follower.GetState(), WaypointFollower::kMoving);
     follower.Update(0.1f);

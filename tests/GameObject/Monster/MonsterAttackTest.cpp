@@ -67,7 +67,7 @@ protected:
     {
         CMonster* monster = objects.CreateMonster(hkvVec3(), id, kAttackerTable, nullptr, nullptr);
         EXPECT_NE(monster, nullptr);
-        monster->Profile().Identity().SetLocalControl(local ? 1 : 0);
+        monster->Identity().SetLocalControl(local ? 1 : 0);
         return *monster;
     }
 
@@ -206,7 +206,7 @@ TEST_F(MonsterAttackTest, AMonsterWhoseAiRunsHereStopsWhenItMayNotMoveAndItsCont
     monster.UpdatePhysicsStepping();
     EXPECT_TRUE(controller->IsStepEnabled());
 
-    monster.Locomotion().Movement().SetType(3); // fixed in place
+    monster.Movement().SetType(3); // fixed in place
     EXPECT_FALSE(monster.UpdateMoveMotion());
     EXPECT_FALSE(monster.IsMoving());
     EXPECT_FALSE(monster.GetMovePosition().IsSet()) << "it stopped";
@@ -252,17 +252,17 @@ TEST_F(MonsterAttackTest, AnActionOfKindEightHoldsTheFacingAndAStartingSuperArmo
     holding.actionKind = 8;
     monster.CurrentAction().SetCurAction(&holding);
     monster.SetDirection(45.0f, 3);
-    EXPECT_FLOAT_EQ(monster.Locomotion().Turn().GetDestYaw(), 0.0f) << "mode 3 keeps the facing the action holds";
+    EXPECT_FLOAT_EQ(monster.Turn().GetDestYaw(), 0.0f) << "mode 3 keeps the facing the action holds";
     monster.SetDirectionTo(hkvVec3(0.0f, 100.0f, 0.0f));
-    EXPECT_FLOAT_EQ(monster.Locomotion().Turn().GetDestYaw(), 0.0f);
+    EXPECT_FLOAT_EQ(monster.Turn().GetDestYaw(), 0.0f);
     monster.SetDirection(30.0f, 0);
-    EXPECT_FLOAT_EQ(monster.Locomotion().Turn().GetDestYaw(), 30.0f) << "mode 0 always turns";
+    EXPECT_FLOAT_EQ(monster.Turn().GetDestYaw(), 30.0f) << "mode 0 always turns";
     monster.CurrentAction().SetCurAction(nullptr);
-    monster.Combat().SuperArmorBreak().Start();
+    monster.SuperArmorBreak().Start();
     monster.SetDirection(60.0f, 3);
-    EXPECT_FLOAT_EQ(monster.Locomotion().Turn().GetDestYaw(), 30.0f) << "a starting break holds every mode but 0 and 1";
-    monster.Combat().SuperArmorBreak().Clear();
+    EXPECT_FLOAT_EQ(monster.Turn().GetDestYaw(), 30.0f) << "a starting break holds every mode but 0 and 1";
+    monster.SuperArmorBreak().Clear();
     monster.SetDirection(60.0f, 3);
-    EXPECT_FLOAT_EQ(monster.Locomotion().Turn().GetDestYaw(), 60.0f);
+    EXPECT_FLOAT_EQ(monster.Turn().GetDestYaw(), 60.0f);
 }
 } // namespace

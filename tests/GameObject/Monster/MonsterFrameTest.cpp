@@ -161,12 +161,12 @@ TEST_F(MonsterFrameTest, AFollowerStandsAtItsOwnersPlace)
 {
     CMonster& owner = Monster(1, kPlainRow, hkvVec3(300, 20, 0));
     CMonster& follower = Monster(2, kFollower);
-    follower.Relations().Summons().SetOwnerID(owner.GetID());
+    follower.Summons().SetOwnerID(owner.GetID());
     follower.FollowOwner();
     EXPECT_EQ(follower.GetPosition(), owner.GetPosition());
-    EXPECT_EQ(follower.Relations().Links().GetLinkedEntityID(), owner.GetID());
+    EXPECT_EQ(follower.Links().GetLinkedEntityID(), owner.GetID());
     CMonster& plain = Monster(3, kPlainRow);
-    plain.Relations().Summons().SetOwnerID(owner.GetID());
+    plain.Summons().SetOwnerID(owner.GetID());
     plain.FollowOwner();
     EXPECT_EQ(plain.GetPosition(), hkvVec3());
 }
@@ -218,7 +218,7 @@ TEST_F(MonsterFrameTest, AWrongPositionAndTheLocallyDecidedPoseGoBackToTheServer
 
     // The pose of a monster whose AI runs here reaches the server; another's does not.
     monster.ChangeBattlePose(1, 0);
-    monster.Profile().Identity().SetLocalControl(1);
+    monster.Identity().SetLocalControl(1);
     monster.ChangeBattlePose(0, 0);
     ASSERT_TRUE(peer.WaitFor(5, 7).has_value());
     Testing::PumpSocketFor(socket, std::chrono::milliseconds(50));
@@ -251,9 +251,9 @@ TEST_F(MonsterFrameTest, OnlyAMonsterThatTurnsIsTurnedToAPoint)
     for (const Case& c : cases)
     {
         CMonster& monster = Monster(id++, c.table);
-        const float before = monster.Locomotion().Turn().GetDestYaw();
+        const float before = monster.Turn().GetDestYaw();
         monster.SetDirectionTo(monster.GetPosition() + hkvVec3(0, 100, 0));
-        EXPECT_EQ(monster.Locomotion().Turn().GetDestYaw() != before, c.turns) << c.table;
+        EXPECT_EQ(monster.Turn().GetDestYaw() != before, c.turns) << c.table;
     }
 }
 
@@ -303,7 +303,7 @@ TEST_F(MonsterFrameTest, AWeaponLooksWhereItsRiderLooksAndKeepsStillWithoutOne)
 {
     CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0, 0, 0), 402, 0);
     ASSERT_NE(weapon, nullptr);
-    weapon->Locomotion().Turn().SetInstantTurn(0);
+    weapon->Turn().SetInstantTurn(0);
     weapon->SetOrientationYaw(0.0f);
     weapon->SetDestYawMode(40.0f, 3);
     weapon->UpdateTurn(1.0f);
@@ -376,17 +376,17 @@ TEST_F(MonsterFrameTest, AStandingMonsterOutOfSightGoesOnTheZombieListOnceASecon
     for (CMonster* monster : {&plain, &follower, &spawning})
     {
         if (monster != &spawning) Testing::EndSpawnMotion(*monster);
-        me.Targeting().OutOfView().AddToOutList(monster->GetID());
+        me.OutOfView().AddToOutList(monster->GetID());
     }
     ASSERT_EQ(plain.m_sMotion, eMotion_Stand);
     for (CMonster* monster : {&plain, &follower, &spawning})
         monster->UpdateZombieCheck(0.6f);
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(60)) << "the check runs once a second";
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(60)) << "the check runs once a second";
     for (CMonster* monster : {&plain, &follower, &spawning})
         monster->UpdateZombieCheck(0.6f);
-    EXPECT_TRUE(me.Targeting().OutOfView().IsInZombieList(60));
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(61)) << "a kind-13 monster is left to its owner";
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(62)) << "only a standing monster";
+    EXPECT_TRUE(me.OutOfView().IsInZombieList(60));
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(61)) << "a kind-13 monster is left to its owner";
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(62)) << "only a standing monster";
 }
 
 TEST_F(MonsterFrameTest, ANewMonsterPlaysItsSpawnMotionAndStandsWhenItEnds)
@@ -409,7 +409,7 @@ TEST_F(MonsterFrameTest, ANewMonsterPlaysItsSpawnMotionAndStandsWhenItEnds)
     frame(length * 0.5f);
     Vision::GetTimer()->SetTimeDifference(0.0f);
     EXPECT_EQ(monster.m_sMotion, eMotion_Stand);
-    EXPECT_EQ(monster.Profile().Stance().GetBattlePose(), 0) << "the model has a normal stand";
+    EXPECT_EQ(monster.Stance().GetBattlePose(), 0) << "the model has a normal stand";
     EXPECT_TRUE(monster.IsCanMove());
 }
 } // namespace

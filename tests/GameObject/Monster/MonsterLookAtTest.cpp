@@ -43,7 +43,7 @@ protected:
         EXPECT_NE(monster, nullptr);
         monster->SetOrientationYaw(0.0f);
         monster->SetDestYawMode(wanted, 3);
-        monster->Locomotion().Turn().SetInstantTurn(1);
+        monster->Turn().SetInstantTurn(1);
         return *monster;
     }
 
@@ -88,7 +88,7 @@ TEST_F(MonsterLookAtTest, ModeTwoTurnsTheHeadTowardTheTargetOnlyWhileStandingRea
     monster.m_sMotion = eMotion_Stand;
     monster.UpdateTurn(0.1f);
     EXPECT_FALSE(monster.GetHeadLook().IsHeadLooking()) << "outside the battle pose";
-    monster.Profile().Stance().SetBattlePose(1);
+    monster.Stance().SetBattlePose(1);
     monster.UpdateTurn(0.1f);
     EXPECT_TRUE(monster.GetHeadLook().IsHeadLooking());
     EXPECT_FLOAT_EQ(monster.GetHeadLook().GetLookPoint().y, 500.0f);

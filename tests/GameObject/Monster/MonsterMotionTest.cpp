@@ -78,7 +78,7 @@ protected:
         monster.RegisterAnimInfo(eMotion_SABreakEnd, 0, "B_SABreak_End", 1);
         monster.RegisterAnimInfo(kBreakMotion, 0, "B_Break", 1);
         monster.RegisterAnimInfo(eMotion_NormalToBattle, 0, "B_Login", 1);
-        monster.Profile().Stance().SetBattlePose(1);
+        monster.Stance().SetBattlePose(1);
         monster.ChangeMotion(eMotion_Stand, 1, 1);
     }
 
@@ -92,24 +92,24 @@ TEST_F(MonsterMotionTest, AWornDownPartBreaksAndTheMonsterTurnsIntoItsBrokenBody
     general.m_iTestClient = 1;
     CMonster& monster = Monster(1, kWithParts);
     GiveMotions(monster);
-    const CharacterBreakableParts::PartState& part = monster.Combat().BreakableParts().GetPart(0);
+    const CharacterBreakableParts::PartState& part = monster.BreakableParts().GetPart(0);
     EXPECT_EQ(part.tableId, kPartsRow);
     EXPECT_EQ(part.bodyPart, kPartFlag);
     EXPECT_EQ(part.maxHp, static_cast<int32_t>(monster.Stats().GetMaxHP() / 2.0f));
-    EXPECT_EQ(monster.Combat().BreakableParts().GetPart(1).tableId, kSecondPartsRow);
+    EXPECT_EQ(monster.BreakableParts().GetPart(1).tableId, kSecondPartsRow);
     const float hp = monster.Stats().GetHP();
 
     monster.DamageProcessHP(7, part.maxHp, 0, kPartFlag);
     EXPECT_EQ(monster.Stats().GetHP(), hp) << "the part took the damage";
     EXPECT_EQ(part.hp, 0);
     EXPECT_EQ(monster.GetAnimName(monster.GetCurrentAnimKey()), "B_Break");
-    EXPECT_EQ(monster.Combat().BreakableParts().IsBreakMotionPlaying(), 1);
-    EXPECT_EQ(monster.Combat().BreakableParts().GetChangeTableID(), static_cast<int32_t>(kOnePartBroken));
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 1);
+    EXPECT_EQ(monster.BreakableParts().GetChangeTableID(), static_cast<int32_t>(kOnePartBroken));
     monster.ChangeMotion(eMotion_Stand, 1, 1);
     EXPECT_EQ(monster.GetAnimName(monster.GetCurrentAnimKey()), "B_Break") << "the break motion plays to its end";
 
     monster.ClearMotion();
-    EXPECT_EQ(monster.Combat().BreakableParts().IsBreakMotionPlaying(), 0);
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 0);
     ASSERT_EQ(objects.GetMonsterChangeCount(), 1u);
     objects.ProcessMonsterChanges();
     const CMonster* broken = objects.GetMonster(1u);
@@ -124,7 +124,7 @@ TEST_F(MonsterMotionTest, APartWornDownWithoutItsBrokenPartsRowEndsTheDamageRepo
     CMonster& monster = Monster(1, kWithParts);
     GiveMotions(monster);
     // The first part armed again from a row the tables do not have, the second as it was.
-    CharacterBreakableParts& parts = monster.Combat().BreakableParts();
+    CharacterBreakableParts& parts = monster.BreakableParts();
     const CharacterBreakableParts::PartState first = parts.GetPart(0);
     const CharacterBreakableParts::PartState second = parts.GetPart(1);
     parts = CharacterBreakableParts();
@@ -135,7 +135,7 @@ TEST_F(MonsterMotionTest, APartWornDownWithoutItsBrokenPartsRowEndsTheDamageRepo
     EXPECT_EQ(monster.m_iHitCount, 1) << "the part still stands";
     monster.DamageProcessHP(7, part.maxHp, 0, kPartFlag);
     EXPECT_EQ(part.hp, 0);
-    EXPECT_EQ(monster.Combat().BreakableParts().IsBreakMotionPlaying(), 0);
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 0);
     EXPECT_EQ(monster.m_iHitCount, 1) << "the report ended when the broken part had no row";
 }
 
@@ -143,11 +143,11 @@ TEST_F(MonsterMotionTest, OutsideTheLocalSimulationTheBreakMotionsEndWaitsForThe
 {
     CMonster& monster = Monster(1, kWithParts);
     GiveMotions(monster);
-    monster.Combat().BreakableParts().StartBreakMotion();
+    monster.BreakableParts().StartBreakMotion();
     monster.ClearMotion();
-    EXPECT_EQ(monster.Combat().BreakableParts().IsBreakMotionPlaying(), 1);
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 1);
     EXPECT_EQ(objects.GetMonsterChangeCount(), 0u);
-    EXPECT_EQ(Monster(2, kPlain).Combat().BreakableParts().GetPart(0).tableId, 0u) << "only kind 11 arms its parts";
+    EXPECT_EQ(Monster(2, kPlain).BreakableParts().GetPart(0).tableId, 0u) << "only kind 11 arms its parts";
 }
 
 TEST_F(MonsterMotionTest, ABreakUnderWayAndItsEndRefuseOtherMotionsWhileTheMonsterLives)
@@ -175,7 +175,7 @@ TEST_F(MonsterMotionTest, ABreakUnderWayAndItsEndRefuseOtherMotionsWhileTheMonst
         CMonster& monster = Monster(1, kPlain);
         GiveMotions(monster);
         monster.m_sMotion = c.from;
-        if (c.breakStarted) monster.Combat().SuperArmorBreak().Start();
+        if (c.breakStarted) monster.SuperArmorBreak().Start();
         monster.SetHP(c.hp);
         monster.ChangeMotion(c.to, 1, c.mode);
         EXPECT_EQ(monster.m_sMotion == c.to, c.changes) << c.what;
@@ -190,14 +190,14 @@ TEST_F(MonsterMotionTest, ASeeThroughMonsterFadesBackIntoViewWithItsNextMotion)
     GiveMotions(monster);
     monster.SetShaderFlagValue(8, 1);
     monster.ChangeMotion(eMotion_Run, 1, 1);
-    EXPECT_TRUE(monster.Presentation().Fade().IsBodyFadeRunning());
-    EXPECT_EQ(monster.Presentation().Fade().GetBodyRun().to, 1.0f);
-    EXPECT_FLOAT_EQ(monster.Presentation().Fade().GetBodyRun().duration, 0.1f);
+    EXPECT_TRUE(monster.Fade().IsBodyFadeRunning());
+    EXPECT_EQ(monster.Fade().GetBodyRun().to, 1.0f);
+    EXPECT_FLOAT_EQ(monster.Fade().GetBodyRun().duration, 0.1f);
 
     CMonster& opaque = Monster(2, kPlain);
     GiveMotions(opaque);
     opaque.ChangeMotion(eMotion_Run, 1, 1);
-    EXPECT_FALSE(opaque.Presentation().Fade().IsBodyFadeRunning()) << "no transparency, no fade";
+    EXPECT_FALSE(opaque.Fade().IsBodyFadeRunning()) << "no transparency, no fade";
 }
 
 TEST_F(MonsterMotionTest, AnEntranceIsNotClearedAndAHeldLockIsReleasedBeforeTheNextMotion)
@@ -230,7 +230,7 @@ TEST_F(MonsterMotionTest, AStoppedGazeKeepsItsLookAndTheSkillIsAimedAtTheTarget)
     EXPECT_EQ(monster.GetSkillDestPos(), hkvVec3()) << "no target, no aim";
 
     monster.SetCollisionEnable(0);
-    monster.Profile().Stance().SetGazeMode(1);
+    monster.Stance().SetGazeMode(1);
     monster.StopMoving();
     EXPECT_TRUE(monster.IsCollisionEnabled());
     EXPECT_FLOAT_EQ(monster.GetGazeHoldTime(), 0.2f);

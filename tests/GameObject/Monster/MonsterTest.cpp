@@ -469,14 +469,14 @@ TEST_F(MonsterTest, ABossDyingWhileAnotherLivesKeepsItsSummonsAndStartsNoDirecti
     CMonster& first = Monster(1, kBoss);
     Monster(2, kBoss);
     CMonster& summon = Monster(3, kOrdinaryMonster);
-    summon.Relations().Summons().SetOwnerID(first.GetID());
+    summon.Summons().SetOwnerID(first.GetID());
     first.RealDie(eMotion_DeathStand);
     EXPECT_EQ(listener.deaths, 0);
     EXPECT_FALSE(summon.IsStatus(OBJ_STATUS_DIE));
 
     CMonster& last = Monster(4, kBoss);
     CMonster& lastSummon = Monster(5, kOrdinaryMonster);
-    lastSummon.Relations().Summons().SetOwnerID(last.GetID());
+    lastSummon.Summons().SetOwnerID(last.GetID());
     objects.GetMonster(2u)->SetStatus(OBJ_STATUS_DIE);
     last.RealDie(eMotion_DeathStand);
     EXPECT_EQ(listener.deaths, 1);
@@ -506,11 +506,11 @@ TEST_F(MonsterTest, AFatalBlowThatKnocksALightMonsterAwayBecomesAKnockDown)
     {
         SCOPED_TRACE(c.name);
         CMonster& monster = Monster(id++, c.table);
-        monster.Combat().Death().SetDieType(1);
+        monster.Death().SetDieType(1);
         HitResult hit;
         hit.byReactionType = c.reaction;
         monster.DecideDieType(hit);
-        EXPECT_EQ(monster.Combat().Death().GetDieType(), c.dieKind);
+        EXPECT_EQ(monster.Death().GetDieType(), c.dieKind);
         EXPECT_EQ(hit.byReactionType, c.reactionAfter);
     }
 }

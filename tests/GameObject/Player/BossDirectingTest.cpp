@@ -82,17 +82,17 @@ TEST_F(BossDirectingTest, TheForceMembersInThisWorldAndItsMasterJoinOutsideAPart
     force.UpdateMember(ForceRecord(kForceMaster, 0, kDirectingWorld + 1));
     force.SetMasterID(kForceMaster);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
-    CharacterDisplay::SetBossDepthDirecting(*me, true, 3.0f);
+    me->Display().SetBossDepthDirecting(true, 3.0f);
     EXPECT_EQ(scene.GetBossDepthDirection(), Joined({kMemberHere, kForceMaster}))
         << "the master joins wherever it is; the local player only as a member";
-    CharacterDisplay::SetBossDepthDirecting(*me, false, 0.0f);
+    me->Display().SetBossDepthDirecting(false, 0.0f);
 }
 
 TEST_F(BossDirectingTest, WithoutAForceTheLocalPlayerJoinsAlone)
 {
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
-    CharacterDisplay::SetBossDepthDirecting(*me, true, 3.0f);
+    me->Display().SetBossDepthDirecting(true, 3.0f);
     EXPECT_EQ(scene.GetBossDepthDirection(), Joined({kDirectingPlayer}));
-    CharacterDisplay::SetBossDepthDirecting(*me, false, 0.0f);
+    me->Display().SetBossDepthDirecting(false, 0.0f);
 }
 } // namespace

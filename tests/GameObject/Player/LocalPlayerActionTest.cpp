@@ -213,7 +213,7 @@ protected:
         CPacketParser::GetInstance().SetLastSkillSent(0);
         player.SetClassId(kActionClass);
         player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kWeapon);
-        player.Profile().Stance().SetBattlePose(1);
+        player.Stance().SetBattlePose(1);
         for (const uint8_t kind : kGradedKinds)
             skills.SetActionGrade(kind, 1);
         Vision::GetTimer()->SetTime(10.0f);
@@ -259,33 +259,33 @@ protected:
 
 TEST_F(LocalPlayerActionTest, UnderTheModalLockEveryKeyEventIsRefusedAndWithoutItAQuickReleaseIsTakenWithoutEffect)
 {
-    player.Input().InputLock().AddInputLock(LocalPlayerInputLock::kInputLockModal);
+    player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockModal);
     for (const int32_t key :
          {CKeyboardBuffer::kKeyCodeEsc, BoundKey(CKeyOption::kDefaultAttack), BoundKey(CKeyOption::kJump)})
     {
         SCOPED_TRACE(key);
         for (const int32_t state : {0, 1, 2, 3})
-            EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, state), 0) << "state " << state;
+            EXPECT_EQ(player.KeyInput().InputProcess(key, state), 0) << "state " << state;
     }
     EXPECT_TRUE(Attacks().empty());
-    player.Input().InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockModal);
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack),
-                                             CKeyboardBuffer::kKeyStateSecondRelease),
-              1)
+    player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockModal);
+    EXPECT_EQ(
+        player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), CKeyboardBuffer::kKeyStateSecondRelease),
+        1)
         << "a quick release is taken and does nothing";
     EXPECT_TRUE(Attacks().empty());
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 1);
     EXPECT_EQ(Attacks().size(), 1u);
 }
 
 TEST_F(LocalPlayerActionTest, AnAttackKeyRefusedByTheAttackInputSwitchIsLoggedAndAnUnknownKeyIsNotTaken)
 {
-    player.Input().AttackInput().SetEnabled(false);
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 0);
+    player.AttackInput().SetEnabled(false);
+    EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 0);
     EXPECT_TRUE(log.Contains("Can't attack>> GetEnableAttackInputProcess is false"));
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, 250, 0), 0) << "a key without a binding";
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, 250, 1), 1);
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, 250, 2), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(250, 0), 0) << "a key without a binding";
+    EXPECT_EQ(player.KeyInput().InputProcess(250, 1), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(250, 2), 1);
 }
 
 TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfterItStartsAgain)
@@ -303,13 +303,13 @@ TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfter
     {
         SCOPED_TRACE(i);
         log.Clear();
-        player.Input().AttackInput().ActionAttack(player, key, presses[i].chain, 0);
+        player.AttackInput().ActionAttack(key, presses[i].chain, 0);
         EXPECT_TRUE(Logged("ActionAttack>> skill(" + std::to_string(presses[i].skill) + ")"));
-        EXPECT_EQ(player.Input().AttackInput().GetComboStep(), presses[i].stepAfter) << "an empty entry ends the combo";
+        EXPECT_EQ(player.AttackInput().GetComboStep(), presses[i].stepAfter) << "an empty entry ends the combo";
     }
     log.Clear();
-    player.Input().AttackInput().ActionAttack(player, key, 1, 0);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 1, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4002) kind(1) step(1)",
                                                    "ActionAttack>> skill(4001) kind(1) step(0)"}))
         << "after the deadline the combo starts from its first entry";
@@ -319,9 +319,9 @@ TEST_F(LocalPlayerActionTest, APromotedPlayerAttacksFromItsPromotionsRowAndFalls
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.SetPromotionLevel(2);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     player.SetPromotionLevel(1);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4060) kind(1) step(0)",
                                                    "ActionAttack>> skill(4001) kind(1) step(0)"}))
         << "promotion 2 finds row 2011; promotion 1 has no row 1011 and takes row 11";
@@ -333,7 +333,7 @@ TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEn
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.SetStatus(OBJ_STATUS_EVADE);
     player.SetCollisionEnable(0);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     ASSERT_EQ(Attacks().size(), 1u);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_TRUE(player.IsCollisionEnabled()) << "the evade's pass-through ends with it";
@@ -344,7 +344,7 @@ TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEn
     player.StartDash();
     ASSERT_TRUE(player.IsDashing());
     log.Clear();
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4023) kind(11) step(0)"}));
     EXPECT_FALSE(player.IsDashing());
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_DASH));
@@ -369,8 +369,8 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
         SCOPED_TRACE(c.name);
         log.Clear();
         player.SetFlying(c.flying);
-        player.Locomotion().Jump().SetVelocity(c.verticalMarker);
-        player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+        player.Jump().SetVelocity(c.verticalMarker);
+        player.AttackInput().ActionAttack(key, 0, 0);
         EXPECT_EQ(Attacks().size(), c.attacks ? 1u : 0u);
         // Back on the ground, so that ending the attack stands the player rather than taking up a fall.
         player.SetFlying(false);
@@ -379,24 +379,24 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
         CPacketParser::GetInstance().SetLastSkillSent(0);
     }
     player.SetFlying(false);
-    player.Locomotion().Jump().SetVelocity(0.0f);
+    player.Jump().SetVelocity(0.0f);
 }
 
 TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    player.Input().KeyInput().InputProcess(player, key, 0);
-    EXPECT_EQ(player.Input().AttackInput().GetComboStep(), 1);
-    player.Input().KeyInput().InputProcess(player, key, 1);
-    Vision::GetTimer()->SetTime(player.Input().AttackInput().GetChainDeadline() + 1.0f);
-    player.Input().KeyInput().InputProcess(player, key, 0);
+    player.KeyInput().InputProcess(key, 0);
+    EXPECT_EQ(player.AttackInput().GetComboStep(), 1);
+    player.KeyInput().InputProcess(key, 1);
+    Vision::GetTimer()->SetTime(player.AttackInput().GetChainDeadline() + 1.0f);
+    player.KeyInput().InputProcess(key, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4001) kind(1) step(0)")
         << "without an extra-input window the deadline stays past";
 }
 
 TEST_F(LocalPlayerActionTest, AJumpIsRefusedHalfASecondAfterTheMarkAndAllowedAfterIt)
 {
-    player.Input().AttackInput().SetJumpBlockMark(10.0f);
+    player.AttackInput().SetJumpBlockMark(10.0f);
     Vision::GetTimer()->SetTime(10.4f);
     EXPECT_FALSE(player.IsCanJump());
     Vision::GetTimer()->SetTime(10.6f);
@@ -405,7 +405,7 @@ TEST_F(LocalPlayerActionTest, AJumpIsRefusedHalfASecondAfterTheMarkAndAllowedAft
 
 TEST_F(LocalPlayerActionTest, ASecondEvadeWithinASecondOfTheMarkIsRefused)
 {
-    player.Input().EvadeInput().SetMark(10.0f);
+    player.EvadeInput().SetMark(10.0f);
     for (const auto& [time, allowed] : {std::pair{10.5f, false}, std::pair{10.99f, false}, std::pair{11.01f, true}})
     {
         SCOPED_TRACE(time);
@@ -414,9 +414,9 @@ TEST_F(LocalPlayerActionTest, ASecondEvadeWithinASecondOfTheMarkIsRefused)
     }
     Vision::GetTimer()->SetTime(10.5f);
     EXPECT_FALSE(player.ActionEvade(0));
-    EXPECT_FLOAT_EQ(player.Input().EvadeInput().GetMark(), 10.0f) << "a refused evade keeps the mark";
+    EXPECT_FLOAT_EQ(player.EvadeInput().GetMark(), 10.0f) << "a refused evade keeps the mark";
     player.SetHP(100.0f);
-    player.Input().EvadeInput().SetMark(0.0f);
+    player.EvadeInput().SetMark(0.0f);
     EXPECT_TRUE(player.ActionEvade(0));
     EXPECT_EQ(player.CurrentAction().GetCurAction(), GameTableManager::GetInstance()->FindSkill(kEvadeSkill));
 }
@@ -434,10 +434,10 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
     for (int32_t release = 0; release < 5; ++release)
     {
         SCOPED_TRACE(release + 1);
-        player.Input().KeyInput().InputProcess(player, key, CKeyboardBuffer::kKeyStateRelease);
-        player.Input().AttackInput().SetNextAttackId(0);
+        player.KeyInput().InputProcess(key, CKeyboardBuffer::kKeyStateRelease);
+        player.AttackInput().SetNextAttackId(0);
         player.ActionBufferProcess(entry);
-        EXPECT_EQ(player.Input().AttackInput().GetNextAttackId(), expected[release]);
+        EXPECT_EQ(player.AttackInput().GetNextAttackId(), expected[release]);
     }
 }
 
@@ -448,13 +448,13 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
 TEST_F(LocalPlayerActionTest, ADirectionKeysPressEndsTheGesturePoseAndAnotherKeyKeepsIt)
 {
     player.Gesture().HoldPose();
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kJump), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kJump), 0);
     EXPECT_EQ(player.Gesture().GetPose(), 1);
     for (const int32_t action : {CKeyOption::kUp, CKeyOption::kDown, CKeyOption::kLeft, CKeyOption::kRight})
     {
         SCOPED_TRACE(action);
         player.Gesture().HoldPose();
-        player.Input().KeyInput().InputProcess(player, BoundKey(action), 0);
+        player.KeyInput().InputProcess(BoundKey(action), 0);
         EXPECT_EQ(player.Gesture().GetPose(), 0);
     }
 }
@@ -489,21 +489,21 @@ TEST_F(LocalPlayerActionTest, TheHoldWindowOfAJunctionPlaysTheAttackThatTheHolds
         junction.m_aValue = {c.mode, 1, 2};
         Vision::GetTimer()->SetTime(10.0f);
         player.ActionBufferProcess(entry);
-        ASSERT_TRUE(player.Input().AttackInput().HoldAttack().IsOpen());
-        EXPECT_FLOAT_EQ(player.Input().AttackInput().HoldAttack().GetEndTime(), 10.8f) << "the entry's 0.8 s from now";
+        ASSERT_TRUE(player.AttackInput().HoldAttack().IsOpen());
+        EXPECT_FLOAT_EQ(player.AttackInput().HoldAttack().GetEndTime(), 10.8f) << "the entry's 0.8 s from now";
         log.Clear();
         buffer->PushKey(c.key, 0);
-        player.Input().KeyInput().UpdateHoldAttack(player);
+        player.KeyInput().UpdateHoldAttack();
         if (c.held >= 0.0f)
         {
             Vision::GetTimer()->SetTime(10.0f + c.held);
             buffer->PushKey(c.key, 1);
-            player.Input().KeyInput().UpdateHoldAttack(player);
+            player.KeyInput().UpdateHoldAttack();
         }
         EXPECT_TRUE(Attacks().empty()) << "nothing plays before the window ends";
         Vision::GetTimer()->SetTime(10.8f);
-        player.Input().KeyInput().UpdateHoldAttack(player);
-        EXPECT_FALSE(player.Input().AttackInput().HoldAttack().IsOpen()) << "the window's end forgets it";
+        player.KeyInput().UpdateHoldAttack();
+        EXPECT_FALSE(player.AttackInput().HoldAttack().IsOpen()) << "the window's end forgets it";
         if (c.played)
             EXPECT_EQ(Attacks(), std::vector<std::string>{"ActionAttack>> skill(" + std::to_string(c.played) +
                                                           ") kind(1) step(0)"});
@@ -522,14 +522,14 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillLowersTheProgramsPointerSensitivityAnd
         SCOPED_TRACE(cancel);
         CGeneral::SetMouseSensitivity(3);
         player.StartSkillAction(static_cast<int32_t>(kAimedSkill), 0);
-        EXPECT_TRUE(player.SkillUse().SkillStart().IsAiming());
+        EXPECT_TRUE(player.SkillStart().IsAiming());
         EXPECT_EQ(CGeneral::GetMouseSensitivity(), 1) << "a quarter of 3, at least 1";
         player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
         if (cancel)
             player.CancelSkillAction();
         else
             player.EndSkillAction();
-        EXPECT_FALSE(player.SkillUse().SkillStart().IsAiming());
+        EXPECT_FALSE(player.SkillStart().IsAiming());
         EXPECT_EQ(CGeneral::GetMouseSensitivity(), 3);
     }
     CGeneral::SetMouseSensitivity(0);
@@ -580,13 +580,13 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
         camera->SetOrientation(10.0f, 0.0f, 0.0f);
         player.CurrentAction().SetCurAction(c.skill ? GameTableManager::GetInstance()->FindSkill(c.skill) : nullptr);
         if (c.userLocked)
-            player.Input().InputLock().AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
+            player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockCutScene);
         else
-            player.Input().InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
-        player.Targeting().LockOn().UpdateCameraFollow(player, 0.1f);
+            player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
+        player.LockOn().UpdateCameraFollow(0.1f);
         EXPECT_EQ(camera->GetOrientation().x != 10.0f, c.turns);
     }
-    player.Input().InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
+    player.InputLock().RemoveInputLock(LocalPlayerInputLock::kInputLockCutScene);
     player.CurrentAction().SetCurAction(nullptr);
     player.Directing().SetCameraFollow(0);
     CLogicCamera_cl::RemoveMainCamera();
@@ -603,10 +603,10 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
     buffer->PushKey(kHeld, 0);
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT)->m_fDistance = 420.0f;
-    player.SkillAction().Cast().SetComboIndex(2);
+    player.Cast().SetComboIndex(2);
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
-    EXPECT_FLOAT_EQ(player.SkillUse().SkillStart().GetCameraDistance(), 420.0f);
-    EXPECT_EQ(player.SkillAction().Cast().GetComboIndex(), 0);
+    EXPECT_FLOAT_EQ(player.SkillStart().GetCameraDistance(), 420.0f);
+    EXPECT_EQ(player.Cast().GetComboIndex(), 0);
     int32_t releasedEntries = 0;
     for (int32_t n = 0; n < CKeyboardBuffer::kHistorySize; ++n)
         if (buffer->GetHistoryEntry(n).keyCode == kReleased) ++releasedEntries;
@@ -617,7 +617,7 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
     CLogicCamera_cl::RemoveMainCamera();
 
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
-    EXPECT_FLOAT_EQ(player.SkillUse().SkillStart().GetCameraDistance(), 0.0f) << "without the follow camera";
+    EXPECT_FLOAT_EQ(player.SkillStart().GetCameraDistance(), 0.0f) << "without the follow camera";
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
     player.EndSkillAction();
     CKeyboardBuffer::DestroyInstance();
@@ -626,17 +626,17 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
 TEST_F(LocalPlayerActionTest, AStopWhileMovingRaisesTheStopReportUnlessADirectionKeyIsHeld)
 {
     player.SetMoving(false);
-    player.Input().MoveInput().SetKeyFlags(0);
+    player.MoveInput().SetKeyFlags(0);
     player.StopMoving();
-    EXPECT_FALSE(player.Reports().MoveReport().IsStopPending()) << "standing";
+    EXPECT_FALSE(player.MoveReport().IsStopPending()) << "standing";
     player.SetMoving(true);
-    player.Input().MoveInput().SetKeyFlags(LocalPlayerMoveInput::kKeyUp);
+    player.MoveInput().SetKeyFlags(LocalPlayerMoveInput::kKeyUp);
     player.StopMoving();
-    EXPECT_FALSE(player.Reports().MoveReport().IsStopPending()) << "a direction key held";
+    EXPECT_FALSE(player.MoveReport().IsStopPending()) << "a direction key held";
     player.SetMoving(true);
-    player.Input().MoveInput().SetKeyFlags(0);
+    player.MoveInput().SetKeyFlags(0);
     player.StopMoving();
-    EXPECT_TRUE(player.Reports().MoveReport().IsStopPending());
+    EXPECT_TRUE(player.MoveReport().IsStopPending());
 }
 
 TEST_F(LocalPlayerActionTest, AnAimedSkillPullsTheCameraBackToThePlayersFrontAndTheEndRunsItBackToItsDefault)
@@ -774,14 +774,14 @@ TEST_F(LocalPlayerActionTest, TheEndStopsACameraShakeOnlyWhileOneOfTheSkillsOwnA
 // The hold a trigger set lasts to the trigger's end, not to the action's: the player's turn of each frame ends it.
 TEST_F(LocalPlayerActionTest, TheTurnOfAFrameEndsATriggersHoldOnceTheActionHasPassedItsEnd)
 {
-    player.SkillAction().ActionTriggers().Hold(0.5f);
+    player.ActionTriggers().Hold(0.5f);
     player.m_fAnimTime = 0.4f;
     player.UpdateTurn(0.01f);
-    EXPECT_TRUE(player.SkillAction().ActionTriggers().IsHolding());
+    EXPECT_TRUE(player.ActionTriggers().IsHolding());
     player.m_fAnimTime = 0.6f;
     player.UpdateTurn(0.01f);
-    EXPECT_FALSE(player.SkillAction().ActionTriggers().IsHolding());
-    EXPECT_EQ(player.SkillAction().ActionTriggers().GetHoldEnd(), 0.0f);
+    EXPECT_FALSE(player.ActionTriggers().IsHolding());
+    EXPECT_EQ(player.ActionTriggers().GetHoldEnd(), 0.0f);
 }
 
 TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwiseDropsTheAimPitch)
@@ -799,7 +799,7 @@ TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwis
     player.SetStatus(OBJ_STATUS_ATTACK);
     player.UpdateTurn(0.01f);
     EXPECT_NEAR(player.GetYaw(), viewYaw - 1.5f, 0.01f) << "a little left of the camera's line";
-    EXPECT_EQ(player.Input().MoveInput().IsTurnRequested(), 1);
+    EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1);
 
     player.SetStatus(OBJ_STATUS_DEATH);
     player.SetOrientationYaw(90.0f);
@@ -808,10 +808,9 @@ TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwis
     player.ClearStatus(OBJ_STATUS_DEATH);
     player.ClearStatus(OBJ_STATUS_ATTACK);
 
-    player.Locomotion().Turn().SetDestPitch(20.0f);
+    player.Turn().SetDestPitch(20.0f);
     player.UpdateTurn(0.01f);
-    EXPECT_FLOAT_EQ(player.Locomotion().Turn().GetDestPitch(), 0.0f)
-        << "not following the camera, the upper body is not pitched";
+    EXPECT_FLOAT_EQ(player.Turn().GetDestPitch(), 0.0f) << "not following the camera, the upper body is not pitched";
     CLogicCamera_cl::RemoveMainCamera();
 }
 
@@ -823,12 +822,12 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.m_sMotion, eMotion_Evade);
     EXPECT_EQ(player.MotionState().GetEvadeDirection(), 2) << "direction 0 plus the evade's speed code";
-    EXPECT_EQ(player.Input().EvadeInput().GetStartPosition().x, 30.0f);
+    EXPECT_EQ(player.EvadeInput().GetStartPosition().x, 30.0f);
     EXPECT_EQ(player.m_sKnockDownPhase, 7);
 
     player.OnEvadeEnd(eMotion_None);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
-    player.Input().EvadeInput().SetMark(0.0f);
+    player.EvadeInput().SetMark(0.0f);
     player.CurrentAction().SetCurAction(nullptr);
     player.m_sKnockDownPhase = 2;
     player.m_fDownTime = 3.0f;
@@ -863,14 +862,14 @@ TEST_F(LocalPlayerActionTest, AnEvadeEndingWithItsKeyRememberedDashesOnlyWhenEva
     {
         SCOPED_TRACE(int(fromMoveKey));
         options.SetEvadeFromMoveKey(fromMoveKey);
-        player.Input().EvadeInput().Forget();
-        player.Input().EvadeInput().RememberKey(BoundKey(CKeyOption::kUp));
+        player.EvadeInput().Forget();
+        player.EvadeInput().RememberKey(BoundKey(CKeyOption::kUp));
         player.OnEvadeEnd(eMotion_None);
-        EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), fromMoveKey);
+        EXPECT_EQ(player.EvadeInput().IsDashArmed(), fromMoveKey);
     }
-    player.Input().EvadeInput().Forget();
+    player.EvadeInput().Forget();
     player.OnEvadeEnd(eMotion_None);
-    EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), 0) << "no key remembered";
+    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0) << "no key remembered";
 }
 
 // The action data's user data of sub-type 20 reach the local player after the character base (which does nothing
@@ -896,13 +895,13 @@ TEST_F(LocalPlayerActionTest, AUserDataEntryOfSubType20ArmsTheEvadeAfterAMoveOnl
     {
         SCOPED_TRACE(testing::Message() << int(c.option) << " " << c.key);
         options.SetEvadeFromMoveKey(c.option);
-        player.Input().EvadeInput().Forget();
-        player.Input().EvadeInput().RememberKey(c.key);
+        player.EvadeInput().Forget();
+        player.EvadeInput().RememberKey(c.key);
         player.ActionBufferProcess(entry);
-        EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), c.armed);
+        EXPECT_EQ(player.EvadeInput().IsDashArmed(), c.armed);
     }
     options.SetEvadeFromMoveKey(0);
-    player.Input().EvadeInput().Forget();
+    player.EvadeInput().Forget();
 }
 
 // An input-flag entry that lets the movement keys interrupt the action moves a player who holds a direction key,
@@ -926,7 +925,7 @@ TEST_F(LocalPlayerActionTest, AnInputFlagEntryOfMovementLeavesAPlayerOnFurniture
     player.ActionBufferProcess(entry);
     EXPECT_NE(player.m_sMotion, eMotion_Stand) << "without it the held key moves the player";
     buffer->PushKey(up, 1);
-    player.Input().InputWindow().SetFlags(0);
+    player.InputWindow().SetFlags(0);
 }
 
 TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashSkill)
@@ -935,7 +934,7 @@ TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashS
     ASSERT_EQ(player.CurrentAction().GetCurAction(), GameTableManager::GetInstance()->FindSkill(kDashSkill));
     EXPECT_TRUE(player.IsDashing());
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_DASH));
-    EXPECT_EQ(player.Input().EvadeInput().GetDashKey(), BoundKey(CKeyOption::kUp));
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), BoundKey(CKeyOption::kUp));
     player.OnDashEnd(eMotion_None);
     EXPECT_EQ(player.CurrentAction().GetCurAction(), nullptr);
     EXPECT_FALSE(player.IsDashing());
@@ -955,19 +954,19 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     player.SetHP(100.0f);
     keys.PushKey(BoundKey(CKeyOption::kEvade), 0);
     keys.PushKey(BoundKey(CKeyOption::kLeft), 0);
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.m_sMotion, eMotion_Evade);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), 0) << "the evade takes the keys for this frame";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the evade takes the keys for this frame";
 
     player.OnEvadeEnd(eMotion_None);
     player.CurrentAction().SetCurAction(nullptr);
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    player.Input().EvadeInput().SetMark(0.0f);
+    player.EvadeInput().SetMark(0.0f);
     CPacketParser::GetInstance().SetInMaze(0);
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
         << "a district has no evade by the move keys";
     keys.PushKey(BoundKey(CKeyOption::kLeft), 1);
     keys.PushKey(BoundKey(CKeyOption::kEvade), 1);
@@ -978,20 +977,18 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyPressWalksOutOfTheGesturesPoseThatHel
     KeyboardForTest keyboard;
     CKeyboardBuffer& keys = keyboard.keys;
     CPacketParser::GetInstance().SetInMaze(0);
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     player.PlayGesture(kPoseGesture);
     ASSERT_NE(player.Gesture().GetMotion(), eMotion_None);
     ASSERT_EQ(player.m_sMotion, player.Gesture().GetMotion());
     player.Gesture().HoldPose();
     keys.PushKey(BoundKey(CKeyOption::kUp), 0);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), 0) << "the gesture's pose holds the keys";
-    EXPECT_EQ(
-        player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
+    player.MoveInput().MoveKeyCheck();
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the gesture's pose holds the keys";
+    EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
     EXPECT_EQ(player.Gesture().GetPose(), 0);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp)
-        << "the player walks out of the gesture";
+    player.MoveInput().MoveKeyCheck();
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "the player walks out of the gesture";
     keys.PushKey(BoundKey(CKeyOption::kUp), 1);
 }
 
@@ -1006,25 +1003,25 @@ TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndI
     player.m_sMotion = eMotion_DashLoop;
     keys.PushKey(up, 0);
     keys.PushKey(down, 0);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp)
+    player.MoveInput().MoveKeyCheck();
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp)
         << "forward before back, whichever was pressed later";
     keys.PushKey(up, 1);
     keys.PushKey(down, 1);
 
-    player.Input().MoveInput().MoveKeyCheck(player);
+    player.MoveInput().MoveKeyCheck();
     EXPECT_FALSE(player.IsDashing()) << "no key holds the dash";
     EXPECT_EQ(player.m_sMotion, eMotion_DashEnd);
 
     // The dash's end holds the player: a new key does not reach the movement (the last keys stay).
     const int32_t left = BoundKey(CKeyOption::kLeft);
-    player.Input().InputWindow().SetFlags(0);
+    player.InputWindow().SetFlags(0);
     keys.PushKey(left, 0);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
-    player.Input().InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
-    player.Input().MoveInput().MoveKeyCheck(player);
-    EXPECT_EQ(player.Input().MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
+    player.MoveInput().MoveKeyCheck();
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
+    player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
+    player.MoveInput().MoveKeyCheck();
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
         << "unless its action lets the player move";
     keys.PushKey(left, 1);
 }
@@ -1061,17 +1058,17 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
             player.SetStatus(OBJ_STATUS_ATTACK);
         else
             player.ClearStatus(OBJ_STATUS_ATTACK);
-        player.Input().InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
+        player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
         player.m_byMoveDirType = 3 - c.direction; // what an earlier evade left
         keys.PushKey(BoundKey(c.action), 0);
-        player.Input().MoveInput().MoveKeyCheck(player);
-        EXPECT_NE(player.Input().MoveInput().GetKeyFlags(), 0) << "the keys move the player";
+        player.MoveInput().MoveKeyCheck();
+        EXPECT_NE(player.MoveInput().GetKeyFlags(), 0) << "the keys move the player";
         EXPECT_EQ(player.m_byMoveDirType, c.direction);
         keys.PushKey(BoundKey(c.action), 1);
     }
     player.CurrentAction().SetCurAction(nullptr);
     player.ClearStatus(OBJ_STATUS_ATTACK);
-    player.Input().InputWindow().SetFlags(0);
+    player.InputWindow().SetFlags(0);
     options.SetCameraControlMode(cameraMode);
 }
 
@@ -1104,7 +1101,7 @@ TEST_F(LocalPlayerActionTest, LeftAndRightCountOnlyOutsideTheUpperBodyWalkOfTheC
         SCOPED_TRACE(c.name);
         options.SetCameraControlMode(c.cameraMode);
         player.m_bUpperBodyBlend = c.blend;
-        EXPECT_EQ(player.Input().MoveInput().GetMoveKeyMask(player), c.mask);
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(), c.mask);
     }
     keys.PushKey(BoundKey(CKeyOption::kLeft), 1);
     keys.PushKey(BoundKey(CKeyOption::kUp), 1);
@@ -1122,7 +1119,7 @@ TEST_F(LocalPlayerActionTest, TheMoveAfterAStandRunsUnlessAnUpperBodyActionKeeps
     keys.PushKey(BoundKey(CKeyOption::kUp), 0);
     player.m_bUpperBodyBlend = 0;
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    const MotionType run = CharacterMoveMotion::SelectMoveMotion(player);
+    const MotionType run = player.MoveMotion().SelectMoveMotion();
     const struct
     {
         uint8_t blend;
@@ -1148,7 +1145,7 @@ TEST_F(LocalPlayerActionTest, ARidersMoveDirectionIsHandedToItsMount)
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     keys.PushKey(BoundKey(CKeyOption::kRight), 0);
-    player.Input().KeyInput().UpdateMoveDirType(player, 1);
+    player.KeyInput().UpdateMoveDirType(1);
     EXPECT_EQ(player.m_byMoveDirType, 2);
     EXPECT_EQ(mount->m_byMoveDirType, 2) << "the mount steps right too";
     keys.PushKey(BoundKey(CKeyOption::kRight), 1);
@@ -1170,12 +1167,12 @@ TEST_F(LocalPlayerActionTest, DuringTheOwnCounterStanceOnlyACounterAttackHitIsTh
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.stanceTime << " " << int(c.counterHit) << " " << c.motion);
-        player.Combat().CounterStance().SetWindow(0, c.stanceTime);
+        player.CounterStance().SetWindow(0, c.stanceTime);
         player.m_bCounterAttackHit = c.counterHit;
         player.m_sMotion = c.motion;
         EXPECT_EQ(player.IsCounterState(), c.counter);
     }
-    player.Combat().CounterStance().Close();
+    player.CounterStance().Close();
     player.m_bCounterAttackHit = 0;
     player.m_sMotion = eMotion_Stand;
 }
@@ -1203,7 +1200,7 @@ TEST_F(LocalPlayerActionTest, ALandingFliesOnOnlyWhileADirectionKeyStillPointsTh
     {
         SCOPED_TRACE(testing::Message() << c.keyHeld << " " << int(c.direction) << " " << c.landing);
         keys.PushKey(up, c.keyHeld ? 0 : 1);
-        player.Input().MoveInput().SetLandingDirType(0);
+        player.MoveInput().SetLandingDirType(0);
         player.m_byMoveDirType = c.direction;
         player.SetMoveingInFly(1);
         player.OnJumpLand(c.landing);
@@ -1215,17 +1212,17 @@ TEST_F(LocalPlayerActionTest, ALandingFliesOnOnlyWhileADirectionKeyStillPointsTh
 
 TEST_F(LocalPlayerActionTest, AStopEndsTheStepBackAndAPoseChangeIsRememberedOnlyOutsideMazes)
 {
-    player.Input().MoveInput().SetSteppingBack(true);
+    player.MoveInput().SetSteppingBack(true);
     player.StopMoving();
-    EXPECT_EQ(player.Input().MoveInput().IsSteppingBack(), 0);
+    EXPECT_EQ(player.MoveInput().IsSteppingBack(), 0);
     for (const int32_t inMaze : {1, 0})
     {
         SCOPED_TRACE(inMaze);
         CPacketParser::GetInstance().SetInMaze(inMaze);
         player.PoseChange().Clear();
-        player.ChangeBattlePose(player.Profile().Stance().GetBattlePose() ? 0 : 1, 0);
+        player.ChangeBattlePose(player.Stance().GetBattlePose() ? 0 : 1, 0);
         EXPECT_EQ(player.PoseChange().IsMarked(), !inMaze);
-        player.ChangeBattlePose(player.Profile().Stance().GetBattlePose(), 0);
+        player.ChangeBattlePose(player.Stance().GetBattlePose(), 0);
         EXPECT_EQ(player.PoseChange().IsMarked(), !inMaze) << "the same pose changes nothing";
     }
 }
@@ -1236,28 +1233,28 @@ TEST_F(LocalPlayerActionTest, AMotionChangeInTheChargeStageShowsTheChargeGaugeOn
     player.m_fUpperBodyTime = 10.0f;
     player.SetStatus(OBJ_STATUS_ATTACK);
     player.CurrentAction().SetStage(1);
-    player.SkillAction().Charge().EndTime();
+    player.Charge().EndTime();
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    EXPECT_FALSE(player.SkillUse().SkillStart().IsChargeGaugeShown()) << "no charge time";
+    EXPECT_FALSE(player.SkillStart().IsChargeGaugeShown()) << "no charge time";
     player.SetStatus(OBJ_STATUS_ATTACK);
-    player.SkillAction().Charge().SetTime(1.5f);
+    player.Charge().SetTime(1.5f);
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    EXPECT_TRUE(player.SkillUse().SkillStart().IsChargeGaugeShown());
+    EXPECT_TRUE(player.SkillStart().IsChargeGaugeShown());
     player.StartSkillAction(static_cast<int32_t>(kCombo[0]), 0);
-    EXPECT_FALSE(player.SkillUse().SkillStart().IsChargeGaugeShown()) << "a new skill shows its gauge again";
+    EXPECT_FALSE(player.SkillStart().IsChargeGaugeShown()) << "a new skill shows its gauge again";
 }
 
 TEST_F(LocalPlayerActionTest, APreInputNeedsARunningSkillAndAFollowUpOfNoLowerSkillCategory)
 {
     const int32_t attack = BoundKey(CKeyOption::kDefaultAttack);
     const int32_t special = BoundKey(CKeyOption::kSpecialAttack);
-    EXPECT_FALSE(player.Input().KeyInput().CanPreInput(player, attack)) << "nothing runs";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(attack)) << "nothing runs";
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
-    EXPECT_TRUE(player.Input().KeyInput().CanPreInput(player, attack));
-    EXPECT_TRUE(player.Input().KeyInput().CanPreInput(player, special)) << "category 2 after category 0";
+    EXPECT_TRUE(player.KeyInput().CanPreInput(attack));
+    EXPECT_TRUE(player.KeyInput().CanPreInput(special)) << "category 2 after category 0";
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kSpecialSkill));
-    EXPECT_FALSE(player.Input().KeyInput().CanPreInput(player, attack)) << "category 0 after category 2";
-    EXPECT_FALSE(player.Input().KeyInput().CanPreInput(player, 250)) << "a key without a skill";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(attack)) << "category 0 after category 2";
+    EXPECT_FALSE(player.KeyInput().CanPreInput(250)) << "a key without a skill";
 }
 
 TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindowIsNotKept)
@@ -1267,8 +1264,8 @@ TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindo
     // The first attack of the combo runs, without action data and so without an extra-input window.
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
     player.SetStatus(OBJ_STATUS_ATTACK);
-    ASSERT_TRUE(player.Input().KeyInput().CanPreInput(player, key));
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, 0), 1);
+    ASSERT_TRUE(player.KeyInput().CanPreInput(key));
+    EXPECT_EQ(player.KeyInput().InputProcess(key, 0), 1);
     EXPECT_TRUE(Attacks().empty()) << "the running attack has no open window";
     EXPECT_EQ(CKeyboardBuffer::Get()->GetClickKey(), 0);
     CKeyboardBuffer::DestroyInstance();
@@ -1279,16 +1276,16 @@ TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndFor
     CKeyboardBuffer::CreateInstance();
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     buffer.RecordClick(key, 1);
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0);
 
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     player.CurrentAction().SetCurAction(nullptr);
     buffer.RecordClick(key, 1);
     log.Clear();
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0) << "nothing runs for the click to follow";
     EXPECT_TRUE(Attacks().empty());
     CKeyboardBuffer::DestroyInstance();
@@ -1323,9 +1320,9 @@ TEST_F(LocalPlayerActionTest, OfTwoOppositeDirectionKeysTheOnePressedLaterCounts
             CKeyboardBuffer::Get()->PushKey(BoundKey(action), 0);
         }
         player.m_sMotion = eMotion_Stand;
-        EXPECT_EQ(player.Input().MoveInput().GetMoveKeyMask(player), c.mask);
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(), c.mask);
         player.m_sMotion = eMotion_DashJumpLoop;
-        EXPECT_EQ(player.Input().MoveInput().GetMoveKeyMask(player), LocalPlayerMoveInput::kKeyUp) << "in a dash jump";
+        EXPECT_EQ(player.MoveInput().GetMoveKeyMask(), LocalPlayerMoveInput::kKeyUp) << "in a dash jump";
         CKeyboardBuffer::DestroyInstance();
     }
 }
@@ -1336,16 +1333,16 @@ TEST_F(LocalPlayerActionTest, AJumpOrADashBreaksOffARunningSlowMotionCharge)
     {
         SCOPED_TRACE(dash ? "dash" : "jump");
         player.ChangeMotion(eMotion_Stand, 1, 1);
-        player.Combat().SlowTime().StartSlowMotion(0.2f, 0.5f, 2.0f);
-        player.Combat().SlowTime().AddSlowMotionCharge(0.4f);
+        player.SlowTime().StartSlowMotion(0.2f, 0.5f, 2.0f);
+        player.SlowTime().AddSlowMotionCharge(0.4f);
         if (dash)
             player.ActionDash(BoundKey(CKeyOption::kUp));
         else
             player.ActionJump();
-        EXPECT_EQ(player.Combat().SlowTime().GetSlowMotionTime(), 0.0f) << "the window is closed";
-        EXPECT_EQ(player.Combat().SlowTime().GetSlowMotionCharge(), 0.0f);
-        EXPECT_EQ(player.Combat().SlowTime().GetSlowMotionBonus(), 0.0f) << "and earned nothing";
-        EXPECT_EQ(player.Combat().SlowTime().GetSlowMotionRate(), 1.0f);
+        EXPECT_EQ(player.SlowTime().GetSlowMotionTime(), 0.0f) << "the window is closed";
+        EXPECT_EQ(player.SlowTime().GetSlowMotionCharge(), 0.0f);
+        EXPECT_EQ(player.SlowTime().GetSlowMotionBonus(), 0.0f) << "and earned nothing";
+        EXPECT_EQ(player.SlowTime().GetSlowMotionRate(), 1.0f);
         if (dash) player.OnDashEnd(eMotion_None);
     }
 }
@@ -1364,7 +1361,7 @@ TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustIn
 {
     player.SetFlying(true);
     EXPECT_FALSE(player.CanAirAction()) << "without the air-action bit";
-    player.Input().MoveInput().SetInputStateBits(LocalPlayerMoveInput::kInputStateAirAction);
+    player.MoveInput().SetInputStateBits(LocalPlayerMoveInput::kInputStateAirAction);
     EXPECT_TRUE(player.CanAirAction());
     player.SetStatus(OBJ_STATUS_DIE);
     EXPECT_FALSE(player.CanAirAction()) << "dead";
@@ -1380,13 +1377,13 @@ TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlterna
 {
     player.SetClassId(kStanceClass);
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4050) kind(1) step(0)") << "the first stance";
     player.EndSkillAction();
     player.SetStance(1);
     ASSERT_TRUE(player.ClassStance().IsInClassStance(player.GetClassId()));
     player.ClassStance().SetTestCountdown(5.0f);
-    player.Input().AttackInput().ActionAttack(player, key, 0, 0);
+    player.AttackInput().ActionAttack(key, 0, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4051) kind(1) step(0)");
     EXPECT_EQ(player.ClassStance().GetStance(), 0) << "the offline test countdown turns the stance back";
     player.SetClassId(kActionClass);
@@ -1418,16 +1415,15 @@ TEST_F(LocalPlayerActionTest, AnEndedSkillLinksOnByItsChanceToTheWaitingTargetOr
     {
         SCOPED_TRACE(c.skill);
         player.SetTargetID(kNoObjectID);
-        player.SkillUse().SkillLink().SetLinkSkill(0);
-        player.SkillUse().SkillLink().WaitForTarget(c.waitingTarget);
+        player.SkillLink().SetLinkSkill(0);
+        player.SkillLink().WaitForTarget(c.waitingTarget);
         player.CurrentAction().SetCurAction(tables.FindSkill(c.skill));
         player.EndSkillAction();
-        EXPECT_EQ(player.SkillUse().SkillLink().GetLinkSkill(), c.linkSkill);
+        EXPECT_EQ(player.SkillLink().GetLinkSkill(), c.linkSkill);
         EXPECT_EQ(player.GetTargetID(), c.target);
-        EXPECT_EQ(player.SkillUse().SkillLink().GetPendingTarget(), kNoObjectID)
-            << "the waiting target goes with every roll";
+        EXPECT_EQ(player.SkillLink().GetPendingTarget(), kNoObjectID) << "the waiting target goes with every roll";
     }
-    EXPECT_EQ(player.SkillUse().SkillLink().GetLinkSource(), kLinkingSkill);
+    EXPECT_EQ(player.SkillLink().GetLinkSource(), kLinkingSkill);
 }
 
 // The running attack's action data has an extra-input window from 0 to 1 s whose execution point is 0.4 s; three
@@ -1501,14 +1497,14 @@ TEST_F(LocalPlayerPreInputTest, AnAttackKeyPressedInTheWindowIsKeptUntilItsExecu
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 0.2f;
     log.Clear();
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(key, 0), 1);
     EXPECT_EQ(buffer.GetClickKey(), key) << "kept as pre-input";
     EXPECT_TRUE(Attacks().empty());
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), key) << "before the execution point the click waits";
     EXPECT_TRUE(Attacks().empty());
     player.m_fAnimTime = 0.5f;
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0);
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4001) kind(1) step(0)"}));
 }
@@ -1538,15 +1534,15 @@ TEST_F(LocalPlayerPreInputTest, TheAimPitchIsTheCameraPitchTimesTheAnimationsFac
     for (const Case& c : cases)
     {
         running.animationNames[3] = WText<2047>(c.animation);
-        player.Locomotion().Movement().SetRampStart(c.fadeStart);
+        player.Movement().SetRampStart(c.fadeStart);
         player.SetCurrentSequencePosition(c.played);
-        player.Locomotion().Turn().SetDestPitch(99.0f);
-        player.Input().AttackInput().UpdateFacing(player, 0, nullptr, 0);
-        EXPECT_NEAR(player.Locomotion().Turn().GetDestPitch(), c.pitch, 0.01f) << c.why;
+        player.Turn().SetDestPitch(99.0f);
+        player.AttackInput().UpdateFacing(0, nullptr, 0);
+        EXPECT_NEAR(player.Turn().GetDestPitch(), c.pitch, 0.01f) << c.why;
     }
-    player.Locomotion().Movement().SetRampStart(0.0f);
-    player.Input().AttackInput().UpdateFacing(player, 1, nullptr, 0);
-    EXPECT_NEAR(player.Locomotion().Turn().GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
+    player.Movement().SetRampStart(0.0f);
+    player.AttackInput().UpdateFacing(1, nullptr, 0);
+    EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
     camera->SetRotationMatrix(before);
 }
 
@@ -1560,11 +1556,11 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
     COptionManager::GetInstance().SetCameraLookAtToAttack(1);
     running.animationNames[3] = WText<2047>(u"Aim01");
     player.UpdateTurn(0.05f);
-    EXPECT_NEAR(player.Locomotion().Turn().GetDestPitch(), -15.0f, 0.01f);
+    EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f);
     EXPECT_NEAR(player.GetHeadLook().GetPitchBlendWeight(), -15.0f / 40.0f, 0.001f) << "full at 40 degrees";
-    EXPECT_NEAR(player.Input().MoveInput().GetDisplayedPitch(), -13.5f, 0.001f) << "270 degrees a second";
+    EXPECT_NEAR(player.MoveInput().GetDisplayedPitch(), -13.5f, 0.001f) << "270 degrees a second";
     player.UpdateTurn(0.05f);
-    EXPECT_NEAR(player.Input().MoveInput().GetDisplayedPitch(), -15.0f, 0.001f) << "without overshooting";
+    EXPECT_NEAR(player.MoveInput().GetDisplayedPitch(), -15.0f, 0.001f) << "without overshooting";
 
     player.SetStatus(OBJ_STATUS_EVADE);
     const int32_t updates = player.GetHeadLook().GetPitchBlendUpdateCount();
@@ -1574,10 +1570,9 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
 
     player.GetHeadLook().SetUpperBodyLayer(false);
     player.UpdateTurn(0.05f);
-    EXPECT_FLOAT_EQ(player.Locomotion().Turn().GetDestPitch(), 0.0f)
-        << "a model without an upper-body layer is not pitched";
+    EXPECT_FLOAT_EQ(player.Turn().GetDestPitch(), 0.0f) << "a model without an upper-body layer is not pitched";
     EXPECT_FLOAT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 0.0f);
-    EXPECT_NEAR(player.Input().MoveInput().GetDisplayedPitch(), -1.5f, 0.001f) << "and its shown pitch runs back";
+    EXPECT_NEAR(player.MoveInput().GetDisplayedPitch(), -1.5f, 0.001f) << "and its shown pitch runs back";
     player.GetHeadLook().SetUpperBodyLayer(true);
     camera->SetRotationMatrix(before);
 }
@@ -1588,13 +1583,13 @@ TEST_F(LocalPlayerPreInputTest, TheBreakSkillKeyPressedInTheWindowIsKeptUntilThe
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     skills.m_aSpecialSlot[0].m_nSkillId = static_cast<int32_t>(kSpecialSkill);
     player.m_fAnimTime = 0.2f;
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, 0), 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(key, 0), 1);
     EXPECT_EQ(buffer.GetClickKey(), key) << "the break skill outranks the running attack: kept as pre-input";
     player.m_fAnimTime = 0.3f;
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), key) << "before the execution point the click waits";
     player.m_fAnimTime = 0.5f;
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0) << "spent on the break skill at the execution point";
     skills.m_aSpecialSlot[0].m_nSkillId = 0;
 }
@@ -1604,15 +1599,15 @@ TEST_F(LocalPlayerPreInputTest, OutsideTheWindowAKeyIsNotKeptAndAFollowUpOfALowe
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 1.1f;
-    player.Input().KeyInput().InputProcess(player, key, 0);
+    player.KeyInput().InputProcess(key, 0);
     EXPECT_EQ(buffer.GetClickKey(), 0) << "the window has closed";
     player.m_fAnimTime = 0.2f;
-    player.Input().KeyInput().InputProcess(player, key, 0);
+    player.KeyInput().InputProcess(key, 0);
     ASSERT_EQ(buffer.GetClickKey(), key);
     running.upperBodyClass = 2; // the running skill now outranks the combo's next attack
     player.m_fAnimTime = 0.5f;
     log.Clear();
-    player.Input().KeyInput().CheckPreAttackKey(player);
+    player.KeyInput().CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0);
     EXPECT_TRUE(Attacks().empty());
 }
@@ -1640,8 +1635,8 @@ protected:
 TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsStopReportWaits)
 {
     CPacketParser::GetInstance().SetInMaze(0);
-    player.Reports().MoveReport().SetAllowed(true);
-    player.Profile().Stance().SetBattlePose(0);
+    player.MoveReport().SetAllowed(true);
+    player.Stance().SetBattlePose(0);
     player.PlayGesture(kPoseGesture);
     ASSERT_EQ(player.m_sMotion, player.Gesture().GetMotion());
     player.Gesture().HoldPose();
@@ -1654,12 +1649,12 @@ TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsSto
             if (message.Main() == 5 && message.Sub() == 3) ++count;
         return count;
     };
-    player.Reports().MoveReport().RaiseStop();
-    player.Reports().MoveReport().RunHeld(1.0f); // past the district's delay
+    player.MoveReport().RaiseStop();
+    player.MoveReport().RunHeld(1.0f); // past the district's delay
     const size_t before = peer.Received().size();
     player.SendBatchedMovePacket();
     EXPECT_EQ(movementReports(before + 1), 0u) << "held by the pose";
-    EXPECT_TRUE(player.Reports().MoveReport().IsStopPending());
+    EXPECT_TRUE(player.MoveReport().IsStopPending());
     player.Gesture().ReleasePose();
     player.SendBatchedMovePacket();
     EXPECT_EQ(movementReports(before + 3), 1u) << "the stop goes out once the pose is left";
@@ -1667,7 +1662,7 @@ TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsSto
 
 TEST_F(LocalPlayerRequestTest, ASkillEndingMoreThanTenUnitsFromItsStartReportsThePositionAtOnce)
 {
-    player.Reports().MoveReport().SetAllowed(true);
+    player.MoveReport().SetAllowed(true);
     for (const auto& [distance, reports] : {std::pair{9.0f, 0u}, std::pair{11.0f, 1u}})
     {
         SCOPED_TRACE(distance);
@@ -1675,7 +1670,7 @@ TEST_F(LocalPlayerRequestTest, ASkillEndingMoreThanTenUnitsFromItsStartReportsTh
         player.SetPosition(hkvVec3());
         player.StartSkillAction(static_cast<int32_t>(kCombo[0]), 0);
         player.SetPosition(hkvVec3(distance, 0.0f, 0.0f));
-        player.Reports().MoveReport().SetTimer(5.0f); // past every pause between reports
+        player.MoveReport().SetTimer(5.0f); // past every pause between reports
         player.EndSkillAction();
         CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
         ASSERT_TRUE(peer.WaitForMessages(before + reports + 1));
@@ -1691,13 +1686,13 @@ TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneState
 {
     CKeyboardBuffer::CreateInstance();
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kChargeSkill));
-    player.Input().AttackInput().SetHeldSkillKey(BoundKey(CKeyOption::kFirstUseSkill));
+    player.AttackInput().SetHeldSkillKey(BoundKey(CKeyOption::kFirstUseSkill));
     for (int32_t frame = 0; frame < 3; ++frame)
     {
-        player.SkillAction().Charge().SetTime(1.0f);
+        player.Charge().SetTime(1.0f);
         player.UpdateActionTime(0.01f);
     }
-    EXPECT_EQ(player.Input().AttackInput().GetHeldSkillKey(), 0);
+    EXPECT_EQ(player.AttackInput().GetHeldSkillKey(), 0);
     CKeyboardBuffer::DestroyInstance();
     CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
     ASSERT_TRUE(peer.WaitFor(6, 67));
@@ -1725,7 +1720,7 @@ TEST_F(LocalPlayerRequestTest, AStartStageOfAHeldChargeTellsTheServerWhetherTheK
         player.SetStatus(OBJ_STATUS_ATTACK);
         player.CurrentAction().SetStage(0);
         player.CurrentAction().SetStageLayout(4);
-        player.SkillAction().Charge().SetHeld(c.charging);
+        player.Charge().SetHeld(c.charging);
         player.GetNextMotion();
         CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
         ASSERT_TRUE(peer.WaitForMessages(all + c.reports + 1));
@@ -1768,11 +1763,11 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         player.CurrentAction().SetCurAction(&running);
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
-        player.Input().InputWindow().SetFlags(c.inputFlags);
-        player.SkillAction().Charge().SetHeld(0);
+        player.InputWindow().SetFlags(c.inputFlags);
+        player.Charge().SetHeld(0);
         player.SetStatus(OBJ_STATUS_ATTACK);
-        EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(c.action), 0), 1);
-        EXPECT_EQ(player.SkillAction().Charge().GetHeld(), 1) << "the charging input is set";
+        EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(c.action), 0), 1);
+        EXPECT_EQ(player.Charge().GetHeld(), 1) << "the charging input is set";
         size_t stateChanges = 0;
         size_t markings = 0;
         for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
@@ -1817,9 +1812,9 @@ TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHo
         player.CurrentAction().SetCurAction(&running);
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
-        player.SkillAction().Charge().SetHeld(1);
-        EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(c.action), 1), 1);
-        EXPECT_EQ(player.SkillAction().Charge().GetHeld(), c.chargingAfter);
+        player.Charge().SetHeld(1);
+        EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(c.action), 1), 1);
+        EXPECT_EQ(player.Charge().GetHeld(), c.chargingAfter);
         size_t stateChanges = 0;
         for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
             if (message.Main() == 6 && message.Sub() == 65)
@@ -1885,11 +1880,11 @@ TEST_F(LocalPlayerRequestTest, TheReviveDirectingMessagePlaysTheRevivalAndAsksTo
 TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIsSent)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, 0), 1);
-    player.Input().KeyInput().InputProcess(player, key, 1);
+    EXPECT_EQ(player.KeyInput().InputProcess(key, 0), 1);
+    player.KeyInput().InputProcess(key, 1);
     EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), static_cast<int32_t>(kCombo[0]));
     player.EndSkillAction();
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, key, 0), 1) << "the press is taken";
+    EXPECT_EQ(player.KeyInput().InputProcess(key, 0), 1) << "the press is taken";
     CPacketParser::GetInstance().GetSocket().SendTargetChange(-1); // a marker after whatever the press sent
     ASSERT_TRUE(peer.WaitFor(6, 67));
     const auto sent = peer.ReceivedOf(6, 8);
@@ -1915,14 +1910,14 @@ protected:
         for (const auto& [entry, name] : {std::pair{0, "Link_A1"}, std::pair{1, "Link_A2"}, std::pair{2, "0"},
                                           std::pair{10, "Link_B1"}, std::pair{11, "0"}})
             std::strncpy(links.m_aCombo[entry].szAction.sz, name, sizeof links.m_aCombo[entry].szAction.sz - 1);
-        player.SkillAction().ExtraInput().SetExtraInputData(&links);
+        player.ExtraInput().SetExtraInputData(&links);
         player.CurrentAction().SetStageLayout(1);
         player.CurrentAction().SetEndTime(Vision::GetTimer()->GetTime() + 1.0f);
         player.m_fAnimTime = 0.2f;
     }
     void TearDown() override
     {
-        player.SkillAction().ExtraInput().SetExtraInputData(nullptr);
+        player.ExtraInput().SetExtraInputData(nullptr);
         Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
         LocalPlayerPreInputTest::TearDown();
     }
@@ -1943,44 +1938,44 @@ protected:
 
 TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfItsOwnListAndTellsTheServer)
 {
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0), 1);
-    EXPECT_EQ(player.SkillAction().ExtraInput().GetAnimation(), keys[0]);
+    EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 1);
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[0]);
     EXPECT_EQ(player.GetCurrentAnimKey(), keys[0]) << "the linked animation plays at once";
     player.SetCurrentAnimKey(-1); // out of the linked animation again
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kSpecialAttack), 0), 1);
-    EXPECT_EQ(player.SkillAction().ExtraInput().GetAnimation(), keys[2]);
+    EXPECT_EQ(player.KeyInput().InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0), 1);
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[2]);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[2]}));
     EXPECT_TRUE(Attacks().empty()) << "no new attack starts";
 }
 
 TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecutionPointAndIsSpentThere)
 {
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     ASSERT_EQ(player.GetCurrentAnimKey(), keys[0]);
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     player.m_fAnimTime = 0.2f;
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     EXPECT_EQ(buffer.GetSecondClickValue(), BoundKey(CKeyOption::kDefaultAttack)) << "armed inside the window";
-    player.Input().KeyInput().CheckLinkedAttackInput(player);
+    player.KeyInput().CheckLinkedAttackInput();
     EXPECT_EQ(buffer.GetSecondClickValue(), BoundKey(CKeyOption::kDefaultAttack))
         << "before the execution point it waits";
     player.m_fAnimTime = 0.5f;
-    player.Input().KeyInput().CheckLinkedAttackInput(player);
+    player.KeyInput().CheckLinkedAttackInput();
     EXPECT_EQ(buffer.GetSecondClickValue(), 0);
-    EXPECT_EQ(player.SkillAction().ExtraInput().GetAnimation(), keys[1]) << "the list's next entry";
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[1]) << "the list's next entry";
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[1]}));
 }
 
 TEST_F(LocalPlayerLinkedAttackTest, AKeyArmedOutsideTheWindowOrDuringAChargesStartIsNotPlayed)
 {
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     player.m_fAnimTime = 1.1f; // past the window
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kDefaultAttack), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     EXPECT_EQ(CKeyboardBuffer::Get()->GetSecondClickValue(), 0);
     player.SetCurrentAnimKey(-1);
     player.CurrentAction().SetStageLayout(2); // a start stage without a hold: no linked attack
     player.CurrentAction().SetStage(0);
-    player.Input().KeyInput().InputProcess(player, BoundKey(CKeyOption::kSpecialAttack), 0);
+    player.KeyInput().InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0]}));
 }
 } // namespace

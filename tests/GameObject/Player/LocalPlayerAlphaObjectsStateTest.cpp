@@ -1,12 +1,14 @@
 // The list of objects that fade near the local player on its own: one entry an entity, opaque when listed,
 // the first entry removed, an unlisted entity opaque and its removal harmless.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 
 #include <gtest/gtest.h>
 
 TEST(LocalPlayerAlphaObjectsStateTest, AnEntityIsListedOnceAndStartsOpaque)
 {
-    LocalPlayerAlphaObjects objects;
+    CMyPlayer owner;
+    LocalPlayerAlphaObjects objects(owner);
     EXPECT_TRUE(objects.IsEmpty());
     objects.Add(41);
     objects.Add(41);
@@ -21,7 +23,8 @@ TEST(LocalPlayerAlphaObjectsStateTest, AnEntityIsListedOnceAndStartsOpaque)
 
 TEST(LocalPlayerAlphaObjectsStateTest, ARemovalTakesItsEntityOutAndAnUnlistedOneChangesNothing)
 {
-    LocalPlayerAlphaObjects objects;
+    CMyPlayer owner;
+    LocalPlayerAlphaObjects objects(owner);
     objects.Add(41);
     objects.Add(42);
     objects.Add(43);

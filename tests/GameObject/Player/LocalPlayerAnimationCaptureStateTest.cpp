@@ -1,12 +1,14 @@
 // The animation capture on its own: frames numbered from 0 a step apart, the step from the rate (0.05 s for
 // none), the file of each frame, and the animation's end taken as the last frame.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 
 #include <gtest/gtest.h>
 
 TEST(LocalPlayerAnimationCaptureStateTest, FramesRunAStepApartUntilTheAnimationEnds)
 {
-    LocalPlayerAnimationCapture capture;
+    CMyPlayer owner;
+    LocalPlayerAnimationCapture capture(owner);
     EXPECT_FALSE(capture.IsRunning());
     EXPECT_EQ(capture.GetFrame(), -1);
     capture.Start("walk", 10.0f);
@@ -29,7 +31,8 @@ TEST(LocalPlayerAnimationCaptureStateTest, ARateAtOrBelowZeroTakesTwentyFramesAS
 {
     for (const float rate : {0.0f, -5.0f})
     {
-        LocalPlayerAnimationCapture capture;
+        CMyPlayer owner;
+        LocalPlayerAnimationCapture capture(owner);
         capture.Start("idle", rate);
         EXPECT_FLOAT_EQ(capture.Advance(10.0f), 0.05f) << rate;
         EXPECT_FLOAT_EQ(capture.Advance(10.0f), 0.1f) << rate;

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ AttackJunctionTrigger Junction(int32_t mode, int32_t first, int32_t second, floa
 
 TEST(LocalPlayerAttackInputStateTest, ModeZeroNamesTheNextAttack)
 {
-    LocalPlayerAttackInput input;
+    CMyPlayer owner;
+    LocalPlayerAttackInput input(owner);
     EXPECT_TRUE(input.IsEnabled());
     input.ApplyJunction(Junction(0, 120, 0, 0.0f, 0.0f), true, 0.0f);
     EXPECT_EQ(input.GetMode(), 0);
@@ -43,7 +45,8 @@ TEST(LocalPlayerAttackInputStateTest, APendingAttackIsTakenOnlyByItsOwnModeAndOn
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.junctionMode * 10 + c.pressMode);
-        LocalPlayerAttackInput input;
+        CMyPlayer owner;
+        LocalPlayerAttackInput input(owner);
         input.ApplyJunction(Junction(c.junctionMode, 340, 0, 0.0f, 0.0f), true, 0.0f);
         EXPECT_EQ(input.GetNextAttackId(), 0) << "pending, not yet next";
         EXPECT_EQ(input.TakePendingAttack(c.pressMode), c.taken);
@@ -54,7 +57,8 @@ TEST(LocalPlayerAttackInputStateTest, APendingAttackIsTakenOnlyByItsOwnModeAndOn
 
 TEST(LocalPlayerAttackInputStateTest, AStartedAttackEndsThePendingBranchAndTheMode)
 {
-    LocalPlayerAttackInput input;
+    CMyPlayer owner;
+    LocalPlayerAttackInput input(owner);
     input.ApplyJunction(Junction(LocalPlayerAttackInput::kModeSpecialAttack, 340, 0, 0.0f, 0.0f), true, 0.0f);
     input.OnAttackStarted();
     EXPECT_EQ(input.GetMode(), 0);
@@ -68,7 +72,8 @@ TEST(LocalPlayerAttackInputStateTest, ModeThreeBranchesByTheCountOfDefaultAttack
     for (int32_t releases = 0; releases < 6; ++releases)
     {
         SCOPED_TRACE(releases);
-        LocalPlayerAttackInput input;
+        CMyPlayer owner;
+        LocalPlayerAttackInput input(owner);
         for (int32_t i = 0; i < releases; ++i) input.CountDefaultAttackRelease();
         input.ApplyJunction(Junction(3, 200, 300, 3.0f, 5.0f), true, 0.0f);
         EXPECT_EQ(input.GetNextAttackId(), expected[releases]);
@@ -80,7 +85,8 @@ TEST(LocalPlayerAttackInputStateTest, AHoldWindowOpensForTheEntrysLengthOnlyWith
     AttackJunctionTrigger junction = Junction(HoldAttackWindow::kWatchSpecialAttack, 0, 0, 0.1f, 0.5f);
     junction.m_fStart = 0.2f;
     junction.m_fEnd = 1.0f;
-    LocalPlayerAttackInput input;
+    CMyPlayer owner;
+    LocalPlayerAttackInput input(owner);
     input.ApplyJunction(junction, false, 10.0f);
     EXPECT_FALSE(input.HoldAttack().IsOpen());
     input.ApplyJunction(junction, true, 10.0f);
@@ -91,7 +97,8 @@ TEST(LocalPlayerAttackInputStateTest, AHoldWindowOpensForTheEntrysLengthOnlyWith
 
 TEST(LocalPlayerAttackInputStateTest, AQueuedAttackBecomesTheNextOnceAndAQueuedSkillIsTakenOnce)
 {
-    LocalPlayerAttackInput input;
+    CMyPlayer owner;
+    LocalPlayerAttackInput input(owner);
     EXPECT_FALSE(input.TakeQueuedAttack());
     input.QueueAttack(77);
     EXPECT_TRUE(input.HasQueuedAttack());
@@ -110,7 +117,8 @@ TEST(LocalPlayerAttackInputStateTest, AQueuedAttackBecomesTheNextOnceAndAQueuedS
 
 TEST(LocalPlayerAttackInputStateTest, TheJumpMarkBlocksJumpsForHalfASecond)
 {
-    LocalPlayerAttackInput input;
+    CMyPlayer owner;
+    LocalPlayerAttackInput input(owner);
     EXPECT_FALSE(input.BlocksJumpAt(0.0f)) << "no mark yet";
     EXPECT_FALSE(input.IsJumpAttackBlocked());
     input.SetJumpBlockMark(10.0f);
@@ -121,7 +129,8 @@ TEST(LocalPlayerAttackInputStateTest, TheJumpMarkBlocksJumpsForHalfASecond)
 
 TEST(LocalPlayerAttackInputStateTest, TheComboKeepsItsStepItsLastAttackAndItsChainDeadline)
 {
-    LocalPlayerAttackInput input;
+    CMyPlayer owner;
+    LocalPlayerAttackInput input(owner);
     EXPECT_EQ(input.GetComboStep(), 0);
     EXPECT_EQ(input.GetLastAttackKind(), 0);
     EXPECT_EQ(input.GetLastAirVariant(), 0);

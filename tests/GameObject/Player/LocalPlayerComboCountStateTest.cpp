@@ -1,12 +1,14 @@
 // The combo count on its own: nothing is stale before the first count, a count goes stale only after three
 // seconds, and past the table a multiple of 100 is passed when the count's hundreds wrap.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
 
 #include <gtest/gtest.h>
 
 TEST(LocalPlayerComboCountStateTest, ACountGoesStaleOnlyAfterThreeSeconds)
 {
-    LocalPlayerComboCount combo;
+    CMyPlayer owner;
+    LocalPlayerComboCount combo(owner);
     EXPECT_FALSE(combo.IsStale(100.0f)) << "no count shown yet";
     EXPECT_EQ(combo.GetPrevious(), 0);
     combo.Shown(12, 10.0f);
@@ -28,7 +30,8 @@ TEST(LocalPlayerComboCountStateTest, TheHundredIsPassedWhenTheCountsHundredsWrap
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.count);
-        LocalPlayerComboCount combo;
+        CMyPlayer owner;
+        LocalPlayerComboCount combo(owner);
         combo.Shown(c.previous, 1.0f);
         EXPECT_EQ(combo.PassedHundred(c.count), c.passed);
     }

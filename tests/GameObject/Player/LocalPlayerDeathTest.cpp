@@ -14,7 +14,8 @@ namespace
 {
 TEST(LocalPlayerDeathStateTest, TheAllowanceHoldsTheLastCountsTheServerGave)
 {
-    LocalPlayerDeath death;
+    CMyPlayer owner;
+    LocalPlayerDeath death(owner);
     EXPECT_EQ(death.GetRevivalAllowanceUsed(), 0);
     EXPECT_EQ(death.GetRevivalAllowanceTotal(), 0);
     death.SetRevivalAllowance(1, 3);
@@ -26,7 +27,7 @@ TEST(LocalPlayerDeathTest, TheHitPointsAreStoredOnThePlayer)
 {
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    LocalPlayerDeath::UpdateHp(player, 40.0f);
+    player.LocalDeath().UpdateHp(40.0f);
     EXPECT_EQ(player.Stats().GetHPValue(), 40);
     objects.DestroyMyPlayer();
     Vision::Game.FreeRemovedEntities();

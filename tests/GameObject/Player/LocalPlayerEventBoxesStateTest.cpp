@@ -1,5 +1,6 @@
 // What the world's boxes keep on the local player, on its own: each nearby box once until cleared, no portal
 // or script box at first, and the flags as the world manager sets them.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
 
 #include "Platform/GamePlugin/VEventBox.h"
@@ -12,7 +13,8 @@ TEST(LocalPlayerEventBoxesStateTest, EachNearbyBoxIsListedOnceUntilCleared)
 {
     const auto first = std::make_unique<VEventBox>();
     const auto second = std::make_unique<VEventBox>();
-    LocalPlayerEventBoxes boxes;
+    CMyPlayer owner;
+    LocalPlayerEventBoxes boxes(owner);
     EXPECT_TRUE(boxes.Nearby().empty());
     boxes.AddNearby(first.get());
     boxes.AddNearby(second.get());
@@ -26,7 +28,8 @@ TEST(LocalPlayerEventBoxesStateTest, EachNearbyBoxIsListedOnceUntilCleared)
 
 TEST(LocalPlayerEventBoxesStateTest, NoBoxHoldsThePlayerAtFirstAndTheFlagsAreAsSet)
 {
-    LocalPlayerEventBoxes boxes;
+    CMyPlayer owner;
+    LocalPlayerEventBoxes boxes(owner);
     EXPECT_EQ(boxes.GetPortalBoxId(), LocalPlayerEventBoxes::kNoBox);
     EXPECT_EQ(boxes.GetLastLuaFunctionBoxId(), LocalPlayerEventBoxes::kNoBox);
     EXPECT_EQ(boxes.GetSafeAreaFlag(), 0);

@@ -160,23 +160,23 @@ TEST_F(LocalPlayerFrameStepsTest, AMonsterStandingInThePlayerIsTakenThenPushedAg
 {
     CMonster& monster = MonsterAt(31, hkvVec3(40.0f, 0.0f, 0.0f));
     // Frame 1: nothing overlapped yet, so the monster standing in the player is taken and stops colliding.
-    EXPECT_TRUE(player.Targeting().Overlap().PushOutOfOverlap(player, 0.016f));
-    EXPECT_EQ(player.Targeting().Overlap().GetMoverId(), 31u);
+    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(0.016f));
+    EXPECT_EQ(player.Overlap().GetMoverId(), 31u);
     EXPECT_FALSE(monster.IsCollisionEnabled());
     // Frame 2: the overlap is measured (radii 30 + 30 at 40 apart: 20).
-    EXPECT_TRUE(player.Targeting().Overlap().PushOutOfOverlap(player, 0.016f));
-    EXPECT_FLOAT_EQ(player.Targeting().Overlap().GetDepth(), 20.0f);
-    EXPECT_FLOAT_EQ(player.Targeting().Overlap().GetTime(), 0.05f);
+    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(0.016f));
+    EXPECT_FLOAT_EQ(player.Overlap().GetDepth(), 20.0f);
+    EXPECT_FLOAT_EQ(player.Overlap().GetTime(), 0.05f);
     // Frame 3: the player is pushed away from the monster by the depth.
     player.ResetMotionDelta();
-    EXPECT_TRUE(player.Targeting().Overlap().PushOutOfOverlap(player, 0.016f));
+    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(0.016f));
     EXPECT_FLOAT_EQ(player.GetMotionDelta().x, -20.0f);
     EXPECT_FLOAT_EQ(player.GetMotionDelta().y, 0.0f);
     // Apart: once the push time has run out the monster collides again and is let go.
     monster.SetPosition(hkvVec3(500.0f, 0.0f, 0.0f));
-    for (int32_t frame = 0; frame < 5 && player.Targeting().Overlap().GetMoverId() != kNoObjectID; ++frame)
-        player.Targeting().Overlap().PushOutOfOverlap(player, 0.016f);
-    EXPECT_EQ(player.Targeting().Overlap().GetMoverId(), kNoObjectID);
+    for (int32_t frame = 0; frame < 5 && player.Overlap().GetMoverId() != kNoObjectID; ++frame)
+        player.Overlap().PushOutOfOverlap(0.016f);
+    EXPECT_EQ(player.Overlap().GetMoverId(), kNoObjectID);
     EXPECT_TRUE(monster.IsCollisionEnabled());
     EXPECT_TRUE(player.IsCollisionEnabled());
 }
@@ -184,18 +184,18 @@ TEST_F(LocalPlayerFrameStepsTest, AMonsterStandingInThePlayerIsTakenThenPushedAg
 TEST_F(LocalPlayerFrameStepsTest, APushInAJumpStartOrWhileFlyingEndsTheFrameAndAHitReactionWaits)
 {
     MonsterAt(32, hkvVec3(40.0f, 0.0f, 0.0f));
-    player.Targeting().Overlap().PushOutOfOverlap(player, 0.016f);
-    player.Targeting().Overlap().PushOutOfOverlap(player, 0.016f);
-    ASSERT_GT(player.Targeting().Overlap().GetTime(), 0.0f);
+    player.Overlap().PushOutOfOverlap(0.016f);
+    player.Overlap().PushOutOfOverlap(0.016f);
+    ASSERT_GT(player.Overlap().GetTime(), 0.0f);
     player.ResetMotionDelta();
     player.m_sMotion = eMotion_DamageL;
-    EXPECT_TRUE(player.Targeting().Overlap().PushOutOfOverlap(player, 0.016f));
+    EXPECT_TRUE(player.Overlap().PushOutOfOverlap(0.016f));
     EXPECT_FLOAT_EQ(player.GetMotionDelta().x, 0.0f) << "no push during a hit reaction";
     player.m_sMotion = eMotion_JumpStart;
-    EXPECT_FALSE(player.Targeting().Overlap().PushOutOfOverlap(player, 0.016f));
+    EXPECT_FALSE(player.Overlap().PushOutOfOverlap(0.016f));
     player.m_sMotion = eMotion_Stand;
     player.SetFlying(true);
-    EXPECT_FALSE(player.Targeting().Overlap().PushOutOfOverlap(player, 0.016f));
+    EXPECT_FALSE(player.Overlap().PushOutOfOverlap(0.016f));
     EXPECT_FLOAT_EQ(player.GetMotionDelta().x, 0.0f);
 }
 
@@ -205,19 +205,19 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingSkillMarksEnemiesUnderTheScreenCentreA
     CMonster& near = MonsterAt(41, hkvVec3(0.0f, 200.0f, 0.0f));
     ColliderAround(near);
     player.StartTargetMarking(*GameTableManager::GetInstance()->FindSkill(kMarkingSkill));
-    EXPECT_FLOAT_EQ(player.Targeting().Marking().GetTimeLeft(), 3.0f);
-    EXPECT_EQ(player.Targeting().Marking().GetMaxMarks(), kMarks);
+    EXPECT_FLOAT_EQ(player.Marking().GetTimeLeft(), 3.0f);
+    EXPECT_EQ(player.Marking().GetMaxMarks(), kMarks);
     player.CurrentAction().SetStage(2);
     player.UpdateTargetMarking(0.1f);
     player.UpdateTargetMarking(0.1f);
-    EXPECT_EQ(player.Targeting().Marking().GetMarked(), (std::vector<uint32_t>{41})) << "a target is marked once";
-    EXPECT_TRUE(near.Presentation().TargetMarks().HasMultiTargetMark());
+    EXPECT_EQ(player.Marking().GetMarked(), (std::vector<uint32_t>{41})) << "a target is marked once";
+    EXPECT_TRUE(near.TargetMarks().HasMultiTargetMark());
     // The second enemy stands in front of the first: marked, the count is reached and the list goes out.
     CMonster& nearer = MonsterAt(42, hkvVec3(0.0f, 100.0f, 0.0f));
     ColliderAround(nearer);
     player.UpdateTargetMarking(0.1f);
-    EXPECT_FLOAT_EQ(player.Targeting().Marking().GetTimeLeft(), 0.0f);
-    EXPECT_EQ(player.SkillAction().Charge().GetHeld(), 1);
+    EXPECT_FLOAT_EQ(player.Marking().GetTimeLeft(), 0.0f);
+    EXPECT_EQ(player.Charge().GetHeld(), 1);
     const auto sent = Of(Sent(), 6, 54);
     ASSERT_EQ(sent.size(), 1u);
     Testing::PeerReader ids = sent.front().Reader();
@@ -235,10 +235,10 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingWhoseTimeRunsOutWithNothingInRangeFall
     player.StartTargetMarking(*GameTableManager::GetInstance()->FindSkill(kMarkingSkill));
     player.CurrentAction().SetStage(2);
     player.UpdateTargetMarking(1.0f);
-    EXPECT_TRUE(player.Targeting().Marking().GetMarked().empty());
-    EXPECT_GT(player.Targeting().Marking().GetTimeLeft(), 0.0f);
+    EXPECT_TRUE(player.Marking().GetMarked().empty());
+    EXPECT_GT(player.Marking().GetTimeLeft(), 0.0f);
     player.UpdateTargetMarking(2.5f);
-    EXPECT_FLOAT_EQ(player.Targeting().Marking().GetTimeLeft(), 0.0f);
+    EXPECT_FLOAT_EQ(player.Marking().GetTimeLeft(), 0.0f);
     EXPECT_EQ(player.CurrentAction().GetStage(), 1);
     const auto sent = Of(Sent(), 6, 54);
     ASSERT_EQ(sent.size(), 1u);
@@ -266,12 +266,12 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingSkillThatEndsOrIsCancelledUnmarksItsTa
         player.CurrentAction().SetCurAction(marking);
         player.StartTargetMarking(*marking);
         player.UpdateTargetMarking(0.1f);
-        ASSERT_EQ(player.Targeting().Marking().GetMarked(), (std::vector<uint32_t>{45}));
-        ASSERT_TRUE(marked.Presentation().TargetMarks().HasMultiTargetMark());
+        ASSERT_EQ(player.Marking().GetMarked(), (std::vector<uint32_t>{45}));
+        ASSERT_TRUE(marked.TargetMarks().HasMultiTargetMark());
         (player.*c.finish)();
-        EXPECT_FALSE(marked.Presentation().TargetMarks().HasMultiTargetMark());
-        EXPECT_TRUE(player.Targeting().Marking().GetMarked().empty());
-        EXPECT_FLOAT_EQ(player.Targeting().Marking().GetTimeLeft(), 0.0f);
+        EXPECT_FALSE(marked.TargetMarks().HasMultiTargetMark());
+        EXPECT_TRUE(player.Marking().GetMarked().empty());
+        EXPECT_FLOAT_EQ(player.Marking().GetTimeLeft(), 0.0f);
     }
 }
 
@@ -291,18 +291,18 @@ TEST_F(LocalPlayerFrameStepsTest, AnAimedSkillShowsItsGroundMarkerWhileItCharges
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill));
     player.CurrentAction().SetStage(0);
     player.UpdateSkillTargetPoint();
-    EXPECT_FALSE(player.Targeting().SkillTargetPoint().HasMarker()) << "not in a charge phase";
+    EXPECT_FALSE(player.SkillTargetPoint().HasMarker()) << "not in a charge phase";
     player.CurrentAction().SetStage(1);
     player.UpdateSkillTargetPoint();
-    ASSERT_TRUE(player.Targeting().SkillTargetPoint().HasMarker());
-    VSmartPtr<VisParticleEffect_cl> marker = player.Targeting().SkillTargetPoint().GetMarker();
+    ASSERT_TRUE(player.SkillTargetPoint().HasMarker());
+    VSmartPtr<VisParticleEffect_cl> marker = player.SkillTargetPoint().GetMarker();
     EXPECT_TRUE(marker->GetObjectFlags() & 32u);
     player.CurrentAction().SetStage(2);
     player.UpdateSkillTargetPoint();
-    EXPECT_EQ(player.Targeting().SkillTargetPoint().GetMarker(), marker.GetPtr()) << "one marker, moved";
+    EXPECT_EQ(player.SkillTargetPoint().GetMarker(), marker.GetPtr()) << "one marker, moved";
     player.CurrentAction().SetCurAction(nullptr);
     player.UpdateSkillTargetPoint();
-    EXPECT_FALSE(player.Targeting().SkillTargetPoint().HasMarker());
+    EXPECT_FALSE(player.SkillTargetPoint().HasMarker());
     EXPECT_TRUE(marker->IsFinished());
     VInputManagerPC::GetMouse().SetPosition(0, 0);
     Vision::File.RemoveDataDirectory(files.Path());
@@ -315,32 +315,31 @@ TEST_F(LocalPlayerFrameStepsTest, TheAimFindsAMonsterInReachUnderTheScreenCentre
     ColliderAround(monster);
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill));
     player.UpdateSkillTargetPoint();
-    EXPECT_TRUE(player.Targeting().AimCheck().GetAnswer()) << "150 from the reach's start, within its 550";
-    EXPECT_EQ(player.Targeting().AimCheck().GetCrossHairAimType(), 1);
+    EXPECT_TRUE(player.AimCheck().GetAnswer()) << "150 from the reach's start, within its 550";
+    EXPECT_EQ(player.AimCheck().GetCrossHairAimType(), 1);
     // The monster steps out of reach (its collider stays under the cross-hair).
     monster.SetPosition(hkvVec3(0.0f, 700.0f, 0.0f));
     Vision::GetTimer()->SetTime(10.04f);
     EXPECT_TRUE(player.CheckAimTarget()) << "asked again within 0.05 s: the last answer";
     Vision::GetTimer()->SetTime(10.06f);
     player.UpdateSkillTargetPoint();
-    EXPECT_FALSE(player.Targeting().AimCheck().GetAnswer());
-    EXPECT_EQ(player.Targeting().AimCheck().GetCrossHairAimType(), 0);
+    EXPECT_FALSE(player.AimCheck().GetAnswer());
+    EXPECT_EQ(player.AimCheck().GetCrossHairAimType(), 0);
 }
 
 TEST_F(LocalPlayerFrameStepsTest, HoldingTheDefaultAttackInASlowMotionWindowSlowsOnceAndLettingGoReportsTheHeldTime)
 {
     const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
-    player.Combat().SlowTime().StartSlowMotion(0.5f, 0.4f, 1.0f);
+    player.SlowTime().StartSlowMotion(0.5f, 0.4f, 1.0f);
     CKeyboardBuffer::Get()->PushKey(key, 0);
     player.UpdateActionTime(0.1f);
     player.UpdateActionTime(0.1f);
     EXPECT_FLOAT_EQ(player.GetTimeScale(), 0.5f);
-    EXPECT_NEAR(player.Combat().SlowTime().GetSlowMotionCharge(), 0.1f, 1e-5f)
-        << "each frame adds its time at the slowed rate";
+    EXPECT_NEAR(player.SlowTime().GetSlowMotionCharge(), 0.1f, 1e-5f) << "each frame adds its time at the slowed rate";
     CKeyboardBuffer::Get()->PushKey(key, 1);
     player.UpdateActionTime(0.1f);
-    EXPECT_NEAR(player.Combat().SlowTime().GetSlowMotionBonus(), 0.04f, 1e-5f) << "0.4 x 0.1 s of a 1 s window";
-    EXPECT_FLOAT_EQ(player.Combat().SlowTime().GetSlowMotionTime(), 0.0f);
+    EXPECT_NEAR(player.SlowTime().GetSlowMotionBonus(), 0.04f, 1e-5f) << "0.4 x 0.1 s of a 1 s window";
+    EXPECT_FLOAT_EQ(player.SlowTime().GetSlowMotionTime(), 0.0f);
     const auto sent = Of(Sent(), 6, 76);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].Reader().Remaining(), 0u) << "the start has no fields";
@@ -352,7 +351,7 @@ TEST_F(LocalPlayerFrameStepsTest, HoldingInASlowMotionWindowUnderATimeScaleSlows
 {
     const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
     player.SetSpeedFactor(2.0f);
-    player.Combat().SlowTime().StartSlowMotion(0.5f, 0.4f, 1.0f);
+    player.SlowTime().StartSlowMotion(0.5f, 0.4f, 1.0f);
     CKeyboardBuffer::Get()->PushKey(key, 0);
     for (int frame = 0; frame < 3; ++frame)
         player.UpdateActionTime(0.1f);

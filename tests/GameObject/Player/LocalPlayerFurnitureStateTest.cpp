@@ -1,12 +1,14 @@
 // The local player's own furniture on its own: the nearby piece kept by its serial and the one use that stays
 // pending from its request (or the server's answer) until it is ended.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 
 #include <gtest/gtest.h>
 
 TEST(LocalPlayerFurnitureStateTest, TheNearbyPieceIsKeptByItsSerialUntilCleared)
 {
-    LocalPlayerFurniture furniture;
+    CMyPlayer owner;
+    LocalPlayerFurniture furniture(owner);
     EXPECT_FALSE(furniture.HasNearby());
     EXPECT_EQ(furniture.GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     furniture.SetNearby(0);
@@ -19,7 +21,8 @@ TEST(LocalPlayerFurnitureStateTest, TheNearbyPieceIsKeptByItsSerialUntilCleared)
 
 TEST(LocalPlayerFurnitureStateTest, ASentUseStaysPendingUntilItEndsAndTheServersAnswerKeepsItPending)
 {
-    LocalPlayerFurniture furniture;
+    CMyPlayer owner;
+    LocalPlayerFurniture furniture(owner);
     EXPECT_FALSE(furniture.IsUsePending());
     EXPECT_FALSE(furniture.WasUsed());
     furniture.MarkUseSent();

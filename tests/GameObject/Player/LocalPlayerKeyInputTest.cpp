@@ -55,7 +55,7 @@ TEST_F(LocalPlayerKeyInputTest, AHeldKeyIsHeldUntilItIsReleased)
 
 TEST_F(LocalPlayerKeyInputTest, TheTutorialLockHoldsUntilItIsLetGo)
 {
-    LocalPlayerKeyInput& keys = player.Input().KeyInput();
+    LocalPlayerKeyInput& keys = player.KeyInput();
     EXPECT_FALSE(keys.IsTutorialLocked());
     keys.SetTutorialLock(1);
     EXPECT_TRUE(keys.IsTutorialLocked());
@@ -66,11 +66,11 @@ TEST_F(LocalPlayerKeyInputTest, TheTutorialLockHoldsUntilItIsLetGo)
 TEST_F(LocalPlayerKeyInputTest, AKeyIsRefusedWhileThePlayersInputIsLocked)
 {
     const int32_t unbound = 250;
-    player.Input().InputLock().SetEnableInputProcess(0);
+    player.InputLock().SetEnableInputProcess(0);
     for (const int32_t state : {0, 1, 2, 3})
-        EXPECT_EQ(player.Input().KeyInput().InputProcess(player, unbound, state), 0) << "state " << state;
-    player.Input().InputLock().SetEnableInputProcess(1);
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, unbound, 0), 0) << "a press of a key without a binding";
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, unbound, 1), 1) << "its release needs nothing more";
+        EXPECT_EQ(player.KeyInput().InputProcess(unbound, state), 0) << "state " << state;
+    player.InputLock().SetEnableInputProcess(1);
+    EXPECT_EQ(player.KeyInput().InputProcess(unbound, 0), 0) << "a press of a key without a binding";
+    EXPECT_EQ(player.KeyInput().InputProcess(unbound, 1), 1) << "its release needs nothing more";
 }
 } // namespace

@@ -1,12 +1,14 @@
 // The lock-on's walk on its own: a new mode forgets the walk, targets join it in order, cycling walks back
 // from the current one (and from the first to the last), and an object that leaves drops out of it.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 
 #include <gtest/gtest.h>
 
 TEST(LocalPlayerLockOnStateTest, ANewLockOnIsOffWithoutATargetOrAWalk)
 {
-    const LocalPlayerLockOn lockOn;
+    CMyPlayer owner;
+    const LocalPlayerLockOn lockOn(owner);
     EXPECT_FALSE(lockOn.IsOn());
     EXPECT_EQ(lockOn.GetMode(), 0);
     EXPECT_EQ(lockOn.GetTargetId(), kNoObjectID);
@@ -16,7 +18,8 @@ TEST(LocalPlayerLockOnStateTest, ANewLockOnIsOffWithoutATargetOrAWalk)
 
 TEST(LocalPlayerLockOnStateTest, ANewModeStartsANewWalkAndKeepsTheTarget)
 {
-    LocalPlayerLockOn lockOn;
+    CMyPlayer owner;
+    LocalPlayerLockOn lockOn(owner);
     lockOn.SetMode(1);
     lockOn.Visit(31);
     lockOn.Visit(32);
@@ -49,7 +52,8 @@ TEST(LocalPlayerLockOnStateTest, CyclingWalksBackFromTheCurrentTargetAndFromTheF
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        LocalPlayerLockOn lockOn;
+        CMyPlayer owner;
+        LocalPlayerLockOn lockOn(owner);
         lockOn.SetMode(1);
         for (const uint32_t id : {31u, 32u, 33u})
             lockOn.Visit(id);
@@ -60,7 +64,8 @@ TEST(LocalPlayerLockOnStateTest, CyclingWalksBackFromTheCurrentTargetAndFromTheF
 
 TEST(LocalPlayerLockOnStateTest, AnObjectThatLeavesDropsOutOfTheWalkAndTheRestKeepTheirOrder)
 {
-    LocalPlayerLockOn lockOn;
+    CMyPlayer owner;
+    LocalPlayerLockOn lockOn(owner);
     for (const uint32_t id : {31u, 32u, 33u})
         lockOn.Visit(id);
     lockOn.Forget(32);

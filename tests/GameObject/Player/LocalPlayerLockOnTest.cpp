@@ -80,47 +80,47 @@ TEST_F(LocalPlayerLockOnTest, TheNearestMonstersAreLockedInTurnAndCyclingWalksBa
     MonsterAt(33, -300, 0);  // C
     MonsterAt(34, 2999, 0);  // in reach
     MonsterAt(35, 3001, 0);  // beyond reach
-    player.Targeting().LockOn().SetLockOnMode(player, 1);
-    EXPECT_EQ(player.Targeting().LockOn().GetTargetId(), 31u);
-    player.Targeting().LockOn().SelectLockOnTarget(player, false);
-    player.Targeting().LockOn().SelectLockOnTarget(player, false);
-    EXPECT_EQ(player.Targeting().LockOn().GetVisited(), (std::vector<uint32_t>{31, 32, 33}));
-    EXPECT_EQ(player.Targeting().LockOn().GetTargetId(), 33u);
+    player.LockOn().SetLockOnMode(1);
+    EXPECT_EQ(player.LockOn().GetTargetId(), 31u);
+    player.LockOn().SelectLockOnTarget(false);
+    player.LockOn().SelectLockOnTarget(false);
+    EXPECT_EQ(player.LockOn().GetVisited(), (std::vector<uint32_t>{31, 32, 33}));
+    EXPECT_EQ(player.LockOn().GetTargetId(), 33u);
     std::vector<uint32_t> cycle;
     for (int i = 0; i < 3; ++i)
     {
-        player.Targeting().LockOn().SelectLockOnTarget(player, true);
-        cycle.push_back(player.Targeting().LockOn().GetTargetId());
+        player.LockOn().SelectLockOnTarget(true);
+        cycle.push_back(player.LockOn().GetTargetId());
     }
     EXPECT_EQ(cycle, (std::vector<uint32_t>{32, 31, 33}));
-    player.Targeting().LockOn().SelectLockOnTarget(player, false);
-    EXPECT_EQ(player.Targeting().LockOn().GetTargetId(), 34u);
-    player.Targeting().LockOn().SelectLockOnTarget(player, false);
-    EXPECT_EQ(player.Targeting().LockOn().GetMode(), 0) << "every target in reach visited: the mode switches off";
-    EXPECT_EQ(player.Targeting().LockOn().GetTargetId(), kNoObjectID);
+    player.LockOn().SelectLockOnTarget(false);
+    EXPECT_EQ(player.LockOn().GetTargetId(), 34u);
+    player.LockOn().SelectLockOnTarget(false);
+    EXPECT_EQ(player.LockOn().GetMode(), 0) << "every target in reach visited: the mode switches off";
+    EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
 }
 
 TEST_F(LocalPlayerLockOnTest, OfTwoAtTheSameDistanceTheLaterIsLockedAndATargetBeyondReachDropsTheLock)
 {
     MonsterAt(41, 500, 0);
     MonsterAt(42, -500, 0);
-    player.Targeting().LockOn().SetLockOnMode(player, 1);
-    EXPECT_EQ(player.Targeting().LockOn().GetTargetId(), 42u);
-    player.Targeting().LockOn().UpdateLockOn(player);
-    EXPECT_EQ(player.Targeting().LockOn().GetMode(), 1);
+    player.LockOn().SetLockOnMode(1);
+    EXPECT_EQ(player.LockOn().GetTargetId(), 42u);
+    player.LockOn().UpdateLockOn();
+    EXPECT_EQ(player.LockOn().GetMode(), 1);
     objects.GetMonster(42)->SetPosition(hkvVec3(-3000.5f, 0, 0));
-    player.Targeting().LockOn().UpdateLockOn(player);
-    EXPECT_EQ(player.Targeting().LockOn().GetMode(), 0);
+    player.LockOn().UpdateLockOn();
+    EXPECT_EQ(player.LockOn().GetMode(), 0);
 }
 
 TEST_F(LocalPlayerLockOnTest, AMonsterWhoseRowIsNotTargetableIsNeverLocked)
 {
     MonsterAt(31, 900, 0);
     ASSERT_NE(objects.CreateMonster(hkvVec3(100, 0, 0), 32, kUntargetableTable, "", ""), nullptr);
-    player.Targeting().LockOn().SetLockOnMode(player, 1);
-    EXPECT_EQ(player.Targeting().LockOn().GetTargetId(), 31u) << "the nearer one is not targetable";
-    player.Targeting().LockOn().SelectLockOnTarget(player, false);
-    EXPECT_EQ(player.Targeting().LockOn().GetMode(), 0) << "the only targetable one visited";
+    player.LockOn().SetLockOnMode(1);
+    EXPECT_EQ(player.LockOn().GetTargetId(), 31u) << "the nearer one is not targetable";
+    player.LockOn().SelectLockOnTarget(false);
+    EXPECT_EQ(player.LockOn().GetMode(), 0) << "the only targetable one visited";
 }
 
 // A monster already taken out of the world (its removal waits for the end of the frame) is no candidate.
@@ -129,35 +129,35 @@ TEST_F(LocalPlayerLockOnTest, AMonsterAlreadyTakenOutOfTheWorldIsNeverLocked)
     MonsterAt(31, 900, 0);
     MonsterAt(32, 100, 0);
     objects.GetMonster(32)->DisposeObject();
-    player.Targeting().LockOn().SetLockOnMode(player, 1);
-    EXPECT_EQ(player.Targeting().LockOn().GetTargetId(), 31u) << "the nearer one has left the world";
+    player.LockOn().SetLockOnMode(1);
+    EXPECT_EQ(player.LockOn().GetTargetId(), 31u) << "the nearer one has left the world";
 }
 
 TEST_F(LocalPlayerLockOnTest, OutsideMazesLockOnDoesNothing)
 {
     CPacketParser::GetInstance().SetInMaze(0);
     MonsterAt(51, 100, 0);
-    player.Targeting().LockOn().SetLockOnMode(player, 1);
-    EXPECT_EQ(player.Targeting().LockOn().GetMode(), 0);
-    EXPECT_EQ(player.Targeting().LockOn().GetTargetId(), kNoObjectID);
+    player.LockOn().SetLockOnMode(1);
+    EXPECT_EQ(player.LockOn().GetMode(), 0);
+    EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
 }
 
 TEST_F(LocalPlayerLockOnTest, AZombieIsListedOnceAndIsNeverPutInTheOutList)
 {
-    player.Targeting().OutOfView().AddToOutList(60);
-    player.Targeting().OutOfView().AddToOutList(60);
-    EXPECT_EQ(player.Targeting().OutOfView().OutList(), (std::vector<uint32_t>{60, 60})) << "an id may stand twice";
-    player.Targeting().OutOfView().RemoveFromOutList(60);
-    EXPECT_TRUE(player.Targeting().OutOfView().OutList().empty());
-    player.Targeting().OutOfView().AddToZombieList(61);
-    player.Targeting().OutOfView().AddToZombieList(61);
-    EXPECT_EQ(player.Targeting().OutOfView().ZombieList().size(), 1u);
+    player.OutOfView().AddToOutList(60);
+    player.OutOfView().AddToOutList(60);
+    EXPECT_EQ(player.OutOfView().OutList(), (std::vector<uint32_t>{60, 60})) << "an id may stand twice";
+    player.OutOfView().RemoveFromOutList(60);
+    EXPECT_TRUE(player.OutOfView().OutList().empty());
+    player.OutOfView().AddToZombieList(61);
+    player.OutOfView().AddToZombieList(61);
+    EXPECT_EQ(player.OutOfView().ZombieList().size(), 1u);
     const auto lines = log.Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("Adding to Zombie List : 61(null)") != std::string::npos; }),
               1);
-    player.Targeting().OutOfView().AddToOutList(61);
-    EXPECT_FALSE(player.Targeting().OutOfView().IsInOutList(61));
+    player.OutOfView().AddToOutList(61);
+    EXPECT_FALSE(player.OutOfView().IsInOutList(61));
 }
 TEST_F(LocalPlayerLockOnTest, InMazesOfTypeFiveElevenAndTwelveLeaveMessagesNeverFillTheOutList)
 {
@@ -167,9 +167,9 @@ TEST_F(LocalPlayerLockOnTest, InMazesOfTypeFiveElevenAndTwelveLeaveMessagesNever
         tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30005, .kind = type}});
         GameWorldManager::GetInstance().ChangeMaze(30005);
         GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
-        player.Targeting().OutOfView().ClearOutList();
-        player.Targeting().OutOfView().AddToOutList(70);
-        EXPECT_EQ(player.Targeting().OutOfView().IsInOutList(70), type == 2);
+        player.OutOfView().ClearOutList();
+        player.OutOfView().AddToOutList(70);
+        EXPECT_EQ(player.OutOfView().IsInOutList(70), type == 2);
     }
     GameWorldManager::s_currentWorldKind = 0;
 }
@@ -178,28 +178,28 @@ TEST_F(LocalPlayerLockOnTest, TheTargetLockIsTheLockOnModeAndTheLockedTargetWear
 {
     CMonster& nearest = MonsterAt(31, 100, 0);
     CMonster& next = MonsterAt(32, 200, 0);
-    player.Targeting().LockOn().SetTargetLock(player, true);
-    EXPECT_TRUE(player.Targeting().LockOn().IsOn());
-    EXPECT_EQ(nearest.Presentation().TargetMarks().GetTargetingMark(), 1);
-    player.Targeting().LockOn().UpdateLockTarget(player, false);
-    EXPECT_EQ(player.Targeting().LockOn().GetTargetId(), 32u) << "the next one not locked before";
-    EXPECT_EQ(nearest.Presentation().TargetMarks().GetTargetingMark(), 0);
-    EXPECT_EQ(next.Presentation().TargetMarks().GetTargetingMark(), 1);
-    player.Targeting().LockOn().SetTargetLock(player, false);
-    EXPECT_FALSE(player.Targeting().LockOn().IsOn());
-    EXPECT_EQ(next.Presentation().TargetMarks().GetTargetingMark(), 0);
+    player.LockOn().SetTargetLock(true);
+    EXPECT_TRUE(player.LockOn().IsOn());
+    EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 1);
+    player.LockOn().UpdateLockTarget(false);
+    EXPECT_EQ(player.LockOn().GetTargetId(), 32u) << "the next one not locked before";
+    EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 0);
+    EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 1);
+    player.LockOn().SetTargetLock(false);
+    EXPECT_FALSE(player.LockOn().IsOn());
+    EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 0);
 }
 
 TEST_F(LocalPlayerLockOnTest, ADestroyedTargetIsLetGoAndLeavesTheVisitedList)
 {
     MonsterAt(31, 100, 0);
     MonsterAt(32, 200, 0);
-    player.Targeting().LockOn().SetLockOnMode(player, 1);
-    player.Targeting().LockOn().SelectLockOnTarget(player, false);
-    ASSERT_EQ(player.Targeting().LockOn().GetTargetId(), 32u);
+    player.LockOn().SetLockOnMode(1);
+    player.LockOn().SelectLockOnTarget(false);
+    ASSERT_EQ(player.LockOn().GetTargetId(), 32u);
     EXPECT_TRUE(objects.DestroyMonster(32));
-    EXPECT_EQ(player.Targeting().LockOn().GetTargetId(), kNoObjectID);
-    EXPECT_EQ(player.Targeting().LockOn().GetVisited(), (std::vector<uint32_t>{31}));
+    EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
+    EXPECT_EQ(player.LockOn().GetVisited(), (std::vector<uint32_t>{31}));
 }
 
 TEST_F(LocalPlayerLockOnTest, ThePlayersLeaveMessagesPutTheIdsOfPlayersNotMadeYetInTheOutList)
@@ -209,12 +209,12 @@ TEST_F(LocalPlayerLockOnTest, ThePlayersLeaveMessagesPutTheIdsOfPlayersNotMadeYe
     Testing::DeliverReceived(4, 18, outInfo);
     const std::array<uint8_t, 12> otherOut = {4, 36, 2, 0, 91, 0, 0, 0, 92, 0, 0, 0}; // two ids of a 16-bit list
     Testing::DeliverReceived(4, 36, otherOut);
-    EXPECT_EQ(player.Targeting().OutOfView().OutList(), (std::vector<uint32_t>{90, 91, 92}));
+    EXPECT_EQ(player.OutOfView().OutList(), (std::vector<uint32_t>{90, 91, 92}));
     const std::array<uint8_t, 6> shortList = {4, 36, 2, 0, 93, 0};
     Testing::DeliverReceived(4, 36, shortList);
-    EXPECT_EQ(player.Targeting().OutOfView().OutList().size(), 3u) << "a short list changes nothing";
+    EXPECT_EQ(player.OutOfView().OutList().size(), 3u) << "a short list changes nothing";
     objects.DeleteAll();
-    EXPECT_TRUE(player.Targeting().OutOfView().OutList().empty()) << "everything is gone with the rest";
+    EXPECT_TRUE(player.OutOfView().OutList().empty()) << "everything is gone with the rest";
 }
 
 TEST_F(LocalPlayerLockOnTest, TheTrapClassKeepsTwoOwnTrapsOfTheTrapKindUntilOneLeaves)

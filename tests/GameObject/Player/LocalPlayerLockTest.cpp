@@ -42,18 +42,18 @@ TEST_F(LocalPlayerLockTest, InputReturnsOnlyWhenTheLastOwnerLetsGoAndOtherBitsAr
         {true, LocalPlayerInputLock::kInputLockCutScene, false}, {false, 0x3, false},
         {false, LocalPlayerInputLock::kInputLockCutScene, true},
     };
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     for (size_t i = 0; i < steps.size(); ++i)
     {
         SCOPED_TRACE(i);
         if (steps[i].add)
-            player.Input().InputLock().AddInputLock(steps[i].bits);
+            player.InputLock().AddInputLock(steps[i].bits);
         else
-            player.Input().InputLock().RemoveInputLock(steps[i].bits);
-        EXPECT_EQ(player.Input().InputLock().IsInputEnabled(), steps[i].enabled);
+            player.InputLock().RemoveInputLock(steps[i].bits);
+        EXPECT_EQ(player.InputLock().IsInputEnabled(), steps[i].enabled);
     }
-    player.Input().InputLock().AddInputLock(0x8);
-    EXPECT_EQ(player.Input().InputLock().GetInputLockBits(), 0x8u) << "other bits are kept";
+    player.InputLock().AddInputLock(0x8);
+    EXPECT_EQ(player.InputLock().GetInputLockBits(), 0x8u) << "other bits are kept";
 }
 
 TEST_F(LocalPlayerLockTest, EveryValueButZeroEnablesAndOnlyOneIsLoggedAsTrue)
@@ -69,14 +69,13 @@ TEST_F(LocalPlayerLockTest, EveryValueButZeroEnablesAndOnlyOneIsLoggedAsTrue)
     {
         SCOPED_TRACE(c.value);
         log.Clear();
-        player.Input().InputLock().SetEnableInputProcess(c.value);
-        EXPECT_EQ(player.Input().InputLock().IsInputEnabled(), c.enabled);
+        player.InputLock().SetEnableInputProcess(c.value);
+        EXPECT_EQ(player.InputLock().IsInputEnabled(), c.enabled);
         EXPECT_TRUE(log.Contains(std::string("CMyPlayer::SetEnableInputProcess bEnable : ") + c.logged));
     }
-    player.Input().InputLock().AddInputLock(LocalPlayerInputLock::kInputLockModal);
-    player.Input().InputLock().SetEnableInputProcess(1);
-    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled())
-        << "the game logic does not release the modal dialog's lock";
+    player.InputLock().AddInputLock(LocalPlayerInputLock::kInputLockModal);
+    player.InputLock().SetEnableInputProcess(1);
+    EXPECT_FALSE(player.InputLock().IsInputEnabled()) << "the game logic does not release the modal dialog's lock";
 }
 
 TEST_F(LocalPlayerLockTest, OutsideTheTutorialMazeEveryActionIsAllowedAndTheListKeepsDuplicates)

@@ -1,6 +1,7 @@
 // The marker plates on their own: a plate put again starts unshown, a removal says whether the HUD showed it,
 // and the search runs first at once, then every 0.1 s only after a move or a turn and never while held.
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,8 @@ using Plates = LocalPlayerMarkerPlates;
 
 TEST(LocalPlayerMarkerPlatesStateTest, APlatePutAgainStartsUnshownAndARemovalSaysWhetherItWasShown)
 {
-    Plates plates;
+    CMyPlayer owner;
+    Plates plates(owner);
     Plates::Plate& first = plates.Put(11, 2);
     EXPECT_FALSE(first.IsShownAt(0.0f, 0.0f)) << "not shown yet";
     first.ShowAt(0.25f, 0.5f);
@@ -31,7 +33,8 @@ TEST(LocalPlayerMarkerPlatesStateTest, APlatePutAgainStartsUnshownAndARemovalSay
 
 TEST(LocalPlayerMarkerPlatesStateTest, TheSearchRunsAtOnceThenOnlyAfterAMoveOrATurnOncePerPeriod)
 {
-    Plates plates;
+    CMyPlayer owner;
+    Plates plates(owner);
     const hkvVec3 here(1.0f, 2.0f, 3.0f);
     const hkvVec3 there(5.0f, 2.0f, 3.0f);
     bool moved = false;
@@ -39,12 +42,12 @@ TEST(LocalPlayerMarkerPlatesStateTest, TheSearchRunsAtOnceThenOnlyAfterAMoveOrAT
     EXPECT_TRUE(moved);
     EXPECT_FALSE(plates.StepSearch(0.2f, here, 0.0f, false, moved)) << "standing still";
     EXPECT_FALSE(moved);
-    plates = Plates{};
-    ASSERT_TRUE(plates.StepSearch(0.0f, here, 0.0f, false, moved));
-    EXPECT_FALSE(plates.StepSearch(0.05f, there, 0.0f, false, moved)) << "within the period";
-    EXPECT_FALSE(plates.StepSearch(0.06f, there, 0.0f, true, moved)) << "held in place";
-    EXPECT_TRUE(plates.StepSearch(0.0f, there, 0.0f, false, moved));
+    Plates fresh(owner);
+    ASSERT_TRUE(fresh.StepSearch(0.0f, here, 0.0f, false, moved));
+    EXPECT_FALSE(fresh.StepSearch(0.05f, there, 0.0f, false, moved)) << "within the period";
+    EXPECT_FALSE(fresh.StepSearch(0.06f, there, 0.0f, true, moved)) << "held in place";
+    EXPECT_TRUE(fresh.StepSearch(0.0f, there, 0.0f, false, moved));
     EXPECT_TRUE(moved);
-    EXPECT_TRUE(plates.StepSearch(0.1f, there, 90.0f, false, moved)) << "a turn on the spot";
+    EXPECT_TRUE(fresh.StepSearch(0.1f, there, 90.0f, false, moved)) << "a turn on the spot";
     EXPECT_FALSE(moved);
 }

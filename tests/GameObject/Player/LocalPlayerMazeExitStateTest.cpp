@@ -1,12 +1,14 @@
 // The maze's leave prompt on its own: a request waits until it is taken, once, and the prompt opens once until
 // its answer closes it.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
 
 #include <gtest/gtest.h>
 
 TEST(LocalPlayerMazeExitStateTest, ARequestWaitsUntilItIsTakenOnce)
 {
-    LocalPlayerMazeExit exit;
+    CMyPlayer owner;
+    LocalPlayerMazeExit exit(owner);
     EXPECT_FALSE(exit.IsRequested());
     EXPECT_FALSE(exit.TakeRequest()) << "nothing asked";
     exit.Request();
@@ -19,7 +21,8 @@ TEST(LocalPlayerMazeExitStateTest, ARequestWaitsUntilItIsTakenOnce)
 
 TEST(LocalPlayerMazeExitStateTest, ThePromptOpensOnceUntilItsAnswerClosesIt)
 {
-    LocalPlayerMazeExit exit;
+    CMyPlayer owner;
+    LocalPlayerMazeExit exit(owner);
     EXPECT_FALSE(exit.IsOpen());
     EXPECT_TRUE(exit.Open());
     EXPECT_TRUE(exit.IsOpen());

@@ -1,12 +1,14 @@
 // The movement input on its own: auto-run flips with its key, a turn request lasts until it is cleared, and the
 // other switches keep what they are given.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveInput.h"
 
 #include <gtest/gtest.h>
 
 TEST(LocalPlayerMoveInputStateTest, AutoRunFlipsAndATurnRequestLastsUntilCleared)
 {
-    LocalPlayerMoveInput input;
+    CMyPlayer owner;
+    LocalPlayerMoveInput input(owner);
     EXPECT_FALSE(input.IsAutoRunning());
     input.ToggleAutoRun();
     EXPECT_TRUE(input.IsAutoRunning());
@@ -24,7 +26,8 @@ TEST(LocalPlayerMoveInputStateTest, AutoRunFlipsAndATurnRequestLastsUntilCleared
 
 TEST(LocalPlayerMoveInputStateTest, TheSwitchesKeepWhatTheyAreGiven)
 {
-    LocalPlayerMoveInput input;
+    CMyPlayer owner;
+    LocalPlayerMoveInput input(owner);
     EXPECT_FALSE(input.IsFacingLocked());
     EXPECT_FALSE(input.IsSteppingBack());
     EXPECT_EQ(input.GetLandingDirType(), 0);

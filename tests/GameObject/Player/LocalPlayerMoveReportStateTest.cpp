@@ -2,6 +2,7 @@
 // 0.7 s (each raised once, each due once), the dash speed of a start still waiting, and the confirmation of a
 // stand after a second, and the waits held back (by a gesture's pose) whose time runs on.
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@ using Report = LocalPlayerMoveReport;
 
 TEST(LocalPlayerMoveReportStateTest, ANewReportIsClosedHeldBackAndInModeTwo)
 {
-    const Report report;
+    CMyPlayer owner;
+    const Report report(owner);
     EXPECT_FALSE(report.IsAllowed()) << "reports wait for the player to be placed";
     EXPECT_EQ(report.GetMode(), 2);
     EXPECT_FALSE(report.IsOpen());
@@ -21,7 +23,8 @@ TEST(LocalPlayerMoveReportStateTest, ANewReportIsClosedHeldBackAndInModeTwo)
 
 TEST(LocalPlayerMoveReportStateTest, AnAllowanceTakenAllowsTheReports)
 {
-    Report report;
+    CMyPlayer owner;
+    Report report(owner);
     report.TakePendingAllowance();
     EXPECT_TRUE(report.IsAllowed());
     EXPECT_FALSE(report.IsAllowancePending());
@@ -31,7 +34,8 @@ TEST(LocalPlayerMoveReportStateTest, AnAllowanceTakenAllowsTheReports)
 
 TEST(LocalPlayerMoveReportStateTest, AMoveOpensTheReportAndAStopClosesItWithItsFacing)
 {
-    Report report;
+    CMyPlayer owner;
+    Report report(owner);
     report.AddTime(0.4f);
     report.SentMove(100.0f, 200.0f, hkvVec3(1.0f, 2.0f, 3.0f), 0x5);
     EXPECT_TRUE(report.IsOpen());
@@ -66,7 +70,8 @@ TEST(LocalPlayerMoveReportStateTest, EachWaitOfTheBatchedSenderIsRaisedOnceAndDu
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        Report report;
+        CMyPlayer owner;
+        Report report(owner);
         EXPECT_FALSE((report.*c.run)(1.0f)) << "nothing waits";
         c.raise(report);
         EXPECT_FALSE((report.*c.run)(0.4f));
@@ -79,7 +84,8 @@ TEST(LocalPlayerMoveReportStateTest, EachWaitOfTheBatchedSenderIsRaisedOnceAndDu
 
 TEST(LocalPlayerMoveReportStateTest, ADueStartOpensTheReportAndADueStopClosesIt)
 {
-    Report report;
+    CMyPlayer owner;
+    Report report(owner);
     report.RaiseStart(hkvVec3(10.0f, 20.0f, 30.0f), 1);
     report.ChangePendingStartSpeed(100);
     EXPECT_TRUE(report.IsStartPending());
@@ -107,7 +113,8 @@ TEST(LocalPlayerMoveReportStateTest, ADueStartOpensTheReportAndADueStopClosesIt)
 
 TEST(LocalPlayerMoveReportStateTest, AStandIsConfirmedOnceAfterASecondWhenAStartWentOut)
 {
-    Report report;
+    CMyPlayer owner;
+    Report report(owner);
     report.AddTime(2.0f);
     report.ConfirmStanding();
     EXPECT_FALSE(report.IsOpen()) << "no start went out: the stand is confirmed already";
@@ -128,7 +135,8 @@ TEST(LocalPlayerMoveReportStateTest, AStandIsConfirmedOnceAfterASecondWhenAStart
 
 TEST(LocalPlayerMoveReportStateTest, HeldReportsLetTheirTimeRunAndAreDueAtOnceWhenLetGo)
 {
-    Report report;
+    CMyPlayer owner;
+    Report report(owner);
     report.RaiseStop();
     report.RaiseStart(hkvVec3(), 0);
     report.RunHeld(1.0f);
@@ -143,7 +151,8 @@ TEST(LocalPlayerMoveReportStateTest, HeldReportsLetTheirTimeRunAndAreDueAtOnceWh
 
 TEST(LocalPlayerMoveReportStateTest, AnAttackTurnIsTakenOnlyForAFacingTheServerDoesNotKnowYet)
 {
-    Report report;
+    CMyPlayer owner;
+    Report report(owner);
     report.SentStop(90, 0);
     EXPECT_FALSE(report.TakeAttackYaw(90)) << "the last movement report told it";
     EXPECT_TRUE(report.TakeAttackYaw(45));

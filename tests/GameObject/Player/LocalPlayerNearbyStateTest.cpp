@@ -1,12 +1,14 @@
 // What the marker search found near the local player, on its own: nothing at first, each candidate kept, the
 // room's places forgotten alone or with the rest, and the flowerpot being watered.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
 
 #include <gtest/gtest.h>
 
 TEST(LocalPlayerNearbyStateTest, TheRoomsPlacesAreForgottenAloneOrWithEverythingElse)
 {
-    LocalPlayerNearby nearby;
+    CMyPlayer owner;
+    LocalPlayerNearby nearby(owner);
     EXPECT_EQ(nearby.GetNpcId(), 0u);
     EXPECT_FALSE(nearby.HasDoor());
     EXPECT_FALSE(nearby.HasPollen());
@@ -33,7 +35,8 @@ TEST(LocalPlayerNearbyStateTest, TheRoomsPlacesAreForgottenAloneOrWithEverything
 
 TEST(LocalPlayerNearbyStateTest, TheWateredFlowerpotIsKeptAndNoCoolDownRuns)
 {
-    LocalPlayerNearby nearby;
+    CMyPlayer owner;
+    LocalPlayerNearby nearby(owner);
     EXPECT_EQ(nearby.GetPollenHelpItem(), 0);
     nearby.SetPollenHelpItem(2);
     EXPECT_EQ(nearby.GetPollenHelpItem(), 2);

@@ -1,12 +1,14 @@
 // The overlap on its own: a mover is taken once, a measure pushes for 0.05 s, parting forgets everything, and the
 // push points away from the other mover by the depth with the smallest pushes dropped.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 
 #include <gtest/gtest.h>
 
 TEST(LocalPlayerOverlapStateTest, AMoverIsTakenOnceAMeasurePushesForItsTimeAndPartingForgetsIt)
 {
-    LocalPlayerOverlap overlap;
+    CMyPlayer owner;
+    LocalPlayerOverlap overlap(owner);
     EXPECT_FALSE(overlap.HasMover());
     EXPECT_TRUE(overlap.Take(31));
     EXPECT_FALSE(overlap.Take(31)) << "already overlapped";
@@ -43,7 +45,8 @@ TEST(LocalPlayerOverlapStateTest, ThePushPointsAwayFromTheOtherMoverByTheDepth)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(&c - cases);
-        LocalPlayerOverlap overlap;
+        CMyPlayer owner;
+        LocalPlayerOverlap overlap(owner);
         overlap.Measured(c.depth);
         const hkvVec3 push = overlap.PushAway(hkvVec3(0.0f, 0.0f, 0.0f), c.other);
         EXPECT_NEAR(push.x, c.push.x, 1e-4f);

@@ -101,7 +101,7 @@ TEST_F(LocalPlayerPickupTest, ANearerNpcIsTalkedToAndTheDropIsLeft)
 {
     CDropObject& drop = DropAt(150);
     player.Nearby().SetNpcId(NpcAt(9, kPickupTalkingNpc, 100).GetID());
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNpc);
+    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kNpc);
     EXPECT_FALSE(PickupAsked(drop));
 }
 
@@ -118,7 +118,7 @@ TEST_F(LocalPlayerPickupTest, ADropIsAskedForOnlyWithinTwoHundred)
     {
         SCOPED_TRACE(c.distance);
         CDropObject& drop = DropAt(c.distance);
-        EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), c.result);
+        EXPECT_EQ(player.Nearby().ActionPickup(nullptr), c.result);
         EXPECT_EQ(PickupAsked(drop), c.result == LocalPlayerNearby::PickupResult::kDrop);
         objects.ClearDropObjects();
         ContentsSnapshot::GetInstance().GetDropObjectHandler().Clear();
@@ -130,10 +130,10 @@ TEST_F(LocalPlayerPickupTest, TheKeyDoesNothingWhileLootingOrActing)
 {
     CDropObject& drop = DropAt(50);
     player.m_sMotion = eMotion_Looting;
-    EXPECT_EQ(player.Nearby().ActionPickup(player, &drop), LocalPlayerNearby::PickupResult::kNothing);
+    EXPECT_EQ(player.Nearby().ActionPickup(&drop), LocalPlayerNearby::PickupResult::kNothing);
     player.m_sMotion = eMotion_Stand;
     player.SetStatus(OBJ_STATUS_ATTACK);
-    EXPECT_EQ(player.Nearby().ActionPickup(player, &drop), LocalPlayerNearby::PickupResult::kNothing);
+    EXPECT_EQ(player.Nearby().ActionPickup(&drop), LocalPlayerNearby::PickupResult::kNothing);
     EXPECT_FALSE(PickupAsked(drop));
 }
 
@@ -144,10 +144,10 @@ TEST_F(LocalPlayerPickupTest, TheNpcMarkerIsTheNearestShownTalkableNpcWithinThre
     hidden.SetShow(false);
     CNpc& talking = NpcAt(13, kPickupTalkingNpc, 250);
     NpcAt(14, kPickupTalkingNpc, 280);
-    EXPECT_EQ(LocalPlayerNearby::FindNearestNpcMarker(player, LocalPlayerNearby::kNpcTalkRange), &talking);
-    EXPECT_EQ(LocalPlayerNearby::FindNearestNpcMarker(player, 250), nullptr) << "the distance itself is not nearer";
+    EXPECT_EQ(player.Nearby().FindNearestNpcMarker(LocalPlayerNearby::kNpcTalkRange), &talking);
+    EXPECT_EQ(player.Nearby().FindNearestNpcMarker(250), nullptr) << "the distance itself is not nearer";
     player.Nearby().SetNpcId(99);
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNothing)
+    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kNothing)
         << "a vanished NPC is skipped";
 }
 
@@ -157,26 +157,25 @@ TEST_F(LocalPlayerPickupTest, AVisitorAtAFlowerpotIsToldWhyTheyCannotHelp)
     room.EnterRoom(900);
     player.Nearby().SetPollen(0);
     room.UpdatePollen(Testing::GrowingPollen(1, 10, {1, 2, 3, 4, 5}));
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kPollen);
+    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kPollen);
     EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 0) << "five helpers: 34026, no watering";
     room.UpdatePollen(Testing::GrowingPollen(1, 10, {kPickupPlayerId}));
-    player.Nearby().ActionPickup(player, nullptr);
+    player.Nearby().ActionPickup(nullptr);
     EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 0) << "already helped: 34027";
     room.UpdatePollen(Testing::GrowingPollen(1, 101));
-    player.Nearby().ActionPickup(player, nullptr);
+    player.Nearby().ActionPickup(nullptr);
     EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 0) << "fully grown: 34028";
     room.UpdatePollen(Testing::GrowingPollen(1, 100, {1}));
-    player.Nearby().ActionPickup(player, nullptr);
+    player.Nearby().ActionPickup(nullptr);
     EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 1) << "the watering of flowerpot 0 starts";
     room.LeaveRoom();
     player.Nearby().SetPollenHelpItem(0);
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNothing)
-        << "outside a room";
+    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kNothing) << "outside a room";
 }
 TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLeavesTheDrop)
 {
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.Room().MyRoom().SetLayoutCount(1);
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     VisBaseEntity_cl* pot = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(100.0f, 0.0f, 0.0f), nullptr);
     pot->SetObjectKey("Flowerpot_Normal_A");
@@ -196,7 +195,7 @@ TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLea
         player.Nearby().SetPollen(0);
         player.Nearby().SetPollenHelpItem(0);
         CDropObject& drop = DropAt(c.dropAt);
-        EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), c.result);
+        EXPECT_EQ(player.Nearby().ActionPickup(nullptr), c.result);
         EXPECT_EQ(PickupAsked(drop), c.result == LocalPlayerNearby::PickupResult::kDrop);
         EXPECT_EQ(player.Nearby().GetPollenHelpItem(), c.result == LocalPlayerNearby::PickupResult::kPollen ? 1 : 0);
         objects.ClearDropObjects();
@@ -211,9 +210,9 @@ TEST_F(LocalPlayerPickupTest, WithoutTheHeadUpDisplayTheMarkerSearchLeavesEveryC
 {
     player.Nearby().SetNpcId(NpcAt(9, kPickupTalkingNpc, 100).GetID());
     player.Nearby().SetPollen(1);
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.MarkerPlates().UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
     EXPECT_EQ(player.Nearby().GetPollen(), LocalPlayerNearby::kNoPollen);
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNothing);
+    EXPECT_EQ(player.Nearby().ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kNothing);
 }
 } // namespace

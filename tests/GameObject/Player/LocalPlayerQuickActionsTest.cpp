@@ -28,13 +28,13 @@ TEST_F(LocalPlayerQuickActionsTest, ASlotOutsideItsBarDoesNothing)
 {
     EXPECT_FALSE(LocalPlayerQuickActions::ActionUseQuickItem(-1));
     EXPECT_FALSE(LocalPlayerQuickActions::ActionUseQuickItem(4));
-    EXPECT_FALSE(LocalPlayerQuickActions::ActionAkashic(player, 5));
-    EXPECT_FALSE(LocalPlayerQuickActions::ActionGesture(player, 6));
+    EXPECT_FALSE(player.QuickActions().ActionAkashic(5));
+    EXPECT_FALSE(player.QuickActions().ActionGesture(6));
     EXPECT_FALSE(player.GestureRequest().IsWaiting());
 }
 
 TEST_F(LocalPlayerQuickActionsTest, NoGestureMayStart)
 {
-    EXPECT_FALSE(LocalPlayerQuickActions::IsCanGesture(player, nullptr));
+    EXPECT_FALSE(player.QuickActions().IsCanGesture(nullptr));
 }
 } // namespace

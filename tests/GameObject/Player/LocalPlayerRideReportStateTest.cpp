@@ -1,6 +1,7 @@
 // The ride report on its own: a report waits within the idle time and while nothing changed, a move goes only
 // for a new target after the spacing, and a stop only after a move or a turn.
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ TEST(LocalPlayerRideReportStateTest, AReportWaitsWithinTheIdleTimeAndWhileNothin
     for (const Case& c : cases)
     {
         SCOPED_TRACE(&c - cases);
-        RideReport report;
+        CMyPlayer owner;
+        RideReport report(owner);
         report.AddTime(c.elapsed);
         EXPECT_EQ(report.Waits(c.direction, c.attacking, c.keys, c.force), c.waits);
     }
@@ -42,7 +44,8 @@ TEST(LocalPlayerRideReportStateTest, AReportWaitsWithinTheIdleTimeAndWhileNothin
 
 TEST(LocalPlayerRideReportStateTest, AMoveGoesForANewTargetAfterTheSpacingAndAStopFollowsIt)
 {
-    RideReport report;
+    CMyPlayer owner;
+    RideReport report(owner);
     const CMover::MovePoint target{100.0f, 200.0f};
     report.AddTime(0.02f);
     EXPECT_FALSE(report.IsMoveDue(target, false)) << "within the spacing";

@@ -48,23 +48,23 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
     {
         SCOPED_TRACE(c.name);
         Testing::LogCapture log;
-        player.Presentation().Fade().ResetAlphaFade(player);
+        player.Fade().ResetAlphaFade();
         player.SetVisibleBitmask(0u);
         if (c.invisible)
             player.SetStatus(OBJ_STATUS_INVISIBLE);
         else
             player.ClearStatus(OBJ_STATUS_INVISIBLE);
         player.ChangeMotion(eMotion_Run, 1, 1);
-        player.Input().InputLock().SetEnableInputProcess(0);
-        player.Locomotion().Jump().SetVelocity(0.0f);
+        player.InputLock().SetEnableInputProcess(0);
+        player.Jump().SetVelocity(0.0f);
         player.OnActivateScene();
-        EXPECT_FLOAT_EQ(player.Locomotion().Jump().GetVelocity(), 0.0f) << "a player no one holds is not let go of";
+        EXPECT_FLOAT_EQ(player.Jump().GetVelocity(), 0.0f) << "a player no one holds is not let go of";
         EXPECT_EQ(player.m_sMotion, eMotion_Stand);
-        EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+        EXPECT_TRUE(player.InputLock().IsInputEnabled());
         EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' "));
-        EXPECT_EQ(player.Presentation().Fade().IsBodyFadeRunning(), c.invisible);
+        EXPECT_EQ(player.Fade().IsBodyFadeRunning(), c.invisible);
         if (c.invisible)
-            EXPECT_FLOAT_EQ(player.Presentation().Fade().GetBodyRun().to, 0.5f);
+            EXPECT_FLOAT_EQ(player.Fade().GetBodyRun().to, 0.5f);
         else
             EXPECT_EQ(player.GetVisibleBitmask(), EntityVisibility::kAllContexts);
     }
@@ -73,25 +73,25 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
 TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTrapsSeeThroughObjectsAndFpValues)
 {
     VSmartPtr<VisParticleEffect_cl> marker = new VisParticleEffect_cl({}, hkvVec3(), hkvVec3(0.0f, 0.0f, -1.0f), 0, 0);
-    player.Targeting().SkillTargetPoint().Marker() = marker;
+    player.SkillTargetPoint().Marker() = marker;
     player.OwnTraps().Add(*new FlareHole_cl());
     player.OwnTraps().Add(*new FlareHole_cl());
-    player.Targeting().OutOfView().AddZombie(41);
-    player.Targeting().OutOfView().AddZombie(42);
+    player.OutOfView().AddZombie(41);
+    player.OutOfView().AddZombie(42);
     player.AlphaObjects().AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
-    player.Input().EvadeInput().RememberKey(30);
-    player.Input().EvadeInput().ArmDash();
+    player.EvadeInput().RememberKey(30);
+    player.EvadeInput().ArmDash();
     player.Status().Fp().SetFPInfo(12, 0, 0, 0);
     player.Permission().SetLevel(3);
     player.Destroy();
     EXPECT_TRUE(marker->IsFinished()) << "the aim marker does not stay in the world";
-    EXPECT_FALSE(player.Targeting().SkillTargetPoint().HasMarker());
+    EXPECT_FALSE(player.SkillTargetPoint().HasMarker());
     EXPECT_EQ(player.OwnTraps().Get(0), nullptr);
     EXPECT_EQ(player.OwnTraps().Get(1), nullptr);
-    EXPECT_TRUE(player.Targeting().OutOfView().ZombieList().empty());
+    EXPECT_TRUE(player.OutOfView().ZombieList().empty());
     EXPECT_EQ(player.AlphaObjects().GetCount(), 0u);
-    EXPECT_EQ(player.Input().EvadeInput().GetKey(), 0);
-    EXPECT_EQ(player.Input().EvadeInput().IsDashArmed(), 0);
+    EXPECT_EQ(player.EvadeInput().GetKey(), 0);
+    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);
     EXPECT_EQ(player.Status().Fp().GetBase(), -1);
     EXPECT_EQ(player.Status().Fp().GetBonus(), -1);
     EXPECT_EQ(player.Status().Fp().GetBooster(), -1);

@@ -11,7 +11,8 @@
 
 TEST(LocalPlayerSetItemSkillsStateTest, TheListIsEmptyUntilSetAndAfterAClear)
 {
-    LocalPlayerSetItemSkills skills;
+    CMyPlayer owner;
+    LocalPlayerSetItemSkills skills(owner);
     EXPECT_TRUE(skills.IsEmpty());
     skills.Set({10, 12});
     EXPECT_FALSE(skills.IsEmpty());
@@ -26,9 +27,9 @@ TEST(LocalPlayerSetItemSkillsStateTest, AKeptListIsNotBuiltAgain)
 {
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    LocalPlayerSetItemSkills skills;
+    LocalPlayerSetItemSkills skills(player);
     skills.Set({7});
-    EXPECT_EQ(skills.GetSetItemEffectList(player), (std::vector<uint32_t>{7}));
+    EXPECT_EQ(skills.GetSetItemEffectList(), (std::vector<uint32_t>{7}));
     objects.DestroyMyPlayer();
     Vision::Game.FreeRemovedEntities();
 }

@@ -1,12 +1,14 @@
 // The skill's start on its own: a start keeps the place and the camera distance, and an aim keeps the pointer
 // speed and the camera orientation until it ends, when only the mode goes.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
 
 #include <gtest/gtest.h>
 
 TEST(LocalPlayerSkillStartStateTest, AStartKeepsThePlaceAndTheCameraDistance)
 {
-    LocalPlayerSkillStart start;
+    CMyPlayer owner;
+    LocalPlayerSkillStart start(owner);
     EXPECT_EQ(start.GetCameraDistance(), 0.0f);
     start.Start(hkvVec3(10.0f, 20.0f, 30.0f), 420.0f);
     EXPECT_EQ(start.GetPosition().x, 10.0f);
@@ -17,7 +19,8 @@ TEST(LocalPlayerSkillStartStateTest, AStartKeepsThePlaceAndTheCameraDistance)
 
 TEST(LocalPlayerSkillStartStateTest, AnAimKeepsWhatItReplacedUntilItEnds)
 {
-    LocalPlayerSkillStart start;
+    CMyPlayer owner;
+    LocalPlayerSkillStart start(owner);
     EXPECT_FALSE(start.IsAiming());
     start.StartAim(12);
     start.SetSavedCameraOrientation(hkvVec3(90.0f, 5.0f, -10.0f));
@@ -31,7 +34,8 @@ TEST(LocalPlayerSkillStartStateTest, AnAimKeepsWhatItReplacedUntilItEnds)
 
 TEST(LocalPlayerSkillStartStateTest, TheChargeGaugeIsShownOncePerSkillAndANewStartShowsItAgain)
 {
-    LocalPlayerSkillStart start;
+    CMyPlayer owner;
+    LocalPlayerSkillStart start(owner);
     EXPECT_FALSE(start.IsChargeGaugeShown());
     start.MarkChargeGaugeShown();
     EXPECT_TRUE(start.IsChargeGaugeShown());

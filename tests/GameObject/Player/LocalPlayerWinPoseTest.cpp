@@ -61,7 +61,7 @@ TEST_F(LocalPlayerWinPoseTest, AStartOnTheGroundStandsThePlayerThereInOneOfTheTw
     EXPECT_TRUE(player.WinPose().IsRunning());
     EXPECT_FLOAT_EQ(player.GetPosition().z, 0.0f) << "put on the ground found above its last ground position";
     EXPECT_TRUE(player.m_sMotion == eMotion_Win || player.m_sMotion == eMotion_Win02);
-    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player.InputLock().IsInputEnabled());
 }
 
 // A player carried off its feet (by a blow, a jump) strikes the pose where it last stood on the ground, with its
@@ -86,7 +86,7 @@ TEST_F(LocalPlayerWinPoseTest, AStartThatCannotBeDoneYetReturnsZero)
 {
     player.SetFlying(true);
     EXPECT_EQ(player.StartWinPose(), 0);
-    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled()) << "input stays off for the next attempt";
+    EXPECT_FALSE(player.InputLock().IsInputEnabled()) << "input stays off for the next attempt";
     EXPECT_FALSE(player.WinPose().IsRunning());
     player.SetFlying(false);
 
@@ -104,7 +104,7 @@ TEST_F(LocalPlayerWinPoseTest, ADeadPlayerHasNothingToDo)
     player.SetStatus(OBJ_STATUS_DEATH);
     EXPECT_EQ(player.StartWinPose(), 1);
     EXPECT_FALSE(player.WinPose().IsRunning());
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
 }
 
 TEST_F(LocalPlayerWinPoseTest, ThePosePlaysUntilItsMotionEndsAndItsEndGivesTheInputBack)
@@ -118,7 +118,7 @@ TEST_F(LocalPlayerWinPoseTest, ThePosePlaysUntilItsMotionEndsAndItsEndGivesTheIn
     player.EndWinPose();
     EXPECT_FALSE(player.WinPose().IsRunning());
     EXPECT_EQ(player.m_sMotion, eMotion_Stand);
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     EXPECT_FALSE(player.IsPlayingWinPose());
 }
 
@@ -129,12 +129,12 @@ TEST_F(LocalPlayerWinPoseTest, TheTestClientsEscEndsThePoseOnlyOnceItsMotionHasE
     ASSERT_EQ(player.StartWinPose(), 1);
     player.m_fAnimLength = 2.0f;
     player.m_fAnimTime = 1.0f;
-    player.Input().KeyInput().InputProcess(player, kEsc, CKeyboardBuffer::kKeyStatePress);
+    player.KeyInput().InputProcess(kEsc, CKeyboardBuffer::kKeyStatePress);
     EXPECT_TRUE(player.WinPose().IsRunning()) << "the pose still plays";
     player.m_fAnimTime = 2.0f;
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, kEsc, CKeyboardBuffer::kKeyStatePress), 0);
+    EXPECT_EQ(player.KeyInput().InputProcess(kEsc, CKeyboardBuffer::kKeyStatePress), 0);
     EXPECT_FALSE(player.WinPose().IsRunning());
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     CGeneral::GetInstance()->m_iTestClient = 0;
 }
 } // namespace

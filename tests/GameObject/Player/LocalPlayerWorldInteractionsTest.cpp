@@ -26,9 +26,9 @@ protected:
 
 TEST_F(LocalPlayerWorldInteractionsTest, TheThirdModeMapReportsInTheThirdMode)
 {
-    LocalPlayerWorldInteractions::SetMoveReportModeByMap(player, 30031, 0);
-    EXPECT_EQ(player.Reports().MoveReport().GetMode(), 3);
-    LocalPlayerWorldInteractions::SetMoveReportModeByMap(player, 10001, 0);
-    EXPECT_EQ(player.Reports().MoveReport().GetMode(), 2);
+    player.WorldInteractions().SetMoveReportModeByMap(30031, 0);
+    EXPECT_EQ(player.MoveReport().GetMode(), 3);
+    player.WorldInteractions().SetMoveReportModeByMap(10001, 0);
+    EXPECT_EQ(player.MoveReport().GetMode(), 2);
 }
 } // namespace

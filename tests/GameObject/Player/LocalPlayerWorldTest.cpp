@@ -45,13 +45,13 @@ protected:
 TEST_F(LocalPlayerWorldTest, TheSocialItemInUseEndsByItsIdOrByZero)
 {
     player.LocalSocialItem().SetId(90);
-    LocalPlayerWorldInteractions::EndSocialItemUse(player, 91, 1);
+    player.WorldInteractions().EndSocialItemUse(91, 1);
     EXPECT_EQ(player.LocalSocialItem().GetId(), 90u) << "another item";
-    LocalPlayerWorldInteractions::EndSocialItemUse(player, 0, 0);
+    player.WorldInteractions().EndSocialItemUse(0, 0);
     EXPECT_EQ(player.LocalSocialItem().GetId(), 0u);
     EXPECT_EQ(player.LocalSocialItem().GetEnded(), 0);
     player.LocalSocialItem().SetId(92);
-    LocalPlayerWorldInteractions::EndSocialItemUse(player, 92, 1);
+    player.WorldInteractions().EndSocialItemUse(92, 1);
     EXPECT_EQ(player.LocalSocialItem().GetId(), 0u);
     EXPECT_EQ(player.LocalSocialItem().GetEnded(), 1);
 }
@@ -74,8 +74,8 @@ TEST_F(LocalPlayerWorldTest, TheMovementReportModeFollowsTheMap)
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.map);
-        LocalPlayerWorldInteractions::SetMoveReportModeByMap(player, c.map, 0);
-        EXPECT_EQ(player.Reports().MoveReport().GetMode(), c.mode);
+        player.WorldInteractions().SetMoveReportModeByMap(c.map, 0);
+        EXPECT_EQ(player.MoveReport().GetMode(), c.mode);
     }
     EXPECT_FALSE(player.Status().WorldState().IsMoveBlockedMarker());
 }
@@ -87,8 +87,8 @@ TEST_F(LocalPlayerWorldTest, CollectedSafeAreaBoxesAnswerForAPositionAndAreListe
     box->m_type = 20;
     box->m_box = hkvAlignedBBox(hkvVec3(-10, -10, -10), hkvVec3(10, 10, 10));
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
-    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(player);
-    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(player);
+    player.WorldInteractions().CollectNearbyEventBoxes();
+    player.WorldInteractions().CollectNearbyEventBoxes();
     EXPECT_EQ(player.LocalEventBoxes().Nearby().size(), 1u);
     EXPECT_TRUE(player.LocalEventBoxes().IsInEventBox20(hkvVec3(5, 5, 0)));
     EXPECT_FALSE(player.LocalEventBoxes().IsInEventBox20(hkvVec3(50, 5, 0)));
@@ -125,7 +125,7 @@ TEST_F(LocalPlayerWorldTest, ACollectedPortalLightsItsEffectByTheEpisodesItNames
         box->m_effectType = 7;
         portals.push_back(VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box)));
     }
-    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(player);
+    player.WorldInteractions().CollectNearbyEventBoxes();
     for (size_t i = 0; i < portals.size(); ++i)
     {
         SCOPED_TRACE(i);
@@ -141,7 +141,7 @@ TEST_F(LocalPlayerWorldTest, AWorldChangeCollectsTheNewScenesBoxesInPlaceOfTheOl
     box->m_type = 20;
     box->m_box = hkvAlignedBBox(hkvVec3(-10, -10, -10), hkvVec3(10, 10, 10));
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
-    LocalPlayerWorldInteractions::CollectNearbyEventBoxes(player);
+    player.WorldInteractions().CollectNearbyEventBoxes();
     VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
     auto next = std::make_unique<VEventBox>();
     next->m_id = 4;
@@ -179,12 +179,12 @@ TEST_F(LocalPlayerWorldTest, AWorldChangeForgetsTheOldWorldsDoorFlowerpotGesture
     player.Nearby().SetDoor(2);
     player.Nearby().SetPollen(0);
     player.GestureRequest().Ask(hkvVec3(1.0f, 2.0f, 3.0f));
-    player.Reports().MoveReport().Open();
+    player.MoveReport().Open();
     objects.ResetSceneObjects();
     EXPECT_EQ(player.Nearby().GetDoor(), LocalPlayerNearby::kNoDoor);
     EXPECT_EQ(player.Nearby().GetPollen(), LocalPlayerNearby::kNoPollen);
     EXPECT_FALSE(player.GestureRequest().IsWaiting());
-    EXPECT_FALSE(player.Reports().MoveReport().IsOpen());
-    EXPECT_EQ(player.Reports().MoveReport().GetYaw(), 90);
+    EXPECT_FALSE(player.MoveReport().IsOpen());
+    EXPECT_EQ(player.MoveReport().GetYaw(), 90);
 }
 } // namespace

@@ -303,7 +303,7 @@ TEST_F(PlayerDamageFrameTest, AMissingEventOrRecordCardIsLoggedAndAppliesNothing
 
 TEST_F(PlayerDamageFrameTest, ABuffsEndSkillIsJudgedHereOnlyOffline)
 {
-    const auto* judgment = member->SkillAction().ActionData().GetAttackEvent(*member, 0);
+    const auto* judgment = member->ActionData().GetAttackEvent(*member, 0);
     ASSERT_NE(judgment, nullptr);
     Targets({monster->GetID()});
     member->ClearBuffProcess(kDamageSkill, judgment, monster->GetPosition());
@@ -317,14 +317,14 @@ namespace
 TEST_F(PlayerDamageFrameTest, OfflineABuffsEndSkillHitsTheMonstersAroundAndTheirFirstBecomesTheTarget)
 {
     CGeneral::GetInstance()->m_iTestClient = 1;
-    const auto* judgment = member->SkillAction().ActionData().GetAttackEvent(*member, 0);
+    const auto* judgment = member->ActionData().GetAttackEvent(*member, 0);
     ASSERT_NE(judgment, nullptr);
     member->SetPosition(monster->GetPosition());
     me->SetPosition(hkvVec3(5000.0f, 0.0f, 0.0f));
     member->ClearBuffProcess(kDamageSkill, judgment, monster->GetPosition());
     EXPECT_EQ(g_dwAttackTarget[0], monster->GetID());
     EXPECT_EQ(member->GetTargetID(), monster->GetID());
-    EXPECT_EQ(member->SkillAction().Cast().GetComboCount(), 1);
+    EXPECT_EQ(member->Cast().GetComboCount(), 1);
     EXPECT_EQ(HitSounds(*monster), 1) << "the damage frame ran";
 }
 } // namespace
@@ -363,14 +363,14 @@ TEST_F(PlayerDamageFrameTest, AGrabbingJudgmentHoldsThePlayerItHitsAndStunsIt)
     Arm(*monster);
     Targets({kLocalId});
     monster->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, monster->GetPosition(), 0.0f, 0, 0);
-    EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), nullptr) << "an ordinary judgment grabs nobody";
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr) << "an ordinary judgment grabs nobody";
     monster->ApplySkillDamageFrame(kDamageSkill, kGrabJudgment, 1, monster->GetPosition(), 0.0f, 0, 0);
-    EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), me);
-    EXPECT_EQ(me->Relations().Grab().GetAttachAttacker(), monster);
-    EXPECT_TRUE(me->Relations().Grab().IsInGrab());
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), me);
+    EXPECT_EQ(me->Grab().GetAttachAttacker(), monster);
+    EXPECT_TRUE(me->Grab().IsInGrab());
     EXPECT_EQ(me->GetMotionType(), eMotion_Stun);
-    me->Relations().Grab().ReleaseAttachToAttacker(*me);
-    EXPECT_EQ(monster->Relations().Grab().GetAttachVictim(), nullptr);
+    me->Grab().ReleaseAttachToAttacker();
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 }
 
 TEST_F(PlayerDamageFrameTest, ACardSummonsHitLandsForItsOwnerAndWithoutAnOwnerNothingHappens)
@@ -382,7 +382,7 @@ TEST_F(PlayerDamageFrameTest, ACardSummonsHitLandsForItsOwnerAndWithoutAnOwnerNo
     EXPECT_EQ(HitSounds(*monster), 0) << "a summon whose owner has gone";
     EXPECT_FLOAT_EQ(monster->GetSlowTime(), 0.0f);
 
-    summon->Relations().Summons().SetRecordCardHolderID(kLocalId);
+    summon->Summons().SetRecordCardHolderID(kLocalId);
     summon->ApplySkillDamageFrame(kDamageSkill, 7, 1, summon->GetPosition(), 0.0f, 0, 0);
     EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> Not found action event. (7)"));
     summon->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0, 0);
@@ -411,20 +411,19 @@ TEST_F(PlayerDamageFrameTest, OfflineACardSummonsOwnAttackEventHitsForItsOwnerAn
     summon->ActionProcess(kJudgment);
     EXPECT_EQ(HitSounds(*monster), 0) << "a summon whose owner has gone";
 
-    summon->Relations().Summons().SetRecordCardHolderID(kLocalId);
+    summon->Summons().SetRecordCardHolderID(kLocalId);
     summon->ActionProcess(kJudgment);
     EXPECT_EQ(g_dwAttackTarget[0], monster->GetID());
     EXPECT_EQ(summon->GetTargetID(), monster->GetID());
-    EXPECT_EQ(me->SkillAction().Cast().GetComboCount(), 1) << "a combo card's hit counts for the local player";
+    EXPECT_EQ(me->Cast().GetComboCount(), 1) << "a combo card's hit counts for the local player";
     EXPECT_EQ(HitSounds(*monster), 1) << "the summon's own damage frame ran";
 
-    const auto* judgment = summon->SkillAction().ActionData().GetAttackEvent(*summon, 0);
+    const auto* judgment = summon->ActionData().GetAttackEvent(*summon, 0);
     ASSERT_NE(judgment, nullptr);
     summon->ClearBuffProcess(0, judgment, monster->GetPosition());
-    EXPECT_EQ(me->SkillAction().Cast().GetComboCount(), 1) << "no skill, no judgment";
+    EXPECT_EQ(me->Cast().GetComboCount(), 1) << "no skill, no judgment";
     summon->ClearBuffProcess(kDamageSkill, judgment, monster->GetPosition());
-    EXPECT_EQ(me->SkillAction().Cast().GetComboCount(), 2)
-        << "a buff's end skill is judged at its place and hits for the owner too";
+    EXPECT_EQ(me->Cast().GetComboCount(), 2) << "a buff's end skill is judged at its place and hits for the owner too";
 }
 } // namespace
 
@@ -481,7 +480,7 @@ TEST_F(LocalPlayerTurnReportTest, AnAttackTurnIsReportedOnlyForAYawNeitherTheLas
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        player.Reports().MoveReport().SentStop(c.movementYaw, 0);
+        player.MoveReport().SentStop(c.movementYaw, 0);
         player.SetOrientationYaw(c.yaw);
         EXPECT_TRUE(player.ProcessAttackEvent(kTurnJudgment));
         EXPECT_EQ(TurnReports(), c.turns);

@@ -120,8 +120,8 @@ TEST(FurnitureBoneNameTest, SeatsAboveZeroCarryTwoDigitsAndWithoutAPrefixTheRoot
 
 TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUntilItGetsUp)
 {
-    player.Room().Furniture().MarkUseSent();
-    player.Reports().MoveReport().SetAllowed(false);
+    player.Furniture().MarkUseSent();
+    player.MoveReport().SetAllowed(false);
     player.SetupPhysicsAndBound(30.0f, 160.0f, 0.0f);
     player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 3, 2);
     EXPECT_EQ(player.FurnitureUse().GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial));
@@ -129,7 +129,7 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
     EXPECT_FALSE(player.IsCollisionEnabled());
     ASSERT_NE(player.GetPhysicsControl(), nullptr);
     EXPECT_FALSE(player.GetPhysicsControl()->GetUpdateOwner()) << "the seat holds the player";
-    EXPECT_FALSE(player.Room().Furniture().IsUsePending()) << "the player sat down: its use is no longer pending";
+    EXPECT_FALSE(player.Furniture().IsUsePending()) << "the player sat down: its use is no longer pending";
     EXPECT_TRUE(log.Contains("UseFurniture"));
     const CBatchObject* chair = layer.GetBatchObject(kChairSerial);
     EXPECT_EQ(chair->GetAttachedEntityId(), player.GetUniqueID());
@@ -141,7 +141,7 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_TRUE(player.GetPhysicsControl()->GetUpdateOwner());
     EXPECT_EQ(player.GetPosition(), hkvVec3(10, 20, 0));
-    EXPECT_TRUE(player.Reports().MoveReport().IsAllowed()) << "movement reports again";
+    EXPECT_TRUE(player.MoveReport().IsAllowed()) << "movement reports again";
     EXPECT_EQ(chair->GetAttachedEntityId(), 0u);
     EXPECT_TRUE(log.Contains("ReleaseUsedFurniture"));
 }
@@ -227,7 +227,7 @@ TEST_F(PlayerFurnitureTest, AUseHeardOfBeforeItsCharacterExistedIsTakenAtItsCrea
 {
     constexpr uint32_t kGuest = 42;
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.Room().MyRoom().SetLayoutCount(1);
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     CBatchLayer* room = play.GetPlacementLayer();
     ASSERT_NE(room, nullptr);
@@ -243,21 +243,21 @@ TEST_F(PlayerFurnitureTest, AUseHeardOfBeforeItsCharacterExistedIsTakenAtItsCrea
     const uint64_t chair = static_cast<uint64_t>(kChairSerial);
     const uint64_t bed = static_cast<uint64_t>(kBedSerial);
 
-    player.Room().MyRoom().ClearWaitingUses();
-    player.Room().MyRoom().WaitForUse({kGuest, 1234, 1, 0});
-    player.Room().MyRoom().WaitForUse({kGuest, chair, 3, 0});
+    player.MyRoom().ClearWaitingUses();
+    player.MyRoom().WaitForUse({kGuest, 1234, 1, 0});
+    player.MyRoom().WaitForUse({kGuest, chair, 3, 0});
     EXPECT_EQ(create(kGuest)->FurnitureUse().GetSeat(), PlayerFurnitureUse::kNoSeat) << "the first entry names no piece of the room";
-    EXPECT_EQ(player.Room().MyRoom().WaitingUses().size(), 2u);
+    EXPECT_EQ(player.MyRoom().WaitingUses().size(), 2u);
 
-    player.Room().MyRoom().ClearWaitingUses();
-    player.Room().MyRoom().WaitForUse({7 + kGuest, chair, 1, 0});
-    player.Room().MyRoom().WaitForUse({kGuest, chair, 3, 2});
-    player.Room().MyRoom().WaitForUse({kGuest, bed, 0, 0});
+    player.MyRoom().ClearWaitingUses();
+    player.MyRoom().WaitForUse({7 + kGuest, chair, 1, 0});
+    player.MyRoom().WaitForUse({kGuest, chair, 3, 2});
+    player.MyRoom().WaitForUse({kGuest, bed, 0, 0});
     VSmartPtr<CPlayer> seated = create(kGuest);
     EXPECT_EQ(seated->FurnitureUse().GetSeat(), 3);
-    ASSERT_EQ(player.Room().MyRoom().WaitingUses().size(), 2u) << "only the first use of the character is taken";
-    EXPECT_EQ(player.Room().MyRoom().WaitingUses()[0].characterId, 7 + kGuest);
-    EXPECT_EQ(player.Room().MyRoom().WaitingUses()[1].objectKey, bed);
+    ASSERT_EQ(player.MyRoom().WaitingUses().size(), 2u) << "only the first use of the character is taken";
+    EXPECT_EQ(player.MyRoom().WaitingUses()[0].characterId, 7 + kGuest);
+    EXPECT_EQ(player.MyRoom().WaitingUses()[1].objectKey, bed);
     seated->ReleaseUsedFurniture(room, Low(kChairSerial), High(kChairSerial), hkvVec3(), 0.0f);
     room->ClearPlacedObjects();
     Testing::CurrentPlayScene::End();
@@ -266,7 +266,7 @@ TEST_F(PlayerFurnitureTest, AUseHeardOfBeforeItsCharacterExistedIsTakenAtItsCrea
 TEST_F(PlayerFurnitureTest, OnFurnitureThatHidesTheEquipmentChangesWaitButUnderwearHairAndFaceChangeAtOnce)
 {
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.Room().MyRoom().SetLayoutCount(1);
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     CBatchLayer* room = play.GetPlacementLayer();
     ASSERT_NE(room, nullptr);

@@ -283,10 +283,10 @@ TEST_F(PlayerHooksTest, ARevivedPlayerAsksTheMapForItsIconAgain)
 TEST_F(PlayerHooksTest, ARevivedPlayerReportsItsNextDeathAgain)
 {
     VSmartPtr<CPlayer> player = Player();
-    ASSERT_TRUE(player->Combat().Death().MarkRealDieSent()) << "the first death is reported";
+    ASSERT_TRUE(player->Death().MarkRealDieSent()) << "the first death is reported";
     player->Revive();
-    EXPECT_FALSE(player->Combat().Death().IsRealDieSent());
-    EXPECT_TRUE(player->Combat().Death().MarkRealDieSent()) << "and so is the death after the revival";
+    EXPECT_FALSE(player->Death().IsRealDieSent());
+    EXPECT_TRUE(player->Death().MarkRealDieSent()) << "and so is the death after the revival";
 }
 
 TEST_F(PlayerHooksTest, TheHighestComboOnlyRisesAndRollingRefusesAttacks)
@@ -425,7 +425,7 @@ TEST_F(PlayerHooksTest, AReactionWindowStartsItsSkillOnlyWhenArmedAndAlwaysEndsC
     for (const Case& c : cases)
     {
         VSmartPtr<CPlayer> player = Player();
-        player->SkillAction().ReactionSkills().Set(c.window,
+        player->ReactionSkills().Set(c.window,
                                      {.remaining = 0.5f, .skillId = 5001, .chance = c.chance, .armed = c.armed});
         player->UpdateReactionSkillTimer(0.3f);
         player->UpdateSecondReactionSkillTimer(0.3f);
@@ -433,8 +433,8 @@ TEST_F(PlayerHooksTest, AReactionWindowStartsItsSkillOnlyWhenArmedAndAlwaysEndsC
         player->UpdateReactionSkillTimer(0.3f);
         player->UpdateSecondReactionSkillTimer(0.3f);
         EXPECT_EQ(player->GetCurSkillTableIdx(), c.started) << "window " << c.window << " armed " << c.armed;
-        EXPECT_EQ(player->SkillAction().ReactionSkills().Get(c.window).skillId, 0u);
-        EXPECT_FLOAT_EQ(player->SkillAction().ReactionSkills().Get(c.window).remaining, 0.0f);
+        EXPECT_EQ(player->ReactionSkills().Get(c.window).skillId, 0u);
+        EXPECT_FLOAT_EQ(player->ReactionSkills().Get(c.window).remaining, 0.0f);
     }
 }
 
@@ -478,14 +478,14 @@ TEST_F(PlayerHooksTest, AnEvadeOrARollDropsTheQueuedActionsAndTheHold)
         entry.nKind = 3;
         entry.fDelay = 1.0f;
         ASSERT_TRUE(player->AddActionBuffer(entry));
-        player->SkillAction().Charge().SetTime(1.5f);
+        player->Charge().SetTime(1.5f);
         player->SetSlowTime(2.0f, 0.3f);
         if (roll)
             player->StartRoll(2);
         else
             player->StartEvade(2, false);
         EXPECT_EQ(player->GetActionBuffer().GetCount(), 0);
-        EXPECT_FLOAT_EQ(player->SkillAction().Charge().GetTime(), 0.0f);
+        EXPECT_FLOAT_EQ(player->Charge().GetTime(), 0.0f);
         EXPECT_TRUE(player->IsStatus(OBJ_STATUS_EVADE));
         EXPECT_EQ(player->MotionState().GetEvadeDirection(), 2);
         // Only the evade shakes off the slow-down of a hit.
@@ -514,14 +514,14 @@ TEST_F(PlayerHooksTest, TheSpecialFallGoesOnPastTheTopOfTheCurveFiveTimesAsSteep
     {
         SCOPED_TRACE(c.curveTime);
         VSmartPtr<CPlayer> player = Player();
-        player->Locomotion().Jump().SetPower(700.0f);
-        player->Locomotion().Jump().SetCurveTime(c.curveTime);
+        player->Jump().SetPower(700.0f);
+        player->Jump().SetCurveTime(c.curveTime);
         player->m_fRiseFactor = 1.0f;
         player->m_riseValues = {3.0f, 4.0f};
         player->SetMoveingInFly(1);
         player->StartSpecialFall();
-        EXPECT_FLOAT_EQ(player->Locomotion().Jump().GetCurveTime(), c.expectedTime);
-        EXPECT_FLOAT_EQ(player->Locomotion().Jump().GetCurveHeight(),
+        EXPECT_FLOAT_EQ(player->Jump().GetCurveTime(), c.expectedTime);
+        EXPECT_FLOAT_EQ(player->Jump().GetCurveHeight(),
                         700.0f * c.expectedTime - 980.0f * c.expectedTime * c.expectedTime);
         EXPECT_FLOAT_EQ(player->m_fRiseFactor, 5.0f);
         EXPECT_FLOAT_EQ(player->m_riseValues[0], 0.0f);
@@ -567,11 +567,11 @@ TEST_F(PlayerHooksTest, APoseChangeUnderThePoseLockWaitsAsThePendingPose)
     VSmartPtr<CPlayer> player = Player();
     player->m_bPoseLock = 1;
     player->ChangeBattlePose(1, 0);
-    EXPECT_EQ(player->Profile().Stance().GetBattlePose(), 0);
+    EXPECT_EQ(player->Stance().GetBattlePose(), 0);
     EXPECT_EQ(player->MotionState().GetPendingBattlePose(), 1);
     player->m_bPoseLock = 0;
     player->ChangeBattlePose(1, 0);
-    EXPECT_EQ(player->Profile().Stance().GetBattlePose(), 1);
+    EXPECT_EQ(player->Stance().GetBattlePose(), 1);
 }
 
 TEST_F(PlayerHooksTest, AOneAnimationGestureBecomesTheMotionAndOthersLoop)

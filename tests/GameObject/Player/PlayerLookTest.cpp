@@ -168,11 +168,11 @@ TEST(PlayerHitEffectTest, AfterARebuildTheHitEffectRowFollowsTheGearsAbilityValu
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.ability);
-        player->Profile().Abilities().SetAbilityValue(CharacterAbilities::GetAbilityIndex(120), c.ability);
+        player->Abilities().SetAbilityValue(CharacterAbilities::GetAbilityIndex(120), c.ability);
         player->DetachRenderEffects();
         player->ReattachRenderEffects();
         ASSERT_NE(c.row, nullptr);
-        EXPECT_EQ(player->Combat().HitState().GetHitVFX(), c.row);
+        EXPECT_EQ(player->HitState().GetHitVFX(), c.row);
     }
     player->SetCharacterInfo(nullptr);
 }

@@ -95,7 +95,7 @@ TEST(PlayerAnimationTest, JumpSpeedsComeFromTheClassRowAndADashJumpAlwaysRisesAt
     {
         VSmartPtr<CPlayer> player = Player();
         if (c.row) player->SetCharacterInfo(GameTableManager::GetInstance()->FindCharacterInfo(kWarriorRow));
-        player->Profile().Stance().SetBattlePose(c.battle != 0 ? 1 : 0);
+        player->Stance().SetBattlePose(c.battle != 0 ? 1 : 0);
         player->SetDashing(c.dashing);
         player->JumpStart(0);
         EXPECT_FLOAT_EQ(player->GetJumpSpeed(), c.rise)
@@ -118,10 +118,10 @@ TEST(PlayerAnimationTest, AJumpOutOfADashEndsTheDashAndRisesNoHigherThanItsPower
         VSmartPtr<CPlayer> player = Player();
         if (c.dashing) player->StartDash();
         player->SetFlying(true);
-        player->Locomotion().Jump().SetGained(100.0f);
+        player->Jump().SetGained(100.0f);
         player->JumpStart(0);
-        EXPECT_FLOAT_EQ(player->Locomotion().Jump().GetStartHeight(), c.rise);
-        EXPECT_FLOAT_EQ(player->Locomotion().Jump().GetRiseLimit(), 300.0f) << "the limit is back after the start";
+        EXPECT_FLOAT_EQ(player->Jump().GetStartHeight(), c.rise);
+        EXPECT_FLOAT_EQ(player->Jump().GetRiseLimit(), 300.0f) << "the limit is back after the start";
         EXPECT_EQ(player->GetMotionType(), c.motion);
         EXPECT_FALSE(player->IsDashing());
         EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DASH));
@@ -155,7 +155,7 @@ TEST(PlayerAnimationTest, ThePoseAlreadySetChangesNothingEvenWithMotion)
 {
     VSmartPtr<CPlayer> player = Player();
     player->ChangeBattlePose(1, 1);
-    EXPECT_TRUE(player->Profile().Stance().GetBattlePose() != 0);
+    EXPECT_TRUE(player->Stance().GetBattlePose() != 0);
     EXPECT_EQ(player->GetMotionType(), eMotion_NormalToBattle);
     player->ChangeMotion(eMotion_Stand, 1, 1);
     player->ChangeBattlePose(1, 1);
@@ -193,7 +193,7 @@ TEST(PlayerAnimationTest, AnotherPlayerOnItsWayWalksAndDashesAtTheSpeedItsMoveMe
     {
         VSmartPtr<CPlayer> player = Player();
         player->SetCharacterInfo(GameTableManager::GetInstance()->FindCharacterInfo(kWarriorRow));
-        player->Profile().Identity().SetLocalControl(c.local ? 1 : 0);
+        player->Identity().SetLocalControl(c.local ? 1 : 0);
         player->Stats().Set(CharacterStats::kMoveSpeed, 100.0f);
         player->SetStatus(OBJ_STATUS_RUN);
         player->SetDashing(c.dashing);

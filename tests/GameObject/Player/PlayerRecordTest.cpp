@@ -377,7 +377,7 @@ TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePo
     STCharInfoEx info = Record();
     info.stateFlags = 0x2;
     Apply(info);
-    EXPECT_TRUE(player->Profile().Stance().GetBattlePose() != 0);
+    EXPECT_TRUE(player->Stance().GetBattlePose() != 0);
     EXPECT_FLOAT_EQ(player->Stats().GetHP(), 0.0f);
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DIE));
 
@@ -385,7 +385,7 @@ TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePo
     VSmartPtr<CPlayer> walker = new CPlayer();
     walker->ApplyCharInfoStatus(Record());
     walker->CreatePlayer(Record());
-    EXPECT_FALSE(walker->Profile().Stance().GetBattlePose() != 0) << "outside mazes the record's pose holds";
+    EXPECT_FALSE(walker->Stance().GetBattlePose() != 0) << "outside mazes the record's pose holds";
 }
 
 TEST_F(PlayerRecordTest, TheNamePlateShowsTheNumberInAMazeOfKindFiveAndTitlesByTheirMode)

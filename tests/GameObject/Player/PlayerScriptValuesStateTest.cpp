@@ -2,6 +2,7 @@
 // speed that also sets the character's attack-speed percent.
 #include "GameClient/GameObject/Player/PlayerScriptValues.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@ TEST(PlayerScriptValuesStateTest, EachValueIsKeptAsSet)
 TEST(PlayerScriptValuesStateTest, TheAttackSpeedAlsoSetsTheAttackSpeedPercent)
 {
     PlayerScriptValues values;
-    CharacterStats stats;
+    CMoverEx owner;
+    CharacterStats stats(owner);
     values.SetAttackSpeed(1.5f, stats);
     EXPECT_FLOAT_EQ(values.GetAttackSpeed(), 1.5f);
     EXPECT_FLOAT_EQ(stats.Get(CharacterStats::kAttackSpeed), 150.0f);

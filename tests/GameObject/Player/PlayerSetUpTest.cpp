@@ -131,26 +131,26 @@ TEST_F(PlayerSetUpTest, APlayerOutOfViewButStillHereGoesOnTheZombieListOnceASeco
     VSmartPtr<CPlayer> lingering = Player();
     VSmartPtr<CPlayer> withoutRecord = Player();
     lingering->CreatePlayer(STCharInfoEx{});
-    me.Targeting().OutOfView().AddToOutList(lingering->GetID());
-    me.Targeting().OutOfView().AddToOutList(withoutRecord->GetID());
+    me.OutOfView().AddToOutList(lingering->GetID());
+    me.OutOfView().AddToOutList(withoutRecord->GetID());
     for (CPlayer* player : {lingering.GetPtr(), withoutRecord.GetPtr()})
     {
         player->CalcAbility();
         EXPECT_FLOAT_EQ(player->GetOutOfViewCheckTime(), 1.0f);
         player->CheckOutOfViewPresence(0.6f);
     }
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(lingering->GetID())) << "0.6 s: the second is not over";
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(lingering->GetID())) << "0.6 s: the second is not over";
     lingering->CheckOutOfViewPresence(0.5f);
     withoutRecord->CheckOutOfViewPresence(0.5f);
-    EXPECT_TRUE(me.Targeting().OutOfView().IsInZombieList(lingering->GetID()));
+    EXPECT_TRUE(me.OutOfView().IsInZombieList(lingering->GetID()));
     EXPECT_FLOAT_EQ(lingering->GetOutOfViewCheckTime(), 1.0f);
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(withoutRecord->GetID()))
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(withoutRecord->GetID()))
         << "a player not made from a record is left alone";
 
     VSmartPtr<CPlayer> backInView = Player();
     backInView->CreatePlayer(STCharInfoEx{});
     backInView->CheckOutOfViewPresence(1.0f);
-    EXPECT_FALSE(me.Targeting().OutOfView().IsInZombieList(backInView->GetID())) << "not in the out list";
+    EXPECT_FALSE(me.OutOfView().IsInZombieList(backInView->GetID())) << "not in the out list";
 }
 
 TEST_F(PlayerSetUpTest, TheWeaponOfTheSecondHandAimsAtTheLinkedEntityWhileTheActionAsksElseItsAimIsReset)
@@ -167,10 +167,10 @@ TEST_F(PlayerSetUpTest, TheWeaponOfTheSecondHandAimsAtTheLinkedEntityWhileTheAct
 
     player->PreThinkFunction();
     EXPECT_EQ(entity->GetWeaponTargetResets(), 0) << "the action does not ask for an aim";
-    player->Relations().Links().SetWeaponTargetMode(1);
+    player->Links().SetWeaponTargetMode(1);
     player->PreThinkFunction();
     EXPECT_EQ(entity->GetWeaponTargetResets(), 1) << "no linked entity";
-    player->Relations().Links().SetLinkedEntityID(target->GetID());
+    player->Links().SetLinkedEntityID(target->GetID());
     player->PreThinkFunction();
     EXPECT_EQ(entity->GetWeaponTargetAims(), 1);
     EXPECT_EQ(entity->GetWeaponTarget(), hkvVec3(10.0f, 20.0f, 30.0f));
@@ -196,24 +196,24 @@ TEST_F(PlayerSetUpTest, APlayerTurnsAtOnceExceptInModeThreeAndNotAtAllWhileAnAct
         SCOPED_TRACE(c.name);
         VSmartPtr<CPlayer> player = Player();
         player->SetOrientationYaw(0.0f);
-        player->Locomotion().Turn().SetDestYaw(0.0f);
-        if (c.held) player->SkillAction().ActionTriggers().Hold(-1.0f);
+        player->Turn().SetDestYaw(0.0f);
+        if (c.held) player->ActionTriggers().Hold(-1.0f);
         player->SetDestYawMode(90.0f, c.mode);
         EXPECT_FLOAT_EQ(player->GetOrientationYaw(), c.yaw);
-        EXPECT_FLOAT_EQ(player->Locomotion().Turn().GetDestYaw(), c.destYaw);
+        EXPECT_FLOAT_EQ(player->Turn().GetDestYaw(), c.destYaw);
     }
 }
 
 TEST_F(PlayerSetUpTest, AHeldFacingIgnoresATurnTowardsAPoint)
 {
     VSmartPtr<CPlayer> player = Player();
-    player->Locomotion().Turn().SetDestYaw(0.0f);
-    player->SkillAction().ActionTriggers().Hold(-1.0f);
+    player->Turn().SetDestYaw(0.0f);
+    player->ActionTriggers().Hold(-1.0f);
     player->SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
-    EXPECT_FLOAT_EQ(player->Locomotion().Turn().GetDestYaw(), 0.0f);
-    player->SkillAction().ActionTriggers().ReleaseHold();
+    EXPECT_FLOAT_EQ(player->Turn().GetDestYaw(), 0.0f);
+    player->ActionTriggers().ReleaseHold();
     player->SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
-    EXPECT_NE(player->Locomotion().Turn().GetDestYaw(), 0.0f);
+    EXPECT_NE(player->Turn().GetDestYaw(), 0.0f);
 }
 
 TEST_F(PlayerSetUpTest, WithReducedEffectsAnotherPlayersParticlesShowOutsideMazesAndHideInThem)

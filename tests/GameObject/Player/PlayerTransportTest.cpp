@@ -182,8 +182,8 @@ TEST_F(PlayerTransportTest, ARideMonsterIsMountedAndDismounted)
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     EXPECT_TRUE(mount->IsStatus(OBJ_STATUS_RUN));
-    EXPECT_EQ(mount->Profile().Identity().IsLocalControl(), 1) << "the local player steers it";
-    EXPECT_EQ(mount->Locomotion().Turn().IsInstantTurn(), 1);
+    EXPECT_EQ(mount->Identity().IsLocalControl(), 1) << "the local player steers it";
+    EXPECT_EQ(mount->Turn().IsInstantTurn(), 1);
     EXPECT_TRUE(player.Transport().IsRideFadePlayer());
     EXPECT_FALSE(player.IsCollisionEnabled());
     EXPECT_TRUE(player.IsInvincibleActor());
@@ -202,14 +202,14 @@ TEST_F(PlayerTransportTest, ARiderMovesAtItsMountsSpeedAndATurnTowardsAPointTurn
     player.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.5f, nullptr, false);
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
-    mount->Locomotion().Movement().SetRunSpeed(720.0f);
+    mount->Movement().SetRunSpeed(720.0f);
     mount->Stats().Set(CharacterStats::kMoveSpeed, 100.0f);
     EXPECT_FLOAT_EQ(player.CalcMoveSpeed(), mount->CalcMoveSpeed());
     EXPECT_FLOAT_EQ(player.CalcMoveSpeed(), 720.0f);
-    const float riderYaw = player.Locomotion().Turn().GetDestYaw();
+    const float riderYaw = player.Turn().GetDestYaw();
     player.SetDirectionTo(hkvVec3(0.0f, 100.0f, 0.0f));
-    EXPECT_FLOAT_EQ(mount->Locomotion().Turn().GetDestYaw(), CMover::GetYawFromVector(hkvVec3(0.0f, 100.0f, 0.0f)));
-    EXPECT_FLOAT_EQ(player.Locomotion().Turn().GetDestYaw(), riderYaw) << "the rider itself does not turn";
+    EXPECT_FLOAT_EQ(mount->Turn().GetDestYaw(), CMover::GetYawFromVector(hkvVec3(0.0f, 100.0f, 0.0f)));
+    EXPECT_FLOAT_EQ(player.Turn().GetDestYaw(), riderYaw) << "the rider itself does not turn";
 }
 
 TEST_F(PlayerTransportTest, ARiderDoesNotJumpAndMovesOnlyWhileItsMountIsFreeToWalk)
@@ -232,13 +232,13 @@ TEST_F(PlayerTransportTest, TheRidersWantedFacingTurnsAStandingMountAtOnceAndSte
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     player.SetYaw(90.0f);
-    player.Input().MoveInput().SetFacingLock(true); // the wanted yaw is the player's own
-    player.Input().AttackInput().UpdateFacing(player, 0, nullptr, 0);
+    player.MoveInput().SetFacingLock(true); // the wanted yaw is the player's own
+    player.AttackInput().UpdateFacing(0, nullptr, 0);
     EXPECT_FLOAT_EQ(mount->GetYaw(), 90.0f) << "standing: turned at once";
     player.SetYaw(120.0f);
     player.SetMoving(true);
-    player.Input().AttackInput().UpdateFacing(player, 0, nullptr, 0);
-    EXPECT_FLOAT_EQ(mount->Locomotion().Turn().GetDestYaw(), 120.0f);
+    player.AttackInput().UpdateFacing(0, nullptr, 0);
+    EXPECT_FLOAT_EQ(mount->Turn().GetDestYaw(), 120.0f);
     EXPECT_FLOAT_EQ(mount->GetYaw(), 90.0f) << "running: it heads there on its own turn";
     player.SetMoving(false);
     player.RideMonster(hkvVec3(), 0, 0, 0.0f, 0.0f, nullptr, false);

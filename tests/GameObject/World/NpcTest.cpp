@@ -292,7 +292,7 @@ TEST_F(NpcTest, HidingFadesTheNpcOutAndItsFrameMakesItInvisibleOnceTheFadeEnds)
     npc.ThinkFunction();
     EXPECT_NE(npc.GetVisibleBitmask(), 0u) << "still fading";
     EXPECT_FALSE(npc.IsCollisionEnabled());
-    npc.Presentation().Fade().UpdateAlphaFade(npc, 0.5f);
+    npc.Fade().UpdateAlphaFade(0.5f);
     npc.ThinkFunction();
     EXPECT_EQ(npc.GetVisibleBitmask(), 0u);
     npc.SetNpcRow(nullptr);
@@ -311,12 +311,12 @@ TEST_F(NpcTest, AStandingNpcMovesOnAlongItsWaypointsOnceASecond)
         scene.AddEventPoint(std::move(point));
     }
     CNpc& npc = Npc();
-    npc.Locomotion().Movement().Waypoint().SetWaypoint(61);
+    npc.Movement().Waypoint().SetWaypoint(61);
     npc.ChangeMotion(eMotion_Stand, 1, 1);
     npc.UpdateWaypoint(0.6f);
-    EXPECT_EQ(npc.Locomotion().Movement().Waypoint().GetWaypointId(), 61) << "not a second yet";
+    EXPECT_EQ(npc.Movement().Waypoint().GetWaypointId(), 61) << "not a second yet";
     npc.UpdateWaypoint(0.4f);
-    EXPECT_EQ(npc.Locomotion().Movement().Waypoint().GetWaypointId(), 62);
+    EXPECT_EQ(npc.Movement().Waypoint().GetWaypointId(), 62);
     EXPECT_EQ(npc.m_sMotion, eMotion_Walk);
     EXPECT_FLOAT_EQ(npc.m_vMoveDest.x, 200.0f);
     EXPECT_FLOAT_EQ(npc.m_vMoveDest.y, 50.0f);
@@ -326,21 +326,21 @@ TEST_F(NpcTest, AStandingNpcMovesOnAlongItsWaypointsOnceASecond)
 TEST_F(NpcTest, AnNpcTurnsAtOnceForEveryYawModeButThreeAndOnlyWantsTheYawTowardAPoint)
 {
     CNpc& npc = Npc();
-    npc.Locomotion().Turn().SetInstantTurn(0);
+    npc.Turn().SetInstantTurn(0);
     for (const auto& [mode, turns] : {std::tuple{uint8_t{1}, true}, std::tuple{uint8_t{0}, true},
                                       std::tuple{uint8_t{2}, true}, std::tuple{uint8_t{3}, false}})
     {
         npc.SetOrientationYaw(0.0f);
         npc.SetDestYawMode(45.0f, mode);
-        EXPECT_FLOAT_EQ(npc.Locomotion().Turn().GetDestYaw(), 45.0f) << "mode " << int{mode};
+        EXPECT_FLOAT_EQ(npc.Turn().GetDestYaw(), 45.0f) << "mode " << int{mode};
         EXPECT_FLOAT_EQ(npc.GetOrientationYaw(), turns ? 45.0f : 0.0f) << "mode " << int{mode};
     }
     npc.SetOrientationYaw(0.0f);
     npc.SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
-    EXPECT_FLOAT_EQ(npc.Locomotion().Turn().GetDestYaw(), 90.0f);
+    EXPECT_FLOAT_EQ(npc.Turn().GetDestYaw(), 90.0f);
     EXPECT_FLOAT_EQ(npc.GetOrientationYaw(), 0.0f) << "it turns over the frames that follow";
     npc.SetDirectionTo(npc.GetPosition());
-    EXPECT_FLOAT_EQ(npc.Locomotion().Turn().GetDestYaw(), 90.0f) << "its own place gives no direction";
+    EXPECT_FLOAT_EQ(npc.Turn().GetDestYaw(), 90.0f) << "its own place gives no direction";
 }
 
 TEST_F(NpcTest, AWalkEndingOnItsWaypointStartsTheWaitThere)
@@ -353,16 +353,15 @@ TEST_F(NpcTest, AWalkEndingOnItsWaypointStartsTheWaitThere)
     point->m_position = hkvVec3(200.0f, 50.0f, 0.0f);
     scene.AddEventPoint(std::move(point));
     CNpc& npc = Npc();
-    npc.Locomotion().Movement().Waypoint().SetWaypoint(71);
-    ASSERT_EQ(npc.Locomotion().Movement().Waypoint().GetState(), WaypointFollower::kMoving);
+    npc.Movement().Waypoint().SetWaypoint(71);
+    ASSERT_EQ(npc.Movement().Waypoint().GetState(), WaypointFollower::kMoving);
     npc.SetPosition(hkvVec3(197.0f, 50.0f, 0.0f));
     npc.OnMoveEnded();
-    EXPECT_EQ(npc.Locomotion().Movement().Waypoint().GetState(), WaypointFollower::kMoving)
-        << "3 units away is not there yet";
+    EXPECT_EQ(npc.Movement().Waypoint().GetState(), WaypointFollower::kMoving) << "3 units away is not there yet";
     npc.SetPosition(hkvVec3(198.0f, 48.5f, 0.0f));
     npc.OnMoveEnded();
-    EXPECT_EQ(npc.Locomotion().Movement().Waypoint().GetState(), WaypointFollower::kWaiting);
-    EXPECT_FLOAT_EQ(npc.Locomotion().Movement().Waypoint().GetWaitClock(), 0.001f);
+    EXPECT_EQ(npc.Movement().Waypoint().GetState(), WaypointFollower::kWaiting);
+    EXPECT_FLOAT_EQ(npc.Movement().Waypoint().GetWaitClock(), 0.001f);
     scene.ClearEventPoints();
 }
 
@@ -450,7 +449,7 @@ TEST_F(NpcTest, AnNpcLetsGoOfItsTargetOnceItFacesWithinADegreeOfItsWantedYaw)
     for (const auto& [facing, wanted, keeps] : {std::tuple{0.0f, 0.9f, false}, std::tuple{0.0f, 1.5f, true},
                                                 std::tuple{179.6f, -179.8f, false}})
     {
-        npc.Locomotion().Turn().SetInstantTurn(1);
+        npc.Turn().SetInstantTurn(1);
         npc.SetOrientationYaw(facing);
         npc.SetDestYawMode(wanted, 3);
         npc.SetTargetID(5);
@@ -471,9 +470,9 @@ TEST_F(NpcTest, TheNpcCollectsTheScenesBoxesOfItsLuaKindOnce)
         scene.AddEventBox(std::move(box));
     }
     CNpc& npc = Npc();
-    EXPECT_EQ(npc.Surroundings().EventBoxes().GetTestedBoxes(), (std::vector<int32_t>{31, 33}));
+    EXPECT_EQ(npc.EventBoxes().GetTestedBoxes(), (std::vector<int32_t>{31, 33}));
     npc.InitialObjectInfo(9, static_cast<int32_t>(kQuestNpcTable), "Elder");
-    EXPECT_EQ(npc.Surroundings().EventBoxes().GetTestedBoxes(), (std::vector<int32_t>{31, 33}));
+    EXPECT_EQ(npc.EventBoxes().GetTestedBoxes(), (std::vector<int32_t>{31, 33}));
     scene.ClearEventBoxes();
 }
 

@@ -200,16 +200,15 @@ TEST_F(WorldObjectTest, ACardTriggerSetsTheCharactersCardObjectAtItsOffsetAndLin
     EXPECT_EQ(owner->ActionBufferProcess(entry), 0) << "no card data";
     EXPECT_EQ(objects.GetAkashicObjectCount(), 0u);
 
-    owner->Relations().Summons().HoldRecordCard(GameTableManager::GetInstance()->FindAkashicRecords(kSummonedCard),
-                                                0.0f);
-    ASSERT_NE(owner->Relations().Summons().GetRecordCard(), nullptr);
+    owner->Summons().HoldRecordCard(GameTableManager::GetInstance()->FindAkashicRecords(kSummonedCard), 0.0f);
+    ASSERT_NE(owner->Summons().GetRecordCard(), nullptr);
     const int32_t nextId = CMover::m_sCreateMonsterID;
     EXPECT_EQ(owner->ActionBufferProcess(entry), 1);
     CAkashicObject* card = objects.GetAkashicObject(static_cast<uint32_t>(nextId));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(CMover::m_sCreateMonsterID, nextId + 1);
-    EXPECT_EQ(owner->Relations().Summons().GetRecordCardObjectID(), card->GetID());
-    EXPECT_EQ(card->Relations().Summons().GetRecordCardHolderID(), owner->GetID());
+    EXPECT_EQ(owner->Summons().GetRecordCardObjectID(), card->GetID());
+    EXPECT_EQ(card->Summons().GetRecordCardHolderID(), owner->GetID());
     EXPECT_EQ(card->GetPosition(), hkvVec3(100, 0, 30));
     EXPECT_FALSE(card->IsCollisionEnabled());
 
@@ -242,11 +241,11 @@ TEST_F(WorldObjectTest, ASummonWhoseNextMotionIsStandLetsItsOwnerGoAndDestroysIt
     ASSERT_NE(summon, nullptr);
     CMonster* owner = objects.CreateMonster(hkvVec3(), kOwner, kSummonTable, nullptr, nullptr);
     ASSERT_NE(owner, nullptr);
-    owner->Relations().Summons().SetRecordCardObjectID(905);
-    summon->Relations().Summons().SetRecordCardHolderID(kOwner);
+    owner->Summons().SetRecordCardObjectID(905);
+    summon->Summons().SetRecordCardHolderID(kOwner);
     summon->m_sMotion = eMotion_Stand;
     summon->ClearMotion();
-    EXPECT_EQ(owner->Relations().Summons().GetRecordCardObjectID(), kNoObjectID);
+    EXPECT_EQ(owner->Summons().GetRecordCardObjectID(), kNoObjectID);
     objects.Update(0.016f);
     EXPECT_EQ(objects.GetAkashicObject(905), nullptr);
 }
@@ -378,12 +377,12 @@ TEST_F(WorldObjectTest, TheLocalPlayerJoinsTheSocialItemItStandsAtByItsClickWhil
     CSocialItemObject* item = objects.CreateSocialItemObject(Placement(922, hkvVec3(30, 0, 0)));
     ASSERT_NE(item, nullptr);
     item->SetSocialItemInfo(SocialInfo({1, 2, 3, 4}));
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionHere(me), item) << "within half the row's size";
+    EXPECT_EQ(me.Nearby().FindInteractionHere(), item) << "within half the row's size";
     me.SetPosition(hkvVec3(-20, 0, 0));
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionHere(me), nullptr) << "50 away";
+    EXPECT_EQ(me.Nearby().FindInteractionHere(), nullptr) << "50 away";
     me.SetPosition(hkvVec3());
     me.Nearby().SetSocialItemId(item->GetID());
-    EXPECT_FALSE(me.Nearby().UseNearbySocialItem(me)) << "full";
+    EXPECT_FALSE(me.Nearby().UseNearbySocialItem()) << "full";
     EXPECT_EQ(me.LocalSocialItem().GetReady(), 1) << "nothing was asked";
     item->SetSocialItemInfo(SocialInfo({static_cast<int32_t>(kOwner), 2, 3, 4}));
     item->OnPicked(100);
@@ -403,13 +402,13 @@ TEST_F(WorldObjectTest, TheLocalPlayerOnASocialItemJoinsNoOtherUntilItStandsUp)
     me.Nearby().SetSocialItemId(item->GetID());
     me.SetSocialItem(kPlacedSocialItem, 923);
     me.ChangeMotion(eMotion_Stand, 1, 1);
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionHere(me), nullptr) << "a social item is in use";
-    EXPECT_FALSE(me.Nearby().UseNearbySocialItem(me));
+    EXPECT_EQ(me.Nearby().FindInteractionHere(), nullptr) << "a social item is in use";
+    EXPECT_FALSE(me.Nearby().UseNearbySocialItem());
     EXPECT_EQ(me.LocalSocialItem().GetReady(), 1) << "nothing was asked";
     me.ResetMotionState();
     me.ChangeMotion(eMotion_Stand, 1, 1);
-    EXPECT_EQ(LocalPlayerNearby::FindInteractionHere(me), item);
-    me.Nearby().UseNearbySocialItem(me);
+    EXPECT_EQ(me.Nearby().FindInteractionHere(), item);
+    me.Nearby().UseNearbySocialItem();
     EXPECT_EQ(me.LocalSocialItem().GetReady(), 0) << "standing again, the player asks to join";
     me.LocalSocialItem().SetReady(1);
 }
@@ -512,7 +511,7 @@ TEST_F(WorldObjectTest, AMotionOnSummonsReachesOnlyTheOwnersSummonsOfTheTableAnd
     {
         CMonster* summon = objects.CreateMonster(hkvVec3(), c.id, c.table, nullptr, nullptr);
         ASSERT_NE(summon, nullptr);
-        summon->Relations().Summons().SetOwnerID(c.owner);
+        summon->Summons().SetOwnerID(c.owner);
         summon->RegisterAnimInfo(40, 0, "Summon_Leave", 0);
         summon->SetAnimSequence("Summon_Leave", 2.5f, false);
         summon->m_summon.life = 30.0f;

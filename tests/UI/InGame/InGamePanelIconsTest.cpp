@@ -281,11 +281,11 @@ TEST_F(InGamePanelIconsTest, WhileAnItemIsDraggedTheLocalPlayersAttackKeyIsRefus
     const int32_t attack = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
     panel->DragIcon(kItems, 2);
     ASSERT_TRUE(panel->IsDraggingIcon(false));
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, attack, 0), 0);
+    EXPECT_EQ(player.InputProcess(attack, 0), 0);
     EXPECT_TRUE(log.Contains("Can't attack>> DraggingItem"));
     panel->MoveIcon(kItems, 2, kItems, 7);
     log.Clear();
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, attack, 0), 1) << "taken once nothing is dragged";
+    EXPECT_EQ(player.InputProcess(attack, 0), 1) << "taken once nothing is dragged";
     EXPECT_FALSE(log.Contains("Can't attack>> DraggingItem"));
     objects.DestroyMyPlayer();
     Vision::Game.FreeRemovedEntities();

@@ -98,8 +98,8 @@ protected:
 
 TEST_F(InGamePanelTargetingMarkTest, AMarkIsShownAtTheCharactersScreenPointAndRemovedByItsIdEachChangeOnce)
 {
-    monster->Presentation().TargetMarks().SetTargetingMark(*monster, 1);
-    monster->Presentation().TargetMarks().SetTargetingMark(*monster, 1);
+    monster->TargetMarks().SetTargetingMark(*monster, 1);
+    monster->TargetMarks().SetTargetingMark(*monster, 1);
     const auto added = CallsOf("SetAddTargeting");
     ASSERT_EQ(added.size(), 1u) << "a second mark of a marked character changes nothing";
     ASSERT_EQ(added[0].size(), 3u);
@@ -107,8 +107,8 @@ TEST_F(InGamePanelTargetingMarkTest, AMarkIsShownAtTheCharactersScreenPointAndRe
     EXPECT_EQ(added[0][1], 960) << "straight ahead is the middle of the screen";
     EXPECT_LE(added[0][2], 540) << "half the capsule above the feet is not below the middle";
 
-    monster->Presentation().TargetMarks().SetTargetingMark(*monster, 0);
-    monster->Presentation().TargetMarks().SetTargetingMark(*monster, 0);
+    monster->TargetMarks().SetTargetingMark(*monster, 0);
+    monster->TargetMarks().SetTargetingMark(*monster, 0);
     EXPECT_EQ(CallsOf("RemoveTargeting"),
               (std::vector<std::vector<int32_t>>{{static_cast<int32_t>(kMarkedMonsterId)}}));
 }
@@ -116,10 +116,10 @@ TEST_F(InGamePanelTargetingMarkTest, AMarkIsShownAtTheCharactersScreenPointAndRe
 TEST_F(InGamePanelTargetingMarkTest, APointBehindTheCameraShowsNoMarkButTheCharacterKeepsIt)
 {
     monster->SetPosition(hkvVec3(0, -500, 0));
-    monster->Presentation().TargetMarks().SetTargetingMark(*monster, 1);
+    monster->TargetMarks().SetTargetingMark(*monster, 1);
     EXPECT_TRUE(CallsOf("SetAddTargeting").empty());
-    EXPECT_EQ(monster->Presentation().TargetMarks().GetTargetingMark(), 1);
-    monster->Presentation().TargetMarks().SetTargetingMark(*monster, 0);
+    EXPECT_EQ(monster->TargetMarks().GetTargetingMark(), 1);
+    monster->TargetMarks().SetTargetingMark(*monster, 0);
     EXPECT_EQ(CallsOf("RemoveTargeting").size(), 1u);
 }
 
@@ -127,26 +127,26 @@ TEST_F(InGamePanelTargetingMarkTest, TheChargedAimsNextTargetLosesItsMark)
 {
     CMonster* aimer = objects.CreateMonster(hkvVec3(0, 100, 0), kMarkedMonsterId + 1, kMarkedMonsterTable, "", "");
     ASSERT_NE(aimer, nullptr);
-    monster->Presentation().TargetMarks().SetTargetingMark(*monster, 1);
-    aimer->Presentation().TargetMarks().AddChargeTargets({kMarkedMonsterId});
+    monster->TargetMarks().SetTargetingMark(*monster, 1);
+    aimer->TargetMarks().AddChargeTargets({kMarkedMonsterId});
     aimer->PopChargeTarget();
     EXPECT_EQ(aimer->GetTargetID(), kMarkedMonsterId);
-    EXPECT_EQ(monster->Presentation().TargetMarks().GetTargetingMark(), 0);
+    EXPECT_EQ(monster->TargetMarks().GetTargetingMark(), 0);
     EXPECT_EQ(CallsOf("RemoveTargeting").size(), 1u);
 }
 
 TEST_F(InGamePanelTargetingMarkTest, TheAutoTargetMarkerIsShownOnTheStageAndRemovedEachChangeOnce)
 {
-    monster->Presentation().TargetMarks().SetAutoTargetMarker(*monster, 1);
+    monster->TargetMarks().SetAutoTargetMarker(*monster, 1);
     monster->SetPosition(hkvVec3(100, 500, 0));
-    monster->Presentation().TargetMarks().SetAutoTargetMarker(*monster, 1);
+    monster->TargetMarks().SetAutoTargetMarker(*monster, 1);
     const auto shown = CallsOf("SetMonsterAutoTargeting");
     ASSERT_EQ(shown.size(), 1u) << "the marker again changes nothing, even when the character has moved";
     ASSERT_EQ(shown[0].size(), 3u);
     EXPECT_EQ(shown[0][0], static_cast<int32_t>(kMarkedMonsterId));
     EXPECT_EQ(shown[0][1], 960) << "straight ahead is the middle of the stage";
-    monster->Presentation().TargetMarks().SetAutoTargetMarker(*monster, 0);
-    monster->Presentation().TargetMarks().SetAutoTargetMarker(*monster, 0);
+    monster->TargetMarks().SetAutoTargetMarker(*monster, 0);
+    monster->TargetMarks().SetAutoTargetMarker(*monster, 0);
     EXPECT_EQ(CallsOf("RemoveMonsterAutoTargeting").size(), 1u);
 }
 
@@ -154,8 +154,8 @@ TEST_F(InGamePanelTargetingMarkTest, EachPreThinkMovesTheMarksShownOverTheCharac
 {
     monster->PreThinkFunction();
     EXPECT_TRUE(CallsOf("SetPosTargeting").empty()) << "no mark, nothing to move";
-    monster->Presentation().TargetMarks().SetTargetingMark(*monster, 1);
-    monster->Presentation().TargetMarks().SetAutoTargetMarker(*monster, 1);
+    monster->TargetMarks().SetTargetingMark(*monster, 1);
+    monster->TargetMarks().SetAutoTargetMarker(*monster, 1);
     // To the right of straight ahead: the marks move right of the middle.
     monster->SetPosition(hkvVec3(100, 500, 0));
     monster->PreThinkFunction();
@@ -165,8 +165,8 @@ TEST_F(InGamePanelTargetingMarkTest, EachPreThinkMovesTheMarksShownOverTheCharac
     EXPECT_EQ(moved[0][0], static_cast<int32_t>(kMarkedMonsterId));
     EXPECT_GT(moved[0][1], 960);
     EXPECT_EQ(CallsOf("SetMonsterAutoTargetingPosition"), moved) << "the auto-target marker goes the same way";
-    monster->Presentation().TargetMarks().SetTargetingMark(*monster, 0);
-    monster->Presentation().TargetMarks().SetAutoTargetMarker(*monster, 0);
+    monster->TargetMarks().SetTargetingMark(*monster, 0);
+    monster->TargetMarks().SetAutoTargetMarker(*monster, 0);
     monster->PreThinkFunction();
     EXPECT_EQ(CallsOf("SetPosTargeting").size(), 1u) << "a removed mark is not moved any more";
 }
@@ -196,7 +196,7 @@ TEST_F(InGamePanelTargetingMarkTest, QueuedBuffNamesPopUpOneEveryHalfSecondAndAR
     const auto run = [&](float seconds)
     {
         for (float passed = 0.0f; passed < seconds - 0.001f; passed += 0.05f)
-            CharacterDisplay::UpdateOverheadTexts(*monster, 0.05f);
+            monster->Display().UpdateOverheadTexts(0.05f);
     };
     run(0.05f);
     EXPECT_TRUE(PopUps().empty());
@@ -218,7 +218,7 @@ TEST_F(InGamePanelTargetingMarkTest, NoBuffNameShowsWhileACutScenePlaysButTheNam
     g_Process.cutSceneManager->Start("Cut/Missing.cut");
     ASSERT_TRUE(g_Process.cutSceneManager->IsPlay());
     monster->Buffs().QueuePopup(503);
-    CharacterDisplay::UpdateOverheadTexts(*monster, 0.1f);
+    monster->Display().UpdateOverheadTexts(0.1f);
     EXPECT_TRUE(PopUps().empty());
     EXPECT_TRUE(monster->Buffs().GetPopups().empty());
     g_Process.cutSceneManager->Clear();

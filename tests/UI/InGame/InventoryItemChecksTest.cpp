@@ -308,7 +308,7 @@ TEST_F(InventoryItemChecksTest, AMazeTravelItemNamesItsEntriesAndTheConfirmation
     EXPECT_EQ(static_cast<int16_t>(use.U16()), 10);
     EXPECT_EQ(static_cast<int64_t>(use.U64()), 5010);
     EXPECT_EQ(use.U8(), 1u);
-    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled()) << "until the next world";
+    EXPECT_FALSE(player.InputLock().IsInputEnabled()) << "until the next world";
 }
 
 TEST_F(InventoryItemChecksTest, TheServersRefusalOfATravelItemGivesTheInputBack)
@@ -316,7 +316,7 @@ TEST_F(InventoryItemChecksTest, TheServersRefusalOfATravelItemGivesTheInputBack)
     PlayScene scene;
     inventory->ConfirmTravelItem(Put(kHarbourTicket, 11));
     GetMessageBox()->AnswerCurrent(true);
-    ASSERT_FALSE(player.Input().InputLock().IsInputEnabled());
+    ASSERT_FALSE(player.InputLock().IsInputEnabled());
     // The refusal as the hub holds it: (8, 17 | 0x80), then its 16-bit code.
     std::vector<uint8_t> bytes = {8, 17 | 0x80, 0xB9, 0x0B};
     XPacket packet;
@@ -326,6 +326,6 @@ TEST_F(InventoryItemChecksTest, TheServersRefusalOfATravelItemGivesTheInputBack)
     hub.SetCurrentPacket(&packet);
     hub.NotifyError(0);
     hub.SetCurrentPacket(nullptr);
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
 }
 } // namespace

@@ -225,7 +225,7 @@ TEST_F(LocalPlayerAbilityTest, TheWindowsItemsGemsSetsAndTitlesAddUpAsTheOptionD
     emptyGem.options[0] = {kStat, 5000};
     CMySocketManager::GetInstance().SetSocketInfo(&emptyGem);
     player.SetTitle(static_cast<int32_t>(kAbilityTitle), 0);
-    player.Profile().Abilities().SetAbilityValue(kBaseStat - 100, 42.0f);
+    player.Abilities().SetAbilityValue(kBaseStat - 100, 42.0f);
 
     player.CalcEquipOptionTotals(totals, special);
     // 10 from the helmet's row, 100 rolled, 1000 from the gem (not the gem without a row), 1 + 2 from the set
@@ -283,12 +283,12 @@ TEST_F(LocalPlayerAbilityTest, TheSkillOptionSumAddsKindTwoOptionsOfTheKeyAndGro
 TEST_F(LocalPlayerAbilityTest, ClearingTheSetSkillsEmptiesTheirSlotsAndEndsARunningSetGesture)
 {
     CMySkillList::GetInstance().m_aGestureSlot = {10, 11, 12, 0, 0, 0};
-    player.SkillUse().SetItemSkills().Set({10, 12});
+    player.SetItemSkills().Set({10, 12});
     player.SetCurSkillTableIdx(12);
     player.GestureRequest().Ask(player.GetPosition());
     player.ClearSetSkills(false);
     EXPECT_EQ(CMySkillList::GetInstance().m_aGestureSlot, (std::array<uint16_t, 6>{0, 11, 0, 0, 0, 0}));
-    EXPECT_TRUE(player.SkillUse().SetItemSkills().IsEmpty());
+    EXPECT_TRUE(player.SetItemSkills().IsEmpty());
     EXPECT_FALSE(player.GestureRequest().IsWaiting()) << "the running gesture is a set skill";
 }
 

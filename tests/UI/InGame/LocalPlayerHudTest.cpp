@@ -240,22 +240,21 @@ TEST_F(LocalPlayerHudTest, OnlyBuffsOfDisplayKindZeroAndOneGetAnIconAndOnlyBuffs
 TEST_F(LocalPlayerHudTest, LureAndWanderBuffsHoldThePlayerUntilTheyAreCleared)
 {
     player.SetBuffStatus(kLureBuff, kCaster, 1);
-    EXPECT_EQ(player.Locomotion().ForcedMove().IsApproaching(), 1);
-    EXPECT_EQ(player.Locomotion().ForcedMove().GetApproachTargetID(), kCaster)
-        << "the lure walks the player to its caster";
-    EXPECT_FLOAT_EQ(player.Locomotion().ForcedMove().GetApproachHoldTime(), 5.0f);
-    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_EQ(player.ForcedMove().IsApproaching(), 1);
+    EXPECT_EQ(player.ForcedMove().GetApproachTargetID(), kCaster) << "the lure walks the player to its caster";
+    EXPECT_FLOAT_EQ(player.ForcedMove().GetApproachHoldTime(), 5.0f);
+    EXPECT_FALSE(player.InputLock().IsInputEnabled());
     player.ClearBuffStatus(kLureBuff, 0);
-    EXPECT_EQ(player.Locomotion().ForcedMove().IsApproaching(), 0);
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_EQ(player.ForcedMove().IsApproaching(), 0);
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
 
     player.SetBuffStatus(kWanderBuff, kCaster, 1);
-    EXPECT_EQ(player.Locomotion().ForcedMove().IsWandering(), 1);
-    EXPECT_FLOAT_EQ(player.Locomotion().ForcedMove().GetWanderTime(), 5.0f);
-    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_EQ(player.ForcedMove().IsWandering(), 1);
+    EXPECT_FLOAT_EQ(player.ForcedMove().GetWanderTime(), 5.0f);
+    EXPECT_FALSE(player.InputLock().IsInputEnabled());
     player.ClearBuffStatus(kWanderBuff, 0);
-    EXPECT_EQ(player.Locomotion().ForcedMove().IsWandering(), 0);
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_EQ(player.ForcedMove().IsWandering(), 0);
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
 }
 
 TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTopGradePastEachHundred)
@@ -511,7 +510,7 @@ TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWo
     CParty::GetInstance().AddMember(mate);
     CMonster* summon = objects.CreateMonster(hkvVec3(), kPartyMatesSummon, kHudMonsterRow, "", "");
     ASSERT_NE(summon, nullptr);
-    summon->Relations().Summons().SetOwnerID(kPartyMate);
+    summon->Summons().SetOwnerID(kPartyMate);
     struct Case
     {
         const char* name;
@@ -543,7 +542,7 @@ TEST_F(LocalPlayerHudTest, AKillByASummonIsToldUnderTheSummonersName)
     ASSERT_NE(summoner.GetPtr(), nullptr);
     CMonster* summon = objects.CreateMonster(hkvVec3(), kPartyMatesSummon, kHudMonsterRow, "", "");
     ASSERT_NE(summon, nullptr);
-    summon->Relations().Summons().SetOwnerID(kPartyMate);
+    summon->Summons().SetOwnerID(kPartyMate);
     CMonster* wild = objects.CreateMonster(hkvVec3(), kPartyMatesSummon + 1, kHudMonsterRow, "", "");
     ASSERT_NE(wild, nullptr);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
@@ -590,7 +589,7 @@ TEST_F(LocalPlayerHudTest, ThePlayersPoseChangeSwitchesTheQuickSlotBarsBattleMod
 {
     ObjectPresentationHost host;
     IObjectPresentationHost::Install(&host);
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     player.ChangeBattlePose(1, 0);
     player.ChangeBattlePose(1, 0);
     CPacketParser::GetInstance().SetInMaze(1);

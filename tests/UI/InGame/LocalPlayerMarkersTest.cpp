@@ -112,7 +112,7 @@ protected:
     void EnterRoom(int32_t ownerId, const hkvVec3& doorA = hkvVec3(5000.0f, 0.0f, 0.0f))
     {
         Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-        player.Room().MyRoom().SetLayoutCount(1);
+        player.MyRoom().SetLayoutCount(1);
         play.ApplyMyRoomLayout();
         ASSERT_NE(LocalPlayerFurniture::GetRoomBatchLayer(), nullptr);
         sceneMade = true;
@@ -139,14 +139,14 @@ protected:
 
 TEST_F(LocalPlayerMarkersTest, TheNearestTalkableNpcGetsAPlateThatGoesWhenThePlayerWalksAway)
 {
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
     EXPECT_EQ(player.Nearby().GetInteractiveId(), 0u) << "the NPC wins over everything else";
     EXPECT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(KeysOf("SetDropTarget", 4).size(), 1u) << "an unchanged candidate keeps its plate";
     player.SetPosition(hkvVec3(0, -100, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"55"}));
 }
@@ -154,17 +154,17 @@ TEST_F(LocalPlayerMarkersTest, TheNearestTalkableNpcGetsAPlateThatGoesWhenThePla
 // The player still stands at the NPC it talked to: the nearest NPC is the same one, and its plate comes back.
 TEST_F(LocalPlayerMarkersTest, TheNpcsPlateGoesWhileItsTalkIsOpenAndComesBackWhenTheTalkCloses)
 {
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     ASSERT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
     QuillmarshDialogBase_cl* talk = panel->DialogOfType(NPCTalkDialog_cl::kDialogType);
     ASSERT_NE(talk, nullptr);
     talk->Open(nullptr);
-    player.MarkerPlates().UpdateNearbyMarkerPositions(player);
+    player.MarkerPlates().UpdateNearbyMarkerPositions();
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"55"})) << "no plate while the NPC talks";
-    player.MarkerPlates().UpdateNearbyMarkerPositions(player);
+    player.MarkerPlates().UpdateNearbyMarkerPositions();
     EXPECT_EQ(KeysOf("SetDropTarget", 4).size(), 1u);
     talk->Close();
-    player.MarkerPlates().UpdateNearbyMarkerPositions(player);
+    player.MarkerPlates().UpdateNearbyMarkerPositions();
     EXPECT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55", "55"}));
     EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
 }
@@ -185,32 +185,32 @@ TEST_F(LocalPlayerMarkersTest, TheNpcsPlateNeedsItsOverheadPlateAndStandsAboveIt
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(hud->FindHeadUpDisplay(kNpcId, HeadUpDisplay_cl::kCharacterPlateList), nullptr);
     hud->RemoveHeadUpDisplay(kNpcId, HeadUpDisplay_cl::kCharacterPlateList);
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
     EXPECT_TRUE(KeysOf("SetDropTarget", 4).empty()) << "no overhead plate, no marker plate";
 }
 
 TEST_F(LocalPlayerMarkersTest, TheSearchRunsAtMostEveryTenthOfASecondAndOnlyAfterThePlayerMoved)
 {
-    EXPECT_TRUE(player.MarkerPlates().StepNearbyTargetMarkers(player, 0.016f)) << "the first step searches";
-    EXPECT_FALSE(player.MarkerPlates().StepNearbyTargetMarkers(player, 0.2f)) << "standing still";
+    EXPECT_TRUE(player.MarkerPlates().StepNearbyTargetMarkers(0.016f)) << "the first step searches";
+    EXPECT_FALSE(player.MarkerPlates().StepNearbyTargetMarkers(0.2f)) << "standing still";
     player.SetPosition(hkvVec3(10, 0, 0));
-    EXPECT_TRUE(player.MarkerPlates().StepNearbyTargetMarkers(player, 0.016f));
+    EXPECT_TRUE(player.MarkerPlates().StepNearbyTargetMarkers(0.016f));
     player.SetPosition(hkvVec3(20, 0, 0));
-    EXPECT_FALSE(player.MarkerPlates().StepNearbyTargetMarkers(player, 0.05f)) << "within 0.1 s of the last search";
-    EXPECT_TRUE(player.MarkerPlates().StepNearbyTargetMarkers(player, 0.06f));
+    EXPECT_FALSE(player.MarkerPlates().StepNearbyTargetMarkers(0.05f)) << "within 0.1 s of the last search";
+    EXPECT_TRUE(player.MarkerPlates().StepNearbyTargetMarkers(0.06f));
 }
 
 TEST_F(LocalPlayerMarkersTest, APlateIsMovedOnlyWhenItsScreenPointChanges)
 {
-    player.MarkerPlates().StepNearbyTargetMarkers(player, 0.016f);
+    player.MarkerPlates().StepNearbyTargetMarkers(0.016f);
     ASSERT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
-    player.MarkerPlates().StepNearbyTargetMarkers(player, 0.016f);
-    player.MarkerPlates().StepNearbyTargetMarkers(player, 0.016f);
+    player.MarkerPlates().StepNearbyTargetMarkers(0.016f);
+    player.MarkerPlates().StepNearbyTargetMarkers(0.016f);
     EXPECT_TRUE(KeysOf("SetDropTargetPosition", 0).empty()) << "a standing player's plate stays where it is";
     objects.GetNpc(kNpcId)->SetPosition(hkvVec3(40, 250, 0));
-    player.MarkerPlates().StepNearbyTargetMarkers(player, 0.016f);
-    player.MarkerPlates().StepNearbyTargetMarkers(player, 0.016f);
+    player.MarkerPlates().StepNearbyTargetMarkers(0.016f);
+    player.MarkerPlates().StepNearbyTargetMarkers(0.016f);
     EXPECT_EQ(KeysOf("SetDropTargetPosition", 0), (std::vector<std::string>{"55"})) << "moved once, with its NPC";
 }
 
@@ -218,12 +218,12 @@ TEST_F(LocalPlayerMarkersTest, ThePlateOfACandidateBehindTheCameraComesUpOnceItI
 {
     VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
     camera->SetRotationMatrix(hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, 3.14159265f));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
     EXPECT_TRUE(KeysOf("SetDropTarget", 4).empty()) << "behind the camera";
     camera->SetRotationMatrix(hkvMat3());
-    player.MarkerPlates().UpdateNearbyMarkerPositions(player);
-    player.MarkerPlates().UpdateNearbyMarkerPositions(player);
+    player.MarkerPlates().UpdateNearbyMarkerPositions();
+    player.MarkerPlates().UpdateNearbyMarkerPositions();
     EXPECT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
     EXPECT_TRUE(KeysOf("SetDropTargetPosition", 0).empty());
 }
@@ -231,7 +231,7 @@ TEST_F(LocalPlayerMarkersTest, ThePlateOfACandidateBehindTheCameraComesUpOnceItI
 TEST_F(LocalPlayerMarkersTest, ATalkableNpcAt250WinsOverADoorAt50)
 {
     EnterRoom(7, hkvVec3(0.0f, 50.0f, 0.0f));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
     EXPECT_EQ(player.Nearby().GetDoor(), LocalPlayerNearby::kNoDoor);
     EXPECT_EQ(PlatesPut(), (Plates{{"55", u"talk"}}));
@@ -241,19 +241,19 @@ TEST_F(LocalPlayerMarkersTest, ADoorWithin80AndAFlowerpotWithin100GetTheirPlates
 {
     EnterRoom(7);
     player.SetPosition(hkvVec3(0, -400, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
     EXPECT_EQ(player.Nearby().GetDoor(), 2);
     EXPECT_EQ(PlatesPut(), (Plates{{"-998", u"use"}})) << "door 2 is 50 away";
     player.SetPosition(hkvVec3(220, -400, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetDoor(), LocalPlayerNearby::kNoDoor);
     EXPECT_EQ(player.Nearby().GetPollen(), 1);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"-998"}));
     EXPECT_EQ(PlatesPut().back(), (std::pair<std::string, std::u16string>{"-1999", u"own pot"}))
         << "the owner's flowerpot";
     player.SetPosition(hkvVec3(190, -400, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetPollen(), kNoPollenIndex) << "110 away";
 }
 
@@ -261,11 +261,11 @@ TEST_F(LocalPlayerMarkersTest, AVisitorsFlowerpotPlateIsOfKindFiveAndAnEditedRoo
 {
     EnterRoom(900);
     player.SetPosition(hkvVec3(300, -380, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(PlatesPut(), (Plates{{"-1999", u"visit pot"}}));
     CMyRoomMgr::GetInstance().SetEditMode(1);
     player.SetPosition(hkvVec3(300, -390, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetPollen(), kNoPollenIndex);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"-1999"}));
 }
@@ -282,16 +282,16 @@ TEST_F(LocalPlayerMarkersTest, TheSocialItemsPlateStaysAsItIsWhileItsWindowIsOpe
         ASSERT_NE(objects.CreateSocialItemObject(placement), nullptr);
     }
     player.SetPosition(hkvVec3(0, -400, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetSocialItemId(), 81u);
     QuillmarshDialogBase_cl* window = panel->DialogOfType(74);
     ASSERT_NE(window, nullptr);
     window->Open(nullptr);
     player.SetPosition(hkvVec3(0, -700, 0));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetSocialItemId(), 81u) << "the window is open";
     window->Close();
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
+    player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Nearby().GetSocialItemId(), 82u);
     world.m_zoneKind = zoneKind;
 }

@@ -123,7 +123,7 @@ protected:
         Activate();
         PumpAndUpdate();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        player.Reports().MoveReport().SetAllowed(true);
+        player.MoveReport().SetAllowed(true);
         CMySkillList::GetInstance().m_aQuickItem[0].nItemId = static_cast<int32_t>(kQuickPotion);
         CMySkillList::GetInstance().m_aGestureSlot = {kPeaceGesture, kBattleGesture, 0, 0, 0, 0};
         uiStrings[52616] = u"no items here";
@@ -188,8 +188,7 @@ TEST_F(LocalPlayerQuickActionTest, AMazeThatForbidsItemsSaysSoAndSendsNothing)
 {
     PutPotionInBag(4);
     EnterMaze(kNoItemMaze);
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, KeyCode(CKeyOption::kFirstUseItem), 0), 1)
-        << "the first item key";
+    EXPECT_EQ(player.InputProcess(KeyCode(CKeyOption::kFirstUseItem), 0), 1) << "the first item key";
     EXPECT_EQ(LastChatLine(), u"no items here");
     EXPECT_TRUE(Sent().empty());
 }
@@ -220,15 +219,15 @@ TEST_F(LocalPlayerQuickActionTest, RecordCardKeysOnlyTellThatCardsCannotBeUsedFr
 {
     VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f));
     player.SnapToFloor();
-    ASSERT_TRUE(player.Reports().GroundReport().IsOnFloor());
+    ASSERT_TRUE(player.GroundReport().IsOnFloor());
     const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     const size_t lines = chat->GetLines().size();
-    player.Profile().Stance().SetBattlePose(0);
-    EXPECT_FALSE(LocalPlayerQuickActions::ActionAkashic(player, 0)) << "no battle pose";
+    player.Stance().SetBattlePose(0);
+    EXPECT_FALSE(player.QuickActions().ActionAkashic(0)) << "no battle pose";
     EXPECT_EQ(chat->GetLines().size(), lines) << "nothing said";
-    player.Profile().Stance().SetBattlePose(1);
-    EXPECT_TRUE(LocalPlayerQuickActions::ActionAkashic(player, 0));
+    player.Stance().SetBattlePose(1);
+    EXPECT_TRUE(player.QuickActions().ActionAkashic(0));
     EXPECT_EQ(LastChatLine(), u"no cards from the keys");
     EXPECT_TRUE(Sent().empty());
 }
@@ -248,27 +247,27 @@ TEST_F(LocalPlayerQuickActionTest, AGestureKeepsItsPoseRule)
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        player.Profile().Stance().SetBattlePose(c.battlePose ? 1 : 0);
+        player.Stance().SetBattlePose(c.battlePose ? 1 : 0);
         const uint16_t id = CMySkillList::GetInstance().m_aGestureSlot[static_cast<size_t>(c.slot)];
         const tb_Gesture* gesture = GameTableManager::GetInstance()->FindGesture(id);
-        EXPECT_EQ(LocalPlayerQuickActions::IsCanGesture(player, gesture), c.allowed);
+        EXPECT_EQ(player.IsCanGesture(gesture), c.allowed);
     }
-    EXPECT_FALSE(LocalPlayerQuickActions::IsCanGesture(player, nullptr));
+    EXPECT_FALSE(player.IsCanGesture(nullptr));
 }
 
 TEST_F(LocalPlayerQuickActionTest, ASkillKeyLeavesThePointerModeOfTheInterface)
 {
     if (!panel->IsUIMode()) panel->ToggleUIMode(false);
     ASSERT_TRUE(panel->IsUIMode());
-    player.Profile().Stance().SetBattlePose(0);
-    player.SkillUse().SkillStart().ActionSkill(player, 0);
+    player.Stance().SetBattlePose(0);
+    player.ActionSkill(0);
     EXPECT_FALSE(panel->IsUIMode());
 }
 
 TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItEnds)
 {
-    player.Profile().Stance().SetBattlePose(0);
-    player.SkillUse().SkillStart().ActionSkill(player, 0); // outside mazes the skill keys play gestures
+    player.Stance().SetBattlePose(0);
+    player.ActionSkill(0); // outside mazes the skill keys play gestures
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].Main(), 5);
@@ -277,9 +276,9 @@ TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItE
     EXPECT_EQ(sent[1].Sub(), 1);
     EXPECT_EQ(sent[1].Reader().U32(), kPeaceGesture);
     EXPECT_TRUE(player.GestureRequest().IsWaiting());
-    EXPECT_EQ(player.Input().KeyInput().InputProcess(player, 32, 0), 0) << "keys wait for the gesture";
-    EXPECT_FALSE(LocalPlayerQuickActions::ActionGesture(player, 0)) << "cooling down";
-    LocalPlayerQuickActions::EndGesture(player);
+    EXPECT_EQ(player.InputProcess(32, 0), 0) << "keys wait for the gesture";
+    EXPECT_FALSE(player.QuickActions().ActionGesture(0)) << "cooling down";
+    player.EndGesture();
     EXPECT_FALSE(player.GestureRequest().IsWaiting());
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -292,11 +291,10 @@ TEST_F(LocalPlayerQuickActionTest, ASkillRequestNamesTheNavigatedSlotAndARefused
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
-    EXPECT_EQ(player.SkillUse().SkillStart().StartSkill(player, static_cast<int32_t>(kOtherClassSkill), 0, 2),
-              kWrongClassText);
+    EXPECT_EQ(player.SkillStart().StartSkill(static_cast<int32_t>(kOtherClassSkill), 0, 2), kWrongClassText);
     EXPECT_EQ(LastChatLine(), u"not for your class");
     EXPECT_TRUE(Sent().empty());
 
@@ -315,7 +313,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillRequestNamesTheNavigatedSlotAndARefused
     {
         SCOPED_TRACE(c.name);
         skills.m_nNaviRow = c.naviRow;
-        ASSERT_EQ(player.SkillUse().SkillStart().StartSkill(player, static_cast<int32_t>(kOwnSkill), 0, c.slot), 0);
+        ASSERT_EQ(player.SkillStart().StartSkill(static_cast<int32_t>(kOwnSkill), 0, c.slot), 0);
         std::vector<Testing::PeerMessage> requests;
         for (const Testing::PeerMessage& message : Sent())
             if (message.Main() == 6 && message.Sub() == 8) requests.push_back(message);
@@ -354,11 +352,11 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     Loaded(ChattingDialog_cl::kDialogType);
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Profile().Stance().SetBattlePose(1);
-    player.Input().InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
+    player.Stance().SetBattlePose(1);
+    player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
-    player.SkillUse().SkillStart().ActionSkill(player, 0);
+    player.ActionSkill(0);
     EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), static_cast<int32_t>(kOwnSkill)) << "the skill went out";
     const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
@@ -376,8 +374,8 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Profile().Stance().SetBattlePose(1);
-    player.Input().InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
+    player.Stance().SetBattlePose(1);
+    player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
     skills.QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
@@ -388,8 +386,8 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
     {
         const char* name;
         void (*use)(CMyPlayer&);
-    } uses[] = {{"the first quick slot", [](CMyPlayer& p) { p.SkillUse().SkillStart().ActionSkill(p, 0); }},
-                {"the break skill", [](CMyPlayer& p) { p.SkillUse().SkillStart().ActionBreakSkill(p); }}};
+    } uses[] = {{"the first quick slot", [](CMyPlayer& p) { p.ActionSkill(0); }},
+                {"the break skill", [](CMyPlayer& p) { p.SkillStart().ActionBreakSkill(); }}};
     for (const auto& use : uses)
     {
         SCOPED_TRACE(use.name);
@@ -413,7 +411,7 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     camera->SetOrientation(30.0f, 0.0f, -19.0f);
@@ -438,11 +436,11 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
         SCOPED_TRACE(c.name);
         player.CurrentAction().SetCurAction(nullptr);
         player.SetOrientationYaw(40.0f);
-        player.Locomotion().Turn().SetDestYaw(40.0f);
-        ASSERT_EQ(player.SkillUse().SkillStart().StartSkill(player, static_cast<int32_t>(c.skill), 0, -1), 0);
-        EXPECT_NEAR(player.Locomotion().Turn().GetDestYaw(), c.yaw, 0.01f);
+        player.Turn().SetDestYaw(40.0f);
+        ASSERT_EQ(player.SkillStart().StartSkill(static_cast<int32_t>(c.skill), 0, -1), 0);
+        EXPECT_NEAR(player.GetDestYaw(), c.yaw, 0.01f);
         EXPECT_NEAR(player.GetYaw(), c.yaw, 0.01f) << "turned at once";
-        EXPECT_EQ(player.Input().MoveInput().IsTurnRequested(), 1);
+        EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1);
         player.EndSkillAction();
         CPacketParser::GetInstance().SetLastSkillSent(0);
     }
@@ -458,7 +456,7 @@ TEST_F(LocalPlayerQuickActionTest, ARidersAttackKeyAsksTheServerForItsMountsAtta
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kQuickSkillWeapon);
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     player.RideMonster(hkvVec3(), 600, kQuickMount, 1.0f, 0.5f, nullptr, false);
     ASSERT_NE(player.GetRideMonster(), nullptr);
     const struct
@@ -470,7 +468,7 @@ TEST_F(LocalPlayerQuickActionTest, ARidersAttackKeyAsksTheServerForItsMountsAtta
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        player.Input().AttackInput().ActionAttack(player, KeyCode(c.binding), 0, 0);
+        player.AttackInput().ActionAttack(KeyCode(c.binding), 0, 0);
         const std::vector<Testing::PeerMessage> sent = Sent();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Main(), 23);

@@ -56,7 +56,7 @@ protected:
         Activate();
         PumpAndUpdate();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        player.Reports().MoveReport().SetAllowed(true);
+        player.MoveReport().SetAllowed(true);
     }
     void TearDown() override
     {
@@ -114,7 +114,7 @@ protected:
 TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
 {
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.Room().MyRoom().SetLayoutCount(1);
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
@@ -124,9 +124,9 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     CMyRoomMgr::GetInstance().EnterRoom(900);
     layer->SetDoorState(2, true);
     player.Nearby().SetDoor(2);
-    EXPECT_FALSE(player.Nearby().ToggleNearbyDoor(player)) << "still opening";
+    EXPECT_FALSE(player.Nearby().ToggleNearbyDoor()) << "still opening";
     layer->Update(1.0f);
-    EXPECT_TRUE(player.Nearby().ToggleNearbyDoor(player));
+    EXPECT_TRUE(player.Nearby().ToggleNearbyDoor());
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 38);
@@ -135,12 +135,11 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     EXPECT_EQ(fields.U32(), 7u);
     EXPECT_EQ(fields.U8(), 2);
     EXPECT_EQ(fields.U8(), 0) << "an open door closes";
-    EXPECT_FALSE(player.Reports().MoveReport().IsAllowed());
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kDoor)
-        << "the key turns the nearby door";
+    EXPECT_FALSE(player.MoveReport().IsAllowed());
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kDoor) << "the key turns the nearby door";
     ASSERT_EQ(Sent().size(), 1u);
     player.Nearby().SetDoor(4);
-    EXPECT_FALSE(player.Nearby().ToggleNearbyDoor(player)) << "a door the room scene does not have";
+    EXPECT_FALSE(player.Nearby().ToggleNearbyDoor()) << "a door the room scene does not have";
     Vision::Game.RemoveEntity(door);
     Testing::CurrentPlayScene::End();
 }
@@ -152,7 +151,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     tables.Root().Write("Chair.model", "bbox -50 -50 0 50 50 80\n");
     Vision::File.AddDataDirectory(tables.Root().Path());
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.Room().MyRoom().SetLayoutCount(1);
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     CBatchLayer* layer = LocalPlayerFurniture::GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
@@ -164,13 +163,13 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     ASSERT_NE(hud, nullptr);
 
     player.SetPosition(hkvVec3(370.0f, 0.0f, 0.0f)); // 80 from the box: not within
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
-    EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
-    player.Locomotion().Turn().SetDestYaw(90.0f);
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
-    EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), kRoomChairSerial);
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kFurniture);
+    player.Turn().SetDestYaw(90.0f);
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.Furniture().GetNearbyKey(), kRoomChairSerial);
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 38);
@@ -188,8 +187,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     fields.F32();
     EXPECT_EQ(fields.U8(), 0) << "its one seat";
 
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kNothing)
-        << "the first use is pending";
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kNothing) << "the first use is pending";
     EXPECT_TRUE(Sent().empty());
     // The server's answer seats the player at the end of its fade; getting up lets the key use the piece again.
     player.UseFurniture(layer, static_cast<uint32_t>(kRoomChairSerial), static_cast<uint32_t>(kRoomChairSerial >> 32),
@@ -197,14 +195,14 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     player.ReleaseUsedFurniture(layer, static_cast<uint32_t>(kRoomChairSerial),
                                 static_cast<uint32_t>(kRoomChairSerial >> 32), hkvVec3(380.0f, 0.0f, 0.0f), 90.0f);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kFurniture);
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kFurniture);
     const auto again = Sent();
     ASSERT_EQ(again.size(), 1u) << "a second use goes out";
     EXPECT_EQ(again[0].Sub(), 34);
 
     player.SetPosition(hkvVec3(360.0f, 0.0f, 0.0f));
-    player.MarkerPlates().UpdateNearbyTargetMarkers(player);
-    EXPECT_EQ(player.Room().Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     layer->ClearPlacedObjects();
     Testing::CurrentPlayScene::End();
     Vision::File.RemoveAllDataDirectories();
@@ -219,7 +217,7 @@ TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerW
     uiText.Load();
     CMyRoomMgr::GetInstance().EnterRoom(7);
     player.Nearby().SetPollen(0);
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kPollen);
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kPollen);
     MessageBoxDialog_cl* box = GetMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->IsOpen(34006));
@@ -237,7 +235,7 @@ TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOn
     mount->SetMovePosition(100.0f, 0.0f);
     mount->SetMoving(true);
     // The player's own report goes through the ride, even while its own movement is not synchronised.
-    player.Reports().MoveReport().SetAllowed(false);
+    player.MoveReport().SetAllowed(false);
     player.CheckSendMovePacket(0);
     player.CheckSendMovePacket(0);
     auto sent = Sent();
@@ -246,11 +244,11 @@ TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOn
     EXPECT_EQ(sent[0].Sub(), 1);
     mount->SetMovePosition(200.0f, 0.0f);
     mount->SetMoving(true);
-    player.Reports().RideReport().CheckSendRideMovePacket(player, 0);
+    player.RideReport().CheckSendRideMovePacket(0);
     EXPECT_EQ(Sent().size(), 1u) << "a new target";
     mount->StopMoving();
-    player.Reports().RideReport().CheckSendRideMovePacket(player, 0);
-    player.Reports().RideReport().CheckSendRideMovePacket(player, 0);
+    player.RideReport().CheckSendRideMovePacket(0);
+    player.RideReport().CheckSendRideMovePacket(0);
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u) << "the stop once";
     EXPECT_EQ(sent[0].Sub(), 3);
@@ -266,7 +264,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
     mount->SetMovePosition(100.0f, 0.0f);
     mount->SetMoving(true);
     Vision::GetTimer()->SetTimeDifference(0.2f);
-    player.Reports().RideReport().CheckSendRideMovePacket(player, 0);
+    player.RideReport().CheckSendRideMovePacket(0);
     ASSERT_EQ(Sent().size(), 1u) << "the ride's first target";
     Vision::GetTimer()->SetTimeDifference(0.01f);
     float x = 100.0f;
@@ -276,7 +274,7 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
         {
             mount->SetMovePosition(x += 10.0f, 0.0f);
             mount->SetMoving(true);
-            player.Reports().RideReport().CheckSendRideMovePacket(player, 0);
+            player.RideReport().CheckSendRideMovePacket(0);
         }
         return Sent().size();
     };
@@ -285,14 +283,14 @@ TEST_F(LocalPlayerRoomTest, ASteeredRideReportsItsNewTargetsNoMoreOftenThanEvery
     EXPECT_EQ(steerFrames(3), 0u);
     EXPECT_EQ(steerFrames(1), 1u);
     mount->SetMovePosition(x += 10.0f, 0.0f);
-    player.Reports().RideReport().CheckSendRideMovePacket(player, 1);
+    player.RideReport().CheckSendRideMovePacket(1);
     EXPECT_EQ(Sent().size(), 1u) << "a forced report does not wait";
     Vision::GetTimer()->SetTimeDifference(0.0f);
 }
 
 TEST_F(LocalPlayerRoomTest, AReportedLoopMotionTellsItsStartAndTheEndOfItsLastStage)
 {
-    LocalPlayerWorldInteractions::StartReportedLoopMotion(player, "", "", "End", "");
+    player.WorldInteractions().StartReportedLoopMotion("", "", "End", "");
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 5);
@@ -316,10 +314,10 @@ TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsN
     ASSERT_NE(objects.CreateSocialItemObject({.objectId = 8, .socialItemId = kBench}), nullptr);
     player.Nearby().SetSocialItemId(8);
     player.m_sMotion = 1;
-    player.Profile().Stance().SetBattlePose(1);
-    EXPECT_FALSE(player.Nearby().UseNearbySocialItem(player)) << "not with the weapon drawn";
-    player.Profile().Stance().SetBattlePose(0);
-    EXPECT_FALSE(player.Nearby().UseNearbySocialItem(player)) << "no join request";
+    player.Stance().SetBattlePose(1);
+    EXPECT_FALSE(player.Nearby().UseNearbySocialItem()) << "not with the weapon drawn";
+    player.Stance().SetBattlePose(0);
+    EXPECT_FALSE(player.Nearby().UseNearbySocialItem()) << "no join request";
     EXPECT_TRUE(GetMessageBox()->IsOpen(23004));
     EXPECT_TRUE(Sent().empty());
 }
@@ -417,14 +415,14 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     popups[kExitPopup] = Testing::PopUpRow(kExitPopup, 1, 901, 900, {902});
     popups[kExitPopup].durationSeconds = 10;
     uiText.Load();
-    player.MazeExit().OpenMazeExitPrompt(player);
+    player.OpenMazeExitPrompt();
     EXPECT_TRUE(player.MazeExit().IsOpen());
-    EXPECT_FALSE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_FALSE(player.InputLock().IsInputEnabled());
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     EXPECT_EQ(scene.GetScreenFocusingMode(), 1);
     ASSERT_EQ(scene.GetScreenFocusEntities().size(), 1u);
     EXPECT_EQ(scene.GetScreenFocusEntities()[0].entityId, player.GetUniqueID());
-    player.MazeExit().OpenMazeExitPrompt(player);
+    player.OpenMazeExitPrompt();
     EXPECT_EQ(scene.GetScreenFocusEntities().size(), 1u) << "already open";
     EXPECT_TRUE(Sent().empty());
 
@@ -434,15 +432,15 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     EXPECT_EQ(sent[0].Main(), 17);
     EXPECT_EQ(sent[0].Sub(), 35);
     EXPECT_FALSE(player.MazeExit().IsOpen());
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     EXPECT_EQ(scene.GetScreenFocusingMode(), 2);
 }
 
 TEST_F(LocalPlayerRoomTest, AMazeExitPromptWithoutItsPopUpGivesInputBackAtOnce)
 {
-    player.MazeExit().OpenMazeExitPrompt(player);
+    player.OpenMazeExitPrompt();
     EXPECT_FALSE(player.MazeExit().IsOpen());
-    EXPECT_TRUE(player.Input().InputLock().IsInputEnabled());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
     EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetScreenFocusingMode(), 2);
     EXPECT_TRUE(Sent().empty()) << "nothing asked, nothing left";
 }

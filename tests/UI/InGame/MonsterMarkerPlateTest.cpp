@@ -147,8 +147,8 @@ TEST_F(MonsterMarkerPlateTest, ASummonLosesTheTargetPlateItWasGiven)
     SummonMonsterTrigger trigger;
     trigger.m_nMonsterId = static_cast<int32_t>(kPlainMonster);
     owner->SummonByTrigger(trigger, 0);
-    ASSERT_EQ(owner->Relations().Summons().GetSummons().size(), 1u);
-    const uint32_t summon = owner->Relations().Summons().GetSummons().begin()->second;
+    ASSERT_EQ(owner->Summons().GetSummons().size(), 1u);
+    const uint32_t summon = owner->Summons().GetSummons().begin()->second;
     hud->CreateMonsterTarget(summon, 1, 0);
     ASSERT_TRUE(hud->HasMonsterTarget(summon));
     owner->SummonByTrigger(trigger, 0); // the same key sets the summon it has up again

@@ -192,7 +192,7 @@ protected:
     void Die()
     {
         player.Die(eMotion_DeathStand, 0);
-        LocalPlayerDeath::OnMyPlayerDie(player);
+        player.LocalDeath().OnMyPlayerDie();
         Frame(0.0f);
         Frame(0.0f);
     }
@@ -393,14 +393,14 @@ TEST_F(RevivalDialogTest, ANoRevivalMazeShowsTypeFiveAndTheTestClientRevivesInPl
 {
     EnterMaze(kNoRevivalMaze, 0);
     CGeneral::GetInstance()->m_iTestClient = 1;
-    LocalPlayerDeath::UpdateHp(player, 0.0f);
+    player.UpdateHp(0.0f);
     Die();
     RevivalDialog_cl* revival = Revival();
     EXPECT_EQ(revival->GetRevivalType(), RevivalDialog_cl::kTypeNotAllowed);
     revival->OnRevivalBtnClick(1);
     EXPECT_TRUE(Sent().empty()) << "no server answers the test client";
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH));
-    EXPECT_EQ(player.Stats().GetHP(), 200.0f);
+    EXPECT_EQ(player.GetHP(), 200.0f);
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_RUN)) << "running stays";
     EXPECT_FALSE(revival->IsBoxShown());
 }
@@ -422,7 +422,7 @@ TEST_F(RevivalDialogTest, AGaugeOfOneAndAHalfSecondsRunsSixteenHundredMillisecon
     for (const auto& call : Container()->Invocations())
         if (call.function == "SetProgressCircle") circle = call.args.at(0).GetInt() == 1600;
     EXPECT_TRUE(circle);
-    LocalPlayerDeath::CancelInteractionGauge(player, true);
+    player.LocalDeath().CancelInteractionGauge(true);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 17);
@@ -430,7 +430,7 @@ TEST_F(RevivalDialogTest, AGaugeOfOneAndAHalfSecondsRunsSixteenHundredMillisecon
     Testing::PeerReader fields = sent[0].Reader();
     EXPECT_EQ(fields.U8(), 1) << "from the player";
     EXPECT_EQ(fields.U32(), 41u);
-    LocalPlayerDeath::CancelInteractionGauge(player, true);
+    player.LocalDeath().CancelInteractionGauge(true);
     EXPECT_TRUE(Sent().empty()) << "no interaction runs any more";
 }
 
@@ -441,7 +441,7 @@ TEST_F(RevivalDialogTest, AVisitorAtAFlowerpotWithFiveHelpersIsToldSo)
     CMyRoomMgr::GetInstance().EnterRoom(900);
     CMyRoomMgr::GetInstance().UpdatePollen(Testing::GrowingPollen(1, 10, {1, 2, 3, 4, 5}));
     player.Nearby().SetPollen(0);
-    EXPECT_EQ(player.Nearby().ActionPickup(player, nullptr), LocalPlayerNearby::PickupResult::kPollen);
+    EXPECT_EQ(player.ActionPickup(nullptr), LocalPlayerNearby::PickupResult::kPollen);
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     ASSERT_FALSE(chat->GetLines().empty());

@@ -352,7 +352,7 @@ TEST_F(SkillDialogTest, TheBonusDropDownsShowTheValuesInPercentAndOpenWithTheirD
     tables.ReplaceTable<tb_Deck_Bonus>("tb_Deck_Bonus", {WindowBonusRow(1, 0, 1, 0.155f), WindowBonusRow(2, 0, 50, 0.2f),
                                                          WindowBonusRow(3, 0, 1, 0.3f), WindowBonusRow(11, 1, 1, 0.1f)});
     CMySkillList::GetInstance().m_nOpenDeckCount = 2;
-    player.SkillUse().DeckBonuses().SetDeckBonusId(0, 3);
+    player.DeckBonuses().SetDeckBonusId(0, 3);
     ASSERT_NE(OpenWindow(), nullptr);
     const auto selected = Calls(SkillDialog_cl::kClassClip, "SelectedBonusDropdownMenu");
     ASSERT_GE(selected.size(), 3u);
@@ -362,7 +362,7 @@ TEST_F(SkillDialogTest, TheBonusDropDownsShowTheValuesInPercentAndOpenWithTheirD
     EXPECT_EQ(enabled[0], (std::vector<std::string>{"0", "true"}));
     EXPECT_EQ(enabled[1], (std::vector<std::string>{"1", "false"})) << "the third deck is closed";
     Click("onBonusDropdownMenuChange", {1, 0});
-    EXPECT_EQ(player.SkillUse().DeckBonuses().GetDeckBonusIds()[1], 11);
+    EXPECT_EQ(player.DeckBonuses().GetDeckBonusIds()[1], 11);
     CloseWindow();
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -407,7 +407,7 @@ TEST_F(SkillDialogSocialTest, ANewItemGestureOfTheLocalPlayerIsListedAndTakesAFr
     ASSERT_NE(OpenWindow(), nullptr);
     CMySkillList::GetInstance().m_aGestureSlot = {};
     Sent();
-    player.SkillUse().SetItemSkills().Set({41});
+    player.SetItemSkills().Set({41});
     EXPECT_EQ(SocialCalls("SetSocialNumber").back(), std::vector<std::string>{"1"});
     EXPECT_EQ(SocialCalls("SocialInit").back().at(0), "0");
     EXPECT_EQ(SentPlaces(), (std::vector<std::vector<int32_t>>{{41, 0, 0, 0, 0, 0}}));
@@ -426,7 +426,7 @@ TEST_F(SkillDialogSocialTest, PastFortyEntriesAnItemGestureIsNotListedYetTakesAF
     ASSERT_NE(OpenWindow(), nullptr);
     CMySkillList::GetInstance().m_aGestureSlot = {};
     Sent();
-    player.SkillUse().SetItemSkills().Set({41});
+    player.SetItemSkills().Set({41});
     EXPECT_EQ(SocialCalls("SetSocialNumber").back(), std::vector<std::string>{"40"});
     EXPECT_EQ(SentPlaces(), (std::vector<std::vector<int32_t>>{{41, 0, 0, 0, 0, 0}}));
 }

@@ -120,7 +120,7 @@ protected:
         player->InitPlayer(player->GetID(), u"Tester", 1);
         player->SetLevel(20);
         // Skills are offered only with the weapon drawn.
-        player->Profile().Stance().SetBattlePose(1);
+        player->Stance().SetBattlePose(1);
         skills.SetInGamePanel(panel);
         navi = panel->Find<SkillNaviUI_cl>();
         bar = panel->Find<QuickSlotDialog_cl>();
@@ -411,43 +411,43 @@ TEST_F(SkillHudTest, TheLocalPlayerNavigatesARowForItsAnimationsLengthsPlusTwoSe
     player->RegisterAnimInfo(61, 0, "Rise_A", 1);
     player->SetAnimSequence("Slash_A", 1.5f, false);
     player->SetAnimSequence("Rise_A", 0.75f, false);
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillAnimLength(*player, kUsed), 1.5f);
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillAnimLength(*player, kLast), 0.0f) << "no animation";
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillAnimLength(*player, 99), 0.0f) << "no row";
+    EXPECT_FLOAT_EQ(player->GetSkillAnimLength(kUsed), 1.5f);
+    EXPECT_FLOAT_EQ(player->GetSkillAnimLength(kLast), 0.0f) << "no animation";
+    EXPECT_FLOAT_EQ(player->GetSkillAnimLength(99), 0.0f) << "no row";
 
     skills.QuickRow(0) = {kUsed, kNext, kLast, 0};
-    player->SkillUse().SkillStart().NavigateSkill(*player, 0, kUsed);
+    player->SkillStart().NavigateSkill(0, kUsed);
     EXPECT_EQ(skills.m_nNaviRow, 0);
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillNaviTime(), 3.5f);
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillNaviTime(), 3.5f);
     const std::vector<Call> calls = CallsOn("SkillNavi");
     ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(calls[2].args[2], "2750") << "0.75 s of animation and 2 s";
     EXPECT_EQ(calls[4].args[2], "2000");
 
-    player->SkillUse().SkillStart().UpdateSkillNaviTime(1.0f);
-    player->SkillUse().SkillStart().NavigateSkill(*player, 0, kNext);
+    player->SkillStart().UpdateSkillNaviTime(1.0f);
+    player->SkillStart().NavigateSkill(0, kNext);
     EXPECT_EQ(skills.m_nNaviStep, 0) << "the navigated row moves on";
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillNaviTime(), 2.75f);
-    player->SkillUse().SkillStart().UpdateSkillNaviTime(2.0f);
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillNaviTime(), 2.75f);
+    player->SkillStart().UpdateSkillNaviTime(2.0f);
     EXPECT_EQ(skills.m_nNaviRow, 0);
-    player->SkillUse().SkillStart().UpdateSkillNaviTime(1.0f);
+    player->SkillStart().UpdateSkillNaviTime(1.0f);
     EXPECT_EQ(skills.m_nNaviRow, -1) << "the time ran out";
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillNaviTime(), 0.0f);
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillNaviTime(), 0.0f);
 
-    player->SkillUse().SkillStart().NavigateSkill(*player, 0, kUsed);
+    player->SkillStart().NavigateSkill(0, kUsed);
     skills.CancelSkillNavi();
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillNaviTime(), 0.0f) << "the cancel clears the player's time";
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillNaviTime(), 0.0f) << "the cancel clears the player's time";
 }
 // The navigation key is also the weapon key; while the navigation runs it is taken as the navigated row's skill key.
 TEST_F(SkillHudTest, TheNavigationKeyIsTakenAsTheNavigatedRowsSkillKeyWhileTheNavigationRuns)
 {
     const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
     skills.QuickRow(0) = {kUsed, kNext, kLast, 0};
-    player->SkillUse().SkillStart().NavigateSkill(*player, 0, kUsed);
-    ASSERT_GT(player->SkillUse().SkillStart().GetSkillNaviTime(), 0.0f);
+    player->SkillStart().NavigateSkill(0, kUsed);
+    ASSERT_GT(player->SkillStart().GetSkillNaviTime(), 0.0f);
     const int16_t motion = player->m_sMotion;
-    EXPECT_EQ(player->Input().KeyInput().InputProcess(*player, naviKey, CKeyboardBuffer::kKeyStatePress), 1);
-    EXPECT_EQ(player->Profile().Stance().GetBattlePose(), 1) << "the weapon stays drawn";
+    EXPECT_EQ(player->InputProcess(naviKey, CKeyboardBuffer::kKeyStatePress), 1);
+    EXPECT_EQ(player->Stance().GetBattlePose(), 1) << "the weapon stays drawn";
     EXPECT_EQ(player->m_sMotion, motion);
 }
 
@@ -463,14 +463,14 @@ TEST_F(SkillHudTest, ASkillsActionLastsItsOpeningClosingAndMiddleOrExtraTime)
         player->RegisterAnimInfo(motion++, 0, name, 1);
         player->SetAnimSequence(name, length, false);
     }
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillActionDuration(*player, kThreeParts), 1.75f);
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillActionDuration(*player, kExtraTime), 2.25f)
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(kThreeParts), 1.75f);
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(kExtraTime), 2.25f)
         << "1.5 s instead of the middle's 1 s";
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillActionDuration(*player, kLast), 0.0f) << "no animation";
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillActionDuration(*player, 99), 0.0f) << "no row";
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(kLast), 0.0f) << "no animation";
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillActionDuration(99), 0.0f) << "no row";
 
     skills.QuickRow(0) = {kExtraTime, kNext, kLast, 0};
-    player->SkillUse().SkillStart().NavigateSkill(*player, 0, kExtraTime);
-    EXPECT_FLOAT_EQ(player->SkillUse().SkillStart().GetSkillNaviTime(), 4.25f);
+    player->SkillStart().NavigateSkill(0, kExtraTime);
+    EXPECT_FLOAT_EQ(player->SkillStart().GetSkillNaviTime(), 4.25f);
 }
 } // namespace

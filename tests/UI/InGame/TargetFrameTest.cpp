@@ -360,7 +360,7 @@ TEST_F(TargetFrameTest, TheGuardAndSuperArmourDisplayFollowsTheMoversDefenceType
 TEST_F(TargetFrameTest, APartGaugeShowsItsShareAndIsShownOrHiddenAgainOnlyWhenThatChanges)
 {
     CMonster* monster = Monster(61, kFrameNormal);
-    monster->Combat().BreakableParts().SetPartHP(0, 50, 200);
+    monster->BreakableParts().SetPartHP(0, 50, 200);
     frame->SetTargetMover(monster, true);
     const auto shown = [this]
     {
@@ -375,8 +375,8 @@ TEST_F(TargetFrameTest, APartGaugeShowsItsShareAndIsShownOrHiddenAgainOnlyWhenTh
     EXPECT_EQ(Calls("SetPartGaugeRate").back().args[1].GetInt(), 1);
     EXPECT_FLOAT_EQ(static_cast<float>(Calls("SetPartGaugeRate").back().args[2].GetNumber()), 0.25f);
 
-    monster->Combat().BreakableParts().SetPartHP(0, 20, 200);
-    monster->Combat().BreakableParts().SetPartHP(1, 30, 60);
+    monster->BreakableParts().SetPartHP(0, 20, 200);
+    monster->BreakableParts().SetPartHP(1, 30, 60);
     PassThrottle();
     frame->UpdateTargetHp(monster);
     EXPECT_EQ(shown(), (std::vector<std::pair<int32_t, bool>>{{1, true}, {0, false}, {0, true}}))
