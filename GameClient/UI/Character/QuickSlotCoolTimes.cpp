@@ -122,7 +122,7 @@ void QuickSlotDialog_cl::UpdateCardStates()
 void QuickSlotDialog_cl::UpdateGestureStates()
 {
     const CPlayer& player = *LocalPlayerView::Player();
-    const bool battlePose = player.Profile().Stance().GetBattlePose() != 0;
+    const bool battlePose = player.Stance().GetBattlePose() != 0;
     const bool gesturelessMaze = CPacketParser::GetInstance().GetCurrentMazeKind() == kGesturelessMazeKind;
     for (int32_t place = 0; place < kGestureSlotCount; ++place)
     {

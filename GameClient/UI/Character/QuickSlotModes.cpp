@@ -247,7 +247,7 @@ void QuickSlotDialog_cl::UpdateBattleMode()
         return;
     }
     InvokeRoot("SetMode", VScaleformValueArg{CPacketParser::GetInstance().IsInMaze(),
-                                             player->Profile().Stance().GetBattlePose() != 0});
+                                             player->Stance().GetBattlePose() != 0});
 }
 
 void QuickSlotDialog_cl::SetPostureVisible(bool show)

@@ -131,7 +131,7 @@ CGachaEffectObject* GachaResultDialog_cl::CreateEffectObject(int32_t grade) cons
         objects->CreateGachaEffectObject(hkvVec3(0.0f, 0.0f, 0.0f), objectId, 0,
                                          kGachaGradeEffects[static_cast<size_t>(grade)].prefab, nameBuffer.data());
     if (!effect) return nullptr;
-    effect->Profile().Identity().SetLocalControl(0);
+    effect->Identity().SetLocalControl(0);
     effect->SetNameW(wideName.c_str());
     effect->SetYaw(kGachaEffectYaw);
     effect->SetGrade(grade);

@@ -239,11 +239,11 @@ TEST_F(QuickSlotDialogTest, TheGesturePlacesFollowTheBattlePoseAtTheNextUpdate)
     battle.poseRule = 2;
     tables.ReplaceTable<tb_Gesture>("tb_Gesture", {peace, battle});
     CMySkillList::GetInstance().m_aGestureSlot = {11, 12, 0, 0, 0, 0};
-    player.Profile().Stance().SetBattlePose(0);
+    player.Stance().SetBattlePose(0);
     Container()->ClearCallLog();
     bar->Update(0.04f);
     EXPECT_EQ(BarCalls("SetHotKeyState"), (std::vector<std::vector<std::string>>{{"31", "0"}, {"32", "1"}}));
-    player.Profile().Stance().SetBattlePose(1);
+    player.Stance().SetBattlePose(1);
     Container()->ClearCallLog();
     bar->Update(0.04f);
     EXPECT_EQ(BarCalls("SetHotKeyState"), (std::vector<std::vector<std::string>>{{"31", "1"}, {"32", "0"}}));
