@@ -134,7 +134,7 @@ void QuickSlotDialog_cl::UpdateGestureStates()
         else if (row->poseRule == kGestureInBattle)
             disabled = !battlePose;
         else
-            disabled = !CharacterHitState::IsInHitState(player, 0, 0, 0);
+            disabled = !player.HitState().IsInHitState(0, 0, 0);
         disabled = disabled || gesturelessMaze;
         SendKeyState(kFirstGestureHotKey + place, m_gestureDisabled[static_cast<size_t>(place)], disabled ? 1 : 0);
     }
