@@ -756,9 +756,9 @@ TEST_F(OnlineMazeServerRoadTest, TheServersItemSideRecordsAreKeptCreditIsAnnounc
     // Sockets and brooches: the opened socket redraws the weapon and the socket dialog takes it; the soul-stone
     // dialog shows the upgrade; the brooch update, equip, code and composition reach their dialogs.
     ExpectLines(result, {"[chat] A socket is opened.", "SocketDialog_cl::RefreshTargetItem(7700)",
-                         "SoulStoneManagementDialog_cl::OnUpgradeResult(1, 7700)", "receive_eSUB_CMD_ITEM_SOCKET_EXTRACT",
+                         "SoulStoneManagementDialog_cl::ShowUpgradeResult(1, 7700)", "receive_eSUB_CMD_ITEM_SOCKET_EXTRACT",
                          "receive_eSUB_CMD_ITEM_SOCKET_EXCHANGE", "receive_eSUB_CMD_ITEM_BROACH_ACTIVE",
-                         "BroachComposeDialog_cl::OnComposeResult(7700)", "receive_eSUB_CMD_ITEM_BROACH_REMOVE",
+                         "BroachComposeDialog_cl::SetComposeResult(7700)", "receive_eSUB_CMD_ITEM_BROACH_REMOVE",
                          "ItemRecords>> brooches(7700) 0:845000001 1:845000002 2:845000003"});
     EXPECT_FALSE(Contains(result, "code not read")) << "a code of four characters is read";
     // The league inventory: its kind-2 element lies in league slot 3, a member's addition in slot 5, and the

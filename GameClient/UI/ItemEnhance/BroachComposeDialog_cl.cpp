@@ -266,6 +266,7 @@ std::u16string BroachComposeDialog_cl::OptionsText(const tb_Item& row) const
 void BroachComposeDialog_cl::SetComposeResult(int64_t serverId)
 {
     if (serverId <= 0) return;
+    CDebugLog::GetInstance()->ShowLog(2, "BroachComposeDialog_cl::SetComposeResult(%lld)", static_cast<long long>(serverId));
     InvokeRoot("SetEnableResetBtn", VScaleformValueArg{VScaleformValue(true)});
     ClearMaterials();
     SetModeArgument(0);

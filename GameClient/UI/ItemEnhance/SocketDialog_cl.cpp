@@ -225,7 +225,9 @@ void SocketDialog_cl::ClearAllSlots()
 
 void SocketDialog_cl::RefreshTargetItem()
 {
-    if (m_targetId != 0) SetTargetItem(m_targetId);
+    if (m_targetId == 0) return;
+    CDebugLog::GetInstance()->ShowLog(2, "SocketDialog_cl::RefreshTargetItem(%lld)", static_cast<long long>(m_targetId));
+    SetTargetItem(m_targetId);
 }
 
 const tb_Socket* SocketDialog_cl::TargetSocketRow() const

@@ -586,6 +586,8 @@ void SoulStoneManagementDialog_cl::EndSoulStoneExtractionEffect(const VOnExterna
 void SoulStoneManagementDialog_cl::ShowUpgradeResult(bool successReply, uint8_t result, int64_t serverId)
 {
     if (!successReply) return;
+    CDebugLog::GetInstance()->ShowLog(2, "SoulStoneManagementDialog_cl::ShowUpgradeResult(%u, %lld)", result,
+                                      static_cast<long long>(serverId));
     const VUserInterfaceItem* stone = nullptr;
     if (m_selectedKey == kInventoryStone)
     {
