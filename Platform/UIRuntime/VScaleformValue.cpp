@@ -110,6 +110,15 @@ uint32_t VScaleformValue::GetUInt() const
     return static_cast<uint32_t>(number);
 }
 
+int64_t VScaleformValue::GetInt64() const
+{
+    // 2^63 is exactly representable; every double below it in magnitude converts without overflow.
+    constexpr double kLimit = 9223372036854775808.0;
+    const double number = GetNumber();
+    if (!std::isfinite(number) || number <= -kLimit || number >= kLimit) return 0;
+    return static_cast<int64_t>(number);
+}
+
 std::string VScaleformValue::GetString() const
 {
     if (m_kind == Kind::String) return m_text;

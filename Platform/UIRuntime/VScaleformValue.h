@@ -75,6 +75,8 @@ public:
     // Numbers cut towards zero; out-of-range and non-numbers give 0.
     int32_t GetInt() const;
     uint32_t GetUInt() const;
+    // Money, counts and ids beyond 32 bits; 2^63 and beyond give 0 as well.
+    int64_t GetInt64() const;
     // Either string kind, converted when needed; other kinds give an empty text.
     std::string GetString() const;
     std::u16string GetStringW() const;

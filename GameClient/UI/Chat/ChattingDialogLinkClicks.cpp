@@ -107,7 +107,7 @@ std::vector<ChatItemLink> ChattingDialog_cl::ResolveLinks(const VScaleformValueC
         entry.GetMember("size", size);
         entry.GetMember("type", type);
         entry.GetMember("id", id);
-        const std::string idText = id.IsString() ? id.GetString() : std::to_string(static_cast<int64_t>(id.GetNumber()));
+        const std::string idText = id.IsString() ? id.GetString() : std::to_string(id.GetInt64());
         const int64_t key = KeyOf(idText);
         const ChatItemLink* known = key > 0 ? FindLink(key) : nullptr;
         if (!known) continue;

@@ -185,7 +185,7 @@ void InfiniteTowerDialog_cl::CloseForMaze()
 
 void InfiniteTowerDialog_cl::OnClickSelectMaze(const VOnExternalInterfaceCall& call)
 {
-    const int32_t button = static_cast<int32_t>(call.m_pArgs[0].GetNumber());
+    const int32_t button = call.m_pArgs[0].GetInt();
     if (button == kCloseButton || (button == kCloseInTowerButton && m_inTower)) CloseForMaze();
 }
 

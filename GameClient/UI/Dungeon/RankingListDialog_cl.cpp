@@ -29,7 +29,7 @@ CQMSocket& RankingSocket()
 
 int32_t RowArgument(const VOnExternalInterfaceCall& call)
 {
-    return static_cast<int32_t>(call.m_pArgs[0].GetNumber());
+    return call.m_pArgs[0].GetInt();
 }
 
 void PlayRankingWindowSound(int32_t variant)

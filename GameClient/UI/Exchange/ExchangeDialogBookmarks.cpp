@@ -51,7 +51,7 @@ void ExchangeDialog_cl::OnClickExchangeBookmarkBtn(const VOnExternalInterfaceCal
 
 void ExchangeDialog_cl::OnClickExchangeBookmarkPopupMackBtn(const VOnExternalInterfaceCall& call)
 {
-    const int32_t itemId = BookmarkInterestAt(static_cast<int32_t>(call.Arg(0).GetNumber()), "OnClickExchangeBookmarkPopupMackBtn");
+    const int32_t itemId = BookmarkInterestAt(call.Arg(0).GetInt(), "OnClickExchangeBookmarkPopupMackBtn");
     if (itemId == 0) return;
     if (!call.Arg(1).GetBool())
     {
@@ -77,7 +77,7 @@ void ExchangeDialog_cl::OnClickExchangeBookmarkPopupCancle(const VOnExternalInte
 
 void ExchangeDialog_cl::OnClickExchangeBookmarkPopupList(const VOnExternalInterfaceCall& call)
 {
-    const int32_t itemId = BookmarkInterestAt(static_cast<int32_t>(call.Arg(0).GetNumber()), "OnClickExchangeBookmarkPopupList");
+    const int32_t itemId = BookmarkInterestAt(call.Arg(0).GetInt(), "OnClickExchangeBookmarkPopupList");
     if (itemId == 0) return;
     ShowBookmarkPopup(false);
     m_SearchCondition.Reset();
@@ -93,7 +93,7 @@ void ExchangeDialog_cl::OnClickExchangeBookmarkPopupList(const VOnExternalInterf
 void ExchangeDialog_cl::OnClickExchangeSearchBookmack(const VOnExternalInterfaceCall& call)
 {
     const ExchangeSearchEntry* entry =
-        CItemExchangeManager::GetInstance().FindSearchResult(static_cast<int32_t>(call.Arg(0).GetNumber()));
+        CItemExchangeManager::GetInstance().FindSearchResult(call.Arg(0).GetInt());
     if (!entry) return;
     const bool add = call.Arg(1).GetBool();
     const bool bookmarked = CItemExchangeManager::GetInstance().IsInterest(entry->item.itemId);

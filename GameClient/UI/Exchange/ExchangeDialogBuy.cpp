@@ -62,7 +62,7 @@ void ExchangeDialog_cl::OnClickExchangeSearchContents(const VOnExternalInterface
 {
     if (m_bBuyPopupOpen) ShowBuyPopup(false, nullptr);
     m_iSelectedSearchEntry = 0;
-    const auto key = static_cast<int32_t>(call.Arg(0).GetNumber());
+    const auto key = call.Arg(0).GetInt();
     const CItemExchangeManager& exchange = CItemExchangeManager::GetInstance();
     const ExchangeSearchEntry* entry = exchange.FindSearchResult(key);
     if (!entry) return;
@@ -86,7 +86,7 @@ void ExchangeDialog_cl::OnClickExchangeBuyPopupConfirm(const VOnExternalInterfac
 {
     const ExchangeSearchEntry* entry = BuyEntry();
     if (!entry) return;
-    const auto count = static_cast<int32_t>(call.Arg(0).GetNumber());
+    const auto count = call.Arg(0).GetInt();
     if (count < 1)
     {
         ItemSlotFacts::ShowPopup(kPopupCountTooSmall);

@@ -244,7 +244,7 @@ void ExchangeDialog_cl::OnClickExchangeEntryPopupConfirm(const VOnExternalInterf
 {
     if (!m_EntrySlot) return;
     const int32_t count = IntArg(call, 0);
-    const auto unitPrice = static_cast<int64_t>(call.Arg(1).GetNumber());
+    const int64_t unitPrice = call.Arg(1).GetInt64();
     if (count < 1)
     {
         ItemSlotFacts::ShowPopup(kPopupCountTooSmall);

@@ -84,7 +84,7 @@ std::u16string TextArg(const VOnExternalInterfaceCall& call, uint32_t index, siz
 
 int32_t ExchangeDialog_cl::IntArg(const VOnExternalInterfaceCall& call, uint32_t index)
 {
-    return static_cast<int32_t>(call.Arg(index).GetNumber());
+    return call.Arg(index).GetInt();
 }
 
 int32_t ExchangeDialog_cl::GetGradeSet(int32_t mainCategory, int32_t subCategory)
@@ -246,7 +246,7 @@ void ExchangeDialog_cl::OnClickExchangeSearchBtn(const VOnExternalInterfaceCall&
     m_SearchCondition.minLevel = IntArg(call, 2);
     m_SearchCondition.maxLevel = IntArg(call, 3);
     m_SearchCondition.gradeIndex = IntArg(call, 4);
-    m_SearchCondition.priceLimit = static_cast<int64_t>(call.Arg(5).GetNumber());
+    m_SearchCondition.priceLimit = call.Arg(5).GetInt64();
     m_SearchCondition.step = IntArg(call, 6);
     if (GetGradeSet(m_SearchCondition.mainCategory, m_SearchCondition.subCategory) == 0 &&
         m_SearchCondition.itemId == 0 && !m_SearchCondition.IsConditionEmpty())

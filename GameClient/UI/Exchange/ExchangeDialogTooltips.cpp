@@ -198,14 +198,14 @@ void ExchangeDialog_cl::ShowPlainTooltip(int32_t itemId) const
 
 void ExchangeDialog_cl::OnOverExchangeSearchIcon(const VOnExternalInterfaceCall& call)
 {
-    const auto key = static_cast<int32_t>(static_cast<int64_t>(call.Arg(0).GetNumber()));
+    const auto key = call.Arg(0).GetInt();
     if (const ExchangeSearchEntry* entry = CItemExchangeManager::GetInstance().FindSearchResult(key))
         ShowSaleTooltip(GetToolTip(), *entry);
 }
 
 void ExchangeDialog_cl::OnOverExchangeEntryListIcon(const VOnExternalInterfaceCall& call)
 {
-    const auto row = static_cast<int32_t>(call.Arg(0).GetNumber());
+    const auto row = call.Arg(0).GetInt();
     if (row < 0 || row >= kRowsPerPage) return;
     if (const ExchangeMyEntry* entry =
             CItemExchangeManager::GetInstance().GetMyListEntryAt((m_iEntryPage - 1) * kRowsPerPage + row))
@@ -237,7 +237,7 @@ void ExchangeDialog_cl::OnOverExchangeStandbyPopupIcon(const VOnExternalInterfac
 
 void ExchangeDialog_cl::OnOverExchangeBookmarkPopupList(const VOnExternalInterfaceCall& call)
 {
-    const auto row = static_cast<int32_t>(call.Arg(0).GetNumber());
+    const auto row = call.Arg(0).GetInt();
     const std::vector<int32_t>& interests = CItemExchangeManager::GetInstance().GetInterests();
     if (row < 0 || static_cast<size_t>(row) >= interests.size()) return;
     if (interests[static_cast<size_t>(row)] != 0) ShowPlainTooltip(interests[static_cast<size_t>(row)]);
@@ -245,7 +245,7 @@ void ExchangeDialog_cl::OnOverExchangeBookmarkPopupList(const VOnExternalInterfa
 
 void ExchangeDialog_cl::OnOverExchangeSellListIcon(const VOnExternalInterfaceCall& call)
 {
-    const auto row = static_cast<int32_t>(call.Arg(0).GetNumber());
+    const auto row = call.Arg(0).GetInt();
     const auto& history = CItemExchangeManager::GetInstance().GetPriceHistory();
     if (row < 0 || static_cast<size_t>(row) >= history.size()) return;
     const int32_t itemId = history[static_cast<size_t>(row)]->value;
@@ -256,7 +256,7 @@ void ExchangeDialog_cl::OnOverExchangeSellListIcon(const VOnExternalInterfaceCal
 
 void ExchangeDialog_cl::OnOverExchangeEntryPopupUserItem(const VOnExternalInterfaceCall& call)
 {
-    const auto row = static_cast<int32_t>(call.Arg(0).GetNumber());
+    const auto row = call.Arg(0).GetInt();
     if (row < 0 || static_cast<size_t>(row) >= kUseItems.size()) return;
     ShowPlainTooltip(kUseItems[static_cast<size_t>(row)]);
 }

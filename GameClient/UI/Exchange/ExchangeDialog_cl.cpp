@@ -307,7 +307,7 @@ void ExchangeDialog_cl::ProcessToggleReservation()
 
 void ExchangeDialog_cl::OnChangeExchangeTab(const VOnExternalInterfaceCall& call)
 {
-    m_iCurrentTab = static_cast<int32_t>(call.Arg(0).GetNumber());
+    m_iCurrentTab = call.Arg(0).GetInt();
     if (m_iCurrentTab == kSearchTab)
         ShowSearchResults();
     else if (m_iCurrentTab == kMyListTab)

@@ -391,7 +391,7 @@ void GachaResultDialog_cl::OnSlotOver(const VOnExternalInterfaceCall& call)
     CloseToolTip();
     InGamePanel_cl* panel = GetInGamePanel();
     if ((panel && panel->IsDraggingIcon(false)) || !call.Arg(0).IsNumber()) return;
-    const auto index = static_cast<int32_t>(call.Arg(0).GetNumber());
+    const auto index = call.Arg(0).GetInt();
     int32_t itemId = 0;
     if (index == kTicketSlot)
         itemId = m_usedItemId;

@@ -22,7 +22,7 @@ void RemoveTooltip()
 
 int32_t FirstNumber(const VOnExternalInterfaceCall& call)
 {
-    return call.m_iArgCount > 0 ? static_cast<int32_t>(call.Arg(0).GetNumber()) : -1;
+    return call.m_iArgCount > 0 ? call.Arg(0).GetInt() : -1;
 }
 } // namespace
 

@@ -90,7 +90,7 @@ void HeadUpDisplay_cl::ClearBuffIcons()
 void HeadUpDisplay_cl::OnOverBuffIcon(const VOnExternalInterfaceCall& call)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
-    const auto id = static_cast<uint16_t>(call.m_pArgs[0].GetNumber());
+    const auto id = static_cast<uint16_t>(call.m_pArgs[0].GetUInt());
     const tb_Buff* row = tables ? tables->FindBuff(id) : nullptr;
     const tb_Buff_Script* script = row ? tables->FindBuffScript(row->scriptId) : nullptr;
     InGamePanel_cl* panel = GetInGamePanel();

@@ -191,7 +191,7 @@ void HeadUpDisplay_cl::UpdateLowHpEffect()
 
 void HeadUpDisplay_cl::OnSpeechBubbleRemove(const VOnExternalInterfaceCall& call)
 {
-    m_speechBubbleRemovals.push_back(static_cast<int32_t>(call.m_pArgs[0].GetNumber()));
+    m_speechBubbleRemovals.push_back(call.m_pArgs[0].GetInt());
 }
 
 void HeadUpDisplay_cl::OnLoadLeagueIconComplete(const VOnExternalInterfaceCall& call)
@@ -199,7 +199,7 @@ void HeadUpDisplay_cl::OnLoadLeagueIconComplete(const VOnExternalInterfaceCall& 
     // The stat movie has the league icon of the plate it waited for: the renderer goes on and draws that plate.
     EntityHeadUpDisplayMgr& renderer = EntityHeadUpDisplayMgr::GetInstance();
     renderer.SetState(EntityHeadUpDisplayMgr::kReady);
-    renderer.OnLeagueIconLoaded(static_cast<uint32_t>(static_cast<int64_t>(call.m_pArgs[0].GetNumber())));
+    renderer.OnLeagueIconLoaded(call.m_pArgs[0].GetUInt());
 }
 
 void HeadUpDisplay_cl::ResetCrossHairTypes()

@@ -204,7 +204,7 @@ void InGamePanel_cl::_OnGripDragUI(const VOnExternalInterfaceCall& call)
 
 void InGamePanel_cl::_OnClickDivideBoxOK(const VOnExternalInterfaceCall& call)
 {
-    const int64_t count = call.m_iArgCount > 0 ? static_cast<int64_t>(call.Arg(0).GetNumber()) : 0;
+    const int64_t count = call.m_iArgCount > 0 ? call.Arg(0).GetInt64() : 0;
     QuillmarshDialogBase_cl* dialog = DialogOfType(IntArg(call, 1));
     if (dialog && dialog->IsOpen()) dialog->OnDivideBoxOK(count);
     RemoveDivideBox();
@@ -303,7 +303,7 @@ void InGamePanel_cl::_OnConfirmTradeMessage(const VOnExternalInterfaceCall& call
     const int32_t state = std::exchange(m_tradeBoxState, 0);
     ShopDialog_cl* shop = Find<ShopDialog_cl>();
     if (!IsOpenDialog(shop)) return;
-    const int32_t count = call.m_iArgCount > 0 && call.Arg(0).IsNumber() ? static_cast<int32_t>(call.Arg(0).GetNumber()) : 0;
+    const int32_t count = call.m_iArgCount > 0 && call.Arg(0).IsNumber() ? call.Arg(0).GetInt() : 0;
     if (state == 1) shop->ConfirmBuy(count);
     if (state == 2) shop->ConfirmSell(count);
 }

@@ -82,7 +82,7 @@ void TellForbiddenWord()
 void InGamePanel_cl::_OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount != 2) return;
-    const auto setting = static_cast<uint8_t>(call.Arg(0).GetNumber());
+    const auto setting = static_cast<uint8_t>(call.Arg(0).GetUInt());
     std::u16string title = OS::Utf8ToUtf16(call.Arg(1).GetString());
     if (title.size() > kMaxRoomTitle) title.resize(kMaxRoomTitle);
     if (!title.empty())
@@ -117,7 +117,7 @@ void InGamePanel_cl::_OnMyroomArrangeBtnClick(const VOnExternalInterfaceCall& ca
 {
     if (call.m_iArgCount < 1) return;
     if (CBatchLayer* layer = CMyRoomMgr::GetInstance().GetPlacementLayer())
-        layer->OnArrangeMenu(static_cast<int32_t>(call.Arg(0).GetNumber()));
+        layer->OnArrangeMenu(call.Arg(0).GetInt());
 }
 
 // The room menu's buttons: furnishing starts or ends (not while the local player's furniture use waits for its
@@ -126,7 +126,7 @@ void InGamePanel_cl::_OnMyroomArrangeBtnClick(const VOnExternalInterfaceCall& ca
 void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount < 1) return;
-    const auto button = static_cast<int32_t>(call.Arg(0).GetNumber());
+    const auto button = call.Arg(0).GetInt();
     CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     auto* cubes = Find<CubeInventoryDialog_cl>();
     if (button == kMenuArrange && CanArrangeRoom())

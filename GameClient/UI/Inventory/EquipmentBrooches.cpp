@@ -183,7 +183,7 @@ void EquipmentDialog_cl::OnChangeSetEffect(const VOnExternalInterfaceCall& call)
 {
     if (m_setEffectRequested) return;
     m_setEffectRequested = true;
-    const auto buffId = static_cast<uint16_t>(static_cast<int64_t>(call.Arg(0).GetNumber()) & 0xFFFF);
+    const auto buffId = static_cast<uint16_t>(call.Arg(0).GetUInt() & 0xFFFF);
     CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB25(buffId);
 }
 

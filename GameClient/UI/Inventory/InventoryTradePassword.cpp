@@ -368,7 +368,7 @@ void InventoryDialog_cl::OnPasswordPopupConfirm(const VOnExternalInterfaceCall& 
             WipeSecret(digits.data(), sizeof(digits));
             return;
         }
-        digits[i] = static_cast<int32_t>(arg.GetNumber());
+        digits[i] = arg.GetInt();
     }
     const int32_t pending = m_tradeGate.pendingKind;
     if ((pending == kTradeRequest || pending == kTradeAccept) && m_tradeGate.mode == kPopupNewPassword && !IsOpen())

@@ -115,7 +115,7 @@ void SoulStoneManagementDialog_cl::SetSoulStoneExchangeItemInfo(int32_t exchange
 void SoulStoneManagementDialog_cl::OnClickSoulStoneExchangeList(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount != 1 || m_currentTab != kExchangeTab) return;
-    const auto id = static_cast<int32_t>(call.Arg(0).GetNumber());
+    const int32_t id = call.Arg(0).GetInt();
     if (id == m_selectedExchange) return;
     m_selectedExchange = id;
     SetSoulStoneExchangeItemInfo(id);
@@ -124,8 +124,8 @@ void SoulStoneManagementDialog_cl::OnClickSoulStoneExchangeList(const VOnExterna
 void SoulStoneManagementDialog_cl::OnClickSoulStoneExchange(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount != 3 || m_currentTab != kExchangeTab || m_npcId == 0) return;
-    const auto exchangeId = static_cast<int32_t>(call.Arg(0).GetNumber());
-    const auto material = static_cast<int64_t>(call.Arg(1).GetNumber());
+    const int32_t exchangeId = call.Arg(0).GetInt();
+    const int64_t material = call.Arg(1).GetInt64();
     const int32_t count = call.Arg(2).GetInt();
     const tb_Fragment_Exchange* row =
         GameTableManager::GetInstance()->FindFragmentExchange(static_cast<uint32_t>(exchangeId));

@@ -666,7 +666,7 @@ void SoulStoneManagementDialog_cl::OnOverItem(const VOnExternalInterfaceCall& ca
     ToolTip_cl* tooltip = GetToolTip();
     if (call.m_iArgCount != 1 || !tooltip) return;
     tooltip->RemoveTooltip(false);
-    const auto n = static_cast<int64_t>(call.Arg(0).GetNumber());
+    const int64_t n = call.Arg(0).GetInt64();
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* row = nullptr;
     if (m_currentTab == kExchangeTab)

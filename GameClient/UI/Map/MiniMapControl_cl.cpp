@@ -752,7 +752,7 @@ void MiniMapControl_cl::_OnCheckClick(const VOnExternalInterfaceCall& call)
 // The wheel's value: 0 is the whole map, every 50 steps one more time as large, at most 3.
 void MiniMapControl_cl::_OnScroll(const VOnExternalInterfaceCall& call)
 {
-    const auto steps = static_cast<int32_t>(std::trunc(call.Arg(0).GetNumber()));
+    const auto steps = call.Arg(0).GetInt();
     m_mapScale = std::clamp(static_cast<float>(steps) / 50.0f + 1.0f, 1.0f, kMaxMapScale);
 }
 

@@ -503,7 +503,7 @@ void WorldMapDialog_cl::_OnIconOver(const VOnExternalInterfaceCall& call)
 {
     if (call.Arg(0).GetInt() != kWorldMapNpcIconKind) return;
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CNpc* npc = objects ? objects->GetNpc(static_cast<uint32_t>(call.Arg(1).GetNumber())) : nullptr;
+    const CNpc* npc = objects ? objects->GetNpc(call.Arg(1).GetUInt()) : nullptr;
     if (!npc || !HasMovieValue(kMapClip)) return;
     InvokeMovie(kMapClip, "SetIconName", VScaleformValueArg{VScaleformValue(OS::Utf8ToUtf16(npc->GetName()))});
 }

@@ -43,6 +43,6 @@ VScaleformValue NewObject()
 
 int32_t NumberArg(const VOnExternalInterfaceCall& call, uint32_t index)
 {
-    return static_cast<int32_t>(call.Arg(index).GetNumber());
+    return call.Arg(index).GetInt();
 }
 } // namespace OptionDialogMovie

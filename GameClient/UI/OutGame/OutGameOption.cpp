@@ -50,7 +50,7 @@ constexpr OutGameSliderRow kOutGameStepSliders[] = {{1, 22307}, {2, 22309}, {3, 
 
 int32_t OutGameNumberArg(const VOnExternalInterfaceCall& call, int32_t index)
 {
-    return static_cast<int32_t>(call.Arg(index).GetNumber());
+    return call.Arg(index).GetInt();
 }
 
 // A switch of the dropdowns 3 to 7: choice 0 is on.

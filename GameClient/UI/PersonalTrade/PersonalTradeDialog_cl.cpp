@@ -334,15 +334,15 @@ void PersonalTradeDialog_cl::PlaceBesideInventory()
         !stageWidth.IsNumber() || !stageHeight.IsNumber())
         return;
     const int32_t offsetX =
-        root.GetMember("CurPosX", curX) && curX.IsNumber() ? static_cast<int32_t>(curX.GetNumber()) : 0;
+        root.GetMember("CurPosX", curX) && curX.IsNumber() ? curX.GetInt() : 0;
     const int32_t offsetY =
-        root.GetMember("CurPosY", curY) && curY.IsNumber() ? static_cast<int32_t>(curY.GetNumber()) : 0;
+        root.GetMember("CurPosY", curY) && curY.IsNumber() ? curY.GetInt() : 0;
     int32_t tradeWidth = 0, tradeHeight = 0, inventoryWidth = 0, inventoryHeight = 0;
     GetSize(tradeWidth, tradeHeight);
     inventory->GetSize(inventoryWidth, inventoryHeight);
     const int32_t x =
-        (static_cast<int32_t>(stageWidth.GetNumber()) - (tradeWidth + inventoryWidth + kTradeWindowGap)) / 2 + offsetX;
-    const int32_t y = (static_cast<int32_t>(stageHeight.GetNumber()) - inventoryHeight) / 2 + offsetY;
+        (stageWidth.GetInt() - (tradeWidth + inventoryWidth + kTradeWindowGap)) / 2 + offsetX;
+    const int32_t y = (stageHeight.GetInt() - inventoryHeight) / 2 + offsetY;
     SetPosition(x, y);
     inventory->SetPosition(x + tradeWidth + kTradeWindowGap, y);
 }

@@ -77,7 +77,7 @@ bool IsBoosterTier(const tb_world_event_reward& row)
 // A movie number as the integer it stands for, keeping its low 32 bits.
 int32_t EventNumberArg(const VOnExternalInterfaceCall& call, uint32_t index)
 {
-    return static_cast<int32_t>(static_cast<int64_t>(call.Arg(index).GetNumber()));
+    return call.Arg(index).GetInt();
 }
 
 VScaleformValue NewTierObject(VScaleformMovieInstance& movie)

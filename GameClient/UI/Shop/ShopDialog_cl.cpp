@@ -42,7 +42,7 @@ bool IsClassOpen(uint8_t classId)
 bool IndexArg(const VOnExternalInterfaceCall& call, int32_t& index)
 {
     if (call.m_iArgCount < 1 || !call.Arg(0).IsNumber()) return false;
-    index = static_cast<int32_t>(call.Arg(0).GetNumber());
+    index = call.Arg(0).GetInt();
     return true;
 }
 

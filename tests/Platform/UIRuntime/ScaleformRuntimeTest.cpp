@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -413,12 +415,20 @@ TEST_F(ScaleformRuntimeTest, NumbersReadAsIntegersAreCutTowardsZero)
         double number;
         int32_t asInt;
         uint32_t asUInt;
-    } kCases[] = {{2.9, 2, 2}, {-2.9, -2, 0}, {4294967295.0, 0, 4294967295u}, {1e20, 0, 0}};
+        int64_t asInt64;
+    } kCases[] = {{2.9, 2, 2, 2},
+                  {-2.9, -2, 0, -2},
+                  {4294967295.0, 0, 4294967295u, 4294967295},
+                  {5e12, 0, 0, 5000000000000},
+                  {-9223372036854775808.0, 0, 0, 0},
+                  {1e20, 0, 0, 0},
+                  {std::numeric_limits<double>::quiet_NaN(), 0, 0, 0}};
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.number);
         EXPECT_EQ(VScaleformValue(c.number).GetInt(), c.asInt);
         EXPECT_EQ(VScaleformValue(c.number).GetUInt(), c.asUInt);
+        EXPECT_EQ(VScaleformValue(c.number).GetInt64(), c.asInt64);
     }
 }
 
