@@ -35,19 +35,7 @@ const MovieCallbackRows<ItemFixingDialog_cl> ItemFixingDialog_cl::kCallbacks = {
 bool ItemFixingDialog_cl::OpenForMaterial(const VUserInterfaceItem& material)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    ItemFixingDialog_cl* dialog = panel ? panel->Find<ItemFixingDialog_cl>() : nullptr;
-    if (!dialog) return false;
-    dialog->m_openingMaterial = material.GetSlotRef();
-    dialog->m_openingMaterialId = material.GetItem().serverId;
-    // A first opening only reserves the toggle until the movie is there.
-    panel->Toggle(kDialogType, nullptr);
-    return true;
-}
-
-void ItemFixingDialog_cl::Deinitialize()
-{
-    UIObjectOf::Deinitialize();
-    m_target.Slot().MarkChanged();
+    return MaterialTargetDialog_cl::OpenForMaterial(panel ? panel->Find<ItemFixingDialog_cl>() : nullptr, kDialogType, material);
 }
 
 void ItemFixingDialog_cl::Open(VTypedObject* arg)
@@ -60,11 +48,7 @@ void ItemFixingDialog_cl::Open(VTypedObject* arg)
         SetRuntimeFlags(GetRuntimeFlags() | kRuntimeSetUp);
     }
     SetFixingStatus(u"", false);
-    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    VUserInterfaceItem* material = inventory ? inventory->GetSlot(m_openingMaterial.containerKind, m_openingMaterial.slot)
-                                             : nullptr;
-    if (material && material->GetItem().serverId != m_openingMaterialId) material = nullptr;
-    if (!ShowFixingItem(material)) return;
+    if (!ShowFixingItem(FindOpeningMaterial())) return;
     m_restoredServerId = 0;
     m_restoreCount = 0;
     SetFixingTargetItemName(GetUIString(kNoRestoreTargetText), u"");
@@ -74,16 +58,10 @@ void ItemFixingDialog_cl::Open(VTypedObject* arg)
 
 bool ItemFixingDialog_cl::ShowFixingItem(const VUserInterfaceItem* material)
 {
-    if (!material || !material->GetItemRow() || !material->GetScriptRow())
-    {
-        if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kDialogType, nullptr);
-        return false;
-    }
-    const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    const int32_t count = inventory ? inventory->GetItemCount(material->GetItem().itemId) : 0;
+    if (!TakeMaterial(material, kDialogType)) return false;
+    const int32_t count = MaterialCount();
     SetFixingItem(EnhanceTexts::IconPath(material->GetScriptRow()), GetSlotMaskIconPath(material->GetItemRow()->grade),
                   std::u16string(material->GetScriptRow()->itemName), EnhanceTexts::CountText(count, 1));
-    m_materialItemId = material->GetItem().itemId;
     return true;
 }
 
@@ -107,40 +85,21 @@ void ItemFixingDialog_cl::OnClickFixingEvent(const VOnExternalInterfaceCall&)
 {
     // Without a target there is nothing to confirm.
     const tb_Item* row = m_target.Slot().GetItemRow();
-    MessageBoxDialog_cl* box = GetMessageBox();
-    if (m_target.IsEmpty() || !row || !box) return;
-    const std::u16string name = EnhanceTexts::LevelledName(m_target.Slot());
-    const std::u16string remaining =
-        DecimalText(row->RestoreMax() - m_target.Slot().GetItem().restoreCount);
-    box->OpenPopup(kRestoreConfirmPopup, kRestoreConfirmPopup,
+    if (!row) return;
+    OpenConfirmPopup(kRestoreConfirmPopup, row->RestoreMax() - m_target.Slot().GetItem().restoreCount,
                    [](int32_t button)
                    {
                        if (ItemFixingDialog_cl* dialog = FindDialog<ItemFixingDialog_cl>())
                            dialog->ConfirmRestore(button);
                        return true;
-                   },
-                   name.c_str(), remaining.c_str());
+                   });
 }
 
 void ItemFixingDialog_cl::ConfirmRestore(int32_t button)
 {
-    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    if (button != 0 || !inventory) return;
-    const VUserInterfaceItem* material = inventory->FindSlotByItemId(m_materialItemId);
-    if (!material)
-    {
-        if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kDialogType, nullptr);
-        return;
-    }
-    // The box waited for the player: the target must still be the item that was dropped.
-    const VUserInterfaceItem* target = m_target.FindInInventory();
-    if (!target)
-    {
-        CDebugLog::GetInstance()->ShowLog(1, "ItemFixingDialog_cl::ConfirmRestore: the target %lld is gone",
-                                          static_cast<long long>(m_target.Slot().GetItem().serverId));
-        ClearTargetItem();
-        return;
-    }
+    const VUserInterfaceItem* target = nullptr;
+    const VUserInterfaceItem* material = nullptr;
+    if (!FindConfirmedSlots(button, kDialogType, "ItemFixingDialog_cl::ConfirmRestore", target, material)) return;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_RESTORE(
         target->GetSlotRef(), material->GetSlotRef());
 }
@@ -187,10 +146,8 @@ void ItemFixingDialog_cl::WriteRestoredItem(int64_t serverId, uint8_t restoreCou
     inventory->SetNewIcons(restored->GetContainerKind(), restored->GetContainerSlot());
 }
 
-void ItemFixingDialog_cl::ClearTargetItem()
+void ItemFixingDialog_cl::ShowNoTarget()
 {
-    if (m_target.IsEmpty() || !FindDialog<InventoryDialog_cl>()) return;
-    m_target.Release();
     SetFixingStatus(u"", false);
     SetFixingTargetItemName(GetUIString(kNoRestoreTargetText), u"");
     SetResultItemInfo(u"", 0, u"");
@@ -198,7 +155,7 @@ void ItemFixingDialog_cl::ClearTargetItem()
 
 void ItemFixingDialog_cl::OnOverFixingItemSlot(const VOnExternalInterfaceCall&)
 {
-    ShowMaterialTooltip();
+    ShowMaterialTooltip(m_materialItemId);
 }
 
 void ItemFixingDialog_cl::OnOutFixingItemSlot(const VOnExternalInterfaceCall&)

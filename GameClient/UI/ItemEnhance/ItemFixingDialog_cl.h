@@ -28,11 +28,8 @@ public:
     // id until the window opens, also when its movie loads first).
     static bool OpenForMaterial(const VUserInterfaceItem& material);
 
-    void Deinitialize() override;
     void Open(VTypedObject* arg) override;
     bool DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex) override;
-    void OnRightClickSlot(int32_t) override { ClearTargetItem(); }
-    void OnDoubleClickSlot(int32_t) override { ClearTargetItem(); }
     VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t) override
     {
         return m_target.IsEmpty() ? nullptr : &m_target.Slot();
@@ -55,8 +52,8 @@ private:
     bool ShowFixingItem(const VUserInterfaceItem* material);
     // The inventory's item is whole again with its restore count.
     void WriteRestoredItem(int64_t serverId, uint8_t restoreCount) const;
-    void ClearTargetItem();
     void ConfirmRestore(int32_t button);
+    void ShowNoTarget() override;
     void SetConstText() const;
     void SetFixingStatus(const std::u16string& text, bool targetSet) const;
     void SetFixingItem(const std::u16string& icon, const std::u16string& mask, const std::u16string& name,
@@ -64,8 +61,6 @@ private:
     void SetFixingTargetItemName(const std::u16string& name, const std::u16string& count) const;
     void SetResultItemInfo(const std::u16string& icon, int32_t grade, const std::u16string& name) const;
 
-    STItemSlotRef m_openingMaterial;
-    int64_t m_openingMaterialId = -1;
     int64_t m_restoredServerId = 0;
     uint8_t m_restoreCount = 0;
 };

@@ -41,19 +41,7 @@ const MovieCallbackRows<ItemSealingDialog_cl> ItemSealingDialog_cl::kCallbacks =
 bool ItemSealingDialog_cl::OpenForMaterial(const VUserInterfaceItem& material)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    ItemSealingDialog_cl* dialog = panel ? panel->Find<ItemSealingDialog_cl>() : nullptr;
-    if (!dialog) return false;
-    dialog->m_openingMaterial = material.GetSlotRef();
-    dialog->m_openingMaterialId = material.GetItem().serverId;
-    // A first opening only reserves the toggle until the movie is there.
-    panel->Toggle(kDialogType, nullptr);
-    return true;
-}
-
-void ItemSealingDialog_cl::Deinitialize()
-{
-    UIObjectOf::Deinitialize();
-    m_target.Slot().MarkChanged();
+    return MaterialTargetDialog_cl::OpenForMaterial(panel ? panel->Find<ItemSealingDialog_cl>() : nullptr, kDialogType, material);
 }
 
 void ItemSealingDialog_cl::Open(VTypedObject* arg)
@@ -66,11 +54,7 @@ void ItemSealingDialog_cl::Open(VTypedObject* arg)
                                                  VScaleformValue(GetUIString(18033)), VScaleformValue(GetUIString(18034))});
         SetRuntimeFlags(GetRuntimeFlags() | kRuntimeSetUp);
     }
-    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    VUserInterfaceItem* material = inventory ? inventory->GetSlot(m_openingMaterial.containerKind, m_openingMaterial.slot)
-                                             : nullptr;
-    if (material && material->GetItem().serverId != m_openingMaterialId) material = nullptr;
-    if (!ShowSealingItem(material)) return;
+    if (!ShowSealingItem(FindOpeningMaterial())) return;
     ShowNoTarget();
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetSlotMode(kSlotMode);
     RefreshItemWindows();
@@ -78,19 +62,13 @@ void ItemSealingDialog_cl::Open(VTypedObject* arg)
 
 bool ItemSealingDialog_cl::ShowSealingItem(const VUserInterfaceItem* material)
 {
-    if (!material || !material->GetItemRow() || !material->GetScriptRow())
-    {
-        if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kDialogType, nullptr);
-        return false;
-    }
-    const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    const int32_t count = inventory ? inventory->GetItemCount(material->GetItem().itemId) : 0;
+    if (!TakeMaterial(material, kDialogType)) return false;
+    const int32_t count = MaterialCount();
     InvokeRoot("SetSealingItemInfo",
                VScaleformValueArg{VScaleformValue(EnhanceTexts::IconPath(material->GetScriptRow())),
                                   VScaleformValue(GetSlotMaskIconPath(material->GetItemRow()->grade)),
                                   VScaleformValue(std::u16string(material->GetScriptRow()->itemName)),
                                   VScaleformValue(EnhanceTexts::CountText(count, 1))});
-    m_materialItemId = material->GetItem().itemId;
     return true;
 }
 
@@ -124,38 +102,21 @@ bool ItemSealingDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t)
 void ItemSealingDialog_cl::OnClickSealingPopupItemSealingBtn(const VOnExternalInterfaceCall&)
 {
     const tb_Item* row = m_target.Slot().GetItemRow();
-    MessageBoxDialog_cl* box = GetMessageBox();
-    if (m_target.IsEmpty() || !row || !box) return;
-    const std::u16string name = EnhanceTexts::LevelledName(m_target.Slot());
-    const std::u16string remaining = DecimalText(row->UnsealMax() - m_target.Slot().GetItem().unsealCount);
-    box->OpenPopup(kConfirmUnsealPopup, kConfirmUnsealPopup,
+    if (!row) return;
+    OpenConfirmPopup(kConfirmUnsealPopup, row->UnsealMax() - m_target.Slot().GetItem().unsealCount,
                    [](int32_t button)
                    {
                        if (ItemSealingDialog_cl* dialog = FindDialog<ItemSealingDialog_cl>())
                            dialog->ConfirmUnseal(button);
                        return true;
-                   },
-                   name.c_str(), remaining.c_str());
+                   });
 }
 
 void ItemSealingDialog_cl::ConfirmUnseal(int32_t button)
 {
-    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    if (button != 0 || !inventory) return;
-    const VUserInterfaceItem* material = inventory->FindSlotByItemId(m_materialItemId);
-    if (!material)
-    {
-        if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kDialogType, nullptr);
-        return;
-    }
-    const VUserInterfaceItem* target = m_target.FindInInventory();
-    if (!target)
-    {
-        CDebugLog::GetInstance()->ShowLog(1, "ItemSealingDialog_cl::ConfirmUnseal: the target %lld is gone",
-                                          static_cast<long long>(m_target.Slot().GetItem().serverId));
-        ClearTargetItem();
-        return;
-    }
+    const VUserInterfaceItem* target = nullptr;
+    const VUserInterfaceItem* material = nullptr;
+    if (!FindConfirmedSlots(button, kDialogType, "ItemSealingDialog_cl::ConfirmUnseal", target, material)) return;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_UNSEAL(
         target->GetSlotRef(), material->GetSlotRef());
 }
@@ -197,14 +158,7 @@ void ItemSealingDialog_cl::OnShowSealingEffectEnd(const VOnExternalInterfaceCall
     SetEffectRunning(false);
 }
 
-void ItemSealingDialog_cl::ClearTargetItem()
-{
-    if (m_target.IsEmpty() || !FindDialog<InventoryDialog_cl>()) return;
-    m_target.Release();
-    ShowNoTarget();
-}
-
-void ItemSealingDialog_cl::ShowNoTarget() const
+void ItemSealingDialog_cl::ShowNoTarget()
 {
     SetTargetItemInfo(u"", 0, GetUIString(kNoUnsealTargetText), u"");
     InvokeRoot("SetInfoText", VScaleformValueArg{VScaleformValue(std::u16string())});
@@ -220,7 +174,7 @@ void ItemSealingDialog_cl::SetTargetItemInfo(const std::u16string& icon, int32_t
 
 void ItemSealingDialog_cl::OnOverSealingItemSlot(const VOnExternalInterfaceCall&)
 {
-    ShowMaterialTooltip();
+    ShowMaterialTooltip(m_materialItemId);
 }
 
 void ItemSealingDialog_cl::OnOutSealingItemSlot(const VOnExternalInterfaceCall&)

@@ -26,11 +26,8 @@ public:
     // The use of an unsealing item: the window opens with that item as its material.
     static bool OpenForMaterial(const VUserInterfaceItem& material);
 
-    void Deinitialize() override;
     void Open(VTypedObject* arg) override;
     bool DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex) override;
-    void OnRightClickSlot(int32_t) override { ClearTargetItem(); }
-    void OnDoubleClickSlot(int32_t) override { ClearTargetItem(); }
     VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t) override { return &m_target.Slot(); }
 
     // The unseal reply: the inventory's item is unsealed, the effect starts.
@@ -46,13 +43,10 @@ private:
     void OnOutSealingItemSlot(const VOnExternalInterfaceCall& call);
 
     bool ShowSealingItem(const VUserInterfaceItem* material);
-    void ClearTargetItem();
     void ConfirmUnseal(int32_t button);
     void ShowSealingEffect();
-    void ShowNoTarget() const;
+    void ShowNoTarget() override;
     void SetTargetItemInfo(const std::u16string& icon, int32_t grade, const std::u16string& name,
                            const std::u16string& count) const;
 
-    STItemSlotRef m_openingMaterial;
-    int64_t m_openingMaterialId = -1;
 };
