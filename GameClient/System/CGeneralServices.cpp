@@ -140,7 +140,7 @@ void CGeneral::OnKeyInput(int32_t keyCode, int32_t state)
 
 void CGeneral::SetGlobalKeyHost(IGlobalKeyHost* host)
 {
-    m_globalKeys.reset(host ? new GlobalKeyCommands(*host) : nullptr);
+    m_globalKeys.reset(host ? new GlobalKeyCommands(*host, m_byAltCameraMode) : nullptr);
 }
 
 void CGeneral::GlobalKeyCommandsDeleter::operator()(GlobalKeyCommands* commands) const

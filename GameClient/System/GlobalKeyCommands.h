@@ -11,7 +11,8 @@ class GlobalKeyCommands
 public:
     static constexpr int32_t kNoKey = 127;
 
-    explicit GlobalKeyCommands(IGlobalKeyHost& host) : m_host(host) {}
+    // The UI-hide cycle cell is the caller's (`CGeneral`'s), since the camera reads it too.
+    GlobalKeyCommands(IGlobalKeyHost& host, uint8_t& uiHideCycle) : m_host(host), m_uiHideCycle(uiHideCycle) {}
 
     void OnKeyInput(int32_t keyCode, int32_t state);
 
@@ -55,5 +56,5 @@ private:
     void PassToPlayer(int32_t keyCode, int32_t state);
 
     IGlobalKeyHost& m_host;
-    uint8_t m_uiHideCycle = 0;
+    uint8_t& m_uiHideCycle;
 };

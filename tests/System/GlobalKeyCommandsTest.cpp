@@ -1,6 +1,9 @@
 #include "GameClient/System/GlobalKeyCommands.h"
 
+#include "GameClient/Core/CGeneral.h"
+
 #include "GameClient/System/IGlobalKeyHost.h"
+#include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,7 @@ public:
     std::set<int32_t> shown;
     std::set<int32_t> entryWidgetKeys;
     bool uiHidden = false;
+    uint8_t hideCycle = 0;
     bool gachaShown = false;
     bool playScene = true;
     bool district = true;
@@ -238,7 +242,7 @@ TEST(GlobalKeyCommandsTest, KeysReachTheirCommandOrThePlayer)
         SCOPED_TRACE(c.name);
         RecordingKeyHost host;
         c.setUp(host);
-        GlobalKeyCommands commands(host);
+        GlobalKeyCommands commands(host, host.hideCycle);
         commands.OnKeyInput(c.key, c.state);
         EXPECT_EQ(host.calls, c.expected);
     }
@@ -251,7 +255,7 @@ TEST(GlobalKeyCommandsTest, RoomCreationChecksTheMoneyWhenConfirmed)
     {
         RecordingKeyHost host;
         host.money = money;
-        GlobalKeyCommands commands(host);
+        GlobalKeyCommands commands(host, host.hideCycle);
         commands.OnKeyInput(kRoomKey, 1);
         ASSERT_EQ(host.calls, (Calls{"Popup 22000"}));
         host.lastPopup(1);
@@ -261,7 +265,7 @@ TEST(GlobalKeyCommandsTest, RoomCreationChecksTheMoneyWhenConfirmed)
     }
     RecordingKeyHost host;
     host.ownsRoom = true;
-    GlobalKeyCommands commands(host);
+    GlobalKeyCommands commands(host, host.hideCycle);
     commands.OnKeyInput(kRoomKey, 1);
     host.lastPopup(0);
     EXPECT_EQ(host.calls.back(), "RoomEnter 77");
@@ -270,7 +274,7 @@ TEST(GlobalKeyCommandsTest, RoomCreationChecksTheMoneyWhenConfirmed)
 TEST(GlobalKeyCommandsTest, TheUIHideKeyCyclesInADistrictAndFlipsElsewhere)
 {
     RecordingKeyHost host;
-    GlobalKeyCommands commands(host);
+    GlobalKeyCommands commands(host, host.hideCycle);
     for (int press = 0; press < 4; ++press)
         commands.OnKeyInput(234, 1);
     // The hide key is no dialog key, so after its step it goes on to the player.
@@ -284,11 +288,26 @@ TEST(GlobalKeyCommandsTest, TheUIHideKeyCyclesInADistrictAndFlipsElsewhere)
     EXPECT_EQ(host.calls, (Calls{"Hide UI", "Player 234/1"}));
 }
 
+// The camera reads the count from the general state; a new key host goes on counting from it.
+TEST(GlobalKeyCommandsTest, TheUIHideCycleIsTheGeneralStateCellThatTheCameraReads)
+{
+    Testing::TempDir root;
+    CGeneral general{root.Path()};
+    RecordingKeyHost host;
+    general.SetGlobalKeyHost(&host);
+    general.OnKeyInput(234, 1);
+    EXPECT_EQ(general.m_byAltCameraMode, 1);
+    general.SetGlobalKeyHost(&host);
+    general.OnKeyInput(234, 1);
+    EXPECT_EQ(general.m_byAltCameraMode, 2);
+    general.SetGlobalKeyHost(nullptr);
+}
+
 TEST(GlobalKeyCommandsTest, AReleaseCancelsTheInteractionUnlessItIsThePickupKey)
 {
     RecordingKeyHost host;
     host.bindings[28] = {kUnboundKey};
-    GlobalKeyCommands commands(host);
+    GlobalKeyCommands commands(host, host.hideCycle);
     commands.OnKeyInput(kUnboundKey, 1);
     EXPECT_EQ(host.cancels, 0);
     commands.OnKeyInput(kEquipKey, 1);
