@@ -47,6 +47,7 @@ bool VisGame_cl::AddEntity(VisBaseEntity_cl* entity)
     entity->AddRef();
     entity->m_removed = false;
     m_entities.push_back(entity);
+    ++m_changeCounter;
     entity->InitFunction();
     return true;
 }
@@ -56,6 +57,7 @@ bool VisGame_cl::RemoveEntity(VisBaseEntity_cl* entity)
     const auto found = std::find(m_entities.begin(), m_entities.end(), entity);
     if (found == m_entities.end()) return false;
     m_entities.erase(found);
+    ++m_changeCounter;
     entity->m_removed = true;
     m_removed.push_back(entity);
     entity->DeInitFunction();

@@ -48,6 +48,9 @@ public:
     void DrawSingleLine(const hkvVec3&, const hkvVec3&, VColorRef, float) { ++m_linesDrawn; }
     int32_t GetDrawnLineCount() const { return m_linesDrawn; }
 
+    // Counts every entity added to or removed from the game: who keeps state per world sees it move.
+    uint32_t GetChangeCounter() const { return m_changeCounter; }
+
     // The pre-think functions of all entities, then their think functions, then the removed ones released.
     void RunThinkFunctions();
 
@@ -58,6 +61,7 @@ private:
     // While think functions run, removed entities are kept until the walk has ended.
     bool m_thinking = false;
     int32_t m_linesDrawn = 0;
+    uint32_t m_changeCounter = 0;
 };
 
 namespace Vision

@@ -5,6 +5,7 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -19,6 +20,8 @@
 #include "GameClient/UI/OutGame/OutGameSceneChangePanel_cl.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Cursor.h"
@@ -114,6 +117,7 @@ void UIManager::CreateMessageBox()
 void UIManager::Init()
 {
     auto& movies = VScaleformManager::GlobalManager();
+    Vision::Callbacks.OnWorldDeInit += this;
     movies.OnMovieLoaded += this;
     movies.OnMovieReady += this;
     VInputCallbacks::OnPostTranslateMessage += this;
@@ -122,6 +126,7 @@ void UIManager::Init()
     movies.SetHandleWindowsInput(true);
     movies.SetAbsoluteCursorPositioning(true);
     m_inputHandler->Init();
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->BuildSlangList();
     m_movieReceivers = std::make_unique<VGamePluginScaleformReceiverManager>();
     m_initialized = true;
 }
@@ -129,16 +134,17 @@ void UIManager::Init()
 void UIManager::Deinit()
 {
     if (InGamePanel_cl* inGame = GetInGamePanel()) inGame->SaveChattingPosition();
+    m_inputHandler->Deinit();
+    auto& movies = VScaleformManager::GlobalManager();
+    Vision::Callbacks.OnWorldDeInit -= this;
+    movies.OnMovieLoaded -= this;
+    movies.OnMovieReady -= this;
+    VInputCallbacks::OnPostTranslateMessage -= this;
     if (m_movieReceivers)
     {
         m_movieReceivers->RemoveReceiverEntityAll();
         m_movieReceivers.reset();
     }
-    m_inputHandler->Deinit();
-    auto& movies = VScaleformManager::GlobalManager();
-    movies.OnMovieLoaded -= this;
-    movies.OnMovieReady -= this;
-    VInputCallbacks::OnPostTranslateMessage -= this;
 
     if (QuillmarshPanelBase_cl* current = GetCurrentPanel()) current->SetRemoveOnDeactivate(true);
     QuillmarshPanelBase_cl* inGame = FindPanel(InGamePanel_cl::kClassName);
@@ -180,6 +186,11 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
             });
         if (!loaded && m_messageBox && IsSameMoviePath(m_messageBox->GetMovieFilePath(), fileName))
             m_messageBox->OnMovieReady();
+        return;
+    }
+    if (data->m_pSender == &Vision::Callbacks.OnWorldDeInit)
+    {
+        RefreshInGameMovieOnEngineChange();
         return;
     }
     if (data->m_pSender != &VInputCallbacks::OnPostTranslateMessage) return;
@@ -324,6 +335,21 @@ void UIManager::CloseOutGameOverlayPanels()
     if (!sceneChange) return;
     ClosePanel(sceneChange);
     if (QuillmarshPanelBase_cl* credit = LoadedPanel(CreditPanel_cl::kClassName)) ClosePanel(credit);
+}
+
+void UIManager::RefreshInGameMovieOnEngineChange()
+{
+    const uint32_t change = Vision::Game.GetChangeCounter();
+    if (change == m_seenEngineChange) return;
+    m_seenEngineChange = change;
+    const InGamePanel_cl* inGame = GetInGamePanel();
+    if (VScaleformMovieInstance* movie = inGame ? inGame->GetMovieInstance() : nullptr) movie->ForceCollectGarbage(2);
+}
+
+bool UIManager::OpenOutGameOption()
+{
+    if (OutGameOption* option = FindPanel<OutGameOption>()) option->ShowPanel(true);
+    return true;
 }
 
 void UIManager::CloseOutGameOptionPanel()

@@ -50,6 +50,8 @@ public:
     // Closes the scene-change panel when its movie is loaded, then the credit panel when its movie is loaded.
     void CloseOutGameOverlayPanels();
     void CloseOutGameOptionPanel();
+    // Opens the registered out-game option panel; true also without one, as the option button expects.
+    bool OpenOutGameOption();
 
     // Out-game overlays: the scene-change effect between two out-game screens and the credits. Each does
     // nothing, or answers false, while its panel is not registered.
@@ -71,6 +73,9 @@ public:
 
 private:
     UIManager();
+    // A world left behind leaves the in-game movie's objects unreachable: once per change of the game's
+    // entities the movie collects them fully.
+    void RefreshInGameMovieOnEngineChange();
 
     ScaleformListener_cl m_listener;
     UIObjectList m_panels;
@@ -81,6 +86,7 @@ private:
     bool m_cursorVisible = true;
     // The cursor-visible value the clip was last applied for; none yet, so the first change always applies.
     std::optional<bool> m_cursorClipApplied;
+    uint32_t m_seenEngineChange = 0;
     int32_t m_stageWidth = 1920;
     int32_t m_stageHeight = 1080;
 };

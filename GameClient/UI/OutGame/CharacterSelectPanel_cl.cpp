@@ -365,7 +365,7 @@ void CharacterSelectPanel_cl::OnClickServerChangeBtn(const VOnExternalInterfaceC
 
 void CharacterSelectPanel_cl::OnClickOptionBtn(const VOnExternalInterfaceCall&)
 {
-    if (OutGameOption* option = FindPanel<OutGameOption>()) option->ShowPanel(true);
+    UIManager::GetInstance().OpenOutGameOption();
 }
 
 void CharacterSelectPanel_cl::OnClickExitBtn(const VOnExternalInterfaceCall&)

@@ -9,7 +9,12 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/ScaleformListener_cl.h"
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/hkvVec3.h"
 #include "Platform/OS/ProfileIni.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -203,5 +208,26 @@ TEST_F(InGamePanelLoadingTest, UnloadingClosesTheDialogAndForgetsItsClips)
     EXPECT_EQ(calls.back().function, "UIUnLoad");
     EXPECT_EQ(calls.back().args, (std::vector<VScaleformValue>{VScaleformValue("inventory")}));
     EXPECT_TRUE(panel->UILoad(kInventory)) << "it can be loaded again";
+}
+} // namespace
+
+namespace
+{
+// A world left behind leaves objects of the in-game movie unreachable: the movie collects them fully once for each
+// change of the game's entities, and not again while nothing changed.
+TEST_F(InGamePanelLoadingTest, LeavingAWorldWhoseEntitiesChangedCollectsTheInGameMovieOnce)
+{
+    Activate();
+    VScaleformMovieInstance* movie = panel->GetMovieInstance();
+    ASSERT_NE(movie, nullptr);
+    const int32_t before = movie->GetGarbageCollections();
+    VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3());
+    ASSERT_NE(entity, nullptr);
+    Vision::Game.RemoveEntity(entity);
+    Vision::Game.FreeRemovedEntities();
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    EXPECT_EQ(movie->GetGarbageCollections(), before + 1);
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    EXPECT_EQ(movie->GetGarbageCollections(), before + 1);
 }
 } // namespace
