@@ -99,10 +99,8 @@ int32_t LoginScene::ActivateScene()
     ClearSceneFlag(kFlagLobbyLoaded | kFlagTestCharacterLoaded | kFlagPanelShifted | kFlagStepRequested |
                    kFlagEndEffect | kFlagShiftPending);
     CreateInputMap();
+    if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch)) InitGamePad();
     m_hotkeyHandler = std::make_unique<DeveloperHotkeyHandler>(GetInputMap());
-    m_leftButtonHold = 0.0f;
-    m_rightButtonHold = 0.0f;
-    m_lastWheelTime = 0.0f;
     LoadLobbyWorld();
     GetOutGameEnvironment().appEngineFlag = true;
 
@@ -204,12 +202,6 @@ void LoginScene::PrintVersion() const
     Vision::Message.SetTextColor(V_RGBA_WHITE);
     Vision::Message.Print(kVersionLeft, Vision::Video::GetYRes() - kVersionAboveBottom, "%s",
                           CGeneral::GetInstance()->m_szVersion);
-}
-
-// The pad's mouse emulation is not part of the program yet; the connection check opens its boxes.
-void LoginScene::UpdateGamePad()
-{
-    COptionManager::GetInstance().CheckGamePadConnection();
 }
 
 bool LoginScene::ShowShutDownNotice()

@@ -43,6 +43,10 @@ public:
     // Input map triggers.
     static constexpr int32_t kTriggerSkip = 0;
     static constexpr int32_t kTriggerClick = 1;
+    // The pad's triggers that click the two mouse buttons and slow the cursor down.
+    static constexpr int32_t kPadTriggerLeftClick = 96;
+    static constexpr int32_t kPadTriggerRightClick = 97;
+    static constexpr int32_t kPadTriggerSlowCursor = 98;
 
     LoginScene();
     ~LoginScene() override;
@@ -51,6 +55,13 @@ public:
     int32_t DeactivateScene() override;
     void DoUpdateScene(float dt) override;
     bool OnPacket(IRemoteSnapshot& snapshot, uint8_t main, const RemoteSnapshotCommand& command) override;
+    // ---- the pad ----
+    // At activation: the holds forgotten, the control option back to the mouse without a pad, the pad mapped.
+    void InitGamePad();
+    void ConfigureGamePad() override;
+    // Each frame: the connection checked; while the control option leaves it to the pad, the pad moves and
+    // clicks the cursor.
+    void UpdateGamePad();
 
     // ---- panel steps ----
     void SetLoginPanel(int32_t step, bool withEffect);
@@ -90,7 +101,8 @@ private:
     bool ShowShutDownNotice();
     void CheckCharacterLoadDeadline();
     void PrintVersion() const;
-    void UpdateGamePad();
+    void UpdateGamePadMouse();
+    void ClickByPad(float value, float& hold, uint32_t down, uint32_t up, uintptr_t button, int32_t x, int32_t y);
     void HandOverFromIntro();
     void PlayMovie(const char* file, bool loop, bool inFront);
     void RemoveCurrentVideo();

@@ -79,7 +79,6 @@ constexpr PadMouseRow kPadMouseButtons[] = {
 
 constexpr int32_t kCursorStep = 10;
 constexpr int32_t kFineCursorStep = 1;
-constexpr int16_t kWheelDelta = 120;
 
 bool IsAxisTrigger(int32_t trigger)
 {
@@ -438,8 +437,7 @@ void PlayScene::TurnWheelByPad()
         const VKeyboardPC& keyboard = VInputManagerPC::GetKeyboard();
         const uintptr_t flags =
             (keyboard.IsCtrlDown() ? OS::kMkControl : 0) | (keyboard.IsShiftDown() ? OS::kMkShift : 0);
-        const auto delta = static_cast<uint16_t>(direction > 0 ? -kWheelDelta : kWheelDelta);
-        SendMouseMessage(OS::kWmMouseWheel, (static_cast<uintptr_t>(delta) << 16) | flags);
+        SendMouseMessage(OS::kWmMouseWheel, OS::MakeWheelParam(direction > 0 ? -1 : 1, flags));
     }
     m_padState.lastWheelTime = now;
 }

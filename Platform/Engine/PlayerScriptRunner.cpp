@@ -254,9 +254,7 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Mouse(const PlayerCommand& comma
         VInputManagerPC::GetMouse().SetPosition(command.pointX, command.pointY);
         return Outcome::NextFrame;
     }
-    constexpr int32_t kWheelDeltaPerNotch = 120;
-    const auto delta = static_cast<uint16_t>(static_cast<int16_t>(command.notches * kWheelDeltaPerNotch));
-    Vision::SendWindowMessage(OS::WindowMessage{OS::kWmMouseWheel, static_cast<uintptr_t>(delta) << 16, 0, nullptr});
+    Vision::SendWindowMessage(OS::WindowMessage{OS::kWmMouseWheel, OS::MakeWheelParam(command.notches, 0), 0, nullptr});
     return Outcome::NextFrame;
 }
 

@@ -33,6 +33,15 @@ constexpr uintptr_t kMkRButton = 0x0002;
 constexpr uintptr_t kMkShift = 0x0004;
 constexpr uintptr_t kMkControl = 0x0008;
 
+// The wheel message's wParam: the turn in the high 16 bits (120 a notch, positive away from the user), the
+// key-state flags in the low ones.
+constexpr uintptr_t MakeWheelParam(int32_t notches, uintptr_t keyFlags)
+{
+    constexpr int32_t kDeltaPerNotch = 120;
+    return (static_cast<uintptr_t>(static_cast<uint16_t>(static_cast<int16_t>(notches * kDeltaPerNotch))) << 16) |
+           keyFlags;
+}
+
 // A cursor position as mouse messages carry it: x in the low, y in the high 16 bits.
 constexpr intptr_t MakePointParam(int32_t x, int32_t y)
 {
