@@ -2,6 +2,18 @@
 
 #include "Platform/GamePlugin/CDebugLog.h"
 
+ActionBufferQueue::Ring& ActionBufferQueue::Entries()
+{
+    if (!m_aEntries) m_aEntries = std::make_unique<Ring>();
+    return *m_aEntries;
+}
+
+const tagACTION_BUFFER& ActionBufferQueue::GetEntry(uint8_t position) const
+{
+    static const tagACTION_BUFFER kEmpty{};
+    return m_aEntries ? (*m_aEntries)[position % kCapacity] : kEmpty;
+}
+
 bool ActionBufferQueue::Append(const tagACTION_BUFFER& entry)
 {
     if (m_nCount >= kCapacity)
@@ -9,7 +21,7 @@ bool ActionBufferQueue::Append(const tagACTION_BUFFER& entry)
         CDebugLog::GetInstance()->ShowLog(0, "AddActionBuffer>> Action buffer full. Kind:%d", entry.nKind);
         return false;
     }
-    m_aEntries[GetPosition(m_nCount)] = entry;
+    Entries()[GetPosition(m_nCount)] = entry;
     ++m_nCount;
     return true;
 }
@@ -18,7 +30,7 @@ tagACTION_BUFFER* ActionBufferQueue::Pop()
 {
     if (m_nCount == 0)
         return nullptr;
-    tagACTION_BUFFER& oldest = m_aEntries[m_nHead];
+    tagACTION_BUFFER& oldest = Entries()[m_nHead];
     --m_nCount;
     oldest.fDelay = 0.0f;
     m_nHead = static_cast<uint8_t>((m_nHead + 1) % kCapacity);
@@ -29,7 +41,7 @@ tagACTION_BUFFER* ActionBufferQueue::Pop()
 void ActionBufferQueue::ElapseTime(float dt)
 {
     for (uint8_t i = 0; i < m_nCount; ++i)
-        m_aEntries[GetPosition(i)].fDelay -= dt;
+        Entries()[GetPosition(i)].fDelay -= dt;
 }
 
 bool ActionBufferQueue::RemoveAt(uint8_t position)
@@ -40,9 +52,9 @@ bool ActionBufferQueue::RemoveAt(uint8_t position)
     if (queueIndex >= m_nCount)
         return false;
     for (uint8_t i = queueIndex; i + 1 < m_nCount; ++i)
-        m_aEntries[GetPosition(i)] = m_aEntries[GetPosition(static_cast<uint8_t>(i + 1))];
+        Entries()[GetPosition(i)] = Entries()[GetPosition(static_cast<uint8_t>(i + 1))];
     --m_nCount;
-    m_aEntries[GetPosition(m_nCount)].fDelay = 0.0f;
+    Entries()[GetPosition(m_nCount)].fDelay = 0.0f;
     return true;
 }
 
@@ -51,7 +63,7 @@ void ActionBufferQueue::RemoveKind(uint8_t kind)
     uint8_t i = 0;
     while (i < m_nCount)
     {
-        if (m_aEntries[GetPosition(i)].nKind == kind)
+        if (Entries()[GetPosition(i)].nKind == kind)
             RemoveAt(GetPosition(i));
         else
             ++i;
@@ -63,10 +75,10 @@ tagACTION_BUFFER* ActionBufferQueue::FindKind(uint8_t kind, uint8_t& outPosition
     for (uint8_t i = 0; i < m_nCount; ++i)
     {
         const uint8_t position = GetPosition(i);
-        if (m_aEntries[position].nKind == kind)
+        if (Entries()[position].nKind == kind)
         {
             outPosition = position;
-            return &m_aEntries[position];
+            return &Entries()[position];
         }
     }
     return nullptr;
@@ -74,7 +86,7 @@ tagACTION_BUFFER* ActionBufferQueue::FindKind(uint8_t kind, uint8_t& outPosition
 
 void ActionBufferQueue::Clear()
 {
-    m_aEntries.fill(tagACTION_BUFFER{});
+    if (m_aEntries) m_aEntries->fill(tagACTION_BUFFER{});
     m_nHead = 0;
     m_nCount = 0;
 }

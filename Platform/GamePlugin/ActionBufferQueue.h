@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class ActionBufferQueue
 {
@@ -34,12 +35,17 @@ public:
     uint8_t GetHead() const { return m_nHead; }
     uint8_t GetCount() const { return m_nCount; }
     // The entry at a ring position, queued or not.
-    const tagACTION_BUFFER& GetEntry(uint8_t position) const { return m_aEntries[position % kCapacity]; }
+    const tagACTION_BUFFER& GetEntry(uint8_t position) const;
     // The ring position of the i-th oldest queued entry.
     uint8_t GetPosition(uint8_t queueIndex) const { return static_cast<uint8_t>((m_nHead + queueIndex) % kCapacity); }
 
 private:
-    std::array<tagACTION_BUFFER, kCapacity> m_aEntries{};
+    using Ring = std::array<tagACTION_BUFFER, kCapacity>;
+    // The ring holds 100 entries of half a kilobyte: a character gets it with its first delayed action, so that a
+    // crowd arriving does not zero 50 KB for each of its members.
+    Ring& Entries();
+
+    std::unique_ptr<Ring> m_aEntries;
     uint8_t m_nHead = 0;
     uint8_t m_nCount = 0;
 };

@@ -2,14 +2,33 @@
 
 #include <algorithm>
 
-bool VAnimationEntity_cl::HasModelAnimation(const std::string& name) const
+VAnimationEntity_cl::Slot VAnimationEntity_cl::MakeSlot(int16_t motion, int32_t variant, int32_t stance)
+{
+    return (static_cast<Slot>(static_cast<uint16_t>(motion)) << 33) | (static_cast<Slot>(static_cast<uint32_t>(variant)) << 1) |
+           (stance != 0 ? 1u : 0u);
+}
+
+size_t VAnimationEntity_cl::AnimSlotPlace(Slot slot) const
+{
+    const auto place = std::lower_bound(m_slots.begin(), m_slots.end(), slot,
+                                        [](const std::pair<Slot, int32_t>& entry, Slot key) { return entry.first < key; });
+    return static_cast<size_t>(place - m_slots.begin());
+}
+
+const int32_t* VAnimationEntity_cl::FindAnimSlot(Slot slot) const
+{
+    const size_t place = AnimSlotPlace(slot);
+    return place < m_slots.size() && m_slots[place].first == slot ? &m_slots[place].second : nullptr;
+}
+
+bool VAnimationEntity_cl::HasModelAnimation(std::string_view name) const
 {
     if (std::find(m_missingNames.begin(), m_missingNames.end(), name) != m_missingNames.end()) return false;
     return m_modelAnimations.empty() ||
            std::find(m_modelAnimations.begin(), m_modelAnimations.end(), name) != m_modelAnimations.end();
 }
 
-int32_t VAnimationEntity_cl::RegisterAnimInfo(int16_t motion, int32_t variant, const std::string& name, int32_t stance)
+int32_t VAnimationEntity_cl::RegisterAnimInfo(int16_t motion, int32_t variant, std::string_view name, int32_t stance)
 {
     ++m_registrations;
     if (!HasModelAnimation(name)) return kNoAnimation;
@@ -17,13 +36,18 @@ int32_t VAnimationEntity_cl::RegisterAnimInfo(int16_t motion, int32_t variant, c
     if (key == kNoAnimation)
     {
         key = static_cast<int32_t>(m_animations.size());
-        m_animations.push_back({name, motion});
+        m_animations.push_back({std::string(name), motion});
     }
-    m_slots[{motion, variant, stance != 0 ? 1 : 0}] = key;
+    const Slot slot = MakeSlot(motion, variant, stance);
+    const size_t place = AnimSlotPlace(slot);
+    if (place < m_slots.size() && m_slots[place].first == slot)
+        m_slots[place].second = key;
+    else
+        m_slots.insert(m_slots.begin() + static_cast<std::ptrdiff_t>(place), {slot, key});
     return key;
 }
 
-int32_t VAnimationEntity_cl::GetAnimIndex(const std::string& name) const
+int32_t VAnimationEntity_cl::GetAnimIndex(std::string_view name) const
 {
     const auto found = std::find_if(m_animations.begin(), m_animations.end(),
                                     [&](const Animation& animation) { return animation.name == name; });
@@ -33,9 +57,9 @@ int32_t VAnimationEntity_cl::GetAnimIndex(const std::string& name) const
 int32_t VAnimationEntity_cl::GetAnimIndex(int16_t motion, int32_t variant, int32_t stance) const
 {
     const int32_t asked = stance != 0 ? 1 : 0;
-    if (const auto found = m_slots.find({motion, variant, asked}); found != m_slots.end()) return found->second;
-    const auto other = m_slots.find({motion, variant, 1 - asked});
-    return other == m_slots.end() ? kNoAnimation : other->second;
+    if (const int32_t* found = FindAnimSlot(MakeSlot(motion, variant, asked))) return *found;
+    const int32_t* other = FindAnimSlot(MakeSlot(motion, variant, 1 - asked));
+    return other ? *other : kNoAnimation;
 }
 
 int16_t VAnimationEntity_cl::AnimKeyToMotion(int32_t key) const

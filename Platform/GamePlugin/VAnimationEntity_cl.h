@@ -2,10 +2,12 @@
 // The plug-in's animation table of a character: animations registered under (motion type, variant, stance)
 // by name. Every distinct name gets one animation key; a look-up answers the key, -1 when nothing is
 // registered. A motion without an animation in the stance asked for takes the one of the other stance.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class VAnimationEntity_cl
@@ -18,12 +20,12 @@ public:
     // Stance 0 is the normal stance, 1 the battle stance. Answers the name's key; registering a (motion,
     // variant, stance) again replaces its name. A name the model does not have registers nothing and answers
     // -1; every call counts as a registration.
-    int32_t RegisterAnimInfo(int16_t motion, int32_t variant, const std::string& name, int32_t stance);
+    int32_t RegisterAnimInfo(int16_t motion, int32_t variant, std::string_view name, int32_t stance);
     // The animations the model holds; until they are given, the model has every name asked for.
     void SetModelAnimations(std::vector<std::string> names) { m_modelAnimations = std::move(names); }
-    bool HasModelAnimation(const std::string& name) const;
+    bool HasModelAnimation(std::string_view name) const;
     const std::vector<std::string>& GetModelAnimations() const { return m_modelAnimations; }
-    int32_t GetAnimIndex(const std::string& name) const;
+    int32_t GetAnimIndex(std::string_view name) const;
     int32_t GetAnimIndex(int16_t motion, int32_t variant, int32_t stance) const;
     // The motion the key was first registered for; -1 for an unknown key.
     int16_t AnimKeyToMotion(int32_t key) const;
@@ -46,7 +48,13 @@ public:
     int32_t GetRegistrationCount() const { return m_registrations; }
 
 private:
-    using Slot = std::tuple<int16_t, int32_t, int32_t>;
+    // (motion, variant, stance) in one number, so that the slots are one sorted block: a character registers
+    // about a hundred of them as it is made.
+    using Slot = uint64_t;
+    static Slot MakeSlot(int16_t motion, int32_t variant, int32_t stance);
+    // Where the slot is or would go in the sorted block.
+    size_t AnimSlotPlace(Slot slot) const;
+    const int32_t* FindAnimSlot(Slot slot) const;
     struct Animation
     {
         std::string name;
@@ -60,7 +68,7 @@ private:
     };
 
     std::vector<Animation> m_animations;
-    std::map<Slot, int32_t> m_slots;
+    std::vector<std::pair<Slot, int32_t>> m_slots;
     std::map<std::string, Sequence> m_sequences;
     int32_t m_registrations = 0;
     std::vector<std::string> m_modelAnimations;

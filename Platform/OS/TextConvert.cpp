@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <iconv.h>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace OS
 {
@@ -115,16 +117,46 @@ const char* IconvName(uint32_t codePage)
     }
 }
 
-// iconv descriptors are not thread-safe; conversions are rare enough that one lock serves them all.
+// iconv descriptors are not thread-safe; one lock serves them all.
 std::mutex g_iconvLock;
+
+// Opening a converter reads the system's conversion modules from disk, which costs far more than a name's
+// conversion: each pair of encodings is opened once, on first use, and kept until the process ends. Called with
+// the lock held.
+iconv_t OpenConverter(const char* to, const char* from)
+{
+    struct Converter
+    {
+        std::string to;
+        std::string from;
+        iconv_t cd;
+    };
+    struct Converters
+    {
+        std::vector<Converter> open;
+        ~Converters()
+        {
+            for (const Converter& converter : open)
+                iconv_close(converter.cd);
+        }
+    };
+    static Converters converters;
+    for (const Converter& converter : converters.open)
+        if (converter.to == to && converter.from == from) return converter.cd;
+    const iconv_t cd = iconv_open(to, from);
+    if (cd != reinterpret_cast<iconv_t>(-1)) converters.open.push_back({to, from, cd});
+    return cd;
+}
 
 // `inputUnit` is the step over an undecodable input unit: 2 for UTF-16, 1 for a code page.
 bool Iconv(const char* to, const char* from, size_t inputUnit, std::string_view input, std::string& output,
            std::string_view fallback)
 {
-    iconv_t cd = iconv_open(to, from);
+    iconv_t cd = OpenConverter(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return false;
+    // A kept converter starts each text from its initial state.
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     output.clear();
     auto* in = const_cast<char*>(input.data());
     size_t inLeft = input.size();
@@ -143,7 +175,6 @@ bool Iconv(const char* to, const char* from, size_t inputUnit, std::string_view 
         in += skip;
         inLeft -= skip;
     }
-    iconv_close(cd);
     return true;
 }
 } // namespace
