@@ -148,8 +148,12 @@ TEST_F(SocketsRoadTest, TheCompositionSoulStoneSocketAndBroochWindowsSendTheirRe
                        request.U16();
                        to.Send(24, 32, Testing::PeerRecord(cloak->Fit(request.U8())));
                    });
-    peer.OnMessage(24, 33, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   { to.Send(24, 33, Testing::PeerRecord(STBroochActiveInfo{kSocketRoadCloakId, "111000000000000"})); });
+    peer.OnMessage(24, 33,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       // The second socket open now.
+                       to.Send(24, 33, Testing::PeerRecord(STBroochActiveInfo{kSocketRoadCloakId, "111000000000000"}));
+                   });
     peer.OnMessage(24, 40,
                    [cloak](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
@@ -198,8 +202,9 @@ TEST_F(SocketsRoadTest, TheCompositionSoulStoneSocketAndBroochWindowsSendTheirRe
     // The equipment window's set effect follows the brooches worn: none before the cloak is worn, the reed set once
     // it is (again after the chosen effect's answer), none once its brooches are out.
     EXPECT_EQ(SocketRoadWaited(text, "SetVisibleSetEffectDropdownMenu"),
-              (std::vector<std::string>{"SetVisibleSetEffectDropdownMenu(false)", "SetVisibleSetEffectDropdownMenu(true)",
-                                        "SetVisibleSetEffectDropdownMenu(true)", "SetVisibleSetEffectDropdownMenu(false)"}));
+              (std::vector<std::string>{
+                  "SetVisibleSetEffectDropdownMenu(false)", "SetVisibleSetEffectDropdownMenu(true)",
+                  "SetVisibleSetEffectDropdownMenu(true)", "SetVisibleSetEffectDropdownMenu(false)"}));
     const size_t lastSlot = text.rfind("[player] GameContainer: SetBroochSlot(21,");
     ASSERT_NE(lastSlot, std::string::npos);
     EXPECT_EQ(text.substr(lastSlot, text.find('\n', lastSlot) - lastSlot),
