@@ -146,17 +146,17 @@ void ConfirmNotedEquip(BroachDialog_cl& dialog)
                    note.names[BroachDialog_cl::PendingEquip::kNewBroochName].c_str());
 }
 
-// The code text of the item with the server id, looked for in the bag, then among the worn items.
+// The code text of the item with the server id, looked for in every tab of the inventory (not only the one shown:
+// brooch-bearing parts live in the costume tab), then among the worn items.
 void SetItemCode(int64_t serverId, const std::string& code)
 {
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory) return;
-    if (const int32_t slot = inventory->FindSlotByServerId(serverId); slot >= 0)
+    if (const VUserInterfaceItem* cell = inventory->FindByServerId(serverId))
     {
-        const VUserInterfaceItem& cell = *inventory->SearchItemFromSlotIndex(slot);
-        STItemInfo item = cell.GetItem();
+        STItemInfo item = cell->GetItem();
         item.broochSockets = code;
-        inventory->UpdateSlotItem(cell.GetContainerKind(), slot, item);
+        inventory->UpdateSlotItem(cell->GetContainerKind(), cell->GetContainerSlot(), item);
         return;
     }
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
@@ -386,6 +386,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BROACH_ACTIVE(XPacket& packet)
 // list anew while it shows a shape or costume tab.
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB25(XPacket& packet)
 {
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_BATTLE_SUB25");
     STIntResult record;
     if (!ReadRecord(packet, record)) return;
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();

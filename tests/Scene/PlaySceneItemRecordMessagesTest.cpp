@@ -297,6 +297,19 @@ TEST_F(PlaySceneItemRecordMessagesTest, ABroochCodeOfABadLengthKeepsTheItemsCode
     EXPECT_EQ(inventory->SearchItemFromSlotIndex(3)->GetItem().broochSockets, "NEWCODE") << "16 bytes are one too many";
 }
 
+TEST_F(PlaySceneItemRecordMessagesTest, ABroochCodeReachesAnItemInATabTheInventoryDoesNotShow)
+{
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    ASSERT_NE(inventory, nullptr);
+    STItemInfo cloak = HeldItem(kWeaponItem, 6602);
+    cloak.broochSockets = "120000000000000";
+    ASSERT_TRUE(inventory->UpdateSlotItem(4, 2, cloak)) << "the costume tab, while the bag is shown";
+    Payload(24, 33, STBroochActiveInfo{6602, "110000000000000"}).Deliver();
+    ASSERT_NE(inventory->GetSlot(4, 2), nullptr);
+    EXPECT_EQ(inventory->GetSlot(4, 2)->GetItem().broochSockets, "110000000000000");
+    inventory->ClearSlot(4, 2, false);
+}
+
 TEST_F(PlaySceneItemRecordMessagesTest, ABroochRemovalOpensThePopUpOfItsKindAndHidesTheExtractionPopUp)
 {
     struct Case

@@ -15,6 +15,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
@@ -138,7 +139,9 @@ void EquipmentDialog_cl::RefreshSetEffectList()
 {
     const VScaleformValue root = GetMovieValue(kRootClip);
     if (root.IsUndefined()) return;
-    VScaleformMovieInstance* movie = root.GetMovie();
+    // The list is the in-game panel's, as the other lists its movies are handed.
+    const InGamePanel_cl* panel = GetInGamePanel();
+    VScaleformMovieInstance* movie = panel ? panel->GetMovieInstance() : nullptr;
     VScaleformValue list;
     if (!movie || !movie->CreateArray(list))
     {

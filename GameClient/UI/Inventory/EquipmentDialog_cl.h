@@ -265,6 +265,7 @@ private:
     };
     ScaleformListenerResult_t OnLoadEquip(const VOnExternalInterfaceCall& call);
     void RaiseWeaponChange(int32_t containerKind, int32_t slot);
+    void OnEquipChangeTab(const VOnExternalInterfaceCall& call);
     void OnFashionIconMouseOut(const VOnExternalInterfaceCall& call);
     void OnChangeSetEffect(const VOnExternalInterfaceCall& call);
     // The slot shows the item (real) at its slot number and movie index.

@@ -68,8 +68,8 @@ void PlayEquipWindowSound(int32_t kind)
 
 const MovieCallbackRows<EquipmentDialog_cl> EquipmentDialog_cl::kCallbacks = {
     {"onLoadEquip", 1, &EquipmentDialog_cl::OnLoadEquip},
-    // The tabs, the fashion list and the preview come with the costume view.
-    MovieCallback<EquipmentDialog_cl>::Ignored("EquipChangeTab"),
+    {"EquipChangeTab", 1, &EquipmentDialog_cl::OnEquipChangeTab},
+    // The fashion list and the preview come with the costume view.
     {"onChangeSetEffect", 1, &EquipmentDialog_cl::OnChangeSetEffect},
     MovieCallback<EquipmentDialog_cl>::Ignored("onClickEquipFashionItemSelect"),
     MovieCallback<EquipmentDialog_cl>::Ignored("onEquipFashionIconMouseOver"),
@@ -98,6 +98,13 @@ ScaleformListenerResult_t EquipmentDialog_cl::OnLoadEquip(const VOnExternalInter
         root.Apply("SetEquipText", VScaleformValueArg{texts});
     }
     return CreateListenerResult(kRootClip);
+}
+
+// The movie's tab buttons: the window keeps the tab they chose, as the brooch-set answer asks it whether the shape
+// or costume tab is shown. The costume view marks and the preview of tabs 3 and 4 come with the costume view.
+void EquipmentDialog_cl::OnEquipChangeTab(const VOnExternalInterfaceCall& call)
+{
+    m_selectTab = call.Arg(0).GetInt();
 }
 
 void EquipmentDialog_cl::OnFashionIconMouseOut(const VOnExternalInterfaceCall&)

@@ -255,7 +255,7 @@ std::u16string BroachComposeDialog_cl::OptionsText(const tb_Item& row) const
     for (size_t n = 0; n < row.optionKinds.size(); ++n)
     {
         if (row.optionKinds[n] == 0) continue;
-        const std::u16string line = ItemOptionText::FormatOptionLine(row.optionKinds[n], row.optionValues[n]);
+        const std::u16string line = ItemOptionText::FormatKeyedOptionLine(row.optionKinds[n], row.optionValues[n]);
         if (line.empty()) continue;
         if (!text.empty()) text += u"\n";
         text += line;

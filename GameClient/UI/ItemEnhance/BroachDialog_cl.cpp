@@ -501,8 +501,9 @@ void BroachDialog_cl::OpenExtractionPopup(int32_t type)
     CGeneral::GetInstance()->FormatGroupedInteger(priceText, total);
     const std::u16string summary = FormatUIString(kBroochSummaryText, {DecimalText(rows), DecimalText(common + cash)});
     const std::u16string priceLine = FormatUIString(kBroochPriceText, {name, priceText, name});
-    const STItemSlotRef place = m_shownSlot.IsSet() ? m_shownSlot.Position() : STItemSlotRef{};
-    m_removeRequest.target = place;
+    // The place the item has now: a move the window was not told of leaves the kept place behind.
+    m_removeRequest.target = {static_cast<uint8_t>(shown->GetContainerKind()),
+                              static_cast<int16_t>(shown->GetContainerSlot())};
     m_removeRequest.bytes[1] = type != kAllRows ? 1 : 0;
     m_removeRequest.value = type != kAllRows ? GetBroochTypeOffset(type) / kRowSockets : 0;
     InvokeRoot("SetExtractionPopup",

@@ -341,7 +341,8 @@ std::u16string SocketDialog_cl::FormatStoneStats(const STItemInfo* record, const
     if (!GetToolTip()) return out;
     const auto add = [&out](int32_t kind, int32_t value)
     {
-        const std::u16string line = BoundedText(ItemOptionText::FormatGemOptionPart(kind, value), kSocketStatLineLength);
+        const std::u16string line =
+            BoundedText(ItemOptionText::FormatStoneStatLine(kind, value), kSocketStatLineLength);
         if (line.empty()) return;
         if (!out.empty()) out += u"\n";
         out += line;

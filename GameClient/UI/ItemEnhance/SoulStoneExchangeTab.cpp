@@ -149,7 +149,10 @@ void SoulStoneManagementDialog_cl::OnClickSoulStoneExchange(const VOnExternalInt
     box->OpenPopup(kExchangeConfirmPopup, kExchangeConfirmPopup,
                    [request](int32_t button)
                    {
-                       if (button == 0) CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_SOCKET_EXCHANGE(request);
+                       // A window closed while the box was up has let its NPC go: the answer asks nothing of him.
+                       const SoulStoneManagementDialog_cl* window = FindDialog<SoulStoneManagementDialog_cl>();
+                       if (button == 0 && window && window->IsOpen() && window->GetNpcId() == request.valueA)
+                           CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_SOCKET_EXCHANGE(request);
                        return true;
                    },
                    materialText.c_str(), resultText.c_str());

@@ -31,11 +31,28 @@ std::u16string NamedValue(const std::u16string& name, int64_t value)
 {
     return BoundedText(FormatText(name, {DecimalText(value)}), kOptionLineLength);
 }
+
+int32_t OptionKey(int32_t optionId)
+{
+    return optionId < kFirstTextOption ? optionId + kStatOptionOffset : optionId;
+}
+
+// An option line whose form is chosen by `form`: the "{0}" form from 1000, else the name alone for 0 and the
+// signed value otherwise.
+std::u16string OptionLine(int32_t optionId, int32_t value, int32_t form)
+{
+    bool percent = false;
+    const std::u16string name = OptionName(optionId, &percent);
+    if (name.empty()) return {};
+    if (form >= kFirstTextOption) return NamedValue(name, value);
+    if (value == 0) return BoundedText(name, kOptionLineLength);
+    return SignedLine(name, value, percent);
+}
 } // namespace
 
 const tb_Option_String* FindOptionString(int32_t optionId)
 {
-    const int32_t key = optionId < kFirstTextOption ? optionId + kStatOptionOffset : optionId;
+    const int32_t key = OptionKey(optionId);
     const tb_Option_String* row =
         GameTableManager::GetInstance()->FindOptionString(static_cast<uint16_t>(key & 0xFFFF));
     return row && row->f5_6[0] != kHiddenKind ? row : nullptr;
@@ -50,22 +67,27 @@ std::u16string OptionName(int32_t optionId, bool* percent)
 
 std::u16string FormatOptionLine(int32_t optionId, int32_t value)
 {
-    bool percent = false;
-    const std::u16string name = OptionName(optionId, &percent);
-    if (name.empty()) return {};
-    if (optionId >= kFirstTextOption) return NamedValue(name, value);
-    if (value == 0) return BoundedText(name, kOptionLineLength);
-    return SignedLine(name, value, percent);
+    return OptionLine(optionId, value, optionId);
 }
 
-std::u16string FormatGemOptionPart(int32_t optionId, int32_t value)
+std::u16string FormatKeyedOptionLine(int32_t optionId, int32_t value)
+{
+    return OptionLine(optionId, value, OptionKey(optionId));
+}
+
+std::u16string FormatStoneStatLine(int32_t optionId, int32_t value)
 {
     bool percent = false;
     const std::u16string name = OptionName(optionId, &percent);
     if (name.empty()) return {};
     if (optionId < kFirstTextOption) return SignedLine(name, value, percent);
-    if (value == 0) return BoundedText(name, kOptionLineLength);
     return NamedValue(name, value);
+}
+
+std::u16string FormatGemOptionPart(int32_t optionId, int32_t value)
+{
+    if (optionId >= kFirstTextOption && value == 0) return BoundedText(OptionName(optionId), kOptionLineLength);
+    return FormatStoneStatLine(optionId, value);
 }
 
 void AppendStatLine(int32_t optionId, float value, std::u16string& text)

@@ -19,7 +19,13 @@ std::u16string OptionName(int32_t optionId, bool* percent = nullptr);
 // An option line: "+n" / "-n" with "%" for percent options and the name alone for 0 below 1000; from 1000 the
 // name with "{0}" = the value. Empty when the option has no name.
 std::u16string FormatOptionLine(int32_t optionId, int32_t value);
-// A part of a gem's option text: as an option line, except that 0 below 1000 still shows its sign.
+// As an option line, the form chosen by the row's key instead of the id: ids from 800 look up rows from 1000
+// and take the "{0}" form.
+std::u16string FormatKeyedOptionLine(int32_t optionId, int32_t value);
+// A stat line of a stone: the signed value below 1000, 0 included; from 1000 the name with "{0}" = the value, 0
+// included.
+std::u16string FormatStoneStatLine(int32_t optionId, int32_t value);
+// A part of a gem's option text: as a stone's stat line, except that 0 from 1000 shows the name alone.
 std::u16string FormatGemOptionPart(int32_t optionId, int32_t value);
 // Appends one stat line (after "\n" when the text is not empty); nothing for option 0.
 void AppendStatLine(int32_t optionId, float value, std::u16string& text);

@@ -1,9 +1,10 @@
 // The equipment window's brooches over the shipped "equip" movie: a set on a shape part shows the set-effect
 // button and a set on a costume part alone never does; the set-item sum uses the highest tier the worn pieces
 // reach (three pieces of a 2/4 set the 2-piece tier, five the 4-piece tier only); a second set-effect choice
-// before the answer sends nothing.
+// before the answer sends nothing, and the choice is cut to 16 bits; the window keeps the tab its movie chose.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,5 +143,41 @@ TEST_F(EquipmentBroochSlotsTest, ASecondSetEffectChoiceBeforeTheAnswerSendsNothi
     EXPECT_EQ(sent[0].Main(), 6);
     EXPECT_EQ(sent[0].Sub(), 25);
     EXPECT_EQ(sent[0].Reader().U32(), 27001u);
+}
+
+TEST_F(EquipmentBroochSlotsTest, TheSetEffectChoiceIsCutTo16BitsAndANumberBeyondTheTypeSendsNone)
+{
+    struct Case
+    {
+        const char* name;
+        double number;
+        uint32_t sent;
+    };
+    const Case cases[] = {
+        {"a buff id", 27001, 27001},
+        {"cut to 16 bits", 70000, 4464},
+        {"beyond 32 bits", 1e12, 0},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        panel->Toggle(EquipmentDialog_cl::kDialogType, nullptr);
+        panel->Toggle(EquipmentDialog_cl::kDialogType, nullptr);
+        ASSERT_TRUE(dialog->IsOpen()) << "opened again, no choice pending";
+        ASSERT_TRUE(DialogMovie()->CallExternal("onChangeSetEffect", {c.number}));
+        auto sent = Testing::SentBeforeMarker(socket, peer);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Reader().U32(), c.sent);
+    }
+}
+
+TEST_F(EquipmentBroochSlotsTest, TheWindowKeepsTheTabItsMovieChose)
+{
+    for (const int32_t tab : {3, 2, 1})
+    {
+        ASSERT_TRUE(DialogMovie()->CallExternal("EquipChangeTab", {tab}));
+        EXPECT_EQ(dialog->GetEquipSelectTab(), tab);
+    }
 }
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -37,6 +38,12 @@ Testing::CharacterTableRows ComposeRows()
     rows.items[1].linkedValue = 7;
     rows.items[2].linkedValue = 8;
     rows.items[3].linkedValue = 7;
+    // The composed brooch's fixed options: a text option found through its key (850 + 200), a stat option, a
+    // stat option of 0, a text option of its own id and a negative percent option.
+    rows.items[3].optionKinds = {850, 80, 80, 1500, 81};
+    rows.items[3].optionValues = {12, 5, 0, 3, -4};
+    rows.optionStrings = {tb_Option_String{1050, 0, 0, 18030, {}}, tb_Option_String{280, 0, 0, 18031, {}},
+                          tb_Option_String{1500, 0, 0, 18032, {}}, tb_Option_String{281, 0, 0, 18033, {1, 0}}};
     rows.itemScripts = {Testing::EnhanceScriptRow(kComposeTool, u"Anvil", u"anvil"),
                         Testing::EnhanceScriptRow(kComposeSeriesSeven, u"Reed Brooch", u"reed"),
                         Testing::EnhanceScriptRow(kComposeSeriesEight, u"Moss Brooch", u"moss"),
@@ -54,6 +61,10 @@ protected:
         uiStrings[18017] = u"Five brooches";
         uiStrings[18018] = u"All slots are full";
         uiStrings[49600] = u"Notice";
+        uiStrings[18030] = u"Heals {0}";
+        uiStrings[18031] = u"Attack";
+        uiStrings[18032] = u"Guards {0}";
+        uiStrings[18033] = u"Crit";
         uiText.Load();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         inventory = FindDialog<InventoryDialog_cl>();
@@ -147,6 +158,8 @@ TEST_F(BroachComposeDialogTest, TheResultShowsTheNewBroochAndClosingGivesEveryth
     EXPECT_EQ(dialog->GetMaterialCount(), 0);
     EXPECT_FALSE(dialog->GetResult().IsEmpty());
     EXPECT_EQ(Last("SetResultBroochCompose")[1], "Great Reed Brooch");
+    EXPECT_EQ(Last("SetResultBroochCompose")[3], "Heals 12\nAttack +5\nAttack\nGuards 3\nCrit -4%")
+        << "an id of 850 looks up row 1050 and takes its \"{0}\" form";
     EXPECT_EQ(Last("SetEnableResetBtn"), std::vector<std::string>{"true"});
     dialog->AddMaterial(7006);
     EXPECT_EQ(dialog->GetMaterialCount(), 0) << "new materials wait for the window to open again";

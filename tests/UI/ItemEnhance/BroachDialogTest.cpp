@@ -11,6 +11,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -60,6 +61,7 @@ Testing::CharacterTableRows BroochWindowRows()
     set.f5 = 60100;
     set.text = u"reedset";
     rows.broochSets = {set};
+    rows.itemExtractions = {tb_item_extraction{kWindowBroochA, 500}};
     return rows;
 }
 
@@ -202,5 +204,28 @@ TEST_F(BroachDialogTest, AConfirmedDropSendsBothPlacesAndACancelledOneClearsTheP
     EXPECT_EQ(fields.U16(), 5);
     EXPECT_EQ(fields.U8(), 0) << "UI slot 0 is server socket 0";
     EXPECT_EQ(dialog->GetPendingEquip().names[BroachDialog_cl::PendingEquip::kTargetName], u"Marsh Coat");
+}
+
+TEST_F(BroachDialogTest, TheExtractionRequestNamesThePlaceTheItemHasNowNotThePlaceItWasShownAt)
+{
+    STBroochInfo worn;
+    worn.itemServerId = kBroochCoatId;
+    worn.broochIds[0] = kWindowBroochA;
+    CMyBroachManager::GetInstance().SetBroachInfo(&worn);
+    BroachDialog_cl* dialog = ShowCoat("100000000000000");
+    ASSERT_TRUE(dialog && dialog->IsOpen());
+    // The coat moves from costume slot 3 to slot 6 without the window being told.
+    const STItemInfo coat = inventory->GetSlot(4, 3)->GetItem();
+    inventory->ClearSlot(4, 3, false);
+    ASSERT_TRUE(inventory->UpdateSlotItem(4, 6, coat));
+    ASSERT_TRUE(DialogMovie()->CallExternal("onClickBroochExtraction", {}));
+    ASSERT_FALSE(Last("SetExtractionPopup").empty());
+    ASSERT_TRUE(DialogMovie()->CallExternal("onClickExtractionZeny", {}));
+    auto sent = Testing::SentBeforeMarker(socket, peer);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 24);
+    Testing::PeerReader fields = sent[0].Reader();
+    EXPECT_EQ(fields.U8(), 4);
+    EXPECT_EQ(fields.U16(), 6) << "the coat's slot now";
 }
 } // namespace

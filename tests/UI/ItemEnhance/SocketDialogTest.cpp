@@ -10,6 +10,7 @@
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -63,6 +64,8 @@ Testing::CharacterTableRows SocketRows()
     socketRow.id = 7;
     socketRow.slotCount = 4;
     rows.sockets = {socketRow};
+    // A stat option (row 80 + 200) and a text option (row 1500) the equipped stones' own options name.
+    rows.optionStrings = {tb_Option_String{280, 0, 0, 48020, {}}, tb_Option_String{1500, 0, 0, 48021, {}}};
     for (uint8_t type = 2; type <= 7; ++type)
     {
         rows.classifications.push_back(StoneClassify(StoneOfType(type), type));
@@ -90,6 +93,8 @@ protected:
         uiStrings[48006] = u"Empty";
         uiStrings[48007] = u"Full";
         uiStrings[48014] = u"blocked";
+        uiStrings[48020] = u"Attack";
+        uiStrings[48021] = u"Guards {0}";
         for (uint16_t n = 0; n < 6; ++n)
             uiStrings[static_cast<uint16_t>(48008 + n)] = u"Type" + std::u16string(1, u'2' + n);
         uiText.Load();
@@ -237,5 +242,41 @@ TEST_F(SocketDialogTest, CloseAndReopenLeaveNoWaitingStoneAndNoMark)
         EXPECT_EQ(dialog->GetPendingStone(socketNumber), -1) << socketNumber;
     EXPECT_EQ(dialog->GetButtonState(3), SocketDialog_cl::kNoButton);
     EXPECT_EQ(stone->GetInUseMark(), 0);
+}
+
+TEST_F(SocketDialogTest, AnEquippedStonesOptionsShowSignedStatsAndTextOptionsWithTheirValueZeroIncluded)
+{
+    struct Case
+    {
+        const char* name;
+        int16_t kind;
+        int32_t value;
+        const char* stats;
+    };
+    const Case cases[] = {
+        {"a stat option", 80, 7, "Attack +7"},
+        {"a stat option of 0 keeps its sign", 80, 0, "Attack +0"},
+        {"a negative stat option", 80, -3, "Attack -3"},
+        {"a text option", 1500, 4, "Guards 4"},
+        {"a text option of 0 fills its place", 1500, 0, "Guards 0"},
+        {"an option without a row", 99, 5, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        STSocketInfo record;
+        record.itemServerId = 5000;
+        record.socketId = static_cast<int32_t>(kSocketPlainStone);
+        record.socketSlot = 0;
+        record.options[0] = {c.kind, c.value};
+        CMySocketManager::GetInstance().SetSocketInfo(&record);
+        SocketDialog_cl* dialog = OpenOn(kSocketArmour, 2);
+        ASSERT_TRUE(dialog && dialog->IsOpen());
+        const std::vector<std::string> shown = SocketInfo(1);
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_EQ(shown[3], c.stats);
+        panel->Toggle(SocketDialog_cl::kDialogType, nullptr);
+        CMySocketManager::GetInstance().ClearAll();
+    }
 }
 } // namespace

@@ -252,4 +252,20 @@ TEST_F(SoulStoneManagementDialogTest, TheExchangeAllowsOwnedDividedByNeededAndRe
     EXPECT_EQ(fields.U8(), 2) << "the count";
     EXPECT_EQ(fields.U8(), 0) << "the material";
 }
+
+TEST_F(SoulStoneManagementDialogTest, AnExchangeConfirmedAfterTheWindowClosedSendsNothing)
+{
+    SoulStoneManagementDialog_cl* dialog = OpenAtNpc(true);
+    ASSERT_TRUE(dialog && dialog->IsOpen());
+    Put(20, kSoulDust, 7);
+    ASSERT_TRUE(Call("onChangeSoulStoneTab", {2}));
+    ASSERT_TRUE(Call("onClickSoulStoneExchangeList", {1}));
+    ASSERT_TRUE(Call("onClickSoulStoneExchange", {1, 0, 2}));
+    ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), 830);
+    panel->Toggle(SoulStoneManagementDialog_cl::kDialogType, nullptr);
+    ASSERT_FALSE(dialog->IsOpen());
+    ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), 830) << "the box outlives the window";
+    GetMessageBox()->AnswerCurrent(true);
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+}
 } // namespace
