@@ -1,5 +1,7 @@
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/Scene/GamePlugInListenerHost.h"
+
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
@@ -86,7 +88,10 @@ const LoginScene::HandlerRow LoginScene::kHandlers[] = {
     {4, 67, &LoginScene::receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_LOAD},
 };
 
-LoginScene::LoginScene() : AbstractScene(kName, 0) {}
+LoginScene::LoginScene() : AbstractScene(kName, 0)
+{
+    m_gamePlugInListener.SetHost(&GamePlugInListenerHost::GetInstance());
+}
 
 LoginScene::~LoginScene() = default;
 
@@ -126,6 +131,7 @@ int32_t LoginScene::ActivateScene()
     CRankingManager::GetInstance().Clear();
     CRankingManager::GetInstance().Init();
 
+    m_gamePlugInListener.RegisterCallbacks();
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
     UIManager::GetInstance().SetRenderLoopLock(0);
     CDebugLog::GetInstance()->ShowLog(0, "ActivateScene(LoginScene) End...");
@@ -169,6 +175,7 @@ int32_t LoginScene::DeactivateScene()
     // The base deactivation deletes the input map the hot keys read.
     if (m_hotkeyHandler) m_hotkeyHandler->ForgetInputMap();
     m_hotkeyHandler.reset();
+    m_gamePlugInListener.UnregisterCallbacks();
     AbstractScene::DeactivateScene();
     _SetCurrentPanelStep(VPanelStep_None);
     GetOutGameEnvironment().appEngineFlag = false;

@@ -10,6 +10,7 @@
 
 #include "GameClient/Scene/AbstractScene.h"
 #include "GameClient/Scene/VPanelStep.h"
+#include "GameClient/System/VGamePlugInListener_cl.h"
 
 class DeveloperHotkeyHandler;
 class XPacket;
@@ -157,4 +158,6 @@ private:
     std::string m_lobbyMusic;
     // The developer hot keys over the scene's input map while the scene is active.
     std::unique_ptr<DeveloperHotkeyHandler> m_hotkeyHandler;
+    // The game plug-in's requests (sounds, music, camera, the game's visibility) while the scene is active.
+    VGamePlugInListener_cl m_gamePlugInListener;
 };

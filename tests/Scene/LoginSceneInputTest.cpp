@@ -1,8 +1,10 @@
-// The pad in the lobby: its layout by device name, and the cursor it moves and clicks while the control option
-// leaves the cursor to it.
+// The lobby's own input: the pad, its layout by device name and the cursor it moves and clicks while the control
+// option leaves the cursor to it; and the game plug-in's requests it takes while active.
 #include "GameClient/Scene/LoginScene.h"
 
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/GameSoundSystem.h"
+#include "Platform/GamePlugin/GamePlugInCallbacks.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
@@ -18,7 +20,7 @@ namespace
 {
 constexpr uint32_t kPadUp = 0;
 
-class LoginSceneGamePadTest : public Testing::SceneTestFixture
+class LoginSceneInputTest : public Testing::SceneTestFixture
 {
 protected:
     void SetUp() override
@@ -55,7 +57,7 @@ protected:
     int32_t keptUseGamePad = 1;
 };
 
-TEST_F(LoginSceneGamePadTest, TheDeviceNameChoosesWhichControlClicksAndWhichSlowsTheCursor)
+TEST_F(LoginSceneInputTest, TheDeviceNameChoosesWhichControlClicksAndWhichSlowsTheCursor)
 {
     struct Case
     {
@@ -88,7 +90,7 @@ TEST_F(LoginSceneGamePadTest, TheDeviceNameChoosesWhichControlClicksAndWhichSlow
     }
 }
 
-TEST_F(LoginSceneGamePadTest, WhileThePadHasTheCursorTheStickMovesItAndTheTriggersClickWhereItIs)
+TEST_F(LoginSceneInputTest, WhileThePadHasTheCursorTheStickMovesItAndTheTriggersClickWhereItIs)
 {
     COptionManager::GetInstance().SetUseGamePad(0);
     ActivateWithPad("Wireless Controller");
@@ -128,7 +130,7 @@ TEST_F(LoginSceneGamePadTest, WhileThePadHasTheCursorTheStickMovesItAndTheTrigge
     EXPECT_EQ(SentMessageIds(), (std::vector<uint32_t>{OS::kWmRButtonDown, OS::kWmRButtonUp, OS::kWmMouseMove}));
 }
 
-TEST_F(LoginSceneGamePadTest, WhileTheMouseHasTheCursorThePadMovesNothing)
+TEST_F(LoginSceneInputTest, WhileTheMouseHasTheCursorThePadMovesNothing)
 {
     COptionManager::GetInstance().SetUseGamePad(1);
     ActivateWithPad("Wireless Controller");
@@ -140,12 +142,34 @@ TEST_F(LoginSceneGamePadTest, WhileTheMouseHasTheCursorThePadMovesNothing)
     EXPECT_TRUE(SentMessageIds().empty());
 }
 
-TEST_F(LoginSceneGamePadTest, WithoutAPadTheStartGivesTheCursorBackToTheMouseAndMapsNothing)
+TEST_F(LoginSceneInputTest, WithoutAPadTheStartGivesTheCursorBackToTheMouseAndMapsNothing)
 {
     COptionManager::GetInstance().SetUseGamePad(0);
     const int32_t registrations = VScaleformManager::GlobalManager().GetGamePadTriggerRegistrations();
     ASSERT_EQ(scene.ActivateScene(), 0);
     EXPECT_EQ(COptionManager::GetInstance().GetUseGamePad(), 1);
     EXPECT_EQ(VScaleformManager::GlobalManager().GetGamePadTriggerRegistrations(), registrations);
+}
+} // namespace
+
+namespace
+{
+// The lobby hears the game plug-in's requests while it is active, and no longer once it is left.
+TEST_F(LoginSceneInputTest, WhileActiveTheLobbyTakesThePlugInsMusicRequests)
+{
+    const auto raiseMusic = [](const char* name)
+    {
+        VGamePlugInNameDataObject music(nullptr);
+        music.m_szName = name;
+        VisCallback_cl& callback = VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kChangeBgm);
+        music.m_pSender = &callback;
+        callback.TriggerCallbacks(&music);
+    };
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    raiseMusic("BGM/Lobby_Night");
+    EXPECT_EQ(GameSoundSystem::GetInstance().GetBGMName(), "BGM/Lobby_Night");
+    scene.DeactivateScene();
+    raiseMusic("BGM/Elsewhere");
+    EXPECT_EQ(GameSoundSystem::GetInstance().GetBGMName(), "BGM/Lobby_Night");
 }
 } // namespace
