@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Manager/CRankingManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -127,6 +128,10 @@ int32_t LoginScene::ActivateScene()
     options.ApplyAllGraphicSettings(false, false);
     options.ApplyAntiAliasing();
     UIManager::GetInstance().OnResolutionChanged(kName);
+    // The next character's district states and maze entries come with its login.
+    CSharePointManager& sharePoints = CSharePointManager::GetInstance();
+    sharePoints.SetDistrictStatesLoaded(false);
+    sharePoints.ClearEnterMazeCounts();
     // The rankings start again from the tables, empty until the server sends them.
     CRankingManager::GetInstance().Clear();
     CRankingManager::GetInstance().Init();

@@ -7,6 +7,8 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CSharePointManager.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,20 @@ TEST_F(LoginSceneIntroTest, BackInTheLobbyTheForceOfTheLastStayIsGone)
     ASSERT_EQ(scene.ActivateScene(), 0);
     EXPECT_EQ(force.GetForceID(), 0u);
     EXPECT_EQ(force.GetMemberCount(), 0u);
+}
+
+TEST_F(LoginSceneIntroTest, BackInTheLobbyTheLastCharactersDistrictStatesAndMazeEntriesAreGone)
+{
+    CSharePointManager& sharePoints = CSharePointManager::GetInstance();
+    sharePoints.SetDistrictStatesLoaded(true);
+    STMazeLimitEntry entry;
+    entry.mazeId = 301;
+    entry.counts = {2, 1};
+    sharePoints.LoadEnterMazeCounts(entry);
+    ASSERT_NE(sharePoints.GetEnterMazeCount(301), 0);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_FALSE(sharePoints.AreDistrictStatesLoaded());
+    EXPECT_EQ(sharePoints.GetEnterMazeCount(301), 0);
 }
 
 // A district forces the high look; the lobby shows the player's own graphic options again, anti-aliasing with
