@@ -496,14 +496,20 @@ void PlayScene::UpdateChaosAura(bool restart)
                 VisParticleEffect_cl* effect = effects.Get(i);
                 if (effect->GetObjectKey() != name) continue;
                 if (player) effect->SetPosition(player->GetPosition());
-                m_auraEffectName = name;
+                if (!effect->IsHalted()) m_auraEffectName = name;
             }
         }
         return;
     }
     if (m_auraEffectName.empty() || !player) return;
     for (size_t i = 0; i < effects.Count(); ++i)
-        if (effects.Get(i)->GetObjectKey() == m_auraEffectName) effects.Get(i)->SetPosition(player->GetPosition());
+    {
+        VisParticleEffect_cl* effect = effects.Get(i);
+        if (effect->GetObjectKey() != m_auraEffectName) continue;
+        effect->SetPosition(player->GetPosition());
+        effect->SetHalted(false);
+        effect->Restart();
+    }
 }
 
 int32_t PlayScene::DeactivateScene()

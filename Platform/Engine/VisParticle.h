@@ -138,6 +138,17 @@ public:
     bool IsVisible() const { return m_visible; }
     void SetPause(bool pause) { m_paused = pause; }
     bool IsPaused() const { return m_paused; }
+    // A halted instance emits nothing new until it is let go again.
+    void SetHalted(bool halted) { m_halted = halted; }
+    bool IsHalted() const { return m_halted; }
+    // Begins the effect again from its start: it is no longer finished. Counted, since the headless engine
+    // draws nothing that would show it.
+    void Restart()
+    {
+        m_finished = false;
+        ++m_restarts;
+    }
+    int32_t GetRestartCount() const { return m_restarts; }
     void SetObjectFlags(uint32_t flags) { m_objectFlags = flags; }
     uint32_t GetObjectFlags() const { return m_objectFlags; }
 
@@ -157,6 +168,8 @@ private:
     bool m_finished = false;
     bool m_visible = true;
     bool m_paused = false;
+    bool m_halted = false;
+    int32_t m_restarts = 0;
     uint32_t m_objectFlags = 0;
     std::vector<std::unique_ptr<IVisParticleComponent>> m_components;
 };

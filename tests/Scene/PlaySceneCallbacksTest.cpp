@@ -15,6 +15,7 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisionApp.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/InGameUI.h"
@@ -233,6 +234,38 @@ TEST_F(PlayScenePortalWarpTest, TheWarpMovesTheOthersAndTellsAListeningScript)
     EXPECT_FALSE(other.CheckMoveTick(0)) << "her run is over";
     EXPECT_EQ(other.m_sMotion, eMotion_Stand);
     EXPECT_EQ(root.Read("moved.txt"), "3007");
+}
+
+// The chaos aura of the maze is the first effect of the six that is not halted; a warp brings it along, lets it go
+// and starts it again.
+TEST_F(PlayScenePortalWarpTest, TheWarpBringsTheRunningChaosAuraAlongAndStartsItAgain)
+{
+    const Testing::CharacterTables tables(Testing::WeaponItemRows(1001));
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 5);
+    VisParticleEffectCollection_cl& effects = VisParticleGroupManager_cl::GlobalManager().Instances();
+    auto addAura = [&](const char* key, bool halted)
+    {
+        auto* effect = new VisParticleEffect_cl({}, hkvVec3(1, 1, 0), hkvVec3(), 0, 0);
+        effect->SetObjectKey(key);
+        effect->SetHalted(halted);
+        effects.Add(effect);
+        return effect;
+    };
+    VisParticleEffect_cl* running = addAura("EF_Aura_ChaosParticle_02", false);
+    VisParticleEffect_cl* halted = addAura("EF_Aura_ChaosParticle_05", true);
+    scene.UpdateChaosAura(true);
+    EXPECT_EQ(scene.GetAuraEffectName(), "EF_Aura_ChaosParticle_02") << "a halted one later in the list is no aura";
+    EXPECT_EQ(halted->GetPosition(), running->GetPosition()) << "both come to the player";
+
+    running->SetHalted(true);
+    scene.MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 0.0f, 3007)();
+    EXPECT_EQ(running->GetPosition(), hkvVec3(500, 500, 0));
+    EXPECT_FALSE(running->IsHalted());
+    EXPECT_EQ(running->GetRestartCount(), 1);
+    EXPECT_NE(halted->GetPosition(), hkvVec3(500, 500, 0));
+    EXPECT_EQ(halted->GetRestartCount(), 0);
+    effects.Purge();
 }
 
 TEST_F(PlayScenePortalWarpTest, AScriptWithoutTheFunctionIsNotCalled)
