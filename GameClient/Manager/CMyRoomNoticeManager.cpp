@@ -4,7 +4,15 @@
 
 void CMyRoomNoticeManager::Init()
 {
+    Clear();
+}
+
+void CMyRoomNoticeManager::Clear()
+{
     Release();
+    m_myPost = STMyRoomBoardPost{};
+    m_myFirstRank = STMyRoomRankLine{};
+    m_mySecondRank = STMyRoomRankLine{};
     m_rankingLoaded = false;
 }
 

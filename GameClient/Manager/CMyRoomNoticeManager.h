@@ -19,6 +19,8 @@ public:
     void Init();
     // Shutdown: every post, favourite and ranking entry goes.
     void Release();
+    // A new character enters the world: nothing of the last one's board, favourites or rankings stays.
+    void Clear();
 
     // ---- posts ----
     void ClearBoardPosts() { m_posts.clear(); }

@@ -59,6 +59,8 @@
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
@@ -315,6 +317,9 @@ int32_t PlayScene::ActivateScene()
 
 void PlayScene::InitOnFirstActivate()
 {
+    CMyRoomNoticeManager::GetInstance().Clear();
+    // The bag's list of this character follows at once; nothing of an earlier one stays in its slots.
+    if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->ClearAllSlots();
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     socket.send_eSUB_CMD_ITEM_INVEN_INFO(
         STContainerKindList{{std::begin(kFirstEntryInventories), std::end(kFirstEntryInventories)}});
@@ -325,7 +330,7 @@ void PlayScene::InitOnFirstActivate()
     if (BankDialog_cl* bank = FindDialog<BankDialog_cl>())
     {
         bank->ResetAllSlots();
-        bank->SetMoneyBankMode(true);
+        if (bank->IsOpen()) bank->SetMoneyBankMode(true);
     }
     socket.send_eSUB_CMD_ITEM_BANK_INFO(STContainerKindList{});
     socket.send_eSUB_CMD_FRIEND_RECOMMAND_LIST();
@@ -335,6 +340,8 @@ void PlayScene::InitOnFirstActivate()
     ShowOwnCharacterOnHud();
     if (!CTitleList::GetInstance().IsLoaded()) socket.send_eSUB_CMD_CHARACTER_LOAD_TITLE();
     socket.send_eSUB_CMD_POST_INFO();
+    if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>(); equipment && MyPlayer())
+        equipment->SetEquipClass(*MyPlayer());
     m_skillDialogPrepared = true;
     m_dialog50Prepared = true;
     CRaidOpenTimeManager::GetInstance().UpdateOpenTimes(CGameServerTimeManager::GetInstance().GetServerTime(), 1);

@@ -1,4 +1,6 @@
 #include "tests/Scene/PlaySceneFixture.h"
+
+#include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 
@@ -45,6 +47,21 @@ TEST_F(PlaySceneLifecycleTest, OnlyTheFirstActivationSendsTheFirstEntryRequests)
     ASSERT_TRUE(Pump([this] { return peer.ReceivedOf(241, 1).size() >= 2; })) << "each entry asks for channels";
     for (const auto& [main, sub] : kFirstEntryRequests)
         EXPECT_EQ(CountRequests(main, sub), 1u) << int(main) << "," << int(sub);
+}
+
+TEST_F(PlaySceneLifecycleTest, TheFirstActivationForgetsTheRoomBoardOfAnEarlierCharacter)
+{
+    CMyRoomNoticeManager& board = CMyRoomNoticeManager::GetInstance();
+    STMyRoomBoardPost post;
+    post.postText = u"Visit my garden";
+    board.AddBoardPost(&post);
+    board.SetMyBoardPost(&post);
+    board.SetRankingLoaded();
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_TRUE(board.GetBoardPosts().empty());
+    EXPECT_TRUE(board.GetMyBoardPost().postText.empty());
+    EXPECT_FALSE(board.IsRankingLoaded());
 }
 
 TEST_F(PlaySceneLifecycleTest, LeavingTheSceneEmptiesTheTargetFrames)

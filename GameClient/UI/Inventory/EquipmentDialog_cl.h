@@ -19,6 +19,8 @@
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
+class CPlayer;
+
 class EquipmentDialog_cl : public UIObjectOf<EquipmentDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -198,6 +200,8 @@ public:
     int64_t GetTargetServerId() const { return m_targetServerId; }
     // The tab last asked for; 0 before the first.
     int32_t GetEquipSelectTab() const { return m_selectTab; }
+    // The window's class look: the player's class with six more for each promotion level.
+    void SetEquipClass(const CPlayer& player) const;
 
     // ---- brooch slots and set effects (EquipmentBrooches.cpp) ----
     // The brooch slots of the shape and costume parts, the set-effect button and the set-effect list, drawn again.

@@ -79,6 +79,13 @@ const MovieCallbackRows<EquipmentDialog_cl> EquipmentDialog_cl::kCallbacks = {
     MovieCallback<EquipmentDialog_cl>::Ignored("onOverEquipPreviewArea"),
 };
 
+void EquipmentDialog_cl::SetEquipClass(const CPlayer& player) const
+{
+    constexpr int32_t kClassesPerPromotion = 6;
+    InvokeRoot("SetEquipClass",
+               VScaleformValueArg{VScaleformValue(player.GetClassId() + kClassesPerPromotion * player.GetPromotionLevel())});
+}
+
 void EquipmentDialog_cl::Initialize()
 {
     UIObjectOf::Initialize();
