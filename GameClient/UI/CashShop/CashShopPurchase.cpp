@@ -194,3 +194,9 @@ bool CashShopUI_cl::OnEscapeEvent()
     }
     return true;
 }
+
+void CashShopUI_cl::OnBuyRefused()
+{
+    CloseBuyPopup();
+    OpenGiftPopup(false);
+}

@@ -133,6 +133,9 @@ public:
     // and the one after it searches again.
     void ClearSearchReady() { m_bSearchReady = false; }
 
+    // The server refused a purchase or a gift: its pop-ups close.
+    void OnBuyRefused();
+
     // The balance and the banners.
     void OnCashRefreshed();
     // False without banners or while the banner page still loads; an index before the first shows the last, one

@@ -280,6 +280,17 @@ TEST_F(CashShopBuyingTest, BuyingTheCartFillsThePopUpAndEveryRefusalHasItsPopUp)
     EXPECT_EQ(Box(), 45004) << "an unknown product leaves the list empty";
 }
 
+TEST_F(CashShopBuyingTest, ARefusedPurchaseOfTheCartClosesThePopUpAndALaterAnswerKeepsTheCart)
+{
+    shop->Catalogue().AddToCart(kGiftable);
+    ASSERT_TRUE(Call("onClickCashShopBtnBuyAll"));
+    shop->OnBuyRefused();
+    EXPECT_EQ(LastOf("OpenBuyPopup"), (std::vector<std::string>{"false"}));
+    EXPECT_EQ(LastOf("OpenGiftPopup"), (std::vector<std::string>{"false"}));
+    shop->OnBuyResult({}, true);
+    EXPECT_EQ(shop->Catalogue().GetCart().size(), 1u) << "the gift's answer does not empty the cart";
+}
+
 TEST_F(CashShopBuyingTest, TheEscapeKeyClosesTheBuyPopUpFirstAndThenTheShop)
 {
     ASSERT_TRUE(Call("onClickCashShopItemBuy", {kGiftable}));
