@@ -136,8 +136,10 @@ void CashShopUI_cl::OpenFilledBuyPopup(bool fromCart)
     m_bBuyFromCart = fromCart;
     ClearBuyItemList();
     AddBuyItemList();
+    // The cart's purchase shows its totals before the pop-up opens, one product's after.
+    if (fromCart) SetBuyCash();
     OpenBuyPopup(true);
-    SetBuyCash();
+    if (!fromCart) SetBuyCash();
 }
 
 void CashShopUI_cl::OnClickBuyPopupBuy(const VOnExternalInterfaceCall&)
