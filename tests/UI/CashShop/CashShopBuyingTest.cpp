@@ -20,6 +20,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/WebView/Testing.h"
 #include "Platform/WebView/WebView.h"
@@ -486,6 +487,24 @@ TEST_F(CashShopBuyingTest, TheBannerStripWrapsLoadsOnlyShopPagesAndWaitsForAPage
     shop->UnregisterCallbacks();
     EXPECT_EQ(GameWebViewManager::GetInstance().FindWebView(id), nullptr) << "the movie's unload lets the page go";
     IWebPageHost::Install(nullptr);
+}
+
+TEST_F(CashShopBuyingTest, AProductsIconShowsItsItemTooltipAndAFashionIconWithABadIdShowsNone)
+{
+    ToolTip_cl* tooltip = FindDialog<ToolTip_cl>();
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(Call("onShopIconMouseOver", {kRingProduct}));
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindItem);
+    ASSERT_TRUE(Call("onShopFashionIconMouseOut"));
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone);
+    for (const char* id : {"12x", "", "99999999999"})
+    {
+        ASSERT_TRUE(Call("onShopFashionIconMouseOver", {1, id}));
+        EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone) << id;
+    }
+    shop->Catalogue().AddOwnedAppearance(STItemSerialShortInfo{.value = kBuyLookId});
+    ASSERT_TRUE(Call("onShopFashionIconMouseOver", {1, "6001"}));
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone) << "an owned look without its item row shows none";
 }
 
 TEST_F(CashShopBuyingTest, OnlyTheShopsOwnContentSwitchClosesIt)
