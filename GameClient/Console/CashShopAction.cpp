@@ -1,5 +1,6 @@
 #include "GameClient/Console/CashShopAction.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
@@ -18,6 +19,14 @@ bool CashShopAction::Do(const VArgList& args)
     if (args.GetCount() > 0 && (args.GetText(0) == "open" || args.GetText(0) == "close"))
     {
         shop->SetVisible(args.GetText(0) == "open");
+        return true;
+    }
+    if (args.GetCount() > 1 && args.GetText(0) == "wear")
+    {
+        const int32_t productId = std::atoi(args.GetText(1).c_str());
+        shop->Catalogue().TryOnCashItem(shop->GetPreviewClass(), productId);
+        CDebugLog::GetInstance()->ShowLog(0, "CashShop>> wears(%u)",
+                                          static_cast<uint32_t>(shop->Catalogue().Fitting(shop->GetPreviewClass()).aWornProducts.size()));
         return true;
     }
     std::string cart;

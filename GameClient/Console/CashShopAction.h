@@ -1,6 +1,7 @@
 #pragma once
 // The developer console command "CashShop": "open" and "close" show and hide the cash-shop widget (HUD widget
-// 16) as its own switch does; without arguments it logs "CashShop>> visible(<0|1>) category(<main>, <sub>)
+// 16) as its own switch does; "wear <product id>" puts the product on the fitting model of the class it shows and
+// logs "CashShop>> wears(<products worn>)"; without arguments it logs "CashShop>> visible(<0|1>) category(<main>, <sub>)
 // page(<page>) class(<filter>) search(<0|1>) cart(<product ids>)", or "CashShop>> none" without the widget.
 #include <memory>
 

@@ -17,6 +17,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
@@ -218,6 +219,13 @@ Then TradeRequest(ErrorReply&)
 }
 
 // A refused gacha use: the use pop-up leaves its loading state.
+// A refused purchase or gift: the shop's pop-ups close, so that the cart is not emptied by a later answer.
+Then CashPurchase(ErrorReply&)
+{
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->OnBuyRefused();
+    return Then::Final;
+}
+
 Then GachaRequest(ErrorReply&)
 {
     if (GachaUseDialog_cl* gacha = FindDialog<GachaUseDialog_cl>())
@@ -347,7 +355,7 @@ constexpr ErrorRow kErrorRows[] = {
     {4, 65, MazeCreateRefused}, {4, 51, WorldRequestAgain}, {4, kAnySub, WorldStep}, {17, kAnySub, WorldStep},
     {6, 113, SkillRequest},     {6, 119, SkillRequest},     {6, 33, AkashicSummon},  {7, kAnySub, ChatLine},
     {8, 71, MazeReward},        {8, 17, ItemUse},           {8, 83, PopupAndStop},   {8, kAnySub, Stop},
-    {9, 38, GachaRequest},
+    {9, 38, GachaRequest},      {9, 33, CashPurchase},      {9, 37, CashPurchase},
     {10, 1, TradeRequest},      {18, 68, PartyAwaiter},     {24, 5, SocketEquip},    {24, 41, Refine},
     {24, 34, Restore},          {24, 36, Unseal},           {24, 39, Renovate},      {24, 35, BroochCompose},
     {24, 1, Production},        {32, 33, MailRefresh},      {34, 33, LeagueName},    {38, 34, MyRoomItemUse},

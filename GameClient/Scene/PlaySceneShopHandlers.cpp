@@ -344,7 +344,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_GET_URL(XPacket& packet)
     if (!web || !web->IsWaitingForAddress()) return;
     web->StoreAddress(address);
     web->SetWaitingForAddress(false);
-    web->OpenUrl();
+    web->ShowWebCashShop();
 }
 
 // The prizes of a gacha use: the use pop-up closes, and the result window presents them (opened, or at once

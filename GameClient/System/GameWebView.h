@@ -42,6 +42,14 @@ public:
     WebView* GetWebView() const { return m_view.get(); }
     VTextureObject* GetTexture() const { return m_texture.GetPtr(); }
     void SetInputEnabled(bool enabled) { m_inputEnabled = enabled; }
+    // Where the movie that shows the page lies on the screen.
+    void SetScreenPosition(int32_t x, int32_t y)
+    {
+        m_originX = x;
+        m_originY = y;
+    }
+    int32_t GetScreenX() const { return m_originX; }
+    int32_t GetScreenY() const { return m_originY; }
     bool IsInputEnabled() const { return m_inputEnabled; }
 
 protected:

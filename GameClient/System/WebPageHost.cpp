@@ -2,6 +2,7 @@
 
 #include "GameClient/System/GameWebView.h"
 #include "GameClient/System/GameWebViewManager.h"
+#include "Platform/WebView/WebView.h"
 
 int32_t WebPageHost::CreatePage(const VScaleformValue& movie, const std::string& imageName, int32_t x, int32_t y,
                                 int32_t width, int32_t height)
@@ -32,4 +33,15 @@ int32_t WebPageHost::GetFocusedPage() const
 void WebPageHost::SetPageInput(int32_t id, bool enabled)
 {
     if (GameWebView* view = GameWebViewManager::GetInstance().FindWebView(id)) view->SetInputEnabled(enabled);
+}
+
+bool WebPageHost::IsPageLoading(int32_t id) const
+{
+    const GameWebView* view = GameWebViewManager::GetInstance().FindWebView(id);
+    return view && view->GetWebView() && view->GetWebView()->IsLoading();
+}
+
+void WebPageHost::SetPageScreenPosition(int32_t id, int32_t x, int32_t y)
+{
+    if (GameWebView* view = GameWebViewManager::GetInstance().FindWebView(id)) view->SetScreenPosition(x, y);
 }

@@ -12,4 +12,6 @@ public:
     void SetFocus(int32_t id, bool input) override;
     int32_t GetFocusedPage() const override;
     void SetPageInput(int32_t id, bool enabled) override;
+    bool IsPageLoading(int32_t id) const override;
+    void SetPageScreenPosition(int32_t id, int32_t x, int32_t y) override;
 };

@@ -17,4 +17,6 @@ int64_t GetUpdateCount();
 // The page of that view asks for a new window / changes its focused element; the view's listener hears it.
 void RequestNewWindow(WebView& view, const std::string& url);
 void ChangeFocusedElement(WebView& view, int32_t elementType);
+// Holds the view's page in its loading state, or lets it finish.
+void SetLoading(const WebView& view, bool loading);
 } // namespace WebCore::Testing

@@ -13,6 +13,8 @@ struct WebCoreState
     bool running = false;
     int64_t updates = 0;
     std::vector<WebView*> views;
+    // Views whose page a test holds in its loading state.
+    std::vector<const WebView*> loading;
 };
 
 // Never destroyed: views owned by process-wide objects still leave it at process exit.
@@ -32,11 +34,18 @@ WebView::WebView(int32_t width, int32_t height)
 WebView::~WebView()
 {
     std::erase(State().views, this);
+    std::erase(State().loading, this);
 }
 
 void WebView::LoadURL(const std::string& url)
 {
     m_url = url;
+}
+
+bool WebView::IsLoading() const
+{
+    const std::vector<const WebView*>& loading = State().loading;
+    return std::find(loading.begin(), loading.end(), this) != loading.end();
 }
 
 void WebView::InjectMouseMove(int32_t x, int32_t y)
@@ -120,6 +129,12 @@ int64_t WebCore::Testing::GetUpdateCount()
 void WebCore::Testing::RequestNewWindow(WebView& view, const std::string& url)
 {
     if (IWebViewListener* listener = view.GetListener()) listener->OnNewWindowRequested(view, url);
+}
+
+void WebCore::Testing::SetLoading(const WebView& view, bool loading)
+{
+    std::erase(State().loading, &view);
+    if (loading) State().loading.push_back(&view);
 }
 
 void WebCore::Testing::ChangeFocusedElement(WebView& view, int32_t elementType)

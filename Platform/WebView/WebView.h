@@ -69,10 +69,10 @@ public:
     void SetListener(IWebViewListener* listener) { m_listener = listener; }
     IWebViewListener* GetListener() const { return m_listener; }
 
-    // The page of that address; it has loaded when the call returns.
+    // The page of that address; it has loaded when the call returns (unless a test holds it loading).
     void LoadURL(const std::string& url);
     const std::string& GetURL() const { return m_url; }
-    bool IsLoading() const { return false; }
+    bool IsLoading() const;
 
     void Focus() { m_focused = true; }
     void Unfocus() { m_focused = false; }

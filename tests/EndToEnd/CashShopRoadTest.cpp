@@ -3,6 +3,7 @@
 // and balance arrive, the player browses a category, a sub category, a name search and their pages, puts two
 // products into the cart (each change stored on the server as set 0, which the server echoes and the cart shows),
 // and the server reports a purchase, after which the cart is stored once more.
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
@@ -12,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -145,5 +148,135 @@ TEST_F(CashShopRoadTest, ThePlayerBrowsesTheServersCatalogueFillsTheCartAndTheSe
         EXPECT_EQ(*setIndexes, (std::vector<int>{0, 0, 0})) << "the cart is set 0";
     }
     EXPECT_NE(text.find("CashShop>> visible(0)"), std::string::npos) << "the close button closes the shop";
+}
+
+// What the buying road's server saw: the purchases (their products and options, then the flag), the gifts'
+// receivers and entries, the stored sets and the appearance requests.
+struct BuyingRoadLog
+{
+    std::mutex lock;
+    std::vector<std::vector<int32_t>> purchases;
+    std::vector<std::u16string> receivers;
+    std::vector<std::vector<int32_t>> gifts;
+    std::vector<std::pair<int, std::u16string>> setNames;
+    std::vector<std::vector<int32_t>> carts;
+    int appearanceRequests = 0;
+};
+
+std::vector<int32_t> PurchaseEntriesOf(Testing::PeerReader& reader)
+{
+    std::vector<int32_t> fields;
+    const auto count = static_cast<int32_t>(reader.U32());
+    for (int32_t i = 0; i < count && i < 20; ++i)
+    {
+        fields.push_back(static_cast<int32_t>(reader.U32()));
+        fields.push_back(reader.U8());
+    }
+    fields.push_back(reader.U8());
+    return fields;
+}
+
+// A purchase's or gift's answer naming the item bought.
+Testing::PeerFields BoughtReply(bool withAppearances, int32_t itemId)
+{
+    Testing::PeerFields reply = withAppearances ? Testing::PeerRecord(STItemAppearanceInfo{}) : Testing::PeerFields();
+    reply.U8(1).U32(static_cast<uint32_t>(itemId));
+    return reply;
+}
+
+TEST_F(CashShopRoadTest, ThePlayerBuysOnceForTwoConfirmationsBuysTheCartGivesAScarfAndSavesAndPutsOnASet)
+{
+    auto log = std::make_shared<BuyingRoadLog>();
+    peer.OnMessage(9, 32,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STCashSetList sets;
+                       sets.sets = {STCashSetInfo{.setIndex = 0, .goods = {kHat}},
+                                    STCashSetInfo{.setIndex = 1, .setName = u"Heron", .goods = {kCape}}};
+                       to.Send(9, 34, Testing::PeerRecord(sets));
+                       STCashProductList giftable;
+                       giftable.products = {STCashProductInfo{.productId = kScarf,
+                                                              .onSale = 1,
+                                                              .sortOrder = 2,
+                                                              .flags = 0x08,
+                                                              .items = {{7200002, 1, 180, 150}}}};
+                       to.Send(9, 32, Flagged(1, giftable));
+                       to.Send(8, 51, Testing::PeerRecord(STCashInfo{1000}));
+                   });
+    peer.OnMessage(9, 35,
+                   [log](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       Testing::PeerReader reader = message.Reader();
+                       const uint8_t setIndex = reader.U8();
+                       const std::u16string name = reader.WStr();
+                       STCashSetInfo echo{.setIndex = setIndex, .setName = name};
+                       std::vector<int32_t> ids;
+                       for (size_t i = 0; i < echo.goods.size(); ++i)
+                           if ((echo.goods[i] = static_cast<int32_t>(reader.U32())) != 0) ids.push_back(echo.goods[i]);
+                       {
+                           const std::lock_guard<std::mutex> hold(log->lock);
+                           if (setIndex == 0)
+                               log->carts.push_back(ids);
+                           else
+                               log->setNames.emplace_back(setIndex, name);
+                       }
+                       to.Send(9, 35, Testing::PeerRecord(echo));
+                   });
+    peer.OnMessage(9, 33,
+                   [log](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       Testing::PeerReader reader = message.Reader();
+                       {
+                           const std::lock_guard<std::mutex> hold(log->lock);
+                           log->purchases.push_back(PurchaseEntriesOf(reader));
+                       }
+                       // The server takes its time, so that the player's second confirmation comes first.
+                       std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+                       to.Send(9, 33, BoughtReply(true, 7200004));
+                   });
+    peer.OnMessage(9, 37,
+                   [log](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       Testing::PeerReader reader = message.Reader();
+                       {
+                           const std::lock_guard<std::mutex> hold(log->lock);
+                           log->receivers.push_back(reader.WStr());
+                           log->gifts.push_back({static_cast<int32_t>(reader.Str().size())});
+                           for (const int32_t field : PurchaseEntriesOf(reader))
+                               log->gifts.back().push_back(field);
+                       }
+                       to.Send(9, 37, BoughtReply(false, 7200002));
+                   });
+    peer.OnMessage(8, 82,
+                   [log](const Testing::PeerMessage&, Testing::ProtocolPeer&)
+                   {
+                       const std::lock_guard<std::mutex> hold(log->lock);
+                       ++log->appearanceRequests;
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cash-shop-buying.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: OpenBuyPopup(true)")) << "the buy button opens the pop-up";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: OpenGiftPopup(true)"));
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: OpenSetSavePopup(true)"));
+    EXPECT_TRUE(Contains(result, "45108)")) << "an empty receiver is refused";
+    EXPECT_TRUE(Contains(result, "52313)")) << "a receiver of 21 letters too";
+    EXPECT_TRUE(Contains(result, "45112)")) << "the set is put on after a question";
+    EXPECT_NE(text.find("CashShop>> visible(1) category(0, 0) page(0) class(1) search(0) cart()"), std::string::npos)
+        << "the server's answer to buying the cart empties it";
+    EXPECT_NE(text.find("CashShop>> wears(1)"), std::string::npos);
+    EXPECT_NE(text.find("CashShop>> visible(0)"), std::string::npos) << "the escape key closes the shop";
+    const std::lock_guard<std::mutex> hold(log->lock);
+    EXPECT_EQ(log->purchases, (std::vector<std::vector<int32_t>>{{kLantern, 0, 0}, {kHat, 0, kCape, 0, 0}}))
+        << "two confirmations before the answer buy once; the cart is bought in its order, flag 0";
+    ASSERT_FALSE(log->carts.empty());
+    EXPECT_EQ(log->carts.back(), std::vector<int32_t>{}) << "the emptied cart is stored";
+    EXPECT_EQ(log->receivers, std::vector<std::u16string>{u"Wren"});
+    EXPECT_EQ(log->gifts, (std::vector<std::vector<int32_t>>{{0, kScarf, 0, 0}})) << "an empty text, the scarf, flag 0";
+    EXPECT_EQ(log->setNames, (std::vector<std::pair<int, std::u16string>>{{2, u"Marsh walk"}}))
+        << "the first free set, named with its first ten letters";
+    EXPECT_EQ(log->appearanceRequests, 1);
 }
 } // namespace

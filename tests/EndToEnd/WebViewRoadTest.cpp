@@ -1,10 +1,11 @@
 // The web cash shop of the shipped program on the online road: with the cash shop switched on, the cash-shop key
-// opens the web cash shop, which asks the server for the shop's address; the answer opens the page in the
-// window's web view, which takes the input focus and so receives the mouse wheel; closing the window lets the
+// opens the web cash shop, which asks the server for the shop's address; an address outside the shop's hosts is
+// not opened, and the next open's answer opens the page in the window's web view, which takes the input focus and so receives the mouse wheel; closing the window lets the
 // page go and tells the server how many seconds the page was open.
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/PeerRecord.h"
 
@@ -19,6 +20,8 @@ namespace
 {
 constexpr int16_t kWebShopDistrict = 2;
 constexpr const char* kShopAddress = "https://shop.quillmarsh.test/web?session=road";
+constexpr const char* kForeignAddress = "https://elsewhere.test/web";
+constexpr int64_t kShopServerTime = 1'797'000'000;
 
 class WebViewRoadTest : public Testing::OnlineRoad
 {
@@ -40,12 +43,14 @@ TEST_F(WebViewRoadTest, TheCashShopKeyOpensTheShopsPageWhichTakesTheWheelUntilTh
                        std::array<uint8_t, CServerOptionManager::kOptionCount> switches{};
                        switches[CServerOptionManager::kCashShopOption] = 1;
                        to.Send(1, 7, Testing::PeerRecord(STServerOptionInfo{switches}));
+                       // The page's open time is counted on the server's clock.
+                       to.Send(4, 3, Testing::PeerRecord(STServerTimeInfo{kShopServerTime}));
                    });
     peer.OnMessage(9, 50,
                    [asked](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       ++*asked;
-                       to.Send(9, 50, Testing::PeerRecord(STShopUrlInfo{kShopAddress, 0}));
+                       const bool first = ++*asked == 1;
+                       to.Send(9, 50, Testing::PeerRecord(STShopUrlInfo{first ? kForeignAddress : kShopAddress, 0}));
                    });
     peer.OnMessage(9, 51,
                    [closedAfter](const Testing::PeerMessage& message, Testing::ProtocolPeer&)
@@ -54,10 +59,11 @@ TEST_F(WebViewRoadTest, TheCashShopKeyOpensTheShopsPageWhichTakesTheWheelUntilTh
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
 
-    EXPECT_EQ(*asked, 1) << "opening the window asks for the shop's address once";
+    EXPECT_EQ(*asked, 2) << "each opening of the window asks for the shop's address once";
     const std::string text = Testing::Console(result);
     const size_t shown = text.find("WebViewState>> views(1) focus(1) input(1)");
     ASSERT_NE(shown, std::string::npos) << "the page is the first view and has the focus";
+    EXPECT_LT(text.find("WebViewState>> views(0)"), shown) << "the foreign address opened no page before it";
     EXPECT_NE(text.find("WebViewState>> view 1 url(https://shop.quillmarsh.test/web) size(1016x659) input(1) events(2)",
                         shown),
               std::string::npos)

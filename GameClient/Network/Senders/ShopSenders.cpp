@@ -8,11 +8,11 @@
 namespace
 {
 using Request::kLogsFirst;
-using Request::kMarksPending;
+using Request::kPendingGuard;
 
 constexpr RequestRow kShopCashSetDel =
     QM_REQUEST(9, 36, SHOP_CASH_SET_DEL, "send_eSUB_CMD_SHOP_CASH_SET_DEL index : %d");
-constexpr RequestRow kShopCashGift = QM_REQUEST(9, 37, SHOP_CASH_GIFT, nullptr, 2, kLogsFirst | kMarksPending);
+constexpr RequestRow kShopCashGift = QM_REQUEST(9, 37, SHOP_CASH_GIFT, nullptr, 2, kLogsFirst | kPendingGuard);
 
 // One purchase carries at most ten products; the rest of a longer list stays behind without notice.
 STCashBuyList FirstProducts(const STCashBuyList& purchase)

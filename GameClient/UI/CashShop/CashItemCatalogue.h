@@ -86,6 +86,8 @@ public:
     CashShopCheckResult CheckGift() const;
     // The set record that stores the cart on the server: set 0, no name, the cart's product ids then zeros.
     STCashSetInfo CartRecord() const;
+    // The purchase list as the purchase and gift requests carry it: each product with its chosen option.
+    STCashBuyList PurchaseRecord() const;
 
     // The saved costume sets (set 0 of the server's messages is the cart).
     void LoadCostumeSets(const std::vector<STCashSetInfo>& records);

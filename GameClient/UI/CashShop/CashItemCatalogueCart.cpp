@@ -105,6 +105,14 @@ STCashSetInfo CashItemCatalogue::CartRecord() const
     return record;
 }
 
+STCashBuyList CashItemCatalogue::PurchaseRecord() const
+{
+    STCashBuyList record;
+    for (const PurchaseEntry& entry : GetPurchaseList())
+        record.products.push_back({entry.product->nProductId, static_cast<uint8_t>(entry.option)});
+    return record;
+}
+
 void CashItemCatalogue::AddToPurchaseList(int32_t productId)
 {
     if (GetCashItem(productId)) m_aPurchaseList.push_back({productId, 0});

@@ -220,7 +220,7 @@ void CashShopUI_cl::RefreshCash()
 {
     ++m_cashRefreshCount;
     CDebugLog::GetInstance()->ShowLog(2, "CashShopUI_cl::RefreshCash");
-    SetCash();
+    OnCashRefreshed();
 }
 
 void CashShopUI_cl::RefreshLists()

@@ -6,6 +6,7 @@
 
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
+#include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -38,53 +39,53 @@ float ShopEngineSeconds()
 }
 } // namespace
 
-// The handlers of the purchase, gift, sets, preview, balance and banners are the shop's later windows'; their
-// rows stand here so that the movie's every call is known.
+// The handlers of the preview are the shop's later windows'; their rows stand here so that the movie's every call
+// is known.
 const MovieCallbackRows<CashShopUI_cl> CashShopUI_cl::kCallbacks = {
     {"onClickCashShopBtnMainCategory", 1, &CashShopUI_cl::OnClickMainCategory},
     {"onClickCashShopBtnSubCategory", 1, &CashShopUI_cl::OnClickSubCategory},
     {"onClickCashShopBtnClose", 0, &CashShopUI_cl::OnClickClose},
     {"onClickCashShopBtnPrevewReset", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBtnBuyAll", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBtnSetManageOpen", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBtnSetManageSave", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnBuyAll", 0, &CashShopUI_cl::OnClickBuyAll},
+    {"onClickCashShopBtnSetManageOpen", 0, &CashShopUI_cl::OnClickSetManageOpen},
+    {"onClickCashShopBtnSetManageSave", 0, &CashShopUI_cl::OnClickSetManageSave},
     {"onClickCashShopBtnShowCostume", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onClickCashShopBtnHideCostume", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onClickCashShopBtnBuyEquipItem", 0, &CashShopUI_cl::OnClickBuyEquipItem},
-    {"onClickCashShopBtnBuyCash", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBtnRefreshCash", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnBuyCash", 0, &CashShopUI_cl::OnClickBuyCash},
+    {"onClickCashShopBtnRefreshCash", 0, &CashShopUI_cl::OnClickRefreshCash},
     {"onClickCashShopBtnSearch", 1, &CashShopUI_cl::OnClickSearch},
     {"onClickCashShopRemoveCartItem", 1, &CashShopUI_cl::OnClickRemoveCartItem},
     {"onClickCashShopPreviewItem", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onClickCashShopItemAddCart", 1, &CashShopUI_cl::OnClickAddCart},
-    {"onClickCashShopItemGift", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopItemBuy", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopItemGift", 1, &CashShopUI_cl::OnClickItemGift},
+    {"onClickCashShopItemBuy", 1, &CashShopUI_cl::OnClickItemBuy},
     {"onClickCashShopNormalItemPage", 1, &CashShopUI_cl::OnClickNormalItemPage},
-    {"onClickCashShopBuyPopupBtnBuy", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBuyPopupBtnCancel", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBuyItemRemove", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBuyPopupUpdateOption", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBuyPopupBtnBuy", 0, &CashShopUI_cl::OnClickBuyPopupBuy},
+    {"onClickCashShopBuyPopupBtnCancel", 0, &CashShopUI_cl::OnClickBuyPopupCancel},
+    {"onClickCashShopBuyItemRemove", 1, &CashShopUI_cl::OnClickBuyItemRemove},
+    {"onClickCashShopBuyPopupUpdateOption", 2, &CashShopUI_cl::OnClickBuyPopupUpdateOption},
     {"onClickCashShopPreviewTurn", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onClickCashShopFashionItemSelect", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
     {"onClassDropdownMenuChange", 1, &CashShopUI_cl::OnClassDropdownMenuChange},
-    {"onCashshopClickSaveSet", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onCashshopSetSavePopupDropdownSelect", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onCashshopSetSavePopupBtnCancel", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onCashshopSetListIndexChange", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onCashshopEquipSet", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onCashshopDeleteSet", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopSetManagePopupBtnClose", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopGiftPopupBtnBuy", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopGiftPopupBtnCancel", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onShopIconMouseOver", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onShopIconMouseOut", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onShopFashionIconMouseOver", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onShopFashionIconMouseOut", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onCashshopClickSaveSet", 2, &CashShopUI_cl::OnClickSaveSet},
+    {"onCashshopSetSavePopupDropdownSelect", 1, &CashShopUI_cl::OnSetSaveDropdownSelect},
+    {"onCashshopSetSavePopupBtnCancel", 0, &CashShopUI_cl::OnSetSaveCancel},
+    {"onCashshopSetListIndexChange", 1, &CashShopUI_cl::OnSetListIndexChange},
+    {"onCashshopEquipSet", 1, &CashShopUI_cl::OnEquipSet},
+    {"onCashshopDeleteSet", 1, &CashShopUI_cl::OnDeleteSet},
+    {"onClickCashShopSetManagePopupBtnClose", 0, &CashShopUI_cl::OnClickSetManageClose},
+    {"onClickCashShopGiftPopupBtnBuy", 1, &CashShopUI_cl::OnClickGiftPopupBuy},
+    {"onClickCashShopGiftPopupBtnCancel", 0, &CashShopUI_cl::OnClickGiftPopupCancel},
+    {"onShopIconMouseOver", 1, &CashShopUI_cl::OnShopIconMouseOver},
+    {"onShopIconMouseOut", 0, &CashShopUI_cl::OnShopIconMouseOut},
+    {"onShopFashionIconMouseOver", 2, &CashShopUI_cl::OnShopFashionIconMouseOver},
+    {"onShopFashionIconMouseOut", 0, &CashShopUI_cl::OnShopIconMouseOut},
     {"onClickCashShoponBtnClearCart", 0, &CashShopUI_cl::OnClickClearCart},
     {"onClickShopGestureBtn", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickBannerChange", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickBannerChange", 1, &CashShopUI_cl::OnClickBannerChange},
     ShopRow::Ignored("CachShopPadPosition"),
-    {"onClickCashshopBanner", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashshopBanner", 0, &CashShopUI_cl::OnClickBanner},
     {"onOverPreviewArea", 1, &CashShopUI_cl::OnOverPreviewArea},
 };
 
@@ -105,6 +106,7 @@ CashShopUI_cl::~CashShopUI_cl() = default;
 void CashShopUI_cl::Initialize()
 {
     UIObjectOf::Initialize();
+    CServerOptionManager::GetInstance().AddHudListener(CServerOptionManager::kCashShopOption, kWidgetIndex);
     Vision::Callbacks.OnUpdateSceneFinished += this;
     VInputCallbacks::OnMouseButtonDown += this;
     VInputCallbacks::OnMouseButtonUp += this;
@@ -232,6 +234,7 @@ void CashShopUI_cl::RunFrameStep()
         SetItemSelected();
     }
     const float now = ShopEngineSeconds();
+    RotateBanner(now);
     const CashCategory* category = CurrentCategory();
     if (category && now - m_fLastPageRefresh >= kPageRefreshSeconds) AddNormalItems(m_iPage, category->bAll);
     SetEnableBtnRefreshCash(now >= m_fCashRefreshTime);

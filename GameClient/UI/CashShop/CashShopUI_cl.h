@@ -47,6 +47,11 @@ public:
     bool GetVisible() const override { return m_bVisible; }
     void ProcessToggleReservation() override;
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+    void UnregisterCallbacks() override;
+    // The escape key closes the buy pop-up when it is up, else the whole shop.
+    bool OnEscapeEvent() override;
+    // Content 4 is the shop: switched off, an open shop closes and none opens until it is on again.
+    void SetEnableContents(int32_t index, bool enable) override;
 
     // Whether the play scene is the current scene, outside which the shop does no per-frame work; start-up binds
     // it, unbound the shop does none.
@@ -128,6 +133,22 @@ public:
     // and the one after it searches again.
     void ClearSearchReady() { m_bSearchReady = false; }
 
+    // The server refused a purchase or a gift: its pop-ups close.
+    void OnBuyRefused();
+
+    // The balance and the banners.
+    void OnCashRefreshed();
+    // False without banners or while the banner page still loads; an index before the first shows the last, one
+    // past the last the first.
+    bool ShowBanner(int32_t index);
+    void DisplayBanner(const STCashBannerInfo& banner);
+    int32_t GetBannerIndex() const { return m_iBannerIndex; }
+    int32_t GetBannerPageId() const { return m_iBannerPageId; }
+    const std::string& GetBannerUrl() const { return m_strBannerUrl; }
+    // The costume-set replies still awaited after a set was put on.
+    int32_t GetEquipSetReplies() const { return m_iEquipSetReplies; }
+    bool IsEquippingSet() const { return m_bEquippingSet; }
+
     int32_t GetMainCategory() const { return m_iMainCategory; }
     int32_t GetSubCategory() const { return m_iSubCategory; }
     int32_t GetPage() const { return m_iPage; }
@@ -151,9 +172,46 @@ private:
     void OnClickClearCart(const VOnExternalInterfaceCall& call);
     void OnClickBuyEquipItem(const VOnExternalInterfaceCall& call);
     void OnOverPreviewArea(const VOnExternalInterfaceCall& call);
-    // The calls of the purchase, gift, set, preview, balance and banner handlers, which the shop's later
-    // windows answer; they are accepted and do nothing yet.
+    // The calls of the preview handlers, which the shop's later windows answer; they are accepted and do
+    // nothing yet.
     void OnWaitingHandler(const VOnExternalInterfaceCall&) {}
+
+    // The purchase and the gift.
+    void OnClickItemBuy(const VOnExternalInterfaceCall& call);
+    void OnClickBuyAll(const VOnExternalInterfaceCall& call);
+    void OnClickBuyPopupBuy(const VOnExternalInterfaceCall& call);
+    void OnClickBuyPopupCancel(const VOnExternalInterfaceCall& call);
+    void OnClickBuyItemRemove(const VOnExternalInterfaceCall& call);
+    void OnClickBuyPopupUpdateOption(const VOnExternalInterfaceCall& call);
+    void OnClickItemGift(const VOnExternalInterfaceCall& call);
+    void OnClickGiftPopupBuy(const VOnExternalInterfaceCall& call);
+    void OnClickGiftPopupCancel(const VOnExternalInterfaceCall& call);
+    void OpenFilledBuyPopup(bool fromCart);
+    void CloseBuyPopup();
+    void CloseGiftPopup();
+
+    // The costume sets.
+    void OnClickSetManageOpen(const VOnExternalInterfaceCall& call);
+    void OnClickSetManageClose(const VOnExternalInterfaceCall& call);
+    void OnSetListIndexChange(const VOnExternalInterfaceCall& call);
+    void OnClickSetManageSave(const VOnExternalInterfaceCall& call);
+    void OnSetSaveDropdownSelect(const VOnExternalInterfaceCall& call);
+    void OnSetSaveCancel(const VOnExternalInterfaceCall& call);
+    void OnClickSaveSet(const VOnExternalInterfaceCall& call);
+    void OnEquipSet(const VOnExternalInterfaceCall& call);
+    void OnDeleteSet(const VOnExternalInterfaceCall& call);
+    bool PutOnCostumeSet(const std::vector<int32_t>& productIds);
+
+    // The balance, the banners and the tooltips.
+    void OnClickBuyCash(const VOnExternalInterfaceCall& call);
+    void OnClickRefreshCash(const VOnExternalInterfaceCall& call);
+    void OnClickBannerChange(const VOnExternalInterfaceCall& call);
+    void OnClickBanner(const VOnExternalInterfaceCall& call);
+    void OnShopIconMouseOver(const VOnExternalInterfaceCall& call);
+    void OnShopIconMouseOut(const VOnExternalInterfaceCall& call);
+    void OnShopFashionIconMouseOver(const VOnExternalInterfaceCall& call);
+    void RotateBanner(float now);
+    void ReleaseBannerPage();
 
     const CashCategory* CurrentCategory() const;
     int32_t CurrentSubCategoryId() const;
@@ -184,6 +242,17 @@ private:
     float m_fLastPageRefresh = 0.0f;
     float m_fCashRefreshTime = 0.0f;
     bool m_bCashRefreshPending = false;
+    bool m_bCashRefreshAllowed = true;
+    // The banner strip: the page's view id (-1 while there is none), its place in the movie and what it shows.
+    int32_t m_iBannerPageId = -1;
+    int32_t m_iWebAreaX = 0;
+    int32_t m_iWebAreaY = 0;
+    int32_t m_iWebAreaWidth = 700;
+    int32_t m_iWebAreaHeight = 178;
+    std::string m_strWebAreaName = "web_area";
+    int32_t m_iBannerIndex = 0;
+    float m_fBannerStartTime = 0.0f;
+    std::string m_strBannerUrl;
     bool m_bMouseOverPreview = false;
     bool m_bTurning = false;
     bool m_bMovingCamera = false;

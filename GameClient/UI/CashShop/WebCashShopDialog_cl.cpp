@@ -5,9 +5,9 @@
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/CashShop/CashItemCatalogue.h"
 #include "GameClient/UI/Framework/IWebPageHost.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
@@ -15,10 +15,11 @@ namespace
 {
 constexpr const char16_t* kWebCashShopTitle = u"Web Cash Shop";
 
-double ProgramSeconds()
+// A member of the panel movie read as a whole number; 0 when it is missing or not a number.
+int32_t PanelNumber(const VScaleformValue& root, const char* name)
 {
-    const IVTimer* timer = Vision::GetTimer();
-    return timer ? static_cast<double>(timer->GetTime()) : 0.0;
+    VScaleformValue value;
+    return root.GetMember(name, value) && value.IsNumber() ? value.GetInt() : 0;
 }
 
 // The player takes no game input while the shop is open.
@@ -51,10 +52,10 @@ void WebCashShopDialog_cl::Close()
     m_waitingForAddress = false;
     ReleasePage();
     LockPlayerInput(false);
-    if (m_pageOpenedAt >= 0.0)
+    if (m_tOpenTime > 0)
         CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_CASH_CLOSE(
-            static_cast<int32_t>(ProgramSeconds() - m_pageOpenedAt));
-    m_pageOpenedAt = -1.0;
+            static_cast<int32_t>(CashItemCatalogue::ServerNow() - m_tOpenTime));
+    m_tOpenTime = 0;
     InvokeRoot("ClearWebArea");
 }
 
@@ -83,11 +84,11 @@ bool WebCashShopDialog_cl::StoreAddress(std::string_view address)
     return kept == address.size();
 }
 
-void WebCashShopDialog_cl::OpenUrl()
+void WebCashShopDialog_cl::ShowWebCashShop()
 {
     if (m_address[0] == '\0') return;
     m_shownAddress = m_address.data();
-    CDebugLog::GetInstance()->ShowLog(2, "WebCashShopDialog_cl::OpenUrl(%u characters)",
+    CDebugLog::GetInstance()->ShowLog(2, "WebCashShopDialog_cl::ShowWebCashShop(%u characters)",
                                       static_cast<uint32_t>(m_shownAddress.size()));
     if (OpenWebPage(m_shownAddress)) IWebPageHost::Get()->SetFocus(m_pageId, true);
 }
@@ -105,9 +106,11 @@ bool WebCashShopDialog_cl::OpenWebPage(const std::string& address)
         panel->InvokeRoot("RegisterBitmapResToDialog",
                           VScaleformValueArg{kDialogType, kPageImage, kPageWidth, kPageHeight});
     }
+    const VScaleformValue panelRoot = panel->GetMovieValue(panel->GetRootClipName());
+    pages->SetPageScreenPosition(m_pageId, PanelNumber(panelRoot, "CurPosX"), PanelNumber(panelRoot, "CurPosY"));
     pages->SetPageInput(m_pageId, true);
     pages->LoadURL(m_pageId, address);
-    m_pageOpenedAt = ProgramSeconds();
+    m_tOpenTime = CashItemCatalogue::ServerNow();
     return true;
 }
 

@@ -43,10 +43,12 @@ public:
     const char* GetAddress() const { return m_address.data(); }
     // Shows the stored address in the window's page and gives the page the input focus; an empty address shows
     // nothing.
-    void OpenUrl();
+    void ShowWebCashShop();
     const std::string& GetShownAddress() const { return m_shownAddress; }
     // The page's view id; -1 while the window shows no page.
     int32_t GetPageId() const { return m_pageId; }
+    // The server time the page loaded at; 0 while none is open.
+    int64_t GetOpenTime() const { return m_tOpenTime; }
 
 private:
     void _OnMouseOver(const VOnExternalInterfaceCall& call);
@@ -56,11 +58,13 @@ private:
     bool OpenWebPage(const std::string& address);
     void ReleasePage();
 
+
     bool m_waitingForAddress = false;
     bool m_titleSet = false;
     std::array<char, kAddressCapacity> m_address{};
     std::string m_shownAddress;
     int32_t m_pageId = -1;
-    // The program's clock when the page loaded; negative while no page is open.
-    double m_pageOpenedAt = -1.0;
+    // The server time (seconds) at which the page loaded; 0 while no page is open or the client had no server
+    // time then.
+    int64_t m_tOpenTime = 0;
 };

@@ -25,6 +25,10 @@ public:
     virtual int32_t GetFocusedPage() const = 0;
     // Whether the page's mouse and keyboard input is forwarded to it.
     virtual void SetPageInput(int32_t id, bool enabled) = 0;
+    // Whether the page is still loading; false for an unknown id.
+    virtual bool IsPageLoading(int32_t id) const = 0;
+    // Where the page's movie lies on the screen, from which its mouse positions are measured.
+    virtual void SetPageScreenPosition(int32_t id, int32_t x, int32_t y) = 0;
 
     static void Install(IWebPageHost* host);
     static IWebPageHost* Get();
