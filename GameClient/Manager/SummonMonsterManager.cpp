@@ -120,7 +120,7 @@ bool SummonMonsterManager::HoldsMonster(uint32_t monsterId) const
     return false;
 }
 
-void SummonMonsterManager::Clear()
+void SummonMonsterManager::ClearAll()
 {
     for (auto& map : m_aMaps)
         map.clear();

@@ -34,7 +34,7 @@ public:
     bool HoldsMonster(uint32_t monsterId) const;
     // Forgets every slot; the monsters stay with the object manager. Called when a world is torn down and at
     // shutdown.
-    void Clear();
+    void ClearAll();
 
 private:
     struct SummonSlot

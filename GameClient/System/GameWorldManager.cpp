@@ -9,7 +9,6 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
-#include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CircumstancesHandler.h"
@@ -258,8 +257,6 @@ void GameWorldManager::RunSceneScript(const std::string& name)
 void GameWorldManager::FinishWorld()
 {
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ResetSceneObjects();
-    // The old world's monsters are gone: no pooled summon of it is reused in the new one.
-    SummonMonsterManager::GetInstance().Clear();
     InterActionManager::GetInstance().SetupInteractionBoxes();
     PlayerClassResources::PreloadCharacterClassResources(false);
     SetWorldLoading(false);

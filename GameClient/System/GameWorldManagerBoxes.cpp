@@ -8,6 +8,7 @@
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameScriptManager.h"
@@ -83,6 +84,8 @@ void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
         if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
             hud->RemoveDisplaysOfKind(HeadUpDisplay_cl::kPortalNameList);
         if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ResetObjectStates();
+        // The old world's monsters go with it: no pooled summon of it is reused in the next one.
+        SummonMonsterManager::GetInstance().ClearAll();
     }
     else if (sender == &plugin.OnQuery)
     {

@@ -738,7 +738,7 @@ void ReleaseWorldServices()
     AkashicRecordManager::GetInstance().ReleaseAll();
     PlayerActionData::GetInstance().Release();
     MeshAttachmentManager::GetInstance().Release();
-    SummonMonsterManager::GetInstance().Clear();
+    SummonMonsterManager::GetInstance().ClearAll();
     ContentsSnapshot::GetInstance().DeInit();
     ContentsSnapshot::GetInstance().SetUiHost(nullptr);
     CMyRoomMgr::GetInstance().SetServices({});

@@ -11,6 +11,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "tests/Support/CharacterTables.h"
@@ -29,7 +31,7 @@ class SummonMonsterManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        pool.Clear();
+        pool.ClearAll();
         CMover::m_sCreateMonsterID = 1000;
         Vision::GetTimer()->SetTime(100.0f);
         summoner = objects.CreateMonster(hkvVec3(), kPoolSummonerId, kPoolSummonerTable, nullptr, nullptr);
@@ -37,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        pool.Clear();
+        pool.ClearAll();
         Vision::GetTimer()->SetTime(0.0f);
     }
     CMonster* Summon(const hkvVec3& position = hkvVec3(10, 20, 0))
@@ -130,6 +132,19 @@ TEST_F(SummonMonsterManagerTest, ReleasingACharacterThatOwnsNothingChangesNothin
     EXPECT_EQ(Summon(), nullptr) << "all twenty slots are still in use";
 }
 // Summoners that summon through their action triggers and are destroyed by the object manager, as in play.
+// The pool's monsters belong to the world they were summoned in: a new scene's load empties it first.
+TEST_F(SummonMonsterManagerTest, LoadingAnotherSceneEmptiesThePool)
+{
+    CMonster* summoned = Summon();
+    ASSERT_NE(summoned, nullptr);
+    const uint32_t id = summoned->GetID();
+    ASSERT_TRUE(pool.HoldsMonster(id));
+    GameWorldManager::GetInstance().Init(nullptr);
+    Vision::Callbacks.OnBeforeSceneLoaded.TriggerCallbacks();
+    GameWorldManager::GetInstance().DeInit();
+    EXPECT_FALSE(pool.HoldsMonster(id));
+}
+
 class SummonerDestroyTest : public SummonMonsterManagerTest
 {
 protected:
