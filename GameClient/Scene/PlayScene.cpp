@@ -54,6 +54,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
@@ -63,6 +64,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -91,6 +93,8 @@ constexpr CollisionGroupRow kNonCollidingGroups[] = {
 constexpr int32_t kPcRoomBoxToClose = 29105;
 // The main script's hooks: once the activation has refreshed the quests, and once the maze result has closed.
 constexpr const char* kActivateHook = "OnPlaySceneActivate";
+// The help pop-up a player sees on the first entry into a world.
+constexpr int32_t kWorldEntryHelpPopup = 101;
 constexpr const char* kResultEndHook = "OnMazeResultEnd";
 // Containers whose contents the first entry asks for, in this order.
 constexpr uint8_t kFirstEntryInventories[] = {0, 3, 1, 2, 4, 13};
@@ -242,11 +246,14 @@ int32_t PlayScene::ActivateScene()
     // Boosters that came while the HUD had no booster area get their icons now.
     CBoosterEffectManager::GetInstance().RestoreBuffIcons();
     objects->PlaceAllOnGround();
+    // The gate or portal that brought the player here is behind it now.
+    CMover::m_vGateOrPortalPos = hkvVec3();
     SetCollisionGroups();
     WorldResourceHandler::GetInstance().PreloadSceneResources();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {
-        camera->ResetModifiers(true);
+        // A cut-scene that plays on keeps the camera it directs.
+        if (!g_Process.cutSceneManager || !g_Process.cutSceneManager->IsPlay()) camera->ResetModifiers(true);
         const bool worldKindChanged = GameWorldManager::s_currentWorldKind != GameWorldManager::s_previousWorldKind;
         CLogicCamera_cl::FollowLocalPlayer(worldKindChanged);
         camera->m_bSuspended = 0;
@@ -273,10 +280,13 @@ int32_t PlayScene::ActivateScene()
     CMyRoomMgr::GetInstance().SetEnterRequestDelay(false);
     CMyRoomNoticeManager::GetInstance().ClearRankingLoaded();
 
+    CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kWorldEntryHelpPopup);
+
     COptionManager::GetInstance().ApplyAllGraphicSettings(false, ForcesHighGraphics());
     // The re-applied settings end with the UI taking the screen size again.
     UIManager::GetInstance().OnResolutionChanged(GetName().AsChar());
     log->ShowLog(0, "Play Scene ActivateScene >> ApplyGraphicAll");
+    UIManager::GetInstance().GetInputHandler().ResetIdleTime();
 
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (m_changeServerRequest)

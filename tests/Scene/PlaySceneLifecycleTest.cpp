@@ -1,6 +1,7 @@
 #include "tests/Scene/PlaySceneFixture.h"
 
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 
@@ -111,7 +112,10 @@ TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
     panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
     ASSERT_TRUE(panel->IsDraggingIcon(true)) << "a skill is held";
     scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
+    CMover::m_vGateOrPortalPos = hkvVec3(40, 50, 0);
     ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(CMover::m_vGateOrPortalPos, hkvVec3()) << "the gate that brought the player is behind it";
+    EXPECT_FALSE(CHelpPopupManager::GetInstance().ShowHelpPopupOnce(101)) << "the world's entry help was shown";
     EXPECT_TRUE(player->InputLock().IsInputEnabled());
     EXPECT_TRUE(objects->HasEntity("me"));
     EXPECT_FALSE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
