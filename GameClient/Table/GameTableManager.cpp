@@ -66,7 +66,7 @@ template <class Record> bool LoadTable(TableRecordMap& records, const std::strin
     // The count comes from the file: records past its end are not there, and the trailer check then fails.
     for (int32_t i = 0; i < count && !reader.IsAtEnd(); ++i)
     {
-        reader.ReadRecord(&read.emplace_back(), layout);
+        reader.ReadFields(read.emplace_back());
         keys.push_back(static_cast<int64_t>(read.back().id));
     }
     records.Assign(std::move(read), keys);

@@ -135,21 +135,6 @@ bool TableFileReader::Take(void* destination, size_t size)
     return true;
 }
 
-template <class T> T TableFileReader::ReadValue(T& value)
-{
-    // The bounds check and a copy of the value's own size, which compiles to one load.
-    if (!m_open || m_bytes.size() - m_position < sizeof(T))
-    {
-        m_position = m_bytes.size();
-        value = T{};
-        return value;
-    }
-    std::memcpy(&value, m_bytes.data() + m_position, sizeof(T));
-    m_position += sizeof(T);
-    m_sum = TableSum::Add(m_sum, TableSum::Of(value));
-    return value;
-}
-
 uint8_t TableFileReader::ReadByte(uint8_t& value)
 {
     return ReadValue(value);

@@ -2,10 +2,13 @@
 // Reads one table file field by field and keeps the running sum of everything read, which the file's
 // trailer must match. A reader serves the load of one table and is then destroyed.
 #include "GameClient/Table/TableFields.h"
+#include "GameClient/Table/TableSum.h"
+#include "GameClient/Table/WText.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +48,12 @@ public:
 
     // Reads every field of a record in file order, by the record's layout.
     void ReadRecord(void* record, const TableFields::FieldLayout& layout);
+    // The same for a record whose type is known: each field's read is chosen when the program is built, not
+    // looked up for every field of every record (the table load's inner loop).
+    template <class Record> void ReadFields(Record& record)
+    {
+        TableFields::ForEach(record, [this](auto& field) { ReadField(field); });
+    }
 
     bool IsOpen() const { return m_open; }
     // True once every byte of the file has been read (at once without a file): a read that meets the end
@@ -61,7 +70,27 @@ private:
     bool LoadLooseFile(const std::string& path);
     bool LoadEngineFile(const std::string& path);
     bool Take(void* destination, size_t size);
-    template <class T> T ReadValue(T& value);
+    // The bounds check and a copy of the value's own size, which compiles to one load.
+    template <class T> T ReadValue(T& value)
+    {
+        if (!m_open || m_bytes.size() - m_position < sizeof(T))
+        {
+            m_position = m_bytes.size();
+            value = T{};
+            return value;
+        }
+        std::memcpy(&value, m_bytes.data() + m_position, sizeof(T));
+        m_position += sizeof(T);
+        m_sum = TableSum::Add(m_sum, TableSum::Of(value));
+        return value;
+    }
+    template <class T> void ReadField(T& value)
+    {
+        if constexpr (TableFields::KindOf<T>::value == TableFields::FieldKind::WideText)
+            ReadWString(value, T::kLimit);
+        else
+            ReadValue(value);
+    }
     template <class Char> int32_t ReadText(std::basic_string<Char>& text, int32_t limit);
 
     // The whole file is read when it opens; the fields are then taken from memory.
