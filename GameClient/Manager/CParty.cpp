@@ -155,7 +155,7 @@ bool CParty::IsPartyOrForceMember(uint32_t objectId)
 void CParty::AddHelperMember(const CMonster& monster)
 {
     const CHelperDatacontroller::FriendHelper* record =
-        CHelperDatacontroller::GetInstance().FindFriendHelper(monster.GetID());
+        CHelperDatacontroller::GetInstance().FindSummonedHelper(monster.GetID());
     if (!record || FindPartyMember(monster.GetID())) return;
     SPartyInfo helper;
     helper.entry = SPartyInfo::kHelperEntry;

@@ -74,7 +74,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_LIST_LOAD(XPacket& packet)
 {
     STHelperListInfo list;
     if (!ReadRecord(packet, list)) return;
-    CHelperDatacontroller::GetInstance().LoadHelpers(list);
+    CHelperDatacontroller::GetInstance().LoadHelperList(list);
     if (auto* dialog = FindDialog<HelperInfoDialog_cl>())
     {
         dialog->SetSelectedHelperId(0);
@@ -92,12 +92,12 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUMMON(XPacket& packet)
     const auto helperId = static_cast<uint32_t>(summon.value2);
     if (summon.summon == 0)
     {
-        const CHelperDatacontroller::FriendHelper* leaving = helpers.FindFriendHelper(helperId);
+        const CHelperDatacontroller::FriendHelper* leaving = helpers.FindSummonedHelper(helperId);
         if (leaving && !leaving->name.empty())
             AddChatLine(FormatUIString(kHelperLeftLine, {leaving->name}), kHelperChatChannel, kHelperChatColour);
         CParty::GetInstance().RemovePartyHelper(helperId);
     }
-    if (const CHelperDatacontroller::FriendHelper* summoned = helpers.ApplySummon(summon))
+    if (const CHelperDatacontroller::FriendHelper* summoned = helpers.ReceiveSummon(summon))
         ShowSummonedMonster(*summoned);
     RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
     if (const QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->UpdateHelperSummonInfo();
@@ -111,7 +111,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_ADD(XPacket& packet)
     if (!ReadRecord(packet, helper)) return;
     CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
     helpers.AddHelper(helper);
-    helpers.SortHelpers();
+    helpers.SortByOrder();
     RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
     CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kNewHelperHelpPopup);
     Log("eSUB_CMD_HELPER_ADD");
@@ -122,7 +122,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_USER_STAT_UPDATE(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_USER_STAT_UPDATE");
     STHelperStatUpdate update;
     if (!ReadRecord(packet, update)) return;
-    CHelperDatacontroller::GetInstance().ApplyUserStats(update);
+    CHelperDatacontroller::GetInstance().UpdateUserStats(update);
     if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->RefreshSelected();
 }
 

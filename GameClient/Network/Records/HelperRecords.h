@@ -78,15 +78,17 @@ struct STHelperSupportRegisterInfo
 
 struct STHelperSupportEntry
 {
-    int32_t charId = 0;
-    uint8_t value1 = 0;
-    int32_t value2 = 0;
+    int32_t charId = 0; // the friend who offers the orb
+    uint8_t kind = 0;   // 0 an attack orb, 1 a defence orb
+    float secondaryValue = 0;
     int64_t value3 = 0;
-    int32_t value4 = 0;
+    float primaryValue = 0;
     std::u16string name;
-    std::array<uint8_t, 3> values{};
-    QM_RECORD(STHelperSupportEntry, r.charId, r.value1, r.value2, r.value3, r.value4, Rec::WText<21>(r.name),
-              r.values);
+    uint8_t level = 0;
+    uint8_t slot = 0;
+    uint8_t group = 0;
+    QM_RECORD(STHelperSupportEntry, r.charId, r.kind, r.secondaryValue, r.value3, r.primaryValue,
+              Rec::WText<21>(r.name), r.level, r.slot, r.group);
 };
 
 struct STHelperSupportList
