@@ -117,6 +117,7 @@ public:
     // Helpers are summoned only while the play scene is the current one; the scenes lie above the controller,
     // so start-up hands it the question.
     void SetPlaySceneQuery(bool (*isPlaySceneCurrent)()) { m_isPlaySceneCurrent = isPlaySceneCurrent; }
+    bool IsPlaySceneCurrent() const;
     const std::vector<OwnHelper>& GetHelpers() const { return m_helpers; }
     // The own helper of the record's id takes the record but keeps its place and its cool-down; nothing for a
     // helper the player does not own.
@@ -159,7 +160,6 @@ public:
 
 private:
     OwnHelper* FindOwnHelper(int32_t helperId);
-    bool IsPlaySceneCurrent() const;
     // Both stat arrays from the record's lists; an index beyond the arrays is skipped with a log line.
     static void FillStats(OwnHelper& helper, const STHelperInfo& info);
     static void ApplyStats(std::array<float, kStatCount>& stats, const std::vector<STHelperStatInfo>& list);

@@ -161,7 +161,7 @@ void CParty::AddHelperMember(const CMonster& monster)
     helper.entry = SPartyInfo::kHelperEntry;
     helper.memberId = monster.GetID();
     // The kind byte of its tb_Helper row.
-    if (const tb_Helper* row = GameTableManager::GetInstance()->GetHelper(record->helperId)) helper.classId = row->f2;
+    if (const tb_Helper* row = GameTableManager::GetInstance()->GetHelper(record->helperId)) helper.classId = row->kind;
     helper.name = OS::Utf8ToUtf16(monster.GetName()).substr(0, kMemberNameCapacity - 1);
     helper.level = monster.GetLevel();
     helper.mapId = m_ownMapId;

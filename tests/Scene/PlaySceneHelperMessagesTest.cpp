@@ -295,6 +295,7 @@ TEST_F(PlaySceneHelperMessagesTest, TheSupportListIsReplacedAndAnEquippedOrUpdat
     Payload(39, 16, equip).Deliver();
     EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper), nullptr) << "a helper the player does not own is not added";
     STHelperSupportEquipInfo supportEquip;
+    supportEquip.value2 = kFirstOwnHelper; // the reply names its companion before the record
     supportEquip.helper = HelperRecord(kFirstOwnHelper, 33);
     Payload(39, 9, supportEquip).Deliver();
     EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 33);

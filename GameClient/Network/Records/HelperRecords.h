@@ -107,15 +107,16 @@ struct STHelperSupportEquipInfo
 
 struct STHelperEquipRequest
 {
-    uint8_t kind = 0;
+    uint8_t sourceKind = 0; // the container kind of the item's classify row
+    int32_t sourceItemId = 0;
+    int16_t sourceSlot = 0;
+    int64_t sourceServerId = 0;
     int32_t helperId = 0;
-    int16_t slot = 0;
-    int64_t item1 = 0;
-    int32_t value1 = 0;
-    int32_t value2 = 0;
-    int16_t secondSlot = 0;
-    int64_t item2 = 0;
-    QM_RECORD(STHelperEquipRequest, r.kind, r.helperId, r.slot, r.item1, r.value1, r.value2, r.secondSlot, r.item2);
+    int32_t slotItemId = 0; // what the companion's orb slot holds now
+    int16_t helperSlot = 0;
+    int64_t slotServerId = 0;
+    QM_RECORD(STHelperEquipRequest, r.sourceKind, r.sourceItemId, r.sourceSlot, r.sourceServerId, r.helperId,
+              r.slotItemId, r.helperSlot, r.slotServerId);
 };
 
 struct STHelperEquipInfo

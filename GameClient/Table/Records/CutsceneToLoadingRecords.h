@@ -328,12 +328,13 @@ struct tb_Help_PopUp
 struct tb_Helper
 {
     uint32_t id = 0;
-    uint8_t f2 = 0;
-    uint16_t f3 = 0;
+    // The companion kind: the party frame's class, and the class an orb's restriction names.
+    uint8_t kind = 0;
+    uint16_t textId = 0;
     // The helper's icon in lists and on the hot-key bar, and its portrait.
     WText<2047> listIcon;
     WText<2047> portrait;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.listIcon, r.portrait); };
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.kind, r.textId, r.listIcon, r.portrait); };
     bool operator==(const tb_Helper&) const = default;
 };
 

@@ -47,7 +47,7 @@ bool ItemFixingDialog_cl::OpenForMaterial(const VUserInterfaceItem& material)
 void ItemFixingDialog_cl::Deinitialize()
 {
     UIObjectOf::Deinitialize();
-    m_target.Slot().MarkChanged();
+    m_target.Slot().MarkEmpty();
 }
 
 void ItemFixingDialog_cl::Open(VTypedObject* arg)

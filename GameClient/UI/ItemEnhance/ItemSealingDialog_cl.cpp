@@ -53,7 +53,7 @@ bool ItemSealingDialog_cl::OpenForMaterial(const VUserInterfaceItem& material)
 void ItemSealingDialog_cl::Deinitialize()
 {
     UIObjectOf::Deinitialize();
-    m_target.Slot().MarkChanged();
+    m_target.Slot().MarkEmpty();
 }
 
 void ItemSealingDialog_cl::Open(VTypedObject* arg)
