@@ -22,10 +22,10 @@
 
 namespace
 {
-using Texts = std::vector<std::string>;
-constexpr uint32_t kStone = 8101;   // stacks up to 20
-constexpr uint32_t kLamp = 8102;    // one at a time
-constexpr uint32_t kKeepsake = 8103; // classify kind 27: stays in the cube
+using CubeTexts = std::vector<std::string>;
+constexpr uint32_t kCubeStone = 8101;   // stacks up to 20
+constexpr uint32_t kCubeLamp = 8102;    // one at a time
+constexpr uint32_t kCubeKeepsake = 8103; // classify kind 27: stays in the cube
 
 tb_Item CubeItem(uint32_t id, uint16_t maxStack)
 {
@@ -48,8 +48,8 @@ tb_Item_Classify CubeClassify(uint32_t id, uint8_t kind)
 Testing::CharacterTableRows CubeRows()
 {
     Testing::CharacterTableRows rows;
-    rows.items = {CubeItem(kStone, 20), CubeItem(kLamp, 1), CubeItem(kKeepsake, 1)};
-    rows.classifications = {CubeClassify(kStone, 1), CubeClassify(kLamp, 1), CubeClassify(kKeepsake, 27)};
+    rows.items = {CubeItem(kCubeStone, 20), CubeItem(kCubeLamp, 1), CubeItem(kCubeKeepsake, 1)};
+    rows.classifications = {CubeClassify(kCubeStone, 1), CubeClassify(kCubeLamp, 1), CubeClassify(kCubeKeepsake, 27)};
     return rows;
 }
 
@@ -87,10 +87,10 @@ protected:
         DialogFixture::TearDown();
     }
     std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
-    Texts Last(const std::string& function) const
+    CubeTexts Last(const std::string& function) const
     {
         const auto calls = Calls(CubeInventoryDialog_cl::kRootClip, function);
-        return calls.empty() ? Texts{"(not called)"} : calls.back();
+        return calls.empty() ? CubeTexts{"(not called)"} : calls.back();
     }
 
     const Testing::CharacterTables tables{CubeRows()};
@@ -104,7 +104,7 @@ protected:
 TEST_F(CubeInventoryDialogTest, TheSecondEmptySlotIsFoundAndAThirdPageExistsOnlyWithNinetySevenSlots)
 {
     for (int32_t slot = 0; slot < 12; ++slot)
-        if (slot != 3 && slot != 7 && slot != 9) ASSERT_TRUE(cube->SetSlotItem(slot, CubeRecord(kLamp, 100 + slot)));
+        if (slot != 3 && slot != 7 && slot != 9) ASSERT_TRUE(cube->SetSlotItem(slot, CubeRecord(kCubeLamp, 100 + slot)));
     cube->SetSlotCount(1, 12);
     EXPECT_EQ(cube->FindEmptySlot(2), 7);
     EXPECT_EQ(cube->FindEmptySlot(3), 9);
@@ -112,21 +112,21 @@ TEST_F(CubeInventoryDialogTest, TheSecondEmptySlotIsFoundAndAThirdPageExistsOnly
     EXPECT_EQ(cube->FindEmptySlot(0), -1);
 
     cube->SetSlotCount(8, 96);
-    EXPECT_FALSE(cube->SetSlotItem(96, CubeRecord(kLamp, 500))) << "no third page yet";
+    EXPECT_FALSE(cube->SetSlotItem(96, CubeRecord(kCubeLamp, 500))) << "no third page yet";
     cube->SetSlotCount(9, 108);
-    ASSERT_TRUE(cube->SetSlotItem(96, CubeRecord(kLamp, 500)));
+    ASSERT_TRUE(cube->SetSlotItem(96, CubeRecord(kCubeLamp, 500)));
     ASSERT_NE(Open(), nullptr);
     Container()->CallExternal("MyroomInvenChangePage", {VScaleformValue(3)});
     EXPECT_EQ(cube->GetCurrentPage(), 2);
     ASSERT_NE(cube->SearchItemFromScaleformIndex(0), nullptr);
     EXPECT_EQ(cube->SearchItemFromScaleformIndex(0)->GetItem().serverId, 500);
-    EXPECT_EQ(Last("SetSlotExpand"), (Texts{"3", "true"})) << "lines 9, 10 and 11 of the page are locked";
+    EXPECT_EQ(Last("SetSlotExpand"), (CubeTexts{"3", "true"})) << "lines 9, 10 and 11 of the page are locked";
 }
 
 TEST_F(CubeInventoryDialogTest, ALineUpOfAFullerCubeKeepsEveryItem)
 {
     cube->SetSlotCount(20, 240);
-    for (int32_t slot = 0; slot < 200; ++slot) ASSERT_TRUE(cube->SetSlotItem(slot, CubeRecord(kLamp, 1000 + slot)));
+    for (int32_t slot = 0; slot < 200; ++slot) ASSERT_TRUE(cube->SetSlotItem(slot, CubeRecord(kCubeLamp, 1000 + slot)));
     EXPECT_EQ(cube->CollectItems().size(), 200u) << "not only the first 144";
 }
 
@@ -140,8 +140,8 @@ TEST_F(CubeInventoryDialogTest, ADropMovesOrCombinesAsTheStackAllows)
         uint8_t sub;
         int16_t count; // of a combine
     };
-    const Case cases[] = {{kStone, 7, 18, 3, 2}, {kStone, 2, 18, 3, 2}, {kStone, 2, 20, 2, 0},
-                          {kLamp, 1, 1, 2, 0},   {kStone, 5, 0, 2, 0}};
+    const Case cases[] = {{kCubeStone, 7, 18, 3, 2}, {kCubeStone, 2, 18, 3, 2}, {kCubeStone, 2, 20, 2, 0},
+                          {kCubeLamp, 1, 1, 2, 0},   {kCubeStone, 5, 0, 2, 0}};
     ASSERT_NE(Open(), nullptr);
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     for (const Case& c : cases)
@@ -169,16 +169,16 @@ TEST_F(CubeInventoryDialogTest, ADropMovesOrCombinesAsTheStackAllows)
 TEST_F(CubeInventoryDialogTest, ADiscardConfirmedAfterTheSlotChangedSendsNothingAndOtherwiseTheCountAtConfirmation)
 {
     ASSERT_NE(Open(), nullptr);
-    ASSERT_TRUE(cube->SetSlotItem(2, CubeRecord(kStone, 700, 5)));
+    ASSERT_TRUE(cube->SetSlotItem(2, CubeRecord(kCubeStone, 700, 5)));
     cube->DeleteItem(2, true);
     ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), CubeInventoryDialog_cl::kDiscardPopup);
-    ASSERT_TRUE(cube->SetSlotItem(2, CubeRecord(kLamp, 701))); // another item took the slot
+    ASSERT_TRUE(cube->SetSlotItem(2, CubeRecord(kCubeLamp, 701))); // another item took the slot
     GetMessageBox()->AnswerCurrent(true);
     EXPECT_TRUE(Sent().empty());
 
     cube->DeleteItem(2, true);
-    cube->PutInItem(2, CubeRecord(kLamp, 701, 1));
-    STItemInfo grown = CubeRecord(kLamp, 701, 3);
+    cube->PutInItem(2, CubeRecord(kCubeLamp, 701, 1));
+    STItemInfo grown = CubeRecord(kCubeLamp, 701, 3);
     cube->PutInItem(2, grown);
     GetMessageBox()->AnswerCurrent(true);
     const auto sent = Sent();
@@ -191,7 +191,7 @@ TEST_F(CubeInventoryDialogTest, ADiscardConfirmedAfterTheSlotChangedSendsNothing
 TEST_F(CubeInventoryDialogTest, AnItemThatStaysInTheCubeIsNotThrownAway)
 {
     ASSERT_NE(Open(), nullptr);
-    ASSERT_TRUE(cube->SetSlotItem(0, CubeRecord(kKeepsake, 800)));
+    ASSERT_TRUE(cube->SetSlotItem(0, CubeRecord(kCubeKeepsake, 800)));
     EXPECT_FALSE(cube->DeleteItem(0, false));
     EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), CubeInventoryDialog_cl::kDiscardPopup);
     EXPECT_TRUE(Sent().empty());
@@ -228,8 +228,8 @@ TEST_F(CubeInventoryDialogTest, TheNextLineIsBoughtWithTheRowAfterTheOpenLinesAn
     GetMessageBox()->AnswerCurrent(true);
 
     Container()->CallExternal("MyroomInvenChangePage", {VScaleformValue(2)});
-    EXPECT_EQ(Last("SetSlotExpand"), (Texts{"3", "true"}));
-    EXPECT_EQ(Last("SetSlotExpandColorEnabled"), (Texts{"false", "false", "false", "true"}))
+    EXPECT_EQ(Last("SetSlotExpand"), (CubeTexts{"3", "true"}));
+    EXPECT_EQ(Last("SetSlotExpandColorEnabled"), (CubeTexts{"false", "false", "false", "true"}))
         << "rows 4, 3, 2 and 1: only row 1 (level 1) is within the player's level";
 }
 } // namespace

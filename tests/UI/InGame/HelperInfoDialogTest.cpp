@@ -29,7 +29,7 @@
 
 namespace
 {
-using Texts = std::vector<std::string>;
+using HelperTexts = std::vector<std::string>;
 constexpr int32_t kFirst = 601;  // order 2
 constexpr int32_t kSecond = 602; // order 1
 constexpr int32_t kThird = 603;  // order 3
@@ -135,10 +135,10 @@ protected:
     }
     void Select(int32_t helperId) { Container()->CallExternal("onHelperListIndexChange", {VScaleformValue(helperId)}); }
     std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
-    Texts Last(const std::string& function) const
+    HelperTexts Last(const std::string& function) const
     {
         const auto calls = Calls(HelperInfoDialog_cl::kRootClip, function);
-        return calls.empty() ? Texts{"(not called)"} : calls.back();
+        return calls.empty() ? HelperTexts{"(not called)"} : calls.back();
     }
     // A bag item the player could drop on an orb slot.
     VUserInterfaceItem* BagOrb(int32_t slot, uint32_t itemId, int64_t serverId)
@@ -159,11 +159,11 @@ protected:
 TEST_F(HelperInfoDialogTest, TheFirstOpeningSelectsTheCompanionOfOrderOneAndAsksForTheFriendsOrbsWithoutADetail)
 {
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(Last("SelectHelperList"), (Texts{"602"}));
+    EXPECT_EQ(Last("SelectHelperList"), (HelperTexts{"602"}));
     EXPECT_EQ(Calls(HelperInfoDialog_cl::kRootClip, "SetHelper").size(), 0u);
     EXPECT_EQ(Last("SetText").size(), 18u);
     EXPECT_EQ(Calls(HelperInfoDialog_cl::kRootClip, "AddHelperList").size(), 3u);
-    EXPECT_EQ(Calls(HelperInfoDialog_cl::kRootClip, "AddHelperList").front(), (Texts{"602", "", "false", "1"}))
+    EXPECT_EQ(Calls(HelperInfoDialog_cl::kRootClip, "AddHelperList").front(), (HelperTexts{"602", "", "false", "1"}))
         << "in list order; the companion without a tb_Helper row has no icon";
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(HelperInfoDialogTest, ARefusedSummonShowsItsBoxAndSendsNothing)
     store.SetAllCooldowns(2999);
     Container()->CallExternal("onClickHelperToggleSummon", {VScaleformValue(kFirst), VScaleformValue(true)});
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), HelperInfoDialog_cl::kCoolingDownBox);
-    const Texts box = LastCall("OpenMessageBox");
+    const HelperTexts box = LastCall("OpenMessageBox");
     EXPECT_NE(std::find(box.begin(), box.end(), "wait 2s"), box.end()) << "2,999 ms is 2 whole seconds";
     GetMessageBox()->AnswerCurrent(true);
     EXPECT_TRUE(Sent().empty());
@@ -373,7 +373,7 @@ TEST_F(HelperInfoDialogTest, AFriendsDefenceOrbShowsItsTruncatedValueAndABorrowF
     list.entries[0] = {.charId = 44, .kind = 1, .secondaryValue = 3.7f, .primaryValue = 12.9f, .name = u"Ria",
                        .level = 30, .slot = 2, .group = 1};
     Dialog()->ReceiveSupportList(list);
-    EXPECT_EQ(Last("AddFriendOrb"), (Texts{"44", "8", "2", "Lv 30", "", "Ria", "def 12", "plus 3", "true"}));
+    EXPECT_EQ(Last("AddFriendOrb"), (HelperTexts{"44", "8", "2", "Lv 30", "", "Ria", "def 12", "plus 3", "true"}));
 
     STHelperSupportEquipInfo reply;
     reply.value2 = kSecond;
@@ -386,7 +386,7 @@ TEST_F(HelperInfoDialogTest, AFriendsDefenceOrbShowsItsTruncatedValueAndABorrowF
     reply.value2 = kFirst;
     reply.helper.helperId = kFirst;
     Dialog()->ReceiveSupportEquip(reply);
-    EXPECT_EQ(Last("DelFriendOrb"), (Texts{"44"}));
-    EXPECT_EQ(Last("SetFriendEquipOrb"), (Texts{"1"}));
+    EXPECT_EQ(Last("DelFriendOrb"), (HelperTexts{"44"}));
+    EXPECT_EQ(Last("SetFriendEquipOrb"), (HelperTexts{"1"}));
 }
 } // namespace
