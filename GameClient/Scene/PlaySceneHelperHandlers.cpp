@@ -134,7 +134,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_REWARD(XPacket& packet)
     if (!ReadRecord(packet, reward)) return;
     if (auto* dialog = FindDialog<HelperRegisterDialog_cl>())
     {
-        dialog->OnSupportRewarded();
+        dialog->OnSupportReward();
         CUISoundManager::GetInstance().PlayItemSound(kRewardSound, 0);
     }
     if (reward.value == kSupportRewarded)
@@ -157,7 +157,10 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_INFO(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_SUPPORT_INFO");
     STHelperSupportInfo support;
     if (!ReadRecord(packet, support)) return;
-    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->ApplySupportInfo(support);
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>())
+        dialog->OnSupportInfo(support);
+    else
+        CHelperDatacontroller::GetInstance().SetSupportInfo(&support);
 }
 
 // The offer is registered; the reply's own copy of it is not used, the dialog asks again.
@@ -166,7 +169,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_REGISTER(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_SUPPORT_REGISTER");
     STHelperSupportRegisterInfo registered;
     if (!ReadRecord(packet, registered)) return;
-    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->OnSupportRegistered();
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->OnSupportRegister();
 }
 
 void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_LIST(XPacket& packet)
