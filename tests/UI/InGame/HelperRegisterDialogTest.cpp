@@ -10,6 +10,7 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -24,6 +25,7 @@ namespace
 {
 using RegisterTexts = std::vector<std::string>;
 constexpr int64_t kRegisterNow = 1900000000;
+constexpr uint32_t kRegisterNpcRow = 54;
 
 class HelperRegisterDialogTest : public Testing::DialogFixture<HelperRegisterDialog_cl>
 {
@@ -59,7 +61,13 @@ protected:
         return calls.empty() ? RegisterTexts{"(not called)"} : calls.back();
     }
 
-    const Testing::CharacterTables tables{Testing::CharacterTableRows{}};
+    static Testing::CharacterTableRows RegisterRows()
+    {
+        Testing::CharacterTableRows rows;
+        rows.npcs = {Testing::NpcRow(kRegisterNpcRow)};
+        return rows;
+    }
+    const Testing::CharacterTables tables{RegisterRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
@@ -127,10 +135,18 @@ TEST_F(HelperRegisterDialogTest, TheRegisterBoxSendsTheOrbKindOnItsFirstButton)
 
 TEST_F(HelperRegisterDialogTest, AnNpcThatLeftTheWorldBeforeTheWindowClosedIsSkipped)
 {
-    HelperRegisterDialog_cl* dialog = Open();
-    ASSERT_NE(dialog, nullptr);
-    panel->Toggle(HelperRegisterDialog_cl::kDialogType, nullptr);
+    CNpc* npc = objects.CreateNpc(hkvVec3(), 9301, kRegisterNpcRow, "Keeper");
+    ASSERT_NE(npc, nullptr);
+    panel->Toggle(HelperRegisterDialog_cl::kDialogType, npc);
+    PumpAndUpdate();
+    PumpAndUpdate();
+    HelperRegisterDialog_cl* dialog = Dialog();
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(npc->GetServiceType(), HelperRegisterDialog_cl::kDialogType);
+    EXPECT_EQ(dialog->GetNpcObjectId(), 9301u);
+    objects.DeleteAll(); // the NPC leaves the world while the window is open
+    dialog->Close();
     EXPECT_FALSE(dialog->IsOpen());
-    EXPECT_EQ(dialog->GetNpcObjectId(), 0u) << "opened without an NPC";
+    EXPECT_EQ(objects.GetNpc(9301), nullptr);
 }
 } // namespace
