@@ -188,7 +188,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
     const MonsterInfoFields r = FieldsOf(record);
     uint8_t level = r.level;
     if (monster.GetMonsterKind() == kSupporterKind)
-        if (const auto* helper = CHelperDatacontroller::GetInstance().FindFriendHelper(r.objectId))
+        if (const auto* helper = CHelperDatacontroller::GetInstance().FindSummonedHelper(r.objectId))
         {
             char16_t name[kSupporterNameCapacity] = {};
             const std::u16string own = OS::Utf8ToUtf16(monster.GetName());

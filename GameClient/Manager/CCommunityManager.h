@@ -11,6 +11,7 @@
 
 #include "GameClient/Manager/CommunityBlockInfo.h"
 #include "GameClient/Manager/CommunityFriendInfo.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
 
 struct STBlockInfo;
 struct STFriendFindEntry;
@@ -43,6 +44,8 @@ public:
     virtual ~CCommunityManager() = default;
 
     static CCommunityManager& GetInstance();
+    // The support companions' store lives as long as the manager.
+    CHelperDatacontroller& GetHelperData() { return m_helperData; }
     void SetServices(Services services) { m_services = std::move(services); }
 
     // Every frame: declines the requests whose deadline has passed on the server clock.
@@ -139,4 +142,5 @@ private:
     std::array<std::vector<CommunityFriendInfo>, kRecruitClassCount> m_recruitLists;
     std::vector<CommunityFriendInfo> m_findResults;
     Services m_services;
+    CHelperDatacontroller m_helperData;
 };

@@ -5,10 +5,12 @@
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Clock.h"
 
 namespace
 {
@@ -23,15 +25,41 @@ uint32_t LocalPlayerObjectId()
 
 CHelperDatacontroller& CHelperDatacontroller::GetInstance()
 {
-    static CHelperDatacontroller controller;
-    return controller;
+    return CCommunityManager::GetInstance().GetHelperData();
 }
 
-void CHelperDatacontroller::LoadHelpers(const STHelperListInfo& list)
+void CHelperDatacontroller::Clear()
+{
+    m_helpers.clear();
+    m_friendHelpers.clear();
+    m_supportOrbs.clear();
+    m_supportInfo = HelperSupportInfo{};
+    m_lastTick = 0;
+    m_autoSummon = false;
+}
+
+void CHelperDatacontroller::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (data && data->m_pSender == &Vision::Callbacks.OnUpdateSceneBegin) Tick(OS::GetTickCount());
+}
+
+void CHelperDatacontroller::Tick(uint32_t nowMs)
+{
+    // Unsigned: a tick count that wrapped since the last frame still gives the frame's length.
+    const uint32_t elapsed = nowMs - m_lastTick;
+    for (OwnHelper& helper : m_helpers)
+    {
+        const int64_t left = static_cast<int64_t>(helper.cooldownMs) - static_cast<int64_t>(elapsed);
+        helper.cooldownMs = static_cast<int32_t>(std::max<int64_t>(0, left));
+    }
+    m_lastTick = nowMs;
+}
+
+void CHelperDatacontroller::LoadHelperList(const STHelperListInfo& list)
 {
     m_helpers.clear();
     for (const STHelperInfo& info : list.helpers) AddHelper(info);
-    SortHelpers();
+    SortByOrder();
     m_autoSummon = list.tail != 0;
 }
 
@@ -39,13 +67,42 @@ void CHelperDatacontroller::AddHelper(const STHelperInfo& info)
 {
     OwnHelper helper;
     helper.info = info;
-    m_helpers.push_back(helper);
+    FillStats(helper, info);
+    m_helpers.push_back(std::move(helper));
 }
 
-void CHelperDatacontroller::SortHelpers()
+void CHelperDatacontroller::SortByOrder()
 {
     std::stable_sort(m_helpers.begin(), m_helpers.end(),
-                     [](const OwnHelper& a, const OwnHelper& b) { return a.info.value6 < b.info.value6; });
+                     [](const OwnHelper& a, const OwnHelper& b) { return OrderOf(a) < OrderOf(b); });
+}
+
+void CHelperDatacontroller::ApplyStats(std::array<float, kStatCount>& stats, const std::vector<STHelperStatInfo>& list)
+{
+    for (const STHelperStatInfo& stat : list)
+    {
+        if (stat.kind >= kStatCount)
+        {
+            CDebugLog::GetInstance()->ShowLog(0, "CHelperDatacontroller::ApplyStats>> stat index(%d) out of range",
+                                              stat.kind);
+            continue;
+        }
+        stats[stat.kind] = stat.value;
+    }
+}
+
+void CHelperDatacontroller::FillStats(OwnHelper& helper, const STHelperInfo& info)
+{
+    helper.baseStats.fill(0.0f);
+    helper.bonusStats.fill(0.0f);
+    ApplyStats(helper.baseStats, info.stats);
+    ApplyStats(helper.bonusStats, info.bonusStats);
+}
+
+int32_t CHelperDatacontroller::BorrowedOrbKindOf(const OwnHelper& helper)
+{
+    if (BorrowedFriendOf(helper) == 0) return 0;
+    return helper.info.value2 != 0 ? 2 : 1;
 }
 
 bool CHelperDatacontroller::ChangeOrder(const STHelperOrderInfo& order)
@@ -60,7 +117,7 @@ bool CHelperDatacontroller::ChangeOrder(const STHelperOrderInfo& order)
     if (first == m_helpers.end() || second == m_helpers.end()) return false;
     first->info.value6 = order.order1;
     second->info.value6 = order.order2;
-    SortHelpers();
+    SortByOrder();
     return true;
 }
 
@@ -134,22 +191,101 @@ CHelperDatacontroller::OwnHelper* CHelperDatacontroller::FindOwnHelper(int32_t h
 
 void CHelperDatacontroller::UpdateHelper(const STHelperInfo& info)
 {
-    if (OwnHelper* helper = FindOwnHelper(info.helperId)) helper->info = info;
+    OwnHelper* helper = FindOwnHelper(info.helperId);
+    if (!helper) return;
+    // The list's place is the order messages' to change; an update that moved it would leave the list unsorted.
+    const uint8_t order = helper->info.value6;
+    helper->info = info;
+    helper->info.value6 = order;
+    FillStats(*helper, info);
 }
 
-void CHelperDatacontroller::ApplyUserStats(const STHelperStatUpdate& update)
+void CHelperDatacontroller::UpdateUserStats(const STHelperStatUpdate& update)
 {
     for (const auto& [helperId, list] : update.helpers)
     {
-        OwnHelper* helper = FindOwnHelper(helperId);
-        if (!helper) continue;
-        helper->extraStats.fill(0);
-        for (const STHelperStatInfo& stat : list.stats)
-            if (stat.kind < kExtraStatCount) helper->extraStats[stat.kind] = static_cast<int32_t>(stat.value);
+        for (OwnHelper& helper : m_helpers)
+        {
+            if (helper.info.helperId != helperId) continue;
+            helper.baseStats.fill(0.0f);
+            ApplyStats(helper.baseStats, list.stats);
+        }
     }
 }
 
-const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::ApplySummon(const STHelperSummonInfo& summon)
+void CHelperDatacontroller::UpdateSupportEquip(const STHelperSupportEquipInfo& reply)
+{
+    for (OwnHelper& helper : m_helpers)
+    {
+        if (helper.info.helperId != reply.value2) continue;
+        helper.info.value1 = reply.helper.value1;
+        helper.info.value2 = reply.helper.value2;
+        helper.info.value3 = reply.helper.value3;
+        helper.info.value4 = reply.helper.value4;
+        helper.info.stats = reply.helper.stats;
+        helper.info.bonusStats = reply.helper.bonusStats;
+        FillStats(helper, reply.helper);
+    }
+}
+
+void CHelperDatacontroller::SetSupportList(const std::vector<STHelperSupportEntry>& entries)
+{
+    m_supportOrbs.clear();
+    for (const STHelperSupportEntry& entry : entries)
+    {
+        SupportOrbEntry orb;
+        orb.friendId = entry.charId;
+        orb.level = entry.level;
+        orb.displaySlot = entry.slot;
+        orb.displayGroup = entry.group;
+        orb.name = entry.name;
+        orb.kind = entry.kind == 0 ? 1 : entry.kind == 1 ? 2 : 0;
+        orb.secondaryValue = entry.secondaryValue;
+        orb.primaryValue = entry.primaryValue;
+        m_supportOrbs.push_back(std::move(orb));
+    }
+}
+
+const CHelperDatacontroller::SupportOrbEntry* CHelperDatacontroller::FindSupportOrb(int32_t friendId) const
+{
+    const auto found = std::find_if(m_supportOrbs.begin(), m_supportOrbs.end(),
+                                    [friendId](const SupportOrbEntry& orb) { return orb.friendId == friendId; });
+    return found == m_supportOrbs.end() ? nullptr : &*found;
+}
+
+void CHelperDatacontroller::SetSupportInfo(const STHelperSupportInfo* info)
+{
+    m_supportInfo = HelperSupportInfo{};
+    if (!info) return;
+    if (info->helperId != 0) m_supportInfo.state = info->value1 == 0 ? 1 : info->value1 == 1 ? 2 : 0;
+    m_supportInfo.value = info->value2;
+    m_supportInfo.rewardReady = m_supportInfo.state != 0 && info->value4 == 1;
+    m_supportInfo.endTime = info->value3;
+}
+
+void CHelperDatacontroller::SetAllCooldowns(int32_t ms)
+{
+    for (OwnHelper& helper : m_helpers) helper.cooldownMs = ms;
+}
+
+void CHelperDatacontroller::ResetSummons()
+{
+    for (OwnHelper& helper : m_helpers)
+    {
+        helper.info.value5 = 0;
+        helper.cooldownMs = 0;
+    }
+    m_friendHelpers.clear();
+}
+
+bool CHelperDatacontroller::HasOwnSummonedHelper() const
+{
+    const uint32_t me = LocalPlayerObjectId();
+    return std::any_of(m_friendHelpers.begin(), m_friendHelpers.end(),
+                       [me](const auto& entry) { return entry.second.ownerId == me; });
+}
+
+const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::ReceiveSummon(const STHelperSummonInfo& summon)
 {
     const auto summonerId = static_cast<uint32_t>(summon.value1);
     const auto helperId = static_cast<uint32_t>(summon.value2);
@@ -158,8 +294,8 @@ const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::ApplySummon(co
     const bool mine = me && summonerId == LocalPlayerObjectId();
     if (mine)
     {
-        for (OwnHelper& helper : m_helpers) helper.cooldownMs = kSummonCooldownMs;
-        if (OwnHelper* own = FindOwnHelper(summon.helper.helperId)) own->info = summon.helper;
+        SetAllCooldowns(kSummonCooldownMs);
+        UpdateHelper(summon.helper);
     }
     if (summon.summon == 0)
     {
@@ -190,13 +326,7 @@ std::u16string CHelperDatacontroller::SummonedName(const std::u16string& helperN
     return name;
 }
 
-void CHelperDatacontroller::UpdateCooldowns(float elapsedMs)
-{
-    const auto elapsed = static_cast<int32_t>(elapsedMs);
-    for (OwnHelper& helper : m_helpers) helper.cooldownMs = std::max(0, helper.cooldownMs - elapsed);
-}
-
-const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::FindFriendHelper(uint32_t objectId) const
+const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::FindSummonedHelper(uint32_t objectId) const
 {
     const auto found = m_friendHelpers.find(objectId);
     return found == m_friendHelpers.end() ? nullptr : &found->second;

@@ -155,13 +155,13 @@ bool CParty::IsPartyOrForceMember(uint32_t objectId)
 void CParty::AddHelperMember(const CMonster& monster)
 {
     const CHelperDatacontroller::FriendHelper* record =
-        CHelperDatacontroller::GetInstance().FindFriendHelper(monster.GetID());
+        CHelperDatacontroller::GetInstance().FindSummonedHelper(monster.GetID());
     if (!record || FindPartyMember(monster.GetID())) return;
     SPartyInfo helper;
     helper.entry = SPartyInfo::kHelperEntry;
     helper.memberId = monster.GetID();
     // The kind byte of its tb_Helper row.
-    if (const tb_Helper* row = GameTableManager::GetInstance()->GetHelper(record->helperId)) helper.classId = row->f2;
+    if (const tb_Helper* row = GameTableManager::GetInstance()->GetHelper(record->helperId)) helper.classId = row->kind;
     helper.name = OS::Utf8ToUtf16(monster.GetName()).substr(0, kMemberNameCapacity - 1);
     helper.level = monster.GetLevel();
     helper.mapId = m_ownMapId;

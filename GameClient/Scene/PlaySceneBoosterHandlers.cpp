@@ -15,7 +15,7 @@ namespace
 void MarkFpChanged()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr) me->Status().Fp().MarkChanged();
+    if (CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr) me->Status().Fp().MarkEmpty();
 }
 
 BoosterInfo EntryOf(uint16_t boosterId, int64_t seconds)

@@ -47,12 +47,12 @@ void Log(const char* line)
     CDebugLog::GetInstance()->ShowLog(2, "%s", line);
 }
 
-// The helper dialog's list and selection, while it is shown.
+// The helper dialog's list and detail, while it is shown.
 void RedrawHelpers(HelperInfoDialog_cl* dialog)
 {
-    if (!dialog) return;
+    if (!dialog || !dialog->IsOpen()) return;
     dialog->RefreshList();
-    dialog->RefreshSelected();
+    dialog->RefreshDetail();
 }
 
 // A summoned helper's monster, when it is in the world, shows whose it is, takes the summoner's level and joins
@@ -74,7 +74,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_LIST_LOAD(XPacket& packet)
 {
     STHelperListInfo list;
     if (!ReadRecord(packet, list)) return;
-    CHelperDatacontroller::GetInstance().LoadHelpers(list);
+    CHelperDatacontroller::GetInstance().LoadHelperList(list);
     if (auto* dialog = FindDialog<HelperInfoDialog_cl>())
     {
         dialog->SetSelectedHelperId(0);
@@ -92,12 +92,12 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUMMON(XPacket& packet)
     const auto helperId = static_cast<uint32_t>(summon.value2);
     if (summon.summon == 0)
     {
-        const CHelperDatacontroller::FriendHelper* leaving = helpers.FindFriendHelper(helperId);
+        const CHelperDatacontroller::FriendHelper* leaving = helpers.FindSummonedHelper(helperId);
         if (leaving && !leaving->name.empty())
             AddChatLine(FormatUIString(kHelperLeftLine, {leaving->name}), kHelperChatChannel, kHelperChatColour);
         CParty::GetInstance().RemovePartyHelper(helperId);
     }
-    if (const CHelperDatacontroller::FriendHelper* summoned = helpers.ApplySummon(summon))
+    if (const CHelperDatacontroller::FriendHelper* summoned = helpers.ReceiveSummon(summon))
         ShowSummonedMonster(*summoned);
     RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
     if (const QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->UpdateHelperSummonInfo();
@@ -111,7 +111,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_ADD(XPacket& packet)
     if (!ReadRecord(packet, helper)) return;
     CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
     helpers.AddHelper(helper);
-    helpers.SortHelpers();
+    helpers.SortByOrder();
     RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
     CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kNewHelperHelpPopup);
     Log("eSUB_CMD_HELPER_ADD");
@@ -122,8 +122,8 @@ void PlayScene::receive_eSUB_CMD_HELPER_USER_STAT_UPDATE(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_USER_STAT_UPDATE");
     STHelperStatUpdate update;
     if (!ReadRecord(packet, update)) return;
-    CHelperDatacontroller::GetInstance().ApplyUserStats(update);
-    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->RefreshSelected();
+    CHelperDatacontroller::GetInstance().UpdateUserStats(update);
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>(); dialog && dialog->IsOpen()) dialog->RefreshDetail();
 }
 
 // The support reward: the line that says it was handed out only when it was.
@@ -134,7 +134,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_REWARD(XPacket& packet)
     if (!ReadRecord(packet, reward)) return;
     if (auto* dialog = FindDialog<HelperRegisterDialog_cl>())
     {
-        dialog->OnSupportRewarded();
+        dialog->OnSupportReward();
         CUISoundManager::GetInstance().PlayItemSound(kRewardSound, 0);
     }
     if (reward.value == kSupportRewarded)
@@ -149,7 +149,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_AUTO_SUMMON(XPacket& packet)
     const bool on = autoSummon.result != 0;
     CHelperDatacontroller::GetInstance().SetAutoSummon(on);
     auto* dialog = FindDialog<HelperInfoDialog_cl>();
-    if (dialog && dialog->GetVisible()) dialog->SetAutoSummonCheck(on);
+    if (dialog && dialog->IsOpen()) dialog->ReceiveAutoSummon(on);
 }
 
 void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_INFO(XPacket& packet)
@@ -157,7 +157,10 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_INFO(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_SUPPORT_INFO");
     STHelperSupportInfo support;
     if (!ReadRecord(packet, support)) return;
-    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->ApplySupportInfo(support);
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>())
+        dialog->OnSupportInfo(support);
+    else
+        CHelperDatacontroller::GetInstance().SetSupportInfo(&support);
 }
 
 // The offer is registered; the reply's own copy of it is not used, the dialog asks again.
@@ -166,7 +169,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_REGISTER(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_SUPPORT_REGISTER");
     STHelperSupportRegisterInfo registered;
     if (!ReadRecord(packet, registered)) return;
-    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->OnSupportRegistered();
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->OnSupportRegister();
 }
 
 void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_LIST(XPacket& packet)
@@ -174,7 +177,10 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_LIST(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_SUPPORT_LIST");
     STHelperSupportList list;
     if (!ReadRecord(packet, list)) return;
-    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplySupportList(list);
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>())
+        dialog->ReceiveSupportList(list);
+    else
+        CHelperDatacontroller::GetInstance().SetSupportList(list.entries);
 }
 
 void PlayScene::receive_eSUB_CMD_HELPER_EQUIP(XPacket& packet)
@@ -182,7 +188,10 @@ void PlayScene::receive_eSUB_CMD_HELPER_EQUIP(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_EQUIP");
     STHelperEquipInfo equip;
     if (!ReadRecord(packet, equip)) return;
-    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(equip.helper);
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>())
+        dialog->ReceiveEquip(equip.helper);
+    else
+        CHelperDatacontroller::GetInstance().UpdateHelper(equip.helper);
 }
 
 // The support helper's new equipment: the own helper of that id takes it.
@@ -191,7 +200,10 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_EQUIP(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_SUPPORT_EQUIP");
     STHelperSupportEquipInfo equip;
     if (!ReadRecord(packet, equip)) return;
-    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(equip.helper);
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>())
+        dialog->ReceiveSupportEquip(equip);
+    else
+        CHelperDatacontroller::GetInstance().UpdateSupportEquip(equip);
 }
 
 void PlayScene::receive_eSUB_CMD_HELPER_UPDATE_INFO(XPacket& packet)
@@ -208,7 +220,10 @@ void PlayScene::receive_eSUB_CMD_HELPER_UPDATE_INFO(XPacket& packet)
             AddChatLine(FormatUIString(kSupportEndedLine, {kind, partner->name}), kHelperChatChannel,
                         kHelperChatColour);
         }
-    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(info);
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>())
+        dialog->ReceiveUpdateInfo(info);
+    else
+        CHelperDatacontroller::GetInstance().UpdateHelper(info);
 }
 
 // The server puts a summoned helper where it stands for everybody; other objects are left where they are.
@@ -242,7 +257,9 @@ void PlayScene::receive_eSUB_CMD_HELPER_CHANGE_ORDER(XPacket& packet)
     Log("eSUB_CMD_HELPER_CHANGE_ORDER");
     STHelperOrderInfo order;
     if (!ReadRecord(packet, order) || order.helperId != 0) return;
-    if (!CHelperDatacontroller::GetInstance().ChangeOrder(order)) return;
-    RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>())
+        dialog->ReceiveChangeOrder(order);
+    else
+        CHelperDatacontroller::GetInstance().ChangeOrder(order);
     if (const QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->UpdateHelperSummonInfo();
 }

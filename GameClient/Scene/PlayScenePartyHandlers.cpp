@@ -223,7 +223,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_LEAVE(XPacket& packet)
     LogHandler("receive_eSUB_CMD_PARTY_LEAVE");
     const auto memberId = static_cast<uint32_t>(leave.valueB);
     const std::u16string name = CParty::GetInstance().GetPartyMemberName(memberId);
-    CHelperDatacontroller::GetInstance().RemoveMemberHelpers(memberId);
+    CHelperDatacontroller::GetInstance().RemoveSummonedHelpersOf(memberId);
     CParty& party = CParty::GetInstance();
     CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
     const bool expelled = leave.flag != 0;

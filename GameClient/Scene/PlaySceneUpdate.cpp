@@ -124,7 +124,6 @@ void PlayScene::DoUpdateScene(float dt)
         COptionManager::GetInstance().CheckGamePadConnection();
     CPartyMatchingManager::GetInstance().UpdateFrame(dt);
     CLeagueManager::GetInstance().Update(dt);
-    CHelperDatacontroller::GetInstance().UpdateCooldowns(dt * 1000.0f);
     InterActionManager::GetInstance().UpdateInteractiveObjects();
     if (m_placementLayer) m_placementLayer->Update(dt);
     CSoulMetryMgr::GetInstance().UpdateScreenFocusing();

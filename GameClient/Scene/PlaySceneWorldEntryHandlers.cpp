@@ -66,10 +66,11 @@ void RemovePartyMazeEntryBox()
 void DismissSummonedCompanions()
 {
     CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
-    if (helpers.GetFriendHelpers().empty()) return;
+    const bool hadCompanions = !helpers.GetFriendHelpers().empty();
+    helpers.ResetSummons();
+    if (!hadCompanions) return;
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->AddSystemMessageArgs(kCompanionsDismissedText, 0, nullptr);
-    helpers.ClearFriendHelpers();
 }
 
 // A world entry ends the battle operations and a finished arena match.

@@ -90,6 +90,7 @@
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaRules.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
+#include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -582,6 +583,7 @@ void StartWorldAndClocks()
     GachaRules::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     GachaRules::SetTransientCloseCallback(&GameCallbacks::OnVideoEvent);
     QuickMenuDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
+    HelperRegisterDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     CashItemCatalogue::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.

@@ -108,6 +108,7 @@ void SendHelpers(Testing::ProtocolPeer& to)
     supports.entries.resize(2);
     to.Send(39, 8, Testing::PeerRecord(supports));
     STHelperSupportEquipInfo supportEquipped;
+    supportEquipped.value2 = kOwnHelper;
     supportEquipped.helper = Helper(kOwnHelper);
     supportEquipped.helper.value1 = 11;
     to.Send(39, 9, Testing::PeerRecord(supportEquipped));

@@ -295,4 +295,66 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomsLayerTakesAGoodAMoveAndATurnTheEditEndA
     EXPECT_NE(text.find("[player] GameContainer: SetDropTarget"), std::string::npos) << "the door's plate";
     EXPECT_NE(text.find("doors(0)"), std::string::npos) << "front door A stands open";
 }
+
+// The cube road's room is the furnishing road's; the server fills the cube with a stool and a lamp, answers the
+// line purchase with a fifth open line, the line-up with the lamp in the first slot and the stool in the second.
+constexpr int64_t kCubeRoadLamp = 75501;
+constexpr int32_t kCubeRoadLampItem = 75004;
+
+TEST_F(MyRoomFurnishingRoadTest, TheCubeInventoryBuysALineTidiesAndThrowsAnItemAwayAfterItsBox)
+{
+    const uint16_t port = peer.Port();
+    auto completions = std::make_shared<std::atomic<int>>(0);
+    peer.OnMessage(17, 34,
+                   [completions, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (++*completions == 1)
+                       {
+                           STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
+                           room.shorts = {0, kFurnishRoomType};
+                           to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
+                           to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port)));
+                           return;
+                       }
+                       STItemInfo stool;
+                       stool.itemId = kFurnishStoolItem;
+                       stool.serverId = kFurnishStool;
+                       stool.count = 1;
+                       STItemInfo lamp = stool;
+                       lamp.itemId = kCubeRoadLampItem;
+                       lamp.serverId = kCubeRoadLamp;
+                       to.Send(8, 74, Testing::PeerRecord(STItemListInfo{
+                                          {STItemSlotItemInfo{11, 0, stool}, STItemSlotItemInfo{11, 3, lamp}}, 0}));
+                       // The gold the fifth line costs.
+                       to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
+                   });
+    peer.OnMessage(8, 15,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(8, 15, Testing::PeerRecord(STItemAddSlotInfo{11, 1, 60})); });
+    peer.OnMessage(8, 37,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(8, 37, Testing::PeerRecord(STItemLineUpInfo{
+                                          {STItemLineUpEntry{11, 0, kCubeRoadLamp, 1},
+                                           STItemLineUpEntry{11, 1, kFurnishStool, 1}}}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/myroom-cube.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetSlotExpand(0, true)"))
+        << "the first page is all open";
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetSlotExpandOpen(-1)"))
+        << "five open lines: the first page stays open";
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetSlotExpand(3, true)"))
+        << "the second page locks its lines 6 to 8";
+    const auto bought = peer.ReceivedOf(8, 15);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].Fields(), Testing::PeerFields().U8(11).Data());
+    ASSERT_EQ(peer.ReceivedOf(8, 37).size(), 1u);
+    const auto thrown = peer.ReceivedOf(8, 5);
+    ASSERT_EQ(thrown.size(), 1u) << "the discard box's first button";
+    EXPECT_EQ(thrown[0].Fields(), Testing::PeerFields().U8(11).U16(0).U64(kCubeRoadLamp).U32(1).Data())
+        << "the lamp the line-up put in the first slot";
+}
 } // namespace

@@ -166,7 +166,7 @@ protected:
         Vision::Game.FreeRemovedEntities();
         VGamePlugInSceneManager::GetInstance().Reset();
         CParty::GetInstance().DeleteParty();
-        CHelperDatacontroller::GetInstance().ClearFriendHelpers();
+        CHelperDatacontroller::GetInstance().ClearSummonedHelpers();
         g_nActionDataSet = 0;
     }
     // A scene script that notes every spawn event as "<function> <id>;".

@@ -21,9 +21,12 @@
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/UITextRows.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/OS/Testing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,8 +79,8 @@ protected:
     void TearDown() override
     {
         CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
-        helpers.LoadHelpers(STHelperListInfo{});
-        helpers.ClearFriendHelpers();
+        helpers.LoadHelperList(STHelperListInfo{});
+        helpers.ClearSummonedHelpers();
         helpers.SetSupportList({});
         PlaySceneFixture::TearDown();
     }
@@ -120,23 +123,25 @@ TEST_F(PlaySceneHelperMessagesTest, AListLoadReplacesTheOwnHelpersInOrderAndItsL
 TEST_F(PlaySceneHelperMessagesTest, ASummonByTheLocalPlayerCoolsDownEveryOwnHelperForTenSeconds)
 {
     Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper), HelperRecord(kSecondOwnHelper)}, 0)).Deliver();
+    constexpr uint32_t summonedAt = 50000;
+    helpers.Tick(summonedAt);
     Payload(39, 2, SummonRecord(Me(), kSummonedHelperObject, true, HelperRecord(kFirstOwnHelper, 77))).Deliver();
     for (const CHelperDatacontroller::OwnHelper& helper : helpers.GetHelpers())
         EXPECT_EQ(helper.cooldownMs, 10000) << helper.info.helperId;
     EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 77) << "the own record takes the summon's";
-    const CHelperDatacontroller::FriendHelper* summoned = helpers.FindFriendHelper(kSummonedHelperObject);
+    const CHelperDatacontroller::FriendHelper* summoned = helpers.FindSummonedHelper(kSummonedHelperObject);
     ASSERT_NE(summoned, nullptr);
     EXPECT_EQ(summoned->ownerId, Me());
     EXPECT_EQ(summoned->name, player->GetNameW());
 
-    helpers.UpdateCooldowns(4000.0f);
+    helpers.Tick(summonedAt + 4000);
     EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->cooldownMs, 6000);
-    helpers.UpdateCooldowns(7000.0f);
+    helpers.Tick(summonedAt + 11000);
     EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->cooldownMs, 0) << "stops at 0";
 
     Payload(39, 2, SummonRecord(Me(), kSummonedHelperObject, false, HelperRecord(kFirstOwnHelper))).Deliver();
     EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->cooldownMs, 10000) << "a dismissal cools down as well";
-    EXPECT_EQ(helpers.FindFriendHelper(kSummonedHelperObject), nullptr);
+    EXPECT_EQ(helpers.FindSummonedHelper(kSummonedHelperObject), nullptr);
 }
 
 TEST_F(PlaySceneHelperMessagesTest, AMatesSummonIsNamedAfterTheMateAndLeavesTheOwnHelpersAlone)
@@ -147,7 +152,7 @@ TEST_F(PlaySceneHelperMessagesTest, AMatesSummonIsNamedAfterTheMateAndLeavesTheO
     Payload(39, 2, SummonRecord(kMateId, kSummonedHelperObject, true, HelperRecord(kFirstOwnHelper, 5))).Deliver();
     EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->cooldownMs, 0);
     EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 0);
-    const CHelperDatacontroller::FriendHelper* summoned = helpers.FindFriendHelper(kSummonedHelperObject);
+    const CHelperDatacontroller::FriendHelper* summoned = helpers.FindSummonedHelper(kSummonedHelperObject);
     ASSERT_NE(summoned, nullptr);
     EXPECT_EQ(summoned->name, u"Wren");
     EXPECT_EQ(summoned->level, 12);
@@ -233,7 +238,7 @@ TEST_F(PlaySceneHelperMessagesTest, NewHelpersJoinInOrderAndAStatUpdateStartsEve
     Payload(39, 4, update).Deliver();
     update.helpers[kFirstOwnHelper].stats = {{7, 15.0f}};
     Payload(39, 4, update).Deliver();
-    const auto& stats = helpers.FindHelper(kFirstOwnHelper)->extraStats;
+    const auto& stats = helpers.FindHelper(kFirstOwnHelper)->baseStats;
     EXPECT_EQ(stats[3], 0) << "not listed again";
     EXPECT_EQ(stats[7], 15);
 }
@@ -290,6 +295,7 @@ TEST_F(PlaySceneHelperMessagesTest, TheSupportListIsReplacedAndAnEquippedOrUpdat
     Payload(39, 16, equip).Deliver();
     EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper), nullptr) << "a helper the player does not own is not added";
     STHelperSupportEquipInfo supportEquip;
+    supportEquip.value2 = kFirstOwnHelper; // the reply names its companion before the record
     supportEquip.helper = HelperRecord(kFirstOwnHelper, 33);
     Payload(39, 9, supportEquip).Deliver();
     EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 33);
@@ -349,3 +355,123 @@ TEST(HelperNameTest, ASummonedHelpersNameKeepsWithinItsLength)
     EXPECT_EQ(name.substr(58), u"aa(Wr");
 }
 } // namespace
+
+TEST_F(PlaySceneHelperMessagesTest, TheCoolDownTickTakesTheFramesLengthAlsoAcrossATickWrapAndStopsAtZero)
+{
+    struct Case
+    {
+        uint32_t last, now;
+        int32_t left, expected;
+    };
+    const Case cases[] = {
+        {100000, 104000, 2500, 0},     // more elapsed than left: 0, not negative
+        {100000, 101000, 2500, 1500},
+        {0xFFFFFC18u, 500, 3000, 1500}, // the tick count wrapped: 1,500 ms elapsed
+        {0xFFFFF000u, 3000, 2500, 0},
+    };
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper)}, 0)).Deliver();
+    for (const Case& c : cases)
+    {
+        helpers.Tick(c.last);
+        helpers.SetAllCooldowns(c.left);
+        helpers.Tick(c.now);
+        EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->cooldownMs, c.expected) << c.last << " -> " << c.now;
+        helpers.Tick(c.now + 16);
+        EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->cooldownMs, std::max(0, c.expected - 16));
+    }
+}
+
+TEST_F(PlaySceneHelperMessagesTest, TheEnginesFrameCallbackRunsTheTickAndNoOtherCallbackDoes)
+{
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper)}, 0)).Deliver();
+    OS::Testing::SetTickCount(200000);
+    helpers.Tick(200000);
+    helpers.SetAllCooldowns(10000);
+    OS::Testing::SetTickCount(203000);
+    VisCallback_cl other;
+    IVisCallbackDataObject_cl otherData(&other);
+    helpers.OnHandleCallback(&otherData);
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->cooldownMs, 10000);
+    Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->cooldownMs, 7000);
+}
+
+TEST_F(PlaySceneHelperMessagesTest, AStatIndexBeyondTheSeventySevenStatsIsSkippedAndTheLaterOfTwoPairsWins)
+{
+    STHelperInfo helper = HelperRecord(kFirstOwnHelper);
+    helper.stats = {{15, 12.5f}, {76, 3.0f}, {77, 9.0f}, {255, 9.0f}, {15, 14.0f}};
+    helper.bonusStats = {{15, 2.0f}, {200, 1.0f}};
+    Payload(39, 1, HelperListRecord({helper}, 0)).Deliver();
+    const CHelperDatacontroller::OwnHelper* own = helpers.FindHelper(kFirstOwnHelper);
+    ASSERT_NE(own, nullptr);
+    EXPECT_FLOAT_EQ(own->baseStats[15], 14.0f);
+    EXPECT_FLOAT_EQ(own->baseStats[76], 3.0f);
+    EXPECT_FLOAT_EQ(own->bonusStats[15], 2.0f);
+
+    STHelperStatUpdate update;
+    update.helpers[kFirstOwnHelper].stats = {{80, 5.0f}, {18, 6.0f}};
+    Payload(39, 4, update).Deliver();
+    EXPECT_FLOAT_EQ(own->baseStats[15], 0.0f) << "the update starts every base stat from 0";
+    EXPECT_FLOAT_EQ(own->baseStats[18], 6.0f);
+    EXPECT_FLOAT_EQ(own->bonusStats[15], 2.0f) << "the bonus stays";
+}
+
+TEST_F(PlaySceneHelperMessagesTest, AnUpdateKeepsTheHelpersPlaceInTheListAndItsCoolDown)
+{
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper), HelperRecord(kSecondOwnHelper)}, 0)).Deliver();
+    helpers.SetAllCooldowns(4000);
+    STHelperInfo moved = HelperRecord(kFirstOwnHelper, 33);
+    moved.value6 = 9;
+    Payload(39, 17, moved).Deliver();
+    EXPECT_EQ(helpers.GetHelpers()[0].info.helperId, kFirstOwnHelper);
+    EXPECT_EQ(CHelperDatacontroller::OrderOf(helpers.GetHelpers()[0]), 1);
+    EXPECT_EQ(helpers.GetHelpers()[0].cooldownMs, 4000);
+    EXPECT_EQ(CHelperDatacontroller::BorrowedFriendOf(helpers.GetHelpers()[0]), 33);
+}
+
+TEST_F(PlaySceneHelperMessagesTest, TheSupportListAndTheRegistrationAreReadIntoTheirKinds)
+{
+    std::vector<STHelperSupportEntry> entries(3);
+    entries[0] = {.charId = 70, .kind = 0, .secondaryValue = 1.5f, .primaryValue = 12.9f, .name = u"Ria", .level = 30,
+                  .slot = 2, .group = 1};
+    entries[1].kind = 1;
+    entries[2].kind = 2;
+    helpers.SetSupportList(entries);
+    const auto& orbs = helpers.GetSupportList();
+    ASSERT_EQ(orbs.size(), 3u);
+    EXPECT_EQ(orbs[0].kind, 1);
+    EXPECT_EQ(orbs[1].kind, 2);
+    EXPECT_EQ(orbs[2].kind, 0) << "kind byte 2 names no orb";
+    EXPECT_FLOAT_EQ(orbs[0].primaryValue, 12.9f);
+    EXPECT_EQ(orbs[0].displaySlot, 2);
+    EXPECT_EQ(orbs[0].displayGroup, 1);
+    EXPECT_TRUE(orbs[0].usable);
+
+    STHelperSupportInfo info{.helperId = 5, .value1 = 1, .value2 = 20, .value3 = 1234, .value4 = 1};
+    helpers.SetSupportInfo(&info);
+    EXPECT_EQ(helpers.GetSupportInfo().state, 2);
+    EXPECT_TRUE(helpers.GetSupportInfo().rewardReady);
+    EXPECT_EQ(helpers.GetSupportInfo().endTime, 1234);
+    info.helperId = 0;
+    helpers.SetSupportInfo(&info);
+    EXPECT_EQ(helpers.GetSupportInfo().state, 0);
+    EXPECT_FALSE(helpers.GetSupportInfo().rewardReady) << "nothing registered, no reward";
+    helpers.SetSupportInfo(nullptr);
+    EXPECT_EQ(helpers.GetSupportInfo().endTime, 0);
+}
+
+TEST_F(PlaySceneHelperMessagesTest, OnlyTheLocalPlayersSummonCountsAsItsOwnAndAMazeEntryResetsEverySummon)
+{
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper)}, 0)).Deliver();
+    Payload(39, 2, SummonRecord(kMateId, kSummonedHelperObject, true, HelperRecord(kFirstOwnHelper))).Deliver();
+    EXPECT_FALSE(helpers.HasOwnSummonedHelper());
+    STHelperInfo summoned = HelperRecord(kFirstOwnHelper);
+    summoned.value5 = 1;
+    Payload(39, 2, SummonRecord(Me(), kSummonedHelperObject + 1, true, summoned)).Deliver();
+    EXPECT_TRUE(helpers.HasOwnSummonedHelper());
+    EXPECT_TRUE(CHelperDatacontroller::IsSummoned(helpers.GetHelpers()[0]));
+    helpers.ResetSummons();
+    EXPECT_FALSE(helpers.HasOwnSummonedHelper());
+    EXPECT_FALSE(CHelperDatacontroller::IsSummoned(helpers.GetHelpers()[0]));
+    EXPECT_EQ(helpers.GetHelpers()[0].cooldownMs, 0);
+}

@@ -83,7 +83,7 @@ protected:
         socket.SetPacketLock(0);
         CBattleOperationManager::GetInstance().Release();
         BattleArenaMatchState::GetInstance().Reset();
-        CHelperDatacontroller::GetInstance().ClearFriendHelpers();
+        CHelperDatacontroller::GetInstance().ClearSummonedHelpers();
         CQuestMgr::GetInstance().SetHiddenQuestDeferred(false);
         CMover::m_vGateOrPortalPos = hkvVec3();
         scenes.Deinit();

@@ -148,7 +148,7 @@ TEST_F(ItemSlotTest, HidingSendsTheCoolDownResetOnlyForAnEmptyCell)
     EXPECT_EQ(Member(LastCellRecord(), "strUrl").GetString(), "");
     EXPECT_EQ(Member(LastCellRecord(), "nCount").GetInt(), 0);
 
-    slot.MarkChanged();
+    slot.MarkEmpty();
     slot.UpdateSlotInfo(false, 0);
     EXPECT_TRUE(Member(LastCellRecord(), "bResetCooltime").GetBool());
     EXPECT_FALSE(slot.GetSlotFlags() & VUserInterfaceSlot::kSlotShown);
@@ -173,7 +173,7 @@ TEST_F(ItemSlotTest, MoveSwapAndClearKeepTheClientsCopyOfTheItem)
 
     VUserInterfaceItem copy(second);
     EXPECT_EQ(copy.GetItem().serverId, 0x7000000000000001LL);
-    second.MarkChanged();
+    second.MarkEmpty();
     EXPECT_TRUE(second.IsEmpty());
 }
 

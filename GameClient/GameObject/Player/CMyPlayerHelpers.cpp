@@ -46,7 +46,7 @@ void SendReleaseAll()
 // and then sends it again. Otherwise within the 10 s the chat tells the seconds left.
 void CMyPlayer::RequestReleaseAllHelpers()
 {
-    if (!CHelperDatacontroller::GetInstance().HasOwnSupportHelper()) return;
+    if (!CHelperDatacontroller::GetInstance().HasOwnSummonedHelper()) return;
     CParty& party = CParty::GetInstance();
     party.RefreshPartyUI();
     if (party.GetMemberCount() == 0 || CountPartyPlayers(party) > 1) return;

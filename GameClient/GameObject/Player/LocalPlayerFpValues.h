@@ -9,7 +9,7 @@ public:
     // Unchanged values change nothing; changed ones wait for the gauge (UpdateFPGauge). True when they changed.
     bool SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker);
     // Something else the gauge shows changed (a booster came or went).
-    void MarkChanged() { m_changed = 1; }
+    void MarkEmpty() { m_changed = 1; }
     bool IsChanged() const { return m_changed != 0; }
     // The gauge shows the values.
     void Shown() { m_changed = 0; }

@@ -258,7 +258,11 @@ int32_t LocalPlayerKeyInput::OnKeyPress(int32_t keyCode)
             m_owner.ChangeBattlePose(m_owner.Stance().GetBattlePose() ? 0 : 1, 1);
         return 1;
     }
-    if (keys.IsKeyFor(CKeyOption::kSupporterQuick, keyCode)) return 1;
+    if (keys.IsKeyFor(CKeyOption::kSupporterQuick, keyCode))
+    {
+        if (InGamePanel_cl* panel = GetInGamePanel()) panel->SummonNextHelper();
+        return 1;
+    }
     if (keys.IsKeyFor(CKeyOption::kSupporterRelease, keyCode))
     {
         if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kHelperFeatureSwitch))

@@ -78,15 +78,17 @@ struct STHelperSupportRegisterInfo
 
 struct STHelperSupportEntry
 {
-    int32_t charId = 0;
-    uint8_t value1 = 0;
-    int32_t value2 = 0;
+    int32_t charId = 0; // the friend who offers the orb
+    uint8_t kind = 0;   // 0 an attack orb, 1 a defence orb
+    float secondaryValue = 0;
     int64_t value3 = 0;
-    int32_t value4 = 0;
+    float primaryValue = 0;
     std::u16string name;
-    std::array<uint8_t, 3> values{};
-    QM_RECORD(STHelperSupportEntry, r.charId, r.value1, r.value2, r.value3, r.value4, Rec::WText<21>(r.name),
-              r.values);
+    uint8_t level = 0;
+    uint8_t slot = 0;
+    uint8_t group = 0;
+    QM_RECORD(STHelperSupportEntry, r.charId, r.kind, r.secondaryValue, r.value3, r.primaryValue,
+              Rec::WText<21>(r.name), r.level, r.slot, r.group);
 };
 
 struct STHelperSupportList
@@ -105,15 +107,16 @@ struct STHelperSupportEquipInfo
 
 struct STHelperEquipRequest
 {
-    uint8_t kind = 0;
+    uint8_t sourceKind = 0; // the container kind of the item's classify row
+    int32_t sourceItemId = 0;
+    int16_t sourceSlot = 0;
+    int64_t sourceServerId = 0;
     int32_t helperId = 0;
-    int16_t slot = 0;
-    int64_t item1 = 0;
-    int32_t value1 = 0;
-    int32_t value2 = 0;
-    int16_t secondSlot = 0;
-    int64_t item2 = 0;
-    QM_RECORD(STHelperEquipRequest, r.kind, r.helperId, r.slot, r.item1, r.value1, r.value2, r.secondSlot, r.item2);
+    int32_t slotItemId = 0; // what the companion's orb slot holds now
+    int16_t helperSlot = 0;
+    int64_t slotServerId = 0;
+    QM_RECORD(STHelperEquipRequest, r.sourceKind, r.sourceItemId, r.sourceSlot, r.sourceServerId, r.helperId,
+              r.slotItemId, r.helperSlot, r.slotServerId);
 };
 
 struct STHelperEquipInfo

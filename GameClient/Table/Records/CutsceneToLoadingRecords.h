@@ -328,12 +328,13 @@ struct tb_Help_PopUp
 struct tb_Helper
 {
     uint32_t id = 0;
-    uint8_t f2 = 0;
-    uint16_t f3 = 0;
+    // The companion kind: the party frame's class, and the class an orb's restriction names.
+    uint8_t kind = 0;
+    uint16_t textId = 0;
     // The helper's icon in lists and on the hot-key bar, and its portrait.
     WText<2047> listIcon;
     WText<2047> portrait;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.listIcon, r.portrait); };
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.kind, r.textId, r.listIcon, r.portrait); };
     bool operator==(const tb_Helper&) const = default;
 };
 
@@ -481,14 +482,17 @@ struct tb_Inven_Slot_Extend
     uint32_t f15 = 0;
     uint8_t f16 = 0;
     uint16_t f17 = 0;
-    std::array<uint8_t, 2> f18_19{};
-    uint32_t f20 = 0;
+    // The cube inventory's line: the level it needs, what pays for it (1 gold, 2 cash, 3 an item) and the amount or
+    // the item id.
+    uint8_t cubeLevel = 0;
+    uint8_t cubeCostType = 0;
+    uint32_t cubeCost = 0;
     uint8_t f21 = 0;
     uint16_t f22 = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2_4, r.f5, r.f6, r.f7, r.f8_9, r.f10, r.f11, r.f12, r.f13_14, r.f15, r.f16, r.f17, r.f18_19, r.f20,
-           r.f21, r.f22);
+        io(r.id, r.f2_4, r.f5, r.f6, r.f7, r.f8_9, r.f10, r.f11, r.f12, r.f13_14, r.f15, r.f16, r.f17, r.cubeLevel,
+           r.cubeCostType, r.cubeCost, r.f21, r.f22);
     };
     bool operator==(const tb_Inven_Slot_Extend&) const = default;
 };

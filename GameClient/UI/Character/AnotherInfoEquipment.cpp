@@ -135,7 +135,7 @@ void AnotherInfoDialog_cl::ClearEquipment()
         for (VUserInterfaceItem& cell : array)
         {
             if (cell.IsEmpty()) continue;
-            cell.MarkChanged();
+            cell.MarkEmpty();
             cell.UpdateSlotInfo(false, 0);
         }
     m_slots = {};

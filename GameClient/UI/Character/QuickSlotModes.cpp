@@ -306,7 +306,7 @@ void QuickSlotDialog_cl::UpdateHelperSummonInfo() const
         const int32_t firstCooldown = helpers.GetHelpers().front().cooldownMs;
         InvokeRoot("HelperCoolTimeStart", VScaleformValueArg{CHelperDatacontroller::kSummonCooldownMs, firstCooldown});
     }
-    InvokeRoot("ShowHelperRecallBtn", VScaleformValueArg{helpers.HasOwnSupportHelper()});
+    InvokeRoot("ShowHelperRecallBtn", VScaleformValueArg{helpers.HasOwnSummonedHelper()});
     InvokeRoot("SetHelperRecallBtnInfo",
                VScaleformValueArg{VScaleformValue(options.GetKeyText(kHelperRecallKeyAction))});
 }

@@ -101,7 +101,7 @@ void ExchangeDialog_cl::Initialize()
 {
     UIObjectOf::Initialize();
     ClearRemainTimes(kBothTimes);
-    m_PopupItemSlot.MarkChanged();
+    m_PopupItemSlot.MarkEmpty();
 }
 
 void ExchangeDialog_cl::Deinitialize()

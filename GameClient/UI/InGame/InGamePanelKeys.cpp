@@ -2,6 +2,7 @@
 // that takes a key ends the sequence.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
@@ -13,6 +14,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/System/CouponInputDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 
@@ -174,4 +176,13 @@ bool InGamePanel_cl::HandleSpaceKey()
 bool InGamePanel_cl::HandleTabKey()
 {
     return OfferKeyToVisibleObjects(&QuillmarshUIBase_cl::OnTabEvent);
+}
+
+void InGamePanel_cl::SummonNextHelper()
+{
+    int32_t companions = 0;
+    int32_t limit = 0;
+    CHelperDatacontroller::GetInstance().GetSummonCapacity(companions, limit);
+    HelperInfoDialog_cl* helpers = Find<HelperInfoDialog_cl>();
+    if (helpers && companions < limit) helpers->SummonNext();
 }

@@ -312,6 +312,8 @@ public:
     bool HandleEnterKey();
     bool HandleSpaceKey();
     bool HandleTabKey();
+    // The player's summon key: the companion window summons the next companion while the party has room.
+    void SummonNextHelper();
     // True while the play scene's global state is 2: key releases are then ignored.
     static bool IsKeyInputBlocked();
     int32_t GetTradeBoxState() const { return m_tradeBoxState; }

@@ -215,7 +215,7 @@ struct HandOverDialogs
 bool HandOverToCraftingWindow(const HandOverDialogs& dialogs, VUserInterfaceItem& slot, const tb_Item_Classify& classify)
 {
     if (dialogs.helperInfo->IsOpen())
-        dialogs.helperInfo->EquipHelperItem(slot);
+        dialogs.helperInfo->EquipFromInventory(slot);
     else if (dialogs.restore->IsOpen())
         dialogs.restore->DropItem(&slot, -1);
     else if (dialogs.unseal->IsOpen())

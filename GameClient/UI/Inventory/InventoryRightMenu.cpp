@@ -342,7 +342,7 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
      {
          HelperInfoDialog_cl* helper = OpenDialogOf<HelperInfoDialog_cl>();
          if (!helper) return false;
-         helper->EquipHelperItem(slot);
+         helper->EquipFromInventory(slot);
          return true;
      }},
     {19, 16804,

@@ -111,7 +111,7 @@ void BroachComposeDialog_cl::Close()
     m_toolItemId = 0;
     InvokeRoot("SetEnableResetBtn", VScaleformValueArg{VScaleformValue(true)});
     ClearMaterials();
-    m_result.MarkChanged();
+    m_result.MarkEmpty();
     m_result.UpdateSlotInfo(false, 0);
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetSlotMode(0, 0);
     Refresh();
@@ -161,7 +161,7 @@ void BroachComposeDialog_cl::PutMaterial(int32_t index, int64_t serverId)
 void BroachComposeDialog_cl::EmptyMaterial(int32_t index)
 {
     m_sources[static_cast<size_t>(index)].Release();
-    m_materials[static_cast<size_t>(index)].MarkChanged();
+    m_materials[static_cast<size_t>(index)].MarkEmpty();
     m_materials[static_cast<size_t>(index)].UpdateSlotInfo(false, 0);
 }
 

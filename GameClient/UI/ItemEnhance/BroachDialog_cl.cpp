@@ -232,7 +232,7 @@ void BroachDialog_cl::ClearDisplay()
     for (size_t u = 0; u < m_sockets.size(); ++u)
     {
         m_socketSources[u].Release();
-        m_sockets[u].MarkChanged();
+        m_sockets[u].MarkEmpty();
         m_sockets[u].UpdateSlotInfo(false, 0);
         m_socketStates[u] = 0;
     }

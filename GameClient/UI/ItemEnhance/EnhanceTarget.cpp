@@ -43,7 +43,7 @@ bool EnhanceTarget::Release()
 {
     if (m_slot.IsEmpty()) return false;
     if (VUserInterfaceItem* held = FindInInventory()) held->SetInUseMark(0);
-    m_slot.MarkChanged();
+    m_slot.MarkEmpty();
     m_slot.UpdateSlotInfo(false, 0);
     m_position = {};
     if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);

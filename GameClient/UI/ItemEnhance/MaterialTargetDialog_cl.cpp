@@ -58,7 +58,7 @@ void MaterialTargetDialog_cl::ClearTargetItem()
 void MaterialTargetDialog_cl::Deinitialize()
 {
     QuillmarshDialogBase_cl::Deinitialize();
-    m_target.Slot().MarkChanged();
+    m_target.Slot().MarkEmpty();
 }
 
 void MaterialTargetDialog_cl::SetEffectRunning(bool running)

@@ -216,7 +216,7 @@ void SocketDialog_cl::ClearAllSlots()
     for (size_t i = 0; i < m_slots.size(); ++i)
     {
         m_sources[i].Release();
-        m_slots[i].MarkChanged();
+        m_slots[i].MarkEmpty();
         m_slots[i].UpdateSlotInfo(false, 0);
         m_buttonStates[i] = kNoButton;
     }

@@ -152,7 +152,7 @@ void SoulStoneManagementDialog_cl::Close()
     ClearStoneSlot();
     for (auto& [key, slot] : m_itemSlots)
     {
-        slot.MarkChanged();
+        slot.MarkEmpty();
         slot.UpdateSlotInfo(false, 0);
     }
     // An effect that ran as the window closed ends here: nothing is sent for it any more.
@@ -207,7 +207,7 @@ void SoulStoneManagementDialog_cl::RefreshItemList()
     if (!StoneEquipment()) return;
     for (auto& [key, slot] : m_itemSlots)
     {
-        slot.MarkChanged();
+        slot.MarkEmpty();
         slot.UpdateSlotInfo(false, 0);
     }
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -290,7 +290,7 @@ void SoulStoneManagementDialog_cl::ClearStoneSlot()
     inventory->SetRefreshFlag(false);
     if (m_stoneSlot.IsEmpty()) return;
     if (VUserInterfaceItem* held = inventory->FindByServerId(m_stoneSlot.GetItem().serverId)) held->SetInUseMark(0);
-    m_stoneSlot.MarkChanged();
+    m_stoneSlot.MarkEmpty();
     m_stoneSlot.UpdateSlotInfo(false, 0);
 }
 

@@ -250,7 +250,7 @@ void UpgradeDialog_cl::ReleaseTargetMark() const
 
 void UpgradeDialog_cl::ClearSlot(VUserInterfaceItem& slot) const
 {
-    slot.MarkChanged();
+    slot.MarkEmpty();
     slot.UpdateSlotInfo(false, 0);
 }
 

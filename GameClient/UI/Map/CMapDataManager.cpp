@@ -190,7 +190,7 @@ int32_t MinimapProtectFrame(const CMonster& monster)
     const uint8_t type = monster.GetMonsterKind();
     if (type == kTypeUndying) return kUndyingFrame;
     if (type != kTypeCompanion) return 0;
-    const auto* helper = CHelperDatacontroller::GetInstance().FindFriendHelper(static_cast<uint32_t>(monster.GetID()));
+    const auto* helper = CHelperDatacontroller::GetInstance().FindSummonedHelper(static_cast<uint32_t>(monster.GetID()));
     const CPlayer* me = LocalPlayerView::Player();
     const bool mine = helper && me && helper->ownerId == static_cast<uint32_t>(me->GetID());
     return mine ? kOwnSupporterFrame : kOtherSupporterFrame;

@@ -2,7 +2,51 @@
 
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Text/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
+
+namespace
+{
+constexpr uint16_t kCubeTitleText = 29020;
+constexpr uint16_t kCubeLineUpText = 29065;
+} // namespace
+
+const MovieCallbackRows<CubeInventoryDialog_cl> CubeInventoryDialog_cl::kCallbacks = {
+    {"MyroomInvenChangePage", 1, &CubeInventoryDialog_cl::OnMyroomInvenChangePage},
+    {"MyroomInvenRangeClick", MovieCallback<CubeInventoryDialog_cl>::kAnyArgs,
+     &CubeInventoryDialog_cl::OnMyroomInvenRangeClick},
+    {"onClickMyroomSlotExpand", MovieCallback<CubeInventoryDialog_cl>::kAnyArgs,
+     &CubeInventoryDialog_cl::OnClickMyroomSlotExpand},
+    {"EndCubeSlotExpandOpen", MovieCallback<CubeInventoryDialog_cl>::kAnyArgs,
+     &CubeInventoryDialog_cl::OnEndCubeSlotExpandOpen},
+};
+
+void CubeInventoryDialog_cl::Open(VTypedObject* arg)
+{
+    UIObjectOf::Open(arg);
+    if (!(GetRuntimeFlags() & kRuntimeFirstOpenDone))
+    {
+        SetRuntimeFlags(GetRuntimeFlags() | kRuntimeFirstOpenDone);
+        if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
+        InvokeRoot("SetText", VScaleformValueArg{VScaleformValue(GetUIString(kCubeTitleText)),
+                                                 VScaleformValue(GetUIString(kCubeLineUpText))});
+    }
+    RefreshPage();
+    RefreshSlotExpand();
+    m_discardFromMenu = false;
+}
+
+// In the furnished room the window stays until the arrangement ends.
+bool CubeInventoryDialog_cl::OnEscapeEvent()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!IsOpen() || CMyRoomMgr::GetInstance().IsArrangeMode() || !panel) return false;
+    panel->Toggle(kDialogType, nullptr);
+    return true;
+}
 
 void CubeInventoryDialog_cl::SetVisibleCloseBtn(bool show)
 {
@@ -14,9 +58,46 @@ void CubeInventoryDialog_cl::SetVisibleCubeEquipWindow(bool show)
     InvokeMovie(kRootClip, "SetVisibleCubeEquipWindow", VScaleformValueArg{show});
 }
 
+bool CubeInventoryDialog_cl::IsShownSlot(int32_t slot) const
+{
+    return slot / kSlotsPerPage == m_currentPage;
+}
+
+void CubeInventoryDialog_cl::ShowSlotIfVisible(int32_t slot)
+{
+    VUserInterfaceItem* cell = m_slots.Filled(slot);
+    if (IsOpen() && cell && IsShownSlot(slot)) cell->UpdateSlotInfo(true, 0);
+    RefreshSlotStates();
+}
+
+void CubeInventoryDialog_cl::HideSlotIfShown(int32_t slot)
+{
+    VUserInterfaceItem* cell = m_slots.Filled(slot);
+    if (cell && IsShownSlot(slot)) cell->UpdateSlotInfo(false, 0);
+}
+
 bool CubeInventoryDialog_cl::SetSlotItem(int32_t slot, const STItemInfo& item)
 {
-    return m_slots.Put("CubeInven AddItem", slot, item, kCubeContainer, 1);
+    HideSlotIfShown(slot);
+    if (!m_slots.Put("CubeInven AddItem", slot, item, kCubeContainer, 1)) return false;
+    ShowSlotIfVisible(slot);
+    return true;
+}
+
+void CubeInventoryDialog_cl::ClearSlot(int32_t slot)
+{
+    // The tooltip goes with the item it shows.
+    const VUserInterfaceItem* cell = m_slots.Filled(slot);
+    if (cell && (GetRuntimeFlags() & kRuntimeTooltipOpen)) CloseToolTip();
+    HideSlotIfShown(slot);
+    m_slots.Clear(slot);
+}
+
+void CubeInventoryDialog_cl::ClearAllSlots()
+{
+    if (IsOpen())
+        for (int32_t slot = 0; slot < m_slots.GetSize(); ++slot) HideSlotIfShown(slot);
+    m_slots.ClearAll();
 }
 
 int32_t CubeInventoryDialog_cl::FindEmptySlot(int32_t n) const
@@ -27,6 +108,7 @@ int32_t CubeInventoryDialog_cl::FindEmptySlot(int32_t n) const
     return -1;
 }
 
+// Every item, however many the cube holds: the line-up puts all of them back.
 std::vector<STItemInfo> CubeInventoryDialog_cl::CollectItems() const
 {
     std::vector<STItemInfo> items;
@@ -41,38 +123,83 @@ void CubeInventoryDialog_cl::SetSlotCount(int32_t openRows, int32_t slotCount)
     m_slots.Resize(slotCount);
 }
 
-void CubeInventoryDialog_cl::SetSlotExpandOpen() const
-{
-    InvokeMovie(kRootClip, "SetSlotExpandOpen", VScaleformValueArg{m_slots.GetOpenRows()});
-}
-
 void CubeInventoryDialog_cl::TakeOutItem(int32_t slot, const STItemInfo* swapped, STItemInfo& out)
 {
     if (const VUserInterfaceItem* cell = m_slots.Filled(slot)) out = cell->GetItem();
-    m_slots.Clear(slot);
+    ClearSlot(slot);
     if (swapped) SetSlotItem(slot, *swapped);
 }
 
 void CubeInventoryDialog_cl::PutInItem(int32_t slot, const STItemInfo& item)
 {
-    m_slots.Clear(slot);
+    ClearSlot(slot);
     SetSlotItem(slot, item);
 }
 
-void CubeInventoryDialog_cl::OnRightMenuSelect(int32_t slotIndex, int32_t entry)
+void CubeInventoryDialog_cl::RefreshPage()
 {
-    const VUserInterfaceItem* cell = m_slots.Filled(slotIndex);
-    if (!cell || entry != kPlaceInRoomEntry) return;
-    const STItemInfo& item = cell->GetItem();
-    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
-    rooms.SetPlacing(true);
-    if (CBatchLayer* layer = rooms.GetPlacementLayer())
-        layer->BeginPlaceItem(item.serverId, static_cast<uint32_t>(item.itemId), 0);
+    if (!(GetRuntimeFlags() & kRuntimeFirstOpenDone)) return;
+    for (int32_t slot = 0; slot < m_slots.GetSize(); ++slot)
+    {
+        VUserInterfaceItem* cell = m_slots.Cell(slot);
+        if (m_slots.Filled(slot)) cell->SlotCoolReset();
+        cell->UpdateSlotInfo(false, 0);
+    }
+    const int32_t first = m_currentPage * kSlotsPerPage;
+    for (int32_t slot = std::max(0, first); slot < std::min(first + kSlotsPerPage, m_slots.GetSize()); ++slot)
+        if (VUserInterfaceItem* cell = m_slots.Filled(slot)) cell->UpdateSlotInfo(true, 0);
+    RefreshSlotStates();
 }
 
 void CubeInventoryDialog_cl::RefreshSlotStates()
 {
     if (!IsOpen()) return;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    const int32_t mode = panel ? panel->GetSlotMode() : 0;
     for (int32_t slot = 0; slot < m_slots.GetSize(); ++slot)
-        if (VUserInterfaceItem* cell = m_slots.Filled(slot)) cell->BuildSlotData(0, 0);
+        if (VUserInterfaceItem* cell = m_slots.Filled(slot); cell && cell->GetItemRow()) cell->BuildSlotData(mode, 0);
+}
+
+void CubeInventoryDialog_cl::OnMyroomInvenChangePage(const VOnExternalInterfaceCall& call)
+{
+    m_currentPage = call.Arg(0).GetInt() - 1;
+    RefreshSlotExpand();
+    RefreshPage();
+}
+
+void CubeInventoryDialog_cl::OnEndCubeSlotExpandOpen(const VOnExternalInterfaceCall&)
+{
+    RefreshSlotExpand();
+}
+
+VUserInterfaceItem* CubeInventoryDialog_cl::SearchItemFromScaleformIndex(int32_t index)
+{
+    return m_slots.Filled(m_currentPage * kSlotsPerPage + index);
+}
+
+VUserInterfaceItem* CubeInventoryDialog_cl::FindSlotByServerId(int64_t serverId)
+{
+    const int32_t slot = m_slots.FindServerId(serverId);
+    return slot >= 0 ? m_slots.Filled(slot) : nullptr;
+}
+
+bool CubeInventoryDialog_cl::ShowSlotToolTip(int32_t slotIndex)
+{
+    SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);
+    CloseToolTip();
+    const VUserInterfaceItem* cell = m_slots.Filled(m_currentPage * kSlotsPerPage + slotIndex);
+    if (!cell) return false;
+    if (ToolTip_cl* toolTip = GetToolTip())
+    {
+        toolTip->ShowItemTooltip(*cell, nullptr, nullptr, nullptr, nullptr, 0, false);
+        SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
+    }
+    return true;
+}
+
+bool CubeInventoryDialog_cl::HideSlotToolTip(int32_t)
+{
+    SetRuntimeFlags(GetRuntimeFlags() & ~kRuntimePointerOver);
+    CloseToolTip();
+    return true;
 }

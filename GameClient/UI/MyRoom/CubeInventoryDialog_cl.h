@@ -1,10 +1,12 @@
 #pragma once
-// Dialog type 52 of the in-game panel (movie "myroominven"), the my-room's cube inventory. The window itself grows
-// with its feature; the panel creates it and gives it its movie, which hands over its root clip when it loads. What
-// is built of it yet is its item slots (container kind 11) as the server's item messages fill them, and placing a
-// slot's item in the room from the slot's right-click menu.
+// Dialog type 52 of the in-game panel (movie "myroominven"), the my-room's cube inventory: paged item slots of
+// container kind 11 that the server's item messages fill, the lines bought one at a time, and what the player does
+// to a slot (drop, place in the room, throw away, tidy). The panel creates it and gives it its movie, which hands
+// over its root clip when it loads.
+#include <cstdint>
 #include <vector>
 
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
@@ -23,9 +25,24 @@ public:
     static constexpr const char* kLoadCallback = "onLoadMyroomInven";
 
     static constexpr const char* kClassName = "CubeInventoryDialog_cl";
+    static const MovieCallbackRows<CubeInventoryDialog_cl> kCallbacks;
     static constexpr int32_t kCubeContainer = 11;
     // The rows of twelve slots the cube has open before the player unlocks more.
     static constexpr int32_t kBaseRows = 4;
+    static constexpr int32_t kSlotsPerPage = 48;
+    static constexpr int32_t kLinesPerPage = 4;
+    static constexpr uint32_t kRuntimeFirstOpenDone = 0x02;
+    // Pop-ups of the line purchase and the discard, each opened with its own number as box id.
+    static constexpr uint16_t kPayWithItemPopup = 327;
+    static constexpr uint16_t kLevelTooLowPopup = 328;
+    static constexpr uint16_t kNoPayingItemPopup = 329;
+    static constexpr uint16_t kDiscardPopup = 51;
+
+    void Open(VTypedObject* arg) override;
+    bool OnEscapeEvent() override;
+    int32_t GetCurrentPage() const { return m_currentPage; }
+    // The shown page's icons and cool-downs, once the window has opened.
+    void RefreshPage();
 
     void SetVisibleCloseBtn(bool show);
     // The cube's equipment window beside the slots, shown while the room is furnished.
@@ -35,8 +52,8 @@ public:
     const ItemSlotArray& GetSlots() const { return m_slots; }
     // Writes the record into a cube slot; false (with a log line) outside the slots.
     bool SetSlotItem(int32_t slot, const STItemInfo& item);
-    void ClearSlot(int32_t slot) { m_slots.Clear(slot); }
-    void ClearAllSlots() { m_slots.ClearAll(); }
+    void ClearSlot(int32_t slot);
+    void ClearAllSlots();
     // While open, each filled slot is drawn again for the panel's current inventory item mode.
     void RefreshSlotStates();
     // The n-th empty cube slot (n counted from 1), or -1 when there are fewer (also for n of 0 or less).
@@ -47,15 +64,45 @@ public:
     void SetSlotCount(int32_t openRows, int32_t slotCount);
     // The movie's lock line after the player unlocked rows.
     void SetSlotExpandOpen() const;
+    // The closed lines from the first one to the end of the shown page (0 or less when it is all open).
+    int32_t GetLockedLineCount() const;
+    // The shown page's locked lines: their level texts, price icons and whether the level suffices.
+    void RefreshSlotExpand() const;
+    // Buys the next line: gold and cash at once, an item after the player agrees.
+    void OnClickSlotExpand();
     // As the inventory's: the slot's item moves out, and a swap refills the slot.
     void TakeOutItem(int32_t slot, const STItemInfo* swapped, STItemInfo& out);
     void PutInItem(int32_t slot, const STItemInfo& item);
     // The right-click menu's entry 0 of a filled slot places its item in the room: the cube inventory makes way
     // and the room's placement layer takes the item in hand (the menu offers the entry only while the room is
-    // furnished). Other entries do nothing yet.
+    // furnished); entry 1 throws it away.
     static constexpr int32_t kPlaceInRoomEntry = 0;
+    static constexpr int32_t kDiscardEntry = 1;
     void OnRightMenuSelect(int32_t slotIndex, int32_t entry) override;
+    void OnRightClickSlot(int32_t slotIndex) override { OpenRightMenu(slotIndex); }
+    bool OpenRightMenu(int32_t pageIndex);
+    // A slot dropped on the shown page's slot: a move, or a combine onto a stack that has room.
+    bool DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex) override;
+    // Throwing away (asks first), or in the furnished room the start of placing the dragged item.
+    bool DeleteItem(int32_t index, bool absolute) override;
+    bool ShowSlotToolTip(int32_t slotIndex) override;
+    bool HideSlotToolTip(int32_t slotIndex) override;
+    VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t index) override;
+    VUserInterfaceItem* SearchItem(int32_t containerKind, int32_t slot) override { return m_slots.Filled(slot); }
+    VUserInterfaceItem* FindSlotByServerId(int64_t serverId) override;
 
 private:
+    void OnMyroomInvenChangePage(const VOnExternalInterfaceCall& call);
+    void OnMyroomInvenRangeClick(const VOnExternalInterfaceCall& call);
+    void OnClickMyroomSlotExpand(const VOnExternalInterfaceCall& call);
+    void OnEndCubeSlotExpandOpen(const VOnExternalInterfaceCall& call);
+    bool IsShownSlot(int32_t slot) const;
+    void ShowSlotIfVisible(int32_t slot);
+    void HideSlotIfShown(int32_t slot);
+    // The confirmed discard: only while the slot still holds the item the box named.
+    void SendDiscard(int32_t slot, int64_t serverId) const;
+
+    int32_t m_currentPage = 0;
+    bool m_discardFromMenu = false;
     ItemSlotArray m_slots{kDialogType, 48, kBaseRows};
 };

@@ -288,7 +288,7 @@ void PersonalTradeDialog_cl::ResetTrade()
     if (!m_myPlayerId) return;
     for (size_t index = 0; index < kSlotCount; ++index)
     {
-        m_slots[index].MarkChanged();
+        m_slots[index].MarkEmpty();
         m_slots[index].UpdateSlotInfo(false, 0);
     }
     ClearTooltipData();
@@ -462,7 +462,7 @@ bool PersonalTradeDialog_cl::RemoveTradeItem(const STItemInfo& item)
     {
         VUserInterfaceItem& slot = m_slots[index];
         if (slot.IsEmpty() || slot.GetItem().serverId != item.serverId) continue;
-        slot.MarkChanged();
+        slot.MarkEmpty();
         slot.UpdateSlotInfo(false, 0);
         ShowItemDesc(index, false);
         found = true;

@@ -43,7 +43,7 @@ public:
     void SetCompareMark(int32_t mark);
     // Copies the item and its display state; the cell's position, limits and marks stay.
     void CopyFrom(const VUserInterfaceItem& other);
-    void MarkChanged() { m_slotFlags |= kSlotEmpty; }
+    void MarkEmpty() { m_slotFlags |= kSlotEmpty; }
     // Works out the usage limit for the action in progress (or the dialog's filter) and shows it.
     void BuildSlotData(int32_t filterKind, uint32_t filterId);
     // The icon file name of the script row; null without one. The text lives until the next call.

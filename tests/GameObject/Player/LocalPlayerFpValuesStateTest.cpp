@@ -21,7 +21,7 @@ TEST(LocalPlayerFpValuesStateTest, NewValuesWaitForTheGaugeAndTheSameValuesAskFo
     EXPECT_FALSE(fp.IsChanged());
     EXPECT_TRUE(fp.SetFPInfo(120, 30, 15, 0)) << "the marker alone";
     fp.Shown();
-    fp.MarkChanged();
+    fp.MarkEmpty();
     EXPECT_TRUE(fp.IsChanged());
 }
 

@@ -402,7 +402,7 @@ TEST_F(MapIconTest, MonstersToProtectShowTheirKindInTheirFrame)
         CMapDataManager::GetInstance().AddMapIcon(*monster);
         EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_NpcProtect, c.id), c.frame);
     }
-    helpers.ClearFriendHelpers();
+    helpers.ClearSummonedHelpers();
     CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_NpcProtect);
 }
 

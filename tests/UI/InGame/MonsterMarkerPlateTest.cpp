@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        CHelperDatacontroller::GetInstance().ClearFriendHelpers();
+        CHelperDatacontroller::GetInstance().ClearSummonedHelpers();
         CParty::GetInstance().DeleteParty();
         objects.DeleteAll();
         InGamePanelFixture::TearDown();

@@ -464,8 +464,8 @@ TEST_F(PartyHudTest, DeletingThePartyListsTheFriendsSupportersAgainWithoutAParty
     EXPECT_EQ(party.GetPartyLeaderID(), CParty::kNoLeader);
     party.RemovePartyHelper(701);
     EXPECT_EQ(party.GetMemberCount(), 0u) << "the supporter was sent away";
-    helpers.RemoveMemberHelpers(9);
-    EXPECT_EQ(helpers.FindFriendHelper(701), nullptr) << "the member who lent it left";
+    helpers.RemoveSummonedHelpersOf(9);
+    EXPECT_EQ(helpers.FindSummonedHelper(701), nullptr) << "the member who lent it left";
     objects.DestroyMonster(701);
 }
 

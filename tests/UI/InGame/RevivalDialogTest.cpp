@@ -457,7 +457,7 @@ TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentAtMostOnceInTenSecondsA
     OS::Testing::SetTickCount(100000);
     player.RequestReleaseAllHelpers();
     EXPECT_TRUE(Sent().empty()) << "no supporter of its own";
-    CHelperDatacontroller::GetInstance().SetOwnSupportHelper(true);
+    CHelperDatacontroller::GetInstance().SetFriendHelper({.objectId = 900, .ownerId = 7});
     player.RequestReleaseAllHelpers();
     EXPECT_TRUE(Sent().empty()) << "the supporter is not in the party list yet";
     SPartyInfo supporter;
@@ -503,7 +503,7 @@ TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentAtMostOnceInTenSecondsA
             EXPECT_EQ(chat->GetLines().back().text, c.line);
         }
     }
-    CHelperDatacontroller::GetInstance().SetOwnSupportHelper(false);
+    CHelperDatacontroller::GetInstance().ClearSummonedHelpers();
     CParty::GetInstance().DeleteParty();
     OS::Testing::UseSystemClocks();
 }

@@ -615,7 +615,7 @@ protected:
     void TearDown() override
     {
         CHelperDatacontroller::GetInstance().SetPlaySceneQuery(nullptr);
-        CHelperDatacontroller::GetInstance().LoadHelpers({});
+        CHelperDatacontroller::GetInstance().LoadHelperList({});
         CCommunityManager::GetInstance().Clear();
         if (objects.GetMyPlayer()) objects.DestroyMyPlayer();
         OptionDialogTest::TearDown();
@@ -697,7 +697,8 @@ TEST_F(OptionCommitTest, TheHelperPanelShowsTheNextHelperWithTheFirstHelpersCool
     list.helpers.resize(2);
     list.helpers[0].helperId = 5;
     list.helpers[1].helperId = 7;
-    helpers.LoadHelpers(list);
+    helpers.LoadHelperList(list);
+    helpers.Tick(1000);
     // The player summons helper 5: every own helper cools down, 4 seconds of it run.
     STHelperSummonInfo summon;
     summon.value1 = 900;
@@ -705,9 +706,8 @@ TEST_F(OptionCommitTest, TheHelperPanelShowsTheNextHelperWithTheFirstHelpersCool
     summon.summon = 1;
     summon.helper.helperId = 5;
     summon.helper.value5 = 1;
-    helpers.ApplySummon(summon);
-    helpers.UpdateCooldowns(4000.0f);
-    helpers.SetOwnSupportHelper(true);
+    helpers.ReceiveSummon(summon);
+    helpers.Tick(5000);
     const std::string summonKey = Utf8(options.GetKeyText(32));
     const std::string recallKey = Utf8(options.GetKeyText(33));
 
@@ -747,7 +747,7 @@ TEST_F(OptionCommitTest, TheSummonStateRefusesInItsOrder)
     list.helpers[0].helperId = 5;
     list.helpers[0].value5 = 1;
     list.helpers[1].helperId = 7;
-    helpers.LoadHelpers(list);
+    helpers.LoadHelperList(list);
     using State = CHelperDatacontroller::SummonState;
     EXPECT_EQ(helpers.GetSummonState(5), State::kAlreadySummoned);
     EXPECT_EQ(helpers.GetSummonState(7), State::kMaySummon);
@@ -759,7 +759,7 @@ TEST_F(OptionCommitTest, TheSummonStateRefusesInItsOrder)
     summon.value2 = 5000;
     summon.summon = 1;
     summon.helper = list.helpers[0];
-    helpers.ApplySummon(summon);
+    helpers.ReceiveSummon(summon);
     EXPECT_EQ(helpers.GetSummonState(7), State::kCoolingDown);
     EXPECT_NE(helpers.FindNextSummonable(), nullptr) << "a helper still cooling down is the next all the same";
 }
