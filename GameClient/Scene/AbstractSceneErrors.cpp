@@ -220,11 +220,7 @@ Then TradeRequest(ErrorReply&)
 // A refused gacha use: the use pop-up leaves its loading state.
 Then GachaRequest(ErrorReply&)
 {
-    if (GachaUseDialog_cl* gacha = FindDialog<GachaUseDialog_cl>())
-    {
-        gacha->EndLoading();
-        gacha->SuccessUseGacha(false);
-    }
+    if (GachaUseDialog_cl* gacha = FindDialog<GachaUseDialog_cl>()) gacha->AbandonUse();
     return Then::Final;
 }
 
