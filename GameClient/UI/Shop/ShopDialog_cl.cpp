@@ -2,6 +2,7 @@
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 #include <algorithm>
+#include <string>
 
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -373,9 +374,11 @@ void ShopDialog_cl::RefreshList()
     root.SetMember("checkBtn.visible", VScaleformValue(checkShown));
 }
 
+// The log names the entries listed, by server id, as the list is drawn.
 void ShopDialog_cl::ListRepurchaseEntries(bool& checkShown) const
 {
     const VScaleformValue root = GetMovieValue(kRootClip);
+    std::string listed;
     for (size_t n = 0; n < m_repurchase.size(); ++n)
     {
         const tb_Item* item = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(m_repurchase[n].item.itemId));
@@ -383,7 +386,9 @@ void ShopDialog_cl::ListRepurchaseEntries(bool& checkShown) const
         checkShown = checkShown || HasCheckableUseKind(item);
         if (m_usableOnly && !IsUsableByPlayer(*item)) continue;
         AddSellListRow(m_repurchase[n].item, static_cast<int32_t>(n), root);
+        listed += (listed.empty() ? "" : " ") + std::to_string(m_repurchase[n].item.serverId);
     }
+    CDebugLog::GetInstance()->ShowLog(2, "ShopDialog_cl::RefreshList(buy-back: %s)", listed.c_str());
 }
 
 void ShopDialog_cl::ListGoods(bool& checkShown) const
