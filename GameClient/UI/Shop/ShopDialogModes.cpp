@@ -29,7 +29,7 @@ constexpr uint16_t kPopupRepairAll = 457;
 constexpr uint16_t kPopupRepairWorn = 458;
 constexpr uint16_t kPopupNothingToRepair = 464;
 
-constexpr int32_t kRepairDiscountKind = 1;
+constexpr int32_t kRepairBenefitKind = 1;
 constexpr int32_t kEquipmentDialog = 1;
 constexpr int32_t kBankDialog = 2;
 
@@ -42,7 +42,7 @@ void SetCursor(int32_t cursor)
 int32_t DiscountedRepairCost(int64_t cost)
 {
     const int32_t bounded = static_cast<int32_t>(std::clamp<int64_t>(cost, 0, std::numeric_limits<int32_t>::max()));
-    return CCustomerGradeMgr::GetInstance().ApplyDiscount(kRepairDiscountKind, bounded);
+    return CCustomerGradeMgr::GetInstance().ApplyDiscount(kRepairBenefitKind, bounded);
 }
 
 EquipmentDialog_cl* Equipment()

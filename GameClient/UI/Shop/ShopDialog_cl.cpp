@@ -45,18 +45,18 @@ constexpr uint8_t kUseKindWeapon = 1;
 constexpr uint8_t kUseKindArmour = 2;
 constexpr int32_t kInventoryDialog = 0;
 constexpr int32_t kShopHelpAlarm = 13;
-constexpr const char* kWindowSound = "Window_Normal";
-constexpr int32_t kOpenSoundKind = 2;
-constexpr int32_t kCloseSoundKind = 3;
+constexpr const char* kShopWindowSound = "Window_Normal";
+constexpr int32_t kShopOpenSoundKind = 2;
+constexpr int32_t kShopCloseSoundKind = 3;
 // The tooltip modes of the list: a bought-back item as it was sold, goods as a new item (costumes in their own).
 constexpr int32_t kCompareTooltipMode = 0;
 constexpr int32_t kGoodsTooltipMode = 2;
 constexpr int32_t kCostumeTooltipMode = 3;
 constexpr uint8_t kCostumeTabCode = 2;
 
-void PlayWindowSound(int32_t kind)
+void PlayShopWindowSound(int32_t kind)
 {
-    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound(kWindowSound, kind);
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound(kShopWindowSound, kind);
 }
 
 // The worn item in the slot the item would be worn in, to compare with.
@@ -145,7 +145,7 @@ void ShopDialog_cl::Open(VTypedObject* arg)
     CHelpDataManager::GetInstance().CompleteHelpAlarm(kShopHelpAlarm);
     EndRepairMode();
     if (COptionManager::GetInstance().GetUseGamePad() == 0) SetGamePadLayout(true);
-    PlayWindowSound(kOpenSoundKind);
+    PlayShopWindowSound(kShopOpenSoundKind);
 }
 
 void ShopDialog_cl::Close()
@@ -169,7 +169,15 @@ void ShopDialog_cl::Close()
     m_currencyShown.fill(false);
     // The repair cursor outlives no shop: the panel ends it as it ends any cursor action.
     if (panel && InGamePanel_cl::IsRepairCursor(UIManager::GetInstance().GetInputHandler().GetCursorType())) panel->EndCursorAction();
-    PlayWindowSound(kCloseSoundKind);
+    PlayShopWindowSound(kShopCloseSoundKind);
+}
+
+void ShopDialog_cl::Deinitialize()
+{
+    UIObjectOf::Deinitialize();
+    m_npcTableId = 0;
+    m_tabs.clear();
+    m_repurchase.clear();
 }
 
 CNpc* ShopDialog_cl::FindNpc() const
@@ -318,21 +326,21 @@ void ShopDialog_cl::SetRepair() const
 
 namespace
 {
-constexpr int32_t kPadTabs = 1;
-constexpr int32_t kPadSubTabs = 2;
-constexpr int32_t kPadButtons = 5;
-struct PadRect
+constexpr int32_t kShopPadTabs = 1;
+constexpr int32_t kShopPadSubTabs = 2;
+constexpr int32_t kShopPadButtons = 5;
+struct ShopPadRect
 {
     float x, y, width, height;
 };
-constexpr PadRect kPadFirstTab{731, 237, 77, 46};
+constexpr ShopPadRect kPadFirstTab{731, 237, 77, 46};
 constexpr float kPadTabStep = 80;
-constexpr PadRect kPadFirstSubTab{733, 288, 80, 25};
+constexpr ShopPadRect kPadFirstSubTab{733, 288, 80, 25};
 constexpr float kPadSubTabStep = 84;
-constexpr PadRect kPadPossible{734, 800, 16, 16};
-constexpr PadRect kPadRepairButtons[] = {{734, 827, 32, 32}, {769, 827, 32, 32}, {804, 827, 32, 32}};
+constexpr ShopPadRect kPadPossible{734, 800, 16, 16};
+constexpr ShopPadRect kPadRepairButtons[] = {{734, 827, 32, 32}, {769, 827, 32, 32}, {804, 827, 32, 32}};
 
-void AddPadButton(VScaleformGamePadManager& pad, int32_t group, const PadRect& rect, float shift = 0)
+void AddShopPadButton(VScaleformGamePadManager& pad, int32_t group, const ShopPadRect& rect, float shift = 0)
 {
     pad.AddButtonGroup(ShopDialog_cl::kPadPanel, group, 0, rect.x + shift, rect.y, rect.width, rect.height);
 }
@@ -341,19 +349,19 @@ void AddPadButton(VScaleformGamePadManager& pad, int32_t group, const PadRect& r
 void ShopDialog_cl::SetGamePadLayout(bool withButtons) const
 {
     VScaleformGamePadManager& pad = VScaleformGamePadManager::GlobalManager();
-    pad.RemoveButtonGroup(kPadPanel, kPadTabs);
+    pad.RemoveButtonGroup(kPadPanel, kShopPadTabs);
     for (int32_t i = 0; i < GetTabCount(); ++i)
-        AddPadButton(pad, kPadTabs, kPadFirstTab, kPadTabStep * static_cast<float>(i));
-    pad.RemoveButtonGroup(kPadPanel, kPadSubTabs);
+        AddShopPadButton(pad, kShopPadTabs, kPadFirstTab, kPadTabStep * static_cast<float>(i));
+    pad.RemoveButtonGroup(kPadPanel, kShopPadSubTabs);
     if (const ShopTab* tab = GetTab(m_curTab))
         for (size_t j = 0; j < tab->subTabTextIds.size(); ++j)
-            AddPadButton(pad, kPadSubTabs, kPadFirstSubTab, kPadSubTabStep * static_cast<float>(j));
+            AddShopPadButton(pad, kShopPadSubTabs, kPadFirstSubTab, kPadSubTabStep * static_cast<float>(j));
     if (!withButtons) return;
-    pad.RemoveButtonGroup(kPadPanel, kPadButtons);
-    AddPadButton(pad, kPadButtons, kPadPossible);
+    pad.RemoveButtonGroup(kPadPanel, kShopPadButtons);
+    AddShopPadButton(pad, kShopPadButtons, kPadPossible);
     if (OffersRepair())
-        for (const PadRect& rect : kPadRepairButtons)
-            AddPadButton(pad, kPadButtons, rect);
+        for (const ShopPadRect& rect : kPadRepairButtons)
+            AddShopPadButton(pad, kShopPadButtons, rect);
 }
 
 void ShopDialog_cl::RefreshList()
@@ -531,9 +539,10 @@ void ShopDialog_cl::AddRepurchaseItems(const STRepurchaseListInfo& list)
         RepurchaseEntry entry{.item = item};
         for (const STSocketInfo& socket : list.sockets)
             if (socket.itemServerId == item.serverId) entry.sockets.push_back(socket);
-        const auto brooch = std::find_if(list.brooches.begin(), list.brooches.end(),
+        // Of several brooch records of the item the last one holds.
+        const auto brooch = std::find_if(list.brooches.rbegin(), list.brooches.rend(),
                                          [&item](const STBroochInfo& b) { return b.itemServerId == item.serverId; });
-        if (brooch != list.brooches.end()) entry.brooch = *brooch;
+        if (brooch != list.brooches.rend()) entry.brooch = *brooch;
         m_repurchase.push_back(std::move(entry));
     }
     if (OnRepurchaseTab()) RefreshList();

@@ -94,6 +94,8 @@ public:
 
     void Open(VTypedObject* arg) override;
     void Close() override;
+    // The movie goes: the catalogue and the buy-back list go with it.
+    void Deinitialize() override;
 
     // The goods of the NPC's shop from tb_Shop, the buy-back tab last; then the list of the first tab.
     void InitTab();

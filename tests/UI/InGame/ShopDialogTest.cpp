@@ -615,4 +615,43 @@ TEST_F(ShopDialogTest, AFullBagRefusesAPurchaseAndShowsTheRoomHelpOnce)
     EXPECT_TRUE(CHelpPopupManager::GetInstance().WasShown(307));
     CHelpPopupManager::GetInstance().Reset();
 }
+TEST_F(ShopDialogTest, TheSpecialMerchantPutsTheInventoryInItsClickModeUntilTheShopCloses)
+{
+    tb_Shop row = ShopRow(1, 1, 100, kMerchantPotion);
+    row.currencyKind = ShopDialog_cl::kCurrencyShopPoint;
+    UseShopRows({row});
+    npc->SetCurrentFunction(ShopDialog_cl::kSpecialMerchantFunction, kMerchantShopId);
+    ShopDialog_cl* shop = OpenByNpc();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->IsSpecialMerchant());
+    EXPECT_EQ(panel->GetInventoryClickMode(), InGamePanel_cl::kInventoryClickSpecialMerchant);
+    panel->Toggle(ShopDialog_cl::kDialogType, nullptr);
+    EXPECT_EQ(panel->GetInventoryClickMode(), InGamePanel_cl::kInventoryClickNormal);
+}
+
+TEST_F(ShopDialogTest, ABuyBackEntryTakesItsSocketsAndTheLastBroochRecordOfItsServerId)
+{
+    ShopDialog_cl* shop = OpenByNpc();
+    ASSERT_NE(shop, nullptr);
+    STRepurchaseListInfo list;
+    list.items = {Record(kMerchantSword, 1, 75)};
+    STSocketInfo socket{};
+    socket.itemServerId = 75;
+    list.sockets = {socket, socket};
+    STBroochInfo first;
+    first.itemServerId = 75;
+    first.broochIds[0] = 1;
+    STBroochInfo other = first;
+    other.itemServerId = 76;
+    other.broochIds[0] = 9;
+    STBroochInfo last = first;
+    last.broochIds[0] = 2;
+    list.brooches = {first, last, other};
+    shop->AddRepurchaseItems(list);
+    ASSERT_EQ(shop->GetRepurchaseList().size(), 1u);
+    EXPECT_EQ(shop->GetRepurchaseList()[0].sockets.size(), 2u);
+    EXPECT_EQ(shop->GetRepurchaseList()[0].brooch.broochIds[0], 2);
+    panel->UIUnLoad(shop);
+    EXPECT_TRUE(shop->GetRepurchaseList().empty()) << "the list goes with the movie";
+}
 } // namespace
