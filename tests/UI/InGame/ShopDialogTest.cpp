@@ -21,6 +21,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
@@ -361,8 +362,12 @@ TEST_F(ShopDialogTest, ClosingTheShopEndsTheRepairCursorAndTakesItsCountBoxAway)
     UseShopRows({ShopRow(1, 1, 100, kMerchantPotion)});
     ShopDialog_cl* shop = OpenByNpc();
     ASSERT_NE(shop, nullptr);
+    const auto* bank = FindDialog<BankDialog_cl>();
+    ASSERT_NE(bank, nullptr);
+    const int32_t bankRefreshes = bank->GetPageRefreshCount();
     ASSERT_TRUE(ShopMovie()->CallExternal("onRepairEach", {}));
     EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 3);
+    EXPECT_EQ(bank->GetPageRefreshCount(), bankRefreshes + 1) << "the bank's page shows its slots for the repair";
     ASSERT_TRUE(ShopMovie()->CallExternal("onClickShopListBuy", {0}));
     ASSERT_EQ(panel->GetTradeBoxState(), ShopDialog_cl::kTradeBoxBuy);
     const size_t closes = CountCalls("CloseTradeMessageBox");
