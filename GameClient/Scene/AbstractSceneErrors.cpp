@@ -228,11 +228,7 @@ Then CashPurchase(ErrorReply&)
 
 Then GachaRequest(ErrorReply&)
 {
-    if (GachaUseDialog_cl* gacha = FindDialog<GachaUseDialog_cl>())
-    {
-        gacha->EndLoading();
-        gacha->SuccessUseGacha(false);
-    }
+    if (GachaUseDialog_cl* gacha = FindDialog<GachaUseDialog_cl>()) gacha->AbandonUse();
     return Then::Final;
 }
 

@@ -1,6 +1,7 @@
 // The NPC shop on the online maze road, opened at the ferryman through the console stand-in of his shop function
 // (the NPC talk is not in the program yet): the window asks for its buy-back list, lists shop 7's potions, buys two
-// through the count box, sells the bag's potions by a double click and buys a sold one back from the buy-back tab.
+// through the count box, sells the bag's potions by a double click while the buy-back tab shows the sold potions
+// join it, buys a sold one back, repairs one worn-down blade with the repair cursor and then everything else.
 // The server answers each request; the road asserts what the movie was told and what the client sent.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
@@ -22,6 +23,10 @@ constexpr int32_t kNpcShopPotion = 610000001;
 constexpr int64_t kNpcShopBagPotions = 9801;
 constexpr int64_t kNpcShopBought = 9802;
 constexpr int64_t kNpcShopSoldBefore = 9803;
+constexpr int32_t kNpcShopBlade = 610000041;
+constexpr int64_t kNpcShopFirstBlade = 9804;
+constexpr int64_t kNpcShopSecondBlade = 9805;
+constexpr int64_t kNpcShopBladeCost = 30; // 5 x 3 x 2 at durability 40
 
 STItemInfo NpcShopPotion(int16_t count, int64_t serverId)
 {
@@ -29,6 +34,16 @@ STItemInfo NpcShopPotion(int16_t count, int64_t serverId)
     item.itemId = kNpcShopPotion;
     item.count = count;
     item.serverId = serverId;
+    return item;
+}
+
+STItemInfo NpcShopBlade(int64_t serverId, uint8_t durability)
+{
+    STItemInfo item;
+    item.itemId = kNpcShopBlade;
+    item.count = 1;
+    item.serverId = serverId;
+    item.durability = durability;
     return item;
 }
 
@@ -54,13 +69,16 @@ class NpcShopRoadTest : public Testing::OnlineMazeRoad
 {
 };
 
-TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsAndBuysBackThroughItsCountBoxEachAnsweredByTheServer)
+TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsBuysBackAndRepairsEachAnsweredByTheServer)
 {
     auto requests = std::make_shared<NpcShopRequests>();
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(8, 1, Testing::PeerRecord(NpcShopSlot(0, NpcShopPotion(3, kNpcShopBagPotions))));
+                       STItemListInfo bag = NpcShopSlot(0, NpcShopPotion(3, kNpcShopBagPotions));
+                       bag.items.push_back(STItemSlotItemInfo{2, 7, NpcShopBlade(kNpcShopFirstBlade, 40)});
+                       bag.items.push_back(STItemSlotItemInfo{2, 8, NpcShopBlade(kNpcShopSecondBlade, 40)});
+                       to.Send(8, 1, Testing::PeerRecord(bag));
                        to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
                    });
     peer.OnMessage(9, 3,
@@ -83,12 +101,30 @@ TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsAndBuysBackThroughItsCountBoxEa
                    {
                        requests->Add(message);
                        to.Send(9, 2, Testing::PeerRecord(NpcShopSlot(0, NpcShopPotion(3, kNpcShopBagPotions))));
+                       STRepurchaseListInfo sold;
+                       sold.items = {NpcShopPotion(3, kNpcShopBagPotions)};
+                       to.Send(9, 5, Testing::PeerRecord(sold));
                    });
     peer.OnMessage(9, 4,
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
                        requests->Add(message);
                        to.Send(9, 4, Testing::PeerRecord(NpcShopSlot(6, NpcShopPotion(1, kNpcShopSoldBefore))));
+                   });
+    peer.OnMessage(24, 9,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(24, 9,
+                               Testing::PeerRecord(STItemSlotItemInfo{2, 7, NpcShopBlade(kNpcShopFirstBlade, 100)})
+                                   .U64(kNpcShopBladeCost));
+                   });
+    peer.OnMessage(24, 17,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(24, 17, Testing::PeerRecord(NpcShopSlot(8, NpcShopBlade(kNpcShopSecondBlade, 100)))
+                                           .U64(kNpcShopBladeCost));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/npc-shop.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -98,10 +134,20 @@ TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsAndBuysBackThroughItsCountBoxEa
     EXPECT_NE(text.find("GameContainer: InitTab(\"Potions\", true)"), std::string::npos) << "shop 7's one goods tab";
     EXPECT_NE(text.find("[chat] You bought Reed Potion for 50 Gold."), std::string::npos);
     EXPECT_NE(text.find("[chat] You sold Reed Potion for 30 Gold."), std::string::npos) << "three at 10 gold";
-    EXPECT_NE(text.find("ShopState>> repurchase()"), std::string::npos) << "the entry bought back has left the list";
+    EXPECT_NE(text.find("ShopDialog_cl::RefreshList(buy-back: 9803 9801)"), std::string::npos)
+        << "the buy-back tab shows the potions just sold beside the earlier entry";
+    EXPECT_NE(text.find("ShopDialog_cl::RefreshList(buy-back: 9801)"), std::string::npos)
+        << "the tab is drawn again once the entry bought back has left the list";
+    EXPECT_NE(text.find("ShopState>> repurchase(9801)"), std::string::npos) << "the entry bought back has left the list";
+    EXPECT_NE(text.find("SetRepair(true, false, true, true)"), std::string::npos) << "the ferryman repairs";
+    EXPECT_NE(text.find("Repair Reed Blade for 30?"), std::string::npos) << "the repair cursor's question";
+    EXPECT_NE(text.find("[chat] Reed Blade is repaired for 30."), std::string::npos);
+    EXPECT_NE(text.find("Repair everything for 30?"), std::string::npos) << "the second blade is all that is left";
+    EXPECT_NE(text.find("[chat] Everything is repaired for 30."), std::string::npos);
 
     const std::lock_guard<std::mutex> hold(requests->lock);
-    ASSERT_EQ(requests->received.size(), 4u) << "the buy-back list, the purchase, the sale and the buy-back";
+    ASSERT_EQ(requests->received.size(), 6u)
+        << "the buy-back list, the purchase, the sale, the buy-back and the two repairs";
     EXPECT_EQ(requests->received[0].first, 3);
     EXPECT_EQ(requests->received[0].second.size(), 4u) << "the NPC's object id";
     const std::vector<uint8_t> npc(requests->received[0].second.begin(), requests->received[0].second.end());
@@ -118,5 +164,12 @@ TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsAndBuysBackThroughItsCountBoxEa
     EXPECT_EQ(requests->received[3].first, 4);
     EXPECT_EQ(std::vector<uint8_t>(requests->received[3].second.begin(), requests->received[3].second.begin() + 4), npc)
         << "the buy-back names the NPC, then the entry";
+    EXPECT_EQ(requests->received[4].first, 9);
+    std::vector<uint8_t> repair = npc;
+    for (const uint8_t byte : {2, 7, 0})
+        repair.push_back(byte);
+    EXPECT_EQ(requests->received[4].second, repair) << "the NPC and the blade's place: bag slot 7";
+    EXPECT_EQ(requests->received[5].first, 17);
+    EXPECT_EQ(requests->received[5].second, npc) << "everything, at the NPC";
 }
 } // namespace

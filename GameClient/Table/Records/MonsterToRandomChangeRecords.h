@@ -363,7 +363,8 @@ struct tb_NPC
     uint32_t f18 = 0;
     std::array<uint16_t, 3> f19_21{};
     std::array<uint8_t, 2> f22_23{};
-    // The tb_Reinforce_Exchange groups the NPC's exchange dialog offers.
+    // The tb_Reinforce_Exchange groups the NPC's exchange dialog offers. The same three bytes are the kinds of the
+    // NPC's three service slots (`ServiceKind`), whose 16-bit values follow after one more byte.
     std::array<uint8_t, 3> exchangeGroups{};
     uint8_t f27 = 0;
     std::array<uint16_t, 3> f28_30{};
@@ -375,6 +376,9 @@ struct tb_NPC
     std::array<uint16_t, 2> boundSizes{};
     uint16_t f51 = 0;
     std::array<WText<2047>, 5> f52_56{};
+    static constexpr size_t kServiceSlots = 3;
+    // The NPC function a service slot offers (12 a repair, 6 a production, 8 a travel); 0 past the third slot.
+    uint8_t ServiceKind(size_t slot) const { return slot < kServiceSlots ? exchangeGroups[slot] : 0; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.creditKey, r.nation, r.actionDataName, r.nameScriptId, r.titleScriptId, r.partsId, r.extraPartsIds,

@@ -25,6 +25,8 @@
 
 namespace
 {
+constexpr uint16_t kGachaMain = 9;
+constexpr uint16_t kGachaSub = 38;
 constexpr std::array<uint16_t, 4> kGachaUseLabelTexts = {45303, 45304, 45314, 45315};
 // The loading sound by presentation kind.
 constexpr std::array<const char*, 4> kGachaLoadingSounds = {
@@ -254,6 +256,21 @@ void GachaUseDialog_cl::SuccessUseGacha(bool ok)
 void GachaUseDialog_cl::EndLoading()
 {
     SetDialogFlags(GetDialogFlags() & ~kLoadingFlag);
+    m_awaitingReply = false;
+}
+
+void GachaUseDialog_cl::AbandonUse()
+{
+    EndLoading();
+    if (IsOpen()) SuccessUseGacha(false);
+}
+
+void GachaUseDialog_cl::Update(float timeDelta)
+{
+    UIObjectOf::Update(timeDelta);
+    if (!m_awaitingReply || CPacketParser::ClientSocket().IsReplyPending(kGachaMain, kGachaSub)) return;
+    CDebugLog::GetInstance()->ShowLog(1, "GachaUseDialog_cl::Update>> no reply to the use of item(%d)", m_markedItemId);
+    AbandonUse();
 }
 
 // The loading animation has ended: the result window learns what is opened, and the request goes out. The pop-up
@@ -261,7 +278,11 @@ void GachaUseDialog_cl::EndLoading()
 void GachaUseDialog_cl::OnCompleteUseGacha(const VOnExternalInterfaceCall& call)
 {
     const VUserInterfaceItem* slot = GachaSlot();
-    if (!IsOpen() || !slot || !call.Arg(0).IsBool()) return;
+    if (!IsOpen() || !slot || call.m_iArgCount < 1 || !call.Arg(0).IsBool())
+    {
+        AbandonUse();
+        return;
+    }
     const bool plural = call.Arg(0).GetBool();
     const int32_t itemId = slot->GetItem().itemId;
     const tb_Random_Get_Group* group = slot->GetItemRow() ? GachaRules::FindGroup(*slot->GetItemRow()) : nullptr;
@@ -272,10 +293,16 @@ void GachaUseDialog_cl::OnCompleteUseGacha(const VOnExternalInterfaceCall& call)
     {
         CDebugLog::GetInstance()->ShowLog(0, "GachaUseDialog_cl::OnCompleteUseGacha>> count(%d) item(%d)", count,
                                           itemId);
-        EndLoading();
+        AbandonUse();
         return;
     }
-    if (!CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_GACHA(itemId, static_cast<uint8_t>(count))) EndLoading();
+    if (CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_GACHA(itemId, static_cast<uint8_t>(count)))
+    {
+        m_awaitingReply = true;
+        return;
+    }
+    // Refused while an earlier request waits: its reply or its loss ends the wait.
+    if (!m_awaitingReply) AbandonUse();
 }
 
 void GachaUseDialog_cl::OnGachaSlotOver(const VOnExternalInterfaceCall&)

@@ -43,6 +43,8 @@ public:
     bool OnEscapeEvent() override;
     void Open(VTypedObject* arg) override;
     void Close() override;
+    // A request whose reply the socket no longer waits for has lost it: the pop-up stops waiting.
+    void Update(float timeDelta) override;
     // Either engine callback closes an open pop-up.
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
@@ -56,6 +58,8 @@ public:
     // The request failed or its reply was lost: the loading state ends, so that the escape key closes the
     // pop-up again.
     void EndLoading();
+    // No request is on its way after all: the loading state ends and the movie stops waiting.
+    void AbandonUse();
     bool IsLoading() const { return (GetDialogFlags() & kLoadingFlag) != 0; }
     int32_t GetPluralCount() const { return m_pluralCount; }
     int32_t GetMarkedItemId() const { return m_markedItemId; }
@@ -82,4 +86,5 @@ private:
     int32_t m_markedItemId = 0;
     int32_t m_pluralCount = 0;
     int64_t m_reservedServerId = 0;
+    bool m_awaitingReply = false;
 };

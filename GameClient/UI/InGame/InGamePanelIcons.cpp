@@ -68,7 +68,6 @@ constexpr int32_t kValuableGrade = 3;
 // Cursor types of the item actions; each odd number shows the refused variant, the next even one the allowed.
 bool IsDecomposeCursor(int32_t cursor) { return cursor == 1 || cursor == 2; }
 bool IsSellCursor(int32_t cursor) { return cursor == 5 || cursor == 6; }
-bool IsRepairCursor(int32_t cursor) { return cursor == 3 || cursor == 4; }
 
 int32_t CurrentCursor()
 {
@@ -500,7 +499,7 @@ void InGamePanel_cl::EndCursorAction()
     // shop sets the count back when it resets or sends its selection.
     UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
     auto* shop = Find<ShopDialog_cl>();
-    if (IsOpenDialog(shop) && (shop->GetMode() == ShopDialog_cl::kModeRepair ||
+    if (IsOpenDialog(shop) && (shop->GetMode() == ShopDialog_cl::kModeSell ||
                                shop->GetMode() == ShopDialog_cl::kModeDecomposition))
         shop->EndRepairMode();
     else if (auto* inventory = Find<InventoryDialog_cl>())

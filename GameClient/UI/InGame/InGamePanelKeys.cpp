@@ -124,7 +124,7 @@ bool InGamePanel_cl::EscapeToVisibleObjects()
     if (m_tradeBoxState != 0)
     {
         m_tradeBoxState = 0;
-        InvokeRoot("CloseTradeMessageBox");
+        CloseTradeMessageBox();
         return true;
     }
     return false;

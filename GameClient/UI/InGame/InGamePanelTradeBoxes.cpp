@@ -81,7 +81,7 @@ void InGamePanel_cl::OpenDivideBox(int32_t kind, int32_t slot, int64_t count, ui
     InvokeRoot("DivideBoxOpen", args);
 }
 
-void InGamePanel_cl::OpenTradeBox(int32_t kind, uint32_t itemId, int32_t price, int32_t count, int32_t d, int32_t e,
+void InGamePanel_cl::OpenTradeBox(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d, int32_t e,
                                   bool single)
 {
     m_tradeBoxState = kind;
@@ -103,7 +103,7 @@ void InGamePanel_cl::OpenTradeBox(int32_t kind, uint32_t itemId, int32_t price, 
 }
 
 // The item's picture, name and grade line beside the price; nothing without its rows or the tooltip widget.
-void InGamePanel_cl::SendTradeBoxItem(int32_t kind, uint32_t itemId, int32_t price, int32_t count, int32_t d,
+void InGamePanel_cl::SendTradeBoxItem(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d,
                                       int32_t e) const
 {
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -123,4 +123,9 @@ void InGamePanel_cl::SendTradeBoxItem(int32_t kind, uint32_t itemId, int32_t pri
     args.Set(8, kind);
     args.Set(9, e);
     InvokeRoot("OpenTradeMessageBox", args);
+}
+
+void InGamePanel_cl::CloseTradeMessageBox() const
+{
+    InvokeRoot("CloseTradeMessageBox");
 }

@@ -213,6 +213,7 @@ public:
     // 7 into the trade, 8 a sale to the NPC shop.
     static constexpr int32_t kInventoryClickNormal = 0;
     static constexpr int32_t kInventoryClickTrade = 7;
+    static constexpr int32_t kInventoryClickSpecialMerchant = 8;
     void SetInventoryClickMode(int32_t mode) { m_inventoryClickMode = mode; }
     // The icon manager's effect on a slot ("SetSlotIconEffect" with the three numbers).
     void SetSlotIconEffect(int32_t group, int32_t movieIndex, int32_t effect)
@@ -273,6 +274,8 @@ public:
     void SetClearIcon(bool all);
     // Back to the normal cursor, the shop and inventory out of their item-action modes.
     void EndCursorAction();
+    // The repair cursor, refused (3) or allowed (4).
+    static bool IsRepairCursor(int32_t cursor) { return cursor == 3 || cursor == 4; }
     uint8_t GetCursorSelectionCount() const { return m_selectionCount; }
     void SetCursorSelectionCount(uint8_t count) { m_selectionCount = count; }
     int32_t GetRightClickDialog() const { return m_rightClick.dialogType; }
@@ -283,7 +286,9 @@ public:
     int32_t GetDivideBoxKind() const { return m_divideBoxValue; }
     int32_t GetDivideSlot() const { return m_pendingDivideSlot; }
     // The shop's buy (1) or sell (2) box for an item at its price; `single` buys one.
-    void OpenTradeBox(int32_t kind, uint32_t itemId, int32_t price, int32_t count, int32_t d, int32_t e, bool single);
+    void OpenTradeBox(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d, int32_t e, bool single);
+    // Takes the count box off the screen ("CloseTradeMessageBox"); its use is the caller's to reset.
+    void CloseTradeMessageBox() const;
     void RemoveDivideBox();
     void SetFocusOut();
     // The decompose tool the inventory is using; the disassembly request names it.
@@ -506,7 +511,7 @@ private:
     void DisableCardPlacesInMazes();
     // The slot of a container counted over its pages (the bag and the bank show 48 slots a page).
     int32_t DivideSlotPosition(int32_t kind, int32_t slot) const;
-    void SendTradeBoxItem(int32_t kind, uint32_t itemId, int32_t price, int32_t count, int32_t d, int32_t e) const;
+    void SendTradeBoxItem(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d, int32_t e) const;
     bool OfferKeyToVisibleObjects(bool (QuillmarshUIBase_cl::*event)()) const;
     std::vector<ContextMenuEntry> BuildPlayerMenu(uint32_t targetId, uint32_t ownId) const;
     bool EscapeToWindowsBeforeFocus() const;

@@ -212,7 +212,7 @@ int64_t InventoryDialog_cl::GetRepairCost() const
             const VUserInterfaceItem* cell = slots.Filled(n);
             const tb_Item* row = cell ? cell->GetItemRow() : nullptr;
             if (row && cell->GetItem().durability < row->maxDurability)
-                total += InGamePanel_cl::CalcRepairCost(*row, cell->GetItem().durability, false);
+                total += InGamePanel_cl::CalcPlainRepairCost(*row, cell->GetItem().durability, false);
         }
     return total;
 }

@@ -124,8 +124,14 @@ void PersonalTradeDialog_cl::RequestTrade(uint32_t targetId)
     if (targetId != 0) m_partnerId = targetId;
     const CPlayer* partner = FindPlayer(m_partnerId);
     if (!partner) return;
+    // The trade-password gate is the inventory's: without it the request cannot pass the gate and is not sent.
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    if (inventory && inventory->GetTradePasswordState(kTradeGateRequest) != kTradeGatePassed)
+    if (!inventory)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "PersonalTradeDialog_cl::RequestTrade: no inventory (player %u)", m_partnerId);
+        return;
+    }
+    if (inventory->GetTradePasswordState(kTradeGateRequest) != kTradeGatePassed)
     {
         inventory->CheckTradePassword(kTradeGateRequest);
         return;

@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
-#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
@@ -27,22 +29,39 @@ constexpr uint16_t kPopupRepairAll = 457;
 constexpr uint16_t kPopupRepairWorn = 458;
 constexpr uint16_t kPopupNothingToRepair = 464;
 
+constexpr int32_t kRepairBenefitKind = 1;
+constexpr int32_t kEquipmentDialog = 1;
+constexpr int32_t kBankDialog = 2;
+
 void SetCursor(int32_t cursor)
 {
     UIManager::GetInstance().GetInputHandler().SetCursorType(cursor, true);
 }
 
-int32_t BoundedCost(int64_t cost)
+// The repair costs are whole numbers of money: a sum beyond them is shown at their largest.
+int32_t DiscountedRepairCost(int64_t cost)
 {
-    return static_cast<int32_t>(std::clamp<int64_t>(cost, 0, std::numeric_limits<int32_t>::max()));
+    const int32_t bounded = static_cast<int32_t>(std::clamp<int64_t>(cost, 0, std::numeric_limits<int32_t>::max()));
+    return CCustomerGradeMgr::GetInstance().ApplyDiscount(kRepairBenefitKind, bounded);
+}
+
+EquipmentDialog_cl* Equipment()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? dynamic_cast<EquipmentDialog_cl*>(panel->DialogOfType(kEquipmentDialog)) : nullptr;
+}
+
+void SetMarkedCount(uint8_t count)
+{
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetCursorSelectionCount(count);
 }
 } // namespace
 
-void ShopDialog_cl::OpenRepairPopup(uint16_t popup, int64_t cost) const
+void ShopDialog_cl::OpenRepairPopup(uint16_t popup, int32_t cost) const
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
-    const std::u16string text = OS::Utf8ToUtf16(OS::Format("%d", static_cast<int32_t>(cost)));
+    const std::u16string text = OS::Utf8ToUtf16(OS::Format("%d", cost));
     const int32_t npc = m_npcObjectId;
     box->OpenPopup(
         popup, popup,
@@ -59,31 +78,49 @@ void ShopDialog_cl::OpenRepairPopup(uint16_t popup, int64_t cost) const
         text.c_str());
 }
 
-// The worn items' repair cost is not kept by the client yet: the inventory's items are what a repair counts. Their
-// cost already carries the NPC credit's repair discount, item by item, so it is not lowered a second time.
+void ShopDialog_cl::OpenNothingToRepairPopup() const
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox())
+        box->OpenPopup(kPopupNothingToRepair, kPopupNothingToRepair, [](int32_t) { return true; });
+}
+
+// The bag's and the worn items' repair, at the NPC credit's repair discount.
 void ShopDialog_cl::OnRepairAll(const VOnExternalInterfaceCall&)
 {
-    if (!m_inventory) return;
-    const int64_t cost = m_inventory->GetRepairCost();
+    const EquipmentDialog_cl* equipment = Equipment();
+    if (!m_inventory || !equipment) return;
+    const int64_t cost = m_inventory->GetRepairCost() + equipment->GetRepairCost();
     if (cost == 0)
     {
-        if (MessageBoxDialog_cl* box = GetMessageBox())
-            box->OpenPopup(kPopupNothingToRepair, kPopupNothingToRepair, [](int32_t) { return true; });
+        OpenNothingToRepairPopup();
         return;
     }
-    OpenRepairPopup(kPopupRepairAll, BoundedCost(cost));
+    OpenRepairPopup(kPopupRepairAll, DiscountedRepairCost(cost));
 }
 
 void ShopDialog_cl::OnRepairWear(const VOnExternalInterfaceCall&)
 {
-    CDebugLog::GetInstance()->ShowLog(1, "ShopDialog_cl::OnRepairWear: no worn-item repair cost (npc %d)",
-                                      m_npcObjectId);
+    const EquipmentDialog_cl* equipment = Equipment();
+    if (!equipment) return;
+    const int32_t cost = DiscountedRepairCost(equipment->GetRepairCost());
+    if (cost == 0)
+    {
+        OpenNothingToRepairPopup();
+        return;
+    }
+    OpenRepairPopup(kPopupRepairWorn, cost);
 }
 
+// The repair of one item is the item windows' own once the cursor is on it: they show their slots anew for it.
 void ShopDialog_cl::OnRepairEach(const VOnExternalInterfaceCall&)
 {
     SetCursor(kCursorRepair);
-    if (m_inventory) m_inventory->SetRefreshFlag(false);
+    if (!m_inventory) return;
+    m_inventory->SetRefreshFlag(false);
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (auto* bank = panel ? dynamic_cast<BankDialog_cl*>(panel->DialogOfType(kBankDialog)) : nullptr)
+        bank->RefreshPageSlots();
+    if (EquipmentDialog_cl* equipment = Equipment()) equipment->RefreshSlotStates();
 }
 
 void ShopDialog_cl::EnterMarkMode(int32_t mode, int32_t cursor)
@@ -91,6 +128,7 @@ void ShopDialog_cl::EnterMarkMode(int32_t mode, int32_t cursor)
     InGamePanel_cl* panel = GetInGamePanel();
     if (panel && panel->IsDraggingIcon()) panel->SetClearIcon(false);
     SetCursor(cursor);
+    SetMarkedCount(0);
     if (!m_inventory || !panel) return;
     if (!m_inventory->IsOpen()) panel->Toggle(0, nullptr);
     m_inventory->SetRefreshFlag(false);
@@ -99,7 +137,7 @@ void ShopDialog_cl::EnterMarkMode(int32_t mode, int32_t cursor)
 
 void ShopDialog_cl::OnSellEach(const VOnExternalInterfaceCall&)
 {
-    EnterMarkMode(kModeRepair, kCursorSell);
+    EnterMarkMode(kModeSell, kCursorSell);
 }
 
 void ShopDialog_cl::OnClickShopDisMode(const VOnExternalInterfaceCall&)
@@ -109,7 +147,7 @@ void ShopDialog_cl::OnClickShopDisMode(const VOnExternalInterfaceCall&)
 
 void ShopDialog_cl::OnClickShopConfirm(const VOnExternalInterfaceCall&)
 {
-    if (m_mode == kModeRepair && m_inventory)
+    if (m_mode == kModeSell && m_inventory)
         m_inventory->ConfirmSellSelected(m_npcObjectId, m_specialMerchant ? 6 : 1);
     else if (m_mode == kModeDecomposition && m_inventory)
         m_inventory->ConfirmDisassembleSelected(m_npcObjectId);
@@ -126,8 +164,14 @@ void ShopDialog_cl::EndRepairMode()
 {
     SetCursor(kCursorNormal);
     m_mode = 0;
+    SetMarkedCount(0);
     if (!m_inventory) return;
+    m_inventory->SelectTab(m_inventory->GetTabIndex());
     m_inventory->ClearSelectionMarks();
     m_inventory->SetRefreshFlag(false);
-    InvokeRoot("SetButtonToggle", VScaleformValueArg{VScaleformValue(false)});
+    if (EquipmentDialog_cl* equipment = Equipment())
+    {
+        equipment->RefreshSlotStates();
+        InvokeRoot("SetButtonToggle", VScaleformValueArg{VScaleformValue(false)});
+    }
 }

@@ -14,7 +14,9 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 namespace
@@ -24,6 +26,7 @@ constexpr uint16_t kPopupNoRoom = 52311;
 constexpr uint16_t kPopupRestricted = 335;
 constexpr uint16_t kPopupNoSale = 52312;
 constexpr uint16_t kPopupValuableSale = 18022;
+constexpr int32_t kNoRoomHelpPopup = 307;
 
 uint16_t LowBalancePopup(int32_t currency)
 {
@@ -72,6 +75,7 @@ int32_t ShopDialog_cl::CheckCanBuy(const tb_Item* item, int32_t quantity, int64_
             if (cap == 0 && m_inventory->FindStackSlot(kind, static_cast<int32_t>(item->id), quantity) < 0)
             {
                 ShowPopup(kPopupNoRoom);
+                CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kNoRoomHelpPopup);
                 return 0;
             }
         }
@@ -113,13 +117,12 @@ void ShopDialog_cl::BuyRow(int32_t index)
             n = std::min(n, std::max(0, allowance - entry->count));
         }
     }
-    const int32_t highest = n;
     const uint32_t itemId = row.itemId;
     const int32_t currency = m_shopCurrency;
-    auto openBox = [itemId, highest, price, currency]()
+    auto openBox = [itemId, highest = n, price, currency]()
     {
-        if (InGamePanel_cl* panel = GetInGamePanel())
-            panel->OpenTradeBox(kTradeBoxBuy, itemId, ToCount(price), highest, currency, 1, false);
+        if (ShopDialog_cl* shop = FindDialog<ShopDialog_cl>())
+            shop->OpenCountBox(CountBox::kGoods, kTradeBoxBuy, itemId, price, highest, currency, 1, false);
     };
     if (slot->GetLimitType() == 0)
     {
@@ -134,6 +137,17 @@ void ShopDialog_cl::BuyRow(int32_t index)
                        });
 }
 
+// The box answers the shop only while the shop is open; its OK then buys what it was opened for, whatever tab the
+// player turned to meanwhile.
+void ShopDialog_cl::OpenCountBox(CountBox purpose, int32_t kind, uint32_t itemId, int64_t price, int32_t highest,
+                                 int32_t currency, int32_t shown, bool fixed)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!IsOpen() || !panel) return;
+    m_countBox = purpose;
+    panel->OpenTradeBox(kind, itemId, price, highest, currency, shown, fixed);
+}
+
 void ShopDialog_cl::BuyRepurchaseRow(int32_t index)
 {
     if (index < 0 || static_cast<size_t>(index) >= m_repurchase.size()) return;
@@ -145,20 +159,25 @@ void ShopDialog_cl::BuyRepurchaseRow(int32_t index)
     const int32_t r = CheckCanBuy(item, record.count, unit * record.count, kCurrencyMoney);
     if (r == 0) return;
     m_repurchaseIndex = index;
+    m_repurchaseServerId = record.serverId;
     const int32_t n = std::min<int32_t>(r, record.count);
-    if (InGamePanel_cl* panel = GetInGamePanel())
-        panel->OpenTradeBox(kTradeBoxBuy, static_cast<uint32_t>(record.itemId), ToCount(unit), n, kCurrencyMoney, n, true);
+    OpenCountBox(CountBox::kBuyBack, kTradeBoxBuy, static_cast<uint32_t>(record.itemId), unit, n, kCurrencyMoney, n, true);
 }
 
 void ShopDialog_cl::ConfirmBuy(int32_t count)
 {
-    if (OnRepurchaseTab())
+    const CountBox purpose = std::exchange(m_countBox, CountBox::kNone);
+    if (purpose == CountBox::kBuyBack)
     {
-        if (m_repurchaseIndex >= 0 && static_cast<size_t>(m_repurchaseIndex) < m_repurchase.size())
+        // The entry may have been bought back or dropped from the list while the box was up.
+        const bool entryStays = m_repurchaseIndex >= 0 && static_cast<size_t>(m_repurchaseIndex) < m_repurchase.size() &&
+                                m_repurchase[static_cast<size_t>(m_repurchaseIndex)].item.serverId == m_repurchaseServerId;
+        if (entryStays)
             CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_REPURCHASER(
                 m_npcObjectId, m_repurchase[static_cast<size_t>(m_repurchaseIndex)].item);
         return;
     }
+    if (purpose != CountBox::kGoods) return;
     STShopBuyRequest request = m_pendingBuy;
     request.count = static_cast<int16_t>(std::clamp<int32_t>(count, 0, std::numeric_limits<int16_t>::max()));
     CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_BUY(request);
@@ -166,7 +185,7 @@ void ShopDialog_cl::ConfirmBuy(int32_t count)
 
 void ShopDialog_cl::SellItem(const VUserInterfaceItem* slot)
 {
-    if (!m_npc || !slot) return;
+    if (m_npcObjectId == 0 || !slot) return;
     const tb_Item* item = slot->GetItemRow();
     if (!item) return;
     const uint8_t saleRestriction = item->f17_19[0];
@@ -182,15 +201,15 @@ void ShopDialog_cl::SellItem(const VUserInterfaceItem* slot)
     const int64_t unit = record.condition == kDestroyedCondition ? 1
                                                                  : (m_specialMerchant ? item->secondSalePrice : item->salePrice);
     const int64_t total = unit * record.count;
-    const std::u16string amount = FormatUnitText(m_specialMerchant ? kCurrencyShopPoint : kCurrencyMoney, ToCount(total));
+    const std::u16string amount = FormatUnitText(m_specialMerchant ? kCurrencyShopPoint : kCurrencyMoney, total);
     if (!GameTableManager::GetInstance()->Find<tb_item_script>(item->Item_Script_ID)) return;
     const uint32_t itemId = static_cast<uint32_t>(record.itemId);
     const int32_t count = record.count;
     const int32_t currency = item->secondSalePrice != 0 ? kCurrencyShopPoint : kCurrencyMoney;
     auto openBox = [itemId, count, unit, currency]()
     {
-        if (InGamePanel_cl* panel = GetInGamePanel())
-            panel->OpenTradeBox(kTradeBoxSell, itemId, ToCount(unit), count, currency, count, false);
+        if (ShopDialog_cl* shop = FindDialog<ShopDialog_cl>())
+            shop->OpenCountBox(CountBox::kNone, kTradeBoxSell, itemId, unit, count, currency, count, false);
     };
     if (item->grade < kValuableSaleGrade && record.upgradeLevel == 0)
     {

@@ -2,8 +2,13 @@
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 #include <algorithm>
+#include <string>
 
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/BroachRecord.h"
+#include "GameClient/Manager/ItemSocketMap.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -14,9 +19,16 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
@@ -32,6 +44,30 @@ constexpr uint8_t kShownCurrencyKinds = 8;
 constexpr uint8_t kUseKindWeapon = 1;
 constexpr uint8_t kUseKindArmour = 2;
 constexpr int32_t kInventoryDialog = 0;
+constexpr int32_t kShopHelpAlarm = 13;
+constexpr const char* kShopWindowSound = "Window_Normal";
+constexpr int32_t kShopOpenSoundKind = 2;
+constexpr int32_t kShopCloseSoundKind = 3;
+// The tooltip modes of the list: a bought-back item as it was sold, goods as a new item (costumes in their own).
+constexpr int32_t kCompareTooltipMode = 0;
+constexpr int32_t kGoodsTooltipMode = 2;
+constexpr int32_t kCostumeTooltipMode = 3;
+constexpr uint8_t kCostumeTabCode = 2;
+
+void PlayShopWindowSound(int32_t kind)
+{
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound(kShopWindowSound, kind);
+}
+
+// The worn item in the slot the item would be worn in, to compare with.
+const VUserInterfaceItem* WornItemLike(int32_t itemId)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* item = tables->GetItem(static_cast<uint32_t>(itemId));
+    const tb_Item_Classify* classify = item ? tables->FindItemClassify(item->Item_Classify) : nullptr;
+    EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+    return classify && equipment ? equipment->GetEquipSlotItem(classify->SlotType, false) : nullptr;
+}
 
 bool IsClassOpen(uint8_t classId)
 {
@@ -79,38 +115,80 @@ const MovieCallbackRows<ShopDialog_cl> ShopDialog_cl::kCallbacks = {
 void ShopDialog_cl::Open(VTypedObject* arg)
 {
     UIObjectOf::Open(arg);
-    m_openedOnce = true;
-    m_npc = dynamic_cast<CNpc*>(arg);
-    m_npcRecord = m_npc ? m_npc->GetNpcRow() : nullptr;
-    if (m_npc) m_npc->SetServiceType(kDialogType);
-    m_npcObjectId = m_npc ? static_cast<int32_t>(m_npc->GetID()) : m_npcObjectId;
-    m_specialMerchant = m_npc && m_npc->GetCurrentFunctionKind() == kSpecialMerchantFunction;
-    m_alternatePrice = m_specialMerchant;
     InGamePanel_cl* panel = GetInGamePanel();
+    if (!m_openedOnce && panel) SetToolTip(panel->Find<ToolTip_cl>());
+    m_openedOnce = true;
+    // The NPC is kept by its object id: it may leave the world while the window is open.
+    CNpc* npc = dynamic_cast<CNpc*>(arg);
+    if (npc)
+    {
+        m_npcObjectId = static_cast<int32_t>(npc->GetID());
+        m_npcTableId = npc->GetNpcRow() ? npc->GetNpcRow()->id : 0;
+        m_shopId = npc->GetCurrentFunctionParameter();
+        npc->SetServiceType(kDialogType);
+        m_specialMerchant = npc->GetCurrentFunctionKind() == kSpecialMerchantFunction;
+        m_alternatePrice = m_specialMerchant;
+    }
     m_inventory = panel ? dynamic_cast<InventoryDialog_cl*>(panel->DialogOfType(kInventoryDialog)) : nullptr;
     InvokeRoot("SetModeBtnVisible", VScaleformValueArg{VScaleformValue(!m_specialMerchant), VScaleformValue(true)});
     // Without an NPC there is no shop to list nor a buy-back list to ask for: the catalogue stays as it was.
-    if (m_npc && !m_specialMerchant) CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_REPURCHASER_LIST(m_npcObjectId);
-    if (m_npc) InitTab();
+    if (npc && !m_specialMerchant) CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_REPURCHASER_LIST(m_npcObjectId);
+    if (npc) InitTab();
     InitSubTab();
     SetRepair();
     if (m_inventory && panel)
     {
         if (!m_inventory->IsOpen()) panel->Toggle(kInventoryDialog, nullptr);
-        m_inventory->ShowTabPage(InventoryDialog_cl::kBagContainer, 0);
+        m_inventory->SelectTab(0);
     }
+    if (m_specialMerchant && panel) panel->SetInventoryClickMode(InGamePanel_cl::kInventoryClickSpecialMerchant);
+    CHelpDataManager::GetInstance().CompleteHelpAlarm(kShopHelpAlarm);
     EndRepairMode();
+    if (COptionManager::GetInstance().GetUseGamePad() == 0) SetGamePadLayout(true);
+    PlayShopWindowSound(kShopOpenSoundKind);
 }
 
 void ShopDialog_cl::Close()
 {
     UIObjectOf::Close();
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && panel->GetTradeBoxState() != 0) panel->SetTradeBoxState(0);
-    if (m_mode == kModeRepair || m_mode == kModeDecomposition) EndRepairMode();
-    if (m_npc) m_npc->ClearServiceMark();
+    if (panel && panel->GetTradeBoxState() != 0)
+    {
+        panel->SetTradeBoxState(0);
+        panel->CloseTradeMessageBox();
+    }
+    m_countBox = CountBox::kNone;
+    if (m_specialMerchant && panel)
+    {
+        panel->SetInventoryClickMode(InGamePanel_cl::kInventoryClickNormal);
+        if (m_inventory) m_inventory->SetRefreshFlag(false);
+    }
+    if (m_mode == kModeSell || m_mode == kModeDecomposition) EndRepairMode();
+    if (CNpc* npc = FindNpc(); npc && npc->HasServiceFlag(CNpc::kServiceDialogOpened)) npc->ClearServiceMark();
     CloseToolTip();
     m_currencyShown.fill(false);
+    // The repair cursor outlives no shop: the panel ends it as it ends any cursor action.
+    if (panel && InGamePanel_cl::IsRepairCursor(UIManager::GetInstance().GetInputHandler().GetCursorType())) panel->EndCursorAction();
+    PlayShopWindowSound(kShopCloseSoundKind);
+}
+
+void ShopDialog_cl::Deinitialize()
+{
+    UIObjectOf::Deinitialize();
+    m_npcTableId = 0;
+    m_tabs.clear();
+    m_repurchase.clear();
+}
+
+CNpc* ShopDialog_cl::FindNpc() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && m_npcObjectId != 0 ? objects->GetNpc(static_cast<uint32_t>(m_npcObjectId)) : nullptr;
+}
+
+const tb_NPC* ShopDialog_cl::NpcRow() const
+{
+    return m_npcTableId != 0 ? GameTableManager::GetInstance()->FindNpc(m_npcTableId) : nullptr;
 }
 
 const ShopDialog_cl::ShopTab* ShopDialog_cl::GetTab(int32_t index) const
@@ -122,7 +200,7 @@ bool ShopDialog_cl::IsRowOffered(const tb_Shop& row) const
 {
     const tb_Item* item = GameTableManager::GetInstance()->GetItem(row.itemId);
     if (!item || !IsClassOpen(item->classId) || row.listed == 0) return false;
-    if (!m_npc || row.shopId != m_npc->GetCurrentFunctionParameter()) return false;
+    if (m_npcObjectId == 0 || row.shopId != m_shopId) return false;
     if (m_specialMerchant && row.currencyKind != kCurrencyShopPoint) return false;
     return !(row.subTabStringId == kAgeLimitedSubTab && CGeneral::GetInstance()->m_iUserAge < kAdultAge);
 }
@@ -231,9 +309,12 @@ void ShopDialog_cl::SetShopText() const
     InvokeRoot("SetShopText", VScaleformValueArg(std::move(texts)));
 }
 
-// The function bytes of the NPC's row are not read by the client yet: no NPC is shown as offering repair.
 bool ShopDialog_cl::OffersRepair() const
 {
+    const tb_NPC* row = NpcRow();
+    if (!row) return false;
+    for (size_t slot = 0; slot < tb_NPC::kServiceSlots; ++slot)
+        if (row->ServiceKind(slot) == kRepairService) return true;
     return false;
 }
 
@@ -241,6 +322,46 @@ void ShopDialog_cl::SetRepair() const
 {
     InvokeRoot("SetRepair", VScaleformValueArg{VScaleformValue(OffersRepair()), VScaleformValue(false),
                                                VScaleformValue(true), VScaleformValue(true)});
+}
+
+namespace
+{
+constexpr int32_t kShopPadTabs = 1;
+constexpr int32_t kShopPadSubTabs = 2;
+constexpr int32_t kShopPadButtons = 5;
+struct ShopPadRect
+{
+    float x, y, width, height;
+};
+constexpr ShopPadRect kPadFirstTab{731, 237, 77, 46};
+constexpr float kPadTabStep = 80;
+constexpr ShopPadRect kPadFirstSubTab{733, 288, 80, 25};
+constexpr float kPadSubTabStep = 84;
+constexpr ShopPadRect kPadPossible{734, 800, 16, 16};
+constexpr ShopPadRect kPadRepairButtons[] = {{734, 827, 32, 32}, {769, 827, 32, 32}, {804, 827, 32, 32}};
+
+void AddShopPadButton(VScaleformGamePadManager& pad, int32_t group, const ShopPadRect& rect, float shift = 0)
+{
+    pad.AddButtonGroup(ShopDialog_cl::kPadPanel, group, 0, rect.x + shift, rect.y, rect.width, rect.height);
+}
+} // namespace
+
+void ShopDialog_cl::SetGamePadLayout(bool withButtons) const
+{
+    VScaleformGamePadManager& pad = VScaleformGamePadManager::GlobalManager();
+    pad.RemoveButtonGroup(kPadPanel, kShopPadTabs);
+    for (int32_t i = 0; i < GetTabCount(); ++i)
+        AddShopPadButton(pad, kShopPadTabs, kPadFirstTab, kPadTabStep * static_cast<float>(i));
+    pad.RemoveButtonGroup(kPadPanel, kShopPadSubTabs);
+    if (const ShopTab* tab = GetTab(m_curTab))
+        for (size_t j = 0; j < tab->subTabTextIds.size(); ++j)
+            AddShopPadButton(pad, kShopPadSubTabs, kPadFirstSubTab, kPadSubTabStep * static_cast<float>(j));
+    if (!withButtons) return;
+    pad.RemoveButtonGroup(kPadPanel, kShopPadButtons);
+    AddShopPadButton(pad, kShopPadButtons, kPadPossible);
+    if (OffersRepair())
+        for (const ShopPadRect& rect : kPadRepairButtons)
+            AddShopPadButton(pad, kShopPadButtons, rect);
 }
 
 void ShopDialog_cl::RefreshList()
@@ -261,9 +382,11 @@ void ShopDialog_cl::RefreshList()
     root.SetMember("checkBtn.visible", VScaleformValue(checkShown));
 }
 
+// The log names the entries listed, by server id, as the list is drawn.
 void ShopDialog_cl::ListRepurchaseEntries(bool& checkShown) const
 {
     const VScaleformValue root = GetMovieValue(kRootClip);
+    std::string listed;
     for (size_t n = 0; n < m_repurchase.size(); ++n)
     {
         const tb_Item* item = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(m_repurchase[n].item.itemId));
@@ -271,7 +394,9 @@ void ShopDialog_cl::ListRepurchaseEntries(bool& checkShown) const
         checkShown = checkShown || HasCheckableUseKind(item);
         if (m_usableOnly && !IsUsableByPlayer(*item)) continue;
         AddSellListRow(m_repurchase[n].item, static_cast<int32_t>(n), root);
+        listed += (listed.empty() ? "" : " ") + std::to_string(m_repurchase[n].item.serverId);
     }
+    CDebugLog::GetInstance()->ShowLog(2, "ShopDialog_cl::RefreshList(buy-back: %s)", listed.c_str());
 }
 
 void ShopDialog_cl::ListGoods(bool& checkShown) const
@@ -281,7 +406,8 @@ void ShopDialog_cl::ListGoods(bool& checkShown) const
     const int32_t subTab = m_curSubTab >= 0 && static_cast<size_t>(m_curSubTab) < tab->subTabTextIds.size()
                                ? tab->subTabTextIds[static_cast<size_t>(m_curSubTab)]
                                : -1;
-    const int32_t creditKey = m_npcRecord ? m_npcRecord->creditKey : 0;
+    const tb_NPC* npcRow = NpcRow();
+    const int32_t creditKey = npcRow ? npcRow->creditKey : 0;
     const VScaleformValue root = GetMovieValue(kRootClip);
     for (const VUserInterfaceShopSlot& slot : tab->slots)
     {
@@ -346,14 +472,63 @@ void ShopDialog_cl::OnClickShopPossible(const VOnExternalInterfaceCall& call)
 
 void ShopDialog_cl::OnOutShopList(const VOnExternalInterfaceCall&)
 {
+    SetRuntimeFlags(GetRuntimeFlags() & ~kRuntimePointerOver);
     CloseToolTip();
 }
 
-// The item tooltip of a list row is drawn by the tooltip window; the shop only remembers the row.
 void ShopDialog_cl::OnOverShopList(const VOnExternalInterfaceCall& call)
 {
     int32_t index = 0;
-    if (IndexArg(call, index)) SetLastHoveredSlot(index);
+    if (!IndexArg(call, index)) return;
+    SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);
+    SetLastHoveredSlot(index);
+    if (!GetMovieValue(kRootClip).IsDisplayObject() || !GetToolTip()) return;
+    if (OnRepurchaseTab())
+        ShowRepurchaseTooltip(index);
+    else
+        ShowGoodsTooltip(index);
+}
+
+// The entry as the server sent it, with its own sockets and brooch, beside the worn item of its slot.
+void ShopDialog_cl::ShowRepurchaseTooltip(int32_t index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_repurchase.size())
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ShopDialog_cl::ShowRepurchaseTooltip: no entry %d", index);
+        return;
+    }
+    const RepurchaseEntry& entry = m_repurchase[static_cast<size_t>(index)];
+    ItemSocketMap sockets;
+    for (const STSocketInfo& socket : entry.sockets)
+        sockets.Set(socket);
+    const BroachRecord brooch = BroachRecord::Of(entry.brooch);
+    ToolTip_cl* tooltip = GetToolTip();
+    tooltip->RemoveTooltip(false);
+    tooltip->ShowItemIdTooltip(entry.item, &sockets, &brooch, WornItemLike(entry.item.itemId), nullptr, kCompareTooltipMode);
+    const_cast<ShopDialog_cl*>(this)->SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
+}
+
+// The goods of the row as a new item of their id.
+void ShopDialog_cl::ShowGoodsTooltip(int32_t index) const
+{
+    const ShopTab* tab = GetTab(m_curTab);
+    const ShopTab* shown = tab && m_curSubTab >= 0 && static_cast<size_t>(m_curSubTab) < tab->subTabTextIds.size() ? tab : nullptr;
+    if (!shown) return;
+    const int32_t subTab = shown->subTabTextIds[static_cast<size_t>(m_curSubTab)];
+    const auto slot = std::find_if(shown->slots.begin(), shown->slots.end(),
+                                   [index, subTab](const VUserInterfaceShopSlot& s)
+                                   { return s.GetShopRow() && s.GetShopRow()->subTabStringId == subTab && s.GetSlotIndex() == index; });
+    const tb_Item* item = slot != shown->slots.end() ? slot->GetItemRow() : nullptr;
+    if (!item)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ShopDialog_cl::ShowGoodsTooltip: no goods %d", index);
+        return;
+    }
+    const tb_Item_Classify* classify = GameTableManager::GetInstance()->FindItemClassify(item->Item_Classify);
+    const int32_t mode = classify && classify->inventoryKind == kCostumeTabCode ? kCostumeTooltipMode : kGoodsTooltipMode;
+    ShopDialog_cl* self = const_cast<ShopDialog_cl*>(this);
+    GetToolTip()->RemoveTooltip(false);
+    self->OpenToolTip(*item, nullptr, nullptr, WornItemLike(static_cast<int32_t>(item->id)), nullptr, mode);
 }
 
 void ShopDialog_cl::AddRepurchaseItems(const STRepurchaseListInfo& list)
@@ -364,18 +539,19 @@ void ShopDialog_cl::AddRepurchaseItems(const STRepurchaseListInfo& list)
         RepurchaseEntry entry{.item = item};
         for (const STSocketInfo& socket : list.sockets)
             if (socket.itemServerId == item.serverId) entry.sockets.push_back(socket);
-        const auto brooch = std::find_if(list.brooches.begin(), list.brooches.end(),
+        // Of several brooch records of the item the last one holds.
+        const auto brooch = std::find_if(list.brooches.rbegin(), list.brooches.rend(),
                                          [&item](const STBroochInfo& b) { return b.itemServerId == item.serverId; });
-        if (brooch != list.brooches.end()) entry.brooch = *brooch;
+        if (brooch != list.brooches.rend()) entry.brooch = *brooch;
         m_repurchase.push_back(std::move(entry));
     }
-    if (m_repurchaseTabShown && !m_alternatePrice) RedrawRepurchaseList();
+    if (OnRepurchaseTab()) RefreshList();
 }
 
 void ShopDialog_cl::ClearRepurchaseList()
 {
     m_repurchase.clear();
-    if (GetVisible()) RedrawRepurchaseList();
+    if (m_openedOnce) RefreshList();
 }
 
 bool ShopDialog_cl::RemoveRepurchaseItem(int64_t serverId)
@@ -384,7 +560,7 @@ bool ShopDialog_cl::RemoveRepurchaseItem(int64_t serverId)
                                     [serverId](const RepurchaseEntry& e) { return e.item.serverId == serverId; });
     if (entry == m_repurchase.end()) return false;
     m_repurchase.erase(entry);
-    RedrawRepurchaseList();
+    RefreshList();
     return true;
 }
 
@@ -408,7 +584,7 @@ void ShopDialog_cl::RefreshOpenShopCurrency(int32_t kind)
     if (ShopDialog_cl* shop = FindDialog<ShopDialog_cl>(); IsOpenDialog(shop)) shop->RefreshCurrency(kind);
 }
 
-// The kinds whose source is not kept by the client yet read as 0.
+// Kind 5 and the kinds without a meaning read as 0.
 int64_t ShopDialog_cl::CurrencyAmount(int32_t kind)
 {
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
@@ -419,6 +595,8 @@ int64_t ShopDialog_cl::CurrencyAmount(int32_t kind)
         return inventory->GetMoney();
     case kCurrencySoulPoint:
         return inventory->GetSoulPoint();
+    case kCurrencyCashPoint:
+        return inventory->GetCash();
     case kCurrencyShopPoint:
         return inventory->GetShopCurrency();
     case kCurrencyCoinItem:
@@ -429,10 +607,3 @@ int64_t ShopDialog_cl::CurrencyAmount(int32_t kind)
         return 0;
     }
 }
-
-void ShopDialog_cl::RedrawRepurchaseList() const
-{
-    CDebugLog::GetInstance()->ShowLog(2, "ShopDialog_cl::RedrawRepurchaseList(%d)",
-                                      static_cast<int32_t>(m_repurchase.size()));
-}
-

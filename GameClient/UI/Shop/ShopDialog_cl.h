@@ -17,8 +17,6 @@ class VUserInterfaceItem;
 struct tb_Item;
 struct tb_NPC;
 
-class VUserInterfaceItem;
-
 class ShopDialog_cl : public UIObjectOf<ShopDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -45,13 +43,15 @@ public:
     };
 
     // The shop's item-action modes: 1 sale of marked items, 2 decomposition.
-    static constexpr int32_t kModeRepair = 1;
+    static constexpr int32_t kModeSell = 1;
     static constexpr int32_t kModeDecomposition = 2;
     // The shop keeps the last twelve items the player sold for buying back.
     static constexpr size_t kRepurchaseCapacity = 12;
-    // Currency kinds a shop shows: 1 and 2 the player's money, 4 and 7 counted currency items.
+    // Currency kinds a shop shows: 1, 2 and 6 the player's money values, 3 the cash points, 4 and 7 counted
+    // currency items.
     static constexpr int32_t kCurrencyMoney = 1;
     static constexpr int32_t kCurrencySoulPoint = 2;
+    static constexpr int32_t kCurrencyCashPoint = 3;
     static constexpr int32_t kCurrencyShopPoint = 6;
     static constexpr int32_t kCurrencyCoinItem = 4;
     static constexpr int32_t kCurrencyTokenItem = 7;
@@ -64,6 +64,10 @@ public:
     // The kinds of the panel's trade count box.
     static constexpr int32_t kTradeBoxBuy = 1;
     static constexpr int32_t kTradeBoxSell = 2;
+    // The NPC function whose kind byte in a service slot of the NPC's row says that the NPC repairs.
+    static constexpr uint8_t kRepairService = 12;
+    // The gamepad panel of the shop's buttons.
+    static constexpr const char* kPadPanel = "Shop";
 
     struct RepurchaseEntry
     {
@@ -80,11 +84,18 @@ public:
     // The object id of the NPC whose shop is open; a repair at the shop names it.
     int32_t GetNpcObjectId() const { return m_npcObjectId; }
     void SetNpcObjectId(int32_t id) { m_npcObjectId = id; }
+    // The NPC of the shop while it is in the world; null once it has left.
+    CNpc* FindNpc() const;
+    // Registers the tab, sub-tab and (with buttons) mode buttons with the gamepad layout of panel "Shop".
+    void SetGamePadLayout(bool withButtons) const;
+    void RefreshGamePadButtons() override { SetGamePadLayout(true); }
     // Shows the shop's items again with the purchase counts they are limited by.
     void RefreshItemList() { RefreshList(); }
 
     void Open(VTypedObject* arg) override;
     void Close() override;
+    // The movie goes: the catalogue and the buy-back list go with it.
+    void Deinitialize() override;
 
     // The goods of the NPC's shop from tb_Shop, the buy-back tab last; then the list of the first tab.
     void InitTab();
@@ -103,6 +114,14 @@ public:
     void BuyRow(int32_t index);
     // The count box's OK: a purchase of the goods row, or the buy-back of the entry whose box was open.
     void ConfirmBuy(int32_t count);
+    // What the open count box buys on its OK; none once it has been answered or the shop has closed.
+    enum class CountBox : uint8_t
+    {
+        kNone,
+        kGoods,
+        kBuyBack,
+    };
+    CountBox GetCountBox() const { return m_countBox; }
     // The sale of one inventory slot to the NPC (the inventory's use and its menu entry).
     void SellItem(const VUserInterfaceItem* slot);
     void SellInventoryItem(const VUserInterfaceItem* slot) { SellItem(slot); }
@@ -115,9 +134,6 @@ public:
     // False when no entry has the server id.
     bool RemoveRepurchaseItem(int64_t serverId);
     const std::vector<RepurchaseEntry>& GetRepurchaseList() const { return m_repurchase; }
-    // Whether the repurchase tab is the one shown.
-    bool IsRepurchaseTabShown() const { return m_repurchaseTabShown; }
-    void SetRepurchaseTabShown(bool shown) { m_repurchaseTabShown = shown; }
 
     // Set for shops whose sale prices are the items' alternate sell prices (price unit 6).
     bool UsesAlternatePrice() const { return m_alternatePrice; }
@@ -154,16 +170,23 @@ private:
     void SetShopText() const;
     void SetRepair() const;
     bool OffersRepair() const;
+    const tb_NPC* NpcRow() const;
+    void ShowRepurchaseTooltip(int32_t index) const;
+    void ShowGoodsTooltip(int32_t index) const;
+    // Opens the panel's count box for what the OK is to buy or sell, when the shop is still open.
+    void OpenCountBox(CountBox purpose, int32_t kind, uint32_t itemId, int64_t price, int32_t highest, int32_t currency,
+                      int32_t shown, bool fixed);
     bool OnRepurchaseTab() const;
     void ListRepurchaseEntries(bool& checkShown) const;
     void ListGoods(bool& checkShown) const;
     void BuyRepurchaseRow(int32_t index);
-    void OpenRepairPopup(uint16_t popup, int64_t cost) const;
+    void OpenRepairPopup(uint16_t popup, int32_t cost) const;
+    void OpenNothingToRepairPopup() const;
     void EnterMarkMode(int32_t mode, int32_t cursor);
 
     InventoryDialog_cl* m_inventory = nullptr;
-    CNpc* m_npc = nullptr;
-    const tb_NPC* m_npcRecord = nullptr;
+    uint32_t m_npcTableId = 0;
+    uint32_t m_shopId = 0;
     std::vector<ShopTab> m_tabs;
     int32_t m_curTab = -1;
     int32_t m_curSubTab = -1;
@@ -176,15 +199,15 @@ private:
     int32_t m_shopCurrency = 0;
     STShopBuyRequest m_pendingBuy{};
     int32_t m_repurchaseIndex = -1;
+    int64_t m_repurchaseServerId = 0;
+    CountBox m_countBox = CountBox::kNone;
     int32_t m_pendingSellNpc = 0;
     uint8_t m_pendingSellSpecial = 0;
     STItemSlotRef m_pendingSell{};
-    void RedrawRepurchaseList() const;
 
     int32_t m_mode = 0;
     int32_t m_npcObjectId = 0;
     std::vector<RepurchaseEntry> m_repurchase;
-    bool m_repurchaseTabShown = false;
     bool m_alternatePrice = false;
     std::array<int32_t, 2> m_currencyKinds{kCurrencyMoney, 0};
     std::array<int64_t, 2> m_currencyAmounts{};

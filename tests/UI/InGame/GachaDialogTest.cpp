@@ -382,4 +382,49 @@ TEST_F(GachaDialogTest, UseAgainConfirmedTwiceSendsOnceWhileTheFirstRequestWaits
     EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{0xD1, 0x30, 0x0E, 0x00, 1}));
     EXPECT_TRUE(result.IsOpen()) << "use again leaves the window open";
 }
+// Every way the loading animation can end without a request on its way leaves the loading state and tells the
+// movie to stop waiting; a request whose reply never comes does the same once the socket stops waiting for it.
+TEST_F(GachaDialogTest, AUseThatSendsNothingOrLosesItsReplyLeavesTheLoadingState)
+{
+    struct Case
+    {
+        const char* what;
+        bool refused;
+        std::vector<ScaleformScriptArg> completion;
+    };
+    const Case cases[] = {
+        {"the completion's plural flag is no bool", false, {"plural"}},
+        {"the send is refused", true, {true}},
+        {"the reply is lost", false, {true}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        OS::Testing::SetTickCount(1000);
+        GachaUseDialog_cl* gacha = UseTicket(kGachaTicket, 25);
+        ASSERT_NE(gacha, nullptr);
+        ASSERT_TRUE(Click(*gacha, "onUsePlural"));
+        GetMessageBox()->AnswerCurrent(true);
+        ASSERT_TRUE(gacha->IsLoading());
+        // The socket's guard refuses a second gacha request while one is pending.
+        if (c.refused) socket.SetPendingReply(9, 38, CQMSocket::kPendingReplySeconds);
+        const size_t waits = CallsOf(*gacha, "SuccessUseGacha").size();
+        ASSERT_TRUE(Click(*gacha, "onCompleteUseGacha", c.completion));
+        if (!c.refused && c.completion[0].value.IsBool())
+        {
+            EXPECT_TRUE(gacha->IsLoading()) << "the request is on its way";
+            PumpAndUpdate();
+            EXPECT_TRUE(gacha->IsLoading()) << "its reply may still come";
+            OS::Testing::AdvanceTickCount(CQMSocket::kPendingReplySeconds * 1000);
+            PumpAndUpdate();
+        }
+        EXPECT_FALSE(gacha->IsLoading());
+        EXPECT_FALSE(gacha->OnEscapeEvent()) << "the escape key closes the pop-up again";
+        const auto calls = CallsOf(*gacha, "SuccessUseGacha");
+        ASSERT_GT(calls.size(), waits);
+        EXPECT_EQ(calls.back(), (std::vector<std::string>{"false"}));
+        socket.ClearAllPendingReplies();
+        if (gacha->IsOpen()) panel->Toggle(GachaUseDialog_cl::kDialogType, nullptr);
+    }
+}
 } // namespace

@@ -245,6 +245,7 @@ TEST_F(InGamePanelIconsTest, SkillsSoundAsTheyArePickedUpAndPutDownAndTheCursors
 
     Loaded(kShop);
     ASSERT_TRUE(panel->Toggle(kShop, nullptr));
+    EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Window_Normal", 2}})) << "the shop opens with its window sound";
     SetCursor(kSellCursor);
     panel->DragIcon(kInventory, 4);
     EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Button_Sell", 0}}));
@@ -303,7 +304,7 @@ TEST_F(InGamePanelIconsTest, TheEndOfACursorActionLeavesTheShopsModeOrElseTheInv
 
     Loaded(kShop);
     ASSERT_TRUE(panel->Toggle(kShop, nullptr));
-    shop->SetMode(ShopDialog_cl::kModeRepair);
+    shop->SetMode(ShopDialog_cl::kModeSell);
     inventory->SetInventoryMode(true);
     Container()->CallExternal("RepairEnd", {});
     EXPECT_EQ(shop->GetMode(), 0);

@@ -15,6 +15,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
@@ -227,5 +228,18 @@ TEST_F(PersonalTradeDialogTest, DoneIsSentOnlyWhileBothSidesAreLocked)
     EXPECT_EQ(sent[0].Sub(), 6);
     EXPECT_EQ(sent[1].Sub(), 5);
     EXPECT_EQ(sent[1].Fields(), (std::vector<uint8_t>{0})) << "a locked side asks to unlock";
+}
+// The trade-password gate is the inventory's: while the panel hands out no dialogs the request waits for it.
+TEST_F(PersonalTradeDialogTest, ARequestWithoutTheInventorysPasswordGateIsNotSent)
+{
+    PersonalTradeDialog_cl* trade = Dialog();
+    (void)Sent();
+    Testing::LogCapture log;
+    panel->SetNoHud(true);
+    trade->RequestTrade(kTradePartner);
+    panel->SetNoHud(false);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(trade->GetTradeState(), PersonalTradeDialog_cl::kStateNone);
+    EXPECT_TRUE(log.Contains("PersonalTradeDialog_cl::RequestTrade: no inventory (player 5151)"));
 }
 } // namespace
