@@ -365,8 +365,10 @@ struct tb_NPC
     std::array<uint8_t, 2> f22_23{};
     // The tb_Reinforce_Exchange groups the NPC's exchange dialog offers.
     std::array<uint8_t, 3> exchangeGroups{};
+    // With the last two exchange-group bytes, the kinds of the NPC's three service slots (6: production); the
+    // three 16-bit values after them are the slots' values.
     uint8_t f27 = 0;
-    std::array<uint16_t, 3> f28_30{};
+    std::array<uint16_t, 3> serviceValues{};
     WText<2047> f31;
     uint8_t f32 = 0;
     std::array<uint32_t, 2> f33_34{};
@@ -379,7 +381,7 @@ struct tb_NPC
     {
         io(r.id, r.creditKey, r.nation, r.actionDataName, r.nameScriptId, r.titleScriptId, r.partsId, r.extraPartsIds,
            r.f10, r.f11, r.f12_13, r.f14, r.f15, r.f16, r.f17, r.f18, r.f19_21, r.f22_23, r.exchangeGroups, r.f27,
-           r.f28_30, r.f31, r.f32, r.f33_34, r.f35, r.f36_48, r.boundSizes, r.f51, r.f52_56);
+           r.serviceValues, r.f31, r.f32, r.f33_34, r.f35, r.f36_48, r.boundSizes, r.f51, r.f52_56);
     };
     bool operator==(const tb_NPC&) const = default;
 };

@@ -281,7 +281,7 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
      [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
      {
          ProductionDialog_cl* production = FindDialog<ProductionDialog_cl>();
-         return production && production->AddMaterial(slot);
+         return production && production->PlaceDefaultMaterial(&slot);
      }},
     {10, 412,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)
