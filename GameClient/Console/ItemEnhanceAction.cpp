@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
@@ -27,6 +28,7 @@ constexpr EnhanceService kEnhanceServices[] = {
     {"option", RandomOptionChangeDlg_cl::kDialogType},
     {"soulstone", SoulStoneManagementDialog_cl::kDialogType},
     {"production", ProductionDialog_cl::kDialogType},
+    {"recordcard", AkashicRecordDialog_cl::kDialogType},
 };
 
 const EnhanceService* FindEnhanceService(const std::string& window)

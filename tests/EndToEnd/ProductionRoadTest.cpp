@@ -3,7 +3,8 @@
 // 1000 gold; the ferryman's production service opens the window with his one tab of recipes; the Road Spear's row
 // places the blade as its base and shows the ores, the dust and the gold; the animation's end sends the make request
 // (24,1) with the ferryman, the recipe and one spear, and the server's reply ends the production and names the
-// spear in the chat. A second production is refused by the error reply, which ends it too.
+// spear in the chat. A second production is refused by the error reply, which ends it too. The ferryman's
+// record-card service then opens the record-card window on its synthesis page with its texts, and it closes again.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
@@ -40,7 +41,7 @@ class ProductionRoadTest : public Testing::OnlineMazeRoad
 {
 };
 
-TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeAndARefusedProductionEndsToo)
+TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndHisRecordCardWindowOpensOnItsSynthesisPage)
 {
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -79,6 +80,11 @@ TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeAndARefusedProductionEndsToo)
           "[chat] Road Spear was made."})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_NE(text.find("label: u\"Road Spear\""), std::string::npos) << "the list's entry";
+    // The record-card window: its texts once, on the synthesis page, and its card pop-up hidden when it closes.
+    for (const std::string line : {"[player] calls GameContainer SetText 1",
+                                   "[player] waited GameContainer: SetAkashicrecordMakeTabSelected(0)",
+                                   "[player] waited GameContainer: SetCardPopupVisible(false)"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
     // The client sends: two make requests, each with the ferryman, the spear's recipe and one spear.
     const auto requests = peer.ReceivedOf(24, 1);
     ASSERT_EQ(requests.size(), 2u);
