@@ -53,6 +53,11 @@ const MovieCallbackRows<AkashicRecordDialog_cl> AkashicRecordDialog_cl::kCallbac
     {"onOutAkashicrecordMaterial", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnOutToolTipCall},
     {"onOutAkashicrecordSelectedMaterial", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnOutToolTipCall},
     {"onOutAkashicrecordTradeList", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnOutToolTipCall},
+    {"onLiberationCheckToggle", 1, &AkashicRecordDialog_cl::OnLiberationCheckToggle},
+    {"onLiberationListClick", 1, &AkashicRecordDialog_cl::OnLiberationListClick},
+    {"onClickLiberationPopupConfirm", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnClickLiberationPopupConfirm},
+    {"onClickLiberationPopupCancel", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnClickLiberationPopupCancel},
+    {"onOverLiberationMaterial", 1, &AkashicRecordDialog_cl::OnOverLiberationMaterial},
 };
 
 void AkashicRecordDialog_cl::UnregisterCallbacks()
@@ -175,6 +180,13 @@ void AkashicRecordDialog_cl::RefreshComposeView()
 void AkashicRecordDialog_cl::RefreshPage()
 {
     ++m_pageRefreshes;
+    if (m_page == kReleasePage) FillReleaseList();
+}
+
+void AkashicRecordDialog_cl::RefreshReleaseList()
+{
+    ++m_releaseListRefreshes;
+    if (m_page == kReleasePage) FillReleaseList();
 }
 
 void AkashicRecordDialog_cl::OnItemMove(const VUserInterfaceItem& item, int32_t)

@@ -54,8 +54,14 @@ public:
     void RefreshComposeView();
     void RefreshPage();
     int32_t GetPageRefreshCount() const { return m_pageRefreshes; }
-    // The release page's list of owned cards again (the hot-key bar's card places changed); counted.
-    void RefreshReleaseList() { ++m_releaseListRefreshes; }
+    // The release page's list of owned cards again while it is shown (a card came or the hot-key bar's card places
+    // changed); counted.
+    void RefreshReleaseList();
+    // The release page: the owned cards (free ones only with the filter), the pop-up of one card and its release.
+    void FillReleaseList();
+    void ShowReleasePopup(uint32_t recordId);
+    void ConfirmRelease();
+    uint32_t GetReleaseRewardItem() const { return m_releaseRewardItem; }
     int32_t GetReleaseListRefreshCount() const { return m_releaseListRefreshes; }
     // An item dropped onto the dialog (or handed to it as if dropped): it becomes the card the dialog composes.
     void OnItemMove(const VUserInterfaceItem& item, int32_t targetSlot);
@@ -82,6 +88,12 @@ public:
 private:
     void OnAkashicrecordMakeTabClick(const VOnExternalInterfaceCall& call);
     void OnOutToolTipCall(const VOnExternalInterfaceCall& call);
+    void OnLiberationCheckToggle(const VOnExternalInterfaceCall& call);
+    void OnLiberationListClick(const VOnExternalInterfaceCall& call);
+    void OnClickLiberationPopupConfirm(const VOnExternalInterfaceCall& call);
+    void OnClickLiberationPopupCancel(const VOnExternalInterfaceCall& call);
+    void OnOverLiberationMaterial(const VOnExternalInterfaceCall& call);
+    void ShowItemTooltip(uint32_t itemId);
     void SetStaticTexts() const;
     // What leaving a page clears of its working state.
     void LeavePage(int32_t page);
@@ -92,6 +104,8 @@ private:
     uint32_t m_npcTableId = 0;
     uint32_t m_selectedRecipe = 0;
     uint32_t m_selectedReleaseCard = 0;
+    uint32_t m_releaseRewardItem = 0;
+    bool m_freeCardsOnly = false;
     int32_t m_shownResult = -1;
     int32_t m_shownFill = 0;
     int32_t m_viewRefreshes = 0;

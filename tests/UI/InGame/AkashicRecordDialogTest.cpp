@@ -9,10 +9,16 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/DialogFixture.h"
 #include "tests/UI/ItemEnhance/ItemEnhanceTesting.h"
 
@@ -20,6 +26,35 @@ namespace
 {
 constexpr uint32_t kCardNpcRow = 71;
 constexpr uint32_t kCardNpcObject = 7100;
+constexpr uint32_t kFreeCard = 650201;
+constexpr uint32_t kLockedCard = 650202;
+constexpr uint32_t kReleaseReward = 93500;
+constexpr uint32_t kReleaseCost = 300;
+
+Testing::CharacterTableRows CardRows()
+{
+    Testing::CharacterTableRows rows;
+    rows.npcs = {Testing::NpcRow(kCardNpcRow)};
+    rows.classifications = {Testing::EnhanceClassifyRow(1)};
+    rows.items = {Testing::EnhanceItemRow(kReleaseReward, 1, 3), Testing::EnhanceItemRow(kFreeCard, 1),
+                  Testing::EnhanceItemRow(kLockedCard, 1)};
+    rows.itemScripts = {Testing::EnhanceScriptRow(kReleaseReward, u"Card Dust", u"Icon_Dust")};
+    for (const uint32_t id : {kFreeCard, kLockedCard})
+    {
+        tb_Akashic_Records card;
+        card.id = id;
+        card.f6_10 = {1, 0, 2, 3, 0};
+        card.f11_13[0] = id == kLockedCard ? u"card_locked" : u"card_free";
+        card.f21 = id == kLockedCard ? tb_Akashic_Records::kLockedCard : 0;
+        rows.akashicRecords.push_back(card);
+    }
+    tb_Akashic_Disassemble release;
+    release.id = kFreeCard;
+    release.itemId = kReleaseReward;
+    release.f5 = kReleaseCost;
+    rows.akashicDisassembles = {release};
+    return rows;
+}
 
 class AkashicRecordDialogTest : public Testing::DialogFixture<AkashicRecordDialog_cl>
 {
@@ -30,10 +65,18 @@ protected:
         uiStrings[6036] = u"Record cards";
         uiStrings[953] = u"Synthesis";
         uiStrings[984] = u"Trade";
+        uiStrings[6063] = u"Locked";
+        uiStrings[1] = u"Ok";
+        uiStrings[2] = u"Cancel";
+        for (const uint16_t id : {6030, 52437})
+            popups[id] = Testing::PopUpRow(id, 2, 6036, 0, {1, 2, 0});
         uiText.Load();
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
     {
+        FindDialog<SkillDialog_cl>()->ClearCardInventory();
+        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         DialogFixture::TearDown();
     }
@@ -48,8 +91,26 @@ protected:
         return Dialog()->GetMovieValue(AkashicRecordDialog_cl::kRootClip).GetMovie()->CallExternal(name, std::move(args));
     }
 
-    const Testing::CharacterTables tables{{.npcs = {Testing::NpcRow(kCardNpcRow)}}};
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    // The ids of the release list's entries, in order.
+    std::vector<uint32_t> ReleaseIds() const
+    {
+        VScaleformValue entries;
+        std::vector<uint32_t> ids;
+        if (!Dialog()->GetMovieValue(AkashicRecordDialog_cl::kRootClip).GetMember("liberationPage.dataArray", entries))
+            return ids;
+        for (uint32_t k = 0; k < entries.GetArraySize(); ++k)
+        {
+            VScaleformValue entry, id;
+            if (entries.GetElement(k, entry) && entry.GetMember("ID", id)) ids.push_back(id.GetUInt());
+        }
+        return ids;
+    }
+
+    const Testing::CharacterTables tables{CardRows()};
     CObjectMng objects;
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
     Testing::UISoundLog sounds;
 };
 
@@ -104,6 +165,52 @@ TEST_F(AkashicRecordDialogTest, ATabOutsideTheFourIsKept)
     {
         ASSERT_TRUE(Call("onAkashicrecordMakeTabClick", {page}));
         EXPECT_EQ(Dialog()->GetPage(), page);
+    }
+}
+TEST_F(AkashicRecordDialogTest, TheReleaseListsTheOwnedCardsAndGoldEqualToTheCostReleasesTheCard)
+{
+    CNpc* npc = objects.CreateNpc(hkvVec3(), kCardNpcObject, kCardNpcRow, "Archivist");
+    SkillDialog_cl* skills = FindDialog<SkillDialog_cl>();
+    ASSERT_NE(skills->AddCard(0, static_cast<int32_t>(kFreeCard)), nullptr);
+    ASSERT_NE(skills->AddCard(1, static_cast<int32_t>(kLockedCard)), nullptr);
+    Toggle(npc);
+    ASSERT_TRUE(Call("onAkashicrecordMakeTabClick", {3}));
+    EXPECT_EQ(ReleaseIds(), (std::vector<uint32_t>{kFreeCard, kLockedCard}));
+    ASSERT_TRUE(Call("onLiberationCheckToggle", {true}));
+    EXPECT_EQ(ReleaseIds(), std::vector<uint32_t>{kFreeCard}) << "the locked card is left out";
+    ASSERT_TRUE(Call("onLiberationListClick", {static_cast<int32_t>(kFreeCard)}));
+    EXPECT_EQ(Dialog()->GetReleaseRewardItem(), kReleaseReward);
+    const auto popup = LastCall("SetCardPopup");
+    ASSERT_EQ(popup.size(), 11u);
+    EXPECT_EQ(popup[8], "Card Dust");
+    EXPECT_EQ(popup[10], "300");
+    MessageBoxDialog_cl* box = GetMessageBox();
+    struct Case
+    {
+        int64_t gold;
+        size_t sent;
+        int32_t box;
+    };
+    for (const Case& c : {Case{kReleaseCost - 1, 0, 52437}, Case{kReleaseCost, 1, -1}})
+    {
+        FindDialog<InventoryDialog_cl>()->SetMoney(c.gold);
+        ASSERT_TRUE(Call("onClickLiberationPopupConfirm"));
+        EXPECT_EQ(box->GetCurrentBoxId(), 6030);
+        box->AnswerCurrent(true);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), c.sent) << c.gold;
+        if (c.sent == 0)
+        {
+            EXPECT_EQ(box->GetCurrentBoxId(), c.box) << "too little gold";
+            box->AnswerCurrent(true);
+            continue;
+        }
+        EXPECT_EQ(sent[0].Main(), 24);
+        EXPECT_EQ(sent[0].Sub(), 21);
+        Testing::PeerReader fields = sent[0].Reader();
+        EXPECT_EQ(fields.U32(), kCardNpcObject);
+        EXPECT_EQ(fields.U32(), kFreeCard) << "the card's unique id";
+        EXPECT_EQ(LastCall("SetCardPopupVisible"), std::vector<std::string>{"false"});
     }
 }
 } // namespace
