@@ -4,7 +4,8 @@
 // places the blade as its base and shows the ores, the dust and the gold; the animation's end sends the make request
 // (24,1) with the ferryman, the recipe and one spear, and the server's reply ends the production and names the
 // spear in the chat. A second production is refused by the error reply, which ends it too. The ferryman's
-// record-card service then opens the record-card window on its synthesis page with its texts, and it closes again.
+// record-card service then opens the record-card window on its synthesis page with its texts; its release page
+// lists the heron card, whose confirmed release (24,21) names the ferryman and the card; the window closes again.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
@@ -26,6 +27,7 @@ constexpr uint32_t kProductionSpearRecipe = 8300;
 constexpr uint32_t kProductionRowan = 42;
 constexpr uint32_t kProductionFerryman = 5001;
 constexpr uint8_t kProductionRefused = 0x80;
+constexpr int32_t kProductionHeronCard = 650001;
 
 STItemSlotItemInfo ProductionRoadAt(int16_t slot, int32_t itemId, int64_t serverId, int16_t count)
 {
@@ -41,7 +43,7 @@ class ProductionRoadTest : public Testing::OnlineMazeRoad
 {
 };
 
-TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndHisRecordCardWindowOpensOnItsSynthesisPage)
+TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndHisRecordCardWindowReleasesACard)
 {
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -51,7 +53,11 @@ TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndH
                                                                          ProductionRoadAt(2, kProductionDust, 9203, 1)},
                                                                         0}));
                        to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
+                       to.Send(8, 87, Testing::PeerRecord(STIntPairListInfo{{{kProductionHeronCard, 0}}}));
                    });
+    peer.OnMessage(24, 21,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(24, 21, Testing::PeerFields().U8(1).U32(kProductionHeronCard).U32(0)); });
     auto makes = std::make_shared<std::atomic<int>>(0);
     peer.OnMessage(24, 1,
                    [makes](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -83,8 +89,15 @@ TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndH
     // The record-card window: its texts once, on the synthesis page, and its card pop-up hidden when it closes.
     for (const std::string line : {"[player] calls GameContainer SetText 1",
                                    "[player] waited GameContainer: SetAkashicrecordMakeTabSelected(0)",
-                                   "[player] waited GameContainer: SetCardPopupVisible(false)"})
+                                   "[player] waited GameContainer: SetCardPopupVisible(false)",
+                                   "ID: 650001", "u\"Road Ore\", 1, 100)"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The release names the ferryman and the heron card.
+    const auto releases = peer.ReceivedOf(24, 21);
+    ASSERT_EQ(releases.size(), 1u);
+    Testing::PeerReader release = releases[0].Reader();
+    EXPECT_EQ(release.U32(), kProductionFerryman);
+    EXPECT_EQ(release.U32(), static_cast<uint32_t>(kProductionHeronCard));
     // The client sends: two make requests, each with the ferryman, the spear's recipe and one spear.
     const auto requests = peer.ReceivedOf(24, 1);
     ASSERT_EQ(requests.size(), 2u);

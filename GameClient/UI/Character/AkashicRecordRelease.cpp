@@ -22,7 +22,6 @@
 
 namespace
 {
-constexpr const char* kReleaseListClip = "AkashicRecordDialog.liberationPage";
 constexpr uint16_t kActiveCardText = 7012;
 constexpr uint16_t kLockedCardText = 6063;
 constexpr uint16_t kReleaseConfirmPopup = 6030;
@@ -73,10 +72,11 @@ VScaleformValue ReleaseEntry(VScaleformMovieInstance& movie, const VUserInterfac
 
 void AkashicRecordDialog_cl::FillReleaseList()
 {
-    VScaleformValue page = GetMovieValue(kRootClip);
+    const VScaleformValue root = GetMovieValue(kRootClip);
+    VScaleformValue page;
     VScaleformValue entries;
-    VScaleformMovieInstance* movie = page.GetMovie();
-    if (!page.GetMember("liberationPage", page) || !page.GetMember("dataArray", entries) || !entries.IsArray() ||
+    VScaleformMovieInstance* movie = root.GetMovie();
+    if (!root.GetMember("liberationPage", page) || !page.GetMember("dataArray", entries) || !entries.IsArray() ||
         !movie)
         return;
     entries.ClearElements();
@@ -88,7 +88,7 @@ void AkashicRecordDialog_cl::FillReleaseList()
             if (m_freeCardsOnly && (card->IsMounted() || IsLocked(*card->GetRecordRow()))) continue;
             entries.PushBack(ReleaseEntry(*movie, *card));
         }
-    InvokeMovie(kReleaseListClip, "UpdateCardContents", VScaleformValueArg{});
+    page.Apply("UpdateCardContents");
     m_releaseRewardItem = 0;
 }
 

@@ -176,6 +176,7 @@ TEST_F(AkashicRecordDialogTest, TheReleaseListsTheOwnedCardsAndGoldEqualToTheCos
     Toggle(npc);
     ASSERT_TRUE(Call("onAkashicrecordMakeTabClick", {3}));
     EXPECT_EQ(ReleaseIds(), (std::vector<uint32_t>{kFreeCard, kLockedCard}));
+    EXPECT_EQ(Calls("AkashicRecordDialog.liberationPage", "UpdateCardContents").size(), 1u);
     ASSERT_TRUE(Call("onLiberationCheckToggle", {true}));
     EXPECT_EQ(ReleaseIds(), std::vector<uint32_t>{kFreeCard}) << "the locked card is left out";
     ASSERT_TRUE(Call("onLiberationListClick", {static_cast<int32_t>(kFreeCard)}));
