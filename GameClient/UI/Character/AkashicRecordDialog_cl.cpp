@@ -39,7 +39,7 @@ VScaleformValueArg CardTexts(std::initializer_list<uint16_t> ids)
     return VScaleformValueArg(std::move(texts));
 }
 
-void PlayWindowSound(int32_t variant)
+void PlayCardWindowSound(int32_t variant)
 {
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound("Window_Normal", variant);
 }
@@ -99,7 +99,7 @@ void AkashicRecordDialog_cl::Open(VTypedObject* arg)
     m_page = kSynthesisPage;
     InvokeRoot("SetAkashicrecordMakeTabSelected", VScaleformValueArg{VScaleformValue(m_page)});
     RefreshPage();
-    PlayWindowSound(kOpenSound);
+    PlayCardWindowSound(kOpenSound);
 }
 
 void AkashicRecordDialog_cl::Close()
@@ -107,7 +107,7 @@ void AkashicRecordDialog_cl::Close()
     UIObjectOf::Close();
     LeavePage(kSynthesisPage);
     InvokeRoot("SetCardPopupVisible", VScaleformValueArg{VScaleformValue(false)});
-    PlayWindowSound(kCloseSound);
+    PlayCardWindowSound(kCloseSound);
     if (CNpc* npc = FindNpc(); npc && npc->HasServiceFlag(CNpc::kServiceDialogOpened)) npc->ClearServiceMark();
 }
 
