@@ -58,6 +58,9 @@ const MovieCallbackRows<AkashicRecordDialog_cl> AkashicRecordDialog_cl::kCallbac
     {"onClickLiberationPopupConfirm", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnClickLiberationPopupConfirm},
     {"onClickLiberationPopupCancel", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnClickLiberationPopupCancel},
     {"onOverLiberationMaterial", 1, &AkashicRecordDialog_cl::OnOverLiberationMaterial},
+    {"onClickAkashicrecordTradeList", 1, &AkashicRecordDialog_cl::OnClickAkashicrecordTradeList},
+    {"onClickAkashicrecordTradeEvent", 2, &AkashicRecordDialog_cl::OnClickAkashicrecordTradeEvent},
+    {"onOverAkashicrecordTradeList", 1, &AkashicRecordDialog_cl::OnOverAkashicrecordTradeList},
 };
 
 void AkashicRecordDialog_cl::UnregisterCallbacks()
@@ -166,10 +169,15 @@ void AkashicRecordDialog_cl::RefreshView()
     ++m_viewRefreshes;
 }
 
+// The list is rebuilt with the new held numbers and the same exchange chosen again.
 void AkashicRecordDialog_cl::RefreshAfterExchange()
 {
     ++m_exchangeRefreshes;
+    const uint32_t selected = m_selectedTradeEntry;
     RefreshView();
+    RefreshPage();
+    ShowTradeSelection();
+    SelectTradeListEntry(selected);
 }
 
 void AkashicRecordDialog_cl::RefreshComposeView()
@@ -181,6 +189,7 @@ void AkashicRecordDialog_cl::RefreshPage()
 {
     ++m_pageRefreshes;
     if (m_page == kReleasePage) FillReleaseList();
+    if (m_page == kTradePage) FillTradeList();
 }
 
 void AkashicRecordDialog_cl::RefreshReleaseList()

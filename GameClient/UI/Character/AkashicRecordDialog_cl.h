@@ -12,6 +12,7 @@
 #include "GameClient/UI/InGame/DialogSlot.h"
 
 class CNpc;
+struct tb_Reinforce_Exchange;
 class VUserInterfaceItem;
 
 class AkashicRecordDialog_cl : public UIObjectOf<AkashicRecordDialog_cl, QuillmarshDialogBase_cl>
@@ -62,6 +63,11 @@ public:
     void ShowReleasePopup(uint32_t recordId);
     void ConfirmRelease();
     uint32_t GetReleaseRewardItem() const { return m_releaseRewardItem; }
+    // The trade page: the NPC's exchanges, the selected one with the most the player can afford, its list line.
+    void FillTradeList();
+    void ShowTradeSelection();
+    void SelectTradeListEntry(uint32_t entryId) const;
+    const std::vector<uint32_t>& GetTradeEntries() const { return m_tradeEntries; }
     int32_t GetReleaseListRefreshCount() const { return m_releaseListRefreshes; }
     // An item dropped onto the dialog (or handed to it as if dropped): it becomes the card the dialog composes.
     void OnItemMove(const VUserInterfaceItem& item, int32_t targetSlot);
@@ -94,6 +100,10 @@ private:
     void OnClickLiberationPopupCancel(const VOnExternalInterfaceCall& call);
     void OnOverLiberationMaterial(const VOnExternalInterfaceCall& call);
     void ShowItemTooltip(uint32_t itemId);
+    void OnClickAkashicrecordTradeList(const VOnExternalInterfaceCall& call);
+    void OnClickAkashicrecordTradeEvent(const VOnExternalInterfaceCall& call);
+    void OnOverAkashicrecordTradeList(const VOnExternalInterfaceCall& call);
+    const tb_Reinforce_Exchange* TradeEntry(uint32_t entryId) const;
     void SetStaticTexts() const;
     // What leaving a page clears of its working state.
     void LeavePage(int32_t page);
@@ -106,6 +116,8 @@ private:
     uint32_t m_selectedReleaseCard = 0;
     uint32_t m_releaseRewardItem = 0;
     bool m_freeCardsOnly = false;
+    uint32_t m_selectedTradeEntry = 0;
+    std::vector<uint32_t> m_tradeEntries;
     int32_t m_shownResult = -1;
     int32_t m_shownFill = 0;
     int32_t m_viewRefreshes = 0;

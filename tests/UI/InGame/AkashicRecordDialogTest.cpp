@@ -30,6 +30,9 @@ constexpr uint32_t kFreeCard = 650201;
 constexpr uint32_t kLockedCard = 650202;
 constexpr uint32_t kReleaseReward = 93500;
 constexpr uint32_t kReleaseCost = 300;
+constexpr uint32_t kTradeGiven = 93510;
+constexpr uint32_t kTradeGot = 93511;
+constexpr uint32_t kTradeEntry = 4;
 
 Testing::CharacterTableRows CardRows()
 {
@@ -53,6 +56,23 @@ Testing::CharacterTableRows CardRows()
     release.itemId = kReleaseReward;
     release.f5 = kReleaseCost;
     rows.akashicDisassembles = {release};
+    for (const uint32_t id : {kTradeGiven, kTradeGot})
+    {
+        rows.items.push_back(Testing::EnhanceItemRow(id, 1, 2));
+        rows.itemScripts.push_back(Testing::EnhanceScriptRow(id, id == kTradeGiven ? u"Shard" : u"Crystal", u"Icon_Trade"));
+    }
+    tb_Reinforce_Exchange trade;
+    trade.id = kTradeEntry;
+    trade.f2 = 9;
+    trade.f3 = kTradeGiven;
+    trade.f4 = 3;
+    trade.f5 = kTradeGot;
+    trade.f6 = 1;
+    tb_Reinforce_Exchange foreign = trade;
+    foreign.id = kTradeEntry + 1;
+    foreign.f2 = 8;
+    rows.reinforceExchanges = {trade, foreign};
+    rows.npcs[0].exchangeGroups = {9, 9, 0};
     return rows;
 }
 
@@ -68,14 +88,16 @@ protected:
         uiStrings[6063] = u"Locked";
         uiStrings[1] = u"Ok";
         uiStrings[2] = u"Cancel";
-        for (const uint16_t id : {6030, 52437})
-            popups[id] = Testing::PopUpRow(id, 2, 6036, 0, {1, 2, 0});
+        uiStrings[6056] = u"Give {1} {0} for {3} {2}?";
+        for (const uint16_t id : {6030, 52437, 6056})
+            popups[id] = Testing::PopUpRow(id, 2, id == 6056 ? id : 6036, 0, {1, 2, 0});
         uiText.Load();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
     {
         FindDialog<SkillDialog_cl>()->ClearCardInventory();
+        FindDialog<InventoryDialog_cl>()->ClearKind(2);
         Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         DialogFixture::TearDown();
@@ -213,5 +235,34 @@ TEST_F(AkashicRecordDialogTest, TheReleaseListsTheOwnedCardsAndGoldEqualToTheCos
         EXPECT_EQ(fields.U32(), kFreeCard) << "the card's unique id";
         EXPECT_EQ(LastCall("SetCardPopupVisible"), std::vector<std::string>{"false"});
     }
+}
+TEST_F(AkashicRecordDialogTest, TheTradePageOffersTheNpcsGroupsAndTradesAtTheSharedRate)
+{
+    CNpc* npc = objects.CreateNpc(hkvVec3(), kCardNpcObject, kCardNpcRow, "Archivist");
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    ASSERT_TRUE(inventory->UpdateSlotItem(2, 0, Testing::ItemRecord(kTradeGiven, 9300, 10)));
+    Toggle(npc);
+    ASSERT_TRUE(Call("onAkashicrecordMakeTabClick", {2}));
+    EXPECT_EQ(Dialog()->GetTradeEntries(), std::vector<uint32_t>{kTradeEntry}) << "group 9 twice: its row once";
+    ASSERT_TRUE(Call("onClickAkashicrecordTradeList", {static_cast<int32_t>(kTradeEntry)}));
+    EXPECT_EQ(Calls(AkashicRecordDialog_cl::kTradePageClip, "SetMaxNum").back(), (std::vector<std::string>{"1", "3"}))
+        << "give 3, unit 1, owned 10: at most 3";
+    ASSERT_TRUE(Call("onClickAkashicrecordTradeEvent", {3, 1}));
+    EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), 6056) << "a list index equal to the count is ignored";
+    ASSERT_TRUE(Call("onClickAkashicrecordTradeEvent", {3, 0}));
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_EQ(box->GetCurrentBoxId(), 6056);
+    EXPECT_EQ(LastCall("OpenMessageBox")[1], "Give 9 Shard for 3 Crystal?");
+    box->AnswerCurrent(true);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 24);
+    EXPECT_EQ(sent[0].Sub(), 3);
+    Testing::PeerReader fields = sent[0].Reader();
+    EXPECT_EQ(fields.U32(), kCardNpcObject);
+    EXPECT_EQ(fields.U32(), kTradeEntry);
+    EXPECT_EQ(fields.U32(), 3u);
+    Dialog()->RefreshAfterExchange();
+    EXPECT_EQ(Calls(AkashicRecordDialog_cl::kTradePageClip, "SetListSelected").back(), std::vector<std::string>{"0"});
 }
 } // namespace
