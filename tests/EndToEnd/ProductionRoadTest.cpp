@@ -5,7 +5,8 @@
 // (24,1) with the ferryman, the recipe and one spear, and the server's reply ends the production and names the
 // spear in the chat. A second production is refused by the error reply, which ends it too. The ferryman's
 // record-card service then opens the record-card window on its synthesis page with its texts; its release page
-// lists the heron card, whose confirmed release (24,21) names the ferryman and the card; the window closes again.
+// lists the heron card, whose confirmed release (24,21) names the ferryman and the card; its trade page
+// exchanges two ores for a dust (24,3); the window closes again.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
@@ -43,7 +44,7 @@ class ProductionRoadTest : public Testing::OnlineMazeRoad
 {
 };
 
-TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndHisRecordCardWindowReleasesACard)
+TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndHisRecordCardWindowReleasesACardAndTrades)
 {
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -55,6 +56,7 @@ TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndH
                        to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
                        to.Send(8, 87, Testing::PeerRecord(STIntPairListInfo{{{kProductionHeronCard, 0}}}));
                    });
+    peer.OnMessage(24, 3, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { to.Send(24, 3, Testing::PeerFields()); });
     peer.OnMessage(24, 21,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    { to.Send(24, 21, Testing::PeerFields().U8(1).U32(kProductionHeronCard).U32(0)); });
@@ -92,6 +94,14 @@ TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndH
                                    "[player] waited GameContainer: SetCardPopupVisible(false)",
                                    "ID: 650001", "u\"Road Ore\", 1, 100)"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_NE(text.find("[player] GameContainer: SetMaxNum(1, 1)"), std::string::npos) << "two ores buy one dust";
+    // The exchange names the ferryman, the row and one dust.
+    const auto exchanges = peer.ReceivedOf(24, 3);
+    ASSERT_EQ(exchanges.size(), 1u);
+    Testing::PeerReader exchange = exchanges[0].Reader();
+    EXPECT_EQ(exchange.U32(), kProductionFerryman);
+    EXPECT_EQ(exchange.U32(), 1u);
+    EXPECT_EQ(exchange.U32(), 1u);
     // The release names the ferryman and the heron card.
     const auto releases = peer.ReceivedOf(24, 21);
     ASSERT_EQ(releases.size(), 1u);
