@@ -3,7 +3,9 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
 #include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
@@ -15,6 +17,27 @@
 
 namespace
 {
+// The NPC services the command stands in for: the word that names one and the dialog type it opens.
+struct EnhanceService
+{
+    const char* window;
+    int32_t type;
+};
+constexpr EnhanceService kEnhanceServices[] = {
+    {"upgrade", UpgradeDialog_cl::kDialogType},
+    {"option", RandomOptionChangeDlg_cl::kDialogType},
+    {"soulstone", SoulStoneManagementDialog_cl::kDialogType},
+    {"production", ProductionDialog_cl::kDialogType},
+    {"recordcard", AkashicRecordDialog_cl::kDialogType},
+};
+
+const EnhanceService* FindEnhanceService(const std::string& window)
+{
+    for (const EnhanceService& service : kEnhanceServices)
+        if (window == service.window) return &service;
+    return nullptr;
+}
+
 CNpc* EnhanceNpcOfRow(uint32_t rowId)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -44,15 +67,11 @@ void LogEnhanceOpen(const char* window, const QuillmarshDialogBase_cl* dialog)
 bool ItemEnhanceAction::Do(const VArgList& args)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    const std::string window = args.GetText(0);
-    if (!panel || args.GetCount() < 2 || (window != "upgrade" && window != "option" && window != "soulstone"))
-        return RefuseEnhance();
+    const EnhanceService* service = args.GetCount() >= 2 ? FindEnhanceService(args.GetText(0)) : nullptr;
+    if (!panel || !service) return RefuseEnhance();
     CNpc* npc = EnhanceNpcOfRow(EnhanceNumber(args, 1));
     if (!npc) return RefuseEnhance();
-    const int32_t type = window == "upgrade"  ? UpgradeDialog_cl::kDialogType
-                         : window == "option" ? RandomOptionChangeDlg_cl::kDialogType
-                                              : SoulStoneManagementDialog_cl::kDialogType;
-    panel->Toggle(type, npc);
-    LogEnhanceOpen(window.c_str(), panel->DialogOfType(type));
+    panel->Toggle(service->type, npc);
+    LogEnhanceOpen(service->window, panel->DialogOfType(service->type));
     return true;
 }

@@ -162,6 +162,8 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "Tb_Broach_Set", rows.broochSets);
     WriteTable(m_root, "tb_item_extraction", rows.itemExtractions);
     WriteTable(m_root, "tb_Costume_Socket", rows.costumeSockets);
+    WriteTable(m_root, "tb_Make", rows.makes);
+    WriteTable(m_root, "tb_Shop_String", rows.shopStrings);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

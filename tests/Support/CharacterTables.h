@@ -106,6 +106,9 @@ struct CharacterTableRows
     std::vector<Tb_Broach_Set> broochSets{};
     std::vector<tb_item_extraction> itemExtractions{};
     std::vector<tb_Costume_Socket> costumeSockets{};
+    // The production window's tables.
+    std::vector<tb_Make> makes{};
+    std::vector<tb_Shop_String> shopStrings{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.

@@ -1,7 +1,7 @@
 #pragma once
 // The character's wallet as the server last told it: the cash balance (the cash shop compares prices with it),
 // the soul points, the ether, the shop currency and the friend points the helpers' support earns. The money is
-// the character's gold and is kept elsewhere.
+// the character's gold and is kept elsewhere. The fate points pay a production's fate cost.
 #include <cstdint>
 
 class LocalPlayerWallet
@@ -17,6 +17,8 @@ public:
     int64_t GetShopCurrency() const { return m_shopCurrency; }
     void SetFriendPoint(int64_t points);
     int64_t GetFriendPoint() const { return m_friendPoint; }
+    void SetFatePoint(int64_t points) { m_fatePoint = points; }
+    int64_t GetFatePoint() const { return m_fatePoint; }
 
 private:
     uint32_t m_cash = 0;
@@ -24,4 +26,5 @@ private:
     int64_t m_ether = 0;
     int64_t m_shopCurrency = 0;
     int64_t m_friendPoint = 0;
+    int64_t m_fatePoint = 0;
 };

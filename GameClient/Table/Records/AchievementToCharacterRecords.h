@@ -127,6 +127,9 @@ struct tb_Akashic_Records
     uint8_t Rarity() const { return f6_10[3]; }
     bool IsHidden() const { return f6_10[4] == 1; }
     const WText<2047>& CardImage() const { return f11_13[0]; }
+    // 0x01 refused as a making material, 0x02 locked (never released), 0x04 refused as a synthesis material.
+    uint8_t CardFlags() const { return f21; }
+    static constexpr uint8_t kLockedCard = 0x02;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.nameTextId, r.f3, r.f4_5, r.f6_10, r.f11_13, r.f14_16, r.f17, r.f18, r.f19, r.skillId, r.f21, r.f22,

@@ -11,16 +11,27 @@
 struct tb_Make
 {
     uint32_t id = 0;
-    std::array<uint32_t, 3> f2_4{};
+    // Equal to the service value of an NPC's production service: the NPCs that offer the recipe.
+    uint32_t productionGroup = 0;
+    // The tab, and the tb_Shop_String id of its name.
+    uint32_t tabId = 0;
+    // The item category of the item menu, and the tb_Shop_String id of its name.
+    uint32_t categoryId = 0;
     uint32_t productItemId = 0;
-    std::array<uint32_t, 2> f6_7{};
+    // Two more items whose classes decide whether the recipe offers its category (0: none).
+    std::array<uint32_t, 2> extraItemIds{};
+    // Material 0 is the default material, placed in the dialog's own slot.
     std::array<uint32_t, 4> materialItemIds{};
     std::array<uint16_t, 4> materialCounts{};
-    uint16_t f16 = 0;
-    uint32_t f17 = 0;
-    uint16_t f18 = 0;
+    uint16_t fateCost = 0;
+    uint32_t goldCost = 0;
+    // The last key of the list's order, higher first.
+    uint16_t sortPriority = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2_4, r.productItemId, r.f6_7, r.materialItemIds, r.materialCounts, r.f16, r.f17, r.f18); };
+    {
+        io(r.id, r.productionGroup, r.tabId, r.categoryId, r.productItemId, r.extraItemIds, r.materialItemIds,
+           r.materialCounts, r.fateCost, r.goldCost, r.sortPriority);
+    };
     bool operator==(const tb_Make&) const = default;
 };
 

@@ -363,11 +363,12 @@ struct tb_NPC
     uint32_t f18 = 0;
     std::array<uint16_t, 3> f19_21{};
     std::array<uint8_t, 2> f22_23{};
-    // The tb_Reinforce_Exchange groups the NPC's exchange dialog offers. The same three bytes are the kinds of the
-    // NPC's three service slots (`ServiceKind`), whose 16-bit values follow after one more byte.
+    // The tb_Reinforce_Exchange groups the NPC's exchange dialog offers.
     std::array<uint8_t, 3> exchangeGroups{};
+    // With the last two exchange-group bytes, the kinds of the NPC's three service slots; the three 16-bit values
+    // after them are the slots' values (`ServiceKind`, `ServiceValue`).
     uint8_t f27 = 0;
-    std::array<uint16_t, 3> f28_30{};
+    std::array<uint16_t, 3> serviceValues{};
     WText<2047> f31;
     uint8_t f32 = 0;
     std::array<uint32_t, 2> f33_34{};
@@ -377,13 +378,20 @@ struct tb_NPC
     uint16_t f51 = 0;
     std::array<WText<2047>, 5> f52_56{};
     static constexpr size_t kServiceSlots = 3;
-    // The NPC function a service slot offers (12 a repair, 6 a production, 8 a travel); 0 past the third slot.
-    uint8_t ServiceKind(size_t slot) const { return slot < kServiceSlots ? exchangeGroups[slot] : 0; }
+    // The NPC function a service slot offers (12 a repair, 6 a production, 8 a travel) and its value; 0 past the
+    // third slot. The three kind bytes lie side by side just before the three values, so they are the last three
+    // of the six bytes there, two of them shared with the exchange groups: the table gives both meanings to them.
+    uint8_t ServiceKind(size_t slot) const
+    {
+        const uint8_t kinds[kServiceSlots] = {exchangeGroups[1], exchangeGroups[2], f27};
+        return slot < kServiceSlots ? kinds[slot] : 0;
+    }
+    uint16_t ServiceValue(size_t slot) const { return slot < kServiceSlots ? serviceValues[slot] : 0; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.creditKey, r.nation, r.actionDataName, r.nameScriptId, r.titleScriptId, r.partsId, r.extraPartsIds,
            r.f10, r.f11, r.f12_13, r.f14, r.f15, r.f16, r.f17, r.f18, r.f19_21, r.f22_23, r.exchangeGroups, r.f27,
-           r.f28_30, r.f31, r.f32, r.f33_34, r.f35, r.f36_48, r.boundSizes, r.f51, r.f52_56);
+           r.serviceValues, r.f31, r.f32, r.f33_34, r.f35, r.f36_48, r.boundSizes, r.f51, r.f52_56);
     };
     bool operator==(const tb_NPC&) const = default;
 };

@@ -119,6 +119,18 @@ struct tb_Reinforce_Exchange
     uint8_t GiveCount() const { return f4; }
     uint32_t GetItemId() const { return f5; }
     uint8_t GetUnit() const { return f6; }
+    // The exchange rule every trade list shares. A row that gives nothing or takes nothing cannot be traded: its
+    // rate would divide by 0.
+    bool IsTradable() const { return GiveCount() != 0 && GetUnit() != 0; }
+    // The most get items `owned` give items buy, at the rate in single precision, truncated; 0 below one unit.
+    int32_t MaxGetCount(int32_t owned) const
+    {
+        if (!IsTradable() || owned < GiveCount()) return 0;
+        return static_cast<int32_t>(static_cast<float>(owned) *
+                                    (static_cast<float>(GetUnit()) / static_cast<float>(GiveCount())));
+    }
+    // The give items `count` get items cost: the whole units it holds.
+    int32_t GiveAmount(int32_t count) const { return IsTradable() ? GiveCount() * (count / GetUnit()) : 0; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6); };
     bool operator==(const tb_Reinforce_Exchange&) const = default;
 };

@@ -10,6 +10,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -282,7 +283,7 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
      [](InventoryDialog_cl&, VUserInterfaceItem& slot, int32_t)
      {
          ProductionDialog_cl* production = FindDialog<ProductionDialog_cl>();
-         return production && production->AddMaterial(slot);
+         return production && production->PlaceDefaultMaterial(&slot);
      }},
     {10, 412,
      [](const InventoryDialog_cl&, const VUserInterfaceItem& slot)

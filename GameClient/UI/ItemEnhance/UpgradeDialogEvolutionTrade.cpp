@@ -57,12 +57,6 @@ std::u16string LevelledName(const tb_item_script& script, int32_t level)
     const std::u16string name(script.itemName);
     return level > 0 ? OS::FormatWide(u"%s +%d", name.c_str(), level) : name;
 }
-
-// A row that gives nothing or takes nothing cannot be traded: its rate would divide by 0.
-bool IsTradable(const tb_Reinforce_Exchange& row)
-{
-    return row.GiveCount() != 0 && row.GetUnit() != 0;
-}
 } // namespace
 
 bool UpgradeDialog_cl::SetEvolutionTarget(VUserInterfaceItem* slot)
@@ -194,7 +188,7 @@ void UpgradeDialog_cl::ResetTradeTab()
                              npc->exchangeGroups.end();
         const EnhanceRows get = EnhanceRowsOf(row.GetItemId());
         if (!offered || !get.script) continue;
-        if (!IsTradable(row))
+        if (!row.IsTradable())
         {
             CDebugLog::GetInstance()->ShowLog(1, "UpgradeDialog_cl::ResetTradeTab: row %d trades nothing",
                                               static_cast<int32_t>(row.id));
@@ -228,7 +222,7 @@ void UpgradeDialog_cl::RefreshTradeSelection() const
 {
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     const tb_Reinforce_Exchange* row = ListedTradeRow(m_selectedTradeRow);
-    if (!inventory || !row || !IsTradable(*row)) return;
+    if (!inventory || !row || !row->IsTradable()) return;
     const int32_t owned = inventory->GetItemCount(static_cast<int32_t>(row->GiveItemId()));
     if (owned < row->GiveCount())
     {
@@ -237,9 +231,8 @@ void UpgradeDialog_cl::RefreshTradeSelection() const
     }
     else
     {
-        const auto most = static_cast<int32_t>(static_cast<float>(owned) *
-                                               (static_cast<float>(row->GetUnit()) / static_cast<float>(row->GiveCount())));
-        InvokeRoot("SetMaxNum", VScaleformValueArg{VScaleformValue(int32_t{row->GetUnit()}), VScaleformValue(most)});
+        InvokeRoot("SetMaxNum", VScaleformValueArg{VScaleformValue(int32_t{row->GetUnit()}),
+                                                   VScaleformValue(row->MaxGetCount(owned))});
         InvokeRoot("SetSoulStonTradeButtonEnabled", VScaleformValueArg{VScaleformValue(true)});
     }
     InvokeRoot("SetExchangeText",
@@ -274,8 +267,8 @@ void UpgradeDialog_cl::ClickTrade(int32_t count, int32_t listIndex) const
     }
     const uint32_t rowId = m_tradeRows[static_cast<size_t>(listIndex)];
     const tb_Reinforce_Exchange* row = GameTableManager::GetInstance()->Find<tb_Reinforce_Exchange>(rowId);
-    if (!row || !IsTradable(*row) || count <= 0) return;
-    const int32_t give = row->GiveCount() * (count / row->GetUnit());
+    if (!row || !row->IsTradable() || count <= 0) return;
+    const int32_t give = row->GiveAmount(count);
     const EnhanceRows given = EnhanceRowsOf(row->GiveItemId());
     const EnhanceRows got = EnhanceRowsOf(row->GetItemId());
     MessageBoxDialog_cl* box = GetMessageBox();

@@ -26,11 +26,12 @@ const std::u16string& ChosenIcon(const tb_Akashic_Records& record)
     return (age >= kFullIconAge || alternative.size() < 2) ? icon : alternative;
 }
 
-std::string CardIconFile(const tb_Akashic_Records& record)
+} // namespace
+
+std::string VUserInterfaceCard::IconFileOf(const tb_Akashic_Records& record)
 {
     return OS::Format("%s.png", WideToStdString(ChosenIcon(record).c_str()).c_str());
 }
-} // namespace
 
 bool VUserInterfaceCard::Init(int32_t slotGroup, int32_t slotIndex, int32_t extraPosition, uint32_t cardItemId)
 {
@@ -65,7 +66,7 @@ void VUserInterfaceCard::UpdateSlotInfo(bool show, int32_t, const VScaleformValu
     {
         m_slotFlags |= kSlotShown;
         if (!cellClip.IsUndefined() && m_recordRow)
-            cellClip.Apply("AkashicInit", VScaleformValueArg{m_slotIndex, VScaleformValue(CardIconFile(*m_recordRow))});
+            cellClip.Apply("AkashicInit", VScaleformValueArg{m_slotIndex, VScaleformValue(IconFileOf(*m_recordRow))});
         return;
     }
     m_slotFlags &= ~kSlotShown;
@@ -75,7 +76,7 @@ void VUserInterfaceCard::UpdateSlotInfo(bool show, int32_t, const VScaleformValu
 
 VString VUserInterfaceCard::GetIconPath() const
 {
-    return m_recordRow ? VString(CardIconFile(*m_recordRow).c_str()) : VString();
+    return m_recordRow ? VString(IconFileOf(*m_recordRow).c_str()) : VString();
 }
 
 int32_t VUserInterfaceCard::GetCardClass() const

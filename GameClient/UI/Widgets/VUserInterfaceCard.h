@@ -20,6 +20,8 @@ public:
     // Shows the icon in the given cell clip ("AkashicInit"); hiding removes it from the icon clip.
     void UpdateSlotInfo(bool show, int32_t variant, const VScaleformValue& cellClip);
     VString GetIconPath() const;
+    // A card's picture file ("<name>.png"): younger players see the alternative picture when the card has one.
+    static std::string IconFileOf(const tb_Akashic_Records& record);
     // From the record's kind: 0 for skill cards 1 to 3, 1 for the buff cards 4 and 5, 2 for 6; -1 otherwise.
     int32_t GetCardClass() const;
     // The hot-key bar's card place (1 to 5) whose entry first holds this card's item id, or -1.
