@@ -151,7 +151,7 @@ void ProductionDialog_cl::ShowDefaultMaterial(const tb_Make& recipe)
             BindToInventoryItem(m_defaultMaterial, *held);
         else
         {
-            m_defaultMaterial.MarkChanged();
+            m_defaultMaterial.MarkEmpty();
             m_defaultMaterial.UpdateSlotInfo(false, 0);
         }
     }
@@ -185,7 +185,7 @@ void ProductionDialog_cl::ClearDefaultMaterial()
     InvokeRoot("SetDefaultMaterialIcon");
     InvokeRoot("SetDefaultMaterial");
     m_selectedRow = -1;
-    m_defaultMaterial.MarkChanged();
+    m_defaultMaterial.MarkEmpty();
     m_defaultMaterial.UpdateSlotInfo(false, 0);
 }
 
