@@ -38,7 +38,9 @@
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
+#include "GameClient/UI/Help/HelpDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -446,6 +448,8 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
     CHelpDataManager& help = CHelpDataManager::GetInstance();
     help.Reset();
     help.Load();
+    if (HelpDialog_cl* helpDialog = FindDialog<HelpDialog_cl>()) helpDialog->AddHelpContents();
+    CHelpPopupManager::GetInstance().Reload();
 }
 
 void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)
