@@ -101,7 +101,11 @@ std::string CHelpDataManager::StateFilePath()
 bool CHelpDataManager::Load()
 {
     const std::string file = StateFilePath();
-    if (file.empty()) return false;
+    if (file.empty())
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CHelpDataManager::Load>> no local player");
+        return false;
+    }
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!tables) return false;
     for (const tb_Help& row : tables->GetTable<tb_Help>())

@@ -91,7 +91,11 @@ std::string CHelpPopupManager::StateFilePath()
 
 bool CHelpPopupManager::Load()
 {
-    if (!LocalPlayerView::Exists()) return false;
+    if (!LocalPlayerView::Exists())
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CHelpPopupManager::Load>> no local player");
+        return false;
+    }
     const std::string file = StateFilePath();
     const std::string section = CharacterSection();
     for (int32_t id = 0; id <= kLastPopupId; ++id)
@@ -136,6 +140,7 @@ bool CHelpPopupManager::ShowHelpPopupOnce(int32_t popupId)
     const auto found = m_shown.find(popupId);
     if (found == m_shown.end() || found->second || !CanShow(popupId)) return false;
     found->second = true;
+    CDebugLog::GetInstance()->ShowLog(2, "ShowHelpPopupOnce>> help pop-up %d", popupId);
     if (!LocalPlayerView::Exists()) return true;
     const std::string file = StateFilePath();
     if (!file.empty() && !OS::WritePrivateProfileString(CharacterSection(), std::to_string(popupId), "1", file))
