@@ -15,12 +15,14 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 namespace
 {
 using ItemSlotFacts::ShowPopup;
 constexpr uint16_t kPopupNoRoom = 52311;
+constexpr int32_t kNoRoomHelpPopup = 307;
 constexpr uint16_t kPopupRestricted = 335;
 constexpr uint16_t kPopupNoSale = 52312;
 constexpr uint16_t kPopupValuableSale = 18022;
@@ -72,6 +74,7 @@ int32_t ShopDialog_cl::CheckCanBuy(const tb_Item* item, int32_t quantity, int64_
             if (cap == 0 && m_inventory->FindStackSlot(kind, static_cast<int32_t>(item->id), quantity) < 0)
             {
                 ShowPopup(kPopupNoRoom);
+                CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kNoRoomHelpPopup);
                 return 0;
             }
         }

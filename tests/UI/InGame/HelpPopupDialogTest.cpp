@@ -8,6 +8,7 @@
 
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Help/HelpPopupDialog_cl.h"
@@ -76,6 +77,18 @@ TEST_F(HelpPopupDialogTest, APopupShowsOncePerCharacterInOneSectionEach)
     EXPECT_EQ(Stored("acct_HelpPopup.dat", "Tam", 307), "1");
     EnterAs("Ria");
     EXPECT_TRUE(popups.WasShown(307)) << "read back from the account's file";
+}
+
+// The pick-up that finds the bag full asks for pop-up 307 through the contents' host, each time: it shows once.
+TEST_F(HelpPopupDialogTest, AFullBagsPopupFromThePickUpShowsOnce)
+{
+    LoadPopupMovie();
+    EnterAs("Ria");
+    const size_t before = PopupCalls("SetContentsImage").size();
+    ContentsHost::GetInstance().ShowHelpPopupOnce(307);
+    ContentsHost::GetInstance().ShowHelpPopupOnce(307);
+    EXPECT_EQ(PopupCalls("SetContentsImage").size(), before + 1);
+    EXPECT_EQ(Stored("acct_HelpPopup.dat", "Ria", 307), "1");
 }
 
 TEST_F(HelpPopupDialogTest, IdsOutsideTheValidRangesAreIgnored)
