@@ -38,9 +38,7 @@
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
-#include "GameClient/UI/Help/HelpDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
-#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -445,11 +443,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
     const bool worldChanged = world.m_zoneKind != worldKind || world.m_currentWorldId != district;
     if (worldChanged) ChangeToGameWorld(worldKind, district);
     EnterWithOwnPlayer(worldChanged, "'LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES( XPacket& xPacket )' ");
-    CHelpDataManager& help = CHelpDataManager::GetInstance();
-    help.Reset();
-    help.Load();
-    if (HelpDialog_cl* helpDialog = FindDialog<HelpDialog_cl>()) helpDialog->AddHelpContents();
-    CHelpPopupManager::GetInstance().Reload();
+    LoadCharacterHelp();
 }
 
 void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)
