@@ -4,23 +4,52 @@
 
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/Engine/VArgList.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGroupTalkObject.h"
 
-bool CinemaTalkAction::Do(const VArgList&)
+namespace
+{
+void LogTalk(const CinemaTalkDialog_cl& dialog, const VGroupTalkObject& talk)
+{
+    std::string plays;
+    for (const VGroupTalkObject::PlayRequest& play : talk.GetPlayRequests())
+        plays += (plays.empty() ? "" : " ") + std::to_string(play.talkId) + (play.random ? "r" : "");
+    CDebugLog::GetInstance()->ShowLog(0, "CinemaTalk>> file(%s) loaded(%d) started(%d) class(%d) plays(%s)",
+                                      dialog.GetTalkFile().c_str(), talk.GetLoadedFile().empty() ? 0 : 1,
+                                      talk.IsStarted() ? 1 : 0, talk.GetClass(), plays.c_str());
+}
+} // namespace
+
+bool CinemaTalkAction::Do(const VArgList& args)
 {
     CDebugLog* log = CDebugLog::GetInstance();
-    const CinemaTalkDialog_cl* dialog = FindDialog<CinemaTalkDialog_cl>();
-    const VGroupTalkObject* talk = dialog ? dialog->GetTalkObject() : nullptr;
+    CinemaTalkDialog_cl* dialog = FindDialog<CinemaTalkDialog_cl>();
+    const std::string verb = args.GetText(0);
+    if (dialog && verb == "load")
+    {
+        dialog->LoadCinemaTalk(args.GetText(1));
+        return true;
+    }
+    VGroupTalkObject* talk = dialog ? dialog->GetTalkObject() : nullptr;
     if (!talk)
     {
         log->ShowLog(0, "CinemaTalk>> none");
-        return true;
+        return verb.empty();
     }
-    std::string plays;
-    for (const VGroupTalkObject::PlayRequest& play : talk->GetPlayRequests())
-        plays += (plays.empty() ? "" : " ") + std::to_string(play.talkId) + (play.random ? "r" : "");
-    log->ShowLog(0, "CinemaTalk>> file(%s) loaded(%d) started(%d) class(%d) plays(%s)", dialog->GetTalkFile().c_str(),
-                 talk->GetLoadedFile().empty() ? 0 : 1, talk->IsStarted() ? 1 : 0, talk->GetClass(), plays.c_str());
+    if (verb.empty())
+        LogTalk(*dialog, *talk);
+    else if (verb == "play")
+    {
+        dialog->Play(args.AsInt(1));
+        talk->SetPlayingOperationId(args.AsInt(2));
+    }
+    else if (verb == "line")
+        talk->SpeakLine(static_cast<uint16_t>(args.AsInt(1)), args.AsInt(2), args.AsInt(3), args.AsInt(4) != 0,
+                        static_cast<float>(args.AsInt(5)));
+    else if (verb == "end")
+        talk->EndTalk(args.AsInt(1), args.AsInt(2) != 0);
+    else
+        return false;
     return true;
 }

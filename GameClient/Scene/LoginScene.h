@@ -112,6 +112,8 @@ private:
     void TestLoadScene();
     // The own character's record becomes the local player at the record's position, the camera follows it;
     // with disableInput its input stays off until the play scene starts (the caller is named in the log).
+    // The entering character's help topics and help pop-ups, and the help browser's list of them.
+    static void LoadCharacterHelp();
     void EnterWithOwnPlayer(bool disableInput, const char* caller);
     bool IntroSkipPressed() const;
 

@@ -443,9 +443,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
     const bool worldChanged = world.m_zoneKind != worldKind || world.m_currentWorldId != district;
     if (worldChanged) ChangeToGameWorld(worldKind, district);
     EnterWithOwnPlayer(worldChanged, "'LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES( XPacket& xPacket )' ");
-    CHelpDataManager& help = CHelpDataManager::GetInstance();
-    help.Reset();
-    help.Load();
+    LoadCharacterHelp();
 }
 
 void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)

@@ -1,6 +1,9 @@
 // The hand-over to the game: the own character's record, as the server's character information gives it or as
 // the test-client step makes it up, becomes the local player, placed where the record says and followed by the
 // camera.
+#include "GameClient/UI/Help/HelpDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/Scene/LoginScene.h"
 
 #include <array>
@@ -123,9 +126,19 @@ void LoginScene::TestLoadScene()
     const bool direct = general->m_iNetworkMode != 0 && general->m_iAuto != 0;
     scenes.ChangeScene(direct ? "PlayScene" : "LoadingScene");
     EnterWithOwnPlayer(true, "'LoginScene::TestLoadScene()' ");
+    LoadCharacterHelp();
     // The test character's table-driven values (the test client's maxima) are taken again over its record's.
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->CalcAbility();
     SetSceneFlag(kFlagTestCharacterLoaded);
+}
+
+void LoginScene::LoadCharacterHelp()
+{
+    CHelpDataManager& help = CHelpDataManager::GetInstance();
+    help.Reset();
+    help.Load();
+    if (HelpDialog_cl* helpDialog = FindDialog<HelpDialog_cl>()) helpDialog->AddHelpContents();
+    CHelpPopupManager::GetInstance().Reload();
 }
 
 void LoginScene::EnterWithOwnPlayer(bool disableInput, const char* caller)

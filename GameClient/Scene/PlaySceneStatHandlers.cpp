@@ -449,6 +449,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LEVEL_UP(XPacket& packet)
     ShowOwnCharacter(*me);
     for (const int32_t alarm : kLevelUpHelpAlarms)
         CHelpDataManager::GetInstance().CompleteHelpAlarm(alarm);
+    CHelpPopupManager::GetInstance().ShowPopupForLevel(level.value);
     CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kLevelUpHelpPopup);
     CQuestMgr::GetInstance().SetPlayerLevel(level.value);
     COptionManager::GetInstance().SendAutoWordMessage(kOwnLevelUpWord);

@@ -35,6 +35,11 @@ constexpr int32_t kVideoPlay = 24;
 constexpr int32_t kVideoEnd = 25;
 constexpr int32_t kAddAlphaObject = 28;
 constexpr int32_t kRemoveAlphaObject = 29;
+// A cinematic talk's movie call (VScaleformCall_cl), its questions for a table text (VCinemaTalkStringQuery_cl)
+// and for a quest's state (VCinemaTalkQuestQuery_cl).
+constexpr int32_t kCinemaTalkMovieCall = 30;
+constexpr int32_t kCinemaTalkStringQuery = 31;
+constexpr int32_t kCinemaTalkQuestQuery = 32;
 constexpr int32_t kUpdateWeaponVisibility = 34;
 // The district's display screens play a named video or stop (VDistrict6EventDataObject_cl).
 constexpr int32_t kDistrictEvent = 35;
@@ -110,6 +115,29 @@ class VCinemaTalkStop_cl : public IVisCallbackDataObject_cl
 {
 public:
     using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+};
+
+// A talk's question for a text of a game table: the table, the row and the column by name. The answer goes into
+// the narrow result (movie files) or the wide one (names and texts); a question nothing matches leaves both.
+class VCinemaTalkStringQuery_cl : public IVisCallbackDataObject_cl
+{
+public:
+    using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+    std::string m_sTable;
+    int32_t m_iRowId = 0;
+    std::string m_sColumn;
+    std::string m_sResult;
+    std::u16string m_wsResult;
+};
+
+// A talk's question whether a quest's condition runs: "1" or "0" into the result.
+class VCinemaTalkQuestQuery_cl : public IVisCallbackDataObject_cl
+{
+public:
+    using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+    int32_t m_iQuestId = 0;
+    int32_t m_iConditionId = 0;
+    std::string m_sResult;
 };
 
 // A spoken line of a talk: its cinema string, who speaks (1 or 4 the player, 2 a monster, 3 an NPC, with the

@@ -1,7 +1,9 @@
 #pragma once
 // The game plug-in's group talk: one scripted conversation file whose talks play over the game. The stand-in
 // keeps what the program asks of it (the file it loaded, class, episode, volume, whether it runs) and records
-// each talk it is asked to play; it plays nothing itself: the talk in progress is the one a test names.
+// each talk it is asked to play. The talk file's format and timing are the plug-in's, so the stand-in runs no
+// talk by itself: whoever drives it (a test, the console) speaks a talk's lines and ends it, and the stand-in
+// tells the program through the plug-in's callbacks as the plug-in would.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +36,11 @@ public:
     // The operation id of the talk now playing; -1 when none plays.
     int32_t GetPlayingOperationId() const { return m_playingOperationId; }
     void SetPlayingOperationId(int32_t operationId) { m_playingOperationId = operationId; }
+
+    // A line of the talk now playing is spoken (the plug-in's talk-line callback).
+    void SpeakLine(uint16_t stringId, int32_t speakerKind, int32_t speakerId, bool subtitle, float seconds) const;
+    // The talk now playing ends (the plug-in's talk-end callback); the last talk of its group says so.
+    void EndTalk(int32_t groupId, bool groupEnd);
 
     const std::string& GetLoadedFile() const { return m_loadedFile; }
     bool IsStarted() const { return m_started; }

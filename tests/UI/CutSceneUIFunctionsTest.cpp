@@ -6,6 +6,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
+#include "GameClient/UI/System/PrologueStringUI_cl.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/WidgetTestFixture.h"
@@ -40,9 +41,15 @@ protected:
         uiStrings = {{700, u"Long ago"}};
         uiText.Load();
         LoadInGamePanel();
-        WidgetEnvironment& widgets = GetWidgetEnvironment();
-        widgets.prologueShowString = [this](int32_t line, const std::u16string& text)
-        { shown.push_back(std::to_string(line) + ":" + std::string(text.begin(), text.end())); };
+    }
+
+    // The prologue widget's kept line as "<number>:<text>"; "(none)" while it holds none.
+    std::string Prologue() const
+    {
+        const auto* prologue = panel->Find<PrologueStringUI_cl>();
+        if (!prologue || prologue->GetText().empty()) return "(none)";
+        const std::u16string& text = prologue->GetText();
+        return std::to_string(prologue->GetNumber()) + ":" + std::string(text.begin(), text.end());
     }
 
     // The boss banner's text; "(none)" without the widget.
@@ -72,7 +79,6 @@ protected:
 
     Testing::TempDir root;
     CutSceneUIFunctions functions;
-    std::vector<std::string> shown;
     float subtitleSeconds = 0.0f;
 };
 
@@ -84,7 +90,7 @@ TEST_F(CutSceneUIFunctionsTest, EachFunctionReachesItsWidget)
     EXPECT_TRUE(Run("ShowBossString", "boss")) << "not a number: the default boss";
     EXPECT_EQ(Banner(), u"") << "the default boss has no monster row here";
     EXPECT_TRUE(Run("ShowSub", "5", "2500"));
-    EXPECT_EQ(shown, (std::vector<std::string>{"2:Long ago"}));
+    EXPECT_EQ(Prologue(), "2:Long ago");
     EXPECT_EQ(Subtitles(), (std::vector<std::string>{"sub1:Run!"}));
     EXPECT_FLOAT_EQ(subtitleSeconds, 2.5f);
 }
@@ -105,15 +111,14 @@ TEST_F(CutSceneUIFunctionsTest, RefusalsAndCallsHandledWithoutShowing)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Run(c.function, c.first, c.second), c.handled) << c.function << " " << (c.first ? c.first : "");
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Prologue(), "(none)");
     EXPECT_TRUE(Subtitles().empty()) << "no time, a blank line or no line: no subtitle";
 
     UnregisterPanel("InGamePanel_cl");
     EXPECT_FALSE(Run("ShowString", "1", "700"));
     EXPECT_FALSE(Run("ShowSub", "5", "1000"));
-    GetWidgetEnvironment().prologueShowString = nullptr;
     RegisterPanel("InGamePanel_cl", panel);
-    EXPECT_TRUE(Run("ShowString", "1", "700")) << "no prologue widget: handled";
-    EXPECT_TRUE(Run("ShowString", "", "700")) << "without the widget the arguments are not looked at";
+    EXPECT_TRUE(Run("ShowString", "1", "700"));
+    EXPECT_EQ(Prologue(), "1:Long ago");
 }
 } // namespace

@@ -203,11 +203,7 @@ void ChattingDialog_cl::_OnOptionBoxBtnClick(const VOnExternalInterfaceCall& cal
     switch (call.Arg(0).GetInt())
     {
     case 0:
-        if (auto* help = panel->Find<HelpDialog_cl>())
-        {
-            if (!help->IsOpen()) panel->Toggle(HelpDialog_cl::kDialogType, nullptr);
-            help->ShowHelpPage(kHelpPage);
-        }
+        if (auto* help = panel->Find<HelpDialog_cl>()) help->SelectHelp(kHelpPage);
         break;
     case 1:
         if (auto* community = panel->Find<CommunityDialog_cl>())

@@ -18,6 +18,12 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
 #include "Platform/GamePlugin/VGroupTalkObject.h"
+#include "Platform/GamePlugin/VScaleformCall_cl.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+
+#include <cstdlib>
 
 namespace
 {
@@ -63,7 +69,11 @@ void OnTalkEnd(const VCinemaTalkEndDataObject_cl& end)
 
 // The plug-in callbacks the dialog listens to while it lives in the panel.
 constexpr int32_t kListenedCallbacks[] = {GamePlugInCallback::kCinemaTalkStop, GamePlugInCallback::kCinemaTalkLine,
-                                          GamePlugInCallback::kCinemaTalkEnd};
+                                          GamePlugInCallback::kCinemaTalkEnd, GamePlugInCallback::kCinemaTalkMovieCall,
+                                          GamePlugInCallback::kCinemaTalkStringQuery,
+                                          GamePlugInCallback::kCinemaTalkQuestQuery};
+constexpr const char* kTalkMovieClip = "onLoadCinemaTalk";
+constexpr const char* kCleanFunction = "CleanSWF";
 
 // Speakers of a talk line and the cinema string's texts: one per player class 1 to 6, then the monster's and
 // the NPC's.
@@ -113,6 +123,49 @@ void OnTalkLine(const VCinemaTalkLineDataObject_cl& line)
     chat->AddMessage(spoken.name + u" : " + spoken.text, 0, nullptr, kTalkChatChannel, kTalkChatColour, nullptr);
     if (!line.m_bSubtitle || line.m_fDuration <= 0.0f) return;
     if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetSubtitle(kTalkSubtitleKind, spoken.text, line.m_fDuration);
+}
+
+// The names and texts a talk asks for by table and column; nothing is answered for what matches nothing.
+constexpr const char* kCinemaColumns[] = {"PC1_String", "PC2_String", "PC3_String", "PC4_String",
+                                          "PC5_String", "PC6_String", "MOB_String",  "NPC_String"};
+
+void AnswerStringQuery(VCinemaTalkStringQuery_cl& query)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables) return;
+    if (query.m_sTable == "tb_Cinema_String")
+    {
+        if (query.m_iRowId < 0 || query.m_iRowId > UINT16_MAX) return;
+        const tb_Cinema_String* row = tables->FindCinemaString(static_cast<uint32_t>(query.m_iRowId));
+        for (size_t i = 0; row && i < std::size(kCinemaColumns); ++i)
+            if (query.m_sColumn == kCinemaColumns[i]) query.m_wsResult = row->texts[i];
+    }
+    else if (query.m_sTable == "tb_Monster_script" && query.m_sColumn == "Monster_Name_D")
+    {
+        const tb_Monster* monster = tables->FindMonster(static_cast<uint32_t>(query.m_iRowId));
+        const tb_Monster_script* name = monster ? tables->FindMonsterScript(monster->nameScriptId) : nullptr;
+        if (name) query.m_wsResult = name->name;
+    }
+    else if (query.m_sTable == "tb_NPC_Script" && query.m_sColumn == "NPC_Name_D")
+    {
+        const tb_NPC* npc = tables->FindNpc(static_cast<uint32_t>(query.m_iRowId));
+        const tb_NPC_Script* name = npc ? tables->FindNpcScript(npc->nameScriptId) : nullptr;
+        if (name) query.m_wsResult = name->name;
+    }
+}
+
+void AnswerQuestQuery(VCinemaTalkQuestQuery_cl& query)
+{
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    if (query.m_iQuestId < 0 || !quests.FindQuestState(static_cast<uint32_t>(query.m_iQuestId)))
+        query.m_sResult = "0";
+    else if (query.m_iConditionId == 0)
+        query.m_sResult = "1";
+    else
+        query.m_sResult = query.m_iConditionId > 0 &&
+                                  quests.IsProgressCondition(static_cast<uint32_t>(query.m_iConditionId)) == 1
+                              ? "1"
+                              : "0";
 }
 
 bool IsInMaze()
@@ -168,6 +221,50 @@ void CinemaTalkDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
         OnTalkLine(*static_cast<VCinemaTalkLineDataObject_cl*>(data));
     if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkEnd))
         OnTalkEnd(*static_cast<VCinemaTalkEndDataObject_cl*>(data));
+    if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkMovieCall))
+        RunMovieCall(*static_cast<VScaleformCall_cl*>(data));
+    if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkStringQuery))
+        AnswerStringQuery(*static_cast<VCinemaTalkStringQuery_cl*>(data));
+    if (data->m_pSender == &PlugInCallback(GamePlugInCallback::kCinemaTalkQuestQuery))
+        AnswerQuestQuery(*static_cast<VCinemaTalkQuestQuery_cl*>(data));
+}
+
+VScaleformValue CinemaTalkDialog_cl::MovieArgument(int32_t kind, const std::string& text, const std::u16string& wideText)
+{
+    switch (kind)
+    {
+    case VScaleformCall_cl::kNumber:
+    case VScaleformCall_cl::kMemberNumber:
+        return VScaleformValue(static_cast<double>(static_cast<float>(std::atof(text.c_str()))));
+    case VScaleformCall_cl::kText:
+        return VScaleformValue(text.c_str());
+    case VScaleformCall_cl::kWideText:
+        return VScaleformValue(wideText);
+    case VScaleformCall_cl::kBoolean:
+        return VScaleformValue(text == "1");
+    case VScaleformCall_cl::kUnsigned:
+        return VScaleformValue(static_cast<uint32_t>(std::atoi(text.c_str())));
+    case VScaleformCall_cl::kSigned:
+        return VScaleformValue(static_cast<int32_t>(std::atoi(text.c_str())));
+    default:
+        return VScaleformValue();
+    }
+}
+
+void CinemaTalkDialog_cl::RunMovieCall(const VScaleformCall_cl& call)
+{
+    if (!GetMovieValue(call.m_sTarget).IsDisplayObject()) return;
+    if (call.m_arguments.empty())
+    {
+        InvokeMovie(call.m_sTarget, call.m_sFunction, VScaleformValueArg());
+        return;
+    }
+    VScaleformValueArg args(static_cast<uint32_t>(call.m_arguments.size()));
+    for (size_t i = 0; i < call.m_arguments.size(); ++i)
+        if (const auto& argument = call.m_arguments[i])
+            args.Set(static_cast<uint32_t>(i), MovieArgument(argument->kind, argument->text, argument->wideText));
+    if (InGamePanel_cl* panel = GetInGamePanel(); panel && !IsOpen()) panel->Toggle(kDialogType, nullptr);
+    InvokeMovie(call.m_sTarget, call.m_sFunction, args);
 }
 
 void CinemaTalkDialog_cl::StopForCutScene()
@@ -189,8 +286,10 @@ void CinemaTalkDialog_cl::LoadCinemaTalk(const std::string& fileName)
     // A new talk is not started yet, also when its file does not load: the next Play starts it.
     m_talkStarted = false;
     if (!m_talk->Load(m_talkFile)) return;
-    // The speakers' movies of the last talk go before the new talk's arrive.
-    InvokeRoot("CleanSWF");
+    // The speakers' movies of the last talk go before the new talk's arrive, through the talk's own movie call.
+    VisCallback_cl& movieCall = PlugInCallback(GamePlugInCallback::kCinemaTalkMovieCall);
+    VScaleformCall_cl clean(&movieCall, kTalkMovieClip, kCleanFunction);
+    movieCall.TriggerCallbacks(&clean);
     m_talk->SetClass(m_characterClass);
     m_talk->SetEpisode(CurrentEpisode());
     m_talk->Start();

@@ -12,6 +12,8 @@
 #include "Platform/Engine/VisCallback.h"
 
 class VGroupTalkObject;
+class VScaleformCall_cl;
+class VScaleformValue;
 
 class CinemaTalkDialog_cl : public UIObjectOf<CinemaTalkDialog_cl, QuillmarshDialogBase_cl>,
                             public IVisCallbackHandler_cl
@@ -45,6 +47,9 @@ public:
     // Hands a talk to the common talk (the director's 10000 while the local player lies dead): a random talk of it.
     void NotifyGroupTalk(int32_t value) { PlayCommonTalk(value); }
 
+    // A movie call's argument as the movie receives it (its kind: a number, text, boolean or integer).
+    static VScaleformValue MovieArgument(int32_t kind, const std::string& text, const std::u16string& wideText);
+
     VGroupTalkObject* GetTalkObject() const { return m_talk.get(); }
     VGroupTalkObject* GetCommonTalkObject() const { return m_commonTalk.get(); }
     const std::string& GetTalkFile() const { return m_talkFile; }
@@ -56,6 +61,8 @@ private:
     // A cut-scene starts: a talk of a server operation ends for the server and the main script; the talk
     // objects stop but stay loaded.
     void StopForCutScene();
+    // The plug-in's movie call on the variable it names; a call with arguments opens the dialog first.
+    void RunMovieCall(const VScaleformCall_cl& call);
 
     std::unique_ptr<VGroupTalkObject> m_talk;
     std::unique_ptr<VGroupTalkObject> m_commonTalk;

@@ -1,13 +1,102 @@
 #include "GameClient/UI/Help/LargeHelpPopupDialog_cl.h"
 
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
+
+namespace
+{
+constexpr uint16_t kLargePopupTitles[] = {25400, 25400, 25400, 25410, 25410, 25410, 25410};
+constexpr uint16_t kLargePopupPages[] = {25003, 25401, 25402, 25403, 25411, 25412, 25413, 25414};
+constexpr uint8_t kChatClosingMazeKind = 1;
+
+template <size_t N> VScaleformValueArg LargePopupTexts(const uint16_t (&ids)[N])
+{
+    VScaleformValueArg args(static_cast<uint32_t>(N));
+    for (size_t i = 0; i < N; ++i)
+        args.Set(static_cast<uint32_t>(i), VScaleformValue(GetUIString(ids[i])));
+    return args;
+}
+} // namespace
+
+LargeHelpPopupDialog_cl::~LargeHelpPopupDialog_cl()
+{
+    VInputCallbacks::OnMouseButtonUp -= this;
+}
+
+void LargeHelpPopupDialog_cl::Initialize()
+{
+    UIObjectOf::Initialize();
+    VInputCallbacks::OnMouseButtonUp += this;
+}
+
+void LargeHelpPopupDialog_cl::Deinitialize()
+{
+    VInputCallbacks::OnMouseButtonUp -= this;
+    UIObjectOf::Deinitialize();
+}
+
+// The movie has handed over its clip: the fixed texts go once (the mark is never cleared, as the movie keeps
+// them), then the page set.
+void LargeHelpPopupDialog_cl::ProcessToggleReservation()
+{
+    UIObjectOf::ProcessToggleReservation();
+    if (!m_staticTextSent)
+    {
+        InvokeRoot("SetTitle", LargePopupTexts(kLargePopupTitles));
+        InvokeRoot("SetText", LargePopupTexts(kLargePopupPages));
+        m_staticTextSent = true;
+    }
+    InvokeRoot("SetType", VScaleformValueArg{m_pageSetType});
+}
+
+void LargeHelpPopupDialog_cl::Open(VTypedObject* arg)
+{
+    if (InGamePanel_cl* panel = GetInGamePanel())
+    {
+        panel->HideInGameUI(true);
+        if (LocalPlayerView::Exists())
+        {
+            LocalPlayerView::SetInputEnabled(false);
+            LocalPlayerView::StopMoving();
+            panel->ForgetKeyPresses();
+        }
+    }
+    UIObjectOf::Open(arg);
+}
+
+void LargeHelpPopupDialog_cl::Close()
+{
+    UIObjectOf::Close();
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (panel) panel->HideInGameUI(false);
+    LocalPlayerView::SetInputEnabled(true);
+    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    if (!panel || !world.IsInMaze() || world.GetMazeKind() != kChatClosingMazeKind) return;
+    if (const ChattingDialog_cl* chat = panel->Find<ChattingDialog_cl>(); chat && chat->IsOpen())
+        panel->Toggle(ChattingDialog_cl::kDialogType, nullptr);
+}
+
+bool LargeHelpPopupDialog_cl::OnEscapeEvent()
+{
+    if (!IsOpen()) return false;
+    return InvokeRoot("NextPage");
+}
+
+void LargeHelpPopupDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (data && data->m_pSender == &VInputCallbacks::OnMouseButtonUp && IsOpen()) InvokeRoot("NextPage");
+}
 
 void LargeHelpPopupDialog_cl::OpenPopup(int32_t type)
 {
     m_pageSetType = type;
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    InvokeRoot("SetType", VScaleformValueArg{type});
+    if (HasFlashRoot()) InvokeRoot("SetType", VScaleformValueArg{type});
     if (!IsOpen()) panel->Toggle(kDialogType, nullptr);
 }

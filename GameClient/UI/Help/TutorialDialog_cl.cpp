@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -100,6 +101,20 @@ std::u16string TextOrEmpty(int32_t textId)
     return text ? *text : std::u16string();
 }
 
+// The two texts of the local character's class on the opened pop-up (classes 1 and 6 share theirs).
+struct ClassTexts
+{
+    int32_t classId;
+    int32_t first;
+    int32_t second;
+};
+constexpr ClassTexts kClassTexts[] = {{1, 25311, 25312}, {6, 25311, 25312}, {2, 25313, 25314},
+                                      {3, 25315, 25316}, {4, 25317, 25318}, {5, 25319, 25320}};
+constexpr int32_t kOpenTexts[] = {720, 25212, 25213, 25221};
+constexpr int32_t kFirstNameText = 40010;
+constexpr int32_t kNameTextCount = 9;
+constexpr size_t kNameTextLength = 127;
+
 void PostToChat(const std::u16string& text)
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
@@ -148,11 +163,61 @@ TutorialDialog_cl::~TutorialDialog_cl()
 void TutorialDialog_cl::Open(VTypedObject* arg)
 {
     QuillmarshDialogBase_cl::Open(arg);
-    if (m_videoResourceRegistered) return;
-    if (const InGamePanel_cl* panel = GetInGamePanel())
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!m_videoResourceRegistered && panel)
         m_videoResourceRegistered = panel->InvokeRoot(
             "RegisterBitmapResToDialog",
             VScaleformValueArg{kDialogType, kVideoResource, kVideoWidth, kVideoHeight});
+    VScaleformValueArg texts(std::size(kOpenTexts) + 2);
+    uint32_t next = 0;
+    for (const int32_t textId : kOpenTexts)
+        texts.Set(next++, VScaleformValue(TextOrEmpty(textId)));
+    const int32_t classId = LocalPlayerView::ClassId();
+    std::u16string first, second;
+    for (const ClassTexts& row : kClassTexts)
+        if (row.classId == classId)
+        {
+            first = TextOrEmpty(row.first);
+            second = TextOrEmpty(row.second);
+        }
+    texts.Set(next++, VScaleformValue(first));
+    texts.Set(next, VScaleformValue(second));
+    InvokeRoot("SetText", texts);
+}
+
+void TutorialDialog_cl::ProcessToggleReservation()
+{
+    QuillmarshDialogBase_cl::ProcessToggleReservation();
+    SetNameTexts();
+    ShowStoredPopup();
+}
+
+bool TutorialDialog_cl::OnEscapeEvent()
+{
+    if (!IsOpen()) return false;
+    InvokeRoot("CheckNextHelp");
+    return true;
+}
+
+// The nine name texts go together or not at all.
+void TutorialDialog_cl::SetNameTexts() const
+{
+    VScaleformValueArg names(kNameTextCount);
+    for (int32_t i = 0; i < kNameTextCount; ++i)
+    {
+        const std::u16string* text = FindTutorialText(kFirstNameText + i);
+        if (!text) return;
+        names.Set(static_cast<uint32_t>(i), VScaleformValue(text->substr(0, kNameTextLength)));
+    }
+    InvokeRoot("SetNameTutorial", names);
+}
+
+// A pop-up asked for before the movie had loaded shows once it is there.
+void TutorialDialog_cl::ShowStoredPopup()
+{
+    if (m_titleTextId < 0 && m_bodyTextId < 0) return;
+    const std::string clip = m_videoFile;
+    ShowTutorialSmallPopup(m_popupType, m_titleTextId, m_bodyTextId, clip.empty() ? nullptr : clip.c_str());
 }
 
 void TutorialDialog_cl::Close()

@@ -25,6 +25,8 @@ public:
                                       (DialogSlot::kDialogOnScreenFlags & ~DialogSlot::kKeepOpen) |
                                           DialogSlot::kAliveOnly,
                                       DialogSlot::kOnDemand};
+    static constexpr const char* kRootClip = "tutorial";
+    static constexpr const char* kLoadCallback = "onLoadTutorialsmallpopup";
     static constexpr const char* kVideoResource = "tutorial_video";
     static constexpr int32_t kVideoWidth = 312;
     static constexpr int32_t kVideoHeight = 192;
@@ -34,6 +36,10 @@ public:
     static constexpr const char* kClassName = "TutorialDialog_cl";
     void Open(VTypedObject* arg) override;
     void Close() override;
+    // The movie has handed over its clip: the name texts, then the pop-up asked for before the movie was there.
+    void ProcessToggleReservation() override;
+    // The close key asks the open pop-up for its next page.
+    bool OnEscapeEvent() override;
 
     // Fills the small pop-up with the kind and the two UI texts (empty for a missing one), plays the clip in its
     // picture when one is named (null or empty for none), and opens the dialog when it is closed.
@@ -71,6 +77,8 @@ public:
 private:
     void TrackKeys(bool track);
     void OnTrackedKey(int32_t keyCode, bool down);
+    void ShowStoredPopup();
+    void SetNameTexts() const;
     void PlayClip(const std::string& clipFile);
     void StopClip();
 

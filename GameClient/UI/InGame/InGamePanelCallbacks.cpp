@@ -13,6 +13,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -74,7 +75,7 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"GameContainerUIActSoundCall", kAny, &InGamePanel_cl::_GameContainerUIActSoundCall},
     {"GameContainerUIEtcSoundCall", kAny, &InGamePanel_cl::_GameContainerUIEtcSoundCall},
     {"DeleteEtherInfo", kAny, &InGamePanel_cl::_OnDeleteEtherInfo},
-    InGamePanelRow::Ignored("onHelpClick"),
+    {"onHelpClick", kAny, &InGamePanel_cl::_OnHelpClick},
     {"onDivideBoxRemove", kAny, &InGamePanel_cl::_OnDivideBoxRemove},
     {"DivideBoxPoint", kAny, &InGamePanel_cl::_DivideBoxPoint},
     {"onTutorialEndButtonClick", kAny, &InGamePanel_cl::_OnTutorialEndButtonClick},
@@ -266,6 +267,13 @@ void InGamePanel_cl::_OnClickDropItem(const VOnExternalInterfaceCall& call)
 }
 
 // The ether notice closed: the next pick-up starts a new total.
+// A dialog's help button names its dialog type; the help window opens at that dialog's topic.
+void InGamePanel_cl::_OnHelpClick(const VOnExternalInterfaceCall& call)
+{
+    const int32_t dialogType = IntArg(call, 0);
+    if (dialogType >= 0) CHelpDataManager::GetInstance().OpenHelpForDialog(dialogType);
+}
+
 void InGamePanel_cl::_OnDeleteEtherInfo(const VOnExternalInterfaceCall&)
 {
     if (!IsLoadingPanelCurrent()) ContentsSnapshot::GetInstance().GetDropObjectHandler().ResetEtherTotal();

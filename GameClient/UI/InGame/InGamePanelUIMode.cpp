@@ -85,10 +85,15 @@ void InGamePanel_cl::EnterUIMode()
         if (auto* play = dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetScene("PlayScene")))
             play->SelectGamePadPanel();
     }
+    ForgetKeyPresses();
+    if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ResetSecondClick();
+}
+
+void InGamePanel_cl::ForgetKeyPresses() const
+{
     if (CKeyboardBuffer* keys = CKeyboardBuffer::Get())
     {
         keys->ResetClick();
-        keys->ResetSecondClick();
         keys->ClearKeyHistory();
     }
 }

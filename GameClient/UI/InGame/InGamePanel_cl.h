@@ -192,6 +192,8 @@ public:
     // the open cursor dialogs that do not keep open.
     void ToggleUIMode(bool closeCursorDialogs);
     bool IsUIMode() const { return m_uiMode; }
+    // The keyboard buffer's key history and recorded click are forgotten.
+    void ForgetKeyPresses() const;
     bool IsCursorDialogOpen() const;
     void CloseTopDialog();
     void CloseStackedDialogs();
@@ -474,6 +476,7 @@ private:
     void _OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call);
     void _OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& call);
     void _OnTutorialEndButtonClick(const VOnExternalInterfaceCall& call);
+    void _OnHelpClick(const VOnExternalInterfaceCall& call);
     void _OnOverButtonToolTip(const VOnExternalInterfaceCall& call);
     void _OnTooltipOut(const VOnExternalInterfaceCall& call);
     void _OnClickBuffIconOver(const VOnExternalInterfaceCall& call);

@@ -168,10 +168,7 @@ void MiniMapControl_cl::SetVisibleRaidAlarmText(bool visible) const
 
 void MiniMapControl_cl::_OnClickAlarm(const VOnExternalInterfaceCall&)
 {
-    if (!HasHelpAlarm()) return;
-    InGamePanel_cl* panel = GetInGamePanel();
-    const QuillmarshDialogBase_cl* help = panel ? panel->DialogOfType(HelpDialog_cl::kDialogType) : nullptr;
-    if (panel && !(help && help->IsOpen())) panel->Toggle(HelpDialog_cl::kDialogType, nullptr);
+    if (HasHelpAlarm()) CHelpDataManager::GetInstance().OpenHelpDialog(0);
 }
 
 void MiniMapControl_cl::_OnClickDailyMissionAlarm(const VOnExternalInterfaceCall&)

@@ -23,6 +23,7 @@ namespace
 {
 using ItemSlotFacts::ShowPopup;
 constexpr uint16_t kPopupNoRoom = 52311;
+constexpr int32_t kNoRoomHelpPopup = 307;
 constexpr uint16_t kPopupRestricted = 335;
 constexpr uint16_t kPopupNoSale = 52312;
 constexpr uint16_t kPopupValuableSale = 18022;

@@ -1,6 +1,6 @@
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 
-#include "GameClient/Core/CGeneral.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -9,6 +9,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/SystemHelp/HelpStateFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/ProfileIni.h"
 
@@ -20,16 +21,6 @@ namespace
 constexpr int32_t kAlarmTopic = 1;
 constexpr const char* kStateFileSuffix = "Helper.dat";
 
-// The character's name comes from the server: a separator in it must not lead the file out of the folder.
-std::string FileNamePart(const std::string& name)
-{
-    std::string part = name;
-    std::replace_if(
-        part.begin(), part.end(), [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20; },
-        '_');
-    return part;
-}
-
 bool IsHelpSlot(int32_t slot)
 {
     return slot >= 0 && slot < CHelpDataManager::kSlotCount;
@@ -39,15 +30,38 @@ bool IsDialogType(int32_t dialogType)
 {
     return dialogType >= 0 && dialogType < CHelpDataManager::kDialogTypeCount;
 }
+
+MiniMapControl_cl* PanelMinimap()
+{
+    return GetInGamePanel() ? FindDialog<MiniMapControl_cl>() : nullptr;
+}
+
+HelpDialog_cl* PanelHelpDialog()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? panel->Find<HelpDialog_cl>() : nullptr;
+}
 } // namespace
 
 void CHelpDataManager::OpenHelpDialog(int32_t helpId) const
 {
-    InGamePanel_cl* panel = GetInGamePanel();
-    HelpDialog_cl* help = panel ? panel->Find<HelpDialog_cl>() : nullptr;
-    if (!LocalPlayerView::Exists() || !help) return;
-    help->ShowHelpPage(helpId);
-    if (!help->IsOpen()) panel->Toggle(HelpDialog_cl::kDialogType, nullptr);
+    const CPlayer* player = LocalPlayerView::Player();
+    if (!player || static_cast<int32_t>(player->GetHP()) <= 0) return;
+    if (m_raised.empty() && helpId == 0) return;
+    if (!GetInGamePanel()) return;
+    const int32_t shown = helpId == 0 ? m_raised.back() : helpId;
+    if (HelpDialog_cl* help = PanelHelpDialog()) help->SelectHelp(shown);
+}
+
+void CHelpDataManager::OpenHelpForDialog(int32_t dialogType) const
+{
+    if (!IsDialogType(dialogType))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "OpenHelpForDialog>> Wrong dialog type(%d)", dialogType);
+        return;
+    }
+    if (!m_dialogHasHelp[static_cast<size_t>(dialogType)]) return;
+    if (HelpDialog_cl* help = PanelHelpDialog()) help->SelectHelp(m_dialogHelpIds[static_cast<size_t>(dialogType)]);
 }
 
 CHelpDataManager& CHelpDataManager::GetInstance()
@@ -75,19 +89,23 @@ void CHelpDataManager::Reset()
     m_raised.clear();
     m_entries.clear();
     AllocateSlots();
+    if (MiniMapControl_cl* minimap = PanelMinimap()) minimap->ResetHelpAlarmQueue();
 }
 
 std::string CHelpDataManager::StateFilePath()
 {
     if (!LocalPlayerView::Exists()) return {};
-    return CGeneral::GetInstance()->GetDataPath(
-        ("UserData/" + FileNamePart(LocalPlayerView::Name()) + kStateFileSuffix).c_str());
+    return HelpStateFile::PathFor(LocalPlayerView::Name(), kStateFileSuffix);
 }
 
 bool CHelpDataManager::Load()
 {
     const std::string file = StateFilePath();
-    if (file.empty()) return false;
+    if (file.empty())
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CHelpDataManager::Load>> no local player");
+        return false;
+    }
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!tables) return false;
     for (const tb_Help& row : tables->GetTable<tb_Help>())
@@ -127,6 +145,7 @@ bool CHelpDataManager::Load()
         }
         m_entries.emplace(id, entry);
     }
+    ShowAlarm(m_raised.empty() ? 0 : m_raised.back());
     return true;
 }
 
@@ -140,7 +159,10 @@ bool CHelpDataManager::CompleteHelpAlarm(int32_t slot)
     found->second.state = kStateRaised;
     m_raised.push_back(id);
     // Raised while the minimap or the character is missing, the topic stays unraised in the file.
-    if (FindDialog<MiniMapControl_cl>() && LocalPlayerView::Exists()) WriteState(id, kStateRaised);
+    MiniMapControl_cl* minimap = PanelMinimap();
+    if (!minimap || !LocalPlayerView::Exists()) return true;
+    minimap->SetHelpAlarm(true, static_cast<int32_t>(m_raised.size()), id);
+    WriteState(id, kStateRaised);
     return true;
 }
 
@@ -156,9 +178,27 @@ void CHelpDataManager::MarkHelpRead(int32_t helpId)
     const auto read = std::remove(m_raised.begin(), m_raised.end(), helpId);
     const bool wasRaised = read != m_raised.end();
     m_raised.erase(read, m_raised.end());
-    if (!wasRaised || !LocalPlayerView::Exists()) return;
-    if (const auto found = m_entries.find(helpId); found != m_entries.end()) found->second.state = kStateRead;
-    WriteState(helpId, kStateRead);
+    if (wasRaised && LocalPlayerView::Exists())
+    {
+        if (const auto found = m_entries.find(helpId); found != m_entries.end()) found->second.state = kStateRead;
+        WriteState(helpId, kStateRead);
+    }
+    MiniMapControl_cl* minimap = PanelMinimap();
+    if (!minimap) return;
+    if (m_raised.empty())
+        minimap->SetHelpAlarm(false, 0, 0);
+    else
+        minimap->SetHelpAlarmCount(static_cast<int32_t>(m_raised.size()));
+}
+
+void CHelpDataManager::ShowAlarm(int32_t newestHelpId) const
+{
+    MiniMapControl_cl* minimap = PanelMinimap();
+    if (!minimap) return;
+    if (m_raised.empty())
+        minimap->SetHelpAlarm(false, 0, 0);
+    else
+        minimap->SetHelpAlarm(true, static_cast<int32_t>(m_raised.size()), newestHelpId);
 }
 
 int32_t CHelpDataManager::GetDialogHelpId(int32_t dialogType) const
@@ -170,6 +210,7 @@ int32_t CHelpDataManager::GetDialogHelpId(int32_t dialogType) const
 void CHelpDataManager::WriteState(int32_t helpId, int32_t state) const
 {
     const std::string file = StateFilePath();
+    if (file.empty()) return;
     if (!OS::WritePrivateProfileString(kSection, std::to_string(helpId), std::to_string(state), file))
         CDebugLog::GetInstance()->ShowLog(0, "WriteState>> cannot write the help state(%d) to %s", helpId,
                                           file.c_str());

@@ -1,8 +1,9 @@
 #pragma once
 // Which help topics the player has been pointed to and which ones the player has read, per character. An alarm
-// topic waits in one of 22 alarm slots until the game reaches the moment the slot stands for; then it is raised
-// and waits for the player to read it. Raised and read states last from one run to the next in the character's
-// "Helper.dat" in the user-data folder.
+// topic waits in one of 22 alarm slots until the game reaches the moment the slot stands for; then it is raised,
+// shown by the minimap's help alarm, and waits for the player to read it in the help dialog. Raised and read
+// states last from one run to the next in the character's "Helper.dat" in the user-data folder, one key per
+// change.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -34,6 +35,7 @@ public:
 
     bool AllocateSlots();
     void Release();
+    // Drops every topic and hides the minimap's help alarm.
     void Reset();
     // Entering the game: every topic with its stored state for the local character; false without one.
     bool Load();
@@ -42,10 +44,13 @@ public:
     const HelpStateEntry* FindEntry(int32_t helpId) const;
     // The player opened a topic in the help dialog: a raised topic becomes read.
     void MarkHelpRead(int32_t helpId);
-
-    const std::vector<int32_t>& GetRaised() const { return m_raised; }
-    // Opens the help window at the topic; nothing while no player exists.
+    // Opens the help window at the topic (0: the newest raised one); nothing while the player is missing or dead.
     void OpenHelpDialog(int32_t helpId) const;
+    // The help button of an in-game dialog type: the window at that dialog's topic, when it has one.
+    void OpenHelpForDialog(int32_t dialogType) const;
+
+    const std::map<int32_t, HelpStateEntry>& GetEntries() const { return m_entries; }
+    const std::vector<int32_t>& GetRaised() const { return m_raised; }
     // The help topic of an in-game dialog type, 0 when it has none.
     int32_t GetDialogHelpId(int32_t dialogType) const;
     // The local character's state file; empty without a local player.
@@ -53,6 +58,8 @@ public:
 
 private:
     void WriteState(int32_t helpId, int32_t state) const;
+    // The minimap's alarm after a change: shown with the count and the topic, or hidden when nothing is raised.
+    void ShowAlarm(int32_t newestHelpId) const;
 
     std::map<int32_t, HelpStateEntry> m_entries;
     std::vector<int32_t> m_raised;

@@ -11,7 +11,7 @@
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/Widgets/WidgetEnvironment.h"
+#include "GameClient/UI/System/PrologueStringUI_cl.h"
 
 namespace
 {
@@ -43,15 +43,16 @@ bool CutSceneUIFunctions::Execute(const char* function, const char* first, const
 
 bool CutSceneUIFunctions::ShowString(const char* line, const char* textId) const
 {
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
     if (!GetInGamePanel()) return false;
     // Without the prologue widget there is nothing to write to: the call is handled, whatever it carries.
-    if (!widgets.prologueShowString.IsBound()) return true;
+    PrologueStringUI_cl* prologue = FindDialog<PrologueStringUI_cl>();
+    if (!prologue) return true;
     int64_t lineNumber = 0, id = 0;
     if (IsEmptyArgument(line) || IsEmptyArgument(textId) || !ParseInteger(line, lineNumber) ||
         !ParseInteger(textId, id))
         return false;
-    widgets.prologueShowString(static_cast<int32_t>(lineNumber), GetUIString(static_cast<uint16_t>(id)));
+    const std::u16string text = GetUIString(static_cast<uint16_t>(id));
+    prologue->ShowString(static_cast<int32_t>(lineNumber), text.c_str());
     return true;
 }
 

@@ -24,6 +24,7 @@ protected:
                 const std::string name = OS::Utf16ToUtf8(movie);
                 movies.RegisterMovieScript(name + ".gfx", SampleMovie(name));
             }
+        RegisterMoreMovies();
         Activate();
         PumpAndUpdate();
     }
@@ -36,6 +37,8 @@ protected:
         return Dialog();
     }
     T* Dialog() const { return panel->Find<T>(); }
+    // The movies of the other panel objects a dialog's tests need, registered before the panel starts.
+    virtual void RegisterMoreMovies() {}
     // The movie the dialog lives in: the container, which merged the dialog's movie as its child.
     VScaleformMovieInstance* DialogMovie() const { return Container(); }
 };

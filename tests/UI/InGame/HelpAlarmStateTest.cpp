@@ -155,12 +155,11 @@ TEST_F(HelpAlarmStateTest, EachQueuedHintShowsForFiveSecondsWithHalfASecondBetwe
     uiText.Load();
     Testing::MakeLocalPlayer(objects, 1, "Ria");
     ASSERT_TRUE(help.Load());
-    for (const int32_t slot : {1, 2, 3})
-        ASSERT_TRUE(help.CompleteHelpAlarm(slot));
     MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>();
     const size_t before = Container()->InvocationsOn("HelpAlarm").size();
-    for (const int32_t id : {5, 6, 7})
-        minimap->SetHelpAlarm(true, 3, id);
+    // Each raise hands its topic to the minimap's alarm.
+    for (const int32_t slot : {1, 2, 3})
+        ASSERT_TRUE(help.CompleteHelpAlarm(slot));
     EXPECT_EQ(minimap->GetHelpQueue(), (std::deque<int32_t>{5, 6, 7}));
     EXPECT_EQ(Calls("HelpAlarm", "SetHelpAlarmText", before), (std::vector<std::vector<std::string>>{{"Hint 1 (click)"}}))
         << "a hint queued behind another leaves the shown text";

@@ -431,6 +431,16 @@ TEST_F(InGamePanelScriptTest, TheNoticeMessageRefusesALuaString)
 }
 // The tutorial dialog's notices show on the panel and as a system line in the chat; a text the table lacks shows
 // nothing, and the two kept calls change nothing.
+TEST_F(InGamePanelScriptTest, ATutorialMethodCalledWithTheWrongCountRaisesTheBindingsError)
+{
+    Activate();
+    PumpAndUpdate();
+    EXPECT_EQ(Eval("InGamePanel:GetTutorialDialog():ShowControlTutorial()"),
+              "Error in ShowControlTutorial expected 2..2 args, got 1");
+    EXPECT_EQ(Eval("InGamePanel:GetTutorialDialog():HideTutorialSmallPopup(1)"),
+              "Error in HideTutorialSmallPopup expected 1..1 args, got 2");
+}
+
 TEST_F(InGamePanelScriptTest, TheTutorialDialogsNoticesShowOnThePanelAndInTheChat)
 {
     Activate();

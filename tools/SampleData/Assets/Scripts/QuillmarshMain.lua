@@ -3,7 +3,8 @@
 -- OnPlaySceneActivate each time the play scene has activated (it tells where the local player stands) and
 -- OnMazeResultEnd when the maze result closes; the quest hooks follow the quests' progress, and
 -- OnInteractionEnable hears of each gathering object the server switches on or off; OnLuaValue takes each value
--- the server hands to the script, one string at a time.
+-- the server hands to the script, one string at a time; OnCinemaTalkEnd and OnCinemaTalkGroupEnd hear of the end
+-- of a cinematic talk.
 function InitScript(dataRoot)
     print("[script] InitScript: module " .. swig_type(Quillmarsh.ObjectManager()))
     return true
@@ -42,4 +43,13 @@ end
 
 function OnLuaValue(value)
     print("[script] OnLuaValue " .. type(value) .. " " .. value)
+end
+
+-- A cinematic talk of a server operation has ended, and the last talk of a group.
+function OnCinemaTalkEnd(operation)
+    print("[script] OnCinemaTalkEnd " .. operation)
+end
+
+function OnCinemaTalkGroupEnd(group)
+    print("[script] OnCinemaTalkGroupEnd " .. group)
 end

@@ -1,0 +1,68 @@
+// Help, the tutorial and a cinematic talk on the online maze road: the character's new level raises the
+// level-up's help topics onto the minimap's alarm and shows its help pop-up once; the alarm opens the help browser
+// at the newest topic, which reading marks read; the tutorial's skip reaches the scene script; and a cinematic talk
+// of a server operation runs through its line to its end, which the server and the main script hear.
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+constexpr uint8_t kFirstLevel = 2;
+constexpr uint8_t kSecondLevel = 3;
+constexpr int32_t kTalkOperation = 7;
+
+class HelpRoadTest : public Testing::OnlineMazeRoad
+{
+};
+
+TEST_F(HelpRoadTest, ALevelRaisesItsHelpTopicsAndPopupOnceTheTutorialIsSkippedAndATalkEndsItsOperation)
+{
+    // The play scene's first request (the titles) comes once the maze has loaded.
+    peer.OnMessage(3, 35,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       const uint32_t me = Testing::LoginRoad::kCharacterId;
+                       to.Send(3, 54, Testing::PeerRecord(STPlayerByteInfo{me, kFirstLevel}));
+                       to.Send(3, 54, Testing::PeerRecord(STPlayerByteInfo{me, kSecondLevel}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/help.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+
+    // The pop-up's movie arrived after the first request: it is filled once, when it has loaded.
+    EXPECT_NE(text.find("[player] calls GameContainer SetContentsText 1\n"
+                        "[player] GameContainer: SetContentsText(u\"Your level rose: see what it brings.\", false)"),
+              std::string::npos)
+        << "the level-up's pop-up shows once for two new levels";
+    EXPECT_NE(text.find("[player] GameContainer: SetContentsImage(u\"help_levelup\")"), std::string::npos);
+    EXPECT_NE(text.find("[player] GameContainer: HelpAlarmCount(4)"), std::string::npos)
+        << "the level-up raised its four topics";
+    EXPECT_NE(text.find("[player] GameContainer: HelpAlarmCount(3)"), std::string::npos)
+        << "reading one lowered the count";
+    EXPECT_NE(text.find("[player] GameContainer: SelectHelpContents(1005)"), std::string::npos)
+        << "the alarm opened the newest topic, the one of slot 5";
+    EXPECT_NE(text.find("[player] GameContainer: SetHelpDescText(u\"Equipment of your level\")"), std::string::npos);
+
+    EXPECT_NE(text.find("[script] OnSkipTutorial"), std::string::npos) << "the skip was confirmed to the script";
+
+    EXPECT_NE(text.find("Rowan : The marsh is quiet tonight."), std::string::npos) << "the talk's line in the chat";
+    EXPECT_NE(text.find("[script] OnCinemaTalkEnd 7"), std::string::npos);
+    EXPECT_NE(text.find("[script] OnCinemaTalkGroupEnd 5"), std::string::npos);
+    const auto ends = peer.ReceivedOf(17, 98);
+    ASSERT_EQ(ends.size(), 1u) << "the server heard once that the operation ended";
+    const std::vector<uint8_t> fields = ends.front().Fields();
+    int32_t operation = 0;
+    ASSERT_GE(fields.size(), sizeof(operation));
+    std::memcpy(&operation, fields.data(), sizeof(operation));
+    EXPECT_EQ(operation, kTalkOperation);
+}
+} // namespace
