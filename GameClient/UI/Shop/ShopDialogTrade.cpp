@@ -27,7 +27,6 @@ constexpr int32_t kNoRoomHelpPopup = 307;
 constexpr uint16_t kPopupRestricted = 335;
 constexpr uint16_t kPopupNoSale = 52312;
 constexpr uint16_t kPopupValuableSale = 18022;
-constexpr int32_t kNoRoomHelpPopup = 307;
 
 uint16_t LowBalancePopup(int32_t currency)
 {

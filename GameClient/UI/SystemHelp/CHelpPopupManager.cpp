@@ -5,6 +5,7 @@
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/Help/HelpPopupDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/SystemHelp/HelpStateFile.h"
