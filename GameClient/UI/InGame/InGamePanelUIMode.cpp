@@ -1,5 +1,6 @@
 // The in-game panel's cursor UI mode, its close stack, the trade windows and the item-process lock.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -113,6 +114,7 @@ void InGamePanel_cl::ToggleUIMode(bool closeCursorDialogs)
     {
         if (IsLeavingUIModeRefused()) return;
         LeaveUIMode();
+        if (auto* quickMenu = Find<QuickMenuDialog_cl>()) quickMenu->OnUIModeChanged();
     }
     else
     {
