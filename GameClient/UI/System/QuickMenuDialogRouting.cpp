@@ -13,7 +13,6 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -47,18 +46,18 @@ constexpr uint16_t kRoomEnterPopup = 22004;
 constexpr uint16_t kRoomLevelTooLowPopup = 22002;
 constexpr uint16_t kRoomCreatePopup = 22000;
 constexpr uint16_t kRoomMoneyTooLowPopup = 22003;
-constexpr uint32_t kFirstRoomRow = 1;
-constexpr int32_t kFirstRoomKind = 1;
-constexpr int32_t kConfirmButton = 0;
+constexpr uint32_t kMenuRoomRow = 1;
+constexpr int32_t kMenuRoomKind = 1;
+constexpr int32_t kRoomConfirmButton = 0;
 // The zone kinds of the world's resources and the maze kind of a personal room.
-constexpr int32_t kDistrictZone = 0;
-constexpr int32_t kMazeZone = 1;
-constexpr int32_t kRoomMazeKind = 6;
+constexpr int32_t kMenuDistrictZone = 0;
+constexpr int32_t kMenuMazeZone = 1;
+constexpr int32_t kMenuRoomMazeKind = 6;
 
 bool InRoomWorld()
 {
-    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
-           WorldResourceHandler::GetInstance().m_mazeKind == kRoomMazeKind;
+    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    return world.IsInMaze() && world.m_mazeKind == kMenuRoomMazeKind;
 }
 
 // The character's gold is the inventory's; without the window there is none to spend.
@@ -113,7 +112,7 @@ void QuickMenuDialog_cl::OnClickQuickMenu(int32_t dialogType)
     {
         const CMyPlayer* player = CObjectMng::FindMyPlayer();
         if (player && player->Transport().IsOnTransport()) return;
-        if (WorldResourceHandler::GetInstance().m_zoneKind != kDistrictZone && !InRoomWorld())
+        if (WorldResourceHandler::GetInstance().m_zoneKind != kMenuDistrictZone && !InRoomWorld())
         {
             OpenMenuPopup(kMenuMarketNotHerePopup, nullptr);
             return;
@@ -137,12 +136,12 @@ void QuickMenuDialog_cl::OnClickQuickMenu(int32_t dialogType)
 void QuickMenuDialog_cl::OnClickOwnRoom() const
 {
     const int32_t zone = WorldResourceHandler::GetInstance().m_zoneKind;
-    const bool roomKind = WorldResourceHandler::GetInstance().m_mazeKind == kRoomMazeKind;
+    const bool roomKind = WorldResourceHandler::GetInstance().m_mazeKind == kMenuRoomMazeKind;
     const bool ownRoom = CMyRoomMgr::GetInstance().IsMyRoom();
-    if (zone != kDistrictZone && !(zone == kMazeZone && roomKind && !ownRoom))
+    if (zone != kMenuDistrictZone && !(zone == kMenuMazeZone && roomKind && !ownRoom))
     {
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-            chat->AddSystemMessage(zone == kMazeZone && roomKind && ownRoom ? kAlreadyInOwnRoomText : kRoomNotHereText);
+            chat->AddSystemMessage(zone == kMenuMazeZone && roomKind && ownRoom ? kAlreadyInOwnRoomText : kRoomNotHereText);
         return;
     }
     if (CMyRoomMgr::GetInstance().HasRoom())
@@ -151,7 +150,7 @@ void QuickMenuDialog_cl::OnClickOwnRoom() const
                       [](int32_t button)
                       {
                           const CObjectMng* objects = CObjectMng::GetInstance();
-                          if (button == kConfirmButton && objects)
+                          if (button == kRoomConfirmButton && objects)
                               CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_ENTER_REQ(
                                   static_cast<int32_t>(objects->GetMyPlayerID()), 0);
                           return true;
@@ -160,7 +159,7 @@ void QuickMenuDialog_cl::OnClickOwnRoom() const
     }
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     const GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Myroom_Info* row = tables ? tables->GetMyroomInfo(kFirstRoomRow) : nullptr;
+    const tb_Myroom_Info* row = tables ? tables->GetMyroomInfo(kMenuRoomRow) : nullptr;
     if (!player || !row) return;
     if (row->requiredLevel > static_cast<uint8_t>(player->GetLevel()))
     {
@@ -171,14 +170,14 @@ void QuickMenuDialog_cl::OnClickOwnRoom() const
     OpenMenuPopup(kRoomCreatePopup,
                   [price](int32_t button)
                   {
-                      if (button != kConfirmButton) return true;
+                      if (button != kRoomConfirmButton) return true;
                       if (PlayerMoney() < price)
                       {
                           if (MessageBoxDialog_cl* box = GetMessageBox())
                               box->ReservePopup(kRoomMoneyTooLowPopup, nullptr, 0, nullptr, 0);
                       }
                       else
-                          CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_CREATE_REQ(kFirstRoomKind);
+                          CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_CREATE_REQ(kMenuRoomKind);
                       return true;
                   });
 }

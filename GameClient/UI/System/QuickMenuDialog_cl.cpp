@@ -9,7 +9,7 @@
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 #include "GameClient/Text/UIText.h"
-#include "GameClient/System/CUISoundManager.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -160,7 +160,8 @@ void QuickMenuDialog_cl::ExpandQuickMenu(bool expand)
     {
         m_expanded = expand;
         InvokeRoot("ExpandQuickMenu", VScaleformValueArg{expand});
-        CUISoundManager::GetInstance().PlayButtonSound(kMenuSound, expand ? kSoundOpen : kSoundClose);
+        if (IUISoundPlayer* sounds = IUISoundPlayer::Get())
+            sounds->PlayButtonSound(kMenuSound, expand ? kSoundOpen : kSoundClose);
     }
     if (m_expanded && !panel->IsUIMode())
         panel->ToggleUIMode(false);

@@ -24,10 +24,10 @@
 
 namespace
 {
-using CallArguments = std::vector<std::vector<std::string>>;
-constexpr uint32_t kMe = 7;
-constexpr uint32_t kRoomLevel = 20;
-constexpr uint32_t kRoomPrice = 5000;
+using MenuCalls = std::vector<std::vector<std::string>>;
+constexpr uint32_t kMenuOwner = 7;
+constexpr uint32_t kMenuRoomLevel = 20;
+constexpr uint32_t kMenuRoomPrice = 5000;
 
 class QuickMenuDialogTest : public Testing::DialogFixture<QuickMenuDialog_cl>
 {
@@ -36,8 +36,8 @@ protected:
     {
         tb_Myroom_Info room{};
         room.id = 1;
-        room.requiredLevel = kRoomLevel;
-        room.price = kRoomPrice;
+        room.requiredLevel = kMenuRoomLevel;
+        room.price = kMenuRoomPrice;
         tables.ReplaceTable("tb_Myroom_Info", std::vector<tb_Myroom_Info>{room});
         // The bar fills its movie as it loads with the panel, so its texts are there first.
         uiStrings[49400] = u"Bag";
@@ -71,7 +71,7 @@ protected:
     }
     CMyPlayer& Me(int32_t level)
     {
-        CMyPlayer& player = Testing::MakeLocalPlayer(objects, kMe, "me");
+        CMyPlayer& player = Testing::MakeLocalPlayer(objects, kMenuOwner, "me");
         player.SetLevel(static_cast<uint8_t>(level));
         return player;
     }
@@ -90,20 +90,20 @@ TEST_F(QuickMenuDialogTest, TheMenuStandsOnItsFivePanelFlagsAndItsTogglesSwitchF
     EXPECT_TRUE(Calls(QuickMenuDialog_cl::kRootClip, "SetQuickMenuToggleUI").empty()) << "the value it has";
     menu->SetQuickMenuToggleUI(false);
     menu->SetQuickMenuToggleUI(false);
-    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "SetQuickMenuToggleUI"), (CallArguments{{"false"}}));
+    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "SetQuickMenuToggleUI"), (MenuCalls{{"false"}}));
     EXPECT_EQ(menu->GetDialogFlags() & kCreatedFlags, 0x10u);
 }
 
 TEST_F(QuickMenuDialogTest, TheFirstFillSendsSeventeenTextsEighteenKeysAndTheNineFixedTexts)
 {
-    const CallArguments texts = Calls(QuickMenuDialog_cl::kRootClip, "SetQuickMenuText");
+    const MenuCalls texts = Calls(QuickMenuDialog_cl::kRootClip, "SetQuickMenuText");
     ASSERT_EQ(texts.size(), 1u) << "filled once";
     ASSERT_EQ(texts[0].size(), 17u);
     EXPECT_EQ(texts[0][0], "Bag");
-    const CallArguments keys = Calls(QuickMenuDialog_cl::kRootClip, "SetQuickMenuKey");
+    const MenuCalls keys = Calls(QuickMenuDialog_cl::kRootClip, "SetQuickMenuKey");
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.back().size(), 18u);
-    const CallArguments fixed = Calls(QuickMenuDialog_cl::kRootClip, "SetText");
+    const MenuCalls fixed = Calls(QuickMenuDialog_cl::kRootClip, "SetText");
     ASSERT_EQ(fixed.size(), 1u);
     ASSERT_EQ(fixed[0].size(), 9u);
     EXPECT_EQ(fixed[0][0], "Alt");
@@ -121,7 +121,7 @@ TEST_F(QuickMenuDialogTest, CountsAreDrawnAsTheyChangeAndOnlyForTheEightButtons)
     menu->SetNotifyCount(1, 5);
     menu->AddNotifyCount(60);
     EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "SetQuickMenuCount", before),
-              (CallArguments{{"0", "1"}, {"0", "2"}, {"0", "0"}}));
+              (MenuCalls{{"0", "1"}, {"0", "2"}, {"0", "0"}}));
     EXPECT_EQ(menu->GetNoticeCount(1), 0);
 }
 
@@ -166,14 +166,14 @@ TEST_F(QuickMenuDialogTest, TheOwnRoomButtonGoesOnlyWhereThePlayerMayEnterARoom)
         {"another player's room", 1, 6, false, nullptr, 22002},
         {"a district", 0, 14, false, nullptr, 22002},
     };
-    Me(static_cast<int32_t>(kRoomLevel) - 1);
+    Me(static_cast<int32_t>(kMenuRoomLevel) - 1);
     ChattingDialog_cl* chat = panel->Find<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     for (const auto& c : cases)
     {
         WorldResourceHandler::GetInstance().m_zoneKind = c.zone;
         WorldResourceHandler::GetInstance().m_mazeKind = c.mazeKind;
-        CMyRoomMgr::GetInstance().EnterRoom(c.inOwnRoom ? static_cast<int32_t>(kMe) : 99);
+        CMyRoomMgr::GetInstance().EnterRoom(c.inOwnRoom ? static_cast<int32_t>(kMenuOwner) : 99);
         const size_t lines = chat->GetLines().size();
         Click("onClickQuickMenu", QuickMenuDialog_cl::kOwnRoomButton);
         if (c.chatLine)
@@ -190,10 +190,10 @@ TEST_F(QuickMenuDialogTest, TheOwnRoomButtonGoesOnlyWhereThePlayerMayEnterARoom)
 
 TEST_F(QuickMenuDialogTest, ALevelAndMoneyJustEnoughCreateTheRoomAndOneCoinLessReservesTheRefusal)
 {
-    Me(static_cast<int32_t>(kRoomLevel));
+    Me(static_cast<int32_t>(kMenuRoomLevel));
     InventoryDialog_cl* inventory = panel->Find<InventoryDialog_cl>();
     ASSERT_NE(inventory, nullptr);
-    inventory->SetMoney(kRoomPrice - 1);
+    inventory->SetMoney(kMenuRoomPrice - 1);
     Click("onClickQuickMenu", QuickMenuDialog_cl::kOwnRoomButton);
     ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), 22000);
     GetMessageBox()->AnswerCurrent(true);
@@ -202,7 +202,7 @@ TEST_F(QuickMenuDialogTest, ALevelAndMoneyJustEnoughCreateTheRoomAndOneCoinLessR
 
     PumpAndUpdate();
     GetMessageBox()->AnswerCurrent(false);
-    inventory->SetMoney(kRoomPrice);
+    inventory->SetMoney(kMenuRoomPrice);
     Click("onClickQuickMenu", QuickMenuDialog_cl::kOwnRoomButton);
     ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), 22000);
     GetMessageBox()->AnswerCurrent(true);
@@ -221,7 +221,7 @@ TEST_F(QuickMenuDialogTest, ExpandingEntersTheCursorModeAndCollapsingLeavesIt)
     menu->ExpandQuickMenu(true);
     menu->ToggleQuickMenu();
     EXPECT_FALSE(panel->IsUIMode());
-    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "ExpandQuickMenu"), (CallArguments{{"true"}, {"false"}}));
+    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "ExpandQuickMenu"), (MenuCalls{{"true"}, {"false"}}));
     menu->ToggleQuickMenu();
     panel->ToggleUIMode(false);
     EXPECT_FALSE(menu->IsExpanded()) << "leaving the cursor mode collapses the bar";
