@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/CurrentSectorQuery.h"
+#include "GameClient/System/SystemMenuWorld.h"
 #include "GameClient/UI/Map/IMiniMapSectorHost.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/GameObject/IBossSectorHost.h"
@@ -567,6 +568,7 @@ void StartWorldAndClocks()
     InstallCommunityServices();
     // The panel's skip-tutorial question reads the sector the player stands in.
     SetCurrentSectorQuery([] { return g_Process.sectorHandler ? g_Process.sectorHandler->GetCurrentSectorID() : -1; });
+    ISystemMenuWorld::Install(&SystemMenuWorld::GetInstance());
     CRaidOpenTimeManager::GetInstance().SetView(&RaidAlarmWindows::GetInstance());
     CRankingManager::GetInstance().SetView(&RankingView::GetInstance());
     RankingListDialog_cl::SetTimeTextFormat(&FormatClearTime);
