@@ -350,7 +350,7 @@ void InitFeatureManagers()
     CSharePointManager::GetInstance().Init();
     CHelpDataManager::GetInstance().AllocateSlots();
     CGameNavigatorManager::GetInstance().Reset();
-    CGeneralMessageAlarmManager::GetInstance().Reset();
+    CGeneralMessageAlarmManager::GetInstance().Init();
     CGameItemUseInfoManager::GetInstance().Clear();
     CLeagueManager::GetInstance().Reset();
     CBoosterEffectManager::GetInstance().Clear();
@@ -555,7 +555,7 @@ void StartWorldAndClocks()
              if (const PlayScene* scene = PlayScene::FindCurrent()) scene->FocusCentredGamePadPanel(panelName);
          },
          .raiseAlarm = [](int32_t type, int32_t value)
-         { CGeneralMessageAlarmManager::GetInstance().AddValueAlarm(type, value, 0, false); }});
+         { CGeneralMessageAlarmManager::GetInstance().AddAlarm(type, value, false); }});
     InstallLeagueManagerServices();
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CBoosterEffectManager::GetInstance().SetView(&BoosterWindows::GetInstance());
