@@ -588,6 +588,9 @@ void StartWorldAndClocks()
     CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };
+    GetSceneEnvironment().showNoticePopups = [](bool show, bool apply)
+    { CNoticePopupManager::GetInstance().ShowNoticePopups(show, apply); };
+    GetSceneEnvironment().takeNoticePopups = [] { return CNoticePopupManager::GetInstance().TakePendingPopups(); };
     // The tooltips weigh against the worn item of an equip key in the equipment window.
     GetTooltipEnvironment().wornItemOfType = [](int32_t equipKey) -> const VUserInterfaceItem*
     {
