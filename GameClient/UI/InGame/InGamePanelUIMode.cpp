@@ -1,6 +1,7 @@
 // The in-game panel's cursor UI mode, its close stack, the trade windows and the item-process lock.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -47,6 +48,8 @@ void InGamePanel_cl::SetCameraMouseLook(int32_t on)
 bool InGamePanel_cl::IsLeavingUIModeRefused() const
 {
     if (m_itemProcessLock) return true;
+    // The notice pictures hold the cursor while they show.
+    if (CNoticePopupManager::GetInstance().IsVisible()) return true;
     if (const auto* maze = Find<MazeEnterUI_cl>(); maze && maze->IsOpen())
         return true;
     if (const auto* raid = Find<CasualRaidEnterUI_cl>();
