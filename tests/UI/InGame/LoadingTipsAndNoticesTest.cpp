@@ -110,7 +110,8 @@ TEST_F(LoadingTipsAndNoticesTest, OnlyNoticesOfKindsTwoAndThreeWithAPresentPictu
                                                      {"Sale", "LocalizeImage\\Notice\\c.png"}}));
     EXPECT_TRUE(notices.IsVisible());
     EXPECT_TRUE(notices.IsShownOnEnter());
-    notices.ShowNoticePopups(false, false);
+    Container()->CallExternal("onCloseInGameNoticePopup", {});
+    EXPECT_FALSE(notices.IsVisible()) << "the player closed them";
     EXPECT_FALSE(notices.IsShownOnEnter());
     notices.ShowNoticePopups(true, true);
     EXPECT_EQ(Calls("InGamePanel", "AddPopupNotice").size(), 2u) << "the pictures are not added twice";
