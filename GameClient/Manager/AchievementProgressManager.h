@@ -59,6 +59,13 @@ public:
     int32_t GetEmblemGradeForCount(int32_t category, int32_t count) const;
 
     int32_t GetCategoryTotal(int32_t category) const { return m_categoryTotals[Index(category)]; }
+    // The counters of the seven categories together, as the quick menu's achievement button shows them.
+    int32_t SumCategoryCounts() const
+    {
+        int32_t sum = 0;
+        for (const int32_t total : m_categoryTotals) sum += total;
+        return sum;
+    }
     const ProgressMap& GetOpen(int32_t category) const { return m_open[Index(category)]; }
     const ProgressMap& GetCompleted(int32_t category) const { return m_completed[Index(category)]; }
     const std::vector<int32_t>& GetRewarded(int32_t category) const { return m_rewarded[Index(category)]; }

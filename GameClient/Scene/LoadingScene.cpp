@@ -23,6 +23,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/LoadingPanel_cl.h"
+#include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -91,6 +92,9 @@ int32_t LoadingScene::ActivateScene()
                              : 0);
         loading->SetMovieDepth(kLoadingMovieDepth);
     }
+    // The tips follow the zone being loaded; the road back to the login has tips of its own, under key 0.
+    CLoadingTipManager::GetInstance().SetCurrentKey(ReturnsToLogin() ? 0
+                                                                     : WorldResourceHandler::GetInstance().m_targetWorldIndex);
     SetCurrentPanelByName(LoadingPanel_cl::kClassName);
     GameSoundSystem::GetInstance().ChangeBGM(kLoadingMusic, GameSoundSystem::kCategoryVolume, kLoadingMusic,
                                              GameSoundSystem::kBGMCreationFlag);

@@ -38,6 +38,7 @@
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -443,6 +444,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
     const bool worldChanged = world.m_zoneKind != worldKind || world.m_currentWorldId != district;
     if (worldChanged) ChangeToGameWorld(worldKind, district);
     EnterWithOwnPlayer(worldChanged, "'LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES( XPacket& xPacket )' ");
+    CGeneralMessageAlarmManager::GetInstance().ResetAlarms();
     LoadCharacterHelp();
 }
 

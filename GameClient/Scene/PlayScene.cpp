@@ -50,6 +50,7 @@
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
@@ -427,6 +428,11 @@ void PlayScene::SetUpUIOnActivate()
         const uint32_t flags = chat->GetDialogFlags();
         chat->SetDialogFlags(mazeKind == kBareChatMazeType ? flags & ~kChatPanelBits : flags | kChatPanelBits);
         if (CMyPlayer* player = MyPlayer()) chat->TakeOverForCharacter(static_cast<uint32_t>(player->GetObjectId()));
+    }
+    if (QuickMenuDialog_cl* menu = FindDialog<QuickMenuDialog_cl>())
+    {
+        if (!menu->IsOpen()) m_inGamePanel->Toggle(QuickMenuDialog_cl::kDialogType, nullptr);
+        menu->ResetQuickMenu();
     }
     VScaleformManager::GlobalManager().UseIME(false);
     if (WorldMapDialog_cl* worldMap = FindDialog<WorldMapDialog_cl>())

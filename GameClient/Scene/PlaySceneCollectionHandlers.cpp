@@ -81,9 +81,10 @@ void PlayScene::receive_eSUB_CMD_SOULMETRY_ADD(XPacket& packet)
             ShowSoulMetrySignal(*collection);
         else if (MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>())
             result->SetPendingSoulMetry(record.soulMetryId);
-        const std::u16string* name = SoulMetryName16(id);
-        if (collection->state == SoulMetryInfo::kAllPartsCollected && name)
-            CGeneralMessageAlarmManager::GetInstance().AddTextAlarm(kSoulMetryReadyAlarm, *name);
+        // The alarm names the collection by the UI text its row gives.
+        const tb_soul_metry* row = GameTableManager::GetInstance()->GetSoulMetry(id);
+        if (collection->state == SoulMetryInfo::kAllPartsCollected && row)
+            CGeneralMessageAlarmManager::GetInstance().AddAlarm(kSoulMetryReadyAlarm, row->nameTextId, false);
     }
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SOULMETRY_ADD");
 }

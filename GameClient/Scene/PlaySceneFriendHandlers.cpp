@@ -124,7 +124,7 @@ void PlayScene::receive_eSUB_CMD_FRIEND_ADD(XPacket& packet)
         if (dialog->IsOpen())
             dialog->RefreshFriendPage();
         else if (QuickMenuDialog_cl* menu = FindDialog<QuickMenuDialog_cl>())
-            menu->AddNotice(CommunityDialog_cl::kDialogType);
+            menu->AddNotifyCount(CommunityDialog_cl::kDialogType);
     }
     if (record.relationState == CommunityFriendInfo::kFriend) PostFriendNotice(kFriendConfirmedText, record.name);
     LogFriendHandler("receive_eSUB_CMD_FRIEND_ADD");

@@ -199,7 +199,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_CREATE(XPacket& packet)
         {
             if (IsItemGainReason(list.listTail)) ShowItemGainNotice(element.item.itemId);
             inventory->AddItem(kind, element.slot, element.item, false);
-            if (!inventory->GetVisible() && quickMenu) quickMenu->AddNotice(InventoryDialog_cl::kDialogType);
+            if (!inventory->GetVisible() && quickMenu) quickMenu->AddNotifyCount(InventoryDialog_cl::kDialogType);
             inventoryChoice.Offer(kind, element.slot);
         }
         else if (IsBankContainer(kind))

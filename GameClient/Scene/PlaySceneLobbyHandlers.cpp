@@ -73,7 +73,7 @@ void GoBackToLobby(LoginScene& login, const LobbyRoute& route, const std::string
     world.m_targetWorldIndex = kLoginWorldId;
     world.m_targetWorldKind = 0;
     world.SetVisibleLayers(0, 0);
-    if (const SystemMenuDialog_cl* menu = FindDialog<SystemMenuDialog_cl>()) menu->CloseForLeave();
+    if (const SystemMenuDialog_cl* menu = FindDialog<SystemMenuDialog_cl>()) menu->CloseMenusForLobby();
     SceneManager::GetInstance().ChangeSceneEx("LoadingScene", route.loadingArgument, kLobbyChangeDelay);
 }
 } // namespace
@@ -88,8 +88,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY(XPacket& packet)
     if (!read || !IsActive()) return;
     if (result == kLobbyRefused)
     {
-        if (const SystemMenuDialog_cl* menu = FindDialog<SystemMenuDialog_cl>())
-            menu->OpenTimedPopup(kLobbyRefusedPopup, [](int32_t) { return true; });
+        if (SystemMenuDialog_cl* menu = FindDialog<SystemMenuDialog_cl>())
+            menu->OpenTimerPopup(kLobbyRefusedPopup, [](int32_t) { return true; });
         return;
     }
     auto* login = dynamic_cast<LoginScene*>(SceneManager::GetInstance().GetScene("LoginScene"));

@@ -165,7 +165,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_ACCEPT(XPacket& packet)
     {
         journal->ResetQuestContents(0);
         QuickMenuDialog_cl* menu = FindQuestDialog<QuickMenuDialog_cl>();
-        if (!journal->IsOpen() && menu) menu->AddNotice(QuestDialog_cl::kDialogType);
+        if (!journal->IsOpen() && menu) menu->AddNotifyCount(QuestDialog_cl::kDialogType);
     }
     RefreshQuestGatherObjects();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_QUEST_ACCEPT. quest id : %d, byShowHelp : %d",

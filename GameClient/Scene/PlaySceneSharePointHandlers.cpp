@@ -44,7 +44,7 @@ void AnnounceDistrictCompleted(const STDistrictStateInfo& district)
     if (!row || district.flag != 0) return;
     const float percent = CSharePointManager::CalcPercent(district.value, row->stepTotals[0]);
     if (percent >= 100.0f)
-        CGeneralMessageAlarmManager::GetInstance().AddValueAlarm(kDistrictCompletedAlarm, district.districtId,
+        CGeneralMessageAlarmManager::GetInstance().AddPlaceAlarm(kDistrictCompletedAlarm, district.districtId,
                                                                  static_cast<int32_t>(percent), false);
 }
 
@@ -58,7 +58,7 @@ void AnnounceMazeStep(const STMazeStateInfo& maze)
     const CSharePointManager& sharePoints = CSharePointManager::GetInstance();
     const int32_t step = sharePoints.CalcStep(sharePointId, points).step;
     if (sharePoints.GetStepState(sharePointId, maze.flag, step) == CSharePointManager::kRewardWaiting)
-        CGeneralMessageAlarmManager::GetInstance().AddValueAlarm(kMazeStepAlarm, mazeKey, step - 1, false);
+        CGeneralMessageAlarmManager::GetInstance().AddPlaceAlarm(kMazeStepAlarm, mazeKey, step - 1, false);
 }
 
 // Marks the district or maze the server rewarded and answers the name to show on the reward window (empty when

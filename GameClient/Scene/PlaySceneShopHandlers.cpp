@@ -93,7 +93,7 @@ void PutBoughtItems(const std::vector<STItemSlotItemInfo>& elements)
         {
             if (!HeldAsMany(*inventory, element)) choice.Offer(element.containerKind, element.slot);
             inventory->AddItem(element.containerKind, element.slot, element.item, false);
-            if (!inventory->IsOpen() && menu) menu->AddNotice(InventoryDialog_cl::kDialogType);
+            if (!inventory->IsOpen() && menu) menu->AddNotifyCount(InventoryDialog_cl::kDialogType);
         }
         else if (element.containerKind == kCubeContainer && cube)
             cube->SetSlotItem(element.slot, element.item);

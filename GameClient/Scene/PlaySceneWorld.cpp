@@ -170,11 +170,11 @@ void PlayScene::AnnounceMazeClearInfos()
         if (info->kind == 0)
         {
             const int32_t mazeId = info->mazeIds.empty() ? 0 : info->mazeIds.front();
-            if (GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(mazeId)))
-                GetSceneEnvironment().addMazeClearAlarm(mazeId);
+            if (const tb_Maze_Info* maze = GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(mazeId)))
+                CGeneralMessageAlarmManager::GetInstance().AddMazeAlarm(maze, false);
         }
         else
-            CGeneralMessageAlarmManager::GetInstance().AddTextAlarm(kReadyTextAlarmType, info->text);
+            CGeneralMessageAlarmManager::GetInstance().AddTextAlarm(info->text, false);
         info->announced = true;
     }
 }

@@ -24,7 +24,7 @@ void InstallCommunityServices()
         .text = GetUIString,
         .serverTime = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
         .raiseRequestAlarm = [](int32_t count)
-        { CGeneralMessageAlarmManager::GetInstance().AddValueAlarm(kFriendRequestAlarm, count, 0, false); },
+        { CGeneralMessageAlarmManager::GetInstance().AddAlarm(kFriendRequestAlarm, count, false); },
         .hasDialog = [] { return FindDialog<CommunityDialog_cl>() != nullptr; },
         .refreshDialog = [] { WithDialog([](CommunityDialog_cl& dialog) { dialog.Refresh(); }); },
         .setRecruitCondition = [](uint8_t registered)

@@ -26,6 +26,7 @@
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/Engine/VisInput.h"
 
 namespace
@@ -230,6 +231,11 @@ int64_t GlobalKeyHost::GetPlayerMoney() const
 {
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     return inventory ? inventory->GetMoney() : 0;
+}
+
+void GlobalKeyHost::ToggleQuickMenu()
+{
+    if (QuickMenuDialog_cl* menu = FindDialog<QuickMenuDialog_cl>()) menu->ToggleQuickMenu();
 }
 
 bool GlobalKeyHost::IsInOwnRoom() const

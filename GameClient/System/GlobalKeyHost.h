@@ -23,7 +23,7 @@ public:
     bool IsInfiniteTowerEntryShown() const override;
     bool IsHudWidgetShown(int32_t widget) const override;
     bool OfferKeyToEntryWidgets(int32_t) override { return false; }
-    void ToggleQuickMenu() override {}
+    void ToggleQuickMenu() override;
     void SetQuestOpenRequest() override {}
     void OpenPopup(int32_t popupId, ButtonCallback onButton) override;
     void ReservePopup(int32_t popupId) override;

@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/CurrentSectorQuery.h"
+#include "GameClient/System/SystemMenuWorld.h"
 #include "GameClient/UI/Map/IMiniMapSectorHost.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/GameObject/IBossSectorHost.h"
@@ -350,7 +351,7 @@ void InitFeatureManagers()
     CSharePointManager::GetInstance().Init();
     CHelpDataManager::GetInstance().AllocateSlots();
     CGameNavigatorManager::GetInstance().Reset();
-    CGeneralMessageAlarmManager::GetInstance().Reset();
+    CGeneralMessageAlarmManager::GetInstance().Init();
     CGameItemUseInfoManager::GetInstance().Clear();
     CLeagueManager::GetInstance().Reset();
     CBoosterEffectManager::GetInstance().Clear();
@@ -555,7 +556,7 @@ void StartWorldAndClocks()
              if (const PlayScene* scene = PlayScene::FindCurrent()) scene->FocusCentredGamePadPanel(panelName);
          },
          .raiseAlarm = [](int32_t type, int32_t value)
-         { CGeneralMessageAlarmManager::GetInstance().AddValueAlarm(type, value, 0, false); }});
+         { CGeneralMessageAlarmManager::GetInstance().AddAlarm(type, value, false); }});
     InstallLeagueManagerServices();
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CBoosterEffectManager::GetInstance().SetView(&BoosterWindows::GetInstance());
@@ -568,6 +569,7 @@ void StartWorldAndClocks()
     InstallCommunityServices();
     // The panel's skip-tutorial question reads the sector the player stands in.
     SetCurrentSectorQuery([] { return g_Process.sectorHandler ? g_Process.sectorHandler->GetCurrentSectorID() : -1; });
+    ISystemMenuWorld::Install(&SystemMenuWorld::GetInstance());
     CRaidOpenTimeManager::GetInstance().SetView(&RaidAlarmWindows::GetInstance());
     CRankingManager::GetInstance().SetView(&RankingView::GetInstance());
     RankingListDialog_cl::SetTimeTextFormat(&FormatClearTime);
@@ -588,6 +590,9 @@ void StartWorldAndClocks()
     CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };
+    GetSceneEnvironment().showNoticePopups = [](bool show, bool apply)
+    { CNoticePopupManager::GetInstance().ShowNoticePopups(show, apply); };
+    GetSceneEnvironment().takeNoticePopups = [] { return CNoticePopupManager::GetInstance().TakePendingPopups(); };
     // The tooltips weigh against the worn item of an equip key in the equipment window.
     GetTooltipEnvironment().wornItemOfType = [](int32_t equipKey) -> const VUserInterfaceItem*
     {

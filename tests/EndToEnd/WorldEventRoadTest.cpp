@@ -139,7 +139,7 @@ TEST_F(WorldEventRoadTest, TheQuickMenusButtonOpensTheWindowWhoseButtonsAskTheSe
             EXPECT_EQ(call, "SetOutMenuVisible(94, false)");
             ++buttonChecks;
         }
-    EXPECT_EQ(buttonChecks, 2u) << "checked by the click and by the event's description";
+    EXPECT_EQ(buttonChecks, 3u) << "hidden when play starts, checked by the click and by the event's description";
 
     const std::vector<std::string> texts = PrintedCalls(text, "SetWorldEventText");
     ASSERT_FALSE(texts.empty());

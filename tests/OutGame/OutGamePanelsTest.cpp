@@ -8,6 +8,8 @@
 #include "GameClient/UI/OutGame/OutGameSceneChangePanel_cl.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "tests/Support/CharacterTables.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
@@ -187,7 +189,17 @@ TEST_F(OutGamePanelsTest, TheLoadingScreenShowsItselfOnceEvenWithoutATip)
     EXPECT_TRUE(Calls(*panel, "SetImg").empty());
 
     // The next loading picks a tip of the current key and starts unfinished.
-    CLoadingTipManager::GetInstance().AddTip(0, u"Rest at inns", "loading_01");
+    const Testing::CharacterTables tables{{}};
+    tables.ReplaceTable("tb_Loading", std::vector<tb_Loading>{{1, 1, 0, 0, 1}});
+    tables.ReplaceTable("tb_Loading_String", std::vector<tb_Loading_String>{{1, 1, 9100}});
+    tb_Loading_Img image{};
+    image.id = 1;
+    image.imageGroup = 1;
+    image.imageName = u"loading_01";
+    tables.ReplaceTable("tb_Loading_Img", std::vector<tb_Loading_Img>{image});
+    uiStrings[9100] = u"Rest at inns";
+    uiText.Load();
+    CLoadingTipManager::GetInstance().Build();
     MovieOf(*panel)->CallExternal("onLoadingFinish");
     EXPECT_TRUE(panel->IsLoadingFinished());
     SetCurrentPanel(panel);

@@ -196,9 +196,13 @@ TEST_F(PlaySceneLobbyMessagesTest, ARefusalShowsTheSystemMenusTimedPopUpAndKeeps
     Payload(3, 96, Lobby("127.0.0.1", 1, 0)).Deliver();
     MessageBoxDialog_cl* box = GetMessageBox();
     ASSERT_NE(box, nullptr);
-    const TimedBoxEntry* countdown = box->FindTimedEntry(kRefusedPopup);
-    ASSERT_NE(countdown, nullptr) << "the refusal is told with the row's countdown";
-    EXPECT_FLOAT_EQ(countdown->duration, 5.0f);
+    // The system menu counts the refusal's box down itself, from the row's seconds.
+    const SystemMenuDialog_cl* menu = FindDialog<SystemMenuDialog_cl>();
+    EXPECT_EQ(box->GetCurrentBoxId(), kRefusedPopup) << "the refusal is told with the row's countdown";
+    EXPECT_EQ(menu->GetPopupId(), kRefusedPopup);
+    EXPECT_EQ(menu->GetTimerShown(), 5);
+    EXPECT_TRUE(SystemMenuDialog_cl::IsCountdownActive());
+    SystemMenuDialog_cl::EndCountdown();
     EXPECT_NE(CBoosterEffectManager::GetInstance().FindBooster(kLobbyBoosterId), nullptr) << "nothing else changes";
     CBoosterEffectManager::GetInstance().Clear();
     box->RemoveMessageBox(kRefusedPopup);

@@ -68,13 +68,13 @@ protected:
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables)));
         sharePoints.Init();
         sharePoints.SetView(&SharePointWindows::GetInstance());
-        alarms.Reset();
+        alarms.Init();
     }
     void TearDown() override
     {
         sharePoints.SetView(nullptr);
         sharePoints.Init();
-        alarms.Reset();
+        alarms.Init();
         PlaySceneFixture::TearDown();
     }
 
@@ -107,7 +107,7 @@ TEST_F(PlaySceneSharePointMessagesTest, AnUpdateAnnouncesAReachedGoalAndAStepToC
     {
         SCOPED_TRACE(c.what);
         sharePoints.Init();
-        alarms.Reset();
+        alarms.Init();
         Payload(3, 88, c.update).Deliver();
         ASSERT_NE(sharePoints.GetSharePoint(kUpdatedDistrict), nullptr);
         EXPECT_EQ(sharePoints.GetSharePoint(kUpdatedDistrict)->points, c.update.district.value);

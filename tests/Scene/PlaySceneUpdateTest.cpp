@@ -447,13 +447,13 @@ TEST_F(PlaySceneWorldTest, MazeClearRecordsGoOneAtATime)
     Testing::WriteTable<tb_MessageNotifyer>(root, "tb_MessageNotifyer", {readyText});
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     CGeneralMessageAlarmManager& alarms = CGeneralMessageAlarmManager::GetInstance();
-    alarms.Reset();
+    alarms.Init();
     scene.AnnounceMazeClearInfos();
     scene.AnnounceMazeClearInfos();
     ASSERT_EQ(alarms.GetQueue().size(), 1u) << "a notice is announced once";
     EXPECT_EQ(alarms.GetQueue()[0].type, 5);
     EXPECT_EQ(alarms.GetQueue()[0].text, u"notice");
-    alarms.Reset();
+    alarms.Init();
     Testing::WriteEmptyTables(root);
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     scene.ClearMazeClearInfos();
@@ -486,12 +486,12 @@ TEST_F(PlaySceneWorldTest, QueuedAlarmsReachTheBarOneAFrame)
     Testing::WriteTable<tb_UI_String>(root, "tb_UI_String", {title, friendsTitle, friendsText});
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     CGeneralMessageAlarmManager& alarms = CGeneralMessageAlarmManager::GetInstance();
-    alarms.Reset();
-    ASSERT_TRUE(alarms.AddTextAlarm(5, u"The gate is open"));
-    ASSERT_TRUE(alarms.AddValueAlarm(9, 3, 0, false));
+    alarms.Init();
+    ASSERT_TRUE(alarms.AddTextAlarm(u"The gate is open", false));
+    ASSERT_TRUE(alarms.AddAlarm(9, 3, false));
     scene.DoUpdateScene(0.1f);
     ASSERT_EQ(alarms.GetQueue().size(), 1u) << "one alarm a frame";
-    const CGeneralMessageAlarmManager::AlarmEntry* shown = alarms.FindEntry(0);
+    const CGeneralMessageAlarmManager::AlarmEntry* shown = alarms.FindAlarm(0);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->type, 5);
     EXPECT_EQ(shown->title, u"Notice");
@@ -499,11 +499,11 @@ TEST_F(PlaySceneWorldTest, QueuedAlarmsReachTheBarOneAFrame)
     EXPECT_EQ(shown->icon, 31);
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(alarms.GetQueue().empty());
-    const CGeneralMessageAlarmManager::AlarmEntry* count = alarms.FindEntry(1);
+    const CGeneralMessageAlarmManager::AlarmEntry* count = alarms.FindAlarm(1);
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->type, 9);
     EXPECT_EQ(count->text, u"3 ask to be friends");
-    alarms.Reset();
+    alarms.Init();
     Testing::WriteEmptyTables(root);
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
 }

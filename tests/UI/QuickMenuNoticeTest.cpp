@@ -18,7 +18,7 @@ TEST(QuickMenuNoticeTest, OnlyTheDialogsWithAnEntryCountTheirNews)
     } cases[] = {{0, 1}, {3, 1}, {8, 2}, {23, 1}, {28, 1}, {34, 1}, {38, 1}, {59, 1}, {1, 0}, {60, 0}, {-1, 0}};
     for (const auto& c : cases)
         for (int32_t i = 0; i < (c.count == 0 ? 1 : c.count); ++i)
-            menu.AddNotice(c.dialogType);
+            menu.AddNotifyCount(c.dialogType);
     for (const auto& c : cases)
         EXPECT_EQ(menu.GetNoticeCount(c.dialogType), c.count) << c.dialogType;
 }

@@ -305,7 +305,7 @@ void AchievementDialog_cl::RunCompletionAlarm(float timeDelta)
     const std::u16string name = script ? std::u16string(script->texts[0]) : std::u16string{};
     const std::u16string description = script ? std::u16string(script->texts[1]) : std::u16string{};
     panelRoot.Apply("SetAchievementAlamOpen", VScaleformValueArg{name, description});
-    CGeneralMessageAlarmManager::GetInstance().AddTextAlarm(kCompletionAlarmType, name);
+    CGeneralMessageAlarmManager::GetInstance().AddNameAlarm(kCompletionAlarmType, name, false);
     achievements.TakeFirstCompleted();
     CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kCompletionHelpPopup);
 }

@@ -110,6 +110,8 @@ public:
     // The lock text rule of an entry: the state (0 learnable, 1 locked, 2 at its highest) and the text, which
     // keeps what the caller passed when the entry is learnable.
     void GetSkillLockText(int32_t entry, int32_t& state, std::u16string& text) const;
+    // The window's own copy of the player's skill points, as the skill list holds them now.
+    void TakePlayerSkillPoints() { CopyPoints(); }
     // The lock rule of a sub-skill branch of a tree row: its option row and the chosen row of the entry.
     void GetSubSkillLockText(const tb_Skill& treeRow, const tb_Divergence& option, const tb_Divergence* chosen,
                              int32_t& state, std::u16string& text, bool& selectable) const;

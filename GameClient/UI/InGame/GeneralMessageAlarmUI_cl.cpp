@@ -90,19 +90,19 @@ void GeneralMessageAlarmUI_cl::OnMessegeIconClick(int32_t key)
 {
     if (key < 0) return;
     CGeneralMessageAlarmManager& alarms = CGeneralMessageAlarmManager::GetInstance();
-    const CGeneralMessageAlarmManager::AlarmEntry* entry = alarms.FindEntry(key);
+    const CGeneralMessageAlarmManager::AlarmEntry* entry = alarms.FindAlarm(key);
     if (!entry) return;
     const int32_t type = entry->type;
     alarms.OpenAlarmDialog(type);
     if (KeepsIconWhenOpened(type)) return;
-    alarms.RemoveEntry(key);
+    alarms.RemoveAlarm(key);
     RemoveTooltip();
 }
 
 void GeneralMessageAlarmUI_cl::OnMessegeIconOver(int32_t key)
 {
     if (key < 0) return;
-    const CGeneralMessageAlarmManager::AlarmEntry* entry = CGeneralMessageAlarmManager::GetInstance().FindEntry(key);
+    const CGeneralMessageAlarmManager::AlarmEntry* entry = CGeneralMessageAlarmManager::GetInstance().FindAlarm(key);
     ToolTip_cl* tooltip = FindDialog<ToolTip_cl>();
     if (!entry || !tooltip) return;
     tooltip->RemoveTooltip(false);

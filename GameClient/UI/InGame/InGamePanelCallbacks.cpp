@@ -83,7 +83,7 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     InGamePanelRow::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
     {"onClickBuffIconOver", kAny, &InGamePanel_cl::_OnClickBuffIconOver},
     {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
-    InGamePanelRow::Ignored("onCloseInGameNoticePopup"),
+    {"onCloseInGameNoticePopup", kAny, &InGamePanel_cl::_OnCloseInGameNoticePopup},
     {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
     {"onMyroomButtonClick", kAny, &InGamePanel_cl::_OnMyroomButtonClick},
     {"onMyroomMenuBtnClick", kAny, &InGamePanel_cl::_OnMyroomMenuBtnClick},

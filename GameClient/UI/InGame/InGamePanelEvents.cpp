@@ -32,7 +32,7 @@ const std::u16string* TitleName(const tb_Title_Info& title)
 void InGamePanel_cl::SetTitleSignal(const tb_Title_Info& title) const
 {
     const std::u16string* name = TitleName(title);
-    if (name) CGeneralMessageAlarmManager::GetInstance().AddTextAlarm(kTitleAlarmType, *name);
+    if (name) CGeneralMessageAlarmManager::GetInstance().AddNameAlarm(kTitleAlarmType, *name, false);
     InvokeRoot("SetTitleSignal",
                VScaleformValueArg{VScaleformValue(name ? *name : std::u16string()), GetUIString(kTitleSignalText)});
 }

@@ -97,12 +97,13 @@ bool InGamePanel_cl::EscapeToWindowsBeforeFocus() const
 
 bool InGamePanel_cl::CloseWindowsOnEscape()
 {
-    QuillmarshDialogBase_cl* quickMenu = DialogOfType(QuickMenuDialog_cl::kDialogType);
-    const bool quickMenuOpen = quickMenu && quickMenu->IsOpen();
-    if (!m_closeStack.empty() || quickMenuOpen)
+    // The expanded quick menu collapses; the bar itself stays.
+    auto* quickMenu = Find<QuickMenuDialog_cl>();
+    const bool quickMenuExpanded = quickMenu && quickMenu->IsExpanded();
+    if (!m_closeStack.empty() || quickMenuExpanded)
     {
         CloseStackedDialogs();
-        if (quickMenu && quickMenu->IsOpen()) Toggle(QuickMenuDialog_cl::kDialogType, nullptr);
+        if (quickMenuExpanded) quickMenu->ExpandQuickMenu(false);
         return true;
     }
     if (auto* maze = Find<MazeEnterUI_cl>(); maze && maze->IsOpen())

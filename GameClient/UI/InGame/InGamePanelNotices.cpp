@@ -13,6 +13,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/OutGame/OutGameWebLink.h"
+#include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -172,6 +173,11 @@ std::u16string InGamePanel_cl::BoosterTimeText(int64_t secondsLeft, int32_t& sho
 }
 
 // The link goes only to the platform's web opener, as one absolute web address.
+void InGamePanel_cl::_OnCloseInGameNoticePopup(const VOnExternalInterfaceCall&)
+{
+    CNoticePopupManager::GetInstance().ShowNoticePopups(false, false);
+}
+
 void InGamePanel_cl::_OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount != 1) return;

@@ -1,5 +1,7 @@
 // The in-game panel's cursor UI mode, its close stack, the trade windows and the item-process lock.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -46,6 +48,8 @@ void InGamePanel_cl::SetCameraMouseLook(int32_t on)
 bool InGamePanel_cl::IsLeavingUIModeRefused() const
 {
     if (m_itemProcessLock) return true;
+    // The notice pictures hold the cursor while they show.
+    if (CNoticePopupManager::GetInstance().IsVisible()) return true;
     if (const auto* maze = Find<MazeEnterUI_cl>(); maze && maze->IsOpen())
         return true;
     if (const auto* raid = Find<CasualRaidEnterUI_cl>();
@@ -118,6 +122,7 @@ void InGamePanel_cl::ToggleUIMode(bool closeCursorDialogs)
     {
         if (IsLeavingUIModeRefused()) return;
         LeaveUIMode();
+        if (auto* quickMenu = Find<QuickMenuDialog_cl>()) quickMenu->OnUIModeChanged();
     }
     else
     {

@@ -474,6 +474,8 @@ private:
     void _OnCursorActionEnd(const VOnExternalInterfaceCall& call);
     void _OnDivideDlgCall(const VOnExternalInterfaceCall& call);
     void _OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call);
+    // The player closed the notice pictures.
+    void _OnCloseInGameNoticePopup(const VOnExternalInterfaceCall& call);
     void _OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& call);
     void _OnTutorialEndButtonClick(const VOnExternalInterfaceCall& call);
     void _OnHelpClick(const VOnExternalInterfaceCall& call);

@@ -1,22 +1,18 @@
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 
-#include "GameClient/GameObject/Player/LocalPlayerView.h"
-#include "GameClient/Manager/BattleArenaMatchState.h"
-#include "GameClient/Manager/CAttendanceCheckManager.h"
-#include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/OptionFiles.h"
-#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/CWorldEventManager.h"
 #include "GameClient/Manager/WorldEventPeriod.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
-#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -32,28 +28,48 @@ namespace
 constexpr int32_t kNoKeyAction = -1;
 constexpr int32_t kButtonKeyActions[] = {42, 44, 43, 45, 46, 48, 53, 47, 49, 50, 51, 56, 52, 54,
                                          kNoKeyAction, kNoKeyAction, 57, 58};
+// The texts of the seventeen buttons, by button.
+constexpr uint16_t kButtonTexts[] = {49400, 49401, 49402, 49403, 49404, 49408, 49409, 49405, 49406,
+                                     29000, 3117,  49407, 31071, 16806, 60104, 47000, 49625};
+// The bar's fixed texts: the key names stand as they are, the rest come from the UI strings.
+struct FixedText
+{
+    const char16_t* literal;
+    uint16_t textId;
+};
+constexpr FixedText kFixedTexts[] = {{u"Alt", 0},      {nullptr, 49499}, {u"V", 0},
+                                     {nullptr, 45000}, {nullptr, 49411}, {nullptr, 37546},
+                                     {nullptr, 2201},  {nullptr, 10014}, {nullptr, 60600}};
+// The label of the movement mode and of the cursor mode.
+constexpr uint16_t kMoveModeText = 49497;
+constexpr uint16_t kCursorModeText = 49498;
 
 // The server switches whose contents the menu offers, and the buttons of the raid ranking and the market.
 constexpr int32_t kListenedOptions[] = {
     CServerOptionManager::kAttendanceOption, CServerOptionManager::kRaidOption,
     CServerOptionManager::kCashShopOption, CServerOptionManager::kExchangeOption,
     CServerOptionManager::kBattleOperationOption};
+// The switches that the first fill applies when they are off.
+constexpr int32_t kSwitchedOffAtFill[] = {CServerOptionManager::kAttendanceOption, CServerOptionManager::kRaidOption,
+                                          CServerOptionManager::kCashShopOption};
 constexpr int32_t kRaidButton = 14;
 constexpr int32_t kMarketButton = 13;
+// Buttons the configuration's feature switches show or hide.
+struct SwitchedButton
+{
+    int32_t button;
+    int32_t featureSwitch;
+};
+constexpr SwitchedButton kSwitchedButtons[] = {{10, 0}, {9, 1}, {15, 2}};
 
-// The dialog types the menu's buttons report that open with a rule of their own.
-constexpr int32_t kMenuQuestType = 8;
-constexpr int32_t kMenuStatusType = 16;
-constexpr int32_t kMenuRegionalMovementType = 49;
-constexpr int32_t kMenuPartySearchType = 45;
-constexpr int32_t kMenuLeagueType = 55;
-constexpr int32_t kMenuAttendanceType = 59;
-constexpr int32_t kMenuExchangeType = 64;
-constexpr int32_t kMenuOwnRoomButton = 100;
-// The journal's tab the quest and status buttons open it on.
-constexpr int32_t kMenuJournalTab = 1;
-// The party search waits while the player waits for an arena match.
-constexpr uint16_t kMenuArenaMatchingPopup = 29119;
+// Expanding waits while the party auto-search is open; the key guide opens from its own button.
+constexpr int32_t kPartyAutoSearchType = 47;
+constexpr int32_t kKeyInfoDialogType = 69;
+constexpr const char* kMenuSound = "Window_Normal";
+constexpr int32_t kSoundOpen = 2;
+constexpr int32_t kSoundClose = 3;
+// The bar's tooltips are the tooltip table's rows from this number on.
+constexpr int64_t kTooltipBase = 20000;
 // The configuration switch of the world event's button.
 constexpr int32_t kWorldEventButtonSwitch = 6;
 
@@ -66,7 +82,169 @@ std::function<int64_t()>& WorldEventServerClock()
 
 const MovieCallbackRows<QuickMenuDialog_cl> QuickMenuDialog_cl::kCallbacks = {
     {"onClickQuickMenu", 1, &QuickMenuDialog_cl::_OnClickQuickMenu},
+    {"ToggleUIQuickMenu", MovieCallback<QuickMenuDialog_cl>::kAnyArgs, &QuickMenuDialog_cl::_ToggleUIQuickMenu},
+    {"onClickKeyInfoBtn", MovieCallback<QuickMenuDialog_cl>::kAnyArgs, &QuickMenuDialog_cl::_OnClickKeyInfoBtn},
+    {"onOutQuickMenu", MovieCallback<QuickMenuDialog_cl>::kAnyArgs, &QuickMenuDialog_cl::_OnOutQuickMenu},
+    {"onOverQuickMenu", 1, &QuickMenuDialog_cl::_OnOverQuickMenu},
+    {"onClickEventBtn", MovieCallback<QuickMenuDialog_cl>::kAnyArgs, &QuickMenuDialog_cl::_OnClickEventBtn},
+    {"onEndBattleArenaAlarm", MovieCallback<QuickMenuDialog_cl>::kAnyArgs,
+     &QuickMenuDialog_cl::_OnEndBattleArenaAlarm},
 };
+
+void QuickMenuDialog_cl::Initialize()
+{
+    UIObjectOf::Initialize();
+    m_battleArenaAlarm.clear();
+    ResetCounts(false);
+}
+
+void QuickMenuDialog_cl::Deinitialize()
+{
+    UIObjectOf::Deinitialize();
+    m_battleArenaAlarm.clear();
+    ResetCounts(false);
+}
+
+void QuickMenuDialog_cl::OnValueRegistered(const char* name)
+{
+    UIObjectOf::OnValueRegistered(name);
+    if (!name || GetRootClipName() != name) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    SetToolTip(panel ? panel->Find<ToolTip_cl>() : nullptr);
+    if (GetRuntimeFlags() & kRuntimeFilled) return;
+    SetQuickMenuText();
+    const CServerOptionManager& switches = CServerOptionManager::GetInstance();
+    for (const int32_t option : kSwitchedOffAtFill)
+        if (switches.GetServerOption(option) == 0) SetEnableContents(option, false);
+    ShowMenuButton(kMarketButton, switches.GetServerOption(CServerOptionManager::kExchangeOption) != 0);
+    for (const SwitchedButton& button : kSwitchedButtons)
+        ShowMenuButton(button.button, OptionFiles::FeatureSwitch(button.featureSwitch));
+    SetMouseType();
+    SetRuntimeFlags(GetRuntimeFlags() | kRuntimeFilled);
+}
+
+void QuickMenuDialog_cl::Update(float timeDelta)
+{
+    UIObjectOf::Update(timeDelta);
+    SetMouseType();
+    PollNotifyCounts();
+}
+
+bool QuickMenuDialog_cl::IsItemProcessLocked() const
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    return panel && panel->IsItemProcessLocked();
+}
+
+void QuickMenuDialog_cl::SetQuickMenuText() const
+{
+    if (IsItemProcessLocked()) return;
+    VScaleformValueArg texts(static_cast<uint32_t>(std::size(kButtonTexts)));
+    uint32_t index = 0;
+    for (const uint16_t text : kButtonTexts) texts.Set(index++, VScaleformValue(GetUIString(text)));
+    InvokeRoot("SetQuickMenuText", texts);
+    SetQuickMenuKey();
+    VScaleformValueArg fixed(static_cast<uint32_t>(std::size(kFixedTexts)));
+    index = 0;
+    for (const FixedText& text : kFixedTexts)
+        fixed.Set(index++, VScaleformValue(text.literal ? std::u16string(text.literal) : GetUIString(text.textId)));
+    InvokeRoot("SetText", fixed);
+}
+
+void QuickMenuDialog_cl::ExpandQuickMenu(bool expand)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!HasMovieValue(kRootClip) || !panel) return;
+    if (expand && IsOpenDialog(panel->DialogOfType(kPartyAutoSearchType))) return;
+    if (expand != m_expanded)
+    {
+        m_expanded = expand;
+        InvokeRoot("ExpandQuickMenu", VScaleformValueArg{expand});
+        if (IUISoundPlayer* sounds = IUISoundPlayer::Get())
+            sounds->PlayButtonSound(kMenuSound, expand ? kSoundOpen : kSoundClose);
+    }
+    if (m_expanded && !panel->IsUIMode())
+        panel->ToggleUIMode(false);
+    else if (!m_expanded && !panel->IsCursorDialogOpen() && panel->IsUIMode())
+        panel->ToggleUIMode(false);
+}
+
+void QuickMenuDialog_cl::OnUIModeChanged()
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && !panel->IsUIMode()) ExpandQuickMenu(false);
+}
+
+void QuickMenuDialog_cl::ResetQuickMenu()
+{
+    ExpandQuickMenu(false);
+    SetOutMenuVisible(kArenaSideButton,
+                      CServerOptionManager::GetInstance().GetServerOption(CServerOptionManager::kBattleOperationOption) != 0);
+    SetOutMenuVisible(kWorldEventSideButton, false);
+}
+
+void QuickMenuDialog_cl::SetMouseType()
+{
+    if (!HasMovieValue(kRootClip)) return;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    const bool uiMode = panel && panel->IsUIMode();
+    if ((GetRuntimeFlags() & kRuntimeFilled) && uiMode == m_cursorModeShown) return;
+    m_cursorModeShown = uiMode;
+    InvokeRoot("SetMouseType", VScaleformValueArg{VScaleformValue(!uiMode),
+                                                  VScaleformValue(GetUIString(uiMode ? kCursorModeText : kMoveModeText))});
+}
+
+void QuickMenuDialog_cl::SetQuickMenuToggleUI(bool shown)
+{
+    if (shown == m_toggleUI) return;
+    m_toggleUI = shown;
+    InvokeRoot("SetQuickMenuToggleUI", VScaleformValueArg{shown});
+    SetDialogFlags(shown ? GetDialogFlags() | kToggleFlags : GetDialogFlags() & ~kToggleFlags);
+}
+
+void QuickMenuDialog_cl::SetBattleArenaAlarm(const std::u16string* text)
+{
+    m_battleArenaAlarm.clear();
+    if (!text) return;
+    m_battleArenaAlarm = *text;
+    InvokeRoot("SetBattleArenaAlarm", VScaleformValueArg{VScaleformValue(text->c_str())});
+}
+
+void QuickMenuDialog_cl::_ToggleUIQuickMenu(const VOnExternalInterfaceCall&)
+{
+    if (!IsItemProcessLocked()) ToggleQuickMenu();
+}
+
+void QuickMenuDialog_cl::_OnClickKeyInfoBtn(const VOnExternalInterfaceCall&)
+{
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kKeyInfoDialogType, nullptr);
+}
+
+void QuickMenuDialog_cl::_OnOutQuickMenu(const VOnExternalInterfaceCall&)
+{
+    CloseToolTip();
+}
+
+// The tooltip texts of the buttons follow the tooltip table's numbers from 20000 on.
+void QuickMenuDialog_cl::_OnOverQuickMenu(const VOnExternalInterfaceCall& call)
+{
+    ToolTip_cl* tooltip = GetToolTip();
+    GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tooltip || !tables) return;
+    const int64_t id = static_cast<int64_t>(call.Arg(0).GetInt()) + kTooltipBase;
+    if (id < 0 || id > UINT32_MAX) return;
+    const tb_Tooltip_String* text = tables->GetTooltipString(static_cast<uint32_t>(id));
+    if (!text) return;
+    tooltip->ShowStringTooltip({std::u16string(text->texts[0]), std::u16string(text->texts[1])});
+    SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
+}
+
+void QuickMenuDialog_cl::_OnClickEventBtn(const VOnExternalInterfaceCall&) {}
+
+void QuickMenuDialog_cl::_OnEndBattleArenaAlarm(const VOnExternalInterfaceCall&)
+{
+    SetBattleArenaAlarm(nullptr);
+}
 
 void QuickMenuDialog_cl::OnMovieReady()
 {
@@ -148,55 +326,4 @@ bool QuickMenuDialog_cl::IsWorldEventRunning()
 void QuickMenuDialog_cl::RefreshWorldEventButton() const
 {
     SetOutMenuVisible(kWorldEventSideButton, IsWorldEventRunning());
-}
-
-void QuickMenuDialog_cl::_OnClickQuickMenu(const VOnExternalInterfaceCall& call)
-{
-    OnClickQuickMenu(call.Arg(0).GetInt());
-}
-
-void QuickMenuDialog_cl::OnClickQuickMenu(int32_t dialogType)
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || panel->IsItemProcessLocked()) return;
-    switch (dialogType)
-    {
-    case kMenuOwnRoomButton:
-    case kMenuExchangeType:
-        // The own room's entry and the market's place rules belong to their own windows, which take no click here.
-        return;
-    case kMenuQuestType:
-    case kMenuStatusType:
-        CQuestMgr::GetInstance().SetJournalTab(kMenuJournalTab);
-        panel->Toggle(dialogType, LocalPlayerView::Entity());
-        return;
-    case kMenuPartySearchType:
-        if (BattleArenaMatchState::GetInstance().GetMatchState() != 0)
-        {
-            if (MessageBoxDialog_cl* box = GetMessageBox())
-                box->OpenPopup(kMenuArenaMatchingPopup, kMenuArenaMatchingPopup, nullptr);
-            return;
-        }
-        break;
-    case kMenuLeagueType:
-        if (!CLeagueManager::GetInstance().IsInLeague()) return;
-        break;
-    case kMenuAttendanceType:
-    {
-        const CAttendanceCheckManager& attendance = CAttendanceCheckManager::GetInstance();
-        if (!attendance.IsAttendanceEnabled() && !attendance.IsPlayTimeEnabled()) return;
-        break;
-    }
-    case kArenaSideButton:
-        if (IsOpenDialog(panel->DialogOfType(kMenuRegionalMovementType)))
-            panel->Toggle(kMenuRegionalMovementType, nullptr);
-        break;
-    case kWorldEventSideButton:
-        panel->Toggle(dialogType, nullptr);
-        RefreshWorldEventButton();
-        return;
-    default:
-        break;
-    }
-    panel->Toggle(dialogType, nullptr);
 }

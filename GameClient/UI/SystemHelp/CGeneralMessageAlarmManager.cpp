@@ -1,32 +1,55 @@
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 
-#include "GameClient/Action/CMySkillList.h"
-#include "GameClient/Action/SkillTexts.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
-#include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
-#include "Platform/GamePlugin/CDebugLog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int32_t kSkillLearnableAlarm = 2;
-constexpr int32_t kBreakSkillLearnedAlarm = 4;
-constexpr uint8_t kEntryLearnable = 0;
-constexpr uint8_t kEntryNotYet = 1;
-constexpr uint8_t kEntryAtMaximum = 2;
-// The alarm whose text is given ready.
-constexpr int32_t kReadyTextAlarm = 5;
+// The alarm types by their builder.
+constexpr int32_t kPlainCountAlarm = 1;
+constexpr int32_t kSoulMetryAlarm = 8;
+constexpr int32_t kFriendCountAlarm = 9;
+constexpr int32_t kCultivationCountAlarm = 12;
+constexpr int32_t kAchievementAlarm = 6;
+constexpr int32_t kMazeShareAlarm = 7;
+constexpr int32_t kDistrictShareAlarm = 10;
+constexpr int32_t kTitleAlarm = 11;
+// A maze's difficulty line: texts 735, 736 and 737 for selectors 0, 1 and 2 (735 for any other).
+constexpr uint16_t kMazeSelectorTexts[] = {735, 736, 737};
 // tb_MessageNotifyer: the signed bytes are the replaceable flag and the one-icon-per-type flag, the texts the
-// title's and the message's.
+// title's and the message's, the numbers whether a click opens a dialog and which.
+constexpr size_t kAlarmReplaceableByte = 0;
 constexpr size_t kAlarmSingleIconByte = 1;
 constexpr size_t kAlarmTitleText = 0;
 constexpr size_t kAlarmMessageText = 1;
+constexpr size_t kAlarmOpensDialog = 0;
+constexpr size_t kAlarmDialogColumn = 1;
+constexpr int32_t kAlarmStatusDialog = 16;
+
+bool IsCountType(int32_t type)
+{
+    return type == kPlainCountAlarm || type == kFriendCountAlarm || type == kCultivationCountAlarm;
+}
+
+const tb_MessageNotifyer* NotifyerRow(int32_t type)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    return tables && type > 0 ? tables->GetMessageNotifyer(static_cast<uint32_t>(type)) : nullptr;
+}
+
+std::u16string TitleOf(const tb_MessageNotifyer& row)
+{
+    return GetUIString(row.textIds[kAlarmTitleText]);
+}
 } // namespace
 
 CGeneralMessageAlarmManager& CGeneralMessageAlarmManager::GetInstance()
@@ -35,33 +58,179 @@ CGeneralMessageAlarmManager& CGeneralMessageAlarmManager::GetInstance()
     return instance;
 }
 
-void CGeneralMessageAlarmManager::Reset()
+void CGeneralMessageAlarmManager::Init()
 {
-    m_queue.clear();
+    m_openedDialogType = -1;
     m_entries.clear();
+    m_queue.clear();
+    m_nextId = 0;
 }
 
 void CGeneralMessageAlarmManager::Release()
 {
-    m_queue.clear();
     m_entries.clear();
 }
 
-bool CGeneralMessageAlarmManager::AddTextAlarm(int32_t type, const std::u16string& text)
+// With every icon gone, the ids may start again.
+void CGeneralMessageAlarmManager::ResetAlarms()
 {
-    if (text.empty()) return false;
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables || !tables->GetMessageNotifyer(static_cast<uint32_t>(type))) return false;
-    m_queue.push_back({type, text});
+    m_entries.clear();
+    m_nextId = 0;
+    if (GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>()) bar->AllDeleteMessegeIcon();
+}
+
+void CGeneralMessageAlarmManager::CloseAlarmList() const
+{
+    if (const GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>()) bar->SetEtcToggle(false);
+}
+
+bool CGeneralMessageAlarmManager::Queue(QueuedAlarm alarm)
+{
+    m_queue.push_back(std::move(alarm));
     return true;
 }
 
-bool CGeneralMessageAlarmManager::AddValueAlarm(int32_t type, int32_t value1, int32_t value2, bool flag)
+bool CGeneralMessageAlarmManager::AddAlarm(int32_t type, int32_t value, bool now)
 {
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables || !tables->GetMessageNotifyer(static_cast<uint32_t>(type))) return false;
-    m_queue.push_back({.type = type, .text = {}, .values = {value1, value2}, .flag = flag});
+    const tb_MessageNotifyer* row = NotifyerRow(type);
+    if (!row) return false;
+    if (!now) return Queue({.type = type, .text = {}, .values = {value, 0}});
+    bool messageBox = true;
+    if (IsCountType(type))
+    {
+        AlarmEntry* held = FindOfType(type);
+        if (value == 0)
+        {
+            if (held) RemoveAlarm(held->key);
+            return false;
+        }
+        if (held && value == held->value) return false;
+        if (held && value < held->value) messageBox = false;
+    }
+    const std::u16string text = IsCountType(type)       ? FormatUIString(row->textIds[kAlarmMessageText], {DecimalText(value)})
+                                : type == kSoulMetryAlarm ? FormatUIString(row->textIds[kAlarmMessageText],
+                                                                           {GetUIString(static_cast<uint16_t>(value))})
+                                                          : std::u16string();
+    ShowAlarm(type, *row, IsCountType(type) ? value : 0, TitleOf(*row), text, messageBox);
     return true;
+}
+
+bool CGeneralMessageAlarmManager::AddSkillAlarm(int32_t type, const std::u16string& name, int32_t value, bool now)
+{
+    const tb_MessageNotifyer* row = NotifyerRow(type);
+    if (!row || name.empty()) return false;
+    if (!now) return Queue({.type = type, .text = name, .values = {value, 0}});
+    const std::u16string text = type == kBreakSkillLearnedAlarm
+                                    ? FormatUIString(row->textIds[kAlarmMessageText], {name})
+                                    : FormatUIString(row->textIds[kAlarmMessageText], {name, DecimalText(value)});
+    ShowAlarm(type, *row, 0, TitleOf(*row), text, true);
+    return true;
+}
+
+// A ready text is queued without its row; shown, it needs the row like any other.
+bool CGeneralMessageAlarmManager::AddTextAlarm(const std::u16string& text, bool now)
+{
+    if (text.empty()) return false;
+    if (!now) return Queue({.type = kReadyTextAlarm, .text = text});
+    const tb_MessageNotifyer* row = NotifyerRow(kReadyTextAlarm);
+    if (!row) return false;
+    ShowAlarm(kReadyTextAlarm, *row, 0, TitleOf(*row), text, true);
+    return true;
+}
+
+bool CGeneralMessageAlarmManager::AddMazeAlarm(const tb_Maze_Info* maze, bool now)
+{
+    if (!maze) return false;
+    if (!now) return Queue({.type = kReadyTextAlarm, .text = {}, .values = {}, .maze = maze});
+    const tb_MessageNotifyer* row = NotifyerRow(kReadyTextAlarm);
+    if (!row) return false;
+    const uint16_t selector =
+        maze->difficulty < std::size(kMazeSelectorTexts) ? kMazeSelectorTexts[maze->difficulty] : kMazeSelectorTexts[0];
+    const std::u16string text = FormatUIString(
+        row->textIds[kAlarmMessageText], {GetUIString(maze->nameTextId), GetUIString(maze->textId28), GetUIString(selector)});
+    ShowAlarm(kReadyTextAlarm, *row, 0, TitleOf(*row), text, true);
+    return true;
+}
+
+bool CGeneralMessageAlarmManager::AddNameAlarm(int32_t type, const std::u16string& name, bool now)
+{
+    const tb_MessageNotifyer* row = NotifyerRow(type);
+    if (!row || name.empty()) return false;
+    if (!now) return Queue({.type = type, .text = name});
+    ShowAlarm(type, *row, 0, TitleOf(*row), FormatUIString(row->textIds[kAlarmMessageText], {name}), true);
+    return true;
+}
+
+bool CGeneralMessageAlarmManager::AddPlaceAlarm(int32_t type, int32_t id, int32_t number, bool now)
+{
+    const tb_MessageNotifyer* row = NotifyerRow(type);
+    if (!row) return false;
+    if (!now) return Queue({.type = type, .text = {}, .values = {id, number}});
+    GameTableManager* tables = GameTableManager::GetInstance();
+    std::u16string place;
+    if (type == kMazeShareAlarm)
+    {
+        const tb_Maze_Info* maze = id >= 0 && id <= UINT16_MAX ? tables->GetMazeInfo(static_cast<uint16_t>(id)) : nullptr;
+        if (maze) place = GetUIString(maze->nameTextId);
+    }
+    else if (type == kDistrictShareAlarm)
+    {
+        const tb_district* district = tables->GetDistrict(id);
+        if (district) place = GetUIString(district->nameTextId);
+    }
+    ShowAlarm(type, *row, 0, TitleOf(*row), FormatUIString(row->textIds[kAlarmMessageText], {place, DecimalText(number)}),
+              true);
+    return true;
+}
+
+void CGeneralMessageAlarmManager::ShowAlarm(int32_t type, const tb_MessageNotifyer& row, int32_t value,
+                                            const std::u16string& title, const std::u16string& text, bool messageBox)
+{
+    if (title.empty() || text.empty()) return;
+    GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>();
+    if (bar && !bar->GetVisible()) bar->SetVisible(true);
+    if (bar && messageBox) bar->SetMessegeBox(row.f4, title, text, type);
+    AlarmEntry entry{-1, type, value, title, text, row.f4, row.f2_3[kAlarmReplaceableByte], 0};
+    const int8_t singleIcon = row.f2_3[kAlarmSingleIconByte];
+    if (singleIcon == 0)
+    {
+        if (!MakeRoom())
+        {
+            if (row.f2_3[kAlarmReplaceableByte] != 0) return;
+            if (!m_entries.empty()) RemoveAlarm(m_entries.front().key);
+        }
+        Insert(std::move(entry));
+    }
+    else if (singleIcon == 1)
+    {
+        if (AlarmEntry* held = FindOfType(type))
+        {
+            held->value = value;
+            held->text = text;
+            if (bar) bar->UpdateMessegeIcon(held->key, value);
+            return;
+        }
+        entry.singleIcon = 1;
+        Insert(std::move(entry));
+    }
+}
+
+bool CGeneralMessageAlarmManager::MakeRoom()
+{
+    if (m_entries.size() < kAlarmLimit) return true;
+    const auto replaceable =
+        std::find_if(m_entries.begin(), m_entries.end(), [](const AlarmEntry& held) { return held.replaceable == 1; });
+    if (replaceable == m_entries.end()) return false;
+    RemoveAlarm(replaceable->key);
+    return true;
+}
+
+void CGeneralMessageAlarmManager::Insert(AlarmEntry entry)
+{
+    entry.key = m_nextId++;
+    m_entries.push_back(entry);
+    if (GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>())
+        bar->AddMessegeIcon(entry.icon, entry.value, entry.key);
 }
 
 void CGeneralMessageAlarmManager::AddMessage(const AlarmEntry& entry, bool announce)
@@ -78,6 +247,7 @@ void CGeneralMessageAlarmManager::AddMessage(const AlarmEntry& entry, bool annou
         return;
     }
     m_entries.push_back(entry);
+    m_nextId = std::max(m_nextId, entry.key + 1);
     if (bar) bar->AddMessegeIcon(entry.icon, entry.value, entry.key);
 }
 
@@ -88,113 +258,78 @@ void CGeneralMessageAlarmManager::ProcessQueue(bool allowed)
     {
         const QueuedAlarm first = m_queue.front();
         m_queue.erase(m_queue.begin());
-        ShowQueued(first);
+        switch (first.type)
+        {
+        case kPlainCountAlarm:
+        case kSoulMetryAlarm:
+        case kFriendCountAlarm:
+        case kCultivationCountAlarm:
+            AddAlarm(first.type, first.values[0], true);
+            break;
+        case kSkillLearnableAlarm:
+        case kBranchLearnableAlarm:
+        case kBreakSkillLearnedAlarm:
+            AddSkillAlarm(first.type, first.text, first.values[0], true);
+            break;
+        case kReadyTextAlarm:
+            if (first.maze)
+                AddMazeAlarm(first.maze, true);
+            else
+                AddTextAlarm(first.text, true);
+            break;
+        case kAchievementAlarm:
+        case kTitleAlarm:
+            AddNameAlarm(first.type, first.text, true);
+            break;
+        case kMazeShareAlarm:
+        case kDistrictShareAlarm:
+            AddPlaceAlarm(first.type, first.values[0], first.values[1], true);
+            break;
+        default:
+            break;
+        }
     }
     GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>();
     if (bar && bar->GetVisible() != visible) bar->SetVisible(visible);
 }
 
-void CGeneralMessageAlarmManager::ShowQueued(const QueuedAlarm& alarm)
-{
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_MessageNotifyer* row = tables ? tables->GetMessageNotifyer(static_cast<uint32_t>(alarm.type)) : nullptr;
-    if (!row) return;
-    AlarmEntry entry;
-    entry.type = alarm.type;
-    entry.icon = row->f4;
-    entry.title = GetUIString(row->textIds[kAlarmTitleText]);
-    const std::u16string first = DecimalText(alarm.values[0]);
-    const std::u16string second = DecimalText(alarm.values[1]);
-    entry.text = alarm.type == kReadyTextAlarm ? alarm.text
-                 : alarm.text.empty()          ? FormatUIString(row->textIds[kAlarmMessageText], {first, second})
-                                               : FormatUIString(row->textIds[kAlarmMessageText], {alarm.text, first});
-    if (entry.title.empty() || entry.text.empty()) return;
-    const auto held = std::find_if(m_entries.begin(), m_entries.end(),
-                                   [&](const AlarmEntry& kept) { return kept.type == alarm.type; });
-    const bool oneIcon = row->f2_3[kAlarmSingleIconByte] == 1;
-    entry.key = oneIcon && held != m_entries.end() ? held->key : static_cast<int32_t>(m_entries.size());
-    AddMessage(entry, true);
-}
-
-const CGeneralMessageAlarmManager::AlarmEntry* CGeneralMessageAlarmManager::FindEntry(int32_t key) const
+const CGeneralMessageAlarmManager::AlarmEntry* CGeneralMessageAlarmManager::FindAlarm(int32_t id) const
 {
     const auto found =
-        std::find_if(m_entries.begin(), m_entries.end(), [&](const AlarmEntry& entry) { return entry.key == key; });
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const AlarmEntry& entry) { return entry.key == id; });
     return found == m_entries.end() ? nullptr : &*found;
 }
 
-void CGeneralMessageAlarmManager::RemoveEntry(int32_t key)
+CGeneralMessageAlarmManager::AlarmEntry* CGeneralMessageAlarmManager::FindOfType(int32_t type)
 {
     const auto found =
-        std::find_if(m_entries.begin(), m_entries.end(), [&](const AlarmEntry& entry) { return entry.key == key; });
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const AlarmEntry& entry) { return entry.type == type; });
+    return found == m_entries.end() ? nullptr : &*found;
+}
+
+void CGeneralMessageAlarmManager::RemoveAlarm(int32_t id)
+{
+    const auto found =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const AlarmEntry& entry) { return entry.key == id; });
     if (found == m_entries.end()) return;
     m_entries.erase(found);
-    if (GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>()) bar->DeleteMessegeIcon(key);
-}
-
-void CGeneralMessageAlarmManager::ClearEntries()
-{
-    m_entries.clear();
-    if (GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>()) bar->AllDeleteMessegeIcon();
-}
-
-void CGeneralMessageAlarmManager::CloseAlarmList() const
-{
-    if (const GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>()) bar->SetEtcToggle(false);
+    if (GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>()) bar->DeleteMessegeIcon(id);
 }
 
 void CGeneralMessageAlarmManager::OpenAlarmDialog(int32_t type)
 {
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables || !tables->GetMessageNotifyer(static_cast<uint32_t>(type)))
-        CDebugLog::GetInstance()->ShowLog(0, "OpenAlarmDialog>> not exist type(%d)", type);
-}
-
-CGeneralMessageAlarmManager::SkillStates CGeneralMessageAlarmManager::ComputeSkillStates()
-{
-    const CMySkillList& skills = CMySkillList::GetInstance();
-    SkillStates states{};
-    for (size_t entry = 0; entry < states.size(); ++entry)
+    const tb_MessageNotifyer* row = NotifyerRow(type);
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!row || row->f7_8[kAlarmOpensDialog] != 1 || !panel) return;
+    const auto dialogType = static_cast<int32_t>(row->f7_8[kAlarmDialogColumn]);
+    if (m_openedDialogType != -1)
     {
-        const int32_t check = skills.CheckLearnSkill(static_cast<int32_t>(entry));
-        states[entry] = check == CMySkillList::eLEARN_LEARNABLE   ? kEntryLearnable
-                        : check == CMySkillList::eLEARN_AT_MAX_LEVEL ? kEntryAtMaximum
-                                                                      : kEntryNotYet;
+        const QuillmarshDialogBase_cl* opened = panel->DialogOfType(m_openedDialogType);
+        if (m_openedDialogType != dialogType && opened && opened->IsOpen()) panel->Toggle(m_openedDialogType, nullptr);
+        m_openedDialogType = -1;
     }
-    return states;
-}
-
-void CGeneralMessageAlarmManager::TakeSkillSnapshot()
-{
-    if (!FindDialog<SkillDialog_cl>()) return;
-    m_skillStates = ComputeSkillStates();
-    m_skillSnapshotValid = true;
-}
-
-void CGeneralMessageAlarmManager::CheckSkillAlarms(uint16_t newPoints)
-{
-    if (!m_skillSnapshotValid) TakeSkillSnapshot();
-    if (!m_skillSnapshotValid) return;
-    CMySkillList& skills = CMySkillList::GetInstance();
-    const uint16_t kept = skills.m_nUsedSkillPoint;
-    skills.m_nUsedSkillPoint = newPoints;
-    const SkillStates states = ComputeSkillStates();
-    skills.m_nUsedSkillPoint = kept;
-    for (size_t entry = 0; entry < states.size(); ++entry)
-    {
-        if (m_skillStates[entry] != kEntryNotYet || states[entry] != kEntryLearnable) continue;
-        const tb_Skill* row = CMySkillList::FindSkillRow(skills.m_aSkillTreeSlot[entry].m_nSkillId);
-        const tb_Skill* next = row ? CMySkillList::FindSkillRow(row->nextRankSkillId) : nullptr;
-        if (!next) continue;
-        AddTextAlarm(kSkillLearnableAlarm, GetSkillNameText(next->id));
-        m_skillStates[entry] = kEntryLearnable;
-    }
-}
-
-void CGeneralMessageAlarmManager::CheckLearnedSkillAlarm(int32_t skillId)
-{
-    const tb_Skill* row = CMySkillList::FindSkillRow(skillId);
-    if (!row) return;
-    if (row->slotKind != CMySkillList::kSlotKindSpecialA && row->slotKind != CMySkillList::kSlotKindSpecialB) return;
-    AddTextAlarm(kBreakSkillLearnedAlarm, GetSkillNameText(static_cast<uint32_t>(skillId)));
+    const QuillmarshDialogBase_cl* dialog = panel->DialogOfType(dialogType);
+    if (!dialog || dialog->IsOpen()) return;
+    panel->Toggle(dialogType, dialogType == kAlarmStatusDialog ? LocalPlayerView::Entity() : nullptr);
+    m_openedDialogType = dialogType;
 }

@@ -50,7 +50,7 @@ protected:
     void TearDown() override
     {
         VInputManagerPC::GetPad(0).Disconnect();
-        CGeneralMessageAlarmManager::GetInstance().Reset();
+        CGeneralMessageAlarmManager::GetInstance().Init();
         InGamePanelFixture::TearDown();
     }
     // The calls of one function on a widget's root clip.
@@ -547,7 +547,7 @@ TEST_F(HudWidgetsTest, AlarmIconsOpenTheirDialogAndAllButTypes1And12GoAway)
     {
         SCOPED_TRACE(c.key);
         bar->OnMessegeIconClick(c.key);
-        EXPECT_EQ(alarms.FindEntry(c.key) != nullptr, c.stays);
+        EXPECT_EQ(alarms.FindAlarm(c.key) != nullptr, c.stays);
     }
     EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "DeleteMessegeIcon"),
               (std::vector<ScaleformInvocation>{{"DeleteMessegeIcon", {VScaleformValue(3)}}}));

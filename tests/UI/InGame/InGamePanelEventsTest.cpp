@@ -37,12 +37,12 @@ protected:
         uiStrings = {{28194, u"{0} h"}, {28195, u"{0} min"}, {38000, u"{0} s"}, {2005, u"New title"},
                      {5060, u"Grade up"}, {5061, u"Grade"}, {5090, u"Skills"}};
         uiText.Load();
-        CGeneralMessageAlarmManager::GetInstance().Reset();
+        CGeneralMessageAlarmManager::GetInstance().Init();
         Container()->ClearCallLog();
     }
     void TearDown() override
     {
-        CGeneralMessageAlarmManager::GetInstance().Reset();
+        CGeneralMessageAlarmManager::GetInstance().Init();
         COptionManager::GetInstance().SetUIScalePer(100);
         InGamePanelFixture::TearDown();
     }
@@ -141,7 +141,7 @@ TEST_F(InGamePanelEventsTest, ANewTitleIsSignalledAndQueuedAsAGeneralMessage)
     panel->SetTitleSignal(title);
     EXPECT_EQ(RootCalls("SetTitleSignal").back(), (std::vector<std::string>{"", "New title"}));
     EXPECT_EQ(queue.size(), 1u) << "no title string: nothing queued";
-    EXPECT_FALSE(CGeneralMessageAlarmManager::GetInstance().AddTextAlarm(12, u"x")) << "a type without a row";
+    EXPECT_FALSE(CGeneralMessageAlarmManager::GetInstance().AddNameAlarm(12, u"x", false)) << "a type without a row";
 }
 
 TEST_F(InGamePanelEventsTest, GradeAndClassUpEffectsCarryTheirTexts)

@@ -75,7 +75,7 @@ protected:
     void TearDown() override
     {
         g_Process.cutSceneManager.reset();
-        CGeneralMessageAlarmManager::GetInstance().Reset();
+        CGeneralMessageAlarmManager::GetInstance().Init();
         CMyRoomMgr::GetInstance().Reset();
         Vision::File.RemoveDataDirectory(root.Path());
         InGamePanelFixture::TearDown();
@@ -158,7 +158,7 @@ TEST_F(InGamePanelHidingTest, TheRestoreShowsTheMessageAlarmOnlyWithQueuedAlarms
     EXPECT_EQ(CountCalls("ShowMyRoomHudUI"), 0u) << "not in a my-room";
 
     panel->HideInGameUIForCutScene(true);
-    ASSERT_TRUE(CGeneralMessageAlarmManager::GetInstance().AddTextAlarm(kAlarmType, u"The gate opens"));
+    ASSERT_TRUE(CGeneralMessageAlarmManager::GetInstance().AddSkillAlarm(kAlarmType, u"The gate opens", 0, false));
     panel->HideInGameUIForCutScene(false);
     EXPECT_TRUE(alarm->GetVisible()) << "an alarm queued during the cut-scene";
 

@@ -42,6 +42,8 @@ protected:
         menu = Dialog(QuickMenuDialog_cl::kDialogType);
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->HasFlashRoot());
+        // The menu's first fill hides the buttons its configuration switches off; the tests count from after it.
+        filled = CallCount(QuickMenuDialog_cl::kRootClip);
     }
     void TearDown() override
     {
@@ -54,6 +56,7 @@ protected:
 
     CServerOptionManager& switches = CServerOptionManager::GetInstance();
     QuillmarshDialogBase_cl* menu = nullptr;
+    size_t filled = 0;
 };
 
 TEST_F(QuickMenuServerOptionsTest, TheMarketAndRaidSwitchesHideAndShowTheirButtonsOnce)
@@ -65,12 +68,12 @@ TEST_F(QuickMenuServerOptionsTest, TheMarketAndRaidSwitchesHideAndShowTheirButto
     values[CServerOptionManager::kRaidOption] = 0;
     values[CServerOptionManager::kExchangeOption] = 0;
     switches.ApplyServerOptions(values);
-    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "PushHideBtnIndex"), (MenuCallArguments{{"14"}, {"13"}})) << "in switch order";
-    EXPECT_TRUE(Calls(QuickMenuDialog_cl::kRootClip, "PopHideBtnIndex").empty());
+    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "PushHideBtnIndex", filled), (MenuCallArguments{{"14"}, {"13"}})) << "in switch order";
+    EXPECT_TRUE(Calls(QuickMenuDialog_cl::kRootClip, "PopHideBtnIndex", filled).empty());
     values[CServerOptionManager::kExchangeOption] = 1;
     switches.ApplyServerOptions(values);
-    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "PopHideBtnIndex"), (MenuCallArguments{{"13"}}));
-    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "PushHideBtnIndex").size(), 2u) << "the raid switch did not change";
+    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "PopHideBtnIndex", filled), (MenuCallArguments{{"13"}}));
+    EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "PushHideBtnIndex", filled).size(), 2u) << "the raid switch did not change";
 }
 
 TEST_F(QuickMenuServerOptionsTest, TheRaidSwitchHidesTheRankingWindowsRaidTowerAndDistrictTabsButNotItsOperationTab)
@@ -94,6 +97,6 @@ TEST_F(QuickMenuServerOptionsTest, ASwitchTheMenuDoesNotOfferIsLogged)
     const Testing::LogCapture log;
     menu->SetEnableContents(5, false);
     EXPECT_TRUE(log.Contains("QuickMenuDialog_cl::SetEnableContents invalid index(5)"));
-    EXPECT_TRUE(Calls(QuickMenuDialog_cl::kRootClip, "PushHideBtnIndex").empty());
+    EXPECT_TRUE(Calls(QuickMenuDialog_cl::kRootClip, "PushHideBtnIndex", filled).empty());
 }
 } // namespace

@@ -67,7 +67,7 @@ protected:
     {
         InGamePanelFixture::SetUp();
         ScaleformMovieScript container = ContainerScript();
-        container.Define("DialogClip", "SetOutMenuVisible");
+        LendChildFunctions(container, "DialogClip", "quickmenu", QuickMenuDialog_cl::kRootClip);
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         movies.RegisterMovieScript("event.gfx", Testing::SampleMovie("event"));
         tb_world_event row;

@@ -669,15 +669,17 @@ TEST_F(OptionCommitTest, TheSkillWindowIsNamedOnlyWhileOpenAndTheQuickMenuOnlyAf
 {
     Open();
     const size_t barCalls = Calls(kBarClip, "SetHotKeyName").size();
+    // The quick menu names its keys once when its movie is first filled; the commits count from there.
+    const size_t menuKeys = Calls(kMenuClip, "SetQuickMenuKey").size();
     Call("onSoundSettingSliderChange", {CSoundOption::kEffect, 55});
     Call("onApplyClick");
     EXPECT_EQ(Calls(kBarClip, "SetHotKeyName").size(), barCalls + 1) << "the bar is named at every commit";
     EXPECT_TRUE(Calls("SkillClass", "SetSkillKeyText").empty()) << "the skill window is closed";
-    EXPECT_TRUE(Calls(kMenuClip, "SetQuickMenuKey").empty()) << "no key changed";
+    EXPECT_EQ(Calls(kMenuClip, "SetQuickMenuKey").size(), menuKeys) << "no key changed";
 
     SwapSkillKeys();
     Call("onApplyClick");
-    EXPECT_EQ(Calls(kMenuClip, "SetQuickMenuKey").size(), 1u);
+    EXPECT_EQ(Calls(kMenuClip, "SetQuickMenuKey").size(), menuKeys + 1);
     EXPECT_TRUE(Calls("SkillClass", "SetSkillKeyText").empty());
 }
 
