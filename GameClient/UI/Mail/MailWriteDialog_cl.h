@@ -62,6 +62,8 @@ public:
     void SendPendingMail();
 
     int64_t GetMoney() const { return m_money; }
+    const std::u16string& GetTitle() const { return m_title; }
+    const std::u16string& GetReceiver() const { return m_receiver; }
     int64_t GetPostage() const { return m_postage; }
     const STMailSendRequest& GetPendingSend() const { return m_pendingSend; }
 
