@@ -52,7 +52,7 @@ void ShowMail()
                        std::to_string(mailBox->GetAccountUnread()) + ")";
     for (int32_t kind = 0; kind < static_cast<int32_t>(MailMainDialog_cl::kListCount); ++kind)
     {
-        line += " list" + std::to_string(kind) + (mailBox->IsListLoaded(kind) ? " loaded(" : " open(");
+        line += " list" + std::to_string(kind) + (mailBox->IsListComplete(kind) ? " loaded(" : " open(");
         for (const MailEntry& mail : *mailBox->GetList(kind))
             line += (line.back() == '(' ? "" : " ") + std::to_string(mail.mailId);
         line += ")";

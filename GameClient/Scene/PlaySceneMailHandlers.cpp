@@ -38,7 +38,7 @@ MailMainDialog_cl* MailBox()
     return FindDialog<MailMainDialog_cl>();
 }
 
-void RedrawWhenOpen(const MailMainDialog_cl& mailBox)
+void RedrawWhenOpen(MailMainDialog_cl& mailBox)
 {
     if (mailBox.IsOpen()) mailBox.RefreshList();
 }
@@ -67,7 +67,7 @@ void TakeReadState(const STMailReadState& state)
 {
     MailMainDialog_cl* mailBox = MailBox();
     if (!mailBox) return;
-    mailBox->MarkRead(state.mailId, state.flags, state.readValue, state.unreadCount);
+    mailBox->UpdateMailStateAndCount(state.mailId, state.flags, state.readValue, state.unreadCount);
     RedrawWhenOpen(*mailBox);
 }
 
@@ -75,7 +75,7 @@ void TakeReceiptState(const STMailReceiptState& state)
 {
     MailMainDialog_cl* mailBox = MailBox();
     if (!mailBox) return;
-    mailBox->ApplyReceipt(state.mailId, state.flags, state.readValue);
+    mailBox->UpdateMailState(state.mailId, state.flags, state.readValue);
     RedrawWhenOpen(*mailBox);
 }
 } // namespace
@@ -87,7 +87,7 @@ void PlayScene::receive_eSUB_CMD_POST_INFO(XPacket& packet)
     if (!ReadRecord(packet, counts)) return;
     MailMainDialog_cl* mailBox = MailBox();
     if (!mailBox) return;
-    mailBox->SetUnreadCounts(counts.received, counts.account);
+    mailBox->SetMailCounts(counts.received, counts.account);
     mailBox->RefreshList();
 }
 
@@ -130,7 +130,7 @@ void PlayScene::receive_eSUB_CMD_POST_SEND(XPacket& packet)
         return;
     }
     const MailEntry mail = MailEntry::From(sent.mail);
-    if (MailMainDialog_cl* mailBox = MailBox(); mailBox && mailBox->IsListLoaded(MailMainDialog_cl::kSentTab))
+    if (MailMainDialog_cl* mailBox = MailBox(); mailBox && mailBox->IsListComplete(MailMainDialog_cl::kSentTab))
     {
         mailBox->AddSentMail(mail);
         mailBox->RefreshList();
@@ -145,8 +145,8 @@ void PlayScene::receive_eSUB_CMD_POST_RECV(XPacket& packet)
     LogMailHandler("receive_eSUB_CMD_POST_RECV");
     MailMainDialog_cl* mailBox = MailBox();
     if (!mailBox) return;
-    mailBox->SetUnreadCounts(arrival.unreadCount, mailBox->GetAccountUnread());
-    if (!mailBox->IsListLoaded(MailMainDialog_cl::kReceivedTab)) return;
+    mailBox->SetMailCounts(arrival.unreadCount, mailBox->GetAccountUnread());
+    if (!mailBox->IsListComplete(MailMainDialog_cl::kReceivedTab)) return;
     mailBox->AddReceivedMail(MailEntry::From(arrival.mail));
     RedrawWhenOpen(*mailBox);
 }
@@ -158,8 +158,8 @@ void PlayScene::receive_eSUB_CMD_POST_ACCOUNT_RECV(XPacket& packet)
     LogMailHandler("eSUB_CMD_POST_ACCOUNT_RECV");
     MailMainDialog_cl* mailBox = MailBox();
     if (!mailBox) return;
-    mailBox->SetUnreadCounts(mailBox->GetReceivedUnread(), arrival.unreadCount);
-    if (mailBox->IsListLoaded(MailMainDialog_cl::kAccountTab)) mailBox->AddAccountMail(MailEntry::From(arrival.mail));
+    mailBox->SetMailCounts(mailBox->GetReceivedUnread(), arrival.unreadCount);
+    if (mailBox->IsListComplete(MailMainDialog_cl::kAccountTab)) mailBox->AddAccountMail(MailEntry::From(arrival.mail));
     RedrawWhenOpen(*mailBox);
 }
 
@@ -213,7 +213,7 @@ void PlayScene::receive_eSUB_CMD_POST_RECV_DEL(XPacket& packet)
     LogMailHandler("receive_eSUB_CMD_POST_RECV_DEL");
     MailMainDialog_cl* mailBox = MailBox();
     if (!mailBox) return;
-    mailBox->SetUnreadCounts(removed.unreadCount, mailBox->GetAccountUnread());
+    mailBox->SetMailCounts(removed.unreadCount, mailBox->GetAccountUnread());
     mailBox->RemoveReceivedMail(removed.mailId);
     mailBox->RemoveSavedMail(removed.mailId);
     RedrawWhenOpen(*mailBox);
@@ -226,7 +226,7 @@ void PlayScene::receive_eSUB_CMD_POST_ACCOUNT_DEL(XPacket& packet)
     LogMailHandler("receive_eSUB_CMD_POST_ACCOUNT_DEL");
     MailMainDialog_cl* mailBox = MailBox();
     if (!mailBox) return;
-    mailBox->SetUnreadCounts(mailBox->GetReceivedUnread(), removed.unreadCount);
+    mailBox->SetMailCounts(mailBox->GetReceivedUnread(), removed.unreadCount);
     mailBox->RemoveAccountMail(removed.mailId);
     RedrawWhenOpen(*mailBox);
 }
@@ -251,7 +251,7 @@ void PlayScene::receive_eSUB_CMD_POST_SAVE(XPacket& packet)
     LogMailHandler("receive_eSUB_CMD_POST_SAVE");
     MailMainDialog_cl* mailBox = MailBox();
     if (!mailBox) return;
-    mailBox->SaveMail(saved.mailId);
+    mailBox->MoveToSaved(saved.mailId);
     RedrawWhenOpen(*mailBox);
 }
 
@@ -294,10 +294,10 @@ void PlayScene::receive_eSUB_CMD_POST_RECEIPT_ALL(XPacket& packet)
     if (step.result != 0)
     {
         OpenServerPopup(step.result);
-        mailBox->SetReceiveAllState(0);
+        mailBox->SetReceiveAllMode(0);
     }
     else
-        mailBox->MarkRead(step.mailId, step.flags, step.readValue, step.unreadCount);
+        mailBox->UpdateMailStateAndCount(step.mailId, step.flags, step.readValue, step.unreadCount);
     RedrawWhenOpen(*mailBox);
-    mailBox->ContinueReceiveAll();
+    mailBox->ReceiveAllStep(false);
 }

@@ -89,6 +89,7 @@
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
+#include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaRules.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
@@ -587,6 +588,7 @@ void StartWorldAndClocks()
     QuickMenuDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     HelperRegisterDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     CashItemCatalogue::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
+    MailMainDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };

@@ -90,7 +90,7 @@ TEST_F(PlaySceneLobbyMessagesTest, EachModeConnectsForItsLoginStepAndReachesTheL
         ASSERT_NE(Login(), nullptr);
         Login()->SetBackFromGame(false);
         ASSERT_NE(FindDialog<MailMainDialog_cl>(), nullptr);
-        FindDialog<MailMainDialog_cl>()->SetUnreadCounts(3, 1);
+        FindDialog<MailMainDialog_cl>()->SetMailCounts(3, 1);
         Payload(3, 96, Lobby("127.0.0.1", c.mode, 1)).Deliver();
         EXPECT_EQ(socket.GetConnectPurpose(), c.purpose);
         EXPECT_EQ(socket.GetConnectFlag(), c.flag);

@@ -112,13 +112,13 @@ TEST_F(PlaySceneMailMessagesTest, ASentMailPostsTheNoticeOfItsAttachmentsAndARef
 TEST_F(PlaySceneMailMessagesTest, APageThatIsNotTheLastLeavesTheListUnloadedSoANewMailIsNotAdded)
 {
     Payload(32, 2, Page({Mail(10, u"Ash")}, 0)).Deliver();
-    EXPECT_FALSE(mailBox->IsListLoaded(MailMainDialog_cl::kReceivedTab));
+    EXPECT_FALSE(mailBox->IsListComplete(MailMainDialog_cl::kReceivedTab));
     Payload(32, 9, STMailArrival{3, Mail(11, u"Cai")}).Deliver();
     EXPECT_EQ(mailBox->GetReceivedUnread(), 3);
     EXPECT_EQ(mailBox->FindMail(11, MailMainDialog_cl::kReceivedTab), nullptr);
 
     Payload(32, 2, Page({Mail(10, u"Ash (again)"), Mail(12, u"Wren")}, 1)).Deliver();
-    EXPECT_TRUE(mailBox->IsListLoaded(MailMainDialog_cl::kReceivedTab));
+    EXPECT_TRUE(mailBox->IsListComplete(MailMainDialog_cl::kReceivedTab));
     EXPECT_EQ(mailBox->GetList(MailMainDialog_cl::kReceivedTab)->size(), 2u) << "the same id is replaced";
     EXPECT_EQ(mailBox->FindMail(10, MailMainDialog_cl::kReceivedTab)->name, u"Ash (again)");
     Payload(32, 9, STMailArrival{4, Mail(11, u"Cai")}).Deliver();
@@ -161,7 +161,7 @@ TEST_F(PlaySceneMailMessagesTest, ReadingTakingSavingAndRemovingMoveTheMailsBetw
 TEST_F(PlaySceneMailMessagesTest, TheReceiveAllRunAsksForTheNextMailAndStopsAtARefusal)
 {
     Payload(32, 2, Page({Mail(30, u"Ash", 100), Mail(31, u"Wren", 0, 1001), Mail(32, u"Cai")}, 1)).Deliver();
-    mailBox->SetReceiveAllState(1);
+    mailBox->SetReceiveAllMode(1);
     EXPECT_FALSE(mailBox->AreReceiveAllButtonsEnabled());
     Payload(32, 32, STMailReceiptAllInfo{30, 2, 5, 0, 0, 1}).Deliver();
     std::vector<Testing::PeerMessage> sent = Testing::SentBeforeMarker(socket, peer);
@@ -176,16 +176,17 @@ TEST_F(PlaySceneMailMessagesTest, TheReceiveAllRunAsksForTheNextMailAndStopsAtAR
     EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
 }
 
-TEST_F(PlaySceneMailMessagesTest, TheReceiveAllRunStopsBeforeMoneyThatWouldTakeTheHeldMoneyToItsCap)
+TEST_F(PlaySceneMailMessagesTest, TheReceiveAllRunStopsBeforeMoneyThatWouldTakeTheHeldMoneyPastItsCap)
 {
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     ASSERT_NE(inventory, nullptr);
-    inventory->SetMoney(DropObjectHandler::kHeldAmountCap - 100);
+    // Money up to the cap may be taken; one more is refused.
+    inventory->SetMoney(DropObjectHandler::kHeldAmountCap - 99);
     Payload(32, 2, Page({Mail(40, u"Ash", 100)}, 1)).Deliver();
-    mailBox->SetReceiveAllState(1);
-    mailBox->ContinueReceiveAll();
+    mailBox->SetReceiveAllMode(1);
+    mailBox->ReceiveAllStep(false);
     EXPECT_TRUE(GetMessageBox()->IsOpen(52055));
-    EXPECT_EQ(mailBox->GetReceiveAllState(), 0);
+    EXPECT_EQ(mailBox->GetReceiveAllMode(), 0);
     EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
     inventory->SetMoney(0);
 }

@@ -16,6 +16,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -52,6 +53,12 @@ int64_t HeldMoney()
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     return inventory ? inventory->GetMoney() : 0;
 }
+
+// Items the mail refuses: bound ones and those in the repair state that forbids handing them on.
+constexpr uint8_t kBoundItem = 1;
+constexpr uint8_t kUnmailableRepairState = 2;
+// The owner dialog of the quick-slot bar, whose slots only point at items.
+constexpr int32_t kQuickSlotDialog = 4;
 
 void OpenMailPopup(uint16_t popupId)
 {
@@ -91,6 +98,13 @@ void MailWriteDialog_cl::Open(VTypedObject* argument)
 void MailWriteDialog_cl::Close()
 {
     QuillmarshDialogBase_cl::Close();
+    CloseToolTip();
+    if (InGamePanel_cl* panel = GetInGamePanel())
+    {
+        if (panel->IsDivideBoxShown() && panel->GetDivideBoxKind() == kDialogType) panel->RemoveDivideBox();
+        if (panel->IsDraggingIcon()) panel->SetClearIcon(false);
+    }
+    ReleaseSlots(true);
     if (MailMainDialog_cl* mailBox = FindDialog<MailMainDialog_cl>()) mailBox->EnableWriteButton(true);
     m_pendingInput = 0;
     m_money = 0;
@@ -119,6 +133,107 @@ void MailWriteDialog_cl::ResetForm()
     SetReceiver(m_receiver);
     if (FindDialog<InventoryDialog_cl>()) InvokeRoot("SetInvenMoney", VScaleformValueArg{DecimalText(HeldMoney())});
     m_pendingInput = 0;
+    ReleaseSlots(false);
+}
+
+void MailWriteDialog_cl::MarkInInventory(const VUserInterfaceItem& slot, bool inUse) const
+{
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    if (!inventory) return;
+    if (VUserInterfaceItem* held = inventory->FindByServerId(slot.GetItem().serverId))
+        held->SetInUseMark(inUse ? 1 : 0);
+}
+
+void MailWriteDialog_cl::ReleaseSlots(bool keepSlots)
+{
+    for (VUserInterfaceItem& slot : m_slots)
+    {
+        if (slot.IsEmpty()) continue;
+        MarkInInventory(slot, false);
+        if (keepSlots) continue;
+        slot.MarkChanged();
+        slot.UpdateSlotInfo(false, 0);
+    }
+    if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
+}
+
+int32_t MailWriteDialog_cl::CountAttachments() const
+{
+    return static_cast<int32_t>(std::ranges::count_if(m_slots, [](const VUserInterfaceItem& slot) { return !slot.IsEmpty(); }));
+}
+
+bool MailWriteDialog_cl::DropItem(VUserInterfaceItem* dragged, int32_t index)
+{
+    if (!dragged || index < 0 || index >= static_cast<int32_t>(kAttachmentCount)) return false;
+    if (dragged->GetSlotGroup() == kQuickSlotDialog || dragged->IsEmpty()) return false;
+    const STItemInfo& item = dragged->GetItem();
+    if (item.sealed == kBoundItem || item.condition == kUnmailableRepairState)
+    {
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessage(kNotMailableText);
+        return false;
+    }
+    for (const VUserInterfaceItem& slot : m_slots)
+        if (!slot.IsEmpty() && slot.GetContainerKind() == dragged->GetContainerKind() &&
+            slot.GetContainerSlot() == dragged->GetContainerSlot())
+            return false;
+    VUserInterfaceItem& target = m_slots[static_cast<size_t>(index)];
+    // The copy goes first: a dragged slot may be the target itself.
+    const STItemInfo record = item;
+    MarkInInventory(*dragged, true);
+    if (!target.IsEmpty() && target.GetItem().serverId != record.serverId) MarkInInventory(target, false);
+    if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
+    target.Init(kDialogType, index, 0, record, kAttachmentSlotKind, false);
+    target.UpdateSlotInfo(true, 0);
+    SetPostage(CalcPostage(m_money, CountAttachments()));
+    ShowSlotToolTip(index);
+    return true;
+}
+
+void MailWriteDialog_cl::RemoveItemFromSlot(int32_t index)
+{
+    if (index < 0 || index >= static_cast<int32_t>(kAttachmentCount)) return;
+    VUserInterfaceItem& slot = m_slots[static_cast<size_t>(index)];
+    if (!slot.IsEmpty()) MarkInInventory(slot, false);
+    if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
+    slot.MarkChanged();
+    slot.UpdateSlotInfo(false, 0);
+    SetPostage(CalcPostage(m_money, CountAttachments()));
+    CloseToolTip();
+}
+
+bool MailWriteDialog_cl::ShowSlotToolTip(int32_t index)
+{
+    VUserInterfaceItem* slot = SearchItemFromScaleformIndex(index);
+    if (!slot || slot->IsEmpty()) return false;
+    if (ToolTip_cl* tooltip = GetToolTip())
+    {
+        tooltip->ShowItemTooltip(*slot, nullptr, nullptr, nullptr, nullptr, 0, false);
+        SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
+    }
+    return true;
+}
+
+VUserInterfaceItem* MailWriteDialog_cl::SearchItemFromScaleformIndex(int32_t index)
+{
+    if (index < 0 || index >= static_cast<int32_t>(kAttachmentCount)) return nullptr;
+    return &m_slots[static_cast<size_t>(index)];
+}
+
+int32_t MailWriteDialog_cl::CollectAttachments()
+{
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    size_t filled = 0;
+    for (const VUserInterfaceItem& slot : m_slots)
+    {
+        if (slot.IsEmpty()) continue;
+        const VUserInterfaceItem* held = inventory ? inventory->FindByServerId(slot.GetItem().serverId) : nullptr;
+        // An item that left the inventory since it was attached stays behind.
+        if (!held) continue;
+        m_pendingSend.attachments[filled++] = {static_cast<uint8_t>(held->GetContainerKind()),
+                                               static_cast<int16_t>(held->GetContainerSlot()),
+                                               slot.GetItem().count};
+    }
+    return static_cast<int32_t>(filled);
 }
 
 void MailWriteDialog_cl::SetSendMoney(int64_t amount)
@@ -126,7 +241,7 @@ void MailWriteDialog_cl::SetSendMoney(int64_t amount)
     m_money = amount;
     if (!HasMovieValue(kRootClip)) return;
     InvokeRoot("SetSendMoney", VScaleformValueArg{DecimalText(m_money)});
-    SetPostage(CalcPostage(m_money, 0));
+    SetPostage(CalcPostage(m_money, CountAttachments()));
 }
 
 void MailWriteDialog_cl::SetPostage(int64_t postage)
@@ -163,10 +278,10 @@ void MailWriteDialog_cl::OnSend(const std::u16string& receiver, const std::u16st
         OpenMailPopup(kOwnNamePopup);
         return;
     }
+    // Too short a receiver is told, and the window stays with what was written so that it can be mended.
     if (receiver.size() < kMinReceiverLength)
     {
         OpenMailPopup(kBadReceiverPopup);
-        ToggleClosed();
         return;
     }
     const std::u16string shownTitle = title.empty() ? GetUIString(kDefaultTitleText) : title;
@@ -175,9 +290,9 @@ void MailWriteDialog_cl::OnSend(const std::u16string& receiver, const std::u16st
     m_pendingSend.title = shownTitle.substr(0, kMaxTitleLength);
     m_pendingSend.body = shownContent.substr(0, kMaxContentLength);
     m_pendingSend.money = m_money;
-    // No attachment slots yet: the mail carries value only by its money.
-    const bool carriesValue = m_money != 0;
-    if (CalcPostage(m_money, 0) + m_money > HeldMoney())
+    const bool carriesValue = m_money != 0 || CountAttachments() != 0;
+    const int32_t attached = CollectAttachments();
+    if (CalcPostage(m_money, attached) + m_money > HeldMoney())
     {
         OpenMailPopup(kNotEnoughMoneyPopup);
         return;

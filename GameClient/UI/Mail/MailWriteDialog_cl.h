@@ -2,8 +2,10 @@
 // Dialog type 29 of the in-game panel (movie "mailwrite", root clip "MailWriteDialog"): the player writes a mail to
 // another character, with a title, a body and money, and sends it. Sending refuses the player's own name and a
 // receiver shorter than two characters, fills an empty title and body with their default texts, refuses
-// forbidden words, and refuses money plus postage beyond the player's money. The mail box and the reading window
-// open it. Attachment slots are not built yet: a mail goes without items.
+// forbidden words, and refuses money plus postage beyond the player's money. Up to five items dragged from the
+// inventory go with it; the postage grows with the money and the number of items. A mail of value passes the
+// trade-password gate first. The mail box and the reading window open it.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 class MailWriteDialog_cl : public UIObjectOf<MailWriteDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -27,6 +30,9 @@ public:
     static constexpr uint16_t kOwnNamePopup = 2266;
     static constexpr uint16_t kBadReceiverPopup = 2267;
     static constexpr uint16_t kNotEnoughMoneyPopup = 55302;
+    static constexpr uint16_t kNotMailableText = 55304;
+    // The slot kind of the attachment slots, which no inventory slot has.
+    static constexpr int32_t kAttachmentSlotKind = 19;
     static const MovieCallbackRows<MailWriteDialog_cl> kCallbacks;
 
     // Money / 20 (towards zero) + the base postage + 100 × n × (n + 4) for n attachments.
@@ -36,6 +42,13 @@ public:
     void Close() override;
     // The money input box's amount, while the window asked for it.
     bool OnDivideBoxOK(int64_t amount) override;
+    // An item dragged from another window onto an attachment slot (0..4); false when refused.
+    bool DropItem(VUserInterfaceItem* dragged, int32_t index) override;
+    void OnRightClickSlot(int32_t index) override { RemoveItemFromSlot(index); }
+    bool ShowSlotToolTip(int32_t index) override;
+    VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t index) override;
+    void RemoveItemFromSlot(int32_t index);
+    int32_t CountAttachments() const;
 
     // The form shows the stored money, texts and the player's money again, with the base postage.
     void ResetForm();
@@ -49,6 +62,8 @@ public:
     void SendPendingMail();
 
     int64_t GetMoney() const { return m_money; }
+    const std::u16string& GetTitle() const { return m_title; }
+    const std::u16string& GetReceiver() const { return m_receiver; }
     int64_t GetPostage() const { return m_postage; }
     const STMailSendRequest& GetPendingSend() const { return m_pendingSend; }
 
@@ -59,11 +74,17 @@ private:
     void _OnClickClose(const VOnExternalInterfaceCall& call);
 
     void SetPostage(int64_t postage);
+    void MarkInInventory(const VUserInterfaceItem& slot, bool inUse) const;
+    // Every filled slot's item is free in the inventory again; the slots keep them when keepSlots is set.
+    void ReleaseSlots(bool keepSlots);
+    // The attachments in the inventory as the request names them; returns how many.
+    int32_t CollectAttachments();
     void ClearPendingSend();
     // Title and body checked for forbidden words; true (and the box) when either holds one.
     bool RefusesForbiddenWords(std::u16string title, std::u16string content) const;
     void ToggleClosed();
 
+    std::array<VUserInterfaceItem, kAttachmentCount> m_slots{};
     uint32_t m_npcId = 0;
     int32_t m_pendingInput = 0;
     int64_t m_money = 0;

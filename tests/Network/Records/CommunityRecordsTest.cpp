@@ -1,5 +1,7 @@
 #include "GameClient/Network/Records/CommunityRecords.h"
 
+#include <algorithm>
+
 #include "tests/Network/Records/RecordCheck.h"
 
 using RecordTest::Bytes;
@@ -67,4 +69,35 @@ TEST(CommunityRecords, AnEmptyCouponCodeWritesOnlyItsLengthAndSetsTheErrorFlag)
     error = true;
     EXPECT_EQ(RecordTest::Written(STNameRequest{}, &error), (Bytes{1, 0, 0}));
     EXPECT_FALSE(error);
+}
+
+TEST(CommunityRecords, AnAccountMailSenderOfAnOddByteCountIsReadWithinItsBytesAndTheRestFollows)
+{
+    STAccountMailInfo mail;
+    mail.name = u"Kit";
+    mail.title = u"T";
+    mail.body = u"B";
+    mail.senderKind = 2;
+    mail.senderIconId = 5;
+    mail.expiryTime = 77;
+    Bytes bytes = RecordTest::Written(mail);
+    bool asWritten = false;
+    ReadFrom<STAccountMailInfo>(bytes, &asWritten);
+    const Bytes kit = {'K', 0, 'i', 0, 't', 0};
+    const auto at = std::search(bytes.begin(), bytes.end(), kit.begin(), kit.end());
+    ASSERT_NE(at, bytes.end());
+    const size_t text = static_cast<size_t>(at - bytes.begin());
+    const size_t count = bytes[text - 2];
+    // Half a character more: the count is odd and one more byte travels with the text.
+    bytes[text - 2] = static_cast<uint8_t>(count + 1);
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(text + count), uint8_t{0x41});
+    bool error = true;
+    size_t remaining = 1;
+    const auto read = ReadFrom<STAccountMailInfo>(bytes, &error, &remaining);
+    EXPECT_EQ(error, asWritten) << "the odd count is no error of its own";
+    EXPECT_EQ(remaining, 0u);
+    EXPECT_EQ(read.name.substr(0, 3), u"Kit");
+    EXPECT_EQ(read.senderKind, 2);
+    EXPECT_EQ(read.senderIconId, 5);
+    EXPECT_EQ(read.expiryTime, 77);
 }
