@@ -10,6 +10,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
