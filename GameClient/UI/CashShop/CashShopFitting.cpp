@@ -200,7 +200,7 @@ void CashShopUI_cl::MakeGestureBtnList(int32_t classId)
     std::vector<VScaleformValue> values;
     for (const GestureEntry& entry : m_aGestureList)
     {
-        values.emplace_back(FittingText(entry.nameTextId));
+        values.emplace_back(ShopUIText(entry.nameTextId));
         values.emplace_back(entry.fromSet);
     }
     InvokeRoot("MakeGestureBtnList", VScaleformValueArg(std::move(values)));

@@ -133,7 +133,8 @@ void CashShopUI_cl::OpenShop()
     if (!me) return;
     const int32_t own = CashItemCatalogue::LocalPlayerClass();
     if (m_iPreviewClass == CashItemCatalogue::kNoClass) SelectClassDropDown(own);
-    m_Preview.Build(GetMovieInstance(), {"cashshop_preview", 1200, 1080,
+    // The picture lives on the in-game panel's movie, which the shop's movie is loaded into.
+    m_Preview.Build(panel ? panel->GetMovieInstance() : nullptr, {"cashshop_preview", 1200, 1080,
                                          hkvVec3(FittingPreview::kFarAway, FittingPreview::kFarAway,
                                                  FittingPreview::kFarAway)});
     if (m_iPreviewClass == CashItemCatalogue::kNoClass) m_iPreviewClass = own;
