@@ -19,6 +19,8 @@
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
+class CMyPlayer;
+
 class EquipmentDialog_cl : public UIObjectOf<EquipmentDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -163,8 +165,10 @@ public:
     void RefreshSlotStates();
     // Every real slot is drawn again, and the parts its item covers show it.
     void RefreshCoverMarks();
-    // The costume parts the character model wears; a later feature of the window fills it.
-    void DressWornParts() {}
+    // The character model dressed again from the two worn groups at the end of a move reply (the costume view,
+    // EquipmentCostumeView.cpp): every shape and costume part taken off, the shape parts no costume covers put on,
+    // then the costumes; the battle pose follows the weapon in a maze, and a changed set-effect list is handed on.
+    void DressWornParts();
     // What repairing every worn-down worn item costs, by the repair table's factors; 0 for full durability.
     int32_t GetRepairCost() const;
     // Over ability slots 0 to 19 but the skipped one: the sum of the option values of a kind (the item row's five
@@ -281,6 +285,10 @@ private:
     // What the model shows at the position of a change: the costume over the gear, the weapon of its slot.
     void ApplyToModel(const PendingChange& change) const;
     Container* ContainerOfKind(int32_t containerKind);
+    // For each of the 13 positions, the costume's item id that shows there (its own slot and the slots its item
+    // script covers), 0 where none does.
+    std::array<int32_t, kVisiblePositions> CostumeCoverTable();
+    void DressWornGroup(CMyPlayer& player, int32_t containerKind, const std::array<int32_t, kVisiblePositions>& covers);
 
     std::array<Container, kContainerCount> m_containers{};
     std::vector<PendingChange> m_pendingChanges;
