@@ -7,6 +7,7 @@
 // one index (0 to 45) over the groups 0 (ability equipment), 2 (gear) and 3 (costumes); group 1 is never filled.
 // Topic files: EquipmentDialog_cl.cpp (the worn-slot services), EquipmentWindow.cpp (the window and its gestures).
 #include <array>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,11 +18,15 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
+#include "GameClient/UI/Widgets/FittingPreview.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+#include "Platform/Engine/VisCallback.h"
+#include "Platform/GamePlugin/CItem.h"
 
 class CMyPlayer;
+class CPlayer;
 
-class EquipmentDialog_cl : public UIObjectOf<EquipmentDialog_cl, QuillmarshDialogBase_cl>
+class EquipmentDialog_cl : public UIObjectOf<EquipmentDialog_cl, QuillmarshDialogBase_cl>, public IVisCallbackHandler_cl
 {
 public:
     static constexpr int32_t kDialogType = 1;
@@ -176,8 +181,27 @@ public:
     int32_t SumEquippedOption(int32_t optionKind, int32_t skippedSlot) const;
     static float SumExtraOption(int32_t) { return 0.0f; }
 
+    // ---- the fashion tab's 3D preview (EquipmentFashionPreview.cpp) ----
+    // The character's look on tab 4: a model of the player's class under 11263232 + class in a scene of its own,
+    // drawn into the panel's image "equip_preview" of 429 x 532; built on the tab, released on close.
+    static constexpr uint32_t kPreviewIdBase = 11263232;
+    static constexpr int32_t kFashionTab = 4;
+    void RegisterPreviewBitmap();
+    void BuildPreview();
+    void ReleasePreview();
+    CPlayer* CreatePreviewCharacter(int32_t classId);
+    void CollectPreviewItems();
+    void DressPreview();
+    CPlayer* PreviewCharacter() const { return FittingPreview::FindModel(m_previewCharacterId); }
+    const FittingPreview& Preview() const { return m_Preview; }
+    const std::map<int32_t, CItem>& GetPreviewItems() const { return m_previewItems; }
+    bool NeedsPreviewRedress() const { return m_previewRedress; }
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+    void Update(float timeDelta) override;
+
     // ---- the window (EquipmentWindow.cpp) ----
     void Initialize() override;
+    void Deinitialize() override;
     void Open(VTypedObject* arg) override;
     void Close() override;
     void ClearAll() override;
@@ -270,6 +294,10 @@ private:
     ScaleformListenerResult_t OnLoadEquip(const VOnExternalInterfaceCall& call);
     void RaiseWeaponChange(int32_t containerKind, int32_t slot);
     void OnFashionIconMouseOut(const VOnExternalInterfaceCall& call);
+    void OnChangeTab(const VOnExternalInterfaceCall& call);
+    void OnClickPreviewTurn(const VOnExternalInterfaceCall& call);
+    void OnOverPreviewArea(const VOnExternalInterfaceCall& call);
+    void OnPreviewMouseButton(int32_t button, bool down);
     void OnChangeSetEffect(const VOnExternalInterfaceCall& call);
     // The slot shows the item (real) at its slot number and movie index.
     bool PlaceItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
@@ -300,4 +328,11 @@ private:
     std::array<std::u16string, kMenuEntryCount> m_menuLabels{};
     int64_t m_targetServerId = 0;
     bool m_setEffectRequested = false;
+    FittingPreview m_Preview;
+    uint32_t m_previewCharacterId = 0;
+    int32_t m_previewClass = 7;
+    std::map<int32_t, CItem> m_previewItems;
+    bool m_previewRedress = false;
+    bool m_previewBitmapRegistered = false;
+    int32_t m_changedTab = 0;
 };

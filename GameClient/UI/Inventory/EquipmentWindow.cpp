@@ -4,6 +4,8 @@
 // item's tooltip.
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 
+#include "Platform/Engine/VisInput.h"
+
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -68,21 +70,31 @@ void PlayEquipWindowSound(int32_t kind)
 
 const MovieCallbackRows<EquipmentDialog_cl> EquipmentDialog_cl::kCallbacks = {
     {"onLoadEquip", 1, &EquipmentDialog_cl::OnLoadEquip},
-    // The tabs, the fashion list and the preview come with the costume view.
-    MovieCallback<EquipmentDialog_cl>::Ignored("EquipChangeTab"),
+    {"EquipChangeTab", 1, &EquipmentDialog_cl::OnChangeTab},
     {"onChangeSetEffect", 1, &EquipmentDialog_cl::OnChangeSetEffect},
     MovieCallback<EquipmentDialog_cl>::Ignored("onClickEquipFashionItemSelect"),
     MovieCallback<EquipmentDialog_cl>::Ignored("onEquipFashionIconMouseOver"),
     {"onEquipFashionIconMouseOut", MovieCallback<EquipmentDialog_cl>::kAnyArgs,
      &EquipmentDialog_cl::OnFashionIconMouseOut},
-    MovieCallback<EquipmentDialog_cl>::Ignored("onClickEquipPreviewTurn"),
-    MovieCallback<EquipmentDialog_cl>::Ignored("onOverEquipPreviewArea"),
+    {"onClickEquipPreviewTurn", 2, &EquipmentDialog_cl::OnClickPreviewTurn},
+    {"onOverEquipPreviewArea", 1, &EquipmentDialog_cl::OnOverPreviewArea},
 };
 
 void EquipmentDialog_cl::Initialize()
 {
     UIObjectOf::Initialize();
     SetRootClipName(kRootClip);
+    VInputCallbacks::OnMouseButtonDown += this;
+    VInputCallbacks::OnMouseButtonUp += this;
+    VInputCallbacks::OnMouseWheel += this;
+}
+
+void EquipmentDialog_cl::Deinitialize()
+{
+    UIObjectOf::Deinitialize();
+    VInputCallbacks::OnMouseButtonDown -= this;
+    VInputCallbacks::OnMouseButtonUp -= this;
+    VInputCallbacks::OnMouseWheel -= this;
 }
 
 // The movie hands over its root clip: it gets the window's texts, and the clip is kept as the root.
@@ -119,8 +131,10 @@ void EquipmentDialog_cl::Open(VTypedObject* arg)
         for (size_t entry = 0; entry < m_menuLabels.size(); ++entry)
             m_menuLabels[entry] = GetUIString(kMenuLabelTexts[entry]).substr(0, kMenuLabelLength);
     }
+    RegisterPreviewBitmap();
     RefreshCoverMarks();
     RefreshBroochSlots();
+    if (m_changedTab == kFashionTab) BuildPreview();
     PlayEquipWindowSound(kEquipOpenSoundKind);
     if (SoulStoneManagementDialog_cl* stones = FindDialog<SoulStoneManagementDialog_cl>(); IsOpenDialog(stones))
         stones->MarkEquippedItems(true);
@@ -130,6 +144,7 @@ void EquipmentDialog_cl::Close()
 {
     m_targetServerId = 0;
     m_setEffectRequested = false;
+    ReleasePreview();
     UIObjectOf::Close();
     CloseToolTip();
     PlayEquipWindowSound(kEquipCloseSoundKind);

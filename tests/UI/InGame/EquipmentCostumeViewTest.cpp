@@ -8,6 +8,9 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/UI/Widgets/MoverPreviewComponent.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisInput.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "tests/Support/CharacterTables.h"
@@ -16,7 +19,7 @@
 
 namespace
 {
-// Shape parts of positions 3, 5 and 7 (keys 14, 16, 18), the last one covering position 1; a shape part without
+// Items of class 1. Shape parts of positions 3, 5 and 7 (keys 14, 16, 18), the last one covering position 1; a shape part without
 // an item script at position 0; costumes of positions 3 and 1 (keys 14, 12), the coat covering position 5.
 constexpr int32_t kViewShapeBoots = 520001;
 constexpr int32_t kViewShapeGloves = 520002;
@@ -51,6 +54,7 @@ Testing::CharacterTableRows ViewRows()
         row.Item_Classify = static_cast<uint32_t>(item.id);
         row.Item_Script_ID = static_cast<uint32_t>(item.id);
         row.maxStack = 1;
+        row.classId = 1;
         rows.items.push_back(row);
         tb_Item_Classify kind{};
         kind.id = static_cast<uint32_t>(item.id);
@@ -148,5 +152,41 @@ TEST_F(EquipmentCostumeViewTest, AMoveAnswerDressesTheCostumeOverTheShapeAndLeav
     EXPECT_EQ(player.GetEquippedItem(ModelSlot(5)), kViewShapeGloves);
     EXPECT_EQ(player.GetEquippedItem(ModelSlot(7)), kViewShapeCloak);
     EXPECT_EQ(player.GetEquippedItem(ModelSlot(3)), kViewCostumeBoots) << "the boots' costume stays";
+}
+TEST_F(EquipmentCostumeViewTest, TheFashionTabShowsTheWornLookOnAModelThatEachVisitFindsAgain)
+{
+    player.SetClassId(1);
+    MoveAnswer({{EquipmentDialog_cl::kGearContainer, {3, kViewShapeBoots}}});
+    ASSERT_NE(Open(), nullptr);
+    const size_t playersBefore = objects.GetPlayerCount();
+    ASSERT_TRUE(DialogMovie()->CallExternal("EquipChangeTab", {EquipmentDialog_cl::kFashionTab}));
+    CPlayer* model = equipment->PreviewCharacter();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetID(), EquipmentDialog_cl::kPreviewIdBase + 1) << "11263232 + the class";
+    ASSERT_NE(equipment->Preview().GetComponent(), nullptr);
+    EXPECT_TRUE(equipment->Preview().GetComponent()->IsReady()) << "drawn into the panel's image \"equip_preview\"";
+    EXPECT_EQ(model->GetEquippedItem(ModelSlot(3)), kViewShapeBoots) << "the model wears what the player wears";
+
+    ASSERT_TRUE(DialogMovie()->CallExternal("onOverEquipPreviewArea", {true}));
+    VMousePC& mouse = VInputManagerPC::GetMouse();
+    mouse.SetPosition(100, 100);
+    VInputMouseButtonDataObject down(&VInputCallbacks::OnMouseButtonDown, 0);
+    equipment->OnHandleCallback(&down);
+    const float yaw = model->GetYaw();
+    mouse.SetPosition(200, 100);
+    equipment->Update(0.0f);
+    EXPECT_NEAR(model->GetYaw() - yaw, 18.0f, 1e-3f) << "turning by 100 pixels in one frame turns by 18 only";
+    VInputMouseButtonDataObject up(&VInputCallbacks::OnMouseButtonUp, 0);
+    equipment->OnHandleCallback(&up);
+
+    panel->Toggle(EquipmentDialog_cl::kDialogType, nullptr);
+    PumpAndUpdate();
+    EXPECT_EQ(equipment->Preview().GetComponent(), nullptr) << "the close releases the scene";
+    ASSERT_NE(objects.GetPlayer(EquipmentDialog_cl::kPreviewIdBase + 1), nullptr);
+    EXPECT_TRUE(objects.GetPlayer(EquipmentDialog_cl::kPreviewIdBase + 1)->GetStatus() & 0x2000) << "kept, hidden";
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(equipment->PreviewCharacter(), model) << "the open on the fashion tab finds the same model";
+    EXPECT_FALSE(model->GetStatus() & 0x2000);
+    EXPECT_EQ(objects.GetPlayerCount(), playersBefore + 1) << "no model more for the second visit";
 }
 } // namespace
