@@ -9,6 +9,8 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Text/UIText.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CItem.h"
 
@@ -18,6 +20,8 @@ constexpr uint8_t kCostumeViewWeaponSlot = 0;
 constexpr uint8_t kCostumeViewLinkOwnerSlot = 11;
 constexpr uint8_t kCostumeViewUpperSlot = 8;
 constexpr uint8_t kCostumeViewLowerSlot = 15;
+// The shape and costume slots whose view mark a worn linked item also earns.
+constexpr int32_t kCostumeViewLinkedMarkSlots[] = {6, 11};
 
 const tb_item_script* CostumeViewScriptOf(int32_t itemId)
 {
@@ -137,4 +141,67 @@ void EquipmentDialog_cl::DressWornParts()
     player->RefreshSetItemEffects(effectsAfter);
     if ((!effectsBefore.empty() || !effectsAfter.empty()) && effectsBefore != effectsAfter)
         player->SetItemSkills().Set(std::move(effectsAfter));
+    ShowGestureIcons();
+    ShowCostumeViewMarks();
+}
+
+// Only what the character actually shows is marked: a worn part whose item is on the model (a linked item counting
+// for slots 6 and 11), with the slots its item script covers.
+void EquipmentDialog_cl::ShowCostumeViewMarks()
+{
+    if (HasFlashRoot()) InvokeRoot("ClearCostumeViewMark");
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    for (int32_t slot = 0; slot < kVisiblePositions; ++slot)
+        for (const int32_t group : {kGearGroup, kCostumeGroup})
+        {
+            const int32_t kind = KindOfGroup(group);
+            VUserInterfaceItem* cell = FindSlot(kind, slot);
+            if (!cell || !HoldsItem(*cell)) continue;
+            const CItem* worn = CostumeViewWorn(*player, CostumeViewModelSlot(slot));
+            if (!worn) continue;
+            const tb_Item* row = cell->GetItemRow();
+            const bool linkedSlot = slot == kCostumeViewLinkedMarkSlots[0] || slot == kCostumeViewLinkedMarkSlots[1];
+            const auto wornId = static_cast<int32_t>(worn->GetID());
+            if (wornId != cell->GetItem().itemId && !(linkedSlot && row && row->Alter != 0 && wornId == static_cast<int32_t>(row->Alter)))
+                continue;
+            MarkCostumeView(group, slot);
+            if (const tb_item_script* script = tables.FindItemScript(row->Item_Script_ID))
+                for (const uint8_t key : script->f8_12)
+                {
+                    const int32_t covered = key == 0 ? -1 : GetEquipSlotIndexByTab(key, group == kCostumeGroup);
+                    if (covered >= 0 && covered < kVisiblePositions) MarkCostumeView(group, covered);
+                }
+        }
+}
+
+void EquipmentDialog_cl::MarkCostumeView(int32_t group, int32_t slot)
+{
+    int32_t movieIndex = 0;
+    if (!SlotToScaleformIndex(group, slot, movieIndex)) return;
+    InvokeRoot("SetCostumeViewMark", VScaleformValueArg{VScaleformValue(movieIndex), VScaleformValue(true)});
+    if (VUserInterfaceItem* cell = FindSlot(KindOfGroup(group), slot)) cell->SetDialogMark(1);
+}
+
+// The gestures the worn sets unlock, two places at most.
+void EquipmentDialog_cl::ShowGestureIcons()
+{
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    std::array<std::u16string, 2> icons;
+    std::array<std::u16string, 2> names;
+    size_t filled = 0;
+    for (const uint32_t effect : player->GetSetItemEffectList())
+    {
+        if (filled == icons.size()) break;
+        const tb_Gesture* gesture = tables.FindGesture(static_cast<uint16_t>(effect));
+        if (!gesture) continue;
+        icons[filled] = std::u16string(gesture->iconName);
+        names[filled] = tables.FindUIString(gesture->nameTextId) ? GetUIString(gesture->nameTextId) : std::u16string();
+        ++filled;
+    }
+    InvokeRoot("SetCostumeGestureIcon", VScaleformValueArg{VScaleformValue(icons[0]), VScaleformValue(icons[1]),
+                                                           VScaleformValue(names[0]), VScaleformValue(names[1])});
 }

@@ -174,6 +174,9 @@ public:
     // EquipmentCostumeView.cpp): every shape and costume part taken off, the shape parts no costume covers put on,
     // then the costumes; the battle pose follows the weapon in a maze, and a changed set-effect list is handed on.
     void DressWornParts();
+    // The parts the model shows get their view mark (tab 3); the gestures of the worn sets their two icons.
+    void ShowCostumeViewMarks();
+    void ShowGestureIcons();
     // What repairing every worn-down worn item costs, by the repair table's factors; 0 for full durability.
     int32_t GetRepairCost() const;
     // Over ability slots 0 to 19 but the skipped one: the sum of the option values of a kind (the item row's five
@@ -185,6 +188,7 @@ public:
     // The character's look on tab 4: a model of the player's class under 11263232 + class in a scene of its own,
     // drawn into the panel's image "equip_preview" of 429 x 532; built on the tab, released on close.
     static constexpr uint32_t kPreviewIdBase = 11263232;
+    static constexpr int32_t kCostumeViewTab = 3;
     static constexpr int32_t kFashionTab = 4;
     void RegisterPreviewBitmap();
     void BuildPreview();
@@ -316,6 +320,7 @@ private:
     // For each of the 13 positions, the costume's item id that shows there (its own slot and the slots its item
     // script covers), 0 where none does.
     std::array<int32_t, kVisiblePositions> CostumeCoverTable();
+    void MarkCostumeView(int32_t group, int32_t slot);
     void DressWornGroup(CMyPlayer& player, int32_t containerKind, const std::array<int32_t, kVisiblePositions>& covers);
 
     std::array<Container, kContainerCount> m_containers{};

@@ -58,6 +58,7 @@ void EquipmentDialog_cl::RegisterPreviewBitmap()
 void EquipmentDialog_cl::OnChangeTab(const VOnExternalInterfaceCall& call)
 {
     m_changedTab = call.Arg(0).GetInt();
+    if (m_changedTab == kCostumeViewTab) ShowCostumeViewMarks();
     if (m_changedTab != kFashionTab) return;
     BuildPreview();
     if (!m_previewRedress) return;

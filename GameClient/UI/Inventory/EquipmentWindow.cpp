@@ -134,6 +134,8 @@ void EquipmentDialog_cl::Open(VTypedObject* arg)
     RegisterPreviewBitmap();
     RefreshCoverMarks();
     RefreshBroochSlots();
+    ShowGestureIcons();
+    if (m_changedTab == kCostumeViewTab) ShowCostumeViewMarks();
     if (m_changedTab == kFashionTab) BuildPreview();
     PlayEquipWindowSound(kEquipOpenSoundKind);
     if (SoulStoneManagementDialog_cl* stones = FindDialog<SoulStoneManagementDialog_cl>(); IsOpenDialog(stones))

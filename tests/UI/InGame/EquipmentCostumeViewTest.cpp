@@ -3,6 +3,7 @@
 // script covers, and a shape part that would cover a costume's place staying off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,7 @@ TEST_F(EquipmentCostumeViewTest, AMoveAnswerDressesTheCostumeOverTheShapeAndLeav
     EXPECT_EQ(player.GetEquippedItem(ModelSlot(7)), kViewShapeCloak);
     EXPECT_EQ(player.GetEquippedItem(ModelSlot(0)), -1) << "a shape part without an item script is not put on";
 
+    const size_t marksBefore = Calls(EquipmentDialog_cl::kRootClip, "SetCostumeViewMark").size();
     MoveAnswer({{costume, {3, kViewCostumeBoots}}, {costume, {1, kViewCostumeCoat}}});
     struct Case
     {
@@ -143,6 +145,20 @@ TEST_F(EquipmentCostumeViewTest, AMoveAnswerDressesTheCostumeOverTheShapeAndLeav
     };
     for (const Case& c : cases)
         EXPECT_EQ(player.GetEquippedItem(ModelSlot(c.position)), c.shown) << c.why;
+    // The view marks: only what the model shows, with the places a shown costume covers.
+    const auto index = [](int32_t group, int32_t slot)
+    {
+        int32_t movieIndex = -1;
+        EXPECT_TRUE(EquipmentDialog_cl::SlotToScaleformIndex(group, slot, movieIndex));
+        return std::to_string(movieIndex);
+    };
+    const auto allMarks = Calls(EquipmentDialog_cl::kRootClip, "SetCostumeViewMark");
+    const std::vector<std::vector<std::string>> marks(allMarks.begin() + static_cast<std::ptrdiff_t>(marksBefore), allMarks.end());
+    const auto marked = [&marks](const std::string& movieIndex)
+    { return std::find(marks.begin(), marks.end(), std::vector<std::string>{movieIndex, "true"}) != marks.end(); };
+    EXPECT_TRUE(marked(index(3, 3)) && marked(index(3, 1)) && marked(index(3, 5))) << "the costumes and the coat's cover";
+    EXPECT_FALSE(marked(index(2, 3))) << "the hidden shape boots are not marked";
+    EXPECT_FALSE(marked(index(2, 7))) << "nor the cloak that stays off";
 
     // The coat comes off in the next answer: the shape parts it hid are put on again.
     equipment->ClearPendingCoverChanges();
