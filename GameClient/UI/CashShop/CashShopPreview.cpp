@@ -8,7 +8,6 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
 #include "GameClient/Manager/CBatchObject.h"
-#include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
@@ -169,11 +168,7 @@ void CashShopUI_cl::OpenShop()
     MakeGestureBtnList(m_iPreviewClass);
     me->SetEnableInputProcess(false);
     me->StopMoving();
-    if (CKeyboardBuffer* keys = CKeyboardBuffer::Get())
-    {
-        keys->ClearKeyHistory();
-        keys->ResetClick();
-    }
+    if (panel) panel->ForgetKeyInput();
     if (m_Catalogue.GetBanners().empty()) LoadLocalBanner();
     SetBannerChangeBtnVisible(m_Catalogue.GetBanners().size() >= 2);
     PreviewPlaySound(kPreviewSoundOpen);

@@ -10,7 +10,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
-#include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -88,11 +87,7 @@ void EquipmentDialog_cl::BuildPreview()
     }
     CollectPreviewItems();
     DressPreview();
-    if (CKeyboardBuffer* keys = CKeyboardBuffer::Get())
-    {
-        keys->ClearKeyHistory();
-        keys->ResetClick();
-    }
+    panel->ForgetKeyInput();
 }
 
 CPlayer* EquipmentDialog_cl::CreatePreviewCharacter(int32_t classId)
