@@ -188,6 +188,8 @@ public:
     // The character's look on tab 4: a model of the player's class under 11263232 + class in a scene of its own,
     // drawn into the panel's image "equip_preview" of 429 x 532; built on the tab, released on close.
     static constexpr uint32_t kPreviewIdBase = 11263232;
+    EquipmentDialog_cl() = default;
+    ~EquipmentDialog_cl() override;
     static constexpr int32_t kCostumeViewTab = 3;
     static constexpr int32_t kFashionTab = 4;
     void RegisterPreviewBitmap();
@@ -302,6 +304,7 @@ private:
     void OnClickPreviewTurn(const VOnExternalInterfaceCall& call);
     void OnOverPreviewArea(const VOnExternalInterfaceCall& call);
     void OnPreviewMouseButton(int32_t button, bool down);
+    void ListenToPreviewInput(bool listen);
     void OnChangeSetEffect(const VOnExternalInterfaceCall& call);
     // The slot shows the item (real) at its slot number and movie index.
     bool PlaceItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
@@ -339,5 +342,6 @@ private:
     std::map<int32_t, CItem> m_previewItems;
     bool m_previewRedress = false;
     bool m_previewBitmapRegistered = false;
+    bool m_previewInputHeard = false;
     int32_t m_changedTab = 0;
 };

@@ -66,10 +66,31 @@ void EquipmentDialog_cl::OnChangeTab(const VOnExternalInterfaceCall& call)
     m_previewRedress = false;
 }
 
+EquipmentDialog_cl::~EquipmentDialog_cl()
+{
+    ListenToPreviewInput(false);
+}
+
+// The mouse is heard only while the scene lives: a window that is gone is never called.
+void EquipmentDialog_cl::ListenToPreviewInput(bool listen)
+{
+    if (listen == m_previewInputHeard) return;
+    m_previewInputHeard = listen;
+    for (VisCallback_cl* callback : {&VInputCallbacks::OnMouseButtonDown, &VInputCallbacks::OnMouseButtonUp,
+                                     &VInputCallbacks::OnMouseWheel})
+    {
+        if (listen)
+            callback->RegisterCallback(this);
+        else
+            callback->DeregisterCallback(this);
+    }
+}
+
 void EquipmentDialog_cl::BuildPreview()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
+    ListenToPreviewInput(true);
     m_Preview.Build(panel->GetMovieInstance(), {"equip_preview", kFashionPreviewWidth, kFashionPreviewHeight,
                                                 hkvVec3(FittingPreview::kFarAway, kFashionRoomY, FittingPreview::kFarAway)});
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
@@ -156,6 +177,7 @@ void EquipmentDialog_cl::ReleasePreview()
 {
     if (CPlayer* model = PreviewCharacter()) FittingPreview::HideModel(*model);
     m_Preview.Release();
+    ListenToPreviewInput(false);
     m_previewItems.clear();
     m_previewCharacterId = 0;
 }

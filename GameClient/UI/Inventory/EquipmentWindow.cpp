@@ -4,8 +4,6 @@
 // item's tooltip.
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 
-#include "Platform/Engine/VisInput.h"
-
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -84,17 +82,12 @@ void EquipmentDialog_cl::Initialize()
 {
     UIObjectOf::Initialize();
     SetRootClipName(kRootClip);
-    VInputCallbacks::OnMouseButtonDown += this;
-    VInputCallbacks::OnMouseButtonUp += this;
-    VInputCallbacks::OnMouseWheel += this;
 }
 
 void EquipmentDialog_cl::Deinitialize()
 {
+    ReleasePreview();
     UIObjectOf::Deinitialize();
-    VInputCallbacks::OnMouseButtonDown -= this;
-    VInputCallbacks::OnMouseButtonUp -= this;
-    VInputCallbacks::OnMouseWheel -= this;
 }
 
 // The movie hands over its root clip: it gets the window's texts, and the clip is kept as the root.
