@@ -181,6 +181,8 @@ protected:
     void TearDown() override
     {
         Testing::GiveBackSocket(socket);
+        // The scene lets go of the model before the object manager deletes it.
+        if (shop) shop->SetVisible(false);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         CGeneral::GetInstance()->m_uiOpenClassBits = 0;

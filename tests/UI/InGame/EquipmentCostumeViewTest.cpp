@@ -99,6 +99,8 @@ protected:
     void TearDown() override
     {
         equipment->ClearAll();
+        // The preview scene lets go of its model before the object manager deletes it.
+        equipment->ReleasePreview();
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
