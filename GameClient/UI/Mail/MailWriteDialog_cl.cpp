@@ -151,7 +151,7 @@ void MailWriteDialog_cl::ReleaseSlots(bool keepSlots)
         if (slot.IsEmpty()) continue;
         MarkInInventory(slot, false);
         if (keepSlots) continue;
-        slot.MarkChanged();
+        slot.MarkEmpty();
         slot.UpdateSlotInfo(false, 0);
     }
     if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
@@ -195,7 +195,7 @@ void MailWriteDialog_cl::RemoveItemFromSlot(int32_t index)
     VUserInterfaceItem& slot = m_slots[static_cast<size_t>(index)];
     if (!slot.IsEmpty()) MarkInInventory(slot, false);
     if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
-    slot.MarkChanged();
+    slot.MarkEmpty();
     slot.UpdateSlotInfo(false, 0);
     SetPostage(CalcPostage(m_money, CountAttachments()));
     CloseToolTip();
