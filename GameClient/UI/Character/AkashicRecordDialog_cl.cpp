@@ -24,8 +24,6 @@ namespace
 {
 using CardRow = MovieCallback<AkashicRecordDialog_cl>;
 constexpr int32_t kFullFill = 100;
-constexpr int32_t kOpenSound = 2;
-constexpr int32_t kCloseSound = 3;
 
 VScaleformValueArg CardTexts(std::initializer_list<uint16_t> ids)
 {
@@ -102,7 +100,7 @@ void AkashicRecordDialog_cl::Open(VTypedObject* arg)
     m_page = kSynthesisPage;
     InvokeRoot("SetAkashicrecordMakeTabSelected", VScaleformValueArg{VScaleformValue(m_page)});
     RefreshPage();
-    PlayCardWindowSound(kOpenSound);
+    PlayCardWindowSound(IUISoundPlayer::kWindowOpenVariant);
 }
 
 void AkashicRecordDialog_cl::Close()
@@ -110,7 +108,7 @@ void AkashicRecordDialog_cl::Close()
     UIObjectOf::Close();
     LeavePage(kSynthesisPage);
     InvokeRoot("SetCardPopupVisible", VScaleformValueArg{VScaleformValue(false)});
-    PlayCardWindowSound(kCloseSound);
+    PlayCardWindowSound(IUISoundPlayer::kWindowCloseVariant);
     if (CNpc* npc = FindNpc(); npc && npc->HasServiceFlag(CNpc::kServiceDialogOpened)) npc->ClearServiceMark();
 }
 

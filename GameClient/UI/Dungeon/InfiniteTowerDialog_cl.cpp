@@ -34,8 +34,6 @@ constexpr uint16_t kBpText = 3114;
 constexpr const char* kBpIcon = "Icon/Item/Goods/Goods_BP.png";
 // The sounds of the panel and their kinds.
 constexpr const char* kTowerWindowSound = "Window_SG";
-constexpr int32_t kOpenSoundKind = 2;
-constexpr int32_t kCloseSoundKind = 3;
 constexpr const char* kTowerClearSound = "Clear_SG";
 constexpr int32_t kClearSoundKind = 4;
 // The panel's close button, and the button that closes it only inside the tower.
@@ -226,7 +224,8 @@ void InfiniteTowerDialog_cl::SetOpenUI(bool open, bool inTower)
 void InfiniteTowerDialog_cl::PlayWindowSound(bool opening)
 {
     if (IUISoundPlayer* sound = IUISoundPlayer::Get())
-        sound->PlayButtonSound(kTowerWindowSound, opening ? kOpenSoundKind : kCloseSoundKind);
+        sound->PlayButtonSound(kTowerWindowSound,
+                               opening ? IUISoundPlayer::kWindowOpenVariant : IUISoundPlayer::kWindowCloseVariant);
 }
 
 void InfiniteTowerDialog_cl::ToggleCursorMode()

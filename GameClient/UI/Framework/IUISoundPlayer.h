@@ -7,6 +7,10 @@
 class IUISoundPlayer
 {
 public:
+    // The variants of a window's own sound as it opens and as it closes.
+    static constexpr int32_t kWindowOpenVariant = 2;
+    static constexpr int32_t kWindowCloseVariant = 3;
+
     virtual ~IUISoundPlayer() = default;
     virtual void PlayButtonSound(const std::string& name, int32_t variant) = 0;
     virtual void PlayActSound(const std::string& name, int32_t variant) = 0;

@@ -37,8 +37,6 @@ constexpr int32_t kReceiveAccount = 2;
 constexpr uint16_t kMoneyCapPopup = 52055;
 constexpr int32_t kMailHelpAlarm = 14;
 constexpr const char* kMailBoxSound = "Window_Normal";
-constexpr int32_t kOpenSound = 2;
-constexpr int32_t kCloseSound = 3;
 constexpr uint16_t kMailBoxTexts[] = {2201, 2202, 2203, 2204, 2253, 2245, 2246, 2247, 772, 770, 2278, 2279};
 constexpr size_t kMailBoxTextLength = 79;
 constexpr uint16_t kSentLabelText = 2209;
@@ -163,7 +161,7 @@ void MailMainDialog_cl::Open(VTypedObject* argument)
     const MailWriteDialog_cl* writer = FindDialog<MailWriteDialog_cl>();
     EnableWriteButton(!(writer && writer->IsOpen()));
     CHelpDataManager::GetInstance().CompleteHelpAlarm(kMailHelpAlarm);
-    PlayMailBoxSound(kOpenSound);
+    PlayMailBoxSound(IUISoundPlayer::kWindowOpenVariant);
 }
 
 void MailMainDialog_cl::Close()
@@ -177,7 +175,7 @@ void MailMainDialog_cl::Close()
         if (IsOpenDialog(FindDialog<MailWriteDialog_cl>())) panel->Toggle(MailWriteDialog_cl::kDialogType, nullptr);
         if (IsOpenDialog(FindDialog<MailReadDialog_cl>())) panel->Toggle(MailReadDialog_cl::kDialogType, nullptr);
     }
-    PlayMailBoxSound(kCloseSound);
+    PlayMailBoxSound(IUISoundPlayer::kWindowCloseVariant);
     m_npcId = 0;
 }
 

@@ -37,8 +37,6 @@ constexpr int32_t kAnyArguments = Row::kAnyArgs;
 constexpr int32_t kRestrictedMazeType = 1;
 constexpr int32_t kGamePadFeatureSwitch = 4;
 constexpr const char* kWindowSound = "Window_Normal";
-constexpr int32_t kOpenSoundVariant = 2;
-constexpr int32_t kCloseSoundVariant = 3;
 constexpr int32_t kShowsMonsterNames = 1;
 constexpr int32_t kWindowScreenMode = 0;
 constexpr int32_t kWindowGamma = 50;
@@ -144,7 +142,7 @@ void OptionDialog_cl::Open(VTypedObject* arg)
     for (int32_t page = kControlPage; page <= kPageCount; ++page)
         InitPage(page);
     InvokeRoot("SetSelectTab", VScaleformValueArg{m_selectedTab});
-    PlayWindowSound(kOpenSoundVariant);
+    PlayWindowSound(IUISoundPlayer::kWindowOpenVariant);
 }
 
 void OptionDialog_cl::Close()
@@ -153,7 +151,7 @@ void OptionDialog_cl::Close()
     SetPlayerInputWhileOpen(true);
     COptionManager::GetInstance().ResetCapture();
     ApplyChanges(true);
-    PlayWindowSound(kCloseSoundVariant);
+    PlayWindowSound(IUISoundPlayer::kWindowCloseVariant);
 }
 
 void OptionDialog_cl::CopyStoredOptions()
