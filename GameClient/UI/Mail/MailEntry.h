@@ -38,32 +38,19 @@ struct MailEntry
 
     static MailEntry From(const STMailInfo& mail, int32_t listKind = 0)
     {
-        MailEntry entry;
-        entry.mailId = mail.mailId;
-        entry.tag = static_cast<uint32_t>(mail.mailValue);
+        MailEntry entry = FromRecord(mail, listKind);
         entry.senderClass = mail.senderClass;
-        entry.listKind = listKind;
-        entry.name = mail.name;
-        entry.title = mail.title;
-        entry.body = mail.body;
-        entry.money = entry.sentMoney = mail.money;
-        entry.items = mail.attachments;
-        entry.sockets = mail.sockets;
-        entry.brooches = mail.brooches;
-        entry.timeKey = mail.receiveTime;
-        entry.flags = mail.mailState;
-        entry.kind = mail.senderKind;
-        entry.systemMailId = mail.senderIconId;
-        entry.readValue = mail.expiryTime;
         entry.systemValue = mail.mailValue64C;
         return entry;
     }
-    static MailEntry From(const STAccountMailInfo& mail)
+    static MailEntry From(const STAccountMailInfo& mail) { return FromRecord(mail, 3); }
+    // The fields a character's mail and an account's mail both carry.
+    template <class Record> static MailEntry FromRecord(const Record& mail, int32_t listKind)
     {
         MailEntry entry;
         entry.mailId = mail.mailId;
         entry.tag = static_cast<uint32_t>(mail.mailValue);
-        entry.listKind = 3;
+        entry.listKind = listKind;
         entry.name = mail.name;
         entry.title = mail.title;
         entry.body = mail.body;
