@@ -89,8 +89,12 @@ TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndH
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_NE(text.find("label: u\"Road Spear\""), std::string::npos) << "the list's entry";
     // The record-card window: its texts once, on the synthesis page, and its card pop-up hidden when it closes.
-    for (const std::string line : {"[player] calls GameContainer SetText 1",
-                                   "[player] waited GameContainer: SetAkashicrecordMakeTabSelected(0)",
+    // Other windows of the container send texts of their own; the record-card window's come once.
+    const std::string cardTexts = "[player] GameContainer: SetText(u\"Record Cards\"";
+    const size_t firstCardTexts = text.find(cardTexts);
+    EXPECT_NE(firstCardTexts, std::string::npos) << cardTexts;
+    EXPECT_EQ(text.find(cardTexts, firstCardTexts + 1), std::string::npos) << "the card window's texts come once";
+    for (const std::string line : {"[player] waited GameContainer: SetAkashicrecordMakeTabSelected(0)",
                                    "[player] waited GameContainer: SetCardPopupVisible(false)",
                                    "ID: 650001", "u\"Road Ore\", 1, 100)"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
