@@ -136,9 +136,7 @@ protected:
         uiStrings[464] = u"Nothing to repair.";
         uiText.Load();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        npc = objects.CreateNpc(hkvVec3(), kMerchantNpcObject, kMerchantNpcRow, "Merchant");
-        ASSERT_NE(npc, nullptr);
-        npc->SetCurrentFunction(0, kMerchantShopId);
+        MakeNpc();
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
         inventory->SetMoney(1000);
@@ -152,9 +150,21 @@ protected:
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
     }
-    void UseShopRows(const std::vector<tb_Shop>& rows) const { tables.ReplaceTable<tb_Shop>("tb_Shop", rows); }
+    // The merchant; made again after the tables are loaded anew, as an NPC that enters the world takes its row.
+    void MakeNpc()
+    {
+        if (npc) ASSERT_TRUE(objects.DestroyNpc(kMerchantNpcObject));
+        npc = objects.CreateNpc(hkvVec3(), kMerchantNpcObject, kMerchantNpcRow, "Merchant");
+        ASSERT_NE(npc, nullptr);
+        npc->SetCurrentFunction(0, kMerchantShopId);
+    }
+    void UseShopRows(const std::vector<tb_Shop>& rows)
+    {
+        tables.ReplaceTable<tb_Shop>("tb_Shop", rows);
+        MakeNpc();
+    }
     // The repair key's row gives the first factor, the durability's the second, the grade's the third.
-    void UseRepairRows() const
+    void UseRepairRows()
     {
         std::vector<tb_Item_Repair> rows(3);
         rows[0].id = 10;
@@ -164,6 +174,7 @@ protected:
         rows[2].id = 2;
         rows[2].factors[2] = 5.0f;
         tables.ReplaceTable<tb_Item_Repair>("tb_Item_Repair", rows);
+        MakeNpc();
     }
     static STItemInfo WornBlade(int64_t serverId)
     {
@@ -257,6 +268,7 @@ TEST_F(ShopDialogTest, ACreditGradeThatDoublesALimitShowsTheDoubledPurchasesLeft
     tables.ReplaceTable("tb_Customer_Grade", std::vector<tb_Customer_Grade>{
                                                  {.id = kMerchantCreditKey * 10 + 1, .f2 = kMerchantCreditKey, .f3 = 1, .f5 = 3,
                                                   .benefitIds = {2, 0, 0, 0, 0, 0}}});
+    MakeNpc();
     CCustomerGradeMgr& grades = CCustomerGradeMgr::GetInstance();
     grades.Load();
     grades.OnNpcCredit(kMerchantCreditKey, {.creditKey = kMerchantCreditKey, .grade = 1}, false);
@@ -563,11 +575,7 @@ TEST_F(ShopDialogTest, ARepairingNpcShowsItsRepairButtonsAndLaysThemOutForTheGam
     repairer.creditKey = kMerchantCreditKey;
     repairer.exchangeGroups = {0, ShopDialog_cl::kRepairService, 0};
     tables.ReplaceTable<tb_NPC>("tb_NPC", {repairer});
-    // The NPC takes its row anew, as one that enters the world does.
-    ASSERT_TRUE(objects.DestroyNpc(kMerchantNpcObject));
-    npc = objects.CreateNpc(hkvVec3(), kMerchantNpcObject, kMerchantNpcRow, "Merchant");
-    ASSERT_NE(npc, nullptr);
-    npc->SetCurrentFunction(0, kMerchantShopId);
+    MakeNpc();
     UseShopRows({ShopRow(1, 1, 100, kMerchantPotion), ShopRow(2, 1, 101, kMerchantPotion)});
     // The layout file names where the shop's panel lies; the shop lays out its buttons in it.
     Testing::TempDir layout;
