@@ -622,6 +622,7 @@ TEST_F(ShopDialogTest, AFullBagRefusesAPurchaseAndShowsTheRoomHelpOnce)
     CHelpPopupManager::GetInstance().Reset();
     popups[52311] = Testing::PopUpRow(52311, 1, 52311);
     uiText.Load();
+    MakeNpc();
     ASSERT_NE(OpenByNpc(), nullptr);
     ASSERT_TRUE(ShopMovie()->CallExternal("onClickShopListBuy", {0}));
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 52311);
