@@ -615,14 +615,14 @@ TEST_F(ShopDialogTest, ARepairingNpcShowsItsRepairButtonsAndLaysThemOutForTheGam
 
 TEST_F(ShopDialogTest, AFullBagRefusesAPurchaseAndShowsTheRoomHelpOnce)
 {
+    // The texts and rows are loaded before the bag is filled: its slots and the merchant keep their rows.
+    popups[52311] = Testing::PopUpRow(52311, 1, 52311);
+    uiText.Load();
     UseShopRows({ShopRow(31, 1, 100, kMerchantSword)});
     const int32_t slots = inventory->GetSlotArray(InventoryDialog_cl::kBagContainer)->GetSize();
     for (int32_t slot = 0; slot < slots; ++slot)
         ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot, Record(kMerchantSword, 1, 990 + slot)));
     CHelpPopupManager::GetInstance().Reset();
-    popups[52311] = Testing::PopUpRow(52311, 1, 52311);
-    uiText.Load();
-    MakeNpc();
     ASSERT_NE(OpenByNpc(), nullptr);
     ASSERT_TRUE(ShopMovie()->CallExternal("onClickShopListBuy", {0}));
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 52311);
