@@ -41,7 +41,7 @@ constexpr uint32_t kNamedTabLow = 10;
 constexpr uint32_t kUnnamedTab = 20;
 constexpr uint32_t kNamedTabHigh = 30;
 
-struct RecipeSpec
+struct RecipeFacts
 {
     uint32_t id;
     uint32_t tab;
@@ -51,20 +51,20 @@ struct RecipeSpec
 };
 
 // Tab 0 (id 10), tab 1 (id 30), and an unnamed tab; the first recipe met is of tab 30.
-constexpr RecipeSpec kRecipes[] = {
+constexpr RecipeFacts kRecipes[] = {
     {kBladeRecipe, kNamedTabHigh, 30, 1, 0}, {501, kNamedTabLow, 26, 1, 0}, {502, kNamedTabLow, 34, 1, 0},
     {503, kNamedTabLow, 25, 1, 0},           {504, kNamedTabLow, 35, 1, 0}, {505, kNamedTabLow, 30, 2, 0},
     {506, kNamedTabLow, 30, 2, 9},           {507, kUnnamedTab, 10, 5, 0},  {508, kUnnamedTab, 50, 4, 0},
 };
 
-tb_Make Recipe(const RecipeSpec& spec)
+tb_Make Recipe(const RecipeFacts& facts)
 {
     tb_Make recipe;
-    recipe.id = spec.id;
+    recipe.id = facts.id;
     recipe.productionGroup = kSmithGroup;
-    recipe.tabId = spec.tab;
-    recipe.productItemId = kProductBase + spec.id;
-    recipe.sortPriority = spec.priority;
+    recipe.tabId = facts.tab;
+    recipe.productItemId = kProductBase + facts.id;
+    recipe.sortPriority = facts.priority;
     recipe.materialItemIds = {kProductionBase, kProductionOre, kProductionCoal, 0};
     recipe.materialCounts = {1, 4, 2, 0};
     recipe.goldCost = 100;
@@ -84,13 +84,13 @@ Testing::CharacterTableRows ProductionRows()
         rows.items.push_back(Testing::EnhanceItemRow(id, 1));
         rows.itemScripts.push_back(Testing::EnhanceScriptRow(id, u"Material", u"Icon_Material"));
     }
-    for (const RecipeSpec& spec : kRecipes)
+    for (const RecipeFacts& facts : kRecipes)
     {
-        tb_Item product = Testing::EnhanceItemRow(kProductBase + spec.id, 1, spec.grade);
-        product.requiredLevel = spec.level;
+        tb_Item product = Testing::EnhanceItemRow(kProductBase + facts.id, 1, facts.grade);
+        product.requiredLevel = facts.level;
         rows.items.push_back(product);
-        rows.itemScripts.push_back(Testing::EnhanceScriptRow(kProductBase + spec.id, u"Product", u"Icon_Product"));
-        rows.makes.push_back(Recipe(spec));
+        rows.itemScripts.push_back(Testing::EnhanceScriptRow(kProductBase + facts.id, u"Product", u"Icon_Product"));
+        rows.makes.push_back(Recipe(facts));
     }
     // Another NPC's recipe never shows here.
     tb_Make foreign = Recipe(kRecipes[0]);
