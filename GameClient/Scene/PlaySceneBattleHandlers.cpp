@@ -2,6 +2,7 @@
 // mover's skill use, one damage frame of hits, charging, targets, slow motion, the time scale of a player's
 // skill, stances and defence types.
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/World/CAkashicObject.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -150,6 +151,48 @@ void AddOwnDamageFrameCombo(const CMoverEx& attacker, int16_t comboAdd)
     CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (me) me->SetComboCount(static_cast<uint16_t>(me->Combo().GetComboCount() + comboAdd));
 }
+
+// Classes 4 and 5 in their second stance play a skill's alternative id; its deck place names the bonus first.
+const tb_Deck_Bonus* ChooseActiveDeckBonus(const CMyPlayer& me, const tb_Skill& row, int32_t& usedId)
+{
+    const bool alternative = me.ClassStance().IsInClassStance(me.GetClassId()) && row.alternativeSkillId != 0;
+    if (alternative)
+    {
+        usedId = static_cast<int32_t>(row.alternativeSkillId);
+        if (const tb_Deck_Bonus* bonus = me.GetDeckBonusForSkill(usedId)) return bonus;
+    }
+    usedId = static_cast<int32_t>(row.id);
+    return me.GetDeckBonusForSkill(usedId);
+}
+
+void StartAcceptedSkill(CMyPlayer& me, int32_t skillId, int32_t divergenceId)
+{
+    // The equipment's skill option that shortens a skill group's cool-time, in percent.
+    constexpr int16_t kCoolTimeOption = 2;
+    const tb_Skill* row = CMySkillList::FindSkillRow(skillId);
+    if (!row) return;
+    int32_t usedId = 0;
+    const tb_Deck_Bonus* bonus = ChooseActiveDeckBonus(me, *row, usedId);
+    me.DeckBonuses().SetActiveBonusId(bonus ? bonus->id : 0);
+    CMySkillList& skills = CMySkillList::GetInstance();
+    skills.StartSkillCoolTime(row, me.GetSkillOptionSum(kCoolTimeOption, row->skillGroup));
+    if (bonus && me.IsNextDeckSkillBlocked(usedId)) skills.CancelSkillNavi();
+    const bool layered = me.CanStartSkill(skillId);
+    const tb_Skill* current = me.CurrentAction().GetCurAction();
+    if (layered && current && current->id == static_cast<uint32_t>(skillId)) return;
+    // The accepted use names the divergence the skill plays with; a later read of the action takes it.
+    me.Divergence().Set(FindDivergenceRow(divergenceId), divergenceId);
+    if (!layered)
+    {
+        // A player already in an attack, as one whose skill started when the use was sent, goes on with it.
+        if (me.IsStatus(OBJ_STATUS_ATTACK)) return;
+        me.StartSkillAction(skillId, 0);
+        return;
+    }
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    const hkvVec3 view = camera ? camera->GetViewDirection() : hkvVec3();
+    me.StartMovingSkillAction(skillId, CMover::GetYawFromVector(view));
+}
 } // namespace
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB7(XPacket& packet)
@@ -161,12 +204,12 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB7(XPacket& packet)
 }
 
 // The server's answer to the local player's own skill use: the request is no longer pending, so the player may
-// start the next attack, skill, jump or evade; a refusal cancels the skill the player started, an acceptance
-// starts its cool-time, shortened by what the equipment gives the skill's group, and keeps the divergence it names.
+// start the next attack, skill, jump or evade; a refusal cancels the skill the player started. An acceptance
+// takes the bonus of the deck place the skill holds, starts its cool-time, shortened by what the equipment gives
+// the skill's group, breaks the deck's chain when its next skill could not follow, keeps the divergence it names
+// and starts the skill unless it already plays.
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB9(XPacket& packet)
 {
-    // The equipment's skill option that shortens a skill group's cool-time, in percent.
-    constexpr int16_t kCoolTimeOption = 2;
     CPacketParser& parser = CPacketParser::GetInstance();
     const int32_t pending = parser.GetLastSkillSent();
     parser.SetLastSkillSent(0);
@@ -176,11 +219,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB9(XPacket& packet)
     if (packet.HasError() || !me) return;
     if (textId == 0)
     {
-        const tb_Skill* row = CMySkillList::FindSkillRow(pending);
-        if (!row) return;
-        CMySkillList::GetInstance().StartSkillCoolTime(row, me->GetSkillOptionSum(kCoolTimeOption, row->skillGroup));
-        // The accepted use names the divergence the skill plays with; a later read of the action takes it.
-        me->Divergence().Set(FindDivergenceRow(divergenceId), divergenceId);
+        StartAcceptedSkill(*me, pending, divergenceId);
         return;
     }
     if (textId != kQuietRefusal)

@@ -2,10 +2,12 @@
 // rest read past with a log) and reach the attacker's damage frame even when there are none; the answer to the
 // own skill use cancels a refused skill, with a chat line unless the refusal is the quiet one; a player's time
 // scale slows the engine's time while the player keeps its pace, and a scale of 0 or less is ignored.
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/BattleRecords.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -258,3 +261,96 @@ TEST_F(PlaySceneBattleMessagesTest, TheDefenceTypeAndTheStanceReachTheirMovers)
     EXPECT_EQ(player->ClassStance().GetStance(), 1);
 }
 } // namespace
+
+// The deck the skill list navigates is a chain of four skills: an accepted skill in its second to fourth place
+// takes that place's chosen bonus, and the chain ends when the skill after it could not follow.
+TEST_F(PlaySceneBattleMessagesTest, AnAcceptedSkillTakesItsDeckPlacesBonusAndEndsTheChainWhenTheNextCannotFollow)
+{
+    constexpr int32_t kFirst = 501;
+    constexpr int32_t kSecond = 502;
+    constexpr int32_t kThird = 503;
+    // A deck place may name a skill the table does not hold: it does not stop the chain.
+    constexpr int32_t kNoRow = 599;
+    constexpr int32_t kDeck = 2;
+    characterTables->ReplaceTable("tb_Skill", std::vector<tb_Skill>{Testing::SkillOfKind(kFirst, 2),
+                                                                    Testing::SkillOfKind(kSecond, 2),
+                                                                    Testing::SkillOfKind(kThird, 2)});
+    characterTables->ReplaceTable("tb_Deck_Bonus", std::vector<tb_Deck_Bonus>{{.id = 1, .tier = 0},
+                                                                              {.id = 11, .tier = 1},
+                                                                              {.id = 21, .tier = 2}});
+    player->DeckBonuses().SetDeckBonusId(0, 1);
+    player->DeckBonuses().SetDeckBonusId(1, 11);
+    player->DeckBonuses().SetDeckBonusId(2, 21);
+    struct Case
+    {
+        std::array<int32_t, 4> deck;
+        int32_t used;
+        uint16_t activeBonus;
+        bool chainEnds;
+    };
+    const Case cases[] = {{{kFirst, kSecond, kThird, kNoRow}, kFirst, 0, false},
+                          {{kFirst, kSecond, kThird, kNoRow}, kThird, 11, false},
+                          {{kFirst, kSecond, 0, 0}, kSecond, 1, true},
+                          // The player has not learned the next skill: it may not follow.
+                          {{kFirst, kSecond, kThird, kNoRow}, kSecond, 1, true},
+                          {{kFirst, kSecond, kNoRow, kThird}, kThird, 21, false}};
+    CMySkillList& skills = CMySkillList::GetInstance();
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.used);
+        skills.QuickRow(kDeck) = test.deck;
+        skills.m_nNaviRow = kDeck;
+        player->DeckBonuses().SetActiveBonusId(99);
+        CPacketParser::GetInstance().SetLastSkillSent(test.used);
+        Payload(6, 9).Put<uint16_t>(0).Put<int32_t>(0).Put<uint8_t>(0).Deliver();
+        EXPECT_EQ(player->DeckBonuses().GetActiveBonusId(), test.activeBonus);
+        EXPECT_EQ(skills.GetNaviRow(), test.chainEnds ? -1 : kDeck);
+    }
+    skills.m_nNaviRow = -1;
+    skills.QuickRow(kDeck) = {};
+    // Without a navigated deck no place holds the skill.
+    CPacketParser::GetInstance().SetLastSkillSent(kSecond);
+    Payload(6, 9).Put<uint16_t>(0).Put<int32_t>(0).Put<uint8_t>(0).Deliver();
+    EXPECT_EQ(player->DeckBonuses().GetActiveBonusId(), 0);
+}
+
+// An accepted skill starts on the player unless it already plays: a layered skill that is the current one, or a
+// player already in its attack, goes on as it is.
+TEST_F(PlaySceneBattleMessagesTest, AnAcceptedSkillStartsUnlessThePlayerAlreadyPlaysIt)
+{
+    constexpr int32_t kStanding = 601;
+    constexpr int32_t kLayered = 602;
+    tb_Skill standing = Testing::SkillOfKind(kStanding, 2);
+    tb_Skill layered = Testing::SkillOfKind(kLayered, 2);
+    // Use mode 3: the skill plays over whatever the player does.
+    layered.usableState = 3;
+    characterTables->ReplaceTable("tb_Skill", std::vector<tb_Skill>{standing, layered});
+    characterTables->ReplaceTable("tb_Divergence", std::vector<tb_Divergence>{{.id = 7}});
+    const auto accept = [](int32_t skillId, int32_t divergenceId) {
+        CPacketParser::GetInstance().SetLastSkillSent(skillId);
+        Payload(6, 9).Put<uint16_t>(0).Put<int32_t>(divergenceId).Put<uint8_t>(0).Deliver();
+    };
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+
+    // A started skill marks where the player stood when it began.
+    player->ClearStatus(OBJ_STATUS_ATTACK);
+    player->SetPosition(hkvVec3(10.0f, 20.0f, 0.0f));
+    accept(kStanding, 7);
+    EXPECT_EQ(player->SkillStart().GetPosition(), hkvVec3(10.0f, 20.0f, 0.0f));
+    EXPECT_EQ(player->Divergence().GetSkillID(), 7) << "the accepted use keeps its divergence";
+
+    player->SetStatus(OBJ_STATUS_ATTACK);
+    player->SetPosition(hkvVec3(30.0f, 20.0f, 0.0f));
+    accept(kStanding, 0);
+    EXPECT_EQ(player->SkillStart().GetPosition(), hkvVec3(10.0f, 20.0f, 0.0f)) << "in its attack: not again";
+    EXPECT_EQ(player->Divergence().GetSkillID(), 0);
+
+    player->CurrentAction().Start(*tables.FindSkill(kLayered));
+    accept(kLayered, 7);
+    EXPECT_EQ(player->Divergence().GetSkillID(), 0) << "the layered skill already plays: nothing is kept";
+    player->CurrentAction().Start(*tables.FindSkill(kStanding));
+    accept(kLayered, 7);
+    EXPECT_EQ(player->Divergence().GetSkillID(), 7) << "layered over another skill";
+    player->CurrentAction().SetCurAction(nullptr);
+    player->ClearStatus(OBJ_STATUS_ATTACK);
+}

@@ -57,6 +57,7 @@
 
 class FlareHole_cl;
 struct tagACTION_BUFFER;
+struct tb_Deck_Bonus;
 struct tb_Skill;
 class VEventObject;
 class VisObject3D_cl;
@@ -221,6 +222,11 @@ public:
     const LocalPlayerSetItemSkills& SetItemSkills() const { return m_setItemSkills; }
     LocalPlayerDeckBonuses& DeckBonuses() { return m_deckBonuses; }
     const LocalPlayerDeckBonuses& DeckBonuses() const { return m_deckBonuses; }
+    // The chosen bonus of the navigated deck's place that the skill holds (its second to fourth), or null
+    // (CMyPlayerDecks.cpp).
+    const tb_Deck_Bonus* GetDeckBonusForSkill(int32_t skillId) const;
+    // Whether the navigated deck's skill after this one (its first to third) could not follow it now.
+    bool IsNextDeckSkillBlocked(int32_t skillId);
 
     void RegisterTrap(FlareHole_cl& trap) override { m_ownTraps.AddOwnTrap(trap, GetClassId()); }
     const LocalPlayerOwnTraps& OwnTraps() const { return m_ownTraps; }
