@@ -1,5 +1,6 @@
 // The play scene's handlers of record cards in battle: the answer to the local player's own card use, a mover
 // showing the card it used, and the card's object the server calls up beside its owner.
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/BattleRecords.h"
@@ -18,16 +19,41 @@ const tb_Akashic_Records* ShownCardRow(int32_t cardId)
     GameTableManager* tables = GameTableManager::GetInstance();
     return tables ? tables->FindAkashicRecords(static_cast<uint32_t>(cardId)) : nullptr;
 }
+
+// The card kinds whose use plays the card's skill, and the buff card whose use starts only its cool-time.
+constexpr uint8_t kFirstSkillCard = 1;
+constexpr uint8_t kSecondSkillCard = 2;
+constexpr uint8_t kFirstBuffCard = 4;
+
+void StartUsedCard(CMyPlayer& me, const tb_Akashic_Records& card)
+{
+    const uint8_t kind = card.Kind();
+    const bool skillCard = kind == kFirstSkillCard || kind == kSecondSkillCard;
+    constexpr int32_t kNoQuickSlot = -1;
+    const bool started = skillCard && me.SkillStart().StartSkill(static_cast<int32_t>(card.skillId), 0,
+                                                                 kNoQuickSlot) == 0;
+    if (card.coolTimeMs != 0 && ((skillCard && !started) || kind == kFirstBuffCard))
+        CMySkillList::GetInstance().StartRecordCardCoolTime(&card);
+}
 } // namespace
 
-// A refused use takes the card off the local player.
+// A refused use takes the card off the local player. An accepted skill card starts its skill, and its cool-time
+// starts when the skill could not; a first buff card starts its cool-time at once.
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB33(XPacket& packet)
 {
     const auto result = static_cast<uint16_t>(packet.ReadInt16());
     STAkashicUseInfo use;
     if (!ReadRecord(packet, use)) return;
     CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (me && result != 0) me->Summons().ClearAkashicData();
+    if (!me) return;
+    if (result != 0)
+    {
+        me->Summons().ClearAkashicData();
+        return;
+    }
+    const tb_Akashic_Records* card = ShownCardRow(use.akashicId);
+    if (!card || use.moverId != me->GetID()) return;
+    StartUsedCard(*me, *card);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB34(XPacket& packet)

@@ -2,6 +2,7 @@
 // the card off, the server's summon calls the shown card's object up beside its owner (id 0: the next client-side
 // id), and a damage frame whose attack is the local player's own (its own, its summon's or its card object's)
 // counts up the combo by what the server adds.
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/World/CAkashicObject.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -155,6 +158,51 @@ TEST_F(PlaySceneRecordCardMessagesTest, TheOwnAttacksCountUpTheComboByWhatTheSer
         const int32_t before = player->Combo().GetComboCount();
         ComboHitResult(test.attackerId, test.comboAdd).Deliver();
         EXPECT_EQ(player->Combo().GetComboCount(), before + test.added);
+    }
+}
+// An accepted own card use: a skill card (kinds 1 and 2) tries its skill and, when the skill does not start,
+// its cool-time starts; a buff card of kind 4 starts its cool-time at once; a card without a cool-time, another
+// kind, or a use answered for another mover starts none.
+TEST_F(PlaySceneRecordCardMessagesTest, AnAcceptedOwnCardUseStartsTheCardsCoolTimeWhenItsSkillDoesNot)
+{
+    struct Case
+    {
+        const char* card;
+        uint8_t kind;
+        uint32_t coolTimeMs;
+        bool forMe;
+        bool cooling;
+    };
+    // No skill row carries the cards' skill, so a skill card's skill never starts here.
+    const Case cases[] = {{"skill card", 1, 4000, true, true},
+                          {"second skill card", 2, 4000, true, true},
+                          {"third skill card", 3, 4000, true, false},
+                          {"buff card", 4, 4000, true, true},
+                          {"other buff card", 5, 4000, true, false},
+                          {"no cool-time", 1, 0, true, false},
+                          {"another mover's", 4, 4000, false, false}};
+    std::vector<tb_Akashic_Records> cards;
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        tb_Akashic_Records card;
+        card.id = static_cast<uint32_t>(kShownCard + 10 + static_cast<int32_t>(i));
+        card.f6_10[0] = cases[i].kind;
+        card.skillId = static_cast<uint32_t>(kComboUnknownSkill);
+        card.coolTimeMs = cases[i].coolTimeMs;
+        card.coolTimeKey = static_cast<uint32_t>(9000 + i);
+        cards.push_back(card);
+    }
+    characterTables->ReplaceTable("tb_Akashic_Records", cards);
+    CMySkillList& skills = CMySkillList::GetInstance();
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const Case& test = cases[i];
+        SCOPED_TRACE(test.card);
+        Payload answer(6, 33);
+        answer.Put<uint16_t>(0).Put<int32_t>(static_cast<int32_t>(cards[i].id));
+        answer.Put<uint32_t>(test.forMe ? player->GetID() : kCardMonsterId).Put(0.0f).Put(0.0f).Put(0.0f).Put(0.0f);
+        answer.Put<int16_t>(0).Put<uint8_t>(0).Put<uint8_t>(0).Deliver();
+        EXPECT_EQ(skills.GetRemainSkillCoolTime(static_cast<int32_t>(cards[i].coolTimeKey)) > 0.0f, test.cooling);
     }
 }
 } // namespace

@@ -62,7 +62,7 @@ void CAkashicObject::SetupAnimationSet(const std::string& name)
 
 bool CAkashicObject::IsComboCard() const
 {
-    return m_pRecord && m_pRecord->f6_10[0] == 1 && m_pRecord->f19 == 1;
+    return m_pRecord && m_pRecord->Kind() == 1 && m_pRecord->f19 == 1;
 }
 
 void CAkashicObject::ClearMotion()

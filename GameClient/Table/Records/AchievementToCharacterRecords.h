@@ -121,6 +121,8 @@ struct tb_Akashic_Records
     std::array<uint32_t, 3> f29_31{};
     uint8_t f32 = 0;
     std::array<uint32_t, 4> f33_36{};
+    // 1 to 3 skill cards, whose effect is a tb_Skill id; 4 to 6 buff cards, whose effect is a tb_Buff id.
+    uint8_t Kind() const { return f6_10[0]; }
     // The card's look as the result screens show it: a cash card, its rank and rarity, hidden, its image.
     bool IsCashCard() const { return f6_10[1] == 1; }
     uint8_t Rank() const { return f6_10[2]; }

@@ -31,7 +31,7 @@ constexpr uint8_t kHighestCardKind = 6;
 bool IsListedCard(const VUserInterfaceCard* card)
 {
     const tb_Akashic_Records* record = card ? card->GetRecordRow() : nullptr;
-    const uint8_t kind = record ? record->f6_10[0] : 0;
+    const uint8_t kind = record ? record->Kind() : 0;
     return kind >= 1 && kind <= kHighestCardKind;
 }
 

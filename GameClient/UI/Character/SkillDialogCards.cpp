@@ -34,15 +34,6 @@ constexpr int32_t kCardMenuType = 1;
 constexpr uint8_t kCardContainerKind = 255;
 constexpr int32_t kCardBreakCount = 1;
 constexpr const char* kCardListMember = "m_arrAkashicCardData";
-constexpr uint8_t kCashCard = 1;
-constexpr uint8_t kHiddenCard = 1;
-
-// The record row's bytes after the kind: cash flag, rank, rarity, hidden flag.
-uint8_t CardKind(const tb_Akashic_Records& row) { return row.f6_10[0]; }
-bool IsCashCard(const tb_Akashic_Records& row) { return row.f6_10[1] == kCashCard; }
-int32_t CardRank(const tb_Akashic_Records& row) { return row.f6_10[2]; }
-int32_t CardRarity(const tb_Akashic_Records& row) { return row.f6_10[3]; }
-bool IsHiddenCard(const tb_Akashic_Records& row) { return row.f6_10[4] == kHiddenCard; }
 
 // The sort keys of the card sorts 1 to 4; ties and any other sort keep place order.
 int32_t CardSortKey(const VUserInterfaceCard& card, int32_t sort)
@@ -50,9 +41,9 @@ int32_t CardSortKey(const VUserInterfaceCard& card, int32_t sort)
     const tb_Akashic_Records& row = *card.GetRecordRow();
     switch (sort)
     {
-    case 1: return -CardRank(row);
-    case 2: return CardRank(row);
-    case 3: return CardKind(row);
+    case 1: return -row.Rank();
+    case 2: return row.Rank();
+    case 3: return row.Kind();
     case 4: return card.IsMounted() ? 0 : 1;
     default: return 0;
     }
@@ -61,7 +52,7 @@ int32_t CardSortKey(const VUserInterfaceCard& card, int32_t sort)
 VScaleformValue CardListObject(VScaleformMovieInstance& movie, const VUserInterfaceCard& card, int32_t listIndex)
 {
     const tb_Akashic_Records& row = *card.GetRecordRow();
-    const uint8_t kind = CardKind(row);
+    const uint8_t kind = row.Kind();
     // Kinds 1 to 3 name a skill, the others a buff.
     const int32_t nameKind = kind >= 1 && kind <= 3 ? 0 : 1;
     VScaleformValue object;
@@ -70,11 +61,11 @@ VScaleformValue CardListObject(VScaleformMovieInstance& movie, const VUserInterf
     object.SetMember("_strURL", VScaleformValue(std::string(card.GetIconPath().AsChar())));
     object.SetMember("_strName", VScaleformValue(card.GetCardName()));
     object.SetMember("_strATK", VScaleformValue(GetSkillOrBuffName(nameKind, row.skillId)));
-    object.SetMember("_bCashAkashic", VScaleformValue(IsCashCard(row)));
-    object.SetMember("_nRank", VScaleformValue(CardRank(row)));
-    object.SetMember("_nRare", VScaleformValue(CardRarity(row)));
+    object.SetMember("_bCashAkashic", VScaleformValue(row.IsCashCard()));
+    object.SetMember("_nRank", VScaleformValue(row.Rank()));
+    object.SetMember("_nRare", VScaleformValue(row.Rarity()));
     object.SetMember("_nType", VScaleformValue(card.GetCardClass()));
-    object.SetMember("_bHidden", VScaleformValue(IsHiddenCard(row)));
+    object.SetMember("_bHidden", VScaleformValue(row.IsHidden()));
     object.SetMember("_bMounted", VScaleformValue(card.IsMounted()));
     object.SetMember("_saveText", VScaleformValue(GetUIString(kCardSaveText)));
     return object;
@@ -241,9 +232,9 @@ void SkillDialog_cl::RefreshMountedCards()
             const std::string icon = card->GetIconPath().AsChar();
             InvokeMovie(kRecordCardClip, "SetCardContents",
                         VScaleformValueArg{VScaleformValue(hotKey), VScaleformValue(true), VScaleformValue(icon),
-                                           VScaleformValue(IsCashCard(row)), VScaleformValue(CardRank(row)),
-                                           VScaleformValue(CardRarity(row)), VScaleformValue(cardClass),
-                                           VScaleformValue(IsHiddenCard(row))});
+                                           VScaleformValue(row.IsCashCard()), VScaleformValue(row.Rank()),
+                                           VScaleformValue(row.Rarity()), VScaleformValue(cardClass),
+                                           VScaleformValue(row.IsHidden())});
             if (panel)
                 panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "InsertIcon",
                                    VScaleformValueArg{VScaleformValue(kHotKeyBarType), VScaleformValue(hotKey),
