@@ -5,6 +5,8 @@
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -17,7 +19,6 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
-#include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
@@ -241,13 +242,29 @@ void GameCommonScene::CancelPendingWarp()
     m_fadeTimer.SetEnable(false);
 }
 
+// (No player stays behind yet: the flag that would keep one in place is set nowhere.)
+void GameCommonScene::GatherOtherPlayersAtLocalPlayer()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    if (!me) return;
+    for (const auto& [id, other] : objects->GetPlayers())
+    {
+        if (!other || other.GetPtr() == me) continue;
+        other->SetPosition(me->GetPosition());
+        other->SetYaw(me->GetYaw());
+        other->MoveingValueClear();
+        other->SetLocationPos(me->GetPosition());
+        other->CheckZoneLoaded();
+    }
+}
+
 void GameCommonScene::EndZoneLoadingDelay(const char* zoneFile)
 {
     CDebugLog* log = CDebugLog::GetInstance();
     const std::string name = OS::FileNameWithoutExtension(zoneFile);
     log->ShowLog(0, "[%s] This zone has already been loaded .", name.c_str());
-    const SceneEnvironment& environment = GetSceneEnvironment();
-    environment.gatherOtherPlayersAtLocalPlayer();
+    GatherOtherPlayersAtLocalPlayer();
     if (m_warpPending)
         RunWarpFunction("DoZoneLoadingScreenDelayFinish - WarpFunction",
                         "DoZoneLoadingScreenDelayFinish - WarpFunction missing");

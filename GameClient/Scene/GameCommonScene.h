@@ -137,6 +137,8 @@ private:
     void StoreWarpFunction(std::function<void()> action);
     void RunWarpFunction(const char* ranLine, const char* missingLine);
     void EndZoneLoadingDelay(const char* zoneFile);
+    // Every other player is placed at the local player's position and facing, still, its zone state read again.
+    static void GatherOtherPlayersAtLocalPlayer();
 
     // Picks under the mouse only while the scene is active.
     VObjectPickingTestListener_cl m_pickingListener;

@@ -7,6 +7,7 @@
 #include "tests/Support/LocalPlayer.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Character/GameMessage.h"
@@ -182,10 +183,19 @@ TEST_F(ScreenFadeTest, AZoneDelayRunsItsActionInTheDarkAndBrightensOnlyOnceTheZo
     EXPECT_TRUE(scene.IsZoneLoadingDelayed());
     EXPECT_EQ(fade->GetMask()->GetColor().a, 255);
 
+    // The other players come along to where the local player stands, facing its way.
+    CObjectMng& objects = *CObjectMng::GetInstance();
+    LocalPlayer().SetPosition(hkvVec3(300.0f, 400.0f, 0.0f));
+    LocalPlayer().SetYaw(45.0f);
+    CPlayer* other = objects.CreateOutGamePlayer(hkvVec3(900.0f, 900.0f, 0.0f), u"Ria", 1, 200);
+    ASSERT_NE(other, nullptr);
     Testing::LogCapture log;
     scene.DoZoneLoadingScreenDelayFinish();
     EXPECT_TRUE(log.Contains("[Zone_02] This zone has already been loaded ."));
     EXPECT_FALSE(scene.IsZoneLoadingDelayed());
+    EXPECT_EQ(other->GetPosition(), hkvVec3(300.0f, 400.0f, 0.0f));
+    EXPECT_FLOAT_EQ(other->GetYaw(), 45.0f);
+    EXPECT_EQ(LocalPlayer().GetPosition(), hkvVec3(300.0f, 400.0f, 0.0f));
     EXPECT_TRUE(LocalPlayer().InputLock().IsInputEnabled());
     Frames(6, 0.1f);
     EXPECT_FALSE(fade->IsActive());
