@@ -287,6 +287,8 @@ public:
     void WriteCommonOptionFile();
     // The version, the opened-citadel flag and the key and chat options.
     void WriteUserOptionFile(int32_t accountNumber);
+    // The per-user option file of the account the configuration names.
+    void SaveUserOptions(const CGeneral& general);
     // The key and chat options from the language's default key file (the built-in keys without one).
     void LoadDefaultKeyAndChatOptions();
     // Set while the sound options keep the music silent; the sound page reads and clears it.

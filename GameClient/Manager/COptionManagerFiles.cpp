@@ -310,6 +310,12 @@ void COptionManager::WriteCommonOptionFile()
     m_soundOption.Save();
 }
 
+void COptionManager::SaveUserOptions(const CGeneral& general)
+{
+    const OptionFiles::ScopedConfiguration configuration(general);
+    WriteUserOptionFile(general.m_iAccountKey);
+}
+
 void COptionManager::WriteUserOptionFile(int32_t accountNumber)
 {
     OptionFiles::CreateUserDataFolder();

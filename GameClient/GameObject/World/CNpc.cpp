@@ -60,7 +60,15 @@ void CNpc::DeInitFunction()
 // The table's description does not name the columns of the NPC's kind and service; they are read here only.
 uint8_t CNpc::GetNpcKind() const
 {
-    return m_pNpcRow ? m_pNpcRow->f10 : 0;
+    return m_pNpcRow ? m_pNpcRow->MapIconType() : 0;
+}
+
+uint16_t CNpc::GetTravelKey() const
+{
+    if (!m_pNpcRow) return 0;
+    for (size_t slot = 0; slot < tb_NPC::kServiceSlots; ++slot)
+        if (m_pNpcRow->ServiceKind(slot) == tb_NPC::kTravelService) return m_pNpcRow->ServiceValue(slot);
+    return 0;
 }
 
 uint32_t CNpc::GetServiceValue() const

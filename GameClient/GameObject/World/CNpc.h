@@ -104,8 +104,8 @@ public:
     // The dialog opened from this NPC was closed by the player: walking away closes nothing any more.
     void ClearServiceMark() { m_uServiceFlags &= ~kServiceDialogOpened; }
     // The district-transport row of the place a transport NPC stands for (0: none); the travel map starts there.
-    uint16_t GetTravelKey() const { return m_travelKey; }
-    void SetTravelKey(uint16_t key) { m_travelKey = key; }
+    // The district-transport key of the place the NPC's travel service stands for; 0 without one.
+    uint16_t GetTravelKey() const;
     // The mouse may pick the NPC (scripts switch it off).
     bool IsClickable() const { return m_byClickable != 0; }
     void SetClickable(bool clickable) { m_byClickable = clickable ? 1 : 0; }
@@ -169,7 +169,6 @@ private:
     int32_t m_iServiceType = 0;
     uint8_t m_currentFunctionKind = 0;
     uint32_t m_currentFunctionParameter = 0;
-    uint16_t m_travelKey = 0;
     uint8_t m_byClickable = 1;
     int32_t m_iQuestState = 0;
     uint32_t m_uQuestEpisode = 0;

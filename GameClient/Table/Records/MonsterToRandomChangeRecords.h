@@ -378,6 +378,11 @@ struct tb_NPC
     uint16_t f51 = 0;
     std::array<WText<2047>, 5> f52_56{};
     static constexpr size_t kServiceSlots = 3;
+    static constexpr uint8_t kTravelService = 8;
+    // The map-icon type of a district travel NPC.
+    static constexpr uint8_t kDistrictTravelIcon = 19;
+    // The NPC's icon on the maps, 1 to 20.
+    uint8_t MapIconType() const { return f10; }
     // The NPC function a service slot offers (12 a repair, 6 a production, 8 a travel) and its value; 0 past the
     // third slot. The three kind bytes lie side by side just before the three values, so they are the last three
     // of the six bytes there, two of them shared with the exchange groups: the table gives both meanings to them.

@@ -156,13 +156,16 @@ struct tb_Transport_Info
     bool operator==(const tb_Transport_Info&) const = default;
 };
 
+// Where a transport NPC stands in a zone that no spawn box of the loaded world places it in.
 struct tb_Transport_NPC_Pos
 {
     uint16_t id = 0;
-    uint8_t f2 = 0;
-    uint16_t f3 = 0;
-    std::array<uint32_t, 4> f4_7{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_7); };
+    // The world resource handler's zone kind (0 district, 1 maze) and the zone's world id.
+    uint8_t zoneKind = 0;
+    uint16_t zoneId = 0;
+    uint32_t npcId = 0;
+    std::array<uint32_t, 3> position{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.zoneKind, r.zoneId, r.npcId, r.position); };
     bool operator==(const tb_Transport_NPC_Pos&) const = default;
 };
 

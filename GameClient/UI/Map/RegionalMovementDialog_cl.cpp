@@ -17,6 +17,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/RegionalMovementAdapters.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconButton.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconFactoryBase.h"
 #include "Platform/Engine/VisTimer.h"
@@ -42,7 +43,6 @@ constexpr TravelButtonLayerRow kTravelButtonLayers[] = {
 constexpr int32_t kTravelButtonRefill = 5;
 constexpr uint16_t kRegionalTextA = 708;
 constexpr uint16_t kRegionalTextB = 49619;
-constexpr int32_t kTravelDiscountKind = 6;
 constexpr uint8_t kRideKind = 0;
 constexpr int32_t kTravelSoundOpen = 2;
 constexpr int32_t kTravelConfirmButton = 0;
@@ -142,13 +142,12 @@ void RegionalMovementDialog_cl::Open(VTypedObject* arg)
     ShowMap();
 }
 
-// The buttons come from the zone's transport NPCs, whose travel services the NPC table's description does not
-// name yet; until then the map shows the picture and the player.
 void RegionalMovementDialog_cl::ShowMap()
 {
     if (const MapDataEntry* entry = CMapDataManager::GetInstance().GetWorldMapData())
         if (const std::string path = entry->GetPicturePath(); !path.empty()) LoadMapPath(path);
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound("Window_Map", kTravelSoundOpen);
+    BuildTravelButtons();
 }
 
 CNpc* RegionalMovementDialog_cl::GetNpc() const
@@ -201,14 +200,21 @@ void RegionalMovementDialog_cl::Update(float timeDelta)
     RefreshButtons(now);
 }
 
-// A district travel NPC's buttons go to the first-time layer until the user has once been offered one.
+// A district travel NPC's buttons go to the first-time layer until the user has once been offered one; a button
+// whose NPC row has gone is not drawn.
 void RegionalMovementDialog_cl::RefreshButtons(uint64_t now)
 {
     m_buttonRequests.clear();
     m_districtRequests.clear();
+    const GameTableManager* tables = GameTableManager::GetInstance();
     for (const auto& entity : TravelButtonList())
-        (entity->m_frame == kDistrictButtonLayer ? m_districtRequests : m_buttonRequests)
+    {
+        const auto* button = dynamic_cast<const RegionalMovementAdapters::HUDEntityAdapter*>(entity.get());
+        const tb_NPC* npc = button && tables ? tables->FindNpc(button->m_npcId) : nullptr;
+        if (!npc) continue;
+        (TravelButtonLayerOf(*npc) == kDistrictButtonLayer ? m_districtRequests : m_buttonRequests)
             .push_back({entity.get(), 0.0f});
+    }
     const auto refresh = [now, this](VUserInterfaceMapIconCache* cache, const MapIconRequests& requests)
     {
         if (!cache) return;

@@ -20,6 +20,7 @@
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 class CNpc;
+struct tb_NPC;
 struct tb_Transport_Info;
 
 class RegionalMovementDialog_cl : public UIObjectOf<RegionalMovementDialog_cl, QuillmarshDialogBase_cl>,
@@ -42,6 +43,8 @@ public:
     static constexpr uint16_t kConfirmBox = 21400;
     static constexpr uint16_t kBlockingBox = 60292;
     static constexpr size_t kTextLength = 79;
+    // The customer-grade benefit that lowers travel fares.
+    static constexpr int32_t kTravelDiscountKind = 6;
     static const MovieCallbackRows<RegionalMovementDialog_cl> kCallbacks;
 
     // The travel buttons of the open map; they outlive the movie.
@@ -79,6 +82,11 @@ private:
     void SetUp();
     void ShowMap();
     void RefreshButtons(uint64_t now);
+    // (RegionalMovementButtons.cpp)
+    void BuildTravelButtons();
+    void AddTravelButtonOf(const tb_NPC& npc, const hkvVec3& position);
+    void AddTravelButton(const tb_NPC& npc, size_t slot, const hkvVec3& position);
+    static int32_t TravelButtonLayerOf(const tb_NPC& npc);
 
     VScaleformValue m_player;
     VScaleformValue m_buttonLayer;

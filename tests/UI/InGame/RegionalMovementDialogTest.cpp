@@ -3,6 +3,7 @@
 // district transport for the others), and the clicks that do nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,11 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Map/RegionalMovementAdapters.h"
 #include "GameClient/UI/Map/RegionalMovementDialog_cl.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
@@ -47,11 +52,21 @@ tb_Transport_Info TravelLine(uint16_t id, uint8_t kind, int16_t district)
     return row;
 }
 
+// An NPC whose first service slot is the travel to the place of the key.
+tb_NPC TravelNpc(uint32_t id, uint16_t travelKey, uint8_t mapIcon)
+{
+    tb_NPC row = Testing::NpcRow(id);
+    row.exchangeGroups[1] = tb_NPC::kTravelService;
+    row.serviceValues[0] = travelKey;
+    row.f10 = mapIcon;
+    return row;
+}
+
 Testing::CharacterTableRows TravelRows()
 {
     Testing::CharacterTableRows rows;
     rows.transports = {TravelLine(kRideLine, 0, 41), TravelLine(kDistrictLine, 2, kFarDistrict)};
-    rows.npcs = {Testing::NpcRow(kFerrymanRow)};
+    rows.npcs = {TravelNpc(kFerrymanRow, kHereKey, 1)};
     return rows;
 }
 
@@ -83,7 +98,6 @@ protected:
         PumpAndUpdate();
         ferryman = objects.CreateNpc(hkvVec3(0, 50, 0), kFerrymanId, kFerrymanRow, "Ferryman");
         ASSERT_NE(ferryman, nullptr);
-        ferryman->SetTravelKey(kHereKey);
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
@@ -173,5 +187,79 @@ TEST_F(RegionalMovementDialogTest, ATeardownClearsTheSetUpSoThatTheNextMovieIsSe
     EXPECT_TRUE(map->IsSetUp());
     for (const int32_t layer : {9, 19, 20})
         EXPECT_NE(map->GetIconCache(layer), nullptr) << layer;
+}
+
+// The buttons come from the zone's travel NPCs, those of the loaded world's spawn boxes first, then those of the
+// transport NPC places of the current zone: each names its destination district and the fare after the customer
+// grade's discount, a district travel NPC's on the district layer; a transport the player may not take yet, or
+// an NPC of another zone, gets none.
+TEST_F(RegionalMovementDialogTest, TheMapHasAButtonForEachTravelNpcOfTheZoneThePlayerMayTake)
+{
+    constexpr uint32_t kRiderRow = 812;
+    constexpr uint32_t kCitadelRow = 813;
+    constexpr uint32_t kElsewhereRow = 814;
+    constexpr uint16_t kLockedKey = 4;
+    constexpr uint16_t kLockedLine = 12;
+    constexpr int16_t kZone = 41;
+    tb_Transport_Info locked = TravelLine(kLockedLine, 2, kFarDistrict);
+    locked.requiredLevel = 90;
+    tables.ReplaceTable("tb_Transport_Info", std::vector<tb_Transport_Info>{TravelLine(kRideLine, 0, kZone),
+                                                                            TravelLine(kDistrictLine, 2, kFarDistrict),
+                                                                            locked});
+    tb_District_Transport here = Place(kHereKey, kZone);
+    here.transportIds = {kRideLine, kDistrictLine, kLockedLine};
+    here.destinationKeys = {kRideKey, kDistrictKey, kLockedKey};
+    tables.ReplaceTable("tb_District_Transport",
+                        std::vector<tb_District_Transport>{here, Place(kRideKey, kZone), Place(kDistrictKey, kFarDistrict),
+                                                           Place(kLockedKey, kFarDistrict)});
+    tables.ReplaceTable("tb_NPC", std::vector<tb_NPC>{TravelNpc(kFerrymanRow, kHereKey, 1),
+                                                      TravelNpc(kRiderRow, kRideKey, 1),
+                                                      TravelNpc(kCitadelRow, kDistrictKey, tb_NPC::kDistrictTravelIcon),
+                                                      TravelNpc(kElsewhereRow, kLockedKey, 1)});
+    tables.ReplaceTable("tb_district", std::vector<tb_district>{{.id = kZone, .nameTextId = 5001},
+                                                                {.id = kFarDistrict, .nameTextId = 5002}});
+    tables.ReplaceTable("tb_Transport_NPC_Pos",
+                        std::vector<tb_Transport_NPC_Pos>{{.id = 1, .zoneKind = 0, .zoneId = kZone, .npcId = kCitadelRow,
+                                                           .position = {300, 200, 0}},
+                                                          {.id = 2, .zoneKind = 0, .zoneId = kZone, .npcId = kElsewhereRow,
+                                                           .position = {400, 200, 0}},
+                                                          {.id = 3, .zoneKind = 1, .zoneId = kZone, .npcId = kRiderRow,
+                                                           .position = {500, 200, 0}}});
+    uiText.texts[5001] = u"Harbour";
+    uiText.texts[5002] = u"Citadel";
+    uiText.texts[21402] = u"Fare ";
+    uiText.Load();
+    auto box = std::make_unique<VMonsterSpawnBox>();
+    box->m_id = 12;
+    box->m_position = hkvVec3(100, 0, 0);
+    box->m_slots[1] = {kRiderRow, 1, 0};
+    box->m_slots[2] = {kFerrymanRow, 2, 0};
+    VGamePlugInSceneManager::GetInstance().AddMonsterSpawnBox(std::move(box));
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    world.m_currentWorldId = kZone;
+    world.m_zoneKind = 0;
+    COptionManager::GetInstance().SetOpenedCitadel(false);
+
+    RegionalMovementDialog_cl* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    struct Button
+    {
+        uint32_t key;
+        std::u16string label;
+        int32_t layer;
+        hkvVec3 position;
+        bool operator==(const Button&) const = default;
+    };
+    std::vector<Button> buttons;
+    for (const auto& entity : RegionalMovementDialog_cl::TravelButtonList())
+    {
+        const auto& button = dynamic_cast<const RegionalMovementAdapters::HUDEntityAdapter&>(*entity);
+        buttons.push_back({button.m_id, button.m_label, button.m_frame, button.m_worldPosition});
+    }
+    EXPECT_EQ(buttons, (std::vector<Button>{{kRideKey, u"Harbour\nFare 30", 9, hkvVec3(100, 0, 0)},
+                                            {kDistrictKey, u"Citadel\nFare 30", 19, hkvVec3(300, 200, 0)}}));
+    EXPECT_TRUE(COptionManager::GetInstance().IsOpenedCitadel()) << "the first district button is remembered";
+    VGamePlugInSceneManager::GetInstance().Reset();
+    world.m_currentWorldId = 0;
 }
 } // namespace
