@@ -208,6 +208,8 @@ public:
     // without its tb_Social_Item row.
     CSocialItemObject* CreateSocialItemObject(SocialItemPlacement record);
     CSocialItemObject* GetSocialItemObject(uint32_t objectId) const;
+    // The placed item of a social-item id, which the minimap files it under; null when none stands.
+    const CSocialItemObject* FindSocialItemBySocialId(uint32_t socialItemId) const;
     bool DestroySocialItemObject(uint32_t objectId);
     // The local player's social-item use ends first, the queued social actions and the local player's own
     // item are forgotten.

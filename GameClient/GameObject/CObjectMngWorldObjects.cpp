@@ -156,6 +156,13 @@ CSocialItemObject* CObjectMng::GetSocialItemObject(uint32_t objectId) const
     return FindFiled(m_mapSocialItemObject, objectId);
 }
 
+const CSocialItemObject* CObjectMng::FindSocialItemBySocialId(uint32_t socialItemId) const
+{
+    for (const auto& [objectId, item] : m_mapSocialItemObject)
+        if (item && item->GetSocialItemId() == socialItemId) return item.GetPtr();
+    return nullptr;
+}
+
 bool CObjectMng::DestroySocialItemObject(uint32_t objectId)
 {
     // The local player's own item is on the map while it stands.

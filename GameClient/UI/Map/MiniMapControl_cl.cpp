@@ -202,6 +202,7 @@ std::unique_ptr<VUserInterfaceMapEntity> MiniMapControl_cl::MakeEntity(int32_t l
 {
     if (std::ranges::find(kMinimapFlagLayers, layer) != std::end(kMinimapFlagLayers))
         return std::make_unique<MinimapAdapters::HUDFlagAdapter>(objectId);
+    if (layer == MapIconLayer_Social) return std::make_unique<MinimapAdapters::HUDSocialItemAdapter>(objectId);
     return std::make_unique<MinimapAdapters::HUDEntityAdapter>(objectId);
 }
 

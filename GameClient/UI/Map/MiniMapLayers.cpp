@@ -190,9 +190,7 @@ void MiniMapControl_cl::RefreshLayers()
     if (!maze)
     {
         BuildLayer(MapIconLayer_QuestLink, {false, true, MapIconLayer_Portal});
-        // A social item's entity carries its social-item id, which names no mover, so its position is not known
-        // here: every listed item is kept rather than dropped as outside.
-        BuildLayer(MapIconLayer_Social, {true, false, 0});
+        BuildLayer(MapIconLayer_Social, {false, false, 0});
     }
 }
 

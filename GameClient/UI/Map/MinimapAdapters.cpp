@@ -3,6 +3,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -88,5 +89,22 @@ float MinimapAdapters::HUDEntityAdapter::GetMapRotation() const
         return FixedRotation(*this);
     default:
         return 0.0f;
+    }
+}
+
+Scaleform::Render::Point MinimapAdapters::HUDSocialItemAdapter::GetMapPosition(float scale, int32_t mode) const
+{
+    switch (ModeOf(mode))
+    {
+    case kModeFollow:
+    {
+        const CObjectMng* objects = CObjectMng::GetInstance();
+        const CSocialItemObject* item = objects ? objects->FindSocialItemBySocialId(m_id) : nullptr;
+        return item ? ProjectOnMinimap(item->GetPosition(), scale) : Scaleform::Render::Point{};
+    }
+    case kModeFixed:
+        return FixedPosition(*this);
+    default:
+        return {};
     }
 }

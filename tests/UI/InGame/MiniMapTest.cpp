@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameClient/GameObject/World/CNpc.h"
@@ -42,6 +43,8 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/GamePlugin/VSectorBox.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
+#include "GameClient/Network/Records/FeatureRecords.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
@@ -433,6 +436,32 @@ TEST_F(MiniMapViewTest, ALayerWithoutArrowsShowsWhatLiesWithinOneHundredAndTwent
     EXPECT_TRUE(minimap->GetLayerRequests(MapIconLayer_Arrow).empty());
     objects.DestroyPlayer(21);
     objects.DestroyPlayer(22);
+}
+
+// The minimap knows a placed social item by its social-item id and draws it where the item stands, within the
+// view only: another object that happens to carry the same id as its object id does not move it.
+TEST_F(MiniMapViewTest, ASocialItemStandsWhereItsObjectStandsAndOnlyWithinTheView)
+{
+    const Testing::CharacterTables tables{{.socialItems = {{.id = 21}, {.id = 22}}}};
+    minimap->LoadSceneMap(u"Map/View");
+    ASSERT_NE(objects.CreatePlayer(hkvVec3(900, 900, 0), "Namesake", 1, 21, false, 0).GetPtr(), nullptr);
+    for (const auto& [objectId, socialItemId, y] : {std::tuple{501u, 21, 610.0f}, std::tuple{502u, 22, 630.0f}})
+    {
+        CSocialItemObject* item = objects.CreateSocialItemObject(
+            {.position = hkvVec3(500, y, 0), .objectId = objectId, .socialItemId = static_cast<uint16_t>(socialItemId)});
+        ASSERT_NE(item, nullptr);
+        STSocialItemInfo info;
+        info.value4 = socialItemId;
+        item->SetSocialItemInfo(info);
+    }
+    minimap->GetMapIcons().Add(MapIconLayer_Social, 21);
+    minimap->GetMapIcons().Add(MapIconLayer_Social, 22);
+    Frame();
+    EXPECT_NE(RequestFor(MapIconLayer_Social, 21), nullptr) << "near, though a far player has the same id";
+    EXPECT_EQ(RequestFor(MapIconLayer_Social, 22), nullptr) << "beyond the view";
+    minimap->GetMapIcons().Clear(MapIconLayer_Social);
+    objects.DestroyAllSocialItemObject();
+    objects.DestroyPlayer(21);
 }
 
 TEST_F(MiniMapViewTest, TheViewIsRefreshedAtMostEveryFourHundredthsAndTheClipsTurnWithTheLockedCompass)
