@@ -9,7 +9,6 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
@@ -19,10 +18,9 @@ namespace
 constexpr int32_t kZoneKindDistrict = 0;
 
 // A zone without a maze row (a district, an unknown id) lets companions come.
-bool ZoneForbidsHelpers(int32_t zoneId)
+bool ZoneForbidsHelpers(const WorldResourceHandler& world)
 {
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Maze_Info* maze = tables ? tables->GetMazeInfo(static_cast<uint16_t>(zoneId)) : nullptr;
+    const tb_Maze_Info* maze = world.GetCurrentMazeRow();
     return maze && maze->ForbidsHelpers();
 }
 
@@ -152,7 +150,7 @@ CHelperDatacontroller::SummonState CHelperDatacontroller::GetSummonState(int32_t
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (!IsPlaySceneCurrent() || world.m_zoneKind == kZoneKindDistrict)
         return SummonState::kNotInPlay;
-    if (ZoneForbidsHelpers(world.m_zoneId)) return SummonState::kZoneForbids;
+    if (ZoneForbidsHelpers(world)) return SummonState::kZoneForbids;
     const OwnHelper* helper = FindHelper(helperId);
     if (helper && IsSummoned(*helper)) return SummonState::kAlreadySummoned;
     int32_t helpers = 0;

@@ -123,7 +123,7 @@ protected:
         store.SetPlaySceneQuery(nullptr);
         CParty::GetInstance().DeleteParty();
         WorldResourceHandler::GetInstance().m_zoneKind = 0;
-        WorldResourceHandler::GetInstance().m_zoneId = 0;
+        WorldResourceHandler::GetInstance().m_currentWorldId = 0;
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -216,7 +216,7 @@ TEST_F(HelperInfoDialogTest, AZoneWhoseMazeForbidsCompanionsRefusesEverySummonWi
     uiText.Load();
     OpenShown();
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    world.m_zoneId = kNoCompanionMaze;
+    world.m_currentWorldId = kNoCompanionMaze;
     STHelperListInfo list;
     list.helpers = {Companion(kFirst, 1), Companion(kSecond, 2)};
     list.helpers[0].value5 = 1;
@@ -232,8 +232,8 @@ TEST_F(HelperInfoDialogTest, AZoneWhoseMazeForbidsCompanionsRefusesEverySummonWi
     GetMessageBox()->AnswerCurrent(true);
     EXPECT_TRUE(Sent().empty());
 
-    world.m_zoneId = 2;
-    EXPECT_EQ(store.GetSummonState(kSecond), State::kMaySummon) << "a zone without a maze row";
+    world.m_currentWorldId = 10001;
+    EXPECT_EQ(store.GetSummonState(kSecond), State::kMaySummon) << "a maze without a row";
 }
 
 TEST_F(HelperInfoDialogTest, ReleasingACompanionWithABorrowedOrbAsksFirstAndOneWithoutSendsAtOnce)
