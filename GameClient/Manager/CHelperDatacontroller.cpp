@@ -9,12 +9,20 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
 
 namespace
 {
 constexpr int32_t kZoneKindDistrict = 0;
+
+// A zone without a maze row (a district, an unknown id) lets companions come.
+bool ZoneForbidsHelpers(const WorldResourceHandler& world)
+{
+    const tb_Maze_Info* maze = world.GetCurrentMazeRow();
+    return maze && maze->ForbidsHelpers();
+}
 
 uint32_t LocalPlayerObjectId()
 {
@@ -142,6 +150,7 @@ CHelperDatacontroller::SummonState CHelperDatacontroller::GetSummonState(int32_t
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (!IsPlaySceneCurrent() || world.m_zoneKind == kZoneKindDistrict)
         return SummonState::kNotInPlay;
+    if (ZoneForbidsHelpers(world)) return SummonState::kZoneForbids;
     const OwnHelper* helper = FindHelper(helperId);
     if (helper && IsSummoned(*helper)) return SummonState::kAlreadySummoned;
     int32_t helpers = 0;
@@ -282,7 +291,7 @@ bool CHelperDatacontroller::HasOwnSummonedHelper() const
 {
     const uint32_t me = LocalPlayerObjectId();
     return std::any_of(m_friendHelpers.begin(), m_friendHelpers.end(),
-                       [me](const auto& entry) { return entry.second.ownerId == me; });
+                       [me](const FriendHelper& helper) { return helper.ownerId == me; });
 }
 
 const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::ReceiveSummon(const STHelperSummonInfo& summon)
@@ -299,7 +308,9 @@ const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::ReceiveSummon(
     }
     if (summon.summon == 0)
     {
-        m_friendHelpers.erase(helperId);
+        const auto leaving = std::find_if(m_friendHelpers.begin(), m_friendHelpers.end(),
+                                          [helperId](const FriendHelper& helper) { return helper.objectId == helperId; });
+        if (leaving != m_friendHelpers.end()) m_friendHelpers.erase(leaving);
         return nullptr;
     }
     FriendHelper helper;
@@ -316,7 +327,17 @@ const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::ReceiveSummon(
         helper.level = member->level;
         helper.name = member->name;
     }
-    return &(m_friendHelpers[helperId] = helper);
+    return &m_friendHelpers.emplace_back(std::move(helper));
+}
+
+void CHelperDatacontroller::SetFriendHelper(const FriendHelper& helper)
+{
+    const auto found = std::find_if(m_friendHelpers.begin(), m_friendHelpers.end(),
+                                    [&helper](const FriendHelper& kept) { return kept.objectId == helper.objectId; });
+    if (found == m_friendHelpers.end())
+        m_friendHelpers.push_back(helper);
+    else
+        *found = helper;
 }
 
 std::u16string CHelperDatacontroller::SummonedName(const std::u16string& helperName, const std::u16string& summonerName)
@@ -328,6 +349,7 @@ std::u16string CHelperDatacontroller::SummonedName(const std::u16string& helperN
 
 const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::FindSummonedHelper(uint32_t objectId) const
 {
-    const auto found = m_friendHelpers.find(objectId);
-    return found == m_friendHelpers.end() ? nullptr : &found->second;
+    const auto found = std::find_if(m_friendHelpers.begin(), m_friendHelpers.end(),
+                                    [objectId](const FriendHelper& helper) { return helper.objectId == objectId; });
+    return found == m_friendHelpers.end() ? nullptr : &*found;
 }

@@ -1,12 +1,11 @@
 #pragma once
 // The supporters (helper companions): the local player's own helpers with their summon cool-downs and stats,
-// the helpers summoned into the world by the local player and its party (by object id, with the player who
+// the helpers summoned into the world by the local player and its party (in arrival order, with the player who
 // summoned each), the friends' support orbs, the player's own orb registration and the auto-summon switch. The
 // helper messages fill it; the engine's per-frame callback counts the cool-downs down. The community manager owns
 // the one instance.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ public:
     static constexpr int32_t kSummonCooldownMs = 10000;
     static constexpr size_t kStatCount = 77;
     // A summoned helper is named after itself and the player who summoned it, within this many characters.
-    static constexpr size_t kHelperNameLength = 63;
+    static constexpr size_t kHelperNameLength = 127;
 
     // The record as the server sent it (its equipment, its borrowed support orb, its summoned byte and its
     // order), with the stats read into arrays by index and the summon cool-down.
@@ -144,14 +143,16 @@ public:
 
     // Null when no helper in the world has the id.
     const FriendHelper* FindSummonedHelper(uint32_t objectId) const;
-    void SetFriendHelper(const FriendHelper& helper) { m_friendHelpers[helper.objectId] = helper; }
+    // A caller that knows the helper outright: the record of its id is replaced, or the helper joins the end.
+    void SetFriendHelper(const FriendHelper& helper);
     void ClearSummonedHelpers() { m_friendHelpers.clear(); }
     // Drops the supporters that a party member lent (the member left the party).
     void RemoveSummonedHelpersOf(uint32_t ownerId)
     {
-        std::erase_if(m_friendHelpers, [ownerId](const auto& entry) { return entry.second.ownerId == ownerId; });
+        std::erase_if(m_friendHelpers, [ownerId](const FriendHelper& helper) { return helper.ownerId == ownerId; });
     }
-    const std::map<uint32_t, FriendHelper>& GetFriendHelpers() const { return m_friendHelpers; }
+    // In the order the summons arrived.
+    const std::vector<FriendHelper>& GetFriendHelpers() const { return m_friendHelpers; }
     // Whether a helper in the world was summoned by the local player.
     bool HasOwnSummonedHelper() const;
 
@@ -168,7 +169,8 @@ private:
     std::vector<OwnHelper> m_helpers;
     std::vector<SupportOrbEntry> m_supportOrbs;
     HelperSupportInfo m_supportInfo;
-    std::map<uint32_t, FriendHelper> m_friendHelpers;
+    // Every summon message adds its record, so two summons of one object id leave two; a release removes the first.
+    std::vector<FriendHelper> m_friendHelpers;
     bool m_autoSummon = false;
     bool (*m_isPlaySceneCurrent)() = nullptr;
 };

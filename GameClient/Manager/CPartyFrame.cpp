@@ -158,8 +158,8 @@ void CParty::RelistFriendHelpers()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    for (const auto& [objectId, helper] : CHelperDatacontroller::GetInstance().GetFriendHelpers())
-        if (const CMonster* monster = objects->GetMonster(objectId)) AddHelperMember(*monster);
+    for (const CHelperDatacontroller::FriendHelper& helper : CHelperDatacontroller::GetInstance().GetFriendHelpers())
+        if (const CMonster* monster = objects->GetMonster(helper.objectId)) AddHelperMember(*monster);
 }
 
 void CParty::RefreshPartyUI()

@@ -50,6 +50,7 @@
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -464,6 +465,7 @@ void PlayScene::ApplyMyRoomLayout()
             m_placementLayer->SetPlacement(item.key, item.itemId, static_cast<uint32_t>(item.placeValue),
                                            item.placeFlag);
         for (uint8_t door : room.Doors()) m_placementLayer->SetDoorState(door, true);
+        if (auto* cube = FindDialog<CubeInventoryDialog_cl>()) cube->RefreshFromMyRoom();
     }
     room.ClearLayout();
 }

@@ -18,9 +18,9 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
-#include "GameClient/System/CUISoundManager.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -37,8 +37,6 @@ constexpr uint16_t kSupportEndedLine = 21533;
 constexpr uint16_t kAttackSupportText = 21544;
 constexpr uint16_t kDefenceSupportText = 21545;
 constexpr int32_t kNewHelperHelpPopup = 317;
-constexpr int32_t kSupportRewarded = 0;
-constexpr const char* kRewardSound = "Button_Reward";
 // The effect a summoned helper shows where the server has put it.
 constexpr uint16_t kHelperPlacedEffect = 2005;
 
@@ -55,8 +53,8 @@ void RedrawHelpers(HelperInfoDialog_cl* dialog)
     dialog->RefreshDetail();
 }
 
-// A summoned helper's monster, when it is in the world, shows whose it is, takes the summoner's level and joins
-// the party frame and the map.
+// A summoned helper's monster, when it is in the world, shows whose it is, takes the summoner's level, gets its
+// overhead plate and joins the party frame, which is drawn again, and the map.
 void ShowSummonedMonster(const CHelperDatacontroller::FriendHelper& helper)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -65,7 +63,10 @@ void ShowSummonedMonster(const CHelperDatacontroller::FriendHelper& helper)
     const std::u16string name = CHelperDatacontroller::SummonedName(OS::Utf8ToUtf16(monster->GetName()), helper.name);
     monster->SetNameW(name.c_str());
     monster->SetLevel(helper.level);
-    CParty::GetInstance().AddHelperMember(*monster);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->CreateMonsterTarget(helper.objectId, 1, 0);
+    CParty& party = CParty::GetInstance();
+    party.AddHelperMember(*monster);
+    party.RefreshPartyUI();
     CMapDataManager::GetInstance().AddMapIcon(*monster);
 }
 } // namespace
@@ -126,19 +127,14 @@ void PlayScene::receive_eSUB_CMD_HELPER_USER_STAT_UPDATE(XPacket& packet)
     if (auto* dialog = FindDialog<HelperInfoDialog_cl>(); dialog && dialog->IsOpen()) dialog->RefreshDetail();
 }
 
-// The support reward: the line that says it was handed out only when it was.
+// The support reward: the registration window asks again and sounds the reward; the chat says it was handed out.
 void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_REWARD(XPacket& packet)
 {
     Log("receive_eSUB_CMD_HELPER_SUPPORT_REWARD");
     STIntResult reward;
     if (!ReadRecord(packet, reward)) return;
-    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>())
-    {
-        dialog->OnSupportReward();
-        CUISoundManager::GetInstance().PlayItemSound(kRewardSound, 0);
-    }
-    if (reward.value == kSupportRewarded)
-        AddChatLine(GetUIString(kSupportRewardLine), kHelperChatChannel, kHelperChatColour);
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->OnSupportReward();
+    AddChatLine(GetUIString(kSupportRewardLine), kHelperChatChannel, kHelperChatColour);
 }
 
 void PlayScene::receive_eSUB_CMD_HELPER_AUTO_SUMMON(XPacket& packet)

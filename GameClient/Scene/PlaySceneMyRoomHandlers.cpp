@@ -15,6 +15,7 @@
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "Platform/Engine/VColorRef.h"
@@ -195,6 +196,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_ITEM_ADD(XPacket& packet)
             layer->PlaceItem(item.objectKey, static_cast<uint32_t>(item.placeValue),
                              static_cast<uint32_t>(item.placeValue2), item.placeFlag);
     }
+    if (auto* cube = FindDialog<CubeInventoryDialog_cl>()) cube->RefreshFromMyRoom();
     LogRoomLine("receive_eSUB_CMD_MYROOM_ITEM_ADD");
 }
 
@@ -215,6 +217,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_ITEM_DEL(XPacket& packet)
     const STMyRoomItemInfo pending = rooms.GetPendingFurniture();
     if (pending.objectKey > 0) CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_ITEM_ADD(pending);
     rooms.ClearPendingFurniture();
+    if (auto* cube = FindDialog<CubeInventoryDialog_cl>()) cube->RefreshFromMyRoom();
     LogRoomLine("receive_eSUB_CMD_MYROOM_ITEM_DEL");
 }
 

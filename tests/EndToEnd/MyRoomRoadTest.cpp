@@ -357,4 +357,41 @@ TEST_F(MyRoomFurnishingRoadTest, TheCubeInventoryBuysALineTidiesAndThrowsAnItemA
     EXPECT_EQ(thrown[0].Fields(), Testing::PeerFields().U8(11).U16(0).U64(kCubeRoadLamp).U32(1).Data())
         << "the lamp the line-up put in the first slot";
 }
+
+// The equipment window's road: the furnishing road's room with its bench and wallpaper; the server takes the
+// wallpaper out of the room when asked and says so.
+TEST_F(MyRoomFurnishingRoadTest, TheCubesEquipmentWindowTakesTheWallpaperOutOfTheRoom)
+{
+    const uint16_t port = peer.Port();
+    auto completions = std::make_shared<std::atomic<int>>(0);
+    peer.OnMessage(17, 34,
+                   [completions, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (++*completions != 1) return;
+                       STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
+                       room.shorts = {0, kFurnishRoomType};
+                       to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
+                       to.Send(kRoomRoadMain, 1,
+                               Testing::PeerRecord(STMyRoomItemList{
+                                   {STMyRoomItemInfo{kFurnishBench, kFurnishBenchItem, 0, 12},
+                                    STMyRoomItemInfo{kFurnishWallpaper, kFurnishWallpaperItem, 0, 0}}}));
+                       to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port)));
+                   });
+    peer.OnMessage(kRoomRoadMain, 33,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   { to.Send(kRoomRoadMain, 33, Testing::PeerFields().Raw(message.Fields())); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/myroom-cube-equip.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+
+    const auto taken = peer.ReceivedOf(kRoomRoadMain, 33);
+    ASSERT_EQ(taken.size(), 1u) << "the wallpaper's place; the empty floor place has no menu";
+    EXPECT_EQ(taken[0].Fields(), Testing::PeerFields().U64(kFurnishWallpaper).Data());
+    EXPECT_TRUE(Contains(result, "[player] calls GameContainer RightMenuOpen 1")) << "one menu, for the wallpaper";
+    const std::string menu = Testing::LineStartingWith(Testing::Console(result), "[player] GameContainer: RightMenuOpen(");
+    EXPECT_NE(menu.find(", 0, true)"), std::string::npos) << "one entry, 0, enabled: " << menu;
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetCubeEquipIcon(1, u\"\", u\"\")"))
+        << "the wallpaper's place is empty once the server took it out";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetCubeEquipIcon(0, u\"\", u\"\")"));
+}
 } // namespace

@@ -17,10 +17,12 @@
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/UITextRows.h"
+#include "tests/UI/ItemEnhance/ItemEnhanceTesting.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/OS/Testing.h"
 
@@ -144,6 +146,39 @@ TEST_F(PlaySceneHelperMessagesTest, ASummonByTheLocalPlayerCoolsDownEveryOwnHelp
     EXPECT_EQ(helpers.FindSummonedHelper(kSummonedHelperObject), nullptr);
 }
 
+// The companion's monster is already in the world when the summon arrives: it takes its plate and its party entry
+// at once.
+TEST_F(PlaySceneHelperMessagesTest, ASummonOfACompanionAlreadyInTheWorldGivesItsPlateAndPartyEntry)
+{
+    constexpr uint32_t kHelperRow = 612;
+    characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kHelperRow, 10)});
+    CMonster* monster = objects->CreateMonster(hkvVec3(1.0f, 2.0f, 0.0f), kSummonedHelperObject, kHelperRow, "", "");
+    ASSERT_NE(monster, nullptr);
+    const HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FALSE(hud->HasMonsterTarget(kSummonedHelperObject));
+    Payload(39, 2, SummonRecord(Me(), kSummonedHelperObject, true, HelperRecord(kFirstOwnHelper))).Deliver();
+    EXPECT_TRUE(hud->HasMonsterTarget(kSummonedHelperObject)) << "its overhead plate";
+    const SPartyInfo* member = CParty::GetInstance().FindPartyMember(kSummonedHelperObject);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->entry, SPartyInfo::kHelperEntry);
+}
+
+// Each summon message adds a record, even for an object id already listed; a release takes only the first.
+TEST_F(PlaySceneHelperMessagesTest, TwoSummonsOfOneObjectLeaveTwoRecordsAndOneReleaseRemovesTheFirst)
+{
+    CParty::GetInstance().AddMember(
+        SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = kMateId, .name = u"Wren", .level = 12});
+    Payload(39, 2, SummonRecord(Me(), kSummonedHelperObject, true, HelperRecord(kFirstOwnHelper))).Deliver();
+    Payload(39, 2, SummonRecord(kMateId, kSummonedHelperObject, true, HelperRecord(kSecondOwnHelper))).Deliver();
+    ASSERT_EQ(helpers.GetFriendHelpers().size(), 2u);
+    EXPECT_EQ(helpers.GetFriendHelpers()[0].ownerId, Me()) << "in arrival order";
+    EXPECT_EQ(helpers.GetFriendHelpers()[1].ownerId, static_cast<uint32_t>(kMateId));
+    Payload(39, 2, SummonRecord(kMateId, kSummonedHelperObject, false, HelperRecord(kSecondOwnHelper))).Deliver();
+    ASSERT_EQ(helpers.GetFriendHelpers().size(), 1u);
+    EXPECT_EQ(helpers.GetFriendHelpers()[0].ownerId, static_cast<uint32_t>(kMateId)) << "the first one went";
+}
+
 TEST_F(PlaySceneHelperMessagesTest, AMatesSummonIsNamedAfterTheMateAndLeavesTheOwnHelpersAlone)
 {
     CParty::GetInstance().AddMember(
@@ -243,13 +278,20 @@ TEST_F(PlaySceneHelperMessagesTest, NewHelpersJoinInOrderAndAStatUpdateStartsEve
     EXPECT_EQ(stats[7], 15);
 }
 
-TEST_F(PlaySceneHelperMessagesTest, TheSupportRewardAsksForTheSupportAgainAndSaysSoOnlyWhenItWasHandedOut)
+// The reply's record is not read: whatever it holds, the registration is asked for again, the reward sounds and
+// the chat says it was handed out.
+TEST_F(PlaySceneHelperMessagesTest, TheSupportRewardAsksForTheSupportAgainSoundsTheRewardAndSaysSo)
 {
-    const size_t lines = LineCount();
-    Payload(39, 7, STIntResult{3}).Deliver();
-    EXPECT_EQ(LineCount(), lines) << "a failed reward has no line";
-    Payload(39, 7, STIntResult{0}).Deliver();
-    EXPECT_EQ(LastLine(), u"Your helper's support reward");
+    Testing::UISoundLog sounds;
+    for (const int32_t result : {3, 0})
+    {
+        SCOPED_TRACE(result);
+        const size_t lines = LineCount();
+        Payload(39, 7, STIntResult{result}).Deliver();
+        EXPECT_EQ(LineCount(), lines + 1);
+        EXPECT_EQ(LastLine(), u"Your helper's support reward");
+        EXPECT_EQ(sounds.Take(), (Testing::UISoundLog::Sounds{{"Button_Reward", 4}}));
+    }
     EXPECT_EQ(CountRequests(39, 5), 2u) << "the support information, each time";
 }
 
@@ -349,10 +391,12 @@ TEST_F(PlaySceneHelperMessagesTest, APositionUpdateMovesASummonedHelperAndNothin
 TEST(HelperNameTest, ASummonedHelpersNameKeepsWithinItsLength)
 {
     EXPECT_EQ(CHelperDatacontroller::SummonedName(u"Pip", u"Wren"), u"Pip(Wren)");
-    const std::u16string longName(60, u'a');
+    // A buffer of 128 wide characters with its terminator: 127 of them.
+    const std::u16string longName(124, u'a');
     const std::u16string name = CHelperDatacontroller::SummonedName(longName, u"Wren");
-    EXPECT_EQ(name.size(), CHelperDatacontroller::kHelperNameLength);
-    EXPECT_EQ(name.substr(58), u"aa(Wr");
+    EXPECT_EQ(name.size(), 127u);
+    EXPECT_EQ(name.substr(122), u"aa(Wr");
+    EXPECT_EQ(CHelperDatacontroller::SummonedName(std::u16string(121, u'a'), u"Wren").size(), 127u) << "just fits";
 }
 } // namespace
 

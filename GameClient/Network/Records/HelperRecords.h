@@ -62,7 +62,7 @@ struct STHelperSupportInfo
 {
     int32_t helperId = 0;
     uint8_t value1 = 0;
-    int32_t value2 = 0; // the support helper's id
+    float value2 = 0; // the registered orb's value
     int64_t value3 = 0;
     uint8_t value4 = 0;
     uint8_t value5 = 0;

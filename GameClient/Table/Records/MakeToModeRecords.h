@@ -87,6 +87,9 @@ struct tb_Maze_Info
     uint16_t ClearGroup() const { return f3; }
     uint16_t NextMazeId() const { return f19; }
     bool AnnouncesOpenGroupTogether() const { return f16_17[1] != 0; }
+    // Non-zero: no support companion may be summoned in the maze. The byte's place in the row is the fourteenth
+    // column, which nothing else reads.
+    bool ForbidsHelpers() const { return f13_14[1] != 0; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.kind, r.f3, r.graphicFlag, r.hotKeyLock, r.layerCode, r.linkValue, r.f8, r.f9_11, r.entryItemId,

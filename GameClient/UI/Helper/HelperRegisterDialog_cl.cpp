@@ -28,6 +28,8 @@
 
 namespace
 {
+constexpr const char* kRewardSound = "Button_Reward";
+constexpr int32_t kRewardSoundKind = 4;
 constexpr uint16_t kRegisterTexts[] = {21516, 21517, 21518, 21519, 21520, 21515, 21523, 21540};
 constexpr uint16_t kRegisterOpenText = 21547;
 constexpr uint16_t kRegisterClosedText = 21549;
@@ -196,6 +198,7 @@ void HelperRegisterDialog_cl::OnSupportRegister()
 void HelperRegisterDialog_cl::OnSupportReward()
 {
     RegisterSocket().send_eSUB_CMD_HELPER_SUPPORT_INFO();
+    if (IUISoundPlayer* sound = IUISoundPlayer::Get()) sound->PlayActSound(kRewardSound, kRewardSoundKind);
 }
 
 void HelperRegisterDialog_cl::AskToRegister(uint16_t boxId, uint8_t orbKind) const

@@ -44,6 +44,10 @@ constexpr int32_t kSoundKindNone = 0;
 constexpr int32_t kSoundKindItem = 1;
 constexpr int32_t kSoundKindSkill = 4;
 constexpr int32_t kSoundKindSocialSkill = 7;
+constexpr int32_t kSoundKindCubeEquip = 8;
+// The drag of an equipment piece starts from the window's places, and from the index after them, which the window
+// never serves.
+constexpr int32_t kLastCubeEquipDragIndex = 156;
 constexpr int32_t kSoundPickUp = 1;
 constexpr int32_t kSoundPutDown = 2;
 constexpr int32_t kSkillDragSoundVariant = 4;
@@ -147,6 +151,9 @@ void InGamePanel_cl::DragIcon(int32_t type, int32_t index)
         picked = PickUpSkillDialogSlot(index, dragKind, soundKind);
     else if (type == QuickSlotDialog_cl::kDialogType && index < QuickSlotDialog_cl::kFirstItemQuickSlot)
         picked = PickUpQuickSlot(index, dragKind, soundKind);
+    else if (type == CubeInventoryDialog_cl::kDialogType && index >= CubeInventoryDialog_cl::kFirstCubeEquipIndex &&
+             index <= kLastCubeEquipDragIndex)
+        picked = PickUpCubeEquip(index, dragKind, soundKind);
     else if (type == kSoulStoneDialog)
         return;
     else
@@ -226,6 +233,17 @@ bool InGamePanel_cl::PickUpQuickSlot(int32_t index, int32_t& dragKind, int32_t& 
     return true;
 }
 
+// A piece of the cube's equipment window: the window answers for its places, and an empty one is not dragged.
+bool InGamePanel_cl::PickUpCubeEquip(int32_t index, int32_t& dragKind, int32_t& soundKind)
+{
+    auto* cube = Find<CubeInventoryDialog_cl>();
+    if (!cube || !cube->GetCubeEquipSlot(index)) return false;
+    m_pendingCubeItem = {CubeInventoryDialog_cl::kDialogType, index};
+    dragKind = kDragKindSocialSkill;
+    soundKind = kSoundKindCubeEquip;
+    return true;
+}
+
 bool InGamePanel_cl::PickUpItem(int32_t type, int32_t index, int32_t& dragKind, int32_t& soundKind)
 {
     VUserInterfaceItem* item = FindSlotItem(type, index, true);
@@ -299,6 +317,11 @@ bool InGamePanel_cl::DropPending(int32_t sourceType, int32_t sourceIndex, int32_
     {
         VUserInterfaceSlot* social = GetPickedSlot(*held, &QuillmarshDialogBase_cl::GetSocialSkillSlot);
         if (target && social) target->OnDropSocialSkill(social, targetIndex);
+    }
+    else if (auto* cube = Find<CubeInventoryDialog_cl>())
+    {
+        VUserInterfaceSlot* piece = cube->GetCubeEquipSlot(held->index);
+        if (target && piece) target->OnDropCubeItem(piece, targetIndex);
     }
     *held = {};
     return true;

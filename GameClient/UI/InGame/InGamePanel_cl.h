@@ -504,6 +504,7 @@ private:
     // Each picks up what the slot holds and answers the drag kind for the movie and the sound kind of the icon.
     bool PickUpSkillDialogSlot(int32_t index, int32_t& dragKind, int32_t& soundKind);
     bool PickUpQuickSlot(int32_t index, int32_t& dragKind, int32_t& soundKind);
+    bool PickUpCubeEquip(int32_t index, int32_t& dragKind, int32_t& soundKind);
     bool PickUpItem(int32_t type, int32_t index, int32_t& dragKind, int32_t& soundKind);
     // The sound of an icon of a sound kind picked up (phase 1) or put down (phase 2); only skills sound so far.
     static void PlayIconSound(int32_t soundKind, int32_t phase);

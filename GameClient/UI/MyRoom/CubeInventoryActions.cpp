@@ -15,6 +15,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
@@ -57,7 +58,13 @@ void StartPlacing(const VUserInterfaceItem& cell, bool atCursor)
 bool CubeInventoryDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex)
 {
     if (!sourceSlot || !sourceSlot->GetItemRow()) return true;
-    const int32_t target = m_currentPage * kSlotsPerPage + targetIndex;
+    if (IsCubeEquipIndex(targetIndex))
+    {
+        EquipCubeItem(targetIndex, sourceSlot->GetItem().serverId, sourceSlot->GetItemRow()->id);
+        return true;
+    }
+    const int32_t target = PageSlot("OnMoveIcon", targetIndex);
+    if (target < 0) return true;
     const VUserInterfaceItem* held = m_slots.Filled(target);
     const auto draggedId = static_cast<int32_t>(sourceSlot->GetItemRow()->id);
     const ItemSlotPos source{static_cast<uint8_t>(sourceSlot->GetContainerKind()), draggedId,
@@ -78,12 +85,29 @@ bool CubeInventoryDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t ta
         }
     }
     CubeSocket().send_eSUB_CMD_ITEM_MOVE({source, destination});
+    TrackMovedItem(target);
     return true;
+}
+
+// The shared tooltip follows the moved item to its new cube slot.
+void CubeInventoryDialog_cl::TrackMovedItem(int32_t slot) const
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (ToolTip_cl* toolTip = panel ? panel->Find<ToolTip_cl>() : nullptr) toolTip->TrackMovedItem(kCubeContainer, slot);
+}
+
+void CubeInventoryDialog_cl::OnRightClickSlot(int32_t slotIndex)
+{
+    if (IsCubeEquipIndex(slotIndex))
+        OpenCubeEquipMenu(slotIndex);
+    else
+        OpenRightMenu(slotIndex);
 }
 
 bool CubeInventoryDialog_cl::OpenRightMenu(int32_t pageIndex)
 {
-    if (!m_slots.Filled(m_currentPage * kSlotsPerPage + pageIndex)) return false;
+    const int32_t slot = PageSlot("OnRClickIcon", pageIndex);
+    if (slot < 0 || !GetItem(slot)) return false;
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return true;
     const bool arranging = CMyRoomMgr::GetInstance().IsArrangeMode();
@@ -99,8 +123,13 @@ bool CubeInventoryDialog_cl::OpenRightMenu(int32_t pageIndex)
 
 void CubeInventoryDialog_cl::OnRightMenuSelect(int32_t slotIndex, int32_t entry)
 {
-    const int32_t slot = m_currentPage * kSlotsPerPage + slotIndex;
-    const VUserInterfaceItem* cell = m_slots.Filled(slot);
+    if (IsCubeEquipIndex(slotIndex))
+    {
+        if (entry == kTakeOutOfRoomEntry) UnequipCubeItem(slotIndex);
+        return;
+    }
+    const int32_t slot = PageSlot("OnRightMenuClick", slotIndex);
+    const VUserInterfaceItem* cell = slot < 0 ? nullptr : GetItem(slot);
     if (!cell) return;
     if (entry == kPlaceInRoomEntry) StartPlacing(*cell, false);
     if (entry != kDiscardEntry) return;
@@ -111,8 +140,13 @@ void CubeInventoryDialog_cl::OnRightMenuSelect(int32_t slotIndex, int32_t entry)
 
 bool CubeInventoryDialog_cl::DeleteItem(int32_t index, bool absolute)
 {
-    const int32_t slot = absolute ? index : m_currentPage * kSlotsPerPage + index;
-    const VUserInterfaceItem* cell = m_slots.Filled(slot);
+    if (!absolute && IsCubeEquipIndex(index))
+    {
+        UnequipCubeItem(index);
+        return false;
+    }
+    const int32_t slot = absolute ? index : PageSlot("OnDeleteIcon", index);
+    const VUserInterfaceItem* cell = slot < 0 ? nullptr : GetItem(slot);
     if (!cell) return false;
     if (cell->GetClassifyRow() && cell->GetClassifyRow()->kind == kKeptInCubeKind)
     {

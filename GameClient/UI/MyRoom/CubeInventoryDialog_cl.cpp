@@ -1,10 +1,13 @@
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
@@ -86,9 +89,12 @@ bool CubeInventoryDialog_cl::SetSlotItem(int32_t slot, const STItemInfo& item)
 
 void CubeInventoryDialog_cl::ClearSlot(int32_t slot)
 {
-    // The tooltip goes with the item it shows.
+    // The tooltip goes with the item it shows, and stays over any other.
     const VUserInterfaceItem* cell = m_slots.Filled(slot);
-    if (cell && (GetRuntimeFlags() & kRuntimeTooltipOpen)) CloseToolTip();
+    const ToolTip_cl* toolTip = GetToolTip();
+    if (cell && (GetRuntimeFlags() & kRuntimeTooltipOpen) && toolTip &&
+        toolTip->GetShownServerId() == cell->GetItem().serverId)
+        CloseToolTip();
     HideSlotIfShown(slot);
     m_slots.Clear(slot);
 }
@@ -145,9 +151,19 @@ void CubeInventoryDialog_cl::RefreshPage()
         if (m_slots.Filled(slot)) cell->SlotCoolReset();
         cell->UpdateSlotInfo(false, 0);
     }
+    // A running cool-down is drawn again from where it stands: its whole length is the group's, or the item's own.
     const int32_t first = m_currentPage * kSlotsPerPage;
     for (int32_t slot = std::max(0, first); slot < std::min(first + kSlotsPerPage, m_slots.GetSize()); ++slot)
-        if (VUserInterfaceItem* cell = m_slots.Filled(slot)) cell->UpdateSlotInfo(true, 0);
+    {
+        VUserInterfaceItem* cell = m_slots.Filled(slot);
+        if (!cell) continue;
+        cell->UpdateSlotInfo(true, 0);
+        const float remaining = cell->GetRemainingCoolTime();
+        if (remaining <= 0.0f || !cell->GetItemRow()) continue;
+        float total = CMySkillList::GetInstance().GetItemCoolTimeTotal(cell->GetItemRow()->coolTimeGroup);
+        if (total == 0.0f) total = static_cast<float>(cell->GetItemRow()->coolTimeMs);
+        cell->SlotCoolStart(total, total - remaining, false);
+    }
     RefreshSlotStates();
 }
 
@@ -172,9 +188,30 @@ void CubeInventoryDialog_cl::OnEndCubeSlotExpandOpen(const VOnExternalInterfaceC
     RefreshSlotExpand();
 }
 
+VUserInterfaceItem* CubeInventoryDialog_cl::GetItem(int32_t slot)
+{
+    if (slot < 0 || slot >= m_slots.GetSize())
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "CubeInven GetItem - Invalid Slot Pos %d / %d", slot, m_slots.GetSize());
+        return nullptr;
+    }
+    return m_slots.Filled(slot);
+}
+
+int32_t CubeInventoryDialog_cl::PageSlot(const char* caller, int32_t pageIndex) const
+{
+    if (pageIndex >= 0 && pageIndex < kSlotsPerPage) return m_currentPage * kSlotsPerPage + pageIndex;
+    CDebugLog::GetInstance()->ShowLog(0, "CubeInventoryDialog_cl::%s>> index(%d) is no slot of the page", caller,
+                                      pageIndex);
+    return -1;
+}
+
+// The equipment window's places hold no cube item.
 VUserInterfaceItem* CubeInventoryDialog_cl::SearchItemFromScaleformIndex(int32_t index)
 {
-    return m_slots.Filled(m_currentPage * kSlotsPerPage + index);
+    if (IsCubeEquipIndex(index)) return nullptr;
+    const int32_t slot = PageSlot("SearchItemFromScaleformIndex", index);
+    return slot < 0 ? nullptr : GetItem(slot);
 }
 
 VUserInterfaceItem* CubeInventoryDialog_cl::FindSlotByServerId(int64_t serverId)
@@ -186,8 +223,11 @@ VUserInterfaceItem* CubeInventoryDialog_cl::FindSlotByServerId(int64_t serverId)
 bool CubeInventoryDialog_cl::ShowSlotToolTip(int32_t slotIndex)
 {
     SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);
+    SetLastHoveredSlot(slotIndex);
     CloseToolTip();
-    const VUserInterfaceItem* cell = m_slots.Filled(m_currentPage * kSlotsPerPage + slotIndex);
+    if (IsCubeEquipIndex(slotIndex)) return ShowCubeEquipToolTip(slotIndex);
+    const int32_t slot = PageSlot("OnOverSlot", slotIndex);
+    const VUserInterfaceItem* cell = slot < 0 ? nullptr : GetItem(slot);
     if (!cell) return false;
     if (ToolTip_cl* toolTip = GetToolTip())
     {

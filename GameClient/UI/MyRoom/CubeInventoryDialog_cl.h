@@ -3,7 +3,9 @@
 // container kind 11 that the server's item messages fill, the lines bought one at a time, and what the player does
 // to a slot (drop, place in the room, throw away, tidy). The panel creates it and gives it its movie, which hands
 // over its root clip when it loads.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "GameClient/UI/Framework/MovieCallback.h"
@@ -11,6 +13,7 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Inventory/ItemSlotArray.h"
+#include "GameClient/UI/Widgets/VUserInterfaceCubeEquip.h"
 
 class CubeInventoryDialog_cl : public UIObjectOf<CubeInventoryDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -37,6 +40,15 @@ public:
     static constexpr uint16_t kLevelTooLowPopup = 328;
     static constexpr uint16_t kNoPayingItemPopup = 329;
     static constexpr uint16_t kDiscardPopup = 51;
+    // The movie's indexes of the equipment window's six places, beside the page's slots 0 to 47.
+    static constexpr int32_t kFirstCubeEquipIndex = 150;
+    static constexpr int32_t kCubeEquipCount = 6;
+    static bool IsCubeEquipIndex(int32_t index)
+    {
+        return index >= kFirstCubeEquipIndex && index < kFirstCubeEquipIndex + kCubeEquipCount;
+    }
+    // The furniture category each place of the equipment window shows; -1 outside the window.
+    static int32_t GetCubeEquipCategory(int32_t index);
 
     void Open(VTypedObject* arg) override;
     bool OnEscapeEvent() override;
@@ -47,6 +59,19 @@ public:
     void SetVisibleCloseBtn(bool show);
     // The cube's equipment window beside the slots, shown while the room is furnished.
     void SetVisibleCubeEquipWindow(bool show);
+    // The window's places show the first placed piece of their category in the room, or nothing.
+    void RefreshFromMyRoom();
+    void SetCubeEquipIcon(int32_t entry, uint32_t itemId);
+    // The one cell the place's piece is dragged and shown by, refilled for each place; null for an empty place,
+    // an index outside the window or a room without its placement layer.
+    VUserInterfaceCubeEquip* GetCubeEquipSlot(int32_t index);
+    // An item dropped on a place goes into the room at the cursor (the room decides what it replaces).
+    void EquipCubeItem(int32_t index, int64_t serial, uint32_t itemId);
+    // The place's piece leaves the room for the cube.
+    void UnequipCubeItem(int32_t index) const;
+    // A piece dragged from a place and dropped anywhere on the cube leaves the room.
+    void OnDropCubeItem(VUserInterfaceSlot* cubeItem, int32_t targetSlot) override;
+    int64_t GetCubeEquipSerial(int32_t entry) const;
 
     ItemSlotArray& GetSlots() { return m_slots; }
     const ItemSlotArray& GetSlots() const { return m_slots; }
@@ -78,8 +103,10 @@ public:
     // furnished); entry 1 throws it away.
     static constexpr int32_t kPlaceInRoomEntry = 0;
     static constexpr int32_t kDiscardEntry = 1;
+    // The only entry of an equipment place's menu: the piece leaves the room.
+    static constexpr int32_t kTakeOutOfRoomEntry = 0;
     void OnRightMenuSelect(int32_t slotIndex, int32_t entry) override;
-    void OnRightClickSlot(int32_t slotIndex) override { OpenRightMenu(slotIndex); }
+    void OnRightClickSlot(int32_t slotIndex) override;
     bool OpenRightMenu(int32_t pageIndex);
     // A slot dropped on the shown page's slot: a move, or a combine onto a stack that has room.
     bool DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex) override;
@@ -88,10 +115,17 @@ public:
     bool ShowSlotToolTip(int32_t slotIndex) override;
     bool HideSlotToolTip(int32_t slotIndex) override;
     VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t index) override;
-    VUserInterfaceItem* SearchItem(int32_t containerKind, int32_t slot) override { return m_slots.Filled(slot); }
+    VUserInterfaceItem* SearchItem(int32_t containerKind, int32_t slot) override { return GetItem(slot); }
+    // The filled slot; null for an empty one, and with a log line for one outside the slots.
+    VUserInterfaceItem* GetItem(int32_t slot);
     VUserInterfaceItem* FindSlotByServerId(int64_t serverId) override;
 
 private:
+    // The absolute slot of a page index 0 to 47; -1 (with a log line naming the caller) for any other index.
+    int32_t PageSlot(const char* caller, int32_t pageIndex) const;
+    bool OpenCubeEquipMenu(int32_t index);
+    bool ShowCubeEquipToolTip(int32_t index);
+    void TrackMovedItem(int32_t slot) const;
     void OnMyroomInvenChangePage(const VOnExternalInterfaceCall& call);
     void OnMyroomInvenRangeClick(const VOnExternalInterfaceCall& call);
     void OnClickMyroomSlotExpand(const VOnExternalInterfaceCall& call);
@@ -105,4 +139,6 @@ private:
     int32_t m_currentPage = 0;
     bool m_discardFromMenu = false;
     ItemSlotArray m_slots{kDialogType, 48, kBaseRows};
+    std::unique_ptr<VUserInterfaceCubeEquip> m_cubeEquipSlot;
+    std::array<int64_t, kCubeEquipCount> m_cubeEquipSerials{};
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A cell of the room cube's equipment: a furniture item with its item, script and furniture rows, and two
-// numbers its dialog keeps with it.
+// numbers its dialog keeps with it (the cube keeps the placed piece's 64-bit serial in them, low half first).
 #include "GameClient/UI/Widgets/VUserInterfaceSlot.h"
 
 struct tb_Item;
@@ -16,6 +16,11 @@ public:
 
     int32_t GetFirstValue() const { return m_firstValue; }
     int32_t GetSecondValue() const { return m_secondValue; }
+    int64_t GetSerial() const
+    {
+        return static_cast<int64_t>((uint64_t{static_cast<uint32_t>(m_secondValue)} << 32) |
+                                    static_cast<uint32_t>(m_firstValue));
+    }
     uint32_t GetItemId() const { return m_itemId; }
     const tb_Item* GetItemRow() const { return m_itemRow; }
     const tb_item_script* GetScriptRow() const { return m_scriptRow; }

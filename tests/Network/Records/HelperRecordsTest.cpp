@@ -29,12 +29,14 @@ TEST(HelperRecords, AResetHelperHoldsNoItems)
     EXPECT_EQ(helper.helperId, 0);
 }
 
-TEST(HelperRecords, TheSupportInformationCarriesItsSupportHelpersId)
+TEST(HelperRecords, TheSupportInformationCarriesItsOrbValueAsAFloat)
 {
-    // Support value 5, kind 1, support helper 77, time 0, flag 0, a byte 0.
-    const RecordTest::Bytes bytes = {5, 0, 0, 0, 1, 77, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // Registered 5, kind 1, value 12.9 (0x414E6666), end time 0x0102, reward flag 1, a byte 0.
+    const RecordTest::Bytes bytes = {5, 0, 0, 0, 1, 0x66, 0x66, 0x4E, 0x41, 2, 1, 0, 0, 0, 0, 0, 0, 1, 0};
     const auto read = RecordTest::ReadFrom<STHelperSupportInfo>(bytes);
     EXPECT_EQ(read.helperId, 5);
     EXPECT_EQ(read.value1, 1);
-    EXPECT_EQ(read.value2, 77);
+    EXPECT_FLOAT_EQ(read.value2, 12.9f);
+    EXPECT_EQ(read.value3, 0x0102);
+    EXPECT_EQ(read.value4, 1);
 }

@@ -8,13 +8,19 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
@@ -26,6 +32,41 @@ using CubeTexts = std::vector<std::string>;
 constexpr uint32_t kCubeStone = 8101;   // stacks up to 20
 constexpr uint32_t kCubeLamp = 8102;    // one at a time
 constexpr uint32_t kCubeKeepsake = 8103; // classify kind 27: stays in the cube
+constexpr uint32_t kCubeTonic = 8104;    // cools down for 5 s after use
+// Room pieces the room holds once: a ceiling (furniture category 4) and a wallpaper (category 3).
+constexpr uint32_t kCubeCeiling = 8201;
+constexpr uint32_t kCubeWallpaper = 8202;
+constexpr int64_t kPlacedCeiling = 0x100000007;
+
+tb_Item RoomPieceItem(uint32_t id)
+{
+    tb_Item row{};
+    row.id = id;
+    row.Item_Classify = kCubeLamp;
+    row.Item_Script_ID = id;
+    row.furnitureId = id;
+    row.maxStack = 1;
+    row.grade = 2;
+    return row;
+}
+
+tb_Myroom_Furniture RoomPiece(uint32_t id, uint32_t category)
+{
+    tb_Myroom_Furniture row{};
+    row.id = id;
+    row.category = category;
+    row.footprintWidth = 1;
+    row.footprintDepth = 1;
+    return row;
+}
+
+tb_item_script RoomPieceScript(uint32_t id, const char16_t* icon)
+{
+    tb_item_script row{};
+    row.id = id;
+    row.iconName = icon;
+    return row;
+}
 
 tb_Item CubeItem(uint32_t id, uint16_t maxStack)
 {
@@ -48,8 +89,14 @@ tb_Item_Classify CubeClassify(uint32_t id, uint8_t kind)
 Testing::CharacterTableRows CubeRows()
 {
     Testing::CharacterTableRows rows;
-    rows.items = {CubeItem(kCubeStone, 20), CubeItem(kCubeLamp, 1), CubeItem(kCubeKeepsake, 1)};
+    tb_Item tonic = CubeItem(kCubeTonic, 1);
+    tonic.Item_Classify = kCubeLamp;
+    tonic.coolTimeMs = 5000;
+    rows.items = {CubeItem(kCubeStone, 20), CubeItem(kCubeLamp, 1), CubeItem(kCubeKeepsake, 1), tonic,
+                  RoomPieceItem(kCubeCeiling), RoomPieceItem(kCubeWallpaper)};
     rows.classifications = {CubeClassify(kCubeStone, 1), CubeClassify(kCubeLamp, 1), CubeClassify(kCubeKeepsake, 27)};
+    rows.furniture = {RoomPiece(kCubeCeiling, 4), RoomPiece(kCubeWallpaper, 3)};
+    rows.itemScripts = {RoomPieceScript(kCubeCeiling, u"ceiling"), RoomPieceScript(kCubeWallpaper, u"wallpaper")};
     return rows;
 }
 
@@ -231,5 +278,174 @@ TEST_F(CubeInventoryDialogTest, TheNextLineIsBoughtWithTheRowAfterTheOpenLinesAn
     EXPECT_EQ(Last("SetSlotExpand"), (CubeTexts{"3", "true"}));
     EXPECT_EQ(Last("SetSlotExpandColorEnabled"), (CubeTexts{"false", "false", "false", "true"}))
         << "rows 4, 3, 2 and 1: only row 1 (level 1) is within the player's level";
+}
+
+// The room's placement layer for the equipment window: a ceiling is placed, no floor.
+class CubeEquipWindowTest : public CubeInventoryDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        CubeInventoryDialogTest::SetUp();
+        uiStrings[29024] = u"take out";
+        uiText.Load();
+        CMyRoomMgr::GetInstance().SetServices({.placementLayer = [this] { return &layer; }});
+        layer.PlaceItem(kPlacedCeiling, kCubeCeiling, 0, 0);
+        ASSERT_NE(layer.GetBatchObject(kPlacedCeiling), nullptr);
+        ASSERT_NE(Open(), nullptr);
+        cube->RefreshFromMyRoom();
+        Sent();
+    }
+    void TearDown() override
+    {
+        CMyRoomMgr::GetInstance().SetServices({});
+        CubeInventoryDialogTest::TearDown();
+    }
+    std::vector<CubeTexts> IconCalls(const std::string& function) const
+    {
+        return Calls(InGamePanel_cl::kIconManagerClip, function);
+    }
+    CBatchLayer layer{nullptr};
+};
+
+TEST_F(CubeEquipWindowTest, EachPlaceShowsTheRoomsPieceOfItsCategoryOrNothing)
+{
+    const auto icons = Calls(CubeInventoryDialog_cl::kRootClip, "SetCubeEquipIcon");
+    ASSERT_EQ(icons.size(), 6u);
+    EXPECT_EQ(icons[0], (CubeTexts{"0", "", ""})) << "no floor is placed";
+    EXPECT_EQ(icons[2][0], "2");
+    EXPECT_EQ(icons[2][1], "ceiling.png") << "place 152 shows category 4";
+    EXPECT_FALSE(icons[2][2].empty()) << "the grade's mask";
+    EXPECT_EQ(cube->GetCubeEquipSerial(0), 0);
+    EXPECT_EQ(cube->GetCubeEquipSerial(2), kPlacedCeiling);
+    const struct
+    {
+        int32_t index;
+        int32_t category;
+    } categories[] = {{149, -1}, {150, 0}, {151, 3}, {152, 4}, {153, 5}, {154, 6}, {155, 7}, {156, -1}};
+    for (const auto& c : categories)
+        EXPECT_EQ(CubeInventoryDialog_cl::GetCubeEquipCategory(c.index), c.category) << c.index;
+
+    ASSERT_NE(cube->GetCubeEquipSlot(152), nullptr);
+    EXPECT_EQ(cube->GetCubeEquipSlot(152)->GetSerial(), kPlacedCeiling) << "the whole 64-bit serial";
+    EXPECT_EQ(cube->GetCubeEquipSlot(152)->GetItemId(), kCubeCeiling);
+    EXPECT_EQ(cube->GetCubeEquipSlot(150), nullptr) << "an empty place";
+    EXPECT_EQ(cube->GetCubeEquipSlot(156), nullptr) << "never served";
+
+    CMyRoomMgr::GetInstance().SetServices({});
+    cube->RefreshFromMyRoom();
+    EXPECT_EQ(Calls(CubeInventoryDialog_cl::kRootClip, "SetCubeEquipIcon").size(), 6u) << "without the layer";
+    EXPECT_EQ(cube->GetCubeEquipSerial(2), kPlacedCeiling) << "the places keep what they showed";
+    EXPECT_EQ(cube->GetCubeEquipSlot(152), nullptr);
+}
+
+// Taking a piece off: its menu's one entry, throwing its icon away, dragging it onto the cube. An empty place
+// asks nothing of the server.
+TEST_F(CubeEquipWindowTest, APieceLeavesTheRoomByItsMenuItsThrownIconOrADragOntoTheCube)
+{
+    Container()->CallExternal("RClickIcon", {52, 150});
+    EXPECT_TRUE(IconCalls("RightMenuOpen").empty()) << "no menu for an empty place";
+    Container()->CallExternal("RClickIcon", {52, 152});
+    ASSERT_FALSE(IconCalls("RightMenuOpen").empty());
+    EXPECT_EQ(IconCalls("RightMenuOpen").back(), (CubeTexts{"take out", "0", "true"}));
+    Container()->CallExternal("onRightMenuClick", {0, 1});
+    Container()->CallExternal("DeleteIcon", {52, 150});
+    Container()->CallExternal("DeleteIcon", {52, 152});
+    EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), CubeInventoryDialog_cl::kDiscardPopup) << "no discard question";
+    Container()->CallExternal("DragIcon", {52, 150});
+    Container()->CallExternal("MoveIcon", {52, 150, 52, 3});
+    Container()->CallExternal("DragIcon", {52, 152});
+    Container()->CallExternal("MoveIcon", {52, 152, 52, 153});
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 3u) << "the menu, the thrown icon and the drag, each for the ceiling";
+    for (const auto& message : sent)
+    {
+        EXPECT_EQ(message.Main(), 38);
+        EXPECT_EQ(message.Sub(), 33);
+        EXPECT_EQ(message.Fields(), Testing::PeerFields().U64(kPlacedCeiling).Data());
+    }
+}
+
+// The movie's indexes 150 to 155 are the window's: a grid item that happens to lie in slot 150 of the first page
+// is neither looked up, thrown away nor moved onto; an item dropped there goes into the room.
+TEST_F(CubeEquipWindowTest, ThePlacesNeverReachTheGridSlotsOfTheSameNumber)
+{
+    cube->SetSlotCount(13, 156);
+    ASSERT_TRUE(cube->SetSlotItem(150, CubeRecord(kCubeLamp, 650)));
+    ASSERT_TRUE(cube->SetSlotItem(152, CubeRecord(kCubeWallpaper, 652)));
+    EXPECT_EQ(cube->SearchItemFromScaleformIndex(150), nullptr);
+    EXPECT_EQ(cube->SearchItemFromScaleformIndex(48), nullptr) << "no slot of the page";
+    Container()->CallExternal("DeleteIcon", {52, 150});
+    EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), CubeInventoryDialog_cl::kDiscardPopup);
+    EXPECT_TRUE(Sent().empty());
+
+    VUserInterfaceItem* wallpaper = cube->GetSlots().Filled(152);
+    ASSERT_NE(wallpaper, nullptr);
+    EXPECT_TRUE(cube->DropItem(wallpaper, 150));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "no move into a grid slot";
+    EXPECT_EQ(sent[0].Main(), 38) << "the room puts up the wallpaper, whatever the place's category";
+    EXPECT_EQ(sent[0].Sub(), 32);
+    EXPECT_EQ(sent[0].Reader().U64(), 652u);
+    EXPECT_TRUE(cube->DropItem(wallpaper, 60));
+    EXPECT_TRUE(Sent().empty()) << "an index beyond the page is ignored";
+}
+
+TEST_F(CubeEquipWindowTest, APlacesTooltipShowsItsPiece)
+{
+    ToolTip_cl* toolTip = FindDialog<ToolTip_cl>();
+    ASSERT_NE(toolTip, nullptr);
+    EXPECT_FALSE(cube->ShowSlotToolTip(150));
+    EXPECT_TRUE(cube->ShowSlotToolTip(152));
+    EXPECT_NE(cube->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u);
+}
+
+TEST_F(CubeInventoryDialogTest, APageDrawnAgainRestartsTheCoolDownsWhereTheyStand)
+{
+    cube->SetSlotCount(8, 96);
+    ASSERT_TRUE(cube->SetSlotItem(2, CubeRecord(kCubeTonic, 800)));
+    ASSERT_NE(Open(), nullptr);
+    VUserInterfaceItem* tonic = cube->GetSlots().Filled(2);
+    ASSERT_NE(tonic, nullptr);
+    tonic->SlotCoolStart(5000.0f, 0.0f, false);
+    const size_t before = Calls(InGamePanel_cl::kIconManagerClip, "SlotCoolStart").size();
+    Container()->CallExternal("MyroomInvenChangePage", {VScaleformValue(2)});
+    EXPECT_EQ(Calls(InGamePanel_cl::kIconManagerClip, "SlotCoolStart").size(), before) << "not on the shown page";
+    Container()->CallExternal("MyroomInvenChangePage", {VScaleformValue(1)});
+    const auto started = Calls(InGamePanel_cl::kIconManagerClip, "SlotCoolStart");
+    ASSERT_EQ(started.size(), before + 1);
+    EXPECT_EQ(started.back()[0], "52");
+    EXPECT_EQ(started.back()[1], "2");
+    EXPECT_EQ(started.back()[2], "5000") << "the item's own length: its group has none";
+}
+
+// The tooltip goes only with the item it shows; a move onto a cube slot tells it where the item went, a combine
+// does not.
+TEST_F(CubeInventoryDialogTest, TheTooltipFollowsOnlyItsOwnItem)
+{
+    ToolTip_cl* toolTip = FindDialog<ToolTip_cl>();
+    ASSERT_NE(toolTip, nullptr);
+    ASSERT_TRUE(cube->SetSlotItem(0, CubeRecord(kCubeLamp, 700)));
+    ASSERT_TRUE(cube->SetSlotItem(1, CubeRecord(kCubeLamp, 701)));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(cube->ShowSlotToolTip(0));
+    ASSERT_EQ(toolTip->GetShownServerId(), 700);
+    cube->ClearSlot(1);
+    EXPECT_NE(cube->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u) << "another item";
+    cube->ClearSlot(0);
+    EXPECT_EQ(cube->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u);
+
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    ASSERT_TRUE(inventory->UpdateSlotItem(2, 4, CubeRecord(kCubeLamp, 901)));
+    toolTip->ClearMovedItem();
+    cube->DropItem(inventory->GetSlot(2, 4), 5);
+    EXPECT_TRUE(toolTip->HasMovedItem());
+    EXPECT_EQ(toolTip->GetMovedItemKind(), 11);
+    ASSERT_TRUE(cube->SetSlotItem(6, CubeRecord(kCubeStone, 902, 3)));
+    ASSERT_TRUE(inventory->UpdateSlotItem(2, 5, CubeRecord(kCubeStone, 903, 2)));
+    toolTip->ClearMovedItem();
+    cube->DropItem(inventory->GetSlot(2, 5), 6);
+    EXPECT_FALSE(toolTip->HasMovedItem()) << "a combine";
+    Sent();
 }
 } // namespace

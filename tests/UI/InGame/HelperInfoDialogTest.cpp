@@ -18,6 +18,7 @@
 #include "GameClient/Network/Records/HelperRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -122,6 +123,7 @@ protected:
         store.SetPlaySceneQuery(nullptr);
         CParty::GetInstance().DeleteParty();
         WorldResourceHandler::GetInstance().m_zoneKind = 0;
+        WorldResourceHandler::GetInstance().m_currentWorldId = 0;
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -199,6 +201,39 @@ TEST_F(HelperInfoDialogTest, ARefusedSummonShowsItsBoxAndSendsNothing)
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 2);
+}
+
+// The zone's maze row decides second, after the play scene and before "already summoned"; a district has no such
+// row and lets the companion come.
+TEST_F(HelperInfoDialogTest, AZoneWhoseMazeForbidsCompanionsRefusesEverySummonWithItsBox)
+{
+    constexpr uint16_t kNoCompanionMaze = 20777;
+    tb_Maze_Info forbidding{};
+    forbidding.id = kNoCompanionMaze;
+    forbidding.f13_14[1] = 1;
+    tables.ReplaceTable<tb_Maze_Info>("tb_Maze_Info", {forbidding});
+    uiStrings[HelperInfoDialog_cl::kZoneForbidsBox] = u"not here";
+    uiText.Load();
+    OpenShown();
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    world.m_currentWorldId = kNoCompanionMaze;
+    STHelperListInfo list;
+    list.helpers = {Companion(kFirst, 1), Companion(kSecond, 2)};
+    list.helpers[0].value5 = 1;
+    store.LoadHelperList(list);
+    using State = CHelperDatacontroller::SummonState;
+    EXPECT_EQ(store.GetSummonState(kFirst), State::kZoneForbids) << "before already summoned";
+    EXPECT_EQ(store.GetSummonState(kSecond), State::kZoneForbids);
+    EXPECT_EQ(store.FindNextSummonable(), nullptr) << "the summon key stops here too";
+    Container()->CallExternal("onClickHelperToggleSummon", {VScaleformValue(kSecond), VScaleformValue(true)});
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), HelperInfoDialog_cl::kZoneForbidsBox);
+    const HelperTexts box = LastCall("OpenMessageBox");
+    EXPECT_NE(std::find(box.begin(), box.end(), "not here"), box.end());
+    GetMessageBox()->AnswerCurrent(true);
+    EXPECT_TRUE(Sent().empty());
+
+    world.m_currentWorldId = 10001;
+    EXPECT_EQ(store.GetSummonState(kSecond), State::kMaySummon) << "a maze without a row";
 }
 
 TEST_F(HelperInfoDialogTest, ReleasingACompanionWithABorrowedOrbAsksFirstAndOneWithoutSendsAtOnce)

@@ -119,6 +119,25 @@ TEST_F(HelperRegisterDialogTest, ARunningAttackOrbShowsItsEndDateAndAnEndedOneMa
     tzset();
 }
 
+TEST_F(HelperRegisterDialogTest, TheOrbsValueIsShownTruncatedTowardZero)
+{
+    HelperRegisterDialog_cl* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const struct
+    {
+        float value;
+        const char* shown;
+    } cases[] = {{12.9f, "attack 12"}, {-0.5f, "attack 0"}, {3.0f, "attack 3"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        dialog->OnSupportInfo(STHelperSupportInfo{.helperId = 5, .value1 = 0, .value2 = c.value, .value3 = kRegisterNow + 60});
+        const RegisterTexts orb = Last("SetOrbInfo");
+        ASSERT_EQ(orb.size(), 5u);
+        EXPECT_EQ(orb[2], c.shown);
+    }
+}
+
 TEST_F(HelperRegisterDialogTest, TheRegisterBoxSendsTheOrbKindOnItsFirstButton)
 {
     HelperRegisterDialog_cl* dialog = Open();
