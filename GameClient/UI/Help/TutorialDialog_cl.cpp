@@ -149,7 +149,12 @@ void TutorialDialog_cl::SetCasualRaidNotice(int32_t textId, float seconds) const
             0, "Failed : TutorialDialog_cl::CasualRaidNotice(%d) Function. Invalid String Index", textId);
         return;
     }
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetCasualraidNotics(*text, seconds);
+    // The notice shown before goes first, so the movie holds only the new one.
+    if (InGamePanel_cl* panel = GetInGamePanel())
+    {
+        panel->DeleteCasualraidNotics();
+        panel->SetCasualraidNotics(*text, seconds);
+    }
     PostToChat(*text);
 }
 
