@@ -42,15 +42,19 @@ void LargeHelpPopupDialog_cl::Deinitialize()
 
 // The movie has handed over its clip: the fixed texts go once (the mark is never cleared, as the movie keeps
 // them), then the page set.
+// The titles and pages go to the first movie that loads, however it came to load; a later load keeps them.
+void LargeHelpPopupDialog_cl::OnValueRegistered(const char* name)
+{
+    UIObjectOf::OnValueRegistered(name);
+    if (!name || GetRootClipName() != name || m_staticTextSent) return;
+    InvokeRoot("SetTitle", LargePopupTexts(kLargePopupTitles));
+    InvokeRoot("SetText", LargePopupTexts(kLargePopupPages));
+    m_staticTextSent = true;
+}
+
 void LargeHelpPopupDialog_cl::ProcessToggleReservation()
 {
     UIObjectOf::ProcessToggleReservation();
-    if (!m_staticTextSent)
-    {
-        InvokeRoot("SetTitle", LargePopupTexts(kLargePopupTitles));
-        InvokeRoot("SetText", LargePopupTexts(kLargePopupPages));
-        m_staticTextSent = true;
-    }
     InvokeRoot("SetType", VScaleformValueArg{m_pageSetType});
 }
 

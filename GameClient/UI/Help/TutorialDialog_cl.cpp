@@ -190,10 +190,16 @@ void TutorialDialog_cl::Open(VTypedObject* arg)
     InvokeRoot("SetText", texts);
 }
 
+// The names go to each movie that loads, however it came to load.
+void TutorialDialog_cl::OnValueRegistered(const char* name)
+{
+    UIObjectOf::OnValueRegistered(name);
+    if (name && GetRootClipName() == name) SetNameTexts();
+}
+
 void TutorialDialog_cl::ProcessToggleReservation()
 {
     QuillmarshDialogBase_cl::ProcessToggleReservation();
-    SetNameTexts();
     ShowStoredPopup();
 }
 
