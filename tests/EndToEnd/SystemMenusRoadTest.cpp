@@ -64,7 +64,8 @@ TEST_F(SystemMenusRoadTest, TheQuickMenuCountsTheAlarmAnnouncesAndTheSystemMenus
     EXPECT_TRUE(Contains(result, "[player] waited LoadingContainer: SetImg(\"Loading_02.png\")")) << "the district's picture";
     EXPECT_TRUE(Contains(result, "[player] GameContainer: SetQuickMenuCount(23, 1)")) << "the friend request on the community button";
     EXPECT_TRUE(Contains(result, "SetMessegeBox(3, u\"Friends\", u\"1 ask to be your friend\", 9)"));
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetQuickMenuCount(0, 1)")) << "the new item on the bag's button";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetQuickMenuCount(0, 1)"))
+        << "the new item on the bag's button";
     EXPECT_TRUE(Contains(result, "[player] GameContainer: SetQuickMenuCount(0, 0)")) << "opening the bag cleared it";
     EXPECT_TRUE(Contains(result, "[player] GameContainer: ExpandQuickMenu(true)"));
     EXPECT_TRUE(Contains(result, "[player] GameContainer: ExpandQuickMenu(false)")) << "Escape collapses the bar";

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "GameClient/System/ProgramParts.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
-#include "GameClient/System/ProgramParts.h"
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
 #include "GameClient/UI/System/PrologueStringUI_cl.h"
 #include "Platform/OS/Testing.h"
@@ -139,8 +139,9 @@ TEST_F(CutSceneUIFunctionsTest, ATextIdBeyondSixteenBitsNamesNoText)
         int32_t number;
         const char16_t* text;
     } cases[] = {
-        {"3", "70000", true, 3, u""},     {"4", "65536", true, 4, u""},           {"5", "-1", true, 5, u""},
-        {"6", "65535", true, 6, u"Last"}, {"7", "700", true, 7, u"Long ago"},     {"4294967297", "700", false, 7, u"Long ago"},
+        {"3", "70000", true, 3, u""},       {"4", "65536", true, 4, u""},
+        {"5", "-1", true, 5, u""},          {"6", "65535", true, 6, u"Last"},
+        {"7", "700", true, 7, u"Long ago"}, {"4294967297", "700", false, 7, u"Long ago"},
     };
     const auto* prologue = panel->Find<PrologueStringUI_cl>();
     ASSERT_NE(prologue, nullptr);
@@ -156,7 +157,8 @@ TEST_F(CutSceneUIFunctionsTest, ATextIdBeyondSixteenBitsNamesNoText)
 // at, since there is nothing to write to.
 QuillmarshUIBase_cl* BuildAllButThePrologue(size_t index)
 {
-    if (index == static_cast<size_t>(InGamePanel_cl::kDialogTypeCount + PrologueStringUI_cl::kWidgetIndex)) return nullptr;
+    if (index == static_cast<size_t>(InGamePanel_cl::kDialogTypeCount + PrologueStringUI_cl::kWidgetIndex))
+        return nullptr;
     return GetInGamePanelSlots()[index].Build();
 }
 

@@ -112,8 +112,7 @@ std::u16string NpcScriptName(GameTableManager& tables, int32_t npcId)
 }
 
 // The speaker's name and text of the line; both empty for a speaker of no known kind.
-SpokenLine SpeakerLine(GameTableManager& tables, const tb_Cinema_String& row, int32_t speakerKind,
-                       int32_t speakerId)
+SpokenLine SpeakerLine(GameTableManager& tables, const tb_Cinema_String& row, int32_t speakerKind, int32_t speakerId)
 {
     if (speakerKind == kSpeakerPlayer || speakerKind == kSpeakerPlayerAlso)
     {
@@ -191,7 +190,8 @@ bool IsInMaze()
 // The class's own file when the data hold it, else the given one; inside the editor always the given one.
 std::string ChooseTalkFile(const std::string& fileName, int32_t classId)
 {
-    if (Vision::File.IsInEditor() || classId < 1 || classId > static_cast<int32_t>(kClassFileEndings.size())) return fileName;
+    if (Vision::File.IsInEditor() || classId < 1 || classId > static_cast<int32_t>(kClassFileEndings.size()))
+        return fileName;
     std::string stem = fileName;
     if (stem.size() >= kXmlExtension.size() &&
         std::string_view(stem).substr(stem.size() - kXmlExtension.size()) == kXmlExtension)

@@ -40,9 +40,8 @@ void LargeHelpPopupDialog_cl::Deinitialize()
     UIObjectOf::Deinitialize();
 }
 
-// The movie has handed over its clip: the fixed texts go once (the mark is never cleared, as the movie keeps
-// them), then the page set.
-// The titles and pages go to the first movie that loads, however it came to load; a later load keeps them.
+// The movie has handed over its clip: the fixed texts go once, to the first movie that loads however it came to
+// load (the mark is never cleared, as the movie keeps them).
 void LargeHelpPopupDialog_cl::OnValueRegistered(const char* name)
 {
     UIObjectOf::OnValueRegistered(name);
@@ -52,6 +51,7 @@ void LargeHelpPopupDialog_cl::OnValueRegistered(const char* name)
     m_staticTextSent = true;
 }
 
+// A pop-up asked for before the movie was there shows its page set.
 void LargeHelpPopupDialog_cl::ProcessToggleReservation()
 {
     UIObjectOf::ProcessToggleReservation();

@@ -82,7 +82,8 @@ bool InGamePanel_cl::HandleEscapeKey()
     }
     if (Escapes(DialogOfType(kKeyInformationDialog)) || Escapes(DialogOfType(kAttendanceDialog))) return true;
     // The notices the entry opened close before the coupon input and the open windows take the key.
-    if (CNoticePopupManager& notices = CNoticePopupManager::GetInstance(); notices.IsVisible() && notices.IsShownOnEnter())
+    if (CNoticePopupManager& notices = CNoticePopupManager::GetInstance();
+        notices.IsVisible() && notices.IsShownOnEnter())
     {
         notices.ShowNoticePopups(false, true);
         return true;
