@@ -15,9 +15,19 @@ void LogTalk(const CinemaTalkDialog_cl& dialog, const VGroupTalkObject& talk)
     std::string plays;
     for (const VGroupTalkObject::PlayRequest& play : talk.GetPlayRequests())
         plays += (plays.empty() ? "" : " ") + std::to_string(play.talkId) + (play.random ? "r" : "");
-    CDebugLog::GetInstance()->ShowLog(0, "CinemaTalk>> file(%s) loaded(%d) started(%d) class(%d) plays(%s)",
+    CDebugLog::GetInstance()->ShowLog(0, "CinemaTalk>> file(%s) loaded(%d) started(%d) class(%d) plays(%s) episode(%d)",
                                       dialog.GetTalkFile().c_str(), talk.GetLoadedFile().empty() ? 0 : 1,
-                                      talk.IsStarted() ? 1 : 0, talk.GetClass(), plays.c_str());
+                                      talk.IsStarted() ? 1 : 0, talk.GetClass(), plays.c_str(), talk.GetEpisode());
+}
+
+// The mazes' common talk, when the dialog holds one.
+void LogCommonTalk(const CinemaTalkDialog_cl& dialog)
+{
+    const VGroupTalkObject* common = dialog.GetCommonTalkObject();
+    if (!common) return;
+    CDebugLog::GetInstance()->ShowLog(0, "CinemaTalk>> common file(%s) started(%d) class(%d) episode(%d)",
+                                      common->GetLoadedFile().c_str(), common->IsStarted() ? 1 : 0,
+                                      common->GetClass(), common->GetEpisode());
 }
 } // namespace
 
@@ -38,7 +48,10 @@ bool CinemaTalkAction::Do(const VArgList& args)
         return verb.empty();
     }
     if (verb.empty())
+    {
         LogTalk(*dialog, *talk);
+        LogCommonTalk(*dialog);
+    }
     else if (verb == "play")
     {
         dialog->Play(args.AsInt(1));

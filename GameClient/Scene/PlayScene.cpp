@@ -51,6 +51,7 @@
 #include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -98,6 +99,8 @@ constexpr const char* kActivateHook = "OnPlaySceneActivate";
 // The help pop-up a player sees on the first entry into a world.
 constexpr int32_t kWorldEntryHelpPopup = 101;
 constexpr const char* kResultEndHook = "OnMazeResultEnd";
+// The mazes' common cinematic talk.
+constexpr const char* kCommonTalkFile = "Scripts/CinemaTalk/CT_Common.xml";
 // Containers whose contents the first entry asks for, in this order.
 constexpr uint8_t kFirstEntryInventories[] = {0, 3, 1, 2, 4, 13};
 
@@ -444,6 +447,12 @@ void PlayScene::SetUpUIOnActivate()
         worldMap->SetEnable(mapShown);
         if (CMyPlayer* player = MyPlayer(); mapShown && player) player->ShowStaminaDisplay(false, 0.0f, 0.0f);
     }
+    if (CinemaTalkDialog_cl* cinema = FindDialog<CinemaTalkDialog_cl>())
+    {
+        // The talks speak for the character now playing; a maze keeps the common lines (the one at a death).
+        if (const CMyPlayer* player = MyPlayer()) cinema->SetCharacterClass(player->GetClassId());
+        if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze) cinema->LoadCommonTalk(kCommonTalkFile);
+    }
     m_inGamePanel->SetApocalypseMode(mazeKind == kMazeKindApocalypse);
 }
 
@@ -475,6 +484,13 @@ void PlayScene::ShowBattleArenaHud(int32_t)
     if (!m_inGamePanel) return;
     for (int32_t index : {kHudBattleArenaScoreBoard, kHudBattleArenaKillAlarm})
         if (QuillmarshUIBase_cl* widget = m_inGamePanel->GetHudWidget(index)) widget->SetVisible(true);
+}
+
+bool PlayScene::FinishNoticeStep()
+{
+    if (!HasFlag(kPopupNotice)) return false;
+    SetFlags(kPopupNoticeDone);
+    return true;
 }
 
 void PlayScene::QueueStartupPopups()

@@ -139,6 +139,9 @@ public:
     bool HasFlag(int32_t bits) const { return (m_popupFlags & bits) != 0; }
     void ResetFlags(int32_t value) { m_popupFlags = value; }
     int32_t GetFlags() const { return m_popupFlags; }
+    // The notice pop-ups the activation queued (0x04) have shown: their step is done (0x08), so the attendance
+    // check may follow. False, and nothing set, while no such showing is pending.
+    bool FinishNoticeStep();
 
     void ShowBattleArenaHud(int32_t ignored);
     void UpdateChaosAura(bool restart);

@@ -11,6 +11,8 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CUISoundManager.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
@@ -30,6 +32,8 @@ namespace
 constexpr uint8_t kQuestMainCommand = 21;
 constexpr uint8_t kQuestAcceptSubCommand = 3;
 constexpr uint8_t kQuestEpisodeCompleteSubCommand = 5;
+// The tutorial's stage kind of a completed episode.
+constexpr int32_t kTutorialEpisodeStageKind = 3;
 // The condition whose progress plays the mid-completion pop.
 constexpr int32_t kQuestMidCompleteCondition = 7;
 constexpr int32_t kQuestActSoundVariant = 4;
@@ -179,6 +183,10 @@ void PlayScene::receive_eSUB_CMD_QUEST_EPISODE_COMPLETE(XPacket& packet)
     STQuestCompleteReply record;
     if (!ReadRecord(packet, record)) return;
     const uint32_t episodeId = static_cast<uint32_t>(record.episodeId);
+    // An episode completed in the tutorial maze is one of the tutorial's stages.
+    if (GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kTutorialMazeType))
+        if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>())
+            tutorial->ReportTutorialStage(kTutorialEpisodeStageKind, record.episodeId);
     if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
         tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedCompleted);
     CQuestMgr::GetInstance().ReceiveEpisodeComplete(episodeId, record.extra.value2);

@@ -94,6 +94,7 @@
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
@@ -595,6 +596,11 @@ void StartWorldAndClocks()
     GetSceneEnvironment().showNoticePopups = [](bool show, bool apply)
     { CNoticePopupManager::GetInstance().ShowNoticePopups(show, apply); };
     GetSceneEnvironment().takeNoticePopups = [] { return CNoticePopupManager::GetInstance().TakePendingPopups(); };
+    GetUIEnvironment().finishEntryNoticeStep = []
+    {
+        PlayScene* play = PlayScene::FindCurrent();
+        return play && play->FinishNoticeStep();
+    };
     // The tooltips weigh against the worn item of an equip key in the equipment window.
     GetTooltipEnvironment().wornItemOfType = [](int32_t equipKey) -> const VUserInterfaceItem*
     {

@@ -2,6 +2,7 @@
 // The engine's file system: data directories searched in registration order, Windows-form paths
 // ("Table\Tb_Item.res") found regardless of case, and the record of files asked for but not found, which
 // the client writes out as its missing-asset report.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -60,6 +61,10 @@ public:
     // file cannot be created.
     std::unique_ptr<IVFileOutStream> Create(std::string_view path);
 
+    // Whether the engine runs inside its editor; the shipped client never does, a test may say so.
+    void SetInEditor(bool inEditor) { m_inEditor = inEditor; }
+    bool IsInEditor() const { return m_inEditor; }
+
     // Files not found are recorded only while this is on (it starts off).
     void SetRecordMissingFiles(bool record);
     bool GetRecordMissingFiles() const;
@@ -91,6 +96,7 @@ private:
     std::vector<std::string> m_missingFiles;
     bool m_recordMissingFiles = false;
     bool m_usePackingMetaData = false;
+    std::atomic<bool> m_inEditor{false};
     std::vector<PackingEntry> m_packing;
     std::string m_packingSearchStart;
 };

@@ -1,7 +1,8 @@
 // Help, the tutorial and a cinematic talk on the online maze road: the character's new level raises the
 // level-up's help topics onto the minimap's alarm and shows its help pop-up once; the alarm opens the help browser
 // at the newest topic, which reading marks read; the tutorial's skip reaches the scene script; and a cinematic talk
-// of a server operation runs through its line to its end, which the server and the main script hear.
+// of a server operation runs through its lines, the NPC's under his name, to its end, which the server and the main
+// script hear, while the maze's common talk waits loaded for the player's class.
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -55,6 +56,10 @@ TEST_F(HelpRoadTest, ALevelRaisesItsHelpTopicsAndPopupOnceTheTutorialIsSkippedAn
     EXPECT_NE(text.find("[script] OnSkipTutorial"), std::string::npos) << "the skip was confirmed to the script";
 
     EXPECT_NE(text.find("Rowan : The marsh is quiet tonight."), std::string::npos) << "the talk's line in the chat";
+    EXPECT_NE(text.find("Ferryman Oren : Stay close."), std::string::npos) << "the NPC's line under his name";
+    EXPECT_NE(text.find("CinemaTalk>> common file(Scripts/CinemaTalk/CT_Common.xml) started(1) class(1)"),
+              std::string::npos)
+        << "the maze's entry loaded the common talk for the Warrior";
     EXPECT_NE(text.find("[script] OnCinemaTalkEnd 7"), std::string::npos);
     EXPECT_NE(text.find("[script] OnCinemaTalkGroupEnd 5"), std::string::npos);
     const auto ends = peer.ReceivedOf(17, 98);

@@ -1,9 +1,11 @@
 // The quick menu, the alarm bar, the loading tip and the system menu on the online road into district 2: the
 // loading screen shows the district's tip, a friend request counts on the quick menu's community button and is
-// announced by the alarm bar, the bar expands and collapses, and the system menu's character-select entry counts
-// its box down and confirms itself, which asks the server for the character list.
+// announced by the alarm bar, a new item counts on the bag's button until the bag opens, the bar expands and
+// collapses, and the system menu's character-select entry counts its box down and confirms itself, which asks the
+// server for the character list.
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/PeerRecord.h"
 
@@ -15,6 +17,8 @@
 namespace
 {
 constexpr int32_t kMenusRoadInviter = 44;
+// The sample test item, created in the bag while it is shut.
+constexpr int32_t kMenusRoadItem = 7001;
 
 class SystemMenusRoadTest : public Testing::OnlineRoad
 {
@@ -36,6 +40,11 @@ TEST_F(SystemMenusRoadTest, TheQuickMenuCountsTheAlarmAnnouncesAndTheSystemMenus
                        friendRequest.relationState = 2;
                        friendRequest.online = 1;
                        to.Send(25, 20, Testing::PeerRecord(friendRequest));
+                       STItemInfo item;
+                       item.itemId = kMenusRoadItem;
+                       item.serverId = 9300;
+                       item.count = 1;
+                       to.Send(8, 6, Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{2, 3, item}}, 0}));
                    });
     const uint16_t port = peer.Port();
     peer.OnMessage(3, 96,
@@ -55,6 +64,9 @@ TEST_F(SystemMenusRoadTest, TheQuickMenuCountsTheAlarmAnnouncesAndTheSystemMenus
     EXPECT_TRUE(Contains(result, "[player] waited LoadingContainer: SetImg(\"Loading_02.png\")")) << "the district's picture";
     EXPECT_TRUE(Contains(result, "[player] GameContainer: SetQuickMenuCount(23, 1)")) << "the friend request on the community button";
     EXPECT_TRUE(Contains(result, "SetMessegeBox(3, u\"Friends\", u\"1 ask to be your friend\", 9)"));
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetQuickMenuCount(0, 1)"))
+        << "the new item on the bag's button";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetQuickMenuCount(0, 0)")) << "opening the bag cleared it";
     EXPECT_TRUE(Contains(result, "[player] GameContainer: ExpandQuickMenu(true)"));
     EXPECT_TRUE(Contains(result, "[player] GameContainer: ExpandQuickMenu(false)")) << "Escape collapses the bar";
     for (const char* count : {"Back to the character list in 4 s", "Back to the character list in 1 s"})

@@ -170,10 +170,12 @@ protected:
         ASSERT_TRUE(GameWorldManager::GetInstance().ChangeWorld(id));
         WorldResourceHandler::GetInstance().Update();
     }
-    void EnterMaze(uint16_t id, uint8_t kind)
+    // The maze row's episode number byte (the minimap's and the cinematic talk's episode) may be given.
+    void EnterMaze(uint16_t id, uint8_t kind, uint8_t episodeNumber = 0)
     {
         const std::u16string name = u"Maze" + std::u16string(1, static_cast<char16_t>(u'A' + id % 26));
         mazes[id] = MazeRow(id, kind, name);
+        mazes[id].f16_17[0] = episodeNumber;
         WriteWorldTables();
         const std::string narrow(name.begin(), name.end());
         root.Write("World/Scenes/" + narrow + ".vscene", "scene");

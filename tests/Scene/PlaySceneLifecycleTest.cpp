@@ -1,7 +1,9 @@
 #include "tests/Scene/PlaySceneFixture.h"
 
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
+#include "Platform/GamePlugin/VGroupTalkObject.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 
@@ -222,6 +224,76 @@ TEST_F(PlaySceneLifecycleTest, ThePopupsOpenOneAfterAnother)
     scene.DoUpdateScene(0.1f);
     EXPECT_FALSE(attendance.IsShowPending()) << "the attendance check ran";
     EXPECT_EQ(scene.GetFlags(), 0);
+}
+
+// The notice pop-ups end the notice step as they show at entry (the notice manager's part): the attendance check
+// that waited for them follows.
+TEST_F(PlaySceneLifecycleTest, TheAttendanceCheckFollowsTheEntryNoticesOnceTheirStepIsDone)
+{
+    EnterDistrict(2);
+    noticesDue = true;
+    CAttendanceCheckManager& attendance = CAttendanceCheckManager::GetInstance();
+    attendance.SetShowPending(true);
+    bool stepFinished = false;
+    GetSceneEnvironment().showNoticePopups = [&](bool, bool)
+    {
+        opened.push_back("notices");
+        stepFinished = scene.FinishNoticeStep();
+    };
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    ASSERT_EQ(scene.GetFlags() & PlayScene::kPopupNoticeDone, 0) << "the notices are due before the attendance";
+    scene.DoUpdateScene(0.1f);
+    EXPECT_EQ(opened, std::vector<std::string>{"notices"});
+    EXPECT_TRUE(stepFinished);
+    scene.DoUpdateScene(0.1f);
+    EXPECT_FALSE(attendance.IsShowPending()) << "the attendance check ran";
+    EXPECT_EQ(scene.GetFlags(), 0);
+    EXPECT_FALSE(scene.FinishNoticeStep()) << "no notice step is pending any more";
+    EXPECT_EQ(scene.GetFlags(), 0);
+}
+
+// An escape asked for in the last world does not hold back the first one in the next: the placing of the player
+// at the activation clears the time of the last request.
+TEST_F(PlaySceneLifecycleTest, TheActivationClearsTheLastEscapeTime)
+{
+    EnterDistrict(2);
+    player->Status().WorldState().SetLastWorldRequestTime(30.0f);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(player->Status().WorldState().GetLastWorldRequestTime(), 0.0f);
+}
+
+// Each activation gives the cinematic talk the character's class; in a maze it loads the common talk (the line of
+// a death) once, for the maze row's episode; a district loads none.
+TEST_F(PlaySceneLifecycleTest, TheActivationGivesTheTalksTheClassAndAMazeItsCommonTalk)
+{
+    root.Write("Scripts/CinemaTalk/CT_Common.xml", "<talk/>");
+    CinemaTalkDialog_cl* cinema = panel->Find<CinemaTalkDialog_cl>();
+    ASSERT_NE(cinema, nullptr);
+    const struct
+    {
+        const char* name;
+        bool maze;
+        uint8_t classId;
+        bool commonTalk;
+    } cases[] = {{"a district", false, 4, false}, {"a maze", true, 5, true}};
+    for (const auto& c : cases)
+    {
+        cinema->StopTalks();
+        if (c.maze)
+            EnterMaze(20007, 3, 6);
+        else
+            EnterDistrict(2);
+        player->SetClassId(c.classId);
+        ASSERT_EQ(scene.ActivateScene(), 0) << c.name;
+        EXPECT_EQ(cinema->GetCharacterClass(), c.classId) << c.name;
+        const VGroupTalkObject* common = cinema->GetCommonTalkObject();
+        ASSERT_EQ(common != nullptr, c.commonTalk) << c.name;
+        if (!common) continue;
+        EXPECT_EQ(common->GetLoadedFile(), "Scripts/CinemaTalk/CT_Common.xml");
+        EXPECT_TRUE(common->IsStarted());
+        EXPECT_EQ(common->GetClass(), c.classId);
+        EXPECT_EQ(common->GetEpisode(), 6) << "the maze row's episode number";
+    }
 }
 
 TEST_F(PlaySceneLifecycleTest, AttendanceAloneOpensOnTheFirstFrame)

@@ -9,6 +9,9 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/MonsterQuestHost.h"
+#include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/MonsterHeadUpDisplay.h"
 #include "Platform/GamePlugin/VEscortPoint.h"
@@ -23,8 +26,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -231,5 +236,35 @@ TEST_F(PlaySceneQuestMessagesTest, AFailedQuestEndsTheEscortsEffectAtItsPoint)
         EXPECT_EQ(escort->IsEffectEnabled(), c.point != 801) << "only the escort's own point loses its effect";
     }
     sceneBoxes.ClearEventPoints();
+}
+
+// An episode completed in the tutorial maze is the tutorial's last stage (15), reported once; elsewhere it is none.
+TEST_F(PlaySceneQuestMessagesTest, AnEpisodeCompletedInTheTutorialMazeReportsItsStage)
+{
+    constexpr int32_t kTutorialEpisode = 100017;
+    const struct
+    {
+        const char* name;
+        uint8_t mazeKind;
+        std::vector<uint32_t> stages;
+    } cases[] = {{"an ordinary maze", 3, {}}, {"the tutorial maze", 1, {15}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        peer.ClearReceived();
+        TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>();
+        ASSERT_NE(tutorial, nullptr);
+        tutorial->ResetShownFlags();
+        EnterMaze(static_cast<uint16_t>(20100 + c.mazeKind), c.mazeKind);
+        STQuestCompleteReply reply;
+        reply.episodeId = kTutorialEpisode;
+        for (int32_t delivery = 0; delivery < 2; ++delivery)
+            Payload(21, 5, reply).Deliver();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::vector<uint32_t> stages;
+        for (const Testing::PeerMessage& message : peer.ReceivedOf(1, 20))
+            stages.push_back(message.Reader().U32());
+        EXPECT_EQ(stages, c.stages);
+    }
 }
 } // namespace

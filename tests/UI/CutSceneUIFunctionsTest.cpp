@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "GameClient/System/ProgramParts.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
+#include "GameClient/UI/InGame/InGamePanelSlots.h"
 #include "GameClient/UI/System/PrologueStringUI_cl.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
@@ -120,5 +122,66 @@ TEST_F(CutSceneUIFunctionsTest, RefusalsAndCallsHandledWithoutShowing)
     RegisterPanel("InGamePanel_cl", panel);
     EXPECT_TRUE(Run("ShowString", "1", "700"));
     EXPECT_EQ(Prologue(), "1:Long ago");
+}
+
+// A text id is a 16-bit id: one beyond names no text (not the text of its low bits), and a line number beyond
+// 32 bits is no number.
+TEST_F(CutSceneUIFunctionsTest, ATextIdBeyondSixteenBitsNamesNoText)
+{
+    uiStrings[70000 - 65536] = u"Wrapped";
+    uiStrings[65535] = u"Last";
+    uiText.Load();
+    const struct
+    {
+        const char* line;
+        const char* id;
+        bool handled;
+        int32_t number;
+        const char16_t* text;
+    } cases[] = {
+        {"3", "70000", true, 3, u""},       {"4", "65536", true, 4, u""},
+        {"5", "-1", true, 5, u""},          {"6", "65535", true, 6, u"Last"},
+        {"7", "700", true, 7, u"Long ago"}, {"4294967297", "700", false, 7, u"Long ago"},
+    };
+    const auto* prologue = panel->Find<PrologueStringUI_cl>();
+    ASSERT_NE(prologue, nullptr);
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Run("ShowString", c.line, c.id), c.handled) << c.line << " " << c.id;
+        EXPECT_EQ(prologue->GetNumber(), c.number) << c.line << " " << c.id;
+        EXPECT_EQ(prologue->GetText(), c.text) << c.line << " " << c.id;
+    }
+}
+
+// A panel whose slot table holds no prologue widget: a numbered line is handled, and its arguments are not looked
+// at, since there is nothing to write to.
+QuillmarshUIBase_cl* BuildAllButThePrologue(size_t index)
+{
+    if (index == static_cast<size_t>(InGamePanel_cl::kDialogTypeCount + PrologueStringUI_cl::kWidgetIndex))
+        return nullptr;
+    return GetInGamePanelSlots()[index].Build();
+}
+
+class CutSceneUIFunctionsWithoutPrologueTest : public CutSceneUIFunctionsTest
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanel_cl::SetSlots(&BuildAllButThePrologue, GetInGamePanelDialogBuildOrder());
+        CutSceneUIFunctionsTest::SetUp();
+    }
+    // Every other test runs on the parts as start-up connects them.
+    void TearDown() override
+    {
+        CutSceneUIFunctionsTest::TearDown();
+        ConnectProgramParts();
+    }
+};
+
+TEST_F(CutSceneUIFunctionsWithoutPrologueTest, ALineIsHandledWithoutLookingAtItsArguments)
+{
+    ASSERT_EQ(panel->Find<PrologueStringUI_cl>(), nullptr);
+    EXPECT_TRUE(Run("ShowString", "1", "700")) << "no prologue widget: handled";
+    EXPECT_TRUE(Run("ShowString", "", "700")) << "without the widget the arguments are not looked at";
 }
 } // namespace

@@ -147,6 +147,8 @@ void CMyPlayer::OnActivateScene()
     // A world entered: its reports start afresh.
     m_moveReport.SetAllowed(true);
     m_moveReport.ResetMoveReport();
+    // A new world: an escape asked for in the last one does not hold back the first escape here.
+    Status().WorldState().SetLastWorldRequestTime(0.0f);
     LocalDeath().ResetDamageDisplay();
     // An invisible player comes in half seen; any other is shown whole.
     if (IsStatus(OBJ_STATUS_INVISIBLE))

@@ -3,12 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/OS/TextConvert.h"
@@ -72,7 +74,6 @@ constexpr int32_t kListenedCallbacks[] = {GamePlugInCallback::kCinemaTalkStop, G
                                           GamePlugInCallback::kCinemaTalkEnd, GamePlugInCallback::kCinemaTalkMovieCall,
                                           GamePlugInCallback::kCinemaTalkStringQuery,
                                           GamePlugInCallback::kCinemaTalkQuestQuery};
-constexpr const char* kTalkMovieClip = "onLoadCinemaTalk";
 constexpr const char* kCleanFunction = "CleanSWF";
 
 // Speakers of a talk line and the cinema string's texts: one per player class 1 to 6, then the monster's and
@@ -93,9 +94,25 @@ struct SpokenLine
     std::u16string text;
 };
 
-// The speaker's name and text of the line; both empty for a speaker of no known kind. The names of monsters and
-// NPCs come from their script rows, which the tables here do not carry, so their lines go without a name.
-SpokenLine SpeakerLine(const tb_Cinema_String& row, int32_t speakerKind)
+// The shown name of a monster or an NPC, from its script row; empty when the row or its script row is missing.
+std::u16string MonsterScriptName(GameTableManager& tables, int32_t monsterId)
+{
+    if (monsterId < 0) return {};
+    const tb_Monster* monster = tables.FindMonster(static_cast<uint32_t>(monsterId));
+    const tb_Monster_script* name = monster ? tables.FindMonsterScript(monster->nameScriptId) : nullptr;
+    return name ? std::u16string(name->name) : std::u16string();
+}
+
+std::u16string NpcScriptName(GameTableManager& tables, int32_t npcId)
+{
+    if (npcId < 0) return {};
+    const tb_NPC* npc = tables.FindNpc(static_cast<uint32_t>(npcId));
+    const tb_NPC_Script* name = npc ? tables.FindNpcScript(npc->nameScriptId) : nullptr;
+    return name ? std::u16string(name->name) : std::u16string();
+}
+
+// The speaker's name and text of the line; both empty for a speaker of no known kind.
+SpokenLine SpeakerLine(GameTableManager& tables, const tb_Cinema_String& row, int32_t speakerKind, int32_t speakerId)
 {
     if (speakerKind == kSpeakerPlayer || speakerKind == kSpeakerPlayerAlso)
     {
@@ -104,8 +121,8 @@ SpokenLine SpeakerLine(const tb_Cinema_String& row, int32_t speakerKind)
         return {OS::Utf8ToUtf16(LocalPlayerView::Name()),
                 knownClass ? std::u16string(row.texts[classId - 1]) : std::u16string()};
     }
-    if (speakerKind == kSpeakerMonster) return {{}, row.texts[kMonsterText]};
-    if (speakerKind == kSpeakerNpc) return {{}, row.texts[kNpcText]};
+    if (speakerKind == kSpeakerMonster) return {MonsterScriptName(tables, speakerId), row.texts[kMonsterText]};
+    if (speakerKind == kSpeakerNpc) return {NpcScriptName(tables, speakerId), row.texts[kNpcText]};
     return {};
 }
 
@@ -113,10 +130,11 @@ SpokenLine SpeakerLine(const tb_Cinema_String& row, int32_t speakerKind)
 // starts with "0" is not spoken.
 void OnTalkLine(const VCinemaTalkLineDataObject_cl& line)
 {
-    const tb_Cinema_String* row = GameTableManager::GetInstance()->FindCinemaString(line.m_iStringId);
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Cinema_String* row = tables ? tables->FindCinemaString(line.m_iStringId) : nullptr;
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     if (!row || !chat) return;
-    SpokenLine spoken = SpeakerLine(*row, line.m_iSpeakerKind);
+    SpokenLine spoken = SpeakerLine(*tables, *row, line.m_iSpeakerKind, line.m_iSpeakerId);
     if (spoken.text.empty() || spoken.text.front() == u'0') return;
     for (char16_t& c : spoken.text)
         if (c == u'\n') c = u' ';
@@ -142,15 +160,11 @@ void AnswerStringQuery(VCinemaTalkStringQuery_cl& query)
     }
     else if (query.m_sTable == "tb_Monster_script" && query.m_sColumn == "Monster_Name_D")
     {
-        const tb_Monster* monster = tables->FindMonster(static_cast<uint32_t>(query.m_iRowId));
-        const tb_Monster_script* name = monster ? tables->FindMonsterScript(monster->nameScriptId) : nullptr;
-        if (name) query.m_wsResult = name->name;
+        if (std::u16string name = MonsterScriptName(*tables, query.m_iRowId); !name.empty()) query.m_wsResult = name;
     }
     else if (query.m_sTable == "tb_NPC_Script" && query.m_sColumn == "NPC_Name_D")
     {
-        const tb_NPC* npc = tables->FindNpc(static_cast<uint32_t>(query.m_iRowId));
-        const tb_NPC_Script* name = npc ? tables->FindNpcScript(npc->nameScriptId) : nullptr;
-        if (name) query.m_wsResult = name->name;
+        if (std::u16string name = NpcScriptName(*tables, query.m_iRowId); !name.empty()) query.m_wsResult = name;
     }
 }
 
@@ -173,10 +187,11 @@ bool IsInMaze()
     return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
 }
 
-// The class's own file when the data hold it, else the given one.
+// The class's own file when the data hold it, else the given one; inside the editor always the given one.
 std::string ChooseTalkFile(const std::string& fileName, int32_t classId)
 {
-    if (classId < 1 || classId > static_cast<int32_t>(kClassFileEndings.size())) return fileName;
+    if (Vision::File.IsInEditor() || classId < 1 || classId > static_cast<int32_t>(kClassFileEndings.size()))
+        return fileName;
     std::string stem = fileName;
     if (stem.size() >= kXmlExtension.size() &&
         std::string_view(stem).substr(stem.size() - kXmlExtension.size()) == kXmlExtension)
@@ -185,10 +200,11 @@ std::string ChooseTalkFile(const std::string& fileName, int32_t classId)
     return Vision::File.Exists(classFile) ? classFile : fileName;
 }
 
-// The episode of the current maze; the maze rows carry no episode, so every talk plays as episode 0.
+// The episode number of the current maze's row (the byte the minimap shows as the episode); 0 without a maze row.
 int32_t CurrentEpisode()
 {
-    return 0;
+    const tb_Maze_Info* maze = GameWorldManager::GetInstance().GetMazeRow();
+    return maze ? maze->VoteLevel() : 0;
 }
 } // namespace
 
@@ -201,7 +217,7 @@ CinemaTalkDialog_cl::~CinemaTalkDialog_cl()
 
 void CinemaTalkDialog_cl::Initialize()
 {
-    QuillmarshDialogBase_cl::Initialize();
+    UIObjectOf::Initialize();
     for (const int32_t index : kListenedCallbacks)
         PlugInCallback(index) += this;
 }
@@ -211,6 +227,16 @@ void CinemaTalkDialog_cl::Deinitialize()
     for (const int32_t index : kListenedCallbacks)
         PlugInCallback(index) -= this;
     QuillmarshDialogBase_cl::Deinitialize();
+}
+
+// The talk's movie has handed over its clip: it takes the screen's size.
+void CinemaTalkDialog_cl::OnValueRegistered(const char* name)
+{
+    UIObjectOf::OnValueRegistered(name);
+    if (!name || std::string_view(name) != kRootClip) return;
+    const CGeneral* general = CGeneral::GetInstance();
+    if (!general) return;
+    InvokeMovie(kRootClip, "SetSize", VScaleformValueArg{general->m_iScreenWidth, general->m_iScreenHeight});
 }
 
 void CinemaTalkDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
@@ -288,7 +314,7 @@ void CinemaTalkDialog_cl::LoadCinemaTalk(const std::string& fileName)
     if (!m_talk->Load(m_talkFile)) return;
     // The speakers' movies of the last talk go before the new talk's arrive, through the talk's own movie call.
     VisCallback_cl& movieCall = PlugInCallback(GamePlugInCallback::kCinemaTalkMovieCall);
-    VScaleformCall_cl clean(&movieCall, kTalkMovieClip, kCleanFunction);
+    VScaleformCall_cl clean(&movieCall, kRootClip, kCleanFunction);
     movieCall.TriggerCallbacks(&clean);
     m_talk->SetClass(m_characterClass);
     m_talk->SetEpisode(CurrentEpisode());

@@ -21,6 +21,9 @@ class CinemaTalkDialog_cl : public UIObjectOf<CinemaTalkDialog_cl, QuillmarshDia
 public:
     static constexpr int32_t kDialogType = 11;
     static constexpr DialogSlot kSlot{{u"cinamatalk"}, {"onLoadCinemaTalk"}, 0, DialogSlot::kWithContainer};
+    // The movie hands over its clip through its load callback of the same name.
+    static constexpr const char* kRootClip = "onLoadCinemaTalk";
+    static constexpr const char* kLoadCallback = "onLoadCinemaTalk";
 
     CinemaTalkDialog_cl();
     ~CinemaTalkDialog_cl() override;
@@ -30,6 +33,7 @@ public:
     void Initialize() override;
     void Deinitialize() override;
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+    void OnValueRegistered(const char* name) override;
 
     // Replaces the scripted talk with the named file, for the local player's class where the class's own file
     // exists, and starts it.

@@ -40,17 +40,21 @@ void LargeHelpPopupDialog_cl::Deinitialize()
     UIObjectOf::Deinitialize();
 }
 
-// The movie has handed over its clip: the fixed texts go once (the mark is never cleared, as the movie keeps
-// them), then the page set.
+// The movie has handed over its clip: the fixed texts go once, to the first movie that loads however it came to
+// load (the mark is never cleared, as the movie keeps them).
+void LargeHelpPopupDialog_cl::OnValueRegistered(const char* name)
+{
+    UIObjectOf::OnValueRegistered(name);
+    if (!name || GetRootClipName() != name || m_staticTextSent) return;
+    InvokeRoot("SetTitle", LargePopupTexts(kLargePopupTitles));
+    InvokeRoot("SetText", LargePopupTexts(kLargePopupPages));
+    m_staticTextSent = true;
+}
+
+// A pop-up asked for before the movie was there shows its page set.
 void LargeHelpPopupDialog_cl::ProcessToggleReservation()
 {
     UIObjectOf::ProcessToggleReservation();
-    if (!m_staticTextSent)
-    {
-        InvokeRoot("SetTitle", LargePopupTexts(kLargePopupTitles));
-        InvokeRoot("SetText", LargePopupTexts(kLargePopupPages));
-        m_staticTextSent = true;
-    }
     InvokeRoot("SetType", VScaleformValueArg{m_pageSetType});
 }
 

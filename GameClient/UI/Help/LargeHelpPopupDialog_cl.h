@@ -23,6 +23,7 @@ public:
     ~LargeHelpPopupDialog_cl() override;
     void Initialize() override;
     void Deinitialize() override;
+    void OnValueRegistered(const char* name) override;
     void ProcessToggleReservation() override;
     void Open(VTypedObject* arg) override;
     void Close() override;

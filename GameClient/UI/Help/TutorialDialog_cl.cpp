@@ -149,7 +149,12 @@ void TutorialDialog_cl::SetCasualRaidNotice(int32_t textId, float seconds) const
             0, "Failed : TutorialDialog_cl::CasualRaidNotice(%d) Function. Invalid String Index", textId);
         return;
     }
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetCasualraidNotics(*text, seconds);
+    // The notice shown before goes first, so the movie holds only the new one.
+    if (InGamePanel_cl* panel = GetInGamePanel())
+    {
+        panel->DeleteCasualraidNotics();
+        panel->SetCasualraidNotics(*text, seconds);
+    }
     PostToChat(*text);
 }
 
@@ -185,10 +190,16 @@ void TutorialDialog_cl::Open(VTypedObject* arg)
     InvokeRoot("SetText", texts);
 }
 
+// The names go to each movie that loads, however it came to load.
+void TutorialDialog_cl::OnValueRegistered(const char* name)
+{
+    UIObjectOf::OnValueRegistered(name);
+    if (name && GetRootClipName() == name) SetNameTexts();
+}
+
 void TutorialDialog_cl::ProcessToggleReservation()
 {
     QuillmarshDialogBase_cl::ProcessToggleReservation();
-    SetNameTexts();
     ShowStoredPopup();
 }
 

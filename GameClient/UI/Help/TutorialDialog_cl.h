@@ -37,6 +37,7 @@ public:
     void Open(VTypedObject* arg) override;
     void Close() override;
     // The movie has handed over its clip: the name texts, then the pop-up asked for before the movie was there.
+    void OnValueRegistered(const char* name) override;
     void ProcessToggleReservation() override;
     // The close key asks the open pop-up for its next page.
     bool OnEscapeEvent() override;

@@ -17,6 +17,7 @@
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/System/CouponInputDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
 
 namespace
 {
@@ -79,9 +80,15 @@ bool InGamePanel_cl::HandleEscapeKey()
         RemoveDivideBox();
         return true;
     }
-    if (Escapes(DialogOfType(kKeyInformationDialog)) || Escapes(DialogOfType(kAttendanceDialog)) ||
-        Escapes(DialogOfType(CouponInputDialog_cl::kDialogType)))
+    if (Escapes(DialogOfType(kKeyInformationDialog)) || Escapes(DialogOfType(kAttendanceDialog))) return true;
+    // The notices the entry opened close before the coupon input and the open windows take the key.
+    if (CNoticePopupManager& notices = CNoticePopupManager::GetInstance();
+        notices.IsVisible() && notices.IsShownOnEnter())
+    {
+        notices.ShowNoticePopups(false, true);
         return true;
+    }
+    if (Escapes(DialogOfType(CouponInputDialog_cl::kDialogType))) return true;
     if (m_itemProcessLock || EscapeToVisibleObjects()) return true;
     if (CloseWindowsOnEscape()) return true;
     CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
@@ -126,6 +133,11 @@ bool InGamePanel_cl::EscapeToVisibleObjects()
     {
         m_tradeBoxState = 0;
         CloseTradeMessageBox();
+        return true;
+    }
+    if (CNoticePopupManager& notices = CNoticePopupManager::GetInstance(); notices.IsVisible())
+    {
+        notices.ShowNoticePopups(false, true);
         return true;
     }
     return false;

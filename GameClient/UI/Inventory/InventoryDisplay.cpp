@@ -18,6 +18,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -137,6 +138,8 @@ void InventoryDialog_cl::Open(VTypedObject* arg)
     else
         ChangeTabPage(-1, m_tabIndex, -1, m_currentPage);
     InvokeMovie(kRootClip, "SetSelectTab", VScaleformValueArg{m_tabIndex + 1, m_currentPage + 1});
+    // The items that came while the bag was shut are in view now: the quick menu's bag button stops counting them.
+    if (auto* menu = FindDialog<QuickMenuDialog_cl>()) menu->ClearNotifyCount(kDialogType);
 }
 
 // The window's own labels, in the order the movie takes them.

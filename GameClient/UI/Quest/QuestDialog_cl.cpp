@@ -3,6 +3,8 @@
 #include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 namespace
@@ -14,6 +16,12 @@ std::u16string JournalMissionTitle(const DailyMissionInfo& mission)
     return mission.questText ? std::u16string(mission.questText->title) : std::u16string();
 }
 } // namespace
+
+void QuestDialog_cl::Open(VTypedObject* data)
+{
+    UIObjectOf::Open(data);
+    if (auto* menu = FindDialog<QuickMenuDialog_cl>()) menu->ClearNotifyCount(kDialogType);
+}
 
 void QuestDialog_cl::ClearMissionList() const
 {

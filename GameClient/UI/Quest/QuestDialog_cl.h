@@ -16,6 +16,9 @@ public:
     static constexpr int32_t kDialogType = 8;
     static constexpr DialogSlot kSlot{{u"quest"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
 
+    // Every opening clears the quick menu's count of accepted episodes.
+    void Open(VTypedObject* data) override;
+
     // Empties the journal's contents; the journal fills them again from the quest model when it is drawn.
     void ResetQuestContents(int32_t value);
     uint32_t GetSelectedEpisode() const { return m_selectedEpisode; }

@@ -17,7 +17,6 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
@@ -60,11 +59,11 @@ bool InRoomWorld()
     return world.IsInMaze() && world.m_mazeKind == kMenuRoomMazeKind;
 }
 
-// The character's gold is the inventory's; without the window there is none to spend.
+// The character's own gold, as the money messages set it on the local player.
 int64_t PlayerMoney()
 {
-    const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    return inventory ? inventory->GetMoney() : 0;
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    return me ? static_cast<int64_t>(me->ScriptValues().GetGold()) : 0;
 }
 
 void OpenMenuPopup(uint16_t popupId, MessageBoxCallback callback)

@@ -4,6 +4,7 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/OS/TextConvert.h"
@@ -38,7 +39,6 @@ void CNoticePopupManager::Release()
     m_added = false;
     m_hasNotices = false;
     m_shownOnEnter = false;
-    m_enterPending = false;
 }
 
 bool CNoticePopupManager::IsQualifying(const tb_Notice& notice)
@@ -73,7 +73,6 @@ bool CNoticePopupManager::TakePendingPopups()
 {
     if (!m_hasNotices || !m_showOnEnter) return false;
     m_showOnEnter = false;
-    m_enterPending = true;
     return true;
 }
 
@@ -93,11 +92,11 @@ void CNoticePopupManager::ShowNoticePopups(bool show, bool apply)
                 if (apply && ImageExists(path))
                     panel->AddPopupNotice(GetUIString(static_cast<uint16_t>(notice.f3 & 0xFFFF)), path);
             }
-            if (m_enterPending) m_shownOnEnter = true;
+            // The showing the play scene's entry asked for ends its notice step, so its next pop-up may follow.
+            if (GetUIEnvironment().finishEntryNoticeStep()) m_shownOnEnter = true;
         }
         m_added = true;
     }
-    m_enterPending = false;
     m_visible = show;
     if (apply) panel->SetPopupNoticeVisible(m_visible);
     if (!show) m_shownOnEnter = false;

@@ -39,6 +39,4 @@ private:
     bool m_added = false;
     bool m_hasNotices = false;
     bool m_shownOnEnter = false;
-    // The showing that the play scene's entry asked for.
-    bool m_enterPending = false;
 };

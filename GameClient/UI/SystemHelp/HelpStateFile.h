@@ -5,9 +5,9 @@
 
 namespace HelpStateFile
 {
-// The data root's "UserData/<owner><suffix>". The owner becomes one harmless file-name part (separators, dots
-// leading the name and control characters give way), and the result is checked to lie in the folder; empty
-// when it would not.
+// The data root's "UserData/<owner><suffix>". The owner becomes one harmless file-name part (separators, the
+// drive colon and control characters give way; dots stay, glued to the suffix), and the result is checked to lie
+// in the folder; empty when it would not.
 std::string PathFor(const std::string& owner, const char* suffix);
 // An INI section name made of a name: "]" and line breaks would end the section header early.
 std::string SectionFor(const std::string& name);

@@ -1,6 +1,7 @@
 #include "GameClient/UI/Widgets/CutSceneUIFunctions.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -49,9 +50,10 @@ bool CutSceneUIFunctions::ShowString(const char* line, const char* textId) const
     if (!prologue) return true;
     int64_t lineNumber = 0, id = 0;
     if (IsEmptyArgument(line) || IsEmptyArgument(textId) || !ParseInteger(line, lineNumber) ||
-        !ParseInteger(textId, id))
+        !ParseInteger(textId, id) || lineNumber < INT32_MIN || lineNumber > INT32_MAX)
         return false;
-    const std::u16string text = GetUIString(static_cast<uint16_t>(id));
+    // A text id beyond the 16-bit ids names no text (and not the text of its low bits).
+    const std::u16string text = id >= 0 && id <= UINT16_MAX ? GetUIString(static_cast<uint16_t>(id)) : u"";
     prologue->ShowString(static_cast<int32_t>(lineNumber), text.c_str());
     return true;
 }

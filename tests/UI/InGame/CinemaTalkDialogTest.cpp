@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
@@ -123,11 +125,75 @@ TEST_F(CinemaTalkDialogTest, ASpokenLineGoesToTheChatOnOneLineAndALineStartingWi
     ASSERT_EQ(chat->GetLines().size(), before + 1);
     EXPECT_EQ(chat->GetLines().back().text, u"Ria : Quiet night");
 }
+// A monster's or an NPC's line carries the speaker's shown name from its script row; a speaker without a row
+// speaks without a name.
+TEST_F(CinemaTalkDialogTest, AMonstersOrAnNpcsLineCarriesItsScriptName)
+{
+    Testing::MakeLocalPlayer(objects, 1, "Ria").SetClassId(1);
+    Testing::TempDir tables;
+    Testing::WriteEmptyTables(tables);
+    tb_Cinema_String line;
+    line.id = 403;
+    line.texts[6] = u"Grr";
+    line.texts[7] = u"Stay close.";
+    Testing::WriteTable<tb_Cinema_String>(tables, "tb_Cinema_String", {line});
+    tb_Monster drake{};
+    drake.id = 7001;
+    drake.nameScriptId = 8;
+    Testing::WriteTable<tb_Monster>(tables, "tb_Monster", {drake});
+    tb_Monster_script drakeName{};
+    drakeName.id = 8;
+    drakeName.name = u"Ember Drake";
+    Testing::WriteTable<tb_Monster_script>(tables, "tb_Monster_script", {drakeName});
+    tb_NPC ferryman{};
+    ferryman.id = 201;
+    ferryman.nameScriptId = 21;
+    Testing::WriteTable<tb_NPC>(tables, "tb_NPC", {ferryman});
+    tb_NPC_Script ferrymanName{};
+    ferrymanName.id = 21;
+    ferrymanName.name = u"Ferryman Oren";
+    Testing::WriteTable<tb_NPC_Script>(tables, "tb_NPC_Script", {ferrymanName});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables)));
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
+    const struct
+    {
+        int32_t kind;
+        int32_t speaker;
+        const char16_t* shown;
+    } cases[] = {
+        {2, 7001, u"Ember Drake : Grr"},          {2, 7002, u" : Grr"},         {2, -1, u" : Grr"},
+        {3, 201, u"Ferryman Oren : Stay close."}, {3, 7001, u" : Stay close."}, {5, 201, nullptr},
+    };
+    const VGroupTalkObject talk(nullptr, nullptr);
+    for (const auto& c : cases)
+    {
+        const size_t before = chat->GetLines().size();
+        talk.SpeakLine(403, c.kind, c.speaker, false, 0.0f);
+        if (!c.shown)
+        {
+            EXPECT_EQ(chat->GetLines().size(), before) << "a speaker of no known kind says nothing";
+            continue;
+        }
+        ASSERT_EQ(chat->GetLines().size(), before + 1) << c.kind << " " << c.speaker;
+        EXPECT_EQ(chat->GetLines().back().text, c.shown) << c.kind << " " << c.speaker;
+    }
+}
+
+// The talk's movie takes the screen's size as it hands over its clip.
+TEST_F(CinemaTalkDialogTest, TheTalksMovieIsSizedToTheScreenAsItLoads)
+{
+    const CGeneral* general = CGeneral::GetInstance();
+    EXPECT_EQ(Calls("onLoadCinemaTalk", "SetSize"),
+              (std::vector<std::vector<std::string>>{
+                  {std::to_string(general->m_iScreenWidth), std::to_string(general->m_iScreenHeight)}}));
+}
 } // namespace
 
 namespace
 {
-// The class's own file when the data hold it: "_PC_C" for class 3; another class or no such file takes the name.
+// The class's own file when the data hold it: "_PC_C" for class 3; another class, no such file or the engine's
+// editor takes the name.
 TEST_F(CinemaTalkDialogTest, ATalkFileIsTheClassesOwnWhenTheDataHoldIt)
 {
     Testing::TempDir data;
@@ -140,13 +206,16 @@ TEST_F(CinemaTalkDialogTest, ATalkFileIsTheClassesOwnWhenTheDataHoldIt)
         uint8_t classId;
         const char* file;
         const char* chosen;
+        bool inEditor;
     };
-    const Case cases[] = {{3, "Talks/A.xml", "Talks/A_PC_C.xml"},
-                          {1, "Talks/A.xml", "Talks/A.xml"},
-                          {3, "Talks/B.xml", "Talks/B.xml"},
-                          {7, "Talks/A.xml", "Talks/A.xml"}};
+    const Case cases[] = {{3, "Talks/A.xml", "Talks/A_PC_C.xml", false},
+                          {1, "Talks/A.xml", "Talks/A.xml", false},
+                          {3, "Talks/B.xml", "Talks/B.xml", false},
+                          {7, "Talks/A.xml", "Talks/A.xml", false},
+                          {3, "Talks/A.xml", "Talks/A.xml", true}};
     for (const Case& c : cases)
     {
+        Vision::File.SetInEditor(c.inEditor);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         Testing::MakeLocalPlayer(objects, 1, "Ria").SetClassId(c.classId);
@@ -154,6 +223,7 @@ TEST_F(CinemaTalkDialogTest, ATalkFileIsTheClassesOwnWhenTheDataHoldIt)
         EXPECT_EQ(Dialog()->GetTalkFile(), c.chosen) << static_cast<int>(c.classId) << " " << c.file;
         EXPECT_TRUE(Dialog()->IsTalkStarted());
     }
+    Vision::File.SetInEditor(false);
     Vision::File.RemoveDataDirectory(data.Path());
 }
 } // namespace

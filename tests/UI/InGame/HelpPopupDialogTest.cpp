@@ -199,4 +199,27 @@ TEST_F(HelpPopupDialogTest, TheLargePopupHidesTheInterfaceStopsThePlayerAndTurns
     VInputCallbacks::OnMouseButtonUp.TriggerCallbacks(&up);
     EXPECT_EQ(count("NextPage"), 2u) << "closed: no page turns";
 }
+
+// The large pop-up's titles and pages go to its movie as it first loads, also when the panel loaded it without a
+// pop-up asked for; a later load of the movie does not get them again.
+TEST_F(HelpPopupDialogTest, TheLargePopupsMovieTakesItsTextsAtItsFirstLoadOnly)
+{
+    auto* large = panel->Find<LargeHelpPopupDialog_cl>();
+    ASSERT_NE(large, nullptr);
+    for (const int32_t load : {1, 2})
+    {
+        ASSERT_TRUE(panel->UILoad(LargeHelpPopupDialog_cl::kDialogType)) << load;
+        PumpAndUpdate();
+        PumpAndUpdate();
+        const VScaleformMovieInstance* movie = large->GetMovieValue(LargeHelpPopupDialog_cl::kRootClip).GetMovie();
+        ASSERT_NE(movie, nullptr) << load;
+        size_t titles = 0;
+        for (const auto& call : movie->InvocationsOn(LargeHelpPopupDialog_cl::kRootClip))
+            titles += call.function == "SetTitle" ? 1 : 0;
+        EXPECT_EQ(titles, 1u) << load;
+        EXPECT_FALSE(large->IsOpen());
+        panel->UIUnLoad(large);
+        PumpAndUpdate();
+    }
+}
 } // namespace

@@ -4,6 +4,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "tests/Support/CharacterTables.h"
@@ -43,12 +44,33 @@ class LoadingTipsAndNoticesTest : public Testing::InGamePanelFixture
 protected:
     void TearDown() override
     {
+        GetUIEnvironment().finishEntryNoticeStep = nullptr;
         CLoadingTipManager::GetInstance().Release();
         CNoticePopupManager::GetInstance().Release();
         InGamePanelFixture::TearDown();
     }
 
+    // One notice picture of kind 2 in a temporary data root, offered by the manager.
+    void OfferOneNotice()
+    {
+        const std::filesystem::path folder =
+            std::filesystem::path(noticeRoot.Path()) / "Assets" / "GUI" / "LocalizeImage" / "Notice";
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(DataFolder());
+        std::ofstream(folder / "b.png") << "x";
+        Vision::File.AddDataDirectory(DataFolder());
+        tables.ReplaceTable("tb_Notice", std::vector<tb_Notice>{Notice(2, 2, 801, u"b.png")});
+        uiStrings[801] = u"Event";
+        uiText.Load();
+        Activate();
+        PumpAndUpdate();
+        CNoticePopupManager::GetInstance().Init();
+        ASSERT_TRUE(CNoticePopupManager::GetInstance().HasNotices());
+    }
+    std::string DataFolder() const { return (std::filesystem::path(noticeRoot.Path()) / "Data").string(); }
+
     const Testing::CharacterTables tables{{}};
+    const Testing::TempDir noticeRoot;
 };
 
 TEST_F(LoadingTipsAndNoticesTest, TheLowerIdOfAKeyDefinesItsGroupAndANameWithoutADotIsAPng)
@@ -103,6 +125,8 @@ TEST_F(LoadingTipsAndNoticesTest, OnlyNoticesOfKindsTwoAndThreeWithAPresentPictu
     ASSERT_TRUE(notices.HasNotices());
     ASSERT_TRUE(notices.TakePendingPopups());
     EXPECT_FALSE(notices.TakePendingPopups()) << "entry shows them once";
+    // The play scene waits on its notice step, as after an activation that took the pop-ups.
+    GetUIEnvironment().finishEntryNoticeStep = [] { return true; };
     Vision::File.AddDataDirectory((std::filesystem::path(data.Path()) / "Data").string());
     notices.ShowNoticePopups(true, true);
     EXPECT_EQ(Calls("InGamePanel", "AddPopupNotice"),
@@ -116,5 +140,62 @@ TEST_F(LoadingTipsAndNoticesTest, OnlyNoticesOfKindsTwoAndThreeWithAPresentPictu
     notices.ShowNoticePopups(true, true);
     EXPECT_EQ(Calls("InGamePanel", "AddPopupNotice").size(), 2u) << "the pictures are not added twice";
     Vision::File.RemoveDataDirectory((std::filesystem::path(data.Path()) / "Data").string());
+}
+
+// The entry's showing ends the play scene's notice step, which lets the attendance check follow; a showing from
+// the system menu, with no entry showing pending, leaves the scene's steps alone and is no entry showing.
+TEST_F(LoadingTipsAndNoticesTest, TheEntrysShowingEndsThePlaySceneNoticeStepAndTheMenusDoesNot)
+{
+    OfferOneNotice();
+    CNoticePopupManager& notices = CNoticePopupManager::GetInstance();
+    const struct
+    {
+        const char* name;
+        bool entryPending;
+        bool shownOnEnter;
+    } cases[] = {{"the system menu's showing", false, false}, {"the entry's showing", true, true}};
+    for (const auto& c : cases)
+    {
+        notices.Release();
+        notices.Init();
+        int32_t stepsFinished = 0;
+        GetUIEnvironment().finishEntryNoticeStep = [&]
+        {
+            if (c.entryPending) ++stepsFinished;
+            return c.entryPending;
+        };
+        notices.ShowNoticePopups(true, true);
+        EXPECT_EQ(notices.IsShownOnEnter(), c.shownOnEnter) << c.name;
+        EXPECT_EQ(stepsFinished, c.entryPending ? 1 : 0) << c.name;
+        notices.ShowNoticePopups(false, true);
+        notices.ShowNoticePopups(true, true);
+        EXPECT_EQ(stepsFinished, c.entryPending ? 1 : 0) << c.name << ": the step ends with the first showing";
+        notices.ShowNoticePopups(false, true);
+    }
+    Vision::File.RemoveDataDirectory(DataFolder());
+}
+
+// Escape closes the notice pop-ups: the entry's before the coupon input and the open windows, the menu's once no
+// open window takes the key.
+TEST_F(LoadingTipsAndNoticesTest, EscapeClosesTheNoticePopups)
+{
+    OfferOneNotice();
+    CNoticePopupManager& notices = CNoticePopupManager::GetInstance();
+    for (const bool entry : {true, false})
+    {
+        GetUIEnvironment().finishEntryNoticeStep = [entry] { return entry; };
+        notices.Release();
+        notices.Init();
+        notices.ShowNoticePopups(true, true);
+        ASSERT_TRUE(notices.IsVisible());
+        const size_t hidden = Calls("InGamePanel", "SetPopupNoticeVisible").size();
+        EXPECT_TRUE(panel->HandleEscapeKey()) << (entry ? "entry" : "menu");
+        EXPECT_FALSE(notices.IsVisible()) << (entry ? "entry" : "menu");
+        EXPECT_FALSE(notices.IsShownOnEnter());
+        const auto shown = Calls("InGamePanel", "SetPopupNoticeVisible");
+        ASSERT_EQ(shown.size(), hidden + 1);
+        EXPECT_EQ(shown.back(), std::vector<std::string>{"false"});
+    }
+    Vision::File.RemoveDataDirectory(DataFolder());
 }
 } // namespace

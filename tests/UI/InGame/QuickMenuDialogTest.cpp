@@ -9,6 +9,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Quest/QuestDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -125,6 +126,34 @@ TEST_F(QuickMenuDialogTest, CountsAreDrawnAsTheyChangeAndOnlyForTheEightButtons)
     EXPECT_EQ(menu->GetNoticeCount(1), 0);
 }
 
+// The bag's and the journal's counts go back to 0 each time their window opens; the other buttons keep theirs.
+TEST_F(QuickMenuDialogTest, OpeningTheBagOrTheJournalClearsItsOwnCount)
+{
+    const struct
+    {
+        int32_t dialogType;
+    } cases[] = {{InventoryDialog_cl::kDialogType}, {QuestDialog_cl::kDialogType}};
+    for (const auto& c : cases)
+    {
+        QuillmarshDialogBase_cl* window = panel->DialogOfType(c.dialogType);
+        ASSERT_NE(window, nullptr) << c.dialogType;
+        for (const bool firstOpening : {true, false})
+        {
+            menu->AddNotifyCount(c.dialogType);
+            menu->AddNotifyCount(c.dialogType);
+            menu->SetNotifyCount(QuickMenuDialog_cl::kMailDialogType, 3);
+            const size_t before = CallCount(QuickMenuDialog_cl::kRootClip);
+            window->Open(nullptr);
+            EXPECT_EQ(menu->GetNoticeCount(c.dialogType), 0) << c.dialogType << " " << firstOpening;
+            EXPECT_EQ(Calls(QuickMenuDialog_cl::kRootClip, "SetQuickMenuCount", before),
+                      (MenuCalls{{std::to_string(c.dialogType), "0"}}))
+                << c.dialogType << " " << firstOpening;
+            EXPECT_EQ(menu->GetNoticeCount(QuickMenuDialog_cl::kMailDialogType), 3);
+            window->Close();
+        }
+    }
+}
+
 TEST_F(QuickMenuDialogTest, AReloadOfTheMovieKeepsTheMailAndAttendanceCountsOnly)
 {
     menu->SetNotifyCount(QuickMenuDialog_cl::kMailDialogType, 3);
@@ -188,12 +217,14 @@ TEST_F(QuickMenuDialogTest, TheOwnRoomButtonGoesOnlyWhereThePlayerMayEnterARoom)
     }
 }
 
+// The money is the character's own, as the money messages set it; what a window shows does not count.
 TEST_F(QuickMenuDialogTest, ALevelAndMoneyJustEnoughCreateTheRoomAndOneCoinLessReservesTheRefusal)
 {
-    Me(static_cast<int32_t>(kMenuRoomLevel));
+    CMyPlayer& me = Me(static_cast<int32_t>(kMenuRoomLevel));
     InventoryDialog_cl* inventory = panel->Find<InventoryDialog_cl>();
     ASSERT_NE(inventory, nullptr);
-    inventory->SetMoney(kMenuRoomPrice - 1);
+    inventory->SetMoney(kMenuRoomPrice);
+    me.ScriptValues().SetGold(kMenuRoomPrice - 1);
     Click("onClickQuickMenu", QuickMenuDialog_cl::kOwnRoomButton);
     ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), 22000);
     GetMessageBox()->AnswerCurrent(true);
@@ -202,7 +233,8 @@ TEST_F(QuickMenuDialogTest, ALevelAndMoneyJustEnoughCreateTheRoomAndOneCoinLessR
 
     PumpAndUpdate();
     GetMessageBox()->AnswerCurrent(false);
-    inventory->SetMoney(kMenuRoomPrice);
+    inventory->SetMoney(0);
+    me.ScriptValues().SetGold(kMenuRoomPrice);
     Click("onClickQuickMenu", QuickMenuDialog_cl::kOwnRoomButton);
     ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), 22000);
     GetMessageBox()->AnswerCurrent(true);

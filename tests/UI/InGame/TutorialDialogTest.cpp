@@ -96,4 +96,21 @@ TEST_F(TutorialDialogTest, APopupAskedForBeforeItsMovieShowsOnceItHasLoadedWithT
     EXPECT_FALSE(Dialog()->IsOpen());
     EXPECT_FALSE(Dialog()->OnEscapeEvent());
 }
+
+// The movie takes the nine name texts as it loads, also when no pop-up waited for it (the panel loaded it).
+TEST_F(TutorialDialogTest, AMovieLoadedWithoutAWaitingPopupTakesTheNameTexts)
+{
+    std::vector<std::string> names;
+    for (uint16_t id = 40010; id <= 40018; ++id)
+    {
+        uiStrings[id] = u"name" + std::u16string(1, static_cast<char16_t>(u'0' + (id - 40010)));
+        names.push_back("name" + std::string(1, static_cast<char>('0' + (id - 40010))));
+    }
+    uiText.Load();
+    ASSERT_TRUE(panel->UILoad(TutorialDialog_cl::kDialogType));
+    PumpAndUpdate();
+    PumpAndUpdate();
+    EXPECT_FALSE(Dialog()->IsOpen());
+    EXPECT_EQ(TutorialCalls("SetNameTutorial"), std::vector<std::vector<std::string>>{names});
+}
 } // namespace
