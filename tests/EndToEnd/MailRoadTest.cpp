@@ -1,5 +1,6 @@
-// The mail box on the online maze road: opened from the quick menu it asks the server for the received list and
-// offers both refresh buttons; the written mail goes to the server with its receiver, title and body.
+// The mail box on the online maze road: opened from the quick menu it asks the server for the received list, shows
+// it and offers both refresh buttons; the mail opened in the reading window is marked read and its attachments are
+// taken; the written mail goes to the server with its receiver, title and body.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -14,6 +15,7 @@
 namespace
 {
 constexpr int64_t kRoadMailId = 801;
+constexpr int32_t kRoadMailPotion = 620000011;
 
 STMailInfo MailWithMoney()
 {
@@ -26,6 +28,9 @@ STMailInfo MailWithMoney()
     mail.receiveTime = 1'700'000'000;
     for (STItemInfo& slot : mail.attachments)
         slot.broochSockets = STItemInfo{}.broochSockets;
+    mail.attachments[0].itemId = kRoadMailPotion;
+    mail.attachments[0].serverId = 9001;
+    mail.attachments[0].count = 2;
     return mail;
 }
 
@@ -40,7 +45,7 @@ class MailRoadTest : public Testing::OnlineMazeRoad
 {
 };
 
-TEST_F(MailRoadTest, TheBoxAsksForItsListAndAWrittenMailGoesToTheServer)
+TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToTheServer)
 {
     peer.OnMessage(32, 2,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -61,6 +66,29 @@ TEST_F(MailRoadTest, TheBoxAsksForItsListAndAWrittenMailGoesToTheServer)
     EXPECT_NE(text.find("receive_eSUB_CMD_POST_RECV_LIST"), std::string::npos);
     const std::vector<std::string> refresh = Testing::PrintedCalls(text, "GameContainer", "SetMailRefreshEnabled");
     EXPECT_EQ(refresh, (std::vector<std::string>{"SetMailRefreshEnabled(0, true)", "SetMailRefreshEnabled(3, true)"}));
+
+    // The list reaches the movie: unread with its money and potion, then read, then emptied of what it carried.
+    const std::vector<std::string> listed = Testing::PrintedCalls(text, "GameContainer", "AddMailInfoData");
+    const std::string row = "AddMailInfoData(u\"801\", u\"Icon/Mail/SendImage_System.png\", ";
+    EXPECT_EQ(listed, (std::vector<std::string>{
+                          row + "u\"Icon_Tonic.png\", u\"Icon/Mail/Mail.png\", u\"\", u\"Ash\", u\"\", u\"Coins\", 0, true, true)",
+                          row + "u\"Icon_Tonic.png\", u\"Icon/Mail/CheckMail.png\", u\"\", u\"Ash\", u\"\", u\"Coins\", 0, true, true)",
+                          row + "u\"\", u\"Icon/Mail/CheckMail.png\", u\"\", u\"Ash\", u\"\", u\"Coins\", 0, false, false)"}));
+    // Opening the unread mail asks once to mark it read; taking its attachments asks for them, by its id.
+    const auto read = peer.ReceivedOf(32, 4);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(MailIdOf(read.front()), kRoadMailId);
+    const auto taken = peer.ReceivedOf(32, 5);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(MailIdOf(taken.front()), kRoadMailId);
+    // The reading window shows the money until it is taken, and then that nothing is left to take.
+    EXPECT_EQ(Testing::PrintedCalls(text, "GameContainer", "SetAcceptAttatchItem"),
+              (std::vector<std::string>{"SetAcceptAttatchItem(false)", "SetAcceptAttatchItem(false)",
+                                        "SetAcceptAttatchItem(true)"}));
+    const std::vector<std::string> money = Testing::PrintedCalls(text, "GameContainer", "SetSendMoney");
+    ASSERT_GE(money.size(), 3u);
+    EXPECT_EQ(money[0], "SetSendMoney(u\"300\")");
+    EXPECT_EQ(money[2], "SetSendMoney(u\"0\")");
     const auto sent = peer.ReceivedOf(32, 3);
     ASSERT_EQ(sent.size(), 1u);
     Testing::PeerReader written = sent.front().Reader();
