@@ -1,6 +1,6 @@
 // The mail box on the online maze road: opened from the quick menu it asks the server for the received list, shows
-// it and offers both refresh buttons; the mail opened in the reading window is marked read and its attachments are
-// taken; the written mail goes to the server with its receiver, title and body.
+// it and offers both refresh buttons; the mail opened in the reading window, its potion in the first slot, is
+// marked read and its attachments are taken; the written mail goes to the server with its receiver, title and body.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -89,6 +89,13 @@ TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToT
     ASSERT_GE(money.size(), 3u);
     EXPECT_EQ(money[0], "SetSendMoney(u\"300\")");
     EXPECT_EQ(money[2], "SetSendMoney(u\"0\")");
+    // The potion sits in the window's first attachment slot until it is taken.
+    std::vector<std::string> slots;
+    for (const std::string& call : Testing::PrintedCalls(text, "GameContainer", "UpdateSlotInfo"))
+        if (call.starts_with("UpdateSlotInfo({nType: 30, ")) slots.push_back(call);
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_NE(slots[0].find("nIndex: 0, bShow: true, strUrl: \"Icon_Tonic.png\", nCount: 2"), std::string::npos);
+    EXPECT_NE(slots[2].find("nIndex: 0, bShow: false"), std::string::npos);
     const auto sent = peer.ReceivedOf(32, 3);
     ASSERT_EQ(sent.size(), 1u);
     Testing::PeerReader written = sent.front().Reader();

@@ -1,6 +1,5 @@
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -168,8 +167,7 @@ void MailMainDialog_cl::Close()
 {
     QuillmarshDialogBase_cl::Close();
     SetReceiveAllMode(0);
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (CNpc* npc = objects && m_npcId ? objects->GetNpc(m_npcId) : nullptr) npc->ClearServiceMark();
+    if (CNpc* npc = FindPostBoxNpc(m_npcId)) npc->ClearServiceMark();
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
         if (IsOpenDialog(FindDialog<MailWriteDialog_cl>())) panel->Toggle(MailWriteDialog_cl::kDialogType, nullptr);
