@@ -1,6 +1,7 @@
 // The mail box on the online maze road: opened from the quick menu it asks the server for the received list, shows
 // it and offers both refresh buttons; the mail opened in the reading window, its potion in the first slot, is
-// marked read and its attachments are taken; the written mail goes to the server with its receiver, title and body.
+// marked read and its attachments are taken, and the reply opens the writing window to its sender; a written mail
+// with a forbidden word is refused, the clean one goes to the server with its receiver, title and body.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,13 @@ TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToT
     ASSERT_EQ(slots.size(), 3u);
     EXPECT_NE(slots[0].find("nIndex: 0, bShow: true, strUrl: \"Icon_Tonic.png\", nCount: 2"), std::string::npos);
     EXPECT_NE(slots[2].find("nIndex: 0, bShow: false"), std::string::npos);
+    // The reply writes to Ash under the title marked once as a reply.
+    const std::vector<std::string> titles = Testing::PrintedCalls(text, "GameContainer", "SetMailTitle");
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "SetMailTitle(u\"Re: Coins\")"), titles.end());
+    // The title with a forbidden word is refused with the box, and only the clean mail goes.
+    EXPECT_EQ(Testing::PrintedCalls(text, "GameContainer", "OpenMessageBox"),
+              (std::vector<std::string>{
+                  "OpenMessageBox(u\"Name\", u\"That name cannot be used.\", -1, u\"OK\", u\"\", u\"\", -1)"}));
     const auto sent = peer.ReceivedOf(32, 3);
     ASSERT_EQ(sent.size(), 1u);
     Testing::PeerReader written = sent.front().Reader();
