@@ -99,6 +99,7 @@ void MailWriteDialog_cl::Open(VTypedObject* argument)
     QuillmarshDialogBase_cl::Open(argument);
     if (!m_textsShown && HasMovieValue(kRootClip))
     {
+        if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
         VScaleformValueArg texts(static_cast<uint32_t>(std::size(kStaticTexts)));
         for (uint32_t i = 0; i < texts.GetCount(); ++i)
             texts.Set(i, VScaleformValue(GetUIString(kStaticTexts[i]).substr(0, kStaticTextLength)));

@@ -80,6 +80,8 @@ TEST_F(MailWriteAttachmentTest, AnAttachedItemIsMarkedInUseAndRaisesThePostage)
     EXPECT_EQ(writer->GetPostage(), 650);
     EXPECT_EQ(LastCall("SetCommissionMoney"), (std::vector<std::string>{"650"}));
     EXPECT_EQ(Held(0)->GetInUseMark(), 1);
+    EXPECT_NE(writer->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u)
+        << "the dropped item's tooltip shows";
     ASSERT_TRUE(writer->DropItem(Held(1), 0)) << "another item on the same slot";
     EXPECT_EQ(Held(0)->GetInUseMark(), 0) << "the first item is free again";
     EXPECT_EQ(Held(1)->GetInUseMark(), 1);
