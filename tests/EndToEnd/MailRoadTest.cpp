@@ -1,5 +1,5 @@
 // The mail box on the online maze road: opened from the quick menu it asks the server for the received list, shows
-// it and offers both refresh buttons; the mail opened in the reading window, its potion in the first slot, is
+// it and offers both refresh buttons; a system mail shows its table row's texts; the mail opened in the reading window, its potion in the first slot, is
 // marked read and its attachments are taken, and the reply opens the writing window to its sender; a written mail
 // with a forbidden word is refused, the clean one goes to the server with its receiver, title and body.
 #include "GameClient/Network/Records/CommonRecords.h"
@@ -18,6 +18,7 @@ namespace
 {
 constexpr int64_t kRoadMailId = 801;
 constexpr int32_t kRoadMailPotion = 620000011;
+constexpr int64_t kRoadNoticeId = 802;
 
 STMailInfo MailWithMoney()
 {
@@ -33,6 +34,24 @@ STMailInfo MailWithMoney()
     mail.attachments[0].itemId = kRoadMailPotion;
     mail.attachments[0].serverId = 9001;
     mail.attachments[0].count = 2;
+    return mail;
+}
+
+// The table's winnings notice (system mail row 12, type 12): the sender, title and text come from the row.
+STMailInfo WinningsNotice()
+{
+    STMailInfo mail;
+    mail.mailId = kRoadNoticeId;
+    mail.name = u"server";
+    mail.title = u"-";
+    mail.body = u"-";
+    mail.receiveTime = 1'600'000'000;
+    mail.mailState = 1; // read already: opening it asks nothing
+    mail.senderKind = 1;
+    mail.senderIconId = 12;
+    mail.mailValue64C = 5'000'000'000;
+    for (STItemInfo& slot : mail.attachments)
+        slot.broochSockets = STItemInfo{}.broochSockets;
     return mail;
 }
 
@@ -53,7 +72,7 @@ TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToT
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{5000, 0, 0}));
-                       to.Send(32, 2, Testing::PeerRecord(STMailList{{MailWithMoney()}, 1}));
+                       to.Send(32, 2, Testing::PeerRecord(STMailList{{MailWithMoney(), WinningsNotice()}, 1}));
                    });
     peer.OnMessage(32, 4, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    { to.Send(32, 4, Testing::PeerRecord(STMailReadState{kRoadMailId, 1, 0, 0})); });
@@ -69,13 +88,24 @@ TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToT
     const std::vector<std::string> refresh = Testing::PrintedCalls(text, "GameContainer", "SetMailRefreshEnabled");
     EXPECT_EQ(refresh, (std::vector<std::string>{"SetMailRefreshEnabled(0, true)", "SetMailRefreshEnabled(3, true)"}));
 
-    // The list reaches the movie: unread with its money and potion, then read, then emptied of what it carried.
+    // The list reaches the movie, newest first: Ash's mail unread with its money and potion, then read, then
+    // emptied of what it carried; below it the winnings notice under its table row's sender, title and icon.
     const std::vector<std::string> listed = Testing::PrintedCalls(text, "GameContainer", "AddMailInfoData");
     const std::string row = "AddMailInfoData(u\"801\", u\"Icon/Mail/SendImage_System.png\", ";
+    const std::string notice = "AddMailInfoData(u\"802\", u\"Icon/Mail/MarshPost.png\", u\"\", "
+                               "u\"Icon/Mail/CheckMail.png\", u\"\", u\"Marsh Post\", u\"\", u\"Your winnings\", 0, "
+                               "false, false)";
     EXPECT_EQ(listed, (std::vector<std::string>{
                           row + "u\"Icon_Tonic.png\", u\"Icon/Mail/Mail.png\", u\"\", u\"Ash\", u\"\", u\"Coins\", 0, true, true)",
+                          notice,
                           row + "u\"Icon_Tonic.png\", u\"Icon/Mail/CheckMail.png\", u\"\", u\"Ash\", u\"\", u\"Coins\", 0, true, true)",
-                          row + "u\"\", u\"Icon/Mail/CheckMail.png\", u\"\", u\"Ash\", u\"\", u\"Coins\", 0, false, false)"}));
+                          notice,
+                          row + "u\"\", u\"Icon/Mail/CheckMail.png\", u\"\", u\"Ash\", u\"\", u\"Coins\", 0, false, false)",
+                          notice}));
+    // The notice opened in the reading window tells its value in full.
+    const std::vector<std::string> contents = Testing::PrintedCalls(text, "GameContainer", "SetMailContent");
+    ASSERT_FALSE(contents.empty());
+    EXPECT_EQ(contents.front(), "SetMailContent(u\"You won 5000000000 coins.\")");
     // Opening the unread mail asks once to mark it read; taking its attachments asks for them, by its id.
     const auto read = peer.ReceivedOf(32, 4);
     ASSERT_EQ(read.size(), 1u);
@@ -83,14 +113,16 @@ TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToT
     const auto taken = peer.ReceivedOf(32, 5);
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(MailIdOf(taken.front()), kRoadMailId);
-    // The reading window shows the money until it is taken, and then that nothing is left to take.
+    // The reading window shows the notice with nothing to take, Ash's money until it is taken, and then that
+    // nothing is left to take.
     EXPECT_EQ(Testing::PrintedCalls(text, "GameContainer", "SetAcceptAttatchItem"),
-              (std::vector<std::string>{"SetAcceptAttatchItem(false)", "SetAcceptAttatchItem(false)",
-                                        "SetAcceptAttatchItem(true)"}));
+              (std::vector<std::string>{"SetAcceptAttatchItem(true)", "SetAcceptAttatchItem(false)",
+                                        "SetAcceptAttatchItem(false)", "SetAcceptAttatchItem(true)"}));
     const std::vector<std::string> money = Testing::PrintedCalls(text, "GameContainer", "SetSendMoney");
-    ASSERT_GE(money.size(), 3u);
-    EXPECT_EQ(money[0], "SetSendMoney(u\"300\")");
-    EXPECT_EQ(money[2], "SetSendMoney(u\"0\")");
+    ASSERT_GE(money.size(), 4u);
+    EXPECT_EQ(money[0], "SetSendMoney(u\"0\")");
+    EXPECT_EQ(money[1], "SetSendMoney(u\"300\")");
+    EXPECT_EQ(money[3], "SetSendMoney(u\"0\")");
     // The potion sits in the window's first attachment slot until it is taken.
     std::vector<std::string> slots;
     for (const std::string& call : Testing::PrintedCalls(text, "GameContainer", "UpdateSlotInfo"))
