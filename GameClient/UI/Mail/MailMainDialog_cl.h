@@ -49,6 +49,10 @@ public:
     // The server's time in seconds since 1970, 0 while it has none; the program sets the clock at its start.
     static void SetServerClock(std::function<int64_t()> clock);
     static int64_t ServerTime();
+    // Seconds to the mail's expiry, 0 when past, as the movies take them.
+    static int32_t SecondsLeft(const MailEntry& mail);
+    // The pop-up of an inventory room check's kind that lacks room; 0 for a result with room.
+    static uint16_t NoRoomPopup(int32_t room);
     // The icon of a mail's other party: a system mail's table icon, a player's by sender class, else the
     // system's.
     static std::u16string CorrespondentIcon(const MailEntry& mail);

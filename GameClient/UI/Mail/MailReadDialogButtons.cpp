@@ -34,14 +34,6 @@ constexpr int32_t kReadConfirmButton = 0;
 constexpr int32_t kSendBackChatChannel = 7;
 constexpr int32_t kSendBackChatCategory = 4;
 
-// The room check's kinds that lack room, each with its pop-up.
-struct ReadNoRoomPopup
-{
-    int32_t kind;
-    uint16_t popupId;
-};
-constexpr ReadNoRoomPopup kReadNoRoomPopups[] = {{2, 52051}, {4, 52052}, {11, 52054}, {13, 52053}};
-
 void OpenReadPopup(uint16_t popupId)
 {
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, [](int32_t) { return true; });
@@ -88,10 +80,9 @@ void MailReadDialog_cl::_OnAcceptGift(const VOnExternalInterfaceCall&)
     std::vector<STItemInfo> items;
     std::ranges::copy_if(m_mail.items, std::back_inserter(items), [](const STItemInfo& item) { return item.itemId != 0; });
     const int32_t room = inventory->CheckRoomForItems(items);
-    if (const auto popup = std::ranges::find(kReadNoRoomPopups, room, &ReadNoRoomPopup::kind);
-        popup != std::end(kReadNoRoomPopups))
+    if (const uint16_t popupId = MailMainDialog_cl::NoRoomPopup(room); popupId != 0)
     {
-        OpenReadPopup(popup->popupId);
+        OpenReadPopup(popupId);
         return;
     }
     const int32_t npc = static_cast<int32_t>(m_npcId);

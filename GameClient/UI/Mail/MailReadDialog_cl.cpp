@@ -11,7 +11,6 @@
 #include "Platform/OS/Clock.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace
@@ -48,13 +47,6 @@ STBroochInfo NoBrooch()
     brooch.itemServerId = 0;
     brooch.broochIds.fill(0);
     return brooch;
-}
-
-int32_t ReadSecondsLeft(const MailEntry& mail)
-{
-    const int64_t now = MailMainDialog_cl::ServerTime();
-    if (mail.readValue <= now) return 0;
-    return static_cast<int32_t>(std::min<int64_t>(mail.readValue - now, INT32_MAX));
 }
 } // namespace
 
@@ -179,7 +171,7 @@ void MailReadDialog_cl::ShowMail(const MailEntry& mail)
     const bool nothingLeft = mail.MayBeRemoved();
     if (m_mode != MailMainDialog_cl::kSentTab)
         InvokeRoot("SetAcceptAttatchItem", VScaleformValueArg{VScaleformValue(nothingLeft)});
-    InvokeRoot("SetStoreTime", VScaleformValueArg{VScaleformValue(ReadSecondsLeft(mail))});
+    InvokeRoot("SetStoreTime", VScaleformValueArg{VScaleformValue(MailMainDialog_cl::SecondsLeft(mail))});
     InvokeRoot("ShowMailReflyBtn",
                VScaleformValueArg{VScaleformValue(mail.kind == MailEntry::kPlayerMail && nothingLeft)});
 }
