@@ -1,7 +1,8 @@
 // The mail box on the online maze road: opened from the quick menu it asks the server for the received list, shows
-// it and offers both refresh buttons; a system mail shows its table row's texts; the mail opened in the reading window, its potion in the first slot, is
-// marked read and its attachments are taken, and the reply opens the writing window to its sender; a written mail
-// with a forbidden word is refused, the clean one goes to the server with its receiver, title and body.
+// it and offers both refresh buttons; a system mail shows its table row's texts; the mail opened in the reading
+// window, its potion in the first slot, is marked read and its attachments are taken, the reply opens the writing
+// window to its sender, and the mail is saved and the system mail deleted after their confirmations; a written
+// mail with a forbidden word is refused, the clean one goes to the server with its receiver, title and body.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -66,7 +67,7 @@ class MailRoadTest : public Testing::OnlineMazeRoad
 {
 };
 
-TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToTheServer)
+TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadTakenAndSavedAndAWrittenMailGoesToTheServer)
 {
     peer.OnMessage(32, 2,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -78,6 +79,10 @@ TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToT
                    { to.Send(32, 4, Testing::PeerRecord(STMailReadState{kRoadMailId, 1, 0, 0})); });
     peer.OnMessage(32, 5, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    { to.Send(32, 5, Testing::PeerRecord(STMailReceiptState{kRoadMailId, 3, 0})); });
+    peer.OnMessage(32, 18, [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   { to.Send(32, 18, Testing::PeerRecord(STMailIdInfo{MailIdOf(message)})); });
+    peer.OnMessage(32, 7, [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   { to.Send(32, 7, Testing::PeerRecord(STMailRemoval{MailIdOf(message), 0})); });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/mail.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
@@ -89,7 +94,8 @@ TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToT
     EXPECT_EQ(refresh, (std::vector<std::string>{"SetMailRefreshEnabled(0, true)", "SetMailRefreshEnabled(3, true)"}));
 
     // The list reaches the movie, newest first: Ash's mail unread with its money and potion, then read, then
-    // emptied of what it carried; below it the winnings notice under its table row's sender, title and icon.
+    // emptied of what it carried, then saved; below it the winnings notice under its table row's sender, title
+    // and icon, until it is deleted.
     const std::vector<std::string> listed = Testing::PrintedCalls(text, "GameContainer", "AddMailInfoData");
     const std::string row = "AddMailInfoData(u\"801\", u\"Icon/Mail/SendImage_System.png\", ";
     const std::string notice = "AddMailInfoData(u\"802\", u\"Icon/Mail/MarshPost.png\", u\"\", "
@@ -101,7 +107,9 @@ TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToT
                           row + "u\"Icon_Tonic.png\", u\"Icon/Mail/CheckMail.png\", u\"\", u\"Ash\", u\"\", u\"Coins\", 0, true, true)",
                           notice,
                           row + "u\"\", u\"Icon/Mail/CheckMail.png\", u\"\", u\"Ash\", u\"\", u\"Coins\", 0, false, false)",
-                          notice}));
+                          notice, notice, notice}))
+        << "saved, Ash's mail leaves the received list (the box and the answer's handler both redraw it); "
+           "deleted, the notice leaves it too";
     // The notice opened in the reading window tells its value in full.
     const std::vector<std::string> contents = Testing::PrintedCalls(text, "GameContainer", "SetMailContent");
     ASSERT_FALSE(contents.empty());
@@ -114,10 +122,11 @@ TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToT
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(MailIdOf(taken.front()), kRoadMailId);
     // The reading window shows the notice with nothing to take, Ash's money until it is taken, and then that
-    // nothing is left to take.
+    // nothing is left to take, also when Ash's mail and the notice are opened again to be saved and deleted.
     EXPECT_EQ(Testing::PrintedCalls(text, "GameContainer", "SetAcceptAttatchItem"),
               (std::vector<std::string>{"SetAcceptAttatchItem(true)", "SetAcceptAttatchItem(false)",
-                                        "SetAcceptAttatchItem(false)", "SetAcceptAttatchItem(true)"}));
+                                        "SetAcceptAttatchItem(false)", "SetAcceptAttatchItem(true)",
+                                        "SetAcceptAttatchItem(true)", "SetAcceptAttatchItem(true)"}));
     const std::vector<std::string> money = Testing::PrintedCalls(text, "GameContainer", "SetSendMoney");
     ASSERT_GE(money.size(), 4u);
     EXPECT_EQ(money[0], "SetSendMoney(u\"0\")");
@@ -127,15 +136,32 @@ TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadAndTakenAndAWrittenMailGoesToT
     std::vector<std::string> slots;
     for (const std::string& call : Testing::PrintedCalls(text, "GameContainer", "UpdateSlotInfo"))
         if (call.starts_with("UpdateSlotInfo({nType: 30, ")) slots.push_back(call);
-    ASSERT_EQ(slots.size(), 3u);
-    EXPECT_NE(slots[0].find("nIndex: 0, bShow: true, strUrl: \"Icon_Tonic.png\", nCount: 2"), std::string::npos);
-    EXPECT_NE(slots[2].find("nIndex: 0, bShow: false"), std::string::npos);
+    ASSERT_EQ(slots.size(), 5u) << "shown unread and read, then hidden when taken and on both later openings";
+    for (size_t i = 0; i < slots.size(); ++i)
+        EXPECT_NE(slots[i].find(i < 2 ? "nIndex: 0, bShow: true, strUrl: \"Icon_Tonic.png\", nCount: 2"
+                                      : "nIndex: 0, bShow: false"),
+                  std::string::npos)
+            << i;
+    // Saving and deleting go after their confirmation, each with its mail's id; the deletion from the received
+    // list.
+    const auto saved = peer.ReceivedOf(32, 18);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(MailIdOf(saved.front()), kRoadMailId);
+    const auto deleted = peer.ReceivedOf(32, 7);
+    ASSERT_EQ(deleted.size(), 1u);
+    Testing::PeerReader removal = deleted.front().Reader();
+    removal.U32();
+    EXPECT_EQ(static_cast<int64_t>(removal.U64()), kRoadNoticeId);
+    EXPECT_EQ(removal.U8(), 0) << "from the received list";
     // The reply writes to Ash under the title marked once as a reply.
     const std::vector<std::string> titles = Testing::PrintedCalls(text, "GameContainer", "SetMailTitle");
     EXPECT_NE(std::find(titles.begin(), titles.end(), "SetMailTitle(u\"Re: Coins\")"), titles.end());
-    // The title with a forbidden word is refused with the box, and only the clean mail goes.
+    // The save and delete confirmations, then the title with a forbidden word refused with the box; only the
+    // clean mail goes.
     EXPECT_EQ(Testing::PrintedCalls(text, "GameContainer", "OpenMessageBox"),
               (std::vector<std::string>{
+                  "OpenMessageBox(u\"\", u\"Keep this mail in the saved box?\", 2268, u\"Yes\", u\"No\", u\"\", 2268)",
+                  "OpenMessageBox(u\"\", u\"Delete this mail?\", 2261, u\"Yes\", u\"No\", u\"\", 2261)",
                   "OpenMessageBox(u\"Name\", u\"That name cannot be used.\", -1, u\"OK\", u\"\", u\"\", -1)"}));
     const auto sent = peer.ReceivedOf(32, 3);
     ASSERT_EQ(sent.size(), 1u);
