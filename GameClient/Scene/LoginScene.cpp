@@ -30,6 +30,7 @@
 #include "GameClient/UI/Framework/ServerUIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "GameClient/UI/OutGame/OutGameEnvironment.h"
 #include "Platform/Engine/VisInput.h"
@@ -123,6 +124,8 @@ int32_t LoginScene::ActivateScene()
     CDailyMissionMgr::GetInstance().ClearMissionUI();
     // The cash shop forgets the last character's cart, sets, fitting models and class choice.
     if (CashShopUI_cl* cashShop = FindDialog<CashShopUI_cl>()) cashShop->ResetForLogin();
+    // The mail box asks for the next character's lists afresh.
+    if (MailMainDialog_cl* mail = FindDialog<MailMainDialog_cl>()) mail->Reset();
     // The lobby shows the player's own graphic options, without the high look a world may have forced.
     COptionManager& options = COptionManager::GetInstance();
     options.ApplyAllGraphicSettings(false, false);

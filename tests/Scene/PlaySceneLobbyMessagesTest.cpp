@@ -211,4 +211,20 @@ TEST_F(PlaySceneLobbyMessagesTest, ARefusalShowsTheSystemMenusTimedPopUpAndKeeps
     scene.DeactivateScene();
     OS::Testing::AdvanceTickCount(10000);
 }
+
+// A login after the world left without the lobby's answer (a lost connection) starts with no mail of the last
+// character either.
+TEST_F(PlaySceneLobbyMessagesTest, TheLoginSceneForgetsTheLastCharactersMail)
+{
+    MailMainDialog_cl* mail = FindDialog<MailMainDialog_cl>();
+    ASSERT_NE(mail, nullptr);
+    mail->SetMailCounts(3, 1);
+    mail->ReceiveMailList(MailMainDialog_cl::kReceivedTab, {MailEntry{}}, 1);
+    ASSERT_NE(Login(), nullptr);
+    ASSERT_EQ(Login()->ActivateScene(), 0);
+    EXPECT_EQ(mail->GetReceivedUnread(), 0);
+    EXPECT_FALSE(mail->IsListComplete(MailMainDialog_cl::kReceivedTab));
+    EXPECT_TRUE(mail->GetList(MailMainDialog_cl::kReceivedTab)->empty());
+    Login()->DeactivateScene();
+}
 } // namespace

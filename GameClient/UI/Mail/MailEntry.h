@@ -11,9 +11,11 @@ struct MailEntry
 {
     static constexpr uint8_t kRead = 1;
     static constexpr uint8_t kAttachmentsTaken = 2;
-    // kind: 0 a player's mail, 1 and 4 system mail with table texts, 2 a mail returned to its sender.
+    // kind: 0 a player's mail, 1 and 4 system mail with table texts (a kind 4 one is never saved), 2 a mail
+    // returned to its sender, 3 other mail of the server.
     static constexpr uint8_t kPlayerMail = 0;
     static constexpr uint8_t kReturnedMail = 2;
+    static constexpr uint8_t kUnsavableSystemMail = 4;
 
     int64_t mailId = 0;
     std::u16string name; // the mail's other party

@@ -25,12 +25,6 @@ constexpr uint16_t kMailDeletePopup = 2261;
 constexpr uint16_t kStillAttachedPopup = 2262;
 constexpr int32_t kMailConfirmButton = 0;
 
-CNpc* NpcOf(uint32_t npcId)
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects && npcId ? objects->GetNpc(npcId) : nullptr;
-}
-
 // The movie's mail id text; false (and one log line) when it is no whole number.
 bool ParseMailId(const std::string& text, int64_t& mailId)
 {
@@ -79,7 +73,7 @@ void MailMainDialog_cl::_OnClickWriteMsgEvent(const VOnExternalInterfaceCall&)
     const MailWriteDialog_cl* writer = FindDialog<MailWriteDialog_cl>();
     InGamePanel_cl* panel = GetInGamePanel();
     if (!writer || writer->IsOpen() || !panel) return;
-    panel->Toggle(MailWriteDialog_cl::kDialogType, NpcOf(m_npcId));
+    panel->Toggle(MailWriteDialog_cl::kDialogType, FindPostBoxNpc(m_npcId));
     EnableWriteButton(false);
 }
 
@@ -88,7 +82,7 @@ void MailMainDialog_cl::_OnClickOpenMsgEvent(const VOnExternalInterfaceCall& cal
     MailReadDialog_cl* reader = FindDialog<MailReadDialog_cl>();
     InGamePanel_cl* panel = GetInGamePanel();
     if (!reader || !panel) return;
-    if (!reader->IsOpen()) panel->Toggle(MailReadDialog_cl::kDialogType, NpcOf(m_npcId));
+    if (!reader->IsOpen()) panel->Toggle(MailReadDialog_cl::kDialogType, FindPostBoxNpc(m_npcId));
     int64_t mailId = 0;
     if (!ParseMailId(call.Arg(0).GetString(), mailId)) return;
     const MailEntry* mail = FindMail(mailId, m_currentTab);
@@ -120,15 +114,21 @@ void MailMainDialog_cl::_OnClickDeleteMsgEvent(const VOnExternalInterfaceCall& c
     OpenConfirmation(kMailDeletePopup,
                      [this, mailId](int32_t)
                      {
-                         if (FindMail(mailId, m_currentTab)) SendDelete(m_currentTab, mailId);
+                         if (FindMail(mailId, m_currentTab)) SendDelete(m_currentTab, mailId, m_npcId);
                          return true;
                      });
 }
 
-void MailMainDialog_cl::SendDelete(int32_t tab, int64_t mailId) const
+CNpc* MailMainDialog_cl::FindPostBoxNpc(uint32_t npcId)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && npcId ? objects->GetNpc(npcId) : nullptr;
+}
+
+void MailMainDialog_cl::SendDelete(int32_t tab, int64_t mailId, uint32_t npcId)
 {
     CQMSocket& socket = CPacketParser::ClientSocket();
-    const int32_t npc = static_cast<int32_t>(m_npcId);
+    const int32_t npc = static_cast<int32_t>(npcId);
     switch (tab)
     {
     case kReceivedTab:

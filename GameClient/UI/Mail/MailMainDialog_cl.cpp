@@ -1,6 +1,5 @@
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -47,12 +46,12 @@ constexpr const char* kSenderIcons[] = {"Icon/Mail/SendImage_System.png", "Icon/
                                         "Icon/Mail/SendImage_PC_F.png"};
 
 // The room check's kinds that lack room, each with its pop-up.
-struct NoRoomPopup
+struct NoRoomRow
 {
     int32_t kind;
     uint16_t popupId;
 };
-constexpr NoRoomPopup kNoRoomPopups[] = {{2, 52051}, {4, 52052}, {11, 52054}, {13, 52053}};
+constexpr NoRoomRow kNoRoomPopups[] = {{2, 52051}, {4, 52052}, {11, 52054}, {13, 52053}};
 constexpr int32_t kRoomFound = 1;
 
 void PlayMailBoxSound(int32_t variant)
@@ -66,13 +65,6 @@ std::function<int64_t()>& MailServerClock()
     return clock;
 }
 
-// Seconds to the expiry, 0 when past, as the movie takes them.
-int32_t SecondsLeft(const MailEntry& mail)
-{
-    const int64_t now = MailMainDialog_cl::ServerTime();
-    if (mail.readValue <= now) return 0;
-    return static_cast<int32_t>(std::min<int64_t>(mail.readValue - now, INT32_MAX));
-}
 
 const tb_Item* ItemRow(const STItemInfo& item)
 {
@@ -127,6 +119,19 @@ int64_t MailMainDialog_cl::ServerTime()
     return MailServerClock() ? MailServerClock()() : 0;
 }
 
+int32_t MailMainDialog_cl::SecondsLeft(const MailEntry& mail)
+{
+    const int64_t now = ServerTime();
+    if (mail.readValue <= now) return 0;
+    return static_cast<int32_t>(std::min<int64_t>(mail.readValue - now, INT32_MAX));
+}
+
+uint16_t MailMainDialog_cl::NoRoomPopup(int32_t room)
+{
+    const auto popup = std::ranges::find(kNoRoomPopups, room, &NoRoomRow::kind);
+    return popup != std::end(kNoRoomPopups) ? popup->popupId : 0;
+}
+
 bool MailEntry::HasAttachments() const
 {
     return money != 0 || ItemRow(items[0]) != nullptr;
@@ -168,8 +173,7 @@ void MailMainDialog_cl::Close()
 {
     QuillmarshDialogBase_cl::Close();
     SetReceiveAllMode(0);
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (CNpc* npc = objects && m_npcId ? objects->GetNpc(m_npcId) : nullptr) npc->ClearServiceMark();
+    if (CNpc* npc = FindPostBoxNpc(m_npcId)) npc->ClearServiceMark();
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
         if (IsOpenDialog(FindDialog<MailWriteDialog_cl>())) panel->Toggle(MailWriteDialog_cl::kDialogType, nullptr);
@@ -472,13 +476,12 @@ void MailMainDialog_cl::ReceiveAllStep(bool first)
         CPacketParser::ClientSocket().send_eSUB_CMD_POST_RECEIPT_ALL(request);
         return;
     }
-    const auto popup = std::ranges::find(kNoRoomPopups, room, &NoRoomPopup::kind);
-    if (popup != std::end(kNoRoomPopups))
+    if (const uint16_t popupId = NoRoomPopup(room); popupId != 0)
     {
         if (!first)
-            OpenNoticePopup(popup->popupId);
+            OpenNoticePopup(popupId);
         else if (MessageBoxDialog_cl* box = GetMessageBox())
-            box->ReservePopupEx(PopupRequest{popup->popupId, {}, [](int32_t) { return true; }});
+            box->ReservePopupEx(PopupRequest{popupId, {}, [](int32_t) { return true; }});
     }
     SetReceiveAllMode(0);
 }

@@ -17,6 +17,7 @@
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Mail/MailEntry.h"
 
+class CNpc;
 class MailWriteDialog_cl;
 
 class MailMainDialog_cl : public UIObjectOf<MailMainDialog_cl, QuillmarshDialogBase_cl>
@@ -48,11 +49,19 @@ public:
     // The server's time in seconds since 1970, 0 while it has none; the program sets the clock at its start.
     static void SetServerClock(std::function<int64_t()> clock);
     static int64_t ServerTime();
+    // Seconds to the mail's expiry, 0 when past, as the movies take them.
+    static int32_t SecondsLeft(const MailEntry& mail);
+    // The pop-up of an inventory room check's kind that lacks room; 0 for a result with room.
+    static uint16_t NoRoomPopup(int32_t room);
     // The icon of a mail's other party: a system mail's table icon, a player's by sender class, else the
     // system's.
     static std::u16string CorrespondentIcon(const MailEntry& mail);
     // The system-mail table's texts for a system mail, and the label of a returned one.
     static void ComposeSystemMailTexts(MailEntry& mail);
+    // The post box's NPC of the mail windows by its object id; null for 0 or an NPC gone.
+    static CNpc* FindPostBoxNpc(uint32_t npcId);
+    // The delete request of a mail of the tab (0 received, 1 sent, 2 saved, 3 account) at the post box.
+    static void SendDelete(int32_t tab, int64_t mailId, uint32_t npcId);
 
     void Open(VTypedObject* argument) override;
     void Close() override;
@@ -139,7 +148,6 @@ private:
     // The tab's list, or its request when it is not complete yet.
     void ShowTab(int32_t tab);
     void SendListRequest(int32_t tab) const;
-    void SendDelete(int32_t tab, int64_t mailId) const;
     void SetStaticTexts() const;
     // The mail's flags and expiry time; the tab that held it (the received list first, then the account one).
     MailEntry* ApplyState(int64_t mailId, uint8_t flags, int64_t expireTime, int32_t& kind);

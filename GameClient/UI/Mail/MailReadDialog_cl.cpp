@@ -1,23 +1,17 @@
 #include "GameClient/UI/Mail/MailReadDialog_cl.h"
 
 #include "GameClient/GameObject/World/CNpc.h"
-#include "GameClient/Manager/DropObjectHandler.h"
-#include "GameClient/Network/CPacketParser.h"
-#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Manager/BroachRecord.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
-#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
-#include "GameClient/UI/Mail/MailWriteDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
-#include <algorithm>
-#include <iterator>
-#include <vector>
+#include <initializer_list>
 
 namespace
 {
@@ -25,41 +19,36 @@ constexpr const char* kModeFunctions[] = {"SetReceiveMsgMode", "SetSendMsgMode",
                                           "SetAccountMsgMode"};
 constexpr int32_t kNoTabMode = 4;
 constexpr uint16_t kDateText = 2219;
-constexpr uint16_t kReplyPrefixText = 2230;
-constexpr uint16_t kReadMoneyCapPopup = 52055;
 constexpr const char* kReadWindowSound = "Window_Normal";
 
-// The room check's kinds that lack room, each with its pop-up.
-struct ReadNoRoomPopup
+// The window's fixed texts: each movie function with its UI texts, in the order they are shown.
+struct ReadStaticTexts
 {
-    int32_t kind;
-    uint16_t popupId;
+    const char* function;
+    std::initializer_list<uint16_t> textIds;
 };
-constexpr ReadNoRoomPopup kReadNoRoomPopups[] = {{2, 52051}, {4, 52052}, {11, 52054}, {13, 52053}};
+const ReadStaticTexts kReadStaticTexts[] = {
+    {"SetTextSendMsgMode", {2203, 2209, 2218, 2211, 2223, 2250, 2247, 2251, 2248}},
+    {"SetTextReceiveMsgMode", {2202, 2216, 2217, 2211, 2223, 2252, 2249, 2247, 2251, 2244, 2248}},
+    {"SetTextStoreMsgMode", {2204, 2216, 2217, 2211, 2223, 2247, 2251, 2248}},
+    {"SetTextAccountMsgMode", {2253, 2216, 2217, 2211, 2223, 2247, 2251, 2244}},
+    {"SetTextTimeString", {772, 771, 770}},
+};
 
 void PlayReadWindowSound(int32_t variant)
 {
     if (IUISoundPlayer* sound = IUISoundPlayer::Get()) sound->PlayButtonSound(kReadWindowSound, variant);
 }
 
-void OpenReadPopup(uint16_t popupId)
+// The brooch record of a slot whose item has none.
+STBroochInfo NoBrooch()
 {
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, [](int32_t) { return true; });
-}
-
-int32_t ReadSecondsLeft(const MailEntry& mail)
-{
-    const int64_t now = MailMainDialog_cl::ServerTime();
-    if (mail.readValue <= now) return 0;
-    return static_cast<int32_t>(std::min<int64_t>(mail.readValue - now, INT32_MAX));
+    STBroochInfo brooch;
+    brooch.itemServerId = 0;
+    brooch.broochIds.fill(0);
+    return brooch;
 }
 } // namespace
-
-const MovieCallbackRows<MailReadDialog_cl> MailReadDialog_cl::kCallbacks = {
-    {"onMailReadAcceptGift", 0, &MailReadDialog_cl::_OnAcceptGift},
-    {"onMailReadClickClose", 0, &MailReadDialog_cl::_OnClickClose},
-    {"onMailReflyClick", 0, &MailReadDialog_cl::_OnReplyClick},
-};
 
 std::u16string MailReadDialog_cl::DateText(int64_t timeKey)
 {
@@ -77,16 +66,44 @@ std::u16string MailReadDialog_cl::DateText(int64_t timeKey)
 void MailReadDialog_cl::Open(VTypedObject* argument)
 {
     QuillmarshDialogBase_cl::Open(argument);
-    PlayReadWindowSound(2);
+    if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
+    SetStaticTexts();
+    PlayReadWindowSound(IUISoundPlayer::kWindowOpenVariant);
     if (const CNpc* npc = dynamic_cast<const CNpc*>(argument)) m_npcId = npc->GetID();
+}
+
+void MailReadDialog_cl::SetStaticTexts() const
+{
+    for (const ReadStaticTexts& row : kReadStaticTexts)
+    {
+        VScaleformValueArg texts(static_cast<uint32_t>(row.textIds.size()));
+        uint32_t i = 0;
+        for (const uint16_t id : row.textIds)
+            texts.Set(i++, VScaleformValue(GetUIString(id)));
+        InvokeRoot(row.function, texts);
+    }
 }
 
 void MailReadDialog_cl::Close()
 {
     QuillmarshDialogBase_cl::Close();
     CloseToolTip();
-    PlayReadWindowSound(3);
+    PlayReadWindowSound(IUISoundPlayer::kWindowCloseVariant);
     m_npcId = 0;
+}
+
+void MailReadDialog_cl::ProcessToggleReservation()
+{
+    QuillmarshDialogBase_cl::ProcessToggleReservation();
+    if (m_mode < 0 || m_mode >= kNoTabMode) return;
+    if (m_mode == MailMainDialog_cl::kSavedTab)
+    {
+        ShowSavedMail(m_mail);
+        SetMode(m_mode);
+        return;
+    }
+    SetMode(m_mode);
+    ShowMail(m_mail);
 }
 
 void MailReadDialog_cl::SetMode(int32_t mode)
@@ -105,6 +122,40 @@ void MailReadDialog_cl::ShowHeader(const MailEntry& mail)
     InvokeRoot("SetMailContent", VScaleformValueArg{VScaleformValue(mail.body)});
 }
 
+void MailReadDialog_cl::ShowAttachments(const MailEntry& mail)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    for (size_t i = 0; i < kAttachmentCount; ++i)
+    {
+        VUserInterfaceItem& slot = m_slots[i];
+        const STItemInfo& item = mail.items[i];
+        m_socketMaps[i].Clear();
+        m_brooches[i] = NoBrooch();
+        if (tables && tables->GetItem(static_cast<uint32_t>(item.itemId)))
+        {
+            slot.Init(kDialogType, static_cast<int32_t>(i), 0, item, kAttachmentSlotKind, false);
+            slot.UpdateSlotInfo(true, 0);
+            continue;
+        }
+        slot.MarkEmpty();
+        slot.UpdateSlotInfo(false, 0);
+    }
+}
+
+// The sockets and brooches of the mail belong to the slot whose item has their server id; others are dropped.
+void MailReadDialog_cl::ShowItemExtras(const MailEntry& mail)
+{
+    for (size_t k = 0; k < kAttachmentCount; ++k)
+    {
+        if (m_slots[k].IsEmpty()) continue;
+        const int64_t serverId = m_slots[k].GetItem().serverId;
+        for (const STSocketInfo& socket : mail.sockets)
+            if (socket.itemServerId == serverId) m_socketMaps[k].Set(socket);
+        for (const STBroochInfo& brooch : mail.brooches)
+            if (brooch.itemServerId == serverId) m_brooches[k] = brooch;
+    }
+}
+
 void MailReadDialog_cl::ShowMail(const MailEntry& mail)
 {
     if (!HasMovieValue(kRootClip))
@@ -114,11 +165,13 @@ void MailReadDialog_cl::ShowMail(const MailEntry& mail)
     }
     ShowHeader(mail);
     InvokeRoot("SetSendMoney", VScaleformValueArg{VScaleformValue(DecimalText(mail.money))});
+    ShowAttachments(mail);
+    ShowItemExtras(mail);
     InvokeRoot("SetCharacterIcon", VScaleformValueArg{VScaleformValue(MailMainDialog_cl::CorrespondentIcon(mail))});
     const bool nothingLeft = mail.MayBeRemoved();
     if (m_mode != MailMainDialog_cl::kSentTab)
         InvokeRoot("SetAcceptAttatchItem", VScaleformValueArg{VScaleformValue(nothingLeft)});
-    InvokeRoot("SetStoreTime", VScaleformValueArg{VScaleformValue(ReadSecondsLeft(mail))});
+    InvokeRoot("SetStoreTime", VScaleformValueArg{VScaleformValue(MailMainDialog_cl::SecondsLeft(mail))});
     InvokeRoot("ShowMailReflyBtn",
                VScaleformValueArg{VScaleformValue(mail.kind == MailEntry::kPlayerMail && nothingLeft)});
 }
@@ -136,58 +189,29 @@ void MailReadDialog_cl::ShowSavedMail(const MailEntry& mail)
         InvokeRoot("SetSendMoney", VScaleformValueArg{VScaleformValue(static_cast<int32_t>(mail.money))});
     else
         InvokeRoot("SetSendMoney", VScaleformValueArg{VScaleformValue(DecimalText(mail.money))});
+    ShowAttachments(mail);
     InvokeRoot("SetCharacterIcon", VScaleformValueArg{VScaleformValue(MailMainDialog_cl::CorrespondentIcon(mail))});
     InvokeRoot("SetStoreTime", VScaleformValueArg{VScaleformValue(0)});
     InvokeRoot("ShowMailReflyBtn", VScaleformValueArg{VScaleformValue(mail.kind == MailEntry::kPlayerMail)});
 }
 
-void MailReadDialog_cl::_OnAcceptGift(const VOnExternalInterfaceCall&)
+bool MailReadDialog_cl::ShowSlotToolTip(int32_t index)
 {
-    const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    if (m_mail.AttachmentsTaken() || !inventory) return;
-    if (m_mail.money > 0 && m_mail.money > DropObjectHandler::kHeldAmountCap - inventory->GetMoney())
-    {
-        OpenReadPopup(kReadMoneyCapPopup);
-        return;
-    }
-    std::vector<STItemInfo> items;
-    std::ranges::copy_if(m_mail.items, std::back_inserter(items), [](const STItemInfo& item) { return item.itemId != 0; });
-    const int32_t room = inventory->CheckRoomForItems(items);
-    if (const auto popup = std::ranges::find(kReadNoRoomPopups, room, &ReadNoRoomPopup::kind);
-        popup != std::end(kReadNoRoomPopups))
-    {
-        OpenReadPopup(popup->popupId);
-        return;
-    }
-    const int32_t npc = static_cast<int32_t>(m_npcId);
-    if (m_mail.listKind == MailMainDialog_cl::kAccountTab)
-        CPacketParser::ClientSocket().send_eSUB_CMD_POST_ACCOUNT_RECEIPT(npc, m_mail.mailId);
-    else
-        CPacketParser::ClientSocket().send_eSUB_CMD_POST_RECEIPT(npc, m_mail.mailId);
+    const VUserInterfaceItem* slot = SearchItemFromScaleformIndex(index);
+    if (!slot) return false;
+    if (slot->IsEmpty()) return true;
+    const size_t i = static_cast<size_t>(index);
+    ToolTip_cl* tooltip = GetToolTip();
+    if (!tooltip) return true;
+    const BroachRecord brooch = BroachRecord::Of(m_brooches[i]);
+    tooltip->ShowItemTooltip(*slot, m_socketMaps[i].entries.empty() ? nullptr : &m_socketMaps[i],
+                             m_brooches[i].itemServerId != 0 ? &brooch : nullptr, nullptr, nullptr, 0, false);
+    SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
+    return true;
 }
 
-void MailReadDialog_cl::_OnClickClose(const VOnExternalInterfaceCall&)
+VUserInterfaceItem* MailReadDialog_cl::SearchItemFromScaleformIndex(int32_t index)
 {
-    ToggleClosed();
-}
-
-void MailReadDialog_cl::_OnReplyClick(const VOnExternalInterfaceCall&)
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel) return;
-    MailWriteDialog_cl* writer = FindDialog<MailWriteDialog_cl>();
-    if (writer && !writer->IsOpen()) panel->Toggle(MailWriteDialog_cl::kDialogType, nullptr);
-    ToggleClosed();
-    if (!writer) return;
-    writer->ResetForm();
-    writer->SetReceiver(m_mail.name);
-    const std::u16string prefix = GetUIString(kReplyPrefixText);
-    std::u16string title = m_mail.title;
-    if (!prefix.empty() && !title.starts_with(prefix)) title.insert(0, prefix);
-    writer->SetTitle(title);
-}
-
-void MailReadDialog_cl::ToggleClosed()
-{
-    if (InGamePanel_cl* panel = GetInGamePanel(); panel && IsOpen()) panel->Toggle(kDialogType, nullptr);
+    if (index < 0 || index >= static_cast<int32_t>(kAttachmentCount)) return nullptr;
+    return &m_slots[static_cast<size_t>(index)];
 }

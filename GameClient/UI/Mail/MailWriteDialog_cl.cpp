@@ -11,6 +11,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -60,6 +61,18 @@ constexpr uint8_t kUnmailableRepairState = 2;
 // The owner dialog of the quick-slot bar, whose slots only point at items.
 constexpr int32_t kQuickSlotDialog = 4;
 
+void PlayWriteWindowSound(int32_t variant)
+{
+    if (IUISoundPlayer* sound = IUISoundPlayer::Get()) sound->PlayButtonSound("Window_Normal", variant);
+}
+
+// The panel's inventory click mode, and the inventory drawn again by it.
+void SetInventoryClick(int32_t mode)
+{
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetInventoryClickMode(mode);
+    if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->SetRefreshFlag(false);
+}
+
 void OpenMailPopup(uint16_t popupId)
 {
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, nullptr);
@@ -71,6 +84,8 @@ const MovieCallbackRows<MailWriteDialog_cl> MailWriteDialog_cl::kCallbacks = {
     {"onMailWriteClickInit", 0, &MailWriteDialog_cl::_OnClickInit},
     {"onMailWriteClickSend", MovieCallback<MailWriteDialog_cl>::kAnyArgs, &MailWriteDialog_cl::_OnClickSend},
     {"onMailWriteClickClose", 0, &MailWriteDialog_cl::_OnClickClose},
+    {"onInputContentFocusIn", 0, &MailWriteDialog_cl::_OnInputContentFocusIn},
+    {"onInputContentFocusOut", 0, &MailWriteDialog_cl::_OnInputContentFocusOut},
 };
 
 int64_t MailWriteDialog_cl::CalcPostage(int64_t money, int32_t attachments)
@@ -84,6 +99,7 @@ void MailWriteDialog_cl::Open(VTypedObject* argument)
     QuillmarshDialogBase_cl::Open(argument);
     if (!m_textsShown && HasMovieValue(kRootClip))
     {
+        if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
         VScaleformValueArg texts(static_cast<uint32_t>(std::size(kStaticTexts)));
         for (uint32_t i = 0; i < texts.GetCount(); ++i)
             texts.Set(i, VScaleformValue(GetUIString(kStaticTexts[i]).substr(0, kStaticTextLength)));
@@ -91,6 +107,8 @@ void MailWriteDialog_cl::Open(VTypedObject* argument)
         m_textsShown = true;
     }
     ResetForm();
+    SetInventoryClick(kInventoryClickMail);
+    PlayWriteWindowSound(IUISoundPlayer::kWindowOpenVariant);
     const CNpc* npc = dynamic_cast<const CNpc*>(argument);
     m_npcId = npc ? npc->GetID() : 0;
 }
@@ -104,8 +122,11 @@ void MailWriteDialog_cl::Close()
         if (panel->IsDivideBoxShown() && panel->GetDivideBoxKind() == kDialogType) panel->RemoveDivideBox();
         if (panel->IsDraggingIcon()) panel->SetClearIcon(false);
     }
+    SetInventoryClick(InGamePanel_cl::kInventoryClickNormal);
     ReleaseSlots(true);
     if (MailMainDialog_cl* mailBox = FindDialog<MailMainDialog_cl>()) mailBox->EnableWriteButton(true);
+    if (m_contentFocus) SetContentFocus(false);
+    PlayWriteWindowSound(IUISoundPlayer::kWindowCloseVariant);
     m_pendingInput = 0;
     m_money = 0;
     ClearPendingSend();
@@ -347,9 +368,7 @@ void MailWriteDialog_cl::_OnClickInputSendMoney(const VOnExternalInterfaceCall&)
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!panel || !inventory) return;
     m_pendingInput = kMoneyInputPending;
-    const int64_t held = inventory->GetMoney();
-    panel->OpenDivideBox(kDialogType, -1, static_cast<int32_t>(std::min<int64_t>(held, INT32_MAX)), kSendMoneyText,
-                         kSendMoneyText, false);
+    panel->OpenDivideBox(kDialogType, -1, inventory->GetMoney(), kSendMoneyText, kSendMoneyText, false);
 }
 
 void MailWriteDialog_cl::_OnClickInit(const VOnExternalInterfaceCall&)
@@ -371,4 +390,20 @@ void MailWriteDialog_cl::_OnClickSend(const VOnExternalInterfaceCall& call)
 void MailWriteDialog_cl::_OnClickClose(const VOnExternalInterfaceCall&)
 {
     ToggleClosed();
+}
+
+void MailWriteDialog_cl::_OnInputContentFocusIn(const VOnExternalInterfaceCall&)
+{
+    SetContentFocus(true);
+}
+
+void MailWriteDialog_cl::_OnInputContentFocusOut(const VOnExternalInterfaceCall&)
+{
+    SetContentFocus(false);
+}
+
+void MailWriteDialog_cl::SetContentFocus(bool focused)
+{
+    m_contentFocus = focused;
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetTextFocus(focused);
 }

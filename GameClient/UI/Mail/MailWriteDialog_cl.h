@@ -33,6 +33,8 @@ public:
     static constexpr uint16_t kNotMailableText = 55304;
     // The slot kind of the attachment slots, which no inventory slot has.
     static constexpr int32_t kAttachmentSlotKind = 19;
+    // While the window is open a click on an inventory item goes into the mail.
+    static constexpr int32_t kInventoryClickMail = 7;
     static const MovieCallbackRows<MailWriteDialog_cl> kCallbacks;
 
     // Money / 20 (towards zero) + the base postage + 100 × n × (n + 4) for n attachments.
@@ -66,12 +68,17 @@ public:
     const std::u16string& GetReceiver() const { return m_receiver; }
     int64_t GetPostage() const { return m_postage; }
     const STMailSendRequest& GetPendingSend() const { return m_pendingSend; }
+    bool HasContentFocus() const { return m_contentFocus; }
 
 private:
     void _OnClickInputSendMoney(const VOnExternalInterfaceCall& call);
     void _OnClickInit(const VOnExternalInterfaceCall& call);
     void _OnClickSend(const VOnExternalInterfaceCall& call);
     void _OnClickClose(const VOnExternalInterfaceCall& call);
+    void _OnInputContentFocusIn(const VOnExternalInterfaceCall& call);
+    void _OnInputContentFocusOut(const VOnExternalInterfaceCall& call);
+    // The body field has the keyboard focus, and with it the panel's text input.
+    void SetContentFocus(bool focused);
 
     void SetPostage(int64_t postage);
     void MarkInInventory(const VUserInterfaceItem& slot, bool inUse) const;
@@ -86,6 +93,7 @@ private:
 
     std::array<VUserInterfaceItem, kAttachmentCount> m_slots{};
     uint32_t m_npcId = 0;
+    bool m_contentFocus = false;
     int32_t m_pendingInput = 0;
     int64_t m_money = 0;
     int64_t m_postage = 0;

@@ -2,7 +2,8 @@
 // fills a slot, marks the inventory's item in use and raises the postage; a bound item is refused with its chat
 // line and a slot dragged from the quick-slot bar or outside the five slots silently; an item that left the
 // inventory before the send is neither sent nor charged for; a receiver shorter than two characters keeps the
-// window and what was written.
+// window and what was written; while open the window takes the inventory's clicks, the body's focus holds the
+// panel's text input until it leaves or the window closes, and the money box offers all the money held.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +80,8 @@ TEST_F(MailWriteAttachmentTest, AnAttachedItemIsMarkedInUseAndRaisesThePostage)
     EXPECT_EQ(writer->GetPostage(), 650);
     EXPECT_EQ(LastCall("SetCommissionMoney"), (std::vector<std::string>{"650"}));
     EXPECT_EQ(Held(0)->GetInUseMark(), 1);
+    EXPECT_NE(writer->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u)
+        << "the dropped item's tooltip shows";
     ASSERT_TRUE(writer->DropItem(Held(1), 0)) << "another item on the same slot";
     EXPECT_EQ(Held(0)->GetInUseMark(), 0) << "the first item is free again";
     EXPECT_EQ(Held(1)->GetInUseMark(), 1);
@@ -132,5 +135,34 @@ TEST_F(MailWriteAttachmentTest, ATooShortReceiverKeepsTheWindowAndWhatWasWritten
     EXPECT_TRUE(writer->IsOpen());
     EXPECT_EQ(writer->GetMoney(), 10);
     EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+}
+
+TEST_F(MailWriteAttachmentTest, WhileOpenTheWindowTakesTheInventoryClicksAndTheBodysFocusTheTextInput)
+{
+    EXPECT_EQ(panel->GetInventoryClickMode(), MailWriteDialog_cl::kInventoryClickMail);
+    ASSERT_TRUE(DialogMovie()->CallExternal("onInputContentFocusIn", {}));
+    EXPECT_TRUE(writer->HasContentFocus());
+    EXPECT_TRUE(panel->IsTextFocus());
+    ASSERT_TRUE(DialogMovie()->CallExternal("onInputContentFocusOut", {}));
+    EXPECT_FALSE(panel->IsTextFocus());
+    ASSERT_TRUE(DialogMovie()->CallExternal("onInputContentFocusIn", {}));
+    panel->Toggle(MailWriteDialog_cl::kDialogType, nullptr);
+    EXPECT_FALSE(writer->IsOpen());
+    EXPECT_FALSE(writer->HasContentFocus());
+    EXPECT_FALSE(panel->IsTextFocus()) << "closing with the body focused gives the text input back";
+    EXPECT_EQ(panel->GetInventoryClickMode(), InGamePanel_cl::kInventoryClickNormal);
+}
+
+TEST_F(MailWriteAttachmentTest, TheMoneyBoxOffersAllTheMoneyHeldBeyondThirtyTwoBits)
+{
+    inventory->SetMoney(3'000'000'000);
+    ASSERT_TRUE(DialogMovie()->CallExternal("onMailWriteClickInputSendMoney", {}));
+    const std::vector<std::string> box = LastCall("DivideBoxOpen");
+    ASSERT_EQ(box.size(), 4u);
+    EXPECT_EQ(box[0], "29");
+    EXPECT_EQ(box[1], "-1");
+    EXPECT_EQ(box[2], "3000000000");
+    EXPECT_TRUE(writer->OnDivideBoxOK(2'500'000'000));
+    EXPECT_EQ(writer->GetMoney(), 2'500'000'000);
 }
 } // namespace
