@@ -111,6 +111,9 @@ public:
     // Empties slot (kind, slot) and resets its cool-down. With the quick-slot follow-up, an item quick slot that
     // showed the item is cleared when no other slot holds it, and the item quick slots are redrawn otherwise.
     void ClearSlot(int32_t containerKind, int32_t slot, bool quickSlotFollowUp);
+    // An item the server took away (broken, sold, used up, split off to the last piece): a period item of its own
+    // category says so in the chat, the tooltip showing it closes, then the slot is emptied as by ClearSlot.
+    void RemoveItem(int32_t containerKind, int32_t slot, bool quickSlotFollowUp);
     // A filled slot's count and limit date; a count greater than the old one marks the slot new.
     void SetSlotCount(int32_t containerKind, int32_t slot, int32_t count, int64_t limitDate);
     // A filled slot takes the counters, the count and the limit date of a newer record of its item.
@@ -356,7 +359,10 @@ public:
     };
 
     void Initialize() override;
+    // The movie is gone: the slots and the wallet with it.
+    void Deinitialize() override;
     void Close() override;
+    void RefreshGamePadButtons() override { LayoutGamepadButtons(); }
     // 2 when the server does not ask for the password (option 1 off) or for a discard; else the server's state.
     uint8_t GetTradePasswordState(int32_t kind) const;
     uint8_t GetStoredTradePasswordState() const { return m_tradeGate.state; }
@@ -387,6 +393,11 @@ private:
     // The sort button: the server lines the shown tab up, unless a cursor action runs or an item of the tab is
     // held by another window.
     void _OnInvenRangeClick(const VOnExternalInterfaceCall& call);
+    void ClearWallet();
+    void EndSpecialCursor();
+    // The pad's buttons of the page's slots and of its locked rows, while the pad steers the panel.
+    void RebuildGamepadFocusIfActive() const;
+    void LayoutGamepadButtons() const;
     // One frame of the page refresh.
     void RefreshPageSlots();
     void SetInvenText() const;
