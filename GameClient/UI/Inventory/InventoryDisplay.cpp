@@ -145,8 +145,9 @@ void InventoryDialog_cl::Initialize()
 void InventoryDialog_cl::Deinitialize()
 {
     UIObjectOf::Deinitialize();
+    // The tabs keep the size the server gave them: it does not send it again for a movie loaded anew.
     for (ItemSlotArray& slots : m_tabs)
-        slots.Resize(0);
+        slots.ClearAll();
     for (std::vector<bool>& marks : m_newSlots)
         marks.clear();
     ClearWallet();

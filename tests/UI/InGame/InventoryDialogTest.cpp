@@ -472,6 +472,28 @@ TEST_F(InventoryDialogTest, APlaceOrPageTheMovieNamesBeyondTheWindowAsksNothingO
                    line.find("no tab(") != std::string::npos;
     EXPECT_EQ(refused, 6u) << "one line for each number refused";
 }
+TEST_F(InventoryDialogTest, ASplitLandsOnlyOnAPlaceOfThePageShown)
+{
+    VUserInterfaceItem* potions = Put(2, 0, BagRecord(kDialogPotion, 9, 942));
+    ASSERT_EQ(Open(), inventory);
+    ASSERT_TRUE(Container()->CallExternal("InvenChangePage", {1, 2}));
+    const struct
+    {
+        int32_t place;
+        bool sent;
+    } cases[] = {{4, true}, {-1, false}, {48, false}, {60, false}, {-49, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.place);
+        EXPECT_EQ(inventory->DropDivideItem(potions, c.place, 3), c.sent);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+        if (c.sent)
+            EXPECT_EQ(sent[0].Fields(), BagJoin(BagPos(2, kDialogPotion, 0), {2, 52, 0, 3, 0}))
+                << "the second page's place 4 is slot 52";
+    }
+}
+
 TEST_F(InventoryDialogTest, TheCompareMarkCountsTheTitleAndTheUpgradeLevelOfTheItemAndOfTheWornOne)
 {
     tb_Reinforce reinforce;
