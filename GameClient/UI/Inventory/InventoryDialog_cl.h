@@ -214,8 +214,8 @@ public:
     bool HasSelectedOfGrade(int32_t grade) const;
     // The shop's end of selecting for a sale or a disassembly: a confirmation of the selected items whose first
     // button sends them; without a selection (or with more than ten to disassemble) the shop leaves its mode.
-    // False when no box opened.
-    bool ConfirmSellSelected(int32_t npcId, uint8_t currency);
+    // False when no box opened. The sale names the shop's special-merchant flag (1: the second currency).
+    bool ConfirmSellSelected(int32_t npcId, uint8_t specialMerchant);
     bool ConfirmDisassembleSelected(int32_t npcId);
     // What repairing every worn-down item of the three tabs costs.
     int64_t GetRepairCost() const;
