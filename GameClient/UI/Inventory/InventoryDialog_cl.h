@@ -191,6 +191,9 @@ public:
     // Another window turns the inventory to a tab (0 to 2) at its first page; the kind follows when the movie
     // reports the tab back. Nothing without the movie.
     void SelectTab(int32_t tabIndex);
+    // The locked blocks of the shown page: how many, and for each the level it needs, whether the player has it
+    // and the item that pays for it. Nothing without the local player.
+    void UpdatePageTexts() const;
     // Before the server sends the player's items again: the shown tab's cells and cool-downs are cleared while the
     // window is open, then every slot of the three tabs is emptied.
     void ClearAllSlots();
@@ -393,6 +396,9 @@ private:
     // The sort button: the server lines the shown tab up, unless a cursor action runs or an item of the tab is
     // held by another window.
     void _OnInvenRangeClick(const VOnExternalInterfaceCall& call);
+    // The purchase of the shown tab's next block of twelve slots, and the end of its opening animation.
+    void _OnClickInvenSlotExpand(const VOnExternalInterfaceCall& call);
+    void _OnEndSlotExpandOpen(const VOnExternalInterfaceCall& call);
     void ClearWallet();
     void EndSpecialCursor();
     // The pad's buttons of the page's slots and of its locked rows, while the pad steers the panel.

@@ -20,6 +20,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Inventory/SlotExpansion.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
@@ -128,6 +129,8 @@ const MovieCallbackRows<InventoryDialog_cl> InventoryDialog_cl::kCallbacks = {
     {"onClickInventoryPasswordPopupCancleButton", MovieCallback<InventoryDialog_cl>::kAnyArgs,
      &InventoryDialog_cl::OnPasswordPopupCancel},
     {"InvenRangeClick", MovieCallback<InventoryDialog_cl>::kAnyArgs, &InventoryDialog_cl::_OnInvenRangeClick},
+    {"onClickInvenSlotExpand", MovieCallback<InventoryDialog_cl>::kAnyArgs, &InventoryDialog_cl::_OnClickInvenSlotExpand},
+    {"EndSlotExpandOpen", MovieCallback<InventoryDialog_cl>::kAnyArgs, &InventoryDialog_cl::_OnEndSlotExpandOpen},
 };
 
 void InventoryDialog_cl::Initialize()
@@ -396,6 +399,7 @@ void InventoryDialog_cl::RebuildSlotList()
         return;
     default:
         ShowPendingTabMarks();
+        UpdatePageTexts();
         ClearSlotListRebuild();
         return;
     }
@@ -454,6 +458,35 @@ void InventoryDialog_cl::ShowPageSlots()
         InvokeMovie(kRootClip, "SetSlotNewIcon", VScaleformValueArg{n - pageStart, true});
         ClearNewMark(m_shownKind, n);
     }
+}
+
+// The page's four blocks are the steps b - 3 to b with b = page x 4 - base + 4: the next block to buy is the step
+// after the open ones.
+void InventoryDialog_cl::UpdatePageTexts() const
+{
+    const int32_t tab = TabOfKind(m_shownKind);
+    const ItemSlotArray* shown = ShownTab();
+    if (tab < 0 || !shown || !LocalPlayerView::Exists()) return;
+    const int32_t base = BaseRowsOf(m_shownKind);
+    const int32_t highest = m_currentPage * SlotExpansion::kBlocksPerPage - base + SlotExpansion::kBlocksPerPage;
+    const int32_t locked = std::clamp(SlotExpansion::kBlocksPerPage * (m_currentPage + 1) - shown->GetOpenRows(), 0,
+                                      SlotExpansion::kBlocksPerPage);
+    SlotExpansion::ShowPage(*this, locked, SlotExpansion::TextsOfSteps(highest, tab));
+}
+
+// The next block of the shown tab is bought with the step after the open ones.
+void InventoryDialog_cl::_OnClickInvenSlotExpand(const VOnExternalInterfaceCall&)
+{
+    const int32_t tab = TabOfKind(m_shownKind);
+    const ItemSlotArray* shown = ShownTab();
+    if (tab < 0 || !shown) return;
+    const tb_Inven_Slot_Extend* row = SlotExpansion::StepRow(shown->GetOpenRows() - BaseRowsOf(m_shownKind) + 1);
+    if (row) SlotExpansion::BuyNextBlock(row->StepOf(tab), static_cast<uint8_t>(m_shownKind));
+}
+
+void InventoryDialog_cl::_OnEndSlotExpandOpen(const VOnExternalInterfaceCall&)
+{
+    UpdatePageTexts();
 }
 
 void InventoryDialog_cl::ShowPendingTabMarks()

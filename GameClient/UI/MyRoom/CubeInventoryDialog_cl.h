@@ -11,6 +11,7 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Inventory/ItemSlotArray.h"
+#include "GameClient/UI/Inventory/SlotExpansion.h"
 
 class CubeInventoryDialog_cl : public UIObjectOf<CubeInventoryDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -33,9 +34,9 @@ public:
     static constexpr int32_t kLinesPerPage = 4;
     static constexpr uint32_t kRuntimeFirstOpenDone = 0x02;
     // Pop-ups of the line purchase and the discard, each opened with its own number as box id.
-    static constexpr uint16_t kPayWithItemPopup = 327;
-    static constexpr uint16_t kLevelTooLowPopup = 328;
-    static constexpr uint16_t kNoPayingItemPopup = 329;
+    static constexpr uint16_t kPayWithItemPopup = SlotExpansion::kPayWithItemPopup;
+    static constexpr uint16_t kLevelTooLowPopup = SlotExpansion::kLevelTooLowPopup;
+    static constexpr uint16_t kNoPayingItemPopup = SlotExpansion::kNoPayingItemPopup;
     static constexpr uint16_t kDiscardPopup = 51;
 
     void Open(VTypedObject* arg) override;

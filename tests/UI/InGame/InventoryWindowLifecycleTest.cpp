@@ -11,7 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
@@ -23,6 +28,8 @@
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/DialogFixture.h"
 
 namespace
@@ -53,6 +60,7 @@ Testing::CharacterTableRows LifecycleRows()
     tb_item_script name;
     name.id = static_cast<uint32_t>(kLifecycleScript);
     name.itemName = u"Ferry Pass";
+    name.iconName = u"pass";
     rows.itemScripts = {name};
     return rows;
 }
@@ -87,7 +95,15 @@ protected:
     {
         DialogFixture::SetUp();
         uiStrings[18051] = u"{0} has run out.";
+        uiStrings[339] = u"Level {0}";
+        for (const uint16_t id : {327, 328, 329})
+        {
+            popups[id].id = id;
+            popups[id].buttonCount = 2;
+        }
         uiText.Load();
+        player.SetLevel(20);
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         inventory = Dialog();
         ASSERT_NE(inventory, nullptr);
         previousSounds = IUISoundPlayer::Get();
@@ -95,6 +111,9 @@ protected:
     }
     void TearDown() override
     {
+        Testing::GiveBackSocket(socket);
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
         IUISoundPlayer::Install(previousSounds);
         UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
         for (const int32_t kind : {2, 4, 13})
@@ -110,7 +129,22 @@ protected:
         return count;
     }
 
+    // Expansion step 1 of the bag's group, the first block beyond the three open rows.
+    void PriceStep(uint8_t step, uint8_t level, uint8_t costKind, uint32_t cost) const
+    {
+        tb_Inven_Slot_Extend row{};
+        row.id = step;
+        row.f2_4 = {0, level, costKind};
+        row.f5 = cost;
+        tables.ReplaceTable<tb_Inven_Slot_Extend>("tb_Inven_Slot_Extend", {row});
+    }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+
     const Testing::CharacterTables tables{LifecycleRows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     LifecycleSoundLog sounds;
     IUISoundPlayer* previousSounds = nullptr;
@@ -238,5 +272,75 @@ TEST_F(InventoryWindowLifecycleTest, TheMovieUnloadedEmptiesTheTabsAndTheWallet)
     EXPECT_EQ(inventory->GetMoney(), 0);
     EXPECT_EQ(inventory->GetEther(), 0);
     EXPECT_EQ(inventory->GetSlotArray(2)->GetSize(), InventoryDialog_cl::kSlotCount) << "the tabs keep their size";
+}
+TEST_F(InventoryWindowLifecycleTest, TheNextBlockIsBoughtAtItsPriceOrRefusedForTheLevelTheMoneyOrAMissingItem)
+{
+    ASSERT_EQ(Open(), inventory);
+    inventory->SetMoney(100);
+    inventory->SetCash(50);
+    const struct
+    {
+        const char* name;
+        uint8_t level;
+        uint8_t costKind;
+        uint32_t cost;
+        bool itemInBag;
+        int32_t box;
+        bool sent;
+    } cases[] = {
+        {"a level beyond the player's", 21, 1, 10, false, 328, false},
+        {"more gold than the player has", 1, 1, 101, false, 0, false},
+        {"the gold the player has", 20, 1, 100, false, 0, true},
+        {"the cash the player has", 1, 2, 50, false, 0, true},
+        {"more cash than the player has", 1, 2, 51, false, 0, false},
+        {"an item the bag lacks", 1, 3, kLifecyclePass, false, 329, false},
+        {"an item the bag holds, confirmed", 1, 3, kLifecyclePass, true, 327, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PriceStep(1, c.level, c.costKind, c.cost);
+        if (c.itemInBag) ASSERT_TRUE(inventory->UpdateSlotItem(2, 9, LifecycleItem(kLifecyclePass, 99, 0)));
+        ASSERT_TRUE(Container()->CallExternal("onClickInvenSlotExpand", {}));
+        EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), c.box);
+        if (c.box == 327) GetMessageBox()->AnswerCurrent(true);
+        else if (c.box != 0) GetMessageBox()->AnswerCurrent(false);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+        if (c.sent) EXPECT_EQ(sent[0].Fields(), std::vector<uint8_t>{2}) << "the bag's kind";
+        socket.ClearPendingReply(8, 15);
+        inventory->ClearKind(2);
+    }
+}
+
+TEST_F(InventoryWindowLifecycleTest, ThePagesLockedBlocksShowTheLevelTheyNeedWhetherItIsReachedAndTheItemThatPays)
+{
+    tb_Inven_Slot_Extend second{};
+    second.id = 1;
+    second.f2_4 = {0, 25, 3};
+    second.f5 = kLifecyclePass;
+    tb_Inven_Slot_Extend first{};
+    first.id = 0;
+    first.f2_4 = {0, 1, 1};
+    first.f5 = 100;
+    tables.ReplaceTable<tb_Inven_Slot_Extend>("tb_Inven_Slot_Extend", {first, second});
+    const size_t before = CallCount(InventoryDialog_cl::kRootClip);
+    ASSERT_EQ(Open(), inventory);
+    for (int32_t frame = 0; frame < 5; ++frame)
+        inventory->Update(0.0f);
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSlotExpand", before),
+              (std::vector<std::vector<std::string>>{{"1", "true"}}))
+        << "the first page's fourth row is locked";
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSlotExpandText", before),
+              (std::vector<std::vector<std::string>>{{"Level 25", "", "", ""}}))
+        << "step 1, then step 0 of level 1, which names no level";
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSlotExpandIcon", before),
+              (std::vector<std::vector<std::string>>{{"pass.png", "", "", ""}}));
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSlotExpandColorEnabled", before),
+              (std::vector<std::vector<std::string>>{{"false", "true", "false", "false"}}));
+    const size_t beforeEnd = CallCount(InventoryDialog_cl::kRootClip);
+    ASSERT_TRUE(Container()->CallExternal("EndSlotExpandOpen", {}));
+    EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSlotExpand", beforeEnd).size(), 1u)
+        << "the end of the opening animation shows the blocks again";
 }
 } // namespace
