@@ -254,6 +254,13 @@ TEST_F(InventoryRoadTest, ThePlayersClicksMoveCombineSplitAndDiscardItemsAndEach
                                     InventoryRoadAt(2, 2, InventoryRoadItem(kRoadPotion, 9010, 7)),
                                     InventoryRoadAt(2, 3, InventoryRoadItem(kRoadPotion, 9011, 18))},
                                    0}));
+                       to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
+                   });
+    peer.OnMessage(8, 15,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(8, 15, Testing::PeerRecord(STItemAddSlotInfo{2, 1, 120}));
                    });
     peer.OnMessage(8, 2,
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
@@ -328,8 +335,16 @@ TEST_F(InventoryRoadTest, ThePlayersClicksMoveCombineSplitAndDiscardItemsAndEach
         {3, RoadFields({RoadPosition(2, kRoadPotion, 2), RoadPosition(2, kRoadPotion, 3), {7, 0}})},
         {4, RoadFields({RoadPosition(2, kRoadPotion, 3), {2, 5, 0, 2, 0}})},
         {5, RoadFields({{2, 5, 0}, {0x34, 0x23, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0}})},
+        {15, {2}},
     };
-    EXPECT_EQ(requests->received, expected) << "one request per gesture, each naming the slots it acts on";
+    EXPECT_EQ(requests->received, expected)
+        << "one request per gesture, each naming the slots it acts on; none for the split beyond the page; the "
+           "bag's next row bought for 100 of the 1000 gold";
+    EXPECT_NE(text.find("GameContainer: SetSlotExpand(1, true)"), std::string::npos)
+        << "the opening shows the first page's one locked row";
+    EXPECT_NE(text.find("GameContainer: SetSlotExpandOpen(0)"), std::string::npos) << "the row opens";
+    EXPECT_NE(text.find("GameContainer: SetSlotExpand(0, true)"), std::string::npos)
+        << "once it is open no row of the page is locked";
 }
 
 // The NPC shop's sale and disassembly modes hand the items the player picked to the inventory, which asks with their
