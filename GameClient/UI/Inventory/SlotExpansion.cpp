@@ -16,11 +16,11 @@
 namespace
 {
 constexpr uint16_t kStepLevelText = 339;
-constexpr uint8_t kCostGold = 1;
-constexpr uint8_t kCostCash = 2;
-constexpr uint8_t kCostItem = 3;
+constexpr uint8_t kStepCostGold = 1;
+constexpr uint8_t kStepCostCash = 2;
+constexpr uint8_t kStepCostItem = 3;
 
-std::u16string CostItemIcon(uint32_t itemId)
+std::u16string StepCostItemIcon(uint32_t itemId)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* item = tables ? tables->GetItem(itemId) : nullptr;
@@ -28,7 +28,7 @@ std::u16string CostItemIcon(uint32_t itemId)
     return script ? std::u16string(script->iconName) + u".png" : std::u16string();
 }
 
-void SendAddSlot(uint8_t containerKind, const char* log)
+void SendStepAddSlot(uint8_t containerKind, const char* log)
 {
     if (log) CDebugLog::GetInstance()->ShowLog(2, "%s", log);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_ITEM_ADD_SLOT(containerKind);
@@ -52,7 +52,7 @@ SlotExpansion::PageTexts SlotExpansion::TextsOfSteps(int32_t highestStep, int32_
         const auto position = static_cast<size_t>(k);
         if (step.level > 1) page.texts[position] = FormatUIStringNumber(kStepLevelText, step.level);
         page.enabled[position] = LocalPlayerView::Level() >= step.level;
-        if (step.costKind == kCostItem) page.icons[position] = CostItemIcon(step.cost);
+        if (step.costKind == kStepCostItem) page.icons[position] = StepCostItemIcon(step.cost);
     }
     return page;
 }
@@ -84,13 +84,13 @@ void SlotExpansion::BuyNextBlock(const tb_Inven_Slot_Extend::Step& step, uint8_t
     }
     switch (step.costKind)
     {
-    case kCostGold:
-        if (inventory->GetMoney() >= static_cast<int64_t>(step.cost)) SendAddSlot(containerKind, goldLog);
+    case kStepCostGold:
+        if (inventory->GetMoney() >= static_cast<int64_t>(step.cost)) SendStepAddSlot(containerKind, goldLog);
         return;
-    case kCostCash:
-        if (static_cast<uint32_t>(inventory->GetCash()) >= step.cost) SendAddSlot(containerKind, cashLog);
+    case kStepCostCash:
+        if (static_cast<uint32_t>(inventory->GetCash()) >= step.cost) SendStepAddSlot(containerKind, cashLog);
         return;
-    case kCostItem:
+    case kStepCostItem:
     {
         if (!box) return;
         const VUserInterfaceItem* payment = inventory->FindSlotByItemId(static_cast<int32_t>(step.cost));
@@ -103,7 +103,7 @@ void SlotExpansion::BuyNextBlock(const tb_Inven_Slot_Extend::Step& step, uint8_t
         box->OpenPopup(kPayWithItemPopup, kPayWithItemPopup,
                        [containerKind](int32_t button)
                        {
-                           if (button == 0) SendAddSlot(containerKind, nullptr);
+                           if (button == 0) SendStepAddSlot(containerKind, nullptr);
                            return true;
                        },
                        name.c_str());
