@@ -244,7 +244,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE(XPacket& packet)
             if (element.item.count > 0)
                 inventory->UpdateSlotRecord(kind, element.slot, element.item);
             else
-                inventory->ClearSlot(kind, element.slot, false);
+                inventory->RemoveItem(kind, element.slot, false);
         }
         else if (kind == 5 || kind == 6 || kind == 16 || kind == 17)
         {
@@ -305,7 +305,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
         if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>())
         {
             coinsChanged = IsShopCoinItem(inventory->GetSlot(kind, broken.slot));
-            inventory->ClearSlot(kind, broken.slot, true);
+            inventory->RemoveItem(kind, broken.slot, true);
         }
     }
     else if (IsBankContainer(kind))

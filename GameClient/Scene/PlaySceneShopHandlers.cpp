@@ -164,7 +164,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_SELL(XPacket& packet)
     for (const STItemSlotItemInfo& element : list.items)
     {
         if (inventory && InventoryDialog_cl::TabOfKind(element.containerKind) >= 0)
-            inventory->ClearSlot(element.containerKind, element.slot, true);
+            inventory->RemoveItem(element.containerKind, element.slot, true);
         PostShopLine(SoldText(element.item, unit));
     }
     ShopDialog_cl::RefreshOpenShopCurrency(ShopDialog_cl::kCurrencyCoinItem);

@@ -25,12 +25,15 @@ struct StackDialogs
     bool IsInventoryKind(int32_t kind) const { return InventoryDialog_cl::TabOfKind(kind) >= 0; }
     bool IsBankKind(int32_t kind) const { return BankDialog_cl::TabOfKind(kind) >= 0; }
 
-    // The slot keeps the count; a count of 0 empties it. Kinds that neither dialog holds are skipped.
-    void SetCount(int32_t kind, int32_t slot, int32_t count)
+    // The slot keeps the count; a count of 0 empties it (a split's source as an item the server took away).
+    // Kinds that neither dialog holds are skipped.
+    void SetCount(int32_t kind, int32_t slot, int32_t count, bool splitSource = false)
     {
         if (IsInventoryKind(kind))
         {
-            if (count <= 0)
+            if (count <= 0 && splitSource)
+                inventory.RemoveItem(kind, slot, true);
+            else if (count <= 0)
                 inventory.ClearSlot(kind, slot, false);
             else if (const VUserInterfaceItem* cell = inventory.GetSlot(kind, slot))
                 inventory.SetSlotCount(kind, slot, count, cell->GetItem().expireTime);
@@ -114,7 +117,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_DIVIDE(XPacket& packet)
     STItemDivideResult divided;
     if (!ReadRecord(packet, divided)) return;
     StackDialogs dialogs{*inventory, *bank};
-    dialogs.SetCount(divided.sourceKind, divided.sourceSlot, divided.sourceCount);
+    dialogs.SetCount(divided.sourceKind, divided.sourceSlot, divided.sourceCount, true);
     dialogs.FillTarget(divided.targetKind, divided.targetSlot, divided.targetItem);
     PlayBagSound(divided.itemId);
     if (divided.sourceKind != divided.targetKind) RedrawQuickItemSlots();

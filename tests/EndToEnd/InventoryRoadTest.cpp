@@ -254,6 +254,13 @@ TEST_F(InventoryRoadTest, ThePlayersClicksMoveCombineSplitAndDiscardItemsAndEach
                                     InventoryRoadAt(2, 2, InventoryRoadItem(kRoadPotion, 9010, 7)),
                                     InventoryRoadAt(2, 3, InventoryRoadItem(kRoadPotion, 9011, 18))},
                                    0}));
+                       to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
+                   });
+    peer.OnMessage(8, 15,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(8, 15, Testing::PeerRecord(STItemAddSlotInfo{2, 1, 120}));
                    });
     peer.OnMessage(8, 2,
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
@@ -328,7 +335,75 @@ TEST_F(InventoryRoadTest, ThePlayersClicksMoveCombineSplitAndDiscardItemsAndEach
         {3, RoadFields({RoadPosition(2, kRoadPotion, 2), RoadPosition(2, kRoadPotion, 3), {7, 0}})},
         {4, RoadFields({RoadPosition(2, kRoadPotion, 3), {2, 5, 0, 2, 0}})},
         {5, RoadFields({{2, 5, 0}, {0x34, 0x23, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0}})},
+        {15, {2}},
     };
-    EXPECT_EQ(requests->received, expected) << "one request per gesture, each naming the slots it acts on";
+    EXPECT_EQ(requests->received, expected)
+        << "one request per gesture, each naming the slots it acts on; none for the split beyond the page; the "
+           "bag's next row bought for 100 of the 1000 gold";
+    EXPECT_NE(text.find("GameContainer: SetSlotExpand(1, true)"), std::string::npos)
+        << "the opening shows the first page's one locked row";
+    EXPECT_NE(text.find("GameContainer: SetSlotExpandOpen(0)"), std::string::npos) << "the row opens";
+    EXPECT_NE(text.find("GameContainer: SetSlotExpand(0, true)"), std::string::npos)
+        << "once it is open no row of the page is locked";
+}
+
+// The NPC shop's sale and disassembly modes hand the items the player picked to the inventory, which asks with their
+// worth and sends their positions.
+constexpr int32_t kRoadReedPotion = 610000001;
+constexpr int32_t kRoadReedBlade = 610000041;
+
+TEST_F(InventoryRoadTest, TheShopsSaleAndDisassemblyModesSendThePickedItemsOnceTheInventoryHasAsked)
+{
+    auto requests = std::make_shared<RoadRequests>();
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(8, 1,
+                               Testing::PeerRecord(STItemListInfo{
+                                   {InventoryRoadAt(2, 0, InventoryRoadItem(kRoadReedPotion, 9701, 3)),
+                                    InventoryRoadAt(2, 7, InventoryRoadItem(kRoadReedBlade, 9702)),
+                                    InventoryRoadAt(2, 8, InventoryRoadItem(kRoadReedBlade, 9703))},
+                                   0}));
+                   });
+    peer.OnMessage(9, 3,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(9, 3, Testing::PeerRecord(STRepurchaseListInfo{})); });
+    peer.OnMessage(9, 2,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       requests->Add(message);
+                       to.Send(9, 2,
+                               Testing::PeerRecord(STItemListInfo{
+                                   {InventoryRoadAt(2, 0, InventoryRoadItem(kRoadReedPotion, 9701, 3)),
+                                    InventoryRoadAt(2, 7, InventoryRoadItem(kRoadReedBlade, 9702))},
+                                   0}));
+                   });
+    peer.OnMessage(24, 24, [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer&)
+                   { requests->Add(message); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/inventory-batch.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    EXPECT_NE(text.find("Sell the chosen items for 40 Gold?"), std::string::npos)
+        << "three potions and a blade at 10 Gold a piece";
+    EXPECT_NE(text.find("Disassemble the chosen items?"), std::string::npos);
+    const size_t sold = text.find("receive_eSUB_CMD_SHOP_SELL");
+    ASSERT_NE(sold, std::string::npos);
+    EXPECT_EQ(SlotsLineAfter(text, sold), "ItemRecords>> slots(2) rows(3) 8:" + std::to_string(kRoadReedBlade) + "x1")
+        << "the sold potions and blade left the bag";
+    const std::lock_guard<std::mutex> hold(requests->lock);
+    ASSERT_EQ(requests->received.size(), 2u) << "the sale, then the disassembly";
+    EXPECT_EQ(requests->received[0].first, 2);
+    const std::vector<uint8_t>& sale = requests->received[0].second;
+    ASSERT_EQ(sale.size(), 4u + 1u + 1u + 2u * 3u);
+    EXPECT_EQ(std::vector<uint8_t>(sale.begin() + 4, sale.end()), (std::vector<uint8_t>{0, 2, 2, 0, 0, 2, 7, 0}))
+        << "an ordinary merchant, then bag slots 0 and 7";
+    EXPECT_EQ(requests->received[1].first, 24);
+    const std::vector<uint8_t>& disassembly = requests->received[1].second;
+    EXPECT_EQ(std::vector<uint8_t>(disassembly.begin(), disassembly.begin() + 4),
+              std::vector<uint8_t>(sale.begin(), sale.begin() + 4))
+        << "the same NPC";
+    EXPECT_EQ(std::vector<uint8_t>(disassembly.begin() + 4, disassembly.end()), (std::vector<uint8_t>{1, 2, 8, 0}))
+        << "bag slot 8";
 }
 } // namespace

@@ -489,6 +489,26 @@ struct tb_Inven_Slot_Extend
     uint32_t cubeCost = 0;
     uint8_t f21 = 0;
     uint16_t f22 = 0;
+    // One expansion step of a container: the level it needs, what pays for it (1 gold, 2 cash, 3 an item) and
+    // the amount or the item id. The groups of the row are the inventory's three tabs, then the cube.
+    struct Step
+    {
+        uint8_t level = 0;
+        uint8_t costKind = 0;
+        uint32_t cost = 0;
+    };
+    static constexpr int32_t kCubeGroup = 3;
+    Step StepOf(int32_t group) const
+    {
+        switch (group)
+        {
+        case 0: return {f2_4[1], f2_4[2], f5};
+        case 1: return {f8_9[0], f8_9[1], f10};
+        case 2: return {f13_14[0], f13_14[1], f15};
+        case kCubeGroup: return {cubeLevel, cubeCostType, cubeCost};
+        default: return {};
+        }
+    }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.f2_4, r.f5, r.f6, r.f7, r.f8_9, r.f10, r.f11, r.f12, r.f13_14, r.f15, r.f16, r.f17, r.cubeLevel,

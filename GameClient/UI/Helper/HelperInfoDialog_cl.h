@@ -64,6 +64,9 @@ public:
     void ReceiveSupportList(const STHelperSupportList& list);
     void ReceiveSupportEquip(const STHelperSupportEquipInfo& reply);
     const VUserInterfaceItem& GetOrbSlot(int32_t index) const { return m_equipmentSlots.at(index); }
+    // Takes the orb of a slot off the selected companion into (kind, slot) of the bag: false without a selected
+    // companion whose slot holds an orb.
+    bool TakeOffInto(int32_t slotIndex, uint8_t kind, int16_t bagSlot);
 
     bool DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex) override;
     void OnRightClickSlot(int32_t slotIndex) override { OpenSlotMenu(slotIndex); }

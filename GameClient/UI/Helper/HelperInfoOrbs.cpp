@@ -161,17 +161,24 @@ const OrbHelper* HelperInfoDialog_cl::SelectedWithOrb(int32_t slotIndex) const
 
 bool HelperInfoDialog_cl::TakeOff(int32_t slotIndex)
 {
-    const OrbHelper* helper = SelectedWithOrb(slotIndex);
-    if (!helper) return false;
+    if (!SelectedWithOrb(slotIndex)) return false;
     const VUserInterfaceItem& slot = m_equipmentSlots[static_cast<size_t>(slotIndex)];
     if (!slot.GetItemRow() || !slot.GetClassifyRow()) return false;
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     const int32_t bagSlot = inventory ? inventory->FindEmptySlot(kOrbBagTab, 1) : -1;
     if (bagSlot < 0) return false;
+    return TakeOffInto(slotIndex, slot.GetClassifyRow()->inventoryKind, static_cast<int16_t>(bagSlot));
+}
+
+bool HelperInfoDialog_cl::TakeOffInto(int32_t slotIndex, uint8_t kind, int16_t bagSlot)
+{
+    const OrbHelper* helper = SelectedWithOrb(slotIndex);
+    if (!helper) return false;
+    const VUserInterfaceItem& slot = m_equipmentSlots[static_cast<size_t>(slotIndex)];
     STHelperEquipRequest request;
-    request.sourceKind = slot.GetClassifyRow()->inventoryKind;
+    request.sourceKind = kind;
     request.sourceItemId = 0;
-    request.sourceSlot = static_cast<int16_t>(bagSlot);
+    request.sourceSlot = bagSlot;
     request.sourceServerId = 0;
     request.helperId = helper->info.helperId;
     request.slotItemId = slot.GetItem().itemId;

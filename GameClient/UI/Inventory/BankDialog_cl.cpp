@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -39,11 +40,6 @@ constexpr BankTabRow kBankTabs[BankDialog_cl::kTabCount] = {
 constexpr uint16_t kInvenTextIds[] = {103, 104, 101, 52, 338, 10, 11};
 constexpr uint16_t kMenuLabelIds[BankDialog_cl::kMenuEntryCount] = {408, 403, 420, 405, 406, 16804};
 constexpr size_t kMenuLabelChars = 80;
-// A period item that runs out leaves a line in the chat.
-constexpr uint16_t kTextPeriodItemGone = 18051;
-constexpr uint8_t kPeriodItemCategory = 84;
-constexpr int32_t kPeriodLineChannel = 7;
-constexpr int32_t kPeriodLineColour = 4;
 constexpr uint32_t kStateClosedBits = 0x03;
 constexpr const char* kBankWindowSound = "Window_Normal";
 constexpr int32_t kBankOpenSound = 2;
@@ -206,15 +202,7 @@ void BankDialog_cl::RemoveItem(int32_t containerKind, int32_t slot)
     const VUserInterfaceItem* cell = GetSlot(containerKind, slot);
     if ((GetRuntimeFlags() & kRuntimeTooltipOpen) && cell && cell->GetItemRow() && cell->GetClassifyRow())
     {
-        const tb_Item& row = *cell->GetItemRow();
-        if (row.periodKind > 0 && cell->GetItem().expireTime > 0 &&
-            cell->GetClassifyRow()->useKind == kPeriodItemCategory)
-        {
-            const std::u16string name = cell->GetScriptRow() ? std::u16string(cell->GetScriptRow()->itemName) : u"";
-            if (ChattingDialog_cl* chat = GetInGamePanel() ? GetInGamePanel()->Find<ChattingDialog_cl>() : nullptr)
-                chat->AddMessage(FormatUIStringText(kTextPeriodItemGone, name.c_str()), 0, nullptr,
-                                 kPeriodLineChannel, kPeriodLineColour, nullptr);
-        }
+        ItemSlotFacts::AnnouncePeriodItemGone(*cell);
         const ToolTip_cl* tooltip = GetToolTip();
         if (tooltip && tooltip->GetShownServerId() == cell->GetItem().serverId) CloseToolTip();
     }

@@ -145,11 +145,12 @@ bool StillSelected(const Selection& selection)
 }
 } // namespace
 
-bool InventoryDialog_cl::ConfirmSellSelected(int32_t npcId, uint8_t currency)
+bool InventoryDialog_cl::ConfirmSellSelected(int32_t npcId, uint8_t specialMerchant)
 {
     if (!OpenShop()) return false;
     UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
-    const bool secondCurrency = currency == kUnitSecondCurrency;
+    // The shop's flag: a special merchant pays in the second currency, at the items' second price.
+    const bool secondCurrency = specialMerchant != 0;
     const Selection selection = CollectSelection(*this, secondCurrency);
     MessageBoxDialog_cl* box = GetMessageBox();
     if (selection.positions.refs.empty() || !box)
@@ -162,11 +163,11 @@ bool InventoryDialog_cl::ConfirmSellSelected(int32_t npcId, uint8_t currency)
     // The box keeps the positions it asked about and sends those.
     box->OpenPopup(
         popup, popup,
-        [npcId, currency, selection](int32_t button)
+        [npcId, specialMerchant, selection](int32_t button)
         {
             if (button == 0 && StillSelected(selection))
             {
-                CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_SELL(npcId, currency, selection.positions);
+                CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_SELL(npcId, specialMerchant, selection.positions);
                 PlayBatchSound("Button_Sell");
             }
             EndShopMode();

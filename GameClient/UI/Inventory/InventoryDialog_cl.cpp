@@ -9,9 +9,11 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -61,11 +63,7 @@ void InventoryDialog_cl::ClearAll()
     m_refreshPending = false;
     m_refreshCursor = 0;
     ClearSlotListRebuild();
-    m_money = 0;
-    m_cash = 0;
-    m_soulPoint = 0;
-    m_ether = 0;
-    m_shopCurrency = 0;
+    ClearWallet();
     ResetTradePasswordGate();
 }
 
@@ -248,6 +246,17 @@ void InventoryDialog_cl::ClearSlot(int32_t containerKind, int32_t slot, bool qui
     // A quick slot keeps an item only while some slot still holds it.
     if (removedItemId != 0 && GetItemCount(removedItemId) <= 0) quickSlots->RemoveItemSlotsOf(removedItemId);
     quickSlots->RefreshItemSlots();
+}
+
+void InventoryDialog_cl::RemoveItem(int32_t containerKind, int32_t slot, bool quickSlotFollowUp)
+{
+    if (const VUserInterfaceItem* cell = GetSlot(containerKind, slot))
+    {
+        ItemSlotFacts::AnnouncePeriodItemGone(*cell);
+        const ToolTip_cl* tooltip = GetToolTip();
+        if (tooltip && tooltip->GetShownServerId() == cell->GetItem().serverId) CloseToolTip();
+    }
+    ClearSlot(containerKind, slot, quickSlotFollowUp);
 }
 
 void InventoryDialog_cl::SetSlotCount(int32_t containerKind, int32_t slot, int32_t count, int64_t limitDate)

@@ -111,6 +111,9 @@ public:
     // Empties slot (kind, slot) and resets its cool-down. With the quick-slot follow-up, an item quick slot that
     // showed the item is cleared when no other slot holds it, and the item quick slots are redrawn otherwise.
     void ClearSlot(int32_t containerKind, int32_t slot, bool quickSlotFollowUp);
+    // An item the server took away (broken, sold, used up, split off to the last piece): a period item of its own
+    // category says so in the chat, the tooltip showing it closes, then the slot is emptied as by ClearSlot.
+    void RemoveItem(int32_t containerKind, int32_t slot, bool quickSlotFollowUp);
     // A filled slot's count and limit date; a count greater than the old one marks the slot new.
     void SetSlotCount(int32_t containerKind, int32_t slot, int32_t count, int64_t limitDate);
     // A filled slot takes the counters, the count and the limit date of a newer record of its item.
@@ -188,6 +191,9 @@ public:
     // Another window turns the inventory to a tab (0 to 2) at its first page; the kind follows when the movie
     // reports the tab back. Nothing without the movie.
     void SelectTab(int32_t tabIndex);
+    // The locked blocks of the shown page: how many, and for each the level it needs, whether the player has it
+    // and the item that pays for it. Nothing without the local player.
+    void UpdatePageTexts() const;
     // Before the server sends the player's items again: the shown tab's cells and cool-downs are cleared while the
     // window is open, then every slot of the three tabs is emptied.
     void ClearAllSlots();
@@ -211,8 +217,8 @@ public:
     bool HasSelectedOfGrade(int32_t grade) const;
     // The shop's end of selecting for a sale or a disassembly: a confirmation of the selected items whose first
     // button sends them; without a selection (or with more than ten to disassemble) the shop leaves its mode.
-    // False when no box opened.
-    bool ConfirmSellSelected(int32_t npcId, uint8_t currency);
+    // False when no box opened. The sale names the shop's special-merchant flag (1: the second currency).
+    bool ConfirmSellSelected(int32_t npcId, uint8_t specialMerchant);
     bool ConfirmDisassembleSelected(int32_t npcId);
     // What repairing every worn-down item of the three tabs costs.
     int64_t GetRepairCost() const;
@@ -356,7 +362,10 @@ public:
     };
 
     void Initialize() override;
+    // The movie is gone: the slots and the wallet with it.
+    void Deinitialize() override;
     void Close() override;
+    void RefreshGamePadButtons() override { LayoutGamepadButtons(); }
     // 2 when the server does not ask for the password (option 1 off) or for a discard; else the server's state.
     uint8_t GetTradePasswordState(int32_t kind) const;
     uint8_t GetStoredTradePasswordState() const { return m_tradeGate.state; }
@@ -387,6 +396,14 @@ private:
     // The sort button: the server lines the shown tab up, unless a cursor action runs or an item of the tab is
     // held by another window.
     void _OnInvenRangeClick(const VOnExternalInterfaceCall& call);
+    // The purchase of the shown tab's next block of twelve slots, and the end of its opening animation.
+    void _OnClickInvenSlotExpand(const VOnExternalInterfaceCall& call);
+    void _OnEndSlotExpandOpen(const VOnExternalInterfaceCall& call);
+    void ClearWallet();
+    void EndSpecialCursor();
+    // The pad's buttons of the page's slots and of its locked rows, while the pad steers the panel.
+    void RebuildGamepadFocusIfActive() const;
+    void LayoutGamepadButtons() const;
     // One frame of the page refresh.
     void RefreshPageSlots();
     void SetInvenText() const;

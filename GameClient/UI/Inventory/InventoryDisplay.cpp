@@ -12,14 +12,18 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
+#include "GameClient/UI/Inventory/SlotExpansion.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -31,6 +35,11 @@ namespace
 {
 constexpr int32_t kTabKinds[InventoryDialog_cl::kTabCount] = {
     InventoryDialog_cl::kBagContainer, InventoryDialog_cl::kCostumeContainer, InventoryDialog_cl::kCashContainer};
+constexpr const char* kInventoryWindowSound = "Window_Normal";
+constexpr const char* kInventoryPadPanel = "Inventory";
+constexpr int32_t kInventorySlotButtons = 2;
+constexpr int32_t kInventoryExpandButtons = 3;
+constexpr int32_t kInventoryPadRowsPerPage = InventoryDialog_cl::kSlotsPerPage / ItemSlotArray::kSlotsPerRow;
 // The money, cash, soul point and ether icons' tooltips.
 constexpr uint32_t kMoneyTooltips[] = {21005, 21006, 21007, 21008};
 
@@ -120,10 +129,44 @@ const MovieCallbackRows<InventoryDialog_cl> InventoryDialog_cl::kCallbacks = {
     {"onClickInventoryPasswordPopupCancleButton", MovieCallback<InventoryDialog_cl>::kAnyArgs,
      &InventoryDialog_cl::OnPasswordPopupCancel},
     {"InvenRangeClick", MovieCallback<InventoryDialog_cl>::kAnyArgs, &InventoryDialog_cl::_OnInvenRangeClick},
+    {"onClickInvenSlotExpand", MovieCallback<InventoryDialog_cl>::kAnyArgs, &InventoryDialog_cl::_OnClickInvenSlotExpand},
+    {"EndSlotExpandOpen", MovieCallback<InventoryDialog_cl>::kAnyArgs, &InventoryDialog_cl::_OnEndSlotExpandOpen},
 };
 
+void InventoryDialog_cl::Initialize()
+{
+    UIObjectOf::Initialize();
+    ClearWallet();
+    m_tradeGate.mode = kPopupEnterPassword;
+    m_tradeGate.shown = false;
+    WipePasswordDigits();
+    m_refreshPending = false;
+    m_refreshCursor = 0;
+    ClearSlotListRebuild();
+}
+
+void InventoryDialog_cl::Deinitialize()
+{
+    UIObjectOf::Deinitialize();
+    // The tabs keep the size the server gave them: it does not send it again for a movie loaded anew.
+    for (ItemSlotArray& slots : m_tabs)
+        slots.ClearAll();
+    for (std::vector<bool>& marks : m_newSlots)
+        marks.clear();
+    ClearWallet();
+}
+
+void InventoryDialog_cl::ClearWallet()
+{
+    m_money = 0;
+    m_cash = 0;
+    m_soulPoint = 0;
+    m_ether = 0;
+    m_shopCurrency = 0;
+}
+
 // The first opening draws the page too: the items the server gave before it are on view at once, whether or not
-// the movie reports its first tab back.
+// the movie reports its first tab back. The wallet the server sent before it is shown with it.
 void InventoryDialog_cl::Open(VTypedObject* arg)
 {
     UIObjectOf::Open(arg);
@@ -132,14 +175,84 @@ void InventoryDialog_cl::Open(VTypedObject* arg)
         m_openedOnce = true;
         if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
         SetInvenText();
+        SetMoney(m_money);
+        SetCash(m_cash);
+        SetSoulPoint(m_soulPoint);
+        SetEther(m_ether);
         m_rebuildPending = true;
         m_rebuildStage = 0;
     }
     else
         ChangeTabPage(-1, m_tabIndex, -1, m_currentPage);
     InvokeMovie(kRootClip, "SetSelectTab", VScaleformValueArg{m_tabIndex + 1, m_currentPage + 1});
+    ShowPendingTabMarks();
     // The items that came while the bag was shut are in view now: the quick menu's bag button stops counting them.
-    if (auto* menu = FindDialog<QuickMenuDialog_cl>()) menu->ClearNotifyCount(kDialogType);
+    if (QuickMenuDialog_cl* menu = FindDialog<QuickMenuDialog_cl>()) menu->ClearNotifyCount(kDialogType);
+    RebuildGamepadFocusIfActive();
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get())
+        sounds->PlayButtonSound(kInventoryWindowSound, IUISoundPlayer::kWindowOpenVariant);
+}
+
+void InventoryDialog_cl::Close()
+{
+    UIObjectOf::Close();
+    m_equipmentTargeting = false;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && panel->GetDivideBoxKind() == kDialogType) panel->RemoveDivideBox();
+    // The marks of the slots stay for the next opening's rebuild.
+    InvokeMovie(kRootClip, "RemoveNewAllIcon", VScaleformValueArg{});
+    CloseToolTip();
+    EndSpecialCursor();
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get())
+        sounds->PlayButtonSound(kInventoryWindowSound, IUISoundPlayer::kWindowCloseVariant);
+    ClearSlotListRebuild();
+    SetPasswordPopupVisible(false);
+    WipePasswordDigits();
+}
+
+void InventoryDialog_cl::RebuildGamepadFocusIfActive() const
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && panel->IsGamePadNavigationActive()) LayoutGamepadButtons();
+}
+
+// One button for every slot from the page's first to the tab's last; the locked rows of the page take one button
+// each on the first tab's first page, and one large button cover a wholly locked later page.
+void InventoryDialog_cl::LayoutGamepadButtons() const
+{
+    VScaleformGamePadManager& manager = VScaleformGamePadManager::GlobalManager();
+    const ItemSlotArray* shown = ShownTab();
+    const int32_t tab = TabOfKind(m_shownKind);
+    manager.RemoveButtonGroup(kInventoryPadPanel, kInventorySlotButtons);
+    const int32_t buttons = shown ? shown->GetSize() - m_currentPage * kSlotsPerPage : 0;
+    for (int32_t n = 0; n < buttons; ++n)
+        manager.AddButtonGroup(kInventoryPadPanel, kInventorySlotButtons, 0, 1553.0f + 55.0f * static_cast<float>(n % 6),
+                               300.0f + 53.0f * static_cast<float>(n / 6), 50.0f, 50.0f);
+    manager.RemoveButtonGroup(kInventoryPadPanel, kInventoryExpandButtons);
+    const int32_t openRows = shown ? shown->GetOpenRows() : 0;
+    if (tab == 0 && m_currentPage == 0)
+        for (int32_t j = openRows; j < openRows + 3 - openRows % kInventoryPadRowsPerPage; ++j)
+            manager.AddButtonGroup(kInventoryPadPanel, kInventoryExpandButtons, 0, 1552.0f, 462.0f + 107.0f * static_cast<float>(j),
+                                   320.0f, 105.0f);
+    else if ((tab == 0 || tab == 1) && m_currentPage > 0)
+    {
+        const int32_t threshold = tab == 0 ? (m_currentPage == 1 ? 3 : 4) : (m_currentPage == 1 ? 0 : 1);
+        if (openRows <= threshold)
+            manager.AddButtonGroup(kInventoryPadPanel, kInventoryExpandButtons, 0, 1552.0f, 300.0f, 320.0f, 478.0f);
+    }
+    manager.ActivatePanel(kInventoryPadPanel);
+}
+
+// A cursor action that was running ends with the window: the item windows show their slots as usual again.
+void InventoryDialog_cl::EndSpecialCursor()
+{
+    VUserInterfaceHandler& input = UIManager::GetInstance().GetInputHandler();
+    if (input.GetCursorType() == 0) return;
+    input.SetCursorType(0, true);
+    SetRefreshFlag(false);
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (auto* bank = panel ? panel->Find<BankDialog_cl>() : nullptr) bank->RefreshPageSlots();
+    if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->RefreshSlotStates();
 }
 
 // The window's own labels, in the order the movie takes them.
@@ -196,6 +309,7 @@ void InventoryDialog_cl::_OnInvenChangePage(const VOnExternalInterfaceCall& call
         return;
     }
     ChangeTabPage(m_tabIndex, m_tabIndex, m_currentPage, number - 1);
+    RebuildGamepadFocusIfActive();
 }
 
 void InventoryDialog_cl::_OnOverMoneyIcon(const VOnExternalInterfaceCall& call)
@@ -286,6 +400,7 @@ void InventoryDialog_cl::RebuildSlotList()
         return;
     default:
         ShowPendingTabMarks();
+        UpdatePageTexts();
         ClearSlotListRebuild();
         return;
     }
@@ -344,6 +459,35 @@ void InventoryDialog_cl::ShowPageSlots()
         InvokeMovie(kRootClip, "SetSlotNewIcon", VScaleformValueArg{n - pageStart, true});
         ClearNewMark(m_shownKind, n);
     }
+}
+
+// The page's four blocks are the steps b - 3 to b with b = page x 4 - base + 4: the next block to buy is the step
+// after the open ones.
+void InventoryDialog_cl::UpdatePageTexts() const
+{
+    const int32_t tab = TabOfKind(m_shownKind);
+    const ItemSlotArray* shown = ShownTab();
+    if (tab < 0 || !shown || !LocalPlayerView::Exists()) return;
+    const int32_t base = BaseRowsOf(m_shownKind);
+    const int32_t highest = m_currentPage * SlotExpansion::kBlocksPerPage - base + SlotExpansion::kBlocksPerPage;
+    const int32_t locked = std::clamp(SlotExpansion::kBlocksPerPage * (m_currentPage + 1) - shown->GetOpenRows(), 0,
+                                      SlotExpansion::kBlocksPerPage);
+    SlotExpansion::ShowPage(*this, locked, SlotExpansion::TextsOfSteps(highest, tab));
+}
+
+// The next block of the shown tab is bought with the step after the open ones.
+void InventoryDialog_cl::_OnClickInvenSlotExpand(const VOnExternalInterfaceCall&)
+{
+    const int32_t tab = TabOfKind(m_shownKind);
+    const ItemSlotArray* shown = ShownTab();
+    if (tab < 0 || !shown) return;
+    const tb_Inven_Slot_Extend* row = SlotExpansion::StepRow(shown->GetOpenRows() - BaseRowsOf(m_shownKind) + 1);
+    if (row) SlotExpansion::BuyNextBlock(row->StepOf(tab), static_cast<uint8_t>(m_shownKind));
+}
+
+void InventoryDialog_cl::_OnEndSlotExpandOpen(const VOnExternalInterfaceCall&)
+{
+    UpdatePageTexts();
 }
 
 void InventoryDialog_cl::ShowPendingTabMarks()

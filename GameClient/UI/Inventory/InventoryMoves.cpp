@@ -2,6 +2,8 @@
 // sends: its slots change when the server's answer arrives.
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -9,6 +11,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -32,6 +35,7 @@ constexpr uint16_t kPopupDiscardPeriodItem = 18050;
 constexpr uint16_t kPopupDiscardBroochedCostume = 18300;
 constexpr uint8_t kEquipKeyMainWeapon = 1;
 constexpr int32_t kQuickSlotDialogType = 4;
+constexpr int32_t kCompanionDialogType = HelperInfoDialog_cl::kDialogType;
 constexpr int32_t kDiscardKindActionBreak = 0;
 
 bool IsWornKind(int32_t kind)
@@ -63,6 +67,21 @@ int32_t InventoryKindOfSplitSource(int32_t sourceKind)
     }
 }
 
+// The movie names a place on its page, or -1 beside the slots; any other number names no slot.
+bool IsPagePlace(const char* caller, int32_t index)
+{
+    if (index >= -1 && index < InventoryDialog_cl::kSlotsPerPage) return true;
+    CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::%s>> no place(%d) on the page", caller, index);
+    return false;
+}
+
+// A weapon or a costume stays where it is while a directed scene holds the player's looks.
+bool HeldByDirecting(const VUserInterfaceItem& source)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player && !InGamePanel_cl::CanEquipDuringDirecting(player, source.GetClassifyRow());
+}
+
 bool IsUndiscardable(uint8_t discardKind)
 {
     return discardKind == 2 || discardKind == 3 || discardKind == 5 || discardKind == 7;
@@ -86,13 +105,7 @@ int32_t InventoryDialog_cl::KindOfTabValue(int32_t tabValue)
 
 bool InventoryDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex)
 {
-    if (!sourceSlot || sourceSlot->IsEmpty()) return false;
-    // The movie names a place on its page (or -1 beside the slots); any other number names no slot.
-    if (targetIndex < -1 || targetIndex >= kSlotsPerPage)
-    {
-        CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::DropItem>> no place(%d) on the page", targetIndex);
-        return false;
-    }
+    if (!sourceSlot || sourceSlot->IsEmpty() || !IsPagePlace("DropItem", targetIndex)) return false;
     int32_t target = targetIndex == -1 ? -1 : m_currentPage * kSlotsPerPage + targetIndex;
     const int32_t kind = KindOfTabValue(TabValueOf(*sourceSlot));
     if (kind < 0)
@@ -124,6 +137,14 @@ bool InventoryDialog_cl::DropOnEmptySlot(VUserInterfaceItem& source, int32_t kin
         ShowChatText(kTextWeaponStaysInMaze);
         return true;
     }
+    if (HeldByDirecting(source)) return true;
+    // An orb dragged off a companion is taken off into the slot it was dropped on.
+    if (source.GetSlotGroup() == kCompanionDialogType)
+    {
+        if (HelperInfoDialog_cl* companion = FindDialog<HelperInfoDialog_cl>())
+            companion->TakeOffInto(source.GetSlotIndex(), static_cast<uint8_t>(kind), static_cast<int16_t>(slot));
+        return true;
+    }
     if (source.GetSlotGroup() == kQuickSlotDialogType)
     {
         if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>())
@@ -136,6 +157,13 @@ bool InventoryDialog_cl::DropOnEmptySlot(VUserInterfaceItem& source, int32_t kin
 bool InventoryDialog_cl::DropOnFilledSlot(VUserInterfaceItem& source, VUserInterfaceItem& target, int32_t kind,
                                           int32_t slot)
 {
+    // An orb dragged off a companion onto a bag item puts that item on the orb's slot instead.
+    if (source.GetSlotGroup() == kCompanionDialogType)
+    {
+        if (HelperInfoDialog_cl* companion = FindDialog<HelperInfoDialog_cl>())
+            companion->DropItem(&target, source.GetSlotIndex());
+        return true;
+    }
     if (source.GetSlotGroup() == kQuickSlotDialogType)
     {
         if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>())
@@ -206,6 +234,8 @@ bool InventoryDialog_cl::DropDivideItem(VUserInterfaceItem* sourceSlot, int32_t 
     VUserInterfaceItem* destination = nullptr;
     if (kind == m_shownKind)
     {
+        // A split lands on a place of the page shown; beside the slots it names none.
+        if (targetIndex < 0 || !IsPagePlace("DropDivideItem", targetIndex)) return false;
         target = m_currentPage * kSlotsPerPage + targetIndex;
         destination = GetSlot(kind, target);
     }

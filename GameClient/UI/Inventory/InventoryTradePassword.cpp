@@ -91,31 +91,12 @@ bool OpenLockedHelpPage(int32_t)
 }
 } // namespace
 
-void InventoryDialog_cl::Initialize()
-{
-    UIObjectOf::Initialize();
-    m_tradeGate.mode = kPopupEnterPassword;
-    m_tradeGate.shown = false;
-    WipePasswordDigits();
-}
-
 // Nothing of the previous character's gate may act for the next one: its state, its pending action and item.
 void InventoryDialog_cl::ResetTradePasswordGate()
 {
     SetPasswordPopupVisible(false);
     WipePasswordDigits();
     m_tradeGate = TradePasswordGate{};
-}
-
-void InventoryDialog_cl::Close()
-{
-    UIObjectOf::Close();
-    m_equipmentTargeting = false;
-    // The marks of the slots stay for the next opening's rebuild.
-    InvokeMovie(kRootClip, "RemoveNewAllIcon", VScaleformValueArg{});
-    ClearSlotListRebuild();
-    SetPasswordPopupVisible(false);
-    WipePasswordDigits();
 }
 
 uint8_t InventoryDialog_cl::GetTradePasswordState(int32_t kind) const

@@ -45,6 +45,9 @@ inline std::u16string DisplayNameOf(const VUserInterfaceItem& slot)
     return title.empty() ? name : title + u" " + name;
 }
 
+// A period item of its own category that leaves a window (it ran out, or was broken or sold) leaves a line with
+// its name in the chat; nothing for any other item or without the chat window.
+void AnnouncePeriodItemGone(const VUserInterfaceItem& slot);
 // A refusal as a system line in the chat; nothing without the chat window.
 void ShowChatText(uint16_t textId);
 // A message box of the pop-up (the box id is the pop-up id) without arguments, whose buttons do nothing.

@@ -14,6 +14,7 @@
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/Inventory/ItemSlotArray.h"
 #include "GameClient/UI/Widgets/VUserInterfaceCubeEquip.h"
+#include "GameClient/UI/Inventory/SlotExpansion.h"
 
 class CubeInventoryDialog_cl : public UIObjectOf<CubeInventoryDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -36,9 +37,9 @@ public:
     static constexpr int32_t kLinesPerPage = 4;
     static constexpr uint32_t kRuntimeFirstOpenDone = 0x02;
     // Pop-ups of the line purchase and the discard, each opened with its own number as box id.
-    static constexpr uint16_t kPayWithItemPopup = 327;
-    static constexpr uint16_t kLevelTooLowPopup = 328;
-    static constexpr uint16_t kNoPayingItemPopup = 329;
+    static constexpr uint16_t kPayWithItemPopup = SlotExpansion::kPayWithItemPopup;
+    static constexpr uint16_t kLevelTooLowPopup = SlotExpansion::kLevelTooLowPopup;
+    static constexpr uint16_t kNoPayingItemPopup = SlotExpansion::kNoPayingItemPopup;
     static constexpr uint16_t kDiscardPopup = 51;
     // The movie's indexes of the equipment window's six places, beside the page's slots 0 to 47.
     static constexpr int32_t kFirstCubeEquipIndex = 150;

@@ -148,7 +148,7 @@ void ShopDialog_cl::OnClickShopDisMode(const VOnExternalInterfaceCall&)
 void ShopDialog_cl::OnClickShopConfirm(const VOnExternalInterfaceCall&)
 {
     if (m_mode == kModeSell && m_inventory)
-        m_inventory->ConfirmSellSelected(m_npcObjectId, m_specialMerchant ? 6 : 1);
+        m_inventory->ConfirmSellSelected(m_npcObjectId, m_specialMerchant ? 1 : 0);
     else if (m_mode == kModeDecomposition && m_inventory)
         m_inventory->ConfirmDisassembleSelected(m_npcObjectId);
     else if (m_mode == 0)

@@ -161,7 +161,11 @@ TEST_F(AkashicRecordDialogTest, TheTextsGoOncePerMovieAndEveryOpeningShowsPageZe
     EXPECT_EQ(Calls(AkashicRecordDialog_cl::kRootClip, "SetCardPopupVisible"),
               (std::vector<std::vector<std::string>>{{"false"}}));
     EXPECT_TRUE(FindDialog<InventoryDialog_cl>()->IsOpen());
-    EXPECT_EQ(sounds.Take(), (Testing::UISoundLog::Sounds{{"Window_Normal", 2}, {"Window_Normal", 3}, {"Window_Normal", 2}}));
+    EXPECT_EQ(sounds.Take(), (Testing::UISoundLog::Sounds{{"Window_Normal", 2},
+                                                          {"Window_Normal", 2},
+                                                          {"Window_Normal", 3},
+                                                          {"Window_Normal", 2}}))
+        << "the window, the inventory opening beside it, the window closed and opened again";
 }
 
 TEST_F(AkashicRecordDialogTest, AnOpeningWithoutAnNpcKeepsTheLastAndClosingReleasesItsServiceMark)

@@ -399,6 +399,58 @@ TEST_F(HelperInfoDialogTest, TakingAnOrbOffNeedsAnEmptyBagSlotAndADoubleClickedB
     EXPECT_EQ(fields.U64(), 5000u);
 }
 
+// An orb dragged off the companion onto the bag: onto an empty place it is taken off into that slot of its tab
+// (tab value 2: the costume tab), onto a bag orb of its slot that orb is put on instead, as the window puts it on.
+TEST_F(HelperInfoDialogTest, AnOrbDraggedOntoTheBagIsTakenOffIntoTheSlotOrPutsTheBagOrbThereOn)
+{
+    STHelperInfo equipped = Companion(kFirst, 2);
+    equipped.items[2] = Orb(kOrb242, 5000);
+    store.UpdateHelper(equipped);
+    HelperInfoDialog_cl* dialog = OpenShown();
+    Select(kFirst);
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    panel->Toggle(InventoryDialog_cl::kDialogType, nullptr);
+    PumpAndUpdate();
+    ASSERT_TRUE(Container()->CallExternal("InvenChangeTab", {2}));
+    ASSERT_EQ(inventory->GetShownKind(), InventoryDialog_cl::kCostumeContainer);
+    VUserInterfaceItem* worn = dialog->SearchItemFromScaleformIndex(2);
+    ASSERT_NE(worn, nullptr);
+    struct Case
+    {
+        const char* name;
+        int32_t place;
+        bool bagOrb;
+        uint8_t kind;
+        uint32_t itemId;
+        uint16_t slot;
+        uint64_t serverId;
+    };
+    const Case cases[] = {
+        {"onto an empty place", 6, false, 4, 0, 6, 0},
+        {"onto a bag orb of the slot", 4, true, 2, kOrb242, 4, 5200},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.bagOrb) ASSERT_TRUE(inventory->UpdateSlotItem(4, c.place, Orb(kOrb242, 5200)));
+        EXPECT_TRUE(inventory->DropItem(worn, c.place));
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Main(), 39);
+        EXPECT_EQ(sent[0].Sub(), 16);
+        Testing::PeerReader fields = sent[0].Reader();
+        EXPECT_EQ(fields.U8(), c.kind);
+        EXPECT_EQ(fields.U32(), c.itemId);
+        EXPECT_EQ(fields.U16(), c.slot);
+        EXPECT_EQ(fields.U64(), c.serverId);
+        EXPECT_EQ(fields.U32(), static_cast<uint32_t>(kFirst));
+        EXPECT_EQ(fields.U32(), kOrb242) << "the orb the companion wears";
+        EXPECT_EQ(fields.U16(), 2) << "the orb's slot";
+        EXPECT_EQ(fields.U64(), 5000u);
+        socket.ClearPendingReply(39, 16);
+    }
+}
+
 TEST_F(HelperInfoDialogTest, AFriendsDefenceOrbShowsItsTruncatedValueAndABorrowForAnotherCompanionLeavesTheList)
 {
     OpenShown();

@@ -245,7 +245,8 @@ TEST_F(InGamePanelIconsTest, SkillsSoundAsTheyArePickedUpAndPutDownAndTheCursors
 
     Loaded(kShop);
     ASSERT_TRUE(panel->Toggle(kShop, nullptr));
-    EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Window_Normal", 2}})) << "the shop opens with its window sound";
+    EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Window_Normal", 2}, {"Window_Normal", 2}}))
+        << "the shop and the inventory beside it open with their window sounds";
     SetCursor(kSellCursor);
     panel->DragIcon(kInventory, 4);
     EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Button_Sell", 0}}));

@@ -109,6 +109,7 @@ protected:
         rows.items[8].coolTimeGroup = 3;
         rows.items[9].coolTimeGroup = 3;
         rows.items[10].salePrice = 1000000;
+        rows.items[0].secondSalePrice = 4;
         rows.items[6].reinforceId = kBagReinforce;
         rows.items[1].Item_Script_ID = 1;
         tb_item_script sword;
@@ -299,26 +300,26 @@ TEST_F(InventoryDialogTest, ASaleOfTheSelectedItemsAsksWithTheirTotalAndSendsThe
         VUserInterfaceItem* cell = Put(2, slot, item);
         cell->SetItemFlags(cell->GetItemFlags() | VUserInterfaceItem::kItemSelected);
     }
-    EXPECT_TRUE(inventory->ConfirmSellSelected(31, 1));
+    EXPECT_TRUE(inventory->ConfirmSellSelected(31, 0));
     EXPECT_EQ(box->GetCurrentBoxId(), 302) << "nothing valuable among them";
     box->AnswerCurrent(true);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 9);
     EXPECT_EQ(sent[0].Sub(), 2);
-    // npc id, currency, two positions
-    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{31, 0, 0, 0, 1, 2, 2, 1, 0, 2, 3, 0}));
+    // npc id, an ordinary merchant, two positions
+    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{31, 0, 0, 0, 0, 2, 2, 1, 0, 2, 3, 0}));
 
     VUserInterfaceItem* valuable = Put(2, 6, BagRecord(kBagGradeThree, 1, 803));
     valuable->SetItemFlags(valuable->GetItemFlags() | VUserInterfaceItem::kItemSelected);
     EXPECT_TRUE(inventory->HasSelectedOfGrade(3));
-    EXPECT_TRUE(inventory->ConfirmSellSelected(31, 1));
+    EXPECT_TRUE(inventory->ConfirmSellSelected(31, 0));
     EXPECT_EQ(box->GetCurrentBoxId(), 303);
     box->AnswerCurrent(false);
     EXPECT_TRUE(Sent().empty()) << "the second button sends nothing";
 
     inventory->ClearSelectionMarks();
-    EXPECT_FALSE(inventory->ConfirmSellSelected(31, 1)) << "nothing selected: the shop leaves its mode";
+    EXPECT_FALSE(inventory->ConfirmSellSelected(31, 0)) << "nothing selected: the shop leaves its mode";
     shop->Close();
 }
 
@@ -399,7 +400,7 @@ TEST_F(InventoryDialogTest, ASaleDisassemblyOrDiscardSendsNothingWhenASlotItAske
         const char* name;
         bool (*ask)(InventoryDialog_cl&);
     } cases[] = {
-        {"a sale", [](InventoryDialog_cl& bag) { return bag.ConfirmSellSelected(31, 1); }},
+        {"a sale", [](InventoryDialog_cl& bag) { return bag.ConfirmSellSelected(31, 0); }},
         {"a disassembly", [](InventoryDialog_cl& bag) { return bag.ConfirmDisassembleSelected(31); }},
         {"a discard", [](InventoryDialog_cl& bag) { return bag.DeleteItem(2, false); }},
     };
@@ -429,6 +430,41 @@ TEST_F(InventoryDialogTest, AnItemsCoolDownGoesByTheUseKindOfTheOtherItemsOfItsG
     EXPECT_GT(inventory->GetSlot(2, 2)->GetCoolLength(), 0.0f) << "use kind 112";
 }
 
+TEST_F(InventoryDialogTest, ASaleAtASpecialMerchantCountsTheSecondPriceAndTheRequestSaysSo)
+{
+    uiStrings[391] = u"{0} gold";
+    uiStrings[397] = u"{0} coins";
+    popups[302].messageTextId = 30200;
+    uiStrings[30200] = u"Sell for {0}?";
+    uiText.Load();
+    ShopDialog_cl* shop = FindDialog<ShopDialog_cl>();
+    ASSERT_NE(shop, nullptr);
+    const struct
+    {
+        uint8_t special;
+        const char* worth;
+    } cases[] = {{0, "30 gold"}, {1, "12 coins"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.special));
+        shop->Open(nullptr);
+        STItemInfo potions = BagRecord(kDialogPotion, 3, 951);
+        VUserInterfaceItem* cell = Put(2, 0, potions);
+        cell->SetItemFlags(cell->GetItemFlags() | VUserInterfaceItem::kItemSelected);
+        ASSERT_TRUE(inventory->ConfirmSellSelected(31, c.special));
+        bool shown = false;
+        for (const std::string& arg : LastCall("OpenMessageBox"))
+            shown = shown || arg.find(std::string("Sell for ") + c.worth) != std::string::npos;
+        EXPECT_TRUE(shown) << "three potions at 10 a piece, or at the second price of 4";
+        box->AnswerCurrent(true);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Fields()[4], c.special) << "the shop's flag after the NPC id";
+        inventory->ClearKind(2);
+        shop->Close();
+    }
+}
+
 TEST_F(InventoryDialogTest, ASaleWorthMoreThanTwoBillionShowsItsWholeTotal)
 {
     uiStrings[391] = u"{0} gold";
@@ -440,7 +476,7 @@ TEST_F(InventoryDialogTest, ASaleWorthMoreThanTwoBillionShowsItsWholeTotal)
     shop->Open(nullptr);
     VUserInterfaceItem* cell = Put(2, 0, BagRecord(kBagTreasure, 3000, 931));
     cell->SetItemFlags(cell->GetItemFlags() | VUserInterfaceItem::kItemSelected);
-    ASSERT_TRUE(inventory->ConfirmSellSelected(31, 1));
+    ASSERT_TRUE(inventory->ConfirmSellSelected(31, 0));
     bool shown = false;
     for (const auto& args : Calls("OpenMessageBox"))
         for (const std::string& arg : args)
@@ -472,6 +508,28 @@ TEST_F(InventoryDialogTest, APlaceOrPageTheMovieNamesBeyondTheWindowAsksNothingO
                    line.find("no tab(") != std::string::npos;
     EXPECT_EQ(refused, 6u) << "one line for each number refused";
 }
+TEST_F(InventoryDialogTest, ASplitLandsOnlyOnAPlaceOfThePageShown)
+{
+    VUserInterfaceItem* potions = Put(2, 0, BagRecord(kDialogPotion, 9, 942));
+    ASSERT_EQ(Open(), inventory);
+    ASSERT_TRUE(Container()->CallExternal("InvenChangePage", {1, 2}));
+    const struct
+    {
+        int32_t place;
+        bool sent;
+    } cases[] = {{4, true}, {-1, false}, {48, false}, {60, false}, {-49, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.place);
+        EXPECT_EQ(inventory->DropDivideItem(potions, c.place, 3), c.sent);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+        if (c.sent)
+            EXPECT_EQ(sent[0].Fields(), BagJoin(BagPos(2, kDialogPotion, 0), {2, 52, 0, 3, 0}))
+                << "the second page's place 4 is slot 52";
+    }
+}
+
 TEST_F(InventoryDialogTest, TheCompareMarkCountsTheTitleAndTheUpgradeLevelOfTheItemAndOfTheWornOne)
 {
     tb_Reinforce reinforce;

@@ -210,6 +210,32 @@ TEST_F(InventoryItemChecksTest, ADirectedSceneThatHoldsThePlayersLooksRefusesAWe
     EXPECT_EQ(Box(), 0);
 }
 
+TEST_F(InventoryItemChecksTest, ADirectedSceneThatHoldsThePlayersLooksKeepsADroppedWeaponWhereItIs)
+{
+    const struct
+    {
+        const char* name;
+        int32_t itemId;
+        bool directing;
+        size_t sent;
+    } cases[] = {
+        {"a weapon moves to the empty slot", kCheckedSword, false, 1},
+        {"a weapon stays while the scene holds the player", kCheckedSword, true, 0},
+        {"a tonic moves whatever the scene", kTonic, true, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.directing) VGamePlugInSceneManager::GetInstance().AddRimLightEntity(&player, 1.0f);
+        VUserInterfaceItem* dragged = Put(c.itemId, 0);
+        EXPECT_TRUE(inventory->DropItem(dragged, 9));
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), c.sent);
+        if (c.sent != 0) EXPECT_EQ(sent[0].Sub(), 2) << "the move";
+        VGamePlugInSceneManager::GetInstance().DeleteRimLightEntity(&player);
+    }
+}
+
 TEST_F(InventoryItemChecksTest, WhereAnItemMayBeUsedAndWhatARefusalShows)
 {
     struct Case
