@@ -308,6 +308,18 @@ TEST_F(ProductionDialogTest, TheAnimationsEndActsOnlyOnOneCountAndEndsEveryPathT
     }
 }
 
+// Before its movie goes the window lets go of its callbacks and stands as initialised again, waiting for a movie.
+TEST_F(ProductionDialogTest, LettingGoOfTheMovieLeavesTheWindowInitialisedWithoutItsCallbacks)
+{
+    ProductionDialog_cl* dialog = OpenAtSmith();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetMovieState(), 2u);
+    dialog->UnregisterCallbacks();
+    EXPECT_EQ(dialog->GetMovieState(), 1u);
+    EXPECT_FALSE(Call("onClickProductionEvent")) << "the movie's button no longer reaches the window";
+    EXPECT_FALSE(dialog->IsProducing());
+}
+
 TEST_F(ProductionDialogTest, EscapeEndsAtTheDialogOnlyWhileItProduces)
 {
     ProductionDialog_cl* dialog = StartBlade(4);
