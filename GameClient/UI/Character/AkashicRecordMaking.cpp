@@ -159,7 +159,7 @@ void AkashicRecordDialog_cl::ShowRecipeMaterials(uint32_t baseItemId, uint32_t r
             const tb_Akashic_Records* baseCard = card ? MakingCardRecord(itemIds[index]) : nullptr;
             const uint32_t maxExp = baseCard ? baseCard->MaxExp() : 0;
             held = slot && (!card || (baseCard && static_cast<uint32_t>(std::max(slot->GetItem().exp, 0)) >= maxExp));
-            if (slot && card)
+            if (slot && baseCard)
             {
                 const double percent = held ? kFullMakingPercent : ExpPercent(slot->GetItem().exp, maxExp);
                 InvokeRoot("SetAkashicRecordMakeEXPGauge", VScaleformValueArg{percent, PercentText(percent)});

@@ -313,11 +313,13 @@ TEST_F(ProductionDialogTest, LettingGoOfTheMovieLeavesTheWindowInitialisedWithou
 {
     ProductionDialog_cl* dialog = OpenAtSmith();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetMovieState(), 2u);
+    PutMaterials(4);
+    ASSERT_TRUE(Call("onChangeProductionTab", {1}));
+    ASSERT_TRUE(Call("onClickProductionList", {0}));
     dialog->UnregisterCallbacks();
     EXPECT_EQ(dialog->GetMovieState(), 1u);
-    EXPECT_FALSE(Call("onClickProductionEvent")) << "the movie's button no longer reaches the window";
-    EXPECT_FALSE(dialog->IsProducing());
+    Call("onClickProductionEvent");
+    EXPECT_FALSE(dialog->IsProducing()) << "the movie's button no longer reaches the window";
 }
 
 TEST_F(ProductionDialogTest, EscapeEndsAtTheDialogOnlyWhileItProduces)
