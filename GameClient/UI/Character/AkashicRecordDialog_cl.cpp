@@ -26,7 +26,7 @@ namespace
 {
 using CardRow = MovieCallback<AkashicRecordDialog_cl>;
 constexpr int32_t kFullFill = 100;
-constexpr uint8_t kRecordCardUse = 5;
+constexpr uint8_t kTooltipCardUseKind = 5;
 
 VScaleformValueArg CardTexts(std::initializer_list<uint16_t> ids)
 {
@@ -152,7 +152,7 @@ void AkashicRecordDialog_cl::OnOverAkashicrecordMaterial(const VOnExternalInterf
     const tb_Item* row = itemId ? tables.GetItem(itemId) : nullptr;
     const tb_Item_Classify* classify = row ? tables.FindItemClassify(row->Item_Classify) : nullptr;
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    const VUserInterfaceItem* owned = index == 1 && classify && classify->useKind == kRecordCardUse && inventory
+    const VUserInterfaceItem* owned = index == 1 && classify && classify->useKind == kTooltipCardUseKind && inventory
                                           ? inventory->FindBestSlotByItemId(static_cast<int32_t>(itemId))
                                           : nullptr;
     if (!owned)

@@ -55,7 +55,7 @@ int32_t MaterialKey(const VUserInterfaceItem& slot)
     return slot.GetContainerKind() * kMaterialKeyScale + slot.GetContainerSlot();
 }
 
-void SetCursor(int32_t type)
+void SetSynthesisCursor(int32_t type)
 {
     UIManager::GetInstance().GetInputHandler().SetCursorType(type, true);
 }
@@ -104,7 +104,7 @@ void AkashicRecordDialog_cl::SetSynthesisBase(const VUserInterfaceItem& slot)
     InventoryDialog_cl* inventory = Inventory();
     if (!inventory) return;
     if (VUserInterfaceItem* held = inventory->FindByServerId(slot.GetItem().serverId)) held->SetInUseMark(1);
-    SetCursor(kMaterialCursor);
+    SetSynthesisCursor(kMaterialCursor);
     InGamePanel_cl* panel = GetInGamePanel();
     if (panel) panel->SetCursorSelectionCount(0);
     if (panel && !inventory->IsOpen()) panel->Toggle(InventoryDialog_cl::kDialogType, nullptr);
@@ -184,7 +184,7 @@ void AkashicRecordDialog_cl::ResetSynthesis()
         if (VUserInterfaceItem* held = inventory->FindByServerId(m_synthesisBase.GetItem().serverId)) held->SetInUseMark(0);
     m_synthesisBase.MarkEmpty();
     m_synthesisBase.UpdateSlotInfo(false, 0);
-    SetCursor(0);
+    SetSynthesisCursor(0);
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetCursorSelectionCount(0);
     inventory->ClearSelectionMarks();
     inventory->SetRefreshFlag(false);

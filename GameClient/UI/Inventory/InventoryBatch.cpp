@@ -104,11 +104,11 @@ void InventoryDialog_cl::CollectSelected(STItemSlotRefList& list) const
 
 namespace
 {
-constexpr uint8_t kRecordCardUse = 5;
+constexpr uint8_t kBestCardUseKind = 5;
 
 const tb_Akashic_Records* CardRecordOf(const VUserInterfaceItem& cell)
 {
-    if (!cell.GetClassifyRow() || cell.GetClassifyRow()->useKind != kRecordCardUse) return nullptr;
+    if (!cell.GetClassifyRow() || cell.GetClassifyRow()->useKind != kBestCardUseKind) return nullptr;
     return GameTableManager::GetInstance()->FindAkashicRecords(static_cast<uint32_t>(cell.GetItem().itemId));
 }
 } // namespace
@@ -121,7 +121,7 @@ const VUserInterfaceItem* InventoryDialog_cl::FindBestSlotByItemId(int32_t itemI
         {
             const VUserInterfaceItem* cell = slots.Filled(n);
             if (!cell || cell->GetItem().itemId != itemId || !cell->GetClassifyRow()) continue;
-            if (cell->GetClassifyRow()->useKind != kRecordCardUse) return cell;
+            if (cell->GetClassifyRow()->useKind != kBestCardUseKind) return cell;
             const tb_Akashic_Records* card = CardRecordOf(*cell);
             const uint32_t exp = static_cast<uint32_t>(std::max(cell->GetItem().exp, 0));
             if (card && exp >= card->MaxExp()) return cell;
