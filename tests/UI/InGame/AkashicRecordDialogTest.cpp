@@ -653,6 +653,21 @@ TEST_F(AkashicRecordDialogTest, AValuableSynthesisMaterialAsksTwiceAndAFullBaseT
     EXPECT_EQ(base->GetInUseMark(), 0) << "closing gives the base back";
 }
 
+// A double click on a card of the bag hands it to the open window's synthesis page as its base; on another page
+// the window takes nothing.
+TEST_F(AkashicRecordDialogTest, ADoubleClickedCardBecomesTheSynthesisBaseOnlyOnTheSynthesisPage)
+{
+    ASSERT_NE(Put(2, kBaseCard, 9960, 100), nullptr);
+    Toggle(nullptr);
+    ASSERT_TRUE(Call("onAkashicrecordMakeTabClick", {3}));
+    FindDialog<InventoryDialog_cl>()->DoubleClickItem(2);
+    EXPECT_TRUE(Dialog()->GetSynthesisBase().IsEmpty()) << "the release page";
+    ASSERT_TRUE(Call("onAkashicrecordMakeTabClick", {0}));
+    FindDialog<InventoryDialog_cl>()->DoubleClickItem(2);
+    EXPECT_EQ(Dialog()->GetComposeServerId(), 9960);
+    EXPECT_EQ(Cursor(), AkashicRecordDialog_cl::kMaterialCursor);
+}
+
 // The fed card's result shows its EXP against its maximum, full at or above it and for a card without one.
 TEST_F(AkashicRecordDialogTest, AFedCardsResultIsItsExpAgainstItsMaximum)
 {
