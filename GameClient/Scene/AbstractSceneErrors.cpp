@@ -17,6 +17,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -283,6 +284,14 @@ Then Production(ErrorReply&)
     return Then::Final;
 }
 
+// A refused synthesis gives the base and the marked cards back: the page starts empty again.
+Then CardSynthesis(ErrorReply&)
+{
+    AkashicRecordDialog_cl* cards = FindDialog<AkashicRecordDialog_cl>();
+    if (IsOpenDialog(cards) && cards->GetPage() == AkashicRecordDialog_cl::kSynthesisPage) cards->ResetSynthesis();
+    return Then::Final;
+}
+
 Then MailRefresh(ErrorReply&)
 {
     if (MailMainDialog_cl* mail = FindDialog<MailMainDialog_cl>()) mail->OnRefreshError();
@@ -354,7 +363,7 @@ constexpr ErrorRow kErrorRows[] = {
     {9, 38, GachaRequest},      {9, 33, CashPurchase},      {9, 37, CashPurchase},
     {10, 1, TradeRequest},      {18, 68, PartyAwaiter},     {24, 5, SocketEquip},    {24, 41, Refine},
     {24, 34, Restore},          {24, 36, Unseal},           {24, 39, Renovate},      {24, 35, BroochCompose},
-    {24, 1, Production},        {32, 33, MailRefresh},      {34, 33, LeagueName},    {38, 34, MyRoomItemUse},
+    {24, 1, Production},        {24, 23, CardSynthesis},    {32, 33, MailRefresh},      {34, 33, LeagueName},    {38, 34, MyRoomItemUse},
     {38, 33, MyRoomItemDelete}, {38, 17, MyRoomEnter},      {40, 2, TowerChapter},   {42, kAnySub, ChatLine},
     {45, kAnySub, SocialItem},  {46, 5, ForceLeave},        {241, 2, ChannelChange},
 };

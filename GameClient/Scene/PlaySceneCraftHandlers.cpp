@@ -280,7 +280,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_AKASHIC_MAKE(XPacket& packet)
     AkashicRecordDialog_cl* cards = FindDialog<AkashicRecordDialog_cl>();
     if (!IsLocalPlayer(*player) || !cards) return;
     cards->ShowResult(AkashicRecordDialog_cl::kResultMade);
-    cards->RefreshView();
+    cards->RefreshPage();
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_AKASHIC_DISASSEMBLE(XPacket& packet)
@@ -291,7 +291,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_AKASHIC_DISASSEMBLE(XPacket& packet)
     if (AkashicRecordDialog_cl* cards = FindDialog<AkashicRecordDialog_cl>())
     {
         if (released.result == 1) cards->ShowResult(AkashicRecordDialog_cl::kResultDismantled);
-        cards->RefreshView();
+        cards->RefreshPage();
     }
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_AKASHIC_DISASSEMBLE");
 }
@@ -305,9 +305,10 @@ void PlayScene::receive_eSUB_CMD_ITEM_AKASHIC_COMPOSE(XPacket& packet)
     VUserInterfaceItem* card = cards && inventory ? inventory->FindByServerId(composed.serverId) : nullptr;
     if (!card) return;
     card->SetItemValue(composed.cardValue);
-    cards->RefreshComposeView();
-    cards->OnItemMove(*card, 0);
-    cards->ShowResult(AkashicRecordDialog_cl::kResultComposed, composed.cardValue);
+    // The fed card goes back into the page as its base, and the widget shows its EXP against its maximum.
+    cards->ResetSynthesis();
+    cards->DropItem(card, 0);
+    cards->ShowResult(AkashicRecordDialog_cl::kResultComposed);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_AKASHIC_COMPOSE");
 }
 

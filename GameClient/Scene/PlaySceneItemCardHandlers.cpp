@@ -68,9 +68,9 @@ void PlayScene::receive_eSUB_CMD_ITEM_AKASHIC_COLLECTION_LIST(XPacket& packet)
     if (!ReadRecord(packet, list)) return;
     AkashicRecordDialog_cl* cards = FindDialog<AkashicRecordDialog_cl>();
     if (!cards) return;
-    cards->ClearOwnedCards();
-    for (const int32_t cardId : list.values)
-        cards->AddOwnedCard(cardId, 0);
+    cards->ClearRecipes();
+    for (const int32_t group : list.values)
+        if (group > 0) cards->AddRecipeGroup(static_cast<uint32_t>(group), false);
     m_recordCardCollectionReceived = true;
 }
 
@@ -78,7 +78,8 @@ void PlayScene::receive_eSUB_CMD_ITEM_AKASHIC_COLLECTION_ADD(XPacket& packet)
 {
     STIntResult card;
     if (!ReadRecord(packet, card)) return;
-    if (AkashicRecordDialog_cl* cards = FindDialog<AkashicRecordDialog_cl>()) cards->AddOwnedCard(card.value, 1);
+    AkashicRecordDialog_cl* cards = FindDialog<AkashicRecordDialog_cl>();
+    if (cards && card.value > 0) cards->AddRecipeGroup(static_cast<uint32_t>(card.value), true);
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_APPEARANCE_LOAD(XPacket& packet)

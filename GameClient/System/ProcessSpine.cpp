@@ -97,6 +97,7 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/Console/TeleportListAction.h"
@@ -213,6 +214,8 @@ SpineStepObserver g_observer;
 AccessibilityShortcutKeys g_accessibilityKeys;
 uint32_t g_ownProcessId = 0;
 constexpr const char* kClientExecutable = "QMClient";
+// The system event that carries the record-card material EXP bonus, in ten-thousandths.
+constexpr int32_t kRecordCardBonusEvent = 2;
 // What a step that stopped start-up found, when it says more than the step's own reason.
 std::string g_stopDetail;
 
@@ -590,6 +593,13 @@ void StartWorldAndClocks()
     HelperRegisterDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     CashItemCatalogue::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     MailMainDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
+    // The record-card window's material EXP bonus is the play scene's system-event value of key 2.
+    AkashicRecordDialog_cl::SetMaterialBonusQuery(
+        []
+        {
+            const PlayScene* scene = PlayScene::FindCurrent();
+            return scene ? scene->GetSystemEventValue(kRecordCardBonusEvent) : 0;
+        });
     CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };

@@ -6,7 +6,9 @@
 // spear in the chat. A second production is refused by the error reply, which ends it too. The ferryman's
 // record-card service then opens the record-card window on its synthesis page with its texts; its release page
 // lists the heron card, whose confirmed release (24,21) names the ferryman and the card; its trade page
-// exchanges two ores for a dust (24,3); the window closes again.
+// exchanges two ores for a dust (24,3); its making page makes the Marsh Card of the group the server unlocked
+// (8,96) from the Road Blade (24,20); its synthesis page feeds one Marsh Card to the other (24,23), and the answer
+// puts the fed card back with its new EXP; the window closes again.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
@@ -29,6 +31,19 @@ constexpr uint32_t kProductionRowan = 42;
 constexpr uint32_t kProductionFerryman = 5001;
 constexpr uint8_t kProductionRefused = 0x80;
 constexpr int32_t kProductionHeronCard = 650001;
+constexpr int32_t kProductionMarshCard = 650101;
+constexpr int32_t kProductionMarshGroup = 6501;
+constexpr int64_t kProductionFedCard = 9204;
+
+STItemSlotItemInfo ProductionCardAt(int16_t slot, int64_t serverId, int32_t exp)
+{
+    STItemInfo item;
+    item.itemId = kProductionMarshCard;
+    item.serverId = serverId;
+    item.count = 1;
+    item.exp = exp;
+    return {2, slot, item};
+}
 
 STItemSlotItemInfo ProductionRoadAt(int16_t slot, int32_t itemId, int64_t serverId, int16_t count)
 {
@@ -44,15 +59,18 @@ class ProductionRoadTest : public Testing::OnlineMazeRoad
 {
 };
 
-TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndHisRecordCardWindowReleasesACardAndTrades)
+TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndHisRecordCardWindowWorksEveryPage)
 {
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        to.Send(8, 1, Testing::PeerRecord(STItemListInfo{{ProductionRoadAt(0, kProductionBlade, 9201, 1),
                                                                          ProductionRoadAt(1, kProductionOre, 9202, 2),
-                                                                         ProductionRoadAt(2, kProductionDust, 9203, 1)},
+                                                                         ProductionRoadAt(2, kProductionDust, 9203, 1),
+                                                                         ProductionCardAt(3, kProductionFedCard, 500),
+                                                                         ProductionCardAt(4, 9205, 0)},
                                                                         0}));
+                       to.Send(8, 96, Testing::PeerRecord(STIntListInfo{{kProductionMarshGroup}}));
                        to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{1000, 0, 0}));
                        to.Send(8, 87, Testing::PeerRecord(STIntPairListInfo{{{kProductionHeronCard, 0}}}));
                    });
@@ -60,6 +78,16 @@ TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndH
     peer.OnMessage(24, 21,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    { to.Send(24, 21, Testing::PeerFields().U8(1).U32(kProductionHeronCard).U32(0)); });
+    peer.OnMessage(24, 20,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       // The made card unlocks its group anew: the list shows it new at its front.
+                       to.Send(8, 89, Testing::PeerRecord(STIntResult{kProductionMarshGroup}));
+                       to.Send(24, 20, Testing::PeerRecord(STCraftMadeInfo{kProductionRowan, kProductionMarshCard}));
+                   });
+    peer.OnMessage(24, 23,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(24, 23, Testing::PeerRecord(STAkashicComposeResult{kProductionFedCard, 600})); });
     auto makes = std::make_shared<std::atomic<int>>(0);
     peer.OnMessage(24, 1,
                    [makes](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -112,6 +140,51 @@ TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndH
     Testing::PeerReader release = releases[0].Reader();
     EXPECT_EQ(release.U32(), kProductionFerryman);
     EXPECT_EQ(release.U32(), static_cast<uint32_t>(kProductionHeronCard));
+    // The making page: the Marsh Card's line (makeable), its two items held, its gold, the button; the request
+    // names the ferryman first, then the recipe and the Road Blade's place. After the answer the group unlocked
+    // anew stands first in the list, new.
+    const std::string marshLine = "[player] GameContainer: AddAkashicrecordMake(u\"A card of the marsh\", u\"Marsh Card\", 650101, false, ";
+    const size_t firstLine = text.find(marshLine + "false, false)");
+    ASSERT_NE(firstLine, std::string::npos) << "the listed group";
+    EXPECT_NE(text.find(marshLine + "true, false)\n" + marshLine + "false, false)", firstLine), std::string::npos)
+        << "the group unlocked anew, new, in front of the listed one";
+    for (const std::string line :
+         {
+          "[player] GameContainer: SetCardMaterial(0, u\"Road Ore\", u\"Icon_Road_Ore.png\", "
+          "u\"Icon/Item/System/slot_mask_1.png\", 1, true)",
+          "[player] GameContainer: SetCardMaterial(1, u\"Road Blade\", u\"Icon_Road_Blade.png\", "
+          "u\"Icon/Item/System/slot_mask_2.png\", 2, true)",
+          "[player] GameContainer: SetGold(100, true)", "[player] GameContainer: SetButtonDisabled(true)"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    const auto made = peer.ReceivedOf(24, 20);
+    ASSERT_EQ(made.size(), 1u);
+    Testing::PeerReader making = made[0].Reader();
+    EXPECT_EQ(making.U32(), kProductionFerryman);
+    EXPECT_EQ(making.U32(), static_cast<uint32_t>(kProductionMarshCard));
+    EXPECT_EQ(making.U8(), 2);
+    EXPECT_EQ(making.U16(), 0) << "the Road Blade's slot";
+    EXPECT_EQ(making.Remaining(), 0u);
+    // The synthesis page: the base card at half its EXP, the other card as its material (100 of 1000 more), and the
+    // fed card back as the base at 600 after the answer.
+    for (const std::string line :
+         {"[player] GameContainer: SetSynthesisSlotContents(true, false, 2, 2, false, u\"Marsh Card\", "
+          "u\"card_marsh_big.png\")",
+          "[player] GameContainer: AddSynthesisMaterial(u\"Icon_Marsh_Card.png\", 2, 20004)",
+          "[player] GameContainer: SetSynthesisGauge(50, 10, u\"60.0\")", "AkashicRecordDialog_cl::ShowResult(3, 60)"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    const size_t fedGauge = text.find("[player] GameContainer: SetSynthesisGauge(60");
+    ASSERT_NE(fedGauge, std::string::npos) << "the fed card back as the base";
+    EXPECT_EQ(text.substr(text.find(')', fedGauge) - 12, 13), ", 0, u\"60.0\")");
+    const auto fed = peer.ReceivedOf(24, 23);
+    ASSERT_EQ(fed.size(), 1u);
+    Testing::PeerReader synthesis = fed[0].Reader();
+    EXPECT_EQ(synthesis.U32(), kProductionFerryman);
+    EXPECT_EQ(synthesis.U8(), 2);
+    EXPECT_EQ(synthesis.U16(), 3) << "the base card's slot";
+    ASSERT_EQ(synthesis.U8(), 1) << "one material";
+    EXPECT_EQ(synthesis.U8(), 2);
+    EXPECT_EQ(synthesis.U16(), 4);
+    EXPECT_EQ(synthesis.Remaining(), 0u);
     // The client sends: two make requests, each with the ferryman, the spear's recipe and one spear.
     const auto requests = peer.ReceivedOf(24, 1);
     ASSERT_EQ(requests.size(), 2u);

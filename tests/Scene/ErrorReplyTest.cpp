@@ -15,6 +15,9 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
@@ -240,6 +243,20 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
     ItemFixingDialog_cl& restore = *FindDialog<ItemFixingDialog_cl>();
     GachaUseDialog_cl& gacha = *FindDialog<GachaUseDialog_cl>();
     BroachComposeDialog_cl& compose = *FindDialog<BroachComposeDialog_cl>();
+    AkashicRecordDialog_cl& cards = *FindDialog<AkashicRecordDialog_cl>();
+    const auto materialCursor = [&](bool open)
+    {
+        return [&, open]
+        {
+            if (open)
+                cards.Open(nullptr);
+            else
+                cards.Close();
+            UIManager::GetInstance().GetInputHandler().SetCursorType(AkashicRecordDialog_cl::kMaterialCursor, true);
+        };
+    };
+    const auto choosingMaterials = []
+    { return UIManager::GetInstance().GetInputHandler().GetCursorType() == AkashicRecordDialog_cl::kMaterialCursor; };
     const auto skillWaits = [&] { skills.SetRequestPending(1); };
     const auto skillWaiting = [&] { return skills.GetRequestPending() != 0; };
     const auto producing = [&](bool open)
@@ -299,6 +316,8 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
          true, 3001},
         {"brooch composition", 24, 35, [&] { compose.SetWaitingReply(true); },
          [&] { return compose.IsWaitingReply(); }, true, 3001},
+        {"record-card synthesis of the open window", 24, 23, materialCursor(true), choosingMaterials, true, 3001},
+        {"record-card synthesis of a closed window", 24, 23, materialCursor(false), choosingMaterials, false, 3001},
     };
     for (const Case& c : cases)
     {

@@ -108,7 +108,12 @@ protected:
                                                                   CraftScript(75, u"Heron Card")});
         tb_Akashic_Records card;
         card.id = 900;
-        characterTables->ReplaceTable("tb_Akashic_Records", std::vector<tb_Akashic_Records>{card});
+        // The card item's own record: full at 1000 EXP.
+        tb_Akashic_Records heron;
+        heron.id = kCraftCard;
+        heron.f6_10[0] = 1;
+        heron.f29_31[2] = 1000;
+        characterTables->ReplaceTable("tb_Akashic_Records", std::vector<tb_Akashic_Records>{card, heron});
         characterTables->ReplaceTable(
             "tb_UI_String",
             std::vector<tb_UI_String>{{1450, 0, u"{0} upgraded {1} to +{2}."}, {1451, 0, u"{0} lost {1} at +{2}."},
@@ -276,10 +281,16 @@ TEST_F(PlaySceneCraftMessagesTest, RecordCardsAreMadeReleasedAndComposedInTheirD
     EXPECT_EQ(cards.GetShownResult(), AkashicRecordDialog_cl::kResultDismantled);
     Payload(24, 21, STAkashicDisassembleResult{1, 0, 700}).Deliver();
     ASSERT_TRUE(FindDialog<InventoryDialog_cl>()->UpdateSlotItem(2, 8, CraftItem(kCraftCard, 801)));
+    // The reply answers a synthesis of the open window's first page; a card it no longer finds changes nothing.
+    cards.Open(nullptr);
+    Payload(24, 23, STAkashicComposeResult{802, 140}).Deliver();
+    EXPECT_EQ(cards.GetComposeServerId(), 0);
     Payload(24, 23, STAkashicComposeResult{801, 140}).Deliver();
     EXPECT_EQ(FindDialog<InventoryDialog_cl>()->GetSlot(2, 8)->GetItem().exp, 140);
-    EXPECT_EQ(cards.GetComposeServerId(), 801);
+    EXPECT_EQ(cards.GetComposeServerId(), 801) << "the fed card is the base again";
     EXPECT_EQ(cards.GetShownResult(), AkashicRecordDialog_cl::kResultComposed);
+    EXPECT_EQ(cards.GetShownFill(), 14) << "140 of 1000 EXP";
+    Payload(24, 23, STAkashicComposeResult{801, 1400}).Deliver();
     EXPECT_EQ(cards.GetShownFill(), 100) << "at most full";
 }
 

@@ -1,4 +1,4 @@
-// The record-card lists of the play scene (the skill window's cards, the record-card window's owned cards), the
+// The record-card lists of the play scene (the skill window's cards, the record-card window's recipes), the
 // fashion slots the server lists and the end of the local player's rename.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -94,19 +94,37 @@ TEST_F(PlaySceneItemCardMessagesTest, ACardUpdatePlacesTheCardAndRedrawsTheOpenC
     EXPECT_EQ(Skills().GetCardCount(), 1);
 }
 
-TEST_F(PlaySceneItemCardMessagesTest, TheCollectionListIsOwnedAsNotNewAndAnAddedCardAsNew)
+// The recipe groups: the list message empties the list and puts each group's recipes (group x 100 + level, those
+// with a recipe row) at its front in falling level order; a new group goes to the front in rising order, also when
+// it is listed already.
+TEST_F(PlaySceneItemCardMessagesTest, RecipeGroupsFillTheRecordCardWindowsListFrontFirst)
 {
+    std::vector<tb_Akashic_Make> recipes;
+    for (const uint32_t group : {3u, 7u})
+        for (uint32_t level = 1; level <= 5; ++level)
+        {
+            tb_Akashic_Make recipe{};
+            recipe.id = group * 100 + level;
+            if (recipe.id != 704) recipes.push_back(recipe);
+        }
+    characterTables->ReplaceTable("tb_Akashic_Make", recipes);
     AkashicRecordDialog_cl& cards = *FindDialog<AkashicRecordDialog_cl>();
-    cards.AddOwnedCard(555, 1);
-    Payload(8, 96, STIntListInfo{{901, 902}}).Deliver();
-    Payload(8, 89, STIntResult{903}).Deliver();
-    const std::vector<AkashicRecordDialog_cl::OwnedCard>& owned = cards.GetOwnedCards();
-    ASSERT_EQ(owned.size(), 3u);
-    EXPECT_EQ(owned[0].cardId, 901);
-    EXPECT_FALSE(owned[0].isNew);
-    EXPECT_FALSE(owned[1].isNew);
-    EXPECT_EQ(owned[2].cardId, 903);
-    EXPECT_TRUE(owned[2].isNew);
+    cards.AddRecipeGroup(9, true);
+    cards.AddRecipeGroup(3, true);
+    const auto ids = [&cards]
+    {
+        std::vector<uint32_t> listed;
+        for (const AkashicRecordDialog_cl::RecipeEntry& entry : cards.GetRecipes())
+            listed.push_back(entry.recipeId * 10 + (entry.isNew ? 1 : 0));
+        return listed;
+    };
+    Payload(8, 96, STIntListInfo{{3, 7}}).Deliver();
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{7050, 7030, 7020, 7010, 3050, 3040, 3030, 3020, 3010}))
+        << "emptied first; 704 has no recipe row";
+    Payload(8, 89, STIntResult{3}).Deliver();
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{3011, 3021, 3031, 3041, 3051, 7050, 7030, 7020, 7010, 3050, 3040, 3030,
+                                            3020, 3010}))
+        << "a listed group comes again, new, at the front";
 }
 
 TEST_F(PlaySceneItemCardMessagesTest, TheAppearanceListRebuildsBothFashionViews)

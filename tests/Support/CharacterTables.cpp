@@ -155,6 +155,7 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Rank_Change", rows.rankChanges);
     WriteTable(m_root, "tb_change_tab", rows.changeTabs);
     WriteTable(m_root, "tb_Akashic_Disassemble", rows.akashicDisassembles);
+    WriteTable(m_root, "tb_Akashic_Make", rows.akashicMakes);
     WriteTable(m_root, "tb_Socket", rows.sockets);
     WriteTable(m_root, "tb_SoulStone_LevelUp", rows.soulStoneLevelUps);
     WriteTable(m_root, "tb_Fragment_Extraction", rows.fragmentExtractions);

@@ -98,6 +98,7 @@ struct CharacterTableRows
     std::vector<tb_Rank_Change> rankChanges{};
     std::vector<tb_change_tab> changeTabs{};
     std::vector<tb_Akashic_Disassemble> akashicDisassembles{};
+    std::vector<tb_Akashic_Make> akashicMakes{};
     // The socket, soul stone and brooch windows' tables.
     std::vector<tb_Socket> sockets{};
     std::vector<tb_SoulStone_LevelUp> soulStoneLevelUps{};

@@ -85,6 +85,12 @@ struct tb_Akashic_Make
     std::array<uint32_t, 2> f3_4{};
     uint8_t f5 = 0;
     std::array<uint32_t, 2> f6_7{};
+    // A recipe: the item put in (its slot goes with the request), the item the player must hold, the number of
+    // material cards (0 for none) and the gold it takes.
+    uint32_t BaseItemId() const { return f3_4[0]; }
+    uint32_t RequiredItemId() const { return f3_4[1]; }
+    uint8_t MaterialCardCount() const { return f5; }
+    uint32_t GoldCost() const { return f6_7[0]; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5, r.f6_7); };
     bool operator==(const tb_Akashic_Make&) const = default;
 };
@@ -124,6 +130,13 @@ struct tb_Akashic_Records
     // 1 to 3 skill cards, whose effect is a tb_Skill id; 4 to 6 buff cards, whose effect is a tb_Buff id.
     uint8_t Kind() const { return f6_10[0]; }
     // The card's look as the result screens show it: a cash card, its rank and rarity, hidden, its image.
+    // 1 to 3 skill cards, 4 to 6 buff cards; no other kind is shown.
+    uint8_t Kind() const { return f6_10[0]; }
+    uint16_t ListTextId() const { return f4_5[0]; }
+    const WText<2047>& LargeImage() const { return f11_13[2]; }
+    // The EXP the card gives when fed to another, and the EXP at which it is full.
+    uint32_t MaterialExp() const { return f29_31[1]; }
+    uint32_t MaxExp() const { return f29_31[2]; }
     bool IsCashCard() const { return f6_10[1] == 1; }
     uint8_t Rank() const { return f6_10[2]; }
     uint8_t Rarity() const { return f6_10[3]; }
@@ -131,7 +144,9 @@ struct tb_Akashic_Records
     const WText<2047>& CardImage() const { return f11_13[0]; }
     // 0x01 refused as a making material, 0x02 locked (never released), 0x04 refused as a synthesis material.
     uint8_t CardFlags() const { return f21; }
+    static constexpr uint8_t kNoMakingMaterial = 0x01;
     static constexpr uint8_t kLockedCard = 0x02;
+    static constexpr uint8_t kNoSynthesisMaterial = 0x04;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.nameTextId, r.f3, r.f4_5, r.f6_10, r.f11_13, r.f14_16, r.f17, r.f18, r.f19, r.skillId, r.f21, r.f22,

@@ -3,6 +3,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
@@ -24,6 +26,7 @@ namespace
 {
 using CardRow = MovieCallback<AkashicRecordDialog_cl>;
 constexpr int32_t kFullFill = 100;
+constexpr uint8_t kTooltipCardUseKind = 5;
 
 VScaleformValueArg CardTexts(std::initializer_list<uint16_t> ids)
 {
@@ -59,6 +62,17 @@ const MovieCallbackRows<AkashicRecordDialog_cl> AkashicRecordDialog_cl::kCallbac
     {"onClickAkashicrecordTradeList", 1, &AkashicRecordDialog_cl::OnClickAkashicrecordTradeList},
     {"onClickAkashicrecordTradeEvent", 2, &AkashicRecordDialog_cl::OnClickAkashicrecordTradeEvent},
     {"onOverAkashicrecordTradeList", 1, &AkashicRecordDialog_cl::OnOverAkashicrecordTradeList},
+    {"onOverAkashicrecordMaterial", 1, &AkashicRecordDialog_cl::OnOverAkashicrecordMaterial},
+    {"onOverAkashicrecordSelectedMaterial", 1, &AkashicRecordDialog_cl::OnOverAkashicrecordSelectedMaterial},
+    {"onAkashicrecordMakeCheckToggle", 1, &AkashicRecordDialog_cl::OnAkashicrecordMakeCheckToggle},
+    {"onClickAkashicrecordMakeContents", 1, &AkashicRecordDialog_cl::OnClickAkashicrecordMakeContents},
+    {"onClickAkashicrecordMake", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnClickAkashicrecordMake},
+    {"onAkashicrecordMakeMotionEnd", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnAkashicrecordMakeMotionEnd},
+    {"onClickAkashicrecordSynthesisBtn", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnClickAkashicrecordSynthesisBtn},
+    {"onSynthesisEffectAniEnd", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnSynthesisEffectAniEnd},
+    {"onClickAkashicrecordSynthesisResetBtn", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnSynthesisResetCall},
+    {"onClickAkashicrecordSynthesisSlotDeleteBtn", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnSynthesisResetCall},
+    {"onClickAkashicrecordSynthesisMaterialDeleteBtn", CardRow::kAnyArgs, &AkashicRecordDialog_cl::OnSynthesisResetCall},
 };
 
 void AkashicRecordDialog_cl::UnregisterCallbacks()
@@ -107,15 +121,60 @@ void AkashicRecordDialog_cl::Close()
 {
     UIObjectOf::Close();
     LeavePage(kSynthesisPage);
+    LeavePage(kMakingPage);
     InvokeRoot("SetCardPopupVisible", VScaleformValueArg{VScaleformValue(false)});
     PlayCardWindowSound(IUISoundPlayer::kWindowCloseVariant);
     if (CNpc* npc = FindNpc(); npc && npc->HasServiceFlag(CNpc::kServiceDialogOpened)) npc->ClearServiceMark();
 }
 
-// The synthesis keeps its fed card only while its page is shown.
+// The synthesis keeps its base and materials, and the making its material cards and base, only while their page
+// is shown.
 void AkashicRecordDialog_cl::LeavePage(int32_t page)
 {
-    if (page == kSynthesisPage) m_composeServerId = 0;
+    if (page == kSynthesisPage) ResetSynthesis();
+    if (page == kMakingPage) ClearMakeMaterials(-1);
+}
+
+bool AkashicRecordDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t targetIndex)
+{
+    if (sourceSlot && m_page == kSynthesisPage) SetSynthesisBase(*sourceSlot);
+    if (sourceSlot && m_page == kMakingPage) SetMakeMaterial(*sourceSlot, targetIndex);
+    return true;
+}
+
+// Index 0 is the required item, 1 the base item; a base card shows the player's own card.
+void AkashicRecordDialog_cl::OnOverAkashicrecordMaterial(const VOnExternalInterfaceCall& call)
+{
+    const int32_t index = call.Arg(0).GetInt();
+    if (index < 0 || index >= static_cast<int32_t>(m_makeItemIds.size())) return;
+    const uint32_t itemId = m_makeItemIds[index];
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_Item* row = itemId ? tables.GetItem(itemId) : nullptr;
+    const tb_Item_Classify* classify = row ? tables.FindItemClassify(row->Item_Classify) : nullptr;
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    const VUserInterfaceItem* owned = index == 1 && classify && classify->useKind == kTooltipCardUseKind && inventory
+                                          ? inventory->FindBestSlotByItemId(static_cast<int32_t>(itemId))
+                                          : nullptr;
+    if (!owned)
+    {
+        ShowItemTooltip(itemId);
+        return;
+    }
+    SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);
+    if (ToolTip_cl* tooltip = GetToolTip())
+    {
+        const VUserInterfaceItem copy = *owned;
+        tooltip->ShowItemTooltip(copy, nullptr, nullptr, nullptr, nullptr, 0, false);
+        SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
+    }
+}
+
+void AkashicRecordDialog_cl::OnOverAkashicrecordSelectedMaterial(const VOnExternalInterfaceCall& call)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || panel->IsDraggingIcon(false)) return;
+    CloseToolTip();
+    ShowItemTooltip(call.Arg(0).GetUInt());
 }
 
 // A tab outside the four is kept: the page then shows nothing and leaving it clears nothing.
@@ -138,33 +197,33 @@ CNpc* AkashicRecordDialog_cl::FindNpc() const
     return objects && m_npcObjectId ? objects->GetNpc(m_npcObjectId) : nullptr;
 }
 
-// The widget names the card of the kind: the chosen recipe, the released card, or the fed card with its fill.
-void AkashicRecordDialog_cl::ShowResult(int32_t kind, int32_t fillPercent)
+// The widget names the card of the kind: the chosen recipe, the released card, or the fed card with its EXP as a
+// percentage of its maximum (full at or above it, and when the card has no maximum).
+void AkashicRecordDialog_cl::ShowResult(int32_t kind)
 {
     m_shownResult = kind;
-    m_shownFill = std::clamp(fillPercent, 0, kFullFill);
-    CDebugLog::GetInstance()->ShowLog(2, "AkashicRecordDialog_cl::ShowResult(%d, %d)", kind, m_shownFill);
-    InGamePanel_cl* panel = GetInGamePanel();
-    UpgradeResultUI_cl* widget = panel ? panel->Find<UpgradeResultUI_cl>() : nullptr;
-    if (!widget) return;
     int32_t recordId = 0;
     float percent = 0.0f;
+    float gain = 0.0f;
     if (kind == kResultMade || kind == kResultMade + 1) recordId = static_cast<int32_t>(m_selectedRecipe);
     if (kind == kResultDismantled) recordId = static_cast<int32_t>(m_selectedReleaseCard);
     if (kind == kResultComposed)
     {
-        InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-        const VUserInterfaceItem* card = inventory && m_composeServerId ? inventory->FindByServerId(m_composeServerId) : nullptr;
-        recordId = card ? card->GetItem().itemId : 0;
-        if (!recordId || !GameTableManager::GetInstance()->FindAkashicRecords(static_cast<uint32_t>(recordId))) return;
-        percent = static_cast<float>(m_shownFill);
+        recordId = m_synthesisBase.IsEmpty() ? 0 : m_synthesisBase.GetItem().itemId;
+        const tb_Akashic_Records* card =
+            recordId > 0 ? GameTableManager::GetInstance()->FindAkashicRecords(static_cast<uint32_t>(recordId)) : nullptr;
+        if (!card) return;
+        const uint32_t maxExp = card->MaxExp();
+        const uint32_t exp = static_cast<uint32_t>(std::max(m_synthesisBase.GetItem().exp, 0));
+        percent = maxExp == 0 || exp >= maxExp ? static_cast<float>(kFullFill)
+                                               : static_cast<float>(exp) / maxExp * static_cast<float>(kFullFill);
+        gain = m_requestedGainPercent;
     }
-    widget->ShowAkashicResult(kind, recordId, percent, 0.0f);
-}
-
-void AkashicRecordDialog_cl::RefreshView()
-{
-    ++m_viewRefreshes;
+    m_shownFill = static_cast<int32_t>(percent);
+    CDebugLog::GetInstance()->ShowLog(2, "AkashicRecordDialog_cl::ShowResult(%d, %d)", kind, m_shownFill);
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (UpgradeResultUI_cl* widget = panel ? panel->Find<UpgradeResultUI_cl>() : nullptr)
+        widget->ShowAkashicResult(kind, recordId, percent, gain);
 }
 
 // The list is rebuilt with the new held numbers and the same exchange chosen again.
@@ -172,21 +231,21 @@ void AkashicRecordDialog_cl::RefreshAfterExchange()
 {
     ++m_exchangeRefreshes;
     const uint32_t selected = m_selectedTradeEntry;
-    RefreshView();
     RefreshPage();
     ShowTradeSelection();
     SelectTradeListEntry(selected);
 }
 
-void AkashicRecordDialog_cl::RefreshComposeView()
-{
-    RefreshView();
-}
-
 void AkashicRecordDialog_cl::RefreshPage()
 {
     ++m_pageRefreshes;
+    if (m_page == kMakingPage)
+    {
+        FillMakeList();
+        SelectRecipe(m_selectedRecipe);
+    }
     if (m_page == kReleasePage) FillReleaseList();
+    if (m_page == kSynthesisPage) ResetSynthesis();
     if (m_page == kTradePage) FillTradeList();
 }
 
@@ -194,14 +253,4 @@ void AkashicRecordDialog_cl::RefreshReleaseList()
 {
     ++m_releaseListRefreshes;
     if (m_page == kReleasePage) FillReleaseList();
-}
-
-void AkashicRecordDialog_cl::OnItemMove(const VUserInterfaceItem& item, int32_t)
-{
-    m_composeServerId = item.GetItem().serverId;
-}
-
-void AkashicRecordDialog_cl::AddOwnedCard(int32_t cardId, int32_t newFlag)
-{
-    m_ownedCards.push_back({cardId, newFlag != 0});
 }

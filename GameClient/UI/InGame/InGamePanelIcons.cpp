@@ -9,6 +9,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -72,6 +73,7 @@ constexpr int32_t kValuableGrade = 3;
 // Cursor types of the item actions; each odd number shows the refused variant, the next even one the allowed.
 bool IsDecomposeCursor(int32_t cursor) { return cursor == 1 || cursor == 2; }
 bool IsSellCursor(int32_t cursor) { return cursor == 5 || cursor == 6; }
+bool IsSynthesisCursor(int32_t cursor) { return cursor == 13 || cursor == 14; }
 
 int32_t CurrentCursor()
 {
@@ -527,6 +529,8 @@ void InGamePanel_cl::EndCursorAction()
         shop->EndRepairMode();
     else if (auto* inventory = Find<InventoryDialog_cl>())
         inventory->SetInventoryMode(false);
+    auto* cards = Find<AkashicRecordDialog_cl>();
+    if (IsOpenDialog(cards) && cards->GetPage() == AkashicRecordDialog_cl::kSynthesisPage) cards->ResetSynthesis();
 }
 
 // The item-action cursors select or confirm on a press instead of dragging.
@@ -541,6 +545,11 @@ void InGamePanel_cl::RunCursorAction(int32_t type, int32_t index)
     if (type != InventoryDialog_cl::kDialogType) return;
     VUserInterfaceItem* item = FindSlotItem(type, index, true);
     if (!item) return;
+    if (IsSynthesisCursor(cursor))
+    {
+        ToggleSynthesisMaterial(*item);
+        return;
+    }
     const auto* shop = Find<ShopDialog_cl>();
     if (IsSellCursor(cursor))
     {
@@ -557,6 +566,28 @@ void InGamePanel_cl::RunCursorAction(int32_t type, int32_t index)
     }
     else
         ConfirmDisassembly(*item);
+}
+
+// The record-card window's materials: a marked card is given back, another one is offered while fewer than the
+// most are marked and marked when the window takes it.
+void InGamePanel_cl::ToggleSynthesisMaterial(VUserInterfaceItem& item)
+{
+    auto* cards = Find<AkashicRecordDialog_cl>();
+    if (!IsOpenDialog(cards)) return;
+    const uint32_t flags = item.GetItemFlags();
+    if (flags & VUserInterfaceItem::kItemSelected)
+    {
+        item.SetItemFlags(flags & ~VUserInterfaceItem::kItemSelected);
+        item.UpdateSlotInfo(true, 0);
+        if (m_selectionCount > 0) --m_selectionCount;
+        cards->RemoveSynthesisMaterialCard(item);
+        return;
+    }
+    if (m_selectionCount >= AkashicRecordDialog_cl::kMaxSynthesisMaterials || !cards->AddSynthesisMaterialCard(item))
+        return;
+    item.SetItemFlags(flags | VUserInterfaceItem::kItemSelected);
+    item.UpdateSlotInfo(true, 0);
+    ++m_selectionCount;
 }
 
 void InGamePanel_cl::ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup)

@@ -498,6 +498,7 @@ private:
 
     void RunCursorAction(int32_t type, int32_t index);
     void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);
+    void ToggleSynthesisMaterial(VUserInterfaceItem& item);
     void ConfirmDisassembly(const VUserInterfaceItem& item);
     void ConfirmRepair(const VUserInterfaceItem& item);
     void SendRepair(const STItemSlotRef& position) const;

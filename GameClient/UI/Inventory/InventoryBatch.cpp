@@ -102,6 +102,44 @@ void InventoryDialog_cl::CollectSelected(STItemSlotRefList& list) const
     }
 }
 
+namespace
+{
+constexpr uint8_t kBestCardUseKind = 5;
+
+const tb_Akashic_Records* CardRecordOf(const VUserInterfaceItem& cell)
+{
+    if (!cell.GetClassifyRow() || cell.GetClassifyRow()->useKind != kBestCardUseKind) return nullptr;
+    return GameTableManager::GetInstance()->FindAkashicRecords(static_cast<uint32_t>(cell.GetItem().itemId));
+}
+} // namespace
+
+const VUserInterfaceItem* InventoryDialog_cl::FindBestSlotByItemId(int32_t itemId) const
+{
+    const VUserInterfaceItem* best = nullptr;
+    for (const ItemSlotArray& slots : m_tabs)
+        for (int32_t n = 0; n < slots.GetSize(); ++n)
+        {
+            const VUserInterfaceItem* cell = slots.Filled(n);
+            if (!cell || cell->GetItem().itemId != itemId || !cell->GetClassifyRow()) continue;
+            if (cell->GetClassifyRow()->useKind != kBestCardUseKind) return cell;
+            const tb_Akashic_Records* card = CardRecordOf(*cell);
+            const uint32_t exp = static_cast<uint32_t>(std::max(cell->GetItem().exp, 0));
+            if (card && exp >= card->MaxExp()) return cell;
+            if (exp > 0 && (!best || exp > static_cast<uint32_t>(best->GetItem().exp))) best = cell;
+        }
+    return best;
+}
+
+int32_t InventoryDialog_cl::CountCardsOfRarity(uint8_t rarity) const
+{
+    int32_t count = 0;
+    for (const ItemSlotArray& slots : m_tabs)
+        for (int32_t n = 0; n < slots.GetSize(); ++n)
+            if (const VUserInterfaceItem* cell = slots.Filled(n))
+                if (const tb_Akashic_Records* card = CardRecordOf(*cell); card && card->Rarity() == rarity) ++count;
+    return count;
+}
+
 bool InventoryDialog_cl::HasSelectedOfGrade(int32_t grade) const
 {
     for (const ItemSlotArray& slots : m_tabs)

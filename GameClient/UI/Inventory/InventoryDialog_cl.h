@@ -87,6 +87,12 @@ public:
     // The first slot of the three tabs holding the item; null when none does.
     VUserInterfaceItem* FindItemById(int32_t itemId);
     VUserInterfaceItem* FindSlotByItemId(int32_t itemId) { return FindItemById(itemId); }
+    // The slot of the three tabs holding the item that a request would put in: for another item than a record
+    // card the first; for a card the first that is full (at its maximum EXP), else the one with the most EXP
+    // above 0; null when none.
+    const VUserInterfaceItem* FindBestSlotByItemId(int32_t itemId) const;
+    // How many record cards of the three tabs have the rarity.
+    int32_t CountCardsOfRarity(uint8_t rarity) const;
     // The slot of the shown tab holding the item with the server id, or -1.
     int32_t FindSlotByServerId(int64_t serverId) const;
     // The slot of the three tabs holding the item with the server id; null when none does.

@@ -17,9 +17,8 @@ namespace
 constexpr int32_t kFullIconAge = 15;
 
 // Younger players see the alternative icon, when the card has one.
-const std::u16string& ChosenIcon(const tb_Akashic_Records& record)
+const std::u16string& ChosenIcon(const tb_Akashic_Records& record, const std::u16string& icon)
 {
-    const std::u16string& icon = record.f11_13[0];
     const std::u16string& alternative = record.f11_13[1];
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
     const int32_t age = widgets.contentAge();
@@ -30,7 +29,12 @@ const std::u16string& ChosenIcon(const tb_Akashic_Records& record)
 
 std::string VUserInterfaceCard::IconFileOf(const tb_Akashic_Records& record)
 {
-    return OS::Format("%s.png", WideToStdString(ChosenIcon(record).c_str()).c_str());
+    return OS::Format("%s.png", WideToStdString(ChosenIcon(record, record.f11_13[0]).c_str()).c_str());
+}
+
+std::string VUserInterfaceCard::LargeIconFileOf(const tb_Akashic_Records& record)
+{
+    return OS::Format("%s.png", WideToStdString(ChosenIcon(record, record.f11_13[2]).c_str()).c_str());
 }
 
 bool VUserInterfaceCard::Init(int32_t slotGroup, int32_t slotIndex, int32_t extraPosition, uint32_t cardItemId)
@@ -81,8 +85,12 @@ VString VUserInterfaceCard::GetIconPath() const
 
 int32_t VUserInterfaceCard::GetCardClass() const
 {
-    if (!m_recordRow) return -1;
-    const uint8_t kind = m_recordRow->f6_10[0];
+    return m_recordRow ? CardClassOf(*m_recordRow) : -1;
+}
+
+int32_t VUserInterfaceCard::CardClassOf(const tb_Akashic_Records& record)
+{
+    const uint8_t kind = record.f6_10[0];
     if (kind >= 1 && kind <= 3) return 0;
     if (kind == 4 || kind == 5) return 1;
     return kind == 6 ? 2 : -1;

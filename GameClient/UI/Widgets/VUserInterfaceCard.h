@@ -22,8 +22,11 @@ public:
     VString GetIconPath() const;
     // A card's picture file ("<name>.png"): younger players see the alternative picture when the card has one.
     static std::string IconFileOf(const tb_Akashic_Records& record);
+    // The same choice with the card's large picture as the normal one.
+    static std::string LargeIconFileOf(const tb_Akashic_Records& record);
     // From the record's kind: 0 for skill cards 1 to 3, 1 for the buff cards 4 and 5, 2 for 6; -1 otherwise.
     int32_t GetCardClass() const;
+    static int32_t CardClassOf(const tb_Akashic_Records& record);
     // The hot-key bar's card place (1 to 5) whose entry first holds this card's item id, or -1.
     int32_t GetQuickSlotPosition() const;
 

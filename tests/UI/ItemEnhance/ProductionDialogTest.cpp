@@ -308,6 +308,20 @@ TEST_F(ProductionDialogTest, TheAnimationsEndActsOnlyOnOneCountAndEndsEveryPathT
     }
 }
 
+// Before its movie goes the window lets go of its callbacks and stands as initialised again, waiting for a movie.
+TEST_F(ProductionDialogTest, LettingGoOfTheMovieLeavesTheWindowInitialisedWithoutItsCallbacks)
+{
+    ProductionDialog_cl* dialog = OpenAtSmith();
+    ASSERT_NE(dialog, nullptr);
+    PutMaterials(4);
+    ASSERT_TRUE(Call("onChangeProductionTab", {1}));
+    ASSERT_TRUE(Call("onClickProductionList", {0}));
+    dialog->UnregisterCallbacks();
+    EXPECT_EQ(dialog->GetMovieState(), 1u);
+    Call("onClickProductionEvent");
+    EXPECT_FALSE(dialog->IsProducing()) << "the movie's button no longer reaches the window";
+}
+
 TEST_F(ProductionDialogTest, EscapeEndsAtTheDialogOnlyWhileItProduces)
 {
     ProductionDialog_cl* dialog = StartBlade(4);
