@@ -466,6 +466,8 @@ private:
     void _OnOutSlot(const VOnExternalInterfaceCall& call);
     void _OnRightMenuClick(const VOnExternalInterfaceCall& call);
     void _RightMenuClose(const VOnExternalInterfaceCall& call);
+    void _OnClickRightPartyMenu(const VOnExternalInterfaceCall& call);
+    void _OnClickMyRightPartyMenu(const VOnExternalInterfaceCall& call);
     void _OnGripDragUI(const VOnExternalInterfaceCall& call);
     void _OnClickDivideBoxOK(const VOnExternalInterfaceCall& call);
     void _OnClickDivideBoxDragIconOK(const VOnExternalInterfaceCall& call);
