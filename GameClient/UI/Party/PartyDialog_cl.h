@@ -40,9 +40,9 @@ public:
     };
     static constexpr int32_t kMenuType = 2;
 
+    // The arriving movie gets the ready text and the status texts once per dialog life. (The update stays the
+    // base's: a toggle the party asks for before the movie has arrived runs once it is in.)
     void OnValueRegistered(const char* name) override;
-    // The frame is opened and closed only by the party: no reserved toggle runs here.
-    void Update(float timeDelta) override { QuillmarshUIBase_cl::Update(timeDelta); }
 
     // One member frame: kind, id, level, name, HP, maximum HP, class icon and an empty text.
     void AddParty(const SPartyInfo& member) const;
