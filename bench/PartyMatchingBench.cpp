@@ -33,7 +33,7 @@ public:
     void RemoveApplicant(uint32_t) override {}
     void ChangeApplicant(uint32_t, int32_t, int32_t, int32_t) override {}
     bool HasWaitWindow() const override { return false; }
-    void SetWaitTime(int32_t, int32_t) override {}
+    void SetWaitTime(float, bool) override {}
     void SetWaitCancelButton(int32_t) override {}
     void ShowWaitMembers(const std::vector<SPartyInfo>&) override {}
     void SetWaitMemberReady(int32_t) override {}

@@ -43,16 +43,15 @@ void CParty::UpdatePartyMemberBuff(uint32_t memberId, uint16_t buffId, float ela
     if (added)
     {
         const std::u16string icon = std::u16string(script->iconName) + u".png";
-        frame->InvokeRoot("AddBuff", VScaleformValueArg{memberId, buffId, icon, stackCount, kind});
-        frame->InvokeRoot("SetAddEff", VScaleformValueArg{memberId, buffId, kind});
+        frame->AddBuff(memberId, buffId, icon, stackCount, kind);
+        frame->SetAddEff(memberId, buffId, kind);
     }
     else
     {
-        frame->InvokeRoot("SetBuffCount", VScaleformValueArg{memberId, buffId, stackCount, kind});
+        frame->SetBuffCount(memberId, buffId, stackCount, kind);
     }
     const auto remainingMs = static_cast<int32_t>(totalMs - elapsedSeconds * 1000.0f);
-    frame->InvokeRoot("BuffCoolStart",
-                      VScaleformValueArg{memberId, buffId, static_cast<int32_t>(totalMs), remainingMs, kind});
+    frame->BuffCoolStart(memberId, buffId, static_cast<int32_t>(totalMs), remainingMs, kind);
 }
 
 void CParty::RemovePartyMemberBuff(uint32_t memberId, uint16_t buffId)
@@ -60,7 +59,7 @@ void CParty::RemovePartyMemberBuff(uint32_t memberId, uint16_t buffId)
     const auto list = m_buffLists.find(memberId);
     PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
     if (!frame || list == m_buffLists.end() || list->second.erase(buffId) == 0) return;
-    frame->InvokeRoot("RemoveBuff", VScaleformValueArg{memberId, buffId});
+    frame->RemoveBuff(memberId, buffId);
 }
 
 void CParty::ClearMemberBuffs(uint32_t memberId)
@@ -70,7 +69,7 @@ void CParty::ClearMemberBuffs(uint32_t memberId)
     if (!frame || list == m_buffLists.end()) return;
     list->second.clear();
     for (int32_t row = 0; row < kBuffRows; ++row)
-        frame->InvokeRoot("ClearBuff", VScaleformValueArg{memberId, row});
+        frame->ClearBuff(memberId, row);
 }
 
 void CParty::ClearAllMemberBuffs()

@@ -36,7 +36,7 @@ HeadUpDisplay_cl* HeadUpDisplay()
 void ShowFullBarWhenElsewhere(PartyDialog_cl* frame, const SPartyInfo& member, int32_t status)
 {
     if (frame && status == SPartyInfo::kElsewhere)
-        frame->InvokeRoot("SetPartyState", VScaleformValueArg{member.memberId, 1, 1});
+        frame->SetPartyState(member.memberId, 1, 1);
 }
 
 // Bits 32 to 47 of the location word, and bits 24 to 31, each sign-extended.
@@ -90,22 +90,6 @@ bool IsMazeMap(int32_t mapId)
     return GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(mapId & 0xFFFF)) != nullptr;
 }
 
-// The frame's picture of a member: a player's portrait is its class and grade, a helper's its class past the players'.
-int32_t PortraitOf(const SPartyInfo& member)
-{
-    if (member.entry == SPartyInfo::kMessageEntry) return member.classId + 6 * member.classVariant;
-    return static_cast<int32_t>(member.classId) - 99;
-}
-
-// Kind, id, level, name, HP (none while the maximum is unknown), maximum HP, portrait and the leader mark.
-VScaleformValueArg MemberFrameValues(const SPartyInfo& member, bool leaderMark)
-{
-    const int32_t maxHp = static_cast<int32_t>(member.word);
-    const float hp = maxHp == 0 ? 0.0f : static_cast<float>(member.hp);
-    return VScaleformValueArg{member.entry,  member.memberId, static_cast<uint32_t>(member.level), member.name, hp,
-                              maxHp,         PortraitOf(member), leaderMark};
-}
-
 int32_t StatusOf(const SPartyInfo& member, uint64_t ownLocation)
 {
     if (member.entry == SPartyInfo::kHelperEntry) return SPartyInfo::kNormal;
@@ -144,7 +128,7 @@ void CParty::DeleteParty()
     m_leaderId = kNoLeader;
     if (PartyDialog_cl* frame = FindDialog<PartyDialog_cl>())
     {
-        frame->InvokeRoot("AllClearParty");
+        frame->AllClearParty();
         InGamePanel_cl* panel = GetInGamePanel();
         if (panel && frame->IsOpen()) panel->Toggle(PartyDialog_cl::kDialogType, nullptr);
     }
@@ -165,27 +149,25 @@ void CParty::RelistFriendHelpers()
 void CParty::RefreshPartyUI()
 {
     PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
-    if (frame) frame->InvokeRoot("AllClearParty");
+    if (frame) frame->AllClearParty();
     CMapDataManager& maps = CMapDataManager::GetInstance();
     maps.ClearMapIcons(MapIconLayer_Party);
     if (!LocalPlayerView::Exists()) return;
     const uint32_t myId = LocalPlayerView::ObjectId();
-    const bool iLead = IsPartyLeader() == 1;
     size_t shown = 0;
     m_nearbyCount = 0;
     for (SPartyInfo& member : m_members)
     {
         if (member.memberId == myId) continue;
         ++shown;
-        if (frame)
-            frame->InvokeRoot("AddParty", MemberFrameValues(member, !iLead && member.memberId == m_leaderId));
+        if (frame) frame->AddParty(member);
         member.displayStatus = StatusOf(member, m_ownLocation);
         ShowFullBarWhenElsewhere(frame, member, member.displayStatus);
         if (member.displayStatus == SPartyInfo::kElsewhere)
             CDebugLog::GetInstance()->ShowLog(1, "Party Report : <<PartyStatue_DisableExp>> bLoginStatus(%s), MapID(%lld, %lld)",
                                               member.login ? "true" : "false", static_cast<long long>(member.location),
                                               static_cast<long long>(m_ownLocation));
-        if (frame) frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, member.displayStatus});
+        if (frame) frame->SetPartyListState(member.memberId, member.displayStatus);
         if (member.entry == SPartyInfo::kMessageEntry && member.displayStatus == SPartyInfo::kNormal &&
             AddMapIconOf(maps, member.memberId))
             ++m_nearbyCount;
@@ -204,11 +186,10 @@ void CParty::ChangePartyLeader(uint32_t memberId)
     const bool iLead = memberId == myId;
     if (PartyDialog_cl* frame = FindDialog<PartyDialog_cl>())
     {
-        frame->InvokeRoot("SetPartyLeaderClear");
+        frame->SetPartyLeaderClear();
         for (const SPartyInfo& member : m_members)
-            if (member.memberId != myId && !iLead && member.memberId == memberId)
-                frame->InvokeRoot("SetPartyLeader", VScaleformValueArg{member.memberId});
-        frame->SetOwnLeader(iLead);
+            if (member.memberId != myId && !iLead && member.memberId == memberId) frame->SetPartyLeader(member.memberId);
+        frame->SetLeaderFlag(iLead);
     }
     if (HeadUpDisplay_cl* hud = HeadUpDisplay()) hud->SetLeader(iLead);
 }
@@ -221,14 +202,12 @@ void CParty::UpdatePartyMemberStatus()
     for (SPartyInfo& member : m_members)
     {
         if (member.memberId == myId) continue;
-        frame->InvokeRoot("SetPartyState",
-                          VScaleformValueArg{member.memberId, member.hp, static_cast<int32_t>(member.word)});
-        frame->InvokeRoot("SetPartyName", VScaleformValueArg{member.memberId, member.level, member.name});
+        frame->SetPartyMemberInfo(member);
         const int32_t status = StatusOf(member, m_ownLocation);
         ShowFullBarWhenElsewhere(frame, member, status);
         if (status == member.displayStatus) continue;
         member.displayStatus = status;
-        frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, status});
+        frame->SetPartyListState(member.memberId, status);
     }
 }
 
@@ -247,18 +226,13 @@ void CParty::UpdatePartyMemberInfo(const STPartyMemberInfo& record)
     {
         if (member.memberId != record.charId) continue;
         CopyMemberRecord(member, record);
-        if (frame)
-        {
-            frame->InvokeRoot("SetPartyState",
-                              VScaleformValueArg{member.memberId, member.hp, static_cast<int32_t>(member.word)});
-            frame->InvokeRoot("SetPartyName", VScaleformValueArg{member.memberId, member.level, member.name});
-        }
+        if (frame) frame->SetPartyMemberInfo(member);
         const int32_t status = StatusOf(member, m_ownLocation);
         ShowFullBarWhenElsewhere(frame, member, status);
         if (status != member.displayStatus)
         {
             member.displayStatus = status;
-            if (frame) frame->InvokeRoot("SetPartyListState", VScaleformValueArg{member.memberId, status});
+            if (frame) frame->SetPartyListState(member.memberId, status);
         }
         if (status == SPartyInfo::kOffline)
             maps.RemoveMapIconById(MapIconLayer_Party, member.memberId);
@@ -279,8 +253,8 @@ void CParty::UpdatePartyMemberHP(uint32_t memberId, int32_t hp, int32_t maxHp)
         if (member.memberId != memberId) continue;
         member.hp = hp;
         member.word = static_cast<uint32_t>(maxHp);
-        frame->InvokeRoot("SetPartyState", VScaleformValueArg{memberId, hp, maxHp});
-        frame->InvokeRoot("SetPartyListState", VScaleformValueArg{memberId, hp <= 0 ? SPartyInfo::kDown : SPartyInfo::kNormal});
+        frame->SetPartyState(memberId, hp, maxHp);
+        frame->SetPartyListState(memberId, hp <= 0 ? SPartyInfo::kDown : SPartyInfo::kNormal);
     }
 }
 
@@ -289,7 +263,7 @@ void CParty::SetPartyMemberReady(uint32_t memberId, uint8_t flag)
     PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
     if (!frame || !LocalPlayerView::Exists() || memberId == LocalPlayerView::ObjectId() || !FindPartyMember(memberId))
         return;
-    frame->InvokeRoot("SetReady", VScaleformValueArg{memberId, flag});
+    frame->SetReady(memberId, flag != 0);
 }
 
 void CParty::ShowPartyFindButton(uint8_t show, int32_t count)
@@ -298,5 +272,5 @@ void CParty::ShowPartyFindButton(uint8_t show, int32_t count)
     if (!frame) return;
     InGamePanel_cl* panel = GetInGamePanel();
     if (show == 1 && !frame->IsOpen() && panel) panel->Toggle(PartyDialog_cl::kDialogType, nullptr);
-    frame->InvokeRoot("SetPartyfindButton", VScaleformValueArg{show, count});
+    frame->SetPartyfindButton(show == 1, count);
 }

@@ -99,7 +99,7 @@ void CPartyMatchingManager::ReceiveMatchingEnter(const STPartyMatchingEnterInfo&
 {
     if (!m_view || !m_view->HasWaitWindow()) return;
     m_matched.clear();
-    m_view->SetWaitTime(record.value2, 1);
+    m_view->SetWaitTime(static_cast<float>(record.value2), true);
     m_view->SetWaitCancelButton(0);
     for (const STPartyMemberInfo& slot : record.members)
     {

@@ -48,8 +48,8 @@ public:
     virtual void ChangeApplicant(uint32_t id, int32_t level, int32_t mapId, int32_t minutes) = 0;
 
     virtual bool HasWaitWindow() const = 0;
-    // Seconds of waiting; mode 1 shows them, 0 hides them.
-    virtual void SetWaitTime(int32_t seconds, int32_t mode) = 0;
+    // Seconds of waiting, and whether they count down.
+    virtual void SetWaitTime(float seconds, bool running) = 0;
     virtual void SetWaitCancelButton(int32_t mode) = 0;
     virtual void ShowWaitMembers(const std::vector<SPartyInfo>& members) = 0;
     virtual void SetWaitMemberReady(int32_t row) = 0;

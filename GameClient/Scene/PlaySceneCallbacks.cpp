@@ -319,6 +319,9 @@ PlayScene::AnswerCallback PlayScene::MakeMatchingAnswer(bool force)
         if (MessageBoxDialog_cl* box = GetMessageBox())
             box->ReservePopup(force ? kForceMatchingFollowUp : kPartyMatchingFollowUp, MakeCloseAnswer(), 0, nullptr,
                               0);
+        // An unanswered confirmation ends the force's queue on the server: its window closes without leaving it.
+        if (auto* window = force ? FindDialog<ForceAutoMatchingDialog_cl>() : nullptr)
+            window->SetMode(ForceAutoMatchingDialog_cl::kClosed);
         CloseDialogIfOpen(force ? ForceAutoMatchingDialog_cl::kDialogType : PartyAutoSearchDialog_cl::kDialogType);
         return true;
     };

@@ -88,10 +88,13 @@ ForceAutoMatchingDialog_cl* MatchingWindow(InGamePanel_cl* panel)
     return panel ? panel->Find<ForceAutoMatchingDialog_cl>() : nullptr;
 }
 
+// The server ended the queue: the window closes without leaving it once more.
 void CloseMatchingWindow(InGamePanel_cl& panel)
 {
-    const auto* matching = panel.Find<ForceAutoMatchingDialog_cl>();
-    if (matching && matching->GetVisible()) panel.Toggle(ForceAutoMatchingDialog_cl::kDialogType, nullptr);
+    auto* matching = panel.Find<ForceAutoMatchingDialog_cl>();
+    if (!matching || !matching->GetVisible()) return;
+    matching->SetMode(ForceAutoMatchingDialog_cl::kClosed);
+    panel.Toggle(ForceAutoMatchingDialog_cl::kDialogType, nullptr);
 }
 
 void OpenMatchingWindow(InGamePanel_cl& panel)

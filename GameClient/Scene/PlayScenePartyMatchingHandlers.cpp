@@ -35,7 +35,7 @@ constexpr uint16_t kMatchingRefusedPopup = 20006;
 constexpr uint16_t kMatchingConfirmPopup = 20002;
 constexpr int32_t kMatchingExpiredButton = 2;
 constexpr int32_t kMatchingResetTimeRow = 6;
-constexpr int32_t kConfirmedWaitSeconds = 10;
+constexpr float kConfirmedWaitSeconds = 10.0f;
 constexpr uint8_t kOwnPostingMode = 1;
 constexpr uint16_t kPostingOpenedPopup = 20010;
 constexpr uint16_t kPostingRefusedPopup = 20014;
@@ -85,7 +85,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_MATCHING_ENTER(XPacket& packet)
     if (!ReadRecord(packet, record)) return;
     const PartyAutoSearchDialog_cl* window = FindDialog<PartyAutoSearchDialog_cl>();
     InGamePanel_cl* panel = GetInGamePanel();
-    if (window && window->IsOwnWaiting() && panel) panel->Toggle(PartyAutoSearchDialog_cl::kDialogType, nullptr);
+    if (window && window->IsOpenOnEnter() && panel) panel->Toggle(PartyAutoSearchDialog_cl::kDialogType, nullptr);
     CPartyMatchingManager::GetInstance().ReceiveMatchingEnter(record);
     LogMatchingHandler("receive_eSUB_CMD_PARTY_MATCHING_ENTER");
 }
@@ -107,9 +107,9 @@ void PlayScene::receive_eSUB_CMD_PARTY_MATCHING_EXIT(XPacket& packet)
 
 void PlayScene::receive_eSUB_CMD_PARTY_MATCHING_CHECK(XPacket&)
 {
-    if (const PartyAutoSearchDialog_cl* window = FindDialog<PartyAutoSearchDialog_cl>())
+    if (PartyAutoSearchDialog_cl* window = FindDialog<PartyAutoSearchDialog_cl>())
     {
-        window->SetTime(0, 0);
+        window->SetTime(0.0f, false);
         if (MessageBoxDialog_cl* box = GetMessageBox())
             box->OpenTimedPopup(kMatchingConfirmPopup, MakeMatchingAnswer(false), nullptr, nullptr,
                                 kMatchingExpiredButton, 0.0f, 0);
@@ -119,15 +119,15 @@ void PlayScene::receive_eSUB_CMD_PARTY_MATCHING_CHECK(XPacket&)
 
 void PlayScene::receive_eSUB_CMD_PARTY_MATCHING_RESET(XPacket&)
 {
-    if (const PartyAutoSearchDialog_cl* window = FindDialog<PartyAutoSearchDialog_cl>())
+    if (PartyAutoSearchDialog_cl* window = FindDialog<PartyAutoSearchDialog_cl>())
     {
         window->SetCancelButton(0);
         const GameTableManager* tables = GameTableManager::GetInstance();
         const tb_Time* time = tables ? tables->GetTime(kMatchingResetTimeRow) : nullptr;
         if (time)
-            window->SetTime(static_cast<int32_t>(time->seconds), 1);
+            window->SetTime(static_cast<float>(time->seconds), true);
         else
-            window->SetTime(0, 0);
+            window->SetTime(0.0f, false);
     }
     LogMatchingHandler("receive_eSUB_CMD_PARTY_MATCHING_RESET");
 }
@@ -137,10 +137,10 @@ void PlayScene::receive_eSUB_CMD_PARTY_MATCHING_WAIT(XPacket& packet)
     int32_t characterId = 0;
     if (!packet.Read(characterId)) return;
     CPartyMatchingManager::GetInstance().ReceiveMatchingWait(static_cast<uint32_t>(characterId));
-    if (const PartyAutoSearchDialog_cl* window = FindDialog<PartyAutoSearchDialog_cl>())
+    if (PartyAutoSearchDialog_cl* window = FindDialog<PartyAutoSearchDialog_cl>())
     {
         window->SetCancelButton(1);
-        window->SetTime(kConfirmedWaitSeconds, 1);
+        window->SetTime(kConfirmedWaitSeconds, true);
     }
     LogMatchingHandler("receive_eSUB_CMD_PARTY_MATCHING_WAIT");
 }

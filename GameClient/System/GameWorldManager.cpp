@@ -21,6 +21,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
@@ -350,6 +351,8 @@ void GameWorldManager::OnMazeLoadedComplete()
     parser.SetInMaze(1);
     parser.SetCurrentMazeKind(static_cast<uint8_t>(maze->kind));
     FinishWorld();
+    // A party that voted to enter starts the maze with no member marked ready.
+    if (PartyDialog_cl* frame = FindDialog<PartyDialog_cl>()) frame->ResetReady();
     if (MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl()) minimap->SetEpisode(maze);
     const std::string script = NarrowPath(maze->scriptPath);
     // The row may carry a folder and ".lua"; the scene-script folder and extension are added again.

@@ -145,14 +145,14 @@ bool PartyMatchingHost::HasWaitWindow() const
     return WaitWindow() != nullptr;
 }
 
-void PartyMatchingHost::SetWaitTime(int32_t seconds, int32_t mode)
+void PartyMatchingHost::SetWaitTime(float seconds, bool running)
 {
-    if (const PartyAutoSearchDialog_cl* window = WaitWindow()) window->SetTime(seconds, mode);
+    if (PartyAutoSearchDialog_cl* window = WaitWindow()) window->SetTime(seconds, running);
 }
 
 void PartyMatchingHost::SetWaitCancelButton(int32_t mode)
 {
-    if (const PartyAutoSearchDialog_cl* window = WaitWindow()) window->SetCancelButton(mode);
+    if (PartyAutoSearchDialog_cl* window = WaitWindow()) window->SetCancelButton(mode);
 }
 
 void PartyMatchingHost::ShowWaitMembers(const std::vector<SPartyInfo>& members)
@@ -166,7 +166,7 @@ void PartyMatchingHost::ShowWaitMembers(const std::vector<SPartyInfo>& members)
 
 void PartyMatchingHost::SetWaitMemberReady(int32_t row)
 {
-    if (const PartyAutoSearchDialog_cl* window = WaitWindow()) window->SetLeader(row, 1);
+    if (const PartyAutoSearchDialog_cl* window = WaitWindow()) window->SetLeader(row);
 }
 
 void PartyMatchingHost::PostSystemLine(uint16_t textId)

@@ -27,7 +27,7 @@ public:
     void ChangeApplicant(uint32_t id, int32_t level, int32_t mapId, int32_t minutes) override;
 
     bool HasWaitWindow() const override;
-    void SetWaitTime(int32_t seconds, int32_t mode) override;
+    void SetWaitTime(float seconds, bool running) override;
     void SetWaitCancelButton(int32_t mode) override;
     void ShowWaitMembers(const std::vector<SPartyInfo>& members) override;
     void SetWaitMemberReady(int32_t row) override;

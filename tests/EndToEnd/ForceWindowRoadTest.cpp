@@ -88,6 +88,7 @@ TEST_F(ForceWindowRoadTest, TheForceWindowDrawsTheMembersAndTheConfirmedMatching
     const auto answers = peer.ReceivedOf(46, 50);
     ASSERT_EQ(answers.size(), 1u) << "the confirmation's first button answered once";
     EXPECT_EQ(answers.front().Reader().U8(), 1u) << "and agreed";
+    EXPECT_TRUE(peer.ReceivedOf(46, 49).empty()) << "the server ended the wait: its closing window leaves no queue";
 
     EXPECT_EQ(calls("AddForceMember"), std::vector<std::string>{"AddForceMember(79, u\"Dag\")"})
         << "the member who joined gets a frame";

@@ -209,25 +209,43 @@ TEST_F(PartyRoadTest, AnAcceptedInvitationListsThePartyInItsFrameAndAMemberWhoLe
     const std::vector<std::string> prints = UiPrints(Testing::Console(result));
     ASSERT_EQ(prints.size(), 3u);
     EXPECT_NE(prints[0].find("SetPartyState(77, 450, 800)"), std::string::npos) << "Wren's HP report";
-    // Kind, id, level, name, HP, maximum HP, portrait (the class) and the leader mark; never the player itself.
+    // Kind, id, level, name, HP, maximum HP, portrait (the class) and an empty last value; never the player
+    // itself. The leader is marked apart.
     const std::vector<std::string> listed = FrameCalls(prints[0], "AddParty");
-    EXPECT_EQ(listed, (std::vector<std::string>{"AddParty(1, 77, 7, u\"Wren\", 500, 800, 1, true)",
-                                                "AddParty(1, 78, 7, u\"Ash\", 200, 400, 1, false)"}))
-        << "the party as the server made it: Wren leads";
-    EXPECT_EQ(FrameCalls(prints[0], "SetPartyListState"),
-              (std::vector<std::string>{"SetPartyListState(77, 0)", "SetPartyListState(78, 2)",
-                                        "SetPartyListState(77, 0)"}))
-        << "Wren beside the player, Ash in another channel; Wren's HP report keeps her state";
+    EXPECT_EQ(listed, (std::vector<std::string>{"AddParty(1, 77, 7, u\"Wren\", 500, 800, 1, null)",
+                                                "AddParty(1, 78, 7, u\"Ash\", 200, 400, 1, null)"}))
+        << "the party as the server made it";
+    EXPECT_NE(prints[0].find("SetPartyLeader(77)"), std::string::npos) << "Wren leads";
+    // The frame may be drawn more than once before the print (a slow machine runs more frames): each drawing lists
+    // Wren, then Ash, and every state told keeps Wren beside the player and Ash in another channel.
+    const std::vector<std::string> states = FrameCalls(prints[0], "SetPartyListState");
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 2),
+              (std::vector<std::string>{"SetPartyListState(77, 0)", "SetPartyListState(78, 2)"}))
+        << "Wren beside the player, Ash in another channel";
+    for (const std::string& state : states)
+        EXPECT_TRUE(state == "SetPartyListState(77, 0)" || state == "SetPartyListState(78, 2)")
+            << state << ": Wren's HP report keeps her state";
+    // Wren's frame's menu: she leads, so the leader and kick entries are off; she is no friend yet.
+    const std::vector<std::string> menus = FrameCalls(prints[0], "RightMenuOpen");
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[0], "RightMenuOpen(u\"Information\", u\"Make leader\", u\"Expel\", u\"Whisper\", "
+                        "u\"Add friend\", 0, 1, 2, 4, 5, true, false, false, true, true)");
+    EXPECT_EQ(menus[1], "RightMenuOpen(u\"Leave the party\", 3, true)") << "the own frame's menu";
+    const auto invites = peer.ReceivedOf(25, 17);
+    ASSERT_EQ(invites.size(), 1u) << "the friend entry of Wren's menu";
+    EXPECT_EQ(invites.front().Reader().WStr(), kOtherPlayerName);
+    EXPECT_EQ(peer.ReceivedOf(18, 5).size(), 1u) << "the refused question sent nothing, the confirmed one the leave";
     const std::vector<std::string> afterLeave = FrameCalls(prints[1], "AddParty");
     ASSERT_GT(afterLeave.size(), listed.size());
     // Members are listed in the party's order, Ash after Wren: a listing that still had Ash would end with her.
-    EXPECT_EQ(afterLeave.back(), "AddParty(1, 77, 7, u\"Wren\", 450, 800, 1, true)")
+    EXPECT_EQ(afterLeave.back(), "AddParty(1, 77, 7, u\"Wren\", 450, 800, 1, null)")
         << "Ash is gone from the frame; Wren with her reported HP";
     for (const std::string& print : prints)
         for (const std::string& call : FrameCalls(print, "AddParty"))
             EXPECT_EQ(call.find("AddParty(1, 42,"), std::string::npos) << "the player itself is not listed";
-    EXPECT_EQ(FrameCalls(prints[2], "AddParty").back(), "AddParty(1, 79, 7, u\"Sky\", 100, 100, 1, false)")
-        << "Sky joined and the player leads: nobody is marked";
+    EXPECT_EQ(FrameCalls(prints[2], "AddParty").back(), "AddParty(1, 79, 7, u\"Sky\", 100, 100, 1, null)")
+        << "Sky joined";
     ExpectPartyLines(result, {"[chat] Sky joined the party.", "[chat] You lead the party now; Wren led it before.",
                               "receive_eSUB_CMD_PARTY_UPDATE_MEMBER_INFO", "receive_eSUB_CMD_PARTY_AWAITER_ADD",
                               "receive_eSUB_CMD_PARTY_AWAITER_LIST", "receive_eSUB_CMD_PARTY_AWAITER_DEL",

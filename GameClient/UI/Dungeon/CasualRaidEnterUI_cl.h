@@ -13,4 +13,11 @@ public:
     static constexpr DialogSlot kSlot{{u"specialmazeenterance"}, {}, 0, DialogSlot::kOnDemand};
 
     static constexpr const char* kClassName = "CasualRaidEnterUI_cl";
+
+    // Whether the entrance has asked for automatic matching; the wait window's closing clears it.
+    bool IsMatchingRequested() const { return m_matchingRequested; }
+    void SetMatchingRequested(bool on) { m_matchingRequested = on; }
+
+private:
+    bool m_matchingRequested = false;
 };

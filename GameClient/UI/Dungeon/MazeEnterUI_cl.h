@@ -22,6 +22,13 @@ public:
     void SetEventBoostList(const std::map<int16_t, int16_t>& boosts) { m_eventBoostList = boosts; }
     const std::map<int16_t, int16_t>& GetEventBoostList() const { return m_eventBoostList; }
 
+    // The automatic-matching wait window keeps the entrance's keys off while it is open.
+    void MazeKeyDisable(bool disable) const { InvokeRoot("MazeKeyDisable", VScaleformValueArg{disable}); }
+    // Whether the entrance has asked for automatic matching; the wait window's closing clears it.
+    bool IsMatchingRequested() const { return m_matchingRequested; }
+    void SetMatchingRequested(bool on) { m_matchingRequested = on; }
+
 private:
     std::map<int16_t, int16_t> m_eventBoostList;
+    bool m_matchingRequested = false;
 };

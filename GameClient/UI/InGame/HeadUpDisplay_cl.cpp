@@ -10,6 +10,7 @@
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
 #include "GameClient/UI/InGame/IHudSoundHost.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -54,6 +55,7 @@ const MovieCallbackRows<HeadUpDisplay_cl> HeadUpDisplay_cl::kCallbacks = {
     {"onOverBuffIcon", 1, &HeadUpDisplay_cl::OnOverBuffIcon},
     {"onOutBuffIcon", 1, &HeadUpDisplay_cl::OnOutBuffIcon},
     {"onLoadLeagueIconComplete", 1, &HeadUpDisplay_cl::OnLoadLeagueIconComplete},
+    {"onClickHpStatePartyLeave", MovieCallback<HeadUpDisplay_cl>::kAnyArgs, &HeadUpDisplay_cl::OnClickHpStatePartyLeave},
 };
 
 HeadUpDisplay_cl::~HeadUpDisplay_cl()
@@ -200,6 +202,14 @@ void HeadUpDisplay_cl::OnLoadLeagueIconComplete(const VOnExternalInterfaceCall& 
     EntityHeadUpDisplayMgr& renderer = EntityHeadUpDisplayMgr::GetInstance();
     renderer.SetState(EntityHeadUpDisplayMgr::kReady);
     renderer.OnLeagueIconLoaded(call.m_pArgs[0].GetUInt());
+}
+
+// The state frame's leave button leaves the party, asking first as the party frame's own menu does.
+void HeadUpDisplay_cl::OnClickHpStatePartyLeave(const VOnExternalInterfaceCall&)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || !CParty::GetInstance().IsParty()) return;
+    if (PartyDialog_cl* frame = panel->Find<PartyDialog_cl>()) frame->OnRightMenuSelect(PartyDialog_cl::kChoiceLeave);
 }
 
 void HeadUpDisplay_cl::ResetCrossHairTypes()

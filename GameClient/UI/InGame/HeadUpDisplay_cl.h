@@ -308,6 +308,7 @@ private:
     void OnOverBuffIcon(const VOnExternalInterfaceCall& call);
     void OnOutBuffIcon(const VOnExternalInterfaceCall& call);
     void OnLoadLeagueIconComplete(const VOnExternalInterfaceCall& call);
+    void OnClickHpStatePartyLeave(const VOnExternalInterfaceCall& call);
 
     void ResetCrossHairTypes();
     // The local player of the object manager; null without one.

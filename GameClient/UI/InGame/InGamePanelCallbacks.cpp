@@ -1,18 +1,20 @@
 // The game container's calls into the in-game panel, bound when the container has loaded and removed before it
-// is unloaded. The rest of the notice, my-room and party calls are accepted here and do nothing until their
-// handlers arrive with those features.
+// is unloaded. The rest of the notice and my-room calls are accepted here and do nothing until their handlers
+// arrive with those features.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 
 #include <utility>
 
 #include "GameClient/Core/BoundedIndex.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
@@ -66,8 +68,8 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"RepairEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
     {"SellEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
     {"onGripDragUI", kAny, &InGamePanel_cl::_OnGripDragUI},
-    InGamePanelRow::Ignored("onClickRightPartyMenu"),
-    InGamePanelRow::Ignored("onClickMyRightPartyMenu"),
+    {"onClickRightPartyMenu", 1, &InGamePanel_cl::_OnClickRightPartyMenu},
+    {"onClickMyRightPartyMenu", kAny, &InGamePanel_cl::_OnClickMyRightPartyMenu},
     {"onItemDurabilityMouseOver", kAny, &InGamePanel_cl::_OnItemDurabilityMouseOver},
     {"onItemDurabilityMouseOut", kAny, &InGamePanel_cl::_OnItemDurabilityMouseOut},
     InGamePanelRow::Load("onLoadGameContainerUISound", "InGameUISound"),
@@ -190,6 +192,18 @@ void InGamePanel_cl::_OnOutSlot(const VOnExternalInterfaceCall& call)
 void InGamePanel_cl::_OnRightMenuClick(const VOnExternalInterfaceCall& call)
 {
     RightMenuClick(IntArg(call, 0), IntArg(call, 1));
+}
+
+void InGamePanel_cl::_OnClickRightPartyMenu(const VOnExternalInterfaceCall& call)
+{
+    if (auto* frame = Find<PartyDialog_cl>()) frame->OpenMemberRightMenu(static_cast<uint32_t>(IntArg(call, 0)));
+}
+
+// The own frame's menu belongs to the party while there is one, else to the force.
+void InGamePanel_cl::_OnClickMyRightPartyMenu(const VOnExternalInterfaceCall&)
+{
+    if (!CParty::GetInstance().IsParty()) return;
+    if (const auto* frame = Find<PartyDialog_cl>()) frame->OpenMyRightMenu();
 }
 
 void InGamePanel_cl::_RightMenuClose(const VOnExternalInterfaceCall&)

@@ -416,6 +416,8 @@ public:
     void SetNoHud(bool noHud) { m_noHud = noHud; }
     bool IsContextMenuShown() const { return m_contextMenuShown; }
     void SetContextMenuShown(bool shown) { m_contextMenuShown = shown; }
+    // The maze entry by a click in the world is off while the automatic-matching wait window is open.
+    void SetMazeHitDisable(bool disabled) const { InvokeRoot("SetMazeHitDisable", VScaleformValueArg{disabled}); }
     bool IsDivideBoxShown() const { return m_divideBoxShown; }
     // Set while a gamepad drives the panel: the item dialogs then rebuild their gamepad buttons as they change.
     void SetGamePadNavigation(bool on) { m_gamePadNavigation = on; }
@@ -466,6 +468,8 @@ private:
     void _OnOutSlot(const VOnExternalInterfaceCall& call);
     void _OnRightMenuClick(const VOnExternalInterfaceCall& call);
     void _RightMenuClose(const VOnExternalInterfaceCall& call);
+    void _OnClickRightPartyMenu(const VOnExternalInterfaceCall& call);
+    void _OnClickMyRightPartyMenu(const VOnExternalInterfaceCall& call);
     void _OnGripDragUI(const VOnExternalInterfaceCall& call);
     void _OnClickDivideBoxOK(const VOnExternalInterfaceCall& call);
     void _OnClickDivideBoxDragIconOK(const VOnExternalInterfaceCall& call);

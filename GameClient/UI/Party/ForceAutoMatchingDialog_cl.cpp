@@ -1,10 +1,22 @@
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
 
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
+constexpr uint16_t kPopupLeaveQueueInGroup = 60294;
+
+void SendMatchingExit()
+{
+    CPacketParser::ClientSocket().send_eSUB_CMD_FORCE_MATCHING_EXIT();
+}
+
 // The rematch notes are numbered 1 to 3.
 constexpr int32_t kLastRematchNote = 3;
 
@@ -14,6 +26,38 @@ std::u16string RematchNote(int32_t value)
     return numbered ? std::u16string(1, static_cast<char16_t>(u'0' + value)) : std::u16string();
 }
 } // namespace
+
+const MovieCallbackRows<ForceAutoMatchingDialog_cl> ForceAutoMatchingDialog_cl::kCallbacks = {
+    {"onClickForceAutomatchingCancel", MovieCallback<ForceAutoMatchingDialog_cl>::kAnyArgs,
+     &ForceAutoMatchingDialog_cl::_OnClickCancel},
+};
+
+void ForceAutoMatchingDialog_cl::OnClickCancel()
+{
+    if (CForceMgr::GetInstance().GetForceID() == 0 && !CParty::GetInstance().IsParty())
+    {
+        SendMatchingExit();
+        return;
+    }
+    if (MessageBoxDialog_cl* box = GetMessageBox())
+        box->OpenPopup(kPopupLeaveQueueInGroup, kPopupLeaveQueueInGroup,
+                       [](int32_t button)
+                       {
+                           if (button == 0) SendMatchingExit();
+                           return true;
+                       });
+}
+
+void ForceAutoMatchingDialog_cl::Close()
+{
+    UIObjectOf::Close();
+    if (m_mode != kClosed)
+    {
+        SendMatchingExit();
+        SetMode(kClosed);
+    }
+    if (!m_cancelEnabled) SetCancelEnabled(true);
+}
 
 void ForceAutoMatchingDialog_cl::SetMatchingInfo(const STForceMatchingInfo& info)
 {

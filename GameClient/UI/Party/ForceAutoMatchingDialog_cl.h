@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
@@ -21,6 +22,7 @@ public:
     static constexpr const char* kRootClip = "ForceAutoMatchingDialog";
     static constexpr const char* kLoadCallback = "onLoadForceAutomatching";
     static constexpr size_t kPlayerSlots = 8;
+    static const MovieCallbackRows<ForceAutoMatchingDialog_cl> kCallbacks;
 
     enum Mode : int32_t
     {
@@ -55,8 +57,15 @@ public:
 
     // Draws the values changed since the last drawing, once the movie's root clip is there.
     void Update(float timeDelta) override;
+    // A player still queued leaves the matching with the window; a window the server closed (its mode set to
+    // closed first) sends nothing. The cancel button is enabled again.
+    void Close() override;
+    // The player leaves the queue: asked first while in a force or a party; the server's answer closes the window.
+    void OnClickCancel();
 
 private:
+    void _OnClickCancel(const VOnExternalInterfaceCall&) { OnClickCancel(); }
+
     // What is still to be drawn: one bit per value, and the player slots.
     enum Pending : uint32_t
     {

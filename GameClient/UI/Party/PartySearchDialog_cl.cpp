@@ -1,8 +1,10 @@
 #include "GameClient/UI/Party/PartySearchDialog_cl.h"
 
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -17,6 +19,10 @@ namespace
 {
 // The second value of the awaiter sheet request: asked from the party board.
 constexpr uint8_t kAwaiterSheetFromBoard = 2;
+constexpr int32_t kLevelSpread = 10;
+constexpr int32_t kTopPartyLevel = 55;
+constexpr int32_t kTopSpreadFrom = 44;
+constexpr uint16_t kTextLevelRangeSeparator = 31100;
 } // namespace
 
 void PartySearchDialog_cl::_OnReportClick(const VOnExternalInterfaceCall& call)
@@ -70,6 +76,25 @@ void PartySearchDialog_cl::OnChangeTab(int32_t tab)
     // The own posting's time shows on its tab; without the clip to show it the list is not asked for either.
     if (matching.GetOwnPosting().running && !InvokeRoot("SetLimitVisible", VScaleformValueArg{true})) return;
     socket.send_eSUB_CMD_PARTY_RECRUIT_LIST();
+}
+
+void PartySearchDialog_cl::DefaultLevelRange(int32_t& minimum, int32_t& maximum)
+{
+    minimum = 1;
+    maximum = 1;
+    if (!LocalPlayerView::Exists()) return;
+    const int32_t level = LocalPlayerView::Level();
+    minimum = level > kLevelSpread ? level - kLevelSpread : 1;
+    maximum = level > kTopSpreadFrom ? kTopPartyLevel : level + kLevelSpread;
+}
+
+void PartySearchDialog_cl::SetDefaultInputText() const
+{
+    int32_t minimum = 1;
+    int32_t maximum = 1;
+    DefaultLevelRange(minimum, maximum);
+    InvokeRoot("SetDefaultInputText",
+               VScaleformValueArg{minimum, maximum, GetUIString(kTextLevelRangeSeparator), minimum, maximum});
 }
 
 void PartySearchDialog_cl::UpdateList(int32_t page, const std::vector<ListRow>& rows) const

@@ -44,7 +44,10 @@ public:
     void RefreshButtons() const { InvokeRoot("RefreshButtons"); }
     void RefreshList(bool clear) const { InvokeRoot("RefreshList", VScaleformValueArg{clear}); }
     void SetLimitTime(const std::u16string& text) const { InvokeRoot("SetLimitTime", VScaleformValueArg{text}); }
-    void SetDefaultInputText() const { InvokeRoot("SetDefaultInputText"); }
+    // The level filter's first values: ten levels around the player's, at least 1 and at most the top level
+    // of 55 once the player is above 44; both 1 without a local player.
+    void SetDefaultInputText() const;
+    static void DefaultLevelRange(int32_t& minimum, int32_t& maximum);
     void SetDropdownPortalFilter(const std::vector<uint32_t>& mazeIds) const;
     void SetPartyPopupOpen() const { InvokeRoot("SetPartyPopupOpen"); }
     void AddPopupFindList(const std::u16string& name, int32_t level, int32_t classId, int32_t mapId,

@@ -44,7 +44,7 @@ protected:
         ScaleformMovieScript script = SampleMovie("GameContainer");
         script.Clip("DialogClip").Define("DialogClip", "onToggleUI");
         script.Define("DialogClip", "onEnterClick").ReturnsInTurn({VScaleformValue(true), VScaleformValue(false)});
-        for (const char* function : {"CloseCheckBox", "SetDropdownSelected", "SetText"})
+        for (const char* function : {"CloseCheckBox", "SetDropdownSelected", "SetText", "SetTime"})
             script.Define("DialogClip", function);
         return script;
     }

@@ -162,13 +162,13 @@ TEST_F(PartyHudTest, TheLeaderIsMarkedInTheFrameUnlessTheLocalPlayerLeadsAndTheH
     Join(10, kHere);
     party.ChangePartyLeader(9);
     EXPECT_EQ(Calls(kFrameClip, "SetPartyLeader"), (Args{{"9"}}));
-    EXPECT_FALSE(frame->IsOwnLeader());
+    EXPECT_FALSE(frame->GetLeaderFlag());
     EXPECT_EQ(Calls(kHpStateClip, "SetLeader"), (Args{{"0"}}));
     const size_t before = CallCount(kFrameClip);
     party.ChangePartyLeader(myId);
     EXPECT_EQ(Calls(kFrameClip, "SetPartyLeaderClear", before).size(), 1u);
     EXPECT_TRUE(Calls(kFrameClip, "SetPartyLeader", before).empty());
-    EXPECT_TRUE(frame->IsOwnLeader());
+    EXPECT_TRUE(frame->GetLeaderFlag());
     EXPECT_EQ(Calls(kHpStateClip, "SetLeader"), (Args{{"0"}, {"1"}}));
     party.DeleteParty();
     EXPECT_EQ(Calls(kHpStateClip, "SetLeader").back(), (std::vector<std::string>{"0"})) << "the party ended";
@@ -336,7 +336,7 @@ TEST_F(PartyHudTest, TheOwnRecordIsNeverListedAndAMemberAddedAgainKeepsOneEntry)
         EXPECT_NE(call.front(), std::to_string(myId));
 }
 
-TEST_F(PartyHudTest, EachListedMemberFrameGetsKindLevelNameHpPortraitAndTheLeaderMark)
+TEST_F(PartyHudTest, EachListedMemberFrameGetsKindLevelNameHpPortraitAndAnEmptyLastValue)
 {
     struct Case
     {
@@ -350,22 +350,22 @@ TEST_F(PartyHudTest, EachListedMemberFrameGetsKindLevelNameHpPortraitAndTheLeade
          {.entry = SPartyInfo::kMessageEntry, .memberId = 9, .name = u"Ria", .level = 30, .classId = 2,
           .classVariant = 3, .word = 500, .hp = 120},
          9,
-         {"1", "9", "30", "Ria", "120", "500", "20", "true"}},
+         {"1", "9", "30", "Ria", "120", "500", "20", ""}},
         {"a player whose maximum is not known yet shows no HP",
          {.entry = SPartyInfo::kMessageEntry, .memberId = 9, .name = u"Ria", .level = 30, .classId = 4,
           .word = 0, .hp = 50},
          10,
-         {"1", "9", "30", "Ria", "0", "0", "4", "false"}},
+         {"1", "9", "30", "Ria", "0", "0", "4", ""}},
         {"the local player leads: nobody is marked",
          {.entry = SPartyInfo::kMessageEntry, .memberId = 9, .name = u"Ria", .level = 7, .classId = 1,
           .classVariant = 1, .word = 90, .hp = 90},
          myId,
-         {"1", "9", "7", "Ria", "90", "90", "7", "false"}},
+         {"1", "9", "7", "Ria", "90", "90", "7", ""}},
         {"a helper: its class past the players'",
          {.entry = SPartyInfo::kHelperEntry, .memberId = 701, .name = u"Pip", .level = 9, .classId = 104,
           .word = 300, .hp = 200},
          10,
-         {"2", "701", "9", "Pip", "200", "300", "5", "false"}},
+         {"2", "701", "9", "Pip", "200", "300", "5", ""}},
     };
     for (const Case& c : cases)
     {
@@ -384,10 +384,10 @@ TEST_F(PartyHudTest, AfterThePartyEndsTheLocalPlayerNoLongerLeads)
     Join(9, kHere);
     party.ChangePartyLeader(myId);
     party.RefreshPartyUI();
-    ASSERT_TRUE(frame->IsOwnLeader());
+    ASSERT_TRUE(frame->GetLeaderFlag());
     party.DeleteParty();
     party.RefreshPartyUI();
-    EXPECT_FALSE(frame->IsOwnLeader());
+    EXPECT_FALSE(frame->GetLeaderFlag());
     EXPECT_EQ(Calls(kHpStateClip, "SetLeader").back(), (std::vector<std::string>{"0"}));
 }
 

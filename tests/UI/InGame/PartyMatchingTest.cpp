@@ -137,10 +137,10 @@ TEST_F(PartyMatchingTest, AnApplicationListEndsAtItsFirstEmptySlotAndTheFrameSho
     list[4] = Application(15); // after the empty fourth slot
     matching.ReceiveApplyList(list);
     EXPECT_EQ(matching.GetApplicationCount(), 3u);
-    EXPECT_EQ(Calls(PartyDialog_cl::kRootClip, "SetPartyfindButton").back(), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(Calls(PartyDialog_cl::kRootClip, "SetPartyfindButton").back(), (std::vector<std::string>{"true", "3"}));
     matching.RemoveApplication(12);
     EXPECT_EQ(Calls(PartySupporterDialog_cl::kRootClip, "removeList").back(), (std::vector<std::string>{"12"}));
-    EXPECT_EQ(Calls(PartyDialog_cl::kRootClip, "SetPartyfindButton").back(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Calls(PartyDialog_cl::kRootClip, "SetPartyfindButton").back(), (std::vector<std::string>{"true", "2"}));
 }
 
 TEST_F(PartyMatchingTest, ThePenaltyRunsOutWithThePlaySceneFrames)
