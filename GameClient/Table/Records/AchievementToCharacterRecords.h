@@ -127,16 +127,15 @@ struct tb_Akashic_Records
     std::array<uint32_t, 3> f29_31{};
     uint8_t f32 = 0;
     std::array<uint32_t, 4> f33_36{};
-    // 1 to 3 skill cards, whose effect is a tb_Skill id; 4 to 6 buff cards, whose effect is a tb_Buff id.
-    uint8_t Kind() const { return f6_10[0]; }
-    // The card's look as the result screens show it: a cash card, its rank and rarity, hidden, its image.
-    // 1 to 3 skill cards, 4 to 6 buff cards; no other kind is shown.
+    // 1 to 3 skill cards, whose effect is a tb_Skill id; 4 to 6 buff cards, whose effect is a tb_Buff id; no other
+    // kind is shown.
     uint8_t Kind() const { return f6_10[0]; }
     uint16_t ListTextId() const { return f4_5[0]; }
     const WText<2047>& LargeImage() const { return f11_13[2]; }
     // The EXP the card gives when fed to another, and the EXP at which it is full.
     uint32_t MaterialExp() const { return f29_31[1]; }
     uint32_t MaxExp() const { return f29_31[2]; }
+    // The card's look as the result screens show it: a cash card, its rank and rarity, hidden, its image.
     bool IsCashCard() const { return f6_10[1] == 1; }
     uint8_t Rank() const { return f6_10[2]; }
     uint8_t Rarity() const { return f6_10[3]; }
