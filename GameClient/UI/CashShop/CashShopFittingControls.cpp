@@ -102,7 +102,7 @@ void CashShopUI_cl::ShowFurniture(const CashItemInfo& product)
         m_pPreviewObject->SetPosition(
             hkvVec3(FittingPreview::kFarAway, FittingPreview::kFarAway, FittingPreview::kFarAway));
         m_pPreviewObject->SetVisible(true);
-        component->SetMover(nullptr, 0, -1.0f);
+        m_Preview.SetModel(nullptr, -1.0f);
         component->SetBatchObject(m_pPreviewObject.get(), 0);
         m_pPreviewObject->SetRequiresDepthTexture(false);
         component->Setup(kControlFurnitureFraming * m_pPreviewObject->GetLargestEdge(), kControlFurnitureCameraMode,
@@ -120,7 +120,7 @@ void CashShopUI_cl::ShowModelAgain()
     if (MoverPreviewComponent* component = m_Preview.GetComponent())
     {
         component->SetBatchObject(nullptr, 0);
-        component->SetMover(model, 0, kControlModelScale);
+        m_Preview.SetModel(model, kControlModelScale);
     }
 }
 

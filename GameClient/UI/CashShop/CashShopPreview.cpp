@@ -144,7 +144,7 @@ void CashShopUI_cl::OpenShop()
     if (model)
     {
         model->SetOrientationYaw(0.0f);
-        m_Preview.GetComponent()->SetMover(model, 0, kPreviewModelScale);
+        m_Preview.SetModel(model, kPreviewModelScale);
         m_Preview.GetComponent()->BeginRender();
         if (!m_Catalogue.Fitting(m_iPreviewClass).bReset) m_Catalogue.ResetPreview(m_iPreviewClass);
         if (isNew) model->LoadDefaultItems();
@@ -169,8 +169,7 @@ void CashShopUI_cl::OpenShop()
     me->SetEnableInputProcess(false);
     me->StopMoving();
     if (panel) panel->ForgetKeyInput();
-    if (m_Catalogue.GetBanners().empty()) LoadLocalBanner();
-    SetBannerChangeBtnVisible(m_Catalogue.GetBanners().size() >= 2);
+    ShowFirstBanner();
     PreviewPlaySound(kPreviewSoundOpen);
     PreviewEnableCameraInput(false);
     if (m_fCashRefreshTime <= 0.0f)
@@ -182,12 +181,13 @@ void CashShopUI_cl::OpenShop()
     SetCash();
 }
 
+// The pop-ups close with the shop and the purchase list empties, so that a confirmation box still up sends
+// nothing the player no longer sees.
 void CashShopUI_cl::CloseShop()
 {
-    m_iBuyCartIndex = -1;
-    m_bBuyFromCart = false;
     m_Preview.SetPointerOver(false);
-    OpenBuyPopup(false);
+    OnBuyRefused();
+    m_Catalogue.ClearPurchaseList();
     if (CPlayer* model = PreviewPlayer())
     {
         FittingPreview::HideModel(*model);
@@ -212,6 +212,7 @@ void CashShopUI_cl::CloseShop()
     }
     m_previewPlayerId = 0;
     m_Catalogue.ClearPreviews();
+    FocusBannerPage(false);
     if (me) PreviewReturnToSocialItem(*me, GetInGamePanel());
     PreviewPlaySound(kPreviewSoundClose);
     PreviewEnableCameraInput(true);

@@ -57,7 +57,7 @@ void CashShopUI_cl::OnClickMainCategory(const VOnExternalInterfaceCall& call)
         ShowModelAgain();
         if (MoverPreviewComponent* component = m_Preview.GetComponent())
         {
-            component->SetMover(PreviewPlayer(), 0, -1.0f);
+            m_Preview.SetModel(PreviewPlayer(), -1.0f);
             component->SelectCamera(0);
         }
         SetPreviewBtnEnable(true, true, true, true);

@@ -102,25 +102,36 @@ CashShopUI_cl::CashShopUI_cl()
         m_mapPreviewPlayerId[static_cast<int32_t>(characterClass)] = kShopPreviewPlayerIdBase + characterClass;
 }
 
-CashShopUI_cl::~CashShopUI_cl() = default;
+// A panel let go without its deinitialisation still takes its shop along: the engine's frame and mouse never call
+// a shop that is gone.
+CashShopUI_cl::~CashShopUI_cl()
+{
+    ListenToEngine(false);
+}
+
+void CashShopUI_cl::ListenToEngine(bool listen)
+{
+    for (VisCallback_cl* callback : {&Vision::Callbacks.OnUpdateSceneFinished, &VInputCallbacks::OnMouseButtonDown,
+                                     &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseWheel})
+    {
+        if (listen)
+            callback->RegisterCallback(this);
+        else
+            callback->DeregisterCallback(this);
+    }
+}
 
 void CashShopUI_cl::Initialize()
 {
     UIObjectOf::Initialize();
     CServerOptionManager::GetInstance().AddHudListener(CServerOptionManager::kCashShopOption, kWidgetIndex);
-    Vision::Callbacks.OnUpdateSceneFinished += this;
-    VInputCallbacks::OnMouseButtonDown += this;
-    VInputCallbacks::OnMouseButtonUp += this;
-    VInputCallbacks::OnMouseWheel += this;
+    ListenToEngine(true);
 }
 
 void CashShopUI_cl::Deinitialize()
 {
     UIObjectOf::Deinitialize();
-    Vision::Callbacks.OnUpdateSceneFinished -= this;
-    VInputCallbacks::OnMouseButtonDown -= this;
-    VInputCallbacks::OnMouseButtonUp -= this;
-    VInputCallbacks::OnMouseWheel -= this;
+    ListenToEngine(false);
 }
 
 void CashShopUI_cl::SetVisible(bool visible)

@@ -167,9 +167,9 @@ public:
 
     // The balance and the banners.
     void OnCashRefreshed();
-    // False without banners or while the banner page still loads; an index before the first shows the last, one
-    // past the last the first.
-    bool ShowBanner(int32_t index);
+    // False without banners, while the banner page still loads or when no banner's page may be loaded; an index
+    // before the first shows the last, one past the last the first.
+    bool ShowBanner(int32_t index, int32_t direction = 1);
     void DisplayBanner(const STCashBannerInfo& banner);
     int32_t GetBannerIndex() const { return m_iBannerIndex; }
     int32_t GetBannerPageId() const { return m_iBannerPageId; }
@@ -257,6 +257,10 @@ private:
     void OnShopFashionIconMouseOver(const VOnExternalInterfaceCall& call);
     void RotateBanner(float now);
     void ReleaseBannerPage();
+    void ListenToEngine(bool listen);
+    // The banner page takes the input focus while the shop is open and gives it back when it closes.
+    void FocusBannerPage(bool focus) const;
+    void ShowFirstBanner();
 
     const CashCategory* CurrentCategory() const;
     int32_t CurrentSubCategoryId() const;

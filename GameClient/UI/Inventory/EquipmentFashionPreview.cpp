@@ -88,7 +88,7 @@ void EquipmentDialog_cl::BuildPreview()
     if (model)
     {
         model->SetOrientationYaw(0.0f);
-        m_Preview.GetComponent()->SetMover(model, 0, -1.0f);
+        m_Preview.SetModel(model, -1.0f);
         model->LoadDefaultItems();
         model->SetVisiblePlayer(true);
         m_Preview.GetComponent()->BeginRender();

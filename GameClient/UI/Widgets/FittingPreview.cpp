@@ -55,10 +55,26 @@ void FittingPreview::Release()
     m_pointerOver = false;
     m_turning = false;
     m_movingCamera = false;
+    m_modelId = 0;
     if (!m_component) return;
     m_component->EndRender();
     m_component->SetMover(nullptr, 0, -1.0f);
     m_component.reset();
+}
+
+void FittingPreview::SetModel(CPlayer* model, float distanceFactor)
+{
+    if (!m_component) return;
+    m_modelId = model ? model->GetID() : 0;
+    m_component->SetMover(model, 0, distanceFactor);
+}
+
+// Only the pointer's value is compared: the model it named may be gone.
+void FittingPreview::ForgetGoneModel()
+{
+    if (m_modelId == 0 || FindModel(m_modelId) == m_component->GetMover()) return;
+    m_modelId = 0;
+    m_component->SetMover(nullptr, 0, -1.0f);
 }
 
 CPlayer* FittingPreview::CreateModel(uint8_t classId, uint32_t objectId)
@@ -130,6 +146,7 @@ void FittingPreview::Wheel(float delta)
 void FittingPreview::Step(float frameTime, float mouseX, float mouseY)
 {
     if (!m_component) return;
+    ForgetGoneModel();
     if (m_turning)
     {
         const float step = FittingDragStep(mouseX - m_lastX);

@@ -44,6 +44,9 @@ public:
     // Ends the rendering, lets go of the mover and deletes the scene; the pointer and drag state go with it.
     void Release();
     MoverPreviewComponent* GetComponent() const { return m_component.get(); }
+    // Hands the model (or none) to the scene, which knows it by its id from then on: once the object manager
+    // has deleted it, the scene lets it go before it draws or turns it again.
+    void SetModel(CPlayer* model, float distanceFactor);
     bool HasScene() const { return m_component != nullptr; }
 
     // The model of a class under its reserved id: created (or, when the id is known, moved) far away, shown,
@@ -76,7 +79,10 @@ public:
     void Step(float frameTime, float mouseX, float mouseY);
 
 private:
+    void ForgetGoneModel();
+
     std::unique_ptr<MoverPreviewComponent> m_component;
+    uint32_t m_modelId = 0;
     bool m_pointerOver = false;
     bool m_turning = false;
     bool m_movingCamera = false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -426,5 +427,32 @@ TEST_F(CashShopPreviewTest, TheGesturesFollowTheModelsStanceAndAnIndexPastTheLis
     ASSERT_TRUE(Call("onClickShopGestureBtn", {3}));
     EXPECT_EQ(Model()->GetMotionType(), motion) << "past the list";
     ASSERT_TRUE(Call("onClickShopGestureBtn", {0}));
+}
+
+TEST_F(CashShopPreviewTest, AModelTheObjectManagerDeletesWhileTheShopIsOpenIsLetGoBeforeTheNextFrame)
+{
+    OpenShop();
+    ASSERT_NE(Model(), nullptr);
+    ASSERT_NE(Component()->GetMover(), nullptr);
+    ASSERT_TRUE(objects.DestroyPlayer(kFitModelId));
+    PumpAndUpdate();
+    EXPECT_EQ(Component()->GetMover(), nullptr);
+    shop->SetVisible(false);
+    OpenShop();
+    EXPECT_NE(Model(), nullptr) << "the next open makes the model again";
+    EXPECT_EQ(Component()->GetMover(), Model());
+}
+
+// A panel let go without its deinitialisation destroys its shop: the engine must not call it afterwards.
+TEST_F(CashShopPreviewTest, AShopThatIsGoneIsNoLongerCalledByTheEngine)
+{
+    auto gone = std::make_unique<CashShopUI_cl>();
+    gone->Initialize();
+    const IVisCallbackHandler_cl* handler = gone.get();
+    ASSERT_TRUE(VInputCallbacks::OnMouseButtonDown.IsRegistered(handler));
+    gone.reset();
+    for (const VisCallback_cl* callback : {&Vision::Callbacks.OnUpdateSceneFinished, &VInputCallbacks::OnMouseButtonDown,
+                                           &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseWheel})
+        EXPECT_FALSE(callback->IsRegistered(handler));
 }
 } // namespace
