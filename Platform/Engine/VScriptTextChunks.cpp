@@ -119,10 +119,12 @@ int DoFile(lua_State* state)
 }
 
 // require's loader of script files: the first file of package.path's templates that opens, read by the rule;
-// the names it tried when none opens, as Lua's own loader answers.
-int LoadModuleFile(lua_State* state)
+// the names it tried when none opens, as Lua's own loader answers. Lua raises an error by a long jump that skips
+// C++ destructors, so the search keeps its strings to itself: true when it pushed the chunk or the names tried,
+// false when it pushed the error message for its caller to raise.
+bool PushModuleFile(lua_State* state)
 {
-    std::string name = luaL_checkstring(state, 1);
+    std::string name = lua_tostring(state, 1);
     for (char& c : name)
         if (c == '.') c = '/';
     lua_getglobal(state, "package");
@@ -141,12 +143,21 @@ int LoadModuleFile(lua_State* state)
             tried += "\n\tno file '" + path + "'";
             continue;
         }
-        if (PushFileChunk(state, path.c_str()) == 1) return 1;
-        return luaL_error(state, "error loading module '%s' from file '%s':\n\t%s", lua_tostring(state, 1),
-                          path.c_str(), lua_tostring(state, -1));
+        if (PushFileChunk(state, path.c_str()) == 1) return true;
+        luaL_where(state, 1);
+        lua_pushfstring(state, "error loading module '%s' from file '%s':\n\t%s", lua_tostring(state, 1), path.c_str(),
+                        lua_tostring(state, -2));
+        lua_concat(state, 2);
+        return false;
     }
     lua_pushlstring(state, tried.data(), tried.size());
-    return 1;
+    return true;
+}
+
+int LoadModuleFile(lua_State* state)
+{
+    luaL_checkstring(state, 1);
+    return PushModuleFile(state) ? 1 : lua_error(state);
 }
 
 constexpr luaL_Reg kLoaders[] = {

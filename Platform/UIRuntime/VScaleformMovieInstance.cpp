@@ -525,10 +525,16 @@ bool VScaleformMovieInstance::RunBuiltIn(const VScaleformValue& self, std::strin
     return false;
 }
 
+// A child movie loaded into this one brings its exported images along.
 bool VScaleformMovieInstance::HasImageResource(std::string_view name) const
 {
-    const auto& images = m_script.GetExportedImages();
-    return std::find(images.begin(), images.end(), name) != images.end();
+    const auto exports = [name](const ScaleformMovieScript& script)
+    {
+        const auto& images = script.GetExportedImages();
+        return std::find(images.begin(), images.end(), name) != images.end();
+    };
+    if (exports(m_script)) return true;
+    return std::any_of(m_children.begin(), m_children.end(), [&exports](const auto& child) { return exports(child.script); });
 }
 
 bool VScaleformMovieInstance::ReplaceImage(std::string_view name, VTextureObject* picture)

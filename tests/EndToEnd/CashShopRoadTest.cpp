@@ -279,4 +279,39 @@ TEST_F(CashShopRoadTest, ThePlayerBuysOnceForTwoConfirmationsBuysTheCartGivesASc
         << "the first free set, named with its first ten letters";
     EXPECT_EQ(log->appearanceRequests, 1);
 }
+// The fitting model of the shipped program: the Warrior's cape goes on and off the model, a drag of 100 pixels in
+// one frame turns it by 18 degrees, the wheel zooms it, a turn button turns it further, and the close hides the
+// model that the next open shows again.
+TEST_F(CashShopRoadTest, TheFittingModelWearsTheCapeTurnsByEighteenAtMostAndIsTheSameModelOnTheNextOpen)
+{
+    auto catalogueAsked = std::make_shared<std::atomic<int>>(0);
+    peer.OnMessage(9, 32,
+                   [catalogueAsked](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (++*catalogueAsked == 1) SendCatalogue(to);
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cash-shop-fitting.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const std::string model = "CashShopPreview>> model(4275878401) class(1) hidden(0) ";
+    EXPECT_NE(text.find(model + "worn() yaw(0.0) distance(1.40) camera(0)"), std::string::npos)
+        << "the open shows the Warrior's model (0xFEDCBA01), facing the camera";
+    EXPECT_NE(text.find(model + "worn(10:7200003) yaw(0.0)"), std::string::npos) << "the cape goes on at its slot type";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetItemSelected(1003, true)"));
+    EXPECT_NE(text.find(model + "worn(10:7200003) yaw(18.0) distance(1.40)"), std::string::npos)
+        << "a drag of 100 pixels within one frame turns the model by 18";
+    EXPECT_NE(text.find(model + "worn(10:7200003) yaw(18.0) distance(0.00)"), std::string::npos)
+        << "a wheel notch of 120 zooms by -12, to the nearest the camera goes";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMouseControl(true)"));
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMouseControl(false)"));
+    const size_t off = text.find(model + "worn() yaw(", text.find(model + "worn(10:7200003) yaw(18.0) distance(0.00)"));
+    ASSERT_NE(off, std::string::npos) << "the second try takes the cape off";
+    EXPECT_LT(std::stof(text.substr(off + model.size() + std::string("worn() yaw(").size())), 18.0f)
+        << "the held first turn button turns the model back to the left";
+    EXPECT_NE(text.find("CashShopPreview>> none"), std::string::npos) << "the closed shop shows no model";
+    const size_t reopened = text.rfind("CashShopPreview>> ");
+    ASSERT_NE(reopened, std::string::npos);
+    EXPECT_EQ(text.compare(reopened, model.size(), model), 0) << "the next open shows the same model, visible again";
+}
 } // namespace

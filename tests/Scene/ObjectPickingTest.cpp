@@ -176,7 +176,7 @@ protected:
         episode.id = kShowingEpisode;
         Testing::WriteTable(root, "tb_Quest_Episode", std::vector<tb_Quest_Episode>{episode});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
-        ASSERT_NE(CQuestMgr::GetInstance().AddEpisode(kShowingEpisode, CQuestMgr::kEpisodeProgress), nullptr);
+        AddShowingEpisode();
 
         VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
         context->SetSize(kWidth, kHeight);
@@ -199,6 +199,13 @@ protected:
         PlaySceneFixture::TearDown();
     }
 
+    // The episode keeps the row of the tables loaded when it was added: a test that loads the tables again adds it
+    // again.
+    static void AddShowingEpisode()
+    {
+        CQuestMgr::GetInstance().Release();
+        ASSERT_NE(CQuestMgr::GetInstance().AddEpisode(kShowingEpisode, CQuestMgr::kEpisodeProgress), nullptr);
+    }
     static void GivePickArea(CMoverEx& mover)
     {
         mover.SetCustomTraceBBox(hkvAlignedBBox(hkvVec3(-50.0f, -50.0f, 0.0f), hkvVec3(50.0f, 50.0f, 200.0f)));
@@ -627,6 +634,7 @@ TEST_F(ObjectPickingTest, AnInteractionTheManagerRefusesOpensThePopupAndSendsNot
     Testing::UITextRows uiText;
     uiText.popups[kRefusedPopup] = Testing::PopUpRow(kRefusedPopup);
     uiText.Load();
+    AddShowingEpisode();
     UIManager& ui = UIManager::GetInstance();
     ui.CreateUI();
     ui.Init();
@@ -649,6 +657,7 @@ TEST_F(ObjectPickingTest, WhileAnArenaMatchIsEnteredAClickedNpcOnlyOpensThePopup
     Testing::UITextRows uiText;
     uiText.popups[kEnteringPopup] = Testing::PopUpRow(kEnteringPopup);
     uiText.Load();
+    AddShowingEpisode();
     UIManager& ui = UIManager::GetInstance();
     ui.CreateUI();
     ui.Init();

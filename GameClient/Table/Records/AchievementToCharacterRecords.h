@@ -459,6 +459,8 @@ struct tb_Character_Info
     }
     uint32_t AlternativeBodyPartId() const { return defaultParts[4]; }
     uint32_t AlternativeLowerPartId() const { return defaultParts[5]; }
+    // The weapon the class's models hold when nothing better is known.
+    uint32_t DefaultWeaponItemId() const { return f20; }
 };
 
 struct tb_Character_Parts

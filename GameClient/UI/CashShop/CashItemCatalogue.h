@@ -18,6 +18,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/UI/CashShop/CashItemRecords.h"
+#include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 class CashItemCatalogue
 {
@@ -148,6 +149,8 @@ private:
     void FillCart(const STCashSetInfo& record);
     bool OwnsLook(int32_t lookId) const;
     void ClearTriedLooks(FittingState& state, const CashItemInfo& product) const;
+    void WearOwnEquipment(FittingState& state, int32_t classId) const;
+    void WearDefaultOutfit(FittingState& state, int32_t classId);
     void SetTriedLooks(FittingState& state, const CashItemInfo& product) const;
 
     bool m_bLoaded = false;
@@ -156,6 +159,11 @@ private:
     std::vector<const CashItemInfo*> m_aItemList;
     std::vector<int32_t> m_aCart;
     std::map<int32_t, FittingState> m_mapFitting;
+    // The creation outfit each class's model wears when the class is not the player's (row = class id); the
+    // fitting states point into it, so it never moves.
+    static constexpr size_t kOutfitClasses = 7;
+    static constexpr size_t kOutfitSlots = 5;
+    std::array<std::array<VUserInterfaceItem, kOutfitSlots>, kOutfitClasses> m_apDefaultOutfit;
     std::vector<SavedSet> m_aCostumeSets;
     std::vector<PurchaseChoice> m_aPurchaseList;
     std::vector<const CashItemInfo*> m_aFeaturedCandidates;

@@ -8,6 +8,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
@@ -17,6 +19,7 @@ constexpr uint8_t kFitAppearanceType = 19;
 constexpr uint8_t kFitCostumePieceType = 22;
 constexpr uint8_t kFitSecondAppearanceType = 31;
 constexpr uint8_t kFitFurnitureUse = 4;
+constexpr uint8_t kFitWearUse = 1;
 constexpr size_t kFitCoverParts = 13;
 constexpr size_t kFitAppearanceSlots = 4;
 
@@ -144,6 +147,7 @@ void CashItemCatalogue::ResetPreview(int32_t classId)
             state.mapChosenLook[group] = applied != 0 ? applied : looks.GetAppearance()[static_cast<size_t>(group)];
             state.mapTriedLook[group] = 0;
         }
+        WearOwnEquipment(state, classId);
         state.bReset = true;
         return;
     }
@@ -161,7 +165,49 @@ void CashItemCatalogue::ResetPreview(int32_t classId)
                            {3, static_cast<int32_t>(skin->values2[0])}};
     for (int32_t group = 0; group < PlayerCustomize::kKinds; ++group)
         state.mapTriedLook[group] = 0;
+    WearDefaultOutfit(state, classId);
     state.bReset = true;
+}
+
+// What the player wears of its class's wearables, shape slots before costume slots, in slot order.
+void CashItemCatalogue::WearOwnEquipment(FittingState& state, int32_t classId) const
+{
+    EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+    if (!equipment) return;
+    for (const int32_t kind : {EquipmentDialog_cl::kGearContainer, EquipmentDialog_cl::kCostumeContainer})
+        for (int32_t position = 0; position < EquipmentDialog_cl::kVisiblePositions; ++position)
+        {
+            const VUserInterfaceItem* slot = equipment->FindSlot(kind, position);
+            if (!slot || !EquipmentDialog_cl::HoldsItem(*slot) || !slot->GetClassifyRow()) continue;
+            if (slot->GetClassifyRow()->useKind != kFitWearUse || slot->GetItemRow()->classId != classId) continue;
+            state.aWornSlots.push_back(slot);
+        }
+}
+
+// The creation clothes of the class: its character row names the outfit row, whose items go into the class's
+// five outfit slots in the order first, fourth, second, fifth, third.
+void CashItemCatalogue::WearDefaultOutfit(FittingState& state, int32_t classId)
+{
+    if (classId < 0 || static_cast<size_t>(classId) >= kOutfitClasses) return;
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_Character_Info* character =
+        tables.FindCharacterInfo(static_cast<uint16_t>(classId * tb_Character_Info::kClassRowStep));
+    const tb_Create_Cloth* outfit =
+        character ? tables.GetCreateCloth(static_cast<uint16_t>(character->createClothIds[0])) : nullptr;
+    if (!outfit) return;
+    constexpr std::array<size_t, kOutfitSlots> kColumns = {0, 3, 1, 4, 2};
+    std::array<VUserInterfaceItem, kOutfitSlots>& slots = m_apDefaultOutfit[static_cast<size_t>(classId)];
+    for (size_t i = 0; i < kOutfitSlots; ++i)
+    {
+        const uint32_t itemId = outfit->itemIds[kColumns[i]];
+        if (itemId == 0 || !tables.GetItem(itemId)) continue;
+        STItemInfo item;
+        item.itemId = static_cast<int32_t>(itemId);
+        item.serverId = 0;
+        item.count = 1;
+        if (slots[i].Init(0, static_cast<int32_t>(i), static_cast<int32_t>(i), item, VUserInterfaceItem::kNoContainer, false))
+            state.aWornSlots.push_back(&slots[i]);
+    }
 }
 
 void CashItemCatalogue::ClearTriedLooks(FittingState& state, const CashItemInfo& product) const

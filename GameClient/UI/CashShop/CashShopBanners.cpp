@@ -4,6 +4,7 @@
 // switch.
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -47,6 +48,12 @@ bool TooltipDecimal(const std::string& text, int64_t& value)
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
     return error == std::errc() && stop == end && !text.empty();
+}
+
+// One before the first banner is the last, one past the last the first.
+int32_t BannerWrapped(int64_t index, int32_t count)
+{
+    return index < 0 ? count - 1 : index >= count ? 0 : static_cast<int32_t>(index);
 }
 
 float BannerNow()
@@ -96,17 +103,29 @@ void CashShopUI_cl::OnCashRefreshed()
     SetCash();
 }
 
-bool CashShopUI_cl::ShowBanner(int32_t index)
+// A banner whose page may not be loaded never becomes the one on show: the strip passes over it in the direction
+// of the change. When no banner may be loaded nothing changes but the start time, so that the rotation tries
+// again only after the banner's duration, not every frame.
+bool CashShopUI_cl::ShowBanner(int32_t index, int32_t direction)
 {
     const std::vector<STCashBannerInfo>& banners = m_Catalogue.GetBanners();
     if (banners.empty()) return false;
     const IWebPageHost* pages = IWebPageHost::Get();
     if (m_iBannerPageId != IWebPageHost::kNoPage && pages && pages->IsPageLoading(m_iBannerPageId)) return false;
     const auto count = static_cast<int32_t>(banners.size());
-    m_iBannerIndex = index < 0 ? count - 1 : index >= count ? 0 : index;
-    DisplayBanner(banners[static_cast<size_t>(m_iBannerIndex)]);
+    const int32_t step = direction < 0 ? -1 : 1;
+    int32_t candidate = BannerWrapped(index, count);
+    for (int32_t tried = 0; tried < count; ++tried, candidate = BannerWrapped(int64_t{candidate} + step, count))
+    {
+        const STCashBannerInfo& banner = banners[static_cast<size_t>(candidate)];
+        if (!BannerAddressAllowed(banner.text)) continue;
+        m_iBannerIndex = candidate;
+        DisplayBanner(banner);
+        m_fBannerStartTime = BannerNow();
+        return true;
+    }
     m_fBannerStartTime = BannerNow();
-    return true;
+    return false;
 }
 
 void CashShopUI_cl::DisplayBanner(const STCashBannerInfo& banner)
@@ -139,11 +158,35 @@ void CashShopUI_cl::RotateBanner(float now)
     if (duration > 0 && m_fBannerStartTime + static_cast<float>(duration) <= now) ShowBanner(m_iBannerIndex + 1);
 }
 
+// The address goes with the page, so that a new page loads it again.
 void CashShopUI_cl::ReleaseBannerPage()
 {
+    m_strBannerUrl.clear();
     if (m_iBannerPageId == IWebPageHost::kNoPage) return;
     if (IWebPageHost* pages = IWebPageHost::Get()) pages->DestroyPage(m_iBannerPageId);
     m_iBannerPageId = IWebPageHost::kNoPage;
+}
+
+void CashShopUI_cl::FocusBannerPage(bool focus) const
+{
+    IWebPageHost* pages = IWebPageHost::Get();
+    if (!pages || m_iBannerPageId == IWebPageHost::kNoPage) return;
+    if (focus)
+        pages->SetFocus(m_iBannerPageId, false);
+    else if (pages->GetFocusedPage() == m_iBannerPageId)
+        pages->SetFocus(IWebPageHost::kNoPage, true);
+}
+
+// The first open, and the first after the page was let go, shows the first banner.
+void CashShopUI_cl::ShowFirstBanner()
+{
+    FocusBannerPage(true);
+    const std::vector<STCashBannerInfo>& banners = m_Catalogue.GetBanners();
+    if (banners.empty())
+        LoadLocalBanner();
+    else if (m_strBannerUrl.empty())
+        ShowBanner(0);
+    SetBannerChangeBtnVisible(banners.size() >= 2);
 }
 
 void CashShopUI_cl::UnregisterCallbacks()
@@ -154,7 +197,9 @@ void CashShopUI_cl::UnregisterCallbacks()
 
 void CashShopUI_cl::OnClickBannerChange(const VOnExternalInterfaceCall& call)
 {
-    ShowBanner(m_iBannerIndex + call.Arg(0).GetInt());
+    const int32_t step = call.Arg(0).GetInt();
+    const int64_t target = std::clamp<int64_t>(int64_t{m_iBannerIndex} + step, INT32_MIN, INT32_MAX);
+    ShowBanner(static_cast<int32_t>(target), step);
 }
 
 void CashShopUI_cl::OnClickBanner(const VOnExternalInterfaceCall&)

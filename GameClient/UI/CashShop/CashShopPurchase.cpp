@@ -83,7 +83,8 @@ uint16_t PurchaseConfirmation(CashShopCheckResult result)
     return kPurchaseConfirmPopup;
 }
 
-// The accepted confirmation sends what the purchase list holds then. The socket keeps the purchase pending until
+// The accepted confirmation sends what the purchase list holds then, nothing when it is empty (the shop closed
+// meanwhile). The socket keeps the purchase pending until
 // the server answers, so a second confirmation before that sends nothing.
 bool PurchaseConfirmed(int32_t button)
 {
@@ -91,7 +92,7 @@ bool PurchaseConfirmed(int32_t button)
     const CashShopUI_cl* shop = FindDialog<CashShopUI_cl>();
     if (!shop) return true;
     const STCashBuyList purchase = shop->Catalogue().PurchaseRecord();
-    if (!CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SHOP_CASH_BUY(purchase))
+    if (purchase.products.empty() || !CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SHOP_CASH_BUY(purchase))
         CDebugLog::GetInstance()->ShowLog(2, "CashShopUI_cl::PurchaseConfirmed not sent(%u)",
                                           static_cast<uint32_t>(purchase.products.size()));
     return true;

@@ -6,7 +6,9 @@
 
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
+#include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace
@@ -49,7 +51,18 @@ void CashShopUI_cl::OnClickMainCategory(const VOnExternalInterfaceCall& call)
     m_bSearchMode = false;
     m_iMainCategory = index;
     FittingState& state = m_Catalogue.Fitting(m_iPreviewClass);
-    if (state.nFurnitureProduct != 0) m_Catalogue.TakeOffCashItem(m_iPreviewClass, state.nFurnitureProduct);
+    if (state.nFurnitureProduct != 0)
+    {
+        m_Catalogue.TakeOffCashItem(m_iPreviewClass, state.nFurnitureProduct);
+        ShowModelAgain();
+        if (MoverPreviewComponent* component = m_Preview.GetComponent())
+        {
+            m_Preview.SetModel(PreviewPlayer(), -1.0f);
+            component->SelectCamera(0);
+        }
+        SetPreviewBtnEnable(true, true, true, true);
+        MakeGestureBtnList(m_iPreviewClass);
+    }
     SetSubCategoryString(m_iMainCategory);
     const CashCategory& category = *CurrentCategory();
     m_iPage = 0;
@@ -91,13 +104,9 @@ void CashShopUI_cl::OnClassDropdownMenuChange(const VOnExternalInterfaceCall& ca
     m_iClassFilter = m_aClassDropdown[position];
     const int32_t own = CashItemCatalogue::LocalPlayerClass();
     if (own == 0) return;
+    const int32_t old = m_iPreviewClass;
     m_iPreviewClass = m_iClassFilter >= 1 && m_iClassFilter <= 6 ? m_iClassFilter : own;
-    m_Catalogue.SetFittingClass(m_iPreviewClass);
-    if (!m_Catalogue.Fitting(m_iPreviewClass).bReset) m_Catalogue.ResetPreview(m_iPreviewClass);
-    MakeFashionList();
-    MakeCostumeList();
-    SetItemSelected();
-    ApplyPreviewLook();
+    SwitchPreviewModel(old);
     const CashCategory* category = CurrentCategory();
     if (!category) return;
     if (!category->bAll)
@@ -106,6 +115,44 @@ void CashShopUI_cl::OnClassDropdownMenuChange(const VOnExternalInterfaceCall& ca
         m_Catalogue.BuildFeaturedList(m_iClassFilter);
     m_iPage = 0;
     RedrawList(category->bAll);
+}
+
+// The model of the new class takes the old one's place; a furniture product on show moves with the class.
+void CashShopUI_cl::SwitchPreviewModel(int32_t oldClass)
+{
+    const bool noModel = !FittingPreview::FindModel(m_mapPreviewPlayerId[m_iPreviewClass]);
+    if (CPlayer* previous = PreviewPlayer()) FittingPreview::HideModel(*previous);
+    CPlayer* model = GetPreviewPlayer(m_iPreviewClass);
+    m_previewPlayerId = model ? model->GetID() : 0;
+    m_Catalogue.SetFittingClass(m_iPreviewClass);
+    if (!model) return;
+    if (!m_Catalogue.Fitting(m_iPreviewClass).bReset) m_Catalogue.ResetPreview(m_iPreviewClass);
+    if (noModel) model->LoadDefaultItems();
+    const int32_t furniture = m_Catalogue.Fitting(oldClass).nFurnitureProduct;
+    if (furniture == 0)
+    {
+        ShowModelAgain();
+        if (MoverPreviewComponent* component = m_Preview.GetComponent()) component->SelectCamera(0);
+        model->SetOrientationYaw(0.0f);
+        if (const int32_t shown = m_Catalogue.Fitting(m_iPreviewClass).nFurnitureProduct; shown != 0)
+            m_Catalogue.TakeOffCashItem(m_iPreviewClass, shown);
+        SetPreviewBtnEnable(true, true, true, true);
+    }
+    else
+    {
+        if (oldClass != m_iPreviewClass)
+        {
+            m_Catalogue.TryOnCashItem(m_iPreviewClass, furniture);
+            m_Catalogue.TakeOffCashItem(oldClass, furniture);
+        }
+        FittingPreview::HideModel(*model);
+        if (m_pPreviewObject) m_pPreviewObject->SetVisible(true);
+    }
+    MakeFashionList();
+    MakeCostumeList();
+    SetItemSelected();
+    ApplyPreviewLook();
+    if (m_Catalogue.Fitting(m_iPreviewClass).nFurnitureProduct == 0) MakeGestureBtnList(m_iPreviewClass);
 }
 
 void CashShopUI_cl::OnClickSearch(const VOnExternalInterfaceCall& call)

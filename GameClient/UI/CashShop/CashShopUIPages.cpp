@@ -262,5 +262,6 @@ void CashShopUI_cl::ApplyCostumeRule(int32_t subCategoryId)
 void CashShopUI_cl::SetShowCostumeBtn(bool show)
 {
     m_bShowCostume = show;
+    InvokeRoot("SetShowCostumeBtn", VScaleformValueArg{VScaleformValue(show)});
     ApplyPreviewLook();
 }

@@ -11,6 +11,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/Manager/CBatchObject.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
@@ -45,18 +46,18 @@ const MovieCallbackRows<CashShopUI_cl> CashShopUI_cl::kCallbacks = {
     {"onClickCashShopBtnMainCategory", 1, &CashShopUI_cl::OnClickMainCategory},
     {"onClickCashShopBtnSubCategory", 1, &CashShopUI_cl::OnClickSubCategory},
     {"onClickCashShopBtnClose", 0, &CashShopUI_cl::OnClickClose},
-    {"onClickCashShopBtnPrevewReset", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnPrevewReset", 0, &CashShopUI_cl::OnClickPreviewReset},
     {"onClickCashShopBtnBuyAll", 0, &CashShopUI_cl::OnClickBuyAll},
     {"onClickCashShopBtnSetManageOpen", 0, &CashShopUI_cl::OnClickSetManageOpen},
     {"onClickCashShopBtnSetManageSave", 0, &CashShopUI_cl::OnClickSetManageSave},
-    {"onClickCashShopBtnShowCostume", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopBtnHideCostume", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopBtnShowCostume", 0, &CashShopUI_cl::OnClickShowCostume},
+    {"onClickCashShopBtnHideCostume", 0, &CashShopUI_cl::OnClickHideCostume},
     {"onClickCashShopBtnBuyEquipItem", 0, &CashShopUI_cl::OnClickBuyEquipItem},
     {"onClickCashShopBtnBuyCash", 0, &CashShopUI_cl::OnClickBuyCash},
     {"onClickCashShopBtnRefreshCash", 0, &CashShopUI_cl::OnClickRefreshCash},
     {"onClickCashShopBtnSearch", 1, &CashShopUI_cl::OnClickSearch},
     {"onClickCashShopRemoveCartItem", 1, &CashShopUI_cl::OnClickRemoveCartItem},
-    {"onClickCashShopPreviewItem", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopPreviewItem", 1, &CashShopUI_cl::OnClickPreviewItem},
     {"onClickCashShopItemAddCart", 1, &CashShopUI_cl::OnClickAddCart},
     {"onClickCashShopItemGift", 1, &CashShopUI_cl::OnClickItemGift},
     {"onClickCashShopItemBuy", 1, &CashShopUI_cl::OnClickItemBuy},
@@ -65,8 +66,8 @@ const MovieCallbackRows<CashShopUI_cl> CashShopUI_cl::kCallbacks = {
     {"onClickCashShopBuyPopupBtnCancel", 0, &CashShopUI_cl::OnClickBuyPopupCancel},
     {"onClickCashShopBuyItemRemove", 1, &CashShopUI_cl::OnClickBuyItemRemove},
     {"onClickCashShopBuyPopupUpdateOption", 2, &CashShopUI_cl::OnClickBuyPopupUpdateOption},
-    {"onClickCashShopPreviewTurn", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
-    {"onClickCashShopFashionItemSelect", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickCashShopPreviewTurn", 2, &CashShopUI_cl::OnClickPreviewTurn},
+    {"onClickCashShopFashionItemSelect", 2, &CashShopUI_cl::OnClickFashionItemSelect},
     {"onClassDropdownMenuChange", 1, &CashShopUI_cl::OnClassDropdownMenuChange},
     {"onCashshopClickSaveSet", 2, &CashShopUI_cl::OnClickSaveSet},
     {"onCashshopSetSavePopupDropdownSelect", 1, &CashShopUI_cl::OnSetSaveDropdownSelect},
@@ -82,7 +83,7 @@ const MovieCallbackRows<CashShopUI_cl> CashShopUI_cl::kCallbacks = {
     {"onShopFashionIconMouseOver", 2, &CashShopUI_cl::OnShopFashionIconMouseOver},
     {"onShopFashionIconMouseOut", 0, &CashShopUI_cl::OnShopIconMouseOut},
     {"onClickCashShoponBtnClearCart", 0, &CashShopUI_cl::OnClickClearCart},
-    {"onClickShopGestureBtn", ShopRow::kAnyArgs, &CashShopUI_cl::OnWaitingHandler},
+    {"onClickShopGestureBtn", 1, &CashShopUI_cl::OnClickGestureBtn},
     {"onClickBannerChange", 1, &CashShopUI_cl::OnClickBannerChange},
     ShopRow::Ignored("CachShopPadPosition"),
     {"onClickCashshopBanner", 0, &CashShopUI_cl::OnClickBanner},
@@ -101,25 +102,36 @@ CashShopUI_cl::CashShopUI_cl()
         m_mapPreviewPlayerId[static_cast<int32_t>(characterClass)] = kShopPreviewPlayerIdBase + characterClass;
 }
 
-CashShopUI_cl::~CashShopUI_cl() = default;
+// A panel let go without its deinitialisation still takes its shop along: the engine's frame and mouse never call
+// a shop that is gone.
+CashShopUI_cl::~CashShopUI_cl()
+{
+    ListenToEngine(false);
+}
+
+void CashShopUI_cl::ListenToEngine(bool listen)
+{
+    for (VisCallback_cl* callback : {&Vision::Callbacks.OnUpdateSceneFinished, &VInputCallbacks::OnMouseButtonDown,
+                                     &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseWheel})
+    {
+        if (listen)
+            callback->RegisterCallback(this);
+        else
+            callback->DeregisterCallback(this);
+    }
+}
 
 void CashShopUI_cl::Initialize()
 {
     UIObjectOf::Initialize();
     CServerOptionManager::GetInstance().AddHudListener(CServerOptionManager::kCashShopOption, kWidgetIndex);
-    Vision::Callbacks.OnUpdateSceneFinished += this;
-    VInputCallbacks::OnMouseButtonDown += this;
-    VInputCallbacks::OnMouseButtonUp += this;
-    VInputCallbacks::OnMouseWheel += this;
+    ListenToEngine(true);
 }
 
 void CashShopUI_cl::Deinitialize()
 {
     UIObjectOf::Deinitialize();
-    Vision::Callbacks.OnUpdateSceneFinished -= this;
-    VInputCallbacks::OnMouseButtonDown -= this;
-    VInputCallbacks::OnMouseButtonUp -= this;
-    VInputCallbacks::OnMouseWheel -= this;
+    ListenToEngine(false);
 }
 
 void CashShopUI_cl::SetVisible(bool visible)
@@ -180,48 +192,38 @@ void CashShopUI_cl::RegisterPreviewBitmap() const
                                              VScaleformValue(kShopPreviewWidth), VScaleformValue(kShopPreviewHeight)});
 }
 
-// The part of the preview's opening that draws the window: the cart and, on the first open, the player's class in
-// the class drop-down.
-void CashShopUI_cl::OpenShop()
-{
-    m_iBuyCartIndex = -1;
-    m_bBuyFromCart = false;
-    RefreshCart();
-    const int32_t own = CashItemCatalogue::LocalPlayerClass();
-    if (own == 0) return;
-    if (m_iPreviewClass == CashItemCatalogue::kNoClass)
-    {
-        SelectClassDropDown(own);
-        m_iPreviewClass = own;
-    }
-    m_Catalogue.SetFittingClass(m_iPreviewClass);
-}
-
 void CashShopUI_cl::Update(float timeDelta)
 {
     UIObjectOf::Update(timeDelta);
+    VMousePC& mouse = VInputManagerPC::GetMouse();
+    m_Preview.Step(timeDelta, static_cast<float>(mouse.GetX()), static_cast<float>(mouse.GetY()));
 }
 
 void CashShopUI_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     if (!m_bVisible || !data) return;
-    VMousePC& mouse = VInputManagerPC::GetMouse();
     if (data->m_pSender == &Vision::Callbacks.OnUpdateSceneFinished)
         RunFrameStep();
     else if (data->m_pSender == &VInputCallbacks::OnMouseButtonUp)
+        OnMouseButton(static_cast<VInputMouseButtonDataObject*>(data)->m_iButton, false);
+    else if (data->m_pSender == &VInputCallbacks::OnMouseButtonDown)
+        OnMouseButton(static_cast<VInputMouseButtonDataObject*>(data)->m_iButton, true);
+    else if (data->m_pSender == &VInputCallbacks::OnMouseWheel)
+        m_Preview.Wheel(static_cast<float>(static_cast<VInputMouseWheelDataObject*>(data)->m_iDelta));
+}
+
+// A press over the preview holds it (the movie is told so), a release anywhere lets its button go.
+void CashShopUI_cl::OnMouseButton(int32_t button, bool down)
+{
+    if (!down)
     {
-        const int32_t button = static_cast<VInputMouseButtonDataObject*>(data)->m_iButton;
-        if (button == 0) m_bTurning = false;
-        if (button == 1) m_bMovingCamera = false;
+        if (!m_Preview.ReleaseButton(button)) SetMouseControl(false);
+        return;
     }
-    else if (data->m_pSender == &VInputCallbacks::OnMouseButtonDown && m_bMouseOverPreview)
-    {
-        const int32_t button = static_cast<VInputMouseButtonDataObject*>(data)->m_iButton;
-        if (button == 0) m_bTurning = true;
-        if (button == 1) m_bMovingCamera = true;
-        m_fLastMouseX = static_cast<float>(mouse.GetX());
-        m_fLastMouseY = static_cast<float>(mouse.GetY());
-    }
+    if (!m_Preview.IsPointerOver()) return;
+    VMousePC& mouse = VInputManagerPC::GetMouse();
+    if (m_Preview.PressButton(button, static_cast<float>(mouse.GetX()), static_cast<float>(mouse.GetY())))
+        SetMouseControl(true);
 }
 
 void CashShopUI_cl::RunFrameStep()
@@ -250,7 +252,8 @@ void CashShopUI_cl::RunFrameStep()
 
 void CashShopUI_cl::OnOverPreviewArea(const VOnExternalInterfaceCall& call)
 {
-    m_bMouseOverPreview = call.Arg(0).IsBool() ? call.Arg(0).GetBool() : call.Arg(0).GetNumber() != 0.0;
+    if (!m_Preview.HasScene()) return;
+    m_Preview.SetPointerOver(call.Arg(0).IsBool() ? call.Arg(0).GetBool() : call.Arg(0).GetNumber() != 0.0);
 }
 
 void CashShopUI_cl::OpenRefusal(uint16_t popupId) const

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,13 @@
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
+#include "GameClient/UI/Widgets/FittingPreview.h"
 #include "Platform/Engine/VisCallback.h"
+
+class CBatchObject;
+class CPlayer;
+struct tb_Gesture;
+struct tb_Item;
 
 class CashShopUI_cl : public UIObjectOf<CashShopUI_cl, QuillmarshUIBase_cl>, public IVisCallbackHandler_cl
 {
@@ -119,15 +126,37 @@ public:
     // Sends the cart to the server as set 0.
     void StoreCart() const;
 
-    // The fitting lists and the preview's look are drawn by the preview's own members, which the shop's
-    // preview fills; until then they draw nothing.
-    void MakeFashionList() const {}
-    void MakeCostumeList() const {}
-    void SetItemSelected() const {}
-    void ApplyPreviewLook() const {}
-    void SetShowCostumeBtn(bool show);
+    // The preview scene and the fitting model (CashShopPreview.cpp).
     void OpenShop();
-    void CloseShop() const {}
+    void CloseShop();
+    CPlayer* GetPreviewPlayer(int32_t classId);
+    // The fitting model on show; null while the shop shows none.
+    CPlayer* PreviewPlayer() const;
+    void ApplyPreviewLook();
+    void EquipPreviewItem(const tb_Item* item, uint8_t slotType);
+    const FittingPreview& Preview() const { return m_Preview; }
+    CBatchObject* PreviewObject() const { return m_pPreviewObject.get(); }
+
+    // The fitting lists, gestures and preview buttons (CashShopFitting.cpp).
+    void MakeFashionList() const;
+    void MakeCostumeList() const;
+    void MakeGestureBtnList(int32_t classId);
+    void SetItemSelected() const;
+    void SetShowCostumeBtn(bool show);
+    void SetPreviewBtnEnable(bool first, bool second, bool third, bool fourth) const;
+    void SetMouseControl(bool on) const;
+    void SetBannerChangeBtnVisible(bool visible) const;
+    void LoadLocalBanner() const;
+    struct GestureEntry
+    {
+        int32_t kind = 0;
+        std::array<std::u16string, 3> texts;
+        bool fromSet = false;
+        uint16_t nameTextId = 0;
+    };
+    const std::vector<GestureEntry>& GetGestureList() const { return m_aGestureList; }
+    // The four looks of an appearance request as the one 64-bit field it travels in, group 0 lowest.
+    static int64_t AppearanceEquipValue(const std::array<int16_t, 4>& looks);
 
     // The Enter that ends an IME composition also reaches the search box: the search call it makes is ignored,
     // and the one after it searches again.
@@ -138,9 +167,9 @@ public:
 
     // The balance and the banners.
     void OnCashRefreshed();
-    // False without banners or while the banner page still loads; an index before the first shows the last, one
-    // past the last the first.
-    bool ShowBanner(int32_t index);
+    // False without banners, while the banner page still loads or when no banner's page may be loaded; an index
+    // before the first shows the last, one past the last the first.
+    bool ShowBanner(int32_t index, int32_t direction = 1);
     void DisplayBanner(const STCashBannerInfo& banner);
     int32_t GetBannerIndex() const { return m_iBannerIndex; }
     int32_t GetBannerPageId() const { return m_iBannerPageId; }
@@ -172,6 +201,22 @@ private:
     void OnClickClearCart(const VOnExternalInterfaceCall& call);
     void OnClickBuyEquipItem(const VOnExternalInterfaceCall& call);
     void OnOverPreviewArea(const VOnExternalInterfaceCall& call);
+    // The fitting model's controls (CashShopFittingControls.cpp).
+    void OnClickPreviewItem(const VOnExternalInterfaceCall& call);
+    void OnClickPreviewTurn(const VOnExternalInterfaceCall& call);
+    void OnClickPreviewReset(const VOnExternalInterfaceCall& call);
+    void OnClickShowCostume(const VOnExternalInterfaceCall& call);
+    void OnClickHideCostume(const VOnExternalInterfaceCall& call);
+    void OnClickFashionItemSelect(const VOnExternalInterfaceCall& call);
+    void OnClickGestureBtn(const VOnExternalInterfaceCall& call);
+    void ShowFurniture(const CashItemInfo& product);
+    void ShowModelAgain();
+    void SwitchPreviewModel(int32_t oldClass);
+    void SelectFashionLook(int32_t group, int32_t lookId);
+    void SelectOwnedItem(int64_t serverId);
+    void OnMouseButton(int32_t button, bool down);
+    bool AcceptsGesture(const tb_Gesture* gesture, int32_t stance) const;
+    void AddGesture(const tb_Gesture& gesture, bool fromSet);
     // The calls of the preview handlers, which the shop's later windows answer; they are accepted and do
     // nothing yet.
     void OnWaitingHandler(const VOnExternalInterfaceCall&) {}
@@ -212,6 +257,10 @@ private:
     void OnShopFashionIconMouseOver(const VOnExternalInterfaceCall& call);
     void RotateBanner(float now);
     void ReleaseBannerPage();
+    void ListenToEngine(bool listen);
+    // The banner page takes the input focus while the shop is open and gives it back when it closes.
+    void FocusBannerPage(bool focus) const;
+    void ShowFirstBanner();
 
     const CashCategory* CurrentCategory() const;
     int32_t CurrentSubCategoryId() const;
@@ -253,11 +302,10 @@ private:
     int32_t m_iBannerIndex = 0;
     float m_fBannerStartTime = 0.0f;
     std::string m_strBannerUrl;
-    bool m_bMouseOverPreview = false;
-    bool m_bTurning = false;
-    bool m_bMovingCamera = false;
-    float m_fLastMouseX = 0.0f;
-    float m_fLastMouseY = 0.0f;
+    FittingPreview m_Preview;
+    uint32_t m_previewPlayerId = 0;
+    std::unique_ptr<CBatchObject> m_pPreviewObject;
+    std::vector<GestureEntry> m_aGestureList;
     int32_t m_cashRefreshCount = 0;
     int32_t m_listRefreshCount = 0;
 };

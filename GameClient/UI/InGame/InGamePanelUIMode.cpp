@@ -78,6 +78,15 @@ void InGamePanel_cl::LeaveUIMode()
     CGeneralMessageAlarmManager::GetInstance().CloseAlarmList();
 }
 
+void InGamePanel_cl::ForgetKeyInput() const
+{
+    if (CKeyboardBuffer* keys = CKeyboardBuffer::Get())
+    {
+        keys->ClearKeyHistory();
+        keys->ResetClick();
+    }
+}
+
 // Nothing pressed before the switch may act after it.
 void InGamePanel_cl::EnterUIMode()
 {

@@ -191,6 +191,9 @@ public:
     // The cursor UI mode: enters it when it is off, else tries to leave it; `closeCursorDialogs` also closes
     // the open cursor dialogs that do not keep open.
     void ToggleUIMode(bool closeCursorDialogs);
+    // The keyboard buffer forgets its key history and the last click, so that nothing pressed before a window
+    // took the input acts after it.
+    void ForgetKeyInput() const;
     bool IsUIMode() const { return m_uiMode; }
     // The keyboard buffer's key history and recorded click are forgotten.
     void ForgetKeyPresses() const;

@@ -450,6 +450,7 @@ void EquipmentDialog_cl::ApplyPendingCoverChanges()
         if (!change.removed) MarkCoverCopies(change.containerKind, change.slot);
     for (const PendingChange& change : m_pendingChanges)
         ApplyToModel(change);
+    m_previewRedress = m_previewRedress || !m_pendingChanges.empty();
     m_pendingChanges.clear();
     DressWornParts();
     RefreshBroochSlots();

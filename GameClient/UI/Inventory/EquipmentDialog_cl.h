@@ -7,6 +7,7 @@
 // one index (0 to 45) over the groups 0 (ability equipment), 2 (gear) and 3 (costumes); group 1 is never filled.
 // Topic files: EquipmentDialog_cl.cpp (the worn-slot services), EquipmentWindow.cpp (the window and its gestures).
 #include <array>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,11 +18,15 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
+#include "GameClient/UI/Widgets/FittingPreview.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+#include "Platform/Engine/VisCallback.h"
+#include "Platform/GamePlugin/CItem.h"
 
+class CMyPlayer;
 class CPlayer;
 
-class EquipmentDialog_cl : public UIObjectOf<EquipmentDialog_cl, QuillmarshDialogBase_cl>
+class EquipmentDialog_cl : public UIObjectOf<EquipmentDialog_cl, QuillmarshDialogBase_cl>, public IVisCallbackHandler_cl
 {
 public:
     static constexpr int32_t kDialogType = 1;
@@ -165,8 +170,13 @@ public:
     void RefreshSlotStates();
     // Every real slot is drawn again, and the parts its item covers show it.
     void RefreshCoverMarks();
-    // The costume parts the character model wears; a later feature of the window fills it.
-    void DressWornParts() {}
+    // The character model dressed again from the two worn groups at the end of a move reply (the costume view,
+    // EquipmentCostumeView.cpp): every shape and costume part taken off, the shape parts no costume covers put on,
+    // then the costumes; the battle pose follows the weapon in a maze, and a changed set-effect list is handed on.
+    void DressWornParts();
+    // The parts the model shows get their view mark (tab 3); the gestures of the worn sets their two icons.
+    void ShowCostumeViewMarks();
+    void ShowGestureIcons();
     // What repairing every worn-down worn item costs, by the repair table's factors; 0 for full durability.
     int32_t GetRepairCost() const;
     // Over ability slots 0 to 19 but the skipped one: the sum of the option values of a kind (the item row's five
@@ -174,8 +184,30 @@ public:
     int32_t SumEquippedOption(int32_t optionKind, int32_t skippedSlot) const;
     static float SumExtraOption(int32_t) { return 0.0f; }
 
+    // ---- the fashion tab's 3D preview (EquipmentFashionPreview.cpp) ----
+    // The character's look on tab 4: a model of the player's class under 11263232 + class in a scene of its own,
+    // drawn into the panel's image "equip_preview" of 429 x 532; built on the tab, released on close.
+    static constexpr uint32_t kPreviewIdBase = 11263232;
+    EquipmentDialog_cl() = default;
+    ~EquipmentDialog_cl() override;
+    static constexpr int32_t kCostumeViewTab = 3;
+    static constexpr int32_t kFashionTab = 4;
+    void RegisterPreviewBitmap();
+    void BuildPreview();
+    void ReleasePreview();
+    CPlayer* CreatePreviewCharacter(int32_t classId);
+    void CollectPreviewItems();
+    void DressPreview();
+    CPlayer* PreviewCharacter() const { return FittingPreview::FindModel(m_previewCharacterId); }
+    const FittingPreview& Preview() const { return m_Preview; }
+    const std::map<int32_t, CItem>& GetPreviewItems() const { return m_previewItems; }
+    bool NeedsPreviewRedress() const { return m_previewRedress; }
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+    void Update(float timeDelta) override;
+
     // ---- the window (EquipmentWindow.cpp) ----
     void Initialize() override;
+    void Deinitialize() override;
     void Open(VTypedObject* arg) override;
     void Close() override;
     void ClearAll() override;
@@ -271,6 +303,10 @@ private:
     void RaiseWeaponChange(int32_t containerKind, int32_t slot);
     void OnEquipChangeTab(const VOnExternalInterfaceCall& call);
     void OnFashionIconMouseOut(const VOnExternalInterfaceCall& call);
+    void OnClickPreviewTurn(const VOnExternalInterfaceCall& call);
+    void OnOverPreviewArea(const VOnExternalInterfaceCall& call);
+    void OnPreviewMouseButton(int32_t button, bool down);
+    void ListenToPreviewInput(bool listen);
     void OnChangeSetEffect(const VOnExternalInterfaceCall& call);
     // The slot shows the item (real) at its slot number and movie index.
     bool PlaceItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
@@ -286,6 +322,11 @@ private:
     // What the model shows at the position of a change: the costume over the gear, the weapon of its slot.
     void ApplyToModel(const PendingChange& change) const;
     Container* ContainerOfKind(int32_t containerKind);
+    // For each of the 13 positions, the costume's item id that shows there (its own slot and the slots its item
+    // script covers), 0 where none does.
+    std::array<int32_t, kVisiblePositions> CostumeCoverTable();
+    void MarkCostumeView(int32_t group, int32_t slot);
+    void DressWornGroup(CMyPlayer& player, int32_t containerKind, const std::array<int32_t, kVisiblePositions>& covers);
 
     std::array<Container, kContainerCount> m_containers{};
     std::vector<PendingChange> m_pendingChanges;
@@ -297,4 +338,11 @@ private:
     std::array<std::u16string, kMenuEntryCount> m_menuLabels{};
     int64_t m_targetServerId = 0;
     bool m_setEffectRequested = false;
+    FittingPreview m_Preview;
+    uint32_t m_previewCharacterId = 0;
+    int32_t m_previewClass = 7;
+    std::map<int32_t, CItem> m_previewItems;
+    bool m_previewRedress = false;
+    bool m_previewBitmapRegistered = false;
+    bool m_previewInputHeard = false;
 };

@@ -75,8 +75,8 @@ const MovieCallbackRows<EquipmentDialog_cl> EquipmentDialog_cl::kCallbacks = {
     MovieCallback<EquipmentDialog_cl>::Ignored("onEquipFashionIconMouseOver"),
     {"onEquipFashionIconMouseOut", MovieCallback<EquipmentDialog_cl>::kAnyArgs,
      &EquipmentDialog_cl::OnFashionIconMouseOut},
-    MovieCallback<EquipmentDialog_cl>::Ignored("onClickEquipPreviewTurn"),
-    MovieCallback<EquipmentDialog_cl>::Ignored("onOverEquipPreviewArea"),
+    {"onClickEquipPreviewTurn", 2, &EquipmentDialog_cl::OnClickPreviewTurn},
+    {"onOverEquipPreviewArea", 1, &EquipmentDialog_cl::OnOverPreviewArea},
 };
 
 void EquipmentDialog_cl::SetEquipClass(const CPlayer& player) const
@@ -90,6 +90,12 @@ void EquipmentDialog_cl::Initialize()
 {
     UIObjectOf::Initialize();
     SetRootClipName(kRootClip);
+}
+
+void EquipmentDialog_cl::Deinitialize()
+{
+    ReleasePreview();
+    UIObjectOf::Deinitialize();
 }
 
 // The movie hands over its root clip: it gets the window's texts, and the clip is kept as the root.
@@ -112,6 +118,13 @@ ScaleformListenerResult_t EquipmentDialog_cl::OnLoadEquip(const VOnExternalInter
 void EquipmentDialog_cl::OnEquipChangeTab(const VOnExternalInterfaceCall& call)
 {
     m_selectTab = call.Arg(0).GetInt();
+    if (m_selectTab == kCostumeViewTab) ShowCostumeViewMarks();
+    if (m_selectTab != kFashionTab) return;
+    BuildPreview();
+    if (!m_previewRedress) return;
+    CollectPreviewItems();
+    DressPreview();
+    m_previewRedress = false;
 }
 
 void EquipmentDialog_cl::OnFashionIconMouseOut(const VOnExternalInterfaceCall&)
@@ -133,8 +146,12 @@ void EquipmentDialog_cl::Open(VTypedObject* arg)
         for (size_t entry = 0; entry < m_menuLabels.size(); ++entry)
             m_menuLabels[entry] = GetUIString(kMenuLabelTexts[entry]).substr(0, kMenuLabelLength);
     }
+    RegisterPreviewBitmap();
     RefreshCoverMarks();
     RefreshBroochSlots();
+    ShowGestureIcons();
+    if (m_selectTab == kCostumeViewTab) ShowCostumeViewMarks();
+    if (m_selectTab == kFashionTab) BuildPreview();
     PlayEquipWindowSound(kEquipOpenSoundKind);
     if (SoulStoneManagementDialog_cl* stones = FindDialog<SoulStoneManagementDialog_cl>(); IsOpenDialog(stones))
         stones->MarkEquippedItems(true);
@@ -144,6 +161,7 @@ void EquipmentDialog_cl::Close()
 {
     m_targetServerId = 0;
     m_setEffectRequested = false;
+    ReleasePreview();
     UIObjectOf::Close();
     CloseToolTip();
     PlayEquipWindowSound(kEquipCloseSoundKind);

@@ -41,6 +41,10 @@ constexpr float kCloseViewDistanceDefault = 1.3f;
 constexpr float kFurnitureDistanceDefault = 1.0f;
 constexpr float kFurnitureAngle = 30.0f;
 constexpr float kHeightStep = 0.002f;
+// What a held preview key does in a second: the turn in degrees, the camera's distance and height steps.
+constexpr float kKeyTurnPerSecond = 180.0f;
+constexpr float kKeyDistancePerSecond = 1.0f;
+constexpr float kKeyHeightPerSecond = 200.0f;
 
 int32_t g_livePreviews = 0;
 
@@ -392,9 +396,31 @@ void MoverPreviewComponent::ApplyYaw(float yaw)
     m_batchObject->SetOrientation(yaw, orientation.y, orientation.z);
 }
 
-void MoverPreviewComponent::Update(float)
+void MoverPreviewComponent::SetKeyHeld(int32_t key, bool held)
+{
+    if (key >= 0 && key < kKeyCount) m_heldKeys[static_cast<size_t>(key)] = held;
+}
+
+bool MoverPreviewComponent::IsKeyHeld(int32_t key) const
+{
+    return key >= 0 && key < kKeyCount && m_heldKeys[static_cast<size_t>(key)];
+}
+
+void MoverPreviewComponent::ApplyHeldKeys(float frameTime)
+{
+    const auto axis = [this](int32_t minus, int32_t plus)
+    { return (IsKeyHeld(plus) ? 1.0f : 0.0f) - (IsKeyHeld(minus) ? 1.0f : 0.0f); };
+    if (const float turn = axis(0, 1); turn != 0.0f) Rotate(turn * kKeyTurnPerSecond * frameTime);
+    const float distance = axis(2, 3);
+    const float height = axis(5, 4);
+    if (distance != 0.0f || height != 0.0f)
+        Zoom(height * kKeyHeightPerSecond * frameTime, distance * kKeyDistancePerSecond * frameTime);
+}
+
+void MoverPreviewComponent::Update(float frameTime)
 {
     if (!IsReady()) return;
+    ApplyHeldKeys(frameTime);
     hkvVec3 target;
     float yaw = 0.0f;
     TargetPosition(target, yaw);

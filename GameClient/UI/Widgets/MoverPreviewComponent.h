@@ -52,6 +52,11 @@ public:
     void Update(float frameTime);
     void Rotate(float degrees);
     void Zoom(float heightDelta, float distanceDelta);
+    // The held keys of the movie's preview buttons, applied by the per-frame update: 0 and 1 turn left and
+    // right, 2 and 3 move the camera closer and farther, 4 and 5 raise and lower it. Other keys are ignored.
+    static constexpr int32_t kKeyCount = 6;
+    void SetKeyHeld(int32_t key, bool held);
+    bool IsKeyHeld(int32_t key) const;
 
     // Drawing one frame into the target; run by the preview's render loop.
     void RenderFrame();
@@ -83,6 +88,7 @@ private:
     bool TargetPosition(hkvVec3& position, float& yaw) const;
     void PlaceCamera(bool withHeight);
     void ApplyYaw(float yaw);
+    void ApplyHeldKeys(float frameTime);
     void SetupStanding(float height, float distanceFactor);
     void SetupCloseView(float distanceFactor);
     void SetupFurniture(const tb_Myroom_Furniture* furniture, float distanceFactor);
@@ -108,6 +114,7 @@ private:
     int32_t m_cameraMode = 0;
     bool m_glow = false;
     int32_t m_selectedBackground = 0;
+    std::array<bool, kKeyCount> m_heldKeys{};
     VLightGrid_cl* m_previewLightGrid = nullptr;
     VLightGrid_cl* m_savedLightGrid = nullptr;
     std::unique_ptr<VUIFakeHDRManager> m_glowManager;

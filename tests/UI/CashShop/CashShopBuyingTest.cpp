@@ -3,6 +3,7 @@
 // costume sets saved, deleted and put on, the balance refresh's cool-down, the banner strip and the shop switch.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/WebView/Testing.h"
 #include "Platform/WebView/WebView.h"
@@ -470,11 +472,14 @@ TEST_F(CashShopBuyingTest, TheBannerStripWrapsLoadsOnlyShopPagesAndWaitsForAPage
     ASSERT_NE(shop->GetBannerPageId(), IWebPageHost::kNoPage);
     EXPECT_EQ(shop->GetBannerUrl(), "https://shop.quillmarsh.test/a");
     EXPECT_EQ(LastCall("RegisterBitmapResToUI"), (std::vector<std::string>{"16", "web_area", "700", "178", "1"}));
+    Testing::LogCapture log;
     ASSERT_TRUE(Call("onClickBannerChange", {-1}));
-    EXPECT_EQ(shop->GetBannerIndex(), 2) << "before the first comes the last";
-    EXPECT_EQ(shop->GetBannerUrl(), "https://shop.quillmarsh.test/a") << "a file address is not loaded";
+    EXPECT_EQ(shop->GetBannerIndex(), 1) << "before the first comes the last, whose file address is passed over";
+    EXPECT_EQ(shop->GetBannerUrl(), "https://shop.quillmarsh.test/b") << "a file address is not loaded";
+    EXPECT_TRUE(log.Contains("CashShopUI_cl::DisplayBanner not an https page of a shop host (18 characters)"));
     ASSERT_TRUE(Call("onClickBannerChange", {1}));
     EXPECT_EQ(shop->GetBannerIndex(), 0) << "after the last comes the first";
+    EXPECT_EQ(shop->GetBannerUrl(), "https://shop.quillmarsh.test/a");
     GameWebView* view = GameWebViewManager::GetInstance().FindWebView(shop->GetBannerPageId());
     ASSERT_TRUE(view && view->GetWebView());
     WebCore::Testing::SetLoading(*view->GetWebView(), true);
@@ -486,7 +491,97 @@ TEST_F(CashShopBuyingTest, TheBannerStripWrapsLoadsOnlyShopPagesAndWaitsForAPage
     const int32_t id = shop->GetBannerPageId();
     shop->UnregisterCallbacks();
     EXPECT_EQ(GameWebViewManager::GetInstance().FindWebView(id), nullptr) << "the movie's unload lets the page go";
+    EXPECT_TRUE(shop->GetBannerUrl().empty()) << "and its address, so that a new page loads it again";
     IWebPageHost::Install(nullptr);
+}
+
+TEST_F(CashShopBuyingTest, TheBannerStepFromTheMovieIsCountedWithoutOverflowAndNoRefusedPageIsOnShow)
+{
+    WebPageHost pages;
+    IWebPageHost::Install(&pages);
+    CGeneral::GetInstance()->m_strShopHosts = "shop.quillmarsh.test";
+    const STCashBannerInfo a{.text = "https://shop.quillmarsh.test/a", .values = {5, 0, 10, 11}};
+    const STCashBannerInfo b{.text = "https://shop.quillmarsh.test/b", .values = {5, 0, 10, 11}};
+    const STCashBannerInfo foreign{.text = "https://elsewhere.test/c", .values = {5, 0, 10, 11}};
+    struct Case
+    {
+        const char* name;
+        std::vector<STCashBannerInfo> banners;
+        int32_t from;
+        int32_t step;
+        int32_t shown;
+    };
+    const Case cases[] = {
+        {"the largest step from the second is past the end", {a, b, a}, 1, INT32_MAX, 0},
+        {"the smallest step from the first is before it", {a, b, a}, 0, INT32_MIN, 2},
+        {"a foreign page ahead is passed over forwards", {a, foreign, b}, 0, 1, 2},
+        {"and backwards", {a, foreign, b}, 2, -1, 0},
+        {"with only foreign pages nothing changes", {foreign, foreign}, 0, 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        STCashBannerList list;
+        list.banners = c.banners;
+        shop->OnBannersLoaded(list);
+        shop->ShowBanner(c.from);
+        ASSERT_TRUE(Call("onClickBannerChange", {c.step}));
+        EXPECT_EQ(shop->GetBannerIndex(), c.shown);
+        EXPECT_NE(shop->GetBannerUrl(), foreign.text);
+    }
+    shop->UnregisterCallbacks();
+    IWebPageHost::Install(nullptr);
+}
+
+TEST_F(CashShopBuyingTest, OpeningTheShopShowsTheFirstBannerWithTheFocusWhichTheRotationTurnsAfterItsDuration)
+{
+    WebPageHost pages;
+    IWebPageHost::Install(&pages);
+    CGeneral::GetInstance()->m_strShopHosts = "shop.quillmarsh.test";
+    IVTimer* timer = Vision::GetTimer();
+    timer->SetTime(500.0f);
+    STCashBannerList list;
+    list.banners = {STCashBannerInfo{.text = "https://shop.quillmarsh.test/a", .values = {5, 0, 10, 11}},
+                    STCashBannerInfo{.text = "https://shop.quillmarsh.test/b", .values = {5, 0, 10, 11}}};
+    shop->OnBannersLoaded(list);
+    shop->SetVisible(false);
+    shop->SetVisible(true);
+    EXPECT_EQ(shop->GetBannerIndex(), 0);
+    EXPECT_EQ(shop->GetBannerUrl(), "https://shop.quillmarsh.test/a") << "the first open shows the first banner";
+    ASSERT_NE(shop->GetBannerPageId(), IWebPageHost::kNoPage);
+    EXPECT_EQ(pages.GetFocusedPage(), shop->GetBannerPageId());
+    EXPECT_EQ(LastOf("SetBannerChangeBtnVisible"), (std::vector<std::string>{"true"}));
+
+    CashShopUI_cl::SetPlaySceneQuery([] { return true; });
+    IVisCallbackDataObject_cl frame(&Vision::Callbacks.OnUpdateSceneFinished);
+    timer->SetTime(504.0f);
+    shop->OnHandleCallback(&frame);
+    EXPECT_EQ(shop->GetBannerIndex(), 0) << "before its five seconds";
+    timer->SetTime(505.0f);
+    shop->OnHandleCallback(&frame);
+    EXPECT_EQ(shop->GetBannerIndex(), 1);
+    EXPECT_EQ(shop->GetBannerUrl(), "https://shop.quillmarsh.test/b");
+    CashShopUI_cl::SetPlaySceneQuery(nullptr);
+
+    shop->SetVisible(false);
+    EXPECT_EQ(pages.GetFocusedPage(), IWebPageHost::kNoPage) << "the closed shop gives the focus back";
+    shop->SetVisible(true);
+    EXPECT_EQ(shop->GetBannerUrl(), "https://shop.quillmarsh.test/b") << "a later open keeps the banner on show";
+    shop->UnregisterCallbacks();
+    IWebPageHost::Install(nullptr);
+}
+
+TEST_F(CashShopBuyingTest, ClosingTheShopClosesItsPopUpsAndAConfirmationStillUpBuysNothing)
+{
+    ASSERT_TRUE(Call("onClickCashShopItemBuy", {kGiftable}));
+    ASSERT_TRUE(Call("onClickCashShopBuyPopupBtnBuy"));
+    ASSERT_EQ(Box(), 45001);
+    shop->SetVisible(false);
+    EXPECT_EQ(LastOf("OpenBuyPopup"), (std::vector<std::string>{"false"}));
+    EXPECT_EQ(LastOf("OpenGiftPopup"), (std::vector<std::string>{"false"}));
+    EXPECT_TRUE(shop->Catalogue().GetPurchaseList().empty());
+    GetMessageBox()->AnswerCurrent(true);
+    EXPECT_TRUE(Sent(9, 33).empty());
 }
 
 TEST_F(CashShopBuyingTest, AProductsIconShowsItsItemTooltipAndAFashionIconWithABadIdShowsNone)

@@ -183,6 +183,8 @@ protected:
     void TearDown() override
     {
         Testing::GiveBackSocket(socket);
+        // The preview scene lets go of the fitting model before the object manager deletes it.
+        if (shop) shop->SetVisible(false);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         OS::Testing::UseSystemClocks();

@@ -81,10 +81,21 @@ protected:
         DialogFixture::SetUp();
         inventory = Dialog();
         ASSERT_NE(inventory, nullptr);
+        FillShownSlots();
+    }
+    void FillShownSlots()
+    {
         for (const int32_t slot : {0, 2, 50})
             ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot,
                                                   ShownItem(kShownPotion, 100 + slot)));
         ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kCostumeContainer, 1, ShownItem(kShownCoat, 201)));
+    }
+    // Loading texts loads every table again and the rows the slots were bound to go with the old tables: the
+    // slots are bound again to the new ones.
+    void LoadTexts()
+    {
+        uiText.Load();
+        FillShownSlots();
     }
     void TearDown() override
     {
@@ -318,7 +329,7 @@ TEST_F(InventoryRebuildTest, TheFirstOpeningGivesTheMovieItsFiveLabels)
     uiStrings[101] = u"Costume";
     uiStrings[338] = u"Expand";
     uiStrings[51] = u"Discard";
-    uiText.Load();
+    LoadTexts();
     ASSERT_EQ(Open(), inventory);
     const auto calls = Container()->InvocationsOn(InventoryDialog_cl::kRootClip);
     std::vector<std::string> labels;

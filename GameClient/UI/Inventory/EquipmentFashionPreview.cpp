@@ -1,0 +1,216 @@
+// The equipment window's fashion tab: a model of the player's own class, wearing what the player wears, in a scene
+// of its own that the player turns and zooms with the mouse and the preview's buttons. The model is kept by the
+// object manager under the class's preview id, so a later visit of the tab finds it again instead of making one
+// more.
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Widgets/MoverPreviewComponent.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+namespace
+{
+constexpr int32_t kFashionPreviewWidth = 429;
+constexpr int32_t kFashionPreviewHeight = 532;
+constexpr int32_t kFashionPreviewDialogIndex = 1;
+constexpr float kFashionRoomY = -10250.0f;
+constexpr int32_t kFashionSlotCount = 17;
+constexpr int32_t kFashionFirstDressedSlot = 2;
+constexpr int32_t kFashionRightButton = 1;
+
+void FashionEnableCameraInput(bool enable)
+{
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(enable);
+}
+
+// The applied appearances (the second record) put on the model, kinds 0 to 3.
+void FashionApplyLooks(CPlayer& model, const CMyPlayer& me)
+{
+    const std::array<int16_t, 4>& applied = me.Customize().GetAppearanceOverride();
+    for (int32_t kind = 0; kind < PlayerCustomize::kKinds; ++kind)
+        if (applied[static_cast<size_t>(kind)] != 0) model.ChangeCustomize(applied[static_cast<size_t>(kind)], kind);
+}
+} // namespace
+
+void EquipmentDialog_cl::RegisterPreviewBitmap()
+{
+    if (m_previewBitmapRegistered) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    panel->InvokeRoot("RegisterBitmapResToDialog",
+                      VScaleformValueArg{VScaleformValue(kFashionPreviewDialogIndex), VScaleformValue("equip_preview"),
+                                         VScaleformValue(kFashionPreviewWidth), VScaleformValue(kFashionPreviewHeight)});
+    m_previewBitmapRegistered = true;
+}
+
+EquipmentDialog_cl::~EquipmentDialog_cl()
+{
+    ListenToPreviewInput(false);
+}
+
+// The mouse is heard only while the scene lives: a window that is gone is never called.
+void EquipmentDialog_cl::ListenToPreviewInput(bool listen)
+{
+    if (listen == m_previewInputHeard) return;
+    m_previewInputHeard = listen;
+    for (VisCallback_cl* callback : {&VInputCallbacks::OnMouseButtonDown, &VInputCallbacks::OnMouseButtonUp,
+                                     &VInputCallbacks::OnMouseWheel})
+    {
+        if (listen)
+            callback->RegisterCallback(this);
+        else
+            callback->DeregisterCallback(this);
+    }
+}
+
+void EquipmentDialog_cl::BuildPreview()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    ListenToPreviewInput(true);
+    m_Preview.Build(panel->GetMovieInstance(), {"equip_preview", kFashionPreviewWidth, kFashionPreviewHeight,
+                                                hkvVec3(FittingPreview::kFarAway, kFashionRoomY, FittingPreview::kFarAway)});
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    m_previewClass = me ? me->GetClassId() : m_previewClass;
+    CPlayer* model = CreatePreviewCharacter(m_previewClass);
+    m_previewCharacterId = model ? model->GetID() : 0;
+    if (model)
+    {
+        model->SetOrientationYaw(0.0f);
+        m_Preview.SetModel(model, -1.0f);
+        model->LoadDefaultItems();
+        model->SetVisiblePlayer(true);
+        m_Preview.GetComponent()->BeginRender();
+        model->ChangeMotion(eMotion_Stand, 1, 1);
+    }
+    CollectPreviewItems();
+    DressPreview();
+    panel->ForgetKeyInput();
+}
+
+CPlayer* EquipmentDialog_cl::CreatePreviewCharacter(int32_t classId)
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || classId < 1 || classId > 6) return nullptr;
+    CPlayer* model = FittingPreview::CreateModel(static_cast<uint8_t>(classId), kPreviewIdBase + static_cast<uint32_t>(classId));
+    if (!model) return nullptr;
+    model->Customize().SetAppearance(me->Customize().GetAppearance(), me->Customize().GetAppearanceOverride());
+    FashionApplyLooks(*model, *me);
+    return model;
+}
+
+// What the player wears that its class may wear and the tables know, each at the slot type its classification
+// names.
+void EquipmentDialog_cl::CollectPreviewItems()
+{
+    m_previewItems.clear();
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    const CEquipItem* equip = me ? me->GetEquip() : nullptr;
+    if (!equip) return;
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    for (int32_t slot = 0; slot < kFashionSlotCount; ++slot)
+    {
+        const CItem* item = equip->GetEquipItem(static_cast<uint8_t>(slot));
+        if (!item || !item->IsValid() || item->GetHasFakeID() || item->IsSetItem()) continue;
+        const tb_Item* row = tables.GetItem(item->GetID());
+        const tb_Item_Classify* classify = row ? tables.FindItemClassify(row->Item_Classify) : nullptr;
+        if (!classify || row->classId != me->GetClassId()) continue;
+        m_previewItems.emplace(slot, CItem(VGamePlugInSceneManager::GenerateCItemType(classify->SlotType), item->GetID()));
+    }
+}
+
+void EquipmentDialog_cl::DressPreview()
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    CPlayer* model = PreviewCharacter();
+    if (!me || !model) return;
+    model->DetachRenderEffects();
+    for (int32_t slot = 0; slot < kFashionSlotCount; ++slot)
+        model->GetDynamicLoadingSet().RemoveEquip(static_cast<uint8_t>(slot));
+    if (m_previewItems.empty())
+    {
+        model->ReattachRenderEffects();
+        return;
+    }
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    for (int32_t slot = kFashionFirstDressedSlot; slot < kFashionSlotCount; ++slot)
+    {
+        const auto found = m_previewItems.find(slot);
+        if (found == m_previewItems.end()) continue;
+        const tb_Item* row = tables.GetItem(found->second.GetID());
+        if (!row) continue;
+        const CItem item(static_cast<uint8_t>(slot), found->second.GetID());
+        model->EquipChange(&item, 0, static_cast<uint8_t>(slot));
+        if (row->subModelId != 0) model->EquipSubModels(row->subModelId, row->id);
+        model->ChangeMotion(eMotion_Stand, 1, 1);
+    }
+    model->ReattachRenderEffects();
+    model->Customize().SetAppearance(me->Customize().GetAppearance(), model->Customize().GetAppearanceOverride());
+    FashionApplyLooks(*model, *me);
+}
+
+// The model is hidden and forgotten, not destroyed: the object manager keeps it for the next visit.
+void EquipmentDialog_cl::ReleasePreview()
+{
+    if (CPlayer* model = PreviewCharacter()) FittingPreview::HideModel(*model);
+    m_Preview.Release();
+    ListenToPreviewInput(false);
+    m_previewItems.clear();
+    m_previewCharacterId = 0;
+}
+
+void EquipmentDialog_cl::OnClickPreviewTurn(const VOnExternalInterfaceCall& call)
+{
+    const VScaleformValue& pressed = call.Arg(1);
+    m_Preview.HoldTurnButton(call.Arg(0).GetInt(), pressed.IsBool() ? pressed.GetBool() : pressed.GetNumber() != 0.0);
+}
+
+void EquipmentDialog_cl::OnOverPreviewArea(const VOnExternalInterfaceCall& call)
+{
+    if (!m_Preview.HasScene()) return;
+    m_Preview.SetPointerOver(call.Arg(0).IsBool() ? call.Arg(0).GetBool() : call.Arg(0).GetNumber() != 0.0);
+}
+
+void EquipmentDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!data || !IsOpen()) return;
+    if (data->m_pSender == &VInputCallbacks::OnMouseButtonUp)
+        OnPreviewMouseButton(static_cast<VInputMouseButtonDataObject*>(data)->m_iButton, false);
+    else if (data->m_pSender == &VInputCallbacks::OnMouseButtonDown)
+        OnPreviewMouseButton(static_cast<VInputMouseButtonDataObject*>(data)->m_iButton, true);
+    else if (data->m_pSender == &VInputCallbacks::OnMouseWheel)
+        m_Preview.Wheel(static_cast<float>(static_cast<VInputMouseWheelDataObject*>(data)->m_iDelta));
+}
+
+// The right button moves the camera, so the world's camera takes no input while it is held.
+void EquipmentDialog_cl::OnPreviewMouseButton(int32_t button, bool down)
+{
+    if (!down)
+    {
+        const bool wasMoving = m_Preview.IsMovingCamera();
+        m_Preview.ReleaseButton(button);
+        if (wasMoving && !m_Preview.IsMovingCamera()) FashionEnableCameraInput(true);
+        return;
+    }
+    VMousePC& mouse = VInputManagerPC::GetMouse();
+    m_Preview.PressButton(button, static_cast<float>(mouse.GetX()), static_cast<float>(mouse.GetY()));
+    if (button == kFashionRightButton && m_Preview.IsMovingCamera()) FashionEnableCameraInput(false);
+}
+
+void EquipmentDialog_cl::Update(float timeDelta)
+{
+    UIObjectOf::Update(timeDelta);
+    VMousePC& mouse = VInputManagerPC::GetMouse();
+    m_Preview.Step(timeDelta, static_cast<float>(mouse.GetX()), static_cast<float>(mouse.GetY()));
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A fitting model in a small scene of its own, drawn into a movie's image: the cash shop, the equipment window's
+// fashion tab and the player market each keep one. It owns the mover preview (built on the first show of the
+// scene, with the shop's room and backdrop prefabs far outside any map) and names the model by its reserved
+// object id, so that the object manager keeps the model while the scene is gone and the next build finds it
+// again. It also turns and zooms the model from the mouse: a held left button drags the turn, a held right
+// button the camera height, the wheel zooms, each drag step held to 18 a frame.
+#include <cstdint>
+#include <memory>
+
+#include "Platform/Engine/hkvVec3.h"
+
+class CPlayer;
+class MoverPreviewComponent;
+class VScaleformMovieInstance;
+
+class FittingPreview
+{
+public:
+    // Where models and scenes stand: far outside every map.
+    static constexpr float kFarAway = -10000.0f;
+    static constexpr uint32_t kHiddenStatus = 0x2000;
+    static constexpr float kMaxDragStep = 18.0f;
+    static constexpr float kWheelZoomFactor = -0.1f;
+    static constexpr int32_t kTurnButtons = 6;
+
+    struct Scene
+    {
+        const char* textureName = nullptr;
+        int32_t width = 0;
+        int32_t height = 0;
+        // The room prefab's place; the backdrop stands at the far-away point.
+        hkvVec3 roomPosition;
+    };
+
+    FittingPreview();
+    ~FittingPreview();
+    FittingPreview(const FittingPreview&) = delete;
+    FittingPreview& operator=(const FittingPreview&) = delete;
+
+    // Builds the scene once (a second call keeps the one there): the component on the movie's image with the
+    // main render context's fields of view, the two prefabs and camera preset 0. False when it was already there.
+    bool Build(VScaleformMovieInstance* movie, const Scene& scene);
+    // Ends the rendering, lets go of the mover and deletes the scene; the pointer and drag state go with it.
+    void Release();
+    MoverPreviewComponent* GetComponent() const { return m_component.get(); }
+    // Hands the model (or none) to the scene, which knows it by its id from then on: once the object manager
+    // has deleted it, the scene lets it go before it draws or turns it again.
+    void SetModel(CPlayer* model, float distanceFactor);
+    bool HasScene() const { return m_component != nullptr; }
+
+    // The model of a class under its reserved id: created (or, when the id is known, moved) far away, shown,
+    // its hidden status cleared and marked a preview model. Null without a local player or when the object
+    // manager refuses.
+    static CPlayer* CreateModel(uint8_t classId, uint32_t objectId);
+    // The player under the id; null when none.
+    static CPlayer* FindModel(uint32_t objectId);
+    // Hides the model and gives it the hidden status; ShowModel undoes both.
+    static void HideModel(CPlayer& model);
+    static void ShowModel(CPlayer& model);
+    // Back to idle: the motion state, the loop motion and the motion itself.
+    static void ResetModelMotion(CPlayer& model);
+
+    // The movie's turn and zoom buttons 1 to 6 hold the component's keys 0, 1, 2, 3, 5 and 4; other buttons do
+    // nothing. Nothing without the scene.
+    void HoldTurnButton(int32_t button, bool pressed);
+
+    // The mouse: only a press over the preview counts; a release anywhere clears its button. Each answers
+    // whether the mouse now holds the preview (turning or moving the camera).
+    void SetPointerOver(bool over) { m_pointerOver = over; }
+    bool IsPointerOver() const { return m_pointerOver; }
+    bool PressButton(int32_t button, float x, float y);
+    bool ReleaseButton(int32_t button);
+    bool IsTurning() const { return m_turning; }
+    bool IsMovingCamera() const { return m_movingCamera; }
+    // A wheel turn over the preview zooms by delta × -0.1.
+    void Wheel(float delta);
+    // The frame's drags (clamped to ±18), then the component's own update.
+    void Step(float frameTime, float mouseX, float mouseY);
+
+private:
+    void ForgetGoneModel();
+
+    std::unique_ptr<MoverPreviewComponent> m_component;
+    uint32_t m_modelId = 0;
+    bool m_pointerOver = false;
+    bool m_turning = false;
+    bool m_movingCamera = false;
+    float m_lastX = 0.0f;
+    float m_lastY = 0.0f;
+};
