@@ -4,6 +4,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerInputLock.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
@@ -186,10 +187,12 @@ void GlobalKeyHost::FollowPlayerWithCamera()
     CLogicCamera_cl::FollowLocalPlayer(false);
 }
 
+// The player's blocking byte is the cut-scene's hold on it. Windows that take the player's input while they are
+// open (the cash shop, the market) hold it by the game logic's share and must still hear the close key.
 bool GlobalKeyHost::IsPlayerBlocked() const
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player && !player->InputLock().IsInputEnabled();
+    return player && (player->InputLock().GetInputLockBits() & LocalPlayerInputLock::kInputLockCutScene) != 0;
 }
 
 int32_t GlobalKeyHost::GetPlayerLevel() const
