@@ -26,7 +26,8 @@ constexpr uint32_t kWindowRoadWren = 77;
 constexpr uint32_t kWindowRoadCai = 78;
 constexpr uint32_t kWindowRoadDag = 79;
 constexpr uint32_t kWindowRoadEir = 80;
-constexpr const char16_t* kWindowRoadLongPost = u"Row to the old mill at dawn, bring the long nets and the two lanterns.";
+constexpr const char16_t* kWindowRoadLongPost =
+    u"Row to the old mill at dawn, bring the long nets and the two lanterns.";
 
 STLeagueMemberInfo WindowRoadMember(uint32_t id, const char16_t* name, uint8_t grade, int64_t logout = 0)
 {
@@ -57,7 +58,10 @@ void SendLeagueOfThePlayer(Testing::ProtocolPeer& to)
     full.members = {WindowRoadMember(kCharacterId, kCharacterName, 100), WindowRoadMember(kWindowRoadWren, u"Wren", 7),
                     WindowRoadMember(kWindowRoadDag, u"Dag", 4), WindowRoadMember(kWindowRoadCai, u"Cai", 0),
                     WindowRoadMember(kWindowRoadEir, u"Eir", 0, kWindowRoadNow - 2 * 3'600)};
-    full.posts = {STLeagueBoardInfo{.value1 = 3, .value2 = kWindowRoadLeague, .name = u"Wren", .text = u"Welcome aboard",
+    full.posts = {STLeagueBoardInfo{.value1 = 3,
+                                    .value2 = kWindowRoadLeague,
+                                    .name = u"Wren",
+                                    .text = u"Welcome aboard",
                                     .value3 = kWindowRoadNow - 90}};
     full.tail = 255;
     to.Send(34, 7, Testing::PeerRecord(full));
@@ -67,7 +71,8 @@ void SendLeagueOfThePlayer(Testing::ProtocolPeer& to)
 void AnswerTheWindow(Testing::ProtocolPeer& peer)
 {
     peer.OnMessage(17, 34, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendLeagueOfThePlayer(to); });
-    peer.OnMessage(34, 15, [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+    peer.OnMessage(34, 15,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    { to.Send(34, 40, Testing::PeerFields().U32(message.Reader().U32())); });
     peer.OnMessage(34, 57,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
@@ -100,7 +105,8 @@ void AnswerTheWindow(Testing::ProtocolPeer& peer)
                        STLeaguePositionNameInfo name;
                        if (Testing::ReadPeerRecord(message, name)) to.Send(34, 52, Testing::PeerRecord(name));
                    });
-    peer.OnMessage(34, 70, [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+    peer.OnMessage(34, 70,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    { to.Send(34, 70, Testing::PeerFields().Raw(message.Fields())); });
 }
 
@@ -131,8 +137,7 @@ TEST_F(LeagueWindowRoadTest, TheMasterManagesTheLeagueFromItsWindow)
     EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 5), opened)
         << "the master first, then the positions from the highest, each in id order";
     EXPECT_EQ(calls("SetBoardList").front(), "SetBoardList(u\"Welcome aboard\", u\"1 minutes ago\", u\"Wren\")");
-    EXPECT_EQ(calls("RightMenuOpen").front(),
-              "RightMenuOpen(u\"Set position\", u\"Kick\", 0, 1, true, true)")
+    EXPECT_EQ(calls("RightMenuOpen").front(), "RightMenuOpen(u\"Set position\", u\"Kick\", 0, 1, true, true)")
         << "the master holds every right";
 
     // The kick, after its confirmation, and the list without Dag.
@@ -198,8 +203,8 @@ TEST_F(LeagueWindowRoadTest, TheMasterManagesTheLeagueFromItsWindow)
     EXPECT_EQ(open.U32(), static_cast<uint32_t>(kWindowRoadLeague));
     EXPECT_EQ(open.U8(), 0);
     EXPECT_EQ(calls("SetPublicToggleSetting").back(), "SetPublicToggleSetting(false)");
-    for (const char* box : {"Kick Dag from the league?", "Change the league notice?",
-                            "Change the authorities of Vice master?"})
+    for (const char* box :
+         {"Kick Dag from the league?", "Change the league notice?", "Change the authorities of Vice master?"})
         EXPECT_NE(text.find(box), std::string::npos) << "missing box: " << box;
 }
 } // namespace

@@ -148,13 +148,14 @@ void LeagueInfoDialog_cl::OnClickNoticeApply(const std::string& typed) const
     if (text == league.notice || !box) return;
     if (const int64_t minutes = NoticeMinutesLeft(league.NoticeChangedAt()); minutes >= 0)
     {
-        box->OpenPopup(kNoticeCoolDownPopup, kNoticeCoolDownPopup,
-                       [](int32_t button)
-                       {
-                           if (button == 0) RefreshOpenWindowNotice();
-                           return true;
-                       },
-                       DecimalText(minutes).c_str());
+        box->OpenPopup(
+            kNoticeCoolDownPopup, kNoticeCoolDownPopup,
+            [](int32_t button)
+            {
+                if (button == 0) RefreshOpenWindowNotice();
+                return true;
+            },
+            DecimalText(minutes).c_str());
         return;
     }
     if (HoldsForbiddenWord(text))
@@ -201,13 +202,14 @@ void LeagueInfoDialog_cl::OnClickRecruitApply(const std::string& typed) const
     if (text == league.introduction || !box) return;
     if (const int64_t minutes = NoticeMinutesLeft(league.RecruitNoticeChangedAt()); minutes >= 0)
     {
-        box->OpenPopup(kRecruitCoolDownPopup, kRecruitCoolDownPopup,
-                       [](int32_t button)
-                       {
-                           if (button == 0) RefreshOpenWindowRecruitNotice();
-                           return true;
-                       },
-                       DecimalText(minutes).c_str());
+        box->OpenPopup(
+            kRecruitCoolDownPopup, kRecruitCoolDownPopup,
+            [](int32_t button)
+            {
+                if (button == 0) RefreshOpenWindowRecruitNotice();
+                return true;
+            },
+            DecimalText(minutes).c_str());
         return;
     }
     if (HoldsForbiddenWord(text))

@@ -113,7 +113,8 @@ void LeagueInfoDialog_cl::SendPermissionDropdown()
     const CLeagueManager& leagues = CLeagueManager::GetInstance();
     m_dropdownPositions.assign(std::begin(kFixedDropdownPositions), std::end(kFixedDropdownPositions));
     for (const int32_t custom : kCustomPositions)
-        if (!leagues.GetMyLeague().positionNames[CustomNameIndex(custom)].empty()) m_dropdownPositions.push_back(custom);
+        if (!leagues.GetMyLeague().positionNames[CustomNameIndex(custom)].empty())
+            m_dropdownPositions.push_back(custom);
     if (m_dropdownPositions.size() > static_cast<size_t>(leagues.GetPositionCount()))
         m_dropdownPositions.resize(static_cast<size_t>(leagues.GetPositionCount()));
     VScaleformMovieInstance* movie = GetMovieValue(kMasterPopupClip).GetMovie();
@@ -195,22 +196,23 @@ void LeagueInfoDialog_cl::OnClickPermissionApply(int32_t allowance)
     if (allowancesChanged && !HasMyAuthority(kAllowanceAuthority)) return;
     MessageBoxDialog_cl* box = GetMessageBox();
     if ((!rightsChanged && !allowancesChanged) || !box) return;
-    box->OpenPopup(kAuthorityConfirmPopup, kAuthorityConfirmPopup,
-                   [](int32_t button)
-                   {
-                       const LeagueInfoDialog_cl* window = FindDialog<LeagueInfoDialog_cl>();
-                       if (button != 0 || !window) return true;
-                       std::array<int32_t, CLeagueManager::kGradeCount> rights{};
-                       std::array<int32_t, CLeagueManager::kGradeCount> allowances{};
-                       for (int32_t position = 0; position < CLeagueManager::kGradeCount; ++position)
-                       {
-                           rights[static_cast<size_t>(position)] = static_cast<int32_t>(window->GetEditRights(position));
-                           allowances[static_cast<size_t>(position)] = window->GetEditAllowance(position);
-                       }
-                       CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_AUTH_CHANGE(rights.data(), allowances.data());
-                       return true;
-                   },
-                   changedNames.c_str());
+    box->OpenPopup(
+        kAuthorityConfirmPopup, kAuthorityConfirmPopup,
+        [](int32_t button)
+        {
+            const LeagueInfoDialog_cl* window = FindDialog<LeagueInfoDialog_cl>();
+            if (button != 0 || !window) return true;
+            std::array<int32_t, CLeagueManager::kGradeCount> rights{};
+            std::array<int32_t, CLeagueManager::kGradeCount> allowances{};
+            for (int32_t position = 0; position < CLeagueManager::kGradeCount; ++position)
+            {
+                rights[static_cast<size_t>(position)] = static_cast<int32_t>(window->GetEditRights(position));
+                allowances[static_cast<size_t>(position)] = window->GetEditAllowance(position);
+            }
+            CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_AUTH_CHANGE(rights.data(), allowances.data());
+            return true;
+        },
+        changedNames.c_str());
 }
 
 void LeagueInfoDialog_cl::_OnClickPermissionApply(const VOnExternalInterfaceCall& call)

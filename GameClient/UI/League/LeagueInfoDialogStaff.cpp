@@ -138,14 +138,14 @@ void LeagueInfoDialog_cl::OnStaffMenuChoice(int32_t choice)
         return;
     }
     const uint32_t targetId = target->charId;
-    box->OpenPopup(kKickConfirmPopup, kKickConfirmPopup,
-                   [targetId](int32_t button)
-                   {
-                       if (button == 0)
-                           CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_KICK(static_cast<int32_t>(targetId));
-                       return true;
-                   },
-                   target->name.c_str());
+    box->OpenPopup(
+        kKickConfirmPopup, kKickConfirmPopup,
+        [targetId](int32_t button)
+        {
+            if (button == 0) CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_KICK(static_cast<int32_t>(targetId));
+            return true;
+        },
+        target->name.c_str());
 }
 
 void LeagueInfoDialog_cl::OpenSetupPost(const STLeagueMemberInfo& target)
@@ -202,16 +202,17 @@ void LeagueInfoDialog_cl::OnClickSetupPostButton(int32_t button)
     if (target && button == kDismissButton && target->Grade() != kOrdinaryMember && box)
     {
         // The member of the menu when the player confirms.
-        box->OpenPopup(kDismissConfirmPopup, kDismissConfirmPopup,
-                       [](int32_t answer)
-                       {
-                           const LeagueInfoDialog_cl* window = FindDialog<LeagueInfoDialog_cl>();
-                           if (answer == 0 && window)
-                               CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(
-                                   static_cast<int32_t>(window->GetMenuMemberId()), kOrdinaryMember, 1);
-                           return true;
-                       },
-                       target->name.c_str());
+        box->OpenPopup(
+            kDismissConfirmPopup, kDismissConfirmPopup,
+            [](int32_t answer)
+            {
+                const LeagueInfoDialog_cl* window = FindDialog<LeagueInfoDialog_cl>();
+                if (answer == 0 && window)
+                    CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(
+                        static_cast<int32_t>(window->GetMenuMemberId()), kOrdinaryMember, 1);
+                return true;
+            },
+            target->name.c_str());
     }
     HideSetupPost();
 }

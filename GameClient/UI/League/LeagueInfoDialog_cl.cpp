@@ -13,12 +13,12 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
+#include "GameClient/UI/League/LeagueMemberCountText.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 namespace
 {
-constexpr uint16_t kMemberCountText = 49970;
 constexpr uint16_t kExperienceTooltipText = 28222;
 constexpr uint16_t kWithdrawPopup = 21030;
 constexpr uint32_t kRefreshOnOpen = 0x01;
@@ -94,8 +94,8 @@ void LeagueInfoDialog_cl::SetStaticTexts() const
         leagues.IsInLeague() ? CLeagueManager::FindLevelRow(leagues.GetMyLeague().Level()) : nullptr;
     const std::u16string tooltip =
         FormatUIStringNumber(kExperienceTooltipText, row ? static_cast<int64_t>(row->experienceTooltipValue) : 0);
-    VScaleformValueArg texts = UITextArgs({28133, 28223, 28226, 28136, 28138, 28137, 28142, 28146, 28210, 28220,
-                                           kEmptyCaption, 28226, 28225});
+    VScaleformValueArg texts =
+        UITextArgs({28133, 28223, 28226, 28136, 28138, 28137, 28142, 28146, 28210, 28220, kEmptyCaption, 28226, 28225});
     texts.Set(10, VScaleformValue(tooltip));
     InvokeRoot("SetText", texts);
     InvokeRoot("SetLeagueNoticeInfoMsg", UITextArgs({28209}));
@@ -156,13 +156,10 @@ void LeagueInfoDialog_cl::RefreshLeagueHeader() const
     SetLeagueName(league.name, GetExpPercent(league.Level(), league.value4));
     std::u16string viceMasters;
     leagues.GetGradeSevenNames(viceMasters);
-    const std::u16string members =
-        FormatUIString(kMemberCountText, {DecimalText(league.MemberCount()),
-                                          DecimalText(CLeagueManager::FindGlobalEntryValue(league.Level()))});
-    InvokeRoot("SetProperties",
-               VScaleformValueArg{DecimalText(league.Level()),
-                                  FormatUnitText(kFundsUnitKind, static_cast<int32_t>(league.amount)),
-                                  league.masterName, viceMasters, members});
+    const std::u16string members = LeagueMemberCountText(league.MemberCount(), league.Level());
+    InvokeRoot("SetProperties", VScaleformValueArg{DecimalText(league.Level()),
+                                                   FormatUnitText(kFundsUnitKind, static_cast<int32_t>(league.amount)),
+                                                   league.masterName, viceMasters, members});
 }
 
 void LeagueInfoDialog_cl::SetLeagueName(const std::u16string& name, int32_t percent) const

@@ -114,7 +114,8 @@ TEST_F(LeagueMasterPopupTest, TheAuthorityChangeNamesTheChangedPositionsAndGoesO
     EXPECT_EQ(table.grade[7], 0x010);
     EXPECT_EQ(table.grade[0], 0x002);
     EXPECT_EQ(table.rights[7], 250);
-    EXPECT_EQ(table.grade[4], static_cast<int32_t>(LeagueInfoDialog_cl::kKickAuthority | LeagueInfoDialog_cl::kPositionAuthority));
+    EXPECT_EQ(table.grade[4],
+              static_cast<int32_t>(LeagueInfoDialog_cl::kKickAuthority | LeagueInfoDialog_cl::kPositionAuthority));
 }
 
 TEST_F(LeagueMasterPopupTest, AnAllowanceChangeNeedsTheAllowanceAuthority)

@@ -36,7 +36,6 @@ public:
     static constexpr int32_t kLeagueId = 31;
 
 protected:
-
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
@@ -58,11 +57,12 @@ protected:
         filter.word = u"grime";
         WriteTable<tb_ChattingFilter>(root, "tb_ChattingFilter", {filter});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(root)));
-        uiStrings = {{2501, u"Online"},   {28105, u"{0} h ago"},  {3001, u"Reedford"}, {3002, u"Ranger"},
-                     {28194, u"{0} h left"}, {28175, u"Master"},  {28155, u"Vice"},    {28157, u"Officer"},
-                     {28156, u"Veteran"}, {28190, u"Member"},     {49970, u"{0}/{1}"}, {28104, u"{0} d ago"},
-                     {28106, u"{0} min ago"}, {49600, u"Notice"}, {49620, u"That word may not be used."},
-                     {28222, u"Bonus {0}"}, {28151, u"Position"}, {28152, u"Kick"}};
+        uiStrings = {{2501, u"Online"},       {28105, u"{0} h ago"},  {3001, u"Reedford"},
+                     {3002, u"Ranger"},       {28194, u"{0} h left"}, {28175, u"Master"},
+                     {28155, u"Vice"},        {28157, u"Officer"},    {28156, u"Veteran"},
+                     {28190, u"Member"},      {49970, u"{0}/{1}"},    {28104, u"{0} d ago"},
+                     {28106, u"{0} min ago"}, {49600, u"Notice"},     {49620, u"That word may not be used."},
+                     {28222, u"Bonus {0}"},   {28151, u"Position"},   {28152, u"Kick"}};
         uiText.Load();
         Activate();
         PumpAndUpdate();

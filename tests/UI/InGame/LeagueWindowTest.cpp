@@ -135,10 +135,10 @@ TEST_F(LeagueWindowTest, AnApplicantRowNamesTheClass)
     me = WindowMember(myId, u"Tester", 4);
     Join({});
     // Applied three hours ago: 21 hours left.
-    STLeagueApplicantInfo ranger{.leagueId = 31, .charId = 40, .name = u"Fen", .value1 = 12,
-                                 .value2 = kLeagueWindowNow - 3 * 3600, .value3 = 2};
-    STLeagueApplicantInfo unknown{.leagueId = 31, .charId = 41, .name = u"Gil", .value1 = 9,
-                                  .value2 = kLeagueWindowNow - 3 * 3600, .value3 = 5};
+    STLeagueApplicantInfo ranger{
+        .leagueId = 31, .charId = 40, .name = u"Fen", .value1 = 12, .value2 = kLeagueWindowNow - 3 * 3600, .value3 = 2};
+    STLeagueApplicantInfo unknown{
+        .leagueId = 31, .charId = 41, .name = u"Gil", .value1 = 9, .value2 = kLeagueWindowNow - 3 * 3600, .value3 = 5};
     leagues.AddApplicant(&ranger);
     leagues.AddApplicant(&unknown);
     auto* applicants = panel->Find<LeagueApplicantDialog_cl>();
@@ -159,8 +159,8 @@ TEST_F(LeagueWindowTest, HowLongAgoIsWholeDaysElseHoursElseMinutesOfTheServerClo
         int64_t secondsAgo;
         const char16_t* text;
         int32_t number;
-    } cases[] = {{86'400, u"1 d ago", 1},   {86'399, u"23 h ago", 23}, {3'599, u"59 min ago", 59},
-                 {30, u"1 min ago", 1},     {-10, u"1 min ago", 1},    {2 * 86'400 + 5 * 3'600, u"2 d ago", 2}};
+    } cases[] = {{86'400, u"1 d ago", 1}, {86'399, u"23 h ago", 23}, {3'599, u"59 min ago", 59},
+                 {30, u"1 min ago", 1},   {-10, u"1 min ago", 1},    {2 * 86'400 + 5 * 3'600, u"2 d ago", 2}};
     for (const auto& c : cases)
     {
         std::u16string text = u"stale";
