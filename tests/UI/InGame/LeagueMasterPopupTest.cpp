@@ -153,6 +153,18 @@ TEST_F(LeagueMasterPopupTest, AMaskedNameIsHeldBackWhileTheCleanOneGoesOutCutToI
         << "nothing went out: the stored names come back";
 }
 
+TEST_F(LeagueMasterPopupTest, ClearingANameSendsItEmpty)
+{
+    OpenPopup();
+    Click("onClickLeagueMasterTitleBtn", {"", "", "Scout"});
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    STLeaguePositionNameInfo name;
+    ASSERT_TRUE(Testing::ReadPeerRecord(sent[0], name));
+    EXPECT_EQ(name.positionId, 3);
+    EXPECT_EQ(name.name, u"");
+}
+
 TEST_F(LeagueMasterPopupTest, OnlyTheMasterOpensOrClosesTheLeague)
 {
     size_t boxes = BoxCount();
