@@ -99,6 +99,31 @@ void AnswerTheWindow(Testing::ProtocolPeer& peer)
                        notice.time = kWindowRoadNow;
                        to.Send(34, 54, Testing::PeerRecord(notice));
                    });
+    peer.OnMessage(34, 71,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       STLeagueRecruitNoticeInfo recruit;
+                       if (!Testing::ReadPeerRecord(message, recruit)) return;
+                       recruit.time = kWindowRoadNow;
+                       to.Send(34, 71, Testing::PeerRecord(recruit));
+                       to.Send(34, 8,
+                               Testing::PeerRecord(STLeagueBoardInfo{.value1 = 5,
+                                                                     .value2 = kWindowRoadLeague,
+                                                                     .name = u"Wren",
+                                                                     .text = u"See you at the mill",
+                                                                     .value3 = kWindowRoadNow}));
+                       to.Send(34, 36,
+                               Testing::PeerRecord(STLeagueApplicantInfo{.leagueId = kWindowRoadLeague,
+                                                                         .charId = 81,
+                                                                         .name = u"Fen",
+                                                                         .value1 = 12,
+                                                                         .value2 = kWindowRoadNow}));
+                       STLeagueInfoUpdate figures;
+                       figures.leagueId = kWindowRoadLeague;
+                       figures.value2 = 5000;
+                       figures.value3 = 5;
+                       to.Send(34, 67, Testing::PeerRecord(figures));
+                   });
     peer.OnMessage(34, 51,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
@@ -124,8 +149,8 @@ TEST_F(LeagueWindowRoadTest, TheMasterManagesTheLeagueFromItsWindow)
     const auto calls = [&text](const char* function) { return Testing::PrintedCalls(text, "GameContainer", function); };
 
     // What the window was told when the league key opened it.
-    EXPECT_EQ(calls("SetProperties"),
-              std::vector<std::string>{"SetProperties(u\"1\", u\"4200 Gold\", u\"Rowan\", u\"Wren\", u\"5/30\")"});
+    EXPECT_EQ(calls("SetProperties").front(),
+              "SetProperties(u\"1\", u\"4200 Gold\", u\"Rowan\", u\"Wren\", u\"5/30\")");
     const std::vector<std::string> rows = calls("SetStaffList");
     const std::vector<std::string> opened = {
         "SetStaffList(u\"Rowan\", u\"20\", u\"\", u\"Master\", u\"\", u\"Online\", true, 42, false)",
@@ -167,10 +192,13 @@ TEST_F(LeagueWindowRoadTest, TheMasterManagesTheLeagueFromItsWindow)
     EXPECT_EQ(post.name, kCharacterName);
     EXPECT_EQ(post.text, std::u16string(kWindowRoadLongPost).substr(0, 61));
     EXPECT_NE(text.find("OpenMessageBox(u\"Name\", u\"That name cannot be used.\", -1"), std::string::npos);
-    EXPECT_EQ(calls("SetBoardList").back(),
-              "SetBoardList(u\"Row to the old mill at dawn, bring the long nets and the two \", u\"1 minutes ago\", "
-              "u\"Rowan\")")
-        << "the answer redraws the board with the new post last";
+    const std::vector<std::string> board = calls("SetBoardList");
+    const std::vector<std::string> afterPost = {
+        "SetBoardList(u\"Welcome aboard\", u\"1 minutes ago\", u\"Wren\")",
+        "SetBoardList(u\"Row to the old mill at dawn, bring the long nets and the two \", u\"1 minutes ago\", "
+        "u\"Rowan\")"};
+    EXPECT_NE(std::search(board.begin(), board.end(), afterPost.begin(), afterPost.end()), board.end())
+        << "the answer redraws the board in post order";
 
     // The notice, after its confirmation.
     const auto notices = peer.ReceivedOf(34, 41);
@@ -180,6 +208,18 @@ TEST_F(LeagueWindowRoadTest, TheMasterManagesTheLeagueFromItsWindow)
     EXPECT_EQ(notice.leagueId, kWindowRoadLeague);
     EXPECT_EQ(notice.notice, u"Row at noon");
     EXPECT_EQ(calls("SetLeagueNotic").back(), "SetLeagueNotic(u\"Row at noon\")");
+
+    // The recruit notice, and what the server told the open window afterwards.
+    const auto recruits = peer.ReceivedOf(34, 71);
+    ASSERT_EQ(recruits.size(), 1u);
+    STLeagueRecruitNoticeInfo recruit;
+    ASSERT_TRUE(Testing::ReadPeerRecord(recruits.front(), recruit));
+    EXPECT_EQ(recruit.text, u"Rowers wanted");
+    EXPECT_EQ(calls("SetRecruitNotic").back(), "SetRecruitNotic(u\"Rowers wanted\")");
+    EXPECT_EQ(calls("SetBoardList").back(), "SetBoardList(u\"See you at the mill\", u\"1 minutes ago\", u\"Wren\")")
+        << "another member's post redraws the board";
+    EXPECT_EQ(calls("SetNewImageVisible").back(), "SetNewImageVisible(true)") << "an applicant while the list is shut";
+    EXPECT_EQ(calls("SetProperties").back(), "SetProperties(u\"1\", u\"5000 Gold\", u\"Rowan\", u\"Wren\", u\"5/30\")");
 
     // The master pop-up: position 7 with both league inventory rights, position 3 named, the league closed.
     const auto authorities = peer.ReceivedOf(34, 50);
