@@ -352,4 +352,40 @@ TEST_F(LeagueWindowTest, ApplyingAPositionSendsItOnlyWhileItIsFreeOrNamedAndNew)
         EXPECT_EQ(fields.U8(), c.button == 1 ? 1 : 0) << "the dismissal flag";
     }
 }
+
+TEST_F(LeagueWindowTest, TheApplicantButtonOpensTheClosedListForTheHolderOfItsRightAndClosingTheWindowClosesIt)
+{
+    me = WindowMember(myId, u"Tester", 4);
+    Join({WindowMember(kLeagueWindowMaster, u"Ava", CLeagueManager::kMasterGrade)});
+    panel->Toggle(LeagueInfoDialog_cl::kDialogType, nullptr);
+    PumpAndUpdate();
+    ASSERT_TRUE(window->IsOpen());
+    auto* applicants = panel->Find<LeagueApplicantDialog_cl>();
+    ASSERT_NE(applicants, nullptr);
+    leagues.SetNewApplicant(true);
+    Click("onClickLeagueWindowApplistBtn");
+    PumpAndUpdate();
+    EXPECT_FALSE(applicants->IsOpen()) << "grade 4 holds no applicant right";
+    EXPECT_TRUE(leagues.HasNewApplicant());
+
+    GiveRights(4, LeagueInfoDialog_cl::kApplicantAuthority);
+    size_t before = CallCount(kWindowRoot);
+    Click("onClickLeagueWindowApplistBtn");
+    PumpAndUpdate();
+    PumpAndUpdate();
+    EXPECT_TRUE(applicants->IsOpen());
+    EXPECT_FALSE(leagues.HasNewApplicant());
+    EXPECT_EQ(Calls(kWindowRoot, "SetNewImageVisible", before), (LeagueArgs{{"false"}}));
+    before = CallCount(kWindowRoot);
+    Click("onClickLeagueWindowApplistBtn");
+    EXPECT_TRUE(applicants->IsOpen()) << "an open list is left as it is";
+    EXPECT_TRUE(Calls(kWindowRoot, "SetNewImageVisible", before).empty());
+
+    before = CallCount(kMasterPopup);
+    panel->Toggle(LeagueInfoDialog_cl::kDialogType, nullptr);
+    PumpAndUpdate();
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_FALSE(applicants->IsOpen()) << "the window closes the list it opened";
+    EXPECT_EQ(Calls(kMasterPopup, "SetLeagueMasterPopupVisible", before), (LeagueArgs{{"false"}}));
+}
 } // namespace
