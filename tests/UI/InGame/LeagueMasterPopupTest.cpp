@@ -3,6 +3,7 @@
 // a confirmation only when something changed and the player may change it, the position names cut to their field
 // and each sent unless a forbidden word holds it back, and the open setting that only the master changes.
 #include "tests/Support/PeerRecord.h"
+#include "tests/UI/ItemEnhance/ItemEnhanceTesting.h"
 #include "tests/UI/InGame/LeagueWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -181,5 +182,23 @@ TEST_F(LeagueMasterPopupTest, OnlyTheMasterOpensOrClosesTheLeague)
     EXPECT_EQ(sent[0].Sub(), 70);
     EXPECT_EQ(fields.U32(), static_cast<uint32_t>(kLeagueId));
     EXPECT_EQ(fields.U8(), 0);
+}
+
+TEST_F(LeagueMasterPopupTest, TheWindowSoundPlaysWhenThePopUpShowsOrHidesAndTheSettingSoundWithTheToggle)
+{
+    using Sounds = Testing::UISoundLog::Sounds;
+    Testing::UISoundLog sounds;
+    OpenPopup();
+    EXPECT_EQ(sounds.Take(), (Sounds{{"Window_Normal", 2}}));
+    window->ShowMasterPopup(true);
+    EXPECT_TRUE(sounds.Take().empty()) << "already shown";
+    Click("onLeagueMasterClose");
+    EXPECT_EQ(sounds.Take(), (Sounds{{"Window_Normal", 3}}));
+    window->ShowMasterPopup(false);
+    EXPECT_TRUE(sounds.Take().empty()) << "already hidden";
+    leagues.EditMyLeague().masterId = static_cast<int32_t>(myId);
+    Click("onLeagueMasterSelectPublicToggle", {false});
+    EXPECT_EQ(sounds.Take(), (Sounds{{"GameSetting_Off", 4}}));
+    EXPECT_EQ(Sent().size(), 1u);
 }
 } // namespace
