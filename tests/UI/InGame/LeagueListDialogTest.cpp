@@ -3,6 +3,7 @@
 // search field's length by what it looks for, the reset that asks whatever waits, the application's refusals and
 // confirmation, and another league's information opened anew with the chosen league.
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -12,6 +13,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/League/AnotherLeagueInfoDialog_cl.h"
 #include "GameClient/UI/League/LeagueListDialog_cl.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/Support/PeerSocket.h"
@@ -259,5 +261,26 @@ TEST_F(LeagueListDialogTest, BeforeAnyChoiceTheInformationShowsTheEmptyRecord)
     EXPECT_EQ(Calls(kInformation, "SetInfo").back(), (std::vector<std::string>{"", "", "", "", "", "0/0"}))
         << "level 1 has no row here";
     EXPECT_EQ(Calls(kInformation, "SetIcon").back(), (std::vector<std::string>{"", ""}));
+}
+
+TEST_F(LeagueListDialogTest, TheLeagueNpcServesTheListWhileItIsOpen)
+{
+    Testing::WriteTable<tb_NPC>(root, "tb_NPC", {Testing::NpcRow(1)});
+    Testing::WriteCharacterParts(root);
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    uiText.Load();
+    CObjectMng objects;
+    CNpc* npc = objects.CreateNpc(hkvVec3(), 900, 1, "Guide");
+    ASSERT_NE(npc, nullptr);
+    panel->Toggle(LeagueListDialog_cl::kDialogType, nullptr);
+    list->SetServiceNpcId(900);
+    panel->Toggle(LeagueListDialog_cl::kDialogType, nullptr);
+    ASSERT_TRUE(list->IsOpen());
+    EXPECT_EQ(npc->GetServiceType(), LeagueListDialog_cl::kDialogType);
+    EXPECT_TRUE(npc->HasServiceFlag(CNpc::kServiceDialogOpened));
+    panel->Toggle(LeagueListDialog_cl::kDialogType, nullptr);
+    EXPECT_FALSE(npc->HasServiceFlag(CNpc::kServiceDialogOpened));
+    EXPECT_EQ(list->GetServiceNpcId(), 900u) << "the id stays for the next list";
+    objects.DeleteAll();
 }
 } // namespace
