@@ -130,8 +130,12 @@ void LeagueInfoDialog_cl::OnStaffMenuChoice(int32_t choice)
     }
     MessageBoxDialog_cl* box = GetMessageBox();
     if (choice != kMenuKick || !box) return;
-    // A holder of the kicking right is the master's alone to kick; the positions are not compared.
-    const bool allowed = leagues.IsLeagueMaster(MyPlayerId()) || !leagues.HasAuthority(target->charId, kKickAuthority);
+    // A holder of the kicking right is the master's alone to kick, and a member kicks only below the own position
+    // (as the member list offers the rows).
+    const STLeagueMemberInfo* mine = leagues.FindMember(MyPlayerId());
+    const bool allowed =
+        leagues.IsLeagueMaster(MyPlayerId()) ||
+        (!leagues.HasAuthority(target->charId, kKickAuthority) && mine && mine->Grade() > target->Grade());
     if (!allowed)
     {
         box->OpenPopup(kKickRefusedPopup, kKickRefusedPopup, nullptr);

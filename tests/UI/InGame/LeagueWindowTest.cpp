@@ -246,14 +246,14 @@ TEST_F(LeagueWindowTest, TheMemberMenuOffersTheEntriesOfThePlayersRightsAndNever
     EXPECT_EQ(CallCount(iconManager), before) << "grade 5 holds neither right";
 }
 
-TEST_F(LeagueWindowTest, AKickOfAnotherHolderOfTheKickingRightIsTheMastersAlone)
+TEST_F(LeagueWindowTest, AKickOfAHolderOfTheKickingRightOrOfAHigherPositionIsTheMastersAlone)
 {
     Popup(21032, u"Kick {0}?");
     Popup(21034, u"You may not kick this member.", 1);
     uiText.Load();
     me = WindowMember(myId, u"Tester", 4);
     Join({WindowMember(kLeagueWindowMaster, u"Ava", CLeagueManager::kMasterGrade), WindowMember(25, u"Dag", 4),
-          WindowMember(26, u"Eir", 0)});
+          WindowMember(26, u"Eir", 0), WindowMember(27, u"Fen", 7)});
     const struct
     {
         uint32_t target;
@@ -261,7 +261,10 @@ TEST_F(LeagueWindowTest, AKickOfAnotherHolderOfTheKickingRightIsTheMastersAlone)
         LeagueArgs box;
     } cases[] = {{25, false, {{"21034", "You may not kick this member."}}},
                  {26, false, {{"21032", "Kick Eir?"}}},
-                 {25, true, {{"21032", "Kick Dag?"}}}};
+                 // Fen at 7 lacks the kicking right but stands above the player: refused.
+                 {27, false, {{"21034", "You may not kick this member."}}},
+                 {25, true, {{"21032", "Kick Dag?"}}},
+                 {27, true, {{"21032", "Kick Fen?"}}}};
     for (const auto& c : cases)
     {
         leagues.EditMyLeague().masterId = static_cast<int32_t>(c.master ? myId : kLeagueWindowMaster);
