@@ -205,26 +205,27 @@ bool CLeagueManager::GradeHasRight(int32_t grade, uint32_t rights) const
     return (m_myLeague.GradeRights(static_cast<size_t>(grade)) & rights) != 0;
 }
 
-int32_t CLeagueManager::FindGlobalEntryValue(int32_t level)
+const tb_League_Info* CLeagueManager::FindLevelRow(int32_t level)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables) return 0;
+    if (!tables) return nullptr;
     for (const tb_League_Info& row : tables->GetTable<tb_League_Info>())
     {
-        if (static_cast<int32_t>(row.level) == level) return static_cast<int32_t>(row.maxMembers);
+        if (static_cast<int32_t>(row.level) == level) return &row;
     }
-    return 0;
+    return nullptr;
+}
+
+int32_t CLeagueManager::FindGlobalEntryValue(int32_t level)
+{
+    const tb_League_Info* row = FindLevelRow(level);
+    return row ? static_cast<int32_t>(row->maxMembers) : 0;
 }
 
 int32_t CLeagueManager::FindInventorySlotCount(int32_t level)
 {
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables) return 0;
-    for (const tb_League_Info& row : tables->GetTable<tb_League_Info>())
-    {
-        if (static_cast<int32_t>(row.level) == level) return static_cast<int32_t>(row.inventorySlotCount);
-    }
-    return 0;
+    const tb_League_Info* row = FindLevelRow(level);
+    return row ? static_cast<int32_t>(row->inventorySlotCount) : 0;
 }
 
 int32_t CLeagueManager::GetLeagueSkillValue(int32_t slot) const

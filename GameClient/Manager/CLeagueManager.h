@@ -10,6 +10,8 @@
 
 #include "GameClient/Network/Records/LeagueRecords.h"
 
+struct tb_League_Info;
+
 class CLeagueManager
 {
 public:
@@ -82,6 +84,8 @@ public:
     // Whether the member may use any of the rights: the master always, another member by its grade's mask.
     bool HasAuthority(uint32_t charId, uint32_t rights) const;
     bool GradeHasRight(int32_t grade, uint32_t rights) const;
+    // The league table's row of a league level (the rows walked in id order), or null.
+    static const tb_League_Info* FindLevelRow(int32_t level);
     // The member limit of a league level from the league table; 0 for a level without a row.
     static int32_t FindGlobalEntryValue(int32_t level);
     // The league inventory's slot count at a league level from the league table; 0 for a level without a row.

@@ -33,6 +33,7 @@
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
 #include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
+#include "GameClient/UI/League/LeagueListDialog_cl.h"
 #include "GameClient/UI/League/LeagueManagerDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
@@ -304,6 +305,13 @@ Then LeagueName(ErrorReply&)
     return Then::Final;
 }
 
+// A refused list or search lets the league list ask again.
+Then LeagueList(ErrorReply&)
+{
+    if (LeagueListDialog_cl* list = FindDialog<LeagueListDialog_cl>()) list->SetRequestPending(false);
+    return Then::Final;
+}
+
 Then MyRoomItemUse(ErrorReply&)
 {
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Furniture().ClearUsePending();
@@ -363,9 +371,10 @@ constexpr ErrorRow kErrorRows[] = {
     {9, 38, GachaRequest},      {9, 33, CashPurchase},      {9, 37, CashPurchase},
     {10, 1, TradeRequest},      {18, 68, PartyAwaiter},     {24, 5, SocketEquip},    {24, 41, Refine},
     {24, 34, Restore},          {24, 36, Unseal},           {24, 39, Renovate},      {24, 35, BroochCompose},
-    {24, 1, Production},        {24, 23, CardSynthesis},    {32, 33, MailRefresh},      {34, 33, LeagueName},    {38, 34, MyRoomItemUse},
-    {38, 33, MyRoomItemDelete}, {38, 17, MyRoomEnter},      {40, 2, TowerChapter},   {42, kAnySub, ChatLine},
-    {45, kAnySub, SocialItem},  {46, 5, ForceLeave},        {241, 2, ChannelChange},
+    {24, 1, Production},        {24, 23, CardSynthesis},    {32, 33, MailRefresh},      {34, 33, LeagueName},
+    {34, 3, LeagueList},        {34, 32, LeagueList},       {38, 34, MyRoomItemUse},    {38, 33, MyRoomItemDelete},
+    {38, 17, MyRoomEnter},      {40, 2, TowerChapter},      {42, kAnySub, ChatLine},    {45, kAnySub, SocialItem},
+    {46, 5, ForceLeave},        {241, 2, ChannelChange},
 };
 
 Then RunCommandStep(ErrorReply& reply)

@@ -113,7 +113,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_APPLICANT_ADD(XPacket& packet)
     if (shown) applicants->RefreshList();
     leagues.SetNewApplicant(!shown);
     const LeagueInfoDialogEx_cl* window = FindDialog<LeagueInfoDialogEx_cl>();
-    if (!shown && IsOpenDialog(window)) window->RefreshApplicantMark();
+    if (!shown && IsOpenDialog(window)) window->RefreshNewApplicantMark();
 }
 
 // The answer to the player's refusal of an applicant.

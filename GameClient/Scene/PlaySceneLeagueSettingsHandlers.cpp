@@ -323,7 +323,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_OPEN_OR_NOT(XPacket& packet)
     if (!leagues.IsInLeague() || leagues.GetMyLeague().leagueId != leagueId) return;
     leagues.EditMyLeague().openFlag = open;
     LeagueInfoDialog_cl* window = FindDialog<LeagueInfoDialog_cl>();
-    if (window && window->IsMasterPopupOpen()) window->RefreshOpenState();
+    if (window && window->IsMasterPopupOpen()) window->RefreshPublicSetting();
 }
 
 // A league's new card; the local player's marks follow it whatever league the message names.

@@ -27,6 +27,7 @@
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
+#include "GameClient/UI/League/LeagueListDialog_cl.h"
 #include "GameClient/UI/League/LeagueManagerDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
@@ -239,6 +240,7 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
     ProductionDialog_cl& production = *FindDialog<ProductionDialog_cl>();
     MailMainDialog_cl& mail = *FindDialog<MailMainDialog_cl>();
     LeagueManagerDialog_cl& league = *FindDialog<LeagueManagerDialog_cl>();
+    LeagueListDialog_cl& leagueList = *FindDialog<LeagueListDialog_cl>();
     TeleportDialog_cl& teleport = *FindDialog<TeleportDialog_cl>();
     ItemFixingDialog_cl& restore = *FindDialog<ItemFixingDialog_cl>();
     GachaUseDialog_cl& gacha = *FindDialog<GachaUseDialog_cl>();
@@ -305,6 +307,10 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
         {"mail list refresh", 32, 33, mailWaits, mailWaiting, true, 3001},
         {"league name check", 34, 33, [&] { league.SetRequestPending(true); },
          [&] { return league.IsRequestPending(); }, true, 3001},
+        {"league list", 34, 3, [&] { leagueList.SetRequestPending(true); },
+         [&] { return leagueList.IsRequestPending(); }, true, 3001},
+        {"league search", 34, 32, [&] { leagueList.SetRequestPending(true); },
+         [&] { return leagueList.IsRequestPending(); }, true, 3001},
         {"district transport of the open teleport dialog", 4, 64, teleportWaits(true),
          [&] { return teleport.IsRequestPending(); }, true, 3001},
         {"district transport of a closed teleport dialog", 4, 64, teleportWaits(false),

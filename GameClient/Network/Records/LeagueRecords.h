@@ -45,6 +45,9 @@ struct STLeagueInfo
     // The league's level (1 for a fresh record) and its member count.
     uint8_t Level() const { return flag2; }
     int16_t MemberCount() const { return value3; }
+    // When the notice and the recruit notice last changed (server clock seconds).
+    int64_t NoticeChangedAt() const { return value6; }
+    int64_t RecruitNoticeChangedAt() const { return value8; }
     // The rights mask of a grade (0 to 8); the withdrawal value of each grade is read beside it.
     uint32_t GradeRights(size_t grade) const { return static_cast<uint32_t>(authGrade[grade]); }
     // The league's money as the league windows show it.

@@ -126,10 +126,9 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_AUTH_CHANGE(const int32_t* grades, const in
     return Send(kAuthChange, auth);
 }
 
+// An empty name clears the position's name.
 bool CQMSocket::send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(int32_t position, const std::u16string& name)
 {
-    if (name.empty())
-        return false;
     return Send(kPositionNameChange, STLeaguePositionNameInfo{position, name, kZero, {}});
 }
 

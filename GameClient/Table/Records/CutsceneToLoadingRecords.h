@@ -527,9 +527,13 @@ struct tb_League_Info
     uint32_t inventorySlotCount = 0;
     // The skill points granted on reaching the level.
     uint32_t skillPoints = 0;
-    uint32_t f7 = 0;
+    // The value the league experience tooltip names.
+    uint32_t experienceTooltipValue = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.level, r.experienceNeeded, r.maxMembers, r.inventorySlotCount, r.skillPoints, r.f7); };
+    {
+        io(r.id, r.level, r.experienceNeeded, r.maxMembers, r.inventorySlotCount, r.skillPoints,
+           r.experienceTooltipValue);
+    };
     bool operator==(const tb_League_Info&) const = default;
 };
 

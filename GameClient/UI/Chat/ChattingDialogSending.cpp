@@ -174,7 +174,7 @@ bool ChattingDialog_cl::FilterSlang(std::u16string& text) const
     return masked;
 }
 
-void ChattingDialog_cl::TellForbiddenWord()
+void ChattingDialog_cl::TellForbiddenWord(MessageBoxCallback answer)
 {
     constexpr uint16_t kForbiddenWordTitleText = 49600;
     constexpr uint16_t kForbiddenWordBodyText = 49620;
@@ -185,6 +185,6 @@ void ChattingDialog_cl::TellForbiddenWord()
     box->OpenMessageBox({.title = GetUIString(kForbiddenWordTitleText),
                          .text = GetUIString(kForbiddenWordBodyText),
                          .boxId = kForbiddenWordBoxId,
-                         .callback = [](int32_t) { return true; },
+                         .callback = answer ? std::move(answer) : [](int32_t) { return true; },
                          .button1 = ok.empty() ? u"OK" : ok});
 }

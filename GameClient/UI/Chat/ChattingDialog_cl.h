@@ -7,6 +7,7 @@
 #include "GameClient/Network/Records/ChatRecords.h"
 #include "GameClient/UI/Chat/ChatMessageLine.h"
 #include "GameClient/UI/Chat/ChatSentRecord.h"
+#include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
@@ -143,9 +144,9 @@ public:
     // Masks the first occurrence of every forbidden word with '*' (compared in upper case); true when anything
     // was masked.
     bool FilterSlang(std::u16string& text) const;
-    // The message box that refuses a text holding a forbidden word (box -1, one button, an answer that does
-    // nothing).
-    static void TellForbiddenWord();
+    // The message box that refuses a text holding a forbidden word (box -1, one button; the answer does nothing
+    // unless one is given).
+    static void TellForbiddenWord(MessageBoxCallback answer = nullptr);
 
     // ---- tabs and the tab-filter file ----
     using FilterRow = std::array<bool, kCategoryCount>;

@@ -1,119 +1,30 @@
 // The league window as a member sees it: the member list in its order with each row's texts and whether the
 // player may manage it, the main page with the buttons of the player's authorities and the league's figures, the
 // master pop-up's position names and authority table, and the applicant list's class names.
-#include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/Manager/CLeagueManager.h"
-#include "GameClient/Network/Records/LeagueRecords.h"
-#include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
-#include "GameClient/UI/League/LeagueInfoDialog_cl.h"
 #include "Platform/OS/TextConvert.h"
-#include "tests/Support/TableFiles.h"
-#include "tests/UI/InGame/InGamePanelFixture.h"
+#include "tests/UI/InGame/LeagueWindowFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace
 {
-using LeagueArgs = std::vector<std::vector<std::string>>;
-constexpr int64_t kLeagueWindowNow = 1'700'000'000;
-constexpr int16_t kLeagueWindowDistrict = 3;
-constexpr uint32_t kLeagueWindowMaster = 5;
+constexpr int64_t kLeagueWindowNow = Testing::LeagueWindowFixture::kNow;
+constexpr uint32_t kLeagueWindowMaster = Testing::LeagueWindowFixture::kMaster;
+constexpr int16_t kLeagueWindowDistrict = Testing::LeagueWindowFixture::kDistrict;
 constexpr const char* kWindowRoot = LeagueInfoDialog_cl::kRootClip;
 constexpr const char* kMasterPopup = LeagueInfoDialog_cl::kMasterPopupClip;
 constexpr const char* kApplicantRoot = LeagueApplicantDialog_cl::kRootClip;
 
-STLeagueMemberInfo WindowMember(uint32_t id, const char16_t* name, uint8_t grade, uint8_t online = 1,
-                                int64_t logout = 0)
-{
-    STLeagueMemberInfo member;
-    member.charId = id;
-    member.name = name;
-    member.value1 = grade;
-    member.value5 = online;
-    member.value6 = kLeagueWindowDistrict;
-    member.value9 = 30;
-    member.value13 = logout;
-    return member;
-}
-
-class LeagueWindowTest : public Testing::InGamePanelFixture
+class LeagueWindowTest : public Testing::LeagueWindowFixture
 {
 protected:
-    void SetUp() override
+    static STLeagueMemberInfo WindowMember(uint32_t id, const char16_t* name, uint8_t grade, uint8_t online = 1,
+                                           int64_t logout = 0)
     {
-        InGamePanelFixture::SetUp();
-        for (const char* movie : {"leaguewindow", "leaguesupport"})
-            movies.RegisterMovieScript(std::string(movie) + ".gfx", Testing::SampleMovie(movie));
-        Testing::WriteEmptyTables(root);
-        tb_district district{};
-        district.id = kLeagueWindowDistrict;
-        district.nameTextId = 3001;
-        Testing::WriteTable<tb_district>(root, "tb_district", {district});
-        Testing::WriteTable<tb_League_Info>(root, "tb_League_Info",
-                                            {{.id = 1, .level = 3, .experienceNeeded = 4000, .maxMembers = 30}});
-        tb_Character_Info ranger{};
-        ranger.id = 2000;
-        ranger.nameTextId = 3002;
-        Testing::WriteTable<tb_Character_Info>(root, "tb_Character_Info", {ranger});
-        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
-        uiStrings = {{2501, u"Online"},     {28105, u"{0} h ago"}, {3001, u"Reedford"}, {3002, u"Ranger"},
-                     {28194, u"{0} h left"}, {28175, u"Master"},    {28155, u"Vice"},    {28157, u"Officer"},
-                     {28156, u"Veteran"},   {28190, u"Member"},    {49970, u"{0}/{1}"}};
-        uiText.Load();
-        Activate();
-        PumpAndUpdate();
-        objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
-        ASSERT_NE(objects.GetMyPlayer(), nullptr);
-        myId = objects.GetMyPlayerID();
-        window = panel->Find<LeagueInfoDialog_cl>();
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(panel->UILoad(LeagueInfoDialog_cl::kDialogType));
-        PumpAndUpdate();
-        ASSERT_TRUE(window->HasFlashRoot());
-        leagues.SetServices({.serverTime = [] { return kLeagueWindowNow; }});
+        return Member(id, name, grade, online, logout);
     }
-    void TearDown() override
-    {
-        leagues.ResetLeagueInfo();
-        leagues.SetServices({});
-        InGamePanelFixture::TearDown();
-    }
-
-    // The player (grade 4, with the kicking right) in a league of level 3 whose master is Ava.
-    void Join(std::vector<STLeagueMemberInfo> others)
-    {
-        STLeagueInfo info;
-        info.leagueId = 31;
-        info.name = u"Reedfolk";
-        info.flag2 = 3;
-        info.value3 = static_cast<int16_t>(others.size() + 1);
-        info.value4 = 1500;
-        info.amount = 12345;
-        info.masterId = static_cast<int32_t>(kLeagueWindowMaster);
-        info.masterName = u"Ava";
-        info.authGrade[4] = static_cast<int32_t>(LeagueInfoDialog_cl::kKickAuthority);
-        info.authGrade[7] = 0x011;
-        info.authRights[7] = 250;
-        info.positionNames = {u"Scout", u"", u"Warden"};
-        leagues.SetMyLeagueInfo(&info);
-        leagues.SetMembers(&me);
-        for (const STLeagueMemberInfo& member : others)
-            leagues.SetMembers(&member);
-    }
-
-    Testing::TempDir root;
-    CObjectMng objects;
-    uint32_t myId = 0;
-    STLeagueMemberInfo me;
-    LeagueInfoDialog_cl* window = nullptr;
-    CLeagueManager& leagues = CLeagueManager::GetInstance();
 };
 
 TEST_F(LeagueWindowTest, TheMemberListShowsTheMasterFirstThenThePositionsFromTheHighestInIdOrder)
@@ -224,10 +135,10 @@ TEST_F(LeagueWindowTest, AnApplicantRowNamesTheClass)
     me = WindowMember(myId, u"Tester", 4);
     Join({});
     // Applied three hours ago: 21 hours left.
-    STLeagueApplicantInfo ranger{.leagueId = 31, .charId = 40, .name = u"Fen", .value1 = 12,
-                                 .value2 = kLeagueWindowNow - 3 * 3600, .value3 = 2};
-    STLeagueApplicantInfo unknown{.leagueId = 31, .charId = 41, .name = u"Gil", .value1 = 9,
-                                  .value2 = kLeagueWindowNow - 3 * 3600, .value3 = 5};
+    STLeagueApplicantInfo ranger{
+        .leagueId = 31, .charId = 40, .name = u"Fen", .value1 = 12, .value2 = kLeagueWindowNow - 3 * 3600, .value3 = 2};
+    STLeagueApplicantInfo unknown{
+        .leagueId = 31, .charId = 41, .name = u"Gil", .value1 = 9, .value2 = kLeagueWindowNow - 3 * 3600, .value3 = 5};
     leagues.AddApplicant(&ranger);
     leagues.AddApplicant(&unknown);
     auto* applicants = panel->Find<LeagueApplicantDialog_cl>();
@@ -239,5 +150,245 @@ TEST_F(LeagueWindowTest, AnApplicantRowNamesTheClass)
     EXPECT_EQ(Calls(kApplicantRoot, "SetList", before),
               (LeagueArgs{{"Fen", "12", "Ranger", "21 h left", "40"}, {"Gil", "9", "", "21 h left", "41"}}))
         << "a class without its row has no name";
+}
+
+TEST_F(LeagueWindowTest, HowLongAgoIsWholeDaysElseHoursElseMinutesOfTheServerClock)
+{
+    const struct
+    {
+        int64_t secondsAgo;
+        const char16_t* text;
+        int32_t number;
+    } cases[] = {{86'400, u"1 d ago", 1}, {86'399, u"23 h ago", 23}, {3'599, u"59 min ago", 59},
+                 {30, u"1 min ago", 1},   {-10, u"1 min ago", 1},    {2 * 86'400 + 5 * 3'600, u"2 d ago", 2}};
+    for (const auto& c : cases)
+    {
+        std::u16string text = u"stale";
+        EXPECT_EQ(LeagueInfoDialog_cl::FormatElapsedTime(kLeagueWindowNow - c.secondsAgo, text), c.number)
+            << c.secondsAgo;
+        EXPECT_EQ(text, c.text) << c.secondsAgo;
+    }
+    leagues.SetServices({.serverTime = [] { return int64_t{0}; }});
+    std::u16string text = u"stale";
+    EXPECT_EQ(LeagueInfoDialog_cl::FormatElapsedTime(kLeagueWindowNow - 60, text), 0);
+    EXPECT_EQ(text, u"") << "the clock is not known yet";
+}
+
+TEST_F(LeagueWindowTest, TheCaptionsGoInWhenTheMovieHasLoaded)
+{
+    EXPECT_EQ(Calls(kWindowRoot, "SetText").size(), 1u);
+    ASSERT_EQ(Calls(kWindowRoot, "SetText").front().size(), 13u);
+    EXPECT_EQ(Calls(kWindowRoot, "SetText").front()[10], "Bonus 0") << "outside a league the tooltip names 0";
+    EXPECT_EQ(Calls(kWindowRoot, "SetGetTitleText"),
+              (LeagueArgs{{"Position", "", "Vice", "Veteran", "Officer", "Position", "", ""}}));
+    EXPECT_EQ(Calls(kWindowRoot, "SetButtonText").front().size(), 11u);
+    EXPECT_EQ(Calls(kWindowRoot, "SetBoardText").front().size(), 11u);
+    EXPECT_EQ(Calls(kMasterPopup, "SetLeagueMasterPopupPermissionText").front().size(), 9u);
+}
+
+TEST_F(LeagueWindowTest, OutsideALeagueOpeningOnlyResetsTheBoardInput)
+{
+    const size_t before = CallCount(kWindowRoot);
+    panel->Toggle(LeagueInfoDialog_cl::kDialogType, nullptr);
+    PumpAndUpdate();
+    ASSERT_TRUE(window->IsOpen());
+    EXPECT_EQ(Calls(kWindowRoot, "ResetLeagueBoardInputTextAndButton", before).size(), 1u);
+    EXPECT_TRUE(Calls(kWindowRoot, "SetStaffListClear", before).empty());
+    EXPECT_TRUE(Calls(kWindowRoot, "SetName", before).empty());
+}
+
+TEST_F(LeagueWindowTest, AMemberConfirmsTheWithdrawalAndTheMasterGetsNoBox)
+{
+    Popup(21030, u"Leave the league?");
+    uiText.Load();
+    me = WindowMember(myId, u"Tester", 4);
+    Join({WindowMember(kLeagueWindowMaster, u"Ava", CLeagueManager::kMasterGrade)});
+    size_t boxes = BoxCount();
+    Click("onClickLeagueWindowLeavingBtn");
+    ASSERT_EQ(Boxes(boxes), (LeagueArgs{{"21030", "Leave the league?"}}));
+    EXPECT_TRUE(Sent().empty()) << "nothing goes out before the confirmation";
+    Answer(21030, 1);
+    EXPECT_TRUE(Sent().empty()) << "the second button keeps the player in";
+    Click("onClickLeagueWindowLeavingBtn");
+    Answer(21030, 0);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 34);
+    EXPECT_EQ(sent[0].Sub(), 9);
+    EXPECT_EQ(sent[0].Reader().U32(), myId);
+
+    leagues.EditMyLeague().masterId = static_cast<int32_t>(myId);
+    boxes = BoxCount();
+    Click("onClickLeagueWindowLeavingBtn");
+    EXPECT_EQ(BoxCount(), boxes) << "the master cannot leave";
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(LeagueWindowTest, TheMemberMenuOffersTheEntriesOfThePlayersRightsAndNeverForTheMaster)
+{
+    me = WindowMember(myId, u"Tester", 4);
+    Join({WindowMember(kLeagueWindowMaster, u"Ava", CLeagueManager::kMasterGrade), WindowMember(25, u"Dag", 0)});
+    const char* iconManager = InGamePanel_cl::kIconManagerClip;
+    size_t before = CallCount(iconManager);
+    Click("onClickLeagueStaffList", {static_cast<int32_t>(kLeagueWindowMaster)});
+    EXPECT_EQ(CallCount(iconManager), before) << "the master's row opens nothing";
+    Click("onClickLeagueStaffList", {25});
+    EXPECT_EQ(Calls(iconManager, "RightMenuType", before), (LeagueArgs{{"4"}}));
+    EXPECT_EQ(Calls(iconManager, "RightMenuOpen", before),
+              (LeagueArgs{{"Position", "Kick", "0", "1", "false", "true"}}))
+        << "grade 4 holds the kicking right only";
+    EXPECT_EQ(window->GetMenuMemberId(), 25u);
+
+    me = WindowMember(myId, u"Tester", 5);
+    leagues.SetMembers(&me);
+    before = CallCount(iconManager);
+    Click("onClickLeagueStaffList", {25});
+    EXPECT_EQ(CallCount(iconManager), before) << "grade 5 holds neither right";
+}
+
+TEST_F(LeagueWindowTest, AKickOfAHolderOfTheKickingRightOrOfAHigherPositionIsTheMastersAlone)
+{
+    Popup(21032, u"Kick {0}?");
+    Popup(21034, u"You may not kick this member.", 1);
+    uiText.Load();
+    me = WindowMember(myId, u"Tester", 4);
+    Join({WindowMember(kLeagueWindowMaster, u"Ava", CLeagueManager::kMasterGrade), WindowMember(25, u"Dag", 4),
+          WindowMember(26, u"Eir", 0), WindowMember(27, u"Fen", 7)});
+    const struct
+    {
+        uint32_t target;
+        bool master;
+        LeagueArgs box;
+    } cases[] = {{25, false, {{"21034", "You may not kick this member."}}},
+                 {26, false, {{"21032", "Kick Eir?"}}},
+                 // Fen at 7 lacks the kicking right but stands above the player: refused.
+                 {27, false, {{"21034", "You may not kick this member."}}},
+                 {25, true, {{"21032", "Kick Dag?"}}},
+                 {27, true, {{"21032", "Kick Fen?"}}}};
+    for (const auto& c : cases)
+    {
+        leagues.EditMyLeague().masterId = static_cast<int32_t>(c.master ? myId : kLeagueWindowMaster);
+        Click("onClickLeagueStaffList", {static_cast<int32_t>(c.target)});
+        const size_t boxes = BoxCount();
+        Click("onRightMenuClick", {LeagueInfoDialog_cl::kMenuKick, LeagueInfoDialog_cl::kLeagueMenuType});
+        EXPECT_EQ(Boxes(boxes), c.box) << c.target << (c.master ? " by the master" : "");
+        Answer(std::stoi(c.box[0][0]), 0);
+        const auto sent = Sent();
+        if (c.box[0][0] == "21034")
+        {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Sub(), 15);
+        EXPECT_EQ(sent[0].Reader().U32(), c.target);
+    }
+}
+
+TEST_F(LeagueWindowTest, TheSetupSubWindowShowsTheMembersPositionAndTheRadiosAboveWhichThePlayerStands)
+{
+    me = WindowMember(myId, u"Tester", 5);
+    Join({WindowMember(26, u"Eir", 4)});
+    GiveRights(5, LeagueInfoDialog_cl::kPositionAuthority);
+    const size_t before = CallCount(kWindowRoot);
+    Click("onClickLeagueStaffList", {26});
+    Click("onRightMenuClick", {LeagueInfoDialog_cl::kMenuSetPosition, LeagueInfoDialog_cl::kLeagueMenuType});
+    EXPECT_EQ(Calls(kWindowRoot, "SetGetTitleList", before), (LeagueArgs{{"Warden", "", "Scout"}}));
+    EXPECT_EQ(Calls(kWindowRoot, "SetGetTitleRadioSelected", before), (LeagueArgs{{"2"}})) << "position 4";
+    EXPECT_EQ(Calls(kWindowRoot, "SetGetTitleListEnable", before),
+              (LeagueArgs{{"false", "false", "true", "true", "true", "true", "true"}}))
+        << "a grade-5 player gives positions below 5; the member holds a position";
+    EXPECT_EQ(Calls(kWindowRoot, "SetGetTitleVisible", before), (LeagueArgs{{"true"}}));
+    EXPECT_TRUE(window->IsSetupPostOpen());
+    Click("onLeagueSetupPostClose");
+    EXPECT_FALSE(window->IsSetupPostOpen());
+}
+
+TEST_F(LeagueWindowTest, ApplyingAPositionSendsItOnlyWhileItIsFreeOrNamedAndNew)
+{
+    Popup(21040, u"That position is full.", 1);
+    Popup(21014, u"Dismiss {0}?");
+    uiText.Load();
+    me = WindowMember(myId, u"Tester", CLeagueManager::kMasterGrade);
+    Join({WindowMember(20, u"Al", 7), WindowMember(21, u"Bo", 5), WindowMember(22, u"Cai", 5),
+          WindowMember(26, u"Eir", 0), WindowMember(27, u"Fen", 4)});
+    leagues.EditMyLeague().masterId = static_cast<int32_t>(myId);
+    const struct
+    {
+        uint32_t target;
+        int32_t button;
+        int32_t radio;
+        int32_t sentPosition; // -1: nothing goes out
+        const char* box;
+    } cases[] = {{26, 0, 0, -1, "21040"},  // one member holds 7 already
+                 {26, 0, 1, 5, nullptr},   // two hold 5, three may
+                 {26, 0, 4, -1, nullptr},  // position 2 has no name
+                 {26, 0, 5, 1, nullptr},   // position 1 is named
+                 {27, 0, 2, -1, nullptr},  // Fen holds 4 already
+                 {26, 0, -1, -1, nullptr}, // no radio chosen
+                 {26, 1, 0, -1, nullptr},  // an ordinary member has nothing to lose
+                 {27, 1, 0, 0, "21014"}};
+    for (const auto& c : cases)
+    {
+        Click("onClickLeagueStaffList", {static_cast<int32_t>(c.target)});
+        Click("onRightMenuClick", {LeagueInfoDialog_cl::kMenuSetPosition, LeagueInfoDialog_cl::kLeagueMenuType});
+        Click("onChangeLeagueWindowGetTitleRadioBtn", {c.radio});
+        const size_t boxes = BoxCount();
+        const size_t before = CallCount(kWindowRoot);
+        Click("onClickLeagueWindowGetTitleBtn", {c.button});
+        EXPECT_EQ(Calls(kWindowRoot, "SetGetTitleVisible", before), (LeagueArgs{{"false"}})) << c.radio;
+        EXPECT_FALSE(window->IsSetupPostOpen());
+        const LeagueArgs shown = Boxes(boxes);
+        EXPECT_EQ(shown.empty() ? std::string() : shown[0][0], c.box ? c.box : "") << c.target << "/" << c.radio;
+        if (c.box && std::string(c.box) == "21014") Answer(21014, 0);
+        const auto sent = Sent();
+        if (c.sentPosition < 0)
+        {
+            EXPECT_TRUE(sent.empty()) << c.target << "/" << c.radio;
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << c.target << "/" << c.radio;
+        EXPECT_EQ(sent[0].Sub(), 57);
+        Testing::PeerReader fields = sent[0].Reader();
+        EXPECT_EQ(fields.U32(), c.target);
+        EXPECT_EQ(fields.U8(), c.sentPosition);
+        EXPECT_EQ(fields.U8(), c.button == 1 ? 1 : 0) << "the dismissal flag";
+    }
+}
+
+TEST_F(LeagueWindowTest, TheApplicantButtonOpensTheClosedListForTheHolderOfItsRightAndClosingTheWindowClosesIt)
+{
+    me = WindowMember(myId, u"Tester", 4);
+    Join({WindowMember(kLeagueWindowMaster, u"Ava", CLeagueManager::kMasterGrade)});
+    panel->Toggle(LeagueInfoDialog_cl::kDialogType, nullptr);
+    PumpAndUpdate();
+    ASSERT_TRUE(window->IsOpen());
+    auto* applicants = panel->Find<LeagueApplicantDialog_cl>();
+    ASSERT_NE(applicants, nullptr);
+    leagues.SetNewApplicant(true);
+    Click("onClickLeagueWindowApplistBtn");
+    PumpAndUpdate();
+    EXPECT_FALSE(applicants->IsOpen()) << "grade 4 holds no applicant right";
+    EXPECT_TRUE(leagues.HasNewApplicant());
+
+    GiveRights(4, LeagueInfoDialog_cl::kApplicantAuthority);
+    size_t before = CallCount(kWindowRoot);
+    Click("onClickLeagueWindowApplistBtn");
+    PumpAndUpdate();
+    PumpAndUpdate();
+    EXPECT_TRUE(applicants->IsOpen());
+    EXPECT_FALSE(leagues.HasNewApplicant());
+    EXPECT_EQ(Calls(kWindowRoot, "SetNewImageVisible", before), (LeagueArgs{{"false"}}));
+    before = CallCount(kWindowRoot);
+    Click("onClickLeagueWindowApplistBtn");
+    EXPECT_TRUE(applicants->IsOpen()) << "an open list is left as it is";
+    EXPECT_TRUE(Calls(kWindowRoot, "SetNewImageVisible", before).empty());
+
+    before = CallCount(kMasterPopup);
+    panel->Toggle(LeagueInfoDialog_cl::kDialogType, nullptr);
+    PumpAndUpdate();
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_FALSE(applicants->IsOpen()) << "the window closes the list it opened";
+    EXPECT_EQ(Calls(kMasterPopup, "SetLeagueMasterPopupVisible", before), (LeagueArgs{{"false"}}));
 }
 } // namespace
