@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -311,6 +312,43 @@ TEST_F(ExchangeDialogTest, ARegistrationWithoutAnEndStaysOnSale)
         << "the standby row goes on with the minutes to its end";
     for (const auto& update : Calls(ExchangeDialog_cl::kEntryClip, "UpdateExchangeEntryContentsRemainTime"))
         EXPECT_NE(update[0], "21");
+}
+
+// End times come from the server unchecked: however far off, the minutes left keep their sign, and no end time
+// overflows the difference with the clock.
+TEST_F(ExchangeDialogTest, RemainingMinutesKeepTheirSignForEveryServerEndTime)
+{
+    constexpr int64_t kFarAhead = kMarketNow + 60 * (int64_t{1} << 31);
+    const struct
+    {
+        int64_t endTime;
+        bool expired;
+        int32_t minutes;
+    } cases[] = {{kMarketNow + 120, false, 2},
+                 {kFarAhead, false, std::numeric_limits<int32_t>::max()},
+                 {std::numeric_limits<int64_t>::max(), false, std::numeric_limits<int32_t>::max()},
+                 {std::numeric_limits<int64_t>::min(), true, 0}};
+    ExchangeDialog_cl* market = OpenMarket();
+    int32_t id = 60;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.endTime);
+        ++id;
+        AddOffers({MarketOffer(id, 10, 1, c.endTime)});
+        const ExchangeMyEntry registration = MarketRegistration(id, c.endTime, kMarketNow - 60, 700 + id);
+        CItemExchangeManager::GetInstance().UpdateMyList(&registration);
+        market->ShowSearchResults();
+        market->SetTab(ExchangeDialog_cl::kMyListTab);
+        market->ShowMyList();
+        market->UpdateRemainTimes(kMarketNow);
+        const ExchangeRemainTime& search = *market->GetRemainTimes(ExchangeDialog_cl::kSearchTimes).at(id);
+        EXPECT_EQ(search.expired, c.expired);
+        EXPECT_EQ(search.minutes, c.minutes);
+        if (c.endTime > 0)
+            EXPECT_EQ(market->GetRemainTimes(ExchangeDialog_cl::kMyListTimes).at(id)->state, ExchangeRemainTime::kOnSale)
+                << "a sale ending ahead is still on sale";
+        market->SetTab(ExchangeDialog_cl::kSearchTab);
+    }
 }
 
 TEST_F(ExchangeDialogTest, MyListPages)
