@@ -200,6 +200,9 @@ private:
     void SelectDropdownMenu() const;
     void HideCompletionList();
     int32_t ClassRowOf(int32_t classId) const;
+    // A grade row of the list the category shows, a step row of the ten steps; another is ignored with a log line.
+    bool IsGradeRow(const char* function, int32_t row) const;
+    static bool IsStepRow(const char* function, int32_t row);
 
     // Buying.
     void OnClickExchangeSearchContents(const VOnExternalInterfaceCall& call);

@@ -223,6 +223,67 @@ TEST_F(ExchangeDialogTest, TheSearchButtonSendsTheFormAndRefusesAFilterWithoutCa
     EXPECT_EQ(LastCall("SetDropdownMenuGradeEnabled"), std::vector<std::string>{"false"}) << "code 0 clears the category";
 }
 
+// The grade rows are those of the list the category shows (six for code 2205, three for code 2005), the step rows
+// the ten steps; a row the movie sends beyond them is ignored with a log line and no search goes out.
+TEST_F(ExchangeDialogTest, GradeAndStepRowsOutsideTheirListsAreIgnored)
+{
+    enum Source { kGradeList, kStepList, kSearchGrade, kSearchStep };
+    const struct
+    {
+        int32_t category;
+        Source source;
+        int32_t row;
+        bool taken;
+        int32_t grade;  // sent by a search that is taken
+        int32_t highest;
+    } cases[] = {{2205, kGradeList, 5, true, 0, 0},      {2205, kGradeList, 6, false, 0, 0},
+                 {2205, kGradeList, -1, false, 0, 0},    {2205, kGradeList, 40, false, 0, 0},
+                 {2005, kGradeList, 2, true, 0, 0},      {2005, kGradeList, 3, false, 0, 0},
+                 {0, kGradeList, 1, false, 0, 0},        {2205, kStepList, 9, true, 0, 0},
+                 {2205, kStepList, 10, false, 0, 0},     {2205, kStepList, -3, false, 0, 0},
+                 {2205, kSearchGrade, 5, true, 6, 6},    {2005, kSearchGrade, 2, true, 4, 4},
+                 {2205, kSearchGrade, 6, false, 0, 0},   {2005, kSearchGrade, 3, false, 0, 0},
+                 {2205, kSearchGrade, -2, false, 0, 0},  {2205, kSearchStep, 9, true, 1, 6},
+                 {2205, kSearchStep, 10, false, 0, 0},   {2205, kSearchStep, 99, false, 0, 0},
+                 {2205, kSearchStep, -3, false, 0, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.category << " source " << c.source << " row " << c.row);
+        ExchangeDialog_cl* market = OpenMarket();
+        ASSERT_NE(market, nullptr);
+        ASSERT_TRUE(Click("onClickExchangeCategory", {c.category}));
+        const bool grade = c.source == kGradeList || c.source == kSearchGrade;
+        Testing::LogCapture log;
+        if (c.source == kGradeList)
+            ASSERT_TRUE(Click("onDropdownMenuExchangeSearchGradeChange", {c.row}));
+        else if (c.source == kStepList)
+            ASSERT_TRUE(Click("onDropdownMenuExchangeSearchStepChange", {c.row}));
+        else
+            ASSERT_TRUE(Click("onClickExchangeSearchBtn", {"", 0, 0, 0, grade ? c.row : 0, 0, grade ? 0 : c.row}));
+        const bool search = c.source == kSearchGrade || c.source == kSearchStep;
+        const std::string function = search ? "OnClickExchangeSearchBtn" : grade ? "OnDropdownGradeChange" : "OnDropdownStepChange";
+        const std::string line = "ExchangeDialog_cl::" + function + (grade ? ": no grade row " : ": no step row ") +
+                                 std::to_string(c.row);
+        EXPECT_EQ(log.Contains(line), !c.taken);
+        const auto sent = Sent();
+        if (search)
+        {
+            ASSERT_EQ(sent.size(), c.taken ? 1u : 0u);
+            if (c.taken)
+                EXPECT_EQ(sent[0].Fields(), SearchFields(1, 0, c.category / 100, c.category % 100, -1, -1, 55, c.grade,
+                                                         c.highest, -1, grade ? 0 : c.row).Data());
+        }
+        else
+        {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(grade ? market->GetSearchCondition().gradeIndex : market->GetSearchCondition().step,
+                      c.taken ? c.row : 0);
+        }
+        panel->Toggle(ExchangeDialog_cl::kDialogType, nullptr);
+        ASSERT_FALSE(market->IsOpen());
+    }
+}
+
 TEST_F(ExchangeDialogTest, PagingAfterAnUnsentEditAsksAndTheSecondAnswerFetchesThePageWithTheOldFilters)
 {
     ExchangeDialog_cl* market = OpenMarket();
