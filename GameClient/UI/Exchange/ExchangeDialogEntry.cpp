@@ -26,6 +26,7 @@
 
 #include <array>
 #include <ctime>
+#include <limits>
 
 namespace
 {
@@ -248,6 +249,12 @@ void ExchangeDialog_cl::OnClickExchangeEntryPopupConfirm(const VOnExternalInterf
     if (count < 1)
     {
         ItemSlotFacts::ShowPopup(kPopupCountTooSmall);
+        return;
+    }
+    // The wire carries the count in 16 bits: a larger one would register a different count.
+    if (count > std::numeric_limits<uint16_t>::max())
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::OnClickExchangeEntryPopupConfirm: count %d too big", count);
         return;
     }
     const VUserInterfaceItem& slot = *m_EntrySlot;

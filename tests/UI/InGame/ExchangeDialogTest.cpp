@@ -519,6 +519,51 @@ TEST_F(ExchangeDialogTest, TheRegistrationPopUpShowsTheLeagueFeeAsksThePricesOnc
     EXPECT_EQ(ExchangeDialog_cl::GetFeeRate(), 0) << "never below 0";
 }
 
+// The registration sends its count in 16 bits: a count past them is refused, not cut to another count.
+TEST_F(ExchangeDialogTest, ARegistrationCountPastSixteenBitsIsRefused)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    VUserInterfaceItem slot;
+    slot.Init(0, 4, 4, MarketBow(6), InventoryDialog_cl::kBagContainer, false);
+    const struct
+    {
+        int32_t count;
+        bool sent;
+    } cases[] = {{1, true}, {65535, true}, {65536, false}, {65537, false}, {2'000'000'000, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        market->ShowEntryPopup(true, &slot);
+        ASSERT_TRUE(market->IsEntryPopupOpen());
+        (void)Sent();
+        Testing::LogCapture log;
+        ASSERT_TRUE(Click("onClickExchangeEntryPopupConfirm", {c.count, 10, false, false, false}));
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+        if (c.sent)
+        {
+            EXPECT_EQ(sent[0].Fields(), Testing::PeerFields()
+                                            .U32(kMarketBow)
+                                            .U16(static_cast<uint16_t>(c.count))
+                                            .U8(static_cast<uint8_t>(InventoryDialog_cl::kBagContainer))
+                                            .U16(4)
+                                            .U64(10)
+                                            .U8(0)
+                                            .U8(0)
+                                            .U8(0)
+                                            .Data());
+            EXPECT_FALSE(market->IsEntryPopupOpen());
+        }
+        else
+        {
+            EXPECT_TRUE(log.Contains("ExchangeDialog_cl::OnClickExchangeEntryPopupConfirm: count " +
+                                     std::to_string(c.count) + " too big"));
+            EXPECT_TRUE(market->IsEntryPopupOpen()) << "a refusal keeps the pop-up";
+            market->ShowEntryPopup(false, nullptr);
+        }
+    }
+}
+
 TEST_F(ExchangeDialogTest, RecallAsksByThePhaseAndItsFirstButtonSendsTheServerId)
 {
     ExchangeDialog_cl* market = OpenMarket();
