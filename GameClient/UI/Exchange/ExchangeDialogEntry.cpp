@@ -278,7 +278,13 @@ void ExchangeDialog_cl::OnClickExchangeEntryPopupCancle(const VOnExternalInterfa
 void ExchangeDialog_cl::OnClickExchangeEntryPageBtn(const VOnExternalInterfaceCall& call)
 {
     const int32_t page = IntArg(call, 0);
-    if (page <= 0 || page > m_iEntryPageCount || page == m_iEntryPage) return;
+    if (page <= 0 || page > m_iEntryPageCount)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::OnClickExchangeEntryPageBtn: no page %d of %d", page,
+                                          m_iEntryPageCount);
+        return;
+    }
+    if (page == m_iEntryPage) return;
     InvokeOn(kEntryClip, "ClearExchangeEntryContents", VScaleformValueArg());
     ClearRemainTimes(kMyListTimes);
     SetEntryPage(page, m_iEntryPageCount);

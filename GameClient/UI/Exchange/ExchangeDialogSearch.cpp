@@ -332,7 +332,13 @@ void ExchangeDialog_cl::OnClickExchangeInputSearchList(const VOnExternalInterfac
 void ExchangeDialog_cl::OnClickExchangeSearchPageBtn(const VOnExternalInterfaceCall& call)
 {
     const int32_t page = IntArg(call, 0);
-    if (page <= 0 || page > m_iSearchPageCount || page == m_SearchCondition.page) return;
+    if (page <= 0 || page > m_iSearchPageCount)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::OnClickExchangeSearchPageBtn: no page %d of %d", page,
+                                          m_iSearchPageCount);
+        return;
+    }
+    if (page == m_SearchCondition.page) return;
     if (!m_SearchCondition.Differs(m_LastSearchCondition))
     {
         RequestSearch(m_SearchCondition, page);

@@ -225,6 +225,8 @@ private:
     void SetFeeText(int32_t rate) const;
 
     // Bookmarks.
+    // The item id of a row of the interest list; 0, with a log line, for a row outside it.
+    static int32_t BookmarkInterestAt(int32_t row, const char* caller);
     void OnClickExchangeBookmarkBtn(const VOnExternalInterfaceCall& call);
     void OnClickExchangeBookmarkPopupMackBtn(const VOnExternalInterfaceCall& call);
     void OnClickExchangeBookmarkPopupConfirm(const VOnExternalInterfaceCall& call);

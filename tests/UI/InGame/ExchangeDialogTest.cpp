@@ -597,6 +597,51 @@ TEST_F(ExchangeDialogTest, RecallAsksByThePhaseAndItsFirstButtonSendsTheServerId
     EXPECT_TRUE(log.Contains("ExchangeDialog_cl::OnClickExchangeEntryCancle: no row 10"));
 }
 
+// A tooltip row or a page the movie names outside its list is ignored with one log line; the current page is
+// simply no change.
+TEST_F(ExchangeDialogTest, TooltipRowsAndPagesOutsideTheirListsAreIgnoredWithALogLine)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    market->SetSearchPage(1, 3);
+    market->SetEntryPage(1, 2);
+    CItemExchangeManager::GetInstance().AddInterest(kMarketBow);
+    const struct
+    {
+        const char* callback;
+        int32_t row;
+        std::string line;  // empty: no log line
+    } cases[] = {
+        {"onOverExchangeEntryListIcon", 10, "ExchangeDialog_cl::OnOverExchangeEntryListIcon: no row 10"},
+        {"onOverExchangeEntryListIcon", -1, "ExchangeDialog_cl::OnOverExchangeEntryListIcon: no row -1"},
+        {"onOverExchangeBookmarkPopupList", 1, "ExchangeDialog_cl::OnOverExchangeBookmarkPopupList: no bookmark row 1"},
+        {"onOverExchangeBookmarkPopupList", -1, "ExchangeDialog_cl::OnOverExchangeBookmarkPopupList: no bookmark row -1"},
+        {"onOverExchangeSellListIcon", 0, "ExchangeDialog_cl::OnOverExchangeSellListIcon: no price row 0"},
+        {"onOverExchangeEntryPopupUserItem", 3, "ExchangeDialog_cl::OnOverExchangeEntryPopupUserItem: no use-item row 3"},
+        {"onOverExchangeEntryPopupUserItem", -1, "ExchangeDialog_cl::OnOverExchangeEntryPopupUserItem: no use-item row -1"},
+        {"onClickExchangeSearchPageBtn", 0, "ExchangeDialog_cl::OnClickExchangeSearchPageBtn: no page 0 of 3"},
+        {"onClickExchangeSearchPageBtn", 4, "ExchangeDialog_cl::OnClickExchangeSearchPageBtn: no page 4 of 3"},
+        {"onClickExchangeSearchPageBtn", 1, ""},
+        {"onClickExchangeEntryPageBtn", 0, "ExchangeDialog_cl::OnClickExchangeEntryPageBtn: no page 0 of 2"},
+        {"onClickExchangeEntryPageBtn", 3, "ExchangeDialog_cl::OnClickExchangeEntryPageBtn: no page 3 of 2"},
+        {"onClickExchangeEntryPageBtn", 1, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.callback << " " << c.row);
+        Testing::LogCapture log;
+        const size_t before = CallCount(ExchangeDialog_cl::kEntryClip);
+        ASSERT_TRUE(Click(c.callback, {c.row}));
+        if (c.line.empty())
+            EXPECT_TRUE(log.Lines().empty());
+        else
+            EXPECT_EQ(log.Lines(), std::vector<std::string>{c.line});
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_EQ(CallCount(ExchangeDialog_cl::kEntryClip), before) << "the list is left as it is";
+    }
+    EXPECT_EQ(market->GetSearchCondition().page, 1);
+    EXPECT_EQ(market->GetEntryPage(), 1);
+}
+
 TEST_F(ExchangeDialogTest, FourteenBookmarksListTenAndMarkedRowsAreRemovedOnConfirm)
 {
     ExchangeDialog_cl* market = OpenMarket();
