@@ -150,10 +150,12 @@ TEST_F(ExchangeRoadTest, ThePlayerSearchesPagesBuysRegistersRecallsAndRemovesABo
     const std::string shown = Testing::Console(result);
 
     const auto searches = peer.ReceivedOf(43, 1);
-    ASSERT_EQ(searches.size(), 3u) << "the opening, the search and its second page";
+    ASSERT_EQ(searches.size(), 4u) << "the opening, the search, its second page and the opening after the close";
     EXPECT_EQ(searches[0].Fields(), MarketRoadSearch(1, 0, 0).Data()) << "the opening's reset condition";
     EXPECT_EQ(searches[1].Fields(), MarketRoadSearch(1, kReedPotion, -1).Data()) << "the chosen potion, all classes";
     EXPECT_EQ(searches[2].Fields(), MarketRoadSearch(2, kReedPotion, -1).Data());
+    EXPECT_EQ(searches[3].Fields(), MarketRoadSearch(1, 0, 0).Data())
+        << "the second Escape closed the market, so X opened it again with a reset condition";
     EXPECT_NE(shown.find("AddExchangeSearchContents(u\"Icon_Reed_Potion.png\""), std::string::npos);
     EXPECT_NE(shown.find("UpdateSearchContentsRemainTime(302, u\"Less than a minute\")"), std::string::npos)
         << "the offer of two minutes counts down";

@@ -21,9 +21,9 @@ int32_t BookmarkPlayerId()
     const CObjectMng* objects = CObjectMng::GetInstance();
     return static_cast<int32_t>(objects ? objects->GetMyPlayerID() : 0);
 }
+} // namespace
 
-// The item id of a row of the interest list; 0, with a log line, for a row outside it.
-int32_t BookmarkInterestAt(int32_t row, const char* caller)
+int32_t ExchangeDialog_cl::BookmarkInterestAt(int32_t row, const char* caller)
 {
     const std::vector<int32_t>& interests = CItemExchangeManager::GetInstance().GetInterests();
     if (row < 0 || static_cast<size_t>(row) >= interests.size())
@@ -33,7 +33,6 @@ int32_t BookmarkInterestAt(int32_t row, const char* caller)
     }
     return interests[static_cast<size_t>(row)];
 }
-} // namespace
 
 void ExchangeDialog_cl::ShowBookmarkPopup(bool open)
 {

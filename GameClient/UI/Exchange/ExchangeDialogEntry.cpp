@@ -26,6 +26,7 @@
 
 #include <array>
 #include <ctime>
+#include <limits>
 
 namespace
 {
@@ -250,6 +251,12 @@ void ExchangeDialog_cl::OnClickExchangeEntryPopupConfirm(const VOnExternalInterf
         ItemSlotFacts::ShowPopup(kPopupCountTooSmall);
         return;
     }
+    // The wire carries the count in 16 bits: a larger one would register a different count.
+    if (count > std::numeric_limits<uint16_t>::max())
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::OnClickExchangeEntryPopupConfirm: count %d too big", count);
+        return;
+    }
     const VUserInterfaceItem& slot = *m_EntrySlot;
     STExchangeSellInfo sell;
     sell.value = slot.GetItem().itemId;
@@ -271,7 +278,13 @@ void ExchangeDialog_cl::OnClickExchangeEntryPopupCancle(const VOnExternalInterfa
 void ExchangeDialog_cl::OnClickExchangeEntryPageBtn(const VOnExternalInterfaceCall& call)
 {
     const int32_t page = IntArg(call, 0);
-    if (page <= 0 || page > m_iEntryPageCount || page == m_iEntryPage) return;
+    if (page <= 0 || page > m_iEntryPageCount)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::OnClickExchangeEntryPageBtn: no page %d of %d", page,
+                                          m_iEntryPageCount);
+        return;
+    }
+    if (page == m_iEntryPage) return;
     InvokeOn(kEntryClip, "ClearExchangeEntryContents", VScaleformValueArg());
     ClearRemainTimes(kMyListTimes);
     SetEntryPage(page, m_iEntryPageCount);

@@ -4,6 +4,9 @@
 // the limit; and the arrival of a price history.
 #include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -25,9 +28,16 @@ int64_t ExchangeServerNow()
     return CItemExchangeManager::GetInstance().ServerTime();
 }
 
+// The times come from the server as they are: the difference saturates instead of overflowing, and minutes beyond
+// what a row keeps are held at its bounds, so a far end never reads as a near one.
 int32_t ExchangeMinutesUntil(int64_t time, int64_t now)
 {
-    return static_cast<int32_t>((time - now) / kExchangeSecondsPerMinute);
+    int64_t seconds = 0;
+    if (__builtin_sub_overflow(time, now, &seconds))
+        seconds = time < now ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return static_cast<int32_t>(std::clamp<int64_t>(seconds / kExchangeSecondsPerMinute,
+                                                    std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 // A search row counts its end down; one whose end has passed shows no minutes.

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace
 {
@@ -73,6 +74,19 @@ GradeSet GradeSetRows(int32_t set)
     }
 }
 
+// The rows the grade list shows for a set: the common grades only where their texts exist.
+std::vector<std::u16string> GradeListTexts(int32_t set)
+{
+    std::vector<std::u16string> texts;
+    for (const uint16_t id : GradeSetRows(set).rows)
+    {
+        std::u16string text = GetUIString(id);
+        if (set == kGradeSetCommon && text.empty()) continue;
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
 std::u16string TextArg(const VOnExternalInterfaceCall& call, uint32_t index, size_t capacity)
 {
     std::array<char16_t, kSearchTextCapacity> buffer{};
@@ -110,13 +124,8 @@ void ExchangeDialog_cl::ShowGradeList(int32_t gradeSet) const
     VScaleformValue rows;
     if (movie && movie->CreateArray(rows))
     {
-        for (const uint16_t id : GradeSetRows(gradeSet).rows)
-        {
-            const std::u16string text = GetUIString(id);
-            // The common grades are listed only where their texts exist.
-            if (gradeSet == kGradeSetCommon && text.empty()) continue;
+        for (const std::u16string& text : GradeListTexts(gradeSet))
             rows.PushBack(VScaleformValue(text));
-        }
         InvokeOn(kSearchClip, "SetDropdownMenuGrade", VScaleformValueArg{rows});
     }
     InvokeOn(kSearchClip, "SetDropdownMenuGradeEnabled", VScaleformValueArg{gradeSet != 0});
@@ -222,14 +231,32 @@ void ExchangeDialog_cl::OnDropdownClassChange(const VOnExternalInterfaceCall& ca
     m_SearchCondition.classId = m_aClassDropdownId[static_cast<size_t>(row)];
 }
 
+// Row 0 is the reset position, held also while the category offers no grades.
+bool ExchangeDialog_cl::IsGradeRow(const char* function, int32_t row) const
+{
+    const size_t rows = GradeListTexts(GetGradeSet(m_SearchCondition.mainCategory, m_SearchCondition.subCategory)).size();
+    if (row == 0 || (row > 0 && static_cast<size_t>(row) < rows)) return true;
+    CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::%s: no grade row %d", function, row);
+    return false;
+}
+
+bool ExchangeDialog_cl::IsStepRow(const char* function, int32_t row)
+{
+    if (row >= 0 && row < kExchangeSteps) return true;
+    CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::%s: no step row %d", function, row);
+    return false;
+}
+
 void ExchangeDialog_cl::OnDropdownGradeChange(const VOnExternalInterfaceCall& call)
 {
-    m_SearchCondition.gradeIndex = IntArg(call, 0);
+    const int32_t row = IntArg(call, 0);
+    if (IsGradeRow("OnDropdownGradeChange", row)) m_SearchCondition.gradeIndex = row;
 }
 
 void ExchangeDialog_cl::OnDropdownStepChange(const VOnExternalInterfaceCall& call)
 {
-    m_SearchCondition.step = IntArg(call, 0);
+    const int32_t row = IntArg(call, 0);
+    if (IsStepRow("OnDropdownStepChange", row)) m_SearchCondition.step = row;
 }
 
 void ExchangeDialog_cl::OnClickExchangeSearchBtn(const VOnExternalInterfaceCall& call)
@@ -242,12 +269,15 @@ void ExchangeDialog_cl::OnClickExchangeSearchBtn(const VOnExternalInterfaceCall&
         CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::OnClickExchangeSearchBtn: no class row %d", classRow);
         return;
     }
+    const int32_t gradeRow = IntArg(call, 4);
+    const int32_t stepRow = IntArg(call, 6);
+    if (!IsGradeRow("OnClickExchangeSearchBtn", gradeRow) || !IsStepRow("OnClickExchangeSearchBtn", stepRow)) return;
     m_SearchCondition.classId = m_aClassDropdownId[static_cast<size_t>(classRow)];
     m_SearchCondition.minLevel = IntArg(call, 2);
     m_SearchCondition.maxLevel = IntArg(call, 3);
-    m_SearchCondition.gradeIndex = IntArg(call, 4);
+    m_SearchCondition.gradeIndex = gradeRow;
     m_SearchCondition.priceLimit = call.Arg(5).GetInt64();
-    m_SearchCondition.step = IntArg(call, 6);
+    m_SearchCondition.step = stepRow;
     if (GetGradeSet(m_SearchCondition.mainCategory, m_SearchCondition.subCategory) == 0 &&
         m_SearchCondition.itemId == 0 && !m_SearchCondition.IsConditionEmpty())
     {
@@ -302,7 +332,13 @@ void ExchangeDialog_cl::OnClickExchangeInputSearchList(const VOnExternalInterfac
 void ExchangeDialog_cl::OnClickExchangeSearchPageBtn(const VOnExternalInterfaceCall& call)
 {
     const int32_t page = IntArg(call, 0);
-    if (page <= 0 || page > m_iSearchPageCount || page == m_SearchCondition.page) return;
+    if (page <= 0 || page > m_iSearchPageCount)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::OnClickExchangeSearchPageBtn: no page %d of %d", page,
+                                          m_iSearchPageCount);
+        return;
+    }
+    if (page == m_SearchCondition.page) return;
     if (!m_SearchCondition.Differs(m_LastSearchCondition))
     {
         RequestSearch(m_SearchCondition, page);

@@ -206,7 +206,11 @@ void ExchangeDialog_cl::OnOverExchangeSearchIcon(const VOnExternalInterfaceCall&
 void ExchangeDialog_cl::OnOverExchangeEntryListIcon(const VOnExternalInterfaceCall& call)
 {
     const auto row = call.Arg(0).GetInt();
-    if (row < 0 || row >= kRowsPerPage) return;
+    if (row < 0 || row >= kRowsPerPage)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::OnOverExchangeEntryListIcon: no row %d", row);
+        return;
+    }
     if (const ExchangeMyEntry* entry =
             CItemExchangeManager::GetInstance().GetMyListEntryAt((m_iEntryPage - 1) * kRowsPerPage + row))
         ShowSaleTooltip(GetToolTip(), *entry);
@@ -237,17 +241,19 @@ void ExchangeDialog_cl::OnOverExchangeStandbyPopupIcon(const VOnExternalInterfac
 
 void ExchangeDialog_cl::OnOverExchangeBookmarkPopupList(const VOnExternalInterfaceCall& call)
 {
-    const auto row = call.Arg(0).GetInt();
-    const std::vector<int32_t>& interests = CItemExchangeManager::GetInstance().GetInterests();
-    if (row < 0 || static_cast<size_t>(row) >= interests.size()) return;
-    if (interests[static_cast<size_t>(row)] != 0) ShowPlainTooltip(interests[static_cast<size_t>(row)]);
+    const int32_t itemId = BookmarkInterestAt(call.Arg(0).GetInt(), "OnOverExchangeBookmarkPopupList");
+    if (itemId != 0) ShowPlainTooltip(itemId);
 }
 
 void ExchangeDialog_cl::OnOverExchangeSellListIcon(const VOnExternalInterfaceCall& call)
 {
     const auto row = call.Arg(0).GetInt();
     const auto& history = CItemExchangeManager::GetInstance().GetPriceHistory();
-    if (row < 0 || static_cast<size_t>(row) >= history.size()) return;
+    if (row < 0 || static_cast<size_t>(row) >= history.size())
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::OnOverExchangeSellListIcon: no price row %d", row);
+        return;
+    }
     const int32_t itemId = history[static_cast<size_t>(row)]->value;
     const tb_Item* item = GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(itemId));
     if (itemId == 0 || !item || !GetToolTip()) return;
@@ -257,7 +263,11 @@ void ExchangeDialog_cl::OnOverExchangeSellListIcon(const VOnExternalInterfaceCal
 void ExchangeDialog_cl::OnOverExchangeEntryPopupUserItem(const VOnExternalInterfaceCall& call)
 {
     const auto row = call.Arg(0).GetInt();
-    if (row < 0 || static_cast<size_t>(row) >= kUseItems.size()) return;
+    if (row < 0 || static_cast<size_t>(row) >= kUseItems.size())
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ExchangeDialog_cl::OnOverExchangeEntryPopupUserItem: no use-item row %d", row);
+        return;
+    }
     ShowPlainTooltip(kUseItems[static_cast<size_t>(row)]);
 }
 

@@ -200,6 +200,9 @@ private:
     void SelectDropdownMenu() const;
     void HideCompletionList();
     int32_t ClassRowOf(int32_t classId) const;
+    // A grade row of the list the category shows, a step row of the ten steps; another is ignored with a log line.
+    bool IsGradeRow(const char* function, int32_t row) const;
+    static bool IsStepRow(const char* function, int32_t row);
 
     // Buying.
     void OnClickExchangeSearchContents(const VOnExternalInterfaceCall& call);
@@ -222,6 +225,8 @@ private:
     void SetFeeText(int32_t rate) const;
 
     // Bookmarks.
+    // The item id of a row of the interest list; 0, with a log line, for a row outside it.
+    static int32_t BookmarkInterestAt(int32_t row, const char* caller);
     void OnClickExchangeBookmarkBtn(const VOnExternalInterfaceCall& call);
     void OnClickExchangeBookmarkPopupMackBtn(const VOnExternalInterfaceCall& call);
     void OnClickExchangeBookmarkPopupConfirm(const VOnExternalInterfaceCall& call);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -222,6 +223,67 @@ TEST_F(ExchangeDialogTest, TheSearchButtonSendsTheFormAndRefusesAFilterWithoutCa
     EXPECT_EQ(LastCall("SetDropdownMenuGradeEnabled"), std::vector<std::string>{"false"}) << "code 0 clears the category";
 }
 
+// The grade rows are those of the list the category shows (six for code 2205, three for code 2005), the step rows
+// the ten steps; a row the movie sends beyond them is ignored with a log line and no search goes out.
+TEST_F(ExchangeDialogTest, GradeAndStepRowsOutsideTheirListsAreIgnored)
+{
+    enum Source { kGradeList, kStepList, kSearchGrade, kSearchStep };
+    const struct
+    {
+        int32_t category;
+        Source source;
+        int32_t row;
+        bool taken;
+        int32_t grade;  // sent by a search that is taken
+        int32_t highest;
+    } cases[] = {{2205, kGradeList, 5, true, 0, 0},      {2205, kGradeList, 6, false, 0, 0},
+                 {2205, kGradeList, -1, false, 0, 0},    {2205, kGradeList, 40, false, 0, 0},
+                 {2005, kGradeList, 2, true, 0, 0},      {2005, kGradeList, 3, false, 0, 0},
+                 {0, kGradeList, 1, false, 0, 0},        {2205, kStepList, 9, true, 0, 0},
+                 {2205, kStepList, 10, false, 0, 0},     {2205, kStepList, -3, false, 0, 0},
+                 {2205, kSearchGrade, 5, true, 6, 6},    {2005, kSearchGrade, 2, true, 4, 4},
+                 {2205, kSearchGrade, 6, false, 0, 0},   {2005, kSearchGrade, 3, false, 0, 0},
+                 {2205, kSearchGrade, -2, false, 0, 0},  {2205, kSearchStep, 9, true, 1, 6},
+                 {2205, kSearchStep, 10, false, 0, 0},   {2205, kSearchStep, 99, false, 0, 0},
+                 {2205, kSearchStep, -3, false, 0, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.category << " source " << c.source << " row " << c.row);
+        ExchangeDialog_cl* market = OpenMarket();
+        ASSERT_NE(market, nullptr);
+        ASSERT_TRUE(Click("onClickExchangeCategory", {c.category}));
+        const bool grade = c.source == kGradeList || c.source == kSearchGrade;
+        Testing::LogCapture log;
+        if (c.source == kGradeList)
+            ASSERT_TRUE(Click("onDropdownMenuExchangeSearchGradeChange", {c.row}));
+        else if (c.source == kStepList)
+            ASSERT_TRUE(Click("onDropdownMenuExchangeSearchStepChange", {c.row}));
+        else
+            ASSERT_TRUE(Click("onClickExchangeSearchBtn", {"", 0, 0, 0, grade ? c.row : 0, 0, grade ? 0 : c.row}));
+        const bool search = c.source == kSearchGrade || c.source == kSearchStep;
+        const std::string function = search ? "OnClickExchangeSearchBtn" : grade ? "OnDropdownGradeChange" : "OnDropdownStepChange";
+        const std::string line = "ExchangeDialog_cl::" + function + (grade ? ": no grade row " : ": no step row ") +
+                                 std::to_string(c.row);
+        EXPECT_EQ(log.Contains(line), !c.taken);
+        const auto sent = Sent();
+        if (search)
+        {
+            ASSERT_EQ(sent.size(), c.taken ? 1u : 0u);
+            if (c.taken)
+                EXPECT_EQ(sent[0].Fields(), SearchFields(1, 0, c.category / 100, c.category % 100, -1, -1, 55, c.grade,
+                                                         c.highest, -1, grade ? 0 : c.row).Data());
+        }
+        else
+        {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(grade ? market->GetSearchCondition().gradeIndex : market->GetSearchCondition().step,
+                      c.taken ? c.row : 0);
+        }
+        panel->Toggle(ExchangeDialog_cl::kDialogType, nullptr);
+        ASSERT_FALSE(market->IsOpen());
+    }
+}
+
 TEST_F(ExchangeDialogTest, PagingAfterAnUnsentEditAsksAndTheSecondAnswerFetchesThePageWithTheOldFilters)
 {
     ExchangeDialog_cl* market = OpenMarket();
@@ -311,6 +373,43 @@ TEST_F(ExchangeDialogTest, ARegistrationWithoutAnEndStaysOnSale)
         << "the standby row goes on with the minutes to its end";
     for (const auto& update : Calls(ExchangeDialog_cl::kEntryClip, "UpdateExchangeEntryContentsRemainTime"))
         EXPECT_NE(update[0], "21");
+}
+
+// End times come from the server unchecked: however far off, the minutes left keep their sign, and no end time
+// overflows the difference with the clock.
+TEST_F(ExchangeDialogTest, RemainingMinutesKeepTheirSignForEveryServerEndTime)
+{
+    constexpr int64_t kFarAhead = kMarketNow + 60 * (int64_t{1} << 31);
+    const struct
+    {
+        int64_t endTime;
+        bool expired;
+        int32_t minutes;
+    } cases[] = {{kMarketNow + 120, false, 2},
+                 {kFarAhead, false, std::numeric_limits<int32_t>::max()},
+                 {std::numeric_limits<int64_t>::max(), false, std::numeric_limits<int32_t>::max()},
+                 {std::numeric_limits<int64_t>::min(), true, 0}};
+    ExchangeDialog_cl* market = OpenMarket();
+    int32_t id = 60;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.endTime);
+        ++id;
+        AddOffers({MarketOffer(id, 10, 1, c.endTime)});
+        const ExchangeMyEntry registration = MarketRegistration(id, c.endTime, kMarketNow - 60, 700 + id);
+        CItemExchangeManager::GetInstance().UpdateMyList(&registration);
+        market->ShowSearchResults();
+        market->SetTab(ExchangeDialog_cl::kMyListTab);
+        market->ShowMyList();
+        market->UpdateRemainTimes(kMarketNow);
+        const ExchangeRemainTime& search = *market->GetRemainTimes(ExchangeDialog_cl::kSearchTimes).at(id);
+        EXPECT_EQ(search.expired, c.expired);
+        EXPECT_EQ(search.minutes, c.minutes);
+        if (c.endTime > 0)
+            EXPECT_EQ(market->GetRemainTimes(ExchangeDialog_cl::kMyListTimes).at(id)->state, ExchangeRemainTime::kOnSale)
+                << "a sale ending ahead is still on sale";
+        market->SetTab(ExchangeDialog_cl::kSearchTab);
+    }
 }
 
 TEST_F(ExchangeDialogTest, MyListPages)
@@ -420,6 +519,51 @@ TEST_F(ExchangeDialogTest, TheRegistrationPopUpShowsTheLeagueFeeAsksThePricesOnc
     EXPECT_EQ(ExchangeDialog_cl::GetFeeRate(), 0) << "never below 0";
 }
 
+// The registration sends its count in 16 bits: a count past them is refused, not cut to another count.
+TEST_F(ExchangeDialogTest, ARegistrationCountPastSixteenBitsIsRefused)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    VUserInterfaceItem slot;
+    slot.Init(0, 4, 4, MarketBow(6), InventoryDialog_cl::kBagContainer, false);
+    const struct
+    {
+        int32_t count;
+        bool sent;
+    } cases[] = {{1, true}, {65535, true}, {65536, false}, {65537, false}, {2'000'000'000, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        market->ShowEntryPopup(true, &slot);
+        ASSERT_TRUE(market->IsEntryPopupOpen());
+        (void)Sent();
+        Testing::LogCapture log;
+        ASSERT_TRUE(Click("onClickExchangeEntryPopupConfirm", {c.count, 10, false, false, false}));
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+        if (c.sent)
+        {
+            EXPECT_EQ(sent[0].Fields(), Testing::PeerFields()
+                                            .U32(kMarketBow)
+                                            .U16(static_cast<uint16_t>(c.count))
+                                            .U8(static_cast<uint8_t>(InventoryDialog_cl::kBagContainer))
+                                            .U16(4)
+                                            .U64(10)
+                                            .U8(0)
+                                            .U8(0)
+                                            .U8(0)
+                                            .Data());
+            EXPECT_FALSE(market->IsEntryPopupOpen());
+        }
+        else
+        {
+            EXPECT_TRUE(log.Contains("ExchangeDialog_cl::OnClickExchangeEntryPopupConfirm: count " +
+                                     std::to_string(c.count) + " too big"));
+            EXPECT_TRUE(market->IsEntryPopupOpen()) << "a refusal keeps the pop-up";
+            market->ShowEntryPopup(false, nullptr);
+        }
+    }
+}
+
 TEST_F(ExchangeDialogTest, RecallAsksByThePhaseAndItsFirstButtonSendsTheServerId)
 {
     ExchangeDialog_cl* market = OpenMarket();
@@ -451,6 +595,51 @@ TEST_F(ExchangeDialogTest, RecallAsksByThePhaseAndItsFirstButtonSendsTheServerId
     Testing::LogCapture log;
     ASSERT_TRUE(Click("onClickExchangeEntryCancle", {10}));
     EXPECT_TRUE(log.Contains("ExchangeDialog_cl::OnClickExchangeEntryCancle: no row 10"));
+}
+
+// A tooltip row or a page the movie names outside its list is ignored with one log line; the current page is
+// simply no change.
+TEST_F(ExchangeDialogTest, TooltipRowsAndPagesOutsideTheirListsAreIgnoredWithALogLine)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    market->SetSearchPage(1, 3);
+    market->SetEntryPage(1, 2);
+    CItemExchangeManager::GetInstance().AddInterest(kMarketBow);
+    const struct
+    {
+        const char* callback;
+        int32_t row;
+        std::string line;  // empty: no log line
+    } cases[] = {
+        {"onOverExchangeEntryListIcon", 10, "ExchangeDialog_cl::OnOverExchangeEntryListIcon: no row 10"},
+        {"onOverExchangeEntryListIcon", -1, "ExchangeDialog_cl::OnOverExchangeEntryListIcon: no row -1"},
+        {"onOverExchangeBookmarkPopupList", 1, "ExchangeDialog_cl::OnOverExchangeBookmarkPopupList: no bookmark row 1"},
+        {"onOverExchangeBookmarkPopupList", -1, "ExchangeDialog_cl::OnOverExchangeBookmarkPopupList: no bookmark row -1"},
+        {"onOverExchangeSellListIcon", 0, "ExchangeDialog_cl::OnOverExchangeSellListIcon: no price row 0"},
+        {"onOverExchangeEntryPopupUserItem", 3, "ExchangeDialog_cl::OnOverExchangeEntryPopupUserItem: no use-item row 3"},
+        {"onOverExchangeEntryPopupUserItem", -1, "ExchangeDialog_cl::OnOverExchangeEntryPopupUserItem: no use-item row -1"},
+        {"onClickExchangeSearchPageBtn", 0, "ExchangeDialog_cl::OnClickExchangeSearchPageBtn: no page 0 of 3"},
+        {"onClickExchangeSearchPageBtn", 4, "ExchangeDialog_cl::OnClickExchangeSearchPageBtn: no page 4 of 3"},
+        {"onClickExchangeSearchPageBtn", 1, ""},
+        {"onClickExchangeEntryPageBtn", 0, "ExchangeDialog_cl::OnClickExchangeEntryPageBtn: no page 0 of 2"},
+        {"onClickExchangeEntryPageBtn", 3, "ExchangeDialog_cl::OnClickExchangeEntryPageBtn: no page 3 of 2"},
+        {"onClickExchangeEntryPageBtn", 1, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.callback << " " << c.row);
+        Testing::LogCapture log;
+        const size_t before = CallCount(ExchangeDialog_cl::kEntryClip);
+        ASSERT_TRUE(Click(c.callback, {c.row}));
+        if (c.line.empty())
+            EXPECT_TRUE(log.Lines().empty());
+        else
+            EXPECT_EQ(log.Lines(), std::vector<std::string>{c.line});
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_EQ(CallCount(ExchangeDialog_cl::kEntryClip), before) << "the list is left as it is";
+    }
+    EXPECT_EQ(market->GetSearchCondition().page, 1);
+    EXPECT_EQ(market->GetEntryPage(), 1);
 }
 
 TEST_F(ExchangeDialogTest, FourteenBookmarksListTenAndMarkedRowsAreRemovedOnConfirm)
