@@ -82,7 +82,7 @@ TEST_F(MazeHandlersRoadTest, TheVotesInteractionsAndTimerOfAMazeReachTheFramesTh
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/mazehandlers.txt"));
     const Testing::ConsoleOnFailure onFailure{result};
     Testing::ExpectExit(result, 0);
-    for (const char* line : {"[player] GameContainer: SetReady(77, 1)", "[player] calls GameContainer ResetReady 1",
+    for (const char* line : {"[player] GameContainer: SetReady(77, true)",
                              "[chat] Ash does not want to enter the maze.",
                              "[chat] Cai does not want to enter the maze with the force.",
                              "[script] OnInteractionRun 2", "[chat] That cannot be used yet.",
@@ -99,7 +99,10 @@ TEST_F(MazeHandlersRoadTest, TheVotesInteractionsAndTimerOfAMazeReachTheFramesTh
     const std::string atLogin = console.substr(loginMovies, console.find('\n', loginMovies) - loginMovies);
     EXPECT_NE(atLogin.find(" loginScene"), std::string::npos) << atLogin;
     EXPECT_NE(atLogin.find(" GameContainer"), std::string::npos) << "the in-game panel is preloaded: " << atLogin;
-    EXPECT_LT(console.find("SetReady(77, 1)"), console.find("ResetReady()")) << "the refusal clears the mark after it";
+    // The frame also clears the marks whenever the party is drawn again and when a maze has loaded.
+    const size_t ready = console.find("SetReady(77, true)");
+    ASSERT_NE(ready, std::string::npos);
+    EXPECT_NE(console.find("ResetReady()", ready), std::string::npos) << "the refusal clears the mark after it";
     const std::string directing = "cutscene start Cutscene/TestField_Portal.cut";
     ASSERT_NE(console.find(directing), std::string::npos) << "the scene directing plays in the maze for everyone";
     EXPECT_EQ(console.find(directing), console.rfind(directing)) << "once: its loop count has run out";

@@ -52,14 +52,70 @@ int64_t NoticeMinutesLeft(int64_t changed)
     return (until - now) / 60;
 }
 
-void RefreshOpenWindowNotice()
+// The league's two texts the window changes after a cool-down, a slang check and a confirmation: the notice and the
+// recruit notice.
+struct LeagueTextRow
 {
-    if (const LeagueInfoDialog_cl* window = FindDialog<LeagueInfoDialog_cl>()) window->RefreshNotice();
+    uint16_t coolDownPopup;
+    uint16_t confirmPopup;
+    int64_t (STLeagueInfo::*changedAt)() const;
+    const std::u16string STLeagueInfo::*current;
+    void (LeagueInfoDialog_cl::*refresh)() const;
+    bool (CQMSocket::*send)(int32_t, const std::u16string&);
+};
+constexpr LeagueTextRow kNoticeRow{kNoticeCoolDownPopup, kNoticeConfirmPopup, &STLeagueInfo::NoticeChangedAt,
+                                   &STLeagueInfo::notice, &LeagueInfoDialog_cl::RefreshNotice,
+                                   &CQMSocket::send_eSUB_CMD_LEAGUE_NOTICE_CHANGE};
+constexpr LeagueTextRow kRecruitRow{kRecruitCoolDownPopup, kRecruitConfirmPopup, &STLeagueInfo::RecruitNoticeChangedAt,
+                                    &STLeagueInfo::introduction, &LeagueInfoDialog_cl::RefreshRecruitNotice,
+                                    &CQMSocket::send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE};
+
+// The window shows the league's text again, when it is open.
+void RefreshOpenWindow(const LeagueTextRow& row)
+{
+    if (const LeagueInfoDialog_cl* window = FindDialog<LeagueInfoDialog_cl>()) (window->*row.refresh)();
 }
 
-void RefreshOpenWindowRecruitNotice()
+// An unchanged text does nothing; within the half hour after the last change the box says how many minutes are
+// left; a forbidden word is refused; otherwise the confirmation sends it for the league the player is in then.
+void ApplyLeagueText(const LeagueTextRow& row, const std::u16string& text)
 {
-    if (const LeagueInfoDialog_cl* window = FindDialog<LeagueInfoDialog_cl>()) window->RefreshRecruitNotice();
+    MessageBoxDialog_cl* box = GetMessageBox();
+    const STLeagueInfo& league = CLeagueManager::GetInstance().GetMyLeague();
+    if (text == league.*row.current || !box) return;
+    if (const int64_t minutes = NoticeMinutesLeft((league.*row.changedAt)()); minutes >= 0)
+    {
+        box->OpenPopup(
+            row.coolDownPopup, row.coolDownPopup,
+            [&row](int32_t button)
+            {
+                if (button == 0) RefreshOpenWindow(row);
+                return true;
+            },
+            DecimalText(minutes).c_str());
+        return;
+    }
+    if (HoldsForbiddenWord(text))
+    {
+        ChattingDialog_cl::TellForbiddenWord(
+            [&row](int32_t)
+            {
+                RefreshOpenWindow(row);
+                return true;
+            });
+        return;
+    }
+    box->OpenPopup(row.confirmPopup, row.confirmPopup,
+                   [&row, text](int32_t button)
+                   {
+                       const CLeagueManager& now = CLeagueManager::GetInstance();
+                       if (button != 0)
+                           RefreshOpenWindow(row);
+                       else if (now.IsInLeague())
+                           (CPacketParser::ClientSocket().*row.send)(static_cast<int32_t>(now.GetMyLeague().leagueId),
+                                                                    text);
+                       return true;
+                   });
 }
 } // namespace
 
@@ -143,42 +199,7 @@ void LeagueInfoDialog_cl::OnClickNoticeApply(const std::string& typed) const
         RefreshNotice();
         return;
     }
-    MessageBoxDialog_cl* box = GetMessageBox();
-    const STLeagueInfo& league = leagues.GetMyLeague();
-    if (text == league.notice || !box) return;
-    if (const int64_t minutes = NoticeMinutesLeft(league.NoticeChangedAt()); minutes >= 0)
-    {
-        box->OpenPopup(
-            kNoticeCoolDownPopup, kNoticeCoolDownPopup,
-            [](int32_t button)
-            {
-                if (button == 0) RefreshOpenWindowNotice();
-                return true;
-            },
-            DecimalText(minutes).c_str());
-        return;
-    }
-    if (HoldsForbiddenWord(text))
-    {
-        ChattingDialog_cl::TellForbiddenWord(
-            [](int32_t)
-            {
-                RefreshOpenWindowNotice();
-                return true;
-            });
-        return;
-    }
-    box->OpenPopup(kNoticeConfirmPopup, kNoticeConfirmPopup,
-                   [text](int32_t button)
-                   {
-                       const CLeagueManager& now = CLeagueManager::GetInstance();
-                       if (button != 0)
-                           RefreshOpenWindowNotice();
-                       else if (now.IsInLeague())
-                           CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_NOTICE_CHANGE(
-                               static_cast<int32_t>(now.GetMyLeague().leagueId), text);
-                       return true;
-                   });
+    ApplyLeagueText(kNoticeRow, text);
 }
 
 void LeagueInfoDialog_cl::OnClickRecruitApply(const std::string& typed) const
@@ -197,42 +218,7 @@ void LeagueInfoDialog_cl::OnClickRecruitApply(const std::string& typed) const
         RefreshRecruitNotice();
         return;
     }
-    MessageBoxDialog_cl* box = GetMessageBox();
-    const STLeagueInfo& league = leagues.GetMyLeague();
-    if (text == league.introduction || !box) return;
-    if (const int64_t minutes = NoticeMinutesLeft(league.RecruitNoticeChangedAt()); minutes >= 0)
-    {
-        box->OpenPopup(
-            kRecruitCoolDownPopup, kRecruitCoolDownPopup,
-            [](int32_t button)
-            {
-                if (button == 0) RefreshOpenWindowRecruitNotice();
-                return true;
-            },
-            DecimalText(minutes).c_str());
-        return;
-    }
-    if (HoldsForbiddenWord(text))
-    {
-        ChattingDialog_cl::TellForbiddenWord(
-            [](int32_t)
-            {
-                RefreshOpenWindowRecruitNotice();
-                return true;
-            });
-        return;
-    }
-    box->OpenPopup(kRecruitConfirmPopup, kRecruitConfirmPopup,
-                   [text](int32_t button)
-                   {
-                       const CLeagueManager& now = CLeagueManager::GetInstance();
-                       if (button != 0)
-                           RefreshOpenWindowRecruitNotice();
-                       else if (now.IsInLeague())
-                           CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(
-                               static_cast<int32_t>(now.GetMyLeague().leagueId), text);
-                       return true;
-                   });
+    ApplyLeagueText(kRecruitRow, text);
 }
 
 void LeagueInfoDialog_cl::_OnClickBoardInput(const VOnExternalInterfaceCall& call)

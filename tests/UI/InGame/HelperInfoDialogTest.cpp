@@ -432,7 +432,10 @@ TEST_F(HelperInfoDialogTest, AnOrbDraggedOntoTheBagIsTakenOffIntoTheSlotOrPutsTh
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        if (c.bagOrb) ASSERT_TRUE(inventory->UpdateSlotItem(4, c.place, Orb(kOrb242, 5200)));
+        if (c.bagOrb)
+        {
+            ASSERT_TRUE(inventory->UpdateSlotItem(4, c.place, Orb(kOrb242, 5200)));
+        }
         EXPECT_TRUE(inventory->DropItem(worn, c.place));
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), 1u);

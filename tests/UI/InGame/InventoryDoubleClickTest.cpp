@@ -239,7 +239,10 @@ TEST_F(InventoryDoubleClickTest, TheFpItemAsksOrRefusesByTheFpItWouldAdd)
         inventory->DoubleClickItem(1);
         EXPECT_EQ(Commands(Sent()).size(), c.usedAtOnce ? 1u : 0u);
         EXPECT_EQ(CountCalls("OpenMessageBox"), boxes + (c.box ? 1 : 0));
-        if (c.box) EXPECT_EQ(ShownBoxText(), c.box);
+        if (c.box)
+        {
+            EXPECT_EQ(ShownBoxText(), c.box);
+        }
     }
     player.Status().Fp().SetFPInfo(190, 0, 0, 0);
     inventory->DoubleClickItem(1);

@@ -231,7 +231,10 @@ TEST_F(InventoryItemChecksTest, ADirectedSceneThatHoldsThePlayersLooksKeepsADrop
         EXPECT_TRUE(inventory->DropItem(dragged, 9));
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), c.sent);
-        if (c.sent != 0) EXPECT_EQ(sent[0].Sub(), 2) << "the move";
+        if (c.sent != 0)
+        {
+            EXPECT_EQ(sent[0].Sub(), 2) << "the move";
+        }
         VGamePlugInSceneManager::GetInstance().DeleteRimLightEntity(&player);
     }
 }
