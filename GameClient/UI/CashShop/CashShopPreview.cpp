@@ -68,20 +68,6 @@ void PreviewEnableCameraInput(bool enable)
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(enable);
 }
 
-const CItem* PreviewWornItem(const CPlayer& model, uint8_t slot)
-{
-    const CEquipItem* equip = model.GetEquip();
-    const CItem* item = equip ? equip->GetEquipItem(slot) : nullptr;
-    return item && item->IsValid() ? item : nullptr;
-}
-
-// The item a linked pair resolves to; 0 when the pair has no link.
-uint32_t PreviewLinkedId(uint32_t itemId, uint32_t relatedId)
-{
-    uint32_t resolved = 0;
-    return GameTableManager::GetInstance()->ResolveLinkedItemId(itemId, relatedId, resolved) ? resolved : 0;
-}
-
 // The slot that goes back to the local player when the shop closes on a seat of a placed social item: its use
 // dialog opens again, unless it is open or busy with an item.
 void PreviewReturnToSocialItem(const CMyPlayer& me, InGamePanel_cl* panel)
@@ -237,7 +223,7 @@ void CashShopUI_cl::ApplyPreviewLook()
         EquipPreviewItem(nullptr, type);
     if (const CMyPlayer* me = CObjectMng::FindMyPlayer())
     {
-        const CItem* weapon = model->GetClassId() == me->GetClassId() ? PreviewWornItem(*me, kPreviewWeaponSlot) : nullptr;
+        const CItem* weapon = model->GetClassId() == me->GetClassId() ? FittingPreview::WornItem(*me, kPreviewWeaponSlot) : nullptr;
         const tb_Character_Info* row = model->GetCharacterInfo();
         const uint32_t weaponId = weapon ? weapon->GetID() : row ? row->DefaultWeaponItemId() : 0;
         EquipPreviewItem(weaponId != 0 ? tables.GetItem(weaponId) : nullptr, kPreviewWeaponSlot);
@@ -284,7 +270,7 @@ void CashShopUI_cl::ApplyPreviewLook()
                                                                                      : looks[static_cast<size_t>(group)];
         if (look != 0) model->ChangeCustomize(look, group);
     }
-    model->ChangeBattlePose(PreviewWornItem(*model, kPreviewBattleSlot) ? 1 : 0, 1);
+    model->ChangeBattlePose(FittingPreview::WornItem(*model, kPreviewBattleSlot) ? 1 : 0, 1);
     model->Summons().DestroySummons();
     if (model->ClassStance().GetStanceValue() != stance) MakeGestureBtnList(m_iPreviewClass);
     FittingPreview::ResetModelMotion(*model);
@@ -301,13 +287,13 @@ void CashShopUI_cl::EquipPreviewItem(const tb_Item* item, uint8_t slotType)
     }
     uint32_t itemId = item->id;
     if (slotType == kPreviewLinkedUpperSlot || slotType == kPreviewLinkedLowerSlot)
-        if (const CItem* owner = PreviewWornItem(*model, kPreviewLinkedOwnerSlot))
-            if (const uint32_t linked = PreviewLinkedId(itemId, owner->GetID()); linked != 0) itemId = linked;
+        if (const CItem* owner = FittingPreview::WornItem(*model, kPreviewLinkedOwnerSlot))
+            if (const uint32_t linked = FittingPreview::LinkedItemId(itemId, owner->GetID()); linked != 0) itemId = linked;
     if (slotType == kPreviewLinkedOwnerSlot)
         for (const uint8_t partner : {kPreviewLinkedUpperSlot, kPreviewLinkedLowerSlot})
         {
-            const CItem* worn = PreviewWornItem(*model, partner);
-            const uint32_t linked = worn ? PreviewLinkedId(worn->GetID(), itemId) : 0;
+            const CItem* worn = FittingPreview::WornItem(*model, partner);
+            const uint32_t linked = worn ? FittingPreview::LinkedItemId(worn->GetID(), itemId) : 0;
             if (linked == 0) continue;
             model->GetDynamicLoadingSet().LoadEquip(partner, linked, worn->GetServerID(), worn->GetUpgrade());
             break;

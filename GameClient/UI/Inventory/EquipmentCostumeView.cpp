@@ -30,19 +30,6 @@ const tb_item_script* CostumeViewScriptOf(int32_t itemId)
     return row ? tables->FindItemScript(row->Item_Script_ID) : nullptr;
 }
 
-const CItem* CostumeViewWorn(const CPlayer& player, uint8_t slot)
-{
-    const CEquipItem* equip = player.GetEquip();
-    const CItem* item = equip ? equip->GetEquipItem(slot) : nullptr;
-    return item && item->IsValid() ? item : nullptr;
-}
-
-uint32_t CostumeViewLinked(uint32_t itemId, uint32_t relatedId)
-{
-    uint32_t resolved = 0;
-    return GameTableManager::GetInstance()->ResolveLinkedItemId(itemId, relatedId, resolved) ? resolved : 0;
-}
-
 uint8_t CostumeViewModelSlot(int32_t position)
 {
     return CEquipItem::ItemSlotToEquipSlot(CEquipItem::kSelectorGear, static_cast<uint8_t>(position));
@@ -97,13 +84,13 @@ void EquipmentDialog_cl::DressWornGroup(CMyPlayer& player, int32_t containerKind
         const uint8_t type = CostumeViewModelSlot(slot);
         uint32_t itemId = static_cast<uint32_t>(record.itemId);
         if (type == kCostumeViewUpperSlot || type == kCostumeViewLowerSlot)
-            if (const CItem* owner = CostumeViewWorn(player, kCostumeViewLinkOwnerSlot))
-                if (const uint32_t linked = CostumeViewLinked(itemId, owner->GetID()); linked != 0) itemId = linked;
+            if (const CItem* owner = FittingPreview::WornItem(player, kCostumeViewLinkOwnerSlot))
+                if (const uint32_t linked = FittingPreview::LinkedItemId(itemId, owner->GetID()); linked != 0) itemId = linked;
         if (type == kCostumeViewLinkOwnerSlot)
             for (const uint8_t partner : {kCostumeViewUpperSlot, kCostumeViewLowerSlot})
             {
-                const CItem* worn = CostumeViewWorn(player, partner);
-                const uint32_t linked = worn ? CostumeViewLinked(worn->GetID(), itemId) : 0;
+                const CItem* worn = FittingPreview::WornItem(player, partner);
+                const uint32_t linked = worn ? FittingPreview::LinkedItemId(worn->GetID(), itemId) : 0;
                 if (linked == 0) continue;
                 const CItem relinked(partner, linked, worn->GetUpgrade(), worn->GetServerID());
                 player.EquipChange(&relinked, 0, partner);
@@ -123,18 +110,18 @@ void EquipmentDialog_cl::DressWornParts()
     const std::vector<uint32_t> effectsBefore = player->GetSetItemEffectList();
     player->DetachRenderEffects();
     for (int32_t position = 0; position < kVisiblePositions; ++position)
-        if (const uint8_t type = CostumeViewModelSlot(position); CostumeViewWorn(*player, type))
+        if (const uint8_t type = CostumeViewModelSlot(position); FittingPreview::WornItem(*player, type))
             player->EquipChange(nullptr, 0, type);
     const std::array<int32_t, kVisiblePositions> covers = CostumeCoverTable();
     DressWornGroup(*player, kGearContainer, covers);
     DressWornGroup(*player, kCostumeContainer, covers);
     const bool inMaze = CPacketParser::GetInstance().IsInMaze();
-    if (!CostumeViewWorn(*player, kCostumeViewWeaponSlot) && inMaze)
+    if (!FittingPreview::WornItem(*player, kCostumeViewWeaponSlot) && inMaze)
     {
         player->ChangeBattlePose(0, 0);
         player->ChangeMotion(eMotion_Stand, 0, 1);
     }
-    else if (CostumeViewWorn(*player, kCostumeViewWeaponSlot) && inMaze)
+    else if (FittingPreview::WornItem(*player, kCostumeViewWeaponSlot) && inMaze)
         player->ChangeBattlePose(1, 1);
     player->ReattachRenderEffects();
     std::vector<uint32_t> effectsAfter;
@@ -159,7 +146,7 @@ void EquipmentDialog_cl::ShowCostumeViewMarks()
             const int32_t kind = KindOfGroup(group);
             VUserInterfaceItem* cell = FindSlot(kind, slot);
             if (!cell || !HoldsItem(*cell)) continue;
-            const CItem* worn = CostumeViewWorn(*player, CostumeViewModelSlot(slot));
+            const CItem* worn = FittingPreview::WornItem(*player, CostumeViewModelSlot(slot));
             if (!worn) continue;
             const tb_Item* row = cell->GetItemRow();
             const bool linkedSlot = slot == kCostumeViewLinkedMarkSlots[0] || slot == kCostumeViewLinkedMarkSlots[1];

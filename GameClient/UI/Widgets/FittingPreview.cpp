@@ -6,6 +6,9 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/CItem.h"
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 #include "Platform/Engine/VisRenderContext.h"
 
@@ -160,4 +163,17 @@ void FittingPreview::Step(float frameTime, float mouseX, float mouseY)
         m_component->Zoom(step, 0.0f);
     }
     m_component->Update(frameTime);
+}
+
+const CItem* FittingPreview::WornItem(const CPlayer& player, uint8_t slot)
+{
+    const CEquipItem* equip = player.GetEquip();
+    const CItem* item = equip ? equip->GetEquipItem(slot) : nullptr;
+    return item && item->IsValid() ? item : nullptr;
+}
+
+uint32_t FittingPreview::LinkedItemId(uint32_t itemId, uint32_t relatedId)
+{
+    uint32_t resolved = 0;
+    return GameTableManager::GetInstance()->ResolveLinkedItemId(itemId, relatedId, resolved) ? resolved : 0;
 }

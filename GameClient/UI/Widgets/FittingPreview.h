@@ -10,6 +10,7 @@
 
 #include "Platform/Engine/hkvVec3.h"
 
+class CItem;
 class CPlayer;
 class MoverPreviewComponent;
 class VScaleformMovieInstance;
@@ -60,6 +61,10 @@ public:
     static void ShowModel(CPlayer& model);
     // Back to idle: the motion state, the loop motion and the motion itself.
     static void ResetModelMotion(CPlayer& model);
+    // The valid item a player wears in the equipment slot; null when none.
+    static const CItem* WornItem(const CPlayer& player, uint8_t slot);
+    // The item a linked pair of item ids resolves to; 0 when the pair has no link.
+    static uint32_t LinkedItemId(uint32_t itemId, uint32_t relatedId);
 
     // The movie's turn and zoom buttons 1 to 6 hold the component's keys 0, 1, 2, 3, 5 and 4; other buttons do
     // nothing. Nothing without the scene.
