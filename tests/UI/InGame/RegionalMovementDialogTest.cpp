@@ -229,6 +229,11 @@ TEST_F(RegionalMovementDialogTest, TheMapHasAButtonForEachTravelNpcOfTheZoneTheP
     uiText.texts[5002] = u"Citadel";
     uiText.texts[21402] = u"Fare ";
     uiText.Load();
+    // The ferryman keeps the row it was made with: it comes again with the reloaded tables' one.
+    ASSERT_TRUE(objects.DestroyNpc(kFerrymanId));
+    objects.Update(0.0f);
+    ferryman = objects.CreateNpc(hkvVec3(0, 50, 0), kFerrymanId, kFerrymanRow, "Ferryman");
+    ASSERT_NE(ferryman, nullptr);
     auto box = std::make_unique<VMonsterSpawnBox>();
     box->m_id = 12;
     box->m_position = hkvVec3(100, 0, 0);
