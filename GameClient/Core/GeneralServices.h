@@ -51,6 +51,8 @@ void FormatRemainTimeWithDays(std::u16string& out, int32_t milliseconds, uint16_
 const tb_UI_String* GetCharacterClassName(uint8_t characterClass);
 // False (and an empty buffer) when the class has no name text.
 bool CopyCharacterClassName(uint8_t characterClass, char16_t (&buffer)[80]);
+// The name of the place a location id names: its district row's text, else its maze row's; empty for neither.
+std::u16string GetLocationName(uint16_t locationId);
 
 // Half the current resolution.
 void GetWindowCenter(float& x, float& y);

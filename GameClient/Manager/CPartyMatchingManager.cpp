@@ -25,7 +25,6 @@ uint32_t PostingNumber(const STPartyRecruitInfo& record) { return static_cast<ui
 uint32_t PostingPoster(const STPartyRecruitInfo& record) { return static_cast<uint32_t>(record.values[3]); }
 int32_t AwaiterSeconds(const STPartyAwaiterInfo& record) { return record.values[0]; }
 uint32_t AwaiterMaze(const STPartyAwaiterInfo& record) { return static_cast<uint32_t>(record.values[2]); }
-int32_t ApplicantMap(const STPartyApplyInfo& record) { return record.member.values[0]; }
 
 // The posting's level range and the filter's overlap, compared unsigned.
 bool LevelRangesOverlap(const STPartyRecruitInfo& record, uint32_t low, uint32_t high)

@@ -132,6 +132,10 @@ public:
     void UpdateApplication(uint32_t characterId, int32_t level, int32_t mapId);
     void ClearApplications(bool clearDialog);
     const ApplicationEntry* FindApplication(uint32_t characterId) const;
+    // By character id, ascending.
+    const std::map<uint32_t, std::unique_ptr<ApplicationEntry>>& GetApplications() const { return m_applications; }
+    // The applicant's location id.
+    static int32_t ApplicantMap(const STPartyApplyInfo& record) { return record.member.values[0]; }
     size_t GetApplicationCount() const { return m_applications.size(); }
     void UpdateApplicantMark() const;
 

@@ -12,7 +12,9 @@
 #include "GameClient/System/GlobalKeyCommands.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "Platform/Engine/VisInput.h"
@@ -194,6 +196,15 @@ bool CopyCharacterClassName(uint8_t characterClass, char16_t (&buffer)[80])
     std::copy_n(name->text.data(), length, buffer);
     buffer[length] = u'\0';
     return true;
+}
+
+std::u16string GetLocationName(uint16_t locationId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables) return {};
+    if (const tb_district* district = tables->GetDistrict(locationId)) return GetUIString(district->nameTextId);
+    if (const tb_Maze_Info* maze = tables->GetMazeInfo(locationId)) return GetUIString(maze->nameTextId);
+    return {};
 }
 
 namespace

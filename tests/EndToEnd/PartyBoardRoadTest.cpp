@@ -1,6 +1,6 @@
 // The party board on the online road: the party-search key opens the board, whose tabs ask the server for the
 // postings of other parties and for the players waiting for a party and list what it answers; asking about a
-// posting reaches the server; the party frame's party-find button opens the applications to the own posting.
+// posting reaches the server; the party frame's party-find button opens the applications to the own posting, and the player accepts one.
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,18 @@ TEST_F(PartyBoardRoadTest, TheBoardListsThePostingsAndTheWaitingPlayersAndThePar
         << "Fen waits for a party: " << waiting;
     const std::vector<std::string> applicants = Testing::PrintedCalls(text, "GameContainer", "SetList");
     ASSERT_FALSE(applicants.empty()) << "the applications window opened and listed the application";
-    EXPECT_EQ(applicants.back().rfind("SetList(81, u\"Gil\", 12, ", 0), 0u) << applicants.back();
+    // Name, level, class name, place, minutes with their word, id: Gil stands nowhere the tables name.
+    EXPECT_EQ(applicants.back().rfind("SetList(u\"Gil\", 12, ", 0), 0u) << applicants.back();
+    EXPECT_NE(applicants.back().find(", u\"\", u\"10 m\", 81)"), std::string::npos) << applicants.back();
+    const std::vector<std::string> texts = Testing::PrintedCalls(text, "GameContainer", "SetText");
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& call)
+                            { return call.rfind("SetText(u\"Applicants\", u\"Name\", u\"Level\", u\"Class\", "
+                                                "u\"Location\", u\"Time left\", ", 0) == 0; }),
+              1)
+        << "the applicant window's texts, once";
+    const auto accepted = peer.ReceivedOf(18, 57);
+    ASSERT_EQ(accepted.size(), 1u) << "the player accepted Gil";
+    EXPECT_EQ(accepted.front().Reader().U32(), 81u);
 }
 } // namespace

@@ -1,12 +1,10 @@
 #include "GameClient/UI/League/LeagueInfoDialog_cl.h"
 
+#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
-#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -77,21 +75,11 @@ void LeagueInfoDialog_cl::AddStaffListRows(uint8_t position) const
         const bool manageable = mayManage && charId != myId && me->Grade() > member.Grade();
         InvokeRoot("SetStaffList",
                    VScaleformValueArg{member.name, DecimalText(member.value9), GetCharacterInfoText(member.value11),
-                                      positionName, GetLocationName(member.value6), MemberStatusText(member),
+                                      positionName, GetLocationName(static_cast<uint16_t>(member.value6)), MemberStatusText(member),
                                       member.value5 != 0, charId, manageable});
         // The league has one master.
         if (position == CLeagueManager::kMasterGrade) return;
     }
-}
-
-std::u16string LeagueInfoDialog_cl::GetLocationName(int16_t locationId)
-{
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables) return {};
-    const uint16_t id = static_cast<uint16_t>(locationId);
-    if (const tb_district* district = tables->GetDistrict(id)) return GetUIString(district->nameTextId);
-    if (const tb_Maze_Info* maze = tables->GetMazeInfo(id)) return GetUIString(maze->nameTextId);
-    return {};
 }
 
 void LeagueInfoDialog_cl::OnClickStaffList(uint32_t charId)

@@ -89,8 +89,6 @@ public:
     // ---- the member list and its menu ----
     // The master first, then positions 7 down to 0, each in character id order.
     void RefreshStaffList() const;
-    // The name of the district, or else the maze, of a location id; empty for neither.
-    static std::u16string GetLocationName(int16_t locationId);
     // A click on a member's row: the context menu of the entries the player's authorities allow (never for the
     // master's row).
     void OnClickStaffList(uint32_t charId);

@@ -70,7 +70,7 @@ const ExpectedSlot kExpectedSlots[] = {
     {43, "RewardPopupDialog_cl", {u"rewardwindow"}, 0x7, 4},
     {44, "PackageRandomBoxDialog_cl", {u"packagebox"}, 0xa7, 4},
     {45, "PartySearchDialog_cl", {u"partysearch"}, 0xa7, 4},
-    {46, "PartySupporterDialog_cl", {u"partyfind"}, 0xa7, 4},
+    {46, "QuillmarshDialogBase_cl", {u"partyfind"}, 0xa7, 4},
     {47, "PartyAutoSearchDialog_cl", {u"partyautomatching"}, 0x8, 4},
     {48, "LargeHelpPopupDialog_cl", {u"tutorialbigpopup"}, 0x11, 4},
     {49, "RegionalMovementDialog_cl", {u"regionalmovement"}, 0x9, 4},

@@ -1,6 +1,7 @@
 // The league window as a member sees it: the member list in its order with each row's texts and whether the
 // player may manage it, the main page with the buttons of the player's authorities and the league's figures, the
 // master pop-up's position names and authority table, and the applicant list's class names.
+#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "Platform/OS/TextConvert.h"
@@ -88,8 +89,8 @@ TEST_F(LeagueWindowTest, TheExperiencePercentIsWholeAndFullAtTheHighestLevel)
     EXPECT_EQ(LeagueInfoDialog_cl::GetExpPercent(3, 4000), 100);
     EXPECT_EQ(LeagueInfoDialog_cl::GetExpPercent(10, 5), 100);
     EXPECT_EQ(LeagueInfoDialog_cl::GetExpPercent(4, 1500), 0) << "a level without a row";
-    EXPECT_EQ(LeagueInfoDialog_cl::GetLocationName(kLeagueWindowDistrict), u"Reedford");
-    EXPECT_EQ(LeagueInfoDialog_cl::GetLocationName(99), u"");
+    EXPECT_EQ(GetLocationName(kLeagueWindowDistrict), u"Reedford");
+    EXPECT_EQ(GetLocationName(99), u"");
 }
 
 TEST_F(LeagueWindowTest, ThePositionNamesAndTheAuthorityTableGoToTheMasterPopup)
