@@ -1,6 +1,7 @@
 // The party board on the online road: the party-search key opens the board, whose tabs ask the server for the
 // postings of other parties and for the players waiting for a party and list what it answers; asking about a
-// posting reaches the server; the party frame's party-find button opens the applications to the own posting, and the player accepts one.
+// posting reaches the server; the party frame's party-find button opens the applications to the own posting, and
+// the player accepts one.
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
