@@ -142,7 +142,7 @@ TEST_F(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpe
 
     for (const char* line :
          {"receive_eSUB_CMD_FORCE_USER_INFO force(5) members(3)", "[chat] You joined the force",
-          "[chat] Dag joined the force", "ForceDialog>> member(79) Dag", "[chat] You lead the force after Wren",
+          "[chat] Dag joined the force", "[chat] You lead the force after Wren",
           "[chat] Cai left the force", "ForceState>> force(5) master(42) members(3)",
           "ForceState>> member(42) name(Rowan) location(0) present(1) state(640/800) buffs(0)",
           "ForceState>> member(77) name(Wren) location(0) present(1) state(0/800) buffs(0)",

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,14 +91,26 @@ TEST_F(ForceWindowRoadTest, TheForceWindowDrawsTheMembersAndTheConfirmedMatching
     EXPECT_EQ(answers.front().Reader().U8(), 1u) << "and agreed";
     EXPECT_TRUE(peer.ReceivedOf(46, 49).empty()) << "the server ended the wait: its closing window leaves no queue";
 
-    EXPECT_EQ(calls("AddForceMember"), std::vector<std::string>{"AddForceMember(79, u\"Dag\")"})
+    // The joining member's frame at once, and the changed member's fields as the update message marks them (the
+    // frame's own per-frame pass waits until the in-game panel opens it). Kind, id, level, name, HP, maximum HP,
+    // portrait (class and variant), 0.
+    EXPECT_EQ(calls("AddParty"), std::vector<std::string>{"AddParty(1, 79, 20, u\"Dag\", 640, 800, 0, 0)"})
         << "the member who joined gets a frame";
-    EXPECT_EQ(calls("SetMemberName"), std::vector<std::string>{"SetMemberName(79, u\"Dag\")"});
-    EXPECT_EQ(calls("SetMemberLevel"), (std::vector<std::string>{"SetMemberLevel(79, 20)", "SetMemberLevel(77, 21)"}))
+    const std::vector<std::string> names = calls("SetPartyName");
+    EXPECT_NE(std::find(names.begin(), names.end(), "SetPartyName(77, 21, u\"Wren\")"), names.end())
         << "Wren's changed level is redrawn";
-    EXPECT_EQ(calls("SetMemberLocation"),
-              (std::vector<std::string>{"SetMemberLocation(79, 2)", "SetMemberLocation(77, 0)"}))
-        << "Dag is elsewhere, Wren beside the player";
+    const std::vector<std::string> states = calls("SetPartyListState");
+    EXPECT_NE(std::find(states.begin(), states.end(), "SetPartyListState(77, 0)"), states.end())
+        << "Wren beside the player";
+    // The master's menu on Wren's frame: six places, the sixth (the room visit) undefined without its switch.
+    const std::vector<std::string> menus = calls("RightMenuOpen");
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].rfind("RightMenuOpen(u\"Information\", ", 0), 0u) << menus[0];
+    EXPECT_NE(menus[0].find(", 0, 1, 2, 4, 5, undefined, true, true, true, true, true, undefined)"), std::string::npos)
+        << menus[0];
+    const auto invites = peer.ReceivedOf(25, 17);
+    ASSERT_EQ(invites.size(), 1u) << "the friend entry of Wren's menu";
+    EXPECT_EQ(invites.front().Reader().WStr(), kOtherPlayerName);
     EXPECT_EQ(calls("SetPlayer"),
               (std::vector<std::string>{"SetPlayer(0, 42, u\"Rowan\")", "SetPlayer(1, 79, u\"Dag\")"}))
         << "the matching window, once open, shows the players gathered";
@@ -112,8 +125,7 @@ TEST_F(ForceWindowRoadTest, TheForceWindowDrawsTheMembersAndTheConfirmedMatching
         (std::vector<std::string>{"SetPlayerEmpty(2)", "SetPlayerEmpty(3)", "SetPlayerEmpty(4)", "SetPlayerEmpty(5)",
                                   "SetPlayerEmpty(6)", "SetPlayerEmpty(7)", "SetPlayerEmpty(0)"}))
         << "the player's own slot is emptied when it leaves";
-    EXPECT_EQ(calls("ClearAll"), (std::vector<std::string>{"ClearAll()", "ClearAll()"}))
-        << "the entry into the game server empties the preloaded window, and so does the force's end";
+    EXPECT_FALSE(calls("AllClearParty").empty()) << "the force's end empties the window";
 
     for (const char* line : {"ForceAutoMatchingDialog>> mode(1) remaining(90) wait(0)",
                              "ForceAutoMatchingDialog>> mode(0) remaining(0) wait(0)", "[chat] The force ended"})

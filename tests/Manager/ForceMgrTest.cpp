@@ -57,6 +57,7 @@ tb_Buff_Script ForceBuffScript(uint16_t id)
 {
     tb_Buff_Script row{};
     row.id = id;
+    row.iconName = u"Buff_" + std::u16string(1, char16_t(u'0' + id % 10));
     return row;
 }
 
@@ -214,9 +215,10 @@ TEST_F(ForceMgrTest, AMemberWhoLeavesThePlaceIsMarkedAndOnceRecomputedIsAbsentWi
     window->RefreshMember(9);
     EXPECT_EQ(force.FindMember(9)->locationState, ForceMember::kAbsent);
     EXPECT_EQ(force.FindBuff(9, kForceStackingBuff), nullptr);
-    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "ClearMemberBuff", before), (ForceArgs{{"9", "0"}, {"9", "1"}}))
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "ClearBuff", before), (ForceArgs{{"9", "0"}, {"9", "1"}}))
         << "both icon rows are cleared";
-    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "SetMemberLocation", before), (ForceArgs{{"9", "3"}}));
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "SetPartyListState", before), (ForceArgs{{"9", "3"}}))
+        << "the recomputed state is drawn in the same pass";
     EXPECT_FALSE(force.HasMemberChanges(9)) << "the window cleared every bit it drew";
 }
 
@@ -350,12 +352,13 @@ TEST_F(ForceMgrTest, ABuffAddedTwiceIsRestackedInTheWindowAndOneWithoutItsRowsIs
     Form({ForceMemberRecord(9, u"Ava")});
     const size_t before = CallCount(ForceDialog_cl::kRootClip);
     force.AddBuff(9, kForceStackingBuff, 1.0f, 1);
-    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "AddForceMemberBuff", before), (ForceArgs{{"9", "41"}}));
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "AddBuff", before), (ForceArgs{{"9", "41", "Buff_1.png", "1", "1"}}))
+        << "the script row's icon, the member's overlap and the buff row's kind";
     EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "SetAddEff", before), (ForceArgs{{"9", "41", "1"}}));
     EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "BuffCoolStart", before), (ForceArgs{{"9", "41", "10000", "9000", "1"}}));
     const size_t second = CallCount(ForceDialog_cl::kRootClip);
     force.AddBuff(9, kForceStackingBuff, 3.0f, 2);
-    EXPECT_TRUE(Calls(ForceDialog_cl::kRootClip, "AddForceMemberBuff", second).empty());
+    EXPECT_TRUE(Calls(ForceDialog_cl::kRootClip, "AddBuff", second).empty());
     EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "SetBuffCount", second), (ForceArgs{{"9", "41", "2", "1"}}));
     std::vector<const ForceMemberBuff*> buffs;
     force.GetMemberBuffs(9, buffs);
@@ -371,7 +374,7 @@ TEST_F(ForceMgrTest, ABuffAddedTwiceIsRestackedInTheWindowAndOneWithoutItsRowsIs
     force.DeleteBuff(9, kForceStackingBuff);
     force.DeleteBuff(9, kForceStackingBuff);
     EXPECT_EQ(force.FindBuff(9, kForceStackingBuff), nullptr);
-    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "RemoveForceMemberBuff", removed).size(), 2u) << "also when nothing was left";
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "RemoveBuff", removed).size(), 2u) << "also when nothing was left";
 }
 
 TEST_F(ForceMgrTest, ActionsAreBlockedInAForceOrWhileMatchingOnlyWhereForcesAreAllowed)
@@ -513,7 +516,7 @@ TEST_F(ForceMgrTest, ReadyMarksAreSetOnceAndResetTogether)
 TEST_F(ForceMgrTest, ClearingTheForceEmptiesTheWindowAndEveryValue)
 {
     Form({ForceMemberRecord(9, u"Ava")});
-    window->AddForceMember(9);
+    window->AddMemberFrame(9);
     force.AddBuff(9, kForceStackingBuff, 1.0f, 1);
     force.SetCheckEnterMaze(true);
     force.SetMatchedMaze(true);
@@ -527,8 +530,7 @@ TEST_F(ForceMgrTest, ClearingTheForceEmptiesTheWindowAndEveryValue)
     EXPECT_FALSE(force.IsCheckEnterMaze());
     EXPECT_FALSE(force.IsMatchedMaze());
     EXPECT_EQ(force.GetMyLocationKey(), 0);
-    EXPECT_TRUE(window->GetShownMembers().empty());
-    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "ClearAll", before).size(), 1u);
+    EXPECT_EQ(Calls(ForceDialog_cl::kRootClip, "AllClearParty", before).size(), 1u) << "no frame stays";
     EXPECT_EQ(LastCall("ShowPartyLeaveButton"), (std::vector<std::string>{"false"}));
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
 #include "GameClient/UI/InGame/IHudSoundHost.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Party/ForceDialog_cl.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
@@ -208,8 +209,14 @@ void HeadUpDisplay_cl::OnLoadLeagueIconComplete(const VOnExternalInterfaceCall& 
 void HeadUpDisplay_cl::OnClickHpStatePartyLeave(const VOnExternalInterfaceCall&)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || !CParty::GetInstance().IsParty()) return;
-    if (PartyDialog_cl* frame = panel->Find<PartyDialog_cl>()) frame->OnRightMenuSelect(PartyDialog_cl::kChoiceLeave);
+    if (!panel) return;
+    if (CParty::GetInstance().IsParty())
+    {
+        if (PartyDialog_cl* frame = panel->Find<PartyDialog_cl>()) frame->OnRightMenuSelect(PartyDialog_cl::kChoiceLeave);
+        return;
+    }
+    if (!CForceMgr::GetInstance().IsInForce()) return;
+    if (ForceDialog_cl* frame = panel->Find<ForceDialog_cl>()) frame->OnContextMenuClick(ForceDialog_cl::kChoiceLeave);
 }
 
 void HeadUpDisplay_cl::ResetCrossHairTypes()

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "GameClient/Core/BoundedIndex.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
@@ -14,6 +15,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/Party/ForceDialog_cl.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -202,8 +204,13 @@ void InGamePanel_cl::_OnClickRightPartyMenu(const VOnExternalInterfaceCall& call
 // The own frame's menu belongs to the party while there is one, else to the force.
 void InGamePanel_cl::_OnClickMyRightPartyMenu(const VOnExternalInterfaceCall&)
 {
-    if (!CParty::GetInstance().IsParty()) return;
-    if (const auto* frame = Find<PartyDialog_cl>()) frame->OpenMyRightMenu();
+    if (CParty::GetInstance().IsParty())
+    {
+        if (const auto* frame = Find<PartyDialog_cl>()) frame->OpenMyRightMenu();
+        return;
+    }
+    if (!CForceMgr::GetInstance().IsInForce()) return;
+    if (auto* frame = Find<ForceDialog_cl>()) frame->OpenMyMenu();
 }
 
 void InGamePanel_cl::_RightMenuClose(const VOnExternalInterfaceCall&)

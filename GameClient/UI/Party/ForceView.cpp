@@ -21,7 +21,7 @@ void ForceView::OnForceJoined()
 void ForceView::OnForceLeft()
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->SetPartyMenuTexts();
-    if (ForceDialog_cl* window = FindDialog<ForceDialog_cl>()) window->ClearAll();
+    if (const ForceDialog_cl* window = FindDialog<ForceDialog_cl>()) window->ResetFrame();
 }
 
 void ForceView::ShowPartyLeaveButton()
@@ -36,7 +36,7 @@ bool ForceView::HasForceWindow() const
 
 void ForceView::AddForceMember(uint32_t charId)
 {
-    if (ForceDialog_cl* window = FindDialog<ForceDialog_cl>()) window->AddForceMember(charId);
+    if (const ForceDialog_cl* window = FindDialog<ForceDialog_cl>()) window->AddMemberFrame(charId);
 }
 
 void ForceView::AddMemberBuff(uint32_t charId, int32_t buffId, int32_t kind)

@@ -1,8 +1,7 @@
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <utility>
+#include <optional>
 #include <vector>
 
 #include "GameClient/Core/CGeneral.h"
@@ -19,12 +18,11 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Text/UIText.h"
-#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Party/MemberFrameMenu.h"
 #include "GameClient/UI/Party/PartySupporterDialog_cl.h"
-#include "GameClient/UI/System/ISystemMenuWorld.h"
 
 namespace
 {
@@ -50,21 +48,12 @@ constexpr size_t kOwnMenuLabelLength = 79;
 // The label text of each choice, by choice number.
 constexpr uint16_t kChoiceLabels[] = {501, 502, 503, 504, 505, 506, 29003, 21512, 21554};
 
-struct PartyMenuEntry
-{
-    int32_t choice;
-    bool enabled;
-    std::u16string label;
-};
+using MemberFrameMenu::Contains;
+using MemberFrameMenu::InMazeOfKind;
 
-PartyMenuEntry PartyEntry(int32_t choice, bool enabled)
+MemberFrameMenu::Entry PartyEntry(int32_t choice, bool enabled)
 {
     return {choice, enabled, GetUIString(kChoiceLabels[choice])};
-}
-
-template <size_t N> bool Contains(const uint8_t (&kinds)[N], uint8_t kind)
-{
-    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
 
 bool MazeAllowsPartyFind()
@@ -75,36 +64,6 @@ bool MazeAllowsPartyFind()
     if (!Contains(kSafeAreaMazes, maze->kind)) return false;
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     return player && player->IsInSafeArea(false);
-}
-
-bool InMazeOfKind(uint8_t kind)
-{
-    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    return world.IsInMaze() && world.GetMazeKind() == kind;
-}
-
-// Labels, then choices, then enabled flags, entry by entry.
-bool OpenIconManagerMenu(const std::vector<PartyMenuEntry>& entries)
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel) return false;
-    std::vector<VScaleformValue> values;
-    for (const PartyMenuEntry& entry : entries) values.emplace_back(entry.label);
-    for (const PartyMenuEntry& entry : entries) values.emplace_back(entry.choice);
-    for (const PartyMenuEntry& entry : entries) values.emplace_back(entry.enabled);
-    panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuType", VScaleformValueArg{PartyDialog_cl::kMenuType});
-    return panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuOpen", VScaleformValueArg(std::move(values)));
-}
-
-bool HasIconManager()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    return panel && panel->HasMovieValue(InGamePanel_cl::kIconManagerClip);
-}
-
-void SetContextMenuShown()
-{
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetContextMenuShown(true);
 }
 
 // The class icon: a player's is its class and grade, a helper's its class past the players'.
@@ -147,11 +106,6 @@ bool AskAgainOnFirstAnswer(int32_t button)
     return true;
 }
 
-bool CurrentSectorFlagged()
-{
-    const ISystemMenuWorld* world = ISystemMenuWorld::Get();
-    return world && world->GetCurrentSectorFlag();
-}
 } // namespace
 
 const MovieCallbackRows<PartyDialog_cl> PartyDialog_cl::kCallbacks = {
@@ -256,7 +210,7 @@ void PartyDialog_cl::SetPartyfindButton(bool shown, int32_t count) const
 void PartyDialog_cl::OpenMemberRightMenu(uint32_t memberId)
 {
     m_selectedMemberId = memberId;
-    if (!HasIconManager()) return;
+    if (!MemberFrameMenu::HasIconManager()) return;
     const SPartyInfo* member = CParty::GetInstance().FindPartyMember(memberId);
     if (member && member->entry == SPartyInfo::kHelperEntry)
         OpenHelperMenu(memberId);
@@ -269,7 +223,7 @@ void PartyDialog_cl::OpenHelperMenu(uint32_t memberId) const
     const CHelperDatacontroller::FriendHelper* helper =
         CHelperDatacontroller::GetInstance().FindSummonedHelper(memberId);
     if (!helper || !LocalPlayerView::Exists() || helper->ownerId != LocalPlayerView::ObjectId()) return;
-    OpenIconManagerMenu({PartyEntry(kChoiceDismissHelper, true), PartyEntry(kChoiceReleaseHelpers, true)});
+    MemberFrameMenu::Open(kMenuType, {PartyEntry(kChoiceDismissHelper, true), PartyEntry(kChoiceReleaseHelpers, true)});
 }
 
 void PartyDialog_cl::OpenMemberMenu(uint32_t memberId) const
@@ -278,7 +232,7 @@ void PartyDialog_cl::OpenMemberMenu(uint32_t memberId) const
     const bool online = member && member->login;
     const bool stranger = member && CCommunityManager::GetInstance().IsStranger(memberId);
     const bool district = WorldResourceHandler::GetInstance().IsInDistrict();
-    std::vector<PartyMenuEntry> entries = {
+    std::vector<std::optional<MemberFrameMenu::Entry>> entries = {
         PartyEntry(kChoiceInfo, online),
         PartyEntry(kChoiceLeader, m_bLeader && online),
         PartyEntry(kChoiceKick, m_bLeader && !InMazeOfKind(kFixedPartyMaze)),
@@ -287,15 +241,18 @@ void PartyDialog_cl::OpenMemberMenu(uint32_t memberId) const
     };
     if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kMyRoomFeatureSwitch))
         entries.push_back(PartyEntry(kChoiceMyRoom, district));
-    SetContextMenuShown();
-    OpenIconManagerMenu(entries);
+    MemberFrameMenu::MarkShown();
+    MemberFrameMenu::Open(kMenuType, entries);
 }
 
 void PartyDialog_cl::OpenMyRightMenu() const
 {
-    if (!HasIconManager() || !GameTableManager::GetInstance()->FindUIString(kChoiceLabels[kChoiceLeave])) return;
-    SetContextMenuShown();
-    OpenIconManagerMenu({{kChoiceLeave, true, GetUIString(kChoiceLabels[kChoiceLeave]).substr(0, kOwnMenuLabelLength)}});
+    if (!MemberFrameMenu::HasIconManager() || !GameTableManager::GetInstance()->FindUIString(kChoiceLabels[kChoiceLeave]))
+        return;
+    MemberFrameMenu::MarkShown();
+    MemberFrameMenu::Open(kMenuType,
+                          {MemberFrameMenu::Entry{kChoiceLeave, true,
+                                                  GetUIString(kChoiceLabels[kChoiceLeave]).substr(0, kOwnMenuLabelLength)}});
 }
 
 bool PartyDialog_cl::OnRightMenuSelect(int32_t choice)
@@ -347,7 +304,7 @@ void PartyDialog_cl::Leave() const
     if (!box) return;
     if (!CPacketParser::GetInstance().IsInMaze() || Contains(kPlainLeaveMazes, WorldResourceHandler::GetInstance().GetMazeKind()))
         box->OpenPopup(kPopupLeave, kPopupLeave, &SendLeaveOnConfirm);
-    else if (CurrentSectorFlagged())
+    else if (MemberFrameMenu::CurrentSectorFlagged())
         box->OpenPopup(kPopupLeaveFlaggedSector, kPopupLeaveFlaggedSector, [](int32_t) { return true; });
     else
         box->OpenPopup(kPopupLeaveMaze, kPopupLeaveMaze, &AskAgainOnFirstAnswer);
@@ -355,11 +312,7 @@ void PartyDialog_cl::Leave() const
 
 void PartyDialog_cl::WhisperToMember() const
 {
-    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
-    const std::u16string name = CParty::GetInstance().GetPartyMemberName(m_selectedMemberId);
-    if (!chat || name.empty()) return;
-    if (!chat->IsWriteMode()) chat->ToggleChatInput();
-    chat->SetDropdownSelected(ChattingDialog_cl::kWhisperChannel, name);
+    MemberFrameMenu::WhisperTo(CParty::GetInstance().GetPartyMemberName(m_selectedMemberId));
 }
 
 bool PartyDialog_cl::DismissHelper() const
