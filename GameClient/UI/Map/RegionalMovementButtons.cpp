@@ -17,7 +17,12 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/MapDataEntry.h"
 #include "GameClient/UI/Map/RegionalMovementAdapters.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 #include <memory>
@@ -128,4 +133,27 @@ void RegionalMovementDialog_cl::AddTravelButton(const tb_NPC& npc, size_t slot, 
 int32_t RegionalMovementDialog_cl::TravelButtonLayerOf(const tb_NPC& npc)
 {
     return npc.MapIconType() == tb_NPC::kDistrictTravelIcon ? kDistrictButtonLayer : kButtonLayer;
+}
+
+void RegionalMovementDialog_cl::RegisterGamePadButtons() const
+{
+    // The pad buttons sit over the map picture, whose top left corner is here on the stage.
+    constexpr float kMapLeft = 600.0f;
+    constexpr float kMapTop = 270.0f;
+    constexpr float kButtonSize = 30.0f;
+    constexpr int32_t kTravelButtons = 0;
+    if (COptionManager::GetInstance().GetUseGamePad() != 0) return;
+    VScaleformGamePadManager& pad = VScaleformGamePadManager::GlobalManager();
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && panel->IsUIMode())
+    {
+        pad.RemoveButtonGroup(kPadPanel, kTravelButtons);
+        for (const hkvVec3& position : m_travelPositions)
+        {
+            const Scaleform::Render::Point map =
+                CMapDataManager::GetInstance().WorldToMapPosition(position, 1.0f, MapDataEntry::kTopologyMiniMap);
+            pad.AddButtonGroup(kPadPanel, kTravelButtons, 0, kMapLeft + map.x, kMapTop + map.y, kButtonSize, kButtonSize);
+        }
+    }
+    pad.ActivatePanel(kPadPanel);
 }

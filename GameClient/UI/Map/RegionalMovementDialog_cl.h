@@ -76,6 +76,11 @@ public:
     VUserInterfaceMapIconCache* GetIconCache(int32_t layer) const;
 
     bool IsIconDataEnabled() const override { return false; }
+    // The pad's buttons over the travel buttons, only while the pad is in use: laid out anew while the panel is in
+    // its UI mode, and the map's pad panel made the current one.
+    void RegisterGamePadButtons() const;
+    void RefreshGamePadButtons() override { RegisterGamePadButtons(); }
+    static constexpr const char* kPadPanel = "RegionalMovement";
 
 private:
     void _OnIconClick(const VOnExternalInterfaceCall& call);

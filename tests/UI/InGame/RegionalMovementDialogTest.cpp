@@ -3,6 +3,8 @@
 // district transport for the others), and the clicks that do nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +16,12 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/RegionalMovementAdapters.h"
 #include "GameClient/UI/Map/RegionalMovementDialog_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -264,6 +268,35 @@ TEST_F(RegionalMovementDialogTest, TheMapHasAButtonForEachTravelNpcOfTheZoneTheP
     EXPECT_EQ(buttons, (std::vector<Button>{{kRideKey, u"Harbour\nFare 30", 9, hkvVec3(100, 0, 0)},
                                             {kDistrictKey, u"Citadel\nFare 30", 19, hkvVec3(300, 200, 0)}}));
     EXPECT_TRUE(COptionManager::GetInstance().IsOpenedCitadel()) << "the first district button is remembered";
+
+    // The pad: a 30 x 30 button over each travel button, from the map picture's corner at (600, 270).
+    VScaleformGamePadManager& pad = VScaleformGamePadManager::GlobalManager();
+    const bool emptyBefore = pad.GetPanelCount() == 0;
+    const std::filesystem::path layout = std::filesystem::temp_directory_path() / "travel-pad-layout.xml";
+    std::ofstream(layout) << "<GamePadData><ScaleformPanel PanelName=\"RegionalMovement\"/></GamePadData>\n";
+    ASSERT_TRUE(pad.LoadLayout(layout.string().c_str()));
+    std::filesystem::remove(layout);
+    ASSERT_TRUE(panel->IsUIMode()) << "the open map holds the cursor";
+    COptionManager& options = COptionManager::GetInstance();
+    const int32_t padOff = options.GetUseGamePad();
+    options.SetUseGamePad(1);
+    map->RefreshGamePadButtons();
+    EXPECT_EQ(pad.FindPanel(RegionalMovementDialog_cl::kPadPanel)->groups.count(0), 0u) << "not while the pad is off";
+    options.SetUseGamePad(0);
+    map->RefreshGamePadButtons();
+    const GamePadPanelDesc* padPanel = pad.FindPanel(RegionalMovementDialog_cl::kPadPanel);
+    ASSERT_NE(padPanel, nullptr);
+    ASSERT_EQ(padPanel->groups.count(0), 1u);
+    const std::vector<GamePadButton>& padButtons = padPanel->groups.at(0);
+    ASSERT_EQ(padButtons.size(), 3u) << "one for every travel NPC found, also the locked one whose button was refused";
+    const auto corner = CMapDataManager::GetInstance().WorldToMapPosition(hkvVec3(300, 200, 0), 1.0f, 1);
+    EXPECT_EQ(padButtons[1].bounds.left, 600.0f + corner.x) << "the citadel's, after the spawn box's rider";
+    EXPECT_EQ(padButtons[1].bounds.top, 270.0f + corner.y);
+    EXPECT_EQ(padButtons[1].bounds.right - padButtons[1].bounds.left, 30.0f);
+    map->RefreshGamePadButtons();
+    EXPECT_EQ(pad.FindPanel(RegionalMovementDialog_cl::kPadPanel)->groups.at(0).size(), 3u) << "laid out anew";
+    options.SetUseGamePad(padOff);
+    if (emptyBefore) pad.Unload();
     VGamePlugInSceneManager::GetInstance().Reset();
     world.m_currentWorldId = 0;
 }
