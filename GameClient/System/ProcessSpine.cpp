@@ -600,7 +600,7 @@ void StartWorldAndClocks()
             const PlayScene* scene = PlayScene::FindCurrent();
             return scene ? scene->GetSystemEventValue(kRecordCardBonusEvent) : 0;
         });
-    CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
+    CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentSceneActive("PlayScene"); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };
     GetSceneEnvironment().showNoticePopups = [](bool show, bool apply)
