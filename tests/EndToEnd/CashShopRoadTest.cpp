@@ -143,9 +143,10 @@ TEST_F(CashShopRoadTest, ThePlayerBrowsesTheServersCatalogueFillsTheCartAndTheSe
     {
         const std::lock_guard<std::mutex> hold(*cartsLock);
         EXPECT_EQ(*carts, (std::vector<std::vector<int32_t>>{
-                              {kHat, kCape}, {kHat, kCape, kLantern}, {kHat, kCape, kLantern}}))
-            << "each change, then the purchase's reply, stores the whole cart";
-        EXPECT_EQ(*setIndexes, (std::vector<int>{0, 0, 0})) << "the cart is set 0";
+                              {kHat, kCape}, {kHat, kCape, kLantern}, {kHat, kCape, kLantern}, {kCape, kLantern}, {}}))
+            << "each change, then the purchase's reply, stores the whole cart; the removal takes the first shown "
+               "product and the clearing stores an empty cart";
+        EXPECT_EQ(*setIndexes, (std::vector<int>{0, 0, 0, 0, 0})) << "the cart is set 0";
     }
     EXPECT_NE(text.find("CashShop>> visible(0)"), std::string::npos) << "the close button closes the shop";
 }
