@@ -148,6 +148,9 @@ TEST_F(CashShopRoadTest, ThePlayerBrowsesTheServersCatalogueFillsTheCartAndTheSe
                "product and the clearing stores an empty cart";
         EXPECT_EQ(*setIndexes, (std::vector<int>{0, 0, 0, 0, 0})) << "the cart is set 0";
     }
+    const size_t allClasses = text.find(" class(0) ");
+    ASSERT_NE(allClasses, std::string::npos) << "the class drop-down's first entry is every class";
+    EXPECT_EQ(text.compare(text.find("cart(", allClasses), 6, "cart()"), 0) << "the emptied cart";
     EXPECT_NE(text.find("CashShop>> visible(0)"), std::string::npos) << "the close button closes the shop";
 }
 
@@ -248,11 +251,19 @@ TEST_F(CashShopRoadTest, ThePlayerBuysOnceForTwoConfirmationsBuysTheCartGivesASc
                        }
                        to.Send(9, 37, BoughtReply(false, 7200002));
                    });
+    // The server puts the asked looks on the player and says so, while the shop is still open.
     peer.OnMessage(8, 82,
-                   [log](const Testing::PeerMessage&, Testing::ProtocolPeer&)
+                   [log](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       const std::lock_guard<std::mutex> hold(log->lock);
-                       ++log->appearanceRequests;
+                       {
+                           const std::lock_guard<std::mutex> hold(log->lock);
+                           ++log->appearanceRequests;
+                       }
+                       Testing::PeerReader reader = message.Reader();
+                       STAppearanceEquipInfo worn{.playerId = static_cast<int32_t>(Testing::LoginRoad::kCharacterId)};
+                       for (int16_t& value : worn.values)
+                           value = static_cast<int16_t>(reader.U16());
+                       to.Send(8, 82, Testing::PeerRecord(worn));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cash-shop-buying.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -279,6 +290,8 @@ TEST_F(CashShopRoadTest, ThePlayerBuysOnceForTwoConfirmationsBuysTheCartGivesASc
     EXPECT_EQ(log->setNames, (std::vector<std::pair<int, std::u16string>>{{2, u"Marsh walk"}}))
         << "the first free set, named with its first ten letters";
     EXPECT_EQ(log->appearanceRequests, 1);
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetSelectFashionItem(0, u\""))
+        << "the server's answer marks the looks the fitting model now wears";
 }
 // The fitting model of the shipped program: the Warrior's cape goes on and off the model, a drag of 100 pixels in
 // one frame turns it by 18 degrees, the wheel zooms it, a turn button turns it further, and the close hides the
