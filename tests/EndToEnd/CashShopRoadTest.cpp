@@ -304,6 +304,9 @@ TEST_F(CashShopRoadTest, TheFittingModelWearsTheCapeTurnsByEighteenAtMostAndIsTh
                    {
                        if (++*catalogueAsked == 1) SendCatalogue(to);
                    });
+    // The cart's change is answered with a broken item of an empty bag slot.
+    peer.OnMessage(9, 35, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(8, 5, Testing::PeerRecord(STItemSlotRef{2, 9})); });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cash-shop-fitting.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
@@ -323,9 +326,14 @@ TEST_F(CashShopRoadTest, TheFittingModelWearsTheCapeTurnsByEighteenAtMostAndIsTh
     ASSERT_NE(off, std::string::npos) << "the second try takes the cape off";
     EXPECT_LT(std::stof(text.substr(off + model.size() + std::string("worn() yaw(").size())), 18.0f)
         << "the held first turn button turns the model back to the left";
-    EXPECT_NE(text.find("CashShopPreview>> none"), std::string::npos) << "the closed shop shows no model";
-    const size_t reopened = text.rfind("CashShopPreview>> ");
+    const size_t closed = text.find("CashShopPreview>> none");
+    ASSERT_NE(closed, std::string::npos) << "the closed shop shows no model";
+    const size_t reopened = text.find("CashShopPreview>> ", closed + 1);
     ASSERT_NE(reopened, std::string::npos);
     EXPECT_EQ(text.compare(reopened, model.size(), model), 0) << "the next open shows the same model, visible again";
+    const size_t unchanged = text.find(model + "worn() ", reopened + 1);
+    ASSERT_NE(unchanged, std::string::npos) << "the console's wear leaves the model as it was";
+    EXPECT_NE(text.find(model + "worn(10:7200003) ", unchanged), std::string::npos)
+        << "the broken item's report dresses the open shop's model from its fitting state";
 }
 } // namespace
