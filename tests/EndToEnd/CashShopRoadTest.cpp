@@ -305,8 +305,10 @@ TEST_F(CashShopRoadTest, TheFittingModelWearsTheCapeTurnsByEighteenAtMostAndIsTh
                        if (++*catalogueAsked == 1) SendCatalogue(to);
                    });
     // The cart's change is answered with a broken item of an empty bag slot.
-    peer.OnMessage(9, 35, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   { to.Send(8, 5, Testing::PeerRecord(STItemSlotRef{2, 9})); });
+    peer.OnMessage(9, 35,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) {
+                       to.Send(8, 5, Testing::PeerRecord(STItemSlotRef{2, 9}));
+                   });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cash-shop-fitting.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

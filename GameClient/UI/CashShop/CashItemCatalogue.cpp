@@ -77,8 +77,8 @@ bool CashItemCatalogue::ParseSaleDate(const std::u16string& text, int64_t& secon
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (std::sscanf(narrow.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6)
         return false;
-    if (year <= kLoadLastYearBefore || year > kLoadLastYear || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59 || second < 0 || second > 59)
+    if (year <= kLoadLastYearBefore || year > kLoadLastYear || month < 1 || month > 12 || day < 1 || day > 31 ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return false;
     OS::SystemTime local;
     local.year = static_cast<uint16_t>(year);

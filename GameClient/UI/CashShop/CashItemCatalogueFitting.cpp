@@ -131,7 +131,8 @@ bool FitIsAppearanceProduct(const CashItemInfo& product)
     const tb_Item_Package* package = GameTableManager::GetInstance()->GetItemPackage(product.pItem->id);
     if (!package) return false;
     for (const tb_Item* inner : FitPackageItems(*package))
-        if (const tb_Item_Classify* innerClass = FitClassifyOf(inner); innerClass && innerClass->itemType == kFitAppearanceType)
+        if (const tb_Item_Classify* innerClass = FitClassifyOf(inner);
+            innerClass && innerClass->itemType == kFitAppearanceType)
             return true;
     return false;
 }
@@ -373,7 +374,8 @@ void CashItemCatalogue::LoadOwnedAppearances(const std::vector<STItemSerialShort
         const tb_Appearance* row = tables.FindAppearance(static_cast<uint16_t>(record.value));
         if (!row || FitGroupOfAppearance(*row) < 0) continue;
         m_mapOwnedAppearances[FitGroupOfAppearance(*row)].push_back(
-            {static_cast<uint16_t>(record.value), row, record.serverId, false, FitItemOfLook(static_cast<uint16_t>(record.value))});
+            {static_cast<uint16_t>(record.value), row, record.serverId, false,
+             FitItemOfLook(static_cast<uint16_t>(record.value))});
     }
 }
 

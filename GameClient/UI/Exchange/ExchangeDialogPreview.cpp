@@ -84,9 +84,9 @@ void ExchangeDialog_cl::ShowPreview()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    m_Preview.Build(panel->GetMovieInstance(), {kPreviewTexture, kPreviewWidth, kPreviewHeight,
-                                                hkvVec3(FittingPreview::kFarAway, FittingPreview::kFarAway,
-                                                        FittingPreview::kFarAway)});
+    m_Preview.Build(panel->GetMovieInstance(),
+                    {kPreviewTexture, kPreviewWidth, kPreviewHeight,
+                     hkvVec3(FittingPreview::kFarAway, FittingPreview::kFarAway, FittingPreview::kFarAway)});
     CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (me) m_iPreviewClass = me->GetClassId();
     CPlayer* model = CreatePreviewPlayer(m_iPreviewClass);
@@ -102,9 +102,11 @@ void ExchangeDialog_cl::ShowPreview()
     }
     CopyPlayerEquipment();
     ApplyPreviewEquipment();
-    if (!me) return;
-    me->SetEnableInputProcess(false);
-    me->StopMoving();
+    if (me)
+    {
+        me->SetEnableInputProcess(false);
+        me->StopMoving();
+    }
     panel->ForgetKeyInput();
 }
 
@@ -158,7 +160,8 @@ void ExchangeDialog_cl::OnClickExchangeSearchIcon(const VOnExternalInterfaceCall
     const ExchangeSearchEntry* entry = CItemExchangeManager::GetInstance().FindSearchResult(IntArg(call, 0));
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     GameTableManager& tables = *GameTableManager::GetInstance();
-    const tb_Item* row = entry && entry->item.itemId > 0 ? tables.GetItem(static_cast<uint32_t>(entry->item.itemId)) : nullptr;
+    const tb_Item* row =
+        entry && entry->item.itemId > 0 ? tables.GetItem(static_cast<uint32_t>(entry->item.itemId)) : nullptr;
     const tb_Item_Classify* classify = row ? tables.FindItemClassify(row->Item_Classify) : nullptr;
     if (!classify || !me || (row->classId != 0 && row->classId != me->GetClassId())) return;
     if (classify->useKind == kPreviewEquipmentUse)
@@ -198,7 +201,8 @@ void ExchangeDialog_cl::TryOnAppearancePiece(CPlayer& model, const tb_Item& row,
     int16_t& shown = m_aPreviewAppearance[static_cast<size_t>(piece)];
     shown = shown == look ? OwnLooks()[static_cast<size_t>(piece)] : look;
     for (size_t kind = 0; kind < m_aPreviewAppearance.size(); ++kind)
-        if (m_aPreviewAppearance[kind] != 0) model.ChangeCustomize(m_aPreviewAppearance[kind], static_cast<int32_t>(kind));
+        if (m_aPreviewAppearance[kind] != 0)
+            model.ChangeCustomize(m_aPreviewAppearance[kind], static_cast<int32_t>(kind));
 }
 
 void ExchangeDialog_cl::OnMouseDownArrowRight(const VOnExternalInterfaceCall&)

@@ -87,7 +87,8 @@ void EquipmentDialog_cl::BuildPreview()
 CPlayer* EquipmentDialog_cl::CreatePreviewCharacter(int32_t classId)
 {
     if (classId < 1 || classId > 6) return nullptr;
-    return FittingPreview::CreateLookalike(static_cast<uint8_t>(classId), kPreviewIdBase + static_cast<uint32_t>(classId));
+    return FittingPreview::CreateLookalike(static_cast<uint8_t>(classId),
+                                           kPreviewIdBase + static_cast<uint32_t>(classId));
 }
 
 void EquipmentDialog_cl::CollectPreviewItems()

@@ -239,7 +239,8 @@ bool FittingPreview::DressModel(CPlayer& model, const std::map<int32_t, CItem>& 
     {
         const auto found = items.find(slot);
         if (found == items.end()) continue;
-        if (const tb_Item* row = tables.GetItem(found->second.GetID())) DressPart(model, row, static_cast<uint8_t>(slot));
+        if (const tb_Item* row = tables.GetItem(found->second.GetID()))
+            DressPart(model, row, static_cast<uint8_t>(slot));
     }
     model.ReattachRenderEffects();
     return true;

@@ -127,11 +127,12 @@ Testing::CharacterTableRows CashShopRows()
                   CashItemRow(kCashOwnRing, kCashPlainKind, 1),
                   CashItemRow(kCashOtherCoat, kCashPieceKind, 2, 0, u"0100000000000"),
                   CashItemRow(kCashOwnHat, kCashPieceKind, 1, 0, u"0010000000000")};
-    rows.classifications = {CashClassify(kCashPlainKind, 0, 2), CashClassify(kCashLookKind, 19, 0, 1), CashClassify(kCashPackageKind, 0, 53),
-                            CashClassify(kCashPieceKind, 22, 1), CashClassify(kCashHairKind, 19, 1, 1),
-                            CashClassify(kCashSecondTypeKind, 31, 1, 2), CashClassify(kCashFarSlotKind, 19, 1, 6)};
-    for (const uint32_t id : {kCashPlainItem, kCashOtherClassLook, kCashOwnedLook, kCashNewLook, kCashPackage, kCashTop, kCashHairInPackage,
-                              kCashCoatInPackage, kCashSecondTypeLook, kCashFarSlotLook})
+    rows.classifications = {CashClassify(kCashPlainKind, 0, 2),      CashClassify(kCashLookKind, 19, 0, 1),
+                            CashClassify(kCashPackageKind, 0, 53),   CashClassify(kCashPieceKind, 22, 1),
+                            CashClassify(kCashHairKind, 19, 1, 1),   CashClassify(kCashSecondTypeKind, 31, 1, 2),
+                            CashClassify(kCashFarSlotKind, 19, 1, 6)};
+    for (const uint32_t id : {kCashPlainItem, kCashOtherClassLook, kCashOwnedLook, kCashNewLook, kCashPackage, kCashTop,
+                              kCashHairInPackage, kCashCoatInPackage, kCashSecondTypeLook, kCashFarSlotLook})
         rows.itemScripts.push_back(CashScript(id, u"Goods" + std::u16string(1, static_cast<char16_t>(u'A' + id % 26))));
     tb_CashBilling_Info billing{};
     billing.id = 1;
@@ -291,12 +292,9 @@ TEST_F(CashShopUITest, SaleDatesAreReadAsLocalTimesAndABadOneIsNamedInTheLog)
     };
     const Case cases[] = {
         {u"2016-02-30 00:00:00", true, 1456790400}, // rolls over into 1 March
-        {u"2016-1-5 7:3:0", true, 1451977380},
-        {u"2016-01-05", false, 0},
-        {u"2016-13-01 00:00:00", false, 0},
-        {u"2016-01-05 24:00:00", false, 0},
-        {u"1970-01-05 00:00:00", false, 0},
-        {u"9999-12-31 23:59:59", true, 253402300799},
+        {u"2016-1-5 7:3:0", true, 1451977380},      {u"2016-01-05", false, 0},
+        {u"2016-13-01 00:00:00", false, 0},         {u"2016-01-05 24:00:00", false, 0},
+        {u"1970-01-05 00:00:00", false, 0},         {u"9999-12-31 23:59:59", true, 253402300799},
         {u"70000-01-01 00:00:00", false, 0}, // past the years a local time holds
     };
     for (const Case& c : cases)
@@ -613,10 +611,17 @@ namespace
 TEST_F(CashShopUITest, AServersCartGoesThroughTheCartsChecksOnceTheCatalogueIsThere)
 {
     STCashSetInfo cart{.setIndex = 0};
-    const std::vector<int32_t> sent = {999, kCashFirstPlain, kCashFirstPlain + 1, kCashFirstPlain + 2, kCashFirstPlain + 3,
-                                       kCashFirstPlain + 4, kCashFirstPlain + 5, kCashOtherPaymentProduct};
+    const std::vector<int32_t> sent = {999,
+                                       kCashFirstPlain,
+                                       kCashFirstPlain + 1,
+                                       kCashFirstPlain + 2,
+                                       kCashFirstPlain + 3,
+                                       kCashFirstPlain + 4,
+                                       kCashFirstPlain + 5,
+                                       kCashOtherPaymentProduct};
     std::copy(sent.begin(), sent.end(), cart.goods.begin());
-    shop->OnCostumeSetsLoaded(STCashSetList{{cart, STCashSetInfo{.setIndex = 2, .setName = u"Rain", .goods = {998, kCashFirstPlain}}}});
+    shop->OnCostumeSetsLoaded(
+        STCashSetList{{cart, STCashSetInfo{.setIndex = 2, .setName = u"Rain", .goods = {998, kCashFirstPlain}}}});
     LoadCatalogue();
     std::vector<int32_t> ids;
     for (const CashItemInfo* product : shop->Catalogue().GetCart())
@@ -631,9 +636,9 @@ TEST_F(CashShopUITest, AServersCartGoesThroughTheCartsChecksOnceTheCatalogueIsTh
     OpenLoaded();
     Sent();
     ASSERT_TRUE(Call("onClickCashShopRemoveCartItem", {0}));
-    EXPECT_EQ(SentCarts(), (std::vector<std::vector<int32_t>>{Cart({kCashFirstPlain + 1, kCashFirstPlain + 2, kCashFirstPlain + 3,
-                                                                    kCashFirstPlain + 4, kCashFirstPlain + 5, kCashFirstPlain + 6,
-                                                                    kCashFirstPlain + 7})}))
+    EXPECT_EQ(SentCarts(), (std::vector<std::vector<int32_t>>{
+                               Cart({kCashFirstPlain + 1, kCashFirstPlain + 2, kCashFirstPlain + 3, kCashFirstPlain + 4,
+                                     kCashFirstPlain + 5, kCashFirstPlain + 6, kCashFirstPlain + 7})}))
         << "the first shown product goes";
     const std::vector<CostumeSet> sets = shop->Catalogue().GetCostumeSets();
     ASSERT_EQ(sets.size(), 6u);
@@ -677,7 +682,8 @@ TEST_F(CashShopUITest, ASetsAmountWithoutItsUnitTextShowsNoneStr)
 {
     LoadCatalogue();
     OpenLoaded();
-    shop->OnCostumeSetsLoaded(STCashSetList{{STCashSetInfo{.setIndex = 0}, STCashSetInfo{.setIndex = 1, .setName = u"Rain", .goods = {kCashFirstPlain}}}});
+    shop->OnCostumeSetsLoaded(STCashSetList{
+        {STCashSetInfo{.setIndex = 0}, STCashSetInfo{.setIndex = 1, .setName = u"Rain", .goods = {kCashFirstPlain}}}});
     shop->SetManagePopupItems(0);
     const auto added = Calls(CashShopUI_cl::kRootClip, "SetManagePopup_AddItem");
     ASSERT_EQ(added.size(), 1u);

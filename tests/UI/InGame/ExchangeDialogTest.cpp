@@ -66,8 +66,9 @@ Testing::CharacterTableRows ExchangeMarketRows()
     tb_Item_Classify classify{};
     classify.id = 1;
     rows.classifications = {classify};
-    for (const auto& [id, use, slotType, piece] : {std::tuple{kMarketHatKind, 1, 12, 0}, std::tuple{kMarketCoatKind, 1, 13, 0},
-                                                   std::tuple{kMarketWeaponKind, 1, 1, 0}, std::tuple{kMarketHairKind, 111, 0, 1}})
+    for (const auto& [id, use, slotType, piece] :
+         {std::tuple{kMarketHatKind, 1, 12, 0}, std::tuple{kMarketCoatKind, 1, 13, 0},
+          std::tuple{kMarketWeaponKind, 1, 1, 0}, std::tuple{kMarketHairKind, 111, 0, 1}})
     {
         tb_Item_Classify kind{};
         kind.id = id;
@@ -76,9 +77,10 @@ Testing::CharacterTableRows ExchangeMarketRows()
         kind.kind = static_cast<uint8_t>(piece);
         rows.classifications.push_back(kind);
     }
-    for (const auto& [id, kind, classId] : {std::tuple{kMarketHat, kMarketHatKind, 0}, std::tuple{kMarketOtherClassHat, kMarketHatKind, 2},
-                                            std::tuple{kMarketHairLook, kMarketHairKind, 0}, std::tuple{kMarketSword, kMarketWeaponKind, 1},
-                                            std::tuple{kMarketWornHat, kMarketHatKind, 1}, std::tuple{kMarketWornCoat, kMarketCoatKind, 2}})
+    for (const auto& [id, kind, classId] :
+         {std::tuple{kMarketHat, kMarketHatKind, 0}, std::tuple{kMarketOtherClassHat, kMarketHatKind, 2},
+          std::tuple{kMarketHairLook, kMarketHairKind, 0}, std::tuple{kMarketSword, kMarketWeaponKind, 1},
+          std::tuple{kMarketWornHat, kMarketHatKind, 1}, std::tuple{kMarketWornCoat, kMarketCoatKind, 2}})
     {
         tb_Item item{};
         item.id = id;
@@ -870,7 +872,8 @@ TEST_F(ExchangePreviewTest, TheOpeningDressesALookalikeOfThePlayerAndTheClosingH
     ASSERT_EQ(kept, model) << "the object manager keeps the model";
     EXPECT_TRUE(kept->GetStatus() & 0x2000);
     EXPECT_TRUE(market->GetPreviewEquip().empty());
-    EXPECT_EQ(player.InputLock().GetInputLockBits() & LocalPlayerInputLock::kInputLockLogic, 0u) << "the input is given back";
+    EXPECT_EQ(player.InputLock().GetInputLockBits() & LocalPlayerInputLock::kInputLockLogic, 0u)
+        << "the input is given back";
     panel->Toggle(ExchangeDialog_cl::kDialogType, nullptr);
     EXPECT_EQ(market->PreviewPlayer(), model) << "the next opening finds the same model";
     EXPECT_FALSE(model->GetStatus() & 0x2000);
@@ -879,8 +882,8 @@ TEST_F(ExchangePreviewTest, TheOpeningDressesALookalikeOfThePlayerAndTheClosingH
 // Each click of a result's icon, in order, and what the model shows after it.
 TEST_F(ExchangePreviewTest, AResultClickedTwiceGoesOnAndComesOffAndOnlyItemsOfThePlayersClassAreTried)
 {
-    const std::array offers = {MarketOfferOf(1, kMarketHat), MarketOfferOf(2, kMarketOtherClassHat), MarketOfferOf(3, kMarketHairLook),
-                               MarketOfferOf(4, kMarketBow)};
+    const std::array offers = {MarketOfferOf(1, kMarketHat), MarketOfferOf(2, kMarketOtherClassHat),
+                               MarketOfferOf(3, kMarketHairLook), MarketOfferOf(4, kMarketBow)};
     ExchangeDialog_cl* market = OpenMarket();
     ASSERT_NE(market, nullptr);
     for (const ExchangeSearchEntry& offer : offers)
