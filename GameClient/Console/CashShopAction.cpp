@@ -3,35 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/Console/FittingPreviewReport.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
-#include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/GamePlugin/CDebugLog.h"
-
-namespace
-{
-// The fitting model: its id, class and hidden status, the items it wears by slot type, its heading and the
-// preview camera's distance and preset.
-void ShowPreview(const CashShopUI_cl& shop)
-{
-    const CPlayer* model = shop.PreviewPlayer();
-    const MoverPreviewComponent* component = shop.Preview().GetComponent();
-    if (!model || !component)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "CashShopPreview>> none");
-        return;
-    }
-    std::string worn;
-    for (const auto& [slot, itemId] : model->GetEquipment())
-        if (itemId > 0) worn += (worn.empty() ? "" : " ") + std::to_string(slot) + ":" + std::to_string(itemId);
-    CDebugLog::GetInstance()->ShowLog(0, "CashShopPreview>> model(%u) class(%d) hidden(%d) worn(%s) yaw(%.1f) distance(%.2f) camera(%d)",
-                                      model->GetID(), model->GetClassId(), (model->GetStatus() & FittingPreview::kHiddenStatus) ? 1 : 0,
-                                      worn.c_str(), model->GetYaw(), component->GetDistanceFactor(),
-                                      component->GetSelectedBackground());
-}
-} // namespace
 
 bool CashShopAction::Do(const VArgList& args)
 {
@@ -56,7 +32,7 @@ bool CashShopAction::Do(const VArgList& args)
     }
     if (args.GetCount() > 0 && args.GetText(0) == "preview")
     {
-        ShowPreview(*shop);
+        ShowFittingPreview("CashShopPreview", shop->PreviewPlayer(), shop->Preview());
         return true;
     }
     std::string cart;

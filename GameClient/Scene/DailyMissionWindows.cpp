@@ -1,6 +1,5 @@
 #include "GameClient/Scene/DailyMissionWindows.h"
 
-#include "GameClient/System/SceneInterface.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -25,9 +24,7 @@ DailyMissionWindows& DailyMissionWindows::GetInstance()
 
 bool DailyMissionWindows::IsPlaySceneRunning() const
 {
-    const SceneManager& scenes = SceneManager::GetInstance();
-    const SceneInterface* scene = scenes.GetCurrentScene();
-    return scene && scene->IsActive() && scenes.IsCurrentScene("PlayScene");
+    return SceneManager::GetInstance().IsCurrentSceneActive("PlayScene");
 }
 
 std::u16string DailyMissionWindows::FormatUIText(uint16_t textId, const std::u16string& argument) const

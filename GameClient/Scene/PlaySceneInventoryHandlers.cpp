@@ -9,6 +9,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -89,6 +90,12 @@ void OpenContainerRows(int32_t kind, int32_t extraRows, int32_t slotCount, Inven
 }
 
 // The cube keeps the counts it had: the server's order only moves its items.
+// An open cash shop dresses its fitting model again: what the player holds or wears may have changed.
+void RedressCashShopModel()
+{
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>(); shop && shop->GetVisible()) shop->ApplyPreviewLook();
+}
+
 void LineUpCube(CubeInventoryDialog_cl& cube, const std::vector<STItemLineUpEntry>& entries)
 {
     const std::vector<STItemInfo> collected = cube.CollectItems();
@@ -257,6 +264,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE(XPacket& packet)
             cube->ClearSlot(element.slot);
     }
     RefreshQuickItemSlots();
+    RedressCashShopModel();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_UPDATE");
 }
 
@@ -326,6 +334,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
     if (RandomOptionChangeDlg_cl* options = FindDialog<RandomOptionChangeDlg_cl>();
         IsOpenDialog(options) && options->GetTab() == RandomOptionChangeDlg_cl::kRankTab)
         options->SetItemRankChangeMaterialInfo();
+    RedressCashShopModel();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_BREAK");
 }
 

@@ -3,7 +3,6 @@
 #include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGameServerTimeManager.h"
-#include "GameClient/System/SceneInterface.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -37,9 +36,7 @@ int64_t WeeklyMissionWindows::GetServerTime() const
 
 bool WeeklyMissionWindows::IsPlaySceneReady() const
 {
-    const SceneManager& scenes = SceneManager::GetInstance();
-    const SceneInterface* scene = scenes.GetCurrentScene();
-    return scene && scene->IsActive() && scenes.IsCurrentScene("PlayScene");
+    return SceneManager::GetInstance().IsCurrentSceneActive("PlayScene");
 }
 
 bool WeeklyMissionWindows::HasInGamePanel() const

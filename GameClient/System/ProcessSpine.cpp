@@ -104,6 +104,7 @@
 #include "GameClient/Console/WorldMapAction.h"
 #include "GameClient/Console/ItemEnhanceAction.h"
 #include "GameClient/Console/CashShopAction.h"
+#include "GameClient/Console/ExchangePreviewAction.h"
 #include "GameClient/Console/OptionDialogAction.h"
 #include "GameClient/UI/Option/OptionDialogView.h"
 #include "GameClient/UI/Option/OptionWidgetView.h"
@@ -431,6 +432,7 @@ void RegisterProgramModule()
     module.RegisterScriptAction("ItemEnhance", "", &ItemEnhanceAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
     module.RegisterScriptAction("CashShop", "", &CashShopAction::Create);
+    module.RegisterScriptAction("ExchangePreview", "", &ExchangePreviewAction::Create);
     module.RegisterScriptAction("TeleportList", "", &TeleportListAction::Create);
     module.RegisterScriptAction("WorldMap", "", &WorldMapAction::Create);
     module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
@@ -600,7 +602,7 @@ void StartWorldAndClocks()
             const PlayScene* scene = PlayScene::FindCurrent();
             return scene ? scene->GetSystemEventValue(kRecordCardBonusEvent) : 0;
         });
-    CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
+    CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentSceneActive("PlayScene"); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };
     GetSceneEnvironment().showNoticePopups = [](bool show, bool apply)

@@ -168,6 +168,11 @@ bool SceneManager::IsCurrentScene(const char* name) const
     return m_currentScene && m_currentScene->GetName() == (name ? name : "");
 }
 
+bool SceneManager::IsCurrentSceneActive(const char* name) const
+{
+    return IsCurrentScene(name) && m_currentScene->IsActive();
+}
+
 int32_t SceneManager::TransitScene(SceneInterface* scene)
 {
     // Only 0 is success: a scene that answers anything else did not get where it was asked to go.

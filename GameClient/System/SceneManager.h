@@ -36,6 +36,8 @@ public:
     bool ChangeSceneEx(const char* name, int32_t argument, float delay);
     // The current scene's name equals `name` exactly.
     bool IsCurrentScene(const char* name) const;
+    // The named scene is current and has finished its activation (its active flag is set).
+    bool IsCurrentSceneActive(const char* name) const;
     // 0, or the result of the step that failed: a deactivation that fails keeps the old scene current, an
     // activation that fails leaves the new scene current; either is posted as an engine warning and logged.
     int32_t TransitScene(SceneInterface* scene);

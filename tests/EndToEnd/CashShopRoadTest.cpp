@@ -143,10 +143,14 @@ TEST_F(CashShopRoadTest, ThePlayerBrowsesTheServersCatalogueFillsTheCartAndTheSe
     {
         const std::lock_guard<std::mutex> hold(*cartsLock);
         EXPECT_EQ(*carts, (std::vector<std::vector<int32_t>>{
-                              {kHat, kCape}, {kHat, kCape, kLantern}, {kHat, kCape, kLantern}}))
-            << "each change, then the purchase's reply, stores the whole cart";
-        EXPECT_EQ(*setIndexes, (std::vector<int>{0, 0, 0})) << "the cart is set 0";
+                              {kHat, kCape}, {kHat, kCape, kLantern}, {kHat, kCape, kLantern}, {kCape, kLantern}, {}}))
+            << "each change, then the purchase's reply, stores the whole cart; the removal takes the first shown "
+               "product and the clearing stores an empty cart";
+        EXPECT_EQ(*setIndexes, (std::vector<int>{0, 0, 0, 0, 0})) << "the cart is set 0";
     }
+    const size_t allClasses = text.find(" class(0) ");
+    ASSERT_NE(allClasses, std::string::npos) << "the class drop-down's first entry is every class";
+    EXPECT_EQ(text.compare(text.find("cart(", allClasses), 6, "cart()"), 0) << "the emptied cart";
     EXPECT_NE(text.find("CashShop>> visible(0)"), std::string::npos) << "the close button closes the shop";
 }
 
@@ -247,11 +251,19 @@ TEST_F(CashShopRoadTest, ThePlayerBuysOnceForTwoConfirmationsBuysTheCartGivesASc
                        }
                        to.Send(9, 37, BoughtReply(false, 7200002));
                    });
+    // The server puts the asked looks on the player and says so, while the shop is still open.
     peer.OnMessage(8, 82,
-                   [log](const Testing::PeerMessage&, Testing::ProtocolPeer&)
+                   [log](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       const std::lock_guard<std::mutex> hold(log->lock);
-                       ++log->appearanceRequests;
+                       {
+                           const std::lock_guard<std::mutex> hold(log->lock);
+                           ++log->appearanceRequests;
+                       }
+                       Testing::PeerReader reader = message.Reader();
+                       STAppearanceEquipInfo worn{.playerId = static_cast<int32_t>(Testing::LoginRoad::kCharacterId)};
+                       for (int16_t& value : worn.values)
+                           value = static_cast<int16_t>(reader.U16());
+                       to.Send(8, 82, Testing::PeerRecord(worn));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cash-shop-buying.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -278,6 +290,8 @@ TEST_F(CashShopRoadTest, ThePlayerBuysOnceForTwoConfirmationsBuysTheCartGivesASc
     EXPECT_EQ(log->setNames, (std::vector<std::pair<int, std::u16string>>{{2, u"Marsh walk"}}))
         << "the first free set, named with its first ten letters";
     EXPECT_EQ(log->appearanceRequests, 1);
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetSelectFashionItem(0, u\""))
+        << "the server's answer marks the looks the fitting model now wears";
 }
 // The fitting model of the shipped program: the Warrior's cape goes on and off the model, a drag of 100 pixels in
 // one frame turns it by 18 degrees, the wheel zooms it, a turn button turns it further, and the close hides the
@@ -289,6 +303,11 @@ TEST_F(CashShopRoadTest, TheFittingModelWearsTheCapeTurnsByEighteenAtMostAndIsTh
                    [catalogueAsked](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        if (++*catalogueAsked == 1) SendCatalogue(to);
+                   });
+    // The cart's change is answered with a broken item of an empty bag slot.
+    peer.OnMessage(9, 35,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) {
+                       to.Send(8, 5, Testing::PeerRecord(STItemSlotRef{2, 9}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cash-shop-fitting.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -309,9 +328,14 @@ TEST_F(CashShopRoadTest, TheFittingModelWearsTheCapeTurnsByEighteenAtMostAndIsTh
     ASSERT_NE(off, std::string::npos) << "the second try takes the cape off";
     EXPECT_LT(std::stof(text.substr(off + model.size() + std::string("worn() yaw(").size())), 18.0f)
         << "the held first turn button turns the model back to the left";
-    EXPECT_NE(text.find("CashShopPreview>> none"), std::string::npos) << "the closed shop shows no model";
-    const size_t reopened = text.rfind("CashShopPreview>> ");
+    const size_t closed = text.find("CashShopPreview>> none");
+    ASSERT_NE(closed, std::string::npos) << "the closed shop shows no model";
+    const size_t reopened = text.find("CashShopPreview>> ", closed + 1);
     ASSERT_NE(reopened, std::string::npos);
     EXPECT_EQ(text.compare(reopened, model.size(), model), 0) << "the next open shows the same model, visible again";
+    const size_t unchanged = text.find(model + "worn() ", reopened + 1);
+    ASSERT_NE(unchanged, std::string::npos) << "the console's wear leaves the model as it was";
+    EXPECT_NE(text.find(model + "worn(10:7200003) ", unchanged), std::string::npos)
+        << "the broken item's report dresses the open shop's model from its fitting state";
 }
 } // namespace

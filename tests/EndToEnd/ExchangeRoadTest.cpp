@@ -22,6 +22,8 @@ namespace
 using namespace Testing::LoginRoad;
 constexpr int16_t kMarketDistrict = 2;
 constexpr int32_t kReedPotion = 610000001;
+// The Warrior's sword, offered on the second page, which the player tries on the preview model.
+constexpr int32_t kWarriorSword = 111000101;
 constexpr int64_t kMarketTime = 1'800'000'000;
 constexpr int64_t kBagPotionId = 5101;
 constexpr int64_t kOnSaleId = 5201;
@@ -101,7 +103,11 @@ void ServeMarketRoad(Testing::ProtocolPeer& peer)
                        if (result.currentPage == 1)
                            result.items = {MarketRoadOffer(301, 40, 5, kMarketTime + 3600), MarketRoadOffer(302, 60, 2, kMarketTime + 121)};
                        else
-                           result.items = {MarketRoadOffer(303, 50, 4, kMarketTime + 7200)};
+                       {
+                           STExchangeItemInfo sword = MarketRoadOffer(304, 900, 1, kMarketTime + 86400);
+                           sword.item.itemId = kWarriorSword;
+                           result.items = {MarketRoadOffer(303, 50, 4, kMarketTime + 7200), sword};
+                       }
                        to.Send(43, 1, Testing::PeerRecord(result));
                    });
     peer.OnMessage(3, 24, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -159,6 +165,21 @@ TEST_F(ExchangeRoadTest, ThePlayerSearchesPagesBuysRegistersRecallsAndRemovesABo
     EXPECT_NE(shown.find("AddExchangeSearchContents(u\"Icon_Reed_Potion.png\""), std::string::npos);
     EXPECT_NE(shown.find("UpdateSearchContentsRemainTime(302, u\"Less than a minute\")"), std::string::npos)
         << "the offer of two minutes counts down";
+
+    // The preview model: the player's lookalike of class 1 under 0xABCD01, the sword on and off again, and no
+    // model once the market has closed.
+    const std::string model = "ExchangePreview>> model(11259137) class(1) hidden(0) worn(";
+    const size_t before = shown.find(model);
+    ASSERT_NE(before, std::string::npos);
+    const size_t tried = shown.find(model, before + 1);
+    ASSERT_NE(tried, std::string::npos);
+    const size_t after = shown.find(model, tried + 1);
+    ASSERT_NE(after, std::string::npos);
+    const auto line = [&shown](size_t at) { return shown.substr(at, shown.find('\n', at) - at); };
+    EXPECT_EQ(line(before).find(std::to_string(kWarriorSword)), std::string::npos);
+    EXPECT_NE(line(tried).find(":" + std::to_string(kWarriorSword)), std::string::npos) << line(tried);
+    EXPECT_EQ(line(after), line(before)) << "the second click takes the sword off again";
+    EXPECT_NE(shown.find("ExchangePreview>> none", after), std::string::npos) << "the closed market shows no model";
 
     ASSERT_EQ(peer.ReceivedOf(3, 24).size(), 1u) << "the password registered once";
     const auto buys = peer.ReceivedOf(43, 6);

@@ -166,3 +166,24 @@ TEST_F(SceneManagerTest, DeinitDeactivatesTheCurrentSceneAndDeletesAll)
     scenes.Init();
 }
 } // namespace
+
+// A scene is current from its change on, but active only once its activation has finished: the shop's frame
+// work and the mission windows wait for the second.
+TEST_F(SceneManagerTest, TheCurrentSceneCountsAsActiveOnlyOnceItsActivationHasFinished)
+{
+    class HeldScene : public ProbeScene
+    {
+    public:
+        HeldScene() : ProbeScene("PlayScene") {}
+        void MarkActive(bool active) { SetActive(active); }
+    };
+    auto* play = new HeldScene();
+    scenes.AddSceneByName(play);
+    ASSERT_TRUE(scenes.TransitSceneByKey(play->GetKey()));
+    ASSERT_TRUE(scenes.IsCurrentScene("PlayScene"));
+    EXPECT_FALSE(scenes.IsCurrentSceneActive("PlayScene"));
+    play->MarkActive(true);
+    EXPECT_TRUE(scenes.IsCurrentSceneActive("PlayScene"));
+    EXPECT_FALSE(scenes.IsCurrentSceneActive("LoginScene"));
+    EXPECT_FALSE(scenes.IsCurrentSceneActive(nullptr));
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -24,6 +25,10 @@ constexpr int16_t kLoadBuyLimitedFlag = 0x20;
 constexpr uint8_t kLoadDayUnit = 1;
 constexpr int32_t kLoadOtherUnit = 2;
 constexpr int32_t kLoadLastYearBefore = 1970;
+// The last year the local-time record holds; a later one is no date.
+constexpr int32_t kLoadLastYear = std::numeric_limits<uint16_t>::max();
+// What the local-time conversion answers for a date it cannot place.
+constexpr int64_t kLoadConversionFailed = -1;
 // The class group of the list order that puts the products for every class last.
 constexpr uint64_t kLoadAllClassesGroup = 7;
 
@@ -72,8 +77,8 @@ bool CashItemCatalogue::ParseSaleDate(const std::u16string& text, int64_t& secon
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (std::sscanf(narrow.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6)
         return false;
-    if (year <= kLoadLastYearBefore || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59 || second < 0 || second > 59)
+    if (year <= kLoadLastYearBefore || year > kLoadLastYear || month < 1 || month > 12 || day < 1 || day > 31 ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return false;
     OS::SystemTime local;
     local.year = static_cast<uint16_t>(year);
@@ -82,7 +87,9 @@ bool CashItemCatalogue::ParseSaleDate(const std::u16string& text, int64_t& secon
     local.hour = static_cast<uint16_t>(hour);
     local.minute = static_cast<uint16_t>(minute);
     local.second = static_cast<uint16_t>(second);
-    seconds = OS::FromLocalTime(local);
+    const int64_t converted = OS::FromLocalTime(local);
+    if (converted == kLoadConversionFailed) return false;
+    seconds = converted;
     return true;
 }
 
@@ -227,6 +234,7 @@ void CashItemCatalogue::LoadCashItems(const std::vector<STCashProductInfo>& item
     RebuildCategories(subCategories);
     m_bLoaded = true;
     m_aPendingServerItems.clear();
+    ResolveSavedProducts();
 }
 
 void CashItemCatalogue::RebuildCategories(const std::map<int32_t, std::vector<int32_t>>& subCategories)

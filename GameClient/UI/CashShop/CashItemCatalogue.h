@@ -147,6 +147,9 @@ private:
     void RebuildCategories(const std::map<int32_t, std::vector<int32_t>>& subCategories);
     void StoreSet(size_t index, const STCashSetInfo& record);
     void FillCart(const STCashSetInfo& record);
+    // After a completed load: the cart's ids go through the cart's checks again and the sets keep only the
+    // products the catalogue holds, so that every index the movie sends counts the products it was shown.
+    void ResolveSavedProducts();
     bool OwnsLook(int32_t lookId) const;
     void ClearTriedLooks(FittingState& state, const CashItemInfo& product) const;
     void WearOwnEquipment(FittingState& state, int32_t classId) const;

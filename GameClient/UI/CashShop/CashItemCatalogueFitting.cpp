@@ -123,6 +123,27 @@ template <class Apply> void FitForEachTriedLook(const CashItemInfo& product, App
     }
     one(*product.pItem, *product.pItemClassify, true);
 }
+
+bool FitIsAppearanceProduct(const CashItemInfo& product)
+{
+    if (!product.pItem || !product.pItemClassify) return false;
+    if (!FitIsPackageUse(product.pItemClassify->useKind)) return product.pItemClassify->itemType == kFitAppearanceType;
+    const tb_Item_Package* package = GameTableManager::GetInstance()->GetItemPackage(product.pItem->id);
+    if (!package) return false;
+    for (const tb_Item* inner : FitPackageItems(*package))
+        if (const tb_Item_Classify* innerClass = FitClassifyOf(inner);
+            innerClass && innerClass->itemType == kFitAppearanceType)
+            return true;
+    return false;
+}
+
+// The first item whose look id is the look; null when none has it.
+const tb_Item* FitItemOfLook(int32_t look)
+{
+    for (const tb_Item& item : GameTableManager::GetInstance()->GetTable<tb_Item>())
+        if (item.LookId() == look) return &item;
+    return nullptr;
+}
 } // namespace
 
 const FittingState* CashItemCatalogue::FindFitting(int32_t classId) const
@@ -256,6 +277,7 @@ void CashItemCatalogue::TakeOffCashItem(int32_t classId, int32_t productId)
     state.aWornProducts.erase(worn);
 }
 
+// A chosen look replaces the appearance products on the model: appearance items and packages that hold one.
 void CashItemCatalogue::TryOnAppearance(int32_t classId, int32_t group, int32_t lookId)
 {
     FittingState& state = m_mapFitting[classId];
@@ -263,9 +285,7 @@ void CashItemCatalogue::TryOnAppearance(int32_t classId, int32_t group, int32_t 
                   [this, &state](int32_t wornId)
                   {
                       const CashItemInfo* worn = GetCashItem(wornId);
-                      bool appearance = false;
-                      if (worn) FitForEachTriedLook(*worn, [&appearance](int32_t, int32_t) { appearance = true; });
-                      if (!appearance) return false;
+                      if (!worn || !FitIsAppearanceProduct(*worn)) return false;
                       ClearTriedLooks(state, *worn);
                       return true;
                   });
@@ -343,24 +363,19 @@ void CashItemCatalogue::LoadOwnedAppearances(const std::vector<STItemSerialShort
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me) return;
     const GameTableManager& tables = *GameTableManager::GetInstance();
-    const auto itemOfLook = [&tables](int32_t look) -> const tb_Item*
-    {
-        for (const tb_Item& item : tables.GetTable<tb_Item>())
-            if (item.LookId() == look) return &item;
-        return nullptr;
-    };
     for (int32_t group = 0; group < PlayerCustomize::kKinds; ++group)
     {
         const int32_t look = me->Customize().GetAppearance()[static_cast<size_t>(group)];
         m_mapOwnedAppearances[group].push_back(
-            {look, tables.FindAppearance(static_cast<uint32_t>(look)), 0, true, itemOfLook(look)});
+            {look, tables.FindAppearance(static_cast<uint32_t>(look)), 0, true, FitItemOfLook(look)});
     }
     for (const STItemSerialShortInfo& record : records)
     {
         const tb_Appearance* row = tables.FindAppearance(static_cast<uint16_t>(record.value));
         if (!row || FitGroupOfAppearance(*row) < 0) continue;
         m_mapOwnedAppearances[FitGroupOfAppearance(*row)].push_back(
-            {static_cast<uint16_t>(record.value), row, record.serverId, false, itemOfLook(static_cast<uint16_t>(record.value))});
+            {static_cast<uint16_t>(record.value), row, record.serverId, false,
+             FitItemOfLook(static_cast<uint16_t>(record.value))});
     }
 }
 
@@ -384,7 +399,7 @@ void CashItemCatalogue::AddOwnedAppearance(const STItemSerialShortInfo& record)
         kept->bPermanent = false;
         return;
     }
-    group.push_back({look, row, record.serverId, false, nullptr});
+    group.push_back({look, row, record.serverId, false, FitItemOfLook(look)});
 }
 
 bool CashItemCatalogue::RemoveExpiredAppearances()

@@ -58,6 +58,21 @@ void CashItemCatalogue::FillCart(const STCashSetInfo& record)
     }
 }
 
+void CashItemCatalogue::ResolveSavedProducts()
+{
+    const std::vector<int32_t> cart = std::move(m_aCart);
+    m_aCart.clear();
+    for (const int32_t id : cart)
+        AddToCart(id);
+    for (SavedSet& set : m_aCostumeSets)
+    {
+        std::erase_if(set.aProductIds, [this](int32_t id) { return !GetCashItem(id); });
+        set.aOwned.assign(set.aProductIds.size(), false);
+        for (size_t i = 0; i < set.aProductIds.size(); ++i)
+            set.aOwned[i] = IsProductOwned(GetCashItem(set.aProductIds[i]));
+    }
+}
+
 void CashItemCatalogue::LoadCostumeSets(const std::vector<STCashSetInfo>& records)
 {
     ClearCart();

@@ -266,8 +266,8 @@ void CashShopUI_cl::SetManagePopupItems(int32_t setIndex)
     {
         const CashItemInfo& product = *set.aItems[i];
         const CashItemPriceOption first = CartViewFirstOptionOf(product);
-        const std::u16string unit = product.nAmountUnit == 1   ? GetUIString(kCartViewDayUnitText)
-                                    : product.nAmountUnit == 2 ? GetUIString(kCartViewOtherUnitText)
+        const std::u16string unit = product.nAmountUnit == 1   ? ShopUIText(kCartViewDayUnitText)
+                                    : product.nAmountUnit == 2 ? ShopUIText(kCartViewOtherUnitText)
                                                                : std::u16string(u"NoneStr");
         InvokeRoot("SetManagePopup_AddItem",
                    VScaleformValueArg{VScaleformValue(product.nProductId), VScaleformValue(CartViewNameOf(product)),

@@ -40,8 +40,6 @@ float ShopEngineSeconds()
 }
 } // namespace
 
-// The handlers of the preview are the shop's later windows'; their rows stand here so that the movie's every call
-// is known.
 const MovieCallbackRows<CashShopUI_cl> CashShopUI_cl::kCallbacks = {
     {"onClickCashShopBtnMainCategory", 1, &CashShopUI_cl::OnClickMainCategory},
     {"onClickCashShopBtnSubCategory", 1, &CashShopUI_cl::OnClickSubCategory},

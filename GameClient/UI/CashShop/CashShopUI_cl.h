@@ -217,9 +217,6 @@ private:
     void OnMouseButton(int32_t button, bool down);
     bool AcceptsGesture(const tb_Gesture* gesture, int32_t stance) const;
     void AddGesture(const tb_Gesture& gesture, bool fromSet);
-    // The calls of the preview handlers, which the shop's later windows answer; they are accepted and do
-    // nothing yet.
-    void OnWaitingHandler(const VOnExternalInterfaceCall&) {}
 
     // The purchase and the gift.
     void OnClickItemBuy(const VOnExternalInterfaceCall& call);

@@ -174,7 +174,7 @@ void ExchangeDialog_cl::RefreshVipInfo()
         const tb_Booster_Script* script = row ? tables->GetBoosterScriptText(row->scriptId) : nullptr;
         if (!script) continue;
         const std::u16string text = MarketEffectLines(*row);
-        if (!text.empty()) AddVIPInfo(std::u16string(script->texts[1].c_str()), text);
+        if (!text.empty()) AddVIPInfo(std::u16string(script->texts[0].c_str()), text);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -33,11 +34,10 @@ VScaleformValueArg ExchangeTextArgs(std::initializer_list<uint16_t> ids)
 } // namespace
 
 const MovieCallbackRows<ExchangeDialog_cl> ExchangeDialog_cl::kCallbacks = {
-    // The preview's arrows turn a preview model the window does not build; the calls are taken and do nothing.
-    ExchangeRow::Ignored("onMouseDownExchangeArrowRightBtn"),
-    ExchangeRow::Ignored("onMouseUPExchangeArrowRightBtn"),
-    ExchangeRow::Ignored("onMouseDownExchangeArrowLeftBtn"),
-    ExchangeRow::Ignored("onMouseUPExchangeArrowLeftBtn"),
+    {"onMouseDownExchangeArrowRightBtn", kExchangeAnyArgs, &ExchangeDialog_cl::OnMouseDownArrowRight},
+    {"onMouseUPExchangeArrowRightBtn", kExchangeAnyArgs, &ExchangeDialog_cl::OnMouseUpArrowRight},
+    {"onMouseDownExchangeArrowLeftBtn", kExchangeAnyArgs, &ExchangeDialog_cl::OnMouseDownArrowLeft},
+    {"onMouseUPExchangeArrowLeftBtn", kExchangeAnyArgs, &ExchangeDialog_cl::OnMouseUpArrowLeft},
     {"onClickExchangeBookmarkBtn", kExchangeAnyArgs, &ExchangeDialog_cl::OnClickExchangeBookmarkBtn},
     {"onChangeExchangeTab", 1, &ExchangeDialog_cl::OnChangeExchangeTab},
     {"onClickExchangeBookmarkPopupConfirm", kExchangeAnyArgs, &ExchangeDialog_cl::OnClickExchangeBookmarkPopupConfirm},
@@ -58,8 +58,7 @@ const MovieCallbackRows<ExchangeDialog_cl> ExchangeDialog_cl::kCallbacks = {
     {"onClickExchangeSearchBookmack", 2, &ExchangeDialog_cl::OnClickExchangeSearchBookmack},
     {"onOverExchangeSearchIcon", 1, &ExchangeDialog_cl::OnOverExchangeSearchIcon},
     {"onOutExchangeSearchIcon", kExchangeAnyArgs, &ExchangeDialog_cl::OnOutTooltip},
-    // Trying an item on needs the preview model, which the window does not build.
-    ExchangeRow::Ignored("onClickExchangeSearchIcon"),
+    {"onClickExchangeSearchIcon", 1, &ExchangeDialog_cl::OnClickExchangeSearchIcon},
     {"onClickExchangeCategory", 1, &ExchangeDialog_cl::OnClickExchangeCategory},
     {"onChangeExchangeSearchInputText", 1, &ExchangeDialog_cl::OnChangeExchangeSearchInputText},
     {"onClickExchangeInputSearchList", 1, &ExchangeDialog_cl::OnClickExchangeInputSearchList},
@@ -86,22 +85,29 @@ const MovieCallbackRows<ExchangeDialog_cl> ExchangeDialog_cl::kCallbacks = {
     {"onChangeExchangeEntryFee", 1, &ExchangeDialog_cl::OnChangeExchangeEntryFee},
     {"onChangeExchangeEntryDuration", 1, &ExchangeDialog_cl::OnChangeExchangeEntryDuration},
     {"onChangeEntryPopupRecentTab", 1, &ExchangeDialog_cl::OnChangeEntryPopupRecentTab},
-    ExchangeRow::Ignored("onOverExchangePreviewArea"),
+    {"onOverExchangePreviewArea", 1, &ExchangeDialog_cl::OnOverExchangePreviewArea},
 };
 
 ExchangeDialog_cl::ExchangeDialog_cl()
 {
     m_SearchCondition.Reset();
     m_LastSearchCondition.Reset();
+    for (uint32_t characterClass = 1; characterClass <= 6; ++characterClass)
+        m_mapPreviewPlayerId[static_cast<int32_t>(characterClass)] = kPreviewPlayerIdBase + characterClass;
 }
 
-ExchangeDialog_cl::~ExchangeDialog_cl() = default;
+// A window let go without its deinitialisation is still never called by the engine's mouse.
+ExchangeDialog_cl::~ExchangeDialog_cl()
+{
+    ListenToMouse(false);
+}
 
 void ExchangeDialog_cl::Initialize()
 {
     UIObjectOf::Initialize();
     ClearRemainTimes(kBothTimes);
     m_PopupItemSlot.MarkEmpty();
+    ListenToMouse(true);
 }
 
 void ExchangeDialog_cl::Deinitialize()
@@ -109,6 +115,7 @@ void ExchangeDialog_cl::Deinitialize()
     ClearRemainTimes(kBothTimes);
     UIObjectOf::Deinitialize();
     m_PopupItemSlot = VUserInterfaceItem();
+    ListenToMouse(false);
 }
 
 bool ExchangeDialog_cl::IsMovieLoaded() const
@@ -225,6 +232,7 @@ void ExchangeDialog_cl::Open(VTypedObject* arg)
     else if (m_iCurrentTab == kMyListTab)
         ShowMyList();
     SetMoney(LocalMoney());
+    ShowPreview();
     if (IUISoundPlayer* sound = IUISoundPlayer::Get()) sound->PlayButtonSound(kExchangeWindowSound, kExchangeOpenSound);
     RequestSearch(m_SearchCondition, 1);
 }
@@ -237,12 +245,15 @@ void ExchangeDialog_cl::Close()
     MessageBoxDialog_cl* box = GetMessageBox();
     if (box && box->GetCurrentBoxId() == kPopupOwnItem) box->RemoveMessageBox(kPopupOwnItem);
     CloseToolTip();
+    ClosePreview();
     if (IUISoundPlayer* sound = IUISoundPlayer::Get()) sound->PlayButtonSound(kExchangeWindowSound, kExchangeCloseSound);
 }
 
 void ExchangeDialog_cl::Update(float timeDelta)
 {
     UIObjectOf::Update(timeDelta);
+    const VMousePC& mouse = VInputManagerPC::GetMouse();
+    m_Preview.Step(timeDelta, static_cast<float>(mouse.GetX()), static_cast<float>(mouse.GetY()));
     if (IsOpen()) UpdateRemainTimes(CItemExchangeManager::GetInstance().ServerTime());
 }
 

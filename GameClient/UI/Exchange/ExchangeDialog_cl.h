@@ -6,7 +6,8 @@
 // CItemExchangeManager; the window draws them, keeps their remaining times current, and turns the player's clicks
 // into the market's requests. The topics live in their own files: ExchangeDialogLists (the lists and their times),
 // ExchangeDialogSearch, ExchangeDialogBuy, ExchangeDialogEntry (registering, the own list and recall),
-// ExchangeDialogBookmarks and ExchangeDialogTooltips (the grade colours, the booster lines and the tooltips).
+// ExchangeDialogBookmarks, ExchangeDialogTooltips (the grade colours, the booster lines and the tooltips) and
+// ExchangeDialogPreview (the model the player turns and tries results on while the window is open).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -20,16 +21,21 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
+#include "GameClient/UI/Widgets/FittingPreview.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
+#include "Platform/Engine/VisCallback.h"
+#include "Platform/GamePlugin/CItem.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
 struct ExchangeSearchEntry;
 struct ExchangeMyEntry;
+class CPlayer;
 struct tb_Item;
+struct tb_Item_Classify;
 struct tb_item_script;
 class VOnExternalInterfaceCall;
 
-class ExchangeDialog_cl : public UIObjectOf<ExchangeDialog_cl, QuillmarshDialogBase_cl>
+class ExchangeDialog_cl : public UIObjectOf<ExchangeDialog_cl, QuillmarshDialogBase_cl>, public IVisCallbackHandler_cl
 {
 public:
     static constexpr int32_t kDialogType = 64;
@@ -76,6 +82,8 @@ public:
     bool OnEnterEvent() override;
     void Open(VTypedObject* arg) override;
     void Close() override;
+    // The engine's mouse buttons, while the window is open: a left press over the preview starts turning it.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
     // ---- frame ----
     // The tab the window shows when it opens; a registration from the inventory asks for the registrations tab.
@@ -169,6 +177,25 @@ public:
     // The longest completion list the search field shows; more matches are left out.
     static constexpr size_t kMaxCompletionRows = 100;
 
+    // ---- preview ----
+    // The object id of the preview model of class n is this base plus n.
+    static constexpr uint32_t kPreviewPlayerIdBase = 0xABCD00;
+    // Builds the scene (first opening after a close), the model of the player's class dressed in what the player
+    // wears, and takes the player's game input while the window is open.
+    void ShowPreview();
+    // Hides the model (the object manager keeps it), deletes the scene and gives the input back.
+    void ClosePreview();
+    CPlayer* CreatePreviewPlayer(int32_t classId);
+    void CopyPlayerEquipment();
+    void ApplyPreviewEquipment();
+    void SetPreviewPart(const tb_Item* row, uint8_t slot);
+    CPlayer* PreviewPlayer() const { return FittingPreview::FindModel(m_previewPlayerId); }
+    const FittingPreview& Preview() const { return m_Preview; }
+    const std::map<int32_t, CItem>& GetPreviewEquip() const { return m_mapPreviewEquip; }
+    int32_t GetPreviewClass() const { return m_iPreviewClass; }
+    // The look the model shows of each appearance piece (hair style, hair colour, eyes, skin).
+    const std::array<int16_t, 4>& GetPreviewAppearance() const { return m_aPreviewAppearance; }
+
 private:
     // A number the movie passes, truncated.
     static int32_t IntArg(const VOnExternalInterfaceCall& call, uint32_t index);
@@ -244,6 +271,18 @@ private:
     void OnOverExchangeSellListIcon(const VOnExternalInterfaceCall& call);
     void OnOverExchangeEntryPopupUserItem(const VOnExternalInterfaceCall& call);
     void OnOutTooltip(const VOnExternalInterfaceCall& call);
+    // Preview (ExchangeDialogPreview.cpp).
+    void OnClickExchangeSearchIcon(const VOnExternalInterfaceCall& call);
+    void OnMouseDownArrowRight(const VOnExternalInterfaceCall& call);
+    void OnMouseUpArrowRight(const VOnExternalInterfaceCall& call);
+    void OnMouseDownArrowLeft(const VOnExternalInterfaceCall& call);
+    void OnMouseUpArrowLeft(const VOnExternalInterfaceCall& call);
+    void OnOverExchangePreviewArea(const VOnExternalInterfaceCall& call);
+    void TryOnEquipment(CPlayer& model, const tb_Item& row, const tb_Item_Classify& classify);
+    void TryOnAppearancePiece(CPlayer& model, const tb_Item& row, const tb_Item_Classify& classify);
+    // The looks the local player shows: each applied look, else its base look.
+    static std::array<int16_t, 4> OwnLooks();
+    void ListenToMouse(bool listen);
     void ShowEntryTooltip(const STItemInfo& item) const;
     void ShowPlainTooltip(int32_t itemId) const;
 
@@ -275,4 +314,11 @@ private:
     bool m_bReservedEntryPopup = false;
     int32_t m_iReservedTab = 0;
     int64_t m_money = 0;
+    FittingPreview m_Preview;
+    uint32_t m_previewPlayerId = 0;
+    int32_t m_iPreviewClass = 7;
+    std::map<int32_t, uint32_t> m_mapPreviewPlayerId;
+    std::map<int32_t, CItem> m_mapPreviewEquip;
+    std::array<int16_t, 4> m_aPreviewAppearance{};
+    bool m_bMouseHeard = false;
 };

@@ -9,15 +9,10 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
-#include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisInput.h"
-#include "Platform/GamePlugin/CEquipItem.h"
-#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
 {
@@ -25,21 +20,11 @@ constexpr int32_t kFashionPreviewWidth = 429;
 constexpr int32_t kFashionPreviewHeight = 532;
 constexpr int32_t kFashionPreviewDialogIndex = 1;
 constexpr float kFashionRoomY = -10250.0f;
-constexpr int32_t kFashionSlotCount = 17;
-constexpr int32_t kFashionFirstDressedSlot = 2;
 constexpr int32_t kFashionRightButton = 1;
 
 void FashionEnableCameraInput(bool enable)
 {
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(enable);
-}
-
-// The applied appearances (the second record) put on the model, kinds 0 to 3.
-void FashionApplyLooks(CPlayer& model, const CMyPlayer& me)
-{
-    const std::array<int16_t, 4>& applied = me.Customize().GetAppearanceOverride();
-    for (int32_t kind = 0; kind < PlayerCustomize::kKinds; ++kind)
-        if (applied[static_cast<size_t>(kind)] != 0) model.ChangeCustomize(applied[static_cast<size_t>(kind)], kind);
 }
 } // namespace
 
@@ -101,63 +86,24 @@ void EquipmentDialog_cl::BuildPreview()
 
 CPlayer* EquipmentDialog_cl::CreatePreviewCharacter(int32_t classId)
 {
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me || classId < 1 || classId > 6) return nullptr;
-    CPlayer* model = FittingPreview::CreateModel(static_cast<uint8_t>(classId), kPreviewIdBase + static_cast<uint32_t>(classId));
-    if (!model) return nullptr;
-    model->Customize().SetAppearance(me->Customize().GetAppearance(), me->Customize().GetAppearanceOverride());
-    FashionApplyLooks(*model, *me);
-    return model;
+    if (classId < 1 || classId > 6) return nullptr;
+    return FittingPreview::CreateLookalike(static_cast<uint8_t>(classId),
+                                           kPreviewIdBase + static_cast<uint32_t>(classId));
 }
 
-// What the player wears that its class may wear and the tables know, each at the slot type its classification
-// names.
 void EquipmentDialog_cl::CollectPreviewItems()
 {
-    m_previewItems.clear();
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    const CEquipItem* equip = me ? me->GetEquip() : nullptr;
-    if (!equip) return;
-    GameTableManager& tables = *GameTableManager::GetInstance();
-    for (int32_t slot = 0; slot < kFashionSlotCount; ++slot)
-    {
-        const CItem* item = equip->GetEquipItem(static_cast<uint8_t>(slot));
-        if (!item || !item->IsValid() || item->GetHasFakeID() || item->IsSetItem()) continue;
-        const tb_Item* row = tables.GetItem(item->GetID());
-        const tb_Item_Classify* classify = row ? tables.FindItemClassify(row->Item_Classify) : nullptr;
-        if (!classify || row->classId != me->GetClassId()) continue;
-        m_previewItems.emplace(slot, CItem(VGamePlugInSceneManager::GenerateCItemType(classify->SlotType), item->GetID()));
-    }
+    m_previewItems = FittingPreview::CollectWornItems();
 }
 
+// The dressed model takes the player's base looks again, then its applied ones.
 void EquipmentDialog_cl::DressPreview()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     CPlayer* model = PreviewCharacter();
-    if (!me || !model) return;
-    model->DetachRenderEffects();
-    for (int32_t slot = 0; slot < kFashionSlotCount; ++slot)
-        model->GetDynamicLoadingSet().RemoveEquip(static_cast<uint8_t>(slot));
-    if (m_previewItems.empty())
-    {
-        model->ReattachRenderEffects();
-        return;
-    }
-    GameTableManager& tables = *GameTableManager::GetInstance();
-    for (int32_t slot = kFashionFirstDressedSlot; slot < kFashionSlotCount; ++slot)
-    {
-        const auto found = m_previewItems.find(slot);
-        if (found == m_previewItems.end()) continue;
-        const tb_Item* row = tables.GetItem(found->second.GetID());
-        if (!row) continue;
-        const CItem item(static_cast<uint8_t>(slot), found->second.GetID());
-        model->EquipChange(&item, 0, static_cast<uint8_t>(slot));
-        if (row->subModelId != 0) model->EquipSubModels(row->subModelId, row->id);
-        model->ChangeMotion(eMotion_Stand, 1, 1);
-    }
-    model->ReattachRenderEffects();
+    if (!me || !model || !FittingPreview::DressModel(*model, m_previewItems)) return;
     model->Customize().SetAppearance(me->Customize().GetAppearance(), model->Customize().GetAppearanceOverride());
-    FashionApplyLooks(*model, *me);
+    FittingPreview::ApplyLooks(*model, *me);
 }
 
 // The model is hidden and forgotten, not destroyed: the object manager keeps it for the next visit.

@@ -6,11 +6,14 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CItem.h"
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
 {
@@ -134,6 +137,13 @@ bool FittingPreview::PressButton(int32_t button, float x, float y)
     return m_turning || m_movingCamera;
 }
 
+void FittingPreview::MarkPointer(float x, float y)
+{
+    if (!m_pointerOver) return;
+    m_lastX = x;
+    m_lastY = y;
+}
+
 bool FittingPreview::ReleaseButton(int32_t button)
 {
     if (button == kFittingLeftButton) m_turning = false;
@@ -176,4 +186,76 @@ uint32_t FittingPreview::LinkedItemId(uint32_t itemId, uint32_t relatedId)
 {
     uint32_t resolved = 0;
     return GameTableManager::GetInstance()->ResolveLinkedItemId(itemId, relatedId, resolved) ? resolved : 0;
+}
+
+CPlayer* FittingPreview::CreateLookalike(uint8_t classId, uint32_t objectId)
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    CPlayer* model = me ? CreateModel(classId, objectId) : nullptr;
+    if (!model) return nullptr;
+    model->Customize().SetAppearance(me->Customize().GetAppearance(), me->Customize().GetAppearanceOverride());
+    ApplyLooks(*model, *me);
+    return model;
+}
+
+void FittingPreview::ApplyLooks(CPlayer& model, const CMyPlayer& me)
+{
+    const std::array<int16_t, PlayerCustomize::kKinds>& applied = me.Customize().GetAppearanceOverride();
+    for (int32_t kind = 0; kind < PlayerCustomize::kKinds; ++kind)
+        if (applied[static_cast<size_t>(kind)] != 0) model.ChangeCustomize(applied[static_cast<size_t>(kind)], kind);
+}
+
+std::map<int32_t, CItem> FittingPreview::CollectWornItems()
+{
+    std::map<int32_t, CItem> items;
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    const CEquipItem* equip = me ? me->GetEquip() : nullptr;
+    if (!equip) return items;
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    for (int32_t slot = 0; slot < kEquipSlots; ++slot)
+    {
+        const CItem* item = equip->GetEquipItem(static_cast<uint8_t>(slot));
+        if (!item || !item->IsValid() || item->GetHasFakeID() || item->IsSetItem()) continue;
+        const tb_Item* row = tables.GetItem(item->GetID());
+        const tb_Item_Classify* classify = row ? tables.FindItemClassify(row->Item_Classify) : nullptr;
+        if (!classify || row->classId != me->GetClassId()) continue;
+        items.emplace(slot, CItem(VGamePlugInSceneManager::GenerateCItemType(classify->SlotType), item->GetID()));
+    }
+    return items;
+}
+
+bool FittingPreview::DressModel(CPlayer& model, const std::map<int32_t, CItem>& items)
+{
+    model.DetachRenderEffects();
+    for (int32_t slot = 0; slot < kEquipSlots; ++slot)
+        DressPart(model, nullptr, static_cast<uint8_t>(slot));
+    if (items.empty())
+    {
+        model.ReattachRenderEffects();
+        return false;
+    }
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    for (int32_t slot = kFirstDressedSlot; slot < kEquipSlots; ++slot)
+    {
+        const auto found = items.find(slot);
+        if (found == items.end()) continue;
+        if (const tb_Item* row = tables.GetItem(found->second.GetID()))
+            DressPart(model, row, static_cast<uint8_t>(slot));
+    }
+    model.ReattachRenderEffects();
+    return true;
+}
+
+void FittingPreview::DressPart(CPlayer& model, const tb_Item* row, uint8_t slot)
+{
+    if (slot >= kEquipSlots) return;
+    if (!row)
+    {
+        model.GetDynamicLoadingSet().RemoveEquip(slot);
+        return;
+    }
+    const CItem item(slot, row->id);
+    model.EquipChange(&item, 0, slot);
+    if (row->subModelId != 0) model.EquipSubModels(row->subModelId, row->id);
+    model.ChangeMotion(eMotion_Stand, 1, 1);
 }

@@ -6,12 +6,15 @@
 // again. It also turns and zooms the model from the mouse: a held left button drags the turn, a held right
 // button the camera height, the wheel zooms, each drag step held to 18 a frame.
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "Platform/Engine/hkvVec3.h"
 
 class CItem;
+class CMyPlayer;
 class CPlayer;
+struct tb_Item;
 class MoverPreviewComponent;
 class VScaleformMovieInstance;
 
@@ -24,6 +27,9 @@ public:
     static constexpr float kMaxDragStep = 18.0f;
     static constexpr float kWheelZoomFactor = -0.1f;
     static constexpr int32_t kTurnButtons = 6;
+    // The equipment slots a model wears; the first two hold the weapons, which a dressed model leaves off.
+    static constexpr int32_t kEquipSlots = 17;
+    static constexpr int32_t kFirstDressedSlot = 2;
 
     struct Scene
     {
@@ -61,6 +67,20 @@ public:
     static void ShowModel(CPlayer& model);
     // Back to idle: the motion state, the loop motion and the motion itself.
     static void ResetModelMotion(CPlayer& model);
+    // A model of the class that looks like the local player: both of its appearance records copied, its applied
+    // looks put on. Null as CreateModel.
+    static CPlayer* CreateLookalike(uint8_t classId, uint32_t objectId);
+    // The local player's applied looks (the second record, kinds 0 to 3) put on the model, where one is applied.
+    static void ApplyLooks(CPlayer& model, const CMyPlayer& me);
+    // What the local player wears in slots 0 to 16 that its class may wear and the tables know (valid, no fake
+    // id, not a set part), each at the item type its classification's slot names. Empty without a local player.
+    static std::map<int32_t, CItem> CollectWornItems();
+    // Takes everything off the model and dresses slots 2 to 16 from the items, the render effects taken off
+    // around it. False, with the model bare, when there is nothing to dress.
+    static bool DressModel(CPlayer& model, const std::map<int32_t, CItem>& items);
+    // The item of a row put on the model at the slot (with its sub-models, the model back to standing), or with
+    // no row the slot's item taken off. Nothing for a slot past 16.
+    static void DressPart(CPlayer& model, const tb_Item* row, uint8_t slot);
     // The valid item a player wears in the equipment slot; null when none.
     static const CItem* WornItem(const CPlayer& player, uint8_t slot);
     // The item a linked pair of item ids resolves to; 0 when the pair has no link.
@@ -75,6 +95,8 @@ public:
     void SetPointerOver(bool over) { m_pointerOver = over; }
     bool IsPointerOver() const { return m_pointerOver; }
     bool PressButton(int32_t button, float x, float y);
+    // A press that holds nothing still marks where the drag goes on from, while over the preview.
+    void MarkPointer(float x, float y);
     bool ReleaseButton(int32_t button);
     bool IsTurning() const { return m_turning; }
     bool IsMovingCamera() const { return m_movingCamera; }

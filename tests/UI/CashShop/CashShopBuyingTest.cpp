@@ -597,8 +597,18 @@ TEST_F(CashShopBuyingTest, AProductsIconShowsItsItemTooltipAndAFashionIconWithAB
         ASSERT_TRUE(Call("onShopFashionIconMouseOver", {1, id}));
         EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone) << id;
     }
+    // A look bought in the session keeps the item of its look, as a loaded one does; a look that no item has
+    // shows none.
+    tb_Appearance itemless{};
+    itemless.id = kBuyLookId + 1;
+    itemless.f2_3 = {0, 2};
+    tables.ReplaceTable("tb_Appearance", std::vector<tb_Appearance>{BuyRows().appearances.front(), itemless});
     shop->Catalogue().AddOwnedAppearance(STItemSerialShortInfo{.value = kBuyLookId});
     ASSERT_TRUE(Call("onShopFashionIconMouseOver", {1, "6001"}));
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindItem) << "the bought look's item";
+    ASSERT_TRUE(Call("onShopFashionIconMouseOut"));
+    shop->Catalogue().AddOwnedAppearance(STItemSerialShortInfo{.value = kBuyLookId + 1});
+    ASSERT_TRUE(Call("onShopFashionIconMouseOver", {1, "6002"}));
     EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone) << "an owned look without its item row shows none";
 }
 

@@ -14,6 +14,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/TextConvert.h"
@@ -33,6 +34,14 @@ constexpr uint32_t kCashPackage = 7100005;
 constexpr uint32_t kCashTop = 7100006;
 constexpr uint32_t kCashHairInPackage = 7100007;
 constexpr uint32_t kCashCoatInPackage = 7100008;
+// Items the fitting tests put on: a second appearance type, an appearance outside the four slots, and gear of
+// classes 1 and 2.
+constexpr uint32_t kCashSecondTypeLook = 7100009;
+constexpr uint32_t kCashFarSlotLook = 7100010;
+constexpr uint32_t kCashOwnCoat = 7100011;
+constexpr uint32_t kCashOwnRing = 7100012;
+constexpr uint32_t kCashOtherCoat = 7100013;
+constexpr uint32_t kCashOwnHat = 7100014;
 constexpr int32_t kCashOwnedLookId = 5001;
 constexpr int32_t kCashNewLookId = 5002;
 constexpr int32_t kCashPackageHairLookId = 5003;
@@ -42,6 +51,8 @@ constexpr uint32_t kCashLookKind = 2;
 constexpr uint32_t kCashPackageKind = 3;
 constexpr uint32_t kCashPieceKind = 4;
 constexpr uint32_t kCashHairKind = 5;
+constexpr uint32_t kCashSecondTypeKind = 6;
+constexpr uint32_t kCashFarSlotKind = 7;
 // Products 101 to 150 of category 10 (sub 11), plain goods of payment kind 1.
 constexpr int32_t kCashFirstPlain = 101;
 constexpr int32_t kCashPlainCount = 41;
@@ -109,11 +120,19 @@ Testing::CharacterTableRows CashShopRows()
                   CashItemRow(kCashPackage, kCashPackageKind),
                   CashItemRow(kCashTop, kCashPieceKind, 0, 0, u"1000000000000"),
                   CashItemRow(kCashHairInPackage, kCashHairKind, 0, kCashPackageHairLookId),
-                  CashItemRow(kCashCoatInPackage, kCashPieceKind, 0, 0, u"1100000000000")};
-    rows.classifications = {CashClassify(kCashPlainKind, 0, 2), CashClassify(kCashLookKind, 19, 0, 1), CashClassify(kCashPackageKind, 0, 53),
-                            CashClassify(kCashPieceKind, 22, 1), CashClassify(kCashHairKind, 19, 1, 1)};
-    for (const uint32_t id : {kCashPlainItem, kCashOtherClassLook, kCashOwnedLook, kCashNewLook, kCashPackage, kCashTop, kCashHairInPackage,
-                              kCashCoatInPackage})
+                  CashItemRow(kCashCoatInPackage, kCashPieceKind, 0, 0, u"1100000000000"),
+                  CashItemRow(kCashSecondTypeLook, kCashSecondTypeKind, 0, 5005),
+                  CashItemRow(kCashFarSlotLook, kCashFarSlotKind, 0, 5006),
+                  CashItemRow(kCashOwnCoat, kCashPieceKind, 1, 0, u"0100000000000"),
+                  CashItemRow(kCashOwnRing, kCashPlainKind, 1),
+                  CashItemRow(kCashOtherCoat, kCashPieceKind, 2, 0, u"0100000000000"),
+                  CashItemRow(kCashOwnHat, kCashPieceKind, 1, 0, u"0010000000000")};
+    rows.classifications = {CashClassify(kCashPlainKind, 0, 2),      CashClassify(kCashLookKind, 19, 0, 1),
+                            CashClassify(kCashPackageKind, 0, 53),   CashClassify(kCashPieceKind, 22, 1),
+                            CashClassify(kCashHairKind, 19, 1, 1),   CashClassify(kCashSecondTypeKind, 31, 1, 2),
+                            CashClassify(kCashFarSlotKind, 19, 1, 6)};
+    for (const uint32_t id : {kCashPlainItem, kCashOtherClassLook, kCashOwnedLook, kCashNewLook, kCashPackage, kCashTop,
+                              kCashHairInPackage, kCashCoatInPackage, kCashSecondTypeLook, kCashFarSlotLook})
         rows.itemScripts.push_back(CashScript(id, u"Goods" + std::u16string(1, static_cast<char16_t>(u'A' + id % 26))));
     tb_CashBilling_Info billing{};
     billing.id = 1;
@@ -273,11 +292,10 @@ TEST_F(CashShopUITest, SaleDatesAreReadAsLocalTimesAndABadOneIsNamedInTheLog)
     };
     const Case cases[] = {
         {u"2016-02-30 00:00:00", true, 1456790400}, // rolls over into 1 March
-        {u"2016-1-5 7:3:0", true, 1451977380},
-        {u"2016-01-05", false, 0},
-        {u"2016-13-01 00:00:00", false, 0},
-        {u"2016-01-05 24:00:00", false, 0},
-        {u"1970-01-05 00:00:00", false, 0},
+        {u"2016-1-5 7:3:0", true, 1451977380},      {u"2016-01-05", false, 0},
+        {u"2016-13-01 00:00:00", false, 0},         {u"2016-01-05 24:00:00", false, 0},
+        {u"1970-01-05 00:00:00", false, 0},         {u"9999-12-31 23:59:59", true, 253402300799},
+        {u"70000-01-01 00:00:00", false, 0}, // past the years a local time holds
     };
     for (const Case& c : cases)
     {
@@ -582,5 +600,167 @@ TEST_F(CashShopUITest, ASearchOfTwoLettersFiltersAllCategoriesUnlessAnImeEnterMa
     EXPECT_EQ(shop->Catalogue().GetItemPageCount(), 3) << "the goods of both categories";
     ASSERT_TRUE(Call("onClickCashShopBtnSearch", {""}));
     EXPECT_FALSE(shop->IsSearchMode()) << "an empty text leaves the search";
+}
+} // namespace
+
+namespace
+{
+// The server's cart arrives before the catalogue with an id this client does not sell and a product of another
+// payment kind: once the catalogue is there the cart holds what its checks let in, so its capacity and the
+// movie's indexes count only the products the movie shows.
+TEST_F(CashShopUITest, AServersCartGoesThroughTheCartsChecksOnceTheCatalogueIsThere)
+{
+    STCashSetInfo cart{.setIndex = 0};
+    const std::vector<int32_t> sent = {999,
+                                       kCashFirstPlain,
+                                       kCashFirstPlain + 1,
+                                       kCashFirstPlain + 2,
+                                       kCashFirstPlain + 3,
+                                       kCashFirstPlain + 4,
+                                       kCashFirstPlain + 5,
+                                       kCashOtherPaymentProduct};
+    std::copy(sent.begin(), sent.end(), cart.goods.begin());
+    shop->OnCostumeSetsLoaded(
+        STCashSetList{{cart, STCashSetInfo{.setIndex = 2, .setName = u"Rain", .goods = {998, kCashFirstPlain}}}});
+    LoadCatalogue();
+    std::vector<int32_t> ids;
+    for (const CashItemInfo* product : shop->Catalogue().GetCart())
+        ids.push_back(product->nProductId);
+    EXPECT_EQ(ids, (std::vector<int32_t>{kCashFirstPlain, kCashFirstPlain + 1, kCashFirstPlain + 2, kCashFirstPlain + 3,
+                                         kCashFirstPlain + 4, kCashFirstPlain + 5}))
+        << "the unknown id and the other payment kind are left out";
+    EXPECT_EQ(shop->Catalogue().AddToCart(kCashFirstPlain + 6), CashShopCheck::kAccepted);
+    EXPECT_EQ(shop->Catalogue().AddToCart(kCashFirstPlain + 7), CashShopCheck::kAccepted) << "eight shown, eight held";
+    EXPECT_EQ(shop->Catalogue().AddToCart(kCashFirstPlain + 8), CashShopCheck::kCartFull);
+
+    OpenLoaded();
+    Sent();
+    ASSERT_TRUE(Call("onClickCashShopRemoveCartItem", {0}));
+    EXPECT_EQ(SentCarts(), (std::vector<std::vector<int32_t>>{
+                               Cart({kCashFirstPlain + 1, kCashFirstPlain + 2, kCashFirstPlain + 3, kCashFirstPlain + 4,
+                                     kCashFirstPlain + 5, kCashFirstPlain + 6, kCashFirstPlain + 7})}))
+        << "the first shown product goes";
+    const std::vector<CostumeSet> sets = shop->Catalogue().GetCostumeSets();
+    ASSERT_EQ(sets.size(), 6u);
+    ASSERT_EQ(sets[1].aItems.size(), 1u);
+    EXPECT_EQ(sets[1].aItems[0]->nProductId, kCashFirstPlain);
+}
+
+// Choosing a look takes off the appearance items (type 19, whatever their slot) and the packages holding one;
+// an item of the second appearance type stays on.
+TEST_F(CashShopUITest, ChoosingALookTakesOffTheAppearanceItemsAndPackagesOnly)
+{
+    std::vector<tb_CashShop> rows = CashCatalogueRows(1);
+    rows.push_back(CashProduct(601, kCashSecondTypeLook, 1, 30, 31));
+    rows.push_back(CashProduct(602, kCashFarSlotLook, 1, 30, 31));
+    tables.ReplaceTable("tb_CashShop", rows);
+    LoadCatalogue();
+    CashItemCatalogue& catalogue = shop->Catalogue();
+    for (const int32_t product : {kCashPackageProduct, 601, 602})
+        catalogue.TryOnCashItem(0, product);
+    ASSERT_EQ(catalogue.Fitting(0).aWornProducts, (std::vector<int32_t>{kCashPackageProduct, 601, 602}));
+    EXPECT_EQ(catalogue.Fitting(0).mapTriedLook[1], 5005);
+    catalogue.TryOnAppearance(0, 0, kCashOwnedLookId);
+    EXPECT_EQ(catalogue.Fitting(0).aWornProducts, (std::vector<int32_t>{601})) << "the package and the type-19 item go";
+    EXPECT_EQ(catalogue.Fitting(0).mapTriedLook[1], 5005) << "the second type's tried look stays";
+    EXPECT_EQ(catalogue.Fitting(0).mapChosenLook[0], kCashOwnedLookId);
+}
+
+// A look bought in the session is listed with its item, as the looks loaded at the start are.
+TEST_F(CashShopUITest, ABoughtLookKeepsTheItemOfItsLook)
+{
+    LoadCatalogue();
+    shop->Catalogue().AddOwnedAppearance(STItemSerialShortInfo{static_cast<int16_t>(kCashNewLookId), 0});
+    const OwnedAppearance* owned = shop->Catalogue().FindOwnedAppearance(kCashNewLookId);
+    ASSERT_NE(owned, nullptr);
+    ASSERT_NE(owned->pItem, nullptr);
+    EXPECT_EQ(owned->pItem->id, kCashNewLook);
+}
+
+// A missing unit text is "NoneStr", as every missing text of the shop's movie.
+TEST_F(CashShopUITest, ASetsAmountWithoutItsUnitTextShowsNoneStr)
+{
+    LoadCatalogue();
+    OpenLoaded();
+    shop->OnCostumeSetsLoaded(STCashSetList{
+        {STCashSetInfo{.setIndex = 0}, STCashSetInfo{.setIndex = 1, .setName = u"Rain", .goods = {kCashFirstPlain}}}});
+    shop->SetManagePopupItems(0);
+    const auto added = Calls(CashShopUI_cl::kRootClip, "SetManagePopup_AddItem");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0][3], "30NoneStr");
+}
+
+// The player's own class wears its worn gear and costumes of its class that are wearables; another class wears the
+// creation clothes its character row names, in the outfit slots' order.
+TEST_F(CashShopUITest, AResetDressesTheOwnClassInItsWornItemsAndAnotherInItsCreationClothes)
+{
+    player.SetClassId(1);
+    EquipmentDialog_cl* equipment = panel->Find<EquipmentDialog_cl>();
+    ASSERT_NE(equipment, nullptr);
+    const auto wear = [equipment](int32_t container, int32_t position, uint32_t itemId)
+    {
+        STItemInfo item;
+        item.itemId = static_cast<int32_t>(itemId);
+        item.serverId = 80000 + itemId % 100;
+        item.count = 1;
+        ASSERT_TRUE(equipment->UpdateSlotItem(container, position, item));
+    };
+    wear(EquipmentDialog_cl::kGearContainer, 3, kCashOwnRing);
+    wear(EquipmentDialog_cl::kGearContainer, 5, kCashOwnCoat);
+    wear(EquipmentDialog_cl::kCostumeContainer, 0, kCashOtherCoat);
+    wear(EquipmentDialog_cl::kCostumeContainer, 2, kCashOwnHat);
+
+    tb_Customize_Info info{};
+    info.id = 2;
+    info.hairId = info.skinId = info.eyesId = info.viewCostumeId = 1;
+    tables.ReplaceTable("tb_Customize_Info", std::vector<tb_Customize_Info>{info});
+    tb_Customize_Hair hair{};
+    hair.id = 1;
+    hair.values2[0] = 21;
+    hair.values4[0] = 22;
+    tables.ReplaceTable("tb_Customize_Hair", std::vector<tb_Customize_Hair>{hair});
+    tb_Customize_Eyes eyes{};
+    eyes.id = 1;
+    eyes.values2[0] = 23;
+    tables.ReplaceTable("tb_Customize_Eyes", std::vector<tb_Customize_Eyes>{eyes});
+    tb_Customize_Skin skin{};
+    skin.id = 1;
+    skin.values2[0] = 24;
+    tables.ReplaceTable("tb_Customize_Skin", std::vector<tb_Customize_Skin>{skin});
+    tb_Customize_View_Costume view{};
+    view.id = 1;
+    tables.ReplaceTable("tb_Customize_View_Costume", std::vector<tb_Customize_View_Costume>{view});
+    tb_Character_Info mage{};
+    mage.id = 2 * tb_Character_Info::kClassRowStep;
+    mage.createClothIds[0] = 5;
+    tables.ReplaceTable("tb_Character_Info", std::vector<tb_Character_Info>{mage});
+    tb_Create_Cloth outfit{};
+    outfit.id = 5;
+    outfit.itemIds = {kCashPlainItem, 7199999, kCashTop, kCashNewLook, kCashPackage};
+    tables.ReplaceTable("tb_Create_Cloth", std::vector<tb_Create_Cloth>{outfit});
+    LoadCatalogue();
+
+    CashItemCatalogue& catalogue = shop->Catalogue();
+    const auto worn = [&catalogue](int32_t classId)
+    {
+        std::vector<uint32_t> ids;
+        for (const VUserInterfaceItem* slot : catalogue.Fitting(classId).aWornSlots)
+            ids.push_back(static_cast<uint32_t>(slot->GetItem().itemId));
+        return ids;
+    };
+    catalogue.ResetPreview(1);
+    EXPECT_TRUE(catalogue.Fitting(1).bReset);
+    EXPECT_EQ(worn(1), (std::vector<uint32_t>{kCashOwnCoat, kCashOwnHat}))
+        << "gear before costumes; not the ring (no wearable) nor class 2's coat";
+    catalogue.ResetPreview(2);
+    EXPECT_TRUE(catalogue.Fitting(2).bReset);
+    EXPECT_EQ(catalogue.Fitting(2).mapChosenLook, (std::map<int32_t, int32_t>{{0, 21}, {1, 22}, {2, 23}, {3, 24}}));
+    EXPECT_EQ(worn(2), (std::vector<uint32_t>{kCashPlainItem, kCashNewLook, kCashPackage, kCashTop}))
+        << "columns 1, 4, 2, 5, 3; the unknown item of column 2 binds no slot";
+    for (const VUserInterfaceItem* slot : catalogue.Fitting(2).aWornSlots)
+        EXPECT_EQ(slot->GetItem().serverId, 0);
+    catalogue.ResetPreview(3);
+    EXPECT_FALSE(catalogue.Fitting(3).bReset) << "a class without its customising row";
+    EXPECT_TRUE(catalogue.Fitting(3).aWornSlots.empty());
 }
 } // namespace

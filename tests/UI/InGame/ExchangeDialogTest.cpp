@@ -11,6 +11,8 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Manager/BoosterInfo.h"
+#include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Manager/CItemNameAutoCompleteManager.h"
 #include "GameClient/Manager/CLeagueManager.h"
@@ -25,6 +27,10 @@
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Widgets/MoverPreviewComponent.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
@@ -37,6 +43,22 @@ constexpr int32_t kMarketBow = 93001;    // grade 2
 constexpr int32_t kMarketRelic = 93002;  // grade 7: no colour
 constexpr int64_t kMarketNow = 1'800'000'000;
 constexpr int64_t kMarketBowServerId = 7001;
+// The preview's items: a hat for every class, a hat of class 2, a hair look, the player's own sword and hat.
+constexpr uint32_t kMarketHat = 93011;
+constexpr uint32_t kMarketOtherClassHat = 93012;
+constexpr uint32_t kMarketHairLook = 93013;
+constexpr uint32_t kMarketSword = 93014;
+constexpr uint32_t kMarketWornHat = 93015;
+constexpr uint32_t kMarketWornCoat = 93016;
+constexpr int16_t kMarketHairLookId = 4100;
+// Classifications: a hat (slot type 12, the model's slot 3), a coat (13, slot 4), a weapon (1, slot 0) and a
+// hair-style piece (use 111, piece 1).
+constexpr uint32_t kMarketHatKind = 2;
+constexpr uint32_t kMarketCoatKind = 3;
+constexpr uint32_t kMarketWeaponKind = 4;
+constexpr uint32_t kMarketHairKind = 5;
+constexpr uint8_t kMarketHatSlot = 3;
+constexpr uint8_t kMarketCoatSlot = 4;
 
 Testing::CharacterTableRows ExchangeMarketRows()
 {
@@ -44,6 +66,29 @@ Testing::CharacterTableRows ExchangeMarketRows()
     tb_Item_Classify classify{};
     classify.id = 1;
     rows.classifications = {classify};
+    for (const auto& [id, use, slotType, piece] :
+         {std::tuple{kMarketHatKind, 1, 12, 0}, std::tuple{kMarketCoatKind, 1, 13, 0},
+          std::tuple{kMarketWeaponKind, 1, 1, 0}, std::tuple{kMarketHairKind, 111, 0, 1}})
+    {
+        tb_Item_Classify kind{};
+        kind.id = id;
+        kind.useKind = static_cast<uint8_t>(use);
+        kind.SlotType = static_cast<uint8_t>(slotType);
+        kind.kind = static_cast<uint8_t>(piece);
+        rows.classifications.push_back(kind);
+    }
+    for (const auto& [id, kind, classId] :
+         {std::tuple{kMarketHat, kMarketHatKind, 0}, std::tuple{kMarketOtherClassHat, kMarketHatKind, 2},
+          std::tuple{kMarketHairLook, kMarketHairKind, 0}, std::tuple{kMarketSword, kMarketWeaponKind, 1},
+          std::tuple{kMarketWornHat, kMarketHatKind, 1}, std::tuple{kMarketWornCoat, kMarketCoatKind, 2}})
+    {
+        tb_Item item{};
+        item.id = id;
+        item.Item_Classify = kind;
+        item.classId = static_cast<uint8_t>(classId);
+        item.linkedValue = id == kMarketHairLook ? static_cast<uint32_t>(kMarketHairLookId) : 0;
+        rows.items.push_back(item);
+    }
     tb_Character_Info warrior{};
     warrior.id = Testing::kWarriorRow;
     warrior.nameTextId = 99;
@@ -763,5 +808,211 @@ TEST_F(ExchangeDialogTest, TheCompletionListShowsAtMostItsRowsOfMatches)
     for (const VScaleformValue& list : calls.back().args)
         EXPECT_EQ(list.GetArraySize(), ExchangeDialog_cl::kMaxCompletionRows);
     EXPECT_TRUE(log.Contains("ExchangeDialog_cl::ShowNameCompletionList: 150 matches, 100 shown"));
+}
+} // namespace
+
+namespace
+{
+ExchangeSearchEntry MarketOfferOf(int32_t id, uint32_t itemId)
+{
+    ExchangeSearchEntry entry = MarketOffer(id, 5, 1, kMarketNow + 3600);
+    entry.item.itemId = static_cast<int32_t>(itemId);
+    return entry;
+}
+
+class ExchangePreviewTest : public ExchangeDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        ExchangeDialogTest::SetUp();
+        player.SetClassId(1);
+        player.Customize().SetAppearance({11, 12, 13, 14}, {0, 22, 0, 0});
+        CEquipItem& equip = player.CreateEquip();
+        equip.SetEquipItem(0, CItem(0, kMarketSword));
+        equip.SetEquipItem(kMarketHatSlot, CItem(kMarketHatSlot, kMarketWornHat));
+        equip.SetEquipItem(kMarketCoatSlot, CItem(kMarketCoatSlot, kMarketWornCoat));
+    }
+    void TearDown() override
+    {
+        if (Dialog() && Dialog()->IsOpen()) panel->Toggle(ExchangeDialog_cl::kDialogType, nullptr);
+        ExchangeDialogTest::TearDown();
+    }
+    void Mouse(VisCallback_cl& sender, int32_t button) const
+    {
+        VInputMouseButtonDataObject data(&sender, button);
+        Dialog()->OnHandleCallback(&data);
+    }
+};
+
+TEST_F(ExchangePreviewTest, TheOpeningDressesALookalikeOfThePlayerAndTheClosingHidesItAndGivesTheInputBack)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    ASSERT_NE(market, nullptr);
+    CPlayer* model = market->PreviewPlayer();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetID(), 0xABCD01u) << "class 1's preview id";
+    ASSERT_NE(market->Preview().GetComponent(), nullptr);
+    EXPECT_TRUE(market->Preview().GetComponent()->IsReady()) << "drawn into the panel's \"cashshop_preview\"";
+    EXPECT_EQ(market->Preview().GetComponent()->GetMover(), model);
+    std::vector<int32_t> copied;
+    for (const auto& [slot, item] : market->GetPreviewEquip())
+        copied.push_back(slot);
+    EXPECT_EQ(copied, (std::vector<int32_t>{0, kMarketHatSlot})) << "the sword is copied; class 2's coat is not";
+    EXPECT_EQ(model->GetEquippedItem(kMarketHatSlot), static_cast<int32_t>(kMarketWornHat));
+    EXPECT_EQ(model->GetEquippedItem(0), -1) << "the weapons stay off the model";
+    EXPECT_EQ(model->GetEquippedItem(kMarketCoatSlot), -1);
+    EXPECT_EQ(market->GetPreviewAppearance(), (std::array<int16_t, 4>{11, 22, 13, 14})) << "the looks the player shows";
+    EXPECT_FALSE(player.InputLock().IsInputEnabled()) << "the open window takes the player's game input";
+
+    panel->Toggle(ExchangeDialog_cl::kDialogType, nullptr);
+    EXPECT_FALSE(market->Preview().HasScene()) << "the close deletes the scene";
+    EXPECT_EQ(market->PreviewPlayer(), nullptr);
+    const CPlayer* kept = objects.GetPlayer(0xABCD01u);
+    ASSERT_EQ(kept, model) << "the object manager keeps the model";
+    EXPECT_TRUE(kept->GetStatus() & 0x2000);
+    EXPECT_TRUE(market->GetPreviewEquip().empty());
+    EXPECT_EQ(player.InputLock().GetInputLockBits() & LocalPlayerInputLock::kInputLockLogic, 0u)
+        << "the input is given back";
+    panel->Toggle(ExchangeDialog_cl::kDialogType, nullptr);
+    EXPECT_EQ(market->PreviewPlayer(), model) << "the next opening finds the same model";
+    EXPECT_FALSE(model->GetStatus() & 0x2000);
+}
+
+// Each click of a result's icon, in order, and what the model shows after it.
+TEST_F(ExchangePreviewTest, AResultClickedTwiceGoesOnAndComesOffAndOnlyItemsOfThePlayersClassAreTried)
+{
+    const std::array offers = {MarketOfferOf(1, kMarketHat), MarketOfferOf(2, kMarketOtherClassHat),
+                               MarketOfferOf(3, kMarketHairLook), MarketOfferOf(4, kMarketBow)};
+    ExchangeDialog_cl* market = OpenMarket();
+    ASSERT_NE(market, nullptr);
+    for (const ExchangeSearchEntry& offer : offers)
+        CItemExchangeManager::GetInstance().AddSearchResult(&offer);
+    CPlayer* model = market->PreviewPlayer();
+    ASSERT_NE(model, nullptr);
+    struct Case
+    {
+        const char* what;
+        int32_t key;
+        int32_t hat;
+        int16_t hair;
+    };
+    const Case cases[] = {
+        {"a hat for all classes replaces the worn one", 1, static_cast<int32_t>(kMarketHat), 11},
+        {"the same hat again leaves the slot empty", 1, -1, 11},
+        {"class 2's hat is not tried", 2, -1, 11},
+        {"a hair look", 3, -1, kMarketHairLookId},
+        {"the same look again is the player's own", 3, -1, 11},
+        {"an item that is neither equipment nor a look", 4, -1, 11},
+        {"a key without a result", 99, -1, 11},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Click("onClickExchangeSearchIcon", {c.key}));
+        EXPECT_EQ(model->GetEquippedItem(kMarketHatSlot), c.hat);
+        EXPECT_EQ(market->GetPreviewAppearance()[0], c.hair);
+    }
+    EXPECT_EQ(market->GetPreviewAppearance()[1], 22) << "the other pieces keep the player's looks";
+}
+
+TEST_F(ExchangePreviewTest, OnlyALeftPressOverThePreviewTurnsItByAtMostEighteenAFrameAndTheArrowsHoldTheirKeys)
+{
+    ExchangeDialog_cl* market = OpenMarket();
+    ASSERT_NE(market, nullptr);
+    CPlayer* model = market->PreviewPlayer();
+    ASSERT_NE(model, nullptr);
+    VMousePC& mouse = VInputManagerPC::GetMouse();
+    mouse.SetPosition(100, 100);
+    Mouse(VInputCallbacks::OnMouseButtonDown, 0);
+    EXPECT_FALSE(market->Preview().IsTurning()) << "a press outside the preview";
+    ASSERT_TRUE(Click("onOverExchangePreviewArea", {true}));
+    Mouse(VInputCallbacks::OnMouseButtonDown, 1);
+    EXPECT_FALSE(market->Preview().IsTurning()) << "the right button does not turn";
+    Mouse(VInputCallbacks::OnMouseButtonDown, 0);
+    ASSERT_TRUE(market->Preview().IsTurning());
+    const float yaw = model->GetYaw();
+    mouse.SetPosition(200, 100);
+    market->Update(0.0f);
+    EXPECT_NEAR(model->GetYaw() - yaw, 18.0f, 1e-3f) << "a 100-unit jump turns by 18";
+    mouse.SetPosition(205, 100);
+    Mouse(VInputCallbacks::OnMouseButtonDown, 1);
+    mouse.SetPosition(210, 100);
+    market->Update(0.0f);
+    EXPECT_NEAR(model->GetYaw() - yaw, 23.0f, 1e-3f) << "the right press marked where the drag goes on from";
+    Mouse(VInputCallbacks::OnMouseButtonUp, 1);
+    EXPECT_TRUE(market->Preview().IsTurning()) << "only the left button's release ends the turn";
+    Mouse(VInputCallbacks::OnMouseButtonUp, 0);
+    EXPECT_FALSE(market->Preview().IsTurning());
+    Mouse(VInputCallbacks::OnMouseButtonUp, 0);
+    EXPECT_FALSE(market->Preview().IsTurning()) << "a release without a press only clears";
+
+    const MoverPreviewComponent* component = market->Preview().GetComponent();
+    ASSERT_NE(component, nullptr);
+    struct Arrow
+    {
+        const char* down;
+        const char* up;
+        int32_t key;
+    };
+    for (const Arrow arrow : {Arrow{"onMouseDownExchangeArrowRightBtn", "onMouseUPExchangeArrowRightBtn", 1},
+                              Arrow{"onMouseDownExchangeArrowLeftBtn", "onMouseUPExchangeArrowLeftBtn", 0}})
+    {
+        SCOPED_TRACE(arrow.down);
+        ASSERT_TRUE(Click(arrow.down));
+        EXPECT_TRUE(component->IsKeyHeld(arrow.key));
+        ASSERT_TRUE(Click(arrow.up));
+        EXPECT_FALSE(component->IsKeyHeld(arrow.key));
+    }
+}
+} // namespace
+
+namespace
+{
+// The registrations tab names each market booster by the first text of its script row (its display name) and
+// joins the descriptions of its market effects; a rate shows in percent.
+TEST_F(ExchangeDialogTest, TheBoosterLinesNameEachBoosterByItsDisplayNameAndJoinItsMarketEffects)
+{
+    tb_Booster fee{};
+    fee.id = 821;
+    fee.effectTypes = {15};
+    fee.f11_18 = {1};
+    fee.effectValues = {0.5f};
+    fee.f27_34 = {18101};
+    fee.scriptId = 31;
+    tb_Booster places{};
+    places.id = 822;
+    places.effectTypes = {14, 3, 16};
+    places.effectValues = {5.0f, 9.0f, 2.0f};
+    places.f27_34 = {18102, 18103, 18104};
+    places.scriptId = 32;
+    tables.ReplaceTable("tb_Booster", std::vector<tb_Booster>{fee, places});
+    tb_Booster_Script feeName{};
+    feeName.id = 31;
+    feeName.texts = {u"Free Stall", u"Trades without a fee", u"icon_fee"};
+    tb_Booster_Script placesName{};
+    placesName.id = 32;
+    placesName.texts = {u"Big Stall", u"More places", u"icon_places"};
+    tables.ReplaceTable("tb_Booster_Script", std::vector<tb_Booster_Script>{feeName, placesName});
+    uiStrings[18101] = u"Fee -{0}%";
+    uiStrings[18102] = u"+{0} places";
+    uiStrings[18103] = u"Speed {0}";
+    uiStrings[18104] = u"+{0} days";
+    uiText.Load();
+    CBoosterEffectManager& boosters = CBoosterEffectManager::GetInstance();
+    for (const uint16_t id : {fee.id, places.id})
+    {
+        BoosterInfo entry;
+        entry.boosterId = id;
+        entry.remainingSeconds = 600;
+        boosters.AddBooster(&entry, 0);
+    }
+    ExchangeDialog_cl* market = OpenMarket();
+    ASSERT_NE(market, nullptr);
+    ASSERT_TRUE(Click("onChangeExchangeTab", {ExchangeDialog_cl::kMyListTab}));
+    boosters.Clear();
+    EXPECT_EQ(Calls(ExchangeDialog_cl::kEntryClip, "AddVIPInfo"),
+              (std::vector<std::vector<std::string>>{{"Big Stall", "+5 places\n+2 days"}, {"Free Stall", "Fee -50%"}}))
+        << "the group of effect 14 first, then 15; each booster once";
 }
 } // namespace
