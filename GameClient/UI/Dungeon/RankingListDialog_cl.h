@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Manager/RankingLists.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
@@ -56,7 +57,17 @@ public:
     void UpdateChapterStageInfo(int32_t chapterId);
     // Kind 1 the week's District 6 list, 2 the season's best.
     void UpdatePvPInfo(int32_t kind);
+    // The take-reward button and the reward alarm beside the tabs.
     void SetTakeRewardEnabled(bool enabled);
+    // The reward pop-up of a ranking: its reward group's rows by rank range, and the player's own line for the row
+    // that holds the player's rank.
+    void UpdateRewardInfo(int32_t rankingId);
+    // The player's own reward line: the rank text, the two item texts, the two items' icon and grade paths, and
+    // the row it stands for.
+    void SetMyRewardInfo(const std::u16string& rankText, const std::u16string& item1Text,
+                         const std::u16string& item2Text, const std::u16string& item1Icon,
+                         const std::u16string& item1Grade, const std::u16string& item2Icon,
+                         const std::u16string& item2Grade, int32_t row) const;
     void SetTabVisible(int32_t tab, bool visible);
     // A list the ranking manager has just stored: drawn again only when its page and key are the ones on screen,
     // otherwise it waits in the manager until its page is shown.
@@ -82,6 +93,9 @@ private:
     void OnClickWeeklyPlayerInfo(const VOnExternalInterfaceCall& call);
     void OnClickSeasonPlayerInfo(const VOnExternalInterfaceCall& call);
     void OnOutRankRewardItem(const VOnExternalInterfaceCall& call);
+    void OnOpenRankingRewardPopup(const VOnExternalInterfaceCall& call);
+    void OnOverRankRewardItem(const VOnExternalInterfaceCall& call);
+    void OnClickRankingTakeReward(const VOnExternalInterfaceCall& call);
 
     void SetUpPages();
     void ShowCurrentPage();
@@ -103,6 +117,13 @@ private:
                           const char* failure) const;
     void UpdateWeeklyInfo() const;
     void UpdateSeasonInfo() const;
+    // The reward pop-up (RankingListDialogRewards.cpp): the rows of the ranking's reward group, in stored order, and
+    // the rank the player's own line is looked up with.
+    std::vector<const CasualRaidReward*> ListedRewards(const CasualRaidRanking& board, int32_t rankingId,
+                                                       int32_t& myRank) const;
+    void overRankRewardItem(int32_t row, int32_t item);
+    void SetRewardPopupTexts(const VScaleformValue& popup) const;
+
     // Wraps the rows in a data provider set as the list's "dataProvider" and lets the list draw them; false when
     // the provider cannot be made. A refused assignment is logged under the caller's line.
     bool ShowRows(const VScaleformValue& list, const VScaleformValue& rows, const char* failure) const;
