@@ -25,19 +25,19 @@
 
 namespace
 {
-constexpr const char* kRoot = RankingListDialog_cl::kRootClip;
-constexpr int32_t kBoard = 30100;
-constexpr uint32_t kOperation = 30200;
+constexpr const char* kPopupRoot = RankingListDialog_cl::kRootClip;
+constexpr int32_t kPopupBoard = 30100;
+constexpr uint32_t kPopupOperation = 30200;
 constexpr uint16_t kBoardListName = 61100;
 constexpr uint16_t kOperationListName = 61101;
 constexpr uint16_t kTopLabel = 61110;
-constexpr uint32_t kSword = 5001;
-constexpr uint32_t kShield = 5002;
+constexpr uint32_t kPopupSword = 5001;
+constexpr uint32_t kPopupShield = 5002;
 // The operation's reward groups: the first for a ranking of a set season byte, the second for one of 0.
 constexpr uint32_t kSeasonGroup = 7;
 constexpr uint32_t kPlainGroup = 8;
 
-tb_Maze_Info Maze(uint32_t id, uint8_t kind, uint16_t listName)
+tb_Maze_Info PopupMaze(uint32_t id, uint8_t kind, uint16_t listName)
 {
     tb_Maze_Info row{};
     row.id = static_cast<uint16_t>(id);
@@ -46,7 +46,7 @@ tb_Maze_Info Maze(uint32_t id, uint8_t kind, uint16_t listName)
     return row;
 }
 
-tb_Rank_Reward Reward(uint16_t id, uint32_t rankingId, int32_t group, uint16_t from, uint16_t to, uint16_t label,
+tb_Rank_Reward PopupReward(uint16_t id, uint32_t rankingId, int32_t group, uint16_t from, uint16_t to, uint16_t label,
                       uint32_t item1, uint16_t count1, uint32_t item2 = 0, uint16_t count2 = 0)
 {
     tb_Rank_Reward row{};
@@ -62,9 +62,9 @@ tb_Rank_Reward Reward(uint16_t id, uint32_t rankingId, int32_t group, uint16_t f
 Testing::CharacterTableRows PopupRows()
 {
     Testing::CharacterTableRows rows;
-    rows.mazes = {Maze(kBoard, 2, kBoardListName), Maze(kOperation, 0, kOperationListName)};
-    rows.items = {tb_Item{.id = kSword, .grade = 3, .Item_Script_ID = 51},
-                  tb_Item{.id = kShield, .grade = 1, .Item_Script_ID = 52}};
+    rows.mazes = {PopupMaze(kPopupBoard, 2, kBoardListName), PopupMaze(kPopupOperation, 0, kOperationListName)};
+    rows.items = {tb_Item{.id = kPopupSword, .grade = 3, .Item_Script_ID = 51},
+                  tb_Item{.id = kPopupShield, .grade = 1, .Item_Script_ID = 52}};
     tb_item_script sword{};
     sword.id = 51;
     sword.iconName = u"icon_sword";
@@ -83,20 +83,20 @@ protected:
     RankingRewardPopupTest()
     {
         tb_Operation_Info operation{};
-        operation.id = kOperation;
+        operation.id = kPopupOperation;
         operation.rewardGroups = {kSeasonGroup, kPlainGroup};
         Testing::WriteTable(tables.Root(), "tb_Operation_Info", std::vector<tb_Operation_Info>{operation});
         // The board's group is its first row's (group 1); its row of group 2 is not listed. The operation's rows
         // are of its two groups.
         Testing::WriteTable(tables.Root(), "tb_Rank_Reward",
                             std::vector<tb_Rank_Reward>{
-                                Reward(1, kBoard, 1, 1, 1, kTopLabel, kSword, 1, kShield, 5),
-                                Reward(2, kBoard, 2, 2, 3, 0, kShield, 1),
-                                Reward(3, kBoard, 1, 1, 3, 0, kSword, 2),
-                                Reward(4, kBoard, 1, 4, 10, 0, kSword, 1),
-                                Reward(5, kBoard, 1, 11, 50, 0, kShield, 1),
-                                Reward(6, kOperation, kSeasonGroup, 1, 5, 0, kShield, 3),
-                                Reward(7, kOperation, kPlainGroup, 1, 5, 0, kSword, 4),
+                                PopupReward(1, kPopupBoard, 1, 1, 1, kTopLabel, kPopupSword, 1, kPopupShield, 5),
+                                PopupReward(2, kPopupBoard, 2, 2, 3, 0, kPopupShield, 1),
+                                PopupReward(3, kPopupBoard, 1, 1, 3, 0, kPopupSword, 2),
+                                PopupReward(4, kPopupBoard, 1, 4, 10, 0, kPopupSword, 1),
+                                PopupReward(5, kPopupBoard, 1, 11, 50, 0, kPopupShield, 1),
+                                PopupReward(6, kPopupOperation, kSeasonGroup, 1, 5, 0, kPopupShield, 3),
+                                PopupReward(7, kPopupOperation, kPlainGroup, 1, 5, 0, kPopupSword, 4),
                             });
         tables.Reload();
         uiStrings[kBoardListName] = u"Raid One";
@@ -136,7 +136,7 @@ protected:
     VScaleformValue Member(const std::string& path) const
     {
         VScaleformValue value;
-        ranking->GetMovieValue(kRoot).GetMember(path, value);
+        ranking->GetMovieValue(kPopupRoot).GetMember(path, value);
         return value;
     }
     std::vector<std::string> RewardRows() const
@@ -151,7 +151,7 @@ protected:
         }
         return rows;
     }
-    std::vector<std::string> MyRewardLine() const { return Calls(kRoot, "SetMyRewardInfo").back(); }
+    std::vector<std::string> MyRewardLine() const { return Calls(kPopupRoot, "SetMyRewardInfo").back(); }
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
         std::vector<Testing::PeerMessage> sent;
@@ -162,7 +162,7 @@ protected:
     void ReceiveBoard(uint16_t myRank, std::vector<STRankTimeAttackInfo> rankers = {})
     {
         STRankTimeAttackList board;
-        board.mazeId = kBoard;
+        board.mazeId = kPopupBoard;
         board.own.rank = myRank;
         board.ranks = std::move(rankers);
         rankings.ReceiveCasualRaidRankingList(board);
@@ -171,7 +171,7 @@ protected:
     {
         STModeMazeRankingInfo page;
         page.leadingValue = 1;
-        page.operationId = kOperation;
+        page.operationId = kPopupOperation;
         page.season = season;
         page.myRank = STModeMazeRankLine{.rank = myRank, .flag = rewardFlag};
         page.ranks = {STModeMazeRankLine{.charId = 61, .rank = 1, .name = u"Wren"}};
@@ -204,7 +204,7 @@ TEST_F(RankingRewardPopupTest, TheBoardsGroupIsListedByRankRangeAndTheRankedRowI
                   "{txt0: u\"11-50\", txt1: u\"Shield\", txt2: u\"\", iconpath0: u\"icon_shield.png\", gradepath0: u\"" +
                       OS::Utf16ToUtf8(GetSlotMaskIconPath(1)) + "\", iconpath1: u\"\", gradepath1: u\"\"}"}))
         << "the row of another group leaves no gap";
-    const std::vector<std::vector<std::string>> lines = Calls(kRoot, "SetMyRewardInfo");
+    const std::vector<std::vector<std::string>> lines = Calls(kPopupRoot, "SetMyRewardInfo");
     ASSERT_EQ(lines.size(), 2u) << "cleared, then the ranked row";
     EXPECT_EQ(lines[0], (std::vector<std::string>{"", "", "", "", "", "", "", "0"}));
     EXPECT_EQ(lines[1], (std::vector<std::string>{"4-10", "Sword", "", "icon_sword.png",
@@ -254,7 +254,7 @@ TEST_F(RankingRewardPopupTest, ARankingTheManagerDoesNotHoldIsLoggedAndShowsNoth
     logs.Clear();
     MovieCalls("onOpenRankingRewardPopup");
     EXPECT_TRUE(logs.Contains("UpdateRewardInfo error invalide data"));
-    EXPECT_TRUE(Calls(kRoot, "SetMyRewardInfo").empty());
+    EXPECT_TRUE(Calls(kPopupRoot, "SetMyRewardInfo").empty());
     MovieCalls("overRankRewardItem", {ScaleformScriptArg(0.0), ScaleformScriptArg(0.0)});
     EXPECT_TRUE(logs.Contains("overRankRewardItem error invalide data"));
 }
@@ -292,21 +292,21 @@ TEST_F(RankingRewardPopupTest, TakingTheRewardAsksForTheSelectedOperationsSeason
     ASSERT_EQ(asked.size(), 1u);
     Testing::PeerReader request = asked.front().Reader();
     request.U32();
-    EXPECT_EQ(request.U32(), kOperation);
+    EXPECT_EQ(request.U32(), kPopupOperation);
     EXPECT_EQ(request.U32(), 1u) << "the previous season";
     for (const int32_t refused : {1, 2})
     {
-        rankings.ReceiveRankingReward(STFourIntInfo{{0, static_cast<int32_t>(kOperation), 0, refused}});
+        rankings.ReceiveRankingReward(STFourIntInfo{{0, static_cast<int32_t>(kPopupOperation), 0, refused}});
         EXPECT_TRUE(Member("OperationPage.btnTakeReward.enabled").GetBool()) << "refused with " << refused;
     }
-    rankings.ReceiveRankingReward(STFourIntInfo{{0, static_cast<int32_t>(kOperation), 0, 0}});
+    rankings.ReceiveRankingReward(STFourIntInfo{{0, static_cast<int32_t>(kPopupOperation), 0, 0}});
     EXPECT_FALSE(Member("OperationPage.btnTakeReward.enabled").GetBool());
-    EXPECT_EQ(Calls(kRoot, "SetVisibleRewardAlarm").back(), (std::vector<std::string>{"false"}));
+    EXPECT_EQ(Calls(kPopupRoot, "SetVisibleRewardAlarm").back(), (std::vector<std::string>{"false"}));
 }
 
 TEST_F(RankingRewardPopupTest, ARowsRankerIsAskedForAndARowWithoutOneAsksNothing)
 {
-    ReceiveBoard(0, {STRankTimeAttackInfo{.charId = 4000000001u, .mazeId = kBoard, .rank = 1, .name = u"Wren"}});
+    ReceiveBoard(0, {STRankTimeAttackInfo{.charId = 4000000001u, .mazeId = kPopupBoard, .rank = 1, .name = u"Wren"}});
     ReportTab(RankingListDialog_cl::kRaidPage);
     Sent(3, 117);
     MovieCalls("onClickRankingRaidPlayerInfo", {ScaleformScriptArg(1.0)});
@@ -323,9 +323,9 @@ TEST_F(RankingRewardPopupTest, ARowsRankerIsAskedForAndARowWithoutOneAsksNothing
 TEST_F(RankingRewardPopupTest, TheShownBoardsReplyRedrawsTheRaidPage)
 {
     ReportTab(RankingListDialog_cl::kRaidPage);
-    ASSERT_EQ(ranking->GetSelectedId(), kBoard);
+    ASSERT_EQ(ranking->GetSelectedId(), kPopupBoard);
     EXPECT_EQ(Member("RaidPage.RankingList.dataProvider").GetArraySize(), 0u);
-    ReceiveBoard(1, {STRankTimeAttackInfo{.charId = 71, .mazeId = kBoard, .rank = 1, .name = u"Wren", .value = 59}});
+    ReceiveBoard(1, {STRankTimeAttackInfo{.charId = 71, .mazeId = kPopupBoard, .rank = 1, .name = u"Wren", .value = 59}});
     EXPECT_EQ(Member("RaidPage.RankingList.dataProvider").GetArraySize(), 1u);
     EXPECT_EQ(Member("RaidPage.txtMyRank.text"), VScaleformValue(u"1"));
 }
