@@ -69,6 +69,9 @@ public:
                          const std::u16string& item1Grade, const std::u16string& item2Icon,
                          const std::u16string& item2Grade, int32_t row) const;
     void SetTabVisible(int32_t tab, bool visible);
+    // Enables or disables the window's movie; a disabled one enables itself again after five seconds at most (the
+    // season change waits so for its list, and a refused request ends the wait).
+    void SetEnabledDialog(bool enabled);
     // A list the ranking manager has just stored: drawn again only when its page and key are the ones on screen,
     // otherwise it waits in the manager until its page is shown.
     void RefreshPageIfShown(int32_t page, int32_t key);
@@ -106,7 +109,6 @@ private:
     void RequestRaidRanking(int32_t boardId) const;
     void RequestPvPRanking(int32_t kind) const;
     void RequestChapterRanking(int32_t chapterId) const;
-    void SetEnabledDialog(bool enabled);
     void RequestPlayerInfo(uint32_t characterId) const;
 
     // The page drawing (RankingListDialogPages.cpp).

@@ -1,10 +1,13 @@
 // The ranking window's reward pop-up and its requests: the rows of the ranking's reward group by rank range (a
 // label instead of the range, a count beside a name above 1, no second item), the player's own line for the row
 // that holds the player's rank, the operation page's group chosen by the stored season, the item tooltip of a
-// row, taking the reward and the answer that disables it, the player information of a row's ranker, and the raid
-// board's reply that redraws the raid page it is shown on.
+// row, taking the reward and the answer that disables it, the player information of a row's ranker, the raid
+// board's reply that redraws the raid page it is shown on, and a refused season request that ends the wait.
 #include "GameClient/Manager/CRankingManager.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/RemoteSnapshot.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/LoginScene.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/System/RankingView.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -328,5 +331,24 @@ TEST_F(RankingRewardPopupTest, TheShownBoardsReplyRedrawsTheRaidPage)
     ReceiveBoard(1, {STRankTimeAttackInfo{.charId = 71, .mazeId = kPopupBoard, .rank = 1, .name = u"Wren", .value = 59}});
     EXPECT_EQ(Member("RaidPage.RankingList.dataProvider").GetArraySize(), 1u);
     EXPECT_EQ(Member("RaidPage.txtMyRank.text"), VScaleformValue(u"1"));
+}
+
+TEST_F(RankingRewardPopupTest, ARefusedSeasonRequestEndsTheWindowsWait)
+{
+    ReportTab(RankingListDialog_cl::kOperationPage);
+    MovieCalls("onChangeOperationSeason", {ScaleformScriptArg(1.0)});
+    ASSERT_GT(ranking->GetEnableTimer(), 0.0f);
+    // The error reply as the hub holds it: (main, sub with the error bit), then the 16-bit code.
+    std::vector<uint8_t> bytes = {51, 33 | 0x80, 0x01, 0x00};
+    XPacket packet;
+    packet.InitFromReceived(nullptr, bytes.data(), bytes.size());
+    packet.SetPosition(2);
+    const LoginScene scene;
+    RemoteSnapshot& hub = RemoteSnapshot::GetInstance();
+    hub.SetCurrentPacket(&packet);
+    hub.NotifyError(0);
+    hub.SetCurrentPacket(nullptr);
+    EXPECT_EQ(ranking->GetEnableTimer(), -1.0f);
+    EXPECT_EQ(Calls(kPopupRoot, "SetEnabledDialog").back(), (std::vector<std::string>{"true"}));
 }
 } // namespace
