@@ -153,7 +153,8 @@ void RankingListDialog_cl::UpdateRewardInfo(int32_t rankingId)
             SetMyRewardInfo(texts.rank, texts.item1, texts.item2, texts.icon1, texts.grade1, texts.icon2, texts.grade2,
                             static_cast<int32_t>(index));
     }
-    if (ShowRows(list, rows, "UpdateRewardInfo error setmember dataprovider")) list.Apply("validateNow");
+    if (!ShowRows(list, rows, "UpdateRewardInfo error setmember dataprovider")) return;
+    list.Apply("validateNow");
     SetRewardPopupTexts(popup);
 }
 
@@ -211,7 +212,7 @@ void RankingListDialog_cl::overRankRewardItem(int32_t row, int32_t item)
     const CasualRaidReward& reward = *rewards[static_cast<size_t>(row)];
     const tb_Item* itemRow = GameTableManager::GetInstance()->GetItem(item == 0 ? reward.itemId1 : reward.itemId2);
     if (!itemRow) return;
-    m_overRewardItem = true;
+    SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);
     OpenToolTip(*itemRow, nullptr, nullptr, nullptr, nullptr, 0);
 }
 

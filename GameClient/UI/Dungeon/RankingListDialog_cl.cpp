@@ -231,7 +231,7 @@ void RankingListDialog_cl::RequestPlayerInfo(uint32_t characterId) const
 
 void RankingListDialog_cl::OnOutRankRewardItem(const VOnExternalInterfaceCall&)
 {
-    m_overRewardItem = false;
+    SetRuntimeFlags(GetRuntimeFlags() & ~kRuntimePointerOver);
     CloseToolTip();
 }
 

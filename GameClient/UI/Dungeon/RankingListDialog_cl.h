@@ -137,5 +137,4 @@ private:
     float m_enableTimer = -1.0f;
     std::array<bool, kTabCount> m_tabVisible{true, true, true, true};
     bool m_pagesReady = false;
-    bool m_overRewardItem = false;
 };

@@ -277,8 +277,11 @@ TEST_F(RankingRewardPopupTest, HoveringARowsItemOpensItsTooltipAndRowsOutsideThe
         MovieCalls("overRankRewardItem", {ScaleformScriptArg(hover.row), ScaleformScriptArg(hover.item)});
         EXPECT_EQ((ranking->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen) != 0, hover.opens)
             << "row " << hover.row << " item " << hover.item;
+        EXPECT_EQ((ranking->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimePointerOver) != 0, hover.opens);
         MovieCalls("outRankRewardItem");
-        EXPECT_EQ(ranking->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u);
+        EXPECT_EQ(ranking->GetRuntimeFlags() &
+                      (QuillmarshDialogBase_cl::kRuntimeTooltipOpen | QuillmarshDialogBase_cl::kRuntimePointerOver),
+                  0u);
     }
 }
 
