@@ -268,18 +268,19 @@ TEST_F(RankingRoadTest, TheQuickMenuOpensTheWindowWhosePagesAskTheirListsAndTheR
                        STRankPvpList list;
                        list.kind = request.U8();
                        list.own = STRankPvpInfo{.rank = 1, .value = 12};
-                       list.ranks = {
-                           STRankPvpInfo{.charId = 91, .rank = 1, .classId = 2, .iconId = 41, .name = u"Wren", .value = 12}};
+                       list.ranks = {STRankPvpInfo{
+                           .charId = 91, .rank = 1, .classId = 2, .iconId = 41, .name = u"Wren", .value = 12}};
                        to.Send(44, 2, Testing::PeerRecord(list));
                    });
     peer.OnMessage(51, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        to.Send(51, 34, Testing::PeerRecord(STFourIntInfo{{0, static_cast<int32_t>(kOperation), 0, 0}}));
-                       to.Send(48, 4,
-                               Testing::PeerRecord(RaidRankerList{{District6RankerInfo{u"Wren", 1, 5000000000, {3, 0, 42}},
-                                                                   District6RankerInfo{u"Ash", 2, 700, {2, 0, 40}},
-                                                                   District6RankerInfo{u"Rowan", 3, 0, {1, 0, 38}}}}));
+                       to.Send(
+                           48, 4,
+                           Testing::PeerRecord(RaidRankerList{{District6RankerInfo{u"Wren", 1, 5000000000, {3, 0, 42}},
+                                                               District6RankerInfo{u"Ash", 2, 700, {2, 0, 40}},
+                                                               District6RankerInfo{u"Rowan", 3, 0, {1, 0, 38}}}}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ranking-window.txt"));
     const Testing::ConsoleOnFailure console{result};

@@ -58,7 +58,8 @@ bool RaidRankingResultDialog_cl::OnEscapeEvent()
 void RaidRankingResultDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     if (!data || !IsOpen()) return;
-    if (data->m_pSender == &Vision::Callbacks.OnWorldDeInit || data->m_pSender == &Vision::Callbacks.OnBeforeSceneLoaded)
+    if (data->m_pSender == &Vision::Callbacks.OnWorldDeInit ||
+        data->m_pSender == &Vision::Callbacks.OnBeforeSceneLoaded)
         CloseThroughPanel();
 }
 

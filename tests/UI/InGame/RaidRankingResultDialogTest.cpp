@@ -16,8 +16,8 @@ namespace
 constexpr const char* kResultRoot = RaidRankingResultDialog_cl::kRootClip;
 
 const std::vector<District6RankerInfo> kResultRankers = {District6RankerInfo{u"Ria", 1, 5000000000, {3, 9, 4}},
-                                                        District6RankerInfo{u"Ash", 2, 700, {2, 9, 6}},
-                                                        District6RankerInfo{u"Wren", 3, 0, {1, 9, 8}}};
+                                                         District6RankerInfo{u"Ash", 2, 700, {2, 9, 6}},
+                                                         District6RankerInfo{u"Wren", 3, 0, {1, 9, 8}}};
 
 class RaidRankingResultDialogTest : public Testing::DialogFixture<RaidRankingResultDialog_cl>
 {
@@ -46,9 +46,9 @@ TEST_F(RaidRankingResultDialogTest, TheOpeningDrawsEveryRankerInOrderWithTheScor
     const std::vector<std::vector<std::string>> lines = Calls(kResultRoot, "SetDisctict6Ranking");
     ASSERT_GE(lines.size(), 3u);
     const std::vector<std::vector<std::string>> last(lines.end() - 3, lines.end());
-    EXPECT_EQ(last, (std::vector<std::vector<std::string>>{{"0", "3", "4", "Ria", "5000000000"},
-                                                           {"1", "2", "6", "Ash", "700"},
-                                                           {"2", "1", "8", "Wren", "0"}}));
+    EXPECT_EQ(last,
+              (std::vector<std::vector<std::string>>{
+                  {"0", "3", "4", "Ria", "5000000000"}, {"1", "2", "6", "Ash", "700"}, {"2", "1", "8", "Wren", "0"}}));
 }
 
 TEST_F(RaidRankingResultDialogTest, TheCloseKeyClosesAnOpenDialogAndPassesOnWhileItIsClosed)

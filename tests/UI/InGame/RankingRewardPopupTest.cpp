@@ -5,10 +5,10 @@
 // board's reply that redraws the raid page it is shown on, and a refused season request that ends the wait.
 #include "GameClient/Manager/CRankingManager.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/LoginScene.h"
-#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/System/RankingView.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
@@ -50,7 +50,7 @@ tb_Maze_Info PopupMaze(uint32_t id, uint8_t kind, uint16_t listName)
 }
 
 tb_Rank_Reward PopupReward(uint16_t id, uint32_t rankingId, int32_t group, uint16_t from, uint16_t to, uint16_t label,
-                      uint32_t item1, uint16_t count1, uint32_t item2 = 0, uint16_t count2 = 0)
+                           uint32_t item1, uint16_t count1, uint32_t item2 = 0, uint16_t count2 = 0)
 {
     tb_Rank_Reward row{};
     row.id = id;
@@ -194,18 +194,19 @@ TEST_F(RankingRewardPopupTest, TheBoardsGroupIsListedByRankRangeAndTheRankedRowI
     ReceiveBoard(7);
     ReportTab(RankingListDialog_cl::kRaidPage);
     MovieCalls("onOpenRankingRewardPopup");
-    EXPECT_EQ(RewardRows(),
-              (std::vector<std::string>{
-                  "{txt0: u\"Champion\", txt1: u\"Sword\", txt2: u\"Shield * 5\", iconpath0: u\"icon_sword.png\", "
-                  "gradepath0: u\"" + OS::Utf16ToUtf8(GetSlotMaskIconPath(3)) +
-                      "\", iconpath1: u\"icon_shield.png\", gradepath1: u\"" +
-                      OS::Utf16ToUtf8(GetSlotMaskIconPath(1)) + "\"}",
-                  "{txt0: u\"1-3\", txt1: u\"Sword * 2\", txt2: u\"\", iconpath0: u\"icon_sword.png\", gradepath0: u\"" +
-                      OS::Utf16ToUtf8(GetSlotMaskIconPath(3)) + "\", iconpath1: u\"\", gradepath1: u\"\"}",
-                  "{txt0: u\"4-10\", txt1: u\"Sword\", txt2: u\"\", iconpath0: u\"icon_sword.png\", gradepath0: u\"" +
-                      OS::Utf16ToUtf8(GetSlotMaskIconPath(3)) + "\", iconpath1: u\"\", gradepath1: u\"\"}",
-                  "{txt0: u\"11-50\", txt1: u\"Shield\", txt2: u\"\", iconpath0: u\"icon_shield.png\", gradepath0: u\"" +
-                      OS::Utf16ToUtf8(GetSlotMaskIconPath(1)) + "\", iconpath1: u\"\", gradepath1: u\"\"}"}))
+    EXPECT_EQ(
+        RewardRows(),
+        (std::vector<std::string>{
+            "{txt0: u\"Champion\", txt1: u\"Sword\", txt2: u\"Shield * 5\", iconpath0: u\"icon_sword.png\", "
+            "gradepath0: u\"" +
+                OS::Utf16ToUtf8(GetSlotMaskIconPath(3)) + "\", iconpath1: u\"icon_shield.png\", gradepath1: u\"" +
+                OS::Utf16ToUtf8(GetSlotMaskIconPath(1)) + "\"}",
+            "{txt0: u\"1-3\", txt1: u\"Sword * 2\", txt2: u\"\", iconpath0: u\"icon_sword.png\", gradepath0: u\"" +
+                OS::Utf16ToUtf8(GetSlotMaskIconPath(3)) + "\", iconpath1: u\"\", gradepath1: u\"\"}",
+            "{txt0: u\"4-10\", txt1: u\"Sword\", txt2: u\"\", iconpath0: u\"icon_sword.png\", gradepath0: u\"" +
+                OS::Utf16ToUtf8(GetSlotMaskIconPath(3)) + "\", iconpath1: u\"\", gradepath1: u\"\"}",
+            "{txt0: u\"11-50\", txt1: u\"Shield\", txt2: u\"\", iconpath0: u\"icon_shield.png\", gradepath0: u\"" +
+                OS::Utf16ToUtf8(GetSlotMaskIconPath(1)) + "\", iconpath1: u\"\", gradepath1: u\"\"}"}))
         << "the row of another group leaves no gap";
     const std::vector<std::vector<std::string>> lines = Calls(kPopupRoot, "SetMyRewardInfo");
     ASSERT_EQ(lines.size(), 2u) << "cleared, then the ranked row";
@@ -331,7 +332,8 @@ TEST_F(RankingRewardPopupTest, TheShownBoardsReplyRedrawsTheRaidPage)
     ReportTab(RankingListDialog_cl::kRaidPage);
     ASSERT_EQ(ranking->GetSelectedId(), kPopupBoard);
     EXPECT_EQ(Member("RaidPage.RankingList.dataProvider").GetArraySize(), 0u);
-    ReceiveBoard(1, {STRankTimeAttackInfo{.charId = 71, .mazeId = kPopupBoard, .rank = 1, .name = u"Wren", .value = 59}});
+    ReceiveBoard(1,
+                 {STRankTimeAttackInfo{.charId = 71, .mazeId = kPopupBoard, .rank = 1, .name = u"Wren", .value = 59}});
     EXPECT_EQ(Member("RaidPage.RankingList.dataProvider").GetArraySize(), 1u);
     EXPECT_EQ(Member("RaidPage.txtMyRank.text"), VScaleformValue(u"1"));
 }
