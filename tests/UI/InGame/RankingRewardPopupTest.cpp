@@ -13,6 +13,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/OS/TextConvert.h"
 #include "tests/Support/CharacterTables.h"
@@ -355,5 +356,20 @@ TEST_F(RankingRewardPopupTest, ARefusedSeasonRequestEndsTheWindowsWait)
     hub.SetCurrentPacket(nullptr);
     EXPECT_EQ(ranking->GetEnableTimer(), -1.0f);
     EXPECT_EQ(Calls(kPopupRoot, "SetEnabledDialog").back(), (std::vector<std::string>{"true"}));
+}
+
+TEST_F(RankingRewardPopupTest, HoveringAnItemWhileAnIconIsDraggedShowsNoTooltip)
+{
+    ReportTab(RankingListDialog_cl::kRaidPage);
+    STItemInfo carried;
+    carried.itemId = kPopupShield;
+    carried.serverId = 801;
+    ASSERT_TRUE(panel->Find<InventoryDialog_cl>()->SetItem(0, carried));
+    panel->DragIcon(InventoryDialog_cl::kDialogType, 0);
+    ASSERT_TRUE(panel->IsDraggingIcon());
+    MovieCalls("overRankRewardItem", {ScaleformScriptArg(0.0), ScaleformScriptArg(0.0)});
+    EXPECT_EQ(ranking->GetRuntimeFlags() &
+                  (QuillmarshDialogBase_cl::kRuntimeTooltipOpen | QuillmarshDialogBase_cl::kRuntimePointerOver),
+              0u);
 }
 } // namespace
