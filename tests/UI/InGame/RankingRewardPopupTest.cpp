@@ -1,8 +1,9 @@
 // The ranking window's reward pop-up and its requests: the rows of the ranking's reward group by rank range (a
 // label instead of the range, a count beside a name above 1, no second item), the player's own line for the row
 // that holds the player's rank, the operation page's group chosen by the stored season, the item tooltip of a
-// row, taking the reward and the answer that disables it, the player information of a row's ranker, the raid
-// board's reply that redraws the raid page it is shown on, and a refused season request that ends the wait.
+// row (none while an icon is dragged), taking the reward and the answer that disables it, the player information
+// of a row's ranker, the raid board's reply that redraws the raid page it is shown on, and a refused season
+// request that ends the wait.
 #include "GameClient/Manager/CRankingManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CommonRecords.h"
