@@ -206,7 +206,11 @@ void RankingListDialog_cl::overRankRewardItem(int32_t row, int32_t item)
     }
     int32_t myRank = 0;
     const std::vector<const CasualRaidReward*> rewards = ListedRewards(*board, m_selectedId, myRank);
-    if (row < 0 || static_cast<size_t>(row) >= rewards.size()) return;
+    if (row < 0 || static_cast<size_t>(row) >= rewards.size())
+    {
+        CDebugLog::GetInstance()->ShowLog(2, "overRankRewardItem invalid row(%d)", row);
+        return;
+    }
     CloseToolTip();
     if (panel->IsDraggingIcon()) return;
     const CasualRaidReward& reward = *rewards[static_cast<size_t>(row)];

@@ -281,6 +281,10 @@ TEST_F(RankingRewardPopupTest, HoveringARowsItemOpensItsTooltipAndRowsOutsideThe
         EXPECT_EQ((ranking->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen) != 0, hover.opens)
             << "row " << hover.row << " item " << hover.item;
         EXPECT_EQ((ranking->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimePointerOver) != 0, hover.opens);
+        EXPECT_EQ(
+            logs.Contains("overRankRewardItem invalid row(" + std::to_string(static_cast<int32_t>(hover.row)) + ")"),
+            hover.row < 0 || hover.row >= 4)
+            << "a row outside the list is logged";
         MovieCalls("outRankRewardItem");
         EXPECT_EQ(ranking->GetRuntimeFlags() &
                       (QuillmarshDialogBase_cl::kRuntimeTooltipOpen | QuillmarshDialogBase_cl::kRuntimePointerOver),
