@@ -3,8 +3,9 @@
 // reads every list from the ranking manager. The movie reports the tab chosen; the window then selects the page's
 // first list and draws it, or asks the server for it when the manager does not hold it yet, and draws it when the
 // manager says it has stored it. The pages' lists are movie data: arrays of row objects wrapped in the list
-// components' data providers. The raid and battle-operation switches of the server enable it; the panel creates
-// it and gives it its movie.
+// components' data providers. Its reward pop-up lists the selected ranking's rewards by rank range, and the
+// previous season's operation reward is taken from it. The raid and battle-operation switches of the server enable
+// it; the panel creates it and gives it its movie.
 #include <array>
 #include <cstdint>
 #include <string>
