@@ -23,6 +23,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
+#include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -336,6 +337,13 @@ Then TowerChapter(ErrorReply& reply)
     return Then::Stop;
 }
 
+// A refused operation ranking ends the ranking window's wait for it.
+Then RankingList(ErrorReply&)
+{
+    if (RankingListDialog_cl* ranking = FindDialog<RankingListDialog_cl>()) ranking->SetEnabledDialog(true);
+    return Then::Final;
+}
+
 Then SocialItem(ErrorReply&)
 {
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->LocalSocialItem().SetReady(1);
@@ -374,7 +382,7 @@ constexpr ErrorRow kErrorRows[] = {
     {24, 1, Production},        {24, 23, CardSynthesis},    {32, 33, MailRefresh},      {34, 33, LeagueName},
     {34, 3, LeagueList},        {34, 32, LeagueList},       {38, 34, MyRoomItemUse},    {38, 33, MyRoomItemDelete},
     {38, 17, MyRoomEnter},      {40, 2, TowerChapter},      {42, kAnySub, ChatLine},    {45, kAnySub, SocialItem},
-    {46, 5, ForceLeave},        {241, 2, ChannelChange},
+    {46, 5, ForceLeave},        {51, 33, RankingList},      {241, 2, ChannelChange},
 };
 
 Then RunCommandStep(ErrorReply& reply)

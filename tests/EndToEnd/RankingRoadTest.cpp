@@ -3,12 +3,16 @@
 // test maze (no ranked raid), a District 6 list and a tower chapter the client does not know are taken or dropped by
 // the ranking manager, and the tower's progress is taken; the answer to taking the reward opens its box. Then a
 // tower stage's reward shows the tower panel's clear result, the day's event boosts reach the maze entrance and a
-// used coupon's answer is told in a box; last the window's District 6 tab asks for the season-best list.
+// used coupon's answer is told in a box; last the window's District 6 tab asks for the season-best list. A second
+// road opens the window from the quick menu: each tab asks the server for its page's list and draws the answer,
+// the raid board's reward pop-up lists its rewards with the player's own reward line, the previous season's tab
+// offers the operation's reward, which is taken, and the server's raid ranking result opens its window.
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
 
@@ -210,5 +214,162 @@ TEST_F(RankingRoadTest, AnOperationInThreePagesOpensTheRankingWindowOnceAndTheRe
     Testing::PeerReader request = asked.front().Reader();
     request.U32();
     EXPECT_EQ(request.U8(), 2u) << "the season-best list";
+}
+
+STModeMazeRankingInfo SeasonPage(uint8_t season, int32_t myRank, uint8_t rewardFlag)
+{
+    STModeMazeRankingInfo page = Page(kOperation, 1, 2, 1);
+    page.season = season;
+    page.myRank = STModeMazeRankLine{.charId = 1, .rank = myRank, .classId = 1, .name = u"Rowan", .flag = rewardFlag};
+    return page;
+}
+
+TEST_F(RankingRoadTest, TheQuickMenuOpensTheWindowWhosePagesAskTheirListsAndTheRewardIsTaken)
+{
+    peer.OnMessage(51, 33,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       Testing::PeerReader request = message.Reader();
+                       request.U32();
+                       request.U32();
+                       const bool previous = request.U8() == 1;
+                       to.Send(51, 33, Testing::PeerRecord(previous ? SeasonPage(1, 3, 1) : SeasonPage(0, 0, 0)));
+                   });
+    peer.OnMessage(44, 1,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STRankTimeAttackList board;
+                       board.mazeId = kRankedRaid;
+                       board.own.rank = 4;
+                       board.own.result = 610;
+                       board.ranks = {STRankTimeAttackInfo{.charId = 91,
+                                                           .mazeId = kRankedRaid,
+                                                           .rank = 1,
+                                                           .classId = 2,
+                                                           .iconId = 41,
+                                                           .name = u"Wren",
+                                                           .value = 3725,
+                                                           .result = 990}};
+                       to.Send(44, 1, Testing::PeerRecord(board));
+                   });
+    peer.OnMessage(44, 3,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STRankTowerList chapter;
+                       chapter.chapterId = kFirstChapter;
+                       chapter.slots[0] = TowerBest(1, 75, 2, u"Wren", 70);
+                       to.Send(44, 3, Testing::PeerRecord(chapter));
+                   });
+    peer.OnMessage(44, 2,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       Testing::PeerReader request = message.Reader();
+                       request.U32();
+                       STRankPvpList list;
+                       list.kind = request.U8();
+                       list.own = STRankPvpInfo{.rank = 1, .value = 12};
+                       list.ranks = {STRankPvpInfo{
+                           .charId = 91, .rank = 1, .classId = 2, .iconId = 41, .name = u"Wren", .value = 12}};
+                       to.Send(44, 2, Testing::PeerRecord(list));
+                   });
+    peer.OnMessage(51, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(51, 34, Testing::PeerRecord(STFourIntInfo{{0, static_cast<int32_t>(kOperation), 0, 0}}));
+                       to.Send(
+                           48, 4,
+                           Testing::PeerRecord(RaidRankerList{{District6RankerInfo{u"Wren", 1, 5000000000, {3, 0, 42}},
+                                                               District6RankerInfo{u"Ash", 2, 700, {2, 0, 40}},
+                                                               District6RankerInfo{u"Rowan", 3, 0, {1, 0, 38}}}}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ranking-window.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const std::string opened = "[player] GameContainer: UILoad(\".gfx\", \"ranking\")";
+    const size_t first = text.find(opened);
+    ASSERT_NE(first, std::string::npos) << "the quick menu's button opens the window";
+    EXPECT_EQ(text.find(opened, first + 1), std::string::npos);
+
+    // The two operation requests: the current season, then the previous one.
+    const std::vector<Testing::PeerMessage> operations = peer.ReceivedOf(51, 33);
+    ASSERT_EQ(operations.size(), 2u);
+    for (size_t i = 0; i < operations.size(); ++i)
+    {
+        Testing::PeerReader request = operations[i].Reader();
+        request.U32();
+        EXPECT_EQ(request.U32(), kOperation);
+        EXPECT_EQ(request.U8(), i) << "the season flag of request " << i;
+    }
+    const std::vector<std::string> operation = ProviderRows(text, "OperationPage.RankingList");
+    ASSERT_GE(operation.size(), 2u);
+    EXPECT_EQ(operation[0].rfind("0] {txt0: 1, ", 0), 0u) << operation[0];
+    EXPECT_EQ(Member(text, "OperationPage.MyInfo.txtMyRank.text"), "u\"-\"");
+
+    // The raid board's reply redraws the raid page; its pop-up lists both reward rows and marks ranks 2 to 10.
+    ASSERT_EQ(peer.ReceivedOf(44, 1).size(), 1u);
+    Testing::PeerReader raid = peer.ReceivedOf(44, 1).front().Reader();
+    raid.U32();
+    EXPECT_EQ(raid.U32(), static_cast<uint32_t>(kRankedRaid));
+    EXPECT_EQ(ProviderRows(text, "RaidPage.RankingList"),
+              (std::vector<std::string>{"0] {txt0: 1, icon0: 2, txt1: 41, txt2: u\"Wren\", txt3: u\"01h 02m 05s \", "
+                                        "txt4: 990, key0: 91, label0: u\"Info\"}"}));
+    EXPECT_EQ(Member(text, "RaidPage.txtMyRank.text"), "u\"4\"");
+    const std::vector<std::string> rewards = ProviderRows(text, "RaidPopup.RewardList");
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0].rfind("0] {txt0: u\"1\", txt1: u\"Reed Potion\", txt2: u\"\", iconpath0: "
+                               "u\"Icon_Reed_Potion.png\"",
+                               0),
+              0u)
+        << rewards[0];
+    EXPECT_EQ(rewards[1].rfind("1] {txt0: u\"2-10\", txt1: u\"Reed Potion * 3\", txt2: u\"Marsh Bench\", iconpath0: "
+                               "u\"Icon_Reed_Potion.png\"",
+                               0),
+              0u)
+        << rewards[1];
+    const std::string myReward = "[player] waited GameContainer: SetMyRewardInfo(";
+    const size_t cleared = text.find(myReward + "u\"\", u\"\", u\"\", u\"\", u\"\", u\"\", u\"\", 0)");
+    ASSERT_NE(cleared, std::string::npos);
+    const size_t ranked = text.find(myReward + "u\"2-10\", u\"Reed Potion * 3\", u\"Marsh Bench\"", cleared);
+    ASSERT_NE(ranked, std::string::npos);
+    EXPECT_NE(text.find(", 1)\n", ranked), std::string::npos) << "the second row";
+
+    // The tower tab asks for its first chapter and the District 6 tab for the season-best list; both are drawn.
+    ASSERT_EQ(peer.ReceivedOf(44, 3).size(), 1u);
+    EXPECT_EQ(Member(text, "SteelGravePage.Stage1.txt3.text"), "u\"Wren\"");
+    ASSERT_EQ(peer.ReceivedOf(44, 2).size(), 1u);
+    EXPECT_EQ(ProviderRows(text, "D6Page.SeasonBest.RankingList"),
+              (std::vector<std::string>{"0] {icon0: 2, icon1: 1, txt0: 41, txt1: u\"Wren\", txt2: 12, label0: "
+                                        "u\"Info\"}"}));
+
+    // The previous season offers the reward; taking it asks for the operation's previous season, and the reward
+    // given disables the button and opens its box.
+    const std::vector<Testing::PeerMessage> taken = peer.ReceivedOf(51, 34);
+    ASSERT_EQ(taken.size(), 1u);
+    Testing::PeerReader take = taken.front().Reader();
+    take.U32();
+    EXPECT_EQ(take.U32(), kOperation);
+    EXPECT_EQ(take.U32(), 1u) << "the previous season";
+    const std::string visible = "[player] member GameContainer RankingListDialog.OperationPage.btnTakeReward.visible ";
+    const size_t current = text.find(visible + "false");
+    ASSERT_NE(current, std::string::npos) << "hidden on the current season";
+    EXPECT_NE(text.find(visible + "true", current), std::string::npos);
+    const std::string enabled = "[player] member GameContainer RankingListDialog.OperationPage.btnTakeReward.enabled ";
+    const size_t offered = text.find(enabled + "true");
+    ASSERT_NE(offered, std::string::npos);
+    const size_t box = text.find("[player] waited GameContainer: OpenMessageBox(", offered);
+    ASSERT_NE(box, std::string::npos);
+    EXPECT_NE(text.find("u\"The ranking reward is yours.\"", box), std::string::npos);
+    EXPECT_NE(text.find(enabled + "false", box), std::string::npos) << "disabled once given";
+
+    // The raid ranking result: its three lines in the message's order, the score above 32 bits in full.
+    const size_t result0 = text.find("[player] waited GameContainer: SetDisctict6Ranking(0, 3, 42, u\"Wren\", "
+                                     "u\"5000000000\")");
+    ASSERT_NE(result0, std::string::npos);
+    const size_t result1 =
+        text.find("[player] waited GameContainer: SetDisctict6Ranking(1, 2, 40, u\"Ash\", u\"700\")", result0);
+    ASSERT_NE(result1, std::string::npos);
+    EXPECT_NE(text.find("[player] waited GameContainer: SetDisctict6Ranking(2, 1, 38, u\"Rowan\", u\"0\")", result1),
+              std::string::npos);
 }
 } // namespace

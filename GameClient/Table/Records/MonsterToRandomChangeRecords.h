@@ -422,9 +422,11 @@ struct tb_Operation_Info
     WText<2047> f17;
     std::array<int32_t, 16> f18_33{};
     std::array<uint16_t, 3> f34_36{};
-    std::array<uint32_t, 2> f37_38{};
+    // The reward groups of the operation's ranking rewards (tb_Rank_Reward): the first for a ranking whose season
+    // byte is set, the second for one whose byte is 0.
+    std::array<uint32_t, 2> rewardGroups{};
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.textIds, r.f4_5, r.f6_8, r.f9_10, r.f11_16, r.f17, r.f18_33, r.f34_36, r.f37_38); };
+    { io(r.id, r.textIds, r.f4_5, r.f6_8, r.f9_10, r.f11_16, r.f17, r.f18_33, r.f34_36, r.rewardGroups); };
     bool operator==(const tb_Operation_Info&) const = default;
 };
 

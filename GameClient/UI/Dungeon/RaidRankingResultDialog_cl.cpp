@@ -20,11 +20,13 @@ constexpr std::array<uint16_t, 7> kRankingTexts = {28275, 28270, 28271, 28272, 2
 RaidRankingResultDialog_cl::RaidRankingResultDialog_cl()
 {
     Vision::Callbacks.OnWorldDeInit += this;
+    Vision::Callbacks.OnBeforeSceneLoaded += this;
 }
 
 RaidRankingResultDialog_cl::~RaidRankingResultDialog_cl()
 {
     Vision::Callbacks.OnWorldDeInit -= this;
+    Vision::Callbacks.OnBeforeSceneLoaded -= this;
 }
 
 void RaidRankingResultDialog_cl::Open(VTypedObject* arg)
@@ -55,7 +57,10 @@ bool RaidRankingResultDialog_cl::OnEscapeEvent()
 
 void RaidRankingResultDialog_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
-    if (data && data->m_pSender == &Vision::Callbacks.OnWorldDeInit && IsOpen()) CloseThroughPanel();
+    if (!data || !IsOpen()) return;
+    if (data->m_pSender == &Vision::Callbacks.OnWorldDeInit ||
+        data->m_pSender == &Vision::Callbacks.OnBeforeSceneLoaded)
+        CloseThroughPanel();
 }
 
 void RaidRankingResultDialog_cl::SetRankingList(const std::vector<District6RankerInfo>& list)

@@ -31,7 +31,7 @@ public:
     void Close() override;
     void ProcessToggleReservation() override;
     bool OnEscapeEvent() override;
-    // The world going away closes the dialog.
+    // The world going away, or the next scene's loading, closes the dialog.
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
     // Replaces the stored list without drawing it: the next opening draws it.

@@ -47,8 +47,11 @@ const MovieCallbackRows<RankingListDialog_cl> RankingListDialog_cl::kCallbacks =
     {"onClickRankingRaidPlayerInfo", 1, &RankingListDialog_cl::OnClickRaidPlayerInfo},
     {"onClickRankingWeeklyPlayerInfo", 1, &RankingListDialog_cl::OnClickWeeklyPlayerInfo},
     {"onClickRankingSeasonPlayerInfo", 1, &RankingListDialog_cl::OnClickSeasonPlayerInfo},
+    {"onOpenRankingRewardPopup", 0, &RankingListDialog_cl::OnOpenRankingRewardPopup},
+    {"overRankRewardItem", 2, &RankingListDialog_cl::OnOverRankRewardItem},
     {"outRankRewardItem", 0, &RankingListDialog_cl::OnOutRankRewardItem},
     {"onChangeOperationSeason", 1, &RankingListDialog_cl::OnChangeOperationSeason},
+    {"onClickRankingTakeReward", 0, &RankingListDialog_cl::OnClickRankingTakeReward},
 };
 
 void RankingListDialog_cl::OnMovieReady()
@@ -123,11 +126,6 @@ void RankingListDialog_cl::SetEnableContents(int32_t index, bool enable)
     }
     if (InGamePanel_cl* panel = GetInGamePanel(); panel && IsOpen() && !enabled) panel->Toggle(kDialogType, nullptr);
     SetEnable(enabled);
-}
-
-void RankingListDialog_cl::SetTakeRewardEnabled(bool enabled)
-{
-    GetMovieValue(kRootClip).SetMember("OperationPage.btnTakeReward.enabled", VScaleformValue(enabled));
 }
 
 void RankingListDialog_cl::SetTabVisible(int32_t tab, bool visible)
@@ -233,7 +231,7 @@ void RankingListDialog_cl::RequestPlayerInfo(uint32_t characterId) const
 
 void RankingListDialog_cl::OnOutRankRewardItem(const VOnExternalInterfaceCall&)
 {
-    m_overRewardItem = false;
+    SetRuntimeFlags(GetRuntimeFlags() & ~kRuntimePointerOver);
     CloseToolTip();
 }
 

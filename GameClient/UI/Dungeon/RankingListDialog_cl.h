@@ -3,13 +3,15 @@
 // reads every list from the ranking manager. The movie reports the tab chosen; the window then selects the page's
 // first list and draws it, or asks the server for it when the manager does not hold it yet, and draws it when the
 // manager says it has stored it. The pages' lists are movie data: arrays of row objects wrapped in the list
-// components' data providers. The raid and battle-operation switches of the server enable it; the panel creates
-// it and gives it its movie.
+// components' data providers. Its reward pop-up lists the selected ranking's rewards by rank range, and the
+// previous season's operation reward is taken from it. The raid and battle-operation switches of the server enable
+// it; the panel creates it and gives it its movie.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "GameClient/Manager/RankingLists.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
@@ -56,8 +58,21 @@ public:
     void UpdateChapterStageInfo(int32_t chapterId);
     // Kind 1 the week's District 6 list, 2 the season's best.
     void UpdatePvPInfo(int32_t kind);
+    // The take-reward button and the reward alarm beside the tabs.
     void SetTakeRewardEnabled(bool enabled);
+    // The reward pop-up of a ranking: its reward group's rows by rank range, and the player's own line for the row
+    // that holds the player's rank.
+    void UpdateRewardInfo(int32_t rankingId);
+    // The player's own reward line: the rank text, the two item texts, the two items' icon and grade paths, and
+    // the row it stands for.
+    void SetMyRewardInfo(const std::u16string& rankText, const std::u16string& item1Text,
+                         const std::u16string& item2Text, const std::u16string& item1Icon,
+                         const std::u16string& item1Grade, const std::u16string& item2Icon,
+                         const std::u16string& item2Grade, int32_t row) const;
     void SetTabVisible(int32_t tab, bool visible);
+    // Enables or disables the window's movie; a disabled one enables itself again after five seconds at most (the
+    // season change waits so for its list, and a refused request ends the wait).
+    void SetEnabledDialog(bool enabled);
     // A list the ranking manager has just stored: drawn again only when its page and key are the ones on screen,
     // otherwise it waits in the manager until its page is shown.
     void RefreshPageIfShown(int32_t page, int32_t key);
@@ -82,6 +97,9 @@ private:
     void OnClickWeeklyPlayerInfo(const VOnExternalInterfaceCall& call);
     void OnClickSeasonPlayerInfo(const VOnExternalInterfaceCall& call);
     void OnOutRankRewardItem(const VOnExternalInterfaceCall& call);
+    void OnOpenRankingRewardPopup(const VOnExternalInterfaceCall& call);
+    void OnOverRankRewardItem(const VOnExternalInterfaceCall& call);
+    void OnClickRankingTakeReward(const VOnExternalInterfaceCall& call);
 
     void SetUpPages();
     void ShowCurrentPage();
@@ -92,7 +110,6 @@ private:
     void RequestRaidRanking(int32_t boardId) const;
     void RequestPvPRanking(int32_t kind) const;
     void RequestChapterRanking(int32_t chapterId) const;
-    void SetEnabledDialog(bool enabled);
     void RequestPlayerInfo(uint32_t characterId) const;
 
     // The page drawing (RankingListDialogPages.cpp).
@@ -103,6 +120,13 @@ private:
                           const char* failure) const;
     void UpdateWeeklyInfo() const;
     void UpdateSeasonInfo() const;
+    // The reward pop-up (RankingListDialogRewards.cpp): the rows of the ranking's reward group, in stored order, and
+    // the rank the player's own line is looked up with.
+    std::vector<const CasualRaidReward*> ListedRewards(const CasualRaidRanking& board, int32_t rankingId,
+                                                       int32_t& myRank) const;
+    void overRankRewardItem(int32_t row, int32_t item);
+    void SetRewardPopupTexts(const VScaleformValue& popup) const;
+
     // Wraps the rows in a data provider set as the list's "dataProvider" and lets the list draw them; false when
     // the provider cannot be made. A refused assignment is logged under the caller's line.
     bool ShowRows(const VScaleformValue& list, const VScaleformValue& rows, const char* failure) const;
@@ -114,5 +138,4 @@ private:
     float m_enableTimer = -1.0f;
     std::array<bool, kTabCount> m_tabVisible{true, true, true, true};
     bool m_pagesReady = false;
-    bool m_overRewardItem = false;
 };
