@@ -2,8 +2,10 @@
 // key and sees the league's main page, its member list (the master first, an off-line member with the time since
 // he left) and its board; from the window the player kicks a member after the confirmation, gives another a
 // position, posts to the board (a forbidden word refused, a long text cut to the field), changes the notice, and in
-// the master pop-up changes the authorities of a position, names a position and closes the league to applicants.
-// Each request reaches the server as the window built it, and the server's answers redraw the open window.
+// the master pop-up changes the authorities of a position, names a position, closes the league to applicants and
+// changes another position's authorities chosen in its drop-down. Once the league is handed to Wren, the window
+// opened again lets the player leave the league. Each request reaches the server as the window built it, and the
+// server's answers redraw the open window.
 #include "GameClient/Network/Records/LeagueRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
@@ -133,6 +135,19 @@ void AnswerTheWindow(Testing::ProtocolPeer& peer)
     peer.OnMessage(34, 70,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    { to.Send(34, 70, Testing::PeerFields().Raw(message.Fields())); });
+    // The second authority change is followed by the news that Rowan has handed the league to Wren.
+    peer.OnMessage(34, 50,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (to.ReceivedOf(34, 50).size() != 2) return;
+                       to.Send(
+                           34, 10,
+                           Testing::PeerRecord(STLeagueDelegateInfo{
+                               .leagueId = kWindowRoadLeague, .name1 = u"Wren", .name2 = kCharacterName, .value = 0}));
+                   });
+    peer.OnMessage(34, 9,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   { to.Send(34, 39, Testing::PeerFields().U64(static_cast<uint64_t>(message.Reader().U32()))); });
 }
 
 class LeagueWindowRoadTest : public Testing::OnlineMazeRoad
@@ -223,12 +238,24 @@ TEST_F(LeagueWindowRoadTest, TheMasterManagesTheLeagueFromItsWindow)
 
     // The master pop-up: position 7 with both league inventory rights, position 3 named, the league closed.
     const auto authorities = peer.ReceivedOf(34, 50);
-    ASSERT_EQ(authorities.size(), 1u);
+    ASSERT_EQ(authorities.size(), 2u) << "the second after the drop-down's change";
     STLeagueAuthInfo table;
     ASSERT_TRUE(Testing::ReadPeerRecord(authorities.front(), table));
     EXPECT_EQ(table.grade[7], 0x01D) << "button 5 ticks 0x004 and 0x008 together";
     EXPECT_EQ(table.rights[7], 250);
     EXPECT_EQ(table.grade[4], 0);
+    // The drop-down: position 7 keeps the allowance typed before the change, the pop-up shows position 4's
+    // authorities, and position 4 gets the notice right with its own allowance.
+    EXPECT_EQ(calls("SetLeagueMasterCheckBtn").back(),
+              "SetLeagueMasterCheckBtn(false, false, false, false, false, false)");
+    EXPECT_EQ(calls("SetLeagueMasterWithdrawal").back(), "SetLeagueMasterWithdrawal(0)");
+    STLeagueAuthInfo second;
+    ASSERT_TRUE(Testing::ReadPeerRecord(authorities.back(), second));
+    EXPECT_EQ(second.grade[7], 0x011) << "the name's answer drew the pop-up again from the league's own table";
+    EXPECT_EQ(second.rights[7], 100);
+    EXPECT_EQ(second.grade[4], 0x010);
+    EXPECT_EQ(second.rights[4], 40);
+    EXPECT_NE(text.find("Change the authorities of Officer, Vice master?"), std::string::npos);
     const auto names = peer.ReceivedOf(34, 51);
     ASSERT_EQ(names.size(), 1u) << "only the changed name goes out";
     STLeaguePositionNameInfo named;
@@ -246,5 +273,15 @@ TEST_F(LeagueWindowRoadTest, TheMasterManagesTheLeagueFromItsWindow)
     for (const char* box :
          {"Kick Dag from the league?", "Change the league notice?", "Change the authorities of Vice master?"})
         EXPECT_NE(text.find(box), std::string::npos) << "missing box: " << box;
+
+    // Wren leads now: the window opened again offers the way out, and the player leaves after the confirmation.
+    EXPECT_EQ(calls("SetVisibleLeagueLeavingBtn").back(), "SetVisibleLeagueLeavingBtn(true)");
+    EXPECT_NE(text.find("Leave the league?"), std::string::npos);
+    const auto withdrawals = peer.ReceivedOf(34, 9);
+    ASSERT_EQ(withdrawals.size(), 1u);
+    EXPECT_EQ(withdrawals.front().Reader().U32(), kCharacterId);
+    const size_t lastState = text.rfind("League>> ");
+    ASSERT_NE(lastState, std::string::npos);
+    EXPECT_EQ(text.compare(lastState, 14, "League>> in(0)"), 0) << "out of the league after the server's answer";
 }
 } // namespace

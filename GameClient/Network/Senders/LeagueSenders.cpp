@@ -97,10 +97,9 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_OVERLAP_NAME(const std::u16string& name)
     return !name.empty() && Send(kOverlapName, Rec::WText<kLeagueNameChars>(name));
 }
 
+// An empty notice clears the league's notice.
 bool CQMSocket::send_eSUB_CMD_LEAGUE_NOTICE_CHANGE(int32_t league, const std::u16string& notice)
 {
-    if (notice.empty())
-        return false;
     return Send(kNoticeChange, STLeagueNoticeInfo{.leagueId = league, .notice = notice});
 }
 
@@ -132,10 +131,9 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(int32_t position, cons
     return Send(kPositionNameChange, STLeaguePositionNameInfo{position, name, kZero, {}});
 }
 
+// An empty recruit notice clears it.
 bool CQMSocket::send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(int32_t league, const std::u16string& notice)
 {
-    if (notice.empty())
-        return false;
     return Send(kRecruitNotice, STLeagueRecruitNoticeInfo{.leagueId = league, .text = notice});
 }
 

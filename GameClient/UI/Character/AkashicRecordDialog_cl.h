@@ -165,6 +165,7 @@ private:
     void OnClickAkashicrecordMake(const VOnExternalInterfaceCall& call);
     void OnAkashicrecordMakeMotionEnd(const VOnExternalInterfaceCall& call);
     void StartMaking(int32_t button);
+    bool HoldsForMaking(int64_t serverId) const;
     void ShowRecipeMaterials(uint32_t baseItemId, uint32_t requiredItemId);
     void OnClickAkashicrecordSynthesisBtn(const VOnExternalInterfaceCall& call);
     void OnSynthesisEffectAniEnd(const VOnExternalInterfaceCall& call);

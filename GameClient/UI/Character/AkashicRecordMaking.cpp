@@ -220,6 +220,12 @@ void AkashicRecordDialog_cl::SetMakeMaterial(const VUserInterfaceItem& slot, int
     }
     const int32_t k = movieIndex - kFirstMaterialIndex;
     if (dropped->Rarity() != made->Rarity() || k < 0 || k >= static_cast<int32_t>(kMakeMaterialSlots)) return;
+    if (HoldsForMaking(slot.GetItem().serverId))
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "AkashicRecordDialog_cl::SetMakeMaterial: item %lld is held already",
+                                          static_cast<long long>(slot.GetItem().serverId));
+        return;
+    }
     if (!m_makeMaterials[k].IsEmpty()) ClearMakeMaterials(k);
     VUserInterfaceItem& material = m_makeMaterials[k];
     material.CopyFrom(slot);
@@ -228,6 +234,15 @@ void AkashicRecordDialog_cl::SetMakeMaterial(const VUserInterfaceItem& slot, int
     if (VUserInterfaceItem* held = inventory->FindByServerId(slot.GetItem().serverId)) held->SetInUseMark(1);
     inventory->SetRefreshFlag(false);
     InvokeRoot("SetButtonDisabled", VScaleformValueArg{CanMakeRecipe(m_selectedRecipe, MakeCheck::Detailed)});
+}
+
+// One card goes into the making once: as its base or in one material slot.
+bool AkashicRecordDialog_cl::HoldsForMaking(int64_t serverId) const
+{
+    if (m_makingBaseServerId != 0 && serverId == m_makingBaseServerId) return true;
+    return std::any_of(m_makeMaterials.begin(), m_makeMaterials.end(),
+                       [serverId](const VUserInterfaceItem& material)
+                       { return !material.IsEmpty() && material.GetItem().serverId == serverId; });
 }
 
 // -1 empties all four slots; the making base is given back with them.

@@ -24,6 +24,9 @@
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -71,7 +74,9 @@ uint32_t AkashicRecordDialog_cl::EffectiveMaterialExp(const tb_Akashic_Records& 
     const uint32_t exp = card.MaterialExp();
     const std::function<int32_t()>& query = MaterialBonusQuery();
     if (exp == 0 || !query) return exp;
-    return exp + static_cast<uint32_t>(static_cast<int64_t>(query() / kBonusScale * exp));
+    // The bonus is the server's: a share below -100 % gives nothing, and no material gives more than 32 bits hold.
+    const int64_t effective = exp + static_cast<int64_t>(query() / kBonusScale * exp);
+    return static_cast<uint32_t>(std::clamp<int64_t>(effective, 0, std::numeric_limits<uint32_t>::max()));
 }
 
 InventoryDialog_cl* AkashicRecordDialog_cl::Inventory() const
@@ -124,7 +129,8 @@ bool AkashicRecordDialog_cl::AddSynthesisMaterialCard(const VUserInterfaceItem& 
     // The base never feeds itself.
     if (!m_synthesisBase.IsEmpty() && slot.GetItem().serverId == m_synthesisBase.GetItem().serverId) return false;
     if (!UpdateSynthesisGauge(GaugeMode::Check)) return false;
-    m_pendingMaterialExp += EffectiveMaterialExp(*card);
+    m_pendingMaterialExp = static_cast<uint32_t>(std::min<uint64_t>(
+        uint64_t{m_pendingMaterialExp} + EffectiveMaterialExp(*card), std::numeric_limits<uint32_t>::max()));
     const tb_item_script* script = slot.GetScriptRow();
     const int32_t grade = slot.GetItemRow() ? slot.GetItemRow()->grade : 0;
     InvokeRoot("AddSynthesisMaterial",
@@ -186,7 +192,7 @@ void AkashicRecordDialog_cl::ResetSynthesis()
     m_synthesisBase.UpdateSlotInfo(false, 0);
     SetSynthesisCursor(0);
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetCursorSelectionCount(0);
-    inventory->ClearSelectionMarks();
+    inventory->ClearMaterialMarks();
     inventory->SetRefreshFlag(false);
     UpdateSynthesisGauge(GaugeMode::Update);
 }
@@ -201,7 +207,7 @@ void AkashicRecordDialog_cl::OnClickAkashicrecordSynthesisBtn(const VOnExternalI
     MessageBoxDialog_cl* box = GetMessageBox();
     const InventoryDialog_cl* inventory = Inventory();
     if (!box) return;
-    const bool valuable = inventory && inventory->HasSelectedOfGrade(kValuableSynthesisGrade);
+    const bool valuable = inventory && inventory->HasMarkedMaterialOfGrade(kValuableSynthesisGrade);
     box->OpenPopup(kSynthesisConfirmPopup, kSynthesisConfirmPopup,
                    [valuable](int32_t button)
                    {
@@ -244,7 +250,7 @@ void AkashicRecordDialog_cl::OnSynthesisEffectAniEnd(const VOnExternalInterfaceC
     }
     m_requestedGainPercent = m_gainPercent;
     STItemSlotRefList materials;
-    inventory->CollectSelected(materials);
+    inventory->CollectMaterialPositions(materials);
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_AKASHIC_COMPOSE(static_cast<int32_t>(m_npcObjectId),
                                                                     m_synthesisBase.GetSlotRef(), materials);
 }

@@ -575,9 +575,9 @@ void InGamePanel_cl::ToggleSynthesisMaterial(VUserInterfaceItem& item)
     auto* cards = Find<AkashicRecordDialog_cl>();
     if (!IsOpenDialog(cards)) return;
     const uint32_t flags = item.GetItemFlags();
-    if (flags & VUserInterfaceItem::kItemSelected)
+    if (flags & VUserInterfaceItem::kItemMaterial)
     {
-        item.SetItemFlags(flags & ~VUserInterfaceItem::kItemSelected);
+        item.SetItemFlags(flags & ~VUserInterfaceItem::kItemMaterial);
         item.UpdateSlotInfo(true, 0);
         if (m_selectionCount > 0) --m_selectionCount;
         cards->RemoveSynthesisMaterialCard(item);
@@ -585,7 +585,7 @@ void InGamePanel_cl::ToggleSynthesisMaterial(VUserInterfaceItem& item)
     }
     if (m_selectionCount >= AkashicRecordDialog_cl::kMaxSynthesisMaterials || !cards->AddSynthesisMaterialCard(item))
         return;
-    item.SetItemFlags(flags | VUserInterfaceItem::kItemSelected);
+    item.SetItemFlags(flags | VUserInterfaceItem::kItemMaterial);
     item.UpdateSlotInfo(true, 0);
     ++m_selectionCount;
 }

@@ -36,9 +36,9 @@ constexpr int32_t kBatchSoundVariant = 4;
 constexpr uint8_t kUsableCategory = 11;
 constexpr uint8_t kTeleportCategory = 112;
 
-bool IsSelected(const VUserInterfaceItem& cell)
+bool HasMark(const VUserInterfaceItem& cell, uint32_t mark)
 {
-    return (cell.GetItemFlags() & VUserInterfaceItem::kItemSelected) != 0;
+    return (cell.GetItemFlags() & mark) != 0;
 }
 
 ShopDialog_cl* OpenShop()
@@ -81,25 +81,45 @@ int64_t PieceValue(const VUserInterfaceItem& cell, bool secondCurrency)
 }
 } // namespace
 
-void InventoryDialog_cl::ClearSelectionMarks()
+void InventoryDialog_cl::ClearItemMark(uint32_t mark)
 {
     for (ItemSlotArray& slots : m_tabs)
         for (int32_t n = 0; n < slots.GetSize(); ++n)
         {
             VUserInterfaceItem* cell = slots.Cell(n);
-            cell->SetItemFlags(cell->GetItemFlags() & ~VUserInterfaceItem::kItemSelected);
+            cell->SetItemFlags(cell->GetItemFlags() & ~mark);
         }
 }
 
-void InventoryDialog_cl::CollectSelected(STItemSlotRefList& list) const
+void InventoryDialog_cl::CollectMarked(STItemSlotRefList& list, uint32_t mark) const
 {
     for (const int32_t kind : kInventoryKinds)
     {
         const ItemSlotArray* slots = GetSlotArray(kind);
         for (int32_t n = 0; n < slots->GetSize(); ++n)
-            if (const VUserInterfaceItem* cell = slots->Filled(n); cell && IsSelected(*cell))
+            if (const VUserInterfaceItem* cell = slots->Filled(n); cell && HasMark(*cell, mark))
                 list.refs.push_back({static_cast<uint8_t>(kind), static_cast<int16_t>(n)});
     }
+}
+
+void InventoryDialog_cl::ClearSelectionMarks()
+{
+    ClearItemMark(VUserInterfaceItem::kItemSelected);
+}
+
+void InventoryDialog_cl::CollectSelected(STItemSlotRefList& list) const
+{
+    CollectMarked(list, VUserInterfaceItem::kItemSelected);
+}
+
+void InventoryDialog_cl::ClearMaterialMarks()
+{
+    ClearItemMark(VUserInterfaceItem::kItemMaterial);
+}
+
+void InventoryDialog_cl::CollectMaterialPositions(STItemSlotRefList& list) const
+{
+    CollectMarked(list, VUserInterfaceItem::kItemMaterial);
 }
 
 namespace
@@ -140,14 +160,24 @@ int32_t InventoryDialog_cl::CountCardsOfRarity(uint8_t rarity) const
     return count;
 }
 
-bool InventoryDialog_cl::HasSelectedOfGrade(int32_t grade) const
+bool InventoryDialog_cl::HasMarkedOfGrade(int32_t grade, uint32_t mark) const
 {
     for (const ItemSlotArray& slots : m_tabs)
         for (int32_t n = 0; n < slots.GetSize(); ++n)
             if (const VUserInterfaceItem* cell = slots.Filled(n);
-                cell && IsSelected(*cell) && cell->GetItemRow() && cell->GetItemRow()->grade >= grade)
+                cell && HasMark(*cell, mark) && cell->GetItemRow() && cell->GetItemRow()->grade >= grade)
                 return true;
     return false;
+}
+
+bool InventoryDialog_cl::HasSelectedOfGrade(int32_t grade) const
+{
+    return HasMarkedOfGrade(grade, VUserInterfaceItem::kItemSelected);
+}
+
+bool InventoryDialog_cl::HasMarkedMaterialOfGrade(int32_t grade) const
+{
+    return HasMarkedOfGrade(grade, VUserInterfaceItem::kItemMaterial);
 }
 
 namespace

@@ -221,6 +221,10 @@ public:
     void CollectSelected(STItemSlotRefList& list) const;
     // Whether a selected item's grade is at least the grade.
     bool HasSelectedOfGrade(int32_t grade) const;
+    // The same for the record-card synthesis's material mark, which the in-game panel keeps apart from the shop's.
+    void ClearMaterialMarks();
+    void CollectMaterialPositions(STItemSlotRefList& list) const;
+    bool HasMarkedMaterialOfGrade(int32_t grade) const;
     // The shop's end of selecting for a sale or a disassembly: a confirmation of the selected items whose first
     // button sends them; without a selection (or with more than ten to disassemble) the shop leaves its mode.
     // False when no box opened. The sale names the shop's special-merchant flag (1: the second currency).
@@ -395,6 +399,10 @@ public:
     // ---- end trade-password gate ----
 
 private:
+    // What the shop's selection and the material mark share, for the one item flag each is.
+    void ClearItemMark(uint32_t mark);
+    void CollectMarked(STItemSlotRefList& list, uint32_t mark) const;
+    bool HasMarkedOfGrade(int32_t grade, uint32_t mark) const;
     void _OnInvenChangeTab(const VOnExternalInterfaceCall& call);
     void _OnInvenChangePage(const VOnExternalInterfaceCall& call);
     void _OnOverMoneyIcon(const VOnExternalInterfaceCall& call);

@@ -17,6 +17,9 @@
 #include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace
 {
 constexpr uint16_t kExperienceTooltipText = 28222;
@@ -172,7 +175,10 @@ int32_t LeagueInfoDialog_cl::GetExpPercent(uint8_t level, int64_t experience)
     if (level == kHighestLeagueLevel) return 100;
     const tb_League_Info* row = CLeagueManager::FindLevelRow(level);
     if (!row || row->experienceNeeded == 0) return 0;
-    return static_cast<int32_t>(static_cast<double>(experience) / row->experienceNeeded * 100.0);
+    // The experience is the server's 64-bit figure: a share beyond what 32 bits hold is held at their limit.
+    const double percent = static_cast<double>(experience) / row->experienceNeeded * 100.0;
+    return static_cast<int32_t>(std::clamp(percent, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                           static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
 void LeagueInfoDialog_cl::ClearSkillList() const

@@ -131,7 +131,7 @@ void VUserInterfaceItem::UpdateSlotInfo(bool show, int32_t variant)
                 m_itemRow ? m_itemRow->grade + 1 : 0,
                 m_limitType,
                 m_item.condition == kConditionDestroyed,
-                (m_itemFlags & kItemDimmed) ? kDimmedAlpha : 1.0,
+                (m_itemFlags & (kItemDimmed | kItemMaterial)) ? kDimmedAlpha : 1.0,
                 false,
                 m_compareMark};
     }

@@ -19,6 +19,9 @@ public:
     static constexpr uint32_t kItemShown = 16;
     // Chosen for a sell or decomposition cursor action; it shows dimmed.
     static constexpr uint32_t kItemSelected = kItemDimmed;
+    // Marked as a material of the record-card synthesis, apart from the shop's selection and from a drag; it shows
+    // dimmed as a selection does.
+    static constexpr uint32_t kItemMaterial = 32;
     static constexpr int32_t kNoContainer = 19;
 
     VUserInterfaceItem() = default;

@@ -551,6 +551,47 @@ TEST_F(AkashicRecordDialogTest, ARecipeWithCardsTakesAFullBaseCardAndCardsOfItsR
     EXPECT_EQ(base->GetInUseMark(), 0);
 }
 
+// One card goes into the making once: the making base is no material, and a card in one material slot goes into
+// no other; emptying one slot gives back only its own card.
+TEST_F(AkashicRecordDialogTest, TheMakingTakesEachCardOnce)
+{
+    VUserInterfaceItem* base = Put(0, kBaseCard, 9710, static_cast<int32_t>(kBaseMaxExp));
+    VUserInterfaceItem* first = Put(1, kMaterialCard, 9711);
+    VUserInterfaceItem* second = Put(2, kMaterialCard, 9712);
+    ASSERT_TRUE(base && first && second);
+    FindDialog<InventoryDialog_cl>()->SetMoney(500);
+    OpenMakingPage();
+    ASSERT_TRUE(Call("onClickAkashicrecordMakeContents", {static_cast<int32_t>(kMadeCard)}));
+    AkashicRecordDialog_cl* dialog = Dialog();
+    ASSERT_EQ(dialog->MakingBaseSlot(), base);
+    const struct
+    {
+        VUserInterfaceItem* card;
+        int32_t index;
+        int64_t slot6;
+        int64_t slot7;
+    } drops[] = {
+        {base, 6, 0, 0},         // the making base itself
+        {first, 6, 9711, 0},     //
+        {first, 7, 9711, 0},     // held by slot 6 already
+        {first, 6, 9711, 0},     // dropped again on its own slot
+        {second, 7, 9711, 9712}, //
+        {second, 6, 9711, 9712}, // held by slot 7 already
+    };
+    const auto held = [dialog](size_t k)
+    { return dialog->GetMakeMaterial(k).IsEmpty() ? 0 : dialog->GetMakeMaterial(k).GetItem().serverId; };
+    for (const auto& drop : drops)
+    {
+        dialog->DropItem(drop.card, drop.index);
+        EXPECT_EQ(held(0), drop.slot6) << drop.card->GetItem().serverId << " on " << drop.index;
+        EXPECT_EQ(held(1), drop.slot7) << drop.card->GetItem().serverId << " on " << drop.index;
+    }
+    EXPECT_EQ(base->GetInUseMark(), 1) << "still the base";
+    dialog->OnRightClickSlot(7);
+    EXPECT_EQ(second->GetInUseMark(), 0);
+    EXPECT_EQ(first->GetInUseMark(), 1) << "slot 6 still holds its card";
+}
+
 // The synthesis: the base card switches to the material cursor; cards clicked in the inventory are marked with
 // their EXP and the bonus; the material that fills the base is taken with its gain cut, the next is refused; the
 // base never feeds itself; the request carries the base and the marked cards.
@@ -573,7 +614,7 @@ TEST_F(AkashicRecordDialogTest, SynthesisMaterialsFillTheGaugeToItsCapAndTheRequ
     EXPECT_EQ(base->GetInUseMark(), 1);
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     const auto marked = [inventory](int16_t slot)
-    { return (inventory->GetSlot(2, slot)->GetItemFlags() & VUserInterfaceItem::kItemSelected) != 0; };
+    { return (inventory->GetSlot(2, slot)->GetItemFlags() & VUserInterfaceItem::kItemMaterial) != 0; };
     struct Click
     {
         int32_t slot;
@@ -655,6 +696,74 @@ TEST_F(AkashicRecordDialogTest, AValuableSynthesisMaterialAsksTwiceAndAFullBaseT
         << "a full base takes nothing";
     Toggle(nullptr);
     EXPECT_EQ(base->GetInUseMark(), 0) << "closing gives the base back";
+}
+
+// A material's EXP with the server's bonus (ten-thousandths): the bonus part is cut toward zero, a bonus below
+// -100 % gives nothing, and no material gives more EXP than 32 bits hold.
+TEST_F(AkashicRecordDialogTest, TheMaterialBonusStaysWithinWhatAMaterialCanGive)
+{
+    const struct
+    {
+        int32_t bonus;
+        uint32_t exp;
+        uint32_t pending;
+    } cases[] = {
+        {5000, 101, 151},
+        {-5000, 101, 51},
+        {-10000, 101, 0},
+        {-30000, 101, 0},
+        {INT32_MAX, 101, 21'689'685},
+        {10000, 3'000'000'000u, UINT32_MAX},
+    };
+    Toggle(nullptr);
+    for (const auto& c : cases)
+    {
+        tb_Akashic_Records material = CardRecord(kMaterialCard, 1, 3, 6306);
+        material.f29_31[1] = c.exp;
+        tables.ReplaceTable("tb_Akashic_Records",
+                            std::vector<tb_Akashic_Records>{CardRecord(kBaseCard, 2, 3, 6304), material});
+        VUserInterfaceItem* base = Put(0, kBaseCard, 9970);
+        ASSERT_NE(base, nullptr);
+        ASSERT_NE(Put(1, kMaterialCard, 9971), nullptr);
+        AkashicRecordDialog_cl::SetMaterialBonusQuery([bonus = c.bonus] { return bonus; });
+        Dialog()->ResetSynthesis();
+        Dialog()->DropItem(base, 0);
+        panel->DragIcon(InventoryDialog_cl::kDialogType, 1);
+        EXPECT_EQ(Dialog()->GetPendingMaterialExp(), c.pending) << c.bonus << " on " << c.exp;
+    }
+}
+
+// The shop's sale selection and the synthesis's material mark are two marks: a slot selected for a sale is no
+// material of the request, and emptying the synthesis page leaves the sale's selection as it was.
+TEST_F(AkashicRecordDialogTest, ASaleSelectionIsNoSynthesisMaterial)
+{
+    VUserInterfaceItem* base = Put(0, kBaseCard, 9980, 100);
+    VUserInterfaceItem* material = Put(1, kMaterialCard, 9981);
+    VUserInterfaceItem* forSale = Put(2, kMaterialCard, 9982);
+    ASSERT_TRUE(base && material && forSale);
+    forSale->SetItemFlags(forSale->GetItemFlags() | VUserInterfaceItem::kItemSelected);
+    Toggle(objects.CreateNpc(hkvVec3(), kCardNpcObject, kCardNpcRow, "Archivist"));
+    EXPECT_TRUE(forSale->GetItemFlags() & VUserInterfaceItem::kItemSelected) << "opening the window keeps it";
+    Dialog()->DropItem(base, 0);
+    panel->DragIcon(InventoryDialog_cl::kDialogType, 1);
+    EXPECT_TRUE(material->GetItemFlags() & VUserInterfaceItem::kItemMaterial);
+    EXPECT_FALSE(material->GetItemFlags() & VUserInterfaceItem::kItemSelected) << "no sale selection";
+    ASSERT_TRUE(Call("onClickAkashicrecordSynthesisBtn"));
+    Answer(true);
+    ASSERT_TRUE(Call("onSynthesisEffectAniEnd"));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    Testing::PeerReader fields = sent[0].Reader();
+    EXPECT_EQ(fields.U32(), kCardNpcObject);
+    EXPECT_EQ(fields.U8(), 2);
+    EXPECT_EQ(fields.U16(), 0);
+    ASSERT_EQ(fields.U8(), 1) << "the one marked material";
+    EXPECT_EQ(fields.U8(), 2);
+    EXPECT_EQ(fields.U16(), 1);
+    EXPECT_EQ(fields.Remaining(), 0u);
+    Dialog()->ResetSynthesis();
+    EXPECT_FALSE(material->GetItemFlags() & VUserInterfaceItem::kItemMaterial);
+    EXPECT_TRUE(forSale->GetItemFlags() & VUserInterfaceItem::kItemSelected) << "the sale's selection stays";
 }
 
 // A double click on a card of the bag hands it to the open window's synthesis page as its base; on another page

@@ -195,4 +195,46 @@ TEST_F(LeagueBoardTest, TheRecruitNoticeIsCutToFiftyAndThePlaceholderIsNoNotice)
     ASSERT_TRUE(Testing::ReadPeerRecord(notices[0], recruit));
     EXPECT_EQ(recruit.text, std::u16string(50, u'r'));
 }
+
+// A holder of the authority who clears the notice or the recruit notice and confirms sends the empty text, which
+// clears the league's.
+TEST_F(LeagueBoardTest, AClearedNoticeGoesOutEmptyAfterItsConfirmation)
+{
+    GiveRights(7, LeagueInfoDialog_cl::kRecruitAuthority);
+    leagues.EditMyLeague().introduction = u"Rowers wanted";
+    const struct
+    {
+        const char* callback;
+        int32_t popup;
+        uint8_t sub;
+        std::u16string (*text)(const Testing::PeerMessage&);
+    } cases[] = {
+        {"onClickLeagueWindowNoticeApplyBtn", 21017, 41,
+         [](const Testing::PeerMessage& message)
+         {
+             STLeagueNoticeInfo notice;
+             return Testing::ReadPeerRecord(message, notice) ? notice.notice : u"(unread)";
+         }},
+        {"onClickLeagueWindowRecruitApplyBtn", 21044, 71,
+         [](const Testing::PeerMessage& message)
+         {
+             STLeagueRecruitNoticeInfo recruit;
+             return Testing::ReadPeerRecord(message, recruit) ? recruit.text : u"(unread)";
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        const size_t boxes = BoxCount();
+        Click(c.callback, {""});
+        const LeagueArgs shown = Boxes(boxes);
+        ASSERT_EQ(shown.size(), 1u) << c.callback;
+        EXPECT_EQ(shown[0][0], std::to_string(c.popup)) << c.callback;
+        Answer(c.popup, 0);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u) << c.callback;
+        EXPECT_EQ(sent[0].Main(), 34);
+        EXPECT_EQ(sent[0].Sub(), c.sub);
+        EXPECT_EQ(c.text(sent[0]), u"") << c.callback;
+    }
+}
 } // namespace

@@ -83,6 +83,23 @@ TEST_F(LeagueWindowTest, TheMainPageShowsTheButtonsOfThePlayersAuthoritiesAndThe
     EXPECT_EQ(Calls(kWindowRoot, "SetProperties", before), (LeagueArgs{{"3", funds, "Ava", "Bo,Al", "4/30"}}));
 }
 
+// The experience is the server's 64-bit figure: a share that 32 bits cannot hold is held at their limit, and one
+// they can hold is kept whole.
+TEST_F(LeagueWindowTest, AnExperienceFarBeyondItsLevelIsHeldAtTheLimitOfThePercent)
+{
+    const struct
+    {
+        int64_t experience;
+        int32_t percent;
+    } cases[] = {
+        {85'899'344'000, 2'147'483'600},
+        {INT64_MAX, INT32_MAX},
+        {-INT64_MAX, INT32_MIN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LeagueInfoDialog_cl::GetExpPercent(3, c.experience), c.percent) << c.experience;
+}
+
 TEST_F(LeagueWindowTest, TheExperiencePercentIsWholeAndFullAtTheHighestLevel)
 {
     EXPECT_EQ(LeagueInfoDialog_cl::GetExpPercent(3, 1500), 37);
