@@ -67,9 +67,11 @@ bool ReplyGoesToCube(const std::vector<CashItemCatalogue::PurchaseEntry>& purcha
 }
 } // namespace
 
+// A cart the server saved before the catalogue shows its products once the catalogue is complete.
 void CashShopUI_cl::OnCashItemsLoaded(const STCashProductList& list, bool lastPart)
 {
     m_Catalogue.LoadCashItems(list.products, lastPart);
+    if (lastPart && GetVisible()) RefreshCart();
 }
 
 void CashShopUI_cl::OnCashItemsUpdated(const STCashProductList& list, bool lastPart)

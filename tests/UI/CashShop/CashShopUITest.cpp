@@ -646,6 +646,24 @@ TEST_F(CashShopUITest, AServersCartGoesThroughTheCartsChecksOnceTheCatalogueIsTh
     EXPECT_EQ(sets[1].aItems[0]->nProductId, kCashFirstPlain);
 }
 
+// The shop is open when the server's cart and then the catalogue arrive: the movie's cart shows the saved
+// products, with the cash they need, once the catalogue is complete.
+TEST_F(CashShopUITest, ACartSavedBeforeTheCatalogueIsDrawnWhenTheCatalogueCompletesWhileTheShopIsOpen)
+{
+    OpenLoaded();
+    STCashSetInfo cart{.setIndex = 0};
+    cart.goods[0] = kCashFirstPlain;
+    cart.goods[1] = kCashFirstPlain + 1;
+    shop->OnCostumeSetsLoaded(STCashSetList{{cart}});
+    const size_t before = Calls(CashShopUI_cl::kRootClip, "AddCart").size();
+    LoadCatalogue();
+    const auto added = Calls(CashShopUI_cl::kRootClip, "AddCart");
+    ASSERT_EQ(added.size(), before + 2);
+    EXPECT_EQ(added[before][0], std::to_string(kCashFirstPlain));
+    EXPECT_EQ(added[before + 1][0], std::to_string(kCashFirstPlain + 1));
+    EXPECT_NE(Calls(CashShopUI_cl::kRootClip, "SetNeedCash").back(), (std::vector<std::string>{"0"}));
+}
+
 // Choosing a look takes off the appearance items (type 19, whatever their slot) and the packages holding one;
 // an item of the second appearance type stays on.
 TEST_F(CashShopUITest, ChoosingALookTakesOffTheAppearanceItemsAndPackagesOnly)
@@ -705,11 +723,6 @@ TEST_F(CashShopUITest, AResetDressesTheOwnClassInItsWornItemsAndAnotherInItsCrea
         item.count = 1;
         ASSERT_TRUE(equipment->UpdateSlotItem(container, position, item));
     };
-    wear(EquipmentDialog_cl::kGearContainer, 3, kCashOwnRing);
-    wear(EquipmentDialog_cl::kGearContainer, 5, kCashOwnCoat);
-    wear(EquipmentDialog_cl::kCostumeContainer, 0, kCashOtherCoat);
-    wear(EquipmentDialog_cl::kCostumeContainer, 2, kCashOwnHat);
-
     tb_Customize_Info info{};
     info.id = 2;
     info.hairId = info.skinId = info.eyesId = info.viewCostumeId = 1;
@@ -738,6 +751,11 @@ TEST_F(CashShopUITest, AResetDressesTheOwnClassInItsWornItemsAndAnotherInItsCrea
     outfit.id = 5;
     outfit.itemIds = {kCashPlainItem, 7199999, kCashTop, kCashNewLook, kCashPackage};
     tables.ReplaceTable("tb_Create_Cloth", std::vector<tb_Create_Cloth>{outfit});
+    // Worn after the last table reload: a worn slot keeps its item's table rows.
+    wear(EquipmentDialog_cl::kGearContainer, 3, kCashOwnRing);
+    wear(EquipmentDialog_cl::kGearContainer, 5, kCashOwnCoat);
+    wear(EquipmentDialog_cl::kCostumeContainer, 0, kCashOtherCoat);
+    wear(EquipmentDialog_cl::kCostumeContainer, 2, kCashOwnHat);
     LoadCatalogue();
 
     CashItemCatalogue& catalogue = shop->Catalogue();
