@@ -137,6 +137,12 @@ void OnMazeResultClosed()
     scripts.ExecuteMainFunction(kResultEndHook, {});
     CDebugLog::GetInstance()->ShowLog(1, "CloseMazeResultUI>> Lua execute OnMazeResultEnd()");
 }
+
+void AnnounceNewMazes()
+{
+    if (auto* scene = dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetScene(PlayScene::kName)))
+        scene->AnnounceMazeClearInfos();
+}
 } // namespace
 
 PlayScene::PlayScene() : GameCommonScene(kName, 0) {}
@@ -171,7 +177,10 @@ void PlayScene::AttachInGamePanel()
     m_inGamePanel = ::GetInGamePanel();
     if (m_inGamePanel) m_inGamePanel->SetAutoPause(true);
     if (auto* result = m_inGamePanel ? m_inGamePanel->Find<MazeResultDialog_cl>() : nullptr)
+    {
         result->SetClosedHandler(&OnMazeResultClosed);
+        result->SetNewMazeAlarmsHandler(&AnnounceNewMazes);
+    }
     // The skill list reaches the quick-slot bar and the skill navigation through the play scene's panel.
     CMySkillList::GetInstance().SetInGamePanel(m_inGamePanel);
 }
