@@ -59,9 +59,10 @@ bool CasualRaidEnterUI_cl::OpenPortal(int32_t kind, int32_t portalId, int32_t en
         return true;
     }
     InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || !ReserveToggle(2, kWidgetIndex, nullptr)) return false;
+    if (!panel) return false;
+    // The reservation is made with the load; the movie's arrival opens the window.
     panel->LoadHUDOnce(*this, kWidgetIndex);
-    return true;
+    return (GetStateBits() & kStateToggleReserved) != 0;
 }
 
 void CasualRaidEnterUI_cl::SetOpenUI(bool open)
