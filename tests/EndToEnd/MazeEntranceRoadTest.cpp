@@ -1,0 +1,52 @@
+// The maze entrance on the online road: the armed player enters district 2 standing in the maze gate far to the
+// west (portal 51), whose entrance opens with the gate's list (the test maze in slot 0 of the first difficulty)
+// and its progress line (step 1 of 5 without share points), and locks the player's input. The enter button asks the server to make the maze (main
+// 4, sub 65) with the gate's box, and the entrance closes and gives the input back.
+#include "tests/EndToEnd/OnlineMazeRoad.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+constexpr int16_t kGateDistrict = 2;
+constexpr uint32_t kGateBox = 23;
+constexpr uint32_t kTestMaze = 10001;
+
+class MazeEntranceRoadTest : public Testing::OnlineRoad
+{
+protected:
+    void SetUp() override
+    {
+        server.weaponItemId = Testing::kSampleWarriorWeapon;
+        // Inside the west gate of the district.
+        server.startPosition = {-2000.0f, 0.0f, 3.0f};
+        Serve(kGateDistrict);
+    }
+};
+
+bool Has(const Testing::ProgramResult& result, const std::string& line)
+{
+    return (result.standardOutput + result.standardError).find(line) != std::string::npos;
+}
+
+TEST_F(MazeEntranceRoadTest, TheGateOpensItsEntranceWhoseEnterButtonAsksForTheMazeAndClosesIt)
+{
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maze-entrance.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeOnOff(true, 0)")) << "the entrance opens";
+    EXPECT_TRUE(Has(result, "[player] calls GameContainer SetMazeList 1"));
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetMazeList(0, 0, false, u\"\", u\"Test Field\", u\"Lv.0\", true, true, 0, true)"))
+        << "the test maze, open to the player";
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetTotalProgressText(u\"West Maze Gate\", u\"Step 1/5 0%\")"));
+    EXPECT_TRUE(Has(result, "bOpen:true")) << "the player's input is locked while the entrance is open";
+    const auto asked = peer.ReceivedOf(4, 65);
+    ASSERT_EQ(asked.size(), 1u) << "the enter button asks for the maze once";
+    EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kTestMaze) + ", " +
+                                std::to_string(kGateBox)));
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeOnOff(false, 0)")) << "and the entrance closes";
+    EXPECT_TRUE(Has(result, "bOpen:false"));
+}
+} // namespace
