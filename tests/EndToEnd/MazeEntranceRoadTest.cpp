@@ -1,7 +1,10 @@
-// The maze entrance on the online road: the armed player enters district 2 standing in the maze gate far to the
-// west (portal 51), whose entrance opens with the gate's list (the test maze in slot 0 of the first difficulty)
-// and its progress line (step 1 of 5 without share points), and locks the player's input. The enter button asks the server to make the maze (main
-// 4, sub 65) with the gate's box, and the entrance closes and gives the input back.
+// The maze entrances on the online road, in district 2. The armed player stands in the maze gate far to the west
+// (portal 51), whose entrance opens with the gate's list (the test maze in slot 0 of the first difficulty) and its
+// progress line (step 1 of 5 without share points), and locks the player's input; the enter button asks the
+// server to make the maze (main 4, sub 65) with the gate's box, and the entrance closes and gives the input back.
+// North of it lies the casual raid gate (portal 52): the server tells its time with its heartbeats, the player stands in it,
+// the raid entrance loads its movie and shows the raid of the game day, and its enter button asks for the day's
+// base maze.
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,11 @@ constexpr int16_t kGateDistrict = 2;
 constexpr uint32_t kGateBox = 23;
 constexpr uint32_t kTestMaze = 10001;
 
+constexpr uint32_t kRaidGateBox = 24;
+constexpr uint32_t kRaidMaze = 10101;
+// Monday, 28 December 2026, 10:00 UTC; the raid is the same every day.
+constexpr uint64_t kServerTime = 1798452000;
+
 class MazeEntranceRoadTest : public Testing::OnlineRoad
 {
 protected:
@@ -22,6 +30,18 @@ protected:
         server.weaponItemId = Testing::kSampleWarriorWeapon;
         // Inside the west gate of the district.
         server.startPosition = {-2000.0f, 0.0f, 3.0f};
+        Serve(kGateDistrict);
+    }
+};
+
+class RaidEntranceRoadTest : public Testing::OnlineRoad
+{
+protected:
+    void SetUp() override
+    {
+        server.weaponItemId = Testing::kSampleWarriorWeapon;
+        // Inside the raid gate.
+        server.startPosition = {-2000.0f, 410.0f, 3.0f};
         Serve(kGateDistrict);
     }
 };
@@ -48,5 +68,22 @@ TEST_F(MazeEntranceRoadTest, TheGateOpensItsEntranceWhoseEnterButtonAsksForTheMa
                                 std::to_string(kGateBox)));
     EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeOnOff(false, 0)")) << "and the entrance closes";
     EXPECT_TRUE(Has(result, "bOpen:false"));
+}
+
+TEST_F(RaidEntranceRoadTest, TheRaidGateShowsTheRaidOfTheDayAndItsEnterButtonAsksForTheDaysBaseMaze)
+{
+    peer.EchoHeartbeats([](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                        { to.Send(4, 3, Testing::PeerFields().U64(kServerTime)); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/raid-entrance.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: SetMazeInfo(1, 0, u\"Reed Raid\", ")) << "the raid's information panel";
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetMazeList(1, 0, u\"Normal\", false, u\"Reed Raid\", u\"Lv.0\", true, true, 0, true, u\"Reed\")"))
+        << "the portal's maze of the day with its element's name";
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(true)"));
+    ASSERT_EQ(peer.ReceivedOf(4, 65).size(), 1u) << "the enter button asks for the maze once";
+    EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kRaidMaze) + ", " +
+                                std::to_string(kRaidGateBox)));
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(false)")) << "and the entrance closes";
 }
 } // namespace
