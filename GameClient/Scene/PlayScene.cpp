@@ -575,6 +575,9 @@ int32_t PlayScene::DeactivateScene()
         if (m_inGamePanel->GetCasualRaidNoticeTime() > 0.0f) m_inGamePanel->DeleteCasualraidNotics();
         // The frames show movers of the world that goes: none of them may stay on in the next one.
         if (auto* target = m_inGamePanel->Find<TargetUI_cl>()) target->HideAllTargets();
+        // A maze result still shown hands control back as its close button would.
+        if (auto* result = m_inGamePanel->Find<MazeResultDialog_cl>(); result && result->IsOpen())
+            result->CloseMazeResultUI();
     }
     if (CMyPlayer* player = MyPlayer())
     {

@@ -185,11 +185,9 @@ void MazeResultDialog_cl::ToggleResultUI(bool shown) const
 void MazeResultDialog_cl::RestoreHudAfterResult()
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    // The panel closes it, so that its cursor mode goes with it.
-    if (panel && IsOpen())
-        panel->Toggle(kDialogType, nullptr);
-    else
-        UIObjectOf::Close();
+    // The panel closes it, so that its cursor mode goes with it; a panel that cannot leaves it to the dialog.
+    if (panel && IsOpen()) panel->Toggle(kDialogType, nullptr);
+    if (IsOpen()) UIObjectOf::Close();
     if (panel)
     {
         if (QuillmarshUIBase_cl* minimap = panel->GetHudWidget(kResultMinimapWidget)) minimap->SetVisible(true);
