@@ -1,4 +1,4 @@
-// The maze entrances on the online road, in district 2. The armed player stands in the maze gate far to the west
+// The maze entrances on the online road, in the gate district (district 4). The armed player stands in the maze gate far to the west
 // (portal 51), whose entrance opens with the gate's list (the test maze in slot 0 of the first difficulty) and its
 // progress line (step 1 of 5 without share points), and locks the player's input; the enter button asks the
 // server to make the maze (main 4, sub 65) with the gate's box, and the entrance closes and gives the input back.
@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr int16_t kGateDistrict = 2;
+constexpr int16_t kGateDistrict = 4;
 constexpr uint32_t kGateBox = 23;
 constexpr uint32_t kTestMaze = 10001;
 

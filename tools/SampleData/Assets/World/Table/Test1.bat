@@ -7,7 +7,3 @@ box 12 2 -20 -420 0 20 -380 20 interaction=1
 box 12 3 -20 1480 0 20 1520 20 interaction=1
 # A portal far out to the east, the goal of the quest road's quest "Reeds", at which the compass points.
 box 5 22 3900 -100 -100 4100 100 300 jump=2 target=9
-# The maze gate far out to the west (portal 51), which shows its entrance; the maze entrance road starts in it.
-box 5 23 -2050 -50 -100 -1950 50 300 jump=1 gui=51 showgui=1
-# The casual raid gate north of the west gate (portal 52), in which the raid entrance road starts.
-box 5 24 -2050 360 -100 -1950 460 300 jump=1 gui=52 showgui=1
