@@ -299,3 +299,30 @@ TEST_F(MazeEnterUITest, TheDifficultyChosenAtAGateIsRememberedUntilTheLobby)
     EXPECT_EQ(entrance->GetStoredDifficulty(kBox), 0);
 }
 } // namespace MazeEnterUITests
+
+namespace MazeEnterUITests
+{
+TEST(MazeEntryTypeTest, APartyTurnsTheSoloAndPartyEntryModesIntoTheirPartyForms)
+{
+    struct Case
+    {
+        int32_t mode;
+        bool inParty;
+        int32_t type;
+    };
+    const Case cases[] = {{0, false, 0}, {0, true, 0}, {1, false, 1}, {1, true, 5}, {2, false, 6},
+                          {2, true, 2},  {3, true, 3},  {7, false, 7}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.mode << (c.inParty ? " in a party" : " alone"));
+        if (c.inParty)
+        {
+            SPartyInfo member;
+            member.memberId = 5;
+            CParty::GetInstance().AddMember(member);
+        }
+        EXPECT_EQ(MazeEnterUI_cl::GetPartyEntryType(c.mode), c.type);
+        CParty::GetInstance().DeleteParty();
+    }
+}
+} // namespace MazeEnterUITests
