@@ -5,7 +5,10 @@
 // North of it lies the casual raid gate (portal 52): the server tells its time with its heartbeats, the player stands in it,
 // the raid entrance loads its movie and shows the raid of the game day, and its enter button asks for the day's
 // base maze.
+#include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -85,5 +88,30 @@ TEST_F(RaidEntranceRoadTest, TheRaidGateShowsTheRaidOfTheDayAndItsEnterButtonAsk
     EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kRaidMaze) + ", " +
                                 std::to_string(kRaidGateBox)));
     EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(false)")) << "and the entrance closes";
+}
+
+TEST_F(MazeEntranceRoadTest, MatchingFromTheEntranceOpensTheWaitWindowAndEscapeCancelsIt)
+{
+    peer.OnMessage(18, 48,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STPartyMatchingEnterInfo matching;
+                       matching.members[0].charId = Testing::LoginRoad::kCharacterId;
+                       matching.members[0].name = Testing::LoginRoad::kCharacterName;
+                       matching.value2 = 60;
+                       to.Send(18, 48, Testing::PeerRecord(matching));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maze-matching.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const auto asked = peer.ReceivedOf(18, 48);
+    ASSERT_EQ(asked.size(), 1u) << "the matching is asked for once";
+    Testing::PeerReader fields = asked[0].Reader();
+    EXPECT_EQ(fields.U32(), kTestMaze);
+    EXPECT_EQ(fields.U32(), kGateBox);
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(false)")) << "the wait window took the keys";
+    EXPECT_TRUE(peer.ReceivedOf(4, 65).empty()) << "the enter button waits for the matching";
+    EXPECT_EQ(peer.ReceivedOf(18, 49).size(), 1u) << "Escape cancelled the matching through the wait window";
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(true)")) << "and the keys came back";
 }
 } // namespace
