@@ -22,6 +22,8 @@
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -187,6 +189,14 @@ Then AkashicSummon(ErrorReply&)
 Then ChatLine(ErrorReply& reply)
 {
     AddChatSystemMessage(reply.code);
+    return Then::Final;
+}
+
+// A refused matching request of an entrance lets the entrance's buttons and keys work again.
+Then EntranceMatching(ErrorReply&)
+{
+    if (MazeEnterUI_cl* maze = FindDialog<MazeEnterUI_cl>()) maze->SetMatchingRequested(false);
+    if (CasualRaidEnterUI_cl* raid = FindDialog<CasualRaidEnterUI_cl>()) raid->SetMatchingRequested(false);
     return Then::Final;
 }
 
@@ -377,12 +387,13 @@ constexpr ErrorRow kErrorRows[] = {
     {6, 113, SkillRequest},     {6, 119, SkillRequest},     {6, 33, AkashicSummon},  {7, kAnySub, ChatLine},
     {8, 71, MazeReward},        {8, 17, ItemUse},           {8, 83, PopupAndStop},   {8, kAnySub, Stop},
     {9, 38, GachaRequest},      {9, 33, CashPurchase},      {9, 37, CashPurchase},
-    {10, 1, TradeRequest},      {18, 68, PartyAwaiter},     {24, 5, SocketEquip},    {24, 41, Refine},
+    {10, 1, TradeRequest},      {18, 48, EntranceMatching}, {18, 68, PartyAwaiter},     {24, 5, SocketEquip},    {24, 41, Refine},
     {24, 34, Restore},          {24, 36, Unseal},           {24, 39, Renovate},      {24, 35, BroochCompose},
     {24, 1, Production},        {24, 23, CardSynthesis},    {32, 33, MailRefresh},      {34, 33, LeagueName},
     {34, 3, LeagueList},        {34, 32, LeagueList},       {38, 34, MyRoomItemUse},    {38, 33, MyRoomItemDelete},
     {38, 17, MyRoomEnter},      {40, 2, TowerChapter},      {42, kAnySub, ChatLine},    {45, kAnySub, SocialItem},
-    {46, 5, ForceLeave},        {51, 33, RankingList},      {241, 2, ChannelChange},
+    {46, 5, ForceLeave},        {46, 48, EntranceMatching}, {51, 33, RankingList},
+    {241, 2, ChannelChange},
 };
 
 Then RunCommandStep(ErrorReply& reply)

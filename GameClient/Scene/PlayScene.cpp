@@ -137,6 +137,12 @@ void OnMazeResultClosed()
     scripts.ExecuteMainFunction(kResultEndHook, {});
     CDebugLog::GetInstance()->ShowLog(1, "CloseMazeResultUI>> Lua execute OnMazeResultEnd()");
 }
+
+void AnnounceNewMazes()
+{
+    if (auto* scene = dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetScene(PlayScene::kName)))
+        scene->AnnounceMazeClearInfos();
+}
 } // namespace
 
 PlayScene::PlayScene() : GameCommonScene(kName, 0) {}
@@ -171,7 +177,10 @@ void PlayScene::AttachInGamePanel()
     m_inGamePanel = ::GetInGamePanel();
     if (m_inGamePanel) m_inGamePanel->SetAutoPause(true);
     if (auto* result = m_inGamePanel ? m_inGamePanel->Find<MazeResultDialog_cl>() : nullptr)
+    {
         result->SetClosedHandler(&OnMazeResultClosed);
+        result->SetNewMazeAlarmsHandler(&AnnounceNewMazes);
+    }
     // The skill list reaches the quick-slot bar and the skill navigation through the play scene's panel.
     CMySkillList::GetInstance().SetInGamePanel(m_inGamePanel);
 }
@@ -566,6 +575,9 @@ int32_t PlayScene::DeactivateScene()
         if (m_inGamePanel->GetCasualRaidNoticeTime() > 0.0f) m_inGamePanel->DeleteCasualraidNotics();
         // The frames show movers of the world that goes: none of them may stay on in the next one.
         if (auto* target = m_inGamePanel->Find<TargetUI_cl>()) target->HideAllTargets();
+        // A maze result still shown hands control back as its close button would.
+        if (auto* result = m_inGamePanel->Find<MazeResultDialog_cl>(); result && result->IsOpen())
+            result->CloseMazeResultUI();
     }
     if (CMyPlayer* player = MyPlayer())
     {

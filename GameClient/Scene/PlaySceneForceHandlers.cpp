@@ -224,7 +224,7 @@ void PlayScene::receive_eSUB_CMD_FORCE_SUB9(XPacket& packet)
     {
         force.SetMatchedMaze(true);
         if (auto* entrance = panel->Find<MazeEnterUI_cl>(); entrance && entrance->IsOpen()) entrance->SetOpenUI(false);
-        if (auto* raid = panel->Find<CasualRaidEnterUI_cl>(); raid && raid->IsOpen()) raid->SetOpenUI(false);
+        if (auto* raid = panel->Find<CasualRaidEnterUI_cl>(); raid && raid->IsOpen()) raid->CloseUI();
         CloseMatchingWindow(*panel);
     }
     if (info.value4 == kJoinedByMatching || info.value4 == kJoined)

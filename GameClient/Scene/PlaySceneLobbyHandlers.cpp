@@ -14,6 +14,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Scene/VPanelStep.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
@@ -56,6 +57,7 @@ const LobbyRoute* FindLobbyRoute(uint8_t mode)
 // The world-bound state that must not follow the player into the lobby.
 void LeaveWorldForLobby(InGamePanel_cl* panel)
 {
+    if (MazeEnterUI_cl* entrance = FindDialog<MazeEnterUI_cl>()) entrance->ClearDifficultyMemory();
     CQuestMgr::GetInstance().ClearQuestData();
     CLeagueManager::GetInstance().ResetLeagueInfo();
     CBoosterEffectManager::GetInstance().RemoveAllBoosters();

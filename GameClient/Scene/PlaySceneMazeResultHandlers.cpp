@@ -55,8 +55,8 @@ std::vector<int32_t> OpenGroupMazes(const tb_Maze_Open_Group& group, bool withRo
 MazeResultDialog_cl::MemberResult MemberResultOf(const STMazeMemberRewardEntry& entry)
 {
     MazeResultDialog_cl::MemberResult result;
-    result.flag = entry.memberFlagB;
-    result.value = entry.value;
+    result.value = entry.memberFlagB;
+    result.objectId = static_cast<uint32_t>(entry.value);
     result.score = entry.value2;
     result.name = entry.memberName;
     return result;

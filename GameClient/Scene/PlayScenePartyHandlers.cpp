@@ -166,7 +166,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_USER_INFO(XPacket& packet)
     {
         matching.SetMatchedParty(true);
         CloseEntrance<MazeEnterUI_cl>();
-        CloseEntrance<CasualRaidEnterUI_cl>();
+        if (CasualRaidEnterUI_cl* raid = FindDialog<CasualRaidEnterUI_cl>(); raid && raid->IsOpen()) raid->CloseUI();
         CloseAutoSearchWhenVisible();
     }
     CQMSocket& socket = CPacketParser::ClientSocket();

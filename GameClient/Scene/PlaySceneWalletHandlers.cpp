@@ -234,7 +234,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_MAZE_REWARD_ITEM(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_MAZE_REWARD_ITEM");
     STMazeRewardItemResult answer;
     if (!ReadRecord(packet, answer)) return;
-    if (MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>()) result->ShowRewardItem(answer.result);
+    if (MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>()) result->OnRewardItemResult(answer.result, answer.trailing);
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_APPEARANCE_ADD(XPacket& packet)

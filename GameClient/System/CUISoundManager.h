@@ -26,6 +26,8 @@ public:
     void PlayActSound(const std::string& name, int32_t variant) override { PlayOfKind(kKindAct, name, variant); }
     void PlayInSound(const std::string& name, int32_t variant) override { PlayOfKind(kKindIn, name, variant); }
     void StopActSound(const std::string& name) override { StopSound(name, kKindAct); }
+    void StopInSound(const std::string& name) override { StopSound(name, kKindIn); }
+    void PlayEventSound(const std::string& path, int32_t variant) override { PlaySound(path, variant); }
     // An item without a sound names "0".
     void PlayItemSound(const std::string& name, int32_t variant);
     // A sound by its full event path; false when no event was made.

@@ -21,6 +21,8 @@
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -116,6 +118,17 @@ bool GlobalKeyHost::HandleCloseKey()
 bool GlobalKeyHost::IsGachaResultShown() const
 {
     return IsOpenDialog(FindDialog<GachaResultDialog_cl>());
+}
+
+bool GlobalKeyHost::OfferKeyToEntryWidgets(int32_t keyCode)
+{
+    if (MazeEnterUI_cl* maze = FindDialog<MazeEnterUI_cl>(); maze && maze->IsOpen())
+    {
+        maze->OnMazeKey(keyCode, 1);
+        return true;
+    }
+    CasualRaidEnterUI_cl* raid = FindDialog<CasualRaidEnterUI_cl>();
+    return raid && raid->ProcessKey(keyCode, 1);
 }
 
 bool GlobalKeyHost::IsInfiniteTowerEntryShown() const

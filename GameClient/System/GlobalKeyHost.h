@@ -22,7 +22,8 @@ public:
     bool IsGachaResultShown() const override;
     bool IsInfiniteTowerEntryShown() const override;
     bool IsHudWidgetShown(int32_t widget) const override;
-    bool OfferKeyToEntryWidgets(int32_t) override { return false; }
+    // While the maze entrance is open it takes its keys and the shortcut keys do nothing.
+    bool OfferKeyToEntryWidgets(int32_t keyCode) override;
     void ToggleQuickMenu() override;
     void SetQuestOpenRequest() override {}
     void OpenPopup(int32_t popupId, ButtonCallback onButton) override;

@@ -87,6 +87,7 @@
 #include "GameClient/System/CompassHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
+#include "GameClient/System/EntranceServices.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
@@ -608,6 +609,7 @@ void StartWorldAndClocks()
     GetSceneEnvironment().showNoticePopups = [](bool show, bool apply)
     { CNoticePopupManager::GetInstance().ShowNoticePopups(show, apply); };
     GetSceneEnvironment().takeNoticePopups = [] { return CNoticePopupManager::GetInstance().TakePendingPopups(); };
+    InstallEntranceServices();
     GetUIEnvironment().finishEntryNoticeStep = []
     {
         PlayScene* play = PlayScene::FindCurrent();

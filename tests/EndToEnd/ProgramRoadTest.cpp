@@ -531,6 +531,10 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
     const size_t given = text.find("CMyPlayer::SetEnableInputProcess bEnable : true", text.find("StartWinPose>>"));
     EXPECT_NE(given, std::string::npos) << "the input comes back once the result is closed";
     EXPECT_TRUE(Contains(result, "[script] OnMazeResultEnd")) << "the main script hears of the close";
+    // The result fills its boxes and points from the record and hides the HUD while it is shown.
+    ExpectLines(result, {"[player] waited GameContainer: ToggleUI(true)", "[player] calls GameContainer SetConsiderationItem 1",
+                         "[player] calls GameContainer SetMazePoint 1", "[player] waited GameContainer: ToggleUI(false)"});
+    EXPECT_TRUE(Contains(result, "CloseMazeResultUI>> Lua execute OnMazeResultEnd()")) << "the hook is logged";
 }
 
 // The drops of the online road: ether where the player stands (owner 7), picked up without the key, a

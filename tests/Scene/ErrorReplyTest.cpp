@@ -21,6 +21,8 @@
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/ItemEnhance/BroachComposeDialog_cl.h"
@@ -236,6 +238,8 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
     };
     SkillDialog_cl& skills = *FindDialog<SkillDialog_cl>();
     MazeResultDialog_cl& result = *FindDialog<MazeResultDialog_cl>();
+    MazeEnterUI_cl& maze = *FindDialog<MazeEnterUI_cl>();
+    CasualRaidEnterUI_cl& raid = *FindDialog<CasualRaidEnterUI_cl>();
     PersonalTradeDialog_cl& trade = *FindDialog<PersonalTradeDialog_cl>();
     ProductionDialog_cl& production = *FindDialog<ProductionDialog_cl>();
     MailMainDialog_cl& mail = *FindDialog<MailMainDialog_cl>();
@@ -299,6 +303,10 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
         {"another battle request", 6, 8, skillWaits, skillWaiting, false, 3001},
         {"maze reward purchase, without a pop-up", 8, 71, [&] { result.SetPurchasePending(true); },
          [&] { return result.IsPurchasePending(); }, true, 0},
+        {"party matching of the maze entrance", 18, 48, [&] { maze.SetMatchingRequested(true); },
+         [&] { return maze.IsMatchingRequested(); }, true, 3001},
+        {"force matching of the casual raid entrance", 46, 48, [&] { raid.SetMatchingRequested(true); },
+         [&] { return raid.IsMatchingRequested(); }, true, 3001},
         {"trade request", 10, 1, [&] { trade.SetTradeState(1); }, [&] { return trade.GetTradeState() != 0; }, true,
          3001},
         {"production of the open dialog", 24, 1, producing(true), [&] { return production.IsProducing(); }, true, 3001},

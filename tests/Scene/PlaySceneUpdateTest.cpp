@@ -277,6 +277,21 @@ TEST_F(PlaySceneUpdateTest, TheResultsCloseButtonEndsTheWinPoseAndLeadsToTheExit
     EXPECT_TRUE(log.Contains("CloseMazeResultUI>> Lua execute OnMazeResultEnd()"));
 }
 
+// A result still shown when the scene ends hands control back as its close button would.
+TEST_F(PlaySceneUpdateTest, TheScenesEndClosesAShownMazeResult)
+{
+    EnterMaze(20001, 3);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    auto* result = FindDialog<MazeResultDialog_cl>();
+    ASSERT_NE(result, nullptr);
+    // The scene's panel has no movies here: the result opens as the panel's toggle would open it.
+    result->Open(nullptr);
+    ASSERT_TRUE(result->IsOpen());
+    scene.DeactivateScene();
+    EXPECT_FALSE(result->IsOpen());
+    EXPECT_FALSE(result->IsResultShown());
+}
+
 TEST_F(PlaySceneUpdateTest, PendingSpawnsAreCreatedInDistrictsOnly)
 {
     characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(77)});

@@ -257,12 +257,13 @@ TEST_F(PlaySceneWalletMessagesTest, NewQuickSlotCardsTakeTheOldOnesOffTheBarAndN
     EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem[1], (CMySkillList::QuickItem{9902, kWalletPotion}));
 }
 
-TEST_F(PlaySceneWalletMessagesTest, TheRewardBoxAnswerEndsTheWaitAndResultOneShowsTheHeldReward)
+// The won item is the bonus box's, which the record names after the second option's key.
+TEST_F(PlaySceneWalletMessagesTest, TheRewardBoxAnswerEndsTheWaitAndResultOneShowsTheWonItem)
 {
     MazeResultDialog_cl& result = *FindDialog<MazeResultDialog_cl>();
     STMazeRewardInfo reward;
-    reward.rewardItems[1].value = kWalletPotion;
-    reward.rewardItems[2].shortValue = 3;
+    reward.bonusEntries[1].value = kWalletPotion;
+    reward.bonusEntries[1].shortValue = 3;
     result.SetResultData(&reward, 0, 1, 2, u"Normal");
     result.SetPurchasePending(true);
     Payload(8, 71, STMazeRewardItemResult{0, 0}).Deliver();

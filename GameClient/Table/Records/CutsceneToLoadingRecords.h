@@ -48,6 +48,26 @@ struct tb_DailyMaze_Portal
     uint16_t id = 0;
     uint8_t f2 = 0;
     std::array<uint16_t, 46> f3_48{};
+    // One day of the portal: its element (99 the day every element is open), the element's name, the base maze
+    // and the mazes of the three difficulties.
+    struct DayEntry
+    {
+        uint16_t elementKey = 0;
+        uint16_t elementNameTextId = 0;
+        uint16_t baseMazeId = 0;
+        std::array<uint16_t, 3> mazeIds{};
+        bool operator==(const DayEntry&) const = default;
+    };
+    // Monday to Saturday, then Sunday.
+    static constexpr size_t kDays = 7;
+    uint8_t PortalType() const { return f2; }
+    uint16_t NameTextId() const { return f3_48[0]; }
+    DayEntry Day(size_t index) const
+    {
+        if (index >= kDays) return {};
+        const size_t at = 1 + index * 6;
+        return {f3_48[at], f3_48[at + 1], f3_48[at + 2], {f3_48[at + 3], f3_48[at + 4], f3_48[at + 5]}};
+    }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_48); };
     bool operator==(const tb_DailyMaze_Portal&) const = default;
 };

@@ -90,6 +90,23 @@ struct tb_Maze_Info
     // Non-zero: no support companion may be summoned in the maze. The byte's place in the row is the fourteenth
     // column, which nothing else reads.
     bool ForbidsHelpers() const { return f13_14[1] != 0; }
+    // What the maze entrances read of the row. The three bytes after the clear group are read by the graphics
+    // and key rules under other names; for the entrances they are the element, the level and the entry mode.
+    uint8_t ElementKey() const { return graphicFlag; }
+    uint8_t RequiredLevel() const { return hotKeyLock; }
+    // 1 and 2 party entries, 5 force matching.
+    uint8_t EntryMode() const { return layerCode; }
+    uint16_t RequiredFp() const { return linkValue; }
+    // A value the casual raid entrance hands its movie unchanged.
+    uint16_t EntranceMovieValue() const { return f8; }
+    uint32_t TicketItemId() const { return entryItemId; }
+    // The entrance's extra information line (0: none); the same byte as the helper ban.
+    uint8_t ExtraInfoValue() const { return f13_14[1]; }
+    uint32_t PrerequisiteMazeId() const { return f18; }
+    uint16_t ListNameTextId() const { return textId28; }
+    uint16_t SecondLabelTextId() const { return textId30; }
+    const std::u16string& ListImageName() const { return f31_32[0]; }
+    const std::u16string& EntranceSoundName() const { return f31_32[1]; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.kind, r.f3, r.graphicFlag, r.hotKeyLock, r.layerCode, r.linkValue, r.f8, r.f9_11, r.entryItemId,
@@ -132,6 +149,13 @@ struct tb_Maze_Portal
     uint16_t nameTextId = 0;
     uint16_t nameTextIdAlt = 0;
     std::array<uint16_t, 21> f7_27{};
+    static constexpr size_t kDifficulties = 3;
+    static constexpr size_t kSlots = 4;
+    // The list's maze of a slot at a difficulty (0 none); the three lists of four follow the two names.
+    uint16_t MazeId(size_t difficulty, size_t slot) const
+    {
+        return difficulty < kDifficulties && slot < kSlots ? f7_27[difficulty * kSlots + slot] : 0;
+    }
     static constexpr auto Fields = [](auto& r, auto& io)
     { io(r.id, r.kind, r.f3_4, r.nameTextId, r.nameTextIdAlt, r.f7_27); };
     bool operator==(const tb_Maze_Portal&) const = default;

@@ -17,6 +17,10 @@ public:
     virtual void PlayInSound(const std::string& name, int32_t variant) = 0;
     // Stops an act sound that loops until its window closes.
     virtual void StopActSound(const std::string& name) = 0;
+    // An in-sound that plays until its window hides; a player without in-sounds has none to stop.
+    virtual void StopInSound(const std::string& name) {}
+    // An event by its full path in the main sound project; a player without such events plays nothing.
+    virtual void PlayEventSound(const std::string& path, int32_t variant) {}
 
     static void Install(IUISoundPlayer* player);
     static IUISoundPlayer* Get();

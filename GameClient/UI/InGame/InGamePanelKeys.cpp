@@ -115,12 +115,12 @@ bool InGamePanel_cl::CloseWindowsOnEscape()
     }
     if (auto* maze = Find<MazeEnterUI_cl>(); maze && maze->IsOpen())
     {
-        maze->SetOpenUI(false);
+        maze->OnCancel();
         return true;
     }
     if (auto* raid = Find<CasualRaidEnterUI_cl>(); raid && raid->IsOpen())
     {
-        raid->SetOpenUI(false);
+        raid->CloseUI();
         return true;
     }
     return false;

@@ -168,6 +168,7 @@ public:
     void SetQuestSubAlram(const std::u16string& text) const;
     // The signal of a collection that gained a part: its id, the parts collected and its part count.
     void ShowGetSoulmetrySignal(const SoulMetryInfo& collection, int32_t valueA, int32_t valueB) const;
+    void HideGetSoulmetrySignal() const { InvokeRoot("HideGetSoulmetrySignal"); }
     // The panel with its overhead displays.
     void SetVisible(bool visible) override;
 

@@ -5,7 +5,9 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
@@ -46,6 +48,12 @@ void ForceAutoMatchingDialog_cl::OnClickCancel()
                            if (button == 0) SendMatchingExit();
                            return true;
                        });
+}
+
+void ForceAutoMatchingDialog_cl::Open(VTypedObject* arg)
+{
+    UIObjectOf::Open(arg);
+    if (CasualRaidEnterUI_cl* raid = FindDialog<CasualRaidEnterUI_cl>(); raid && raid->GetVisible()) raid->CloseUI();
 }
 
 void ForceAutoMatchingDialog_cl::Close()

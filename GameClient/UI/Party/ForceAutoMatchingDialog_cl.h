@@ -5,6 +5,7 @@
 // update, once its movie (loaded when it opens) is there. The panel creates it and gives it its movie.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
@@ -57,11 +58,16 @@ public:
 
     // Draws the values changed since the last drawing, once the movie's root clip is there.
     void Update(float timeDelta) override;
+    // Opening it closes the casual raid entrance that asked for the matching.
+    void Open(VTypedObject* arg) override;
     // A player still queued leaves the matching with the window; a window the server closed (its mode set to
     // closed first) sends nothing. The cancel button is enabled again.
     void Close() override;
     // The player leaves the queue: asked first while in a force or a party; the server's answer closes the window.
     void OnClickCancel();
+    // The name of the raid the player queues for, which the casual raid entrance gives before it asks.
+    void SetMazeNameText(std::u16string name) { m_mazeNameText = std::move(name); }
+    const std::u16string& GetMazeNameText() const { return m_mazeNameText; }
 
 private:
     void _OnClickCancel(const VOnExternalInterfaceCall&) { OnClickCancel(); }
@@ -85,4 +91,5 @@ private:
     int32_t m_mode = kClosed;
     int32_t m_rematch = 0;
     bool m_cancelEnabled = true;
+    std::u16string m_mazeNameText;
 };

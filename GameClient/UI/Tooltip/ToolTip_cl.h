@@ -182,6 +182,9 @@ public:
     void SetOtherCharacterItem(bool on) { m_otherCharacterItem = on ? 1 : 0; }
     bool IsOtherCharacterItem() const { return m_otherCharacterItem != 0; }
     const VScaleformValue& GetClip(int32_t clip) const;
+    // A new array of the in-game panel's movie holding the values; undefined without that movie.
+    static VScaleformValue MakeArray(const std::vector<VScaleformValue>& values);
+    static VScaleformValue MakeTextArray(const std::vector<std::u16string>& texts);
 
 private:
     void RefreshHoveredSlot(int32_t containerKind);
@@ -203,9 +206,6 @@ private:
     void CompleteFill(int32_t kind);
     bool InvokeClip(int32_t clip, const char* function, const VScaleformValueArg& args) const;
     bool InvokeClip(int32_t clip, const char* function) const;
-    // A new array of the in-game panel's movie holding the values; undefined without that movie.
-    static VScaleformValue MakeArray(const std::vector<VScaleformValue>& values);
-    static VScaleformValue MakeTextArray(const std::vector<std::u16string>& texts);
     // Temporary slot item of no container for a record.
     static bool MakeTemporarySlot(const STItemInfo& record, VUserInterfaceItem& slot);
 

@@ -46,6 +46,8 @@ protected:
         script.Define("DialogClip", "onEnterClick").ReturnsInTurn({VScaleformValue(true), VScaleformValue(false)});
         for (const char* function : {"CloseCheckBox", "SetDropdownSelected", "SetText", "SetTime"})
             script.Define("DialogClip", function);
+        // The maze result fills itself when it opens.
+        LendChildFunctions(script, "DialogClip", "result", "MazeResultThis");
         return script;
     }
 

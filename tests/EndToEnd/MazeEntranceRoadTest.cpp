@@ -1,0 +1,117 @@
+// The maze entrances on the online road, in the gate district (district 4). The armed player stands in the maze gate far to the west
+// (portal 51), whose entrance opens with the gate's list (the test maze in slot 0 of the first difficulty) and its
+// progress line (step 1 of 5 without share points), and locks the player's input; the enter button asks the
+// server to make the maze (main 4, sub 65) with the gate's box, and the entrance closes and gives the input back.
+// North of it lies the casual raid gate (portal 52): the server tells its time with its heartbeats, the player stands in it,
+// the raid entrance loads its movie and shows the raid of the game day, and its enter button asks for the day's
+// base maze.
+#include "GameClient/Network/Records/PartyRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+constexpr int16_t kGateDistrict = 4;
+constexpr uint32_t kGateBox = 23;
+constexpr uint32_t kTestMaze = 10001;
+
+constexpr uint32_t kRaidGateBox = 24;
+constexpr uint32_t kRaidMaze = 10101;
+// Monday, 28 December 2026, 10:00 UTC; the raid is the same every day.
+constexpr uint64_t kServerTime = 1798452000;
+
+class MazeEntranceRoadTest : public Testing::OnlineRoad
+{
+protected:
+    void SetUp() override
+    {
+        server.weaponItemId = Testing::kSampleWarriorWeapon;
+        // Inside the west gate of the district.
+        server.startPosition = {-2000.0f, 0.0f, 3.0f};
+        Serve(kGateDistrict);
+    }
+};
+
+class RaidEntranceRoadTest : public Testing::OnlineRoad
+{
+protected:
+    void SetUp() override
+    {
+        server.weaponItemId = Testing::kSampleWarriorWeapon;
+        // Inside the raid gate.
+        server.startPosition = {-2000.0f, 410.0f, 3.0f};
+        Serve(kGateDistrict);
+    }
+};
+
+bool Has(const Testing::ProgramResult& result, const std::string& line)
+{
+    return (result.standardOutput + result.standardError).find(line) != std::string::npos;
+}
+
+TEST_F(MazeEntranceRoadTest, TheGateOpensItsEntranceWhoseEnterButtonAsksForTheMazeAndClosesIt)
+{
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maze-entrance.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeOnOff(true, 0)")) << "the entrance opens";
+    EXPECT_TRUE(Has(result, "[player] calls GameContainer SetMazeList 1"));
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetMazeList(0, 0, false, u\"\", u\"Test Field\", u\"Lv.0\", true, true, 0, true)"))
+        << "the test maze, open to the player";
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetTotalProgressText(u\"West Maze Gate\", u\"Step 1/5 0%\")"));
+    EXPECT_TRUE(Has(result, "bOpen:true")) << "the player's input is locked while the entrance is open";
+    const auto asked = peer.ReceivedOf(4, 65);
+    ASSERT_EQ(asked.size(), 1u) << "the enter button asks for the maze once";
+    EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kTestMaze) + ", " +
+                                std::to_string(kGateBox)));
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeOnOff(false, 0)")) << "and the entrance closes";
+    EXPECT_TRUE(Has(result, "bOpen:false"));
+}
+
+TEST_F(RaidEntranceRoadTest, TheRaidGateShowsTheRaidOfTheDayAndItsEnterButtonAsksForTheDaysBaseMaze)
+{
+    peer.EchoHeartbeats([](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                        { to.Send(4, 3, Testing::PeerFields().U64(kServerTime)); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/raid-entrance.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: SetMazeInfo(1, 0, u\"Reed Raid\", ")) << "the raid's information panel";
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetMazeList(1, 0, u\"Normal\", false, u\"Reed Raid\", u\"Lv.0\", true, true, 0, true, u\"Reed\")"))
+        << "the portal's maze of the day with its element's name";
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(true)"));
+    ASSERT_EQ(peer.ReceivedOf(4, 65).size(), 1u) << "the enter button asks for the maze once";
+    EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kRaidMaze) + ", " +
+                                std::to_string(kRaidGateBox)));
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(false)")) << "and the entrance closes";
+}
+
+TEST_F(MazeEntranceRoadTest, MatchingFromTheEntranceOpensTheWaitWindowAndEscapeCancelsIt)
+{
+    peer.OnMessage(18, 48,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STPartyMatchingEnterInfo matching;
+                       matching.members[0].charId = Testing::LoginRoad::kCharacterId;
+                       matching.members[0].name = Testing::LoginRoad::kCharacterName;
+                       matching.value2 = 60;
+                       to.Send(18, 48, Testing::PeerRecord(matching));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maze-matching.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const auto asked = peer.ReceivedOf(18, 48);
+    ASSERT_EQ(asked.size(), 1u) << "the matching is asked for once";
+    Testing::PeerReader fields = asked[0].Reader();
+    EXPECT_EQ(fields.U32(), kTestMaze);
+    EXPECT_EQ(fields.U32(), kGateBox);
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(false)")) << "the wait window took the keys";
+    EXPECT_TRUE(peer.ReceivedOf(4, 65).empty()) << "the enter button waits for the matching";
+    EXPECT_EQ(peer.ReceivedOf(18, 49).size(), 1u) << "Escape cancelled the matching through the wait window";
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(true)")) << "and the keys came back";
+}
+} // namespace
