@@ -177,6 +177,7 @@
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
+#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "Platform/Engine/PlayerScript.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VModule.h"
@@ -606,6 +607,11 @@ void StartWorldAndClocks()
     GetSceneEnvironment().showNoticePopups = [](bool show, bool apply)
     { CNoticePopupManager::GetInstance().ShowNoticePopups(show, apply); };
     GetSceneEnvironment().takeNoticePopups = [] { return CNoticePopupManager::GetInstance().TakePendingPopups(); };
+    // The released Space, Escape and Backspace keys go to the NPC talk.
+    GetUIEnvironment().passKeyToInGameWidgets = [](int32_t key)
+    {
+        if (NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>()) talk->OnKeyUp(key);
+    };
     GetUIEnvironment().finishEntryNoticeStep = []
     {
         PlayScene* play = PlayScene::FindCurrent();
