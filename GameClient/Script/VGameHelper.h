@@ -123,10 +123,6 @@ public:
     // Whether the current fade keeps its end state on the screen.
     bool GetScreenFadeFlag() const;
     bool IsScreenFadeActive() const;
-    // The fade as the full-screen windows read it: its kind (1 a fade out; -1 without a play scene), and whether
-    // it has ended holding its end state on the screen.
-    int32_t GetScreenFadeState() const { return GetScreenFadeType(); }
-    bool IsScreenFadeDone() const { return GetScreenFadeType() >= 0 && !IsScreenFadeActive() && GetScreenFadeFlag(); }
     // The screen back to clear.
     void DoScreenFadeRecovery();
     // The play scene's wait for the script before the maze's result; nothing outside the play scene.

@@ -607,10 +607,36 @@ void StartWorldAndClocks()
     GetSceneEnvironment().showNoticePopups = [](bool show, bool apply)
     { CNoticePopupManager::GetInstance().ShowNoticePopups(show, apply); };
     GetSceneEnvironment().takeNoticePopups = [] { return CNoticePopupManager::GetInstance().TakePendingPopups(); };
-    // The released Space, Escape and Backspace keys go to the NPC talk.
+    // The released Space, Escape and Backspace keys go to the NPC talk, which also asks for the cut-scenes, the
+    // key buffer, the sounds and the play scene's fade.
     GetUIEnvironment().passKeyToInGameWidgets = [](int32_t key)
     {
         if (NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>()) talk->OnKeyUp(key);
+    };
+    GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
+    GetUIEnvironment().startCutScene = [](const std::string& fileName)
+    {
+        if (CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get()) cutScenes->Start(fileName.c_str());
+    };
+    GetUIEnvironment().forgetKeyHistory = []
+    {
+        if (CKeyboardBuffer* keys = CKeyboardBuffer::Get())
+        {
+            keys->ClearKeyHistory();
+            keys->ResetClick();
+        }
+    };
+    GetUIEnvironment().playSoundAtPosition = [](const std::string& eventName, float x, float y, float z)
+    { GameSoundSystem::GetInstance().PlayEventAt("", eventName.c_str(), hkvVec3(x, y, z)); };
+    GetUIEnvironment().screenFadeState = []
+    {
+        const PlayScene* play = PlayScene::FindCurrent();
+        return play ? play->GetScreenFadeMode() : -1;
+    };
+    GetUIEnvironment().isScreenFadeDone = []
+    {
+        const PlayScene* play = PlayScene::FindCurrent();
+        return play && play->GetScreenFadeState() == 0 && play->IsScreenFadeKept();
     };
     GetUIEnvironment().finishEntryNoticeStep = []
     {

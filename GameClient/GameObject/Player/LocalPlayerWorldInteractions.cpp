@@ -22,7 +22,6 @@
 #include "GameClient/UI/Framework/PopupRequest.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -102,13 +101,12 @@ void LocalPlayerWorldInteractions::SetMoveReportModeByMap(uint16_t mapId, int32_
         m_owner.MoveReport().SetMoveReportMode(2);
 }
 
-// An NPC talk open at a world change closes, and its portraits go: they belong to the old world.
+// An NPC talk open at a world change closes: it belongs to the old world.
 void LocalPlayerWorldInteractions::CloseNpcTalk()
 {
-    NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>();
-    if (!talk) return;
-    if (talk->IsOpen()) talk->Close();
-    talk->ClearNpcImages();
+    if (InGamePanel_cl* panel = GetInGamePanel())
+        if (QuillmarshDialogBase_cl* talk = panel->DialogOfType(CNpc::kTalkDialogType); IsOpenDialog(talk))
+            talk->Close();
 }
 
 // The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.

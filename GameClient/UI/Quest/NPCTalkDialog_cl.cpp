@@ -9,15 +9,11 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/Scene/GameCommonScene.h"
-#include "GameClient/Script/VGameHelper.h"
-#include "GameClient/System/CKeyboardBuffer.h"
-#include "GameClient/System/GameSoundSystem.h"
-#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -28,51 +24,51 @@
 
 namespace
 {
-using Row = MovieCallback<NPCTalkDialog_cl>;
+using TalkFrameRow = MovieCallback<NPCTalkDialog_cl>;
 
-constexpr uint16_t kButtonTexts[] = {716, 718, 717, 720, 722, 713, 724, 719};
-constexpr uint16_t kFeelingCaptions[] = {21005, 21003, 21004};
-constexpr const char16_t* kFeelingLockCaption = u"동결이음서짐";
-constexpr uint8_t kRegionalMovementFunction = 8;
-constexpr uint16_t kLeaveArenaMatchingPopup = 29102;
-constexpr float kDepthOfFieldParams[] = {0.0f, 1.0f, 5.0f};
-constexpr float kCloseFadeSeconds = 1.0f;
-constexpr int32_t kFadeIn = 0;
+constexpr uint16_t kTalkFrameButtonTexts[] = {716, 718, 717, 720, 722, 713, 724, 719};
+constexpr uint16_t kTalkFrameFeelingCaptions[] = {21005, 21003, 21004};
+constexpr const char16_t* kTalkFrameFeelingLockCaption = u"동결이음서짐";
+constexpr uint8_t kTalkFrameRegionalMovementFunction = 8;
+constexpr uint16_t kTalkFrameLeaveArenaMatchingPopup = 29102;
+constexpr float kTalkFrameDepthOfFieldParams[] = {0.0f, 1.0f, 5.0f};
+constexpr float kTalkFrameCloseFadeSeconds = 1.0f;
+constexpr int32_t kTalkFrameFadeIn = 0;
 
-InGamePanel_cl* Panel()
+InGamePanel_cl* TalkFramePanel()
 {
     return GetInGamePanel();
 }
 
 // The screen is held faded out by a speech: the play scene's fade is an ended fade-out that keeps the screen.
-bool IsScreenFadedOut()
+bool TalkFrameIsScreenFadedOut()
 {
-    const VGameHelper& helper = VGameHelper::Instance();
-    return helper.GetScreenFadeState() == NPCTalkDialog_cl::kFadedOutState && helper.IsScreenFadeDone();
+    const UIEnvironment& environment = GetUIEnvironment();
+    return environment.screenFadeState() == NPCTalkDialog_cl::kFadedOutState && environment.isScreenFadeDone();
 }
 } // namespace
 
 const MovieCallbackRows<NPCTalkDialog_cl> NPCTalkDialog_cl::kCallbacks = {
     {"onOverRewardSlot", 1, &NPCTalkDialog_cl::OnOverRewardSlotCall},
-    {"onOutRewardSlot", Row::kAnyArgs, &NPCTalkDialog_cl::OnOutRewardSlot},
+    {"onOutRewardSlot", TalkFrameRow::kAnyArgs, &NPCTalkDialog_cl::OnOutRewardSlot},
     {"onOverChoiceRewardSlot", 1, &NPCTalkDialog_cl::OnOverChoiceRewardSlotCall},
-    {"onOutChoiceRewardSlot", Row::kAnyArgs, &NPCTalkDialog_cl::OnOutRewardSlot},
+    {"onOutChoiceRewardSlot", TalkFrameRow::kAnyArgs, &NPCTalkDialog_cl::OnOutRewardSlot},
     {"onClickChoiceRewardSlot", 1, &NPCTalkDialog_cl::OnClickChoiceRewardSlotCall},
     {"onClickQuestList", 1, &NPCTalkDialog_cl::OnClickQuestList},
     {"onClickNpcQuestList", 1, &NPCTalkDialog_cl::OnClickNpcQuestList},
     {"onClickFunction", 1, &NPCTalkDialog_cl::OnClickFunction},
-    {"onClickNPCBtnNext", Row::kAnyArgs, &NPCTalkDialog_cl::OnClickNext},
-    {"onClickNPCBtnEsc", Row::kAnyArgs, &NPCTalkDialog_cl::OnClickEsc},
-    {"onClickGotoHome", Row::kAnyArgs, &NPCTalkDialog_cl::OnClickGotoHome},
-    {"onClickBtnPrevConv", Row::kAnyArgs, &NPCTalkDialog_cl::OnClickPrev},
-    {"onClickBtnQuestComplete", Row::kAnyArgs, &NPCTalkDialog_cl::OnClickQuestAction},
-    {"onClickBtnQuest", Row::kAnyArgs, &NPCTalkDialog_cl::OnClickBtnQuest},
-    {"onClickBtnQuestAccept", Row::kAnyArgs, &NPCTalkDialog_cl::OnClickQuestAction},
-    {"onClickBtnSkip", Row::kAnyArgs, &NPCTalkDialog_cl::OnClickSkip},
+    {"onClickNPCBtnNext", TalkFrameRow::kAnyArgs, &NPCTalkDialog_cl::OnClickNext},
+    {"onClickNPCBtnEsc", TalkFrameRow::kAnyArgs, &NPCTalkDialog_cl::OnClickEsc},
+    {"onClickGotoHome", TalkFrameRow::kAnyArgs, &NPCTalkDialog_cl::OnClickGotoHome},
+    {"onClickBtnPrevConv", TalkFrameRow::kAnyArgs, &NPCTalkDialog_cl::OnClickPrev},
+    {"onClickBtnQuestComplete", TalkFrameRow::kAnyArgs, &NPCTalkDialog_cl::OnClickQuestAction},
+    {"onClickBtnQuest", TalkFrameRow::kAnyArgs, &NPCTalkDialog_cl::OnClickBtnQuest},
+    {"onClickBtnQuestAccept", TalkFrameRow::kAnyArgs, &NPCTalkDialog_cl::OnClickQuestAction},
+    {"onClickBtnSkip", TalkFrameRow::kAnyArgs, &NPCTalkDialog_cl::OnClickSkip},
     {"onOverFeelingBar", 1, &NPCTalkDialog_cl::OnOverFeelingBar},
-    {"onOutFeelingBar", Row::kAnyArgs, &NPCTalkDialog_cl::OnOutFeelingBar},
-    Row::Ignored("onOverFeelingLockBar"),
-    Row::Ignored("onOutFeelingLockBar"),
+    {"onOutFeelingBar", TalkFrameRow::kAnyArgs, &NPCTalkDialog_cl::OnOutFeelingBar},
+    TalkFrameRow::Ignored("onOverFeelingLockBar"),
+    TalkFrameRow::Ignored("onOutFeelingLockBar"),
 };
 
 CNpc* NPCTalkDialog_cl::FindTalkNpc() const
@@ -90,10 +86,10 @@ const tb_NPC* NPCTalkDialog_cl::FindTalkNpcRow() const
 void NPCTalkDialog_cl::Open(VTypedObject* arg)
 {
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
-    scene.SetParamPostProcessDepthOfField(kDepthOfFieldParams[0], kDepthOfFieldParams[1], kDepthOfFieldParams[2]);
+    scene.SetParamPostProcessDepthOfField(kTalkFrameDepthOfFieldParams[0], kTalkFrameDepthOfFieldParams[1], kTalkFrameDepthOfFieldParams[2]);
     scene.ShowPostProcessDepthOfField(true);
     UIObjectOf::Open(arg);
-    if (InGamePanel_cl* panel = Panel()) panel->HideInGameUI(true);
+    if (InGamePanel_cl* panel = TalkFramePanel()) panel->HideInGameUI(true);
     SetUpOnce();
     m_selectedEpisodeId = -1;
     m_selectedChoice = -1;
@@ -119,14 +115,14 @@ void NPCTalkDialog_cl::Open(VTypedObject* arg)
 void NPCTalkDialog_cl::SetUpOnce()
 {
     if (GetRuntimeFlags() & kRuntimeSetUpDone) return;
-    if (const InGamePanel_cl* panel = Panel()) SetToolTip(panel->Find<ToolTip_cl>());
+    if (const InGamePanel_cl* panel = TalkFramePanel()) SetToolTip(panel->Find<ToolTip_cl>());
     SetRuntimeFlags(GetRuntimeFlags() | kRuntimeSetUpDone);
     GameTableManager* tables = GameTableManager::GetInstance();
-    for (const uint16_t id : kFeelingCaptions)
+    for (const uint16_t id : kTalkFrameFeelingCaptions)
         if (!tables || !tables->FindUIString(id)) return;
-    InvokeRoot("SetFeelingToolTipText", VScaleformValueArg{GetUIString(kFeelingCaptions[0]),
-                                                           GetUIString(kFeelingCaptions[1]),
-                                                           GetUIString(kFeelingCaptions[2]), kFeelingLockCaption});
+    InvokeRoot("SetFeelingToolTipText", VScaleformValueArg{GetUIString(kTalkFrameFeelingCaptions[0]),
+                                                           GetUIString(kTalkFrameFeelingCaptions[1]),
+                                                           GetUIString(kTalkFrameFeelingCaptions[2]), kTalkFrameFeelingLockCaption});
 }
 
 void NPCTalkDialog_cl::StartTalk(CNpc& npc, const tb_NPC& row)
@@ -148,7 +144,8 @@ void NPCTalkDialog_cl::PlayGreetingSound(const CNpc& npc, const tb_NPC& row) con
 {
     const std::u16string sound(row.GreetingSound());
     if (sound.empty() || sound == kNoneName) return;
-    GameSoundSystem::GetInstance().PlayEventAt("", OS::Utf16ToUtf8(sound).c_str(), npc.GetPosition());
+    const hkvVec3 position = npc.GetPosition();
+    GetUIEnvironment().playSoundAtPosition(OS::Utf16ToUtf8(sound), position.x, position.y, position.z);
 }
 
 void NPCTalkDialog_cl::LockPlayerInput() const
@@ -160,21 +157,17 @@ void NPCTalkDialog_cl::LockPlayerInput() const
         me->SetEnableInputProcess(false);
         me->StopMoving();
     }
-    if (CKeyboardBuffer* keys = CKeyboardBuffer::Get())
-    {
-        keys->ClearKeyHistory();
-        keys->ResetClick();
-    }
+    GetUIEnvironment().forgetKeyHistory();
 }
 
 // A travel NPC while the arena matching holds the player: leave the matching, or leave the talk.
 void NPCTalkDialog_cl::AskToLeaveArenaMatching(const tb_NPC& row)
 {
-    if (row.ServiceKind(0) != kRegionalMovementFunction) return;
+    if (row.ServiceKind(0) != kTalkFrameRegionalMovementFunction) return;
     if (BattleArenaMatchState::GetInstance().GetMatchingPhase() == BattleArenaMatchState::kPhaseNone) return;
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
-    box->OpenPopup(kLeaveArenaMatchingPopup, kLeaveArenaMatchingPopup,
+    box->OpenPopup(kTalkFrameLeaveArenaMatchingPopup, kTalkFrameLeaveArenaMatchingPopup,
                    [](int32_t button)
                    {
                        if (button == 0)
@@ -188,17 +181,17 @@ void NPCTalkDialog_cl::AskToLeaveArenaMatching(const tb_NPC& row)
 void NPCTalkDialog_cl::Close()
 {
     VGamePlugInSceneManager::GetInstance().ShowPostProcessDepthOfField(false);
-    if (IsScreenFadedOut())
+    if (TalkFrameIsScreenFadedOut())
     {
         VScreenFadeSeqObject_cl fade(&VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kScreenFade));
-        fade.m_iKind = kFadeIn;
-        fade.m_fDuration = kCloseFadeSeconds;
+        fade.m_iKind = kTalkFrameFadeIn;
+        fade.m_fDuration = kTalkFrameCloseFadeSeconds;
         fade.m_Color = VColorRef(0, 0, 0, 0);
         fade.m_bFlag = 0;
         fade.m_pSender->TriggerCallbacks(&fade);
     }
     UIObjectOf::Close();
-    if (InGamePanel_cl* panel = Panel()) panel->HideInGameUI(false);
+    if (InGamePanel_cl* panel = TalkFramePanel()) panel->HideInGameUI(false);
     if (CMyPlayer* me = CObjectMng::FindMyPlayer(); me && !me->IsPlayingWinPose())
     {
         me->SetEnableInputProcess(true);
@@ -213,7 +206,7 @@ void NPCTalkDialog_cl::Close()
 
 void NPCTalkDialog_cl::CloseTalk()
 {
-    InGamePanel_cl* panel = Panel();
+    InGamePanel_cl* panel = TalkFramePanel();
     if (IsOpen() && panel) panel->Toggle(kDialogType, nullptr);
 }
 
@@ -226,7 +219,7 @@ bool NPCTalkDialog_cl::OnEscapeEvent()
 
 bool NPCTalkDialog_cl::OnKeyUp(int32_t key)
 {
-    if (!IsOpen() || g_Process.IsCutScenePlaying()) return false;
+    if (!IsOpen() || GetUIEnvironment().isCutScenePlaying()) return false;
     const bool space = key == kSpaceKey;
     const bool back = key == kBackspaceKey;
     switch (m_talkState)
@@ -260,7 +253,7 @@ void NPCTalkDialog_cl::ClearNpcImages() const
 void NPCTalkDialog_cl::SetButtonTexts() const
 {
     std::vector<VScaleformValue> texts;
-    for (const uint16_t id : kButtonTexts)
+    for (const uint16_t id : kTalkFrameButtonTexts)
         texts.emplace_back(GetUIString(id));
     InvokeRoot("SetNpcTalkBtnText", VScaleformValueArg(std::move(texts)));
 }

@@ -16,7 +16,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/PartyRecords.h"
-#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Text/UIText.h"
@@ -30,33 +30,35 @@
 
 namespace
 {
-constexpr uint16_t kQuestMain = 21;
-constexpr uint16_t kAcceptSub = 3;
-constexpr uint16_t kCompleteSub = 5;
-constexpr uint16_t kAcceptRoomPopup = 52264;
-constexpr uint16_t kCompleteRoomPopup = 52294;
-constexpr uint16_t kNoChoiceText = 49993;
-constexpr uint16_t kBasicRewardCaption = 49996;
-constexpr uint16_t kGoldText = 726;
-constexpr uint16_t kExpText = 727;
-constexpr uint16_t kChoiceRewardCaption = 49997;
-constexpr size_t kRewardTextLength = 255;
-constexpr size_t kShownRewards = 5;
-constexpr uint8_t kItemIdRewards = 1;
-constexpr uint8_t kClassRewards = 2;
-constexpr uint8_t kAcceptItem = 1;
-constexpr int32_t kTutorialEpisodeKind = 3;
+constexpr uint16_t kTalkQuestMain = 21;
+constexpr uint16_t kTalkQuestAcceptSub = 3;
+constexpr uint16_t kTalkQuestCompleteSub = 5;
+constexpr uint16_t kTalkQuestAcceptRoomPopup = 52264;
+constexpr uint16_t kTalkQuestCompleteRoomPopup = 52294;
+constexpr uint16_t kTalkQuestNoChoiceText = 49993;
+constexpr uint16_t kTalkQuestBasicRewardCaption = 49996;
+constexpr uint16_t kTalkQuestGoldText = 726;
+constexpr uint16_t kTalkQuestExpText = 727;
+constexpr uint16_t kTalkQuestChoiceRewardCaption = 49997;
+constexpr size_t kTalkQuestRewardTextLength = 255;
+constexpr size_t kTalkQuestShownRewards = 5;
+constexpr uint8_t kTalkQuestItemIdRewards = 1;
+constexpr uint8_t kTalkQuestClassRewards = 2;
+constexpr uint8_t kTalkQuestAcceptItem = 1;
+constexpr int32_t kTalkQuestTutorialEpisodeKind = 3;
+// Completing in a maze of this kind is a stage of the tutorial.
+constexpr uint8_t kTalkQuestTutorialMazeKind = 1;
 // The inventory kinds of the room checks, by the classify row's inventory class.
-constexpr std::array<std::pair<uint8_t, int32_t>, 3> kRoomKinds{{{0, 2}, {13, 13}, {2, 4}}};
-constexpr int32_t kCommonInventory = 2;
+constexpr std::array<std::pair<uint8_t, int32_t>, 3> kTalkQuestRoomKinds{{{0, 2}, {13, 13}, {2, 4}}};
+constexpr int32_t kTalkQuestCommonInventory = 2;
 
-GameTableManager& QuestTables()
+GameTableManager& TalkQuestTables()
 {
     return *GameTableManager::GetInstance();
 }
 
 // The player's class 1..6; 0 without a player or outside the six classes.
-int32_t PlayerClass()
+int32_t TalkQuestPlayerClass()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     const int32_t playerClass = me ? me->GetClassId() : 0;
@@ -64,55 +66,55 @@ int32_t PlayerClass()
 }
 
 // The reward item of a slot: the item id itself, or the class's item of a tb_Quest_Reward row.
-uint32_t RewardItemId(uint8_t mode, uint32_t id)
+uint32_t TalkQuestRewardItemId(uint8_t mode, uint32_t id)
 {
-    if (mode == kItemIdRewards) return id;
-    if (mode != kClassRewards) return 0;
-    const tb_Quest_Reward* reward = QuestTables().FindQuestReward(static_cast<uint16_t>(id));
-    const int32_t playerClass = PlayerClass();
+    if (mode == kTalkQuestItemIdRewards) return id;
+    if (mode != kTalkQuestClassRewards) return 0;
+    const tb_Quest_Reward* reward = TalkQuestTables().FindQuestReward(static_cast<uint16_t>(id));
+    const int32_t playerClass = TalkQuestPlayerClass();
     return reward && playerClass > 0 ? reward->classItemIds[static_cast<size_t>(playerClass - 1)] : 0;
 }
 
 // The inventory kind an item needs room in; 0 for an item that needs none.
-int32_t RoomKindOf(uint32_t itemId)
+int32_t TalkQuestRoomKindOf(uint32_t itemId)
 {
-    const tb_Item* item = QuestTables().GetItem(itemId);
-    const tb_Item_Classify* classify = item ? QuestTables().FindItemClassify(item->Item_Classify) : nullptr;
+    const tb_Item* item = TalkQuestTables().GetItem(itemId);
+    const tb_Item_Classify* classify = item ? TalkQuestTables().FindItemClassify(item->Item_Classify) : nullptr;
     if (!classify) return 0;
-    for (const auto& [inventoryClass, kind] : kRoomKinds)
+    for (const auto& [inventoryClass, kind] : kTalkQuestRoomKinds)
         if (classify->inventoryKind == inventoryClass) return kind;
     return 0;
 }
 
-bool HasEmptySlots(int32_t kind, int32_t count)
+bool TalkQuestHasEmptySlots(int32_t kind, int32_t count)
 {
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     return count <= 0 || (inventory && inventory->FindEmptySlot(kind, count) != -1);
 }
 
-bool HasRoomFor(const std::map<int32_t, int32_t>& needs)
+bool TalkQuestHasRoomFor(const std::map<int32_t, int32_t>& needs)
 {
-    return std::all_of(needs.begin(), needs.end(), [](const auto& need) { return HasEmptySlots(need.first, need.second); });
+    return std::all_of(needs.begin(), needs.end(), [](const auto& need) { return TalkQuestHasEmptySlots(need.first, need.second); });
 }
 
-std::u16string ItemIcon(const tb_Item& item)
+std::u16string TalkQuestItemIcon(const tb_Item& item)
 {
-    const tb_item_script* script = QuestTables().FindItemScript(item.Item_Script_ID);
+    const tb_item_script* script = TalkQuestTables().FindItemScript(item.Item_Script_ID);
     return script ? std::u16string(script->iconName) + u".png" : std::u16string();
 }
 
-std::vector<QuestRewardEntry> BuildRewards(uint8_t mode, const std::array<uint32_t, tb_Quest_Episode::kRewardSlots>& ids,
+std::vector<QuestRewardEntry> TalkQuestBuildRewards(uint8_t mode, const std::array<uint32_t, tb_Quest_Episode::kRewardSlots>& ids,
                                            const std::array<uint32_t, tb_Quest_Episode::kRewardSlots>& counts)
 {
     std::vector<QuestRewardEntry> rewards;
     for (size_t slot = 0; slot < ids.size(); ++slot)
-        if (const tb_Item* item = QuestTables().GetItem(RewardItemId(mode, ids[slot])); item && ids[slot] != 0)
+        if (const tb_Item* item = TalkQuestTables().GetItem(TalkQuestRewardItemId(mode, ids[slot])); item && ids[slot] != 0)
             rewards.push_back({QuestRewardEntry::kItem, item, nullptr, static_cast<int32_t>(counts[slot]),
                                static_cast<int32_t>(slot)});
     return rewards;
 }
 
-template <class Read> std::array<uint32_t, tb_Quest_Episode::kRewardSlots> Slots(Read read)
+template <class Read> std::array<uint32_t, tb_Quest_Episode::kRewardSlots> TalkQuestSlots(Read read)
 {
     std::array<uint32_t, tb_Quest_Episode::kRewardSlots> values{};
     for (size_t slot = 0; slot < values.size(); ++slot)
@@ -120,10 +122,10 @@ template <class Read> std::array<uint32_t, tb_Quest_Episode::kRewardSlots> Slots
     return values;
 }
 
-std::vector<VScaleformValue> RewardItemValues(const std::vector<QuestRewardEntry>& rewards)
+std::vector<VScaleformValue> TalkQuestRewardItemValues(const std::vector<QuestRewardEntry>& rewards)
 {
     std::vector<VScaleformValue> values;
-    for (size_t i = 0; i < rewards.size() && i < kShownRewards; ++i)
+    for (size_t i = 0; i < rewards.size() && i < kTalkQuestShownRewards; ++i)
     {
         const QuestRewardEntry& reward = rewards[i];
         if (reward.kind == QuestRewardEntry::kHelper)
@@ -133,8 +135,8 @@ std::vector<VScaleformValue> RewardItemValues(const std::vector<QuestRewardEntry
         }
         else
         {
-            const bool scripted = QuestTables().FindItemScript(reward.item->Item_Script_ID) != nullptr;
-            values.emplace_back(ItemIcon(*reward.item));
+            const bool scripted = TalkQuestTables().FindItemScript(reward.item->Item_Script_ID) != nullptr;
+            values.emplace_back(TalkQuestItemIcon(*reward.item));
             values.emplace_back(scripted ? GetSlotMaskIconPath(reward.item->grade) : std::u16string());
         }
         values.emplace_back(reward.count);
@@ -142,22 +144,22 @@ std::vector<VScaleformValue> RewardItemValues(const std::vector<QuestRewardEntry
     return values;
 }
 
-std::u16string TitleRewardText(const tb_Quest_Episode& row)
+std::u16string TalkQuestTitleRewardText(const tb_Quest_Episode& row)
 {
-    const int32_t playerClass = std::max(PlayerClass(), 1);
+    const int32_t playerClass = std::max(TalkQuestPlayerClass(), 1);
     std::u16string titles;
     for (size_t slot = 0; slot < 2; ++slot)
     {
-        const tb_Title_Reward* reward = QuestTables().FindTitleReward(row.TitleRewardId(slot));
+        const tb_Title_Reward* reward = TalkQuestTables().FindTitleReward(row.TitleRewardId(slot));
         const tb_Title_Info* title =
-            reward ? QuestTables().FindTitleInfo(reward->classTitleIds[static_cast<size_t>(playerClass - 1)]) : nullptr;
-        const tb_Title_String* name = title ? QuestTables().FindTitleString(title->titleStringId) : nullptr;
+            reward ? TalkQuestTables().FindTitleInfo(reward->classTitleIds[static_cast<size_t>(playerClass - 1)]) : nullptr;
+        const tb_Title_String* name = title ? TalkQuestTables().FindTitleString(title->titleStringId) : nullptr;
         if (name) titles += u"[" + std::u16string(name->texts[0]) + u"]";
     }
     return titles;
 }
 
-std::u16string AmountText(uint16_t textId, const char* fallback, uint32_t amount)
+std::u16string TalkQuestAmountText(uint16_t textId, const char* fallback, uint32_t amount)
 {
     if (!GetUIString(textId).empty()) return FormatUIString(textId, {DecimalText(amount)});
     return OS::Utf8ToUtf16(fallback) + DecimalText(amount);
@@ -172,23 +174,23 @@ void NPCTalkDialog_cl::_SetQuestInfo(uint32_t episodeId)
     const tb_Quest_Episode& row = *episode->record;
     InvokeRoot("SetQuestTitle", VScaleformValueArg{static_cast<int32_t>(row.episodeType), EpisodeTitle(row)});
     InvokeRoot("SetBasicReward",
-               VScaleformValueArg{BoundedText(GetUIString(kBasicRewardCaption), kRewardTextLength),
-                                  BoundedText(AmountText(kGoldText, "Gold ", row.RewardGold()), kRewardTextLength),
-                                  BoundedText(AmountText(kExpText, "EXP ", row.RewardExp()), kRewardTextLength),
+               VScaleformValueArg{BoundedText(GetUIString(kTalkQuestBasicRewardCaption), kTalkQuestRewardTextLength),
+                                  BoundedText(TalkQuestAmountText(kTalkQuestGoldText, "Gold ", row.RewardGold()), kTalkQuestRewardTextLength),
+                                  BoundedText(TalkQuestAmountText(kTalkQuestExpText, "EXP ", row.RewardExp()), kTalkQuestRewardTextLength),
                                   DecimalText(row.RewardValue3()), DecimalText(row.RewardValue4()),
-                                  BoundedText(TitleRewardText(row), kRewardTextLength)});
+                                  BoundedText(TalkQuestTitleRewardText(row), kTalkQuestRewardTextLength)});
     m_basicRewards.clear();
     if (row.HelperRewardId() != 0)
-        m_basicRewards.push_back({QuestRewardEntry::kHelper, nullptr, QuestTables().GetHelper(row.HelperRewardId()), 1, -1});
+        m_basicRewards.push_back({QuestRewardEntry::kHelper, nullptr, TalkQuestTables().GetHelper(row.HelperRewardId()), 1, -1});
     for (QuestRewardEntry& reward :
-         BuildRewards(row.BasicRewardMode(), Slots([&row](size_t s) { return row.BasicRewardId(s); }),
-                      Slots([&row](size_t s) { return row.BasicRewardCount(s); })))
+         TalkQuestBuildRewards(row.BasicRewardMode(), TalkQuestSlots([&row](size_t s) { return row.BasicRewardId(s); }),
+                      TalkQuestSlots([&row](size_t s) { return row.BasicRewardCount(s); })))
         m_basicRewards.push_back(reward);
-    InvokeRoot("SetBasicRewardItem", VScaleformValueArg(RewardItemValues(m_basicRewards)));
-    InvokeRoot("SetChoiceReward", VScaleformValueArg{GetUIString(kChoiceRewardCaption)});
-    m_choiceRewards = BuildRewards(row.ChoiceRewardMode(), Slots([&row](size_t s) { return row.ChoiceRewardId(s); }),
-                                   Slots([&row](size_t s) { return row.ChoiceRewardCount(s); }));
-    InvokeRoot("SetChoiceRewardItem", VScaleformValueArg(RewardItemValues(m_choiceRewards)));
+    InvokeRoot("SetBasicRewardItem", VScaleformValueArg(TalkQuestRewardItemValues(m_basicRewards)));
+    InvokeRoot("SetChoiceReward", VScaleformValueArg{GetUIString(kTalkQuestChoiceRewardCaption)});
+    m_choiceRewards = TalkQuestBuildRewards(row.ChoiceRewardMode(), TalkQuestSlots([&row](size_t s) { return row.ChoiceRewardId(s); }),
+                                   TalkQuestSlots([&row](size_t s) { return row.ChoiceRewardCount(s); }));
+    InvokeRoot("SetChoiceRewardItem", VScaleformValueArg(TalkQuestRewardItemValues(m_choiceRewards)));
 }
 
 void NPCTalkDialog_cl::ShowRewardTooltip(const std::vector<QuestRewardEntry>& rewards, int32_t index, bool helpers)
@@ -202,7 +204,7 @@ void NPCTalkDialog_cl::ShowRewardTooltip(const std::vector<QuestRewardEntry>& re
         SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTooltipOpen);
         return;
     }
-    const tb_Item_Classify* classify = QuestTables().FindItemClassify(reward.item->Item_Classify);
+    const tb_Item_Classify* classify = TalkQuestTables().FindItemClassify(reward.item->Item_Classify);
     if (!classify) return;
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
     const VUserInterfaceItem* worn = equipment ? equipment->GetEquipSlotItem(classify->itemType, false) : nullptr;
@@ -241,12 +243,12 @@ void NPCTalkDialog_cl::_DoQuestAction()
     case CQuestMgr::kEpisodeIssue:
         if (!CanAcceptRoom(*episode->record))
         {
-            _ShowQuestPopup(kAcceptRoomPopup);
+            _ShowQuestPopup(kTalkQuestAcceptRoomPopup);
             return;
         }
-        if (socket.IsReplyPending(kQuestMain, kAcceptSub)) return;
+        if (socket.IsReplyPending(kTalkQuestMain, kTalkQuestAcceptSub)) return;
         socket.send_eSUB_CMD_QUEST_ACCEPT(episode->id);
-        socket.SetPendingReply(kQuestMain, kAcceptSub, kSeconds);
+        socket.SetPendingReply(kTalkQuestMain, kTalkQuestAcceptSub, kSeconds);
         return;
     case CQuestMgr::kEpisodeProgress:
         SendTalkEvent(*episode);
@@ -263,9 +265,9 @@ bool NPCTalkDialog_cl::CanAcceptRoom(const tb_Quest_Episode& row) const
 {
     std::map<int32_t, int32_t> needs;
     for (size_t slot = 0; slot < tb_Quest_Episode::kAcceptItemSlots; ++slot)
-        if (row.AcceptItemKind(slot) == kAcceptItem)
-            if (const int32_t kind = RoomKindOf(row.AcceptItemId(slot)); kind != 0) ++needs[kind];
-    return HasRoomFor(needs);
+        if (row.AcceptItemKind(slot) == kTalkQuestAcceptItem)
+            if (const int32_t kind = TalkQuestRoomKindOf(row.AcceptItemId(slot)); kind != 0) ++needs[kind];
+    return TalkQuestHasRoomFor(needs);
 }
 
 void NPCTalkDialog_cl::SendTalkEvent(const EpisodeInfo& episode)
@@ -276,8 +278,8 @@ void NPCTalkDialog_cl::SendTalkEvent(const EpisodeInfo& episode)
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     auto scripted = [](uint32_t itemId)
     {
-        const tb_Item* item = QuestTables().GetItem(itemId);
-        return item && QuestTables().FindItemScript(item->Item_Script_ID);
+        const tb_Item* item = TalkQuestTables().GetItem(itemId);
+        return item && TalkQuestTables().FindItemScript(item->Item_Script_ID);
     };
     int32_t room = 0;
     for (const uint32_t given : condition->record->GivenItemIds())
@@ -285,12 +287,12 @@ void NPCTalkDialog_cl::SendTalkEvent(const EpisodeInfo& episode)
     for (const uint32_t taken : condition->record->TakenItemIds())
         if (scripted(taken) && inventory && inventory->FindSlotByItemId(static_cast<int32_t>(taken))) --room;
     if (const uint32_t linkedId = condition->record->LinkedQuestId(); linkedId != 0)
-        if (const tb_Quest_Condition* linked = QuestTables().FindQuestCondition(linkedId))
+        if (const tb_Quest_Condition* linked = TalkQuestTables().FindQuestCondition(linkedId))
             for (const uint32_t given : linked->GivenItemIds())
                 if (scripted(given)) ++room;
-    if (room > 0 && !HasEmptySlots(kCommonInventory, room))
+    if (room > 0 && !TalkQuestHasEmptySlots(kTalkQuestCommonInventory, room))
     {
-        _ShowQuestPopup(kAcceptRoomPopup);
+        _ShowQuestPopup(kTalkQuestAcceptRoomPopup);
         return;
     }
     CPacketParser::ClientSocket().send_eSUB_CMD_QUEST_EVENT_UPDATE(
@@ -306,39 +308,40 @@ void NPCTalkDialog_cl::SendCompletion(const EpisodeInfo& episode)
     {
         if (m_selectedChoice < 0 || static_cast<size_t>(m_selectedChoice) >= m_choiceRewards.size())
         {
-            if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessage(kNoChoiceText);
+            if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessage(kTalkQuestNoChoiceText);
             return;
         }
         choice = &m_choiceRewards[static_cast<size_t>(m_selectedChoice)];
-        if (const int32_t kind = RoomKindOf(choice->item->id); kind != 0 && !HasEmptySlots(kind, 1))
+        if (const int32_t kind = TalkQuestRoomKindOf(choice->item->id); kind != 0 && !TalkQuestHasEmptySlots(kind, 1))
         {
-            _ShowQuestPopup(kCompleteRoomPopup);
+            _ShowQuestPopup(kTalkQuestCompleteRoomPopup);
             return;
         }
     }
     std::map<int32_t, int32_t> needs;
     for (size_t slot = 0; slot < tb_Quest_Episode::kRewardSlots; ++slot)
         if (row.BasicRewardId(slot) != 0)
-            if (const int32_t kind = RoomKindOf(RewardItemId(row.BasicRewardMode(), row.BasicRewardId(slot))); kind != 0)
+            if (const int32_t kind = TalkQuestRoomKindOf(TalkQuestRewardItemId(row.BasicRewardMode(), row.BasicRewardId(slot))); kind != 0)
                 ++needs[kind];
-    if (!HasRoomFor(needs))
+    if (!TalkQuestHasRoomFor(needs))
     {
-        _ShowQuestPopup(kCompleteRoomPopup);
+        _ShowQuestPopup(kTalkQuestCompleteRoomPopup);
         return;
     }
     CQMSocket& socket = CPacketParser::ClientSocket();
-    if (socket.IsReplyPending(kQuestMain, kCompleteSub)) return;
-    if (GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kTutorialMazeType))
+    if (socket.IsReplyPending(kTalkQuestMain, kTalkQuestCompleteSub)) return;
+    if (const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+        world.IsInMaze() && world.GetMazeKind() == kTalkQuestTutorialMazeKind)
         if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>())
-            tutorial->ReportTutorialStage(kTutorialEpisodeKind, episode.id);
+            tutorial->ReportTutorialStage(kTalkQuestTutorialEpisodeKind, episode.id);
     // The choice of a class reward is the row's own id of the slot the entry came from, not of its list position.
     int32_t value = 0;
     if (choice)
-        value = row.ChoiceRewardMode() == kClassRewards
+        value = row.ChoiceRewardMode() == kTalkQuestClassRewards
                     ? static_cast<int32_t>(row.ChoiceRewardId(static_cast<size_t>(choice->sourceSlot)))
                     : static_cast<int32_t>(choice->item->id);
     socket.send_eSUB_CMD_QUEST_EPISODE_COMPLETE(episode.id, value);
-    socket.SetPendingReply(kQuestMain, kCompleteSub, kSeconds);
+    socket.SetPendingReply(kTalkQuestMain, kTalkQuestCompleteSub, kSeconds);
 }
 
 void NPCTalkDialog_cl::OnQuestAccepted(uint32_t episodeId)
@@ -353,7 +356,7 @@ void NPCTalkDialog_cl::OnQuestAccepted(uint32_t episodeId)
     m_speechHistory.clear();
     _SetQuestInfo(episodeId);
     ShowQuestConvLayer();
-    _ShowSpeech(QuestTables().FindSpeech(speechId));
+    _ShowSpeech(TalkQuestTables().FindSpeech(speechId));
     if (!IsOpen()) _CallCompleteSpeechScript();
 }
 
@@ -383,13 +386,13 @@ void NPCTalkDialog_cl::OnConditionUpdated(uint32_t conditionId, bool episodeComp
     m_speechHistory.clear();
     m_selectedEpisodeId = owner->id;
     _SetQuestInfo(static_cast<uint32_t>(owner->id));
-    _ShowSpeech(QuestTables().FindSpeech(owner->record->CompletionSpeechId()));
+    _ShowSpeech(TalkQuestTables().FindSpeech(owner->record->CompletionSpeechId()));
 }
 
 void NPCTalkDialog_cl::OnEpisodeCompleted(uint32_t episodeId)
 {
     _MakeQuestList();
-    const tb_Quest_Episode* row = QuestTables().FindQuestEpisode(episodeId);
+    const tb_Quest_Episode* row = TalkQuestTables().FindQuestEpisode(episodeId);
     if (!row)
     {
         ShowDefaultLayer();
@@ -398,5 +401,5 @@ void NPCTalkDialog_cl::OnEpisodeCompleted(uint32_t episodeId)
     m_talkState = eNPCTalkState_EpisodeDoneTalk;
     m_speechHistory.clear();
     ShowQuestConvLayer();
-    _ShowSpeech(QuestTables().FindSpeech(row->EpisodeDoneSpeechId()));
+    _ShowSpeech(TalkQuestTables().FindSpeech(row->EpisodeDoneSpeechId()));
 }

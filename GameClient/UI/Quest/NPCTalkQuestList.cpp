@@ -19,32 +19,32 @@
 
 namespace
 {
-constexpr uint16_t kLevelTitleText = 49975;
-constexpr uint16_t kRepeatCountText = 60144;
-constexpr uint16_t kCompletableText = 10245;
-constexpr uint16_t kInProgressText = 10247;
-constexpr uint8_t kRepeatEpisode = 2;
-constexpr uint8_t kSubEpisode = 1;
-constexpr int32_t kLowLevelMargin = 7;
-constexpr uint8_t kTalkConditionKind = 0;
+constexpr uint16_t kTalkListLevelTitleText = 49975;
+constexpr uint16_t kTalkListRepeatCountText = 60144;
+constexpr uint16_t kTalkListCompletableText = 10245;
+constexpr uint16_t kTalkListInProgressText = 10247;
+constexpr uint8_t kTalkListRepeatEpisode = 2;
+constexpr uint8_t kTalkListSubEpisode = 1;
+constexpr int32_t kTalkListLowLevelMargin = 7;
+constexpr uint8_t kTalkListTalkConditionKind = 0;
 
-bool IsGivenBy(const tb_Quest_Episode& row, uint32_t npcId)
+bool TalkListIsGivenBy(const tb_Quest_Episode& row, uint32_t npcId)
 {
     return row.giverFlag == 0 && row.giverNpcId == npcId;
 }
 
-bool IsFinishedAt(const tb_Quest_Episode& row, uint32_t npcId)
+bool TalkListIsFinishedAt(const tb_Quest_Episode& row, uint32_t npcId)
 {
     return row.reporterFlag == 0 && row.reporterNpcId == npcId;
 }
 
-void LogMissingEpisode()
+void TalkListLogMissingEpisode()
 {
     CDebugLog::GetInstance()->ShowLog(0, "RenewalNPCTalkDialog_cl::OpenDialog => pEpisodeInfo is NULL!!!");
 }
 
 // A condition whose prerequisite is in the map and not complete waits; one missing from the map does not.
-bool PrerequisiteHolds(const QuestInfo& condition, const IntHashMap<QuestInfo*>& states, bool missingHolds)
+bool TalkListPrerequisiteHolds(const QuestInfo& condition, const IntHashMap<QuestInfo*>& states, bool missingHolds)
 {
     const uint32_t prerequisite = condition.record->prerequisiteQuestId;
     if (prerequisite == 0) return true;
@@ -59,9 +59,9 @@ std::u16string NPCTalkDialog_cl::EpisodeTitle(const tb_Quest_Episode& row)
     const tb_Quest_Script* script = GameTableManager::GetInstance()->GetQuestScript(row.questScriptId);
     const std::u16string title = script ? std::u16string(script->title) : std::u16string();
     if (row.requiredLevel == 0) return title;
-    return GetUIString(kLevelTitleText).empty()
+    return GetUIString(kTalkListLevelTitleText).empty()
                ? std::u16string()
-               : FormatUIString(kLevelTitleText, {title, DecimalText(row.requiredLevel)});
+               : FormatUIString(kTalkListLevelTitleText, {title, DecimalText(row.requiredLevel)});
 }
 
 QuestInfo* NPCTalkDialog_cl::_FindTalkCondition(const EpisodeInfo& episode) const
@@ -75,8 +75,8 @@ QuestInfo* NPCTalkDialog_cl::_FindTalkCondition(const EpisodeInfo& episode) cons
     {
         const QuestInfo* condition = episode.quests[static_cast<size_t>(i)].get();
         if (!condition || !condition->record || condition->state == QuestInfo::kComplete) continue;
-        if (!PrerequisiteHolds(*condition, states, true)) continue;
-        if (condition->record->questKind != kTalkConditionKind) continue;
+        if (!TalkListPrerequisiteHolds(*condition, states, true)) continue;
+        if (condition->record->questKind != kTalkListTalkConditionKind) continue;
         if (condition->record->targetId != npc->id) continue;
         QuestInfo* const* own = states.Find(static_cast<uint32_t>(condition->id));
         return own ? *own : nullptr;
@@ -117,19 +117,19 @@ void NPCTalkDialog_cl::_MakeQuestList()
         [&](uint32_t, const std::unique_ptr<EpisodeInfo>& entry)
         {
             EpisodeInfo* episode = entry.get();
-            if (!episode || !episode->record) return LogMissingEpisode();
+            if (!episode || !episode->record) return TalkListLogMissingEpisode();
             if (quests.IsCompleteEpisode(static_cast<uint32_t>(episode->id))) return;
-            if (IsGivenBy(*episode->record, npc->id) && episode->status == CQuestMgr::kEpisodeIssue &&
+            if (TalkListIsGivenBy(*episode->record, npc->id) && episode->status == CQuestMgr::kEpisodeIssue &&
                 quests.ArePrerequisitesComplete(episode->record))
                 add(episode);
         });
     quests.GetInProgressEpisodes().ForEach(
         [&](uint32_t, EpisodeInfo* episode)
         {
-            if (!episode || !episode->record) return LogMissingEpisode();
+            if (!episode || !episode->record) return TalkListLogMissingEpisode();
             const bool progress = episode->status == CQuestMgr::kEpisodeProgress &&
-                                  (_FindTalkCondition(*episode) || IsGivenBy(*episode->record, npc->id));
-            const bool done = episode->status == CQuestMgr::kEpisodeDone && IsFinishedAt(*episode->record, npc->id);
+                                  (_FindTalkCondition(*episode) || TalkListIsGivenBy(*episode->record, npc->id));
+            const bool done = episode->status == CQuestMgr::kEpisodeDone && TalkListIsFinishedAt(*episode->record, npc->id);
             if (progress || done) add(episode);
         });
     std::sort(m_questList.begin(), m_questList.end(), NPCTalkQuestOrder(*this));
@@ -140,13 +140,13 @@ void NPCTalkDialog_cl::_MakeQuestList()
     {
         const tb_Quest_Episode& row = *episode->record;
         std::u16string text = EpisodeTitle(row);
-        if (row.episodeType == kRepeatEpisode && !GetUIString(kRepeatCountText).empty())
-            text += u" " + FormatUIString(kRepeatCountText, {DecimalText(episode->repeatCount), DecimalText(row.maxRepeatCount)});
-        const std::u16string status = episode->status == CQuestMgr::kEpisodeDone       ? GetUIString(kCompletableText)
-                                      : episode->status == CQuestMgr::kEpisodeProgress ? GetUIString(kInProgressText)
+        if (row.episodeType == kTalkListRepeatEpisode && !GetUIString(kTalkListRepeatCountText).empty())
+            text += u" " + FormatUIString(kTalkListRepeatCountText, {DecimalText(episode->repeatCount), DecimalText(row.maxRepeatCount)});
+        const std::u16string status = episode->status == CQuestMgr::kEpisodeDone       ? GetUIString(kTalkListCompletableText)
+                                      : episode->status == CQuestMgr::kEpisodeProgress ? GetUIString(kTalkListInProgressText)
                                                                                        : std::u16string();
         const bool lowLevel =
-            row.episodeType == kSubEpisode && me && me->GetLevel() >= row.requiredLevel + kLowLevelMargin;
+            row.episodeType == kTalkListSubEpisode && me && me->GetLevel() >= row.requiredLevel + kTalkListLowLevelMargin;
         values.emplace_back(static_cast<double>(episode->id));
         values.emplace_back(static_cast<double>(row.episodeType));
         values.emplace_back(BoundedText(std::move(text), kQuestTextLength));
@@ -159,7 +159,7 @@ void NPCTalkDialog_cl::_MakeQuestList()
     quests.GetNewEpisodes().ForEach(
         [&](uint32_t, EpisodeInfo* episode)
         {
-            if (episode && episode->record && IsGivenBy(*episode->record, npc->id)) ++opened;
+            if (episode && episode->record && TalkListIsGivenBy(*episode->record, npc->id)) ++opened;
         });
     InvokeRoot("SetQuestCountButton", VScaleformValueArg{opened});
 }
@@ -195,13 +195,13 @@ void NPCTalkDialog_cl::SelectEpisode(uint32_t episodeId)
     {
         const QuestInfo* condition = episode->quests[static_cast<size_t>(i)].get();
         if (!condition || !condition->record || condition->state == QuestInfo::kComplete) continue;
-        if (!PrerequisiteHolds(*condition, states, false)) continue;
-        if (condition->record->questKind != kTalkConditionKind || condition->record->targetKind != 0) continue;
+        if (!TalkListPrerequisiteHolds(*condition, states, false)) continue;
+        if (condition->record->questKind != kTalkListTalkConditionKind || condition->record->targetKind != 0) continue;
         if (condition->record->targetId != npc->id) continue;
         ShowEpisodeSpeech(condition->record->TalkSpeechId(), eNPCTalkState_ConditionTalk);
         return;
     }
-    if (npc && FindTalkNpc() && IsGivenBy(*row, npc->id))
+    if (npc && FindTalkNpc() && TalkListIsGivenBy(*row, npc->id))
         ShowEpisodeSpeech(row->ProgressSpeechId(), eNPCTalkState_ProgressTalk);
 }
 

@@ -6,32 +6,32 @@
 
 namespace
 {
-constexpr int32_t kGroupSize = 4;
+constexpr int32_t kTalkOrderGroupSize = 4;
 // The place of episode types 0, 1, 2, 3 inside a group: type 0 first, then 3, 1, 2.
-constexpr int32_t kTypePlace[] = {0, 2, 3, 1};
-constexpr int32_t kTalkGroup = 0;
-constexpr int32_t kDoneGroup = 1;
-constexpr int32_t kIssueGroup = 2;
-constexpr int32_t kProgressGroup = 3;
+constexpr int32_t kTalkOrderTypePlace[] = {0, 2, 3, 1};
+constexpr int32_t kTalkOrderGroup = 0;
+constexpr int32_t kTalkOrderDoneGroup = 1;
+constexpr int32_t kTalkOrderIssueGroup = 2;
+constexpr int32_t kTalkOrderProgressGroup = 3;
 } // namespace
 
 int32_t NPCTalkQuestOrder::Rank(const EpisodeInfo* episode) const
 {
     if (!episode || !episode->record) return kLastRank;
     const uint8_t type = episode->record->episodeType;
-    if (type >= std::size(kTypePlace)) return kLastRank;
+    if (type >= std::size(kTalkOrderTypePlace)) return kLastRank;
     int32_t group = 0;
     if (episode->status == CQuestMgr::kEpisodeProgress && m_dialog->_FindTalkCondition(*episode))
-        group = kTalkGroup;
+        group = kTalkOrderGroup;
     else if (episode->status == CQuestMgr::kEpisodeDone)
-        group = kDoneGroup;
+        group = kTalkOrderDoneGroup;
     else if (episode->status == CQuestMgr::kEpisodeIssue)
-        group = kIssueGroup;
+        group = kTalkOrderIssueGroup;
     else if (episode->status == CQuestMgr::kEpisodeProgress)
-        group = kProgressGroup;
+        group = kTalkOrderProgressGroup;
     else
         return kLastRank;
-    return group * kGroupSize + kTypePlace[type];
+    return group * kTalkOrderGroupSize + kTalkOrderTypePlace[type];
 }
 
 bool NPCTalkQuestOrder::operator()(const EpisodeInfo* a, const EpisodeInfo* b) const

@@ -8,16 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
-#include "GameClient/Script/VGameHelper.h"
-#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -26,48 +25,47 @@
 
 namespace
 {
-constexpr const char* kCompleteSpeechHook = "OnCompleteNPCSpeech";
-constexpr const char* kMovieExtension = ".gfx";
-constexpr uint8_t kFadeOutKind = 1;
-constexpr uint8_t kFadeInKind = 2;
-constexpr float kSpeechFadeSeconds = 1.0f;
-constexpr int32_t kFadeInRequest = 0;
-constexpr int32_t kFadeOutRequest = 1;
-constexpr uint8_t kClassTextTag = 0;
-constexpr uint8_t kPlayerNameTag = 3;
-constexpr const char16_t* kPlayerNameTagText = u"%username%";
-constexpr size_t kPlayerNameLength = 255;
+constexpr const char* kTalkSpeechCompleteSpeechHook = "OnCompleteNPCSpeech";
+constexpr uint8_t kTalkSpeechFadeOutKind = 1;
+constexpr uint8_t kTalkSpeechFadeInKind = 2;
+constexpr float kTalkSpeechFadeSeconds = 1.0f;
+constexpr int32_t kTalkSpeechFadeInRequest = 0;
+constexpr int32_t kTalkSpeechFadeOutRequest = 1;
+constexpr uint8_t kTalkSpeechClassTextTag = 0;
+constexpr uint8_t kTalkSpeechPlayerNameTag = 3;
+constexpr const char16_t* kTalkSpeechPlayerNameTagText = u"%username%";
+constexpr size_t kTalkSpeechPlayerNameLength = 255;
 
-GameTableManager& SpeechTables()
+GameTableManager& TalkSpeechTables()
 {
     return *GameTableManager::GetInstance();
 }
 
-const std::u16string* SpeechText(uint32_t textId)
+const std::u16string* TalkSpeechText(uint32_t textId)
 {
-    const tb_Speech_String* row = SpeechTables().FindSpeechString(textId);
+    const tb_Speech_String* row = TalkSpeechTables().FindSpeechString(textId);
     return row ? &static_cast<const std::u16string&>(row->text) : nullptr;
 }
 
 // The player's class index 0..5; -1 without a player or outside the six classes.
-int32_t PlayerClassIndex()
+int32_t TalkSpeechPlayerClassIndex()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     const int32_t index = me ? static_cast<int32_t>(me->GetClassId()) - 1 : -1;
     return index >= 0 && index < NPCTalkDialog_cl::kClassCount ? index : -1;
 }
 
-std::u16string MovieFile(const std::u16string& name)
+std::u16string TalkSpeechMovieFile(const std::u16string& name)
 {
-    return name + OS::Utf8ToUtf16(kMovieExtension);
+    return name + OS::Utf8ToUtf16(GetMovieExtension());
 }
 
 // Walks a chain from the row of `id` by the next ids, stopping at the end, at a repeated row or at the limit
 // (the last two logged: a loop in the table data).
-template <class Visit> void WalkChain(uint32_t id, Visit&& visit)
+template <class Visit> void TalkSpeechWalkChain(uint32_t id, Visit&& visit)
 {
     std::vector<uint32_t> seen;
-    for (const tb_Speech* row = SpeechTables().FindSpeech(id); row; row = SpeechTables().FindSpeech(row->NextSpeechId()))
+    for (const tb_Speech* row = TalkSpeechTables().FindSpeech(id); row; row = TalkSpeechTables().FindSpeech(row->NextSpeechId()))
     {
         if (std::find(seen.begin(), seen.end(), row->id) != seen.end() ||
             seen.size() >= NPCTalkDialog_cl::kSpeechChainLimit)
@@ -80,17 +78,17 @@ template <class Visit> void WalkChain(uint32_t id, Visit&& visit)
     }
 }
 
-void RaiseFade(int32_t kind, uint8_t hold)
+void TalkSpeechRaiseFade(int32_t kind, uint8_t hold)
 {
     VScreenFadeSeqObject_cl fade(&VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kScreenFade));
     fade.m_iKind = kind;
-    fade.m_fDuration = kSpeechFadeSeconds;
+    fade.m_fDuration = kTalkSpeechFadeSeconds;
     fade.m_Color = VColorRef(0, 0, 0, 0);
     fade.m_bFlag = hold;
     fade.m_pSender->TriggerCallbacks(&fade);
 }
 
-struct ShownSpeech
+struct TalkSpeechShownSpeech
 {
     std::u16string playerFile;
     std::u16string playerName;
@@ -102,33 +100,33 @@ struct ShownSpeech
     uint32_t speakerNpcId = 0;
 };
 
-void FillClassSpeech(const tb_Speech& speech, ShownSpeech& shown)
+void TalkSpeechFillClassSpeech(const tb_Speech& speech, TalkSpeechShownSpeech& shown)
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    const int32_t index = PlayerClassIndex();
-    const tb_Class_Speech* row = me && index >= 0 ? SpeechTables().FindClassSpeech(speech.ClassSpeechId()) : nullptr;
+    const int32_t index = TalkSpeechPlayerClassIndex();
+    const tb_Class_Speech* row = me && index >= 0 ? TalkSpeechTables().FindClassSpeech(speech.ClassSpeechId()) : nullptr;
     if (!row) return;
-    if (const tb_Class_form* form = SpeechTables().FindClassForm(row->classFormIds[index]))
+    if (const tb_Class_form* form = TalkSpeechTables().FindClassForm(row->classFormIds[index]))
     {
-        shown.playerFile = MovieFile(std::u16string(form->word));
+        shown.playerFile = TalkSpeechMovieFile(std::u16string(form->word));
         shown.playerName = me->GetNameW();
     }
     shown.playerArgument = row->f8_13[index];
-    if (const std::u16string* line = SpeechText(row->perClass2[index]))
+    if (const std::u16string* line = TalkSpeechText(row->perClass2[index]))
         shown.text = NPCTalkDialog_cl::_ReplaceSpeechTags(*line);
     shown.speakerNpcId = row->perClass32[index];
     shown.npcArgument = row->f26_31[index];
-    if (const std::u16string* line = SpeechText(row->perClass20[index]))
+    if (const std::u16string* line = TalkSpeechText(row->perClass20[index]))
         shown.text = NPCTalkDialog_cl::_ReplaceSpeechTags(*line);
 }
 
-void FillSpeaker(ShownSpeech& shown)
+void TalkSpeechFillSpeaker(TalkSpeechShownSpeech& shown)
 {
-    const tb_NPC* npc = shown.speakerNpcId != 0 ? SpeechTables().FindNpc(shown.speakerNpcId) : nullptr;
+    const tb_NPC* npc = shown.speakerNpcId != 0 ? TalkSpeechTables().FindNpc(shown.speakerNpcId) : nullptr;
     if (!npc || std::u16string_view(npc->PortraitMovie()) == NPCTalkDialog_cl::kNoneName || std::u16string(npc->PortraitMovie()).empty())
         return;
-    shown.npcFile = MovieFile(std::u16string(npc->PortraitMovie()));
-    if (const tb_NPC_Script* name = SpeechTables().FindNpcScript(npc->nameScriptId)) shown.npcName = std::u16string(name->name);
+    shown.npcFile = TalkSpeechMovieFile(std::u16string(npc->PortraitMovie()));
+    if (const tb_NPC_Script* name = TalkSpeechTables().FindNpcScript(npc->nameScriptId)) shown.npcName = std::u16string(name->name);
 }
 } // namespace
 
@@ -148,18 +146,18 @@ void NPCTalkDialog_cl::_ShowSpeech(const tb_Speech* speech)
     }
     m_currentSpeech = speech;
     m_speechHistory.push_back(speech);
-    ShownSpeech shown;
+    TalkSpeechShownSpeech shown;
     if (speech->ClassSpeechId() != 0)
     {
-        FillClassSpeech(*speech, shown);
+        TalkSpeechFillClassSpeech(*speech, shown);
     }
     else
     {
         shown.speakerNpcId = speech->SpeakerNpcId();
         shown.npcArgument = speech->PortraitArgument();
-        if (const std::u16string* text = SpeechText(speech->TextId())) shown.text = _ReplaceSpeechTags(*text);
+        if (const std::u16string* text = TalkSpeechText(speech->TextId())) shown.text = _ReplaceSpeechTags(*text);
     }
-    FillSpeaker(shown);
+    TalkSpeechFillSpeaker(shown);
     const std::u16string empty;
     OpenNpcImage(shown.playerFile.empty() ? &empty : &shown.playerFile, shown.playerFile.empty() ? 1 : shown.playerArgument,
                  true);
@@ -183,32 +181,33 @@ void NPCTalkDialog_cl::_ShowSpeech(const tb_Speech* speech)
 
 void NPCTalkDialog_cl::RaiseSpeechFade(const tb_Speech& speech) const
 {
-    if (speech.FadeKind() == kFadeOutKind)
+    if (speech.FadeKind() == kTalkSpeechFadeOutKind)
     {
-        const VGameHelper& helper = VGameHelper::Instance();
-        if (helper.GetScreenFadeState() != NPCTalkDialog_cl::kFadedOutState && !helper.IsScreenFadeDone()) RaiseFade(kFadeOutRequest, 1);
+        const UIEnvironment& environment = GetUIEnvironment();
+        if (environment.screenFadeState() != NPCTalkDialog_cl::kFadedOutState && !environment.isScreenFadeDone())
+            TalkSpeechRaiseFade(kTalkSpeechFadeOutRequest, 1);
     }
-    else if (speech.FadeKind() == kFadeInKind)
+    else if (speech.FadeKind() == kTalkSpeechFadeInKind)
     {
-        RaiseFade(kFadeInRequest, 0);
+        TalkSpeechRaiseFade(kTalkSpeechFadeInRequest, 0);
     }
 }
 
 bool NPCTalkDialog_cl::_IsSpeechAvailable(const tb_Speech* speech)
 {
     if (!speech) return false;
-    if (speech->ClassSpeechId() == 0) return speech->SpeakerNpcId() > 0 && SpeechText(speech->TextId());
-    const int32_t index = PlayerClassIndex();
-    const tb_Class_Speech* row = index >= 0 ? SpeechTables().FindClassSpeech(speech->ClassSpeechId()) : nullptr;
+    if (speech->ClassSpeechId() == 0) return speech->SpeakerNpcId() > 0 && TalkSpeechText(speech->TextId());
+    const int32_t index = TalkSpeechPlayerClassIndex();
+    const tb_Class_Speech* row = index >= 0 ? TalkSpeechTables().FindClassSpeech(speech->ClassSpeechId()) : nullptr;
     if (!row) return false;
-    if (SpeechTables().FindClassForm(row->classFormIds[index]) && SpeechText(row->perClass2[index])) return true;
-    return row->perClass32[index] > 0 && SpeechText(row->perClass20[index]);
+    if (TalkSpeechTables().FindClassForm(row->classFormIds[index]) && TalkSpeechText(row->perClass2[index])) return true;
+    return row->perClass32[index] > 0 && TalkSpeechText(row->perClass20[index]);
 }
 
 const tb_Speech* NPCTalkDialog_cl::_FindNextSpeech(uint32_t id)
 {
     const tb_Speech* found = nullptr;
-    WalkChain(id,
+    TalkSpeechWalkChain(id,
               [&found](const tb_Speech& row)
               {
                   if (!_IsSpeechAvailable(&row)) return false;
@@ -221,9 +220,8 @@ const tb_Speech* NPCTalkDialog_cl::_FindNextSpeech(uint32_t id)
 void NPCTalkDialog_cl::StartSpeechCutScene(const tb_Speech& speech) const
 {
     const std::u16string name(speech.CutSceneName());
-    CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
-    if (!cutScenes || name.empty() || name.front() == u'0') return;
-    cutScenes->Start((WideToStdString(name.c_str()) + ".cut").c_str());
+    if (name.empty() || name.front() == u'0') return;
+    GetUIEnvironment().startCutScene(WideToStdString(name.c_str()) + ".cut");
 }
 
 void NPCTalkDialog_cl::NextSpeech()
@@ -299,7 +297,7 @@ void NPCTalkDialog_cl::PrevSpeech()
 void NPCTalkDialog_cl::SkipSpeech()
 {
     if (m_currentSpeech)
-        WalkChain(m_currentSpeech->NextSpeechId(),
+        TalkSpeechWalkChain(m_currentSpeech->NextSpeechId(),
                   [this](const tb_Speech& row)
                   {
                       if (_IsSpeechAvailable(&row)) m_speechHistory.push_back(&row);
@@ -334,20 +332,20 @@ bool NPCTalkDialog_cl::_HasNpcQuestMark() const
 
 std::u16string NPCTalkDialog_cl::_ReplaceSpeechTags(std::u16string text)
 {
-    const int32_t classIndex = PlayerClassIndex();
-    for (const tb_Speech_tag& row : SpeechTables().GetTable<tb_Speech_tag>())
+    const int32_t classIndex = TalkSpeechPlayerClassIndex();
+    for (const tb_Speech_tag& row : TalkSpeechTables().GetTable<tb_Speech_tag>())
     {
         const std::u16string tag(row.Tag());
         if (tag.empty()) continue;
-        if (row.Kind() == kClassTextTag && classIndex >= 0)
+        if (row.Kind() == kTalkSpeechClassTextTag && classIndex >= 0)
         {
-            if (const std::u16string* replacement = SpeechText(row.ClassTextId(static_cast<size_t>(classIndex))))
+            if (const std::u16string* replacement = TalkSpeechText(row.ClassTextId(static_cast<size_t>(classIndex))))
                 text = ReplaceAll(std::move(text), tag, *replacement);
         }
-        else if (row.Kind() == kPlayerNameTag && tag == kPlayerNameTagText)
+        else if (row.Kind() == kTalkSpeechPlayerNameTag && tag == kTalkSpeechPlayerNameTagText)
         {
             if (const CMyPlayer* me = CObjectMng::FindMyPlayer())
-                text = ReplaceAll(std::move(text), tag, BoundedText(me->GetNameW(), kPlayerNameLength));
+                text = ReplaceAll(std::move(text), tag, BoundedText(me->GetNameW(), kTalkSpeechPlayerNameLength));
         }
     }
     return text;
@@ -357,7 +355,7 @@ void NPCTalkDialog_cl::_CallCompleteSpeechScript() const
 {
     if (!m_currentSpeech) return;
     uint32_t lastId = m_currentSpeech->id;
-    WalkChain(m_currentSpeech->id,
+    TalkSpeechWalkChain(m_currentSpeech->id,
               [&lastId](const tb_Speech& row)
               {
                   lastId = row.id;
@@ -365,7 +363,7 @@ void NPCTalkDialog_cl::_CallCompleteSpeechScript() const
               });
     IVScriptManager* host = Vision::GetScriptManager();
     VScriptInstance* main = host ? host->GetMainScript() : nullptr;
-    if (!main || !main->HasFunction(kCompleteSpeechHook)) return;
+    if (!main || !main->HasFunction(kTalkSpeechCompleteSpeechHook)) return;
     const std::string id = std::to_string(lastId);
-    main->ExecuteFunctionArg(kCompleteSpeechHook, "s", {VScriptValue(id.c_str())});
+    main->ExecuteFunctionArg(kTalkSpeechCompleteSpeechHook, "s", {VScriptValue(id.c_str())});
 }

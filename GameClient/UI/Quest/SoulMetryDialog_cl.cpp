@@ -9,11 +9,11 @@
 #include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CUISoundManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -24,52 +24,50 @@
 
 namespace
 {
-constexpr uint16_t kFixedTexts[] = {49101, 49100, 49103, 49106, 49104, 49105, 49109, 49107, 49108};
-constexpr int32_t kOpenSoundKind = 2;
-constexpr int32_t kCloseSoundKind = 3;
-constexpr int32_t kCompleteState = 1;
-constexpr int32_t kProgressState = 2;
-constexpr int32_t kReadyState = 3;
-constexpr uint8_t kItemReward = 1;
-constexpr uint8_t kClassReward = 2;
-constexpr size_t kRewardSlots = 2;
-constexpr size_t kLocationLength = 511;
-constexpr int32_t kSoulClassCount = 6;
+constexpr uint16_t kSoulDialogFixedTexts[] = {49101, 49100, 49103, 49106, 49104, 49105, 49109, 49107, 49108};
+constexpr int32_t kSoulDialogCompleteState = 1;
+constexpr int32_t kSoulDialogProgressState = 2;
+constexpr int32_t kSoulDialogReadyState = 3;
+constexpr uint8_t kSoulDialogItemReward = 1;
+constexpr uint8_t kSoulDialogClassReward = 2;
+constexpr size_t kSoulDialogRewardSlots = 2;
+constexpr size_t kSoulDialogLocationLength = 511;
+constexpr int32_t kSoulDialogClassCount = 6;
 
-GameTableManager& SoulTables()
+GameTableManager& SoulDialogTables()
 {
     return *GameTableManager::GetInstance();
 }
 
-std::u16string SoulText(uint16_t id)
+std::u16string SoulDialogText(uint16_t id)
 {
-    const tb_soul_metry_string* row = SoulTables().FindSoulMetryString(id);
+    const tb_soul_metry_string* row = SoulDialogTables().FindSoulMetryString(id);
     return row ? std::u16string(row->text) : std::u16string();
 }
 
 // The reward item of a slot: the value itself, or the player's class item of a tb_Quest_Reward row.
-const tb_Item* SoulRewardItem(const tb_soul_metry& row, size_t slot)
+const tb_Item* SoulDialogRewardItem(const tb_soul_metry& row, size_t slot)
 {
     uint32_t itemId = 0;
-    if (row.f30_31[slot] == kItemReward)
+    if (row.f30_31[slot] == kSoulDialogItemReward)
     {
         itemId = row.f32_33[slot];
     }
-    else if (row.f30_31[slot] == kClassReward)
+    else if (row.f30_31[slot] == kSoulDialogClassReward)
     {
-        const tb_Quest_Reward* reward = SoulTables().FindQuestReward(static_cast<uint16_t>(row.f32_33[slot]));
+        const tb_Quest_Reward* reward = SoulDialogTables().FindQuestReward(static_cast<uint16_t>(row.f32_33[slot]));
         const CMyPlayer* me = CObjectMng::FindMyPlayer();
         const int32_t playerClass = me ? me->GetClassId() : 0;
-        if (reward && playerClass >= 1 && playerClass <= kSoulClassCount)
+        if (reward && playerClass >= 1 && playerClass <= kSoulDialogClassCount)
             itemId = reward->classItemIds[static_cast<size_t>(playerClass - 1)];
     }
-    return itemId != 0 ? SoulTables().GetItem(itemId) : nullptr;
+    return itemId != 0 ? SoulDialogTables().GetItem(itemId) : nullptr;
 }
 
 // The inventory kind a reward needs room in (2 common, 4 costume, 13 cash); 0 for none.
-int32_t SoulRoomKind(const tb_Item& item)
+int32_t SoulDialogRoomKind(const tb_Item& item)
 {
-    const tb_Item_Classify* classify = SoulTables().FindItemClassify(item.Item_Classify);
+    const tb_Item_Classify* classify = SoulDialogTables().FindItemClassify(item.Item_Classify);
     if (!classify) return 0;
     switch (classify->inventoryKind)
     {
@@ -80,16 +78,16 @@ int32_t SoulRoomKind(const tb_Item& item)
     }
 }
 
-std::u16string SoulLocation(uint16_t soulmetryId)
+std::u16string SoulDialogLocation(uint16_t soulmetryId)
 {
-    for (const tb_Maze_Info& maze : SoulTables().GetTable<tb_Maze_Info>())
+    for (const tb_Maze_Info& maze : SoulDialogTables().GetTable<tb_Maze_Info>())
     {
         if (maze.f19 != soulmetryId) continue;
-        const tb_Maze_Portal* portal = SoulTables().GetMazePortal(maze.portalId);
-        const tb_UI_String* mazeName = SoulTables().FindUIString(maze.nameTextId);
-        const tb_UI_String* portalName = portal ? SoulTables().FindUIString(portal->nameTextId) : nullptr;
+        const tb_Maze_Portal* portal = SoulDialogTables().GetMazePortal(maze.portalId);
+        const tb_UI_String* mazeName = SoulDialogTables().FindUIString(maze.nameTextId);
+        const tb_UI_String* portalName = portal ? SoulDialogTables().FindUIString(portal->nameTextId) : nullptr;
         if (!mazeName || !portalName) return {};
-        return BoundedText(std::u16string(portalName->text) + u" - " + std::u16string(mazeName->text), kLocationLength);
+        return BoundedText(std::u16string(portalName->text) + u" - " + std::u16string(mazeName->text), kSoulDialogLocationLength);
     }
     return {};
 }
@@ -108,20 +106,20 @@ void SoulMetryDialog_cl::Open(VTypedObject* arg)
     UIObjectOf::Open(arg);
     FirstOpen();
     RefreshSoulmetryList();
-    CUISoundManager::GetInstance().PlayButtonSound("Window_Normal", kOpenSoundKind);
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound("Window_Normal", IUISoundPlayer::kWindowOpenVariant);
 }
 
 void SoulMetryDialog_cl::Close()
 {
     UIObjectOf::Close();
-    CUISoundManager::GetInstance().PlayButtonSound("Window_Normal", kCloseSoundKind);
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound("Window_Normal", IUISoundPlayer::kWindowCloseVariant);
 }
 
 void SoulMetryDialog_cl::FirstOpen()
 {
     if (GetRuntimeFlags() & kRuntimeFirstOpenDone) return;
     std::vector<VScaleformValue> texts;
-    for (const uint16_t id : kFixedTexts)
+    for (const uint16_t id : kSoulDialogFixedTexts)
         texts.emplace_back(GetUIString(id));
     InvokeRoot("SetText", VScaleformValueArg(std::move(texts)));
     InvokeRoot("ShowRewardInfo", VScaleformValueArg{false});
@@ -137,9 +135,9 @@ void SoulMetryDialog_cl::RefreshSoulmetryList()
     const std::vector<SoulMetryInfo> entries = CSoulMetryMgr::GetInstance().GetCollections();
     for (const SoulMetryInfo& entry : entries)
     {
-        if (!entry.record || !SoulTables().FindSoulMetryString(entry.record->nameTextId)) continue;
+        if (!entry.record || !SoulDialogTables().FindSoulMetryString(entry.record->nameTextId)) continue;
         InvokeRoot("AddList", VScaleformValueArg{static_cast<int32_t>(entry.GetId()), entry.newFlag != 0,
-                                                 SoulText(entry.record->nameTextId), entry.state});
+                                                 SoulDialogText(entry.record->nameTextId), entry.state});
     }
     if (entries.empty()) return;
     InvokeRoot("AddListComplete");
@@ -187,14 +185,14 @@ const SoulMetryInfo* SoulMetryDialog_cl::SelectedEntry() const
 
 void SoulMetryDialog_cl::_SetSoulmetryDesc(uint16_t id) const
 {
-    const tb_soul_metry* row = SoulTables().GetSoulMetry(id);
+    const tb_soul_metry* row = SoulDialogTables().GetSoulMetry(id);
     if (!row)
     {
         CDebugLog::GetInstance()->ShowLog(0, "SoulMetryDialog_cl::_SetSoulmetryDesc => tbSoulMetry is NULL!!!");
         return;
     }
-    InvokeRoot("SetSoulmetryDesc", VScaleformValueArg{static_cast<int32_t>(id), SoulText(row->nameTextId),
-                                                      SoulLocation(id), SoulText(row->f3)});
+    InvokeRoot("SetSoulmetryDesc", VScaleformValueArg{static_cast<int32_t>(id), SoulDialogText(row->nameTextId),
+                                                      SoulDialogLocation(id), SoulDialogText(row->f3)});
     const SoulMetryInfo* entry = CSoulMetryMgr::GetInstance().FindSoulMetry(id);
     if (!entry) return;
     const int32_t count = std::clamp<int32_t>(entry->partCount, 0, SoulMetryInfo::kPartSlots);
@@ -218,7 +216,7 @@ void SoulMetryDialog_cl::SetSoulmetryObjectDesc(uint32_t targetId) const
         const size_t slot = static_cast<size_t>(i);
         if (entry->record->partIds[slot] != targetId) continue;
         InvokeRoot("SetSoulmetryObjectDesc",
-                   VScaleformValueArg{SoulText(entry->record->f15_19[slot]), SoulText(entry->record->f25_29[slot])});
+                   VScaleformValueArg{SoulDialogText(entry->record->f15_19[slot]), SoulDialogText(entry->record->f25_29[slot])});
     }
 }
 
@@ -228,16 +226,16 @@ void SoulMetryDialog_cl::SetSoulmetryReward() const
     if (!entry || !entry->record) return;
     switch (entry->state)
     {
-    case kCompleteState:
+    case kSoulDialogCompleteState:
         InvokeRoot("ShowRewardInfo", VScaleformValueArg{false});
         InvokeRoot("SetSoulmetryComplete", VScaleformValueArg{true});
         return;
-    case kProgressState:
+    case kSoulDialogProgressState:
         InvokeRoot("ShowRewardInfo", VScaleformValueArg{true});
         InvokeRoot("SetSoulmetryComplete", VScaleformValueArg{false});
         InvokeRoot("ShowRewardButton", VScaleformValueArg{false});
         break;
-    case kReadyState:
+    case kSoulDialogReadyState:
         InvokeRoot("ShowRewardInfo", VScaleformValueArg{true});
         InvokeRoot("SetSoulmetryComplete", VScaleformValueArg{false});
         break;
@@ -246,10 +244,10 @@ void SoulMetryDialog_cl::SetSoulmetryReward() const
     }
     std::vector<VScaleformValueArg> slots;
     int32_t withItem = 0;
-    for (size_t slot = 0; slot < kRewardSlots; ++slot)
+    for (size_t slot = 0; slot < kSoulDialogRewardSlots; ++slot)
     {
-        const tb_Item* item = SoulRewardItem(*entry->record, slot);
-        const tb_item_script* script = item ? SoulTables().FindItemScript(item->Item_Script_ID) : nullptr;
+        const tb_Item* item = SoulDialogRewardItem(*entry->record, slot);
+        const tb_item_script* script = item ? SoulDialogTables().FindItemScript(item->Item_Script_ID) : nullptr;
         if (item) ++withItem;
         slots.push_back(VScaleformValueArg{
             static_cast<int32_t>(slot), VScaleformValue(item ? static_cast<double>(item->id) : 0.0),
@@ -264,8 +262,8 @@ void SoulMetryDialog_cl::SetSoulmetryReward() const
 
 void SoulMetryDialog_cl::OnMouseOverReward(const VOnExternalInterfaceCall& call)
 {
-    const tb_Item* item = SoulTables().GetItem(static_cast<uint32_t>(call.Arg(0).GetInt()));
-    const tb_Item_Classify* classify = item ? SoulTables().FindItemClassify(item->Item_Classify) : nullptr;
+    const tb_Item* item = SoulDialogTables().GetItem(static_cast<uint32_t>(call.Arg(0).GetInt()));
+    const tb_Item_Classify* classify = item ? SoulDialogTables().FindItemClassify(item->Item_Classify) : nullptr;
     if (!classify) return;
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
     const VUserInterfaceItem* worn = equipment ? equipment->GetEquipSlotItem(classify->itemType, false) : nullptr;
@@ -277,9 +275,9 @@ void SoulMetryDialog_cl::RequestCompletion() const
     const SoulMetryInfo* entry = SelectedEntry();
     if (!entry || !entry->record) return;
     std::map<int32_t, int32_t> needs;
-    for (size_t slot = 0; slot < kRewardSlots; ++slot)
-        if (const tb_Item* item = SoulRewardItem(*entry->record, slot))
-            if (const int32_t kind = SoulRoomKind(*item); kind != 0) ++needs[kind];
+    for (size_t slot = 0; slot < kSoulDialogRewardSlots; ++slot)
+        if (const tb_Item* item = SoulDialogRewardItem(*entry->record, slot))
+            if (const int32_t kind = SoulDialogRoomKind(*item); kind != 0) ++needs[kind];
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     for (const auto& [kind, count] : needs)
         if (!inventory || inventory->FindEmptySlot(kind, count) == -1)

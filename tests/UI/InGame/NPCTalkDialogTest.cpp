@@ -20,6 +20,7 @@
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "GameClient/UI/Quest/NPCTalkQuestOrder.h"
@@ -36,27 +37,27 @@ namespace
 {
 constexpr uint32_t kTalkNpcRow = 301;
 constexpr uint32_t kTalkNpcId = 3001;
-constexpr uint32_t kNpcName = 311;
+constexpr uint32_t kTalkNpcName = 311;
 // The greeting chain 1 -> 2 -> 3, whose second speech has no speaker; a loop 20 -> 21 -> 20; a chain 501 -> 503.
-constexpr uint32_t kGreeting = 1;
-constexpr uint32_t kLoopStart = 20;
-constexpr uint32_t kScriptChain = 501;
+constexpr uint32_t kTalkGreeting = 1;
+constexpr uint32_t kTalkLoopStart = 20;
+constexpr uint32_t kTalkScriptChain = 501;
 // A loop 22 -> 23 -> 22 of speeches without a speaker.
-constexpr uint32_t kSilentLoop = 22;
+constexpr uint32_t kTalkSilentLoop = 22;
 // Episodes of the talk NPC: to accept, with a talk condition here, in progress given here, to complete.
-constexpr uint32_t kAcceptable = 9101;
+constexpr uint32_t kTalkAcceptable = 9101;
 constexpr uint32_t kTalking = 9102;
-constexpr uint32_t kGiven = 9104;
-constexpr uint32_t kCompletable = 9103;
+constexpr uint32_t kTalkGiven = 9104;
+constexpr uint32_t kTalkCompletable = 9103;
 constexpr uint32_t kTalkCondition = 801;
 // Items: a common sword and a costume coat.
-constexpr uint32_t kSword = 71001;
-constexpr uint32_t kCoat = 71002;
-constexpr uint32_t kScript = 71900;
+constexpr uint32_t kTalkSword = 71001;
+constexpr uint32_t kTalkCoat = 71002;
+constexpr uint32_t kTalkScript = 71900;
 // The NPC rows of the function table: row 400 + type holds the type in its first slot.
-constexpr uint32_t kFunctionRowBase = 400;
+constexpr uint32_t kTalkFunctionRowBase = 400;
 
-tb_Speech SpeechRow(uint32_t id, uint32_t next, uint32_t speaker, uint32_t text)
+tb_Speech TalkSpeechRow(uint32_t id, uint32_t next, uint32_t speaker, uint32_t text)
 {
     tb_Speech row;
     row.id = id;
@@ -67,7 +68,7 @@ tb_Speech SpeechRow(uint32_t id, uint32_t next, uint32_t speaker, uint32_t text)
     return row;
 }
 
-tb_Speech_String SpeechText(uint32_t id, const std::u16string& text)
+tb_Speech_String TalkSpeechText(uint32_t id, const std::u16string& text)
 {
     tb_Speech_String row;
     row.id = id;
@@ -77,17 +78,17 @@ tb_Speech_String SpeechText(uint32_t id, const std::u16string& text)
 
 tb_NPC TalkNpcRow(uint32_t id, uint8_t firstFunction, uint16_t parameter = 0)
 {
-    tb_NPC row = Testing::NpcRow(id, kNpcName);
+    tb_NPC row = Testing::NpcRow(id, kTalkNpcName);
     row.f11 = 1;
     row.exchangeGroups[1] = firstFunction;
     row.serviceValues[0] = parameter;
-    row.f33_34[0] = kGreeting;
+    row.f33_34[0] = kTalkGreeting;
     row.f35 = u"0";
     row.f52_56[0] = u"npc_marta";
     return row;
 }
 
-tb_Quest_Episode EpisodeRow(uint32_t id, uint8_t type, uint8_t level = 0)
+tb_Quest_Episode TalkEpisodeRow(uint32_t id, uint8_t type, uint8_t level = 0)
 {
     tb_Quest_Episode row;
     row.id = id;
@@ -96,16 +97,16 @@ tb_Quest_Episode EpisodeRow(uint32_t id, uint8_t type, uint8_t level = 0)
     row.giverNpcId = kTalkNpcRow;
     row.reporterNpcId = kTalkNpcRow;
     for (size_t i = 0; i < 5; ++i)
-        row.f40_50[i] = kGreeting;
+        row.f40_50[i] = kTalkGreeting;
     return row;
 }
 
-tb_Item ItemRow(uint32_t id, uint32_t classify)
+tb_Item TalkItemRow(uint32_t id, uint32_t classify)
 {
     tb_Item row;
     row.id = id;
     row.Item_Classify = classify;
-    row.Item_Script_ID = kScript;
+    row.Item_Script_ID = kTalkScript;
     row.maxStack = 1;
     return row;
 }
@@ -115,28 +116,28 @@ Testing::CharacterTableRows TalkRows()
     Testing::CharacterTableRows rows;
     rows.npcs = {TalkNpcRow(kTalkNpcRow, 1, 7)};
     for (const uint8_t type : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19})
-        rows.npcs.push_back(TalkNpcRow(kFunctionRowBase + type, type, 33));
-    tb_NPC stops = TalkNpcRow(kFunctionRowBase + 15, 1);
+        rows.npcs.push_back(TalkNpcRow(kTalkFunctionRowBase + type, type, 33));
+    tb_NPC stops = TalkNpcRow(kTalkFunctionRowBase + 15, 1);
     stops.exchangeGroups[2] = 15;
     stops.f27 = 2;
-    tb_NPC league = TalkNpcRow(kFunctionRowBase + 7, 7);
+    tb_NPC league = TalkNpcRow(kTalkFunctionRowBase + 7, 7);
     rows.npcs.push_back(stops);
     rows.npcs.push_back(league);
     tb_NPC_Script name;
-    name.id = kNpcName;
+    name.id = kTalkNpcName;
     name.name = u"Marta";
     rows.npcNames = {name};
-    tb_Quest_Episode talking = EpisodeRow(kTalking, 2);
+    tb_Quest_Episode talking = TalkEpisodeRow(kTalking, 2);
     talking.questIds[0] = kTalkCondition;
-    tb_Quest_Episode accept = EpisodeRow(kAcceptable, 0);
+    tb_Quest_Episode accept = TalkEpisodeRow(kTalkAcceptable, 0);
     // Two swords given on accepting.
     accept.f58_59 = {1, 1};
-    accept.f60_61 = {kSword, kSword};
-    tb_Quest_Episode complete = EpisodeRow(kCompletable, 1);
+    accept.f60_61 = {kTalkSword, kTalkSword};
+    tb_Quest_Episode complete = TalkEpisodeRow(kTalkCompletable, 1);
     // Class rewards 71, 72 (no row) and 73.
     complete.rewardChoiceFlag = 2;
     complete.rewardChoiceIds = {71, 72, 73, 0, 0};
-    rows.questEpisodes = {accept, talking, complete, EpisodeRow(kGiven, 3)};
+    rows.questEpisodes = {accept, talking, complete, TalkEpisodeRow(kTalkGiven, 3)};
     tb_Item_Classify common;
     common.id = 1;
     common.inventoryKind = 0;
@@ -144,16 +145,16 @@ Testing::CharacterTableRows TalkRows()
     costume.id = 2;
     costume.inventoryKind = 2;
     rows.classifications = {common, costume};
-    rows.items = {ItemRow(kSword, 1), ItemRow(kCoat, 2)};
+    rows.items = {TalkItemRow(kTalkSword, 1), TalkItemRow(kTalkCoat, 2)};
     tb_item_script script;
-    script.id = kScript;
+    script.id = kTalkScript;
     script.iconName = u"sword";
     script.itemName = u"Sword";
     rows.itemScripts = {script};
     return rows;
 }
 
-tb_Quest_Reward ClassReward(uint16_t id, uint32_t item)
+tb_Quest_Reward TalkClassReward(uint16_t id, uint32_t item)
 {
     tb_Quest_Reward row;
     row.id = id;
@@ -168,20 +169,20 @@ protected:
     {
         DialogFixture::SetUp();
         tables.ReplaceTable<tb_Speech>(
-            "tb_Speech", {SpeechRow(1, 2, kTalkNpcRow, 101), SpeechRow(2, 3, 0, 102), SpeechRow(3, 0, kTalkNpcRow, 103),
-                          SpeechRow(20, 21, kTalkNpcRow, 101), SpeechRow(21, 20, kTalkNpcRow, 103), SpeechRow(22, 23, 0, 101),
-                          SpeechRow(23, 22, 0, 101),
-                          SpeechRow(501, 502, kTalkNpcRow, 101), SpeechRow(502, 503, kTalkNpcRow, 101),
-                          SpeechRow(503, 0, kTalkNpcRow, 103)});
+            "tb_Speech", {TalkSpeechRow(1, 2, kTalkNpcRow, 101), TalkSpeechRow(2, 3, 0, 102), TalkSpeechRow(3, 0, kTalkNpcRow, 103),
+                          TalkSpeechRow(20, 21, kTalkNpcRow, 101), TalkSpeechRow(21, 20, kTalkNpcRow, 103), TalkSpeechRow(22, 23, 0, 101),
+                          TalkSpeechRow(23, 22, 0, 101),
+                          TalkSpeechRow(501, 502, kTalkNpcRow, 101), TalkSpeechRow(502, 503, kTalkNpcRow, 101),
+                          TalkSpeechRow(503, 0, kTalkNpcRow, 103)});
         tables.ReplaceTable<tb_Speech_String>(
-            "tb_Speech_String", {SpeechText(101, u"Welcome"), SpeechText(102, u"(the wind)"), SpeechText(103, u"Farewell")});
+            "tb_Speech_String", {TalkSpeechText(101, u"Welcome"), TalkSpeechText(102, u"(the wind)"), TalkSpeechText(103, u"Farewell")});
         tb_Quest_Condition talk;
         talk.id = kTalkCondition;
         talk.questKind = 0;
         talk.targetId = kTalkNpcRow;
-        talk.f9 = kGreeting;
+        talk.f9 = kTalkGreeting;
         tables.ReplaceTable<tb_Quest_Condition>("tb_Quest_Condition", {talk});
-        tables.ReplaceTable<tb_Quest_Reward>("tb_Quest_Reward", {ClassReward(71, kSword), ClassReward(73, kSword)});
+        tables.ReplaceTable<tb_Quest_Reward>("tb_Quest_Reward", {TalkClassReward(71, kTalkSword), TalkClassReward(73, kTalkSword)});
         for (const uint16_t id : {52264, 52294, 21000, 21001})
         {
             popups[id].id = id;
@@ -190,6 +191,8 @@ protected:
         uiStrings[701] = u"Shop";
         uiText.Load();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        // As start-up binds it: the talk asks the process's cut-scene manager.
+        GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
         player.SetClassId(1);
         player.SetLevel(30);
         npc = objects.CreateNpc(hkvVec3(0, 100, 0), kTalkNpcId, kTalkNpcRow, "");
@@ -197,10 +200,10 @@ protected:
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
         quests.ClearQuestData();
-        quests.AddEpisode(kAcceptable, CQuestMgr::kEpisodeIssue);
+        quests.AddEpisode(kTalkAcceptable, CQuestMgr::kEpisodeIssue);
         quests.AddEpisode(kTalking, CQuestMgr::kEpisodeProgress);
-        quests.AddEpisode(kGiven, CQuestMgr::kEpisodeProgress);
-        quests.AddEpisode(kCompletable, CQuestMgr::kEpisodeProgress)->status = CQuestMgr::kEpisodeDone;
+        quests.AddEpisode(kTalkGiven, CQuestMgr::kEpisodeProgress);
+        quests.AddEpisode(kTalkCompletable, CQuestMgr::kEpisodeProgress)->status = CQuestMgr::kEpisodeDone;
     }
     void TearDown() override
     {
@@ -234,7 +237,7 @@ protected:
         const ItemSlotArray* slots = inventory->GetSlotArray(kind);
         ASSERT_NE(slots, nullptr);
         STItemInfo sword;
-        sword.itemId = static_cast<int32_t>(kSword);
+        sword.itemId = static_cast<int32_t>(kTalkSword);
         sword.count = 1;
         for (int32_t slot = 0; slot < slots->GetSize() - free; ++slot)
             ASSERT_TRUE(inventory->UpdateSlotItem(kind, slot, sword));
@@ -283,7 +286,7 @@ TEST_F(NPCTalkDialogTest, NextPassesOverASpeechWithoutSpeakerAndPrevNeedsTwoSpee
     NPCTalkDialog_cl* talk = Talk();
     ASSERT_NE(talk, nullptr);
     talk->ShowQuestListLayer();
-    talk->SelectEpisode(kAcceptable);
+    talk->SelectEpisode(kTalkAcceptable);
     ASSERT_EQ(talk->GetTalkState(), NPCTalkDialog_cl::eNPCTalkState_AcceptTalk);
     ASSERT_EQ(talk->GetSpeechHistory().size(), 1u);
     EXPECT_EQ(Last("SetVisbleQuestConvButton"), (std::vector<std::string>{"true", "false", "true"}));
@@ -307,13 +310,13 @@ TEST_F(NPCTalkDialogTest, AChainThatRunsIntoItselfIsStoppedWithALogLine)
     talk->SelectEpisode(kTalking);
     ASSERT_EQ(talk->GetTalkState(), NPCTalkDialog_cl::eNPCTalkState_ConditionTalk);
     // Next of a loop without any speech to show ends at the repeated speech.
-    EXPECT_EQ(NPCTalkDialog_cl::_FindNextSpeech(kSilentLoop), nullptr);
+    EXPECT_EQ(NPCTalkDialog_cl::_FindNextSpeech(kTalkSilentLoop), nullptr);
     EXPECT_TRUE(log.Contains("NPCTalkDialog_cl speech chain loops at speech 22"));
     log.Clear();
     // The skip of a loop passes over each of its speeches once.
-    const_cast<tb_Quest_Episode*>(quests.FindEpisode(kGiven)->record)->f40_50[4] = kLoopStart;
-    talk->OnQuestAccepted(kGiven);
-    ASSERT_EQ(talk->GetCurrentSpeech()->id, kLoopStart);
+    const_cast<tb_Quest_Episode*>(quests.FindEpisode(kTalkGiven)->record)->f40_50[4] = kTalkLoopStart;
+    talk->OnQuestAccepted(kTalkGiven);
+    ASSERT_EQ(talk->GetCurrentSpeech()->id, kTalkLoopStart);
     talk->SkipSpeech();
     EXPECT_TRUE(log.Contains("NPCTalkDialog_cl speech chain loops at speech 21"));
     EXPECT_EQ(talk->GetSpeechHistory().size(), 3u) << "21 and 20 passed over once, 20 shown again";
@@ -327,8 +330,8 @@ TEST_F(NPCTalkDialogTest, ClosingAfterAChainTellsTheMainScriptTheChainsLastSpeec
     Vision::GetScriptManager()->SetMainScript(main.GetPtr());
     NPCTalkDialog_cl* talk = Talk();
     ASSERT_NE(talk, nullptr);
-    const_cast<tb_Quest_Episode*>(quests.FindEpisode(kAcceptable)->record)->f40_50[0] = kScriptChain;
-    talk->SelectEpisode(kAcceptable);
+    const_cast<tb_Quest_Episode*>(quests.FindEpisode(kTalkAcceptable)->record)->f40_50[0] = kTalkScriptChain;
+    talk->SelectEpisode(kTalkAcceptable);
     talk->CloseTalk();
     std::string heard;
     main->ExecuteFunctionArg("Heard", ">s", {&heard});
@@ -347,14 +350,14 @@ TEST_F(NPCTalkDialogTest, TheReleasedKeysAreConsumedInEveryTalkStateAndNoneDurin
     const StateCase kStates[] = {
         {0, [](NPCTalkDialog_cl&) {}},
         {1, [](NPCTalkDialog_cl& t) { t.ShowQuestListLayer(); }},
-        {2, [](NPCTalkDialog_cl& t) { t.SelectEpisode(kAcceptable); }},
-        {3, [](NPCTalkDialog_cl& t) { t.SelectEpisode(kAcceptable), t.SkipSpeech(); }},
-        {4, [](NPCTalkDialog_cl& t) { t.OnQuestAccepted(kAcceptable); }},
-        {5, [](NPCTalkDialog_cl& t) { t.SelectEpisode(kGiven); }},
+        {2, [](NPCTalkDialog_cl& t) { t.SelectEpisode(kTalkAcceptable); }},
+        {3, [](NPCTalkDialog_cl& t) { t.SelectEpisode(kTalkAcceptable), t.SkipSpeech(); }},
+        {4, [](NPCTalkDialog_cl& t) { t.OnQuestAccepted(kTalkAcceptable); }},
+        {5, [](NPCTalkDialog_cl& t) { t.SelectEpisode(kTalkGiven); }},
         {6, [](NPCTalkDialog_cl& t) { t.SelectEpisode(kTalking); }},
-        {7, [](NPCTalkDialog_cl& t) { t.SelectEpisode(kCompletable); }},
-        {8, [](NPCTalkDialog_cl& t) { t.SelectEpisode(kCompletable), t.SkipSpeech(); }},
-        {9, [](NPCTalkDialog_cl& t) { t.OnEpisodeCompleted(kCompletable); }},
+        {7, [](NPCTalkDialog_cl& t) { t.SelectEpisode(kTalkCompletable); }},
+        {8, [](NPCTalkDialog_cl& t) { t.SelectEpisode(kTalkCompletable), t.SkipSpeech(); }},
+        {9, [](NPCTalkDialog_cl& t) { t.OnEpisodeCompleted(kTalkCompletable); }},
     };
     const int32_t kKeys[] = {NPCTalkDialog_cl::kSpaceKey, NPCTalkDialog_cl::kBackspaceKey, NPCTalkDialog_cl::kEscapeKey};
     for (const bool cutScene : {false, true})
@@ -409,7 +412,7 @@ TEST_F(NPCTalkDialogTest, TheQuestListsOrderRanksStatusAndTypeAndPrefersTheHighe
     for (const Case& c : kCases)
     {
         SCOPED_TRACE("status " + std::to_string(c.status) + ", type " + std::to_string(c.type));
-        const tb_Quest_Episode row = EpisodeRow(1, c.type);
+        const tb_Quest_Episode row = TalkEpisodeRow(1, c.type);
         EpisodeInfo episode;
         episode.record = &row;
         episode.status = c.status;
@@ -417,8 +420,8 @@ TEST_F(NPCTalkDialogTest, TheQuestListsOrderRanksStatusAndTypeAndPrefersTheHighe
     }
     EXPECT_EQ(order.Rank(quests.FindEpisode(kTalking)), 3) << "a type-2 episode with a talk condition here";
     EXPECT_EQ(order.Rank(nullptr), 100);
-    const tb_Quest_Episode high = EpisodeRow(1, 0, 30);
-    const tb_Quest_Episode low = EpisodeRow(2, 0, 20);
+    const tb_Quest_Episode high = TalkEpisodeRow(1, 0, 30);
+    const tb_Quest_Episode low = TalkEpisodeRow(2, 0, 20);
     EpisodeInfo a;
     a.record = &high;
     a.status = CQuestMgr::kEpisodeIssue;
@@ -432,7 +435,7 @@ TEST_F(NPCTalkDialogTest, TheQuestListsOrderRanksStatusAndTypeAndPrefersTheHighe
     std::vector<int32_t> listed;
     for (const EpisodeInfo* episode : talk->GetQuestList())
         listed.push_back(episode->id);
-    EXPECT_EQ(listed, (std::vector<int32_t>{kTalking, kCompletable, kAcceptable, kGiven}));
+    EXPECT_EQ(listed, (std::vector<int32_t>{kTalking, kTalkCompletable, kTalkAcceptable, kTalkGiven}));
     EXPECT_EQ(talk->GetSelectedEpisodeId(), static_cast<int32_t>(kTalking));
 }
 
@@ -441,7 +444,7 @@ TEST_F(NPCTalkDialogTest, ASecondAcceptWithinFiveSecondsSendsNothingAndOneAfterT
     OS::Testing::SetTickCount(100000);
     NPCTalkDialog_cl* talk = Talk();
     ASSERT_NE(talk, nullptr);
-    talk->SelectEpisode(kAcceptable);
+    talk->SelectEpisode(kTalkAcceptable);
     talk->SkipSpeech();
     ASSERT_EQ(talk->GetTalkState(), NPCTalkDialog_cl::eNPCTalkState_AcceptWait);
     talk->_DoQuestAction();
@@ -451,7 +454,7 @@ TEST_F(NPCTalkDialogTest, ASecondAcceptWithinFiveSecondsSendsNothingAndOneAfterT
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 21);
     EXPECT_EQ(sent[0].Sub(), 3);
-    EXPECT_EQ(sent[0].Reader().U32(), kAcceptable);
+    EXPECT_EQ(sent[0].Reader().U32(), kTalkAcceptable);
     OS::Testing::AdvanceTickCount(1);
     talk->_DoQuestAction();
     sent = Sent();
@@ -480,7 +483,7 @@ TEST_F(NPCTalkDialogTest, AnAcceptThatGivesTwoSwordsWithOneFreeBagSlotOpensTheRo
     Fill(InventoryDialog_cl::kBagContainer, 1);
     NPCTalkDialog_cl* talk = Talk();
     ASSERT_NE(talk, nullptr);
-    talk->SelectEpisode(kAcceptable);
+    talk->SelectEpisode(kTalkAcceptable);
     talk->SkipSpeech();
     talk->_DoQuestAction();
     EXPECT_EQ(OpenBox(), 52264);
@@ -504,7 +507,7 @@ TEST_F(NPCTalkDialogTest, AChoiceSendsTheIdOfItsOwnSlotAndAnIndexOutsideTheListI
         SCOPED_TRACE(c.name);
         NPCTalkDialog_cl* talk = Talk();
         ASSERT_NE(talk, nullptr);
-        talk->SelectEpisode(kCompletable);
+        talk->SelectEpisode(kTalkCompletable);
         talk->SkipSpeech();
         ASSERT_EQ(talk->GetChoiceRewards().size(), 2u);
         talk->OnClickChoiceRewardSlot(c.index);
@@ -520,7 +523,7 @@ TEST_F(NPCTalkDialogTest, AChoiceSendsTheIdOfItsOwnSlotAndAnIndexOutsideTheListI
             ASSERT_EQ(sent.size(), 1u);
             EXPECT_EQ(sent[0].Sub(), 5);
             Testing::PeerReader fields = sent[0].Reader();
-            EXPECT_EQ(fields.U32(), kCompletable);
+            EXPECT_EQ(fields.U32(), kTalkCompletable);
             EXPECT_EQ(static_cast<int32_t>(fields.U32()), c.sentChoice);
         }
         socket.ClearPendingReply(21, 5);
@@ -548,7 +551,7 @@ TEST_F(NPCTalkDialogTest, EachFunctionTypeMakesItsButtonWithItsDialogAndCaption)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE("type " + std::to_string(c.type));
-        CNpc* other = objects.CreateNpc(hkvVec3(), 5000 + c.type, kFunctionRowBase + c.type, "");
+        CNpc* other = objects.CreateNpc(hkvVec3(), 5000 + c.type, kTalkFunctionRowBase + c.type, "");
         ASSERT_NE(other, nullptr);
         const size_t before = Calls(NPCTalkDialog_cl::kRootClip, "SetFunctionDialog").size();
         NPCTalkDialog_cl* talk = Talk(other);
@@ -565,7 +568,7 @@ TEST_F(NPCTalkDialogTest, EachFunctionTypeMakesItsButtonWithItsDialogAndCaption)
 TEST_F(NPCTalkDialogTest, FoundingALeagueBelowLevelTwentyClosesTheTalkAndOpensItsPopUp)
 {
     player.SetLevel(19);
-    CNpc* keeper = objects.CreateNpc(hkvVec3(), 5007, kFunctionRowBase + 7, "");
+    CNpc* keeper = objects.CreateNpc(hkvVec3(), 5007, kTalkFunctionRowBase + 7, "");
     NPCTalkDialog_cl* talk = Talk(keeper);
     ASSERT_NE(talk, nullptr);
     ASSERT_EQ(talk->GetFunctionEntries().size(), 2u);

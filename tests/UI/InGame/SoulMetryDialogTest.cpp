@@ -21,20 +21,20 @@
 
 namespace
 {
-constexpr uint16_t kReeds = 5;
-constexpr uint32_t kCoat = 72001;
+constexpr uint16_t kSoulReeds = 5;
+constexpr uint32_t kSoulCoat = 72001;
 
 Testing::CharacterTableRows SoulRows()
 {
     Testing::CharacterTableRows rows;
     tb_soul_metry reeds;
-    reeds.id = kReeds;
+    reeds.id = kSoulReeds;
     reeds.nameTextId = 1;
     reeds.partIds = {11, 12, 13, 0, 0};
     reeds.f20_24 = {u"reed_a", u"reed_b", u"reed_c", u"", u""};
     // Two coats, each an item reward.
     reeds.f30_31 = {1, 1};
-    reeds.f32_33 = {kCoat, kCoat};
+    reeds.f32_33 = {kSoulCoat, kSoulCoat};
     reeds.f34_35 = {1, 1};
     rows.soulMetries = {reeds};
     tb_soul_metry_string name;
@@ -46,7 +46,7 @@ Testing::CharacterTableRows SoulRows()
     costume.inventoryKind = 2;
     rows.classifications = {costume};
     tb_Item coat;
-    coat.id = kCoat;
+    coat.id = kSoulCoat;
     coat.Item_Classify = 2;
     coat.maxStack = 1;
     rows.items = {coat};
@@ -78,7 +78,7 @@ protected:
         const ItemSlotArray* slots = inventory->GetSlotArray(kind);
         ASSERT_NE(slots, nullptr);
         STItemInfo coat;
-        coat.itemId = static_cast<int32_t>(kCoat);
+        coat.itemId = static_cast<int32_t>(kSoulCoat);
         coat.count = 1;
         for (int32_t slot = 0; slot < slots->GetSize() - free; ++slot)
             ASSERT_TRUE(inventory->UpdateSlotItem(kind, slot, coat));
@@ -107,12 +107,12 @@ TEST_F(SoulMetryDialogTest, WithoutSoulmetriesTheListIsClearedAndNothingIsSelect
 
 TEST_F(SoulMetryDialogTest, TheFirstOpeningSelectsTheFirstSoulmetryAndShowsOneIconPerTarget)
 {
-    ASSERT_TRUE(collections.AddSoulMetry(STSoulMetryInfo{kReeds, 0b011}, 1));
+    ASSERT_TRUE(collections.AddSoulMetry(STSoulMetryInfo{kSoulReeds, 0b011}, 1));
     SoulMetryDialog_cl* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(SoulCalls("AddList"), (std::vector<std::vector<std::string>>{{"5", "true", "Reeds", "2"}}));
     EXPECT_EQ(SoulCalls("SelectList"), (std::vector<std::vector<std::string>>{{"0"}}));
-    EXPECT_EQ(dialog->GetSelectedSoulmetryId(), kReeds);
+    EXPECT_EQ(dialog->GetSelectedSoulmetryId(), kSoulReeds);
     EXPECT_EQ(SoulCalls("SetSoulmetryIcon"), (std::vector<std::vector<std::string>>{{"0", "11", "reed_a.png", "true"},
                                                                                     {"1", "12", "reed_b.png", "true"},
                                                                                     {"2", "13", "reed_c.png", "false"}}));
@@ -121,7 +121,7 @@ TEST_F(SoulMetryDialogTest, TheFirstOpeningSelectsTheFirstSoulmetryAndShowsOneIc
 
 TEST_F(SoulMetryDialogTest, TwoCostumeRewardsNeedTwoFreeCostumeSlotsBeforeTheCompletionIsSent)
 {
-    ASSERT_TRUE(collections.AddSoulMetry(STSoulMetryInfo{kReeds, 0b111}, 0));
+    ASSERT_TRUE(collections.AddSoulMetry(STSoulMetryInfo{kSoulReeds, 0b111}, 0));
     SoulMetryDialog_cl* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     Fill(InventoryDialog_cl::kCostumeContainer, 1);
@@ -136,6 +136,6 @@ TEST_F(SoulMetryDialogTest, TwoCostumeRewardsNeedTwoFreeCostumeSlotsBeforeTheCom
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 33);
     EXPECT_EQ(sent[0].Sub(), 5);
-    EXPECT_EQ(sent[0].Reader().U32(), kReeds);
+    EXPECT_EQ(sent[0].Reader().U32(), kSoulReeds);
 }
 } // namespace
