@@ -106,10 +106,23 @@ void NPCTalkDialog_cl::Open(VTypedObject* arg)
     const tb_NPC* row = npc->GetNpcRow();
     if (!row)
     {
+        // The last NPC's buttons, quests and rewards must not stay usable for this one: the talk ends.
         log.ShowLog(0, "RenewalNPCTalkDialog_cl::OpenDialog(void* pDataA) => pNpcTB data is Null !!");
+        ForgetTalk();
+        CloseTalk();
         return;
     }
     StartTalk(*npc, *row);
+}
+
+void NPCTalkDialog_cl::ForgetTalk()
+{
+    m_functionEntries.clear();
+    m_questList.clear();
+    m_basicRewards.clear();
+    m_choiceRewards.clear();
+    m_speechHistory.clear();
+    m_talkState = eNPCTalkState_Default;
 }
 
 void NPCTalkDialog_cl::SetUpOnce()

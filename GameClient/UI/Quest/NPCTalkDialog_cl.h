@@ -157,6 +157,8 @@ private:
 
     // The first open: the tooltip widget and the feeling tooltip's captions.
     void SetUpOnce();
+    // Empties the lists and the history of an earlier talk.
+    void ForgetTalk();
     void StartTalk(CNpc& npc, const tb_NPC& row);
     void PlayGreetingSound(const CNpc& npc, const tb_NPC& row) const;
     void LockPlayerInput() const;

@@ -280,6 +280,22 @@ TEST_F(NPCTalkDialogTest, WithoutAnNpcTheTalkLogsAndClosesAtOnce)
     EXPECT_TRUE(log.Contains("RenewalNPCTalkDialog_cl::OpenDialog(void* pDataA) => pNpc data is Null !!"));
 }
 
+// An NPC without his row: the talk of the NPC before him must not stay open with his buttons and quests.
+TEST_F(NPCTalkDialogTest, AnNpcWithoutHisRowEndsTheTalkAndForgetsTheLastNpcsListsAndButtons)
+{
+    NPCTalkDialog_cl* talk = Talk();
+    ASSERT_NE(talk, nullptr);
+    ASSERT_FALSE(talk->GetFunctionEntries().empty());
+    ASSERT_FALSE(talk->GetQuestList().empty());
+    talk->CloseTalk();
+    npc->SetNpcRow(nullptr);
+    talk = Talk();
+    EXPECT_FALSE(talk->IsOpen());
+    EXPECT_TRUE(talk->GetFunctionEntries().empty());
+    EXPECT_TRUE(talk->GetQuestList().empty());
+    EXPECT_TRUE(log.Contains("RenewalNPCTalkDialog_cl::OpenDialog(void* pDataA) => pNpcTB data is Null !!"));
+}
+
 // Chain 1 -> 2 -> 3: speech 2 has no speaker, so Next goes from 1 to 3; Prev right after the first does nothing.
 TEST_F(NPCTalkDialogTest, NextPassesOverASpeechWithoutSpeakerAndPrevNeedsTwoSpeeches)
 {
