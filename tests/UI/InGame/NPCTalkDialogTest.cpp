@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -56,6 +57,19 @@ constexpr uint32_t kTalkCoat = 71002;
 constexpr uint32_t kTalkScript = 71900;
 // The NPC rows of the function table: row 400 + type holds the type in its first slot.
 constexpr uint32_t kTalkFunctionRowBase = 400;
+// The talk NPC's credit: grades 0 to 5, grade g needing 100 x g points.
+constexpr uint16_t kTalkCreditKey = 9;
+
+tb_Customer_Grade TalkGradeRow(uint8_t grade)
+{
+    tb_Customer_Grade row;
+    row.id = static_cast<uint16_t>(kTalkCreditKey * 10 + grade);
+    row.f2 = kTalkCreditKey;
+    row.f3 = grade;
+    row.f4 = static_cast<uint16_t>(100 * grade);
+    row.f5 = 5;
+    return row;
+}
 
 tb_Speech TalkSpeechRow(uint32_t id, uint32_t next, uint32_t speaker, uint32_t text)
 {
@@ -80,6 +94,7 @@ tb_NPC TalkNpcRow(uint32_t id, uint8_t firstFunction, uint16_t parameter = 0)
 {
     tb_NPC row = Testing::NpcRow(id, kTalkNpcName);
     row.f11 = 1;
+    row.creditKey = kTalkCreditKey;
     row.exchangeGroups[1] = firstFunction;
     row.serviceValues[0] = parameter;
     row.f33_34[0] = kTalkGreeting;
@@ -182,6 +197,8 @@ protected:
         talk.targetId = kTalkNpcRow;
         talk.f9 = kTalkGreeting;
         tables.ReplaceTable<tb_Quest_Condition>("tb_Quest_Condition", {talk});
+        tables.ReplaceTable<tb_Customer_Grade>("tb_Customer_Grade", {TalkGradeRow(0), TalkGradeRow(1), TalkGradeRow(2),
+                                                                     TalkGradeRow(3), TalkGradeRow(4), TalkGradeRow(5)});
         tables.ReplaceTable<tb_Quest_Reward>("tb_Quest_Reward", {TalkClassReward(71, kTalkSword), TalkClassReward(73, kTalkSword)});
         for (const uint16_t id : {52264, 52294, 21000, 21001})
         {
@@ -189,6 +206,9 @@ protected:
             popups[id].buttonCount = 1;
         }
         uiStrings[701] = u"Shop";
+        uiStrings[21002] = u"Grade {0}";
+        uiStrings[21027] = u"Reached";
+        uiStrings[21028] = u"Ahead";
         uiText.Load();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         // As start-up binds it: the talk asks the process's cut-scene manager.
@@ -212,6 +232,7 @@ protected:
             inventory->ClearKind(kind);
         g_Process.cutSceneManager.reset();
         quests.ClearQuestData();
+        CCustomerGradeMgr::GetInstance().Clear();
         Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
@@ -605,5 +626,40 @@ TEST_F(NPCTalkDialogTest, AShopButtonRecordsItsTypeAndParameterOnTheNpcAndAFunct
     EXPECT_FALSE(talk->IsOpen());
     EXPECT_EQ(npc->GetCurrentFunctionKind(), 1);
     EXPECT_EQ(npc->GetCurrentFunctionParameter(), 7u);
+}
+// A credit grade of 3 with 250 points: grades 1 to 3 show as reached with their own points, grade 4 with the
+// current points (not yet ready: the count is short), grade 5 ahead with none; hovering slot 0 shows grade 1.
+TEST_F(NPCTalkDialogTest, TheFeelingBarAndItsTooltipShowEachGradeAgainstTheNpcsCredit)
+{
+    CCustomerGradeMgr& grades = CCustomerGradeMgr::GetInstance();
+    grades.Load();
+    grades.OnNpcCredit(kTalkCreditKey, NpcCreditRecord{kTalkCreditKey, 3, 250, 0, 0}, false);
+    NPCTalkDialog_cl* talk = Talk();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(Last("SetFeelingBarVisible"), std::vector<std::string>{"true"});
+    EXPECT_EQ(Last("SetFeelingBar"), (std::vector<std::string>{"0", "Grade 3", "250", "400", "3", "250", "400"}));
+    struct Case
+    {
+        int32_t grade;
+        std::vector<std::string> shown; // state, grade text, name, title, benefits, points, required
+    };
+    const Case kCases[] = {
+        {1, {"4", "Grade 1", "Marta", "Reached", "", "100", "100"}},
+        {3, {"4", "Grade 3", "Marta", "Reached", "", "300", "300"}},
+        {4, {"3", "Grade 4", "Marta", "Ahead", "", "250", "400"}},
+        {5, {"0", "Grade 5", "Marta", "Ahead", "", "0", "500"}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE("grade " + std::to_string(c.grade));
+        talk->_ShowFeelingToolTip(c.grade);
+        std::vector<std::string> shown = Last("SetFeelingToolTip");
+        ASSERT_EQ(shown.size(), 8u);
+        shown.pop_back();
+        EXPECT_EQ(shown, c.shown);
+    }
+    ASSERT_TRUE(Container()->CallExternal("onOverFeelingBar", {0}));
+    EXPECT_EQ(Last("SetFeelingToolTip")[1], "Grade 1");
+    EXPECT_EQ(Last("SetFeelingToolTipVisible"), std::vector<std::string>{"true"});
 }
 } // namespace
