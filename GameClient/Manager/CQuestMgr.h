@@ -89,6 +89,9 @@ public:
     size_t GetEpisodeCount() const { return m_episodes.GetCount(); }
     size_t GetInProgressCount() const { return m_inProgress.GetCount(); }
     const IntHashMap<EpisodeInfo*>& GetInProgressEpisodes() const { return m_inProgress; }
+    const IntHashMap<std::unique_ptr<EpisodeInfo>>& GetEpisodes() const { return m_episodes; }
+    // The episodes that became available when an earlier one completed, until they are accepted.
+    const IntHashMap<EpisodeInfo*>& GetNewEpisodes() const { return m_newEpisodes; }
     void CopyStateMap(IntHashMap<QuestInfo*>& states) const;
     bool IsLevelReached(const tb_Quest_Episode* row) const;
     bool ArePrerequisitesComplete(const tb_Quest_Episode* row) const;

@@ -105,7 +105,7 @@ void PlayScene::receive_eSUB_CMD_SOULMETRY_COMPLETE(XPacket& packet)
     STSoulMetryComplete record;
     if (!ReadRecord(packet, record)) return;
     CSoulMetryMgr::GetInstance().ReceiveComplete(SoulMetryMessageId(record.soulMetryId));
-    if (const SoulMetryDialog_cl* dialog = FindDialog<SoulMetryDialog_cl>()) dialog->RefreshList();
+    if (SoulMetryDialog_cl* dialog = FindDialog<SoulMetryDialog_cl>()) dialog->RefreshSoulmetryList();
     ShowSoulMetryReward(record);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SOULMETRY_COMPLETE");
 }

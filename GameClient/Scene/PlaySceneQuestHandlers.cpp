@@ -17,6 +17,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MapIconLists.h"
+#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "GameClient/UI/Quest/QuestDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
@@ -172,6 +173,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_ACCEPT(XPacket& packet)
         if (!journal->IsOpen() && menu) menu->AddNotifyCount(QuestDialog_cl::kDialogType);
     }
     RefreshQuestGatherObjects();
+    if (NPCTalkDialog_cl* talk = FindQuestDialog<NPCTalkDialog_cl>(); IsOpenDialog(talk)) talk->OnQuestAccepted(episodeId);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_QUEST_ACCEPT. quest id : %d, byShowHelp : %d",
                                       record.episodeId, int32_t{record.showInTracker});
 }
@@ -189,6 +191,9 @@ void PlayScene::receive_eSUB_CMD_QUEST_EPISODE_COMPLETE(XPacket& packet)
             tutorial->ReportTutorialStage(kTutorialEpisodeStageKind, record.episodeId);
     if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
         tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedCompleted);
+    // The talk speaks of the episode while the manager still holds it.
+    if (NPCTalkDialog_cl* talk = FindQuestDialog<NPCTalkDialog_cl>(); IsOpenDialog(talk))
+        talk->OnEpisodeCompleted(episodeId);
     CQuestMgr::GetInstance().ReceiveEpisodeComplete(episodeId, record.extra.value2);
     ResetQuestJournal();
     ShowQuestGainNotices(record.reward, MyPlayer());
@@ -232,6 +237,8 @@ void PlayScene::receive_eSUB_CMD_QUEST_UPDATE(XPacket& packet)
         ResetQuestJournal();
         if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
             tracker->UpdateConditionAlram(conditionId, episodeDone);
+        if (NPCTalkDialog_cl* talk = FindQuestDialog<NPCTalkDialog_cl>(); IsOpenDialog(talk))
+            talk->OnConditionUpdated(conditionId, episodeDone);
         quests.ReceiveQuestUpdate(conditionId);
         midComplete = midComplete || state.questId == kQuestMidCompleteCondition;
     }

@@ -179,6 +179,7 @@
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
+#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "Platform/Engine/PlayerScript.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VModule.h"
@@ -610,6 +611,37 @@ void StartWorldAndClocks()
     { CNoticePopupManager::GetInstance().ShowNoticePopups(show, apply); };
     GetSceneEnvironment().takeNoticePopups = [] { return CNoticePopupManager::GetInstance().TakePendingPopups(); };
     InstallEntranceServices();
+    // The released Space, Escape and Backspace keys go to the NPC talk, which also asks for the cut-scenes, the
+    // key buffer, the sounds and the play scene's fade.
+    GetUIEnvironment().passKeyToInGameWidgets = [](int32_t key)
+    {
+        if (NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>()) talk->OnKeyUp(key);
+    };
+    GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
+    GetUIEnvironment().startCutScene = [](const std::string& fileName)
+    {
+        if (CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get()) cutScenes->Start(fileName.c_str());
+    };
+    GetUIEnvironment().forgetKeyHistory = []
+    {
+        if (CKeyboardBuffer* keys = CKeyboardBuffer::Get())
+        {
+            keys->ClearKeyHistory();
+            keys->ResetClick();
+        }
+    };
+    GetUIEnvironment().playSoundAtPosition = [](const std::string& eventName, float x, float y, float z)
+    { GameSoundSystem::GetInstance().PlayEventAt("", eventName.c_str(), hkvVec3(x, y, z)); };
+    GetUIEnvironment().screenFadeState = []
+    {
+        const PlayScene* play = PlayScene::FindCurrent();
+        return play ? play->GetScreenFadeMode() : -1;
+    };
+    GetUIEnvironment().isScreenFadeDone = []
+    {
+        const PlayScene* play = PlayScene::FindCurrent();
+        return play && play->GetScreenFadeState() == 0 && play->IsScreenFadeKept();
+    };
     GetUIEnvironment().finishEntryNoticeStep = []
     {
         PlayScene* play = PlayScene::FindCurrent();

@@ -11,6 +11,7 @@
 // position is its centre; yaw is the first rotation component. A monster spawn box whose monsters the server
 // spawns is one line of its own:
 //   spawnbox <id> <x> <y> <z> [key=<the object key its monsters take>]
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -157,6 +158,15 @@ public:
     void ShowCriticalShotedBlur(bool show, int32_t kind);
     int32_t GetCriticalShotedBlurType() const { return m_criticalBlurShown ? 0 : -1; }
     void ShowScreenBlur(int32_t kind, float duration);
+    // The depth-of-field post effect behind a full-screen window: its three parameters and whether it shows
+    // (recorded).
+    void SetParamPostProcessDepthOfField(float nearBlur, float focus, float farBlur)
+    {
+        m_depthOfFieldParams = {nearBlur, focus, farBlur};
+    }
+    void ShowPostProcessDepthOfField(bool show) { m_depthOfFieldShown = show; }
+    bool IsDepthOfFieldShown() const { return m_depthOfFieldShown; }
+    const std::array<float, 3>& GetDepthOfFieldParams() const { return m_depthOfFieldParams; }
     int32_t GetScreenBlurKind() const { return m_screenBlurKind; }
     float GetScreenBlurDuration() const { return m_screenBlurDuration; }
     // The radial blur: its time is set first, then it shows for that time (recorded: how often it was shown).
@@ -238,6 +248,8 @@ private:
     VisBaseEntity_cl* m_targetGate = nullptr;
     bool m_criticalBlurShown = false;
     int32_t m_screenBlurKind = 0;
+    std::array<float, 3> m_depthOfFieldParams{};
+    bool m_depthOfFieldShown = false;
     float m_screenBlurDuration = 0.0f;
     float m_radialBlurTime = 0.0f;
     int32_t m_radialBlurShows = 0;

@@ -94,7 +94,7 @@ std::vector<SenderCase> QuestCases()
          "send_eSUB_CMD_QUEST_GIVE_UP : 503"},
         {"QUEST_EVENT_UPDATE",
          [](CQMSocket& s) {
-             return s.send_eSUB_CMD_QUEST_EVENT_UPDATE(STQuestEventInfo{504, 7, 0x100000001});
+             return s.send_eSUB_CMD_QUEST_EVENT_UPDATE(STQuestEventInfo{504, 7, 1, 1});
          },
          21, 8, PeerFields().U32(504).U32(7).U64(0x100000001), "send_eSUB_CMD_QUEST_EVENT_UPDATE : 504 7"},
         {"QUEST_HELPER", [](CQMSocket& s) { return s.send_eSUB_CMD_QUEST_HELPER(505, 1); }, 21, 9,

@@ -133,6 +133,7 @@ public:
     void EndGesture() { m_quickActions.EndGesture(); }
     void SetMoveReportMode(int32_t mode) { m_moveReport.SetMoveReportMode(mode); }
     void MoveKeyCheck() { m_moveInput.MoveKeyCheck(); }
+    void SetJumpBlock() { m_moveInput.SetJumpBlocked(); }
     void OpenMazeExitPrompt() { m_mazeExit.OpenMazeExitPrompt(); }
     void UpdateLockTarget(bool cycle) { m_lockOn.UpdateLockTarget(cycle); }
     bool IsInEventBox20(const hkvVec3& position) const { return m_localEventBoxes.IsInEventBox20(position); }

@@ -82,7 +82,7 @@ bool CMyPlayer::IsCanJump()
     if (GetRideMonster() || IsFlying() || IsKnockDown()) return false;
     if (IsJumpMotionType(m_sMotion) && m_sMotion != eMotion_JumpLand) return false;
     if (IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump | OBJ_STATUS_MOVE_LOCK)) return false;
-    if (m_attackInput.BlocksJumpAt(FrameClock::GameTime())) return false;
+    if (m_attackInput.BlocksJumpAt(FrameClock::GameTime()) || m_moveInput.IsJumpBlocked()) return false;
     if (m_inputWindow.Has(LocalPlayerInputWindow::kInputJump)) return true;
     if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeInput.IsDashArmed()) return false;
     if (GameWorldManager::GetInstance().IsLoading()) return false;

@@ -179,6 +179,7 @@ uint8_t LocalPlayerMoveInput::GetMoveKeyMask() const
 void LocalPlayerMoveInput::MoveKeyCheck()
 {
     if (MoveKeysLocked(m_owner) || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;
+    m_jumpBlocked = 0;
     if (DashHoldsKeys(m_owner)) return;
     const MotionType motion = m_owner.GetMotionType();
     // A dash jump flies on forward along the m_owner's own front, whatever keys are held.

@@ -43,6 +43,9 @@ public:
 
     // The movement keys: the held direction keys and the camera's view direction give the player's move target.
     void MoveKeyCheck();
+    // A talk that closed at the end of its chain keeps the player from jumping until the next movement input.
+    void SetJumpBlocked() { m_jumpBlocked = 1; }
+    bool IsJumpBlocked() const { return m_jumpBlocked != 0; }
     uint8_t GetMoveKeyMask() const;
     void StepBackFromGate();
     // The upper body's pitch as shown, moving toward the aim pitch.
@@ -60,4 +63,5 @@ private:
     uint8_t m_landingDirType = 0;
     uint32_t m_inputStateBits = 0;
     float m_displayedPitch = 0.0f;
+    uint8_t m_jumpBlocked = 0;
 };

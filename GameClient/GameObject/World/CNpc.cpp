@@ -109,7 +109,7 @@ void CNpc::OnPicked(int32_t kind)
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me || me->GetDistanceTo(GetPosition()) >= kServiceRange || GetServiceValue() == 0) return;
     if (IsDialogOpen(*panel, kTalkDialogType)) return;
-    if (panel->Toggle(kTalkDialogType, nullptr)) m_uServiceFlags |= kTalkDialogOpened;
+    panel->Toggle(kTalkDialogType, this);
 }
 
 void CNpc::CheckServiceDistance(float distance)

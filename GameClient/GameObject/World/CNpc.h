@@ -101,6 +101,8 @@ public:
     // A dialog opened from this NPC; it is closed again when the player walks away.
     void SetServiceType(int32_t dialogType);
     int32_t GetServiceType() const { return m_iServiceType; }
+    // The NPC's talk is open (the NPC talk dialog sets and clears it).
+    void SetTalkOpen(bool open) { m_uServiceFlags = open ? m_uServiceFlags | kTalkDialogOpened : m_uServiceFlags & ~kTalkDialogOpened; }
     // The dialog opened from this NPC was closed by the player: walking away closes nothing any more.
     void ClearServiceMark() { m_uServiceFlags &= ~kServiceDialogOpened; }
     // The district-transport row of the place a transport NPC stands for (0: none); the travel map starts there.

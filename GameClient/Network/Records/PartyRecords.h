@@ -266,12 +266,14 @@ struct STQuestHelperReply
     QM_RECORD(STQuestHelperReply, r.on, r.episodeId);
 };
 
+// A talk condition reported at an NPC: the episode, its condition, the NPC's table id and a value (0).
 struct STQuestEventInfo
 {
-    int32_t questId = 0;
-    int32_t eventValue = 0;
-    int64_t count = 0;
-    QM_RECORD(STQuestEventInfo, r.questId, r.eventValue, r.count);
+    int32_t episodeId = 0;
+    int32_t conditionId = 0;
+    int32_t npcId = 0;
+    int32_t value = 0;
+    QM_RECORD(STQuestEventInfo, r.episodeId, r.conditionId, r.npcId, r.value);
 };
 
 // Mode-maze matching and ranking.

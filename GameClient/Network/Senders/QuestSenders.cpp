@@ -43,7 +43,7 @@ bool CQMSocket::send_eSUB_CMD_QUEST_GIVE_UP(int32_t questId)
 
 bool CQMSocket::send_eSUB_CMD_QUEST_EVENT_UPDATE(const STQuestEventInfo& event)
 {
-    return SendLogged(kQuestEventUpdate, LogArgs(event.questId, event.eventValue), event);
+    return SendLogged(kQuestEventUpdate, LogArgs(event.episodeId, event.conditionId), event);
 }
 
 bool CQMSocket::send_eSUB_CMD_QUEST_HELPER(int32_t questId, uint8_t flag)

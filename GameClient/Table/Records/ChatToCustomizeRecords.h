@@ -217,6 +217,9 @@ struct tb_Customer_Grade
     uint32_t f6 = 0;
     uint8_t f7 = 0;
     std::array<uint32_t, 6> benefitIds{};
+    // The points the grade needs and the package item it gives.
+    uint16_t RequiredPoints() const { return f4; }
+    uint32_t RewardPackageId() const { return f6; }
     static constexpr auto Fields = [](auto& r, auto& io)
     { io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6, r.f7, r.benefitIds); };
     bool operator==(const tb_Customer_Grade&) const = default;

@@ -392,6 +392,12 @@ struct tb_NPC
         return slot < kServiceSlots ? kinds[slot] : 0;
     }
     uint16_t ServiceValue(size_t slot) const { return slot < kServiceSlots ? serviceValues[slot] : 0; }
+    // The NPC talk's fields: the NPC turns to the player (1), his greeting speech, its sound event and his
+    // portrait movie ("0" for none).
+    bool FacesPlayer() const { return f32 == 1; }
+    uint32_t GreetingSpeechId() const { return f33_34[0]; }
+    const WText<2047>& GreetingSound() const { return f35; }
+    const WText<2047>& PortraitMovie() const { return f52_56[0]; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.creditKey, r.nation, r.actionDataName, r.nameScriptId, r.titleScriptId, r.partsId, r.extraPartsIds,
@@ -520,6 +526,13 @@ struct tb_Quest_Condition
     std::array<uint8_t, 2> f45_46{};
     std::array<uint32_t, 3> f47_49{};
     WText<2047> f50;
+    // The NPC talk's fields: the quest that must be complete first is prerequisiteQuestId; a talk (kind 0) is
+    // offered only while the target kind is 0, at the NPC of the target; its speech; the linked quest; the two
+    // items the talk gives and the two it takes.
+    uint32_t LinkedQuestId() const { return f6; }
+    uint32_t TalkSpeechId() const { return f9; }
+    const std::array<uint32_t, 2>& GivenItemIds() const { return firstNoticeItemIds; }
+    const std::array<uint32_t, 2>& TakenItemIds() const { return secondNoticeItemIds; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.f2, r.titleTextId, r.questKind, r.prerequisiteQuestId, r.f6, r.targetKind, r.targetId, r.f9,
@@ -578,6 +591,31 @@ struct tb_Quest_Episode
     uint8_t f108 = 0;
     // tb_Quest_Condition ids; 0: none.
     std::array<uint32_t, 10> questIds{};
+    static constexpr size_t kRewardSlots = 5;
+    static constexpr size_t kAcceptItemSlots = 2;
+    // The NPC talk's fields: the speeches of accepting, of the episode in progress, after completing, of
+    // completing and after accepting; the items given on accepting (kind 1 an item); the reward amounts
+    // (experience, gold and two more), the two title rewards, the basic and the choice rewards (mode 1 item
+    // ids, 2 tb_Quest_Reward ids; five ids and five counts each) and the support companion (a tb_Helper id).
+    uint32_t AcceptSpeechId() const { return f40_50[0]; }
+    uint32_t ProgressSpeechId() const { return f40_50[1]; }
+    uint32_t EpisodeDoneSpeechId() const { return f40_50[2]; }
+    uint32_t CompletionSpeechId() const { return f40_50[3]; }
+    uint32_t AcceptedSpeechId() const { return f40_50[4]; }
+    uint8_t AcceptItemKind(size_t slot) const { return slot < kAcceptItemSlots ? f58_59[slot] : 0; }
+    uint32_t AcceptItemId(size_t slot) const { return slot < kAcceptItemSlots ? f60_61[slot] : 0; }
+    uint32_t RewardExp() const { return f74_80[0]; }
+    uint32_t RewardGold() const { return f74_80[1]; }
+    uint32_t RewardValue3() const { return f74_80[2]; }
+    uint32_t RewardValue4() const { return f74_80[3]; }
+    uint32_t TitleRewardId(size_t slot) const { return slot < 2 ? f74_80[4 + slot] : 0; }
+    uint8_t BasicRewardMode() const { return f81; }
+    uint32_t BasicRewardId(size_t slot) const { return slot < kRewardSlots ? f82_91[slot] : 0; }
+    uint32_t BasicRewardCount(size_t slot) const { return slot < kRewardSlots ? f82_91[kRewardSlots + slot] : 0; }
+    uint8_t ChoiceRewardMode() const { return rewardChoiceFlag; }
+    uint32_t ChoiceRewardId(size_t slot) const { return slot < kRewardSlots ? rewardChoiceIds[slot] : 0; }
+    uint32_t ChoiceRewardCount(size_t slot) const { return slot < kRewardSlots ? f98_107[slot] : 0; }
+    uint32_t HelperRewardId() const { return f98_107[kRewardSlots]; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.completeBitIndex, r.questScriptId, r.chapterId, r.episodeType, r.followUpMode, r.maxRepeatCount,

@@ -546,6 +546,15 @@ struct tb_Speech
     std::array<uint8_t, 3> f9_11{};
     std::array<uint32_t, 3> f12_14{};
     WText<2047> f15;
+    // The NPC talk's fields: the fade (1 out, 2 in), the next speech (0 ends the chain), the NPC's portrait
+    // argument, the speaker (a tb_NPC id), the class speech (0 for a plain one), the text and the cut-scene.
+    uint8_t FadeKind() const { return f2_4[1]; }
+    uint32_t NextSpeechId() const { return f5_7[1]; }
+    uint8_t PortraitArgument() const { return f9_11[2]; }
+    uint32_t SpeakerNpcId() const { return f12_14[0]; }
+    uint32_t ClassSpeechId() const { return f12_14[1]; }
+    uint32_t TextId() const { return f12_14[2]; }
+    const WText<2047>& CutSceneName() const { return f15; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_4, r.f5_7, r.f8, r.f9_11, r.f12_14, r.f15); };
     bool operator==(const tb_Speech&) const = default;
 };
@@ -564,6 +573,10 @@ struct tb_Speech_tag
     WText<2047> f2;
     uint8_t f3 = 0;
     std::array<uint32_t, 6> f4_9{};
+    // The tag text, its kind (0 a class text, 1 none, 3 the player's name) and the class texts (tb_Speech_String).
+    const WText<2047>& Tag() const { return f2; }
+    uint8_t Kind() const { return f3; }
+    uint32_t ClassTextId(size_t classIndex) const { return classIndex < f4_9.size() ? f4_9[classIndex] : 0; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_9); };
     bool operator==(const tb_Speech_tag&) const = default;
 };

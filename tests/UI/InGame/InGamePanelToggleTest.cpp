@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
@@ -47,6 +48,8 @@ TEST_F(InGamePanelToggleTest, RefusalsLeaveTheDialogAsItWas)
     for (const int32_t type : {kStatus, CNpc::kTalkDialogType, PartyAutoSearchDialog_cl::kDialogType,
                                QuickMenuDialog_cl::kDialogType, CinemaTalkDialog_cl::kDialogType})
         Loaded(type);
+    // The talk opened in DialogClip greets with the functions of its own movie.
+    LendChildFunctions("DialogClip", "NPC_conv", "RenewalNPCTalkDialogThis");
     struct Case
     {
         const char* name;
@@ -69,13 +72,17 @@ TEST_F(InGamePanelToggleTest, RefusalsLeaveTheDialogAsItWas)
         {"party auto-search open and any dialog", CinemaTalkDialog_cl::kDialogType,
          [&] { Dialog(PartyAutoSearchDialog_cl::kDialogType)->SetVisible(true); }, false},
     };
+    // The NPC talk opens only for an NPC with his row: without one it closes again at once.
+    const tb_NPC partnerRow{};
+    CNpc partner;
+    partner.SetNpcRow(&partnerRow);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         c.arrange();
         QuillmarshDialogBase_cl* dialog = Dialog(c.type);
         const bool wasOpen = dialog && dialog->IsOpen();
-        EXPECT_EQ(panel->Toggle(c.type, nullptr), c.result);
+        EXPECT_EQ(panel->Toggle(c.type, c.type == CNpc::kTalkDialogType ? &partner : nullptr), c.result);
         if (dialog)
         {
             EXPECT_EQ(dialog->IsOpen(), c.result ? !wasOpen : wasOpen);
