@@ -301,7 +301,7 @@ Then MailRefresh(ErrorReply&)
 
 Then LeagueName(ErrorReply&)
 {
-    if (LeagueManagerDialog_cl* league = FindDialog<LeagueManagerDialog_cl>()) league->SetRequestPending(false);
+    if (LeagueManagerDialog_cl* league = FindDialog<LeagueManagerDialog_cl>()) league->SetNameConfirmed(false);
     return Then::Final;
 }
 
