@@ -26,14 +26,14 @@
 namespace
 {
 using Args = std::vector<std::vector<std::string>>;
-constexpr const char* kRoot = LeagueManagerDialog_cl::kRootClip;
-constexpr const char* kEntrustRoot = LeagueEntrustDialog_cl::kRootClip;
+constexpr const char* kManagerRoot = LeagueManagerDialog_cl::kRootClip;
+constexpr const char* kEntrustListRoot = LeagueEntrustDialog_cl::kRootClip;
 constexpr uint32_t kKeeperObject = 9100;
 constexpr uint32_t kKeeperRow = 410;
-constexpr uint32_t kMe = 7;
-constexpr int32_t kLeague = 31;
+constexpr uint32_t kManagingMaster = 7;
+constexpr int32_t kManagedLeague = 31;
 
-Testing::CharacterTableRows KeeperRows()
+Testing::CharacterTableRows LeagueKeeperRows()
 {
     Testing::CharacterTableRows rows;
     rows.npcs = {Testing::NpcRow(kKeeperRow)};
@@ -77,19 +77,19 @@ protected:
     void Join(std::vector<std::pair<uint32_t, std::u16string>> others)
     {
         STLeagueInfo info;
-        info.leagueId = kLeague;
+        info.leagueId = kManagedLeague;
         info.name = u"Reedfolk";
         info.value3 = static_cast<int16_t>(others.size() + 1);
-        info.masterId = static_cast<int32_t>(kMe);
+        info.masterId = static_cast<int32_t>(kManagingMaster);
         info.masterName = u"Rowan";
         leagues.SetMyLeagueInfo(&info);
-        others.insert(others.begin(), {kMe, u"Rowan"});
+        others.insert(others.begin(), {kManagingMaster, u"Rowan"});
         for (const auto& [id, name] : others)
         {
             STLeagueMemberInfo member;
             member.charId = id;
             member.name = name;
-            member.value1 = id == kMe ? CLeagueManager::kMasterGrade : 0;
+            member.value1 = id == kManagingMaster ? CLeagueManager::kMasterGrade : 0;
             member.value9 = 25;
             leagues.SetMembers(&member);
         }
@@ -120,12 +120,12 @@ protected:
             ids.push_back(boxes[i][2]);
         return ids;
     }
-    std::string LastPage() const { return Calls(kRoot, "SetType").back()[0]; }
+    std::string LastPage() const { return Calls(kManagerRoot, "SetType").back()[0]; }
     std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
 
-    const Testing::CharacterTables tables{KeeperRows()};
+    const Testing::CharacterTables tables{LeagueKeeperRows()};
     CObjectMng objects;
-    CMyPlayer& player = Testing::MakeLocalPlayer(objects, kMe, "Rowan");
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, kManagingMaster, "Rowan");
     CLeagueManager& leagues = CLeagueManager::GetInstance();
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     Testing::ProtocolPeer peer;
@@ -137,11 +137,11 @@ TEST_F(LeagueManagerDialogTest, FoundingChecksTheNameAndSendsItFromTheLastPageWi
 {
     OpenIn(kLeagueManagerFound, npc);
     ASSERT_TRUE(dialog->IsOpen());
-    EXPECT_EQ(Calls(kRoot, "SetType"), (Args{{"0"}}));
-    EXPECT_EQ(Calls(kRoot, "SetTitle"), (Args{{"Found a league"}}));
-    EXPECT_EQ(Calls(kRoot, "SetCreatedLeagueText").size(), 1u);
+    EXPECT_EQ(Calls(kManagerRoot, "SetType"), (Args{{"0"}}));
+    EXPECT_EQ(Calls(kManagerRoot, "SetTitle"), (Args{{"Found a league"}}));
+    EXPECT_EQ(Calls(kManagerRoot, "SetCreatedLeagueText").size(), 1u);
     VScaleformValue limit;
-    ASSERT_TRUE(Container()->GetVariable(std::string(kRoot) + ".mc1.inputTxt.maxChars", limit));
+    ASSERT_TRUE(Container()->GetVariable(std::string(kManagerRoot) + ".mc1.inputTxt.maxChars", limit));
     EXPECT_EQ(limit.GetInt(), 16);
     EXPECT_TRUE(npc->HasServiceFlag(CNpc::kServiceDialogOpened));
 
@@ -158,7 +158,7 @@ TEST_F(LeagueManagerDialogTest, FoundingChecksTheNameAndSendsItFromTheLastPageWi
     dialog->SetNameConfirmed(true); // the player confirmed the server's "free"
     Button(1, "Reedwardens");
     EXPECT_EQ(LastPage(), "2");
-    EXPECT_EQ(Calls(kRoot, "SetCreatedLeagueName"), (Args{{"Reedwardens", "Rowan"}}));
+    EXPECT_EQ(Calls(kManagerRoot, "SetCreatedLeagueName"), (Args{{"Reedwardens", "Rowan"}}));
     Button(0);
     EXPECT_EQ(LastPage(), "2") << "the founding pages end at 2";
     Button(2);
@@ -232,7 +232,7 @@ TEST_F(LeagueManagerDialogTest, DissolvingWantsTheExactNameTypedAndSendsFromItsL
     Join({});
     OpenIn(kLeagueManagerDissolve, npc);
     EXPECT_EQ(LastPage(), "3");
-    EXPECT_EQ(Calls(kRoot, "SetTitle"), (Args{{"Dissolve"}}));
+    EXPECT_EQ(Calls(kManagerRoot, "SetTitle"), (Args{{"Dissolve"}}));
     Button(5);
     EXPECT_TRUE(Sent().empty()) << "button 5 without the typed-name page sends nothing";
     Button(3);
@@ -241,9 +241,9 @@ TEST_F(LeagueManagerDialogTest, DissolvingWantsTheExactNameTypedAndSendsFromItsL
     Click("onClickLeagueDeleteCheckBtn", {"reedfolk"});
     EXPECT_EQ(BoxIds(before), std::vector<std::string>{"21008"});
     EXPECT_EQ(LastPage(), "4");
-    const size_t clears = Calls(kRoot, "ClearInputText").size();
+    const size_t clears = Calls(kManagerRoot, "ClearInputText").size();
     ASSERT_TRUE(Container()->CallExternal("onMessageBoxClick", {21008, 0}));
-    EXPECT_EQ(Calls(kRoot, "ClearInputText").size(), clears + 1);
+    EXPECT_EQ(Calls(kManagerRoot, "ClearInputText").size(), clears + 1);
     EXPECT_EQ(dialog->GetTypedName(), u"");
     Click("onClickLeagueDeleteCheckBtn", {"Reedfolk"});
     EXPECT_EQ(LastPage(), "5");
@@ -251,7 +251,7 @@ TEST_F(LeagueManagerDialogTest, DissolvingWantsTheExactNameTypedAndSendsFromItsL
     EXPECT_TRUE(Sent().empty());
     Button(4);
     EXPECT_EQ(LastPage(), "6");
-    EXPECT_EQ(Calls(kRoot, "SetDeleteLeagueName"), (Args{{"Reedfolk", "Rowan"}}));
+    EXPECT_EQ(Calls(kManagerRoot, "SetDeleteLeagueName"), (Args{{"Reedfolk", "Rowan"}}));
     Button(4);
     EXPECT_EQ(LastPage(), "6");
     Button(5);
@@ -269,10 +269,10 @@ TEST_F(LeagueManagerDialogTest, ALeagueWithMembersLeftCannotBeDissolvedAndStrayB
     Button(3);
     EXPECT_EQ(BoxIds(before), std::vector<std::string>{"21007"});
     EXPECT_EQ(LastPage(), "3");
-    const size_t types = Calls(kRoot, "SetType").size();
+    const size_t types = Calls(kManagerRoot, "SetType").size();
     for (const int32_t stray : {8, 9, -1})
         Button(stray);
-    EXPECT_EQ(Calls(kRoot, "SetType").size(), types);
+    EXPECT_EQ(Calls(kManagerRoot, "SetType").size(), types);
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -305,9 +305,9 @@ TEST_F(LeagueManagerDialogTest, TheEntrustListShowsEveryMemberButTheMasterAndIts
     PumpAndUpdate();
     ASSERT_TRUE(entrust->IsOpen());
     EXPECT_EQ(entrust->GetServiceNpcId(), kKeeperObject);
-    EXPECT_EQ(Calls(kEntrustRoot, "SetText").size(), 1u);
+    EXPECT_EQ(Calls(kEntrustListRoot, "SetText").size(), 1u);
     VScaleformValue rows;
-    ASSERT_TRUE(Container()->GetVariable(std::string(kEntrustRoot) + ".MemberList.dataProvider", rows));
+    ASSERT_TRUE(Container()->GetVariable(std::string(kEntrustListRoot) + ".MemberList.dataProvider", rows));
     ASSERT_EQ(rows.GetArraySize(), 3u) << "the master is not listed";
     std::vector<std::u16string> names;
     for (uint32_t i = 0; i < rows.GetArraySize(); ++i)
@@ -320,7 +320,7 @@ TEST_F(LeagueManagerDialogTest, TheEntrustListShowsEveryMemberButTheMasterAndIts
     }
     EXPECT_EQ(names, (std::vector<std::u16string>{u"Cai", u"Wren", u"Wren"})) << "in character id order";
     VScaleformValue rowCount;
-    ASSERT_TRUE(Container()->GetVariable(std::string(kEntrustRoot) + ".MemberList.rowCount", rowCount));
+    ASSERT_TRUE(Container()->GetVariable(std::string(kEntrustListRoot) + ".MemberList.rowCount", rowCount));
     EXPECT_EQ(rowCount.GetInt(), 3) << "the list's eight rows lowered to the three members";
 
     Click("onClickLeagueEntrustConfirm", {"Wren"});
@@ -330,17 +330,17 @@ TEST_F(LeagueManagerDialogTest, TheEntrustListShowsEveryMemberButTheMasterAndIts
     ASSERT_TRUE(dialog->IsOpen());
     EXPECT_EQ(dialog->GetEntrustTarget(), 25u) << "of two equal names, the lower id";
     EXPECT_EQ(LastPage(), "8");
-    EXPECT_EQ(Calls(kRoot, "SetEntrustLeagueMessage").back()[5], "Rowan");
-    EXPECT_EQ(Calls(kRoot, "SetEntrustLeagueMessage").back()[6], "Wren");
+    EXPECT_EQ(Calls(kManagerRoot, "SetEntrustLeagueMessage").back()[5], "Rowan");
+    EXPECT_EQ(Calls(kManagerRoot, "SetEntrustLeagueMessage").back()[6], "Wren");
     Button(6);
     EXPECT_EQ(LastPage(), "8");
-    EXPECT_EQ(Calls(kRoot, "SetTitle").back(), std::vector<std::string>{"Confirm hand-over"});
+    EXPECT_EQ(Calls(kManagerRoot, "SetTitle").back(), std::vector<std::string>{"Confirm hand-over"});
     Button(7);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 10);
     auto reader = sent[0].Reader();
-    EXPECT_EQ(reader.U32(), static_cast<uint32_t>(kLeague));
+    EXPECT_EQ(reader.U32(), static_cast<uint32_t>(kManagedLeague));
     EXPECT_EQ(reader.U32(), kKeeperObject);
     EXPECT_EQ(reader.U32(), 25u);
 }
@@ -348,12 +348,12 @@ TEST_F(LeagueManagerDialogTest, TheEntrustListShowsEveryMemberButTheMasterAndIts
 TEST_F(LeagueManagerDialogTest, AMemberWhoIsNotTheMasterGetsNoRowsAndAnUnknownNameDoesNothing)
 {
     Join({{20, u"Cai"}});
-    leagues.FindMember(kMe)->value1 = 4;
+    leagues.FindMember(kManagingMaster)->value1 = 4;
     panel->Toggle(LeagueEntrustDialog_cl::kDialogType, npc);
     PumpAndUpdate();
     PumpAndUpdate();
     VScaleformValue rows;
-    Container()->GetVariable(std::string(kEntrustRoot) + ".MemberList.dataProvider", rows);
+    Container()->GetVariable(std::string(kEntrustListRoot) + ".MemberList.dataProvider", rows);
     EXPECT_TRUE(rows.IsUndefined() || rows.GetArraySize() == 0u);
     Click("onClickLeagueEntrustConfirm", {"Nobody"});
     EXPECT_FALSE(dialog->IsOpen());
