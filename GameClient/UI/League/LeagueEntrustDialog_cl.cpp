@@ -19,12 +19,6 @@
 namespace
 {
 constexpr const char* kMemberList = "MemberList";
-
-uint32_t MyPlayerId()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayerID() : 0;
-}
 } // namespace
 
 const MovieCallbackRows<LeagueEntrustDialog_cl> LeagueEntrustDialog_cl::kCallbacks = {
@@ -64,7 +58,7 @@ void LeagueEntrustDialog_cl::RefreshMemberList() const
     VScaleformValue list;
     if (!movie || !root.GetMember(kMemberList, list) || list.IsUndefined()) return;
     const CLeagueManager& leagues = CLeagueManager::GetInstance();
-    const uint32_t me = MyPlayerId();
+    const uint32_t me = LeagueMyPlayerId();
     const STLeagueMemberInfo* mine = leagues.IsInLeague() ? leagues.FindMember(me) : nullptr;
     if (!mine || mine->Grade() != CLeagueManager::kMasterGrade) return;
     VScaleformValue rows;

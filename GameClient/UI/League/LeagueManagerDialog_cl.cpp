@@ -57,7 +57,7 @@ std::u16string TypedText(const std::string& typed)
     return std::u16string(buffer.data());
 }
 
-void Popup(uint16_t popupId, MessageBoxCallback callback = nullptr)
+void ManagerPopup(uint16_t popupId, MessageBoxCallback callback = nullptr)
 {
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, std::move(callback));
 }
@@ -67,12 +67,12 @@ bool PassesLengthTests(const std::u16string& name)
 {
     if (name.empty())
     {
-        Popup(kEmptyNamePopup);
+        ManagerPopup(kEmptyNamePopup);
         return false;
     }
     if (name.size() > LeagueManagerDialog_cl::kLeagueNameChars)
     {
-        Popup(kLongNamePopup);
+        ManagerPopup(kLongNamePopup);
         return false;
     }
     return true;
@@ -257,7 +257,7 @@ void LeagueManagerDialog_cl::OnClickDeleteCheckBtn(const std::string& typed)
     m_leagueName = TypedText(typed);
     if (m_leagueName.empty())
     {
-        Popup(kEmptyNamePopup);
+        ManagerPopup(kEmptyNamePopup);
         return;
     }
     const CLeagueManager& leagues = CLeagueManager::GetInstance();
@@ -267,7 +267,7 @@ void LeagueManagerDialog_cl::OnClickDeleteCheckBtn(const std::string& typed)
         StepPage(kDissolveLastPage);
         return;
     }
-    Popup(kWrongNamePopup,
+    ManagerPopup(kWrongNamePopup,
           [](int32_t button)
           {
               LeagueManagerDialog_cl* dialog = button == 0 ? FindDialog<LeagueManagerDialog_cl>() : nullptr;
@@ -289,7 +289,7 @@ void LeagueManagerDialog_cl::SubmitCandidateName(const std::string& typed)
     m_nameChecked = m_nameChecked && name == m_leagueName;
     if (!m_nameChecked)
     {
-        Popup(kNameNotCheckedPopup);
+        ManagerPopup(kNameNotCheckedPopup);
         return;
     }
     StepPage(kFoundLastPage);
@@ -319,7 +319,7 @@ void LeagueManagerDialog_cl::OnClickManagementBtn(int32_t button, const std::str
     case 3:
         if (!leagues.IsInLeague()) break;
         if (leagues.GetMyLeague().MemberCount() > 1)
-            Popup(kMembersLeftPopup);
+            ManagerPopup(kMembersLeftPopup);
         else
             StepPage(kDissolveLastPage);
         break;

@@ -1,5 +1,6 @@
 #pragma once
-// The league NPC that serves a league window, found again by its object id: it may have left the world since.
+// What the league windows look up in the object manager: the league NPC that serves a window, found again by its
+// object id (it may have left the world since), and the local player's character id (0 without one).
 #include <cstdint>
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -9,4 +10,10 @@ inline CNpc* FindLeagueServiceNpc(uint32_t npcId)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     return objects && npcId != 0 ? objects->GetNpc(npcId) : nullptr;
+}
+
+inline uint32_t LeagueMyPlayerId()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMyPlayerID() : 0;
 }
