@@ -14,13 +14,13 @@
 
 namespace
 {
-constexpr uint16_t kApplicantListTexts[] = {28177, 28128, 28129, 28130, 771};
-constexpr uint16_t kApplicantListButtonTexts[] = {8, 9, 31085};
-constexpr uint16_t kLeagueFullPopup = 21022;
-constexpr uint16_t kAcceptPopup = 21026;
-constexpr uint16_t kRefusePopup = 21028;
+constexpr uint16_t kApplicantApplicantListTexts[] = {28177, 28128, 28129, 28130, 771};
+constexpr uint16_t kApplicantApplicantListButtonTexts[] = {8, 9, 31085};
+constexpr uint16_t kApplicantLeagueFullPopup = 21022;
+constexpr uint16_t kApplicantAcceptPopup = 21026;
+constexpr uint16_t kApplicantRefusePopup = 21028;
 
-void SetPendingOfDialog()
+void ApplicantSetPendingOfDialog()
 {
     if (LeagueApplicantDialog_cl* dialog = FindDialog<LeagueApplicantDialog_cl>()) dialog->SetRequestPending(true);
 }
@@ -62,8 +62,8 @@ void LeagueApplicantDialog_cl::Close()
 
 void LeagueApplicantDialog_cl::SetStaticTexts() const
 {
-    InvokeRoot("SetText", ApplicantListCaptions(kApplicantListTexts));
-    InvokeRoot("SetButtonText", ApplicantListCaptions(kApplicantListButtonTexts));
+    InvokeRoot("SetText", ApplicantListCaptions(kApplicantApplicantListTexts));
+    InvokeRoot("SetButtonText", ApplicantListCaptions(kApplicantApplicantListButtonTexts));
 }
 
 void LeagueApplicantDialog_cl::RefreshList() const
@@ -96,17 +96,17 @@ void LeagueApplicantDialog_cl::OnClickAccept(uint32_t charId)
     if (leagues.IsInLeague() &&
         leagues.GetMyLeague().MemberCount() >= CLeagueManager::FindGlobalEntryValue(leagues.GetMyLeague().Level()))
     {
-        box->OpenPopup(kLeagueFullPopup, kLeagueFullPopup, nullptr);
+        box->OpenPopup(kApplicantLeagueFullPopup, kApplicantLeagueFullPopup, nullptr);
         return;
     }
     const STLeagueApplicantInfo* applicant = leagues.FindApplicant(charId);
     if (!applicant) return;
     box->OpenPopup(
-        kAcceptPopup, kAcceptPopup,
+        kApplicantAcceptPopup, kApplicantAcceptPopup,
         [charId, name = applicant->name, leagueId = applicant->leagueId](int32_t button)
         {
             if (button != 0) return true;
-            SetPendingOfDialog();
+            ApplicantSetPendingOfDialog();
             CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_APPLICANT_ACCEPT(static_cast<int32_t>(charId), name,
                                                                                 leagueId);
             return true;
@@ -121,11 +121,11 @@ void LeagueApplicantDialog_cl::OnClickRefuse(uint32_t charId)
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!applicant || !box) return;
     box->OpenPopup(
-        kRefusePopup, kRefusePopup,
+        kApplicantRefusePopup, kApplicantRefusePopup,
         [charId, leagueId = applicant->leagueId](int32_t button)
         {
             if (button != 0) return true;
-            SetPendingOfDialog();
+            ApplicantSetPendingOfDialog();
             CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_APPLICANT_REJECT(leagueId, static_cast<int32_t>(charId));
             return true;
         },

@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr const char* kMemberList = "MemberList";
+constexpr const char* kEntrustMemberList = "MemberList";
 } // namespace
 
 const MovieCallbackRows<LeagueEntrustDialog_cl> LeagueEntrustDialog_cl::kCallbacks = {
@@ -56,9 +56,9 @@ void LeagueEntrustDialog_cl::RefreshMemberList() const
     const VScaleformValue root = GetMovieValue(kRootClip);
     VScaleformMovieInstance* movie = root.GetMovie();
     VScaleformValue list;
-    if (!movie || !root.GetMember(kMemberList, list) || list.IsUndefined()) return;
+    if (!movie || !root.GetMember(kEntrustMemberList, list) || list.IsUndefined()) return;
     const CLeagueManager& leagues = CLeagueManager::GetInstance();
-    const uint32_t me = LeagueMyPlayerId();
+    const uint32_t me = MyLeagueCharacterId();
     const STLeagueMemberInfo* mine = leagues.IsInLeague() ? leagues.FindMember(me) : nullptr;
     if (!mine || mine->Grade() != CLeagueManager::kMasterGrade) return;
     VScaleformValue rows;

@@ -25,64 +25,64 @@
 
 namespace
 {
-constexpr uint16_t kLevelReachedText = 28123;
-constexpr uint16_t kLevelBenefitsText = 28229;
-constexpr uint16_t kSkillPointText = 28221;
-constexpr uint16_t kSkillCostText = 28244;
-constexpr uint16_t kExpTooltipText = 28222;
-constexpr int32_t kLeagueChatChannel = 4;
-constexpr int32_t kLeagueChatCategory = 2;
-constexpr int32_t kHeaderFundsUnitKind = 1;
-constexpr float kOpenRefreshTimer = 999.9f;
-constexpr uint16_t kSkillPointsShortPopup = 57048;
-constexpr uint16_t kFundsShortPopup = 21049;
-constexpr uint16_t kFirstLearnPopup = 21047;
-constexpr uint16_t kRaisePopup = 21048;
-constexpr uint16_t kNoPickPopup = 21060;
-constexpr uint16_t kNoCardItemPopup = 21046;
-constexpr uint16_t kSameCardPopup = 21061;
-constexpr uint16_t kChangeCardPopup = 21045;
-constexpr uint16_t kFirstCardPopup = 21059;
-constexpr const char* kListFailure = "InitLeagueSkillInfo error setmember dataprovider";
+constexpr uint16_t kProgressLevelReachedText = 28123;
+constexpr uint16_t kProgressLevelBenefitsText = 28229;
+constexpr uint16_t kProgressSkillPointText = 28221;
+constexpr uint16_t kProgressSkillCostText = 28244;
+constexpr uint16_t kProgressExpTooltipText = 28222;
+constexpr int32_t kProgressLeagueChatChannel = 4;
+constexpr int32_t kProgressLeagueChatCategory = 2;
+constexpr int32_t kProgressHeaderFundsUnitKind = 1;
+constexpr float kProgressOpenRefreshTimer = 999.9f;
+constexpr uint16_t kProgressSkillPointsShortPopup = 57048;
+constexpr uint16_t kProgressFundsShortPopup = 21049;
+constexpr uint16_t kProgressFirstLearnPopup = 21047;
+constexpr uint16_t kProgressRaisePopup = 21048;
+constexpr uint16_t kProgressNoPickPopup = 21060;
+constexpr uint16_t kProgressNoCardItemPopup = 21046;
+constexpr uint16_t kProgressSameCardPopup = 21061;
+constexpr uint16_t kProgressChangeCardPopup = 21045;
+constexpr uint16_t kProgressFirstCardPopup = 21059;
+constexpr const char* kProgressListFailure = "InitLeagueSkillInfo error setmember dataprovider";
 
 // The columns of a league skill row this window reads.
-uint32_t SkillLevelOf(const tb_League_Skill& row) { return row.f2_9[1]; }
-uint32_t NextRowOf(const tb_League_Skill& row) { return row.f2_9[4]; }
-uint16_t ScriptIdOf(const tb_League_Skill& row) { return static_cast<uint16_t>(row.f11_13[2]); }
+uint32_t ProgressSkillLevelOf(const tb_League_Skill& row) { return row.f2_9[1]; }
+uint32_t ProgressNextRowOf(const tb_League_Skill& row) { return row.f2_9[4]; }
+uint16_t ProgressScriptIdOf(const tb_League_Skill& row) { return static_cast<uint16_t>(row.f11_13[2]); }
 
-const tb_League_Skill* FindSkillRow(int32_t skillId)
+const tb_League_Skill* ProgressFindSkillRow(int32_t skillId)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     return tables && skillId > 0 ? tables->Find<tb_League_Skill>(static_cast<uint32_t>(skillId)) : nullptr;
 }
 
-const tb_LeagueSkill_Script* FindSkillScript(const tb_League_Skill& row)
+const tb_LeagueSkill_Script* ProgressFindSkillScript(const tb_League_Skill& row)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
-    return tables ? tables->Find<tb_LeagueSkill_Script>(ScriptIdOf(row)) : nullptr;
+    return tables ? tables->Find<tb_LeagueSkill_Script>(ProgressScriptIdOf(row)) : nullptr;
 }
 
-std::u16string SkillIconPath(int32_t skillId)
+std::u16string ProgressSkillIconPath(int32_t skillId)
 {
-    const tb_League_Skill* row = FindSkillRow(skillId);
-    const tb_LeagueSkill_Script* script = row ? FindSkillScript(*row) : nullptr;
+    const tb_League_Skill* row = ProgressFindSkillRow(skillId);
+    const tb_LeagueSkill_Script* script = row ? ProgressFindSkillScript(*row) : nullptr;
     return script ? std::u16string(script->texts[0]) + u".png" : std::u16string();
 }
 
 // Hands a list component its rows as a data provider, no more rows shown than there are.
-void FillLeagueList(VScaleformMovieInstance& movie, const VScaleformValue& list, const VScaleformValue& rows)
+void ProgressFillLeagueList(VScaleformMovieInstance& movie, const VScaleformValue& list, const VScaleformValue& rows)
 {
     VScaleformValue provider;
     const VScaleformValueArg source{rows};
     if (!movie.CreateObject(provider, VScaleformMovieInstance::kDataProviderClass, &source)) return;
-    if (!list.SetMember("dataProvider", provider)) CDebugLog::GetInstance()->ShowLog(2, "%s", kListFailure);
+    if (!list.SetMember("dataProvider", provider)) CDebugLog::GetInstance()->ShowLog(2, "%s", kProgressListFailure);
     VScaleformValue rowCount;
     if (list.GetMember("rowCount", rowCount) && rowCount.IsNumber() && rowCount.GetNumber() > rows.GetArraySize())
         list.SetMember("rowCount", VScaleformValue(rows.GetArraySize()));
     list.Apply("validateNow");
 }
 
-void LeaguePopup(uint16_t popupId, MessageBoxCallback callback = nullptr, std::initializer_list<std::u16string> args = {})
+void ProgressPopup(uint16_t popupId, MessageBoxCallback callback = nullptr, std::initializer_list<std::u16string> args = {})
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
@@ -110,7 +110,7 @@ void LeagueInfoDialogEx_cl::Open(VTypedObject* argument)
     SetMasterPopupTexts();
     InitLeagueSkillInfo();
     RefreshEmblem();
-    m_refreshTimer = kOpenRefreshTimer;
+    m_refreshTimer = kProgressOpenRefreshTimer;
 }
 
 // The timer is never reset: once the window has opened, every update serves what is pending.
@@ -180,7 +180,7 @@ void LeagueInfoDialogEx_cl::RefreshFunds()
     if (!leagues.IsInLeague() || !HasFlashRoot()) return;
     GetMovieValue(kRootClip).SetMember(
         "valueTxt1.text",
-        VScaleformValue(FormatUnitText(kHeaderFundsUnitKind, static_cast<int32_t>(leagues.GetMyLeague().amount))));
+        VScaleformValue(FormatUnitText(kProgressHeaderFundsUnitKind, static_cast<int32_t>(leagues.GetMyLeague().amount))));
 }
 
 void LeagueInfoDialogEx_cl::RefreshLevel()
@@ -193,7 +193,7 @@ void LeagueInfoDialogEx_cl::RefreshLevel()
     root.SetMember("valueTxt0.text", VScaleformValue(DecimalText(league.Level())));
     const tb_League_Info* row = CLeagueManager::FindLevelRow(league.Level());
     root.SetMember("tooltipExp.txt1.text",
-                   VScaleformValue(FormatUIStringNumber(kExpTooltipText, row ? row->experienceTooltipValue : 0)));
+                   VScaleformValue(FormatUIStringNumber(kProgressExpTooltipText, row ? row->experienceTooltipValue : 0)));
     SetLeagueName(league.name, GetExpPercent(league.Level(), league.value4));
 }
 
@@ -203,7 +203,7 @@ void LeagueInfoDialogEx_cl::RefreshSkillPoint() const
     if (!leagues.IsInLeague()) return;
     InvokeMovie(kMasterPopupClip, "SetLeagueSkillPoint",
                 VScaleformValueArg{FormatUIString(
-                    kSkillPointText, {DecimalText(leagues.GetMyLeague().flags[0]), DecimalText(leagues.GetTotalSkillPoints())})});
+                    kProgressSkillPointText, {DecimalText(leagues.GetMyLeague().flags[0]), DecimalText(leagues.GetTotalSkillPoints())})});
 }
 
 // An emblem picked and not applied is given up for the league's own card.
@@ -232,14 +232,14 @@ void LeagueInfoDialogEx_cl::InitLeagueSkillInfo()
     for (const auto& [slot, skill] : skills)
     {
         VScaleformValue item;
-        if (!skill.learned || !FindSkillRow(skill.skillId) || !movie->CreateObject(item)) continue;
-        item.SetMember("iconpath0", VScaleformValue(SkillIconPath(skill.skillId)));
+        if (!skill.learned || !ProgressFindSkillRow(skill.skillId) || !movie->CreateObject(item)) continue;
+        item.SetMember("iconpath0", VScaleformValue(ProgressSkillIconPath(skill.skillId)));
         item.SetMember("iconnum0", VScaleformValue(static_cast<double>(skill.currentLevel)));
         item.SetMember("iconEnabled", VScaleformValue(true));
         item.SetMember("id", VScaleformValue(slot));
         rows.PushBack(item);
     }
-    FillLeagueList(*movie, list, rows);
+    ProgressFillLeagueList(*movie, list, rows);
 }
 
 void LeagueInfoDialogEx_cl::FillMasterSkillLists() const
@@ -260,7 +260,7 @@ void LeagueInfoDialogEx_cl::FillMasterSkillLists() const
     {
         VScaleformValue item;
         if (!movie->CreateObject(item)) continue;
-        item.SetMember("iconpath0", VScaleformValue(SkillIconPath(skill.skillId)));
+        item.SetMember("iconpath0", VScaleformValue(ProgressSkillIconPath(skill.skillId)));
         item.SetMember("id", VScaleformValue(slot));
         if (!skill.enabled)
         {
@@ -270,15 +270,15 @@ void LeagueInfoDialogEx_cl::FillMasterSkillLists() const
             continue;
         }
         item.SetMember("txt0", VScaleformValue(FormatUIString(
-                                   kSkillPointText, {DecimalText(skill.currentLevel), DecimalText(skill.maxLevel)})));
-        item.SetMember("txt1", VScaleformValue(FormatUIStringNumber(kSkillCostText, skill.nextValueA)));
+                                   kProgressSkillPointText, {DecimalText(skill.currentLevel), DecimalText(skill.maxLevel)})));
+        item.SetMember("txt1", VScaleformValue(FormatUIStringNumber(kProgressSkillCostText, skill.nextValueA)));
         item.SetMember("iconEnabled", VScaleformValue(skill.learned));
         item.SetMember("btnEnabled", VScaleformValue(level >= skill.requirement));
         item.SetMember("bMaster", VScaleformValue(skill.maxed));
         normal.PushBack(item);
     }
-    FillLeagueList(*movie, basicList, basic);
-    FillLeagueList(*movie, normalList, normal);
+    ProgressFillLeagueList(*movie, basicList, basic);
+    ProgressFillLeagueList(*movie, normalList, normal);
 }
 
 void LeagueInfoDialogEx_cl::FillEmblemLists() const
@@ -302,7 +302,7 @@ void LeagueInfoDialogEx_cl::FillEmblemLists() const
             rows.PushBack(item);
             if (index == -1 && static_cast<uint32_t>(marks[i].markId) == picked) index = static_cast<int32_t>(i);
         }
-        FillLeagueList(*movie, list, rows);
+        ProgressFillLeagueList(*movie, list, rows);
         list.SetMember("selectedIndex", VScaleformValue(index));
         return index;
     };
@@ -332,7 +332,7 @@ void LeagueInfoDialogEx_cl::RefreshRecordList()
         item.SetMember("txt1", VScaleformValue(elapsed));
         rows.PushBack(item);
     }
-    FillLeagueList(*movie, list, rows);
+    ProgressFillLeagueList(*movie, list, rows);
 }
 
 void LeagueInfoDialogEx_cl::OnLeagueLevelUp()
@@ -345,9 +345,9 @@ void LeagueInfoDialogEx_cl::OnLeagueLevelUp()
     const uint32_t granted = row ? row->skillPoints : 0;
     if (FindDialog<ChattingDialog_cl>())
     {
-        AddChatLine(FormatUIStringNumber(kLevelReachedText, level), kLeagueChatChannel, kLeagueChatCategory);
+        AddChatLine(FormatUIStringNumber(kProgressLevelReachedText, level), kProgressLeagueChatChannel, kProgressLeagueChatCategory);
         if (granted > 0)
-            AddChatLine(FormatUIStringNumber(kLevelBenefitsText, granted), kLeagueChatChannel, kLeagueChatCategory);
+            AddChatLine(FormatUIStringNumber(kProgressLevelBenefitsText, granted), kProgressLeagueChatChannel, kProgressLeagueChatCategory);
     }
     if (LeagueInventoryDialog_cl* inventory = FindDialog<LeagueInventoryDialog_cl>())
         inventory->SetSlotCount(row ? static_cast<int32_t>(row->inventorySlotCount) : 0);
@@ -364,32 +364,32 @@ void LeagueInfoDialogEx_cl::OnClickAddSkill(int32_t slot)
     const STLeagueInfo& league = leagues.GetMyLeague();
     if (league.flags[0] < skill->nextValueA)
     {
-        LeaguePopup(kSkillPointsShortPopup);
+        ProgressPopup(kProgressSkillPointsShortPopup);
         return;
     }
     if (league.Level() < skill->requirement) return;
     if (league.amount < static_cast<int64_t>(skill->nextValueB))
     {
-        LeaguePopup(kFundsShortPopup);
+        ProgressPopup(kProgressFundsShortPopup);
         return;
     }
-    const tb_League_Skill* row = FindSkillRow(skill->skillId);
+    const tb_League_Skill* row = ProgressFindSkillRow(skill->skillId);
     if (!row) return;
     auto skillByte = static_cast<uint8_t>(skill->skillId & 0xFF);
     uint8_t upgrade = 0;
     if (skill->learned)
     {
-        const tb_League_Skill* next = NextRowOf(*row) != 0 ? FindSkillRow(static_cast<int32_t>(NextRowOf(*row))) : nullptr;
+        const tb_League_Skill* next = ProgressNextRowOf(*row) != 0 ? ProgressFindSkillRow(static_cast<int32_t>(ProgressNextRowOf(*row))) : nullptr;
         if (!next) return;
         upgrade = 1;
         skillByte = static_cast<uint8_t>(next->id & 0xFF);
     }
-    const tb_LeagueSkill_Script* script = FindSkillScript(*row);
+    const tb_LeagueSkill_Script* script = ProgressFindSkillScript(*row);
     if (!script) return;
-    const uint16_t popup = SkillLevelOf(*row) == 1 ? kFirstLearnPopup : kRaisePopup;
+    const uint16_t popup = ProgressSkillLevelOf(*row) == 1 ? kProgressFirstLearnPopup : kProgressRaisePopup;
     const auto leagueId = league.leagueId;
-    const auto me = static_cast<int32_t>(LeagueMyPlayerId());
-    LeaguePopup(
+    const auto me = static_cast<int32_t>(MyLeagueCharacterId());
+    ProgressPopup(
         popup,
         [leagueId, me, skillByte, upgrade](int32_t button)
         {
@@ -406,7 +406,7 @@ void LeagueInfoDialogEx_cl::OnClickEmblemApply()
     if (!inventory) return;
     if (m_selectedSymbol == 0 || m_selectedBackground == 0)
     {
-        LeaguePopup(kNoPickPopup);
+        ProgressPopup(kProgressNoPickPopup);
         return;
     }
     const CLeagueManager& leagues = CLeagueManager::GetInstance();
@@ -418,20 +418,20 @@ void LeagueInfoDialogEx_cl::OnClickEmblemApply()
         const VUserInterfaceItem* item = inventory->FindItemByType(kCardChangeItemType);
         if (!item)
         {
-            LeaguePopup(kNoCardItemPopup);
+            ProgressPopup(kProgressNoCardItemPopup);
             return;
         }
         itemSlot = item->GetContainerSlot();
     }
     if ((card >> 16) == m_selectedBackground && (card & 0xFFFF) == m_selectedSymbol)
     {
-        LeaguePopup(kSameCardPopup);
+        ProgressPopup(kProgressSameCardPopup);
         return;
     }
     const int32_t leagueId = leagues.GetMyLeague().leagueId;
     const auto newCard = static_cast<int32_t>(((m_selectedBackground & 0xFFFF) << 16) | (m_selectedSymbol & 0xFFFF));
     // The sender writes its second value after its third, as 16 bits: the card goes third, the item's slot second.
-    LeaguePopup(card == 0 ? kFirstCardPopup : kChangeCardPopup,
+    ProgressPopup(card == 0 ? kProgressFirstCardPopup : kProgressChangeCardPopup,
           [leagueId, newCard, itemSlot](int32_t button)
           {
               if (button == 0)

@@ -22,27 +22,27 @@
 
 namespace
 {
-constexpr uint16_t kLeagueFullPopup = 21056;
-constexpr uint16_t kDepositPopup = 21051;
-constexpr uint16_t kBagFullPopup = 52036;
-constexpr uint16_t kTakeOutMenuText = 28252;
-constexpr int32_t kSlotMenuType = 6;
-constexpr uint8_t kMoveInside = 2;
-constexpr uint8_t kDeposit = 0;
+constexpr uint16_t kStoreLeagueFullPopup = 21056;
+constexpr uint16_t kStoreDepositPopup = 21051;
+constexpr uint16_t kStoreBagFullPopup = 52036;
+constexpr uint16_t kStoreTakeOutMenuText = 28252;
+constexpr int32_t kStoreSlotMenuType = 6;
+constexpr uint8_t kStoreMoveInside = 2;
+constexpr uint8_t kStoreDeposit = 0;
 
-bool HasMyAuthority(uint32_t bit)
+bool StoreHasMyAuthority(uint32_t bit)
 {
-    return CLeagueManager::GetInstance().HasAuthority(LeagueMyPlayerId(), bit);
+    return CLeagueManager::GetInstance().HasAuthority(MyLeagueCharacterId(), bit);
 }
 
-bool HasLocalPlayer()
+bool StoreHasLocalPlayer()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     return objects && objects->GetMyPlayer();
 }
 
 // The player's inventory kind that takes an item, by its classification's tab.
-int32_t InventoryKindOf(const VUserInterfaceItem& slot)
+int32_t StoreInventoryKindOf(const VUserInterfaceItem& slot)
 {
     switch (ItemSlotFacts::TabValueOf(slot))
     {
@@ -66,8 +66,8 @@ bool LeagueInventoryDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t 
     }
     int32_t target = targetIndex == -1 ? FindEmptySlot() : m_currentPage * kSlotsPerPage + targetIndex;
     const CLeagueManager& leagues = CLeagueManager::GetInstance();
-    if (!HasLocalPlayer() || !GetInGamePanel() || !leagues.IsInLeague()) return false;
-    if (!HasMyAuthority(kDepositAuthority))
+    if (!StoreHasLocalPlayer() || !GetInGamePanel() || !leagues.IsInLeague()) return false;
+    if (!StoreHasMyAuthority(kDepositAuthority))
     {
         ItemSlotFacts::ShowPopup(kNoAuthorityPopup);
         return false;
@@ -78,7 +78,7 @@ bool LeagueInventoryDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t 
     // A place beyond the league's slots, or none at all, is never sent: the server would read it as a position.
     if (target < 0 || target >= GetSlotCount())
     {
-        ItemSlotFacts::ShowPopup(kLeagueFullPopup);
+        ItemSlotFacts::ShowPopup(kStoreLeagueFullPopup);
         return true;
     }
     uint32_t targetItemId = 0;
@@ -102,7 +102,7 @@ bool LeagueInventoryDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t 
     move.srcSlot = static_cast<int16_t>(sourceSlot->GetContainerSlot());
     move.destSlot = static_cast<int16_t>(target);
     move.serials = {sourceSlot->GetItem().serverId, targetServerId};
-    move.flag = inside ? kMoveInside : kDeposit;
+    move.flag = inside ? kStoreMoveInside : kStoreDeposit;
     if (inside)
     {
         CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_INVENTORY_MOVE(move);
@@ -113,7 +113,7 @@ bool LeagueInventoryDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t 
         const std::u16string name = ItemSlotFacts::NameOf(*sourceSlot);
         const std::u16string count = DecimalText(static_cast<int16_t>(sourceSlot->GetItem().count));
         box->OpenPopup(
-            kDepositPopup, kDepositPopup,
+            kStoreDepositPopup, kStoreDepositPopup,
             [move](int32_t button)
             {
                 if (button == 0) CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_INVENTORY_MOVE(move);
@@ -129,8 +129,8 @@ bool LeagueInventoryDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t 
 bool LeagueInventoryDialog_cl::StartDrag(int32_t)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    if (!HasLocalPlayer() || !panel) return false;
-    if (HasMyAuthority(kWithdrawAuthority)) return false;
+    if (!StoreHasLocalPlayer() || !panel) return false;
+    if (StoreHasMyAuthority(kWithdrawAuthority)) return false;
     ItemSlotFacts::ShowPopup(kNoAuthorityPopup);
     panel->SetClearIcon(false);
     return true;
@@ -138,16 +138,16 @@ bool LeagueInventoryDialog_cl::StartDrag(int32_t)
 
 bool LeagueInventoryDialog_cl::MayWithdraw(const VUserInterfaceItem& slot) const
 {
-    if (!HasMyAuthority(kWithdrawAuthority))
+    if (!StoreHasMyAuthority(kWithdrawAuthority))
     {
         ItemSlotFacts::ShowPopup(kNoAuthorityPopup);
         return false;
     }
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory) return false;
-    if (inventory->FindEmptySlot(InventoryKindOf(slot), 1) == -1)
+    if (inventory->FindEmptySlot(StoreInventoryKindOf(slot), 1) == -1)
     {
-        ItemSlotFacts::ShowPopup(kBagFullPopup);
+        ItemSlotFacts::ShowPopup(kStoreBagFullPopup);
         return false;
     }
     return true;
@@ -160,12 +160,12 @@ bool LeagueInventoryDialog_cl::OpenSlotMenu(int32_t index)
     InGamePanel_cl* panel = GetInGamePanel();
     const InventoryDialog_cl* inventory = panel ? panel->Find<InventoryDialog_cl>() : nullptr;
     if (!slot || !slot->GetClassifyRow() || !inventory) return false;
-    if (inventory->FindEmptySlot(InventoryKindOf(*slot), 1) == -1) return false;
+    if (inventory->FindEmptySlot(StoreInventoryKindOf(*slot), 1) == -1) return false;
     const VScaleformValue iconManager = GetIconManagerValue();
     if (iconManager.IsUndefined()) return false;
     panel->SetContextMenuShown(true);
-    iconManager.Apply("RightMenuType", VScaleformValueArg{kSlotMenuType});
-    return iconManager.Apply("RightMenuOpen", VScaleformValueArg{GetUIString(kTakeOutMenuText), 0, true});
+    iconManager.Apply("RightMenuType", VScaleformValueArg{kStoreSlotMenuType});
+    return iconManager.Apply("RightMenuOpen", VScaleformValueArg{GetUIString(kStoreTakeOutMenuText), 0, true});
 }
 
 bool LeagueInventoryDialog_cl::OnSlotMenuChoice(int32_t index, int32_t choice)
@@ -173,7 +173,7 @@ bool LeagueInventoryDialog_cl::OnSlotMenuChoice(int32_t index, int32_t choice)
     if (index < 0 || index >= kSlotsPerPage) return false;
     VUserInterfaceItem* slot = GetItem(m_currentPage * kSlotsPerPage + index);
     if (!slot || !GetInGamePanel()) return false;
-    if (choice != 0 || !HasLocalPlayer()) return true;
+    if (choice != 0 || !StoreHasLocalPlayer()) return true;
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (inventory && MayWithdraw(*slot)) inventory->DropItem(slot, -1);
     return true;

@@ -24,10 +24,10 @@
 
 namespace
 {
-constexpr uint16_t kTitleText = 28187;
-constexpr uint16_t kTabText = 100;
-constexpr uint16_t kPageClosedPopup = 21053;
-constexpr const char* kPageButtons[LeagueInventoryDialog_cl::kMaxPages] = {"page1", "page2", "page3"};
+constexpr uint16_t kStoreTitleText = 28187;
+constexpr uint16_t kStoreTabText = 100;
+constexpr uint16_t kStorePageClosedPopup = 21053;
+constexpr const char* kStorePageButtons[LeagueInventoryDialog_cl::kMaxPages] = {"page1", "page2", "page3"};
 } // namespace
 
 const MovieCallbackRows<LeagueInventoryDialog_cl> LeagueInventoryDialog_cl::kCallbacks = {
@@ -47,7 +47,7 @@ void LeagueInventoryDialog_cl::Open(VTypedObject* argument)
         m_openedOnce = true;
     }
     if (m_currentPage >= 0 && m_currentPage < kMaxPages)
-        GetMovieValue(kRootClip).SetMember(std::string(kPageButtons[m_currentPage]) + ".selected", VScaleformValue(true));
+        GetMovieValue(kRootClip).SetMember(std::string(kStorePageButtons[m_currentPage]) + ".selected", VScaleformValue(true));
     RefreshPage();
     if (panel)
     {
@@ -81,15 +81,15 @@ void LeagueInventoryDialog_cl::Deinitialize()
 
 void LeagueInventoryDialog_cl::SetStaticTexts() const
 {
-    InvokeRoot("SetText", VScaleformValueArg{GetUIString(kTitleText)});
-    GetMovieValue(kRootClip).SetMember("tab1.label", VScaleformValue(GetUIString(kTabText)));
+    InvokeRoot("SetText", VScaleformValueArg{GetUIString(kStoreTitleText)});
+    GetMovieValue(kRootClip).SetMember("tab1.label", VScaleformValue(GetUIString(kStoreTabText)));
 }
 
 void LeagueInventoryDialog_cl::RefreshPageButtons() const
 {
     const VScaleformValue root = GetMovieValue(kRootClip);
     for (int32_t page = 0; page < kMaxPages; ++page)
-        root.SetMember(std::string(kPageButtons[page]) + ".enabled", VScaleformValue(page == 0 || m_pageCount > page));
+        root.SetMember(std::string(kStorePageButtons[page]) + ".enabled", VScaleformValue(page == 0 || m_pageCount > page));
 }
 
 // Beside the inventory window on the side with room for the whole window, else on the side with more room, kept
@@ -141,7 +141,7 @@ void LeagueInventoryDialog_cl::OnChangePage(int32_t page)
 {
     if (page > m_pageCount)
     {
-        if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kPageClosedPopup, kPageClosedPopup, nullptr);
+        if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kStorePageClosedPopup, kStorePageClosedPopup, nullptr);
         return;
     }
     m_currentPage = std::max(page - 1, 0);

@@ -24,33 +24,33 @@
 
 namespace
 {
-constexpr uint16_t kFoundTitle = 28000;
-constexpr uint16_t kDissolveTitle = 28025;
-constexpr uint16_t kHandOverTitle = 28045;
-constexpr uint16_t kHandOverConfirmTitle = 28048;
-constexpr uint16_t kEmptyNamePopup = 21039;
-constexpr uint16_t kLongNamePopup = 21038;
-constexpr uint16_t kNameNotCheckedPopup = 21037;
-constexpr uint16_t kMembersLeftPopup = 21007;
-constexpr uint16_t kWrongNamePopup = 21008;
+constexpr uint16_t kManagerFoundTitle = 28000;
+constexpr uint16_t kManagerDissolveTitle = 28025;
+constexpr uint16_t kManagerHandOverTitle = 28045;
+constexpr uint16_t kManagerHandOverConfirmTitle = 28048;
+constexpr uint16_t kManagerEmptyNamePopup = 21039;
+constexpr uint16_t kManagerLongNamePopup = 21038;
+constexpr uint16_t kManagerNameNotCheckedPopup = 21037;
+constexpr uint16_t kManagerMembersLeftPopup = 21007;
+constexpr uint16_t kManagerWrongNamePopup = 21008;
 // The last page of each job, and the page each job opens on.
-constexpr int32_t kFoundFirstPage = 0;
-constexpr int32_t kFoundLastPage = 2;
-constexpr int32_t kDissolveFirstPage = 3;
-constexpr int32_t kDissolveLastPage = 6;
-constexpr int32_t kHandOverLastPage = 8;
-constexpr const char* kPadPanel = "LeagueManager";
-constexpr int32_t kPadGroup = 1;
+constexpr int32_t kManagerFoundFirstPage = 0;
+constexpr int32_t kManagerFoundLastPage = 2;
+constexpr int32_t kManagerDissolveFirstPage = 3;
+constexpr int32_t kManagerDissolveLastPage = 6;
+constexpr int32_t kManagerHandOverLastPage = 8;
+constexpr const char* kManagerPadPanel = "LeagueManager";
+constexpr int32_t kManagerPadGroup = 1;
 
-struct PadRect
+struct ManagerPadRect
 {
     float x, y, width, height;
 };
-constexpr PadRect kSingleButton[] = {{877, 695, 160, 30}};
-constexpr PadRect kNameCheckButtons[] = {{877, 695, 160, 30}, {1028, 496, 92, 25}};
-constexpr PadRect kCreateButtons[] = {{799, 695, 160, 30}, {960, 695, 160, 30}};
+constexpr ManagerPadRect kManagerSingleButton[] = {{877, 695, 160, 30}};
+constexpr ManagerPadRect kManagerNameCheckButtons[] = {{877, 695, 160, 30}, {1028, 496, 92, 25}};
+constexpr ManagerPadRect kManagerCreateButtons[] = {{799, 695, 160, 30}, {960, 695, 160, 30}};
 
-std::u16string TypedText(const std::string& typed)
+std::u16string ManagerTypedText(const std::string& typed)
 {
     std::array<char16_t, LeagueManagerDialog_cl::kTypedTextChars + 1> buffer{};
     Utf8ToWide(buffer.data(), buffer.size(), typed.c_str());
@@ -63,23 +63,23 @@ void ManagerPopup(uint16_t popupId, MessageBoxCallback callback = nullptr)
 }
 
 // The length tests of both name paths; true when the name may go on.
-bool PassesLengthTests(const std::u16string& name)
+bool ManagerPassesLengthTests(const std::u16string& name)
 {
     if (name.empty())
     {
-        ManagerPopup(kEmptyNamePopup);
+        ManagerPopup(kManagerEmptyNamePopup);
         return false;
     }
     if (name.size() > LeagueManagerDialog_cl::kLeagueNameChars)
     {
-        ManagerPopup(kLongNamePopup);
+        ManagerPopup(kManagerLongNamePopup);
         return false;
     }
     return true;
 }
 
 // A name holding a space (or punctuation, where that test is on) or a banned word is refused with the name box.
-bool PassesNameTests(const std::u16string& name)
+bool ManagerPassesNameTests(const std::u16string& name)
 {
     const int32_t characters = CheckNameCharacters(name.c_str());
     if (characters == 1 || characters == 2 || !PassesNameFilter(name.c_str()))
@@ -112,17 +112,17 @@ void LeagueManagerDialog_cl::Open(VTypedObject* npc)
     {
     case kLeagueManagerFound:
         m_nameChecked = false;
-        m_page = kFoundFirstPage;
-        title = kFoundTitle;
+        m_page = kManagerFoundFirstPage;
+        title = kManagerFoundTitle;
         break;
     case kLeagueManagerDissolve:
-        m_page = kDissolveFirstPage;
-        title = kDissolveTitle;
+        m_page = kManagerDissolveFirstPage;
+        title = kManagerDissolveTitle;
         break;
     case kLeagueManagerHandOver:
-        m_page = kHandOverLastPage;
+        m_page = kManagerHandOverLastPage;
         SetEntrustLeagueMessage();
-        title = kHandOverTitle;
+        title = kManagerHandOverTitle;
         break;
     default:
         if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kDialogType, nullptr);
@@ -202,8 +202,8 @@ void LeagueManagerDialog_cl::ClearInputText()
 void LeagueManagerDialog_cl::RefreshGamePadButtons() const
 {
     VScaleformGamePadManager& pad = VScaleformGamePadManager::GlobalManager();
-    pad.RemoveButtonGroup(kPadPanel, kPadGroup);
-    std::initializer_list<PadRect> rects;
+    pad.RemoveButtonGroup(kManagerPadPanel, kManagerPadGroup);
+    std::initializer_list<ManagerPadRect> rects;
     switch (m_page)
     {
     case 0:
@@ -211,19 +211,19 @@ void LeagueManagerDialog_cl::RefreshGamePadButtons() const
     case 4:
     case 5:
     case 6:
-        rects = {kSingleButton[0]};
+        rects = {kManagerSingleButton[0]};
         break;
     case 1:
-        rects = {kNameCheckButtons[0], kNameCheckButtons[1]};
+        rects = {kManagerNameCheckButtons[0], kManagerNameCheckButtons[1]};
         break;
     case 2:
-        rects = {kCreateButtons[0], kCreateButtons[1]};
+        rects = {kManagerCreateButtons[0], kManagerCreateButtons[1]};
         break;
     default:
         break;
     }
-    for (const PadRect& rect : rects)
-        pad.AddButtonGroup(kPadPanel, kPadGroup, 0, rect.x, rect.y, rect.width, rect.height);
+    for (const ManagerPadRect& rect : rects)
+        pad.AddButtonGroup(kManagerPadPanel, kManagerPadGroup, 0, rect.x, rect.y, rect.width, rect.height);
 }
 
 void LeagueManagerDialog_cl::StepPage(int32_t lastPage)
@@ -234,10 +234,10 @@ void LeagueManagerDialog_cl::StepPage(int32_t lastPage)
 
 void LeagueManagerDialog_cl::OnClickNameCheckBtn(const std::string& typed)
 {
-    const std::u16string name = TypedText(typed);
-    if (!PassesNameTests(name)) return;
+    const std::u16string name = ManagerTypedText(typed);
+    if (!ManagerPassesNameTests(name)) return;
     m_leagueName = name;
-    if (PassesLengthTests(m_leagueName)) CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_OVERLAP_NAME(m_leagueName);
+    if (ManagerPassesLengthTests(m_leagueName)) CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_OVERLAP_NAME(m_leagueName);
 }
 
 void LeagueManagerDialog_cl::_OnClickNameCheckBtn(const VOnExternalInterfaceCall& call)
@@ -254,20 +254,20 @@ void LeagueManagerDialog_cl::OnClickCreatedBackBtn()
 
 void LeagueManagerDialog_cl::OnClickDeleteCheckBtn(const std::string& typed)
 {
-    m_leagueName = TypedText(typed);
+    m_leagueName = ManagerTypedText(typed);
     if (m_leagueName.empty())
     {
-        ManagerPopup(kEmptyNamePopup);
+        ManagerPopup(kManagerEmptyNamePopup);
         return;
     }
     const CLeagueManager& leagues = CLeagueManager::GetInstance();
     const std::u16string leagueName = leagues.IsInLeague() ? leagues.GetMyLeague().name : std::u16string();
     if (m_leagueName == leagueName)
     {
-        StepPage(kDissolveLastPage);
+        StepPage(kManagerDissolveLastPage);
         return;
     }
-    ManagerPopup(kWrongNamePopup,
+    ManagerPopup(kManagerWrongNamePopup,
           [](int32_t button)
           {
               LeagueManagerDialog_cl* dialog = button == 0 ? FindDialog<LeagueManagerDialog_cl>() : nullptr;
@@ -283,16 +283,16 @@ void LeagueManagerDialog_cl::_OnClickDeleteCheckBtn(const VOnExternalInterfaceCa
 
 void LeagueManagerDialog_cl::SubmitCandidateName(const std::string& typed)
 {
-    const std::u16string name = TypedText(typed);
-    if (!PassesLengthTests(name)) return;
-    if (name != m_leagueName && !PassesNameTests(name)) return;
+    const std::u16string name = ManagerTypedText(typed);
+    if (!ManagerPassesLengthTests(name)) return;
+    if (name != m_leagueName && !ManagerPassesNameTests(name)) return;
     m_nameChecked = m_nameChecked && name == m_leagueName;
     if (!m_nameChecked)
     {
-        ManagerPopup(kNameNotCheckedPopup);
+        ManagerPopup(kManagerNameNotCheckedPopup);
         return;
     }
-    StepPage(kFoundLastPage);
+    StepPage(kManagerFoundLastPage);
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (const CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr)
         InvokeRoot("SetCreatedLeagueName", VScaleformValueArg{m_leagueName, player->GetNameW()});
@@ -307,40 +307,40 @@ void LeagueManagerDialog_cl::OnClickManagementBtn(int32_t button, const std::str
     switch (button)
     {
     case 0:
-        StepPage(kFoundLastPage);
+        StepPage(kManagerFoundLastPage);
         break;
     case 1:
         SubmitCandidateName(typed);
         break;
     case 2:
-        if (m_serviceNpcId != 0 && m_mode == kLeagueManagerFound && m_page == kFoundLastPage && m_nameChecked)
+        if (m_serviceNpcId != 0 && m_mode == kLeagueManagerFound && m_page == kManagerFoundLastPage && m_nameChecked)
             socket.send_eSUB_CMD_LEAGUE_CREATE(m_leagueName, static_cast<int32_t>(m_serviceNpcId), 1);
         break;
     case 3:
         if (!leagues.IsInLeague()) break;
         if (leagues.GetMyLeague().MemberCount() > 1)
-            ManagerPopup(kMembersLeftPopup);
+            ManagerPopup(kManagerMembersLeftPopup);
         else
-            StepPage(kDissolveLastPage);
+            StepPage(kManagerDissolveLastPage);
         break;
     case 4:
-        StepPage(kDissolveLastPage);
+        StepPage(kManagerDissolveLastPage);
         if (!leagues.GetMyLeague().masterName.empty())
             InvokeRoot("SetDeleteLeagueName", VScaleformValueArg{m_leagueName, leagues.GetMyLeague().masterName});
         break;
     case 5:
-        if (m_serviceNpcId != 0 && m_mode == kLeagueManagerDissolve && m_page == kDissolveLastPage)
+        if (m_serviceNpcId != 0 && m_mode == kLeagueManagerDissolve && m_page == kManagerDissolveLastPage)
             socket.send_eSUB_CMD_LEAGUE_DELETE(static_cast<int32_t>(m_serviceNpcId));
         break;
     case 6:
-        m_page = std::min(m_page + 1, kHandOverLastPage);
+        m_page = std::min(m_page + 1, kManagerHandOverLastPage);
         SetType(m_page);
-        if (const std::u16string title = GetUIString(kHandOverConfirmTitle); !title.empty())
+        if (const std::u16string title = GetUIString(kManagerHandOverConfirmTitle); !title.empty())
             InvokeRoot("SetTitle", VScaleformValueArg{title});
         break;
     case 7:
         if (leagues.IsInLeague() && m_serviceNpcId != 0 && m_mode == kLeagueManagerHandOver &&
-            m_page == kHandOverLastPage)
+            m_page == kManagerHandOverLastPage)
             socket.send_eSUB_CMD_LEAGUE_DELEGATE(static_cast<int32_t>(leagues.GetMyLeague().leagueId),
                                                  static_cast<int32_t>(m_serviceNpcId),
                                                  static_cast<int32_t>(m_entrustTargetId));

@@ -12,7 +12,7 @@ inline CNpc* FindLeagueServiceNpc(uint32_t npcId)
     return objects && npcId != 0 ? objects->GetNpc(npcId) : nullptr;
 }
 
-inline uint32_t LeagueMyPlayerId()
+inline uint32_t MyLeagueCharacterId()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     return objects ? objects->GetMyPlayerID() : 0;
