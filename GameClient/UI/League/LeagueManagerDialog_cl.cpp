@@ -160,7 +160,7 @@ void LeagueManagerDialog_cl::SetStaticTexts() const
     InvokeRoot("SetDeleteLeagueButtonText", UITextArgs({28025, 28007, 1, 28025}));
 }
 
-void LeagueManagerDialog_cl::SetType(int32_t page) const
+void LeagueManagerDialog_cl::SetType(int32_t page)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
     if (COptionManager::GetInstance().GetUseGamePad() == 0 && panel && panel->IsUIMode()) RefreshGamePadButtons();
@@ -199,7 +199,7 @@ void LeagueManagerDialog_cl::ClearInputText()
     InvokeRoot("ClearInputText");
 }
 
-void LeagueManagerDialog_cl::RefreshGamePadButtons() const
+void LeagueManagerDialog_cl::RefreshGamePadButtons()
 {
     VScaleformGamePadManager& pad = VScaleformGamePadManager::GlobalManager();
     pad.RemoveButtonGroup(kManagerPadPanel, kManagerPadGroup);

@@ -57,7 +57,7 @@ public:
     void ClearInputText();
 
     // The page's buttons as the gamepad's targets (gamepad panel "LeagueManager").
-    void RefreshGamePadButtons() const;
+    void RefreshGamePadButtons() override;
 
     // The movie's buttons, as the movie numbers them; the text is the typed name of button 1.
     void OnClickManagementBtn(int32_t button, const std::string& typed);
@@ -72,7 +72,7 @@ private:
     void _OnClickDeleteCheckBtn(const VOnExternalInterfaceCall& call);
 
     void SetStaticTexts() const;
-    void SetType(int32_t page) const;
+    void SetType(int32_t page);
     void SetInputLimits() const;
     void SetEntrustLeagueMessage() const;
     // The next page when it stays within the job's last page.
