@@ -227,6 +227,7 @@ public:
     void ReceiveLevelUp();
     void ClearLeagueSkills();
     const LeagueSkill* FindLeagueSkill(int32_t slot) const;
+    const std::map<int32_t, LeagueSkill>& GetLeagueSkills() const { return m_skills; }
     bool IsLeagueSkillActive(int32_t slot) const;
     int32_t GetTotalSkillPoints() const { return m_totalSkillPoints; }
     // The level, skill points and skill slot values of a level-up (slots 1 to 8 in order).

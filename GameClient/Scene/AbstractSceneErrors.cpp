@@ -126,6 +126,14 @@ Then ApplicantRequest(ErrorReply& reply)
     return Then::Final;
 }
 
+// A refused acceptance or refusal of an applicant lets the applicant list's rows work again.
+Then ApplicantAnswer(ErrorReply&)
+{
+    if (LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>())
+        applicants->SetRequestPending(false);
+    return Then::Final;
+}
+
 Then PartyMemberRefused(ErrorReply& reply)
 {
     if (reply.code != kPartyMemberRefused) return Then::NextRow;
@@ -312,7 +320,7 @@ Then MailRefresh(ErrorReply&)
 
 Then LeagueName(ErrorReply&)
 {
-    if (LeagueManagerDialog_cl* league = FindDialog<LeagueManagerDialog_cl>()) league->SetRequestPending(false);
+    if (LeagueManagerDialog_cl* league = FindDialog<LeagueManagerDialog_cl>()) league->SetNameConfirmed(false);
     return Then::Final;
 }
 
@@ -390,6 +398,7 @@ constexpr ErrorRow kErrorRows[] = {
     {10, 1, TradeRequest},      {18, 48, EntranceMatching}, {18, 68, PartyAwaiter},     {24, 5, SocketEquip},    {24, 41, Refine},
     {24, 34, Restore},          {24, 36, Unseal},           {24, 39, Renovate},      {24, 35, BroochCompose},
     {24, 1, Production},        {24, 23, CardSynthesis},    {32, 33, MailRefresh},      {34, 33, LeagueName},
+    {34, 24, ApplicantAnswer},  {34, 25, ApplicantAnswer},
     {34, 3, LeagueList},        {34, 32, LeagueList},       {38, 34, MyRoomItemUse},    {38, 33, MyRoomItemDelete},
     {38, 17, MyRoomEnter},      {40, 2, TowerChapter},      {42, kAnySub, ChatLine},    {45, kAnySub, SocialItem},
     {46, 5, ForceLeave},        {46, 48, EntranceMatching}, {51, 33, RankingList},

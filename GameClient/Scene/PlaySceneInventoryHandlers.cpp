@@ -326,7 +326,8 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
     }
     else if (kind == kLeagueInventoryKind)
     {
-        if (LeagueInventoryDialog_cl* league = FindDialog<LeagueInventoryDialog_cl>()) league->ClearSlot(broken.slot);
+        if (LeagueInventoryDialog_cl* league = FindDialog<LeagueInventoryDialog_cl>())
+            league->RemoveItemAndTooltip(broken.slot);
     }
     // The NPC shop shows how many coin items the player holds.
     if (coinsChanged) ShopDialog_cl::RefreshOpenShopCurrency(ShopDialog_cl::kCurrencyCoinItem);

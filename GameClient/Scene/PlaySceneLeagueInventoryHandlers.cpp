@@ -45,7 +45,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_INVENTORY_INFO(XPacket& packet)
     InGamePanel_cl* panel = GetInGamePanel();
     LeagueInventoryDialog_cl* dialog = panel ? FindDialog<LeagueInventoryDialog_cl>() : nullptr;
     if (!dialog) return;
-    dialog->ClearAllSlots();
+    dialog->ReloadItems();
     for (const STItemSlotItemInfo& entry : items.items)
         dialog->AddItem(LeagueInventoryDialog_cl::kContainerKind, entry.slot, entry.item);
     dialog->MarkLoaded();
@@ -119,7 +119,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_INVENTORY_MOVE_CAST(XPacket& packet)
         StoreItemRecords(record.brooches, record.sockets);
         break;
     case kRemoved:
-        dialog->ClearSlot(source);
+        dialog->RemoveItemAndTooltip(source);
         break;
     case kMoved:
     {

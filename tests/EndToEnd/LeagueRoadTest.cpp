@@ -207,7 +207,9 @@ TEST_F(LeagueRoadTest, ThePlayerJoinsWrensLeagueByHerInvitationAndFollowsTheLeag
 
     // The league window, opened by the league key, shows the league and its members, and follows them.
     const auto calls = [&text](const char* function) { return Testing::PrintedCalls(text, "GameContainer", function); };
-    EXPECT_EQ(calls("SetName"), std::vector<std::string>{"SetName(u\"Reedfolk\", 0)"});
+    // The opening draws the header; its first update draws the experience (pending from the opening) and the level
+    // (pending since the league was entered), each with the name and its percent.
+    EXPECT_EQ(calls("SetName"), std::vector<std::string>(3, "SetName(u\"Reedfolk\", 0)"));
     ASSERT_EQ(calls("SetProperties").size(), 1u);
     EXPECT_EQ(calls("SetProperties").front().find("SetProperties(u\"1\", "), 0u) << "level 1";
     EXPECT_NE(calls("SetProperties").front().find("u\"Rowan\", u\"\", u\"0/30\")"), std::string::npos)

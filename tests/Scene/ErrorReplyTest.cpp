@@ -245,6 +245,7 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
     MailMainDialog_cl& mail = *FindDialog<MailMainDialog_cl>();
     LeagueManagerDialog_cl& league = *FindDialog<LeagueManagerDialog_cl>();
     LeagueListDialog_cl& leagueList = *FindDialog<LeagueListDialog_cl>();
+    LeagueApplicantDialog_cl& applicants = *FindDialog<LeagueApplicantDialog_cl>();
     TeleportDialog_cl& teleport = *FindDialog<TeleportDialog_cl>();
     ItemFixingDialog_cl& restore = *FindDialog<ItemFixingDialog_cl>();
     GachaUseDialog_cl& gacha = *FindDialog<GachaUseDialog_cl>();
@@ -313,8 +314,12 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
         {"production of a closed dialog", 24, 1, producing(false), [&] { return production.IsProducing(); }, false,
          3001},
         {"mail list refresh", 32, 33, mailWaits, mailWaiting, true, 3001},
-        {"league name check", 34, 33, [&] { league.SetRequestPending(true); },
-         [&] { return league.IsRequestPending(); }, true, 3001},
+        {"league name check", 34, 33, [&] { league.SetNameConfirmed(true); },
+         [&] { return league.IsNameConfirmed(); }, true, 3001},
+        {"league applicant acceptance", 34, 24, [&] { applicants.SetRequestPending(true); },
+         [&] { return applicants.IsRequestPending(); }, true, 3001},
+        {"league applicant refusal", 34, 25, [&] { applicants.SetRequestPending(true); },
+         [&] { return applicants.IsRequestPending(); }, true, 3001},
         {"league list", 34, 3, [&] { leagueList.SetRequestPending(true); },
          [&] { return leagueList.IsRequestPending(); }, true, 3001},
         {"league search", 34, 32, [&] { leagueList.SetRequestPending(true); },
@@ -351,7 +356,7 @@ TEST_F(ErrorReplyTest, AFailedApplicantLookUpOfTheWaitingApplicantDialogOpensIts
     uiText.Load();
     LeagueApplicantDialog_cl& applicants = *FindDialog<LeagueApplicantDialog_cl>();
     applicants.SetRequestedName(u"Wren");
-    applicants.SetWaiting(true);
+    applicants.SetRequestPending(true);
     Deliver(ErrorReplyMessage(3, 117, 3001));
     EXPECT_EQ(CurrentBox(), -1);
     const std::vector<ScaleformInvocation> calls = MovieOf(*panel)->InvocationsOn("LoginPanel");

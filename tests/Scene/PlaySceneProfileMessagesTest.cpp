@@ -121,7 +121,7 @@ TEST_F(PlaySceneProfileMessagesTest, ARefusalOpensItsPopUpWithTheNameAndEndsTheA
         SCOPED_TRACE(c.name);
         LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>();
         ASSERT_NE(applicants, nullptr);
-        applicants->SetWaiting(true);
+        applicants->SetRequestPending(true);
         Payload(3, 104, STNameResult{c.popup, u"Wren"}).Deliver();
         EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), c.box);
         EXPECT_FALSE(applicants->TakeWaiting()) << "the wait ended";
@@ -136,7 +136,7 @@ TEST_F(PlaySceneProfileMessagesTest, AnotherCharactersInformationReachesHerSheet
     LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>();
     ASSERT_NE(sheet, nullptr);
     ASSERT_NE(applicants, nullptr);
-    applicants->SetWaiting(true);
+    applicants->SetRequestPending(true);
     STOtherCharInfoReply reply;
     reply.kind = 1;
     reply.detail.name = u"Wren";

@@ -634,3 +634,17 @@ int32_t InventoryDialog_cl::CheckRoomForItems(const std::vector<STItemInfo>& rec
     if (cubeNeed > 0 && !CubeHasRoom(cubeNeed)) result = CubeInventoryDialog_cl::kCubeContainer;
     return result;
 }
+
+const VUserInterfaceItem* InventoryDialog_cl::FindItemByType(uint8_t itemType) const
+{
+    for (const int32_t kind : {kBagContainer, kCashContainer})
+    {
+        const ItemSlotArray* slots = GetSlotArray(kind);
+        for (int32_t slot = 0; slots && slot < slots->GetSize(); ++slot)
+        {
+            const VUserInterfaceItem* cell = slots->Filled(slot);
+            if (cell && cell->GetClassifyRow() && cell->GetClassifyRow()->itemType == itemType) return cell;
+        }
+    }
+    return nullptr;
+}

@@ -108,6 +108,8 @@ public:
     bool HoldsItem(int32_t containerKind, int32_t slot, int64_t serverId);
     // How many of the item the three tabs hold together.
     int32_t GetItemCount(int32_t itemId) const;
+    // The first filled slot of the bag, then of the cash tab, whose classification has the item type; null for none.
+    const VUserInterfaceItem* FindItemByType(uint8_t itemType) const;
 
     // The slots of an inventory kind; null for any other kind.
     ItemSlotArray* GetSlotArray(int32_t containerKind);

@@ -1,9 +1,8 @@
 #pragma once
 // Dialog type 58 of the in-game panel (movie "leaguesupport", root clip "LeagueApplicantDialog"): the players who
-// applied to join the player's league. What is built of it yet is its opening with its captions and its list drawn
-// from the league manager's applicants, the flag of a request it sent that waits for its answer, and the wait for an
-// applicant's character information; the window itself grows with its feature; the panel creates it and gives it
-// its movie.
+// applied to join the player's league, each with the time its application has left. A member with the applicant
+// authority accepts or refuses a row after a confirmation, or asks for the applicant's character information; one
+// such request waits for its answer at a time, and while it waits the row buttons do nothing.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,35 +19,43 @@ public:
     static constexpr const char* kLoadCallback = "onLoadLeagueSupport";
     static constexpr int32_t kDialogType = 58;
     static constexpr DialogSlot kSlot{{u"leaguesupport"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
+    static const MovieCallbackRows<LeagueApplicantDialog_cl> kCallbacks;
 
-    // The captions at the first opening, then the list.
+    // The captions at the first opening, then the list. A request left waiting by an answer that never came (an
+    // error reply) does not keep the rows dead past a reopening.
     void Open(VTypedObject* argument) override;
     void Close() override;
 
-    // While the character information of the applicant it names is asked for, the dialog waits for it.
-    void SetWaiting(bool waiting) { m_waiting = waiting; }
-    // Whether it was waiting; the wait ends.
+    // Whether a request was waiting; the wait ends.
     bool TakeWaiting()
     {
-        const bool waiting = m_waiting;
-        m_waiting = false;
+        const bool waiting = m_requestPending;
+        m_requestPending = false;
         return waiting;
     }
-    void SetRequestedName(std::u16string name) { m_requestedName = std::move(name); }
+    // The applicant whose character information was asked for last.
     std::u16string GetRequestedName() const { return m_requestedName; }
-    // Set while an answer to an applicant that it sent waits for the server's reply.
+    void SetRequestedName(std::u16string name) { m_requestedName = std::move(name); }
+    // Set while an acceptance, a refusal or a character-information request waits for the server's answer.
     void SetRequestPending(bool pending) { m_requestPending = pending; }
     bool IsRequestPending() const { return m_requestPending; }
+
+    // The row buttons, by the applicant's character id: each after its confirmation where the Part asks one.
+    void OnClickAccept(uint32_t charId);
+    void OnClickRefuse(uint32_t charId);
+    void OnClickInfo(uint32_t charId);
     // The list rebuilt from the applicants in character id order, each with the time left to its application.
     void RefreshList() const;
     // How long an application made at that time of the server clock has left; empty while the clock is unknown.
     static std::u16string FormatTimeLeft(int64_t appliedAt);
 
 private:
+    void _OnClickAccept(const VOnExternalInterfaceCall& call);
+    void _OnClickRefuse(const VOnExternalInterfaceCall& call);
+    void _OnClickInfo(const VOnExternalInterfaceCall& call);
     void SetStaticTexts() const;
 
     bool m_captionsShown = false;
     bool m_requestPending = false;
-    bool m_waiting = false;
     std::u16string m_requestedName;
 };

@@ -62,6 +62,8 @@ public:
 
     void AddRefreshBits(uint32_t bits) { m_refreshBits |= bits; }
     uint32_t GetRefreshBits() const { return m_refreshBits; }
+    // The derived window serves the bits and clears each as it redraws its part.
+    void ClearRefreshBits(uint32_t bits) { m_refreshBits &= ~bits; }
 
     // The league window of the registered in-game panel when it is open, else null.
     static LeagueInfoDialog_cl* FindOpen();

@@ -17,6 +17,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/League/AnotherLeagueInfoDialog_cl.h"
 #include "GameClient/UI/League/LeagueMemberCountText.h"
+#include "GameClient/UI/League/LeagueServiceNpc.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -27,12 +28,6 @@ constexpr const char* kSearchInput = "inputtxt";
 // The search field's length for a league name and for a master's name.
 constexpr int32_t kLeagueNameInputChars = 16;
 constexpr int32_t kMasterNameInputChars = 12;
-
-CNpc* FindNpc(uint32_t npcId)
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetNpc(npcId) : nullptr;
-}
 } // namespace
 
 const MovieCallbackRows<LeagueListDialog_cl> LeagueListDialog_cl::kCallbacks = {
@@ -49,7 +44,7 @@ const MovieCallbackRows<LeagueListDialog_cl> LeagueListDialog_cl::kCallbacks = {
 void LeagueListDialog_cl::Open(VTypedObject* argument)
 {
     QuillmarshDialogBase_cl::Open(argument);
-    if (CNpc* npc = FindNpc(m_serviceNpcId)) npc->SetServiceType(kDialogType);
+    if (CNpc* npc = FindLeagueServiceNpc(m_serviceNpcId)) npc->SetServiceType(kDialogType);
     m_requestPending = false;
     if (m_listKind == -1) m_listKind = 0;
     if (m_searchCriterion == -1) m_searchCriterion = 0;
@@ -65,7 +60,7 @@ void LeagueListDialog_cl::Close()
     const AnotherLeagueInfoDialog_cl* information = FindDialog<AnotherLeagueInfoDialog_cl>();
     if (InGamePanel_cl* panel = GetInGamePanel(); panel && IsOpenDialog(information))
         panel->Toggle(AnotherLeagueInfoDialog_cl::kDialogType, nullptr);
-    if (CNpc* npc = FindNpc(m_serviceNpcId)) npc->ClearServiceMark();
+    if (CNpc* npc = FindLeagueServiceNpc(m_serviceNpcId)) npc->ClearServiceMark();
 }
 
 // The captions of each clip go in once per movie load, when the clip arrives.
