@@ -179,6 +179,7 @@ private:
     void SendCompletion(const EpisodeInfo& episode);
     void ShowRewardTooltip(const std::vector<QuestRewardEntry>& rewards, int32_t index, bool helpers);
     void AddLeagueFunctions();
+    static void OpenLeagueManager(int32_t mode, CNpc& npc);
     void RunLeagueFunction(const NPCFunctionEntry& entry, CNpc& npc);
 
     uint32_t m_npcObjectId = 0;

@@ -22,6 +22,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
+#include "GameClient/UI/League/LeagueManagerDialog_cl.h"
 #include "GameClient/UI/League/LeagueListDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -55,16 +56,14 @@ constexpr int32_t kTalkFunctionLeagueInventoryDialog = 76;
 constexpr int32_t kTalkFunctionLeagueEntrustDialog = 77;
 constexpr int32_t kTalkFunctionLeagueListDialog = 56;
 constexpr int32_t kTalkFunctionInventorySkill = 1;
-constexpr uint32_t kTalkFunctionInventoryRight = 4;
-constexpr uint32_t kTalkFunctionInventoryTakeRight = 8;
 constexpr int32_t kTalkFunctionLeagueCreateLevel = 20;
 constexpr int64_t kTalkFunctionLeagueCreateMoney = 100'000;
 constexpr int16_t kTalkFunctionEntrustMembers = 2;
 constexpr uint8_t kTalkFunctionEntrustLevel = 2;
 constexpr uint16_t kTalkFunctionLowLevelPopup = 21000;
 constexpr uint16_t kTalkFunctionLowMoneyPopup = 21001;
+constexpr uint32_t kTalkFunctionInventoryRight = 4;
 constexpr uint16_t kTalkFunctionEntrustPopup = 21011;
-constexpr uint16_t kTalkFunctionInventoryRightPopup = 21058;
 
 // The feeling bar and tooltip.
 constexpr uint16_t kTalkFunctionGradeText = 21002;
@@ -205,6 +204,16 @@ void NPCTalkDialog_cl::RunFunction(int32_t index)
         RunLeagueFunction(entry, *npc);
 }
 
+// The management window opens in the mode its button names, at the NPC.
+void NPCTalkDialog_cl::OpenLeagueManager(int32_t mode, CNpc& npc)
+{
+    LeagueManagerDialog_cl* manager = FindDialog<LeagueManagerDialog_cl>();
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!manager || !panel) return;
+    manager->SetMode(static_cast<LeagueManagerMode>(mode));
+    panel->Toggle(kTalkFunctionLeagueManagerDialog, &npc);
+}
+
 void NPCTalkDialog_cl::RunLeagueFunction(const NPCFunctionEntry& entry, CNpc& npc)
 {
     InGamePanel_cl* panel = GetInGamePanel();
@@ -221,11 +230,11 @@ void NPCTalkDialog_cl::RunLeagueFunction(const NPCFunctionEntry& entry, CNpc& np
         else if (!inventory || inventory->GetMoney() < kTalkFunctionLeagueCreateMoney)
             TalkFunctionOpenPopup(kTalkFunctionLowMoneyPopup);
         else
-            panel->Toggle(kTalkFunctionLeagueManagerDialog, &npc);
+            OpenLeagueManager(kLeagueManagerFound, npc);
         return;
     }
     case kTalkFunctionLeagueManage:
-        panel->Toggle(kTalkFunctionLeagueManagerDialog, &npc);
+        OpenLeagueManager(kLeagueManagerDissolve, npc);
         return;
     case kTalkFunctionLeagueEntrust:
         if (!league.IsInLeague()) return;
@@ -235,22 +244,9 @@ void NPCTalkDialog_cl::RunLeagueFunction(const NPCFunctionEntry& entry, CNpc& np
             panel->Toggle(kTalkFunctionLeagueEntrustDialog, &npc);
         return;
     case kTalkFunctionLeagueInventory:
-    {
-        if (!me) return;
-        if (!league.HasAuthority(me->GetID(), kTalkFunctionInventoryRight) || !league.HasAuthority(me->GetID(), kTalkFunctionInventoryTakeRight))
-        {
-            TalkFunctionOpenPopup(kTalkFunctionInventoryRightPopup);
-            return;
-        }
-        LeagueInventoryDialog_cl* inventory = FindDialog<LeagueInventoryDialog_cl>();
-        if (!inventory) return;
-        if (!inventory->IsLoaded())
-            CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_INVENTORY_INFO(
-                league.GetMyLeague().leagueId, static_cast<int32_t>(npc.GetID()), 0, inventory->GetSlotCount());
-        else if (!inventory->IsOpen())
-            panel->Toggle(kTalkFunctionLeagueInventoryDialog, nullptr);
+        // The inventory asks for its rights and its contents itself.
+        if (LeagueInventoryDialog_cl* inventory = FindDialog<LeagueInventoryDialog_cl>()) inventory->OpenFromNpc(&npc);
         return;
-    }
     case kTalkFunctionLeagueList:
         if (LeagueListDialog_cl* list = FindDialog<LeagueListDialog_cl>()) list->SetServiceNpcId(npc.GetID());
         CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_LIST(0);
