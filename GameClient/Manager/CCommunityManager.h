@@ -74,6 +74,7 @@ public:
     // Class n goes to recruit list n - 1; a record of another class has no list and is skipped.
     bool ReceiveRecruitList(const std::vector<STRecruitInfo>& records);
     bool ReceiveFindResult(const std::vector<STFriendFindEntry>& records);
+    void ClearFindResults() { m_findResults.clear(); }
 
     // Answers no to every friend request that waits for the player's answer (with a local player only); the
     // entries stay until the server's reply changes them.
