@@ -77,8 +77,7 @@ const MovieCallbackRows<CommunityDialog_cl> CommunityDialog_cl::kCallbacks = {
     {"onCommunityTreeListRightClick", 1, &CommunityDialog_cl::_OnTreeRightClick},
     {"onClickCommunityBlockList", 1, &CommunityDialog_cl::_OnClickBlockList},
     {"onClickCommunityRecommendRightClick", 1, &CommunityDialog_cl::_OnRecommendRightClick},
-    {"onClickCommunityRecommendResetClick", MovieCallback<CommunityDialog_cl>::kAnyArgs,
-     &CommunityDialog_cl::_OnRecommendResetClick},
+    {"onClickCommunityRecommendResetClick", 0, &CommunityDialog_cl::_OnRecommendResetClick},
     {"onClickCommunitySearchClick", 3, &CommunityDialog_cl::_OnSearchClick},
     {"onCommunityRecommendListClick", 1, &CommunityDialog_cl::_OnRecommendListClick},
 };
