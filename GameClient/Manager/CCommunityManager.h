@@ -47,6 +47,8 @@ public:
     // The support companions' store lives as long as the manager.
     CHelperDatacontroller& GetHelperData() { return m_helperData; }
     void SetServices(Services services) { m_services = std::move(services); }
+    // The server time in seconds, 0 while the server clock is not set.
+    int64_t GetServerTime() const { return m_services.serverTime ? m_services.serverTime() : 0; }
 
     // Every frame: declines the requests whose deadline has passed on the server clock.
     void Update();

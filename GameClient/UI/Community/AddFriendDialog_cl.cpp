@@ -10,10 +10,10 @@
 
 namespace
 {
-constexpr uint16_t kFixedTexts[] = {2545, 2108, 2541, 2111};
-constexpr uint16_t kFoundLevelText = 2122;
+constexpr uint16_t kAddFriendTexts[] = {2545, 2108, 2541, 2111};
+constexpr uint16_t kAddFriendLevelText = 2122;
 
-void OpenNotice(uint16_t popupId)
+void OpenAddFriendNotice(uint16_t popupId)
 {
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, nullptr);
 }
@@ -32,9 +32,9 @@ void AddFriendDialog_cl::Open(VTypedObject* argument)
     {
         m_openedOnce = true;
         InvokeRoot("SetAddFriendText",
-                   VScaleformValueArg{VScaleformValue(GetUIString(kFixedTexts[0])), VScaleformValue(GetUIString(kFixedTexts[1])),
-                                      VScaleformValue(GetUIString(kFixedTexts[2])),
-                                      VScaleformValue(GetUIString(kFixedTexts[3]))});
+                   VScaleformValueArg{VScaleformValue(GetUIString(kAddFriendTexts[0])), VScaleformValue(GetUIString(kAddFriendTexts[1])),
+                                      VScaleformValue(GetUIString(kAddFriendTexts[2])),
+                                      VScaleformValue(GetUIString(kAddFriendTexts[3]))});
     }
     InvokeRoot("SetAddFriendTextInput", VScaleformValueArg{VScaleformValue(u"")});
     RefreshFindResult();
@@ -68,7 +68,7 @@ void AddFriendDialog_cl::RefreshFindResult() const
     InvokeRoot("FriendListClear");
     for (const CommunityFriendInfo& entry : CCommunityManager::GetInstance().GetFindResults())
         InvokeRoot("AddFriendList",
-                   VScaleformValueArg{VScaleformValue(entry.name), VScaleformValue(FormatUIStringNumber(kFoundLevelText, entry.level)),
+                   VScaleformValueArg{VScaleformValue(entry.name), VScaleformValue(FormatUIStringNumber(kAddFriendLevelText, entry.level)),
                                       VScaleformValue(entry.locationText), VScaleformValue(entry.characterId)});
 }
 
@@ -77,12 +77,12 @@ void AddFriendDialog_cl::InviteListed(uint32_t characterId) const
     const CCommunityManager& community = CCommunityManager::GetInstance();
     if (community.FindFriend(characterId))
     {
-        OpenNotice(kAlreadyFriendPopup);
+        OpenAddFriendNotice(kAlreadyFriendPopup);
         return;
     }
     if (community.FindBlock(characterId))
     {
-        OpenNotice(kBlockedPopup);
+        OpenAddFriendNotice(kBlockedPopup);
         return;
     }
     for (const CommunityFriendInfo& entry : community.GetFindResults())

@@ -9,7 +9,6 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
-#include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -21,50 +20,50 @@
 
 namespace
 {
-constexpr int32_t kAddFriendDialog = 24;
-constexpr int32_t kAddBlockDialog = 25;
-constexpr uint16_t kInMazeText = 55113;
-constexpr uint16_t kRequestCategoryText = 2542;
-constexpr uint16_t kOnlineCategoryText = 2106;
-constexpr uint16_t kOfflineCategoryText = 2107;
-constexpr uint16_t kDistrictChannelText = 2123;
-constexpr uint16_t kDaysLeftText = 2503;
-constexpr uint16_t kHoursLeftText = 2504;
-constexpr uint16_t kBlockLevelText = 2506;
-constexpr uint16_t kUnblockButtonText = 2121;
-constexpr uint16_t kWindowTexts[] = {2101, 2520, 2540, 2104, 2105, 2521, 2526, 2114,
+constexpr int32_t kCommunityAddFriendDialog = 24;
+constexpr int32_t kCommunityAddBlockDialog = 25;
+constexpr uint16_t kCommunityInMazeText = 55113;
+constexpr uint16_t kCommunityRequestCategoryText = 2542;
+constexpr uint16_t kCommunityOnlineCategoryText = 2106;
+constexpr uint16_t kCommunityOfflineCategoryText = 2107;
+constexpr uint16_t kCommunityChannelText = 2123;
+constexpr uint16_t kCommunityDaysLeftText = 2503;
+constexpr uint16_t kCommunityHoursLeftText = 2504;
+constexpr uint16_t kCommunityBlockLevelText = 2506;
+constexpr uint16_t kCommunityUnblockText = 2121;
+constexpr uint16_t kCommunityWindowTexts[] = {2101, 2520, 2540, 2104, 2105, 2521, 2526, 2114,
                                      2561, 2119, 2121, 2522, 2523, 2524, 2525};
 // Classes 4 and 5 change places in the dropdown.
-constexpr int32_t kDropdownClassOrder[] = {0, 1, 2, 3, 5, 4, 6};
-constexpr int64_t kDaySeconds = 86400;
-constexpr int64_t kHourSeconds = 3600;
-constexpr int32_t kDistrictPlace = 1;
-constexpr int32_t kMazePlace = 2;
-constexpr int32_t kPlaceDivisor = 10000;
-constexpr uint8_t kHiddenEntry = 3;
-constexpr int32_t kRecruitRegister = 0;
-constexpr int32_t kEventAddFriend = 1;
-constexpr int32_t kEventAddBlock = 3;
+constexpr int32_t kCommunityDropdownClassOrder[] = {0, 1, 2, 3, 5, 4, 6};
+constexpr int64_t kCommunityDaySeconds = 86400;
+constexpr int64_t kCommunityHourSeconds = 3600;
+constexpr int32_t kCommunityDistrictPlace = 1;
+constexpr int32_t kCommunityMazePlace = 2;
+constexpr int32_t kCommunityPlaceDivisor = 10000;
+constexpr uint8_t kCommunityHiddenEntry = 3;
+constexpr int32_t kCommunityEventRecruit = 0;
+constexpr int32_t kCommunityEventAddFriend = 1;
+constexpr int32_t kCommunityEventAddBlock = 3;
 
-void SetRequestCount(int32_t count)
+void SetCommunityRequestCount(int32_t count)
 {
     if (QuickMenuDialog_cl* menu = FindDialog<QuickMenuDialog_cl>())
         menu->SetNotifyCount(CommunityDialog_cl::kDialogType, count);
 }
 
 // A dialog of the panel opens when it is not open yet.
-void OpenPanelDialog(int32_t type)
+void OpenCommunityPanelDialog(int32_t type)
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (panel && !IsOpenDialog(panel->DialogOfType(type))) panel->Toggle(type, nullptr);
 }
 
-void ClosePanelDialog(InGamePanel_cl& panel, int32_t type)
+void CloseCommunityPanelDialog(InGamePanel_cl& panel, int32_t type)
 {
     if (IsOpenDialog(panel.DialogOfType(type))) panel.Toggle(type, nullptr);
 }
 
-std::u16string ClassName(int32_t classId)
+std::u16string CommunityClassName(int32_t classId)
 {
     const tb_UI_String* name = GetCharacterClassName(static_cast<uint8_t>(classId));
     return name ? std::u16string(name->text) : std::u16string();
@@ -121,8 +120,8 @@ void CommunityDialog_cl::Close()
     QuillmarshDialogBase_cl::Close();
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    ClosePanelDialog(*panel, kAddFriendDialog);
-    ClosePanelDialog(*panel, kAddBlockDialog);
+    CloseCommunityPanelDialog(*panel, kCommunityAddFriendDialog);
+    CloseCommunityPanelDialog(*panel, kCommunityAddBlockDialog);
     PlayCommunityWindowSound(kCommunityCloseSound);
     ClearTreeQueues();
 }
@@ -140,7 +139,7 @@ void CommunityDialog_cl::Refresh()
     ++m_refreshCount;
     if (!IsOpen())
     {
-        SetRequestCount(CCommunityManager::GetInstance().CountPendingRequests());
+        SetCommunityRequestCount(CCommunityManager::GetInstance().CountPendingRequests());
         return;
     }
     if (!HasMovieValue(kRootClip)) return;
@@ -166,16 +165,16 @@ void CommunityDialog_cl::InitTexts()
 {
     if (!HasMovieValue(kRootClip)) return;
     std::vector<VScaleformValue> texts;
-    for (const uint16_t id : kWindowTexts) texts.emplace_back(GetUIString(id));
+    for (const uint16_t id : kCommunityWindowTexts) texts.emplace_back(GetUIString(id));
     InvokeRoot("SetCommunityText", VScaleformValueArg(std::move(texts)));
     m_classByDropdown.fill(-1);
     CGeneral* general = CGeneral::GetInstance();
     std::vector<VScaleformValue> names;
-    for (const int32_t classId : kDropdownClassOrder)
+    for (const int32_t classId : kCommunityDropdownClassOrder)
     {
         if (classId != 0 && !(general && general->IsClassOpen(classId))) continue;
         m_classByDropdown[names.size()] = classId;
-        names.emplace_back(ClassName(classId));
+        names.emplace_back(CommunityClassName(classId));
     }
     InvokeRoot("SetDropdownMenu", VScaleformValueArg(std::move(names)));
 }
@@ -196,13 +195,13 @@ void CommunityDialog_cl::RefreshFriendTree()
     {
         if (entry.relationState == CommunityFriendInfo::kPendingRequest)
             m_requestQueue.push_back(entry.characterId);
-        else if (entry.relationState != kHiddenEntry)
+        else if (entry.relationState != kCommunityHiddenEntry)
             (entry.online == 1 ? m_onlineQueue : m_offlineQueue).push_back(entry.characterId);
     }
     m_requestCount = static_cast<int32_t>(m_requestQueue.size());
     m_onlineCount = static_cast<int32_t>(m_onlineQueue.size());
     m_offlineCount = static_cast<int32_t>(m_offlineQueue.size());
-    SetRequestCount(m_requestCount);
+    SetCommunityRequestCount(m_requestCount);
 }
 
 void CommunityDialog_cl::Update(float timeDelta)
@@ -225,9 +224,9 @@ void CommunityDialog_cl::FillTreeStep()
         uint16_t labelText;
         int32_t count;
     };
-    const Category categories[] = {{&m_requestQueue, kRequestCategoryText, m_requestCount},
-                                   {&m_onlineQueue, kOnlineCategoryText, m_onlineCount},
-                                   {&m_offlineQueue, kOfflineCategoryText, m_offlineCount}};
+    const Category categories[] = {{&m_requestQueue, kCommunityRequestCategoryText, m_requestCount},
+                                   {&m_onlineQueue, kCommunityOnlineCategoryText, m_onlineCount},
+                                   {&m_offlineQueue, kCommunityOfflineCategoryText, m_offlineCount}};
     const CCommunityManager& community = CCommunityManager::GetInstance();
     for (const Category& category : categories)
     {
@@ -249,7 +248,7 @@ void CommunityDialog_cl::AddTreeEntry(const std::u16string& label, const Communi
     InvokeRoot("AddList",
                VScaleformValueArg{VScaleformValue(label), VScaleformValue(entry.name), VScaleformValue(level),
                                   VScaleformValue(entry.locationText),
-                                  VScaleformValue(StatusText(entry, CGameServerTimeManager::GetInstance().GetServerTime())),
+                                  VScaleformValue(StatusText(entry, CCommunityManager::GetInstance().GetServerTime())),
                                   VScaleformValue(entry.memo), VScaleformValue(u""),
                                   VScaleformValue(static_cast<int32_t>(entry.iconNumber)),
                                   VScaleformValue(static_cast<int32_t>(entry.classId) + 6 * entry.appearance),
@@ -262,16 +261,16 @@ std::u16string CommunityDialog_cl::StatusText(const CommunityFriendInfo& entry, 
     if (entry.relationState == CommunityFriendInfo::kPendingRequest)
     {
         const int64_t remaining = entry.requestDeadline - serverTime;
-        const int64_t days = remaining / kDaySeconds;
-        const int64_t hours = remaining / kHourSeconds;
-        if (days >= 1) return FormatUIStringNumber(kDaysLeftText, days);
-        if (hours >= 0) return FormatUIStringNumber(kHoursLeftText, hours == 0 ? 1 : hours);
+        const int64_t days = remaining / kCommunityDaySeconds;
+        const int64_t hours = remaining / kCommunityHourSeconds;
+        if (days >= 1) return FormatUIStringNumber(kCommunityDaysLeftText, days);
+        if (hours >= 0) return FormatUIStringNumber(kCommunityHoursLeftText, hours == 0 ? 1 : hours);
         return u"";
     }
     if (entry.online != 1) return u"";
-    const int32_t place = entry.mapId / kPlaceDivisor;
-    if (place == kMazePlace) return entry.locationDetailText;
-    if (place == kDistrictPlace) return FormatUIStringNumber(kDistrictChannelText, entry.channel);
+    const int32_t place = entry.mapId / kCommunityPlaceDivisor;
+    if (place == kCommunityMazePlace) return entry.locationDetailText;
+    if (place == kCommunityDistrictPlace) return FormatUIStringNumber(kCommunityChannelText, entry.channel);
     return u"";
 }
 
@@ -297,9 +296,9 @@ void CommunityDialog_cl::RefreshBlock() const
         VScaleformValue entry;
         if (!movie->CreateObject(entry)) continue;
         entry.SetMember("label", VScaleformValue(block.name));
-        entry.SetMember("lv", VScaleformValue(FormatUIStringNumber(kBlockLevelText, block.blockValue)));
+        entry.SetMember("lv", VScaleformValue(FormatUIStringNumber(kCommunityBlockLevelText, block.blockValue)));
         entry.SetMember("id", VScaleformValue(block.characterId));
-        entry.SetMember("btntxt", VScaleformValue(GetUIString(kUnblockButtonText)));
+        entry.SetMember("btntxt", VScaleformValue(GetUIString(kCommunityUnblockText)));
         list.PushBack(entry);
     }
     InvokeRoot("BlockListUpdate");
@@ -315,15 +314,15 @@ void CommunityDialog_cl::OpenAddFriend() const
 {
     if (CPacketParser::GetInstance().IsInMaze())
     {
-        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessage(kInMazeText);
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessage(kCommunityInMazeText);
         return;
     }
-    OpenPanelDialog(kAddFriendDialog);
+    OpenCommunityPanelDialog(kCommunityAddFriendDialog);
 }
 
 void CommunityDialog_cl::OpenAddBlock() const
 {
-    OpenPanelDialog(kAddBlockDialog);
+    OpenCommunityPanelDialog(kCommunityAddBlockDialog);
 }
 
 void CommunityDialog_cl::_OnChangeTab(const VOnExternalInterfaceCall& call)
@@ -337,16 +336,16 @@ void CommunityDialog_cl::_OnClickEvent(const VOnExternalInterfaceCall& call)
     if (call.m_iArgCount < 1 || call.m_iArgCount > 2) return;
     switch (call.Arg(0).GetInt())
     {
-    case kRecruitRegister:
+    case kCommunityEventRecruit:
         if (call.m_iArgCount == 2 && call.Arg(1).GetBool())
             CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_RECRUIT_ADD();
         else
             CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_RECRUIT_DEL();
         break;
-    case kEventAddFriend:
+    case kCommunityEventAddFriend:
         OpenAddFriend();
         break;
-    case kEventAddBlock:
+    case kCommunityEventAddBlock:
         OpenAddBlock();
         break;
     default:

@@ -20,7 +20,6 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -31,56 +30,56 @@
 
 namespace
 {
-constexpr uint16_t kChoiceLabels[CommunityDialog_cl::kChoiceCount] = {501, 642, 506, 8, 9, 645, 646, 2118, 29003, 60208};
-constexpr uint32_t kLeagueInviteRight = 1;
-constexpr int32_t kDeleteFriendConfirmButton = 0;
-constexpr uint8_t kDeleteFriendFlag = 0;
-constexpr uint8_t kAccept = 1;
-constexpr uint8_t kRefuse = 0;
+constexpr uint16_t kCommunityChoiceLabels[CommunityDialog_cl::kChoiceCount] = {501, 642, 506, 8, 9, 645, 646, 2118, 29003, 60208};
+constexpr uint32_t kCommunityLeagueInviteRight = 1;
+constexpr int32_t kCommunityDeleteConfirmButton = 0;
+constexpr uint8_t kCommunityDeleteFlag = 0;
+constexpr uint8_t kCommunityAccept = 1;
+constexpr uint8_t kCommunityRefuse = 0;
+// The maze kind of a personal room.
+constexpr uint8_t kCommunityPersonalRoomMaze = 6;
 
-using Choice = CommunityDialog_cl::CommunityMenuChoice;
-using MenuEntry = CommunityDialog_cl::MenuEntry;
 
-bool ArenaMatching()
+bool CommunityArenaMatching()
 {
     return BattleArenaMatchState::GetInstance().GetMatchingPhase() != 0;
 }
 
-bool CanInviteToParty(uint32_t characterId)
+bool CommunityCanInviteToParty(uint32_t characterId)
 {
     const CParty& party = CParty::GetInstance();
     return (!party.IsParty() || party.CanInviteToParty(characterId)) && !CForceMgr::GetInstance().IsInForce() &&
-           !CForceMgr::IsAutoMatchingOpen() && !ArenaMatching();
+           !CForceMgr::IsAutoMatchingOpen() && !CommunityArenaMatching();
 }
 
-bool CanInviteToLeague()
+bool CommunityCanInviteToLeague()
 {
     const CLeagueManager& leagues = CLeagueManager::GetInstance();
     return leagues.IsInLeague() && LocalPlayerView::Exists() &&
-           leagues.HasAuthority(LocalPlayerView::ObjectId(), kLeagueInviteRight);
+           leagues.HasAuthority(LocalPlayerView::ObjectId(), kCommunityLeagueInviteRight);
 }
 
-bool CanInviteToForce(uint32_t characterId)
+bool CommunityCanInviteToForce(uint32_t characterId)
 {
-    return CForceMgr::GetInstance().CanInviteToForce(characterId) && !ArenaMatching();
+    return CForceMgr::GetInstance().CanInviteToForce(characterId) && !CommunityArenaMatching();
 }
 
 // A district, or a personal room of someone other than the user.
-bool CanVisitRoom(uint32_t characterId)
+bool CommunityCanVisitRoom(uint32_t characterId)
 {
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (world.IsInDistrict()) return true;
-    return world.IsInMaze() && world.GetMazeKind() == GameWorldManager::kMyRoomMazeType &&
+    return world.IsInMaze() && world.GetMazeKind() == kCommunityPersonalRoomMaze &&
            !CMyRoomMgr::GetInstance().IsRoomOwner(static_cast<int32_t>(characterId));
 }
 
-bool RoomVisitsListed()
+bool CommunityRoomVisitsListed()
 {
     const CGeneral* general = CGeneral::GetInstance();
     return general && general->GetFeatureSwitch(CGeneral::kMyRoomFeatureSwitch);
 }
 
-void WhisperTo(const std::u16string& name)
+void CommunityWhisperTo(const std::u16string& name)
 {
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     if (!chat) return;
@@ -88,7 +87,7 @@ void WhisperTo(const std::u16string& name)
     chat->SetDropdownSelected(ChattingDialog_cl::kWhisperChannel, name);
 }
 
-void AnswerFriendRequest(const CommunityFriendInfo& entry, uint8_t answer)
+void AnswerCommunityFriendRequest(const CommunityFriendInfo& entry, uint8_t answer)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects || !objects->GetMyPlayer()) return;
@@ -102,7 +101,7 @@ void AnswerFriendRequest(const CommunityFriendInfo& entry, uint8_t answer)
 }
 
 // A full league shows pop-up 21022 instead of inviting.
-void InviteToLeague(const CommunityFriendInfo& entry)
+void CommunityInviteToLeague(const CommunityFriendInfo& entry)
 {
     const CLeagueManager& leagues = CLeagueManager::GetInstance();
     const CPlayer* own = LocalPlayerView::Player();
@@ -119,15 +118,15 @@ void InviteToLeague(const CommunityFriendInfo& entry)
                                                                static_cast<int32_t>(entry.characterId));
 }
 
-void VisitRoom(const CommunityFriendInfo& entry)
+void CommunityVisitRoom(const CommunityFriendInfo& entry)
 {
-    if (!CanVisitRoom(entry.characterId)) return;
+    if (!CommunityCanVisitRoom(entry.characterId)) return;
     CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_ENTER_REQ(static_cast<int32_t>(entry.characterId), 0);
     CMyRoomMgr::GetInstance().RefreshMyRoomMenu();
 }
 } // namespace
 
-std::vector<MenuEntry> CommunityDialog_cl::BuildFriendMenu(const CommunityFriendInfo& entry)
+std::vector<CommunityDialog_cl::MenuEntry> CommunityDialog_cl::BuildFriendMenu(const CommunityFriendInfo& entry)
 {
     const bool online = entry.online != 0;
     if (entry.relationState == CommunityFriendInfo::kPendingRequest)
@@ -137,19 +136,19 @@ std::vector<MenuEntry> CommunityDialog_cl::BuildFriendMenu(const CommunityFriend
     {
         entries = {{kChoiceInformation, true},
                    {kChoiceWhisper, true},
-                   {kChoicePartyInvite, CanInviteToParty(entry.characterId)},
-                   {kChoiceLeagueInvite, CanInviteToLeague()},
+                   {kChoicePartyInvite, CommunityCanInviteToParty(entry.characterId)},
+                   {kChoiceLeagueInvite, CommunityCanInviteToLeague()},
                    {kChoiceDeleteFriend, true}};
         if (CForceMgr::CurrentDistrictAllowsForce())
-            entries.push_back({kChoiceForceInvite, CanInviteToForce(entry.characterId)});
+            entries.push_back({kChoiceForceInvite, CommunityCanInviteToForce(entry.characterId)});
     }
     else
         entries = {{kChoiceDeleteFriend, true}};
-    if (RoomVisitsListed()) entries.push_back({kChoiceRoomVisit, CanVisitRoom(entry.characterId)});
+    if (CommunityRoomVisitsListed()) entries.push_back({kChoiceRoomVisit, CommunityCanVisitRoom(entry.characterId)});
     return entries;
 }
 
-std::vector<MenuEntry> CommunityDialog_cl::BuildRecruitMenu(const CommunityFriendInfo& entry)
+std::vector<CommunityDialog_cl::MenuEntry> CommunityDialog_cl::BuildRecruitMenu(const CommunityFriendInfo& entry)
 {
     const bool online = entry.online != 0;
     return {{kChoiceInformation, online},
@@ -191,7 +190,7 @@ void CommunityDialog_cl::OpenRightMenu(const std::vector<MenuEntry>& entries) co
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel || !panel->HasMovieValue(InGamePanel_cl::kIconManagerClip) || entries.empty()) return;
     std::vector<VScaleformValue> values;
-    for (const MenuEntry& entry : entries) values.emplace_back(GetUIString(kChoiceLabels[entry.choice]));
+    for (const MenuEntry& entry : entries) values.emplace_back(GetUIString(kCommunityChoiceLabels[entry.choice]));
     for (const MenuEntry& entry : entries) values.emplace_back(entry.choice);
     for (const MenuEntry& entry : entries) values.emplace_back(entry.enabled);
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuType", VScaleformValueArg{kMenuType});
@@ -228,28 +227,28 @@ void CommunityDialog_cl::CarryOutMenuChoice(int32_t choice, const CommunityFrien
         }
         break;
     case kChoiceWhisper:
-        WhisperTo(entry.name);
+        CommunityWhisperTo(entry.name);
         break;
     case kChoiceAddFriend:
         socket.send_eSUB_CMD_FRIEND_INVITE(entry.name);
         break;
     case kChoiceAccept:
-        AnswerFriendRequest(entry, kAccept);
+        AnswerCommunityFriendRequest(entry, kCommunityAccept);
         break;
     case kChoiceRefuse:
-        AnswerFriendRequest(entry, kRefuse);
+        AnswerCommunityFriendRequest(entry, kCommunityRefuse);
         break;
     case kChoicePartyInvite:
         socket.send_eSUB_CMD_PARTY_INVITE(characterId, entry.name, 0);
         break;
     case kChoiceLeagueInvite:
-        InviteToLeague(entry);
+        CommunityInviteToLeague(entry);
         break;
     case kChoiceDeleteFriend:
         ConfirmDeleteFriend(entry.characterId);
         break;
     case kChoiceRoomVisit:
-        VisitRoom(entry);
+        CommunityVisitRoom(entry);
         break;
     case kChoiceForceInvite:
         socket.send_eSUB_CMD_FORCE_INVITE(characterId, entry.name, 0);
@@ -268,9 +267,9 @@ bool CommunityDialog_cl::ConfirmDeleteFriend(uint32_t characterId) const
         kDeleteFriendPopup, kDeleteFriendPopup,
         [characterId](int32_t button)
         {
-            if (button == kDeleteFriendConfirmButton)
+            if (button == kCommunityDeleteConfirmButton)
                 CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_DELETE(static_cast<int32_t>(characterId),
-                                                                           kDeleteFriendFlag);
+                                                                           kCommunityDeleteFlag);
             return true;
         },
         entry->name.c_str());

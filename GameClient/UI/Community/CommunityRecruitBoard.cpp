@@ -15,26 +15,26 @@
 
 namespace
 {
-constexpr size_t kRecommendSlots = 3;
-constexpr const char* kBoardArray = "recommendDataArray";
+constexpr size_t kCommunityRecommendSlots = 3;
+constexpr const char* kCommunityBoardArray = "recommendDataArray";
 
-std::u16string OnlineLevelText(const CommunityFriendInfo& entry)
+std::u16string CommunityOnlineLevelText(const CommunityFriendInfo& entry)
 {
     return entry.online != 0 ? FormatUIStringNumber(CommunityDialog_cl::kOnlineLevelText, entry.level) : u"";
 }
 
-int32_t ClassImage(const CommunityFriendInfo& entry)
+int32_t CommunityClassImage(const CommunityFriendInfo& entry)
 {
     return static_cast<int32_t>(entry.classId) + 6 * entry.appearance;
 }
 
 // The movie's search numbers go to the server as bytes; a value the movie gives outside them is held at the edge.
-uint8_t SearchByte(double value)
+uint8_t CommunitySearchByte(double value)
 {
     return static_cast<uint8_t>(std::clamp(value, 0.0, 255.0));
 }
 
-void SendRecruitSearch(uint8_t first, uint8_t second, uint8_t classId)
+void SendCommunityRecruitSearch(uint8_t first, uint8_t second, uint8_t classId)
 {
     STRecruitListRequest request;
     request.bytes = {first, second, classId};
@@ -42,9 +42,9 @@ void SendRecruitSearch(uint8_t first, uint8_t second, uint8_t classId)
 }
 
 // The board array of the root; logs under the operation's name when it is missing or not an array.
-bool ReadBoardArray(const VScaleformValue& root, const char* operation, VScaleformValue& board)
+bool ReadCommunityBoardArray(const VScaleformValue& root, const char* operation, VScaleformValue& board)
 {
-    if (!root.GetMember(kBoardArray, board))
+    if (!root.GetMember(kCommunityBoardArray, board))
     {
         CDebugLog::GetInstance()->ShowLog(2, "%s not find arrRecommendDatas", operation);
         return false;
@@ -73,7 +73,7 @@ void CommunityDialog_cl::SearchRecruits(int32_t position, double first, double s
     }
     const int32_t classId = m_classByDropdown[static_cast<size_t>(position)];
     if (classId < 0) return;
-    SendRecruitSearch(SearchByte(first), SearchByte(second), static_cast<uint8_t>(classId));
+    SendCommunityRecruitSearch(CommunitySearchByte(first), CommunitySearchByte(second), static_cast<uint8_t>(classId));
 }
 
 void CommunityDialog_cl::_OnSearchClick(const VOnExternalInterfaceCall& call)
@@ -83,13 +83,13 @@ void CommunityDialog_cl::_OnSearchClick(const VOnExternalInterfaceCall& call)
 
 void CommunityDialog_cl::_OnRecommendResetClick(const VOnExternalInterfaceCall&)
 {
-    SendRecruitSearch(0, 0, 0);
+    SendCommunityRecruitSearch(0, 0, 0);
 }
 
 void CommunityDialog_cl::BeginAddFriendRecruit() const
 {
     VScaleformValue board;
-    if (!GetMovieValue(kRootClip).GetMember(kBoardArray, board)) return;
+    if (!GetMovieValue(kRootClip).GetMember(kCommunityBoardArray, board)) return;
     if (board.IsUndefined() || board.IsNull())
         CDebugLog::GetInstance()->ShowLog(2, "BeginAddFriendRecruit not find arrRecommendDatas");
     else
@@ -102,17 +102,17 @@ void CommunityDialog_cl::AddFriendRecruit(const std::vector<CommunityFriendInfo>
     const VScaleformValue root = GetMovieValue(kRootClip);
     VScaleformMovieInstance* movie = root.GetMovie();
     VScaleformValue board;
-    if (!movie || !ReadBoardArray(root, "AddFriendRecruit", board)) return;
+    if (!movie || !ReadCommunityBoardArray(root, "AddFriendRecruit", board)) return;
     for (const CommunityFriendInfo& entry : entries)
     {
         VScaleformValue tile;
         if (!movie->CreateObject(tile)) continue;
         tile.SetMember("str0", VScaleformValue(entry.name));
-        tile.SetMember("str1", VScaleformValue(OnlineLevelText(entry)));
+        tile.SetMember("str1", VScaleformValue(CommunityOnlineLevelText(entry)));
         tile.SetMember("str2", VScaleformValue(entry.locationText));
         tile.SetMember("str3", VScaleformValue(entry.memo));
         tile.SetMember("iconNum", VScaleformValue(static_cast<int32_t>(entry.iconNumber) + 1));
-        tile.SetMember("imgNum", VScaleformValue(ClassImage(entry)));
+        tile.SetMember("imgNum", VScaleformValue(CommunityClassImage(entry)));
         tile.SetMember("nID", VScaleformValue(entry.characterId));
         tile.SetMember("bIndex", VScaleformValue(entry.online != 0));
         board.PushBack(tile);
@@ -128,7 +128,7 @@ void CommunityDialog_cl::EndAddFriendRecruit() const
         !tileList.IsDisplayObject())
         return;
     VScaleformValue board;
-    if (!ReadBoardArray(root, "EndAddFriendRecruit", board)) return;
+    if (!ReadCommunityBoardArray(root, "EndAddFriendRecruit", board)) return;
     VScaleformMovieInstance* movie = root.GetMovie();
     VScaleformValue provider;
     const VScaleformValueArg source{board};
@@ -144,13 +144,13 @@ void CommunityDialog_cl::RefreshRecommendFriends() const
     if (!community.HaveRecommendationsChanged() || !HasMovieValue(kRootClip)) return;
     InvokeRoot("SetRecommendButtonSelectedClear");
     const std::vector<CommunityFriendInfo> recommended = community.GetRecommendList();
-    for (size_t slot = 0; slot < recommended.size() && slot < kRecommendSlots; ++slot)
+    for (size_t slot = 0; slot < recommended.size() && slot < kCommunityRecommendSlots; ++slot)
     {
         const CommunityFriendInfo& entry = recommended[slot];
         InvokeRoot("SetRecommendFriend",
-                   VScaleformValueArg{VScaleformValue(static_cast<int32_t>(slot)), VScaleformValue(OnlineLevelText(entry)),
+                   VScaleformValueArg{VScaleformValue(static_cast<int32_t>(slot)), VScaleformValue(CommunityOnlineLevelText(entry)),
                                       VScaleformValue(u""), VScaleformValue(entry.name),
-                                      VScaleformValue(ClassImage(entry)), VScaleformValue(entry.characterId),
+                                      VScaleformValue(CommunityClassImage(entry)), VScaleformValue(entry.characterId),
                                       VScaleformValue(static_cast<int32_t>(entry.online))});
     }
     community.ClearRecommendationsChanged();

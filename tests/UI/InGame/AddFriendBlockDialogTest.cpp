@@ -22,7 +22,7 @@
 
 namespace
 {
-CommunityFriendInfo Entry(uint32_t id, std::u16string name, uint8_t state)
+CommunityFriendInfo SmallDialogEntry(uint32_t id, std::u16string name, uint8_t state)
 {
     CommunityFriendInfo entry;
     entry.characterId = id;
@@ -114,7 +114,7 @@ TEST_F(AddFriendDialogTest, AListedCharacterIsInvitedUnlessAFriendARequestOrBloc
     STFriendFindEntry stranger{33, u"Wren"};
     stranger.level = 17;
     community.ReceiveFindResult({pending, blocked, stranger});
-    community.AddFriend(Entry(31, u"Ash", CommunityFriendInfo::kPendingRequest));
+    community.AddFriend(SmallDialogEntry(31, u"Ash", CommunityFriendInfo::kPendingRequest));
     community.AddBlock(STBlockInfo{32, u"Cai", 1});
     ASSERT_NE(Open(), nullptr);
     const auto listed = On("AddFriendList");
@@ -160,8 +160,8 @@ TEST_F(AddBlockDialogTest, EnterBlocksAsTheButtonDoes)
 
 TEST_F(AddBlockDialogTest, TheBlockStepRefusesAsksOrSendsAndClosesAfterASentRequest)
 {
-    community.AddFriend(Entry(31, u"Ash", CommunityFriendInfo::kPendingRequest));
-    community.AddFriend(Entry(35, u"Bo", CommunityFriendInfo::kFriend));
+    community.AddFriend(SmallDialogEntry(31, u"Ash", CommunityFriendInfo::kPendingRequest));
+    community.AddFriend(SmallDialogEntry(35, u"Bo", CommunityFriendInfo::kFriend));
     community.AddBlock(STBlockInfo{32, u"Cai", 1});
     ASSERT_NE(Open(), nullptr);
     MessageBoxDialog_cl* box = GetMessageBox();

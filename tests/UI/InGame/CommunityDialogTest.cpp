@@ -16,7 +16,6 @@
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CommunityServices.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
@@ -26,10 +25,10 @@
 
 namespace
 {
-constexpr int64_t kNow = 1'800'000'000;
-constexpr uint32_t kAllClassesOpen = 0x7E;
+constexpr int64_t kCommunityTestNow = 1'800'000'000;
+constexpr uint32_t kCommunityTestClassesOpen = 0x7E;
 
-CommunityFriendInfo Friend(uint32_t id, std::u16string name, uint8_t state, uint8_t online)
+CommunityFriendInfo CommunityTestFriend(uint32_t id, std::u16string name, uint8_t state, uint8_t online)
 {
     CommunityFriendInfo entry;
     entry.characterId = id;
@@ -42,7 +41,7 @@ CommunityFriendInfo Friend(uint32_t id, std::u16string name, uint8_t state, uint
     return entry;
 }
 
-std::u16string Numbered(const char16_t* prefix, int32_t n)
+std::u16string CommunityTestName(const char16_t* prefix, int32_t n)
 {
     std::u16string name = prefix;
     name += static_cast<char16_t>(u'0' + n / 10);
@@ -74,8 +73,8 @@ protected:
         }
         uiText.Load();
         InstallCommunityServices();
-        CGeneral::GetInstance()->m_uiOpenClassBits = kAllClassesOpen;
-        CGameServerTimeManager::GetInstance().SetServerTime(kNow);
+        CGeneral::GetInstance()->m_uiOpenClassBits = kCommunityTestClassesOpen;
+        CGameServerTimeManager::GetInstance().SetServerTime(kCommunityTestNow);
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
@@ -142,9 +141,9 @@ protected:
 
 TEST_F(CommunityDialogTest, TenRequestsAndTwentyOnlineFriendsFillInFourAndSevenSteps)
 {
-    for (int32_t n = 0; n < 10; ++n) community.AddFriend(Friend(100 + n, Numbered(u"A", n), 2, 1));
-    for (int32_t n = 0; n < 20; ++n) community.AddFriend(Friend(200 + n, Numbered(u"B", n), 1, 1));
-    community.AddFriend(Friend(300, u"Hidden", 3, 1));
+    for (int32_t n = 0; n < 10; ++n) community.AddFriend(CommunityTestFriend(100 + n, CommunityTestName(u"A", n), 2, 1));
+    for (int32_t n = 0; n < 20; ++n) community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 1));
+    community.AddFriend(CommunityTestFriend(300, u"Hidden", 3, 1));
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(Dialog()->GetCurrentTab(), CommunityDialog_cl::kTabFriends);
     EXPECT_EQ(On("ListClear").size(), 1u);
@@ -164,14 +163,14 @@ TEST_F(CommunityDialogTest, TenRequestsAndTwentyOnlineFriendsFillInFourAndSevenS
 
 TEST_F(CommunityDialogTest, AListChangeDuringTheFillOnAnotherTabNeverShowsTheRemovedFriend)
 {
-    for (int32_t n = 0; n < 8; ++n) community.AddFriend(Friend(200 + n, Numbered(u"B", n), 1, 0));
+    for (int32_t n = 0; n < 8; ++n) community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 0));
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Step(), 3u);
     ASSERT_TRUE(Call("onChangeCommunityTab", {CommunityDialog_cl::kTabBlocked}));
     // The friend not shown yet leaves the list, and one more takes its place; the refresh of the blocked tab
     // leaves the fill's queue as it was.
     ASSERT_TRUE(community.DeleteFriend(205));
-    community.AddFriend(Friend(299, u"B99", 1, 0));
+    community.AddFriend(CommunityTestFriend(299, u"B99", 1, 0));
     community.RefreshCommunityDialog();
     while (Step() > 0) {}
     std::vector<std::string> shown;
@@ -181,7 +180,7 @@ TEST_F(CommunityDialogTest, AListChangeDuringTheFillOnAnotherTabNeverShowsTheRem
 
 TEST_F(CommunityDialogTest, ClosingDuringTheFillStopsItAndTheNextOpeningStartsFromEmpty)
 {
-    for (int32_t n = 0; n < 6; ++n) community.AddFriend(Friend(200 + n, Numbered(u"B", n), 1, 0));
+    for (int32_t n = 0; n < 6; ++n) community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 0));
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Step(), 3u);
     panel->Toggle(CommunityDialog_cl::kDialogType, nullptr);
@@ -202,17 +201,17 @@ TEST_F(CommunityDialogTest, StatusTextsFollowTheRequestsTimeLeftAndTheFriendsPla
         CommunityFriendInfo entry;
         std::u16string status;
     };
-    CommunityFriendInfo request = Friend(1, u"R", 2, 0);
+    CommunityFriendInfo request = CommunityTestFriend(1, u"R", 2, 0);
     auto expiring = [&](int64_t seconds)
     {
         CommunityFriendInfo entry = request;
-        entry.requestDeadline = kNow + seconds;
+        entry.requestDeadline = kCommunityTestNow + seconds;
         return entry;
     };
-    CommunityFriendInfo inMaze = Friend(2, u"M", 1, 1);
+    CommunityFriendInfo inMaze = CommunityTestFriend(2, u"M", 1, 1);
     inMaze.mapId = 20005;
     inMaze.locationDetailText = u"Sunken Hall";
-    CommunityFriendInfo elsewhere = Friend(3, u"E", 1, 1);
+    CommunityFriendInfo elsewhere = CommunityTestFriend(3, u"E", 1, 1);
     elsewhere.mapId = 30000;
     const std::vector<Case> cases{
         {"a request expiring in 90 minutes", expiring(90 * 60), u"1 h"},
@@ -220,13 +219,13 @@ TEST_F(CommunityDialogTest, StatusTextsFollowTheRequestsTimeLeftAndTheFriendsPla
         {"a request expired 2 hours ago", expiring(-2 * 3600), u""},
         {"a request expiring in 3 days 5 hours", expiring(3 * 86400 + 5 * 3600), u"3 days"},
         {"a request expiring in 23 hours", expiring(23 * 3600 + 59 * 60), u"23 h"},
-        {"an online friend in a district", Friend(4, u"D", 1, 1), u"Channel 2"},
+        {"an online friend in a district", CommunityTestFriend(4, u"D", 1, 1), u"Channel 2"},
         {"an online friend in a maze", inMaze, u"Sunken Hall"},
         {"an online friend in neither", elsewhere, u""},
-        {"an offline friend", Friend(5, u"O", 1, 0), u""},
+        {"an offline friend", CommunityTestFriend(5, u"O", 1, 0), u""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CommunityDialog_cl::StatusText(c.entry, kNow), c.status) << c.name;
+        EXPECT_EQ(CommunityDialog_cl::StatusText(c.entry, kCommunityTestNow), c.status) << c.name;
 }
 
 TEST_F(CommunityDialogTest, TheBlockListIsOneArrayAndAnUnblockClickSendsTheListedName)
@@ -330,9 +329,9 @@ TEST_F(CommunityDialogTest, TheBoardAppendsTheClassListsAndTheRecommendationsAre
 TEST_F(CommunityDialogTest, TheFriendMenusOfferWhatTheUsersStateAllows)
 {
     Testing::MakeLocalPlayer(objects, 7, "Mara");
-    community.AddFriend(Friend(11, u"Asker", 2, 0));
-    community.AddFriend(Friend(12, u"Away", 1, 0));
-    community.AddFriend(Friend(13, u"Here", 1, 1));
+    community.AddFriend(CommunityTestFriend(11, u"Asker", 2, 0));
+    community.AddFriend(CommunityTestFriend(12, u"Away", 1, 0));
+    community.AddFriend(CommunityTestFriend(13, u"Here", 1, 1));
     ASSERT_NE(Open(), nullptr);
     struct Case
     {
@@ -363,8 +362,8 @@ TEST_F(CommunityDialogTest, TheFriendMenusOfferWhatTheUsersStateAllows)
 TEST_F(CommunityDialogTest, ChoicesSendTheirRequestsAndRecheckWhatTheyNeedAtTheMoment)
 {
     Testing::MakeLocalPlayer(objects, 7, "Mara");
-    community.AddFriend(Friend(11, u"Asker", 2, 1));
-    community.AddFriend(Friend(13, u"Here", 1, 1));
+    community.AddFriend(CommunityTestFriend(11, u"Asker", 2, 1));
+    community.AddFriend(CommunityTestFriend(13, u"Here", 1, 1));
     ASSERT_NE(Open(), nullptr);
     auto choose = [&](int32_t id, int32_t choice)
     {
@@ -434,7 +433,7 @@ TEST_F(CommunityDialogTest, ALeagueInvitationAtTheMemberLimitShowsItsPopupAndSen
     league.value3 = 20;
     league.masterId = 7;
     CLeagueManager::GetInstance().SetMyLeagueInfo(&league);
-    community.AddFriend(Friend(13, u"Here", 1, 1));
+    community.AddFriend(CommunityTestFriend(13, u"Here", 1, 1));
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(Call("onCommunityTreeListRightClick", {13}));
     EXPECT_EQ(LastMenu()[3], "6:true") << "the master may invite";
@@ -460,7 +459,7 @@ TEST_F(CommunityDialogTest, ARecruitingUserAlreadyAFriendGetsADisabledAddFriendE
     board.recruits[0].online = 1;
     board.recruits[1].online = 1;
     community.ReceiveRecruitList(board.recruits);
-    community.AddFriend(Friend(41, u"Known", 1, 1));
+    community.AddFriend(CommunityTestFriend(41, u"Known", 1, 1));
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(Call("onCommunityRecommendListClick", {41}));
     EXPECT_EQ(LastMenu(), (std::vector<std::string>{"0:true", "1:true", "2:false"}));
@@ -475,9 +474,9 @@ TEST_F(CommunityDialogTest, ARecruitingUserAlreadyAFriendGetsADisabledAddFriendE
 
 TEST_F(CommunityDialogTest, AClosedWindowCountsTheWaitingRequestsAndATabAskedForEarlyWaitsForTheMovie)
 {
-    community.AddFriend(Friend(11, u"Asker", 2, 0));
-    community.AddFriend(Friend(12, u"Other", 2, 0));
-    community.AddFriend(Friend(13, u"Here", 1, 1));
+    community.AddFriend(CommunityTestFriend(11, u"Asker", 2, 0));
+    community.AddFriend(CommunityTestFriend(12, u"Other", 2, 0));
+    community.AddFriend(CommunityTestFriend(13, u"Here", 1, 1));
     CommunityDialog_cl* dialog = Dialog();
     ASSERT_NE(dialog, nullptr);
     const int32_t before = dialog->GetRefreshCount();
