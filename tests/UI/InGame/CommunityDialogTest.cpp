@@ -18,6 +18,7 @@
 #include "GameClient/System/CommunityServices.h"
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
@@ -293,6 +294,19 @@ TEST_F(CommunityDialogTest, TheDropdownSwapsClassesFourAndFiveAndTheSearchSendsT
     EXPECT_EQ(sent[2].Sub(), 67) << "a kind-0 call without its flag withdraws";
 }
 
+TEST_F(CommunityDialogTest, WithOnlyClassesOneAndTwoOpenTheDropdownHoldsThreePositions)
+{
+    CGeneral::GetInstance()->m_uiOpenClassBits = (1u << 1) | (1u << 2);
+    ASSERT_NE(Open(), nullptr);
+    std::vector<int32_t> classes;
+    for (size_t p = 0; p < CommunityDialog_cl::kDropdownPositions; ++p) classes.push_back(Dialog()->GetClassAtDropdown(p));
+    EXPECT_EQ(classes, (std::vector<int32_t>{0, 1, 2, -1, -1, -1, -1}));
+    ASSERT_EQ(On("SetDropdownMenu").size(), 1u);
+    EXPECT_EQ(On("SetDropdownMenu").front().size(), 3u);
+    ASSERT_TRUE(Call("onClickCommunitySearchClick", {3, 1, 2}));
+    EXPECT_TRUE(Sent().empty()) << "a position without a class";
+}
+
 TEST_F(CommunityDialogTest, TheBoardAppendsTheClassListsAndTheRecommendationsArePushedOncePerChange)
 {
     STRecruitList board;
@@ -479,9 +493,13 @@ TEST_F(CommunityDialogTest, AClosedWindowCountsTheWaitingRequestsAndATabAskedFor
     community.AddFriend(CommunityTestFriend(13, u"Here", 1, 1));
     CommunityDialog_cl* dialog = Dialog();
     ASSERT_NE(dialog, nullptr);
+    QuickMenuDialog_cl* menu = panel->Find<QuickMenuDialog_cl>();
+    ASSERT_NE(menu, nullptr);
+    menu->SetNotifyCount(CommunityDialog_cl::kDialogType, 0);
     const int32_t before = dialog->GetRefreshCount();
     dialog->Refresh();
     EXPECT_EQ(dialog->GetRefreshCount(), before + 1);
+    EXPECT_EQ(menu->GetNoticeCount(CommunityDialog_cl::kDialogType), 2) << "the entries in state 2";
     EXPECT_TRUE(On("ListClear").empty()) << "closed: only the count";
     dialog->SelectTab(CommunityDialog_cl::kTabBlocked);
     EXPECT_EQ(dialog->GetCurrentTab(), CommunityDialog_cl::kTabBlocked) << "the movie answers the selected tab";
