@@ -158,6 +158,24 @@ TEST_F(AddBlockDialogTest, EnterBlocksAsTheButtonDoes)
     ExpectEnterTakenBy("DispatchClickBlockEvent");
 }
 
+TEST_F(AddBlockDialogTest, TheFixedTextsComeOnceWithTheNameFieldsLabelAndWithoutALocalPlayerNothingIsBlocked)
+{
+    uiStrings[2119] = u"Block";
+    uiStrings[2120] = u"Name";
+    uiStrings[2121] = u"Unblock";
+    uiText.Load();
+    ASSERT_NE(Open(), nullptr);
+    panel->Toggle(AddBlockDialog_cl::kDialogType, nullptr);
+    panel->Toggle(AddBlockDialog_cl::kDialogType, nullptr);
+    EXPECT_EQ(On("SetBlockFriendText"),
+              (std::vector<std::vector<std::string>>{{"Block", "Character Name", "Name", "Unblock"}}));
+    EXPECT_EQ(On("SetBlockFriendTextInput").size(), 2u) << "every opening empties the name field";
+    objects.DestroyMyPlayer();
+    ASSERT_TRUE(Call("onClickBlackFriendEvent", {std::string("Sol")}));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Dialog()->IsOpen());
+}
+
 TEST_F(AddBlockDialogTest, TheBlockStepRefusesAsksOrSendsAndClosesAfterASentRequest)
 {
     community.AddFriend(SmallDialogEntry(31, u"Ash", CommunityFriendInfo::kPendingRequest));
