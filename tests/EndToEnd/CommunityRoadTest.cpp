@@ -75,7 +75,8 @@ STSocialItemUseInfo CommunityRoadSitDown()
 void SendCommunityRoadLists(Testing::ProtocolPeer& to)
 {
     to.Send(25, 1,
-            Testing::PeerRecord(STFriendList{{CommunityRoadFriend(kCommunityRoadRia, u"Ria", 2, 1), CommunityRoadFriend(kCommunityRoadAsh, u"Ash", 1, 1),
+            Testing::PeerRecord(STFriendList{{CommunityRoadFriend(kCommunityRoadRia, u"Ria", 2, 1),
+                                              CommunityRoadFriend(kCommunityRoadAsh, u"Ash", 1, 1),
                                               CommunityRoadFriend(kCommunityRoadWren, u"Wren", 1, 0)}}));
     to.Send(25, 2, Testing::PeerRecord(STBlockList{{STBlockInfo{kCommunityRoadCai, u"Cai", 12}}}));
     STRecruitInfo bo{.name = u"Bo", .characterId = kCommunityRoadBo, .level = 15, .classId = 3, .appearance = 1};
@@ -96,12 +97,17 @@ TEST_F(CommunityRoadTest, TheCommunityWindowsSendTheSocialRequestsAndTheSocialIt
 {
     peer.OnMessage(4, 6, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendCommunityRoadLists(to); });
     // Accepting Ria: she becomes a friend.
-    peer.OnMessage(25, 19, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+    peer.OnMessage(25, 19,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    { to.Send(25, 49, Testing::PeerRecord(CommunityRoadFriend(kCommunityRoadRia, u"Ria", 1, 1))); });
-    peer.OnMessage(25, 21, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   { to.Send(25, 21, Testing::PeerRecord(STIntByteResult{kCommunityRoadWren, 1})); });
-    peer.OnMessage(25, 34, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   { to.Send(25, 34, Testing::PeerRecord(STNameResult{kCommunityRoadCai, u"Cai"})); });
+    peer.OnMessage(25, 21,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) {
+                       to.Send(25, 21, Testing::PeerRecord(STIntByteResult{kCommunityRoadWren, 1}));
+                   });
+    peer.OnMessage(25, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) {
+                       to.Send(25, 34, Testing::PeerRecord(STNameResult{kCommunityRoadCai, u"Cai"}));
+                   });
     peer.OnMessage(25, 51,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
@@ -118,8 +124,10 @@ TEST_F(CommunityRoadTest, TheCommunityWindowsSendTheSocialRequestsAndTheSocialIt
                        bo.online = 1;
                        to.Send(25, 65, Testing::PeerRecord(STRecruitList{{bo}}));
                    });
-    peer.OnMessage(25, 33, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   { to.Send(25, 33, Testing::PeerRecord(STBlockInfo{50, u"Sol", 3})); });
+    peer.OnMessage(25, 33,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) {
+                       to.Send(25, 33, Testing::PeerRecord(STBlockInfo{50, u"Sol", 3}));
+                   });
     auto registrations = std::make_shared<std::atomic<int>>(0);
     peer.OnMessage(25, 66,
                    [registrations](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -137,15 +145,18 @@ TEST_F(CommunityRoadTest, TheCommunityWindowsSendTheSocialRequestsAndTheSocialIt
                        to.Send(45, 2, Testing::PeerRecord(CommunityRoadSitDown()));
                    });
     // Withdrawing: Rowan's second use of the bench she sits on.
-    peer.OnMessage(25, 67, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+    peer.OnMessage(25, 67,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        to.Send(25, 67, Testing::PeerRecord(STNameResult{}));
                        to.Send(45, 2, Testing::PeerRecord(CommunityRoadSitDown()));
                    });
-    peer.OnMessage(45, 3, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+    peer.OnMessage(45, 3,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(45, 3, Testing::PeerRecord(STSocialItemStopInfo{static_cast<int32_t>(kCharacterId),
-                                                                               CommunityRoadBench()}));
+                       to.Send(45, 3,
+                               Testing::PeerRecord(
+                                   STSocialItemStopInfo{static_cast<int32_t>(kCharacterId), CommunityRoadBench()}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/community-window.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -190,11 +201,13 @@ TEST_F(CommunityRoadTest, TheCommunityWindowsSendTheSocialRequestsAndTheSocialIt
     EXPECT_EQ(searches.front().Reader().WStr(), u"Tam");
     EXPECT_TRUE(Contains(result, "[player] waited GameContainer: AddFriendList(u\"Tam\", u\"Lv 7\""));
     std::vector<std::u16string> invited;
-    for (const Testing::PeerMessage& message : peer.ReceivedOf(25, 17)) invited.push_back(message.Reader().WStr());
+    for (const Testing::PeerMessage& message : peer.ReceivedOf(25, 17))
+        invited.push_back(message.Reader().WStr());
     EXPECT_EQ(invited, (std::vector<std::u16string>{u"Tam", u"Bo"}));
     // The add-block dialog: the own name sends nothing; Sol is blocked.
     std::vector<std::u16string> blocked;
-    for (const Testing::PeerMessage& message : peer.ReceivedOf(25, 33)) blocked.push_back(message.Reader().WStr());
+    for (const Testing::PeerMessage& message : peer.ReceivedOf(25, 33))
+        blocked.push_back(message.Reader().WStr());
     EXPECT_EQ(blocked, (std::vector<std::u16string>{u"Sol"}));
     EXPECT_TRUE(Contains(result, "[chat] Sol is blocked."));
 
@@ -212,7 +225,8 @@ TEST_F(CommunityRoadTest, TheCommunityWindowsSendTheSocialRequestsAndTheSocialIt
     EXPECT_EQ(std::count_if(asked.begin(), asked.end(), [](const auto& bytes) { return bytes[1] == 10; }), 1);
     EXPECT_NE(std::find(asked.begin(), asked.end(), warriors), asked.end());
     EXPECT_NE(std::find(asked.begin(), asked.end(), reset), asked.end());
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetRecommendFriend(0, u\"Lv 9\", u\"\", u\"Kit\", 2, 42, 1)"));
+    EXPECT_TRUE(
+        Contains(result, "[player] waited GameContainer: SetRecommendFriend(0, u\"Lv 9\", u\"\", u\"Kit\", 2, 42, 1)"));
     EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetRecruitCondition(true)"));
     EXPECT_EQ(peer.ReceivedOf(25, 66).size(), 2u);
     EXPECT_EQ(peer.ReceivedOf(25, 67).size(), 1u);

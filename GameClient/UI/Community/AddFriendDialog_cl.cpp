@@ -1,10 +1,10 @@
 #include "GameClient/UI/Community/AddFriendDialog_cl.h"
 
-#include "GameClient/UI/Community/CommunityWindowSound.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Community/CommunityWindowSound.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -31,10 +31,10 @@ void AddFriendDialog_cl::Open(VTypedObject* argument)
     if (!m_openedOnce)
     {
         m_openedOnce = true;
-        InvokeRoot("SetAddFriendText",
-                   VScaleformValueArg{VScaleformValue(GetUIString(kAddFriendTexts[0])), VScaleformValue(GetUIString(kAddFriendTexts[1])),
-                                      VScaleformValue(GetUIString(kAddFriendTexts[2])),
-                                      VScaleformValue(GetUIString(kAddFriendTexts[3]))});
+        InvokeRoot("SetAddFriendText", VScaleformValueArg{VScaleformValue(GetUIString(kAddFriendTexts[0])),
+                                                          VScaleformValue(GetUIString(kAddFriendTexts[1])),
+                                                          VScaleformValue(GetUIString(kAddFriendTexts[2])),
+                                                          VScaleformValue(GetUIString(kAddFriendTexts[3]))});
     }
     InvokeRoot("SetAddFriendTextInput", VScaleformValueArg{VScaleformValue(u"")});
     RefreshFindResult();
@@ -68,7 +68,8 @@ void AddFriendDialog_cl::RefreshFindResult() const
     InvokeRoot("FriendListClear");
     for (const CommunityFriendInfo& entry : CCommunityManager::GetInstance().GetFindResults())
         InvokeRoot("AddFriendList",
-                   VScaleformValueArg{VScaleformValue(entry.name), VScaleformValue(FormatUIStringNumber(kAddFriendLevelText, entry.level)),
+                   VScaleformValueArg{VScaleformValue(entry.name),
+                                      VScaleformValue(FormatUIStringNumber(kAddFriendLevelText, entry.level)),
                                       VScaleformValue(entry.locationText), VScaleformValue(entry.characterId)});
 }
 

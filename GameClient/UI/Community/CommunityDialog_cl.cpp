@@ -2,7 +2,6 @@
 // the add-friend and add-block dialogs.
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
 
-#include "GameClient/UI/Community/CommunityWindowSound.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Manager/CCommunityManager.h"
@@ -11,6 +10,7 @@
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Community/CommunityWindowSound.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
@@ -32,7 +32,7 @@ constexpr uint16_t kCommunityHoursLeftText = 2504;
 constexpr uint16_t kCommunityBlockLevelText = 2506;
 constexpr uint16_t kCommunityUnblockText = 2121;
 constexpr uint16_t kCommunityWindowTexts[] = {2101, 2520, 2540, 2104, 2105, 2521, 2526, 2114,
-                                     2561, 2119, 2121, 2522, 2523, 2524, 2525};
+                                              2561, 2119, 2121, 2522, 2523, 2524, 2525};
 // Classes 4 and 5 change places in the dropdown.
 constexpr int32_t kCommunityDropdownClassOrder[] = {0, 1, 2, 3, 5, 4, 6};
 constexpr int64_t kCommunityDaySeconds = 86400;
@@ -165,7 +165,8 @@ void CommunityDialog_cl::InitTexts()
 {
     if (!HasMovieValue(kRootClip)) return;
     std::vector<VScaleformValue> texts;
-    for (const uint16_t id : kCommunityWindowTexts) texts.emplace_back(GetUIString(id));
+    for (const uint16_t id : kCommunityWindowTexts)
+        texts.emplace_back(GetUIString(id));
     InvokeRoot("SetCommunityText", VScaleformValueArg(std::move(texts)));
     m_classByDropdown.fill(-1);
     CGeneral* general = CGeneral::GetInstance();
@@ -252,8 +253,7 @@ void CommunityDialog_cl::AddTreeEntry(const std::u16string& label, const Communi
                                   VScaleformValue(entry.memo), VScaleformValue(u""),
                                   VScaleformValue(static_cast<int32_t>(entry.iconNumber)),
                                   VScaleformValue(static_cast<int32_t>(entry.classId) + 6 * entry.appearance),
-                                  VScaleformValue(entry.characterId),
-                                  VScaleformValue(entry.online != 0)});
+                                  VScaleformValue(entry.characterId), VScaleformValue(entry.online != 0)});
 }
 
 std::u16string CommunityDialog_cl::StatusText(const CommunityFriendInfo& entry, int64_t serverTime)

@@ -30,7 +30,8 @@
 
 namespace
 {
-constexpr uint16_t kCommunityChoiceLabels[CommunityDialog_cl::kChoiceCount] = {501, 642, 506, 8, 9, 645, 646, 2118, 29003, 60208};
+constexpr uint16_t kCommunityChoiceLabels[CommunityDialog_cl::kChoiceCount] = {501, 642, 506,  8,     9,
+                                                                               645, 646, 2118, 29003, 60208};
 constexpr uint32_t kCommunityLeagueInviteRight = 1;
 constexpr int32_t kCommunityDeleteConfirmButton = 0;
 constexpr uint8_t kCommunityDeleteFlag = 0;
@@ -38,7 +39,6 @@ constexpr uint8_t kCommunityAccept = 1;
 constexpr uint8_t kCommunityRefuse = 0;
 // The maze kind of a personal room.
 constexpr uint8_t kCommunityPersonalRoomMaze = 6;
-
 
 bool CommunityArenaMatching()
 {
@@ -114,8 +114,8 @@ void CommunityInviteToLeague(const CommunityFriendInfo& entry)
         return;
     }
     CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_INVITE(own->GetNameW(), league.name, entry.name,
-                                                               static_cast<int32_t>(LocalPlayerView::ObjectId()),
-                                                               static_cast<int32_t>(entry.characterId));
+                                                              static_cast<int32_t>(LocalPlayerView::ObjectId()),
+                                                              static_cast<int32_t>(entry.characterId));
 }
 
 void CommunityVisitRoom(const CommunityFriendInfo& entry)
@@ -190,9 +190,12 @@ void CommunityDialog_cl::OpenRightMenu(const std::vector<MenuEntry>& entries) co
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel || !panel->HasMovieValue(InGamePanel_cl::kIconManagerClip) || entries.empty()) return;
     std::vector<VScaleformValue> values;
-    for (const MenuEntry& entry : entries) values.emplace_back(GetUIString(kCommunityChoiceLabels[entry.choice]));
-    for (const MenuEntry& entry : entries) values.emplace_back(entry.choice);
-    for (const MenuEntry& entry : entries) values.emplace_back(entry.enabled);
+    for (const MenuEntry& entry : entries)
+        values.emplace_back(GetUIString(kCommunityChoiceLabels[entry.choice]));
+    for (const MenuEntry& entry : entries)
+        values.emplace_back(entry.choice);
+    for (const MenuEntry& entry : entries)
+        values.emplace_back(entry.enabled);
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuType", VScaleformValueArg{kMenuType});
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuOpen", VScaleformValueArg(std::move(values)));
     panel->SetContextMenuShown(true);
@@ -269,7 +272,7 @@ bool CommunityDialog_cl::ConfirmDeleteFriend(uint32_t characterId) const
         {
             if (button == kCommunityDeleteConfirmButton)
                 CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_DELETE(static_cast<int32_t>(characterId),
-                                                                           kCommunityDeleteFlag);
+                                                                          kCommunityDeleteFlag);
             return true;
         },
         entry->name.c_str());

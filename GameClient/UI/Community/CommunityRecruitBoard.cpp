@@ -148,10 +148,10 @@ void CommunityDialog_cl::RefreshRecommendFriends() const
     {
         const CommunityFriendInfo& entry = recommended[slot];
         InvokeRoot("SetRecommendFriend",
-                   VScaleformValueArg{VScaleformValue(static_cast<int32_t>(slot)), VScaleformValue(CommunityOnlineLevelText(entry)),
-                                      VScaleformValue(u""), VScaleformValue(entry.name),
-                                      VScaleformValue(CommunityClassImage(entry)), VScaleformValue(entry.characterId),
-                                      VScaleformValue(static_cast<int32_t>(entry.online))});
+                   VScaleformValueArg{
+                       VScaleformValue(static_cast<int32_t>(slot)), VScaleformValue(CommunityOnlineLevelText(entry)),
+                       VScaleformValue(u""), VScaleformValue(entry.name), VScaleformValue(CommunityClassImage(entry)),
+                       VScaleformValue(entry.characterId), VScaleformValue(static_cast<int32_t>(entry.online))});
     }
     community.ClearRecommendationsChanged();
 }

@@ -60,7 +60,8 @@ protected:
     size_t CountOn(const std::string& function) const
     {
         size_t count = 0;
-        for (const auto& call : Root().GetMovie()->InvocationsOn(T::kRootClip)) count += call.function == function;
+        for (const auto& call : Root().GetMovie()->InvocationsOn(T::kRootClip))
+            count += call.function == function;
         return count;
     }
     std::vector<std::vector<std::string>> On(const std::string& function) const
@@ -125,7 +126,7 @@ TEST_F(AddFriendDialogTest, AListedCharacterIsInvitedUnlessAFriendARequestOrBloc
     struct Case
     {
         int32_t id;
-        int32_t popup; // 0: none
+        int32_t popup;           // 0: none
         const char16_t* invited; // null: nothing sent
     };
     const Case cases[] = {{31, AddFriendDialog_cl::kAlreadyFriendPopup, nullptr},

@@ -120,7 +120,8 @@ protected:
         const std::vector<std::string>& values = opened.back();
         const size_t n = values.size() / 3;
         std::vector<std::string> entries;
-        for (size_t i = 0; i < n; ++i) entries.push_back(values[n + i] + ":" + values[2 * n + i]);
+        for (size_t i = 0; i < n; ++i)
+            entries.push_back(values[n + i] + ":" + values[2 * n + i]);
         return entries;
     }
     // A string member of element i of a root array.
@@ -142,8 +143,10 @@ protected:
 
 TEST_F(CommunityDialogTest, TenRequestsAndTwentyOnlineFriendsFillInFourAndSevenSteps)
 {
-    for (int32_t n = 0; n < 10; ++n) community.AddFriend(CommunityTestFriend(100 + n, CommunityTestName(u"A", n), 2, 1));
-    for (int32_t n = 0; n < 20; ++n) community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 1));
+    for (int32_t n = 0; n < 10; ++n)
+        community.AddFriend(CommunityTestFriend(100 + n, CommunityTestName(u"A", n), 2, 1));
+    for (int32_t n = 0; n < 20; ++n)
+        community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 1));
     community.AddFriend(CommunityTestFriend(300, u"Hidden", 3, 1));
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(Dialog()->GetCurrentTab(), CommunityDialog_cl::kTabFriends);
@@ -151,7 +154,8 @@ TEST_F(CommunityDialogTest, TenRequestsAndTwentyOnlineFriendsFillInFourAndSevenS
     Dialog()->Update(0.2f);
     EXPECT_TRUE(On("AddList").empty()) << "0.2 s are not more than 0.2 s";
     std::vector<size_t> steps;
-    for (int32_t i = 0; i < 12; ++i) steps.push_back(Step());
+    for (int32_t i = 0; i < 12; ++i)
+        steps.push_back(Step());
     EXPECT_EQ(steps, (std::vector<size_t>{3, 3, 3, 1, 3, 3, 3, 3, 3, 3, 2, 0}));
     const auto added = On("AddList");
     ASSERT_EQ(added.size(), 30u) << "the entry in state 3 is in no category";
@@ -164,7 +168,8 @@ TEST_F(CommunityDialogTest, TenRequestsAndTwentyOnlineFriendsFillInFourAndSevenS
 
 TEST_F(CommunityDialogTest, AListChangeDuringTheFillOnAnotherTabNeverShowsTheRemovedFriend)
 {
-    for (int32_t n = 0; n < 8; ++n) community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 0));
+    for (int32_t n = 0; n < 8; ++n)
+        community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 0));
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Step(), 3u);
     ASSERT_TRUE(Call("onChangeCommunityTab", {CommunityDialog_cl::kTabBlocked}));
@@ -173,15 +178,19 @@ TEST_F(CommunityDialogTest, AListChangeDuringTheFillOnAnotherTabNeverShowsTheRem
     ASSERT_TRUE(community.DeleteFriend(205));
     community.AddFriend(CommunityTestFriend(299, u"B99", 1, 0));
     community.RefreshCommunityDialog();
-    while (Step() > 0) {}
+    while (Step() > 0)
+    {
+    }
     std::vector<std::string> shown;
-    for (const auto& call : On("AddList")) shown.push_back(call[1]);
+    for (const auto& call : On("AddList"))
+        shown.push_back(call[1]);
     EXPECT_EQ(shown, (std::vector<std::string>{"B00", "B01", "B02", "B03", "B04", "B06", "B07"}));
 }
 
 TEST_F(CommunityDialogTest, ClosingDuringTheFillStopsItAndTheNextOpeningStartsFromEmpty)
 {
-    for (int32_t n = 0; n < 6; ++n) community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 0));
+    for (int32_t n = 0; n < 6; ++n)
+        community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 0));
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Step(), 3u);
     panel->Toggle(CommunityDialog_cl::kDialogType, nullptr);
@@ -253,7 +262,8 @@ TEST_F(CommunityDialogTest, TheDropdownSwapsClassesFourAndFiveAndTheSearchSendsT
 {
     ASSERT_NE(Open(), nullptr);
     std::vector<int32_t> classes;
-    for (size_t p = 0; p < CommunityDialog_cl::kDropdownPositions; ++p) classes.push_back(Dialog()->GetClassAtDropdown(p));
+    for (size_t p = 0; p < CommunityDialog_cl::kDropdownPositions; ++p)
+        classes.push_back(Dialog()->GetClassAtDropdown(p));
     EXPECT_EQ(classes, (std::vector<int32_t>{0, 1, 2, 3, 5, 4, 6}));
     struct Case
     {
@@ -299,7 +309,8 @@ TEST_F(CommunityDialogTest, WithOnlyClassesOneAndTwoOpenTheDropdownHoldsThreePos
     CGeneral::GetInstance()->m_uiOpenClassBits = (1u << 1) | (1u << 2);
     ASSERT_NE(Open(), nullptr);
     std::vector<int32_t> classes;
-    for (size_t p = 0; p < CommunityDialog_cl::kDropdownPositions; ++p) classes.push_back(Dialog()->GetClassAtDropdown(p));
+    for (size_t p = 0; p < CommunityDialog_cl::kDropdownPositions; ++p)
+        classes.push_back(Dialog()->GetClassAtDropdown(p));
     EXPECT_EQ(classes, (std::vector<int32_t>{0, 1, 2, -1, -1, -1, -1}));
     ASSERT_EQ(On("SetDropdownMenu").size(), 1u);
     EXPECT_EQ(On("SetDropdownMenu").front().size(), 3u);
@@ -358,7 +369,9 @@ TEST_F(CommunityDialogTest, TheFriendMenusOfferWhatTheUsersStateAllows)
         {"an offline requester", 11, false, {"1:false", "3:true", "4:true"}},
         {"an offline friend", 12, false, {"7:true"}},
         {"an offline friend with room visits, in a district", 12, true, {"7:true", "8:true"}},
-        {"an online friend where the district forbids forces", 13, false,
+        {"an online friend where the district forbids forces",
+         13,
+         false,
          {"0:true", "1:true", "5:true", "6:false", "7:true"}},
     };
     for (const Case& c : cases)
