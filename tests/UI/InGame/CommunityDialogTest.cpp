@@ -16,6 +16,7 @@
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CommunityServices.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
@@ -442,6 +443,37 @@ TEST_F(CommunityDialogTest, ChoicesSendTheirRequestsAndRecheckWhatTheyNeedAtTheM
     community.RefreshCommunityDialog();
     panel->RightMenuClick(CommunityDialog_cl::kChoicePartyInvite, CommunityDialog_cl::kMenuType);
     EXPECT_TRUE(Sent().empty());
+}
+
+// Where the district allows forces the online friend's menu ends with the force invitation; a force joined while
+// the menu is up takes it away, so the choice sends nothing.
+TEST_F(CommunityDialogTest, TheForceInvitationIsOfferedWhereTheDistrictAllowsItAndCheckedAgainWhenChosen)
+{
+    constexpr uint16_t kForceDistrict = 7;
+    const Testing::CharacterTables tables{Testing::CharacterTableRows{}};
+    tb_district district{};
+    district.id = kForceDistrict;
+    district.forceDisabled = 0;
+    tables.ReplaceTable<tb_district>("tb_district", {district});
+    uiText.Load();
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    GameWorldManager::s_currentWorldId = kForceDistrict;
+    Testing::MakeLocalPlayer(objects, 7, "Mara");
+    community.AddFriend(CommunityTestFriend(13, u"Here", 1, 1));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Call("onCommunityTreeListRightClick", {13}));
+    EXPECT_EQ(LastMenu(), (std::vector<std::string>{"0:true", "1:true", "5:true", "6:false", "7:true", "9:true"}));
+    CForceMgr::GetInstance().SetForce(5, {});
+    panel->RightMenuClick(CommunityDialog_cl::kChoiceForceInvite, CommunityDialog_cl::kMenuType);
+    CForceMgr::GetInstance().Clear();
+    EXPECT_TRUE(Sent().empty()) << "a force member who does not lead it invites nobody";
+    ASSERT_TRUE(Call("onCommunityTreeListRightClick", {13}));
+    panel->RightMenuClick(CommunityDialog_cl::kChoiceForceInvite, CommunityDialog_cl::kMenuType);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 46);
+    EXPECT_EQ(sent[0].Sub(), 1);
+    EXPECT_EQ(sent[0].Reader().WStr(), u"Here");
 }
 
 TEST_F(CommunityDialogTest, ALeagueInvitationAtTheMemberLimitShowsItsPopupAndSendsNothing)
