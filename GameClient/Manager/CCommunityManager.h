@@ -47,6 +47,8 @@ public:
     // The support companions' store lives as long as the manager.
     CHelperDatacontroller& GetHelperData() { return m_helperData; }
     void SetServices(Services services) { m_services = std::move(services); }
+    // The server time in seconds, 0 while the server clock is not set.
+    int64_t GetServerTime() const { return m_services.serverTime ? m_services.serverTime() : 0; }
 
     // Every frame: declines the requests whose deadline has passed on the server clock.
     void Update();
@@ -74,6 +76,7 @@ public:
     // Class n goes to recruit list n - 1; a record of another class has no list and is skipped.
     bool ReceiveRecruitList(const std::vector<STRecruitInfo>& records);
     bool ReceiveFindResult(const std::vector<STFriendFindEntry>& records);
+    void ClearFindResults() { m_findResults.clear(); }
 
     // Answers no to every friend request that waits for the player's answer (with a local player only); the
     // entries stay until the server's reply changes them.

@@ -122,7 +122,7 @@ void PlayScene::receive_eSUB_CMD_FRIEND_ADD(XPacket& packet)
     if (CommunityDialog_cl* dialog = FindDialog<CommunityDialog_cl>())
     {
         if (dialog->IsOpen())
-            dialog->RefreshFriendPage();
+            dialog->Refresh();
         else if (QuickMenuDialog_cl* menu = FindDialog<QuickMenuDialog_cl>())
             menu->AddNotifyCount(CommunityDialog_cl::kDialogType);
     }
@@ -205,7 +205,7 @@ void PlayScene::receive_eSUB_CMD_FRIEND_FIND(XPacket& packet)
     else
     {
         CCommunityManager::GetInstance().ReceiveFindResult(found.found);
-        if (const AddFriendDialog_cl* dialog = FindDialog<AddFriendDialog_cl>()) dialog->ShowFindResult();
+        if (const AddFriendDialog_cl* dialog = FindDialog<AddFriendDialog_cl>()) dialog->RefreshFindResult();
     }
     LogFriendHandler("receive_eSUB_CMD_FRIEND_FIND");
 }

@@ -242,3 +242,39 @@ TEST_F(PlaySceneSocialItemMessagesTest, TheLocalPlayersUseHandsTheWindowTheItemA
     EXPECT_EQ(player->LocalSocialItem().GetReady(), 0) << "one request until the server answers";
 }
 } // namespace
+
+namespace
+{
+// The time left runs down on the server clock from the moment the window took the item, and holds at zero once
+// the end has passed, until the server ends the use.
+TEST_F(PlaySceneSocialItemMessagesTest, TheTimeLeftRunsDownOnTheServerClockAndNeverBelowZero)
+{
+    SocialItemUseDialog_cl* dialog = FindDialog<SocialItemUseDialog_cl>();
+    ASSERT_NE(dialog, nullptr);
+    int64_t now = 5000;
+    SocialItemUseDialog_cl::SetServerClock([&now] { return now; });
+    STSocialItemPlaceInfo place = PlacedSocialBench(kSocialBench, {});
+    place.value5 = 125000;
+    Payload(45, 5, place).Deliver();
+    dialog->SetSocialItemInfo(objects->GetSocialItemObject(kSocialBench));
+    dialog->Open(nullptr);
+    dialog->Open(nullptr);
+    ASSERT_TRUE(dialog->IsOpen());
+    struct Case
+    {
+        int64_t later;
+        int32_t hours;
+        int32_t minutes;
+    };
+    const Case cases[] = {{0, 0, 2}, {5, 0, 2}, {6, 0, 1}, {125, 0, 0}, {126, 0, 0}, {4000, 0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.later);
+        now = 5000 + c.later;
+        dialog->Update(0.0f);
+        EXPECT_EQ(dialog->GetHours(), c.hours);
+        EXPECT_EQ(dialog->GetMinutes(), c.minutes);
+    }
+    SocialItemUseDialog_cl::SetServerClock(nullptr);
+}
+} // namespace

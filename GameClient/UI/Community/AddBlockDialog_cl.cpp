@@ -1,5 +1,6 @@
 #include "GameClient/UI/Community/AddBlockDialog_cl.h"
 
+#include "GameClient/UI/Community/CommunityWindowSound.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -17,6 +18,7 @@ constexpr uint16_t kBlockTitleText = 2119;
 constexpr uint16_t kBlockNameLabelText = 2120;
 constexpr uint16_t kBlockButtonText = 2121;
 constexpr int32_t kBlockConfirmButton = 0;
+constexpr const char16_t* kNameFieldLabel = u"Character Name";
 } // namespace
 
 const MovieCallbackRows<AddBlockDialog_cl> AddBlockDialog_cl::kCallbacks = {
@@ -26,20 +28,35 @@ const MovieCallbackRows<AddBlockDialog_cl> AddBlockDialog_cl::kCallbacks = {
 void AddBlockDialog_cl::Open(VTypedObject* argument)
 {
     QuillmarshDialogBase_cl::Open(argument);
-    if (!m_textsShown && HasMovieValue(kRootClip))
+    if (!m_textsShown)
     {
         InvokeRoot("SetBlockFriendText",
-                   VScaleformValueArg{VScaleformValue(GetUIString(kBlockTitleText)), VScaleformValue(u""),
+                   VScaleformValueArg{VScaleformValue(GetUIString(kBlockTitleText)), VScaleformValue(kNameFieldLabel),
                                       VScaleformValue(GetUIString(kBlockNameLabelText)),
                                       VScaleformValue(GetUIString(kBlockButtonText))});
         m_textsShown = true;
     }
+    if (!HasMovieValue(kRootClip)) return;
     InvokeRoot("SetBlockFriendTextInput", VScaleformValueArg{VScaleformValue(u"")});
+    PlayCommunityWindowSound(kCommunityOpenSound);
+}
+
+void AddBlockDialog_cl::Close()
+{
+    QuillmarshDialogBase_cl::Close();
+    PlayCommunityWindowSound(kCommunityCloseSound);
+}
+
+bool AddBlockDialog_cl::OnEnterEvent()
+{
+    if (!IsOpen() || !HasMovieValue(kRootClip)) return false;
+    InvokeRoot("DispatchClickBlockEvent");
+    return true;
 }
 
 void AddBlockDialog_cl::RequestBlock(const std::u16string& name)
 {
-    if (LocalPlayerView::Exists() && name == OS::Utf8ToUtf16(LocalPlayerView::Name())) return;
+    if (!LocalPlayerView::Exists() || name == OS::Utf8ToUtf16(LocalPlayerView::Name())) return;
     const CCommunityManager& community = CCommunityManager::GetInstance();
     MessageBoxDialog_cl* box = GetMessageBox();
     if (community.FindBlockByName(name))

@@ -21,6 +21,9 @@ public:
     static const MovieCallbackRows<AddBlockDialog_cl> kCallbacks;
 
     void Open(VTypedObject* argument) override;
+    void Close() override;
+    // Enter in the open dialog blocks, as its button does, and goes no further.
+    bool OnEnterEvent() override;
     // The block step for a typed name.
     void RequestBlock(const std::u16string& name);
 

@@ -10,10 +10,13 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -68,6 +71,7 @@ std::u16string SocialItemKindName(uint16_t kindId)
 } // namespace
 
 const MovieCallbackRows<SocialItemUseDialog_cl> SocialItemUseDialog_cl::kCallbacks = {
+    {"onOverSocialItem", 0, &SocialItemUseDialog_cl::_OnOverSocialItem},
     {"onOutSocialItem", 0, &SocialItemUseDialog_cl::_OnOutSocialItem},
     {"onClickSocialClose", 0, &SocialItemUseDialog_cl::_OnClickSocialClose},
 };
@@ -82,9 +86,27 @@ void SocialItemUseDialog_cl::_OnClickSocialClose(const VOnExternalInterfaceCall&
     OnClickSocialClose();
 }
 
+void SocialItemUseDialog_cl::_OnOverSocialItem(const VOnExternalInterfaceCall&)
+{
+    OnOverSocialItem();
+}
+
 void SocialItemUseDialog_cl::_OnOutSocialItem(const VOnExternalInterfaceCall&)
 {
+    SetRuntimeFlags(GetRuntimeFlags() & ~kRuntimePointerOver);
     CloseToolTip();
+}
+
+// No tooltip while an icon is dragged or for an item without a row.
+void SocialItemUseDialog_cl::OnOverSocialItem()
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* item = tables ? tables->GetItem(m_itemId) : nullptr;
+    if ((panel && panel->IsDraggingIcon(false)) || !item) return;
+    SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);
+    CloseToolTip();
+    OpenToolTip(*item, nullptr, nullptr, nullptr, nullptr, 0);
 }
 
 void SocialItemUseDialog_cl::Deinitialize()
@@ -131,7 +153,7 @@ void SocialItemUseDialog_cl::SetSocialItemInfo(const CSocialItemObject* item)
     m_objectId = item->GetID();
     m_itemId = item->GetItemId();
     m_kindId = static_cast<uint16_t>(item->GetSocialItemId());
-    m_remainingSeconds = item->GetRemainingTime() / 1000;
+    m_remainingSeconds = std::max<int64_t>(0, item->GetRemainingTime() / 1000);
     m_timeStamp = SocialItemServerTime();
     m_hours = HoursOf(m_remainingSeconds);
     m_minutes = MinutesOf(m_remainingSeconds);
@@ -172,7 +194,8 @@ void SocialItemUseDialog_cl::Update(float timeDelta)
 {
     QuillmarshDialogBase_cl::Update(timeDelta);
     if (!m_hasItem || !IsOpen()) return;
-    const int64_t remaining = m_remainingSeconds - (SocialItemServerTime() - m_timeStamp);
+    // The server ends the use; until its message arrives the time left stays at zero.
+    const int64_t remaining = std::max<int64_t>(0, m_remainingSeconds - (SocialItemServerTime() - m_timeStamp));
     const int32_t hours = HoursOf(remaining);
     const int32_t minutes = MinutesOf(remaining);
     if (hours == m_hours && minutes == m_minutes) return;
@@ -193,6 +216,7 @@ void SocialItemUseDialog_cl::Open(VTypedObject* arg)
     QuillmarshDialogBase_cl::Open(arg);
     if (!m_movieSetUp)
     {
+        if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
         m_movieSetUp = true;
         return;
     }

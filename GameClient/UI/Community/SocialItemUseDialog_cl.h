@@ -42,6 +42,8 @@ public:
     // Shows the held item; without one the window asks the server to end the use.
     void RefreshSocialItem();
     void OnClickSocialClose();
+    // The held item's tooltip.
+    void OnOverSocialItem();
 
     bool HasItem() const { return m_hasItem; }
     uint32_t GetObjectId() const { return m_objectId; }
@@ -56,6 +58,7 @@ public:
 
 private:
     void _OnClickSocialClose(const VOnExternalInterfaceCall& call);
+    void _OnOverSocialItem(const VOnExternalInterfaceCall& call);
     void _OnOutSocialItem(const VOnExternalInterfaceCall& call);
     void SendStop() const;
 
