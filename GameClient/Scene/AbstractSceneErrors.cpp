@@ -38,6 +38,7 @@
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
+#include "GameClient/UI/MyRoom/MyRoomNoticeDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -324,6 +325,14 @@ Then MyRoomItemDelete(ErrorReply&)
     return Then::Final;
 }
 
+// A refused post closes the board's write pop-up, as any answer to a post does.
+Then MyRoomBoardWrite(ErrorReply&)
+{
+    const MyRoomNoticeDialog_cl* board = FindDialog<MyRoomNoticeDialog_cl>();
+    if (IsOpenDialog(board) && board->GetTab() == MyRoomNoticeDialog_cl::kPostTab) board->CloseMyroomBoardWritePopup();
+    return Then::Final;
+}
+
 Then MyRoomEnter(ErrorReply&)
 {
     CMyRoomMgr::GetInstance().SetEnterRequestDelay(false);
@@ -374,6 +383,7 @@ constexpr ErrorRow kErrorRows[] = {
     {24, 1, Production},        {24, 23, CardSynthesis},    {32, 33, MailRefresh},      {34, 33, LeagueName},
     {34, 3, LeagueList},        {34, 32, LeagueList},       {38, 34, MyRoomItemUse},    {38, 33, MyRoomItemDelete},
     {38, 17, MyRoomEnter},      {40, 2, TowerChapter},      {42, kAnySub, ChatLine},    {45, kAnySub, SocialItem},
+    {38, 66, MyRoomBoardWrite},
     {46, 5, ForceLeave},        {241, 2, ChannelChange},
 };
 
