@@ -21,6 +21,7 @@
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -99,9 +100,10 @@ void MyRoomNoticeDialog_cl::Deinitialize()
     UIObjectOf::Deinitialize();
 }
 
-void MyRoomNoticeDialog_cl::OnMovieReady()
+void MyRoomNoticeDialog_cl::OnValueRegistered(const char* name)
 {
-    UIObjectOf::OnMovieReady();
+    UIObjectOf::OnValueRegistered(name);
+    if (!name || std::string_view(name) != kRootClip) return;
     if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
     RegisterPreviewBitmap();
     SetStaticTexts();

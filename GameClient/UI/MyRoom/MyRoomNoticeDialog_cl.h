@@ -71,7 +71,8 @@ public:
 
     void Initialize() override;
     void Deinitialize() override;
-    void OnMovieReady() override;
+    // The board's clip arrived: the tooltip, the preview's image and the fixed texts, once per load.
+    void OnValueRegistered(const char* name) override;
     void Update(float timeDelta) override;
     void Open(VTypedObject* arg) override;
     void Close() override;

@@ -4,6 +4,7 @@
 // mouse control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -518,9 +519,18 @@ TEST_F(MyRoomNoticeDialogTest, ThePreviewTurnsByEighteenAtMostAndOnlyPressesOver
     VInputManagerPC::GetMouse().SetPosition(200, 100);
     const float yaw = model->GetOrientation().x;
     board->Update(0.016f);
-    if (board->GetPreview().GetComponent()->IsReady()) EXPECT_NEAR(model->GetOrientation().x - yaw, 18.0f, 1e-3f);
+    ASSERT_TRUE(board->GetPreview().GetComponent()->IsReady());
+    EXPECT_NEAR(model->GetOrientation().x - yaw, 18.0f, 1e-3f) << "a jump of 100 pixels";
     board->OnMouseButton(0, false, 200.0f, 100.0f);
     EXPECT_FALSE(board->GetPreview().IsTurning()) << "a release outside the area ends the turn";
+
+    const MoverPreviewComponent& view = *board->GetPreview().GetComponent();
+    const float distance = view.GetDistanceFactor();
+    board->OnMouseWheel(5.0f);
+    EXPECT_EQ(view.GetDistanceFactor(), distance) << "a wheel outside the area";
+    ASSERT_TRUE(Click("onOverMyroomBoardPreviewArea", {true}));
+    board->OnMouseWheel(-5.0f);
+    EXPECT_NEAR(view.GetDistanceFactor(), std::clamp(distance - 0.5f, 0.0f, 2.5f), 1e-4f) << "delta x 0.1";
 
     ASSERT_TRUE(Click("onClickMyroomBoardPostItem", {static_cast<double>(kBoardLamp)}));
     EXPECT_EQ(board->GetPreviewItemId(), static_cast<int32_t>(kBoardChair)) << "no furniture row: the model stays";
