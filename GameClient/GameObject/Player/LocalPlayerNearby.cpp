@@ -31,7 +31,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/MyRoom/PollenOpenArg.h"
+#include "GameClient/GameObject/Player/PollenOpenArg.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VInterActionBox.h"

@@ -7,7 +7,6 @@
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Text/UIText.h"
@@ -16,7 +15,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
-#include "GameClient/UI/MyRoom/PollenOpenArg.h"
+#include "GameClient/GameObject/Player/PollenOpenArg.h"
 #include "GameClient/UI/MyRoom/RoomItemIcon.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -392,7 +391,7 @@ void CultivationDialog_cl::UpdateCultivationStatus()
     if (pollen->stateData != 0)
     {
         const float progress = CMyRoomMgr::GetInstance().GetPollenGrowth(pollen->index);
-        const int64_t now = CGameServerTimeManager::GetInstance().GetServerTime();
+        const int64_t now = CMyRoomMgr::GetInstance().GetServerNow();
         stage = StageOfProgress(progress);
         int64_t remaining = 0;
         switch (stage)

@@ -10,7 +10,6 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
-#include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -108,7 +107,7 @@ void MyRoomNoticeDialog_cl::OnOpenMyroomBoardWritePopup(const VOnExternalInterfa
     if (const STMyRoomBoardPost* own = MyRoomNoticePosts::OwnPost())
     {
         const int32_t minutes =
-            WriteWaitMinutes(own->postValue64, CGameServerTimeManager::GetInstance().GetServerTime());
+            WriteWaitMinutes(own->postValue64, CMyRoomMgr::GetInstance().GetServerNow());
         if (minutes > 0)
         {
             const std::u16string text = DecimalText(minutes);

@@ -20,7 +20,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/MyRoom/CultivationDialog_cl.h"
-#include "GameClient/UI/MyRoom/PollenOpenArg.h"
+#include "GameClient/GameObject/Player/PollenOpenArg.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
@@ -138,11 +138,15 @@ protected:
         uiStrings[34032] = u"Great harvest";
         uiStrings[34033] = u"{0} pieces";
         uiText.Load();
+        // The room manager reads the server clock as start-up lets it.
+        CMyRoomMgr::GetInstance().SetServices(
+            {.serverNow = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); }});
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
     {
         Testing::GiveBackSocket(socket);
+        CMyRoomMgr::GetInstance().SetServices({});
         CMyRoomMgr::GetInstance().Reset();
         CMyRoomMgr::GetInstance().ClearPollens();
         CCommunityManager::GetInstance().Clear();

@@ -126,6 +126,9 @@ protected:
         uiStrings[29091] = u"Everyone";
         uiText.Load();
         CGeneral::GetInstance()->m_iAccountKey = kBoardMe;
+        // The room manager reads the server clock as start-up lets it.
+        CMyRoomMgr::GetInstance().SetServices(
+            {.serverNow = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); }});
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
@@ -133,6 +136,7 @@ protected:
         Testing::GiveBackSocket(socket);
         CGeneral::GetInstance()->m_iAccountKey = 0;
         CMyRoomNoticeManager::GetInstance().Clear();
+        CMyRoomMgr::GetInstance().SetServices({});
         CMyRoomMgr::GetInstance().Reset();
         CMyRoomMgr::GetInstance().SetRoomIndex(0, 0);
         CGameServerTimeManager::GetInstance().Reset();
