@@ -154,11 +154,11 @@ void CultivationDialog_cl::Open(VTypedObject* arg)
     m_refreshTimer = 0.0f;
     if (const auto* pot = dynamic_cast<const PollenOpenArg*>(arg); pot && pot->pollenIndex != 0)
         m_pollenIndex = pot->pollenIndex;
-    if (!(GetDialogFlags() & kTextsSet))
+    if (!(GetRuntimeFlags() & kTextsSet))
     {
         if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
         SetTexts();
-        SetDialogFlags(GetDialogFlags() | kTextsSet);
+        SetRuntimeFlags(GetRuntimeFlags() | kTextsSet);
     }
     SetProgressState(kNotStarted);
     InvokeRoot("ClearCultivation");
@@ -268,20 +268,20 @@ bool CultivationDialog_cl::ShowSlotToolTip(int32_t slotIndex)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
     if ((panel && panel->IsDraggingIcon()) || slotIndex != 0) return false;
-    SetDialogFlags(GetDialogFlags() | kOverSeedSlot);
+    SetRuntimeFlags(GetRuntimeFlags() | kOverSeedSlot);
     CloseToolTip();
     if (!m_seedSlot.IsEmpty() && GetToolTip())
     {
         const VUserInterfaceItem shown = m_seedSlot;
         GetToolTip()->ShowItemTooltip(shown, nullptr, nullptr, nullptr, nullptr, 0, false);
-        SetDialogFlags(GetDialogFlags() | kToolTipShown);
+        SetRuntimeFlags(GetRuntimeFlags() | kToolTipShown);
     }
     return true;
 }
 
 bool CultivationDialog_cl::HideSlotToolTip(int32_t)
 {
-    SetDialogFlags(GetDialogFlags() & ~kOverSeedSlot);
+    SetRuntimeFlags(GetRuntimeFlags() & ~kOverSeedSlot);
     CloseToolTip();
     return true;
 }

@@ -27,10 +27,10 @@ public:
     static constexpr const char* kLoadCallback = "onLoadCultivation";
     static const MovieCallbackRows<CultivationDialog_cl> kCallbacks;
 
-    // Dialog flags: the mouse over the seed slot, the static texts set, the tooltip shown.
-    static constexpr uint32_t kOverSeedSlot = 0x01;
+    // Runtime flags: the mouse over the seed slot, the static texts set, the tooltip shown.
+    static constexpr uint32_t kOverSeedSlot = kRuntimePointerOver;
     static constexpr uint32_t kTextsSet = 0x02;
-    static constexpr uint32_t kToolTipShown = 0x04;
+    static constexpr uint32_t kToolTipShown = kRuntimeTooltipOpen;
     static constexpr int32_t kSubItem1 = 890012050;
     static constexpr int32_t kSubItem2 = 890012060;
     // A seed of a running cultivation is in no container.

@@ -239,6 +239,10 @@ TEST_F(CultivationDialogTest, BeforeTheServerClockIsKnownAStartedPotShowsTheWhol
     EXPECT_EQ(Last("UpdateCultivationStatus"), (PotTexts{"growing", "01h 00m 00s ", "0", "true"}));
     EXPECT_EQ(Last("SetProgressEffect"), (PotTexts{"true", "false"}));
     EXPECT_TRUE(dialog->HasSeed());
+    panel->Toggle(CultivationDialog_cl::kDialogType, nullptr);
+    ASSERT_NE(OpenOnPot(), nullptr);
+    EXPECT_EQ(Calls(CultivationDialog_cl::kRootClip, "SetText").size(), 1u) << "the fixed texts once";
+    EXPECT_EQ(Last("SetText").size(), 4u);
 }
 
 TEST_F(CultivationDialogTest, ThirtyDaysToGoAreShownWithoutOverflow)
