@@ -188,7 +188,13 @@ void MyRoomNoticeDialog_cl::ChangeTab(int32_t tab)
 void MyRoomNoticeDialog_cl::OnChangeMyroomBoardTab(const VOnExternalInterfaceCall& call)
 {
     if (!(GetRuntimeFlags() & kTabChosen)) return;
-    m_tab = static_cast<int32_t>(call.Arg(0).GetNumber());
+    const double tab = call.Arg(0).GetNumber();
+    if (!(tab > -1.0 && tab < kFavoriteTab + 1.0))
+    {
+        MyRoomNoticePosts::Log("MyRoomNoticeDialog_cl::OnChangeMyroomBoardTab invalid tab(%d)", call.Arg(0).GetInt());
+        return;
+    }
+    m_tab = static_cast<int32_t>(tab);
     ChangeTab(m_tab);
 }
 

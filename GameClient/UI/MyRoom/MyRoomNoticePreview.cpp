@@ -103,7 +103,7 @@ void MyRoomNoticeDialog_cl::ShowPreviewItem(bool show, int32_t itemId)
 
 void MyRoomNoticeDialog_cl::OnClickMyroomBoardPostItem(const VOnExternalInterfaceCall& call)
 {
-    ShowPreviewItem(true, static_cast<int32_t>(call.Arg(0).GetNumber()));
+    ShowPreviewItem(true, call.Arg(0).GetInt());
 }
 
 void MyRoomNoticeDialog_cl::OnOverMyroomBoardPreviewArea(const VOnExternalInterfaceCall& call)

@@ -269,6 +269,12 @@ TEST_F(MyRoomNoticeDialogTest, TheFirstOpeningStartsOnThePostsAndTheLastTabComes
     ASSERT_TRUE(board->IsOpen());
     EXPECT_EQ(board->GetTab(), 0);
     Sent();
+    for (const double tab : {4.0, -1.0, 1e12})
+    {
+        ASSERT_TRUE(Click("onChangeMyroomBoardTab", {tab}));
+        EXPECT_TRUE(Sent().empty()) << tab;
+        EXPECT_EQ(board->GetTab(), 0) << "no such tab";
+    }
     ASSERT_TRUE(Click("onChangeMyroomBoardTab", {2}));
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
