@@ -433,8 +433,7 @@ float CMyRoomMgr::GetPollenGrowth(int32_t index) const
     const bool done = stage == 3;
     const double elapsed = done ? 1.0 : static_cast<double>(now - t[stage]);
     const double length = done ? 1.0 : static_cast<double>(t[stage + 1] - t[stage]);
-    // A stage that ends where it starts, or before, is whole.
-    const double part = length <= 0.0 ? 100.0 : std::clamp(elapsed / length * 100.0, 0.0, 100.0);
+    const double part = length == 0.0 ? 100.0 : std::clamp(elapsed / length * 100.0, 0.0, 100.0);
     return static_cast<float>(100.0 * stage + part);
 }
 
