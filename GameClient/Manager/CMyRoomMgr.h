@@ -53,6 +53,8 @@ public:
     void SetServices(Services services) { m_services = std::move(services); }
     // The play scene's placement layer, as start-up lets the manager find it; null when there is none.
     CBatchLayer* GetPlacementLayer() const { return m_services.placementLayer ? m_services.placementLayer() : nullptr; }
+    // The server clock in seconds as start-up lets the manager read it; 0 while it is not known.
+    int64_t GetServerNow() const { return ServerNow(); }
 
     // The login scene's reset of the client's game state.
     void Reset();

@@ -41,6 +41,7 @@
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
+#include "GameClient/UI/MyRoom/MyRoomNoticeDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -343,6 +344,14 @@ Then MyRoomItemDelete(ErrorReply&)
     return Then::Final;
 }
 
+// A refused post closes the board's write pop-up, as any answer to a post does.
+Then MyRoomBoardWrite(ErrorReply&)
+{
+    const MyRoomNoticeDialog_cl* board = FindDialog<MyRoomNoticeDialog_cl>();
+    if (IsOpenDialog(board) && board->GetTab() == MyRoomNoticeDialog_cl::kPostTab) board->CloseMyroomBoardWritePopup();
+    return Then::Final;
+}
+
 Then MyRoomEnter(ErrorReply&)
 {
     CMyRoomMgr::GetInstance().SetEnterRequestDelay(false);
@@ -401,6 +410,7 @@ constexpr ErrorRow kErrorRows[] = {
     {34, 24, ApplicantAnswer},  {34, 25, ApplicantAnswer},
     {34, 3, LeagueList},        {34, 32, LeagueList},       {38, 34, MyRoomItemUse},    {38, 33, MyRoomItemDelete},
     {38, 17, MyRoomEnter},      {40, 2, TowerChapter},      {42, kAnySub, ChatLine},    {45, kAnySub, SocialItem},
+    {38, 66, MyRoomBoardWrite},
     {46, 5, ForceLeave},        {46, 48, EntranceMatching}, {51, 33, RankingList},
     {241, 2, ChannelChange},
 };

@@ -15,6 +15,8 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/MyRoom/CultivationDialog_cl.h"
+#include "GameClient/UI/MyRoom/MyRoomNoticeDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <algorithm>
@@ -67,6 +69,24 @@ void ShowRoomPostCounters(const STMyRoomBoardPost& post)
     rooms.UpdateBoardInfo(post.postValues[2], post.postValues[3], true, rooms.IsFavorite());
 }
 
+// The cultivation window redraws its pot whether it is open or not.
+void RefreshCultivation()
+{
+    if (CultivationDialog_cl* dialog = FindDialog<CultivationDialog_cl>()) dialog->Refresh();
+}
+
+void ResetCultivation()
+{
+    if (CultivationDialog_cl* dialog = FindDialog<CultivationDialog_cl>()) dialog->ResetCultivation();
+}
+
+// The notice board while it is open on the tab; null otherwise.
+MyRoomNoticeDialog_cl* BoardOnTab(int32_t tab)
+{
+    MyRoomNoticeDialog_cl* board = FindDialog<MyRoomNoticeDialog_cl>();
+    return IsOpenDialog(board) && board->GetTab() == tab ? board : nullptr;
+}
+
 // Whole minutes of the wait, at least one.
 std::u16string WaitMinutes(int32_t seconds)
 {
@@ -107,6 +127,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_POLLEN_CULTIVATION(XPacket& packet)
     STPollenCultivationInfo cultivation;
     if (!ReadRecord(packet, cultivation)) return;
     CMyRoomMgr::GetInstance().SetPollenTimes(cultivation.values[0], cultivation.values[1], cultivation.values64);
+    RefreshCultivation();
     LogBoardLine("receive_eSUB_CMD_MYROOM_POLLEN_CULTIVATION");
 }
 
@@ -115,6 +136,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_POLLEN_HARVEST(XPacket& packet)
     STIntResult pot;
     if (!ReadRecord(packet, pot)) return;
     CMyRoomMgr::GetInstance().ResetPollen(pot.value);
+    ResetCultivation();
     LogBoardLine("receive_eSUB_CMD_MYROOM_POLLEN_HARVEST");
 }
 
@@ -128,6 +150,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_POLLEN_HELP(XPacket& packet)
     if (!rooms.IsMyRoom())
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
             chat->AddSystemMessageArgs(kPollenHelpedLine, 0, nullptr);
+    RefreshCultivation();
     LogBoardLine("receive_eSUB_CMD_MYROOM_POLLEN_HELP");
 }
 
@@ -136,6 +159,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_POLLEN_ITEM_USE(XPacket& packet)
     STPollenInfo pollen;
     if (!ReadRecord(packet, pollen)) return;
     CMyRoomMgr::GetInstance().UpdatePollen(pollen);
+    RefreshCultivation();
     LogBoardLine("receive_eSUB_CMD_MYROOM_POLLEN_ITEM_USE");
 }
 
@@ -146,6 +170,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_POLLEN_UPDATE(XPacket& packet)
     CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     rooms.UpdateMyPollen(pollen);
     rooms.UpdatePollen(pollen);
+    RefreshCultivation();
     LogBoardLine("receive_eSUB_CMD_MYROOM_POLLEN_UPDATE");
 }
 
@@ -154,6 +179,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_POLLEN_CANCEL(XPacket& packet)
     STIntResult pot;
     if (!ReadRecord(packet, pot)) return;
     CMyRoomMgr::GetInstance().ResetPollen(pot.value);
+    ResetCultivation();
     LogBoardLine("receive_eSUB_CMD_MYROOM_POLLEN_CANCEL");
 }
 
@@ -161,6 +187,8 @@ void PlayScene::receive_eSUB_CMD_MYROOM_POLLEN_HARVEST_RESULT(XPacket& packet)
 {
     STPollenHarvestResult result;
     if (!ReadRecord(packet, result)) return;
+    if (CultivationDialog_cl* dialog = FindDialog<CultivationDialog_cl>())
+        dialog->ShowHarvestResult(result.itemId, result.count, result.kind);
     LogBoardLine("receive_eSUB_CMD_MYROOM_POLLEN_HARVEST_RESULT");
 }
 
@@ -186,9 +214,12 @@ void PlayScene::receive_eSUB_CMD_MYROOM_FAVORITE(XPacket& packet)
         board.SetFavorite(&favorite);
     else if (favorite.flag == 0)
         board.RemoveFavorite(favorite.valueA);
-    if (!InRoomMaze()) return;
-    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
-    rooms.UpdateBoardInfo(rooms.GetRecommendCount(), 0, rooms.IsRecommendedByMe(), favorite.flag != 0);
+    if (InRoomMaze())
+    {
+        CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+        rooms.UpdateBoardInfo(rooms.GetRecommendCount(), 0, rooms.IsRecommendedByMe(), favorite.flag != 0);
+    }
+    if (MyRoomNoticeDialog_cl* dialog = BoardOnTab(MyRoomNoticeDialog_cl::kFavoriteTab)) dialog->RefreshFavoriteList();
 }
 
 void PlayScene::receive_eSUB_CMD_MYROOM_WRITE_BOARD(XPacket& packet)
@@ -206,16 +237,22 @@ void PlayScene::receive_eSUB_CMD_MYROOM_WRITE_BOARD(XPacket& packet)
         OpenRoomPopup(kBoardRefusedPopup);
     else if (result == 0)
     {
-        CMyRoomNoticeManager::GetInstance().SetMyBoardPost(&reply.post);
+        CMyRoomNoticeManager& board = CMyRoomNoticeManager::GetInstance();
+        board.SetMyBoardPost(&reply.post);
         ShowRoomPostCounters(reply.post);
+        if (MyRoomNoticeDialog_cl* dialog = BoardOnTab(MyRoomNoticeDialog_cl::kPostTab))
+            dialog->ShowPost(&board.GetMyBoardPost());
     }
+    if (const MyRoomNoticeDialog_cl* dialog = BoardOnTab(MyRoomNoticeDialog_cl::kPostTab))
+        dialog->CloseMyroomBoardWritePopup();
 }
 
 void PlayScene::receive_eSUB_CMD_MYROOM_WRITE_INFO(XPacket& packet)
 {
     LogBoardLine("receive_eSUB_CMD_MYROOM_WRITE_INFO");
     STIntList items;
-    ReadRecord(packet, items);
+    if (!ReadRecord(packet, items)) return;
+    if (MyRoomNoticeDialog_cl* dialog = BoardOnTab(MyRoomNoticeDialog_cl::kPostTab)) dialog->SetWriteItemList(items.values);
 }
 
 void PlayScene::receive_eSUB_CMD_MYROOM_BOARD_LIST(XPacket& packet)
@@ -229,6 +266,11 @@ void PlayScene::receive_eSUB_CMD_MYROOM_BOARD_LIST(XPacket& packet)
     for (const STMyRoomBoardPost& post : page.posts) board.AddBoardPost(&post);
     board.SetMyBoardPost(&roomPost);
     ShowRoomPostCounters(roomPost);
+    MyRoomNoticeDialog_cl* dialog = BoardOnTab(MyRoomNoticeDialog_cl::kPostTab);
+    if (!dialog) return;
+    // Only the first page's reply tells how many pages there are.
+    if (dialog->GetPage() == 1) dialog->SetPageCount(page.boardValue);
+    dialog->RefreshPostList();
 }
 
 void PlayScene::receive_eSUB_CMD_MYROOM_RANK_INFO(XPacket& packet)
@@ -248,6 +290,10 @@ void PlayScene::receive_eSUB_CMD_MYROOM_RANK_INFO(XPacket& packet)
     for (const STMyRoomRankLine& line : second.lines) board.AddSecondRankEntry(&line);
     board.SetMyRankEntries(&myFirst, &mySecond);
     board.SetRankingLoaded();
+    if (MyRoomNoticeDialog_cl* dialog = BoardOnTab(MyRoomNoticeDialog_cl::kCurrentRankTab))
+        dialog->RefreshCurrentRanking();
+    else if (MyRoomNoticeDialog_cl* previous = BoardOnTab(MyRoomNoticeDialog_cl::kPreviousRankTab))
+        previous->RefreshPreviousRanking();
 }
 
 void PlayScene::receive_eSUB_CMD_MYROOM_FAVORITE_INFO(XPacket& packet)
@@ -258,6 +304,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_FAVORITE_INFO(XPacket& packet)
     CMyRoomNoticeManager& board = CMyRoomNoticeManager::GetInstance();
     board.ClearFavorites();
     for (const STMyRoomFavoriteInfo& room : list.rooms) board.SetFavorite(&room);
+    if (MyRoomNoticeDialog_cl* dialog = BoardOnTab(MyRoomNoticeDialog_cl::kFavoriteTab)) dialog->RefreshFavoriteList();
 }
 
 // The server's result names the pop-up to open; 0 is the reward's own.

@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -176,14 +178,14 @@ constexpr int32_t kFurnishWallpaperItem = 75003;
 constexpr int64_t kFurnishStool = 75500;
 constexpr int32_t kFurnishStoolItem = 75002;
 
-STWorldEnterReply FurnishRoomEntry(uint16_t port)
+STWorldEnterReply FurnishRoomEntry(uint16_t port, float x = 0.0f, float y = -190.0f)
 {
     STWorldEnterReply reply;
     STServerEnterInfo& server = reply.enter.head;
     server.worldKey = (int64_t{kFurnishRoom} << 32) | (int64_t{5} << 24);
     server.serverAddress = "127.0.0.1";
     server.serverPort = port;
-    server.position = {kFurnishRoom, server.worldKey, {0.0f, -190.0f, 0.0f}, 0.0f};
+    server.position = {kFurnishRoom, server.worldKey, {x, y, 0.0f}, 0.0f};
     return reply;
 }
 
@@ -393,5 +395,176 @@ TEST_F(MyRoomFurnishingRoadTest, TheCubesEquipmentWindowTakesTheWallpaperOutOfTh
     EXPECT_TRUE(Contains(result, "[player] GameContainer: SetCubeEquipIcon(1, u\"\", u\"\")"))
         << "the wallpaper's place is empty once the server took it out";
     EXPECT_TRUE(Contains(result, "[player] GameContainer: SetCubeEquipIcon(0, u\"\", u\"\")"));
+}
+
+// The board road: the room is entered beside its first flowerpot (the pot stands at (260, -220)), whose Reed Seed
+// has grown fully, with four helpers of whom the owner has seen three. The own post belongs to the login road's
+// account; another player's post shows the Road Chair (the bench's model) and the Road Lamp.
+constexpr int32_t kBoardRoadAccount = static_cast<int32_t>(Testing::LoginRoad::kAccountKey);
+constexpr int32_t kBoardRoadChair = 75010;
+constexpr int32_t kBoardRoadLamp = 75011;
+constexpr int32_t kBoardRoadSeed = 75020;
+constexpr int32_t kBoardRoadBloom = 75021;
+
+STMyRoomBoardPost BoardRoadPost(int32_t owner, const char16_t* text, std::array<int32_t, 12> items)
+{
+    STMyRoomBoardPost post;
+    post.postValues = {owner, 0, 3, 4};
+    post.postText = owner == kBoardRoadAccount ? u"Rowan" : u"Wren";
+    post.postName = text;
+    post.postData = items;
+    return post;
+}
+
+STPollenInfo BoardRoadPot()
+{
+    STPollenInfo pot = RoomRoadPot(1, kBoardRoadSeed);
+    pot.stateData = 5;
+    pot.pollenFlag = 3;
+    for (const auto& [id, name] : {std::pair{31, u"Ivy"}, std::pair{32, u"Oak"}, std::pair{33, u"Elm"},
+                                   std::pair{34, u"Ash"}})
+        pot.helpers.push_back(STPollenHelper{{2, 1}, id, name});
+    return pot;
+}
+
+void ServeTheBoard(Testing::ProtocolPeer& peer)
+{
+    peer.OnMessage(kRoomRoadMain, 68,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       const STMyRoomBoardList page{2, {BoardRoadPost(50, u"Come by", {kBoardRoadChair, kBoardRoadLamp})}};
+                       to.Send(kRoomRoadMain, 68,
+                               Testing::PeerFields()
+                                   .Raw(Testing::PeerRecord(page).Data())
+                                   .Raw(Testing::PeerRecord(BoardRoadPost(kBoardRoadAccount, u"My den", {})).Data()));
+                   });
+    peer.OnMessage(kRoomRoadMain, 67,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(kRoomRoadMain, 67, Testing::PeerRecord(STIntList{{kBoardRoadChair, kBoardRoadLamp}})); });
+    peer.OnMessage(kRoomRoadMain, 66,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STMyRoomBoardWriteReply written;
+                       written.post = BoardRoadPost(kBoardRoadAccount, u"Come and see", {kBoardRoadChair, kBoardRoadLamp});
+                       to.Send(kRoomRoadMain, 66, Testing::PeerRecord(written));
+                   });
+    peer.OnMessage(kRoomRoadMain, 70,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STMyRoomRankLine risen = RoomRoadRankLine(77, 1);
+                       risen.values[2] = 3;
+                       STMyRoomRankLine mine = RoomRoadRankLine(kBoardRoadAccount, 5);
+                       mine.values[2] = 4;
+                       to.Send(kRoomRoadMain, 70,
+                               Testing::PeerFields()
+                                   .Raw(Testing::PeerRecord(STMyRoomRankInfo{{risen, RoomRoadRankLine(78, 2)}}).Data())
+                                   .Raw(Testing::PeerRecord(STMyRoomRankInfo{{RoomRoadRankLine(78, 1)}}).Data())
+                                   .Raw(Testing::PeerRecord(mine).Data())
+                                   .Raw(Testing::PeerRecord(mine).Data()));
+                   });
+    peer.OnMessage(kRoomRoadMain, 72,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(kRoomRoadMain, 72, Testing::PeerRecord(STIntResult{0})); });
+    peer.OnMessage(kRoomRoadMain, 71,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(kRoomRoadMain, 71,
+                               Testing::PeerRecord(STMyRoomFavoriteList{
+                                   {STMyRoomFavoriteInfo{.valueA = 78, .name = u"Oak", .flag = 1},
+                                    STMyRoomFavoriteInfo{.valueA = 77, .name = u"Ivy", .flag = 1}}}));
+                   });
+    peer.OnMessage(kRoomRoadMain, 65,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(kRoomRoadMain, 65,
+                               Testing::PeerRecord(STMyRoomFavoriteInfo{.valueA = 77, .name = u"Ivy", .flag = 0}));
+                   });
+    peer.OnMessage(kRoomRoadMain, 51,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(kRoomRoadMain, 51, Testing::PeerRecord(STIntResult{1}));
+                       to.Send(kRoomRoadMain, 57, Testing::PeerRecord(STPollenHarvestResult{1, kBoardRoadBloom, 2}));
+                   });
+}
+
+// The notice board opens on its posts with the player's own post first, shows another post and its items, turns
+// the page, offers the server's items for a post and sends it, shows the ranking with its trend marks and the
+// rewards, takes the reward, removes a favourite and visits a room (the board closes first). The cultivation
+// window then opens on the flowerpot by the pick-up key: it names its four helpers, reports the four seen once,
+// invites the fourth helper, and harvests the grown plant, whose result it shows.
+TEST_F(MyRoomFurnishingRoadTest, TheRoomBoardAndTheCultivationWindowWorkOnTheRoomsMessages)
+{
+    const uint16_t port = peer.Port();
+    auto completions = std::make_shared<std::atomic<int>>(0);
+    peer.OnMessage(17, 34,
+                   [completions, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (++*completions == 1)
+                       {
+                           STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
+                           room.shorts = {0, kFurnishRoomType};
+                           to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
+                           to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port, 255.0f, -195.0f)));
+                           return;
+                       }
+                       // The player's own room: the board's write pop-up needs one.
+                       STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
+                       room.shorts = {0, kFurnishRoomType};
+                       to.Send(kRoomRoadMain, 18, Testing::PeerRecord(STMyRoomLoadIndexInfo{room, {}}));
+                       to.Send(kRoomRoadMain, 48, Testing::PeerRecord(STPollenList{{BoardRoadPot()}}));
+                   });
+    ServeTheBoard(peer);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/room-board.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+
+    const auto pages = peer.ReceivedOf(kRoomRoadMain, 68);
+    ASSERT_EQ(pages.size(), 2u) << "the opening's first page and the page button's second";
+    EXPECT_EQ(pages[0].Fields(), Testing::PeerFields().U32(kBoardRoadAccount).U8(1).Data());
+    EXPECT_EQ(pages[1].Fields(), Testing::PeerFields().U32(kBoardRoadAccount).U8(2).Data());
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMyroomBoardPostInfo(u\"My den\", u\"Rowan\", 0, true, 3, "
+                                 "false, 4, 16909060)"))
+        << "the own post first";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMyroomBoardPostInfo(u\"Come by\", u\"Wren\", 0, false, 3, "
+                                 "false, 0, 50)"))
+        << "the other post, picked from the list";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMyroomBoardPostItemInfo(1, u\"Icon_Road_Lamp.png\", "
+                                 "u\"Icon/Item/System/slot_mask_1.png\", 75011)"));
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: RegisterBitmapResToDialog(81, \"myroomboard_preview\", 358, 244)"));
+    ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 67).size(), 1u) << "the write pop-up asked for its items";
+    const auto posts = peer.ReceivedOf(kRoomRoadMain, 66);
+    ASSERT_EQ(posts.size(), 1u);
+    Testing::PeerReader post = posts[0].Reader();
+    EXPECT_EQ(post.U32(), Testing::LoginRoad::kCharacterId);
+    EXPECT_EQ(post.WStr(), u"Come and see");
+    EXPECT_EQ((std::vector<uint32_t>{post.U32(), post.U32(), post.U32()}),
+              (std::vector<uint32_t>{kBoardRoadChair, kBoardRoadLamp, 0}))
+        << "the list's empty, zero and negative pieces dropped";
+    ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 70).size(), 1u);
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMyroomBoardRankList(0, 1, u\"Ivy\", 0, false, 77, 2)"))
+        << "risen from 3";
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMyroomBoardMyRank(5, u\"Ivy\", 0, 0)"));
+    ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 72).size(), 1u) << "the reward taken";
+    ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 71).size(), 1u);
+    const auto removed = peer.ReceivedOf(kRoomRoadMain, 65);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0].Fields(), Testing::PeerFields().U32(77).U8(0).Data());
+    const auto visits = peer.ReceivedOf(kRoomRoadMain, 17);
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0].Fields(), Testing::PeerFields().U32(78).U32(0).Data()) << "the owner, then character 0";
+
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetHelper(3, 8, u\"Ash\")")) << "2 + 6 x 1";
+    const auto seen = peer.ReceivedOf(kRoomRoadMain, 56);
+    ASSERT_EQ(seen.size(), 1u) << "the helper tab reports once";
+    EXPECT_EQ(seen[0].Fields(), Testing::PeerFields().U32(1).U8(4).Data());
+    const auto invites = peer.ReceivedOf(25, 17);
+    ASSERT_EQ(invites.size(), 1u);
+    EXPECT_EQ(invites[0].Reader().WStr(), u"Ash");
+    const auto harvests = peer.ReceivedOf(kRoomRoadMain, 51);
+    ASSERT_EQ(harvests.size(), 1u) << "a grown plant is harvested at once";
+    EXPECT_EQ(harvests[0].Fields(), Testing::PeerFields().U32(1).Data());
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetResult(u\"Great harvest\", u\"Icon_Reed_Bloom.png\", "
+                                 "u\"Icon/Item/System/slot_mask_1.png\", 2, u\"Reed Bloom\", u\"2 pieces\")"));
+    EXPECT_TRUE(Contains(result, "[player] GameContainer: UpdateCultivationStatus(u\"Fully grown\""));
 }
 } // namespace

@@ -31,6 +31,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/GameObject/Player/PollenOpenArg.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
@@ -188,8 +189,9 @@ bool LocalPlayerNearby::UseNearbyPollen()
     if (room.IsRoomOwner(m_owner.GetObjectId()))
     {
         if (!pollen) return OfferPlanting(GetPollen());
+        const VSmartPtr<PollenOpenArg> pot = new PollenOpenArg(index);
         InGamePanel_cl* panel = GetInGamePanel();
-        return panel && panel->Toggle(kFlowerpotDialogType, nullptr);
+        return panel && panel->Toggle(kFlowerpotDialogType, pot.GetPtr());
     }
     if (!pollen || GetPollenHelpCoolTime() > 0.0f) return false;
     if (room.GetPollenGrowth(index) > kPollenGrowthLimit)

@@ -5,6 +5,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"

@@ -259,3 +259,27 @@ void FittingPreview::DressPart(CPlayer& model, const tb_Item* row, uint8_t slot)
     if (row->subModelId != 0) model.EquipSubModels(row->subModelId, row->id);
     model.ChangeMotion(eMotion_Stand, 1, 1);
 }
+
+bool FittingPreview::BuildPlain(VScaleformMovieInstance* movie, const Scene& scene, float fovXReduction)
+{
+    if (m_component) return false;
+    m_component = std::make_unique<MoverPreviewComponent>(0, 0);
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    const float fovX = context ? context->GetFOVX() - fovXReduction : 0.0f;
+    const float fovY = context ? context->GetFOVY() : 0.0f;
+    m_component->Initialize(movie, scene.textureName, scene.width, scene.height, fovX, fovY, false);
+    return true;
+}
+
+void FittingPreview::SetObject(CBatchObject* object, int32_t cameraMode)
+{
+    if (!m_component) return;
+    m_modelId = 0;
+    m_component->SetMover(nullptr, 0, -1.0f);
+    m_component->SetBatchObject(object, cameraMode);
+}
+
+void FittingPreview::WheelBy(float delta, float factor)
+{
+    if (m_pointerOver && m_component) m_component->Zoom(0.0f, delta * factor);
+}

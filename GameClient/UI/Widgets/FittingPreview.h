@@ -11,6 +11,7 @@
 
 #include "Platform/Engine/hkvVec3.h"
 
+class CBatchObject;
 class CItem;
 class CMyPlayer;
 class CPlayer;
@@ -104,6 +105,15 @@ public:
     void Wheel(float delta);
     // The frame's drags (clamped to ±18), then the component's own update.
     void Step(float frameTime, float mouseX, float mouseY);
+
+    // ---- a placed object instead of a model (the room board's item preview) ----
+    // The component alone on the movie's image, without the fitting room, its horizontal field of view narrowed
+    // by the reduction, without glow. False when a scene was already there.
+    bool BuildPlain(VScaleformMovieInstance* movie, const Scene& scene, float fovXReduction);
+    // The object (or none) in the scene with its camera mode; the model is let go.
+    void SetObject(CBatchObject* object, int32_t cameraMode);
+    // A wheel turn over the preview zooms by delta × the factor.
+    void WheelBy(float delta, float factor);
 
 private:
     void ForgetGoneModel();
