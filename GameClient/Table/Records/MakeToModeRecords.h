@@ -132,6 +132,8 @@ struct tb_Maze_Portal
     uint16_t nameTextId = 0;
     uint16_t nameTextIdAlt = 0;
     std::array<uint16_t, 21> f7_27{};
+    // The district the portal stands in (its map number).
+    uint16_t DistrictId() const { return f3_4[0]; }
     static constexpr auto Fields = [](auto& r, auto& io)
     { io(r.id, r.kind, r.f3_4, r.nameTextId, r.nameTextIdAlt, r.f7_27); };
     bool operator==(const tb_Maze_Portal&) const = default;
