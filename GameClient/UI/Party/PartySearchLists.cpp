@@ -25,6 +25,7 @@
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Party/PartySearchDialog_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -265,6 +266,11 @@ void PartySearchDialog_cl::OnPopupConfirmBtnClick(const std::string& comment, in
     {
         const std::u16string ok = GetUIString(kTextOk);
         OpenBox(GetUIString(kTextSlangTitle), GetUIString(kTextSlangText), kSlangBox, ok.empty() ? u"OK" : ok);
+        return;
+    }
+    if (purposeIndex < 0 || purposeIndex > static_cast<int32_t>(std::size(kPurposeTexts)))
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "OnPopupConfirmBtnClick>> purpose out of range(%d)", purposeIndex);
         return;
     }
     if (purposeIndex == 0)
