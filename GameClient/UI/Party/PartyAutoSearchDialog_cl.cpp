@@ -113,7 +113,7 @@ void PartyAutoSearchDialog_cl::SetMazeInputDisabled(bool disabled)
     if (const MazeEnterUI_cl* entrance = FindDialog<MazeEnterUI_cl>()) entrance->MazeKeyDisable(disabled);
 }
 
-void PartyAutoSearchDialog_cl::Reset()
+void PartyAutoSearchDialog_cl::ClearAll()
 {
     SetMazeInputDisabled(true);
     m_countdownRunning = false;

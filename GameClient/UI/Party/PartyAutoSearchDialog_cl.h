@@ -38,7 +38,7 @@ public:
 
     // The game server took the player in again: the maze inputs are disabled, the countdown stops, the mode is
     // waiting and no close is pending.
-    void Reset();
+    void ClearAll() override;
     void SetTexts() const;
     // The maze's name and its line of number, second text and difficulty; nothing without a row.
     void SetMazeName(const tb_Maze_Info* maze);

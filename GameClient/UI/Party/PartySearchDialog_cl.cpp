@@ -148,7 +148,7 @@ bool PartySearchDialog_cl::OnEnterEvent()
     return false;
 }
 
-void PartySearchDialog_cl::Reset()
+void PartySearchDialog_cl::ClearAll()
 {
     if (!HasMovieValue(kRootClip)) return;
     InvokeRoot("SetPartyPopupClose");

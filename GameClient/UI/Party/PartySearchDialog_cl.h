@@ -40,7 +40,7 @@ public:
     void Close() override;
     bool OnEnterEvent() override;
     // The game server took the player in again: the pop-up closes and nothing stays selected.
-    void Reset();
+    void ClearAll() override;
 
     void SetTexts() const;
     void RefreshButtons() const;

@@ -159,7 +159,7 @@ TEST_F(PartyAutoSearchDialogTest, ResetStopsTheCountdownAndTheMatchedStateAndDis
     Frame(1.0f); // the countdown ends: the matched window would close 15 s later
     ASSERT_GT(window->GetCloseDelay(), 0.0f);
     const size_t before = CountCalls("SetMazeHitDisable");
-    window->Reset();
+    panel->ClearAll(); // the game server took the player in again
     EXPECT_FALSE(window->IsCountdownRunning());
     EXPECT_EQ(window->GetCancelButtonMode(), PartyAutoSearchDialog_cl::kModeWaiting);
     EXPECT_EQ(window->GetCloseDelay(), 0.0f);

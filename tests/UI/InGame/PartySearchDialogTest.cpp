@@ -316,7 +316,7 @@ TEST_F(PartySearchDialogTest, ApplyingWithoutAPickedPostingOnlyClosesThePopup)
     DialogMovie()->CallExternal("onSupportClick", {77});
     DialogMovie()->CallExternal("onPopupFindBtnClick", {});
     EXPECT_EQ(SentIds(), (std::vector<std::pair<int, int>>{{18, 67}, {18, 56}}));
-    Dialog()->Reset();
+    panel->ClearAll(); // the game server took the player in again
     EXPECT_EQ(Dialog()->GetSelectedRecruit(), 0u);
     EXPECT_EQ(Calls(kClip, "SetPartyPopupClose").size(), 3u) << "Reset closes the pop-up";
 }
