@@ -21,24 +21,24 @@ namespace
 constexpr uint16_t kPopupLeaveQueueInGroup = 60294;
 constexpr uint16_t kFixedTextsBeforeMaze[] = {60278, 18037};
 constexpr uint16_t kFixedTextsAfterMaze[] = {60281, 60271, 60279, 60280};
-constexpr uint16_t kTextPlayerNum = 60282;
-constexpr uint16_t kTextRematch = 60293;
-constexpr int32_t kLastRematch = 3;
+constexpr uint16_t kForceWaitPlayerNum = 60282;
+constexpr uint16_t kForceWaitRematch = 60293;
+constexpr int32_t kForceWaitLastRematch = 3;
 // Portraits run through the classes once per portrait variant.
-constexpr int32_t kPortraitsPerVariant = 6;
+constexpr int32_t kForceWaitPortraitsPerVariant = 6;
 
 void SendMatchingExit()
 {
     CPacketParser::ClientSocket().send_eSUB_CMD_FORCE_MATCHING_EXIT();
 }
 
-void PlayWindowSound(int32_t variant)
+void PlayMatchingWindowSound(int32_t variant)
 {
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound("Window_Normal", variant);
 }
 
 // The text with "{0}" and "{1}" replaced by the numbers.
-std::u16string WithTwoNumbers(uint16_t textId, int32_t first, int32_t second)
+std::u16string ForceWaitText(uint16_t textId, int32_t first, int32_t second)
 {
     std::u16string text = GetUIString(textId);
     const std::pair<const char16_t*, int32_t> fields[] = {{u"{0}", first}, {u"{1}", second}};
@@ -88,7 +88,7 @@ void ForceAutoMatchingDialog_cl::Open(VTypedObject* arg)
     if (HasMovieValue(kRootClip)) m_movieSetUp = true;
     SetFixedTexts();
     SetRematchInfo(0);
-    PlayWindowSound(2);
+    PlayMatchingWindowSound(2);
     SetCancelEnabled(m_cancelEnabled);
 }
 
@@ -104,7 +104,7 @@ void ForceAutoMatchingDialog_cl::Close()
     ClearPlayers();
     m_mazeName.clear();
     SetCancelEnabled(true);
-    PlayWindowSound(3);
+    PlayMatchingWindowSound(3);
 }
 
 void ForceAutoMatchingDialog_cl::SetMode(int32_t mode)
@@ -170,7 +170,7 @@ void ForceAutoMatchingDialog_cl::SetPlayerEmpty(uint32_t charId)
 
 void ForceAutoMatchingDialog_cl::ShowPlayer(size_t slot, const ForceMatchingPlayer& player) const
 {
-    const int32_t portrait = player.classId + kPortraitsPerVariant * player.portrait;
+    const int32_t portrait = player.classId + kForceWaitPortraitsPerVariant * player.portrait;
     InvokeRoot("SetPlayer", VScaleformValueArg{static_cast<int32_t>(slot), portrait, static_cast<int32_t>(player.level),
                                                VScaleformValue(player.name)});
 }
@@ -197,8 +197,8 @@ void ForceAutoMatchingDialog_cl::SetRemainTime(int32_t seconds)
 void ForceAutoMatchingDialog_cl::SetRematchInfo(int32_t count)
 {
     m_rematch = count;
-    if (count >= 1 && count <= kLastRematch)
-        InvokeRoot("SetRematchInfo", VScaleformValueArg{true, WithTwoNumbers(kTextRematch, count, kLastRematch)});
+    if (count >= 1 && count <= kForceWaitLastRematch)
+        InvokeRoot("SetRematchInfo", VScaleformValueArg{true, ForceWaitText(kForceWaitRematch, count, kForceWaitLastRematch)});
     else
         InvokeRoot("SetRematchInfo", VScaleformValueArg{false, std::u16string()});
 }
@@ -242,7 +242,7 @@ void ForceAutoMatchingDialog_cl::FlushChanges()
 
 void ForceAutoMatchingDialog_cl::UpdatePlayerNumText() const
 {
-    SetMemberText("txtPlayerNum", WithTwoNumbers(kTextPlayerNum, static_cast<int32_t>(m_players.size()),
+    SetMemberText("txtPlayerNum", ForceWaitText(kForceWaitPlayerNum, static_cast<int32_t>(m_players.size()),
                                                  static_cast<int32_t>(kPlayerSlots)));
 }
 

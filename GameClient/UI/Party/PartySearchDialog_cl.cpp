@@ -14,11 +14,11 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
-using Row = MovieCallback<PartySearchDialog_cl>;
+using BoardRow = MovieCallback<PartySearchDialog_cl>;
 
 const MovieCallbackRows<PartySearchDialog_cl> PartySearchDialog_cl::kCallbacks = {
-    Row::Load("onLoadPartystandList", PartySearchDialog_cl::kStandListClip),
-    Row::Load("onLoadPartysearchList", PartySearchDialog_cl::kSearchListClip),
+    BoardRow::Load("onLoadPartystandList", PartySearchDialog_cl::kStandListClip),
+    BoardRow::Load("onLoadPartysearchList", PartySearchDialog_cl::kSearchListClip),
     {"onSearchBtnClick", 4, &PartySearchDialog_cl::_OnSearchBtnClick},
     {"onPopupFindBtnClick", 0, &PartySearchDialog_cl::_OnPopupFindBtnClick},
     {"onPopupConfirmBtnClick", 5, &PartySearchDialog_cl::_OnPopupConfirmBtnClick},
@@ -37,14 +37,14 @@ namespace
 constexpr uint8_t kAwaiterSheetFromBoard = 2;
 // The kind of invitation sent from the board.
 constexpr uint8_t kInviteFromBoard = 1;
-constexpr int32_t kLevelSpread = 10;
-constexpr int32_t kTopSpreadFrom = 44;
+constexpr int32_t kBoardLevelSpread = 10;
+constexpr int32_t kBoardTopSpreadFrom = 44;
 constexpr uint16_t kTextLevelRangeSeparator = 31100;
 constexpr uint16_t kBoardTexts[] = {31071, 31076, 31077, 31089, 31090, 31091, 31092, 31093, 31080, 31094, 31095,
                                      31096, 31097, 31098, 31170, 31084, 31085, 31151, 31095, 31081, 31078};
-constexpr uint16_t kPopupTexts[] = {31089, 31151, 31095, 31080, 1, 2, 31170};
-constexpr uint16_t kPurposeChoices[] = {31101, 31102, 31103, 31104, 31105};
-constexpr uint16_t kRegisterTexts[] = {31171, 31170, 1, 2};
+constexpr uint16_t kBoardPopupTexts[] = {31089, 31151, 31095, 31080, 1, 2, 31170};
+constexpr uint16_t kBoardPurposeChoices[] = {31101, 31102, 31103, 31104, 31105};
+constexpr uint16_t kBoardRegisterTexts[] = {31171, 31170, 1, 2};
 constexpr uint16_t kTextPostButton = 31083;
 constexpr uint16_t kTextWithdrawPostButton = 31082;
 constexpr uint16_t kTextRegisterButton = 31086;
@@ -60,14 +60,14 @@ constexpr int32_t kNewPostingMode = 0;
 constexpr int32_t kApplyMode = 1;
 constexpr int32_t kRegistrationMode = 1;
 
-template <size_t N> VScaleformValueArg Texts(const uint16_t (&ids)[N])
+template <size_t N> VScaleformValueArg BoardTexts(const uint16_t (&ids)[N])
 {
     std::vector<VScaleformValue> texts;
     for (const uint16_t id : ids) texts.emplace_back(GetUIString(id));
     return VScaleformValueArg(std::move(texts));
 }
 
-void PlayWindowSound(int32_t variant)
+void PlayBoardSound(int32_t variant)
 {
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound("Window_Normal", variant);
 }
@@ -82,14 +82,14 @@ size_t PartySearchDialog_cl::PartyMemberCount()
 
 namespace
 {
-bool IsPartyFollower()
+bool IsBoardPartyFollower()
 {
     const CParty& party = CParty::GetInstance();
     return party.IsParty() && party.IsPartyLeader() == 0;
 }
 
 // The own flag of the tab: a posting of the own party on tab 0, the own registration on tab 1.
-bool HasOwnEntry(int32_t tab)
+bool HasOwnBoardEntry(int32_t tab)
 {
     const CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
     return tab == PartySearchDialog_cl::kWaitingPage ? matching.GetOwnWaiting().running
@@ -125,13 +125,13 @@ void PartySearchDialog_cl::Open(VTypedObject* arg)
     RefreshButtons();
     SetDefaultInputText();
     SendTabList();
-    PlayWindowSound(2);
+    PlayBoardSound(2);
 }
 
 void PartySearchDialog_cl::Close()
 {
     UIObjectOf::Close();
-    PlayWindowSound(3);
+    PlayBoardSound(3);
 }
 
 bool PartySearchDialog_cl::OnEnterEvent()
@@ -158,21 +158,21 @@ void PartySearchDialog_cl::ClearAll()
 
 void PartySearchDialog_cl::SetTexts() const
 {
-    InvokeRoot("SetText", Texts(kBoardTexts));
+    InvokeRoot("SetText", BoardTexts(kBoardTexts));
     InvokeRoot("SetRecruitBtnText", VScaleformValueArg{GetUIString(kTextPostButton)});
     InvokeRoot("SetRecruitBtnEnabled", VScaleformValueArg{false});
-    InvokeRoot("SetPopupText", Texts(kPopupTexts));
-    InvokeRoot("SetPopupDropdownMenu", Texts(kPurposeChoices));
-    InvokeRoot("SetDropdownMenu", Texts(kPurposeChoices));
-    InvokeRoot("SetRegisterText", Texts(kRegisterTexts));
+    InvokeRoot("SetPopupText", BoardTexts(kBoardPopupTexts));
+    InvokeRoot("SetPopupDropdownMenu", BoardTexts(kBoardPurposeChoices));
+    InvokeRoot("SetDropdownMenu", BoardTexts(kBoardPurposeChoices));
+    InvokeRoot("SetRegisterText", BoardTexts(kBoardRegisterTexts));
 }
 
 void PartySearchDialog_cl::RefreshButtons() const
 {
     const int32_t tab = CPartyMatchingManager::GetInstance().GetSearchPage();
-    const bool own = HasOwnEntry(tab);
+    const bool own = HasOwnBoardEntry(tab);
     const bool inParty = CParty::GetInstance().IsParty();
-    const bool follower = IsPartyFollower();
+    const bool follower = IsBoardPartyFollower();
     const bool waiting = tab == kWaitingPage;
     const uint16_t button = waiting ? (own ? kTextWithdrawRegisterButton : kTextRegisterButton)
                                     : (own ? kTextWithdrawPostButton : kTextPostButton);
@@ -192,8 +192,8 @@ void PartySearchDialog_cl::DefaultLevelRange(int32_t& minimum, int32_t& maximum)
     maximum = 1;
     if (!LocalPlayerView::Exists()) return;
     const int32_t level = LocalPlayerView::Level();
-    minimum = level > kLevelSpread ? level - kLevelSpread : 1;
-    maximum = level > kTopSpreadFrom ? kTopPartyLevel : level + kLevelSpread;
+    minimum = level > kBoardLevelSpread ? level - kBoardLevelSpread : 1;
+    maximum = level > kBoardTopSpreadFrom ? kTopPartyLevel : level + kBoardLevelSpread;
 }
 
 void PartySearchDialog_cl::SetDefaultInputText() const
@@ -259,7 +259,7 @@ void PartySearchDialog_cl::_OnRecruitBtnClick(const VOnExternalInterfaceCall&)
 void PartySearchDialog_cl::OnRecruitBtnClick()
 {
     const int32_t tab = CPartyMatchingManager::GetInstance().GetSearchPage();
-    const bool own = HasOwnEntry(tab);
+    const bool own = HasOwnBoardEntry(tab);
     MessageBoxDialog_cl* box = GetMessageBox();
     if (own)
     {

@@ -7,11 +7,10 @@
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/PartyRecords.h"
-#include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
@@ -32,14 +31,14 @@
 
 namespace
 {
-constexpr uint16_t kPurposeTexts[] = {31102, 31103, 31104, 31105};
-constexpr uint16_t kTextAnyPortal = 31105;
+constexpr uint16_t kBoardPurposeTexts[] = {31102, 31103, 31104, 31105};
+constexpr uint16_t kBoardTextAnyPortal = 31105;
 constexpr uint16_t kTextMinutesLeft = 31079;
 constexpr uint16_t kTextApplyButton = 31080;
 constexpr uint16_t kTextInviteButton = 31084;
 constexpr uint16_t kTextInfoButton = 31085;
-constexpr uint16_t kTextOffline = 2502;
-constexpr uint16_t kTextOk = 1;
+constexpr uint16_t kBoardTextOffline = 2502;
+constexpr uint16_t kBoardTextOk = 1;
 constexpr uint16_t kTextSlangTitle = 49600;
 constexpr uint16_t kTextSlangText = 49620;
 constexpr uint16_t kTextLevelTitle = 31125;
@@ -50,53 +49,53 @@ constexpr int32_t kPartyErrorBox = 1;
 constexpr int32_t kSlangBox = -1;
 constexpr size_t kPostingTextChars = 20;
 // The maze kinds a party may be sought for.
-constexpr uint8_t kPartyMazeKinds[] = {0, 2, 8};
-constexpr size_t kPortalMazeSlots = 4;
+constexpr uint8_t kBoardMazeKinds[] = {0, 2, 8};
+constexpr size_t kBoardPortalMazeSlots = 4;
 
-std::u16string Narrow(const char* text)
+std::u16string BoardWide(const char* text)
 {
     return std::u16string(text, text + std::char_traits<char>::length(text));
 }
 
-std::u16string MinutesText(int32_t minutes)
+std::u16string BoardMinutesText(int32_t minutes)
 {
     std::u16string text = GetUIString(kTextMinutesLeft);
     const size_t at = text.find(u"{0}");
-    if (at != std::u16string::npos) text.replace(at, 3, Narrow(std::to_string(minutes).c_str()));
+    if (at != std::u16string::npos) text.replace(at, 3, BoardWide(std::to_string(minutes).c_str()));
     return text;
 }
 
-std::u16string PurposeText(int32_t purpose)
+std::u16string BoardPurposeText(int32_t purpose)
 {
-    return purpose >= 0 && purpose < static_cast<int32_t>(std::size(kPurposeTexts))
-               ? GetUIString(kPurposeTexts[purpose])
+    return purpose >= 0 && purpose < static_cast<int32_t>(std::size(kBoardPurposeTexts))
+               ? GetUIString(kBoardPurposeTexts[purpose])
                : std::u16string();
 }
 
-std::u16string PortalName(uint32_t portalId)
+std::u16string BoardPortalName(uint32_t portalId)
 {
     const tb_Maze_Portal* portal =
         portalId <= UINT16_MAX ? GameTableManager::GetInstance()->GetMazePortal(static_cast<uint16_t>(portalId))
                                : nullptr;
-    return portal ? GetUIString(portal->nameTextId) : GetUIString(kTextAnyPortal);
+    return portal ? GetUIString(portal->nameTextId) : GetUIString(kBoardTextAnyPortal);
 }
 
 // Whether one of the portal's first mazes is one a party may be sought for at the player's level.
 bool LeadsToPartyMaze(const tb_Maze_Portal& portal, int32_t level)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
-    for (size_t slot = 0; slot < kPortalMazeSlots; ++slot)
+    for (size_t slot = 0; slot < kBoardPortalMazeSlots; ++slot)
     {
         const tb_Maze_Info* maze = portal.f7_27[slot] != 0 ? tables->GetMazeInfo(portal.f7_27[slot]) : nullptr;
-        if (maze && std::find(std::begin(kPartyMazeKinds), std::end(kPartyMazeKinds), maze->kind) !=
-                        std::end(kPartyMazeKinds) &&
+        if (maze && std::find(std::begin(kBoardMazeKinds), std::end(kBoardMazeKinds), maze->kind) !=
+                        std::end(kBoardMazeKinds) &&
             maze->VoteLevel() <= level)
             return true;
     }
     return false;
 }
 
-void OpenBox(std::u16string title, std::u16string text, int32_t boxId, std::u16string button)
+void OpenBoardBox(std::u16string title, std::u16string text, int32_t boxId, std::u16string button)
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
@@ -138,13 +137,13 @@ void PartySearchDialog_cl::FillSearchList(const std::vector<PartyBoardRow>& rows
                  char people[16];
                  std::snprintf(people, sizeof(people), "%d/%d", row.memberCount, kPartySize);
                  entry.SetMember("label", VScaleformValue(row.comment));
-                 entry.SetMember("purpose", VScaleformValue(PurposeText(row.purpose)));
+                 entry.SetMember("purpose", VScaleformValue(BoardPurposeText(row.purpose)));
                  entry.SetMember("name", VScaleformValue(row.name));
-                 entry.SetMember("people", VScaleformValue(Narrow(people)));
-                 entry.SetMember("time", VScaleformValue(MinutesText(row.minutes)));
+                 entry.SetMember("people", VScaleformValue(BoardWide(people)));
+                 entry.SetMember("time", VScaleformValue(BoardMinutesText(row.minutes)));
                  entry.SetMember("bEnable", VScaleformValue(!ownPosting));
                  entry.SetMember("id", VScaleformValue(row.id));
-                 entry.SetMember("portal", VScaleformValue(PortalName(row.portalId)));
+                 entry.SetMember("portal", VScaleformValue(BoardPortalName(row.portalId)));
                  entry.SetMember("btnLabel", VScaleformValue(GetUIString(kTextApplyButton)));
              });
 }
@@ -161,12 +160,12 @@ void PartySearchDialog_cl::FillStandList(const std::vector<PartyBoardRow>& rows)
                  entry.SetMember("purpose", VScaleformValue(row.level));
                  entry.SetMember("name", VScaleformValue(PartyClassName(row.classId)));
                  entry.SetMember("people", VScaleformValue(PartyPlaceName(row.locationId)));
-                 entry.SetMember("time", VScaleformValue(MinutesText(row.minutes)));
+                 entry.SetMember("time", VScaleformValue(BoardMinutesText(row.minutes)));
                  entry.SetMember("id", VScaleformValue(row.id));
                  entry.SetMember("btnLabel0", VScaleformValue(GetUIString(kTextInviteButton)));
                  entry.SetMember("btnLabel1", VScaleformValue(GetUIString(kTextInfoButton)));
                  entry.SetMember("enable", VScaleformValue(!(me != 0 && row.id == me) && !follower));
-                 entry.SetMember("portal", VScaleformValue(PortalName(row.portalId)));
+                 entry.SetMember("portal", VScaleformValue(BoardPortalName(row.portalId)));
              });
 }
 
@@ -174,15 +173,16 @@ void PartySearchDialog_cl::AddPopupFindList(const std::u16string& name, int32_t 
                                             int32_t locationId, bool online) const
 {
     InvokeRoot("AddPopupFindList", VScaleformValueArg{name, level, PartyClassName(classId),
-                                                      online ? PartyPlaceName(locationId) : GetUIString(kTextOffline)});
+                                                      online ? PartyPlaceName(locationId) : GetUIString(kBoardTextOffline)});
 }
 
 void PartySearchDialog_cl::BuildPortalList()
 {
     m_registrationPortals.assign(1, 0);
-    if (!SceneManager::GetInstance().IsCurrentScene("PlayScene") || !LocalPlayerView::Exists() ||
-        !HasMovieValue(kRootClip) || GameWorldManager::s_currentWorldKind != GameWorldManager::kDistrict)
+    // The local player exists only in the play scene.
+    if (!LocalPlayerView::Exists() || !HasMovieValue(kRootClip) || !WorldResourceHandler::GetInstance().IsInDistrict())
         return;
+    const int32_t district = CPacketParser::GetInstance().CurrentDistrictId();
     GameTableManager* tables = GameTableManager::GetInstance();
     if (const MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl())
     {
@@ -193,7 +193,7 @@ void PartySearchDialog_cl::BuildPortalList()
     else
     {
         for (const tb_Maze_Portal& portal : tables->GetTable<tb_Maze_Portal>())
-            if (portal.DistrictId() == GameWorldManager::s_currentWorldId) m_registrationPortals.push_back(portal.id);
+            if (portal.DistrictId() == district) m_registrationPortals.push_back(portal.id);
     }
     const int32_t level = LocalPlayerView::Level();
     std::erase_if(m_registrationPortals,
@@ -217,7 +217,7 @@ std::vector<VScaleformValue> PartySearchDialog_cl::PortalLabels(const std::vecto
             id != 0 && id <= UINT16_MAX ? tables->GetMazePortal(static_cast<uint16_t>(id)) : nullptr;
         if (!portal)
         {
-            labels.emplace_back(GetUIString(kTextAnyPortal));
+            labels.emplace_back(GetUIString(kBoardTextAnyPortal));
             continue;
         }
         const std::u16string name = GetUIString(portal->nameTextId);
@@ -258,17 +258,17 @@ void PartySearchDialog_cl::OnPopupConfirmBtnClick(const std::string& comment, in
     const size_t members = PartyMemberCount();
     if ((party.IsParty() && party.IsPartyLeader() == 0) || members >= static_cast<size_t>(kPartySize))
     {
-        OpenBox(u"Error", u"Party Error", kPartyErrorBox, u"OK");
+        OpenBoardBox(u"Error", u"Party Error", kPartyErrorBox, u"OK");
         return;
     }
     std::u16string filtered = text;
     if (const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>(); chat && chat->FilterSlang(filtered))
     {
-        const std::u16string ok = GetUIString(kTextOk);
-        OpenBox(GetUIString(kTextSlangTitle), GetUIString(kTextSlangText), kSlangBox, ok.empty() ? u"OK" : ok);
+        const std::u16string ok = GetUIString(kBoardTextOk);
+        OpenBoardBox(GetUIString(kTextSlangTitle), GetUIString(kTextSlangText), kSlangBox, ok.empty() ? u"OK" : ok);
         return;
     }
-    if (purposeIndex < 0 || purposeIndex > static_cast<int32_t>(std::size(kPurposeTexts)))
+    if (purposeIndex < 0 || purposeIndex > static_cast<int32_t>(std::size(kBoardPurposeTexts)))
     {
         CDebugLog::GetInstance()->ShowLog(1, "OnPopupConfirmBtnClick>> purpose out of range(%d)", purposeIndex);
         return;
@@ -281,7 +281,7 @@ void PartySearchDialog_cl::OnPopupConfirmBtnClick(const std::string& comment, in
     }
     if (minimum <= 0 || maximum <= 0 || minimum > maximum || minimum > kTopPartyLevel || maximum > kTopPartyLevel)
     {
-        OpenBox(GetUIString(kTextLevelTitle), GetUIString(kTextLevelRefused), kLevelRefusedBox, GetUIString(kTextOk));
+        OpenBoardBox(GetUIString(kTextLevelTitle), GetUIString(kTextLevelRefused), kLevelRefusedBox, GetUIString(kBoardTextOk));
         return;
     }
     InvokeRoot("SetPartyPopupClose");
