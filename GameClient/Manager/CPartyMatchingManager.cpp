@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CParty.h"
@@ -25,6 +26,7 @@ uint32_t PostingNumber(const STPartyRecruitInfo& record) { return static_cast<ui
 uint32_t PostingPoster(const STPartyRecruitInfo& record) { return static_cast<uint32_t>(record.values[3]); }
 int32_t AwaiterSeconds(const STPartyAwaiterInfo& record) { return record.values[0]; }
 uint32_t AwaiterMaze(const STPartyAwaiterInfo& record) { return static_cast<uint32_t>(record.values[2]); }
+int32_t AwaiterLocation(const STPartyAwaiterInfo& record) { return record.values[1]; }
 
 // The posting's level range and the filter's overlap, compared unsigned.
 bool LevelRangesOverlap(const STPartyRecruitInfo& record, uint32_t low, uint32_t high)
@@ -214,8 +216,17 @@ void CPartyMatchingManager::ShowRecruitList(int32_t category, bool levelFilter, 
     if (!m_view || shown.empty()) return;
     std::vector<PartyBoardRow> rows;
     for (const RecruitPosting* posting : shown)
-        rows.push_back({PostingNumber(posting->record), posting->record.title, posting->record.name,
-                        posting->record.value4, posting->minutesShown, PostingMaze(posting->record)});
+    {
+        PartyBoardRow row;
+        row.id = PostingNumber(posting->record);
+        row.comment = posting->record.title;
+        row.name = posting->record.name;
+        row.purpose = posting->record.value3;
+        row.memberCount = posting->record.value4;
+        row.minutes = posting->minutesShown;
+        row.portalId = PostingMaze(posting->record);
+        rows.push_back(std::move(row));
+    }
     m_view->ShowBoardPage(kPostingsPage, rows);
 }
 
@@ -334,8 +345,17 @@ void CPartyMatchingManager::ShowAwaiters(bool filtered, uint32_t low, uint32_t h
     if (shown.empty()) return;
     std::vector<PartyBoardRow> rows;
     for (const AwaiterEntry* entry : shown)
-        rows.push_back({static_cast<uint32_t>(entry->record.charId), std::u16string(), entry->record.name, 0,
-                        entry->minutesShown, AwaiterMaze(entry->record)});
+    {
+        PartyBoardRow row;
+        row.id = static_cast<uint32_t>(entry->record.charId);
+        row.name = entry->record.name;
+        row.level = entry->record.value1;
+        row.classId = entry->record.value2;
+        row.locationId = AwaiterLocation(entry->record);
+        row.minutes = entry->minutesShown;
+        row.portalId = AwaiterMaze(entry->record);
+        rows.push_back(std::move(row));
+    }
     m_view->ShowBoardPage(kWaitingPage, rows);
 }
 

@@ -10,15 +10,20 @@
 struct SPartyInfo;
 struct STPartyMemberInfo;
 
-// One row of a page of the search board, in the order the board shows it.
+// One entry of a page of the search board, in the order the board shows it: a posting (page 0: its comment,
+// leader, purpose, member count and portal) or a waiting player (page 1: name, level, class, location and portal).
 struct PartyBoardRow
 {
     uint32_t id = 0;
-    std::u16string purpose;
+    std::u16string comment;
     std::u16string name;
+    int32_t purpose = 0;
     int32_t memberCount = 0;
+    int32_t level = 0;
+    int32_t classId = 0;
+    int32_t locationId = 0;
     int32_t minutes = 0;
-    uint32_t mazeId = 0;
+    uint32_t portalId = 0;
 };
 
 class IPartyMatchingView

@@ -183,7 +183,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_USER_INFO(XPacket& packet)
     {
         matching.ClearAwaitingFlag();
         board->RefreshButtons();
-        if (board->GetVisible()) board->RefreshList(false);
+        if (board->GetVisible()) board->SetSupportBtnEnable(false);
     }
     if (party.TakeCheckMaze() && party.GetPartyMemberMazeInfo()) socket.send_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE();
 }
@@ -278,7 +278,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_DELETE(XPacket& packet)
     {
         matching.StopOwnPosting();
         board->RefreshButtons();
-        if (board->GetVisible()) board->RefreshList(true);
+        if (board->GetVisible()) board->SetSupportBtnEnable(true);
     }
     matching.SetMatchedParty(false);
     party.RefreshPartyUI();

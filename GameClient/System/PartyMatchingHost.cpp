@@ -17,14 +17,13 @@ namespace
 {
 constexpr uint16_t kMinutesLabelText = 769;
 constexpr uint16_t kPenaltyPopup = 20005;
-constexpr int32_t kPartySize = 4;
 
 std::u16string Narrow(const char* text)
 {
     return std::u16string(text, text + std::char_traits<char>::length(text));
 }
 
-const PartySearchDialog_cl* Board()
+PartySearchDialog_cl* Board()
 {
     return FindDialog<PartySearchDialog_cl>();
 }
@@ -53,26 +52,32 @@ bool PartyMatchingHost::HasBoard() const
 
 void PartyMatchingHost::ClearBoardPage(int32_t page)
 {
-    if (const PartySearchDialog_cl* board = Board()) board->ClearList(page);
+    const PartySearchDialog_cl* board = Board();
+    if (!board) return;
+    if (page == PartySearchDialog_cl::kWaitingPage)
+        board->ClearStandList();
+    else
+        board->ClearSearchList();
 }
 
 void PartyMatchingHost::ShowBoardPage(int32_t page, const std::vector<PartyBoardRow>& rows)
 {
     const PartySearchDialog_cl* board = Board();
     if (!board) return;
-    std::vector<PartySearchDialog_cl::ListRow> shown;
-    for (const PartyBoardRow& row : rows)
-    {
-        char people[16];
-        std::snprintf(people, sizeof(people), "%d/%d", row.memberCount, kPartySize);
-        shown.push_back({row.id, row.purpose, row.name, Narrow(people), row.minutes, row.mazeId});
-    }
-    board->UpdateList(page, shown);
+    if (page == PartySearchDialog_cl::kWaitingPage)
+        board->FillStandList(rows);
+    else
+        board->FillSearchList(rows);
 }
 
 void PartyMatchingHost::RemoveBoardRow(int32_t page, uint32_t id)
 {
-    if (const PartySearchDialog_cl* board = Board()) board->RemoveList(page, id);
+    const PartySearchDialog_cl* board = Board();
+    if (!board) return;
+    if (page == PartySearchDialog_cl::kWaitingPage)
+        board->RemoveStandListEntry(id);
+    else
+        board->RemoveSearchListEntry(id);
 }
 
 void PartyMatchingHost::RefreshBoardButtons()
@@ -96,7 +101,7 @@ void PartyMatchingHost::SetBoardDefaultInputText()
 
 void PartyMatchingHost::SetBoardMazeFilter(const std::vector<uint32_t>& mazeIds)
 {
-    if (const PartySearchDialog_cl* board = Board()) board->SetDropdownPortalFilter(mazeIds);
+    if (PartySearchDialog_cl* board = Board()) board->SetDropdownPortalFilter(mazeIds);
 }
 
 void PartyMatchingHost::ShowBoardMembers(const std::vector<const STPartyMemberInfo*>& members)
@@ -105,7 +110,7 @@ void PartyMatchingHost::ShowBoardMembers(const std::vector<const STPartyMemberIn
     if (!board) return;
     board->SetPartyPopupOpen();
     for (const STPartyMemberInfo* member : members)
-        board->AddPopupFindList(member->name, member->level, member->classId, member->values[0], member->online);
+        board->AddPopupFindList(member->name, member->level, member->classId, member->values[0], member->online != 0);
 }
 
 uint32_t PartyMatchingHost::GetSelectedPosting() const

@@ -112,19 +112,13 @@ TEST_F(ForceWindowRoadTest, TheForceWindowDrawsTheMembersAndTheConfirmedMatching
     ASSERT_EQ(invites.size(), 1u) << "the friend entry of Wren's menu";
     EXPECT_EQ(invites.front().Reader().WStr(), kOtherPlayerName);
     EXPECT_EQ(calls("SetPlayer"),
-              (std::vector<std::string>{"SetPlayer(0, 42, u\"Rowan\")", "SetPlayer(1, 79, u\"Dag\")"}))
-        << "the matching window, once open, shows the players gathered";
-    // The hot-key bar's layout call has the same name and two arguments; the matching window's has one.
-    std::vector<std::string> windowModes;
-    for (const std::string& call : calls("SetMode"))
-        if (call.find(", ") == std::string::npos) windowModes.push_back(call);
-    EXPECT_EQ(windowModes, (std::vector<std::string>{"SetMode(1)", "SetMode(0)"}))
-        << "it waited, and the player's own exit ended the wait";
+              (std::vector<std::string>{"SetPlayer(0, 0, 20, u\"Rowan\")", "SetPlayer(1, 0, 20, u\"Dag\")"}))
+        << "the matching window, once open, shows the players gathered: slot, portrait, level, name";
     EXPECT_EQ(
         calls("SetPlayerEmpty"),
-        (std::vector<std::string>{"SetPlayerEmpty(2)", "SetPlayerEmpty(3)", "SetPlayerEmpty(4)", "SetPlayerEmpty(5)",
-                                  "SetPlayerEmpty(6)", "SetPlayerEmpty(7)", "SetPlayerEmpty(0)"}))
-        << "the player's own slot is emptied when it leaves";
+        (std::vector<std::string>{"SetPlayerEmpty(0)", "SetPlayerEmpty(1)", "SetPlayerEmpty(2)", "SetPlayerEmpty(3)",
+                                  "SetPlayerEmpty(4)", "SetPlayerEmpty(5)", "SetPlayerEmpty(6)", "SetPlayerEmpty(7)"}))
+        << "the player's own slot is emptied when it leaves, Dag moves up and the slots after him are emptied";
     EXPECT_FALSE(calls("AllClearParty").empty()) << "the force's end empties the window";
 
     for (const char* line : {"ForceAutoMatchingDialog>> mode(1) remaining(90) wait(0)",

@@ -1,7 +1,8 @@
 // The party board on the online road: the party-search key opens the board, whose tabs ask the server for the
-// postings of other parties and for the players waiting for a party and list what it answers; asking about a
-// posting reaches the server; the party frame's party-find button opens the applications to the own posting, and
-// the player accepts one.
+// postings of other parties and for the players waiting for a party and list what it answers as the row objects
+// of their list clips; asking about a posting reaches the server; the player posts a recruitment of his own and
+// registers as waiting through the board's pop-ups; the party frame's party-find button opens the applications
+// to the own posting, and the player accepts one.
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
@@ -69,16 +70,37 @@ TEST_F(PartyBoardRoadTest, TheBoardListsThePostingsAndTheWaitingPlayersAndThePar
     const auto asked = peer.ReceivedOf(18, 67);
     ASSERT_EQ(asked.size(), 1u) << "the player asked about the posting";
     EXPECT_EQ(asked.front().Reader().U32(), static_cast<uint32_t>(kPostingNumber));
-    // Each tab's rows as the board last drew them (the minutes left depend on when the list came).
-    std::string posting;
-    std::string waiting;
+    // Each tab's first row as the board last drew it (the minutes left depend on when the list came).
     const std::string text = Testing::Console(result);
-    for (const std::string& row : Testing::PrintedCalls(text, "GameContainer", "AddList"))
-        (row.rfind("AddList(u\"PartysearchList\"", 0) == 0 ? posting : waiting) = row;
-    EXPECT_EQ(posting.rfind("AddList(u\"PartysearchList\", 31, u\"Marsh run\", u\"Sky\", u\"2/4\", ", 0), 0u)
-        << "Sky's posting, its purpose and its two of four members: " << posting;
-    EXPECT_EQ(waiting.rfind("AddList(u\"PartystandList\", 80, u\"\", u\"Fen\", ", 0), 0u)
-        << "Fen waits for a party: " << waiting;
+    const auto lastLine = [&text](const std::string& start)
+    {
+        std::string found;
+        for (size_t at = text.find(start); at != std::string::npos; at = text.find(start, at + 1))
+            found = text.substr(at, text.find('\n', at) - at);
+        return found;
+    };
+    const std::string posting = lastLine("[player] member GameContainer PartysearchList.dataArray[0] ");
+    EXPECT_NE(posting.find("label: u\"Marsh run\""), std::string::npos) << posting;
+    EXPECT_NE(posting.find("name: u\"Sky\""), std::string::npos) << posting;
+    EXPECT_NE(posting.find("people: u\"2/4\""), std::string::npos) << "two of four members: " << posting;
+    EXPECT_NE(posting.find("id: 31"), std::string::npos) << posting;
+    const std::string waiting = lastLine("[player] member GameContainer PartystandList.dataArray[0] ");
+    EXPECT_NE(waiting.find("label: u\"Fen\""), std::string::npos) << "Fen waits for a party: " << waiting;
+    EXPECT_NE(waiting.find("purpose: 9"), std::string::npos) << "at level 9: " << waiting;
+    EXPECT_NE(waiting.find("id: 80"), std::string::npos) << waiting;
+    const auto posted = peer.ReceivedOf(18, 55);
+    ASSERT_EQ(posted.size(), 1u) << "the player posted a recruitment";
+    Testing::PeerReader fields = posted.front().Reader();
+    EXPECT_EQ(fields.U32(), 0u) << "without a party";
+    EXPECT_EQ(fields.WStr(), u"Rowan");
+    EXPECT_EQ(fields.U16(), 1u);
+    EXPECT_EQ(fields.U16(), 20u);
+    EXPECT_EQ(fields.U8(), 0u) << "the first purpose";
+    EXPECT_EQ(fields.WStr(), u"Marsh help");
+    EXPECT_EQ(fields.U8(), 1u) << "the player alone";
+    const auto registered = peer.ReceivedOf(18, 64);
+    ASSERT_EQ(registered.size(), 1u) << "the player registered as waiting";
+    EXPECT_EQ(registered.front().Reader().U32(), 0u) << "for any portal";
     const std::vector<std::string> applicants = Testing::PrintedCalls(text, "GameContainer", "SetList");
     ASSERT_FALSE(applicants.empty()) << "the applications window opened and listed the application";
     // Name, level, class name, place, minutes with their word, id: Gil stands nowhere the tables name.

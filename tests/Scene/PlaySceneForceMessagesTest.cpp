@@ -326,7 +326,8 @@ TEST_F(PlaySceneForceMessagesTest, TheMatchingWaitShowsItsPlayersAndEndsWithARea
     EXPECT_EQ(matching->GetPlayers()[1].name, u"Ava");
 
     Payload(46, 49).Put(static_cast<int32_t>(kForceAva)).Put(uint8_t{0}).Deliver();
-    EXPECT_EQ(matching->GetPlayers()[1].charId, 0u) << "another player's exit only empties the slot";
+    EXPECT_EQ(matching->GetPlayers().size(), 2u)
+        << "without its movie the window keeps its list (the dialog's own tests show the slots move up)";
     EXPECT_EQ(matching->GetMode(), ForceAutoMatchingDialog_cl::kWaiting);
 
     Payload(46, 51, STTwoIntInfo{45, 2}).Deliver();

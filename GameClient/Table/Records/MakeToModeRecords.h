@@ -156,6 +156,8 @@ struct tb_Maze_Portal
     {
         return difficulty < kDifficulties && slot < kSlots ? f7_27[difficulty * kSlots + slot] : 0;
     }
+    // The district the portal stands in (its map number).
+    uint16_t DistrictId() const { return f3_4[0]; }
     static constexpr auto Fields = [](auto& r, auto& io)
     { io(r.id, r.kind, r.f3_4, r.nameTextId, r.nameTextIdAlt, r.f7_27); };
     bool operator==(const tb_Maze_Portal&) const = default;

@@ -156,7 +156,7 @@ void CasualRaidEnterUI_cl::OnClickAutoMatch(int32_t elementKey, int32_t difficul
         if (IsWaitWindowOpen(ForceAutoMatchingDialog_cl::kDialogType)) return;
         // Without the force's wait window (the panel's dialogs unloaded) the name waits for no one.
         if (ForceAutoMatchingDialog_cl* window = FindDialog<ForceAutoMatchingDialog_cl>())
-            window->SetMazeNameText(GetUIString(base->nameTextId));
+            window->SetMazeName(GetUIString(base->nameTextId));
         m_waitingForMatching = true;
         CPacketParser::ClientSocket().send_eSUB_CMD_FORCE_MATCHING_ENTER(base->id, m_entranceObjectId);
         return;

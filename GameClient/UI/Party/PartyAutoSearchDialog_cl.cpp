@@ -113,6 +113,14 @@ void PartyAutoSearchDialog_cl::SetMazeInputDisabled(bool disabled)
     if (const MazeEnterUI_cl* entrance = FindDialog<MazeEnterUI_cl>()) entrance->MazeKeyDisable(disabled);
 }
 
+void PartyAutoSearchDialog_cl::ClearAll()
+{
+    SetMazeInputDisabled(true);
+    m_countdownRunning = false;
+    m_cancelButtonMode = kModeWaiting;
+    m_closeDelay = 0.0f;
+}
+
 void PartyAutoSearchDialog_cl::SetTexts() const
 {
     std::vector<VScaleformValue> texts;

@@ -36,6 +36,9 @@ public:
     void Open(VTypedObject* arg) override;
     void Close() override;
 
+    // The game server took the player in again: the maze inputs are disabled, the countdown stops, the mode is
+    // waiting and no close is pending.
+    void ClearAll() override;
     void SetTexts() const;
     // The maze's name and its line of number, second text and difficulty; nothing without a row.
     void SetMazeName(const tb_Maze_Info* maze);

@@ -11,6 +11,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Party/PartyTexts.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 namespace
@@ -20,13 +21,6 @@ constexpr uint8_t kAwaiterSheetFromApplications = 1;
 constexpr uint16_t kWindowTexts[] = {31075, 31094, 31095, 31096, 31097, 31098, 8, 31088, 31085};
 constexpr uint16_t kMinutesWord = 770;
 
-std::u16string ClassName(int32_t classId)
-{
-    if (classId < 0 || classId > UINT8_MAX) return {};
-    const tb_UI_String* name = GetCharacterClassName(static_cast<uint8_t>(classId));
-    return name ? std::u16string(name->text) : std::u16string();
-}
-
 std::u16string MinutesLeft(int32_t minutes)
 {
     char16_t text[64];
@@ -34,10 +28,6 @@ std::u16string MinutesLeft(int32_t minutes)
     return text;
 }
 
-std::u16string PlaceName(int32_t mapId)
-{
-    return mapId >= 0 && mapId <= UINT16_MAX ? GetLocationName(static_cast<uint16_t>(mapId)) : std::u16string();
-}
 } // namespace
 
 const MovieCallbackRows<PartySupporterDialog_cl> PartySupporterDialog_cl::kCallbacks = {
@@ -83,12 +73,12 @@ void PartySupporterDialog_cl::SetText() const
 void PartySupporterDialog_cl::SetList(uint32_t id, const std::u16string& name, int32_t level, int32_t classId,
                                       int32_t mapId, int32_t minutes) const
 {
-    InvokeRoot("SetList", VScaleformValueArg{name, level, ClassName(classId), PlaceName(mapId), MinutesLeft(minutes), id});
+    InvokeRoot("SetList", VScaleformValueArg{name, level, PartyClassName(classId), PartyPlaceName(mapId), MinutesLeft(minutes), id});
 }
 
 void PartySupporterDialog_cl::ChangeList(uint32_t id, int32_t level, int32_t mapId, int32_t minutes) const
 {
-    InvokeRoot("changeList", VScaleformValueArg{id, level, PlaceName(mapId), MinutesLeft(minutes)});
+    InvokeRoot("changeList", VScaleformValueArg{id, level, PartyPlaceName(mapId), MinutesLeft(minutes)});
 }
 
 void PartySupporterDialog_cl::_OnAgreeClick(const VOnExternalInterfaceCall& call)

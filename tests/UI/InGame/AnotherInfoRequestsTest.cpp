@@ -114,6 +114,7 @@ TEST_F(AnotherInfoRequestsTest, EachListPrimesTheSheetAndSendsItsRequestAndTheRe
          [this]
          {
              VScaleformMovieInstance* board = OpenMovieOf(PartySearchDialog_cl::kDialogType);
+             Testing::SentBeforeMarker(socket, peer); // the opening asks for the tab's list
              ASSERT_TRUE(board && board->CallExternal("onReportClick", {32}));
          },
          18, 68, 32, 2, {"Bee", "9", "30", "", ""}},

@@ -1,6 +1,7 @@
 // The force's automatic-matching window over its shipped movie: a player still queued leaves the matching when
 // the window closes, a window the server has closed sends nothing more, and the cancel button leaves at once
-// outside a party or force and asks first inside one.
+// outside a party or force and asks first inside one; an entry fills the first slots in order and removing one
+// moves the later players up; the countdown text, the player number and the rematch information.
 #include <gtest/gtest.h>
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -26,6 +27,8 @@ protected:
         uiStrings[90] = u"Leave?";
         uiStrings[91] = u"Yes";
         uiStrings[92] = u"No";
+        uiStrings[60282] = u"{0}/{1} players";
+        uiStrings[60293] = u"Rematch {0} of {1}";
         popups[60294] = Testing::PopUpRow(60294, 2, 90, 90, {91, 92});
         uiText.Load();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
@@ -92,5 +95,89 @@ TEST_F(ForceAutoMatchingDialogTest, TheCancelLeavesAtOnceAloneAndAsksFirstInAPar
     window->OnClickCancel();
     GetMessageBox()->AnswerCurrent(true);
     EXPECT_EQ(ExitsSent(), 1u);
+}
+STForceMatchingInfo Entry(std::initializer_list<uint32_t> ids, int32_t seconds)
+{
+    STForceMatchingInfo info;
+    size_t slot = 0;
+    for (const uint32_t id : ids)
+    {
+        STPartyMemberInfo& member = info.members[slot++];
+        member.charId = id;
+        member.level = static_cast<uint8_t>(id + 10);
+        member.classId = 2;
+        member.value1 = 1;
+        member.name = u"P" + std::u16string(1, static_cast<char16_t>(u'0' + id));
+    }
+    info.value2 = seconds;
+    return info;
+}
+
+TEST_F(ForceAutoMatchingDialogTest, AnEntryFillsTheFirstSlotsAndRemovingTheMiddleOneShiftsTheRest)
+{
+    window->SetMatchingInfo(Entry({1, 2, 3, 4, 5, 3}, 90));
+    EXPECT_EQ(Calls(ForceAutoMatchingDialog_cl::kRootClip, "SetPlayer"),
+              (std::vector<std::vector<std::string>>{{"0", "8", "11", "P1"}, {"1", "8", "12", "P2"},
+                                                     {"2", "8", "13", "P3"}, {"3", "8", "14", "P4"},
+                                                     {"4", "8", "15", "P5"}}))
+        << "portrait class 2 + 6 x variant 1; the duplicate 3 is shown once";
+    window->Update(0.0f);
+    VScaleformValue text;
+    const VScaleformValue root = window->GetMovieValue(ForceAutoMatchingDialog_cl::kRootClip);
+    ASSERT_TRUE(root.GetMember("txtPlayerNum.text", text));
+    EXPECT_EQ(text.GetStringW(), u"5/8 players");
+    ASSERT_TRUE(root.GetMember("txtRemainTime.text", text));
+    EXPECT_EQ(text.GetStringW(), u"01: 30 ");
+    const size_t before = CallCount(ForceAutoMatchingDialog_cl::kRootClip);
+    window->SetPlayerEmpty(3);
+    EXPECT_EQ(Calls(ForceAutoMatchingDialog_cl::kRootClip, "SetPlayer", before),
+              (std::vector<std::vector<std::string>>{{"2", "8", "14", "P4"}, {"3", "8", "15", "P5"}}));
+    EXPECT_EQ(Calls(ForceAutoMatchingDialog_cl::kRootClip, "SetPlayerEmpty", before),
+              (std::vector<std::vector<std::string>>{{"2"}, {"4"}, {"5"}, {"6"}, {"7"}}));
+    window->Update(0.0f);
+    ASSERT_TRUE(root.GetMember("txtPlayerNum.text", text));
+    EXPECT_EQ(text.GetStringW(), u"4/8 players");
+}
+
+TEST_F(ForceAutoMatchingDialogTest, TheCountdownShowsTruncatedSecondsAndStopsAtZero)
+{
+    window->SetRemainTime(2);
+    window->Update(0.0f);
+    const VScaleformValue root = window->GetMovieValue(ForceAutoMatchingDialog_cl::kRootClip);
+    VScaleformValue text;
+    struct Step
+    {
+        float dt;
+        const char16_t* shown;
+    };
+    for (const Step step : {Step{0.5f, u"00: 01 "}, Step{0.4f, u"00: 01 "}, Step{1.5f, u"00: 00 "},
+                            Step{1.0f, u"00: 00 "}})
+    {
+        window->Update(step.dt);
+        ASSERT_TRUE(root.GetMember("txtRemainTime.text", text));
+        EXPECT_EQ(text.GetStringW(), step.shown);
+    }
+    EXPECT_EQ(window->GetRemainTime(), 0.0f);
+    EXPECT_EQ(ForceAutoMatchingDialog_cl::RemainTimeText(3725.0f), u"02: 05 ") << "hours are left out";
+}
+
+TEST_F(ForceAutoMatchingDialogTest, TheRematchInformationShowsOnlyCountsOneToThree)
+{
+    struct Case
+    {
+        int32_t count;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{0, {"false", ""}}, Case{1, {"true", "Rematch 1 of 3"}},
+                          Case{3, {"true", "Rematch 3 of 3"}}, Case{4, {"false", ""}}})
+    {
+        SCOPED_TRACE(c.count);
+        window->SetRematchInfo(c.count);
+        EXPECT_EQ(Calls(ForceAutoMatchingDialog_cl::kRootClip, "SetRematchInfo").back(), c.shown);
+    }
+    window->SetCancelEnabled(false);
+    VScaleformValue enabled;
+    ASSERT_TRUE(window->GetMovieValue(ForceAutoMatchingDialog_cl::kRootClip).GetMember("btnCancel.enabled", enabled));
+    EXPECT_FALSE(enabled.GetBool());
 }
 } // namespace ForceAutoMatchingDialogTests

@@ -69,7 +69,7 @@ const ExpectedSlot kExpectedSlots[] = {
     {42, "AnotherInfoDialog_cl", {u"characterinfo"}, 0xa7, 4},
     {43, "RewardPopupDialog_cl", {u"rewardwindow"}, 0x7, 4},
     {44, "PackageRandomBoxDialog_cl", {u"packagebox"}, 0xa7, 4},
-    {45, "PartySearchDialog_cl", {u"partysearch"}, 0xa7, 4},
+    {45, "QuillmarshDialogBase_cl", {u"partysearch"}, 0xa7, 4},
     {46, "QuillmarshDialogBase_cl", {u"partyfind"}, 0xa7, 4},
     {47, "PartyAutoSearchDialog_cl", {u"partyautomatching"}, 0x8, 4},
     {48, "LargeHelpPopupDialog_cl", {u"tutorialbigpopup"}, 0x11, 4},

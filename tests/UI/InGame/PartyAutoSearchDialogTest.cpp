@@ -151,6 +151,22 @@ TEST_F(PartyAutoSearchDialogTest, AMatchedWindowDisablesCancelAndClosesItself15S
     EXPECT_EQ(window->GetCancelButtonMode(), PartyAutoSearchDialog_cl::kModeWaiting);
 }
 
+TEST_F(PartyAutoSearchDialogTest, ResetStopsTheCountdownAndTheMatchedStateAndDisablesTheMazeInput)
+{
+    Enter({kOwnId, 9}, 30);
+    window->SetCancelButton(PartyAutoSearchDialog_cl::kModeMatched);
+    window->SetTime(0.5f, true);
+    Frame(1.0f); // the countdown ends: the matched window would close 15 s later
+    ASSERT_GT(window->GetCloseDelay(), 0.0f);
+    const size_t before = CountCalls("SetMazeHitDisable");
+    panel->ClearAll(); // the game server took the player in again
+    EXPECT_FALSE(window->IsCountdownRunning());
+    EXPECT_EQ(window->GetCancelButtonMode(), PartyAutoSearchDialog_cl::kModeWaiting);
+    EXPECT_EQ(window->GetCloseDelay(), 0.0f);
+    EXPECT_EQ(CountCalls("SetMazeHitDisable"), before + 1);
+    EXPECT_EQ(Calls("SetMazeHitDisable").back(), (Texts{"true"}));
+}
+
 TEST_F(PartyAutoSearchDialogTest, CancellingAloneClosesAtOnceAndLeavesWithOthersItAsksFirst)
 {
     Enter({kOwnId}, 30);

@@ -76,12 +76,20 @@ protected:
         CParty::GetInstance().DeleteParty();
         InGamePanelFixture::TearDown();
     }
-    // The ids of the board's rows as the last list drew them, in order.
-    std::vector<std::string> ShownIds(size_t from = 0) const
+    // The ids of the rows a list clip drew after its first `from` calls, in order; none when it drew nothing.
+    std::vector<std::string> ShownIds(size_t from = 0,
+                                      const char* clip = PartySearchDialog_cl::kSearchListClip) const
     {
         std::vector<std::string> ids;
-        for (const auto& row : Calls(PartySearchDialog_cl::kRootClip, "AddList", from))
-            ids.push_back(row[1]);
+        if (Calls(clip, "UpdateList", from).empty()) return ids;
+        VScaleformValue entries;
+        if (!Dialog(PartySearchDialog_cl::kDialogType)->GetMovieValue(clip).GetMember("dataArray", entries))
+            return ids;
+        for (uint32_t k = 0; k < entries.GetArraySize(); ++k)
+        {
+            VScaleformValue entry, id;
+            if (entries.GetElement(k, entry) && entry.GetMember("id", id)) ids.push_back(std::to_string(id.GetUInt()));
+        }
         return ids;
     }
 
@@ -97,7 +105,7 @@ TEST_F(PartyMatchingTest, PostingsAreOrderedByWholeSecondsLeftAndEqualOnesKeepTh
     matching.UpdateFrame(0.5f);
     matching.AddRecruit(Posting(2, 0, 91), false);
     matching.UpdateFrame(0.1f); // 90.4 s and 90.9 s left
-    const size_t before = CallCount(PartySearchDialog_cl::kRootClip);
+    const size_t before = CallCount(PartySearchDialog_cl::kSearchListClip);
     matching.ShowRecruitList(CPartyMatchingManager::kAllCategories, false, 0, 0, 0);
     EXPECT_EQ(ShownIds(before), (std::vector<std::string>{"2", "1"}))
         << "both count as 90: category 0 before category 1, although it has more time left";
@@ -122,7 +130,7 @@ TEST_F(PartyMatchingTest, TheLevelFilterShowsThePostingsWhoseRangeMeetsIt)
 {
     matching.ReceiveRecruitList(
         {Posting(1, 0, 100, 10, 25), Posting(2, 0, 101, 25, 40), Posting(3, 0, 102, 22, 28), Posting(4, 0, 103, 31, 40)});
-    const size_t before = CallCount(PartySearchDialog_cl::kRootClip);
+    const size_t before = CallCount(PartySearchDialog_cl::kSearchListClip);
     matching.ShowRecruitList(CPartyMatchingManager::kAllCategories, true, 20, 30, 0);
     EXPECT_EQ(ShownIds(before), (std::vector<std::string>{"1", "2", "3"})) << "31..40 is hidden";
     EXPECT_TRUE(matching.GetListFilter().levelFilter) << "the filter is kept for the next refresh";
@@ -199,7 +207,7 @@ TEST_F(PartyMatchingTest, TurningToATabKeepsItsPageSoThatTheOwnWaitingTimeShowsA
     matching.StartOwnWaiting(me, 2);
     board->OnChangeTab(2);
     EXPECT_EQ(matching.GetSearchPage(), PartySearchDialog_cl::kWaitingPage);
-    EXPECT_FALSE(Calls(PartySearchDialog_cl::kRootClip, "RefreshButtons").empty());
+    EXPECT_FALSE(Calls(PartySearchDialog_cl::kRootClip, "SetRecruitBtnText").empty()) << "the buttons follow the tab";
     for (int frame = 0; frame < 40 && matching.GetOwnWaiting().running; ++frame)
         matching.UpdateCountdowns(0.1f);
     EXPECT_FALSE(Calls(PartySearchDialog_cl::kRootClip, "SetLimitTime").empty()) << "the waiting time is shown on its page";
@@ -231,13 +239,14 @@ TEST_F(PartyMatchingTest, TheWaitingListFilterTakesLevelsAndMazes)
     old.value1 = 45;
     old.values = {50, 0, 8};
     matching.ReceiveAwaiterList({young, old});
-    EXPECT_EQ(ShownIds(), (std::vector<std::string>{"2", "1"})) << "fewer seconds first";
-    size_t before = CallCount(PartySearchDialog_cl::kRootClip);
+    const char* stand = PartySearchDialog_cl::kStandListClip;
+    EXPECT_EQ(ShownIds(0, stand), (std::vector<std::string>{"2", "1"})) << "fewer seconds first";
+    size_t before = CallCount(stand);
     matching.ShowFilteredAwaiterList(10, 20, 0);
-    EXPECT_EQ(ShownIds(before), (std::vector<std::string>{"1"}));
-    before = CallCount(PartySearchDialog_cl::kRootClip);
+    EXPECT_EQ(ShownIds(before, stand), (std::vector<std::string>{"1"}));
+    before = CallCount(stand);
     matching.ShowFilteredAwaiterList(0, 0, 8);
-    EXPECT_EQ(ShownIds(before), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(ShownIds(before, stand), (std::vector<std::string>{"2"}));
     std::vector<uint32_t> mazes;
     matching.CollectMazeIds(1, mazes);
     EXPECT_EQ(mazes, (std::vector<uint32_t>{7, 8}));
