@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableView.h"
