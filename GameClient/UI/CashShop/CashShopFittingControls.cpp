@@ -205,7 +205,9 @@ void CashShopUI_cl::OnClickGestureBtn(const VOnExternalInterfaceCall& call)
     if (entry.kind == kControlSingleAnimation)
     {
         const int16_t motion = model->AnimKeyToMotion(model->GetAnimIndex(OS::Utf16ToUtf8(entry.texts[0])));
-        if (motion != kControlNoMotion) model->ChangeMotion(motion, 1, 1);
+        if (motion == kControlNoMotion) return;
+        model->ChangeMotion(motion, 1, 1);
+        model->HoldMotion();
         return;
     }
     for (const std::u16string& name : entry.texts)
