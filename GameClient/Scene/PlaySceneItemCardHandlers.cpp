@@ -88,7 +88,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_APPEARANCE_LOAD(XPacket& packet)
     STItemAppearanceInfo list;
     if (!ReadRecord(packet, list)) return;
     if (CashShopUI_cl* cashShop = FindDialog<CashShopUI_cl>()) cashShop->OnAppearanceLoaded(list);
-    if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->SetAppearanceList(list);
+    if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->OnAppearanceLoad(list);
 }
 
 // The name plates change through the character messages; here the local player's own rename ends.

@@ -160,5 +160,5 @@ void PlayScene::receive_eSUB_CMD_ITEM_APPEARANCE_EQUIP(XPacket& packet)
         changes[static_cast<size_t>(kind)] = now != before[static_cast<size_t>(kind)] ? now : int16_t{0};
     }
     if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>()) shop->SetSelectFashionItem(changes);
-    if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->SetSelectFashionItem(changes);
+    if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->OnAppearanceEquip(changes);
 }

@@ -290,7 +290,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_BUY(XPacket& packet)
         shop->OnBuyResult(ProductIds(products), false);
         shop->OnItemsBought(appearance);
     }
-    if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->AddAppearanceEntries(appearance);
+    if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->OnCashItemsBought(appearance);
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_CASH_GIFT(XPacket& packet)

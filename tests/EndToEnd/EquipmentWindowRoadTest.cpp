@@ -82,6 +82,7 @@ TEST_F(EquipmentWindowRoadTest, TheKeyOpensTheWindowAndDoubleClicksAndADragPutIt
                                     {2, 1, EquipRoadItem(kRoadSabre, 9001)},
                                     {4, 0, EquipRoadItem(kRoadCoat, 9002)}},
                                    0}));
+                       to.Send(8, 80, Testing::PeerRecord(STItemAppearanceInfo{}));
                    });
     // Each answer is the one the request asks for, once the request names the positions the player's gesture meant.
     peer.OnMessage(8, 2,
@@ -137,6 +138,14 @@ TEST_F(EquipmentWindowRoadTest, TheKeyOpensTheWindowAndDoubleClicksAndADragPutIt
     ASSERT_NE(weaponBack, std::string::npos) << "the menu's put-on entry was answered";
     EXPECT_NE(EquipRoadLineAfter(text, "ItemRecords>> slots(1)", weaponBack).find("0:" + weapon + "x1"), std::string::npos)
         << "the weapon is worn again";
+
+    const size_t fashion = text.find("[player] waited GameContainer: ClearFashionList()");
+    ASSERT_NE(fashion, std::string::npos) << "the fashion tab drew its list";
+    EXPECT_NE(text.find("[player] calls GameContainer AddFashionCategory 4", fashion), std::string::npos)
+        << "the four groups of looks";
+    const std::vector<Testing::PeerMessage> asked = peer.ReceivedOf(8, 82);
+    ASSERT_EQ(asked.size(), 1u) << "the chosen look is asked of the server once";
+    EXPECT_EQ(asked[0].Fields().size(), 8u) << "the four applied looks, 16 bits each";
 
     const std::lock_guard<std::mutex> hold(requests->lock);
     const std::vector<std::vector<int64_t>> expected = {

@@ -312,7 +312,7 @@ TEST_F(PlaySceneItemUseMessagesTest, TheLocalPlayersAppearanceMarksOnlyTheKindsT
 TEST_F(PlaySceneItemUseMessagesTest, AnotherPlayersAppearanceChangesOnlyThatPlayer)
 {
     CPlayer& wren = Wren();
-    FindDialog<EquipmentDialog_cl>()->SetSelectFashionItem({9, 9, 9, 9});
+    FindDialog<EquipmentDialog_cl>()->OnAppearanceEquip({9, 9, 9, 9});
     Payload(8, 82, STAppearanceEquipInfo{static_cast<int32_t>(kUseWren), {3, 0, 4, 0}}).Deliver();
     EXPECT_EQ(wren.Customize().GetAppearanceOverride(), (std::array<int16_t, 4>{3, 0, 4, 0}));
     EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->GetSelectedFashion(), (std::array<int16_t, 4>{9, 9, 9, 9}));

@@ -312,6 +312,9 @@ public:
     virtual bool IsInAction() const;
     virtual void PopChargeTarget();
     virtual bool KeepMotionOnClear() { return false; }
+    // A motion played on request (a fitting model's gesture) holds until the motion is next cleared.
+    void HoldMotion() { m_motionHeld = true; }
+    bool IsMotionHeld() const { return m_motionHeld; }
     // Evade and dash end when another motion starts; the player classes act on it.
     virtual void OnEvadeEnd(MotionType) {}
     virtual void OnDashEnd(MotionType) {}
@@ -562,6 +565,7 @@ private:
 
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
+    bool m_motionHeld = false;
     CharacterIdentity m_identity;
     CharacterPhase m_phase{*this};
     CharacterStance m_stance;

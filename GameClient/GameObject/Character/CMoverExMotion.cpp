@@ -308,6 +308,7 @@ void CMoverEx::ClearMotion()
 {
     if (IsStatus(OBJ_STATUS_DEATH) && !m_death.ReactsWhileDying()) return;
     if (FrameClock::GameTime() < m_action.GetEndTime() && m_fAnimProgress < kSequenceEndProgress) return;
+    m_motionHeld = false;
     if (m_extraInput.IsSpent())
     {
         m_charge.EndTime();

@@ -115,6 +115,12 @@ public:
     // Whether the model of the fitting class wears something of the item slot type.
     bool IsWearingSlotType(uint8_t slotType) const;
     static bool IsSameWearSlot(const tb_Item* a, const tb_Item* b);
+    // The owned item tried on, or taken off when the class's model already wears its server id.
+    void ToggleOwnedItem(int32_t classId, const VUserInterfaceItem* slot);
+    // The equipment window's fashion selection of a class, begun again: on the player's own class its applied
+    // looks (the base look where none is applied) and the shape and costume parts the character shows.
+    void InitSelection(int32_t classId);
+    bool HasSelection(int32_t classId) const { return FindFitting(classId) != nullptr; }
     void SetFittingClass(int32_t classId) { m_iFittingClass = classId; }
     int32_t GetFittingClass() const { return m_iFittingClass; }
 
@@ -124,6 +130,13 @@ public:
     void AddOwnedAppearance(const STItemSerialShortInfo& record);
     bool RemoveExpiredAppearances();
     const OwnedAppearance* FindOwnedAppearance(int32_t lookId) const;
+    // What a fashion list of a group shows: the shown look's row first, then the owned looks of the class.
+    std::vector<const tb_Appearance*> FashionRows(int32_t group, int32_t shownLook, int32_t classId) const;
+    // A look's icon file: its icon name with ".png", empty for a name shorter than two characters.
+    static std::u16string FashionIcon(const tb_Appearance& row);
+    // The applied looks an own-class choice asks the server for: an owned timed look at its group, 0 (the base
+    // look) for a permanent one; a look the player does not own changes nothing.
+    std::array<int16_t, 4> AppearanceRequest(std::array<int16_t, 4> applied, int32_t group, int32_t lookId) const;
     const std::map<int32_t, std::vector<OwnedAppearance>>& GetOwnedAppearances() const { return m_mapOwnedAppearances; }
 
 private:
@@ -152,7 +165,7 @@ private:
     void ResolveSavedProducts();
     bool OwnsLook(int32_t lookId) const;
     void ClearTriedLooks(FittingState& state, const CashItemInfo& product) const;
-    void WearOwnEquipment(FittingState& state, int32_t classId) const;
+    void WearOwnEquipment(FittingState& state, int32_t classId, bool shownOnly) const;
     void WearDefaultOutfit(FittingState& state, int32_t classId);
     void SetTriedLooks(FittingState& state, const CashItemInfo& product) const;
 

@@ -168,7 +168,7 @@ void CashItemCatalogue::ResetPreview(int32_t classId)
             state.mapChosenLook[group] = applied != 0 ? applied : looks.GetAppearance()[static_cast<size_t>(group)];
             state.mapTriedLook[group] = 0;
         }
-        WearOwnEquipment(state, classId);
+        WearOwnEquipment(state, classId, false);
         state.bReset = true;
         return;
     }
@@ -190,8 +190,9 @@ void CashItemCatalogue::ResetPreview(int32_t classId)
     state.bReset = true;
 }
 
-// What the player wears of its class's wearables, shape slots before costume slots, in slot order.
-void CashItemCatalogue::WearOwnEquipment(FittingState& state, int32_t classId) const
+// What the player wears of its class's wearables, shape slots before costume slots, in slot order; with shownOnly
+// only the parts the character shows (their view mark set).
+void CashItemCatalogue::WearOwnEquipment(FittingState& state, int32_t classId, bool shownOnly) const
 {
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
     if (!equipment) return;
@@ -201,6 +202,7 @@ void CashItemCatalogue::WearOwnEquipment(FittingState& state, int32_t classId) c
             const VUserInterfaceItem* slot = equipment->FindSlot(kind, position);
             if (!slot || !EquipmentDialog_cl::HoldsItem(*slot) || !slot->GetClassifyRow()) continue;
             if (slot->GetClassifyRow()->useKind != kFitWearUse || slot->GetItemRow()->classId != classId) continue;
+            if (shownOnly && slot->GetDialogMark() == 0) continue;
             state.aWornSlots.push_back(slot);
         }
 }
@@ -319,6 +321,35 @@ void CashItemCatalogue::TakeOffOwnedItem(int32_t classId, const VUserInterfaceIt
     if (found != worn.end()) worn.erase(found);
 }
 
+void CashItemCatalogue::ToggleOwnedItem(int32_t classId, const VUserInterfaceItem* slot)
+{
+    if (!slot) return;
+    const FittingState* state = FindFitting(classId);
+    const int64_t serverId = slot->GetItem().serverId;
+    const bool worn = state && std::any_of(state->aWornSlots.begin(), state->aWornSlots.end(),
+                                           [serverId](const VUserInterfaceItem* w)
+                                           { return w && !w->IsEmpty() && w->GetItem().serverId == serverId; });
+    if (worn)
+        TakeOffOwnedItem(classId, slot);
+    else
+        TryOnOwnedItem(classId, slot);
+}
+
+void CashItemCatalogue::InitSelection(int32_t classId)
+{
+    FittingState& state = m_mapFitting[classId];
+    state = {};
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || me->GetClassId() != classId) return;
+    const PlayerCustomize& looks = me->Customize();
+    for (int32_t group = 0; group < PlayerCustomize::kKinds; ++group)
+    {
+        const int16_t applied = looks.GetAppearanceOverride()[static_cast<size_t>(group)];
+        state.mapChosenLook[group] = applied != 0 ? applied : looks.GetAppearance()[static_cast<size_t>(group)];
+    }
+    WearOwnEquipment(state, classId, true);
+}
+
 bool CashItemCatalogue::IsWearingSlotType(uint8_t slotType) const
 {
     const FittingState* state = FindFitting(m_iFittingClass);
@@ -410,6 +441,40 @@ bool CashItemCatalogue::RemoveExpiredAppearances()
         removed |= std::erase_if(owned, [now](const OwnedAppearance& o)
                                  { return !o.bPermanent && o.tExpire != 0 && o.tExpire <= now; }) > 0;
     return removed;
+}
+
+std::vector<const tb_Appearance*> CashItemCatalogue::FashionRows(int32_t group, int32_t shownLook, int32_t classId) const
+{
+    std::vector<const tb_Appearance*> rows;
+    if (const tb_Appearance* row = shownLook > 0 ? GameTableManager::GetInstance()->FindAppearance(static_cast<uint32_t>(shownLook)) : nullptr)
+        rows.push_back(row);
+    const auto owned = m_mapOwnedAppearances.find(group);
+    if (owned == m_mapOwnedAppearances.end()) return rows;
+    for (const OwnedAppearance& look : owned->second)
+        if (look.pAppearance && look.pAppearance->f2_3[0] == classId &&
+            std::find(rows.begin(), rows.end(), look.pAppearance) == rows.end())
+            rows.push_back(look.pAppearance);
+    return rows;
+}
+
+std::u16string CashItemCatalogue::FashionIcon(const tb_Appearance& row)
+{
+    const std::u16string name(row.f6);
+    return name.size() < 2 ? std::u16string() : name + u".png";
+}
+
+std::array<int16_t, 4> CashItemCatalogue::AppearanceRequest(std::array<int16_t, 4> applied, int32_t group,
+                                                            int32_t lookId) const
+{
+    const auto owned = m_mapOwnedAppearances.find(group);
+    if (group < 0 || group >= PlayerCustomize::kKinds || owned == m_mapOwnedAppearances.end()) return applied;
+    for (const OwnedAppearance& look : owned->second)
+        if (look.nLookId == lookId)
+        {
+            applied[static_cast<size_t>(group)] = look.bPermanent ? 0 : static_cast<int16_t>(lookId);
+            break;
+        }
+    return applied;
 }
 
 const OwnedAppearance* CashItemCatalogue::FindOwnedAppearance(int32_t lookId) const

@@ -226,18 +226,21 @@ void CashShopUI_cl::OnShopIconMouseOut(const VOnExternalInterfaceCall&)
     if (ToolTip_cl* tooltip = FindDialog<ToolTip_cl>()) tooltip->RemoveTooltip(false);
 }
 
-// Kinds 0 to 3 name an owned appearance by its look id, any other kind an owned item by its server id.
 void CashShopUI_cl::OnShopFashionIconMouseOver(const VOnExternalInterfaceCall& call)
+{
+    ShowFashionIconTooltip(m_Catalogue, call.Arg(0).GetInt(), call.Arg(1).GetString());
+}
+
+// Kinds 0 to 3 name an owned appearance by its look id, any other kind an owned item by its server id.
+void CashShopUI_cl::ShowFashionIconTooltip(const CashItemCatalogue& catalogue, int32_t kind, const std::string& id)
 {
     ToolTip_cl* tooltip = FindDialog<ToolTip_cl>();
     if (!tooltip) return;
-    const int32_t kind = call.Arg(0).GetInt();
-    const std::string id = call.Arg(1).GetString();
     if (kind >= 0 && kind <= kTooltipLastAppearanceKind)
     {
         int64_t look = 0;
         if (!TooltipDecimal(id, look) || look < INT32_MIN || look > INT32_MAX) return;
-        const OwnedAppearance* owned = m_Catalogue.FindOwnedAppearance(static_cast<int32_t>(look));
+        const OwnedAppearance* owned = catalogue.FindOwnedAppearance(static_cast<int32_t>(look));
         if (owned && owned->pItem)
             tooltip->ShowItemRecordTooltip(*owned->pItem, nullptr, nullptr, nullptr, nullptr, kTooltipAppearanceMode, false);
         return;

@@ -37,12 +37,6 @@ std::u16string FittingDecimal(int64_t value)
 }
 
 // An icon name with ".png", empty when the name is shorter than two characters.
-std::u16string FittingLookIcon(const tb_Appearance& row)
-{
-    const std::u16string name(row.f6);
-    return name.size() < 2 ? std::u16string() : name + u".png";
-}
-
 bool FittingIsPackage(uint8_t useKind)
 {
     return useKind == 53 || useKind == 54;
@@ -68,23 +62,14 @@ void CashShopUI_cl::MakeFashionList() const
         InvokeRoot("AddFashionCategory",
                    VScaleformValueArg{VScaleformValue(group),
                                       VScaleformValue(FittingText(static_cast<uint16_t>(kFittingFirstGroupText + group)))});
-        std::vector<const tb_Appearance*> rows;
         int32_t shown = 0;
         if (model->GetClassId() == me->GetClassId())
             shown = me->Customize().GetAppearance()[static_cast<size_t>(group)];
         else if (state && state->mapChosenLook.contains(group))
             shown = state->mapChosenLook.at(group);
-        if (const tb_Appearance* row = shown > 0 ? tables.FindAppearance(static_cast<uint32_t>(shown)) : nullptr)
-            rows.push_back(row);
-        const auto owned = m_Catalogue.GetOwnedAppearances().find(group);
-        if (owned != m_Catalogue.GetOwnedAppearances().end())
-            for (const OwnedAppearance& look : owned->second)
-                if (look.pAppearance && look.pAppearance->f2_3[0] == model->GetClassId() &&
-                    std::find(rows.begin(), rows.end(), look.pAppearance) == rows.end())
-                    rows.push_back(look.pAppearance);
-        for (const tb_Appearance* row : rows)
+        for (const tb_Appearance* row : m_Catalogue.FashionRows(group, shown, model->GetClassId()))
             InvokeRoot("AddFashionItem", VScaleformValueArg{VScaleformValue(group), VScaleformValue(FittingDecimal(row->id)),
-                                                            VScaleformValue(FittingLookIcon(*row))});
+                                                            VScaleformValue(CashItemCatalogue::FashionIcon(*row))});
     }
 }
 

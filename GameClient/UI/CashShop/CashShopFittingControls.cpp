@@ -181,15 +181,7 @@ void CashShopUI_cl::SelectFashionLook(int32_t group, int32_t lookId)
         m_Catalogue.TryOnAppearance(m_iPreviewClass, group, lookId);
         return;
     }
-    std::array<int16_t, 4> looks = me->Customize().GetAppearanceOverride();
-    const auto owned = m_Catalogue.GetOwnedAppearances().find(group);
-    if (owned != m_Catalogue.GetOwnedAppearances().end())
-        for (const OwnedAppearance& look : owned->second)
-            if (look.nLookId == lookId)
-            {
-                looks[static_cast<size_t>(group)] = look.bPermanent ? 0 : static_cast<int16_t>(lookId);
-                break;
-            }
+    const std::array<int16_t, 4> looks = m_Catalogue.AppearanceRequest(me->Customize().GetAppearanceOverride(), group, lookId);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_ITEM_APPEARANCE_EQUIP(AppearanceEquipValue(looks));
 }
 
@@ -200,14 +192,7 @@ void CashShopUI_cl::SelectOwnedItem(int64_t serverId)
     if (!slot)
         if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) slot = equipment->FindItemSlotBySerial(serverId);
     if (!slot || !PreviewPlayer()) return;
-    const FittingState& state = m_Catalogue.Fitting(m_iPreviewClass);
-    const bool worn = std::any_of(state.aWornSlots.begin(), state.aWornSlots.end(),
-                                  [serverId](const VUserInterfaceItem* w)
-                                  { return w && !w->IsEmpty() && w->GetItem().serverId == serverId; });
-    if (worn)
-        m_Catalogue.TakeOffOwnedItem(m_iPreviewClass, slot);
-    else
-        m_Catalogue.TryOnOwnedItem(m_iPreviewClass, slot);
+    m_Catalogue.ToggleOwnedItem(m_iPreviewClass, slot);
 }
 
 void CashShopUI_cl::OnClickGestureBtn(const VOnExternalInterfaceCall& call)
@@ -220,7 +205,9 @@ void CashShopUI_cl::OnClickGestureBtn(const VOnExternalInterfaceCall& call)
     if (entry.kind == kControlSingleAnimation)
     {
         const int16_t motion = model->AnimKeyToMotion(model->GetAnimIndex(OS::Utf16ToUtf8(entry.texts[0])));
-        if (motion != kControlNoMotion) model->ChangeMotion(motion, 1, 1);
+        if (motion == kControlNoMotion) return;
+        model->ChangeMotion(motion, 1, 1);
+        model->HoldMotion();
         return;
     }
     for (const std::u16string& name : entry.texts)

@@ -157,6 +157,8 @@ public:
     const std::vector<GestureEntry>& GetGestureList() const { return m_aGestureList; }
     // The four looks of an appearance request as the one 64-bit field it travels in, group 0 lowest.
     static int64_t AppearanceEquipValue(const std::array<int16_t, 4>& looks);
+    // The tooltip of a fashion list's icon, in the shop and on the equipment window's fashion tab.
+    static void ShowFashionIconTooltip(const CashItemCatalogue& catalogue, int32_t kind, const std::string& id);
 
     // The Enter that ends an IME composition also reaches the search box: the search call it makes is ignored,
     // and the one after it searches again.

@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/CashShop/CashItemCatalogue.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/Framework/WeaponChangeDataObject_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -269,6 +270,8 @@ void EquipmentDialog_cl::AddAppearance(uint16_t appearanceId, int64_t remaining)
         m_appearances.push_back({appearanceId, remaining});
     CDebugLog::GetInstance()->ShowLog(2, "EquipmentDialog_cl::AddAppearance(%u, %lld)", appearanceId,
                                       static_cast<long long>(remaining));
+    // The catalogue measures an appearance's end against the server clock.
+    OnAppearanceUpdate({static_cast<int16_t>(appearanceId), CashItemCatalogue::ServerNow() + remaining});
 }
 
 EquipmentDialog_cl::Container* EquipmentDialog_cl::ContainerOfKind(int32_t containerKind)

@@ -7,8 +7,9 @@
 // one index (0 to 45) over the groups 0 (ability equipment), 2 (gear) and 3 (costumes); group 1 is never filled.
 // Topic files: EquipmentDialog_cl.cpp (the worn-slot services), EquipmentWindow.cpp (the window and its gestures).
 #include <array>
-#include <map>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/GamePlugin/CItem.h"
 
+class CashItemCatalogue;
 class CMyPlayer;
 class CPlayer;
+struct tb_Item;
 
 class EquipmentDialog_cl : public UIObjectOf<EquipmentDialog_cl, QuillmarshDialogBase_cl>, public IVisCallbackHandler_cl
 {
@@ -188,7 +191,7 @@ public:
     // The character's look on tab 4: a model of the player's class under 11263232 + class in a scene of its own,
     // drawn into the panel's image "equip_preview" of 429 x 532; built on the tab, released on close.
     static constexpr uint32_t kPreviewIdBase = 11263232;
-    EquipmentDialog_cl() = default;
+    EquipmentDialog_cl();
     ~EquipmentDialog_cl() override;
     static constexpr int32_t kCostumeViewTab = 3;
     static constexpr int32_t kFashionTab = 4;
@@ -278,16 +281,23 @@ public:
     void AddAppearance(uint16_t appearanceId, int64_t remainingSeconds);
     const std::vector<OwnedAppearance>& GetAppearances() const { return m_appearances; }
     // The fashion view's slots, built anew from the server's list: each appearance slot with its item.
-    void SetAppearanceList(const STItemAppearanceInfo& list) { m_fashionSlots = list.entries; }
+    // The fashion catalogue takes each and the fashion list is drawn again.
+    void OnAppearanceLoad(const STItemAppearanceInfo& list);
     // Bought appearances join the fashion view's slots.
-    void AddAppearanceEntries(const STItemAppearanceInfo& list)
-    {
-        m_fashionSlots.insert(m_fashionSlots.end(), list.entries.begin(), list.entries.end());
-    }
+    void OnCashItemsBought(const STItemAppearanceInfo& list);
+    void OnAppearanceUpdate(const STItemSerialShortInfo& record);
     const std::vector<STItemSerialShortInfo>& GetFashionSlots() const { return m_fashionSlots; }
-    // The appearance each customisation kind changed to (0 for a kind that stayed), marked in the fashion view.
-    void SetSelectFashionItem(const std::array<int16_t, 4>& changes) { m_selectedFashion = changes; }
+    // The appearance each customisation kind changed to (0 for a kind that stayed): the selection of the player's
+    // class takes it, and the preview wears it.
+    void OnAppearanceEquip(const std::array<int16_t, 4>& changes);
     const std::array<int16_t, 4>& GetSelectedFashion() const { return m_selectedFashion; }
+
+    // ---- the fashion tab's list and selection (EquipmentFashionList.cpp) ----
+    // The window's own catalogue: the owned appearances and, per class, what the preview is chosen to wear.
+    CashItemCatalogue* FashionCatalogue() const { return m_fashionCatalogue.get(); }
+    void BuildFashionList();
+    void ShowFashionSelection();
+    void ApplyFashionToPreview();
 
 private:
     // A changed worn slot of a move reply: its cover copies are cleared (removed) or made (added), and the model
@@ -303,6 +313,12 @@ private:
     void RaiseWeaponChange(int32_t containerKind, int32_t slot);
     void OnEquipChangeTab(const VOnExternalInterfaceCall& call);
     void OnFashionIconMouseOut(const VOnExternalInterfaceCall& call);
+    void OnFashionIconMouseOver(const VOnExternalInterfaceCall& call);
+    void OnFashionItemSelect(const VOnExternalInterfaceCall& call);
+    void SelectFashionLook(int32_t kind, int32_t value);
+    void SelectFashionItem(int64_t serverId);
+    // A wear part of the selection put on the preview at its classification's item type.
+    void WearFashionPart(CPlayer& model, const tb_Item* item, bool skipBattleSlot) const;
     void OnClickPreviewTurn(const VOnExternalInterfaceCall& call);
     void OnOverPreviewArea(const VOnExternalInterfaceCall& call);
     void OnPreviewMouseButton(int32_t button, bool down);
@@ -345,4 +361,5 @@ private:
     bool m_previewRedress = false;
     bool m_previewBitmapRegistered = false;
     bool m_previewInputHeard = false;
+    std::unique_ptr<CashItemCatalogue> m_fashionCatalogue;
 };

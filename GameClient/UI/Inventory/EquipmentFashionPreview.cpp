@@ -9,6 +9,8 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/CashShop/CashItemCatalogue.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -38,6 +40,8 @@ void EquipmentDialog_cl::RegisterPreviewBitmap()
                                          VScaleformValue(kFashionPreviewWidth), VScaleformValue(kFashionPreviewHeight)});
     m_previewBitmapRegistered = true;
 }
+
+EquipmentDialog_cl::EquipmentDialog_cl() = default;
 
 EquipmentDialog_cl::~EquipmentDialog_cl()
 {
@@ -74,6 +78,8 @@ void EquipmentDialog_cl::BuildPreview()
     {
         model->SetOrientationYaw(0.0f);
         m_Preview.SetModel(model, -1.0f);
+        if (const tb_Character_Info* row = model->GetCharacterInfo())
+            m_Preview.GetComponent()->Setup(static_cast<float>(row->overheadHeight), 0, nullptr, -1.0f);
         model->LoadDefaultItems();
         model->SetVisiblePlayer(true);
         m_Preview.GetComponent()->BeginRender();
@@ -82,6 +88,11 @@ void EquipmentDialog_cl::BuildPreview()
     CollectPreviewItems();
     DressPreview();
     panel->ForgetKeyInput();
+    if (!m_fashionCatalogue) return;
+    m_fashionCatalogue->SetFittingClass(m_previewClass);
+    if (model && !m_fashionCatalogue->HasSelection(m_previewClass)) m_fashionCatalogue->InitSelection(m_previewClass);
+    BuildFashionList();
+    ShowFashionSelection();
 }
 
 CPlayer* EquipmentDialog_cl::CreatePreviewCharacter(int32_t classId)
@@ -157,6 +168,12 @@ void EquipmentDialog_cl::OnPreviewMouseButton(int32_t button, bool down)
 void EquipmentDialog_cl::Update(float timeDelta)
 {
     UIObjectOf::Update(timeDelta);
+    // A timed look that ran out leaves the list (the in-game panel stands for the play scene).
+    if (IsOpen() && m_fashionCatalogue && GetInGamePanel() && m_fashionCatalogue->RemoveExpiredAppearances())
+    {
+        BuildFashionList();
+        ShowFashionSelection();
+    }
     VMousePC& mouse = VInputManagerPC::GetMouse();
     m_Preview.Step(timeDelta, static_cast<float>(mouse.GetX()), static_cast<float>(mouse.GetY()));
 }

@@ -13,6 +13,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/CashShop/CashItemCatalogue.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -69,10 +70,9 @@ void PlayEquipWindowSound(int32_t kind)
 const MovieCallbackRows<EquipmentDialog_cl> EquipmentDialog_cl::kCallbacks = {
     {"onLoadEquip", 1, &EquipmentDialog_cl::OnLoadEquip},
     {"EquipChangeTab", 1, &EquipmentDialog_cl::OnEquipChangeTab},
-    // The fashion list and the preview come with the costume view.
     {"onChangeSetEffect", 1, &EquipmentDialog_cl::OnChangeSetEffect},
-    MovieCallback<EquipmentDialog_cl>::Ignored("onClickEquipFashionItemSelect"),
-    MovieCallback<EquipmentDialog_cl>::Ignored("onEquipFashionIconMouseOver"),
+    {"onClickEquipFashionItemSelect", 2, &EquipmentDialog_cl::OnFashionItemSelect},
+    {"onEquipFashionIconMouseOver", 2, &EquipmentDialog_cl::OnFashionIconMouseOver},
     {"onEquipFashionIconMouseOut", MovieCallback<EquipmentDialog_cl>::kAnyArgs,
      &EquipmentDialog_cl::OnFashionIconMouseOut},
     {"onClickEquipPreviewTurn", 2, &EquipmentDialog_cl::OnClickPreviewTurn},
@@ -90,11 +90,13 @@ void EquipmentDialog_cl::Initialize()
 {
     UIObjectOf::Initialize();
     SetRootClipName(kRootClip);
+    if (!m_fashionCatalogue) m_fashionCatalogue = std::make_unique<CashItemCatalogue>();
 }
 
 void EquipmentDialog_cl::Deinitialize()
 {
     ReleasePreview();
+    m_fashionCatalogue.reset();
     UIObjectOf::Deinitialize();
 }
 
@@ -162,6 +164,7 @@ void EquipmentDialog_cl::Close()
     m_targetServerId = 0;
     m_setEffectRequested = false;
     ReleasePreview();
+    if (m_fashionCatalogue) m_fashionCatalogue->ClearPreviews();
     UIObjectOf::Close();
     CloseToolTip();
     PlayEquipWindowSound(kEquipCloseSoundKind);

@@ -427,6 +427,10 @@ TEST_F(CashShopPreviewTest, TheGesturesFollowTheModelsStanceAndAnIndexPastTheLis
     ASSERT_TRUE(Call("onClickShopGestureBtn", {3}));
     EXPECT_EQ(Model()->GetMotionType(), motion) << "past the list";
     ASSERT_TRUE(Call("onClickShopGestureBtn", {0}));
+    // A single-animation gesture holds its motion until the motion is next cleared.
+    Model()->HoldMotion();
+    Model()->ClearMotion();
+    EXPECT_FALSE(Model()->IsMotionHeld()) << "clearing the motion lets the hold go";
 }
 
 TEST_F(CashShopPreviewTest, AModelTheObjectManagerDeletesWhileTheShopIsOpenIsLetGoBeforeTheNextFrame)

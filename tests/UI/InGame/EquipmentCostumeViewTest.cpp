@@ -9,6 +9,11 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/CashShop/CashItemCatalogue.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisInput.h"
@@ -16,6 +21,7 @@
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/DialogFixture.h"
 
 namespace
@@ -206,5 +212,140 @@ TEST_F(EquipmentCostumeViewTest, TheFashionTabShowsTheWornLookOnAModelThatEachVi
     EXPECT_EQ(equipment->PreviewCharacter(), model) << "the open on the fashion tab finds the same model";
     EXPECT_FALSE(model->GetStatus() & 0x2000);
     EXPECT_EQ(objects.GetPlayerCount(), playersBefore + 1) << "no model more for the second visit";
+}
+
+// The fashion tab beside its preview: the looks of the player's class by group, the choices the movie makes, the
+// server's answer dressing the preview, a timed look running out, and the close forgetting the selection.
+class EquipmentFashionTabTest : public EquipmentCostumeViewTest
+{
+protected:
+    void SetUp() override
+    {
+        EquipmentCostumeViewTest::SetUp();
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        CashItemCatalogue::SetServerClock([this] { return now; });
+    }
+    void TearDown() override
+    {
+        CashItemCatalogue::SetServerClock(nullptr);
+        Testing::GiveBackSocket(socket);
+        EquipmentCostumeViewTest::TearDown();
+    }
+    bool Call(const char* name, std::vector<ScaleformScriptArg> args)
+    {
+        return DialogMovie()->CallExternal(name, std::move(args));
+    }
+    size_t Count(const char* function) { return Calls(EquipmentDialog_cl::kRootClip, function).size(); }
+    bool Has(const char* function, const std::vector<std::string>& args)
+    {
+        const auto calls = Calls(EquipmentDialog_cl::kRootClip, function);
+        return std::find(calls.begin(), calls.end(), args) != calls.end();
+    }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+    int64_t now = 1000;
+};
+
+TEST_F(EquipmentFashionTabTest, TheTabListsTheClassLooksAndItsChoicesAskTheServerOrToggleATriedOnPart)
+{
+    tb_Appearance ownHair{};
+    ownHair.id = 4100;
+    ownHair.f2_3 = {1, 1};
+    ownHair.f6 = u"hair01";
+    tb_Appearance timedEyes{};
+    timedEyes.id = 4300;
+    timedEyes.f2_3 = {1, 3};
+    timedEyes.f6 = u"e";
+    tb_Appearance otherClass{};
+    otherClass.id = 4200;
+    otherClass.f2_3 = {2, 1};
+    tables.ReplaceTable("tb_Appearance", std::vector<tb_Appearance>{ownHair, timedEyes, otherClass});
+    player.SetClassId(1);
+    player.Customize().SetAppearance({11, 12, 13, 14}, {0, 22, 0, 0});
+    MoveAnswer({{EquipmentDialog_cl::kCostumeContainer, {3, kViewCostumeBoots}}});
+    ASSERT_NE(Open(), nullptr);
+    STItemAppearanceInfo owned;
+    owned.entries = {STItemSerialShortInfo{4100, 0}, STItemSerialShortInfo{4200, 0}, STItemSerialShortInfo{4300, 1500}};
+    equipment->OnAppearanceLoad(owned);
+    EXPECT_EQ(Count("ClearFashionList"), 0u) << "no list before the tab has its model";
+
+    ASSERT_TRUE(Call("EquipChangeTab", {EquipmentDialog_cl::kFashionTab}));
+    EXPECT_EQ(Count("ClearFashionList"), 1u);
+    EXPECT_EQ(Count("AddFashionCategory"), 4u) << "the four groups";
+    EXPECT_TRUE(Has("AddFashionItem", {"0", "4100", "hair01.png"}));
+    EXPECT_TRUE(Has("AddFashionItem", {"2", "4300", ""})) << "a one-character icon name gives no icon";
+    EXPECT_FALSE(Has("AddFashionItem", {"0", "4200", ""})) << "another class's look is not listed";
+    EXPECT_TRUE(Has("SetSelectFashionItem", {"1", "22"})) << "the applied look of group 1";
+    EXPECT_TRUE(Has("SetSelectFashionItem", {"0", "11"})) << "the base look where none is applied";
+
+    Sent();
+    struct Choice
+    {
+        int kind;
+        const char* id;
+        bool sends;
+        const char* why;
+    };
+    const Choice choices[] = {
+        {0, "4100", true, "an owned look of the own class asks the server"},
+        {0, "41x0", false, "an id that is not a number"},
+        {5, "4100", false, "a kind that is neither a look nor a part"},
+    };
+    for (const Choice& c : choices)
+    {
+        ASSERT_TRUE(Call("onClickEquipFashionItemSelect", {c.kind, c.id}));
+        EXPECT_EQ(Sent().size(), c.sends ? 1u : 0u) << c.why;
+    }
+    ASSERT_TRUE(Call("onClickEquipFashionItemSelect", {0, "4100"}));
+    std::vector<Testing::PeerMessage> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 8);
+    EXPECT_EQ(sent[0].Sub(), 82);
+    Testing::PeerReader reader = sent[0].Reader();
+    std::vector<int> looks;
+    for (int kind = 0; kind < 4; ++kind)
+        looks.push_back(static_cast<int16_t>(reader.U16()));
+    EXPECT_EQ(looks, (std::vector<int>{4100, 22, 0, 0})) << "all four values, the chosen one at its kind";
+
+    // The same worn costume clicked twice: tried on, then taken off again.
+    const auto tried = [this]
+    {
+        const FittingState* state = equipment->FashionCatalogue()->FindFitting(1);
+        return state && std::any_of(state->aWornSlots.begin(), state->aWornSlots.end(),
+                                    [](const VUserInterfaceItem* slot) { return slot->GetItem().serverId == 9303; });
+    };
+    ASSERT_TRUE(Call("onClickEquipFashionItemSelect", {14, "9303"}));
+    EXPECT_TRUE(tried());
+    ASSERT_TRUE(Call("onClickEquipFashionItemSelect", {14, "9303"}));
+    EXPECT_FALSE(tried());
+    ASSERT_TRUE(Call("onClickEquipFashionItemSelect", {14, "777"}));
+    EXPECT_FALSE(tried()) << "a server id no window holds changes nothing";
+
+    ASSERT_TRUE(Call("onEquipFashionIconMouseOver", {14, "9303"}));
+    ToolTip_cl* tooltip = panel->Find<ToolTip_cl>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->GetShownServerId(), 9303) << "the worn costume's tooltip";
+
+    // The server's answer: the selection takes the player's looks again and the preview wears them.
+    player.Customize().SetAppearance({11, 12, 13, 14}, {4100, 22, 0, 0});
+    equipment->OnAppearanceEquip({4100, 0, 0, 0});
+    EXPECT_TRUE(Has("SetSelectFashionItem", {"0", "4100"}));
+    EXPECT_EQ(equipment->PreviewCharacter()->Customize().GetAppearance()[0], 4100);
+
+    // The timed eyes run out at 1500: the next frame lists the looks without them.
+    const size_t lists = Count("ClearFashionList");
+    equipment->Update(0.0f);
+    EXPECT_EQ(Count("ClearFashionList"), lists) << "nothing ran out yet";
+    now = 1600;
+    equipment->Update(0.0f);
+    EXPECT_EQ(Count("ClearFashionList"), lists + 1);
+    EXPECT_EQ(Calls(EquipmentDialog_cl::kRootClip, "AddFashionItem").back(), (std::vector<std::string>{"0", "4100", "hair01.png"}))
+        << "the last list ends with group 0's own look, the eyes gone";
+
+    panel->Toggle(EquipmentDialog_cl::kDialogType, nullptr);
+    PumpAndUpdate();
+    EXPECT_EQ(equipment->FashionCatalogue()->FindFitting(1), nullptr) << "the close forgets the selections";
 }
 } // namespace
