@@ -222,12 +222,12 @@ void ShowReward()
                        OS::Utf16ToUtf8(window->GetTitle()) + ") goods(" + std::to_string(goods.exp) + " " +
                        std::to_string(goods.gold) + " " + std::to_string(goods.bp) + " " +
                        std::to_string(goods.ether) + ") titles(";
-    for (const RewardPopupDialog_cl::TitlePair& pair : window->GetTitlePairs())
+    for (const RewardPopupDialog_cl::RewardTitlePair& pair : window->GetTitlePairs())
         line += (line.back() == '(' ? "" : " ") + std::to_string(pair.first) + "/" + std::to_string(pair.second);
     line += ") entries(";
-    for (const RewardPopupDialog_cl::Entry& entry : window->GetEntries())
-        line += (line.back() == '(' ? "" : " ") + std::to_string(entry.kind) + ":" + std::to_string(entry.id) + "x" +
-                std::to_string(entry.count);
+    for (const RewardPopupDialog_cl::RewardItemEntry& entry : window->GetEntries())
+        line += (line.back() == '(' ? "" : " ") + std::to_string(entry.nKind) + ":" + std::to_string(entry.nId) + "x" +
+                std::to_string(entry.nCount);
     Show(line + ")");
 }
 

@@ -43,11 +43,11 @@ void ShowSoulMetryReward(const STSoulMetryComplete& record)
     RewardPopupDialog_cl* window = FindDialog<RewardPopupDialog_cl>();
     const std::u16string* name = SoulMetryName16(SoulMetryMessageId(record.soulMetryId));
     if (record.rewards.empty() || !window || !name) return;
-    window->Reset();
-    window->SetTitle(*name, 0);
+    window->ResetReward();
+    window->SetRewardTitle(name->c_str(), 0);
     for (const STRewardItemInfo& item : record.rewards)
-        window->AddItemReward(item.itemId, item.itemCount);
-    window->ShowRewards(RewardPopupDialog_cl::kSoulMetryReward);
+        window->AddItem(item.itemId, item.itemCount);
+    window->ShowReward(RewardPopupDialog_cl::kSoulMetryReward);
 }
 } // namespace
 

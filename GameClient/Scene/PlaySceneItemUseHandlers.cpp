@@ -52,12 +52,12 @@ void ShowUseRewards(const tb_Item& item, const STItemUseResultInfo& result)
     RewardPopupDialog_cl* window = FindDialog<RewardPopupDialog_cl>();
     const tb_item_script* script = GameTableManager::GetInstance()->FindItemScript(item.Item_Script_ID);
     if (!window || !script) return;
-    window->SetTitle(script->itemName, 0);
-    window->AddGoods({result.exp, result.gold, result.bp, result.ether}, result.firstTitleId, result.secondTitleId);
+    window->SetRewardTitle(script->itemName.c_str(), 0);
+    window->AddGoods(result.exp, result.gold, result.bp, result.ether, result.firstTitleId, result.secondTitleId);
     for (const STRewardItemInfo& reward : result.rewards)
-        window->AddItemReward(reward.itemId, reward.itemCount);
-    if (result.otherRewardId != 0) window->AddOtherReward(result.otherRewardId);
-    window->ShowRewards(RewardPopupDialog_cl::kItemUseReward);
+        window->AddItem(reward.itemId, reward.itemCount);
+    if (result.otherRewardId != 0) window->AddHelper(result.otherRewardId);
+    window->ShowReward(RewardPopupDialog_cl::kItemUseReward);
 }
 
 // The value a player shows for a customisation kind: its stored appearance, or its own when none is stored.

@@ -86,11 +86,11 @@ void ShowSharePointRewards(const std::u16string& title, const STSharePointInfo& 
 {
     RewardPopupDialog_cl* window = FindDialog<RewardPopupDialog_cl>();
     if (record.rewards.empty() || !window || title.empty()) return;
-    window->Reset();
-    window->SetTitle(title, 0);
+    window->ResetReward();
+    window->SetRewardTitle(title.c_str(), 0);
     for (const STRewardItemInfo& item : record.rewards)
-        window->AddItemReward(item.itemId, item.itemCount);
-    window->ShowRewards(kSharePointReward);
+        window->AddItem(item.itemId, item.itemCount);
+    window->ShowReward(kSharePointReward);
 }
 } // namespace
 

@@ -36,7 +36,7 @@
 namespace
 {
 using Testing::Payload;
-using RewardEntry = RewardPopupDialog_cl::Entry;
+using RewardEntry = RewardPopupDialog_cl::RewardItemEntry;
 
 constexpr int32_t kUseTonic = 610000011;
 constexpr int32_t kUseTonicTwin = 610000012;
@@ -206,7 +206,7 @@ TEST_F(PlaySceneItemUseMessagesTest, TheUseKindChoosesTheAnswer)
     {
         SCOPED_TRACE(c.what);
         GetMessageBox()->RemoveCurrentMessageBox();
-        Rewards().Reset();
+        Rewards().ResetReward();
         Payload(8, 17, UseResult(c.itemId, {{kUseReeds, 2}})).Deliver();
         EXPECT_EQ(c.expectedBox == 0 ? 0 : GetMessageBox()->GetCurrentBoxId(), c.expectedBox);
         EXPECT_EQ(Rewards().GetShownKind(), c.expectedRewardKind);
@@ -225,12 +225,12 @@ TEST_F(PlaySceneItemUseMessagesTest, APackageFillsTheRewardWindowAndAddsUpRepeat
     Payload(8, 17, result).Deliver();
     EXPECT_EQ(Rewards().GetTitle(), u"[Reed Box]");
     EXPECT_EQ(Rewards().GetGoods(), (RewardPopupDialog_cl::Goods{120, 3000, 7, 9}));
-    EXPECT_EQ(Rewards().GetTitlePairs(), (std::vector<RewardPopupDialog_cl::TitlePair>{{0, 12}}));
+    EXPECT_EQ(Rewards().GetTitlePairs(), (std::vector<RewardPopupDialog_cl::RewardTitlePair>{{0, 12}}));
     EXPECT_EQ(Rewards().GetEntries(), (std::vector<RewardEntry>{{1, kUseReeds, 5}, {1, kUseHerb, 1}, {2, 46, 1}}))
         << "the same item once with both counts; id 0 and counts of 0 or less skipped; the other reward last";
     EXPECT_EQ(Rewards().GetShownKind(), RewardPopupDialog_cl::kItemUseReward);
 
-    Rewards().Reset();
+    Rewards().ResetReward();
     Payload(8, 17, UseResult(kUseBox)).Deliver();
     EXPECT_TRUE(Rewards().GetEntries().empty()) << "no other reward with id 0";
     EXPECT_TRUE(Rewards().GetTitlePairs().empty()) << "no title pair when both ids are 0";

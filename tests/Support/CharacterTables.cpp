@@ -127,6 +127,7 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Transport_Info", rows.transports);
     WriteTable(m_root, "tb_Option_String", rows.optionStrings);
     WriteTable(m_root, "tb_Title_Info", rows.titles);
+    WriteTable(m_root, "tb_Title_String", rows.titleStrings);
     WriteTable(m_root, "tb_Skill_Option", rows.skillOptions);
     WriteTable(m_root, "tb_SFX_GroundMaterial", rows.groundSounds);
     WriteTable(m_root, "tb_VFX_GroundMaterial", rows.groundEffects);

@@ -72,6 +72,7 @@ struct CharacterTableRows
     std::vector<tb_Transport_Info> transports{};
     std::vector<tb_Option_String> optionStrings{};
     std::vector<tb_Title_Info> titles{};
+    std::vector<tb_Title_String> titleStrings{};
     std::vector<tb_Skill_Option> skillOptions{};
     std::vector<tb_SFX_GroundMaterial> groundSounds{};
     std::vector<tb_VFX_GroundMaterial> groundEffects{};

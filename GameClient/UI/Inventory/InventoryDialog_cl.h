@@ -87,6 +87,8 @@ public:
     // The first slot of the three tabs holding the item; null when none does.
     VUserInterfaceItem* FindItemById(int32_t itemId);
     VUserInterfaceItem* FindSlotByItemId(int32_t itemId) { return FindItemById(itemId); }
+    // The package box opens on the slot (the reward window reopens it on the next package).
+    bool OpenBoxWindow(const VUserInterfaceItem& slot);
     // The slot of the three tabs holding the item that a request would put in: for another item than a record
     // card the first; for a card the first that is full (at its maximum EXP), else the one with the most EXP
     // above 0; null when none.
@@ -453,7 +455,6 @@ private:
 
     struct MenuRow;
     static const MenuRow kMenuRows[];
-    bool OpenBoxWindow(const VUserInterfaceItem& slot);
     bool RegisterInMarket(VUserInterfaceItem& slot);
     bool PutOnByDoubleClick(VUserInterfaceItem& slot, EquipmentDialog_cl& equipment, int32_t target);
     // The move that puts the item on at (kind, target).

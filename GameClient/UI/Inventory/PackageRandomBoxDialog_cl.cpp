@@ -362,7 +362,7 @@ void PackageRandomBoxDialog_cl::SendBoxUse() const
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_USE({static_cast<uint8_t>(m_boxKind),
                                                           static_cast<int16_t>(m_boxSlot), m_boxServerId,
                                                           static_cast<uint8_t>(m_boxesToOpen)});
-    if (RewardPopupDialog_cl* rewards = FindDialog<RewardPopupDialog_cl>()) rewards->SetSourceItem(slot->GetItem().itemId);
+    if (RewardPopupDialog_cl* rewards = FindDialog<RewardPopupDialog_cl>()) rewards->SetPackageItemId(slot->GetItem().itemId);
 }
 
 void PackageRandomBoxDialog_cl::Update(float timeDelta)

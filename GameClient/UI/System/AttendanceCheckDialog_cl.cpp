@@ -289,7 +289,14 @@ int32_t AttendanceCheckDialog_cl::ClaimNextDayReward()
 void AttendanceCheckDialog_cl::OnClickDay(const VOnExternalInterfaceCall& call)
 {
     if (!AttendanceState().IsAttendanceEnabled()) return;
-    m_selectedDay = call.m_pArgs[0].GetInt();
+    const int32_t day = call.m_pArgs[0].GetInt();
+    // The day becomes the byte of the reward request: a day the month cannot hold is not selected.
+    if (day < 1 || day > AttendanceDrawnDays())
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "AttendanceCheckDialog_cl::OnClickDay no day %d", day);
+        return;
+    }
+    m_selectedDay = day;
     RefreshSelectedDay();
 }
 
@@ -326,7 +333,7 @@ void AttendanceCheckDialog_cl::OnClickRewardButton(const VOnExternalInterfaceCal
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (call.m_pArgs[0].GetInt() == kAttendanceDayRewardButton)
     {
-        if (attendance.IsAttendanceEnabled())
+        if (attendance.IsAttendanceEnabled() && m_selectedDay >= 1)
             socket.send_eSUB_CMD_EVENT_ATTENDANCE_REWARD(static_cast<uint8_t>(m_selectedDay - 1));
     }
     else if (attendance.IsPlayTimeEnabled())

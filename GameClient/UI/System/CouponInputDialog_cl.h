@@ -19,7 +19,8 @@ public:
     static constexpr DialogSlot kSlot{{u"couponinput"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr int32_t kResultRegistered = 0;
 
-    void OnMovieReady() override;
+    void OnValueRegistered(const char* name) override;
+    void ProcessToggleReservation() override;
     bool OnEnterEvent() override;
 
     // The server's answer to a registration: the result code and, on success, the value whose low 16 bits name

@@ -159,4 +159,19 @@ TEST_F(AttendanceCheckDialogTest, ServerOptionZeroGoingOffClosesTheOpenDialog)
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_FALSE(dialog->GetEnable());
 }
+TEST_F(AttendanceCheckDialogTest, ADayTheMonthCannotHoldIsNotSelectedAndItsRequestIsNotSent)
+{
+    ReceiveMonth(5);
+    ASSERT_TRUE(panel->Toggle(AttendanceCheckDialog_cl::kDialogType, nullptr));
+    for (const double day : {0.0, -3.0, 8.0, 300.0})
+    {
+        Click("onClickAttendanceDay", day);
+        EXPECT_EQ(dialog->GetSelectedDay(), 5) << day;
+    }
+    Click("onClickAttendanceCheckRewardBtn", 0);
+    std::vector<int32_t> days;
+    for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+        if (message.Main() == 42 && message.Sub() == 2) days.push_back(message.Reader().U8());
+    EXPECT_EQ(days, (std::vector<int32_t>{0, 4})) << "the opening's claim, then the day still selected";
+}
 } // namespace

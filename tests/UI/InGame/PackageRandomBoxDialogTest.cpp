@@ -176,7 +176,7 @@ TEST_F(PackageRandomBoxDialogTest, TwentyFiveBoxesOpenTenInOneRequestOnceTheAnim
     EXPECT_EQ(use.U8(), 10) << "ten boxes";
     const auto* rewards = FindDialog<RewardPopupDialog_cl>();
     ASSERT_NE(rewards, nullptr);
-    EXPECT_EQ(rewards->GetSourceItem(), kRandomBox) << "the reward pop-up knows the box its rewards come from";
+    EXPECT_EQ(rewards->GetPackageItemId(), kRandomBox) << "the reward pop-up knows the box its rewards come from";
     EXPECT_FALSE(box->IsOpen());
     EXPECT_EQ(inventory->GetSlot(2, 0)->GetInUseMark(), 0) << "the box is given back";
     box->Update(2.0f);
