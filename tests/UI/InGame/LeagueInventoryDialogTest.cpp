@@ -15,6 +15,7 @@
 #include "Platform/OS/Testing.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/PeerRecord.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/DialogFixture.h"
 
