@@ -12,6 +12,7 @@
 #include "GameClient/Core/QuillmarshProfiling_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Party/PartySearchDialog_cl.h"
 #include "GameClient/UI/InGame/CurrentSectorQuery.h"
 #include "GameClient/System/SystemMenuWorld.h"
 #include "GameClient/UI/Map/IMiniMapSectorHost.h"
@@ -607,6 +608,13 @@ void StartWorldAndClocks()
     CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentSceneActive("PlayScene"); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };
+    // A waiting player the server no longer knows leaves the party board: the one its sheet was asked for.
+    GetSceneEnvironment().removePartySearchAwaiter = []
+    {
+        const PartySearchDialog_cl* board = FindDialog<PartySearchDialog_cl>();
+        if (board && board->GetSelectedAwaiter() != 0)
+            CPartyMatchingManager::GetInstance().RemoveAwaiter(static_cast<uint32_t>(board->GetSelectedAwaiter()));
+    };
     GetSceneEnvironment().showNoticePopups = [](bool show, bool apply)
     { CNoticePopupManager::GetInstance().ShowNoticePopups(show, apply); };
     GetSceneEnvironment().takeNoticePopups = [] { return CNoticePopupManager::GetInstance().TakePendingPopups(); };
