@@ -2,12 +2,14 @@
 // The process-wide state a test of the UI or of a scene may change, saved when the test starts and put back when
 // it ends, so that no test sees what an earlier one left: the server's content switches with their listeners and
 // view, the engine's and the UI's timers (game time, frame time, freezing, slow motion), the option manager's
-// options and its key page's items, and the world the process stands in.
+// options and its key page's items, and the world the process stands in. The quest book is emptied: a test's
+// quests hold rows of that test's tables, which a later test's tables replace.
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VisTimer.h"
@@ -54,6 +56,7 @@ public:
         GameWorldManager::s_currentWorldKind = m_world.kind;
         GameWorldManager::s_previousWorldKind = m_world.previousKind;
         GameWorldManager::s_mazeType5 = m_world.mazeType5;
+        CQuestMgr::GetInstance().Release();
     }
 
 private:

@@ -56,7 +56,8 @@ protected:
         for (const uint16_t id : {21007, 21008, 21037, 21038, 21039})
         {
             popups[id] = Testing::PopUpRow(id, 2, id);
-            uiStrings[id] = u"popup " + std::u16string(std::to_string(id).begin(), std::to_string(id).end());
+            const std::string digits = std::to_string(id);
+            uiStrings[id] = u"popup " + std::u16string(digits.begin(), digits.end());
         }
         uiText.Load();
         npc = objects.CreateNpc(hkvVec3(), kKeeperObject, kKeeperRow, "Keeper");

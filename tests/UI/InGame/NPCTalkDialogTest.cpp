@@ -215,6 +215,9 @@ protected:
         GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
         player.SetClassId(1);
         player.SetLevel(30);
+        // The quests hold table rows: taken again after the last reload (the texts' too), before the NPC asks for
+        // its quest mark.
+        quests.ClearQuestData();
         npc = objects.CreateNpc(hkvVec3(0, 100, 0), kTalkNpcId, kTalkNpcRow, "");
         ASSERT_NE(npc, nullptr);
         inventory = FindDialog<InventoryDialog_cl>();
