@@ -28,6 +28,7 @@
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/DialogFixture.h"
+#include "tests/UI/InGame/SectorWorld.h"
 
 // A namespace of its own: the unity build compiles this file beside the party frame's tests.
 namespace ForceDialogTests
@@ -41,16 +42,6 @@ constexpr uint32_t kAvaId = 9;
 constexpr uint32_t kBoId = 11;
 constexpr uint16_t kFirstMaze = 20200;
 constexpr int64_t kHere = (int64_t{0x1234} << 32) | (int64_t{5} << 24);
-
-class SectorWorld : public ISystemMenuWorld
-{
-public:
-    bool IsInMaze() const override { return false; }
-    bool IsCutScenePlaying() const override { return false; }
-    bool GetCurrentSectorFlag() const override { return flagged; }
-    void ReleasePlayerInputLock() override {}
-    bool flagged = false;
-};
 
 STPartyMemberInfo Member(uint32_t id, const char16_t* name, uint8_t online, int32_t maxHp, int32_t hp)
 {
@@ -146,7 +137,7 @@ protected:
     MessageBoxDialog_cl& Box() const { return *GetMessageBox(); }
 
     Testing::TempDir root;
-    SectorWorld world;
+    Testing::SectorWorld world;
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, kMyId, "Rowan");
     CForceMgr& force = CForceMgr::GetInstance();

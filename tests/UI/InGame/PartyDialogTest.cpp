@@ -25,6 +25,7 @@
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/DialogFixture.h"
+#include "tests/UI/InGame/SectorWorld.h"
 
 // A namespace of its own: the unity build compiles this file beside the other party tests.
 namespace PartyDialogTests
@@ -37,16 +38,6 @@ constexpr uint32_t kMyId = 42;
 constexpr uint32_t kRiaId = 9;
 constexpr uint16_t kFirstMaze = 20100;
 constexpr int64_t kHere = (int64_t{0x1234} << 32) | (int64_t{5} << 24);
-
-class SectorWorld : public ISystemMenuWorld
-{
-public:
-    bool IsInMaze() const override { return false; }
-    bool IsCutScenePlaying() const override { return false; }
-    bool GetCurrentSectorFlag() const override { return flagged; }
-    void ReleasePlayerInputLock() override {}
-    bool flagged = false;
-};
 
 tb_Maze_Info MazeOfKind(uint8_t kind)
 {
@@ -143,7 +134,7 @@ protected:
     MessageBoxDialog_cl& Box() const { return *GetMessageBox(); }
 
     Testing::TempDir root;
-    SectorWorld world;
+    Testing::SectorWorld world;
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, kMyId, "Rowan");
     CParty& party = CParty::GetInstance();
