@@ -54,7 +54,6 @@ void CashShopUI_cl::MakeFashionList() const
     const CPlayer* model = PreviewPlayer();
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!model || !me) return;
-    GameTableManager& tables = *GameTableManager::GetInstance();
     const FittingState* state = m_Catalogue.FindFitting(m_iPreviewClass);
     InvokeRoot("ClearFashionList");
     for (int32_t group = 0; group < kFittingGroups; ++group)

@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
 #include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
@@ -16,6 +17,7 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -101,6 +103,15 @@ CPlayer* CashShopUI_cl::GetPreviewPlayer(int32_t classId)
     return model;
 }
 
+// With the pad driving the game, its focus moves onto the shop and starts on the shop's first group.
+void CashShopUI_cl::FocusShopForPad()
+{
+    if (COptionManager::GetInstance().GetUseGamePad() != 0) return;
+    VScaleformGamePadManager& pad = VScaleformGamePadManager::GlobalManager();
+    pad.ActivatePanel(kRootClip);
+    pad.SetCurrentGroupId(0);
+}
+
 void CashShopUI_cl::OpenShop()
 {
     InGamePanel_cl* panel = GetInGamePanel();
@@ -155,6 +166,7 @@ void CashShopUI_cl::OpenShop()
     me->SetEnableInputProcess(false);
     me->StopMoving();
     if (panel) panel->ForgetKeyInput();
+    if (panel && panel->IsUIMode()) FocusShopForPad();
     ShowFirstBanner();
     PreviewPlaySound(kPreviewSoundOpen);
     PreviewEnableCameraInput(false);

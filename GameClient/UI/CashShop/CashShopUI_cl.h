@@ -129,6 +129,7 @@ public:
     // The preview scene and the fitting model (CashShopPreview.cpp).
     void OpenShop();
     void CloseShop();
+    void FocusShopForPad();
     CPlayer* GetPreviewPlayer(int32_t classId);
     // The fitting model on show; null while the shop shows none.
     CPlayer* PreviewPlayer() const;

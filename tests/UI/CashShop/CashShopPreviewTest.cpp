@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/TableRecords.h"
@@ -20,6 +23,7 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisInput.h"
 #include "tests/Support/CharacterTables.h"
@@ -459,4 +463,34 @@ TEST_F(CashShopPreviewTest, AShopThatIsGoneIsNoLongerCalledByTheEngine)
                                            &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseWheel})
         EXPECT_FALSE(callback->IsRegistered(handler));
 }
+TEST_F(CashShopPreviewTest, WithThePadDrivingTheGameTheOpenShopTakesThePadFocusOnItsFirstGroup)
+{
+    struct Case
+    {
+        int32_t useGamePad;
+        const char* panelAfter;
+        int32_t groupAfter;
+    };
+    const Case cases[] = {{0, CashShopUI_cl::kRootClip, 0}, {1, "Inventory", 5}};
+    VScaleformGamePadManager& pad = VScaleformGamePadManager::GlobalManager();
+    const bool emptyBefore = pad.GetPanelCount() == 0;
+    const std::filesystem::path layout = std::filesystem::temp_directory_path() / "cash-shop-pad-layout.xml";
+    std::ofstream(layout) << "<GamePadData><ScaleformPanel PanelName=\"Inventory\"/></GamePadData>\n";
+    ASSERT_TRUE(pad.LoadLayout(layout.string().c_str())) << "the shop's panel is one of the built-in ones";
+    std::filesystem::remove(layout);
+    const int32_t useGamePad = COptionManager::GetInstance().GetUseGamePad();
+    for (const Case& c : cases)
+    {
+        pad.ActivatePanel("Inventory");
+        pad.SetCurrentGroupId(5);
+        COptionManager::GetInstance().SetUseGamePad(c.useGamePad);
+        OpenShop();
+        EXPECT_EQ(pad.GetCurrentPanelName(), c.panelAfter) << "UseGamePad " << c.useGamePad;
+        EXPECT_EQ(pad.GetCurrentGroupId(), c.groupAfter) << "UseGamePad " << c.useGamePad;
+        shop->SetVisible(false);
+    }
+    COptionManager::GetInstance().SetUseGamePad(useGamePad);
+    if (emptyBefore) pad.Unload();
+}
+
 } // namespace
