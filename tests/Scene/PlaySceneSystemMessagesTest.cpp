@@ -6,6 +6,7 @@
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "Platform/OS/Clock.h"
+#include "Platform/OS/Testing.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/LogCapture.h"
@@ -64,10 +65,11 @@ TEST_F(PlaySceneSystemMessagesTest, TheKeepAliveIsAnsweredWithItsChallengeEvenWh
 
 TEST_F(PlaySceneSystemMessagesTest, TheHeartbeatsEchoGivesTheReplyDelay)
 {
-    const uint64_t sent = OS::GetTickCount64() - 40;
-    Payload(1, 6, STHeartbeatEcho{sent}).Deliver();
-    EXPECT_GE(socket.GetHeartbeatLatency(), 40);
-    EXPECT_LT(socket.GetHeartbeatLatency(), 40000);
+    // A held clock: a test run first in its process would otherwise stand within 40 ms of the clock's start.
+    OS::Testing::SetTickCount(100000);
+    Payload(1, 6, STHeartbeatEcho{100000 - 40}).Deliver();
+    EXPECT_EQ(socket.GetHeartbeatLatency(), 40);
+    OS::Testing::UseSystemClocks();
 }
 
 TEST_F(PlaySceneSystemMessagesTest, TheSwitchesAreLoggedInOptionOrderAndStored)
