@@ -141,8 +141,10 @@ TEST_F(SummonMonsterManagerTest, LoadingAnotherSceneEmptiesThePool)
     ASSERT_TRUE(pool.HoldsMonster(id));
     GameWorldManager::GetInstance().Init(nullptr);
     Vision::Callbacks.OnBeforeSceneLoaded.TriggerCallbacks();
-    GameWorldManager::GetInstance().DeInit();
     EXPECT_FALSE(pool.HoldsMonster(id));
+    // The load ends, so that what waits for it (the local player's messages) does not wait in later tests.
+    Vision::Callbacks.OnAfterSceneLoaded.TriggerCallbacks();
+    GameWorldManager::GetInstance().DeInit();
 }
 
 class SummonerDestroyTest : public SummonMonsterManagerTest
