@@ -42,6 +42,8 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
+        // As at the program's start: a play scene's frame in an earlier test has shown its notice already.
+        leagues.Reset();
         SetCurrentPanel(panel.GetPtr());
         InstallLeagueManagerServices();
         COptionManager::GetInstance().GetGameOption().m_iLeagueInviteRecv = 0;
