@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -21,6 +22,8 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -360,7 +363,11 @@ void NPCTalkDialog_cl::OnClickChoiceRewardSlotCall(const VOnExternalInterfaceCal
 void NPCTalkDialog_cl::OnOverFeelingBar(const VOnExternalInterfaceCall& call)
 {
     InvokeRoot("SetFeelingToolTipVisible", VScaleformValueArg{true});
-    _ShowFeelingToolTip(call.Arg(0).GetInt() + 1);
+    // The grades run from 1 to 5 and the grade manager takes a higher one as the fifth; a slot below the first
+    // names none.
+    const int32_t slot = call.Arg(0).GetInt();
+    if (slot < 0) return;
+    _ShowFeelingToolTip(std::min<int32_t>(slot, CCustomerGradeMgr::kTopGrade - 1) + 1);
 }
 
 void NPCTalkDialog_cl::OnOutFeelingBar(const VOnExternalInterfaceCall&)

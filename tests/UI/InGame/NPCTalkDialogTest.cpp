@@ -5,6 +5,7 @@
 // type and the league founding's level check.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -664,5 +665,36 @@ TEST_F(NPCTalkDialogTest, TheFeelingBarAndItsTooltipShowEachGradeAgainstTheNpcsC
     ASSERT_TRUE(Container()->CallExternal("onOverFeelingBar", {0}));
     EXPECT_EQ(Last("SetFeelingToolTip")[1], "Grade 1");
     EXPECT_EQ(Last("SetFeelingToolTipVisible"), std::vector<std::string>{"true"});
+}
+// The movie's slot names the grade: past the fifth slot the fifth grade, below the first none; the largest slot the
+// movie can send does not overflow into a negative grade.
+TEST_F(NPCTalkDialogTest, AHoveredSlotOutsideTheFiveGradesShowsTheFifthAboveAndNothingBelow)
+{
+    CCustomerGradeMgr& grades = CCustomerGradeMgr::GetInstance();
+    grades.Load();
+    grades.OnNpcCredit(kTalkCreditKey, NpcCreditRecord{kTalkCreditKey, 3, 250, 0, 0}, false);
+    NPCTalkDialog_cl* talk = Talk();
+    ASSERT_NE(talk, nullptr);
+    struct Case
+    {
+        int32_t slot;
+        const char* grade; // nullptr: no tooltip drawn
+    };
+    const Case kCases[] = {{4, "Grade 5"}, {9, "Grade 5"}, {INT32_MAX, "Grade 5"}, {-1, nullptr}, {-6, nullptr},
+                           {INT32_MIN, nullptr}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE("slot " + std::to_string(c.slot));
+        const size_t before = Calls(NPCTalkDialog_cl::kRootClip, "SetFeelingToolTip").size();
+        ASSERT_TRUE(Container()->CallExternal("onOverFeelingBar", {c.slot}));
+        const size_t after = Calls(NPCTalkDialog_cl::kRootClip, "SetFeelingToolTip").size();
+        if (!c.grade)
+        {
+            EXPECT_EQ(after, before);
+            continue;
+        }
+        ASSERT_EQ(after, before + 1);
+        EXPECT_EQ(Last("SetFeelingToolTip")[1], c.grade);
+    }
 }
 } // namespace
