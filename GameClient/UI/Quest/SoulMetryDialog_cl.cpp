@@ -256,7 +256,7 @@ void SoulMetryDialog_cl::SetSoulmetryReward() const
     }
     InvokeRoot("SetSoulmetryRewardCount", VScaleformValueArg{withItem});
     // The first slot's values always; the second's only when both slots hold an item.
-    if (withItem > 0) InvokeRoot("SetSoulmetryRewardIcon", slots[0]);
+    InvokeRoot("SetSoulmetryRewardIcon", slots[0]);
     if (withItem == 2) InvokeRoot("SetSoulmetryRewardIcon", slots[1]);
 }
 

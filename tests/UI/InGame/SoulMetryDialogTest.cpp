@@ -22,6 +22,7 @@
 namespace
 {
 constexpr uint16_t kSoulReeds = 5;
+constexpr uint16_t kSoulBare = 6;
 constexpr uint32_t kSoulCoat = 72001;
 
 Testing::CharacterTableRows SoulRows()
@@ -36,7 +37,12 @@ Testing::CharacterTableRows SoulRows()
     reeds.f30_31 = {1, 1};
     reeds.f32_33 = {kSoulCoat, kSoulCoat};
     reeds.f34_35 = {1, 1};
-    rows.soulMetries = {reeds};
+    // The same targets without a reward.
+    tb_soul_metry bare = reeds;
+    bare.id = kSoulBare;
+    bare.f30_31 = {0, 0};
+    bare.f34_35 = {0, 0};
+    rows.soulMetries = {reeds, bare};
     tb_soul_metry_string name;
     name.id = 1;
     name.text = u"Reeds";
@@ -137,5 +143,17 @@ TEST_F(SoulMetryDialogTest, TwoCostumeRewardsNeedTwoFreeCostumeSlotsBeforeTheCom
     EXPECT_EQ(sent[0].Main(), 33);
     EXPECT_EQ(sent[0].Sub(), 5);
     EXPECT_EQ(sent[0].Reader().U32(), kSoulReeds);
+}
+TEST_F(SoulMetryDialogTest, ASoulmetryWithoutRewardItemsCountsNoneAndStillGivesTheFirstSlotEmpty)
+{
+    ASSERT_TRUE(collections.AddSoulMetry(STSoulMetryInfo{kSoulBare, 0b011}, 1));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(SoulCalls("SetSoulmetryRewardCount").back(), std::vector<std::string>{"0"});
+    const auto icons = SoulCalls("SetSoulmetryRewardIcon");
+    ASSERT_EQ(icons.size(), 1u) << "slot 0's values whatever the count";
+    ASSERT_EQ(icons[0].size(), 5u);
+    EXPECT_EQ(icons[0][0], "0");
+    EXPECT_EQ(icons[0][1], "0") << "no item";
+    EXPECT_EQ(icons[0][2], "") << "no icon";
 }
 } // namespace
