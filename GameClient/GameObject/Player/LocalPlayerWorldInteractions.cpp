@@ -22,7 +22,9 @@
 #include "GameClient/UI/Framework/PopupRequest.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
@@ -102,11 +104,13 @@ void LocalPlayerWorldInteractions::SetMoveReportModeByMap(uint16_t mapId, int32_
 }
 
 // An NPC talk open at a world change closes: it belongs to the old world.
+// The old world's conversation ends, and the portraits it loaded go with it.
 void LocalPlayerWorldInteractions::CloseNpcTalk()
 {
-    if (InGamePanel_cl* panel = GetInGamePanel())
-        if (QuillmarshDialogBase_cl* talk = panel->DialogOfType(CNpc::kTalkDialogType); IsOpenDialog(talk))
-            talk->Close();
+    NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>();
+    if (!talk) return;
+    if (IsOpenDialog(talk)) talk->Close();
+    talk->ClearNpcImages();
 }
 
 // The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.

@@ -697,4 +697,13 @@ TEST_F(NPCTalkDialogTest, AHoveredSlotOutsideTheFiveGradesShowsTheFifthAboveAndN
         EXPECT_EQ(Last("SetFeelingToolTip")[1], c.grade);
     }
 }
+TEST_F(NPCTalkDialogTest, AWorldChangeEndsTheTalkAndLetsItsPortraitsGo)
+{
+    NPCTalkDialog_cl* talk = Talk();
+    ASSERT_NE(talk, nullptr);
+    const size_t cleared = Calls(NPCTalkDialog_cl::kRootClip, "ClearNPCImageArr").size();
+    player.ResetWorldState();
+    EXPECT_FALSE(talk->IsOpen());
+    EXPECT_EQ(Calls(NPCTalkDialog_cl::kRootClip, "ClearNPCImageArr").size(), cleared + 1);
+}
 } // namespace
