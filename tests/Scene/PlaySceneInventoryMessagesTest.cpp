@@ -128,7 +128,8 @@ protected:
         Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
         for (const tb_Item& row :
              {BagItemRow(kBagPotion, 101), BagItemRow(kBagCoat, 102), BagItemRow(kBagCashTicket, 103),
-              BagItemRow(kBagHelm, 104), BagItemRow(kBagCubeStone, 101), BagItemRow(kBagSword, 105)})
+              BagItemRow(kBagHelm, 104), BagItemRow(kBagCubeStone, 101), BagItemRow(kBagSword, 105),
+              BagItemRow(ShopDialog_cl::kCoinItemId, 101)})
             rows.items.push_back(row);
         for (const tb_Item_Classify& row : {BagClassify(101, 0, 0), BagClassify(102, 2, 0), BagClassify(103, 13, 0),
                                             BagClassify(104, 0, 13), BagClassify(105, 0, 1)})
@@ -248,7 +249,7 @@ TEST_F(PlaySceneInventoryMessagesTest, ThreeCreatedCubeItemsPostOneLineWithTheir
 TEST_F(PlaySceneInventoryMessagesTest, ALineUpKeepsARunningCoolDownOnTheNewSlotAndDropsWhatTheServerLeavesOut)
 {
     PotionCooling(2, 7, 301, 10000.0f, 4000.0f);
-    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 9, BagItem(kBagCoat, 302)));
+    ASSERT_TRUE(Inventory().UpdateSlotItem(4, 9, BagItem(kBagCoat, 302)));
     ASSERT_TRUE(Inventory().UpdateSlotItem(2, 11, BagItem(kBagPotion, 303, 2)));
     Payload(8, 37, STItemLineUpInfo{{{2, 0, 301, 6}, {2, 1, 303, 2}, {2, 2, 302, 0}}}).Deliver();
     EXPECT_EQ(ItemAt(2, 0), kBagPotion);
@@ -369,15 +370,15 @@ TEST_F(PlaySceneInventoryMessagesTest, TheLastPieceOfAQuickSlotItemClearsTheQuic
 {
     QuickSlotDialog_cl& quickSlots = *FindDialog<QuickSlotDialog_cl>();
     ASSERT_TRUE(Inventory().UpdateSlotItem(2, 0, BagItem(kBagPotion, 461, 2)));
-    ASSERT_TRUE(Inventory().UpdateSlotItem(4, 1, BagItem(kBagPotion, 462, 1)));
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 1, BagItem(kBagPotion, 462, 1)));
     // The other quick slot's item is one the player holds: the bar keeps only held items.
-    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 9, BagItem(kBagCoat, 302)));
+    ASSERT_TRUE(Inventory().UpdateSlotItem(4, 9, BagItem(kBagCoat, 302)));
     CMySkillList::GetInstance().m_aQuickItem[2] = {461, kBagPotion};
     CMySkillList::GetInstance().m_aQuickItem[3] = {0, kBagCoat};
     Payload(8, 5, STItemSlotRef{2, 0}).Deliver();
     EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem[2].nItemId, kBagPotion) << "another slot still holds the item";
     const int32_t refreshes = quickSlots.GetItemRefreshCount();
-    Payload(8, 5, STItemSlotRef{4, 1}).Deliver();
+    Payload(8, 5, STItemSlotRef{2, 1}).Deliver();
     EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem[2], CMySkillList::QuickItem{}) << "the last one went";
     EXPECT_EQ(CMySkillList::GetInstance().m_aQuickItem[3].nItemId, kBagCoat) << "other quick slots stay";
     EXPECT_EQ(quickSlots.GetItemRefreshCount(), refreshes + 1);

@@ -30,6 +30,8 @@ namespace
 {
 using Testing::Payload;
 constexpr int32_t kShopPotion = 600001;
+// The shop's items belong to the bag's tab.
+constexpr uint32_t kShopClassify = 1;
 constexpr int32_t kShopBench = 600002;
 constexpr int32_t kShopCoin = ShopDialog_cl::kCoinItemId;
 constexpr uint32_t kSalePrice = 10;
@@ -43,6 +45,7 @@ tb_Item ShopItemRow(int32_t id, uint32_t scriptId)
     row.secondSalePrice = kAlternateSalePrice;
     row.maxStack = 99;
     row.Item_Script_ID = scriptId;
+    row.Item_Classify = kShopClassify;
     return row;
 }
 
@@ -98,6 +101,9 @@ protected:
         Testing::CharacterTableRows rows;
         rows.items = {ShopItemRow(kShopPotion, 1), ShopItemRow(kShopBench, 2), ShopItemRow(kShopCoin, 3)};
         rows.itemScripts = {ShopScriptRow(1, u"Reed Potion"), ShopScriptRow(2, u"Marsh Bench"), ShopScriptRow(3, u"Coin")};
+        tb_Item_Classify bag{};
+        bag.id = kShopClassify;
+        rows.classifications = {bag};
         rows.uiStrings = {{334, 0, u"Bought {0} for {1}"}, {29062, 0, u"{0} went to the cube"},
                           {336, 0, u"Sold {0} for {1}"},  {391, 0, u"{0} Gold"},
                           {397, 0, u"{0} Marks"}};

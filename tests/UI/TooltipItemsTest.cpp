@@ -125,7 +125,7 @@ protected:
 
     void AddMaterials()
     {
-        Classify(12, 13, 0, 28);
+        Classify(12, 0, 0, 28);
         Classify(1, 0, 1);
         for (const auto& [id, scriptId] :
              {std::pair{kOre, 81}, {kCoal, 82}, {kCycleA, 81}, {kCycleB, 82}, {kSelfMade, 81}})

@@ -222,13 +222,18 @@ bool InventoryDialog_cl::HoldsItem(int32_t containerKind, int32_t slot, int64_t 
     return false;
 }
 
+// Only the tab the item belongs to counts: a copy elsewhere (a costume left in the bag by a move) is not the
+// player's to spend.
 int32_t InventoryDialog_cl::GetItemCount(int32_t itemId) const
 {
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* row = tables && itemId > 0 ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
+    const tb_Item_Classify* classify = row ? tables->FindItemClassify(row->Item_Classify) : nullptr;
+    const ItemSlotArray* slots = classify ? GetSlotArray(KindOfTabValue(classify->inventoryKind)) : nullptr;
     int32_t count = 0;
-    for (const ItemSlotArray& slots : m_tabs)
-        for (int32_t slot = 0; slot < slots.GetSize(); ++slot)
-            if (const VUserInterfaceItem* cell = slots.Filled(slot); cell && cell->GetItem().itemId == itemId)
-                count += cell->GetItem().count;
+    for (int32_t slot = 0; slots && slot < slots->GetSize(); ++slot)
+        if (const VUserInterfaceItem* cell = slots->Filled(slot); cell && cell->GetItem().itemId == itemId)
+            count += cell->GetItem().count;
     return count;
 }
 

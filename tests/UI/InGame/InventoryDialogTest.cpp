@@ -266,6 +266,23 @@ TEST_F(InventoryDialogTest, RepliesBeyondTheArraysLogAndChangeNothing)
     EXPECT_EQ(inventory->GetItemCount(kDialogPotion), 0);
 }
 
+// An item is counted in its own tab only: a costume in the costume tab counts, a copy of the potion that stands in
+// the costume tab does not, and an item without a row or with no inventory tab counts none.
+TEST_F(InventoryDialogTest, AnItemsCountIsTakenOverItsOwnTabOnly)
+{
+    Put(2, 0, BagRecord(kDialogPotion, 3));
+    Put(4, 0, BagRecord(kDialogPotion, 5));
+    Put(4, 1, BagRecord(kBagCostume, 1));
+    Put(2, 1, BagRecord(kBagNoTabItem, 2));
+    Put(2, 2, BagRecord(99999, 4));
+    const struct
+    {
+        int32_t itemId;
+        int32_t count;
+    } cases[] = {{kDialogPotion, 3}, {kBagCostume, 1}, {kBagNoTabItem, 0}, {99999, 0}, {0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(inventory->GetItemCount(c.itemId), c.count) << c.itemId;
+}
+
 TEST_F(InventoryDialogTest, TheNthEmptySlotIsCountedFromTheFirstAndOtherKindsHaveNone)
 {
     Put(2, 0, BagRecord(kDialogSword, 1));

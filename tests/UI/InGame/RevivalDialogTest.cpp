@@ -124,7 +124,7 @@ Testing::CharacterTableRows RevivalRows(bool withMeans)
     revivalKind.id = kRevivalClassify;
     revivalKind.itemType = 11;
     revivalKind.useKind = 2;
-    revivalKind.inventoryKind = 2;
+    revivalKind.inventoryKind = 0;
     tb_Item_Classify otherKind = revivalKind;
     otherKind.id = kOtherClassify;
     otherKind.useKind = 200;
