@@ -58,6 +58,7 @@ public:
     uint32_t GetOperationIdAt(size_t position) const;
     int32_t GetCasualRaidMazeIdAt(size_t position) const;
     int32_t GetTowerChapterIdAt(size_t position) const;
+    size_t GetTowerChapterCount() const { return m_towerChapters.size(); }
     const OperationRankingInfo* FindOperationRanking(uint32_t operationId) const;
     const CasualRaidRanking* FindCasualRaidRanking(int32_t mazeId) const;
     const TowerChapterRanking* FindTowerChapter(int32_t chapterId) const;

@@ -390,10 +390,11 @@ void RankingListDialog_cl::UpdateSteelGraveListInfo()
     for (size_t state = 0; state < stateTexts.size(); ++state)
         stateTexts[state] = RankingTextOr(kChapterStateTexts[state], u"");
     const CRankingManager& rankings = CRankingManager::GetInstance();
-    for (size_t position = 0;; ++position)
+    // Over the chapters held, so that a chapter keyed 0 (the answer past the end) cannot keep the walk going.
+    for (size_t position = 0; position < rankings.GetTowerChapterCount(); ++position)
     {
         const TowerChapterRanking* chapter = rankings.FindTowerChapter(rankings.GetTowerChapterIdAt(position));
-        if (!chapter) break;
+        if (!chapter) continue;
         VScaleformValue row = NewRow(*movie);
         row.SetMember("txt0", VScaleformValue(chapter->name));
         row.SetMember("MyProgress", VScaleformValue(chapter->state));

@@ -257,6 +257,22 @@ TEST_F(RankingListDialogTest, TheRaidPageDrawsTheBoardByRankWithClearTimesAndThe
     EXPECT_TRUE(Rows("RaidPage.RankingList").empty());
 }
 
+TEST_F(RankingListDialogTest, ATowerChapterKeyedZeroIsListedOnceAndTheListEnds)
+{
+    Testing::WriteTable(tables.Root(), "tb_Infinite_Tower",
+                        std::vector<tb_Infinite_Tower>{tb_Infinite_Tower{.id = 0, .f2 = 61201},
+                                                       tb_Infinite_Tower{.id = 2, .f2 = 61202}});
+    tables.Reload();
+    rankings.Clear();
+    rankings.Init();
+    OpenWindow();
+    ReportTab(RankingListDialog_cl::kTowerPage);
+    const std::vector<std::string> rows = Rows("SteelGravePage.ChapterList");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(rows[0].find("key: 0}"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[1].find("key: 2}"), std::string::npos) << rows[1];
+}
+
 TEST_F(RankingListDialogTest, TheTowerPageListsTheChaptersAndFillsTheFiveStagesOfTheChosenOne)
 {
     rankings.ReceiveInfiniteTowerInfo(1);
