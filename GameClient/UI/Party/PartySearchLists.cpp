@@ -305,6 +305,8 @@ void PartySearchDialog_cl::OnPopupConfirmBtnClick(const std::string& comment, in
         return;
     }
     InvokeRoot("SetPartyPopupClose");
+    // The record's own order, which the server's postings follow too: the poster's name before the levels, the
+    // comment after the purpose.
     STPartyRecruitInfo posting;
     posting.recruitId = party.IsParty() ? static_cast<int32_t>(party.GetPartyId()) : 0;
     posting.name = OS::Utf8ToUtf16(LocalPlayerView::Name()).substr(0, kPostingTextChars);
