@@ -74,7 +74,7 @@ public:
                           bool online) const;
 
     // The portal lists: entry 0 is "any". The registration list is built only while the play scene is current,
-    // which start-up tells through the query (none: never).
+    // as the query start-up hands over says; without a query it stays "any" alone.
     static void SetPlaySceneQuery(std::function<bool()> query);
     void BuildPortalList();
     void SetPortalDropdown(int32_t mode) const;

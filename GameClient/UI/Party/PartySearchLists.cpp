@@ -278,7 +278,7 @@ void PartySearchDialog_cl::OnPopupConfirmBtnClick(const std::string& comment, in
     const size_t members = PartyMemberCount();
     if ((party.IsParty() && party.IsPartyLeader() == 0) || members >= static_cast<size_t>(kPartySize))
     {
-        // No text row says this; the button is the text every other box of the board names.
+        // No UI text holds this message; its button takes the board's OK text, as the other boxes do.
         OpenBoardBox(u"Error", u"Party Error", kPartyErrorBox, BoardOkLabel());
         return;
     }
