@@ -38,7 +38,8 @@ void CParty::UpdatePartyMemberBuff(uint32_t memberId, uint16_t buffId, float ela
     if (stackCount == 0 || list == m_buffLists.end() || !frame || !script) return;
     if (row->maxStack != 0 && row->maxStack < stackCount) return;
     const float totalMs = StackedBuffDurationMs(*row, stackCount);
-    const int32_t kind = row->buffKind;
+    // The icon group is the row's display kind, as the force frame groups the same buff.
+    const int32_t kind = row->displayKind;
     const bool added = list->second.insert_or_assign(buffId, PartyBuffState{stackCount, totalMs, elapsedSeconds}).second;
     if (added)
     {

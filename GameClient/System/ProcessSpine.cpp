@@ -606,6 +606,7 @@ void StartWorldAndClocks()
             return scene ? scene->GetSystemEventValue(kRecordCardBonusEvent) : 0;
         });
     CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentSceneActive("PlayScene"); });
+    PartySearchDialog_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };
     // A waiting player the server no longer knows leaves the party board: the one its sheet was asked for.

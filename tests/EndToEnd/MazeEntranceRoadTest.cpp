@@ -4,7 +4,9 @@
 // server to make the maze (main 4, sub 65) with the gate's box, and the entrance closes and gives the input back.
 // North of it lies the casual raid gate (portal 52): the server tells its time with its heartbeats, the player stands in it,
 // the raid entrance loads its movie and shows the raid of the game day, and its enter button asks for the day's
-// base maze.
+// base maze. Asked for automatic party matching in the maze gate, the server's answer opens the party's wait
+// window: Escape cancels a waiting one; a matched party's window marks its leader and closes itself, without leaving,
+// 15 seconds after its ten-second count.
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace
@@ -113,5 +116,39 @@ TEST_F(MazeEntranceRoadTest, MatchingFromTheEntranceOpensTheWaitWindowAndEscapeC
     EXPECT_TRUE(peer.ReceivedOf(4, 65).empty()) << "the enter button waits for the matching";
     EXPECT_EQ(peer.ReceivedOf(18, 49).size(), 1u) << "Escape cancelled the matching through the wait window";
     EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(true)")) << "and the keys came back";
+}
+
+TEST_F(MazeEntranceRoadTest, AMatchedPartyMarksItsLeaderDisablesTheCancelAndItsWindowClosesItselfWithoutLeaving)
+{
+    constexpr uint32_t kWren = 77;
+    // -1 until the matching is asked for; then the heartbeats since.
+    const auto heartbeats = std::make_shared<int>(-1);
+    peer.OnMessage(18, 48,
+                   [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STPartyMatchingEnterInfo matching;
+                       matching.members[0].charId = Testing::LoginRoad::kCharacterId;
+                       matching.members[0].name = Testing::LoginRoad::kCharacterName;
+                       matching.members[1].charId = kWren;
+                       matching.members[1].name = u"Wren";
+                       matching.value2 = 60;
+                       to.Send(18, 48, Testing::PeerRecord(matching));
+                       *heartbeats = 0;
+                   });
+    peer.EchoHeartbeats(
+        [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (*heartbeats < 0 || ++*heartbeats != 2) return;
+            to.Send(18, 52, Testing::PeerFields().U32(kWren));
+        });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maze-matching-wait.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    ASSERT_EQ(peer.ReceivedOf(18, 48).size(), 1u);
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: SetLeader(1, true)")) << "Wren's row leads";
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: cancelBtnEnable(false)")) << "the matched party stays";
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: SetTime(u\"0:10 s\")")) << "ten seconds to go";
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(true)")) << "the window closed itself";
+    EXPECT_TRUE(peer.ReceivedOf(18, 49).empty()) << "closing the matched window leaves nothing";
 }
 } // namespace

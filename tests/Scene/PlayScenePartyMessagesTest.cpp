@@ -1,6 +1,7 @@
 // The server's party messages in the play scene: invitations asked in the timed box or refused by themselves,
 // the whole party listed without the local player, members joining and leaving with their chat lines, and the
-// matching, recruit and waiting-list messages that form a party in other ways.
+// matching, recruit and waiting-list messages that form a party in other ways, and the leader change that empties
+// the applicant list of a player who no longer leads.
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CForceMgr.h"
@@ -13,6 +14,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
+#include "GameClient/UI/Party/PartySupporterDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
@@ -317,6 +319,48 @@ TEST_F(PlayScenePartyMessagesTest, AJoiningMemberDropsTheApplicationsOnlyWithFiv
         matching.ClearApplications(true);
         for (int i = 0; i < count; ++i)
             objects->DestroyPlayer(500 + static_cast<uint32_t>(i));
+    }
+}
+
+TEST_F(PlayScenePartyMessagesTest, ALeaderChangeClearsTheApplicantListOnlyWhenTheLocalPlayerNoLongerLeads)
+{
+    // The applicant window's movie, loaded into the container as the party-find button would load it.
+    VScaleformManager& movies = VScaleformManager::GlobalManager();
+    movies.RegisterMovieScript("partyfind.gfx", Testing::SampleMovie("partyfind"));
+    VScaleformMovieInstance* container = movies.GetMovieInstanceByFileName(panel->GetMovieFilePath());
+    ASSERT_NE(container, nullptr);
+    VScaleformValue root;
+    container->GetVariable(InGamePanel_cl::kRootClip, root);
+    ASSERT_TRUE(panel->UILoad(PartySupporterDialog_cl::kDialogType, root));
+    movies.Advance(0.0f);
+    PartySupporterDialog_cl* applicants = FindDialog<PartySupporterDialog_cl>();
+    ASSERT_NE(applicants, nullptr);
+    VScaleformValue clip;
+    ASSERT_TRUE(container->GetVariable(PartySupporterDialog_cl::kRootClip, clip));
+    applicants->StoreDictionaryValue(PartySupporterDialog_cl::kRootClip, clip);
+    const auto clears = [container]
+    {
+        size_t count = 0;
+        for (const auto& call : container->InvocationsOn(PartySupporterDialog_cl::kRootClip))
+            count += call.function == "setListClear" ? 1 : 0;
+        return count;
+    };
+    CParty& party = CParty::GetInstance();
+    party.AddPartyUser(Member(kLocalPlayerId, u"me", LocationOf(0, 0)));
+    party.AddPartyUser(Member(500, u"Ria", LocationOf(0, 0)));
+    struct Case
+    {
+        uint32_t leader;
+        size_t clears;
+    };
+    for (const Case& c : {Case{kLocalPlayerId, 0}, Case{500, 1}})
+    {
+        SCOPED_TRACE(c.leader);
+        party.SetPartyLeaderId(kLocalPlayerId);
+        const size_t before = clears();
+        Payload(18, 3).Put(c.leader).Deliver();
+        EXPECT_EQ(party.GetPartyLeaderID(), c.leader);
+        EXPECT_EQ(clears() - before, c.clears);
     }
 }
 

@@ -15,6 +15,8 @@
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
@@ -89,7 +91,11 @@ void ForceAutoMatchingDialog_cl::Open(VTypedObject* arg)
     UIObjectOf::Open(arg);
     // The casual raid entrance that asked for the matching gives way to its wait.
     if (CasualRaidEnterUI_cl* raid = FindDialog<CasualRaidEnterUI_cl>(); raid && raid->GetVisible()) raid->CloseUI();
-    if (HasMovieValue(kRootClip)) m_movieSetUp = true;
+    if (!m_movieSetUp && HasMovieValue(kRootClip))
+    {
+        if (InGamePanel_cl* panel = GetInGamePanel()) SetToolTip(panel->Find<ToolTip_cl>());
+        m_movieSetUp = true;
+    }
     SetFixedTexts();
     SetRematchInfo(0);
     PlayMatchingWindowSound(2);

@@ -1,9 +1,11 @@
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/SPartyInfo.h"
@@ -13,6 +15,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/EntranceRules.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -27,10 +30,23 @@ constexpr uint16_t kTextSeconds = 769;
 constexpr uint16_t kTextWaitingButton = 31061;
 constexpr uint16_t kTextMatchedButton = 31064;
 constexpr uint16_t kPopupCancelWithOthers = 20004;
+constexpr uint16_t kTextMazeNumber = 31048;
 
 bool HasUIText(uint16_t id)
 {
     return GameTableManager::GetInstance()->FindUIString(id) != nullptr;
+}
+
+// The maze's number with its second text and its difficulty; empty unless all three texts exist.
+std::u16string MazeLine(const tb_Maze_Info& maze)
+{
+    if (maze.difficulty >= std::size(EntranceRules::kDifficultyNames)) return {};
+    const uint16_t difficulty = EntranceRules::kDifficultyNames[maze.difficulty];
+    if (!HasUIText(kTextMazeNumber) || !HasUIText(difficulty) || !HasUIText(maze.textId28)) return {};
+    char16_t line[512];
+    WideFormat512(line, u"%s %d. %s - %s", GetUIString(kTextMazeNumber).c_str(), static_cast<int32_t>(maze.VoteLevel()),
+                  GetUIString(maze.textId28).c_str(), GetUIString(difficulty).c_str());
+    return line;
 }
 
 void ToggleWaitWindow()
@@ -133,8 +149,7 @@ void PartyAutoSearchDialog_cl::SetMazeName(const tb_Maze_Info* maze)
 {
     if (!maze) return;
     m_mazeId = maze->id;
-    // The line of the maze's number, second text and difficulty waits for the number's column of the maze table.
-    InvokeRoot("SetMazeName", VScaleformValueArg{GetUIString(maze->nameTextId), std::u16string()});
+    InvokeRoot("SetMazeName", VScaleformValueArg{GetUIString(maze->nameTextId), MazeLine(*maze)});
 }
 
 void PartyAutoSearchDialog_cl::SetTime(float seconds, bool running)

@@ -5,6 +5,7 @@
 // waiting players, the tab and the countdowns belong to the party matching manager, which fills the two list clips;
 // the window sends the requests.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,9 @@ public:
     void AddPopupFindList(const std::u16string& name, int32_t level, int32_t classId, int32_t locationId,
                           bool online) const;
 
-    // The portal lists: entry 0 is "any".
+    // The portal lists: entry 0 is "any". The registration list is built only while the play scene is current,
+    // as the query start-up hands over says; without a query it stays "any" alone.
+    static void SetPlaySceneQuery(std::function<bool()> query);
     void BuildPortalList();
     void SetPortalDropdown(int32_t mode) const;
     void SetDropdownPortalFilter(const std::vector<uint32_t>& portalIds);

@@ -2,6 +2,8 @@
 // registration pop-ups and of the filter, and the checks of a new posting.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "GameClient/Core/GeneralServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
@@ -89,10 +91,23 @@ bool LeadsToPartyMaze(const tb_Maze_Portal& portal, int32_t level)
         const tb_Maze_Info* maze = mazeId != 0 ? tables->GetMazeInfo(mazeId) : nullptr;
         if (maze && std::find(std::begin(kBoardMazeKinds), std::end(kBoardMazeKinds), maze->kind) !=
                         std::end(kBoardMazeKinds) &&
-            maze->VoteLevel() <= level)
+            maze->RequiredLevel() <= level)
             return true;
     }
     return false;
+}
+
+std::function<bool()>& BoardPlaySceneQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
+
+// The board's OK button: UI text 1, or "OK" while the table lacks it.
+std::u16string BoardOkLabel()
+{
+    const std::u16string ok = GetUIString(kBoardTextOk);
+    return ok.empty() ? u"OK" : ok;
 }
 
 void OpenBoardBox(std::u16string title, std::u16string text, int32_t boxId, std::u16string button)
@@ -158,7 +173,7 @@ void PartySearchDialog_cl::FillStandList(const std::vector<PartyBoardRow>& rows)
              {
                  entry.SetMember("label", VScaleformValue(row.name));
                  entry.SetMember("purpose", VScaleformValue(row.level));
-                 entry.SetMember("name", VScaleformValue(PartyClassName(row.classId)));
+                 entry.SetMember("name", VScaleformValue(GetCharacterInfoText(row.classId)));
                  entry.SetMember("people", VScaleformValue(PartyPlaceName(row.locationId)));
                  entry.SetMember("time", VScaleformValue(BoardMinutesText(row.minutes)));
                  entry.SetMember("id", VScaleformValue(row.id));
@@ -172,15 +187,20 @@ void PartySearchDialog_cl::FillStandList(const std::vector<PartyBoardRow>& rows)
 void PartySearchDialog_cl::AddPopupFindList(const std::u16string& name, int32_t level, int32_t classId,
                                             int32_t locationId, bool online) const
 {
-    InvokeRoot("AddPopupFindList", VScaleformValueArg{name, level, PartyClassName(classId),
+    InvokeRoot("AddPopupFindList", VScaleformValueArg{name, level, GetCharacterInfoText(classId),
                                                       online ? PartyPlaceName(locationId) : GetUIString(kBoardTextOffline)});
+}
+
+void PartySearchDialog_cl::SetPlaySceneQuery(std::function<bool()> query)
+{
+    BoardPlaySceneQuery() = std::move(query);
 }
 
 void PartySearchDialog_cl::BuildPortalList()
 {
     m_registrationPortals.assign(1, 0);
-    // The local player exists only in the play scene.
-    if (!LocalPlayerView::Exists() || !HasMovieValue(kRootClip) || !WorldResourceHandler::GetInstance().IsInDistrict())
+    if (!BoardPlaySceneQuery() || !BoardPlaySceneQuery()() || !LocalPlayerView::Exists() || !HasMovieValue(kRootClip) ||
+        !WorldResourceHandler::GetInstance().IsInDistrict())
         return;
     const int32_t district = CPacketParser::GetInstance().CurrentDistrictId();
     GameTableManager* tables = GameTableManager::GetInstance();
@@ -258,14 +278,14 @@ void PartySearchDialog_cl::OnPopupConfirmBtnClick(const std::string& comment, in
     const size_t members = PartyMemberCount();
     if ((party.IsParty() && party.IsPartyLeader() == 0) || members >= static_cast<size_t>(kPartySize))
     {
-        OpenBoardBox(u"Error", u"Party Error", kPartyErrorBox, u"OK");
+        // No UI text holds this message; its button takes the board's OK text, as the other boxes do.
+        OpenBoardBox(u"Error", u"Party Error", kPartyErrorBox, BoardOkLabel());
         return;
     }
     std::u16string filtered = text;
     if (const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>(); chat && chat->FilterSlang(filtered))
     {
-        const std::u16string ok = GetUIString(kBoardTextOk);
-        OpenBoardBox(GetUIString(kTextSlangTitle), GetUIString(kTextSlangText), kSlangBox, ok.empty() ? u"OK" : ok);
+        OpenBoardBox(GetUIString(kTextSlangTitle), GetUIString(kTextSlangText), kSlangBox, BoardOkLabel());
         return;
     }
     if (purposeIndex < 0 || purposeIndex > static_cast<int32_t>(std::size(kBoardPurposeTexts)))
@@ -285,6 +305,8 @@ void PartySearchDialog_cl::OnPopupConfirmBtnClick(const std::string& comment, in
         return;
     }
     InvokeRoot("SetPartyPopupClose");
+    // The record's own order, which the server's postings follow too: the poster's name before the levels, the
+    // comment after the purpose.
     STPartyRecruitInfo posting;
     posting.recruitId = party.IsParty() ? static_cast<int32_t>(party.GetPartyId()) : 0;
     posting.name = OS::Utf8ToUtf16(LocalPlayerView::Name()).substr(0, kPostingTextChars);

@@ -73,7 +73,7 @@ void PartySupporterDialog_cl::SetText() const
 void PartySupporterDialog_cl::SetList(uint32_t id, const std::u16string& name, int32_t level, int32_t classId,
                                       int32_t mapId, int32_t minutes) const
 {
-    InvokeRoot("SetList", VScaleformValueArg{name, level, PartyClassName(classId), PartyPlaceName(mapId), MinutesLeft(minutes), id});
+    InvokeRoot("SetList", VScaleformValueArg{name, level, GetCharacterInfoText(classId), PartyPlaceName(mapId), MinutesLeft(minutes), id});
 }
 
 void PartySupporterDialog_cl::ChangeList(uint32_t id, int32_t level, int32_t mapId, int32_t minutes) const

@@ -1,7 +1,8 @@
 // The force's automatic-matching window over its shipped movie: a player still queued leaves the matching when
 // the window closes, a window the server has closed sends nothing more, and the cancel button leaves at once
 // outside a party or force and asks first inside one; an entry fills the first slots in order and removing one
-// moves the later players up; the countdown text, the player number and the rematch information.
+// moves the later players up; the countdown text, the player number, the rematch information and the panel's
+// tooltip that the window takes.
 #include <gtest/gtest.h>
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -11,6 +12,7 @@
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/DialogFixture.h"
@@ -179,5 +181,12 @@ TEST_F(ForceAutoMatchingDialogTest, TheRematchInformationShowsOnlyCountsOneToThr
     VScaleformValue enabled;
     ASSERT_TRUE(window->GetMovieValue(ForceAutoMatchingDialog_cl::kRootClip).GetMember("btnCancel.enabled", enabled));
     EXPECT_FALSE(enabled.GetBool());
+}
+
+TEST_F(ForceAutoMatchingDialogTest, TheFirstOpeningAfterTheLoadTakesThePanelsTooltip)
+{
+    const ToolTip_cl* tooltip = panel->Find<ToolTip_cl>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(window->GetToolTip(), tooltip);
 }
 } // namespace ForceAutoMatchingDialogTests

@@ -173,6 +173,25 @@ TEST_F(ForceDialogTest, ANewForceIsDrawnAgainWithoutThePlayersOwnFrameAndEveryFi
     EXPECT_FALSE(force.HasMemberChanges(kAvaId));
 }
 
+TEST_F(ForceDialogTest, ARebuildMarksAllNineFieldsOfEveryMember)
+{
+    Form(kAvaId, {Member(kAvaId, u"Ava", 1, 300, 300), Member(kBoId, u"Bo", 1, 500, 200)});
+    PumpAndUpdate();
+    PumpAndUpdate();
+    for (const uint32_t id : {kMyId, kAvaId, kBoId})
+    {
+        force.RemoveMemberFlags(id, 0x1ff);
+        ASSERT_FALSE(force.HasMemberChanges(id));
+    }
+    force.AddMemberFlags(kBoId, 0x004);
+    frame->RebuildMemberFrames();
+    for (const uint32_t id : {kMyId, kAvaId, kBoId})
+    {
+        ASSERT_NE(force.FindMember(id), nullptr);
+        EXPECT_EQ(force.FindMember(id)->changeBits, 0x1ffu) << id;
+    }
+}
+
 TEST_F(ForceDialogTest, TheMastersMarkGoesToTheFrameOrToTheHud)
 {
     Form(kAvaId, {Member(kAvaId, u"Ava", 1, 300, 300)});

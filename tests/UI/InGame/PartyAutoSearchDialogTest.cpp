@@ -1,6 +1,7 @@
-// The automatic party matching's wait window over its shipped movie: the countdown's text, the cancel button of
-// each mode, the matched window that closes itself 15 s after its countdown without leaving the matching, the
-// cancel that asks first when others are matched, and the leaving that only a waiting window's closing sends.
+// The automatic party matching's wait window over its shipped movie: the maze's line, the countdown's text, the
+// cancel button of each mode, the matched window that closes itself 15 s after its countdown without leaving the
+// matching, the cancel that asks first when others are matched, and the leaving that only a waiting window's
+// closing sends.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/System/PartyMatchingHost.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 #include "tests/Support/LocalPlayer.h"
@@ -109,6 +111,50 @@ TEST_F(PartyAutoSearchDialogTest, TheTimeShowsMinutesAndUnpaddedSecondsWithTheSe
     uiText.Load();
     window->SetTime(65.0f, false);
     EXPECT_EQ(Last("SetTime"), (Texts{"1:5"})) << "no label without its text";
+}
+
+TEST_F(PartyAutoSearchDialogTest, TheMazeLineShowsTheNumberTheSecondTextAndTheDifficultyOnlyWhenAllThreeExist)
+{
+    const std::pair<uint16_t, const char16_t*> texts[] = {
+        {31048, u"Episode"}, {735, u"Normal"}, {736, u"Hard"}, {737, u"Hell"}, {5001, u"Reed Cellar"}, {5002, u"Flooded"}};
+    for (const auto& [id, text] : texts) uiStrings[id] = text;
+    uiText.Load();
+    struct Case
+    {
+        uint8_t difficulty;
+        uint16_t nameText;
+        uint16_t secondText;
+        Texts shown;
+    };
+    const Case cases[] = {
+        {1, 5001, 5002, {"Reed Cellar", "Episode 3. Flooded - Hard"}},
+        {0, 5001, 5002, {"Reed Cellar", "Episode 3. Flooded - Normal"}},
+        {2, 5099, 5002, {"", "Episode 3. Flooded - Hell"}},
+        {3, 5001, 5002, {"Reed Cellar", ""}},
+        {1, 5001, 5099, {"Reed Cellar", ""}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.difficulty) + "/" + std::to_string(c.secondText));
+        tb_Maze_Info maze{};
+        maze.id = 20300;
+        maze.difficulty = c.difficulty;
+        maze.f16_17[0] = 3; // the maze's number
+        maze.nameTextId = c.nameText;
+        maze.textId28 = c.secondText;
+        window->SetMazeName(&maze);
+        EXPECT_EQ(Last("SetMazeName"), c.shown);
+    }
+    uiStrings.erase(31048);
+    uiText.Load();
+    tb_Maze_Info maze{};
+    maze.nameTextId = 5001;
+    maze.textId28 = 5002;
+    window->SetMazeName(&maze);
+    EXPECT_EQ(Last("SetMazeName"), (Texts{"Reed Cellar", ""})) << "no line without the number's label";
+    const size_t before = CountCalls("SetMazeName");
+    window->SetMazeName(nullptr);
+    EXPECT_EQ(CountCalls("SetMazeName"), before) << "nothing without a maze";
 }
 
 TEST_F(PartyAutoSearchDialogTest, TheEntryStartsTheCountdownAndListsTheMatchedPlayersWithTheOwnRowMarked)

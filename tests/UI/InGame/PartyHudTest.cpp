@@ -46,14 +46,16 @@ constexpr uint32_t kPartySupporterMonster = 9001;
 constexpr uint32_t kSupporterRow = 31;
 constexpr uint8_t kSupporterClass = 104;
 
-tb_Buff PartyBuffRow(uint16_t id, uint32_t durationMs, uint8_t mode, uint8_t maxStack, uint8_t kind)
+// The icon group is the row's fourth column; the third holds another kind, which the frame must not show.
+tb_Buff PartyBuffRow(uint16_t id, uint32_t durationMs, uint8_t mode, uint8_t maxStack, uint8_t group)
 {
     tb_Buff row{};
     row.id = id;
     row.durationMs = durationMs;
     row.stackMode = mode;
     row.maxStack = maxStack;
-    row.buffKind = kind;
+    row.buffKind = 7;
+    row.displayKind = group;
     row.scriptId = id;
     return row;
 }

@@ -1,8 +1,10 @@
 // The party board over the shipped "partysearch" movie: the level filter's first values, the checks of a new
 // posting with the posting sent, the recruit button's four cases, the rows of both list clips, the portal labels,
-// the first touch of the movie, the enter key over a pop-up, applying and Reset.
+// the district's portals a posting or a registration may name, the first touch of the movie, the enter key over a
+// pop-up, applying and Reset.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,11 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Party/PartySearchDialog_cl.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/TableFiles.h"
@@ -28,6 +34,25 @@ namespace PartySearchDialogTests
 using Args = std::vector<std::vector<std::string>>;
 constexpr const char* kClip = PartySearchDialog_cl::kRootClip;
 constexpr uint32_t kMyId = 42;
+
+// The district's portals by the one maze each leads to that matters, for a player of level 30.
+struct BoardPortal
+{
+    uint16_t id;
+    size_t slot;
+    uint8_t mazeKind;
+    uint8_t requiredLevel;
+    uint8_t mazeNumber;
+};
+constexpr uint8_t kPlayerLevel = 30;
+constexpr BoardPortal kDistrictPortals[] = {
+    {317, 0, 8, 30, 99}, // listed: kind 8 at the player's own level; its number is above the level
+    {315, 0, 2, 12, 1},  // listed: kind 2
+    {314, 0, 5, 1, 1},   // only an open field
+    {313, 2, 0, 20, 1},  // listed: kind 0 behind a field in the first slot
+    {316, 0, 8, 31, 1},  // kind 8 above the player's level; its number is below
+    {318, 1, 9, 1, 1},   // kind 9
+};
 
 class PartySearchDialogTest : public Testing::DialogFixture<PartySearchDialog_cl>
 {
@@ -41,7 +66,32 @@ protected:
         tb_Maze_Portal unnamed{};
         unnamed.id = 302;
         unnamed.nameTextId = 4399; // no text
-        Testing::WriteTable<tb_Maze_Portal>(root, "tb_Maze_Portal", {portal, unnamed});
+        std::vector<tb_Maze_Portal> portals{portal, unnamed};
+        std::vector<tb_Maze_Info> mazes;
+        for (const BoardPortal& gate : kDistrictPortals)
+        {
+            tb_Maze_Portal row{};
+            row.id = gate.id;
+            tb_Maze_Info maze{};
+            maze.id = static_cast<uint16_t>(gate.id * 10);
+            maze.kind = gate.mazeKind;
+            maze.hotKeyLock = gate.requiredLevel; // the maze's required level
+            maze.f16_17[0] = gate.mazeNumber;
+            mazes.push_back(maze);
+            row.f7_27[gate.slot] = maze.id;
+            if (gate.slot != 0)
+            {
+                // A maze of a kind the board does not seek parties for stands before it.
+                tb_Maze_Info other{};
+                other.id = static_cast<uint16_t>(maze.id + 1);
+                other.kind = 5;
+                mazes.push_back(other);
+                row.f7_27[0] = other.id;
+            }
+            portals.push_back(row);
+        }
+        Testing::WriteTable<tb_Maze_Portal>(root, "tb_Maze_Portal", portals);
+        Testing::WriteTable<tb_Maze_Info>(root, "tb_Maze_Info", mazes);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         const std::pair<uint16_t, const char16_t*> texts[] = {
             {4301, u"Old Mine"}, {31105, u"Any"},      {31079, u"{0} min"}, {31080, u"Apply"},
@@ -58,10 +108,14 @@ protected:
         DialogFixture::SetUp();
         matching.SetView(&PartyMatchingHost::GetInstance());
         matching.Reset();
+        PartySearchDialog_cl::SetPlaySceneQuery([this] { return playSceneCurrent; });
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
     }
     void TearDown() override
     {
+        PartySearchDialog_cl::SetPlaySceneQuery(nullptr);
+        if (MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>()) minimap->GetMapIcons().Clear(MapIconLayer_Portal);
+        VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
         Testing::GiveBackSocket(socket);
         matching.Reset();
         matching.SetView(nullptr);
@@ -100,7 +154,19 @@ protected:
         return values;
     }
 
+    // A portal of the district as the minimap marks it: its event box names the portal's row.
+    static void MarkPortal(int32_t boxId, int32_t portalId)
+    {
+        auto box = std::make_unique<VEventBox>();
+        box->m_type = VEventBox::kPortal;
+        box->m_id = boxId;
+        box->m_gui = portalId;
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+        FindDialog<MiniMapControl_cl>()->GetMapIcons().Add(MapIconLayer_Portal, static_cast<uint32_t>(boxId));
+    }
+
     Testing::TempDir root;
+    bool playSceneCurrent = true;
     CObjectMng objects;
     CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
@@ -205,6 +271,15 @@ TEST_F(PartySearchDialogTest, AFullPartysLeaderCannotPostAndAFollowerNeither)
     DialogMovie()->CallExternal("onPopupConfirmBtnClick", {"Join us", 1, 20, 30, 0});
     EXPECT_TRUE(SentIds().empty());
     EXPECT_EQ(Box().GetCurrentBoxId(), 1) << "the party error box";
+    EXPECT_EQ(LastCall("OpenMessageBox"), (std::vector<std::string>{"Error", "Party Error", "1", "OK!", "", "", "1"}))
+        << "its button is the board's UI text 1";
+    Box().AnswerCurrent(true);
+    uiStrings.erase(1);
+    uiText.Load();
+    DialogMovie()->CallExternal("onPopupConfirmBtnClick", {"Join us", 1, 20, 30, 0});
+    EXPECT_EQ(LastCall("OpenMessageBox"), (std::vector<std::string>{"Error", "Party Error", "1", "OK", "", "", "1"}))
+        << "OK while the table lacks it";
+    EXPECT_TRUE(SentIds().empty());
 }
 
 TEST_F(PartySearchDialogTest, TheRecruitButtonPostsWithdrawsRegistersOrUnregisters)
@@ -251,6 +326,22 @@ TEST_F(PartySearchDialogTest, TheRecruitButtonPostsWithdrawsRegistersOrUnregiste
         EXPECT_EQ(Calls(kClip, c.movieCall, before).size(), 1u);
     }
     EXPECT_EQ(Calls(kClip, "SetPartyPopupOpen").back(), (std::vector<std::string>{"New posting", "0"}));
+}
+
+TEST_F(PartySearchDialogTest, InTheDistrictTheRegistrationListHoldsThePortalsToPartyMazesOfThePlayersLevelByTheirIds)
+{
+    Testing::MakeLocalPlayer(objects, kMyId, "Rowan").SetLevel(kPlayerLevel);
+    ASSERT_NE(FindDialog<MiniMapControl_cl>(), nullptr);
+    int32_t box = 700;
+    for (const BoardPortal& gate : kDistrictPortals) MarkPortal(box++, gate.id);
+    MarkPortal(box++, 399); // a portal without a row
+    ASSERT_NE(Open(), nullptr);
+    Dialog()->BuildPortalList();
+    EXPECT_EQ(Dialog()->GetRegistrationPortals(), (std::vector<uint32_t>{0, 313, 315, 317}))
+        << "'any', then the portals to mazes of kinds 0, 2 and 8 up to the player's level, ascending";
+    playSceneCurrent = false;
+    Dialog()->BuildPortalList();
+    EXPECT_EQ(Dialog()->GetRegistrationPortals(), (std::vector<uint32_t>{0})) << "only in the play scene";
 }
 
 TEST_F(PartySearchDialogTest, ARegistrationAsksFirstAndSendsThePortalOfItsIndex)

@@ -66,6 +66,8 @@ protected:
         uiStrings[4001] = u"Reedford";
         uiStrings[4002] = u"Sunken Hall";
         uiStrings[4003] = u"Mage";
+        // The name other windows give a class without a row; the party windows show such a class without one.
+        uiStrings[99] = u"Adventurer";
         uiStrings[770] = u"min";
         uiText.Load();
     }
