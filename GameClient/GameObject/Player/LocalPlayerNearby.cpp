@@ -30,7 +30,9 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/MyRoom/CultivationDialog_cl.h"
 #include "GameClient/GameObject/Player/PollenOpenArg.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
@@ -317,6 +319,18 @@ void LocalPlayerNearby::SetPollenHelpAction(int32_t item, int32_t start)
     }
     SetPollenHelpItem(0);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_HELP(item);
+}
+
+void LocalPlayerNearby::CloseFarCultivation() const
+{
+    const CultivationDialog_cl* dialog = FindDialog<CultivationDialog_cl>();
+    if (!dialog || !dialog->IsOpen()) return;
+    // The window shows pot number + 1; the room numbers its pots from 0.
+    const int32_t place = dialog->GetPollenIndex() - 1;
+    const CBatchLayer* room = LocalPlayerFurniture::GetRoomBatchLayer();
+    if (!room || !room->GetFlowerpotEntity(place)) return;
+    if (DistanceBetween(room->GetFlowerpotPosition(place), m_owner.GetPosition()) <= kCultivationRange) return;
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kFlowerpotDialogType, nullptr);
 }
 
 // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
