@@ -30,9 +30,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/MyRoom/CultivationDialog_cl.h"
 #include "GameClient/GameObject/Player/PollenOpenArg.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
@@ -323,13 +321,10 @@ void LocalPlayerNearby::SetPollenHelpAction(int32_t item, int32_t start)
 
 void LocalPlayerNearby::CloseFarCultivation() const
 {
-    const CultivationDialog_cl* dialog = FindDialog<CultivationDialog_cl>();
-    if (!dialog || !dialog->IsOpen()) return;
-    // The window shows pot number + 1; the room numbers its pots from 0.
-    const int32_t place = dialog->GetPollenIndex() - 1;
-    const CBatchLayer* room = LocalPlayerFurniture::GetRoomBatchLayer();
-    if (!room || !room->GetFlowerpotEntity(place)) return;
-    if (DistanceBetween(room->GetFlowerpotPosition(place), m_owner.GetPosition()) <= kCultivationRange) return;
+    const PlayScene* scene = PlayScene::FindCurrent();
+    hkvVec3 pot;
+    if (!scene || !scene->FindCultivationFlowerpot(pot)) return;
+    if (DistanceBetween(pot, m_owner.GetPosition()) <= kCultivationRange) return;
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kFlowerpotDialogType, nullptr);
 }
 
