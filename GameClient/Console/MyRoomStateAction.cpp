@@ -4,8 +4,6 @@
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/MyRoom/MyRoomNoticeDialog_cl.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -104,14 +102,6 @@ void LogLayer(CDebugLog& log, const CMyRoomMgr& rooms)
 
 bool MyRoomStateAction::Do(const VArgList& args)
 {
-    if (args.GetCount() > 0 && args.GetText(0) == "board")
-    {
-        // The first opening loads the board's movie and opens once it is there.
-        InGamePanel_cl* panel = GetInGamePanel();
-        if (!panel) return false;
-        panel->Toggle(MyRoomNoticeDialog_cl::kDialogType, nullptr);
-        return true;
-    }
     CDebugLog& log = *CDebugLog::GetInstance();
     const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     log.ShowLog(0, "MyRoomState>> in(%d) mine(%d) owner(%d) index(%d,%d) setting(%d:%s) board(%d,%d) pollens(%s) own(%d)",

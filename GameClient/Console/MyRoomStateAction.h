@@ -2,8 +2,7 @@
 // The developer console command "MyRoomState": logs the personal room as the client sees it, "MyRoomState>>
 // in(..) mine(..) owner(..) index(<low>,<high>) setting(<selected>:<name>) board(<recommends>,<favourites>)
 // pollens(<index>:<item> ...) own(<count>)", then the notice board's store, "MyRoomState>> posts(<writer> ...)
-// post(<writer>:<text>) favourites(<ids>) ranking(<first>,<second>,<loaded>)". "MyRoomState board" opens or closes
-// the room notice board, as the board's NPC service does.
+// post(<writer>:<text>) favourites(<ids>) ranking(<first>,<second>,<loaded>)".
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

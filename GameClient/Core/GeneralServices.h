@@ -9,7 +9,7 @@ struct tb_UI_String;
 
 struct HoursMinutesSeconds
 {
-    int32_t hours = 0; // not capped at 24
+    int64_t hours = 0; // not capped at 24
     int32_t minutes = 0;
     int32_t seconds = 0;
     bool operator==(const HoursMinutesSeconds&) const = default;
@@ -24,7 +24,7 @@ struct DaysHoursMinutesSeconds
 };
 
 // A remaining time below zero is an expired one and splits as 0.
-HoursMinutesSeconds SplitHoursMinutesSeconds(int32_t milliseconds);
+HoursMinutesSeconds SplitHoursMinutesSeconds(int64_t milliseconds);
 DaysHoursMinutesSeconds SplitDaysHoursMinutesSeconds(int32_t milliseconds);
 
 // Unit words: hours, minutes, seconds (and days first in the days form); an empty word is a missing one.
@@ -33,12 +33,12 @@ using DayTimeUnitWords = std::array<std::u16string, 4>;
 
 // Short form (all parts off): from the largest unit that is not 0 (seconds at least) down to seconds, each
 // part "%02d%s " (days "%d%s "). All parts: every unit with a word (the days form: all four, no blank at the end).
-void FormatRemainTimeParts(std::u16string& out, int32_t milliseconds, const TimeUnitWords& words, bool allParts);
+void FormatRemainTimeParts(std::u16string& out, int64_t milliseconds, const TimeUnitWords& words, bool allParts);
 void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, const DayTimeUnitWords& words,
                                    bool allParts);
 
 // The same texts with unit words that are UI texts by id (a missing text is an empty word); short form.
-void FormatRemainTime(std::u16string& out, int32_t milliseconds, uint16_t hourWord, uint16_t minuteWord,
+void FormatRemainTime(std::u16string& out, int64_t milliseconds, uint16_t hourWord, uint16_t minuteWord,
                       uint16_t secondWord);
 // A clear time (the tower's stages, the raid time attacks) in seconds, in the short form with the hour, minute and
 // second words 771, 770 and 769; a time beyond the milliseconds' range reads as the longest, a negative one as 0.

@@ -130,6 +130,9 @@ public:
 
     // The furnishing layer of the personal room the player is in; null when none.
     CBatchLayer* GetPlacementLayer() const { return m_placementLayer.get(); }
+    // Where the flowerpot that the open cultivation window shows stands; false while the window is closed or the
+    // room has no such pot.
+    bool FindCultivationFlowerpot(hkvVec3& position) const;
 
     void SetFlags(int32_t bits) { m_popupFlags |= bits; }
     void ClearFlags(int32_t bits)

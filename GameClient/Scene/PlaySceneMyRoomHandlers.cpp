@@ -15,7 +15,9 @@
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/MyRoom/CultivationDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "Platform/Engine/VColorRef.h"
@@ -346,4 +348,16 @@ void PlayScene::receive_eSUB_CMD_MYROOM_DOOR_STATE_LIST(XPacket& packet)
     else if (CMyPlayer* me = MyPlayer())
         me->MyRoom().AddDoors(doors.states);
     LogRoomLine("receive_eSUB_CMD_MYROOM_DOOR_STATE_LIST");
+}
+
+bool PlayScene::FindCultivationFlowerpot(hkvVec3& position) const
+{
+    const CultivationDialog_cl* dialog = FindDialog<CultivationDialog_cl>();
+    const CBatchLayer* layer = GetPlacementLayer();
+    if (!dialog || !dialog->IsOpen() || !layer) return false;
+    // The window shows the pot's number + 1; the room numbers its pots from 0.
+    const int32_t place = dialog->GetPollenIndex() - 1;
+    if (!layer->GetFlowerpotEntity(place)) return false;
+    position = layer->GetFlowerpotPosition(place);
+    return true;
 }

@@ -46,7 +46,7 @@ template <typename Split> int32_t LargestNonZero(const Split& parts)
     return static_cast<int32_t>(parts.size()) - 1;
 }
 
-void AppendPart(std::u16string& out, const char16_t* format, int32_t number, const std::u16string& word)
+void AppendPart(std::u16string& out, const char16_t* format, int64_t number, const std::u16string& word)
 {
     out += OS::FormatWide(format, number, word.c_str());
 }
@@ -98,10 +98,11 @@ void CGeneral::FormatGroupedInteger(std::u16string& out, int64_t value) const
     out = grouped;
 }
 
-HoursMinutesSeconds SplitHoursMinutesSeconds(int32_t milliseconds)
+HoursMinutesSeconds SplitHoursMinutesSeconds(int64_t milliseconds)
 {
     milliseconds = milliseconds < 0 ? 0 : milliseconds;
-    return {milliseconds / 3600000, (milliseconds % 3600000) / 60000, (milliseconds % 60000) / 1000};
+    return {milliseconds / 3600000, static_cast<int32_t>((milliseconds % 3600000) / 60000),
+            static_cast<int32_t>((milliseconds % 60000) / 1000)};
 }
 
 DaysHoursMinutesSeconds SplitDaysHoursMinutesSeconds(int32_t milliseconds)
@@ -111,13 +112,13 @@ DaysHoursMinutesSeconds SplitDaysHoursMinutesSeconds(int32_t milliseconds)
             (milliseconds % 60000) / 1000};
 }
 
-void FormatRemainTimeParts(std::u16string& out, int32_t milliseconds, const TimeUnitWords& words, bool allParts)
+void FormatRemainTimeParts(std::u16string& out, int64_t milliseconds, const TimeUnitWords& words, bool allParts)
 {
     const HoursMinutesSeconds split = SplitHoursMinutesSeconds(milliseconds);
-    const std::array<int32_t, 3> parts = {split.hours, split.minutes, split.seconds};
+    const std::array<int64_t, 3> parts = {split.hours, split.minutes, split.seconds};
     const size_t first = allParts ? 0 : static_cast<size_t>(LargestNonZero(parts));
     for (size_t i = first; i < parts.size(); ++i)
-        if (!allParts || !words[i].empty()) AppendPart(out, u"%02d%s ", parts[i], words[i]);
+        if (!allParts || !words[i].empty()) AppendPart(out, u"%02I64d%s ", parts[i], words[i]);
 }
 
 void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, const DayTimeUnitWords& words,
@@ -132,7 +133,7 @@ void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, co
     }
     const std::array<int32_t, 4> parts = {split.days, split.hours, split.minutes, split.seconds};
     for (size_t i = static_cast<size_t>(LargestNonZero(parts)); i < parts.size(); ++i)
-        AppendPart(out, i == 0 ? u"%d%s " : u"%02d%s ", parts[i], words[i]);
+        AppendPart(out, i == 0 ? u"%I64d%s " : u"%02I64d%s ", parts[i], words[i]);
 }
 
 void CGeneral::OnKeyInput(int32_t keyCode, int32_t state)
@@ -216,7 +217,7 @@ std::u16string UIText(uint16_t id)
 }
 } // namespace
 
-void FormatRemainTime(std::u16string& out, int32_t milliseconds, uint16_t hourWord, uint16_t minuteWord,
+void FormatRemainTime(std::u16string& out, int64_t milliseconds, uint16_t hourWord, uint16_t minuteWord,
                       uint16_t secondWord)
 {
     FormatRemainTimeParts(out, milliseconds, {UIText(hourWord), UIText(minuteWord), UIText(secondWord)}, false);

@@ -397,8 +397,9 @@ TEST_F(MyRoomFurnishingRoadTest, TheCubesEquipmentWindowTakesTheWallpaperOutOfTh
     EXPECT_TRUE(Contains(result, "[player] GameContainer: SetCubeEquipIcon(0, u\"\", u\"\")"));
 }
 
-// The board road: the room is entered beside its first flowerpot (the pot stands at (260, -220)), whose Reed Seed
-// has grown fully, with four helpers of whom the owner has seen three. The own post belongs to the login road's
+// The board road: the room is entered beside its board keeper (NPC 203, whom the room's scene script puts at
+// (-150, 150)); the visit from the board brings the player into the room again beside its first flowerpot (the pot
+// stands at (260, -220)), whose Reed Seed has grown fully, with four helpers of whom the owner has seen three. The own post belongs to the login road's
 // account; another player's post shows the Road Chair (the bench's model) and the Road Lamp.
 constexpr int32_t kBoardRoadAccount = static_cast<int32_t>(Testing::LoginRoad::kAccountKey);
 constexpr int32_t kBoardRoadChair = 75010;
@@ -487,7 +488,7 @@ void ServeTheBoard(Testing::ProtocolPeer& peer)
                    });
 }
 
-// The notice board opens on its posts with the player's own post first, shows another post and its items, turns
+// The board keeper's function button opens the notice board on its posts with the player's own post first, shows another post and its items, turns
 // the page, offers the server's items for a post and sends it, shows the ranking with its trend marks and the
 // rewards, takes the reward, removes a favourite and visits a room (the board closes first). The cultivation
 // window then opens on the flowerpot by the pick-up key: it names its four helpers, reports the four seen once,
@@ -504,7 +505,7 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomBoardAndTheCultivationWindowWorkOnTheRoo
                            STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
                            room.shorts = {0, kFurnishRoomType};
                            to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
-                           to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port, 255.0f, -195.0f)));
+                           to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port, -150.0f, 100.0f)));
                            return;
                        }
                        // The player's own room: the board's write pop-up needs one.
@@ -513,11 +514,23 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomBoardAndTheCultivationWindowWorkOnTheRoo
                        to.Send(kRoomRoadMain, 18, Testing::PeerRecord(STMyRoomLoadIndexInfo{room, {}}));
                        to.Send(kRoomRoadMain, 48, Testing::PeerRecord(STPollenList{{BoardRoadPot()}}));
                    });
+    // The visit: the server lets the player into the room again, by the flowerpot.
+    peer.OnMessage(kRoomRoadMain, 17,
+                   [port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
+                       room.shorts = {0, kFurnishRoomType};
+                       to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
+                       to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port, 255.0f, -195.0f)));
+                   });
     ServeTheBoard(peer);
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/room-board.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
 
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetFunctionDialog(u\"Board Keeper\", "
+                                 "u\"Room Notice Board\")"))
+        << "the keeper's one function, the board";
     const auto pages = peer.ReceivedOf(kRoomRoadMain, 68);
     ASSERT_EQ(pages.size(), 2u) << "the opening's first page and the page button's second";
     EXPECT_EQ(pages[0].Fields(), Testing::PeerFields().U32(kBoardRoadAccount).U8(1).Data());

@@ -103,6 +103,7 @@ TEST(RemainTimeTest, SplitsMilliseconds)
     EXPECT_EQ(SplitHoursMinutesSeconds(90000000), (HoursMinutesSeconds{25, 0, 0}));
     EXPECT_EQ(SplitHoursMinutesSeconds(999), (HoursMinutesSeconds{0, 0, 0}));
     EXPECT_EQ(SplitHoursMinutesSeconds(-5000), (HoursMinutesSeconds{0, 0, 0}));
+    EXPECT_EQ(SplitHoursMinutesSeconds(2592000000), (HoursMinutesSeconds{720, 0, 0})) << "30 days, past 32 bits";
     EXPECT_EQ(SplitDaysHoursMinutesSeconds(90061000), (DaysHoursMinutesSeconds{1, 1, 1, 1}));
     EXPECT_EQ(SplitDaysHoursMinutesSeconds(INT32_MAX), (DaysHoursMinutesSeconds{24, 20, 31, 23}));
 }
@@ -112,7 +113,7 @@ TEST(RemainTimeTest, HoursFormTexts)
     const TimeUnitWords words = {u"h", u"m", u"s"};
     const struct
     {
-        int32_t milliseconds;
+        int64_t milliseconds;
         bool allParts;
         TimeUnitWords words;
         const char16_t* text;
@@ -123,6 +124,8 @@ TEST(RemainTimeTest, HoursFormTexts)
         {-1000, false, words, u"00s "},
         {120000, false, words, u"02m 00s "},
         {90000000, false, words, u"25h 00m 00s "},
+        {2592000000, false, words, u"720h 00m 00s "},
+        {3600000LL * 100000 + 61000, false, words, u"100000h 01m 01s "},
         {59000, true, words, u"00h 00m 59s "},
         {3723000, true, {u"h", u"", u"s"}, u"01h 03s "},
         {3723000, false, {u"h", u"", u"s"}, u"01h 02 03s "},

@@ -133,6 +133,7 @@ void CMyPlayer::PreThinkFunction()
     if (m_positionWatch.IsPositionLocked() && GetOrientationYaw() != m_positionWatch.GetLockedYaw())
         SetOrientationYaw(m_positionWatch.GetLockedYaw());
     m_markerPlates.StepNearbyTargetMarkers(FrameClock::FrameTime());
+    Nearby().CloseFarCultivation();
     LocalPlayerNearby::ReportReadyPollens();
     DetectFall(*this);
     CPlayer::PreThinkFunction();

@@ -319,6 +319,15 @@ void LocalPlayerNearby::SetPollenHelpAction(int32_t item, int32_t start)
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_HELP(item);
 }
 
+void LocalPlayerNearby::CloseFarCultivation() const
+{
+    const PlayScene* scene = PlayScene::FindCurrent();
+    hkvVec3 pot;
+    if (!scene || !scene->FindCultivationFlowerpot(pot)) return;
+    if (DistanceBetween(pot, m_owner.GetPosition()) <= kCultivationRange) return;
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kFlowerpotDialogType, nullptr);
+}
+
 // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
 void LocalPlayerNearby::ReportReadyPollens()
 {

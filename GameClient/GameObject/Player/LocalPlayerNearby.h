@@ -73,6 +73,10 @@ public:
     void SetPollenHelpItem(int32_t item) { m_pollenHelpItem = item; }
     void SetPollenHelpAction(int32_t item, int32_t start);
     static void ReportReadyPollens();
+    // The pre-think's cultivation check: the open cultivation window closes once the player stands farther than
+    // kCultivationRange from the flowerpot it shows (while the room knows that pot).
+    void CloseFarCultivation() const;
+    static constexpr float kCultivationRange = 200.0f;
     // No part of the program sets the cool-down: watering is never refused by it.
     float GetPollenHelpCoolTime() const { return m_fPollenHelpCoolTime; }
 

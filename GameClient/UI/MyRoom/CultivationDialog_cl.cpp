@@ -130,10 +130,11 @@ uint32_t CultivationDialog_cl::ProductItem(const tb_Cultivation& row, int32_t st
     return row.secondItemId;
 }
 
-int32_t CultivationDialog_cl::RemainingMilliseconds(int64_t seconds)
+int64_t CultivationDialog_cl::RemainingMilliseconds(int64_t seconds)
 {
-    constexpr int64_t kMaxSeconds = std::numeric_limits<int32_t>::max() / kCultivationMsPerSecond;
-    return static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, kMaxSeconds) * kCultivationMsPerSecond);
+    // The end times come from the server: only a time past the 64-bit range of milliseconds is held to it.
+    constexpr int64_t kMaxSeconds = std::numeric_limits<int64_t>::max() / kCultivationMsPerSecond;
+    return std::clamp<int64_t>(seconds, 0, kMaxSeconds) * kCultivationMsPerSecond;
 }
 
 int32_t CultivationDialog_cl::ExpectedMinutes(uint32_t growthMinutes, uint32_t percent)
@@ -293,11 +294,15 @@ void CultivationDialog_cl::OnClickCultivationBtn(const VOnExternalInterfaceCall&
     {
     case kNotStarted:
         if (m_seedSlot.IsEmpty()) return;
+        // The seed is read when the player answers: one dropped while the box was up is the one that is planted.
         ConfirmCultivation(kStartPopup, u"",
-                [seed = m_seedSlot.GetSlotRef()]
+                []
                 {
-                    if (const int32_t pot = OpenCultivationPot())
-                        CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_POLLEN_CULTIVATION(pot, seed);
+                    const CultivationDialog_cl* dialog = FindDialog<CultivationDialog_cl>();
+                    const int32_t pot = OpenCultivationPot();
+                    if (pot != 0 && dialog && dialog->HasSeed())
+                        CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_POLLEN_CULTIVATION(
+                            pot, dialog->GetSeedSlot().GetSlotRef());
                 });
         return;
     case kFirstStage:

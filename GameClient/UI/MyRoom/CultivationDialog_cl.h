@@ -80,8 +80,8 @@ public:
     // The product of the state: column 7 at the third stage and column 9 fully grown unless sub item 2 was used;
     // column 2 otherwise.
     static uint32_t ProductItem(const tb_Cultivation& row, int32_t state, bool subItem2Used);
-    // The milliseconds of a remaining time in seconds, held to the 32-bit range; below 0 is 0.
-    static int32_t RemainingMilliseconds(int64_t seconds);
+    // The milliseconds of a remaining time in seconds, in 64 bits; below 0 is 0.
+    static int64_t RemainingMilliseconds(int64_t seconds);
     // Whole minutes of the growth time shortened by the pot's percentage; 0 below 1.
     static int32_t ExpectedMinutes(uint32_t growthMinutes, uint32_t percent);
 

@@ -17,6 +17,7 @@
 #include "GameClient/UI/MyRoom/MyRoomNoticePosts.h"
 #include "GameClient/UI/MyRoom/RoomItemIcon.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "GameClient/UI/Widgets/DynamicGamepadPannel_noTab.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
@@ -138,6 +139,12 @@ void MyRoomNoticeDialog_cl::Close()
     SetBoardLocalInput(true);
     ReleasePreview();
     PlayBoardWindowSound(3);
+}
+
+void MyRoomNoticeDialog_cl::SetupGamepadFocus() const
+{
+    DynamicGamepadPannel_noTab focus(*this);
+    focus.StartFocus();
 }
 
 // A new character keeps the tab and the reward list's state; only what it was shown goes.

@@ -78,6 +78,9 @@ public:
     void Close() override;
     void ClearAll() override;
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+    // The pad's focus moves inside the board's own movie, which has no focus tabs: its cursor starts there.
+    void SetupGamepadFocus() const;
+    void RefreshGamePadButtons() override { SetupGamepadFocus(); }
 
     // ---- entry points of the room messages ----
     // The manager's page of posts; the own post is shown first once after each opening.

@@ -224,7 +224,8 @@ TEST_F(CultivationDialogTest, RemainingTimesAndExpectedMinutesStayInRange)
 {
     EXPECT_EQ(CultivationDialog_cl::RemainingMilliseconds(90), 90000);
     EXPECT_EQ(CultivationDialog_cl::RemainingMilliseconds(-5), 0);
-    EXPECT_EQ(CultivationDialog_cl::RemainingMilliseconds(30 * 86400), 2147483000) << "30 days held to the range";
+    EXPECT_EQ(CultivationDialog_cl::RemainingMilliseconds(30 * 86400), 2592000000) << "30 days in 64 bits";
+    EXPECT_EQ(CultivationDialog_cl::RemainingMilliseconds(INT64_MAX), INT64_MAX / 1000 * 1000) << "no overflow";
     EXPECT_EQ(CultivationDialog_cl::ExpectedMinutes(120, 25), 90);
     EXPECT_EQ(CultivationDialog_cl::ExpectedMinutes(120, 100), 0);
     EXPECT_EQ(CultivationDialog_cl::ExpectedMinutes(120, 200), 0);
@@ -250,7 +251,7 @@ TEST_F(CultivationDialogTest, ThirtyDaysToGoAreShownWithoutOverflow)
     CGameServerTimeManager::GetInstance().SetServerTime(1000);
     StorePot(1000, {1000 + 30 * 86400, 1000 + 31 * 86400, 1000 + 32 * 86400});
     ASSERT_NE(OpenOnPot(), nullptr);
-    EXPECT_EQ(Last("UpdateCultivationStatus"), (PotTexts{"growing", "596h 31m 23s ", "0", "true"}));
+    EXPECT_EQ(Last("UpdateCultivationStatus"), (PotTexts{"growing", "720h 00m 00s ", "0", "true"}));
 }
 
 TEST_F(CultivationDialogTest, AnEmptyPotTakesASeedFromTheInventoryAndASecondSeedMovesTheMark)
@@ -306,6 +307,29 @@ TEST_F(CultivationDialogTest, AStartConfirmedAfterTheWindowClosedSendsNothing)
     panel->Toggle(CultivationDialog_cl::kDialogType, nullptr);
     GetMessageBox()->AnswerCurrent(true);
     EXPECT_TRUE(Sent().empty());
+}
+
+// The start box's answer plants the seed the slot holds at that moment, not the one it held at the click.
+TEST_F(CultivationDialogTest, AStartConfirmedAfterAnotherSeedWasDroppedPlantsThatSeed)
+{
+    StorePot(0, {0, 0, 0}, {}, 0, 0);
+    CultivationDialog_cl* dialog = OpenOnPot();
+    ASSERT_NE(dialog, nullptr);
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    ASSERT_TRUE(inventory->UpdateSlotItem(2, 4, PotRecord(kPotSeed, 400)));
+    ASSERT_TRUE(inventory->UpdateSlotItem(2, 5, PotRecord(kPotOtherSeed, 500)));
+    ASSERT_TRUE(dialog->DropItem(inventory->GetSlot(2, 4), -1));
+    Sent();
+    ASSERT_TRUE(Click("onClickCultivationBtn"));
+    ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), CultivationDialog_cl::kStartPopup);
+    ASSERT_TRUE(dialog->DropItem(inventory->GetSlot(2, 5), -1));
+    GetMessageBox()->AnswerCurrent(true);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    Testing::PeerReader fields = sent[0].Reader();
+    EXPECT_EQ(fields.U32(), static_cast<uint32_t>(kPot));
+    EXPECT_EQ(fields.U8(), 2);
+    EXPECT_EQ(fields.U16(), 5) << "the seed in the slot at the answer";
 }
 
 TEST_F(CultivationDialogTest, AHarvestResultShowsItsItemAndCount)

@@ -16,7 +16,9 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/MyRoom/CultivationDialog_cl.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -223,6 +225,46 @@ TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerW
     EXPECT_TRUE(box->IsOpen(34006));
     LocalPlayerWorldInteractions::AnswerPollenAdd(1, 0);
     EXPECT_TRUE(Sent().empty()) << "no pollen row: nothing to plant";
+}
+
+// The cultivation window opened on the room's first pot ("Flowerpot_Normal_A") stays open while the player stands
+// 200 units from it and closes at the next step farther.
+TEST_F(LocalPlayerRoomTest, TheCultivationWindowClosesOnceThePlayerIsFartherThan200UnitsFromItsPot)
+{
+    movies.RegisterMovieScript("cultivation.gfx", Testing::SampleMovie("cultivation"));
+    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+    player.MyRoom().SetLayoutCount(1);
+    play.ApplyMyRoomLayout();
+    ASSERT_NE(LocalPlayerFurniture::GetRoomBatchLayer(), nullptr);
+    VisBaseEntity_cl* pot = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(100.0f, 0.0f, 0.0f), nullptr);
+    pot->SetObjectKey("Flowerpot_Normal_A");
+    CMyRoomMgr::GetInstance().EnterRoom(7);
+    STPollenInfo pollen;
+    pollen.index = 1;
+    CMyRoomMgr::GetInstance().UpdatePollen(pollen);
+    player.SetPosition(hkvVec3(150.0f, 0.0f, 0.0f));
+    player.Nearby().SetPollen(0);
+    player.ActionPickup(nullptr); // the window's first opening loads its movie
+    PumpAndUpdate();
+    PumpAndUpdate();
+    const CultivationDialog_cl* dialog = FindDialog<CultivationDialog_cl>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->IsOpen());
+    ASSERT_EQ(dialog->GetPollenIndex(), 1);
+    struct Step
+    {
+        float x;
+        bool open;
+    };
+    for (const Step& step : {Step{300.0f, true}, Step{-100.0f, true}, Step{301.0f, false}, Step{400.0f, false}})
+    {
+        player.SetPosition(hkvVec3(step.x, 0.0f, 0.0f));
+        player.Nearby().CloseFarCultivation();
+        EXPECT_EQ(dialog->IsOpen(), step.open) << step.x;
+    }
+    CMyRoomMgr::GetInstance().ClearPollens();
+    Vision::Game.RemoveEntity(pot);
+    Testing::CurrentPlayScene::End();
 }
 
 TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOnce)

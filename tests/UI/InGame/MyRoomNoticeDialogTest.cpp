@@ -301,6 +301,18 @@ TEST_F(MyRoomNoticeDialogTest, APostShowsItsItemsWithRowsAndPreviewsTheFirstShow
     EXPECT_EQ(board->GetPreviewItemId(), static_cast<int32_t>(kBoardChair));
 }
 
+// The play scene's pad routine lets the open board set up its focus: a focus driver without tabs starts on the
+// board's movie.
+TEST_F(MyRoomNoticeDialogTest, ThePadFocusStartsOnTheBoardsMovie)
+{
+    MyRoomNoticeDialog_cl* board = Open();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(On("SetPadStart").empty());
+    QuillmarshDialogBase_cl& dialog = *board;
+    dialog.RefreshGamePadButtons();
+    EXPECT_EQ(On("SetPadStart"), (std::vector<BoardTexts>{{}}));
+}
+
 TEST_F(MyRoomNoticeDialogTest, WritingIsRefusedWithoutARoomAndWhileTheLastPostWaits)
 {
     CGameServerTimeManager::GetInstance().SetServerTime(10000);
@@ -328,22 +340,39 @@ TEST_F(MyRoomNoticeDialogTest, WritingIsRefusedWithoutARoomAndWhileTheLastPostWa
     EXPECT_EQ(sent[0].Sub(), 67) << "the time has come: the item list is asked for";
 }
 
+// Each refused post shows its own box (blank text: pop-up 29096; a forbidden word: the box of texts 49600 and
+// 49620, id -1) and sends nothing; a text over its field is refused without a box.
 TEST_F(MyRoomNoticeDialogTest, APostIsCheckedBeforeItIsSent)
 {
     tables.ReplaceTable<tb_ChattingFilter>("tb_ChattingFilter", {tb_ChattingFilter{1, u"bad"}});
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->BuildSlangList();
+    uiStrings[49600] = u"Notice";
+    uiStrings[49620] = u"That word may not be used.";
+    uiText.Load();
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr) << "the forbidden-word check asks the chat window";
+    chat->BuildSlangList();
     ASSERT_NE(Open(), nullptr);
     Sent();
     struct Case
     {
         std::u16string text;
-        bool sent;
+        int32_t boxId; // 0: no box
+        const char* boxText;
     };
-    for (const Case& c : {Case{u"   ", false}, Case{u"", false}, Case{std::u16string(40, u'a'), false},
-                          Case{u"a bad word", FindDialog<ChattingDialog_cl>() == nullptr}})
+    for (const Case& c : {Case{u"   ", MyRoomNoticeDialog_cl::kEmptyTextPopup, "wait {0}"},
+                          Case{u"", MyRoomNoticeDialog_cl::kEmptyTextPopup, "wait {0}"},
+                          Case{std::u16string(40, u'a'), 0, nullptr},
+                          Case{u"a bad word", -1, "That word may not be used."}})
     {
+        SCOPED_TRACE(testing::Message() << "text of " << c.text.size());
+        const size_t boxesBefore = Calls("OpenMessageBox").size();
         ASSERT_TRUE(Click("onClickMyroomBoardPost", {c.text, std::u16string(u"5")}));
-        EXPECT_EQ(Sent().empty(), !c.sent) << c.text.size();
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), c.boxId);
+        const auto boxes = Calls("OpenMessageBox");
+        ASSERT_EQ(boxes.size(), boxesBefore + (c.boxText ? 1u : 0u));
+        if (c.boxText) EXPECT_EQ(boxes.back()[1], c.boxText);
+        if (c.boxId == -1) EXPECT_EQ(boxes.back()[0], "Notice");
         if (GetMessageBox()->GetCurrentBoxId() != 0) GetMessageBox()->AnswerCurrent(true);
     }
     ASSERT_TRUE(Click("onClickMyroomBoardPost", {std::u16string(u"come in"), std::u16string(u"5&&0&-3&7")}));
