@@ -181,6 +181,7 @@
 #include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
+#include "GameClient/UI/System/RewardPopupDialog_cl.h"
 #include "Platform/Engine/PlayerScript.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VModule.h"
@@ -619,10 +620,12 @@ void StartWorldAndClocks()
     { CNoticePopupManager::GetInstance().ShowNoticePopups(show, apply); };
     GetSceneEnvironment().takeNoticePopups = [] { return CNoticePopupManager::GetInstance().TakePendingPopups(); };
     InstallEntranceServices();
-    // The released Space, Escape and Backspace keys go to the NPC talk, which also asks for the cut-scenes, the
-    // key buffer, the sounds and the play scene's fade.
+    // The released Space, Escape and Backspace keys go to the reward pop-up, which takes them while it is up over
+    // whatever lies below, else to the NPC talk, which also asks for the cut-scenes, the key buffer, the sounds and
+    // the play scene's fade.
     GetUIEnvironment().passKeyToInGameWidgets = [](int32_t key)
     {
+        if (RewardPopupDialog_cl* reward = FindDialog<RewardPopupDialog_cl>(); reward && reward->OnKeyUp(key)) return;
         if (NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>()) talk->OnKeyUp(key);
     };
     GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
