@@ -163,6 +163,7 @@
 #include "GameClient/Console/DisplayStateAction.h"
 #include "GameClient/Console/SoundStateAction.h"
 #include "GameClient/System/WebPageHost.h"
+#include "GameClient/Console/SystemWindowAction.h"
 #include "GameClient/Console/WebViewStateAction.h"
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
@@ -435,6 +436,7 @@ void RegisterProgramModule()
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     module.RegisterScriptAction("ItemEnhance", "", &ItemEnhanceAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
+    module.RegisterScriptAction("SystemWindow", "", &SystemWindowAction::Create);
     module.RegisterScriptAction("CashShop", "", &CashShopAction::Create);
     module.RegisterScriptAction("ExchangePreview", "", &ExchangePreviewAction::Create);
     module.RegisterScriptAction("TeleportList", "", &TeleportListAction::Create);
