@@ -630,6 +630,8 @@ void StartWorldAndClocks()
         if (RewardPopupDialog_cl* reward = FindDialog<RewardPopupDialog_cl>(); reward && reward->OnKeyUp(key)) return;
         if (NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>()) talk->OnKeyUp(key);
     };
+    GetUIEnvironment().signInMode = [] { return CXQAuthManager::GetInstance().GetSignInMode(); };
+    GetUIEnvironment().openStorefrontShop = [] { CXQAuthManager::GetInstance().OpenCashShop(); };
     GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
     GetUIEnvironment().startCutScene = [](const std::string& fileName)
     {

@@ -7,6 +7,7 @@
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
+#include "tests/EndToEnd/AttendanceRoadRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
 
@@ -31,14 +32,7 @@ constexpr int32_t kEventTonics = 620000011;
 // The coupon's gift is named by a UI text of the sample.
 constexpr int32_t kEventCouponGiftText = 18660;
 
-struct STAttendanceLoadMessage
-{
-    STAttendanceInfo attendance;
-    STByteIntResult playTime;
-    QM_RECORD(STAttendanceLoadMessage, r.attendance, r.playTime);
-};
-
-STAttendanceInfo Attendance(const char (&days)[4])
+STAttendanceInfo EventAttendance(const char (&days)[4])
 {
     STAttendanceInfo record;
     record.currentDay = 3;
@@ -48,7 +42,7 @@ STAttendanceInfo Attendance(const char (&days)[4])
     return record;
 }
 
-bool Has(const std::string& text, const std::string& part)
+bool EventShown(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
 }
@@ -62,11 +56,11 @@ TEST_F(EventWindowsRoadTest, TheAttendanceWindowOpensFromTheQuickMenuClaimsTheDa
                    {
                        to.Send(42, 1,
                                Testing::PeerRecord(
-                                   STAttendanceLoadMessage{Attendance("110"), {0, kEventFirstPlayTimeStep}}));
+                                   Testing::STAttendanceLoadMessage{EventAttendance("110"), {0, kEventFirstPlayTimeStep}}));
                    });
     peer.OnMessage(42, 2,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   { to.Send(42, 2, Testing::PeerRecord(Attendance("111"))); });
+                   { to.Send(42, 2, Testing::PeerRecord(EventAttendance("111"))); });
     peer.OnMessage(42, 5,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    { to.Send(42, 5, Testing::PeerRecord(STByteIntResult{1, kEventFirstPlayTimeStep})); });
@@ -75,21 +69,21 @@ TEST_F(EventWindowsRoadTest, TheAttendanceWindowOpensFromTheQuickMenuClaimsTheDa
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
 
-    EXPECT_TRUE(Has(text, "[player] GameContainer: SetToDay(3, 3)")) << "the month's three days, today the third";
+    EXPECT_TRUE(EventShown(text, "[player] GameContainer: SetToDay(3, 3)")) << "the month's three days, today the third";
     for (const char* reached : {"SetCheckDay(0)", "SetCheckDay(1)", "SetCheckDay(2)"})
-        EXPECT_TRUE(Has(text, std::string("[player] GameContainer: ") + reached)) << reached;
-    EXPECT_TRUE(Has(text, "[player] GameContainer: SetReceiptDay(1)"));
-    EXPECT_TRUE(Has(text, "[player] GameContainer: SetRewardGold(1, 4, 3, 0, 0, false, u\"Received\")"))
+        EXPECT_TRUE(EventShown(text, std::string("[player] GameContainer: ") + reached)) << reached;
+    EXPECT_TRUE(EventShown(text, "[player] GameContainer: SetReceiptDay(1)"));
+    EXPECT_TRUE(EventShown(text, "[player] GameContainer: SetRewardGold(1, 4, 3, 0, 0, false, u\"Received\")"))
         << "the clicked second day, received";
     const std::vector<Testing::PeerMessage> days = peer.ReceivedOf(42, 2);
     ASSERT_EQ(days.size(), 2u) << "the third day by itself, then the clicked one";
     EXPECT_EQ(days[0].Fields(), Testing::PeerFields().U8(2).Data());
     EXPECT_EQ(days[1].Fields(), Testing::PeerFields().U8(1).Data());
     EXPECT_EQ(peer.ReceivedOf(42, 5).size(), 1u) << "the play-time reward";
-    EXPECT_TRUE(Has(text, "[player] GameContainer: SetAccessRewardItemType(1, 1, true)"))
+    EXPECT_TRUE(EventShown(text, "[player] GameContainer: SetAccessRewardItemType(1, 1, true)"))
         << "the first play-time reward due at the start";
-    EXPECT_TRUE(Has(text, "[player] GameContainer: SetAccessRewardItemType(1, 2, false)")) << "then received";
-    EXPECT_TRUE(Has(text, "[player] GameContainer: SetAccessRewardItemType(2, 1, false)")) << "and the next current";
+    EXPECT_TRUE(EventShown(text, "[player] GameContainer: SetAccessRewardItemType(1, 2, false)")) << "then received";
+    EXPECT_TRUE(EventShown(text, "[player] GameContainer: SetAccessRewardItemType(2, 1, false)")) << "and the next current";
 }
 
 TEST_F(EventWindowsRoadTest, TheCouponInputSendsEachCodeShowsAUsedOneAndClosesOnAGift)
@@ -106,18 +100,18 @@ TEST_F(EventWindowsRoadTest, TheCouponInputSendsEachCodeShowsAUsedOneAndClosesOn
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
 
-    EXPECT_TRUE(Has(text, "waited GameContainer: SetText(u\"Enter a coupon code.\", u\"OK\", u\"\")"));
+    EXPECT_TRUE(EventShown(text, "waited GameContainer: SetText(u\"Enter a coupon code.\", u\"OK\", u\"\")"));
     const std::vector<Testing::PeerMessage> codes = peer.ReceivedOf(42, 33);
     ASSERT_EQ(codes.size(), 2u);
     EXPECT_EQ(codes[0].Fields(), Testing::PeerFields().Str("MARSH-0001").Data());
     EXPECT_EQ(codes[1].Fields(), Testing::PeerFields().Str("MARSH-0002").Data());
     const std::string used = Testing::LineStartingWith(text, "[player] waited GameContainer: OpenMessageBox(");
-    EXPECT_TRUE(Has(used, "u\"The coupon was not registered.\", u\"That coupon has been used.\"")) << used;
-    EXPECT_TRUE(Has(text, "SystemWindow>> coupon(1)")) << "the window stays open for another code";
+    EXPECT_TRUE(EventShown(used, "u\"The coupon was not registered.\", u\"That coupon has been used.\"")) << used;
+    EXPECT_TRUE(EventShown(text, "SystemWindow>> coupon(1)")) << "the window stays open for another code";
     const size_t after = text.find(used) + used.size();
     const std::string gift = Testing::LineStartingWith(text, "[player] waited GameContainer: OpenMessageBox(", after);
-    EXPECT_TRUE(Has(gift, "u\"Coupon\", u\"You received a Marsh Gift.\"")) << gift;
-    EXPECT_TRUE(Has(text.substr(after), "SystemWindow>> coupon(0)")) << "the gift closed the window";
+    EXPECT_TRUE(EventShown(gift, "u\"Coupon\", u\"You received a Marsh Gift.\"")) << gift;
+    EXPECT_TRUE(EventShown(text.substr(after), "SystemWindow>> coupon(0)")) << "the gift closed the window";
 }
 
 TEST_F(EventWindowsRoadTest, TheNameTicketOpensTheNameChangeWhichRefusesShortAndForbiddenNamesAndSendsTheConfirmedOne)
@@ -139,21 +133,21 @@ TEST_F(EventWindowsRoadTest, TheNameTicketOpensTheNameChangeWhichRefusesShortAnd
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
 
-    EXPECT_TRUE(Has(text, "waited GameContainer: SetType(0)")) << "the character's name";
+    EXPECT_TRUE(EventShown(text, "waited GameContainer: SetType(0)")) << "the character's name";
     std::vector<std::string> boxes;
     for (size_t at = text.find("[player] waited GameContainer: OpenMessageBox("); at != std::string::npos;
          at = text.find("[player] waited GameContainer: OpenMessageBox(", at + 1))
         boxes.push_back(text.substr(at, text.find('\n', at) - at));
     ASSERT_EQ(boxes.size(), 4u) << text;
-    EXPECT_TRUE(Has(boxes[0], "A name has 2 to 12 characters.")) << boxes[0];
-    EXPECT_TRUE(Has(boxes[1], "u\"Name\", u\"That name cannot be used.\"")) << boxes[1];
-    EXPECT_TRUE(Has(boxes[2], "Rename the character Fenwick with the Name Ticket?")) << boxes[2];
-    EXPECT_TRUE(Has(boxes[3], "The name has changed.")) << boxes[3];
+    EXPECT_TRUE(EventShown(boxes[0], "A name has 2 to 12 characters.")) << boxes[0];
+    EXPECT_TRUE(EventShown(boxes[1], "u\"Name\", u\"That name cannot be used.\"")) << boxes[1];
+    EXPECT_TRUE(EventShown(boxes[2], "Rename the character Fenwick with the Name Ticket?")) << boxes[2];
+    EXPECT_TRUE(EventShown(boxes[3], "The name has changed.")) << boxes[3];
     const std::vector<Testing::PeerMessage> renames = peer.ReceivedOf(8, 83);
     ASSERT_EQ(renames.size(), 1u) << "only the confirmed name";
     EXPECT_EQ(renames[0].Fields(), Testing::PeerFields().WStr(u"Fenwick").U8(2).U16(0).Data())
         << "the name with the ticket's place";
-    EXPECT_TRUE(Has(text, "SystemWindow>> coupon(0) webnotice(0) page(-1) address() namechange(0) mode(0)"))
+    EXPECT_TRUE(EventShown(text, "SystemWindow>> coupon(0) webnotice(0) page(-1) address() namechange(0) mode(0)"))
         << "the answer closed the window";
 }
 
@@ -164,16 +158,16 @@ TEST_F(EventWindowsRoadTest, TheWebNoticeLoadsTheTypedAddressesIntoOneViewAndNoO
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
 
-    EXPECT_TRUE(Has(text, "waited GameContainer: SetText(u\"인또넷\", u\"URL\", u\"이동\")"));
-    EXPECT_TRUE(Has(text, "[player] GameContainer: RegisterBitmapResToDialog(51, \"web_area\", 781, 580)"));
+    EXPECT_TRUE(EventShown(text, "waited GameContainer: SetText(u\"인또넷\", u\"URL\", u\"이동\")"));
+    EXPECT_TRUE(EventShown(text, "[player] GameContainer: RegisterBitmapResToDialog(51, \"web_area\", 781, 580)"));
     const std::string first = Testing::LineStartingWith(text, "WebViewState>> view ");
-    EXPECT_TRUE(Has(first, "url(https://notice.quillmarsh.test/news) size(781x580)")) << first;
+    EXPECT_TRUE(EventShown(first, "url(https://notice.quillmarsh.test/news) size(781x580)")) << first;
     const size_t after = text.find(first) + first.size();
-    EXPECT_TRUE(Has(text.substr(after), "WebViewState>> views(1)")) << "the second address reuses the view";
+    EXPECT_TRUE(EventShown(text.substr(after), "WebViewState>> views(1)")) << "the second address reuses the view";
     const std::string second = Testing::LineStartingWith(text, "WebViewState>> view ", after);
-    EXPECT_TRUE(Has(second, "url(https://notice.quillmarsh.test/events) size(781x580)"))
+    EXPECT_TRUE(EventShown(second, "url(https://notice.quillmarsh.test/events) size(781x580)"))
         << "the last web address, its query not logged: " << second;
-    EXPECT_TRUE(Has(text, "address(file:///etc/passwd)")) << "kept, but not loaded";
+    EXPECT_TRUE(EventShown(text, "address(file:///etc/passwd)")) << "kept, but not loaded";
 }
 
 TEST_F(EventWindowsRoadTest, TheRewardWindowShowsTheBoxsGiftsAndAReleasedSpaceBarConfirmsIt)
@@ -192,13 +186,13 @@ TEST_F(EventWindowsRoadTest, TheRewardWindowShowsTheBoxsGiftsAndAReleasedSpaceBa
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
 
-    EXPECT_TRUE(Has(text, "[player] GameContainer: SetText(u\"Package Opened\", u\"[Reed Box] held:\", u\"OK\")"));
+    EXPECT_TRUE(EventShown(text, "[player] GameContainer: SetText(u\"Package Opened\", u\"[Reed Box] held:\", u\"OK\")"));
     const std::vector<std::string> rows = Testing::PrintedCalls(text, "GameContainer", "SetList");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "SetList(u\"Gold\", u\"250\", \"Icon/Item/Goods/Goods_Gold.png\")");
-    EXPECT_TRUE(Has(rows[1], "SetList(u\"Marsh Tonic\", u\"X 5\"")) << "the tonics given twice are one row: " << rows[1];
-    EXPECT_TRUE(Has(text, "SystemWindow>> coupon(0) webnotice(0) page(-1) address() namechange(0) mode(-1) reward(1)"));
-    EXPECT_TRUE(Has(text, "[player] waited GameContainer: SetAniOnOff(false)")) << "the space bar closed it";
-    EXPECT_TRUE(Has(text, "namechange(0) mode(-1) reward(0)"));
+    EXPECT_TRUE(EventShown(rows[1], "SetList(u\"Marsh Tonic\", u\"X 5\"")) << "the tonics given twice are one row: " << rows[1];
+    EXPECT_TRUE(EventShown(text, "SystemWindow>> coupon(0) webnotice(0) page(-1) address() namechange(0) mode(-1) reward(1)"));
+    EXPECT_TRUE(EventShown(text, "[player] waited GameContainer: SetAniOnOff(false)")) << "the space bar closed it";
+    EXPECT_TRUE(EventShown(text, "namechange(0) mode(-1) reward(0)"));
 }
 } // namespace

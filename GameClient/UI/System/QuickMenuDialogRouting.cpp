@@ -13,12 +13,12 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
@@ -50,6 +50,9 @@ constexpr uint16_t kRoomMoneyTooLowPopup = 22003;
 constexpr uint32_t kMenuRoomRow = 1;
 constexpr int32_t kMenuRoomKind = 1;
 constexpr int32_t kRoomConfirmButton = 0;
+// The sign-in modes: through the publisher's launcher, or through the storefront.
+constexpr int32_t kMenuLauncherSignIn = 0;
+constexpr int32_t kMenuStorefrontSignIn = 1;
 // The zone kinds of the world's resources and the maze kind of a personal room.
 constexpr int32_t kMenuDistrictZone = 0;
 constexpr int32_t kMenuMazeZone = 1;
@@ -154,18 +157,18 @@ void QuickMenuDialog_cl::OnClickQuickMenuCashshop()
         OpenMenuPopup(kMenuMarketNotHerePopup, nullptr);
         return;
     }
-    CXQAuthManager& signIn = CXQAuthManager::GetInstance();
-    switch (signIn.GetSignInMode())
+    const UIEnvironment& environment = GetUIEnvironment();
+    switch (environment.signInMode())
     {
-    case CXQAuthManager::kModeLauncher:
+    case kMenuLauncherSignIn:
     {
         const WebCashShopDialog_cl* shop = panel->Find<WebCashShopDialog_cl>();
         if (shop && !shop->IsOpen() && !shop->IsWaitingForAddress()) panel->Toggle(WebCashShopDialog_cl::kDialogType, nullptr);
         return;
     }
-    case CXQAuthManager::kModeSteam:
+    case kMenuStorefrontSignIn:
         // Once while the storefront's shop address is awaited.
-        signIn.OpenCashShop();
+        environment.openStorefrontShop();
         return;
     default:
         return;

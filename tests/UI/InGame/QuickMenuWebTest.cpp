@@ -8,6 +8,7 @@
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/Cursor.h"
@@ -28,7 +29,7 @@ namespace
 using MenuCalls = std::vector<std::vector<std::string>>;
 constexpr const char16_t* kPortalPage = u"https://portal.quillmarsh.test/";
 constexpr const char16_t* kGuidePage = u"https://guide.quillmarsh.test/page?id=2";
-constexpr uint64_t kSecond = 1'000'000;
+constexpr uint64_t kWebWaitSecond = 1'000'000;
 
 class QuickMenuWebTest : public Testing::DialogFixture<QuickMenuDialog_cl>
 {
@@ -47,7 +48,7 @@ protected:
         OS::Testing::ResetWindow();
         OS::SetWindowMinimized(false);
         OS::Testing::TakeShellRequests();
-        OS::Testing::SetMonotonicMicroseconds(kSecond);
+        OS::Testing::SetMonotonicMicroseconds(kWebWaitSecond);
         OS::Testing::TakeSleptMicroseconds();
         ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
         menu = Dialog();
@@ -154,7 +155,7 @@ TEST_F(QuickMenuWebTest, ANewPortalIsOpenedAndItsWindowAwaitedForAtMostTenSecond
         uint64_t slept;
     } cases[] = {
         {"the window comes", true, 100'000},
-        {"the window never comes", false, 10 * kSecond},
+        {"the window never comes", false, 10 * kWebWaitSecond},
     };
     for (const auto& c : cases)
     {
@@ -292,7 +293,6 @@ TEST_F(QuickMenuWebTest, TheCashShopOpensInADistrictOrARoomAndOnlyWhileItIsClose
     };
     WebCashShopDialog_cl* shop = panel->Find<WebCashShopDialog_cl>();
     ASSERT_NE(shop, nullptr);
-    ASSERT_EQ(CXQAuthManager::GetInstance().GetSignInMode(), CXQAuthManager::kModeLauncher);
     for (const auto& c : cases)
     {
         WorldResourceHandler::GetInstance().m_zoneKind = c.zone;
@@ -324,6 +324,9 @@ TEST_F(QuickMenuWebTest, InStorefrontModeASecondClickWhileTheAddressIsAwaitedSen
     CGeneral::GetInstance()->ParseCommandLineText("QM.exe --steam");
     CXQAuthManager& signIn = CXQAuthManager::GetInstance();
     ASSERT_TRUE(signIn.StartUp());
+    // As start-up binds them.
+    GetUIEnvironment().signInMode = [] { return CXQAuthManager::GetInstance().GetSignInMode(); };
+    GetUIEnvironment().openStorefrontShop = [] { CXQAuthManager::GetInstance().OpenCashShop(); };
     ClickCashShop();
     ClickCashShop();
     EXPECT_TRUE(signIn.IsShopWaiting());
@@ -331,6 +334,8 @@ TEST_F(QuickMenuWebTest, InStorefrontModeASecondClickWhileTheAddressIsAwaitedSen
     EXPECT_TRUE(GetMessageBox()->IsOpen(49240)) << "the storefront's wait box";
     const QuillmarshDialogBase_cl* shop = panel->DialogOfType(WebCashShopDialog_cl::kDialogType);
     EXPECT_TRUE(!shop || !shop->IsOpen()) << "the web cash shop is not used";
+    GetUIEnvironment().signInMode = nullptr;
+    GetUIEnvironment().openStorefrontShop = nullptr;
     signIn.Reset();
     CGeneral::GetInstance()->ParseCommandLineText("QM.exe");
     Storefront::Testing::Reset();
