@@ -1,14 +1,16 @@
 // The event and system windows on the online road into the test maze, each opened as the player opens it: the
 // attendance window by the quick menu's button, a day clicked and its reward asked for; the coupon input with a
 // used code and a good one; the name change by the name ticket's use, with refused names and the confirmed one;
-// the web notice loading the typed addresses into its one web view; and the reward window of a used box, which a
-// released space bar confirms. The server sends every message these windows answer.
+// the web notice loading the typed addresses into its one web view; the reward window of a used box, which a
+// released space bar confirms; and, in a district, the web cash shop opened by the quick menu's cash-shop button.
+// The server sends every message these windows answer.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "tests/EndToEnd/AttendanceRoadRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/PeerRecord.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,9 @@ constexpr int32_t kEventNameTicket = 65001;
 constexpr int64_t kEventNameTicketServerId = 9600;
 constexpr int32_t kEventReedBox = 620000001;
 constexpr int32_t kEventTonics = 620000011;
+// The district of the cash shop, whose address is one of the configured shop hosts.
+constexpr int16_t kEventShopDistrict = 2;
+constexpr const char* kEventShopAddress = "https://shop.quillmarsh.test/web?session=menu";
 // The coupon's gift is named by a UI text of the sample.
 constexpr int32_t kEventCouponGiftText = 18660;
 
@@ -48,6 +53,16 @@ bool EventShown(const std::string& text, const std::string& part)
 }
 
 using EventWindowsRoadTest = Testing::OnlineMazeRoad;
+
+class QuickMenuShopRoadTest : public Testing::OnlineRoad
+{
+protected:
+    void SetUp() override
+    {
+        Serve(kEventShopDistrict);
+        client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 2, "ShopHosts=shop.quillmarsh.test\r\n"));
+    }
+};
 
 TEST_F(EventWindowsRoadTest, TheAttendanceWindowOpensFromTheQuickMenuClaimsTheDayAndSendsTheClickedDaysAndPlayTimeRequests)
 {
@@ -194,5 +209,24 @@ TEST_F(EventWindowsRoadTest, TheRewardWindowShowsTheBoxsGiftsAndAReleasedSpaceBa
     EXPECT_TRUE(EventShown(text, "SystemWindow>> coupon(0) webnotice(0) page(-1) address() namechange(0) mode(-1) reward(1)"));
     EXPECT_TRUE(EventShown(text, "[player] waited GameContainer: SetAniOnOff(false)")) << "the space bar closed it";
     EXPECT_TRUE(EventShown(text, "namechange(0) mode(-1) reward(0)"));
+}
+
+TEST_F(QuickMenuShopRoadTest, TheCashShopButtonOpensTheWebCashShopWhichAsksForItsAddressOnce)
+{
+    auto asked = std::make_shared<std::atomic<int>>(0);
+    peer.OnMessage(9, 50,
+                   [asked](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       ++*asked;
+                       to.Send(9, 50, Testing::PeerRecord(STShopUrlInfo{kEventShopAddress, 0}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/event-cashshop.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+
+    EXPECT_EQ(*asked, 1) << "clicks while the window waits or is open ask nothing more";
+    EXPECT_TRUE(EventShown(text, "WebViewState>> view 1 url(https://shop.quillmarsh.test/web) size(1016x659)"))
+        << "the page of the server's address";
 }
 } // namespace
