@@ -215,6 +215,23 @@ TEST_F(QuickMenuWebTest, TheWatchKeepsThePortalInFrontAndGivesTheGameWindowBackO
     EXPECT_FALSE(menu->IsBrowserWatch());
 }
 
+// The frames of the watch read no counts of their own; the first frame after it does.
+TEST_F(QuickMenuWebTest, WhileThePortalIsWatchedTheBarReadsNoCountsOfItsOwn)
+{
+    const OS::WindowHandle portal = OS::Testing::OpenBrowserWindow(
+        std::u16string(QuickMenuDialog_cl::kPortalWindowTitle), std::u16string(QuickMenuDialog_cl::kPortalTitle));
+    ClickWeb(0);
+    ASSERT_TRUE(menu->IsBrowserWatch());
+    menu->SetNotifyCount(QuickMenuDialog_cl::kAchievementDialogType, 5);
+    menu->Update(0.016f);
+    EXPECT_EQ(menu->GetNoticeCount(QuickMenuDialog_cl::kAchievementDialogType), 5) << "not read while watching";
+    OS::Testing::CloseBrowserWindow(portal);
+    menu->Update(0.016f);
+    ASSERT_FALSE(menu->IsBrowserWatch());
+    menu->Update(0.016f);
+    EXPECT_EQ(menu->GetNoticeCount(QuickMenuDialog_cl::kAchievementDialogType), 0) << "read again: none waits";
+}
+
 TEST_F(QuickMenuWebTest, TheWatchEndsWithoutTouchingTheBrowserWhenTheGameIsBackOrAnotherPageWasOpened)
 {
     const struct
