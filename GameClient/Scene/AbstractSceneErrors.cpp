@@ -13,12 +13,14 @@
 #include "GameClient/Network/IRemoteSnapshot.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
@@ -248,6 +250,15 @@ Then CashPurchase(ErrorReply&)
     return Then::Final;
 }
 
+// A refused shop address: whoever waits for it stops waiting (the storefront's wait box closes), so that the
+// cash-shop button and key may ask again.
+Then ShopAddress(ErrorReply&)
+{
+    CXQAuthManager::GetInstance().SetShopWaitBox(false);
+    if (WebCashShopDialog_cl* web = FindDialog<WebCashShopDialog_cl>()) web->SetWaitingForAddress(false);
+    return Then::Final;
+}
+
 Then GachaRequest(ErrorReply&)
 {
     if (GachaUseDialog_cl* gacha = FindDialog<GachaUseDialog_cl>()) gacha->AbandonUse();
@@ -403,7 +414,7 @@ constexpr ErrorRow kErrorRows[] = {
     {4, 65, MazeCreateRefused}, {4, 51, WorldRequestAgain}, {4, kAnySub, WorldStep}, {17, kAnySub, WorldStep},
     {6, 113, SkillRequest},     {6, 119, SkillRequest},     {6, 33, AkashicSummon},  {7, kAnySub, ChatLine},
     {8, 71, MazeReward},        {8, 17, ItemUse},           {8, 83, PopupAndStop},   {8, kAnySub, Stop},
-    {9, 38, GachaRequest},      {9, 33, CashPurchase},      {9, 37, CashPurchase},
+    {9, 38, GachaRequest},      {9, 33, CashPurchase},      {9, 37, CashPurchase},      {9, 50, ShopAddress},
     {10, 1, TradeRequest},      {18, 48, EntranceMatching}, {18, 68, PartyAwaiter},     {24, 5, SocketEquip},    {24, 41, Refine},
     {24, 34, Restore},          {24, 36, Unseal},           {24, 39, Renovate},      {24, 35, BroochCompose},
     {24, 1, Production},        {24, 23, CardSynthesis},    {32, 33, MailRefresh},      {34, 33, LeagueName},

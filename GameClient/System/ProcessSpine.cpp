@@ -163,6 +163,7 @@
 #include "GameClient/Console/DisplayStateAction.h"
 #include "GameClient/Console/SoundStateAction.h"
 #include "GameClient/System/WebPageHost.h"
+#include "GameClient/Console/SystemWindowAction.h"
 #include "GameClient/Console/WebViewStateAction.h"
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
@@ -181,6 +182,7 @@
 #include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
+#include "GameClient/UI/System/RewardPopupDialog_cl.h"
 #include "Platform/Engine/PlayerScript.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VModule.h"
@@ -434,6 +436,7 @@ void RegisterProgramModule()
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     module.RegisterScriptAction("ItemEnhance", "", &ItemEnhanceAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
+    module.RegisterScriptAction("SystemWindow", "", &SystemWindowAction::Create);
     module.RegisterScriptAction("CashShop", "", &CashShopAction::Create);
     module.RegisterScriptAction("ExchangePreview", "", &ExchangePreviewAction::Create);
     module.RegisterScriptAction("TeleportList", "", &TeleportListAction::Create);
@@ -620,12 +623,16 @@ void StartWorldAndClocks()
     { CNoticePopupManager::GetInstance().ShowNoticePopups(show, apply); };
     GetSceneEnvironment().takeNoticePopups = [] { return CNoticePopupManager::GetInstance().TakePendingPopups(); };
     InstallEntranceServices();
-    // The released Space, Escape and Backspace keys go to the NPC talk, which also asks for the cut-scenes, the
-    // key buffer, the sounds and the play scene's fade.
+    // The released Space, Escape and Backspace keys go to the reward pop-up, which takes them while it is up over
+    // whatever lies below, else to the NPC talk, which also asks for the cut-scenes, the key buffer, the sounds and
+    // the play scene's fade.
     GetUIEnvironment().passKeyToInGameWidgets = [](int32_t key)
     {
+        if (RewardPopupDialog_cl* reward = FindDialog<RewardPopupDialog_cl>(); reward && reward->OnKeyUp(key)) return;
         if (NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>()) talk->OnKeyUp(key);
     };
+    GetUIEnvironment().signInMode = [] { return CXQAuthManager::GetInstance().GetSignInMode(); };
+    GetUIEnvironment().openStorefrontShop = [] { CXQAuthManager::GetInstance().OpenCashShop(); };
     GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
     GetUIEnvironment().startCutScene = [](const std::string& fileName)
     {

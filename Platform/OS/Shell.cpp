@@ -11,13 +11,16 @@ namespace
 {
 std::mutex g_requestsLock;
 std::vector<ShellRequest> g_requests;
+uint32_t g_failures = 0;
 } // namespace
 
 bool ShellExecute(std::string_view operation, std::string_view file, std::string_view parameters, int32_t show)
 {
     std::lock_guard lock(g_requestsLock);
     g_requests.push_back({std::string(operation), std::string(file), std::string(parameters), show});
-    return true;
+    if (g_failures == 0) return true;
+    --g_failures;
+    return false;
 }
 
 namespace Testing
@@ -26,6 +29,12 @@ std::vector<ShellRequest> TakeShellRequests()
 {
     std::lock_guard lock(g_requestsLock);
     return std::exchange(g_requests, {});
+}
+
+void FailShellRequests(uint32_t count)
+{
+    std::lock_guard lock(g_requestsLock);
+    g_failures = count;
 }
 } // namespace Testing
 } // namespace OS

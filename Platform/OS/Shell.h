@@ -19,6 +19,6 @@ struct ShellRequest
     bool operator==(const ShellRequest&) const = default;
 };
 
-// Always reports success.
+// Reports success unless a test made the request fail.
 bool ShellExecute(std::string_view operation, std::string_view file, std::string_view parameters, int32_t show);
 } // namespace OS

@@ -52,6 +52,8 @@ void SetPixelUnderCursor(uint32_t color);
 
 // Every shell request since the last call, in order.
 std::vector<ShellRequest> TakeShellRequests();
+// The next count shell requests fail (they are still recorded).
+void FailShellRequests(uint32_t count);
 
 // The desktop: the primary display's size; the reset gives back a plain desktop (1920 x 1080, mouse speed 10,
 // accessibility features offered and off, with their hot keys and prompts).
@@ -99,8 +101,14 @@ struct ReceivedCopyData
 std::vector<ReceivedCopyData> TakeReceivedCopyData(WindowHandle peer);
 // Moves the keyboard focus to or from the main window and queues WM_SETFOCUS or WM_KILLFOCUS for it.
 void SetWindowFocus(bool focused);
-// Empties the main window's queue and gives it the focus again.
+// Empties the main window's queue, gives it the focus again, makes it the active window and closes the browser
+// windows; the shell's collection of browser windows can be made again.
 void ResetWindow();
+// Another program's browser window with its title, showing a page of that location name.
+WindowHandle OpenBrowserWindow(std::u16string title, std::u16string locationName);
+void CloseBrowserWindow(WindowHandle window);
+// While set, the shell's collection of browser windows cannot be made.
+void FailShellBrowserWindows(bool fail);
 } // namespace OS::Testing
 
 #include "Platform/OS/NetworkAdapters.h"

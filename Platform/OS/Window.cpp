@@ -19,6 +19,15 @@ std::deque<WindowMessage> g_queue;
 std::map<WindowHandle, std::vector<Testing::ReceivedCopyData>> g_peers;
 WindowHandle g_nextPeer = 0x1000;
 bool g_focused = true;
+WindowHandle g_active = kMainWindow;
+// Other programs' browser windows by handle, from the same handles as the peers.
+struct BrowserPage
+{
+    std::u16string title;
+    std::u16string locationName;
+};
+std::map<WindowHandle, BrowserPage> g_browsers;
+bool g_browserCollectionFails = false;
 
 extern "C" void OnCloseSignal(int)
 {
@@ -65,7 +74,7 @@ bool IsCloseSignalPending()
 bool IsWindow(WindowHandle window)
 {
     std::lock_guard lock(g_queueLock);
-    return window == kMainWindow || g_peers.contains(window);
+    return window == kMainWindow || g_peers.contains(window) || g_browsers.contains(window);
 }
 
 bool SendCopyData(WindowHandle target, WindowHandle sender, uint32_t kind, std::vector<uint8_t> bytes)
@@ -88,6 +97,38 @@ bool HasWindowFocus()
 {
     std::lock_guard lock(g_queueLock);
     return g_focused;
+}
+
+WindowHandle FindTopLevelWindow(std::u16string_view title)
+{
+    std::lock_guard lock(g_queueLock);
+    for (const auto& [window, page] : g_browsers)
+        if (page.title == title) return window;
+    return kNoWindow;
+}
+
+bool SetActiveWindow(WindowHandle window)
+{
+    std::lock_guard lock(g_queueLock);
+    if (window != kMainWindow && !g_peers.contains(window) && !g_browsers.contains(window)) return false;
+    g_active = window;
+    return true;
+}
+
+WindowHandle GetActiveWindow()
+{
+    std::lock_guard lock(g_queueLock);
+    return g_active;
+}
+
+bool GetShellBrowserWindows(std::vector<BrowserWindow>& windows)
+{
+    std::lock_guard lock(g_queueLock);
+    windows.clear();
+    if (g_browserCollectionFails) return false;
+    for (const auto& [window, page] : g_browsers)
+        windows.push_back(BrowserWindow{page.locationName, window});
+    return true;
 }
 
 namespace Testing
@@ -127,6 +168,30 @@ void ResetWindow()
     std::lock_guard lock(g_queueLock);
     g_queue.clear();
     g_focused = true;
+    g_active = kMainWindow;
+    g_browsers.clear();
+    g_browserCollectionFails = false;
+}
+
+WindowHandle OpenBrowserWindow(std::u16string title, std::u16string locationName)
+{
+    std::lock_guard lock(g_queueLock);
+    const WindowHandle window = g_nextPeer++;
+    g_browsers[window] = BrowserPage{std::move(title), std::move(locationName)};
+    return window;
+}
+
+void CloseBrowserWindow(WindowHandle window)
+{
+    std::lock_guard lock(g_queueLock);
+    g_browsers.erase(window);
+    if (g_active == window) g_active = kMainWindow;
+}
+
+void FailShellBrowserWindows(bool fail)
+{
+    std::lock_guard lock(g_queueLock);
+    g_browserCollectionFails = fail;
 }
 } // namespace Testing
 } // namespace OS

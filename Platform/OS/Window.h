@@ -7,6 +7,8 @@
 // once, so a sender never waits for the receiver.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace OS
@@ -84,4 +86,21 @@ bool IsWindow(WindowHandle window);
 bool SendCopyData(WindowHandle target, WindowHandle sender, uint32_t kind, std::vector<uint8_t> bytes);
 // Whether the main window has the keyboard focus (it starts with it).
 bool HasWindowFocus();
+
+// Other programs' top-level windows by their titles: kNoWindow when no window has exactly that title.
+WindowHandle FindTopLevelWindow(std::u16string_view title);
+// Makes the window the active one; false when it is no window.
+bool SetActiveWindow(WindowHandle window);
+// The main window until another is made active.
+WindowHandle GetActiveWindow();
+
+// A browser window as the shell's collection of open browser windows lists it: the location name its page
+// reports and its window.
+struct BrowserWindow
+{
+    std::u16string locationName;
+    WindowHandle window = kNoWindow;
+};
+// The open browser windows, oldest first; false when the collection cannot be made.
+bool GetShellBrowserWindows(std::vector<BrowserWindow>& windows);
 } // namespace OS

@@ -8,6 +8,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "tests/EndToEnd/AttendanceRoadRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
@@ -37,13 +38,6 @@ constexpr int kHeartbeatsBeforeRemoval = 5;
 constexpr int16_t kBagSlots = 120;
 constexpr int32_t kRewardSword = 111000002;
 constexpr uint8_t kBagKind = 2;
-
-struct STAttendanceLoadMessage
-{
-    STAttendanceInfo attendance;
-    STByteIntResult playTime;
-    QM_RECORD(STAttendanceLoadMessage, r.attendance, r.playTime);
-};
 
 STAttendanceInfo Attendance(uint8_t currentDay, const char (&days)[4])
 {
@@ -88,7 +82,7 @@ TEST_F(BoosterAttendanceRoadTest, TheServersBoostersAndAttendanceShowInTheHudAnd
                        to.Send(41, 2, Testing::PeerRecord(STBoosterInfo{1, kMarketBooster, 2}));
                        to.Send(8, 1, Testing::PeerRecord(BagWithOneFreeSlot()));
                        to.Send(42, 1,
-                               Testing::PeerRecord(STAttendanceLoadMessage{Attendance(3, "100"), {0, 600}}));
+                               Testing::PeerRecord(Testing::STAttendanceLoadMessage{Attendance(3, "100"), {0, 600}}));
                        to.Send(42, 3, Testing::PeerRecord(Attendance(3, "100")));
                        to.Send(42, 4, Testing::PeerFields());
                        to.Send(42, 5, Testing::PeerRecord(STByteIntResult{1, 3600}));

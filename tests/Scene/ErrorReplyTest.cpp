@@ -12,6 +12,7 @@
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/LoginScene.h"
+#include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -19,6 +20,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
+#include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
@@ -251,6 +253,8 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
     GachaUseDialog_cl& gacha = *FindDialog<GachaUseDialog_cl>();
     BroachComposeDialog_cl& compose = *FindDialog<BroachComposeDialog_cl>();
     AkashicRecordDialog_cl& cards = *FindDialog<AkashicRecordDialog_cl>();
+    WebCashShopDialog_cl& webShop = *FindDialog<WebCashShopDialog_cl>();
+    CXQAuthManager& signIn = CXQAuthManager::GetInstance();
     const auto materialCursor = [&](bool open)
     {
         return [&, open]
@@ -337,6 +341,10 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
          [&] { return compose.IsWaitingReply(); }, true, 3001},
         {"record-card synthesis of the open window", 24, 23, materialCursor(true), choosingMaterials, true, 3001},
         {"record-card synthesis of a closed window", 24, 23, materialCursor(false), choosingMaterials, false, 3001},
+        {"the web cash shop's address", 9, 50, [&] { webShop.SetWaitingForAddress(true); },
+         [&] { return webShop.IsWaitingForAddress(); }, true, 3001},
+        {"the storefront shop's address", 9, 50, [&] { signIn.SetShopWaitBox(true); },
+         [&] { return signIn.IsShopWaiting(); }, true, 3001},
     };
     for (const Case& c : cases)
     {

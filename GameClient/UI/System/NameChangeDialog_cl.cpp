@@ -178,8 +178,11 @@ void NameChangeDialog_cl::OnSendButton(const std::string& utf8Name)
         box->OpenPopup(kCharacterNameConfirmPopup, kCharacterNameConfirmPopup,
                        [name, slot, serverId, itemId](int32_t button)
                        {
-                           // The slot may have changed while the confirmation was up: only the same item pays.
-                           if (button == 0 && itemId != 0 && HeldSlot(slot, serverId, itemId))
+                           // The window may have let the item go, or the slot changed, while the confirmation
+                           // was up: only the item the window still holds pays.
+                           const NameChangeDialog_cl* names = FindDialog<NameChangeDialog_cl>();
+                           if (button == 0 && itemId != 0 && names && names->GetHeldItemId() == itemId &&
+                               HeldSlot(slot, serverId, itemId))
                                CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_ITEM_NAME_CHANGE(name, slot);
                            return true;
                        },

@@ -1,5 +1,5 @@
 // The quick menu's buttons: which dialog each click opens, and the rules of the buttons that open only where
-// the player may use them (the party search, the league, attendance, the market and the own room).
+// the player may use them (the party search, the league, attendance, the market, the cash shop and the own room).
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -15,8 +15,10 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
@@ -48,6 +50,9 @@ constexpr uint16_t kRoomMoneyTooLowPopup = 22003;
 constexpr uint32_t kMenuRoomRow = 1;
 constexpr int32_t kMenuRoomKind = 1;
 constexpr int32_t kRoomConfirmButton = 0;
+// The sign-in modes: through the publisher's launcher, or through the storefront.
+constexpr int32_t kMenuLauncherSignIn = 0;
+constexpr int32_t kMenuStorefrontSignIn = 1;
 // The zone kinds of the world's resources and the maze kind of a personal room.
 constexpr int32_t kMenuDistrictZone = 0;
 constexpr int32_t kMenuMazeZone = 1;
@@ -57,6 +62,12 @@ bool InRoomWorld()
 {
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     return world.IsInMaze() && world.m_mazeKind == kMenuRoomMazeKind;
+}
+
+// The market and the cash shop are used in a district or a personal room only.
+bool InTradePlace()
+{
+    return WorldResourceHandler::GetInstance().m_zoneKind == kMenuDistrictZone || InRoomWorld();
 }
 
 // The character's own gold, as the money messages set it on the local player.
@@ -111,7 +122,7 @@ void QuickMenuDialog_cl::OnClickQuickMenu(int32_t dialogType)
     {
         const CMyPlayer* player = CObjectMng::FindMyPlayer();
         if (player && player->Transport().IsOnTransport()) return;
-        if (WorldResourceHandler::GetInstance().m_zoneKind != kMenuDistrictZone && !InRoomWorld())
+        if (!InTradePlace())
         {
             OpenMenuPopup(kMenuMarketNotHerePopup, nullptr);
             return;
@@ -130,6 +141,38 @@ void QuickMenuDialog_cl::OnClickQuickMenu(int32_t dialogType)
         break;
     }
     panel->Toggle(dialogType, nullptr);
+}
+
+void QuickMenuDialog_cl::_OnClickQuickMenuCashshop(const VOnExternalInterfaceCall&)
+{
+    OnClickQuickMenuCashshop();
+}
+
+void QuickMenuDialog_cl::OnClickQuickMenuCashshop()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || panel->IsItemProcessLocked()) return;
+    if (!InTradePlace())
+    {
+        OpenMenuPopup(kMenuMarketNotHerePopup, nullptr);
+        return;
+    }
+    const UIEnvironment& environment = GetUIEnvironment();
+    switch (environment.signInMode())
+    {
+    case kMenuLauncherSignIn:
+    {
+        const WebCashShopDialog_cl* shop = panel->Find<WebCashShopDialog_cl>();
+        if (shop && !shop->IsOpen() && !shop->IsWaitingForAddress()) panel->Toggle(WebCashShopDialog_cl::kDialogType, nullptr);
+        return;
+    }
+    case kMenuStorefrontSignIn:
+        // Once while the storefront's shop address is awaited.
+        environment.openStorefrontShop();
+        return;
+    default:
+        return;
+    }
 }
 
 void QuickMenuDialog_cl::OnClickOwnRoom() const

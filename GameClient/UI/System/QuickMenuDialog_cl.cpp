@@ -89,6 +89,9 @@ const MovieCallbackRows<QuickMenuDialog_cl> QuickMenuDialog_cl::kCallbacks = {
     {"onClickEventBtn", MovieCallback<QuickMenuDialog_cl>::kAnyArgs, &QuickMenuDialog_cl::_OnClickEventBtn},
     {"onEndBattleArenaAlarm", MovieCallback<QuickMenuDialog_cl>::kAnyArgs,
      &QuickMenuDialog_cl::_OnEndBattleArenaAlarm},
+    {"onClickWabBtn", 1, &QuickMenuDialog_cl::_OnClickWabBtn},
+    {"onClickQuickMenuCashshop", MovieCallback<QuickMenuDialog_cl>::kAnyArgs,
+     &QuickMenuDialog_cl::_OnClickQuickMenuCashshop},
 };
 
 void QuickMenuDialog_cl::Initialize()
@@ -127,7 +130,10 @@ void QuickMenuDialog_cl::Update(float timeDelta)
 {
     UIObjectOf::Update(timeDelta);
     SetMouseType();
-    PollNotifyCounts();
+    if (m_browserWatch)
+        WatchPortalBrowser();
+    else
+        PollNotifyCounts();
 }
 
 bool QuickMenuDialog_cl::IsItemProcessLocked() const
@@ -144,6 +150,7 @@ void QuickMenuDialog_cl::SetQuickMenuText() const
     for (const uint16_t text : kButtonTexts) texts.Set(index++, VScaleformValue(GetUIString(text)));
     InvokeRoot("SetQuickMenuText", texts);
     SetQuickMenuKey();
+    SetWabBtnText();
     VScaleformValueArg fixed(static_cast<uint32_t>(std::size(kFixedTexts)));
     index = 0;
     for (const FixedText& text : kFixedTexts)

@@ -2,8 +2,9 @@
 // Dialog type 32 of the in-game panel (movie "quickmenu"): the bar of shortcut buttons. A button opens the dialog
 // it stands for (some only where the player may use them), carries the label of its key and, for eight dialogs, a
 // count of the news waiting there. The bar can be expanded, which puts the panel into the cursor mode, and has two
-// side buttons, the battle arena's and the world event's. The web-page strip and the cash-shop button join the
-// callback rows with their feature.
+// side buttons, the battle arena's and the world event's. A strip of five web-page buttons opens pages of the UI
+// strings outside the game (the first, the portal, takes the screen over until its window goes), and the
+// cash-shop button opens the web cash shop, or the storefront's shop when the client was signed in there.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QuickMenuDialog_cl : public UIObjectOf<QuickMenuDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -100,6 +102,30 @@ public:
     // The counts the bar reads for itself every frame: achievements with share-point rewards, and soul metry.
     void PollNotifyCounts();
 
+    // The web-page strip: the buttons' texts and the pages' addresses are UI strings, by button.
+    static constexpr int32_t kWebButtonCount = 5;
+    static constexpr int32_t kPortalWebButton = 0;
+    static constexpr int32_t kNoWebButton = -1;
+    // The longest page address, in the code page's bytes.
+    static constexpr size_t kWebAddressLimit = 510;
+    // The location name the browser reports for the portal's page, and its window's title.
+    static constexpr std::u16string_view kPortalTitle = u"Quillmarsh Portal";
+    static constexpr std::u16string_view kPortalWindowTitle = u"Quillmarsh Portal - Web Browser";
+    // The portal's browser window is awaited this many times this long after it was started.
+    static constexpr int32_t kPortalWaitCount = 100;
+    static constexpr uint64_t kPortalWaitMicroseconds = 100000;
+    // The panel's reset of its dialogs: the strip forgets its last click and stops watching the portal.
+    void ClearAll() override;
+    void ResetWebState();
+    // A web-page button; nothing during an item process.
+    void OnClickWabBtn(int32_t index);
+    // Whether an open browser window shows a page of that location name; that window is then made active.
+    static bool ActivatePortalBrowser(std::u16string_view locationName);
+    int32_t GetWebIndex() const { return m_webIndex; }
+    bool IsBrowserWatch() const { return m_browserWatch; }
+    // The cash-shop button: where the shop may be used, the web cash shop or the storefront's shop.
+    void OnClickQuickMenuCashshop();
+
     // The battle arena's latest opening or closing announcement; none only forgets the one kept.
     void SetBattleArenaAlarm(const std::u16string* text);
     void SetBattleArenaAlarm(const std::u16string& text) { SetBattleArenaAlarm(&text); }
@@ -113,10 +139,16 @@ private:
     void _OnOverQuickMenu(const VOnExternalInterfaceCall& call);
     void _OnClickEventBtn(const VOnExternalInterfaceCall& call);
     void _OnEndBattleArenaAlarm(const VOnExternalInterfaceCall& call);
+    void _OnClickWabBtn(const VOnExternalInterfaceCall& call);
+    void _OnClickQuickMenuCashshop(const VOnExternalInterfaceCall& call);
 
     bool IsItemProcessLocked() const;
     void ResetCounts(bool everyCount);
     void DrawNotifyCount(int32_t dialogType, int32_t count) const;
+    void SetWabBtnText() const;
+    // The frame's look at the portal: the game comes back once the portal's window is gone.
+    void WatchPortalBrowser();
+    void OpenPortal(const std::u16string& address);
 
     // The entry's place in the list; the list's size for a type without an entry.
     static size_t NoticeEntryOf(int32_t dialogType)
@@ -130,4 +162,6 @@ private:
     std::u16string m_battleArenaAlarm;
     bool m_expanded = false;
     bool m_toggleUI = true;
+    bool m_browserWatch = false;
+    int32_t m_webIndex = kNoWebButton;
 };

@@ -175,6 +175,19 @@ TEST_F(NameChangeDialogTest, ConfirmingSendsTheNameWithTheItemsPlaceUnlessTheSlo
     EXPECT_EQ(inventory->GetSlot(2, 3)->GetInUseMark(), 0) << "closing gives the item back";
 }
 
+// Closing the window lets the item go; a confirmation still up then pays for nothing.
+TEST_F(NameChangeDialogTest, AConfirmationAnsweredAfterTheWindowClosedSendsNothing)
+{
+    NameChangeDialog_cl* names = OpenWith(kCharacterItem);
+    ASSERT_NE(names, nullptr);
+    names->OnSendButton("Wren");
+    ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), 18069);
+    panel->Toggle(NameChangeDialog_cl::kDialogType, nullptr);
+    ASSERT_FALSE(names->IsOpen());
+    GetMessageBox()->AnswerCurrent(true);
+    EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(NameChangeDialogTest, TheLeagueConfirmationSendsTheLeagueAndTheNewName)
 {
     NameChangeDialog_cl* names = OpenWith(kLeagueItem);
