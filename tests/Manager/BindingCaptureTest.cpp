@@ -228,8 +228,14 @@ TEST_F(BindingCaptureTest, TwoPadButtonsPressedInTheSameFrameBindTogether)
             Keys().SetPadBinding(action, {});
     Keys().SetPadBinding(CKeyOption::kJump, {1, -1, kPadX, 0});
     Options().BeginPadCapture(5, CKeyOption::kJump);
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(Step({kPadA, kPadB}));
+    const std::string whileHeld = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
     EXPECT_TRUE(Step({}));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Released GamePad Key \n")
+        << "letting go tells the debugger output";
+    EXPECT_EQ(whileHeld, "") << "nothing while the buttons are held";
     EXPECT_EQ(Keys().GetPadBinding(CKeyOption::kJump), (PadKeyBinding{1, kPadB, kPadA, 0}));
     EXPECT_FALSE(Options().IsCapturingPadKey());
 }
