@@ -5,6 +5,7 @@
 #include "GameClient/Manager/COptionManager.h"
 
 #include "GameClient/Manager/GamePadTriggerState.h"
+#include "Platform/OS/DebuggerOutput.h"
 
 namespace
 {
@@ -173,6 +174,7 @@ bool COptionManager::CheckPadCaptureRules()
 
 void COptionManager::FinishPadCapture()
 {
+    OS::OutputDebugString("Released GamePad Key \n");
     const int32_t first = m_iPadCaptureButton[0];
     const int32_t second = m_iPadCaptureButton[1];
     PadKeyBinding binding;

@@ -249,12 +249,13 @@ void CWeeklyMissionManager::ReceiveMissionReward(uint8_t groupId, int16_t dayId,
     RefreshGroup(groupId, true);
 }
 
-void CWeeklyMissionManager::ReceiveWeekReward(uint8_t groupId, int32_t result)
+// The reward is the one the dialog asked for, so the selected group takes it whatever group the reply names.
+void CWeeklyMissionManager::ReceiveWeekReward(int32_t result)
 {
-    WeekGroupState* state = FindWeekGroupState(groupId);
+    WeekGroupState* state = FindWeekGroupState(m_selectedGroup);
     if (result != 0 || !state) return;
     WeekRewardStateOf(*state) = kRewarded;
-    if (groupId == m_selectedGroup) m_view->SetWeekRewardState(kRewarded);
+    m_view->SetWeekRewardState(kRewarded);
 }
 
 void CWeeklyMissionManager::OpenWeeklyMissionDialog(int32_t groupId)
@@ -279,11 +280,11 @@ STWeeklyMissionEntry* CWeeklyMissionManager::FindMission(int32_t dayId, int32_t 
     return nullptr;
 }
 
-// Without a server time the current day is unknown, so the week is not taken to have ended.
+// Without a server time there is no current day, so the week is over.
 void CWeeklyMissionManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     if (!data || data->m_pSender != &Vision::Callbacks.OnUpdateSceneBegin) return;
-    if (!m_view->IsPlaySceneReady() || !m_view->IsServerTimeKnown()) return;
+    if (!m_view->IsPlaySceneReady()) return;
     const WeekGroupState* state = FindWeekGroupState(m_selectedGroup);
     if (!state || state->groups.empty()) return;
     const int32_t today = GetDayIndex(m_selectedGroup);

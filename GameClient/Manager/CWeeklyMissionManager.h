@@ -37,8 +37,8 @@ public:
     void ReceiveWeeklyMissionList(const WeekGroupState& state);
     void UpdateWeeklyMission(const STWeeklyMissionEntry& update);
     void ReceiveMissionReward(uint8_t groupId, int16_t dayId, int32_t missionId, int32_t result);
-    // The reward of the reply's own group is marked taken.
-    void ReceiveWeekReward(uint8_t groupId, int32_t result);
+    // The selected group's week reward is marked taken.
+    void ReceiveWeekReward(int32_t result);
     void OpenWeeklyMissionDialog(int32_t groupId);
     void SelectDay(int32_t index);
     void ShowDay(int32_t dayId);

@@ -28,5 +28,5 @@ void PlayScene::receive_eSUB_CMD_WEEKLY_MISSION_REWARD(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_WEEKLY_MISSION_REWARD_WEEK(XPacket& packet)
 {
     STWeeklyWeekReward reply;
-    if (ReadRecord(packet, reply)) CWeeklyMissionManager::GetInstance().ReceiveWeekReward(reply.groupId, reply.result);
+    if (ReadRecord(packet, reply)) CWeeklyMissionManager::GetInstance().ReceiveWeekReward(reply.result);
 }

@@ -80,6 +80,8 @@ TEST(KeyBindingRoadTest, APadCaptureRefusesStartAndMovesAConfirmedConflictOver)
     EXPECT_TRUE(Logged(text, "KeyBinding>> kind(0) action(-1) pad(-1) waiting(0)")) << "START ended the capture";
     EXPECT_TRUE(Logged(text, "KeyBinding>> 4 pad X")) << "confirmed, the button moved over";
     EXPECT_TRUE(Logged(text, "KeyBinding>> 8 pad ")) << "and the other action has none";
+    EXPECT_NE(result.standardError.find("Released GamePad Key \n"), std::string::npos)
+        << "letting the captured button go tells the debugger output";
 }
 TEST(KeyBindingRoadTest, TheOptionDialogsKeySlotTakesTheReleasedKeyAndTheConfirmedBindingDrivesTheAction)
 {

@@ -1,5 +1,6 @@
 // The daily missions and collections of the online road: the server's mission and collection messages reach the
 // mission and collection managers of the shipped program, which the console command "MissionState" prints.
+#include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
@@ -20,6 +21,7 @@ namespace
 constexpr int32_t kRoadOrdinaryMission = 101;
 constexpr int32_t kRoadTimedMission = 102;
 constexpr int32_t kRoadEventMission = 107;
+constexpr int64_t kRoadWeekStart = 1797000000;
 
 STDailyMissionInfo RoadMission(int32_t id, uint8_t state = 0, int32_t limitSeconds = 0)
 {
@@ -172,8 +174,12 @@ TEST_F(MissionRoadTest, AWeekDaysMissionsTakeTheServersProgressAndRewards)
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
+                       // The week runs from the server's present day: without the clock there is no day.
+                       to.Send(4, 3, Testing::PeerRecord(STServerTimeInfo{kRoadWeekStart}));
                        STWeeklyMissionList week;
                        week.values = {3, 0, 0};
+                       week.value4 = kRoadWeekStart;
+                       week.value5 = kRoadWeekStart + 7 * CWeeklyMissionManager::kSecondsPerDay;
                        week.groups[301].entries = {STWeeklyMissionEntry{3101, 0, 0, 0}, STWeeklyMissionEntry{3102, 5, 1, 0}};
                        week.groups[302].entries = {STWeeklyMissionEntry{3201, 0, 0, 0}};
                        to.Send(50, 1, Testing::PeerRecord(week));

@@ -228,8 +228,14 @@ TEST_F(BindingCaptureTest, TwoPadButtonsPressedInTheSameFrameBindTogether)
             Keys().SetPadBinding(action, {});
     Keys().SetPadBinding(CKeyOption::kJump, {1, -1, kPadX, 0});
     Options().BeginPadCapture(5, CKeyOption::kJump);
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(Step({kPadA, kPadB}));
+    const std::string whileHeld = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
     EXPECT_TRUE(Step({}));
+    const std::string released = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(released.find("Released GamePad Key \n"), std::string::npos) << "letting go tells the debugger output";
+    EXPECT_EQ(whileHeld.find("Released GamePad Key"), std::string::npos) << "nothing while the buttons are held";
     EXPECT_EQ(Keys().GetPadBinding(CKeyOption::kJump), (PadKeyBinding{1, kPadB, kPadA, 0}));
     EXPECT_FALSE(Options().IsCapturingPadKey());
 }

@@ -182,18 +182,18 @@ TEST_F(WeeklyMissionTest, AMissionRewardMarksTheMissionOnlyOnSuccessAndAllReward
         << "every mission rewarded: the week reward can be claimed";
 }
 
-TEST_F(WeeklyMissionTest, TheWeekRewardMarksTheRepliesOwnGroup)
+TEST_F(WeeklyMissionTest, TheWeekRewardMarksTheSelectedGroupWhateverGroupTheReplyNames)
 {
     weekly.ReceiveWeeklyMissionList(WeekState(kShortWeekGroup, 101, 2));
     weekly.ReceiveWeeklyMissionList(WeekState(kLongWeekGroup, 201, 2));
+    ASSERT_EQ(weekly.GetSelectedGroup(), kShortWeekGroup);
     view.Take();
-    weekly.ReceiveWeekReward(kLongWeekGroup, 1);
-    EXPECT_EQ(weekly.FindWeekGroupState(kLongWeekGroup)->values[2], 0) << "a refused reply changes nothing";
-    weekly.ReceiveWeekReward(kLongWeekGroup, 0);
-    EXPECT_EQ(weekly.FindWeekGroupState(kLongWeekGroup)->values[2], CWeeklyMissionManager::kRewarded);
-    EXPECT_EQ(weekly.FindWeekGroupState(kShortWeekGroup)->values[2], 0) << "the selected group keeps its state";
-    EXPECT_TRUE(view.Take().empty()) << "the dialog shows the selected group";
-    weekly.ReceiveWeekReward(kShortWeekGroup, 0);
+    weekly.ReceiveWeekReward(1);
+    EXPECT_EQ(weekly.FindWeekGroupState(kShortWeekGroup)->values[2], 0) << "a refused reply changes nothing";
+    EXPECT_TRUE(view.Take().empty());
+    weekly.ReceiveWeekReward(0);
+    EXPECT_EQ(weekly.FindWeekGroupState(kShortWeekGroup)->values[2], CWeeklyMissionManager::kRewarded);
+    EXPECT_EQ(weekly.FindWeekGroupState(kLongWeekGroup)->values[2], 0) << "the other group keeps its state";
     EXPECT_EQ(view.Take(), (WeeklyCalls{"WeekReward 2"}));
 }
 
@@ -208,21 +208,30 @@ std::string ShortAlarmText(int32_t visible)
     return "AlarmText " + std::to_string(kShortWeekGroup) + " " + std::to_string(visible);
 }
 
-TEST_F(WeeklyMissionTest, WithoutAServerTimeNoFrameEndsTheWeekAndOnceThePeriodIsOverOneDoes)
+TEST_F(WeeklyMissionTest, TheWeekEndsOnTheNextFrameWithoutAServerTimeAndOnceThePeriodIsOver)
 {
-    weekly.ReceiveWeeklyMissionList(WeekState(kShortWeekGroup, 101, 5));
-    view.timeKnown = false;
-    Frame();
-    EXPECT_NE(weekly.FindWeekGroupState(kShortWeekGroup), nullptr) << "the clock is not set yet";
-    view.timeKnown = true;
-    view.now = kWeekStart + 8 * kWeekDay;
-    view.dialogShown = true;
-    view.Take();
-    Frame();
-    EXPECT_EQ(weekly.FindWeekGroupState(kShortWeekGroup), nullptr) << "the week is over";
-    EXPECT_EQ(view.Take(), (WeeklyCalls{ShortAlarm(0), ShortAlarmText(0), "ToggleDialog", ShortAlarm(0)}))
-        << "the alarm hidden, the dialog closed, then every group forgotten with its alarm";
-    EXPECT_EQ(weekly.GetSelectedGroup(), kShortWeekGroup) << "the selection stays";
+    struct Case
+    {
+        const char* what;
+        bool timeKnown;
+        int64_t now;
+    };
+    for (const Case& c : {Case{"no server time: the current day is -1", false, kWeekStart + kWeekDay},
+                          Case{"the period is over", true, kWeekStart + 8 * kWeekDay}})
+    {
+        view.timeKnown = true;
+        view.now = kWeekStart;
+        weekly.ReceiveWeeklyMissionList(WeekState(kShortWeekGroup, 101, 5));
+        view.timeKnown = c.timeKnown;
+        view.now = c.now;
+        view.dialogShown = true;
+        view.Take();
+        Frame();
+        EXPECT_EQ(weekly.FindWeekGroupState(kShortWeekGroup), nullptr) << c.what << ": the week is over";
+        EXPECT_EQ(view.Take(), (WeeklyCalls{ShortAlarm(0), ShortAlarmText(0), "ToggleDialog", ShortAlarm(0)}))
+            << c.what << ": the alarm hidden, the dialog closed, then every group forgotten with its alarm";
+        EXPECT_EQ(weekly.GetSelectedGroup(), kShortWeekGroup) << c.what << ": the selection stays";
+    }
 }
 
 TEST_F(WeeklyMissionTest, AMazeOfKindOneHidesTheAlarmsAndADistrictShowsThemAgain)

@@ -58,6 +58,12 @@ TEST_F(PlaySceneWeeklyMissionMessagesTest, AWeekRewardReplyMarksTheWeekAndARefus
     Payload(50, 4, STWeeklyWeekReward{kWeekGroup, 0, {{7, 2}}}).Deliver();
     EXPECT_EQ(WeekRewardState(), CWeeklyMissionManager::kRewarded);
 }
+
+TEST_F(PlaySceneWeeklyMissionMessagesTest, AWeekRewardReplyNamingAnotherGroupMarksTheSelectedGroup)
+{
+    Payload(50, 4, STWeeklyWeekReward{kWeekGroup + 1, 0, {}}).Deliver();
+    EXPECT_EQ(WeekRewardState(), CWeeklyMissionManager::kRewarded) << "the reply's group is not used";
+}
 } // namespace
 
 namespace
