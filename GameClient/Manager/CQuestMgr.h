@@ -101,6 +101,8 @@ public:
     const std::vector<uint32_t>& GetCompletedEpisodes() const { return m_completedEpisodes; }
     bool HasCompletedListChanged() const { return m_completedListChanged; }
     void ResetCompletedListChanged() { m_completedListChanged = false; }
+    // The journal draws its completed tree again at its next refresh.
+    void MarkCompletedListChanged() { m_completedListChanged = true; }
     // The first in-progress main episode in map order; null without one.
     EpisodeInfo* FindMainEpisodeInProgress() const;
     // Completed for good: into the completed list, out of the maps.

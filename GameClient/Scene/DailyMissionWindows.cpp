@@ -65,12 +65,12 @@ void DailyMissionWindows::ClearMissionList()
 
 void DailyMissionWindows::FillMissionList()
 {
-    WithDailyMissionWindow<QuestDialog_cl>([](QuestDialog_cl& journal) { journal.FillMissionList(); });
+    WithDailyMissionWindow<QuestDialog_cl>([](QuestDialog_cl& journal) { journal.RefreshMissionList(); });
 }
 
 void DailyMissionWindows::AddMissionInfo(const DailyMissionInfo& mission)
 {
-    WithDailyMissionWindow<QuestDialog_cl>([&](QuestDialog_cl& journal) { journal.AddMissionInfo(mission); });
+    WithDailyMissionWindow<QuestDialog_cl>([&](QuestDialog_cl& journal) { journal.AddMission(mission); });
 }
 
 void DailyMissionWindows::SetMissionInfo(int32_t missionId)
