@@ -153,6 +153,8 @@ public:
 
     int32_t GetJournalTab() const { return m_journalTab; }
     void SetJournalTab(int32_t tab);
+    // Only stores the tab, for the journal to select once it has loaded.
+    void StoreJournalTab(int32_t tab) { m_journalTab = tab; }
 
 private:
     // The mark an NPC shows for one episode type, with that episode.

@@ -90,7 +90,7 @@ void DailyMissionWindows::AddMissionAlram(const DailyMissionInfo& mission)
 
 void DailyMissionWindows::UpdateMissionAlram(const DailyMissionInfo& mission)
 {
-    WithDailyMissionWindow<QuestAlramDialog_cl>([&](QuestAlramDialog_cl& tracker) { tracker.UpdateMissionAlram(mission); });
+    WithDailyMissionWindow<QuestAlramDialog_cl>([&](QuestAlramDialog_cl& tracker) { tracker.SetMissionProgress(mission); });
 }
 
 void DailyMissionWindows::RemoveMissionAlram(int32_t missionId, int32_t state)

@@ -626,6 +626,10 @@ void StartWorldAndClocks()
         if (NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>()) talk->OnKeyUp(key);
     };
     GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
+    GetUIEnvironment().isPlaySceneActive = [] { return SceneManager::GetInstance().IsCurrentSceneActive("PlayScene"); };
+    GetUIEnvironment().isServerTimeKnown = [] { return CGameServerTimeManager::GetInstance().IsTimeKnown(); };
+    GetUIEnvironment().currentSectorId = []
+    { return g_Process.sectorHandler ? g_Process.sectorHandler->GetCurrentSectorID() : -1; };
     GetUIEnvironment().startCutScene = [](const std::string& fileName)
     {
         if (CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get()) cutScenes->Start(fileName.c_str());

@@ -83,16 +83,16 @@ bool QuestUiHost::HasMonsterQuestDisplay(uint32_t monsterId) const
 void QuestUiHost::ShowHiddenQuest(const HiddenQuestInfo& quest)
 {
     if (const InGamePanel_cl* panel = GetInGamePanel()) panel->OpenHiddenQuestEffect();
-    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->ShowHiddenQuest(quest);
+    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->ShowHiddenQuestAlram(quest);
     CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kQuestHostHiddenQuestHelp);
 }
 
 void QuestUiHost::UpdateHiddenQuest(const HiddenQuestInfo& quest)
 {
-    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->UpdateHiddenQuest(quest);
+    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->UpdateHideHiddenQuestAlram(quest);
 }
 
 void QuestUiHost::EndHiddenQuest(uint8_t result)
 {
-    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->EndHiddenQuest(result);
+    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->HideHiddenQuestAlram(result == 1);
 }
