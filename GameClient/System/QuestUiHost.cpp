@@ -56,10 +56,13 @@ void QuestUiHost::RefreshQuestTracker()
     if (QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->ClearAllAlram();
 }
 
-void QuestUiHost::OpenQuestJournalTab(int32_t)
+void QuestUiHost::OpenQuestJournalTab(int32_t tab)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && !IsOpenDialog(panel->Find<QuestDialog_cl>())) panel->Toggle(QuestDialog_cl::kDialogType, nullptr);
+    QuestDialog_cl* journal = panel ? panel->Find<QuestDialog_cl>() : nullptr;
+    if (!journal) return;
+    if (!journal->IsOpen()) panel->Toggle(QuestDialog_cl::kDialogType, nullptr);
+    journal->SelectTab(tab);
 }
 
 bool QuestUiHost::IsPlaySceneReady() const
