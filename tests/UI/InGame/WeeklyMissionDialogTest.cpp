@@ -23,30 +23,30 @@
 
 namespace
 {
-constexpr uint8_t kWeekGroup = 3;
-constexpr uint16_t kWeekDay = 301;
-constexpr uint16_t kWeekCutMission = 3101;
-constexpr uint16_t kWeekTakenMission = 3102;
-constexpr uint16_t kWeekUnknownMission = 3999;
-constexpr uint16_t kWeekUnlistedMission = 3103;
-constexpr uint32_t kWeekSword = 72001;
-constexpr uint32_t kWeekRing = 72003;
-constexpr uint32_t kWeekMissing = 72009;
+constexpr uint8_t kWeeklyWindowGroup = 3;
+constexpr uint16_t kWeeklyWindowDay = 301;
+constexpr uint16_t kWeeklyWindowCutMission = 3101;
+constexpr uint16_t kWeeklyWindowTakenMission = 3102;
+constexpr uint16_t kWeeklyWindowUnknownMission = 3999;
+constexpr uint16_t kWeeklyWindowUnlistedMission = 3103;
+constexpr uint32_t kWeeklyWindowSword = 72001;
+constexpr uint32_t kWeeklyWindowRing = 72003;
+constexpr uint32_t kWeeklyWindowMissing = 72009;
 
-tb_Week_Mission WeekMission(uint16_t id, std::array<uint32_t, 3> items)
+tb_Week_Mission WeeklyWindowMission(uint16_t id, std::array<uint32_t, 3> items)
 {
     tb_Week_Mission row;
     row.id = id;
-    row.groupId = kWeekGroup;
+    row.groupId = kWeeklyWindowGroup;
     row.f3 = 10;
     row.f6_13 = {items[0], items[1], items[2], 1, 2, 3, 0, 41400};
     return row;
 }
 
-Testing::CharacterTableRows WeekRows()
+Testing::CharacterTableRows WeeklyWindowRows()
 {
     Testing::CharacterTableRows rows;
-    for (const uint32_t id : {kWeekSword, kWeekRing})
+    for (const uint32_t id : {kWeeklyWindowSword, kWeeklyWindowRing})
     {
         tb_Item item;
         item.id = id;
@@ -68,31 +68,31 @@ protected:
     {
         DialogFixture::SetUp();
         tb_Week_Group group;
-        group.id = kWeekGroup;
+        group.id = kWeeklyWindowGroup;
         group.dayCount = 4;
-        group.f10 = kWeekRing;
+        group.f10 = kWeeklyWindowRing;
         group.f11 = 2;
         group.f13 = 41500;
         group.f15 = u"banner_week";
         tables.ReplaceTable<tb_Week_Group>("tb_Week_Group", {group});
         tables.ReplaceTable<tb_Week_Mission>(
-            "tb_Week_Mission", {WeekMission(kWeekCutMission, {kWeekSword, kWeekMissing, kWeekRing}),
-                                WeekMission(kWeekTakenMission, {kWeekSword, kWeekRing, kWeekRing}),
-                                WeekMission(kWeekUnlistedMission, {kWeekSword, kWeekSword, kWeekSword})});
-        day.id = kWeekDay;
-        day.groupId = kWeekGroup;
-        day.f3_14 = {kWeekCutMission, kWeekUnknownMission, kWeekTakenMission, kWeekUnlistedMission};
+            "tb_Week_Mission", {WeeklyWindowMission(kWeeklyWindowCutMission, {kWeeklyWindowSword, kWeeklyWindowMissing, kWeeklyWindowRing}),
+                                WeeklyWindowMission(kWeeklyWindowTakenMission, {kWeeklyWindowSword, kWeeklyWindowRing, kWeeklyWindowRing}),
+                                WeeklyWindowMission(kWeeklyWindowUnlistedMission, {kWeeklyWindowSword, kWeeklyWindowSword, kWeeklyWindowSword})});
+        day.id = kWeeklyWindowDay;
+        day.groupId = kWeeklyWindowGroup;
+        day.f3_14 = {kWeeklyWindowCutMission, kWeeklyWindowUnknownMission, kWeeklyWindowTakenMission, kWeeklyWindowUnlistedMission};
         uiStrings[41400] = u"Reach {0}";
         uiStrings[41500] = u"Marsh Week";
         uiStrings[41000] = u"Day {0}";
         uiText.Load();
         CWeeklyMissionManager::WeekGroupState state;
-        state.values = {kWeekGroup, 0, 0};
-        state.groups[kWeekDay].entries = {STWeeklyMissionEntry{kWeekCutMission, 4, 0, 0},
-                                          STWeeklyMissionEntry{kWeekTakenMission, 10, 2, 0},
-                                          STWeeklyMissionEntry{kWeekUnknownMission, 1, 0, 0}};
+        state.values = {kWeeklyWindowGroup, 0, 0};
+        state.groups[kWeeklyWindowDay].entries = {STWeeklyMissionEntry{kWeeklyWindowCutMission, 4, 0, 0},
+                                          STWeeklyMissionEntry{kWeeklyWindowTakenMission, 10, 2, 0},
+                                          STWeeklyMissionEntry{kWeeklyWindowUnknownMission, 1, 0, 0}};
         weekly.ReceiveWeeklyMissionList(state);
-        weekly.OpenWeeklyMissionDialog(kWeekGroup);
+        weekly.OpenWeeklyMissionDialog(kWeeklyWindowGroup);
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         dialog = Open();
         ASSERT_NE(dialog, nullptr);
@@ -138,7 +138,7 @@ protected:
         return missions;
     }
 
-    const Testing::CharacterTables tables{WeekRows()};
+    const Testing::CharacterTables tables{WeeklyWindowRows()};
     CWeeklyMissionManager& weekly = CWeeklyMissionManager::GetInstance();
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     Testing::ProtocolPeer peer;
@@ -150,7 +150,7 @@ protected:
 TEST_F(WeeklyMissionDialogTest, AFourDayGroupOnItsSecondDayShowsFourTabsAndEnablesTwo)
 {
     GetUIEnvironment().isServerTimeKnown = [] { return true; };
-    dialog->SetWeekInfo(kWeekGroup, 4, 2, 1, 0);
+    dialog->SetWeekInfo(kWeeklyWindowGroup, 4, 2, 1, 0);
     std::vector<std::string> visible;
     for (const auto& call : Of("SetVisibleTab"))
         visible.push_back(call[1]);
@@ -172,8 +172,8 @@ TEST_F(WeeklyMissionDialogTest, AFourDayGroupOnItsSecondDayShowsFourTabsAndEnabl
 TEST_F(WeeklyMissionDialogTest, WithoutTheServerTimeOnlyTheGroupIsKept)
 {
     const size_t texts = Of("SetText").size();
-    dialog->SetWeekInfo(kWeekGroup + 1, 4, 2, 1, 0);
-    EXPECT_EQ(dialog->GetWeekGroupId(), kWeekGroup + 1);
+    dialog->SetWeekInfo(kWeeklyWindowGroup + 1, 4, 2, 1, 0);
+    EXPECT_EQ(dialog->GetWeekGroupId(), kWeeklyWindowGroup + 1);
     EXPECT_EQ(Of("SetText").size(), texts);
     EXPECT_TRUE(Of("SetVisibleTab").empty());
 }
@@ -196,8 +196,8 @@ TEST_F(WeeklyMissionDialogTest, TheDayListsKnownMissionsAndBlanksTheRewardsFromT
 TEST_F(WeeklyMissionDialogTest, AMissionRewardAsksForTheDayShownAndTheWeekRewardForTheGroup)
 {
     dialog->SetMissionList(0, day);
-    dialog->SetWeekInfo(kWeekGroup, 4, 2, 1, 0);
-    Container()->CallExternal("onClickMissionReward", {ScaleformScriptArg(static_cast<double>(kWeekCutMission))});
+    dialog->SetWeekInfo(kWeeklyWindowGroup, 4, 2, 1, 0);
+    Container()->CallExternal("onClickMissionReward", {ScaleformScriptArg(static_cast<double>(kWeeklyWindowCutMission))});
     Container()->CallExternal("onClickMissionReward", {ScaleformScriptArg(77.0)});
     Container()->CallExternal("onClickWeeklyMissionReward", {});
     std::vector<std::vector<uint32_t>> requests;
@@ -215,7 +215,7 @@ TEST_F(WeeklyMissionDialogTest, AMissionRewardAsksForTheDayShownAndTheWeekReward
             requests.push_back({message.Sub(), reader.U8()});
         }
     }
-    EXPECT_EQ(requests, (std::vector<std::vector<uint32_t>>{{3, kWeekDay, kWeekCutMission}, {4, kWeekGroup}}))
+    EXPECT_EQ(requests, (std::vector<std::vector<uint32_t>>{{3, kWeeklyWindowDay, kWeeklyWindowCutMission}, {4, kWeeklyWindowGroup}}))
         << "a mission without its row asks nothing";
 }
 
