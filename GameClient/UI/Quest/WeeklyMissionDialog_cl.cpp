@@ -106,6 +106,12 @@ void WeeklyMissionDialog_cl::OnValueRegistered(const char* name)
     SetTitle({});
 }
 
+void WeeklyMissionDialog_cl::Open(VTypedObject* arg)
+{
+    UIObjectOf::Open(arg);
+    GetUIEnvironment().setPlaySceneFlags(kPlaySceneOpenedFlag);
+}
+
 void WeeklyMissionDialog_cl::Close()
 {
     CloseToolTip();

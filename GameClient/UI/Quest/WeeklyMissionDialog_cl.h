@@ -26,7 +26,10 @@ public:
     static constexpr int32_t kContentIndex = 8;
     static constexpr int32_t kDayTabs = 7;
     static constexpr int32_t kNoTab = 0;
+    static constexpr int32_t kPlaySceneOpenedFlag = 2;
 
+    // Opening marks the play scene's pop-up step 2.
+    void Open(VTypedObject* arg) override;
     void Close() override;
     // The manager opens and redraws the dialog once its movie has loaded, keeping the group it shows.
     void ProcessToggleReservation() override;
