@@ -23,12 +23,8 @@ void LogDailyMissions()
 
 void LogTracker()
 {
-    const QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>();
-    if (!tracker) return;
-    std::string ids;
-    for (const int32_t id : tracker->GetMissionEntries())
-        ids += " " + std::to_string(id);
-    CDebugLog::GetInstance()->ShowLog(0, "MissionState>> tracker%s", ids.c_str());
+    if (const QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>())
+        CDebugLog::GetInstance()->ShowLog(0, "MissionState>> tracker missions(%d)", tracker->GetMissionAlramCount());
 }
 
 void LogCollections()

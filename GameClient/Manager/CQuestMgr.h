@@ -101,6 +101,8 @@ public:
     const std::vector<uint32_t>& GetCompletedEpisodes() const { return m_completedEpisodes; }
     bool HasCompletedListChanged() const { return m_completedListChanged; }
     void ResetCompletedListChanged() { m_completedListChanged = false; }
+    // The journal draws its completed tree again at its next refresh.
+    void MarkCompletedListChanged() { m_completedListChanged = true; }
     // The first in-progress main episode in map order; null without one.
     EpisodeInfo* FindMainEpisodeInProgress() const;
     // Completed for good: into the completed list, out of the maps.
@@ -151,6 +153,8 @@ public:
 
     int32_t GetJournalTab() const { return m_journalTab; }
     void SetJournalTab(int32_t tab);
+    // Only stores the tab, for the journal to select once it has loaded.
+    void StoreJournalTab(int32_t tab) { m_journalTab = tab; }
 
 private:
     // The mark an NPC shows for one episode type, with that episode.

@@ -133,8 +133,7 @@ void CWeeklyMissionManager::ShowDay(int32_t dayId)
     m_dayCount = record->dayCount;
     RefreshGroup(m_selectedGroup, false);
     ShowGroupHeader(*state);
-    const auto day = state->groups.find(static_cast<int16_t>(dayId));
-    if (day != state->groups.end()) m_view->SetMissionList(day->second.entries, std::max(upToRequested - 1, 0));
+    m_view->SetMissionList(std::max(upToRequested - 1, 0), *m_dayRecords.at(dayId));
 }
 
 void CWeeklyMissionManager::ShowGroupHeader(const WeekGroupState& state)

@@ -65,6 +65,8 @@ public:
     // days; the dialog then has its notice.
     bool TakePendingPopup();
     bool HasDialogNotice() const { return m_dialogNotice != 0; }
+    // The dialog that opened by itself has been closed.
+    void ClearDialogNotice() { m_dialogNotice = 0; }
 
 private:
     static uint8_t GroupIdOf(const WeekGroupState& state) { return state.values[0]; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct STWeeklyMissionEntry;
+struct tb_Week_Day;
 
 class IWeeklyMissionView
 {
@@ -27,7 +28,8 @@ public:
     virtual void ResetDialogLists() = 0;
     virtual void SetGroupHeader(int32_t groupId, int32_t dayCount, int32_t openDays, int32_t weekRewardState,
                                 int64_t endTime) = 0;
-    virtual void SetMissionList(const std::vector<STWeeklyMissionEntry>& missions, int32_t index) = 0;
+    // The missions of the day at that tab; the dialog asks the manager for their progress.
+    virtual void SetMissionList(int32_t index, const tb_Week_Day& day) = 0;
     virtual void SetDayProgress(int32_t position, int32_t percentage) = 0;
     virtual void SetDayMark(int32_t position, bool claimable) = 0;
     virtual void SetMissionRewarded(int32_t missionId) = 0;

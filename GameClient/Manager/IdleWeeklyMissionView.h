@@ -17,7 +17,7 @@ public:
     void ToggleDialog() override {}
     void ResetDialogLists() override {}
     void SetGroupHeader(int32_t, int32_t, int32_t, int32_t, int64_t) override {}
-    void SetMissionList(const std::vector<STWeeklyMissionEntry>&, int32_t) override {}
+    void SetMissionList(int32_t, const tb_Week_Day&) override {}
     void SetDayProgress(int32_t, int32_t) override {}
     void SetDayMark(int32_t, bool) override {}
     void SetMissionRewarded(int32_t) override {}

@@ -1,6 +1,8 @@
 #include "GameClient/Manager/QuestNavigator.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -156,4 +158,23 @@ void QuestNavigator::Search(NaviNode* node, const NaviNode* destination)
         if (best == 0 || m_currentPath.size() <= best) Search(link->destination, destination);
         m_currentPath.pop_back();
     }
+}
+
+NaviLocation QuestNavigator::PlayerPlace(int32_t currentSector)
+{
+    constexpr int32_t kDistrictZone = 0;
+    constexpr int32_t kMazeZone = 1;
+    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    NaviLocation place;
+    if (world.m_zoneKind == kDistrictZone)
+    {
+        place.district = static_cast<uint16_t>(world.m_currentWorldId);
+        return place;
+    }
+    const tb_Maze_Info* maze = world.m_zoneKind == kMazeZone ? world.GetCurrentMazeRow() : nullptr;
+    if (!maze) return place;
+    place.mazeGroup = maze->f3;
+    place.mazeId = maze->id;
+    place.sector = static_cast<uint16_t>(currentSector);
+    return place;
 }

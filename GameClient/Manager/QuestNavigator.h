@@ -56,6 +56,9 @@ public:
 
     // (Re)builds the places and warps from the warp table.
     void Build();
+    // Where the player stands: the district in a district; in a maze its group, the maze and the current sector
+    // (all zero without the maze's row); nowhere in other zones.
+    static NaviLocation PlayerPlace(int32_t currentSector);
     NaviNode* FindDestPoint(const NaviLocation& current, const NaviLocation& destination) const;
     // The route from the current place's node to the destination's; empty when either is missing or no route
     // leads there.

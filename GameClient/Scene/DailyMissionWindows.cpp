@@ -65,12 +65,12 @@ void DailyMissionWindows::ClearMissionList()
 
 void DailyMissionWindows::FillMissionList()
 {
-    WithDailyMissionWindow<QuestDialog_cl>([](QuestDialog_cl& journal) { journal.FillMissionList(); });
+    WithDailyMissionWindow<QuestDialog_cl>([](QuestDialog_cl& journal) { journal.RefreshMissionList(); });
 }
 
 void DailyMissionWindows::AddMissionInfo(const DailyMissionInfo& mission)
 {
-    WithDailyMissionWindow<QuestDialog_cl>([&](QuestDialog_cl& journal) { journal.AddMissionInfo(mission); });
+    WithDailyMissionWindow<QuestDialog_cl>([&](QuestDialog_cl& journal) { journal.AddMission(mission); });
 }
 
 void DailyMissionWindows::SetMissionInfo(int32_t missionId)
@@ -90,7 +90,7 @@ void DailyMissionWindows::AddMissionAlram(const DailyMissionInfo& mission)
 
 void DailyMissionWindows::UpdateMissionAlram(const DailyMissionInfo& mission)
 {
-    WithDailyMissionWindow<QuestAlramDialog_cl>([&](QuestAlramDialog_cl& tracker) { tracker.UpdateMissionAlram(mission); });
+    WithDailyMissionWindow<QuestAlramDialog_cl>([&](QuestAlramDialog_cl& tracker) { tracker.SetMissionProgress(mission); });
 }
 
 void DailyMissionWindows::RemoveMissionAlram(int32_t missionId, int32_t state)

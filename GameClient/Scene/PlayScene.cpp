@@ -67,6 +67,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
+#include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
 #include "Platform/Engine/VisParticle.h"
@@ -202,6 +203,17 @@ bool PlayScene::ForcesHighGraphics()
     return !row || row->graphicFlag == 0;
 }
 
+// The tracker stays on screen during play, but not in the battle arena; its contents wait until the zone is ready.
+void PlayScene::ShowQuestTrackerOnActivate()
+{
+    QuestAlramDialog_cl* tracker = m_inGamePanel->Find<QuestAlramDialog_cl>();
+    if (!tracker) return;
+    const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
+    const bool arena = maze && maze->kind == kMazeKindBattleArena;
+    if (!tracker->IsOpen() || arena) m_inGamePanel->Toggle(QuestAlramDialog_cl::kDialogType, nullptr);
+    tracker->SetReady(false);
+}
+
 int32_t PlayScene::ActivateScene()
 {
     CDebugLog* log = CDebugLog::GetInstance();
@@ -239,6 +251,7 @@ int32_t PlayScene::ActivateScene()
         m_inGamePanel->SetWaitMessage(0);
     }
     SetCurrentPanel(m_inGamePanel);
+    ShowQuestTrackerOnActivate();
     if (m_firstActivation) InitOnFirstActivate();
     if (g_Process.cutSceneManager) g_Process.cutSceneManager->RegisterCallbacks();
     if (g_Process.sectorHandler) g_Process.sectorHandler->InitSectors();
@@ -575,6 +588,7 @@ int32_t PlayScene::DeactivateScene()
         if (m_inGamePanel->GetCasualRaidNoticeTime() > 0.0f) m_inGamePanel->DeleteCasualraidNotics();
         // The frames show movers of the world that goes: none of them may stay on in the next one.
         if (auto* target = m_inGamePanel->Find<TargetUI_cl>()) target->HideAllTargets();
+        if (auto* tracker = m_inGamePanel->Find<QuestAlramDialog_cl>()) tracker->ClearAllNavigation();
         // A maze result still shown hands control back as its close button would.
         if (auto* result = m_inGamePanel->Find<MazeResultDialog_cl>(); result && result->IsOpen())
             result->CloseMazeResultUI();

@@ -368,6 +368,8 @@ protected:
     void ApplyMyRoomLayout();
 
 private:
+    // Opens the quest tracker (closes it in the battle arena) and has it wait for the zone.
+    void ShowQuestTrackerOnActivate();
     // ---- play-a ----
     // The local player of the object manager; null without either.
     static CMyPlayer* MyPlayer();

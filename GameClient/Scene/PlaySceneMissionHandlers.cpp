@@ -36,7 +36,7 @@ void PlayScene::receive_eSUB_CMD_DAILY_MISSION_LIST(XPacket& packet)
             panel->SetQuestMainAlram(GetUIString(CDailyMissionMgr::kNewDayText));
     }
     missions.ReceiveMissionList(list.groups);
-    if (const QuestDialog_cl* journal = FindDialog<QuestDialog_cl>()) journal->RefreshDailyMissions();
+    if (const QuestDialog_cl* journal = FindDialog<QuestDialog_cl>()) journal->RefreshMissionCategory();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_DAILY_MISSION_LIST");
 }
 

@@ -144,7 +144,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_LIST(XPacket& packet)
     }
     quests.ReceiveRepeatCounts(QuestRepeatCounts(record.repeats));
     ClearQuestMapIcons();
-    if (const QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>()) tracker->ArrangeAlramBtn();
+    if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>()) tracker->RefreshQuestAlram();
     LogQuestMessage("receive_eSUB_CMD_QUEST_LIST");
 }
 
@@ -162,7 +162,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_ACCEPT(XPacket& packet)
     if (EpisodeInfo* episode = quests.FindQuest(episodeId))
     {
         episode->tracked = record.showInTracker == 1 ? 1 : 0;
-        if (tracker) tracker->AddAlram(episodeId);
+        if (tracker) tracker->AddQuestAlram(*episode);
         CUISoundManager::GetInstance().PlayActSound("Quest_Pop_Create", kQuestActSoundVariant);
     }
     PlayQuestInSound("Quest_Get");
@@ -190,7 +190,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_EPISODE_COMPLETE(XPacket& packet)
         if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>())
             tutorial->ReportTutorialStage(kTutorialEpisodeStageKind, record.episodeId);
     if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
-        tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedCompleted);
+        tracker->RemoveQuestAlram(episodeId, QuestAlramDialog_cl::kRemovedCompleted);
     // The talk speaks of the episode while the manager still holds it.
     if (NPCTalkDialog_cl* talk = FindQuestDialog<NPCTalkDialog_cl>(); IsOpenDialog(talk))
         talk->OnEpisodeCompleted(episodeId);
@@ -215,8 +215,8 @@ void PlayScene::receive_eSUB_CMD_QUEST_GIVE_UP(XPacket& packet)
     }
     if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
     {
-        tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedByPlayer);
-        tracker->ArrangeAlramBtn();
+        tracker->RemoveQuestAlram(episodeId, QuestAlramDialog_cl::kRemovedByPlayer);
+        tracker->RefreshQuestAlram();
     }
     PlayQuestInSound("Quest_Cancel");
     RefreshQuestGatherObjects();
@@ -236,7 +236,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_UPDATE(XPacket& packet)
         const bool episodeDone = quests.SetConditionInfo(conditionId, state.value);
         ResetQuestJournal();
         if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
-            tracker->UpdateConditionAlram(conditionId, episodeDone);
+            tracker->UpdateQuestAlram(conditionId, episodeDone);
         if (NPCTalkDialog_cl* talk = FindQuestDialog<NPCTalkDialog_cl>(); IsOpenDialog(talk))
             talk->OnConditionUpdated(conditionId, episodeDone);
         quests.ReceiveQuestUpdate(conditionId);
@@ -263,9 +263,9 @@ void PlayScene::receive_eSUB_CMD_QUEST_HELPER(XPacket& packet)
         const bool on = record.on == 1;
         episode->tracked = on ? 1 : 0;
         if (on)
-            tracker->AddAlram(episodeId);
+            tracker->AddQuestAlram(*episode);
         else
-            tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedByPlayer);
+            tracker->RemoveQuestAlram(episodeId, QuestAlramDialog_cl::kRemovedByPlayer);
     }
     ResetQuestJournal();
     LogQuestMessage("receive_eSUB_CMD_QUEST_HELPER");
@@ -285,7 +285,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_FAIL(XPacket& packet)
     if (!ReadRecord(packet, record)) return;
     const uint32_t episodeId = static_cast<uint32_t>(record.value);
     if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
-        tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedFailed);
+        tracker->RemoveQuestAlram(episodeId, QuestAlramDialog_cl::kRemovedFailed);
     CQuestMgr::GetInstance().FailEpisode(episodeId);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_QUEST_FAIL(record.value);
     // A failed quest ends the escort it may have been: its point shows no effect any more.

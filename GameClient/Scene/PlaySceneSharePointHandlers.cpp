@@ -105,7 +105,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_SHARE_POINT(XPacket& packet)
     sharePoints.UpdateAchievementDialog();
     AnnounceDistrictCompleted(record.district);
     AnnounceMazeStep(record.maze);
-    if (QuestDialog_cl* journal = FindDialog<QuestDialog_cl>()) journal->RefreshDailyMissions();
+    if (QuestDialog_cl* journal = FindDialog<QuestDialog_cl>()) journal->RefreshMissionCategory();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_UPDATE_SHARE_POINT");
 }
 

@@ -203,7 +203,7 @@ void PlayScene::WarpOtherPlayersAlong(const hkvVec3& target, float yaw)
 
 void PlayScene::TellQuestTrackerOfPortalWarp(int32_t portalId)
 {
-    if (QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>()) tracker->OnWarp(portalId);
+    if (QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>()) tracker->OnMazePortalWarp(portalId);
 }
 
 void PlayScene::receive_eSUB_CMD_WORLD_WARP_MAZE_TIME_RES(XPacket& packet)

@@ -14,7 +14,7 @@ namespace
 {
 template <class Window, class Operation> void WithWeeklyMissionWindow(Operation operation)
 {
-    if (const Window* window = FindDialog<Window>()) operation(*window);
+    if (Window* window = FindDialog<Window>()) operation(*window);
 }
 } // namespace
 
@@ -67,40 +67,40 @@ void WeeklyMissionWindows::ToggleDialog()
 
 void WeeklyMissionWindows::ResetDialogLists()
 {
-    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([](const WeeklyMissionDialog_cl& dialog) { dialog.ResetLists(); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([](WeeklyMissionDialog_cl& dialog) { dialog.SetClearList(); });
 }
 
 void WeeklyMissionWindows::SetGroupHeader(int32_t groupId, int32_t dayCount, int32_t openDays,
                                           int32_t weekRewardState, int64_t endTime)
 {
-    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog)
-                                       { dialog.SetGroupHeader(groupId, dayCount, openDays, weekRewardState, endTime); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](WeeklyMissionDialog_cl& dialog)
+                                       { dialog.SetWeekInfo(groupId, dayCount, openDays, weekRewardState, endTime); });
 }
 
-void WeeklyMissionWindows::SetMissionList(const std::vector<STWeeklyMissionEntry>& missions, int32_t index)
+void WeeklyMissionWindows::SetMissionList(int32_t index, const tb_Week_Day& day)
 {
-    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetMissionList(missions, index); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](WeeklyMissionDialog_cl& dialog) { dialog.SetMissionList(index, day); });
 }
 
 void WeeklyMissionWindows::SetDayProgress(int32_t position, int32_t percentage)
 {
-    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog)
-                                       { dialog.SetDayProgress(position, percentage); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](WeeklyMissionDialog_cl& dialog)
+                                       { dialog.CheckProgress(position, percentage); });
 }
 
 void WeeklyMissionWindows::SetDayMark(int32_t position, bool claimable)
 {
-    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetDayMark(position, claimable); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](WeeklyMissionDialog_cl& dialog) { dialog.SetVisibleNewMark(position, claimable); });
 }
 
 void WeeklyMissionWindows::SetMissionRewarded(int32_t missionId)
 {
-    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetMissionRewarded(missionId); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](WeeklyMissionDialog_cl& dialog) { dialog.SetCompleteMission(missionId); });
 }
 
 void WeeklyMissionWindows::SetWeekRewardState(int32_t state)
 {
-    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetWeekRewardState(state); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](WeeklyMissionDialog_cl& dialog) { dialog.SetRewardState(state); });
 }
 
 bool WeeklyMissionWindows::HasMiniMap() const

@@ -19,7 +19,7 @@ public:
     void ResetDialogLists() override;
     void SetGroupHeader(int32_t groupId, int32_t dayCount, int32_t openDays, int32_t weekRewardState,
                         int64_t endTime) override;
-    void SetMissionList(const std::vector<STWeeklyMissionEntry>& missions, int32_t index) override;
+    void SetMissionList(int32_t index, const tb_Week_Day& day) override;
     void SetDayProgress(int32_t position, int32_t percentage) override;
     void SetDayMark(int32_t position, bool claimable) override;
     void SetMissionRewarded(int32_t missionId) override;

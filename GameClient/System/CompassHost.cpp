@@ -1,20 +1,12 @@
 #include "GameClient/System/CompassHost.h"
 
 #include "GameClient/Manager/QuestNavigator.h"
-#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SectorHandler.h"
-#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
-
-namespace
-{
-constexpr int32_t kCompassDistrictZone = 0;
-constexpr int32_t kCompassMazeZone = 1;
-} // namespace
 
 CompassHost& CompassHost::GetInstance()
 {
@@ -24,19 +16,7 @@ CompassHost& CompassHost::GetInstance()
 
 NaviLocation CompassHost::GetPlayerPlace()
 {
-    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    NaviLocation place;
-    if (world.m_zoneKind == kCompassDistrictZone)
-    {
-        place.district = static_cast<uint16_t>(world.m_currentWorldId);
-        return place;
-    }
-    const tb_Maze_Info* maze = world.m_zoneKind == kCompassMazeZone ? world.GetCurrentMazeRow() : nullptr;
-    if (!maze) return place;
-    place.mazeGroup = maze->f3;
-    place.mazeId = maze->id;
-    if (g_Process.sectorHandler) place.sector = static_cast<uint16_t>(g_Process.sectorHandler->GetCurrentSectorID());
-    return place;
+    return QuestNavigator::PlayerPlace(g_Process.sectorHandler ? g_Process.sectorHandler->GetCurrentSectorID() : 0);
 }
 
 VEventBox* CompassHost::FindQuestPortal(uint32_t episodeId)

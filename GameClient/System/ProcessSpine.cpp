@@ -634,6 +634,14 @@ void StartWorldAndClocks()
     GetUIEnvironment().signInMode = [] { return CXQAuthManager::GetInstance().GetSignInMode(); };
     GetUIEnvironment().openStorefrontShop = [] { CXQAuthManager::GetInstance().OpenCashShop(); };
     GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
+    GetUIEnvironment().isPlaySceneActive = [] { return SceneManager::GetInstance().IsCurrentSceneActive("PlayScene"); };
+    GetUIEnvironment().isServerTimeKnown = [] { return CGameServerTimeManager::GetInstance().IsTimeKnown(); };
+    GetUIEnvironment().setPlaySceneFlags = [](int32_t bits)
+    {
+        if (PlayScene* play = PlayScene::FindCurrent()) play->SetFlags(bits);
+    };
+    GetUIEnvironment().currentSectorId = []
+    { return g_Process.sectorHandler ? g_Process.sectorHandler->GetCurrentSectorID() : -1; };
     GetUIEnvironment().startCutScene = [](const std::string& fileName)
     {
         if (CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get()) cutScenes->Start(fileName.c_str());

@@ -56,10 +56,13 @@ void QuestUiHost::RefreshQuestTracker()
     if (QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->ClearAllAlram();
 }
 
-void QuestUiHost::OpenQuestJournalTab(int32_t)
+void QuestUiHost::OpenQuestJournalTab(int32_t tab)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && !IsOpenDialog(panel->Find<QuestDialog_cl>())) panel->Toggle(QuestDialog_cl::kDialogType, nullptr);
+    QuestDialog_cl* journal = panel ? panel->Find<QuestDialog_cl>() : nullptr;
+    if (!journal) return;
+    if (!journal->IsOpen()) panel->Toggle(QuestDialog_cl::kDialogType, nullptr);
+    journal->SelectTab(tab);
 }
 
 bool QuestUiHost::IsPlaySceneReady() const
@@ -83,16 +86,16 @@ bool QuestUiHost::HasMonsterQuestDisplay(uint32_t monsterId) const
 void QuestUiHost::ShowHiddenQuest(const HiddenQuestInfo& quest)
 {
     if (const InGamePanel_cl* panel = GetInGamePanel()) panel->OpenHiddenQuestEffect();
-    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->ShowHiddenQuest(quest);
+    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->ShowHiddenQuestAlram(quest);
     CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kQuestHostHiddenQuestHelp);
 }
 
 void QuestUiHost::UpdateHiddenQuest(const HiddenQuestInfo& quest)
 {
-    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->UpdateHiddenQuest(quest);
+    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->UpdateHideHiddenQuestAlram(quest);
 }
 
 void QuestUiHost::EndHiddenQuest(uint8_t result)
 {
-    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->EndHiddenQuest(result);
+    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->HideHiddenQuestAlram(result == 1);
 }

@@ -37,7 +37,7 @@ public:
     }
     void ResetDialogLists() override {}
     void SetGroupHeader(int32_t, int32_t, int32_t, int32_t, int64_t) override {}
-    void SetMissionList(const std::vector<STWeeklyMissionEntry>&, int32_t) override {}
+    void SetMissionList(int32_t, const tb_Week_Day&) override {}
     void SetDayProgress(int32_t, int32_t) override {}
     void SetDayMark(int32_t, bool) override {}
     void SetMissionRewarded(int32_t id) override { calls.push_back("Rewarded " + std::to_string(id)); }

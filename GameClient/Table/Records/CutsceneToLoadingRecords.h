@@ -35,6 +35,10 @@ struct tb_Daily_Mission
     std::array<WText<2047>, 2> f16_17{};
     std::array<uint32_t, 4> rewardItemIds{};
     std::array<uint8_t, 4> f22_25{};
+    static constexpr size_t kRewardSlots = 4;
+    // The progress that completes the mission, and the count of each reward item.
+    uint8_t GoalCount() const { return f8; }
+    uint8_t RewardCount(size_t slot) const { return slot < kRewardSlots ? f22_25[slot] : 0; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.kind, r.questScriptId, r.districtId, r.f5_6, r.f7, r.f8, r.f9_10, r.f11, r.f12_13, r.f14_15, r.f16_17,

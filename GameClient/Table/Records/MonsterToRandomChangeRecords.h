@@ -531,6 +531,9 @@ struct tb_Quest_Condition
     // items the talk gives and the two it takes.
     uint32_t LinkedQuestId() const { return f6; }
     uint32_t TalkSpeechId() const { return f9; }
+    // The place the quest journal names for the quest: a district (low 16 bits) and a maze area.
+    uint32_t AreaDistrict() const { return f47_49[0]; }
+    uint32_t AreaMazeArea() const { return f47_49[1]; }
     const std::array<uint32_t, 2>& GivenItemIds() const { return firstNoticeItemIds; }
     const std::array<uint32_t, 2>& TakenItemIds() const { return secondNoticeItemIds; }
     static constexpr auto Fields = [](auto& r, auto& io)
@@ -616,6 +619,17 @@ struct tb_Quest_Episode
     uint32_t ChoiceRewardId(size_t slot) const { return slot < kRewardSlots ? rewardChoiceIds[slot] : 0; }
     uint32_t ChoiceRewardCount(size_t slot) const { return slot < kRewardSlots ? f98_107[slot] : 0; }
     uint32_t HelperRewardId() const { return f98_107[kRewardSlots]; }
+    // The quest journal's and the tracker's fields: the give-up lock (1 forbids giving up) and the completion
+    // target (navigation kind, district, maze group, maze id, sector, event box) with the maze area it names.
+    static constexpr uint8_t kGiveUpLocked = 1;
+    uint8_t GiveUpLock() const { return f73; }
+    uint8_t CompletionNaviKind() const { return f51; }
+    uint32_t CompletionDistrict() const { return f52_57[0]; }
+    uint32_t CompletionMazeGroup() const { return f52_57[1]; }
+    uint32_t CompletionMazeId() const { return f52_57[2]; }
+    uint32_t CompletionSector() const { return f52_57[3]; }
+    uint32_t CompletionEventBoxId() const { return f52_57[4]; }
+    uint32_t CompletionMazeArea() const { return f52_57[5]; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.completeBitIndex, r.questScriptId, r.chapterId, r.episodeType, r.followUpMode, r.maxRepeatCount,

@@ -246,6 +246,10 @@ struct tb_Week_Day
     uint16_t id = 0;
     uint8_t groupId = 0; // its tb_Week_Group
     std::array<uint16_t, 12> f3_14{};
+    // The day's eleven missions (0: none) and the UI text of its title.
+    static constexpr size_t kMissionSlots = 11;
+    uint16_t MissionId(size_t slot) const { return slot < kMissionSlots ? f3_14[slot] : 0; }
+    uint16_t TitleTextId() const { return f3_14[kMissionSlots]; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.groupId, r.f3_14); };
     bool operator==(const tb_Week_Day&) const = default;
 };
@@ -265,6 +269,11 @@ struct tb_Week_Group
     uint32_t f13 = 0;
     WText<2047> name;
     WText<2047> f15;
+    // The week reward (item and count), the UI text of the title and the banner image.
+    uint32_t WeekRewardItemId() const { return f10; }
+    uint16_t WeekRewardCount() const { return f11; }
+    uint16_t TitleTextId() const { return static_cast<uint16_t>(f13); }
+    const WText<2047>& BannerImage() const { return f15; }
     static constexpr auto Fields = [](auto& r, auto& io)
     { io(r.id, r.f2, r.f3, r.f4_5, r.f6, r.f7_8, r.dayCount, r.f10, r.f11, r.alarmTextId, r.f13, r.name, r.f15); };
     bool operator==(const tb_Week_Group&) const = default;
@@ -278,6 +287,14 @@ struct tb_Week_Mission
     uint16_t f4 = 0;
     uint8_t f5 = 0;
     std::array<uint32_t, 8> f6_13{};
+    // The progress that completes the mission, its three rewards (items and counts) and the UI texts of its name
+    // and of its text, whose one placeholder takes the goal.
+    static constexpr size_t kRewardSlots = 3;
+    uint8_t GoalCount() const { return f3; }
+    uint32_t RewardItemId(size_t slot) const { return slot < kRewardSlots ? f6_13[slot] : 0; }
+    uint32_t RewardCount(size_t slot) const { return slot < kRewardSlots ? f6_13[kRewardSlots + slot] : 0; }
+    uint16_t NameTextId() const { return static_cast<uint16_t>(f6_13[6]); }
+    uint16_t TextId() const { return static_cast<uint16_t>(f6_13[7]); }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.groupId, r.f3, r.f4, r.f5, r.f6_13); };
     bool operator==(const tb_Week_Mission&) const = default;
 };

@@ -106,7 +106,7 @@ const ExpectedSlot kExpectedSlots[] = {
     {79, "ForceAutoMatchingDialog_cl", {u"forceautomatching"}, 0x10, 4},
     {81, "MyRoomNoticeDialog_cl", {u"myroomboard"}, 0xa7, 4},
     {84, "QuillmarshDialogBase_cl", {u"itemOptionChange"}, 0xa7, 4},
-    {86, "WeeklyMissionDialog_cl", {u"weeklymission"}, 0xa7, 4},
+    {86, "QuillmarshDialogBase_cl", {u"weeklymission"}, 0xa7, 4},
     {87, "CouponInputDialog_cl", {u"couponinput"}, 0xa7, 4},
     {88, "RaidRankingResultDialog_cl", {u"district6ranking"}, 0xa7, 4},
     {89, "SoulStoneManagementDialog_cl", {u"soulstone"}, 0xa7, 4},

@@ -1,0 +1,329 @@
+// The quest tracker over the shipped "questalarm" movie: seven tracked episodes at most, the temporary entry of an
+// untracked episode's progress and its replacement, the per-frame pass at most every 0.2 s and its wait for the
+// zone, the route over the warp table with its first portal as target, the distance and angle filters of the
+// navigation, the compass's missing portal, and the requests of the add button.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
+#include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/Support/ProtocolPeer.h"
+#include "tests/UI/InGame/DialogFixture.h"
+
+namespace
+{
+// Episodes 9301 to 9308; 9301's condition counts to 5 and leads to district 3 through districts 1 and 2; 9302's
+// leads to the event box in district 2; a far portal stands 20 m from the start.
+constexpr uint32_t kTrackerFirst = 9301;
+constexpr uint32_t kTrackerSecond = 9302;
+constexpr uint32_t kTrackerCounted = 901;
+constexpr uint32_t kTrackerToBox = 902;
+constexpr int32_t kTrackerPortalAB = 11;
+constexpr int32_t kTrackerPortalBC = 12;
+constexpr int32_t kTrackerFarPortal = 13;
+constexpr int32_t kTrackerGoalBox = 77;
+
+tb_Quest_Condition TrackerCondition(uint32_t id, uint8_t kind, uint32_t naviKind, uint32_t district)
+{
+    tb_Quest_Condition row;
+    row.id = id;
+    row.titleTextId = id;
+    row.questKind = kind;
+    row.goalCount = 5;
+    row.naviKind = naviKind;
+    row.naviDistrict = district;
+    row.naviEventBoxId = kTrackerGoalBox;
+    return row;
+}
+
+tb_Navigation_Warpmap TrackerWarp(uint32_t id, int32_t portal, uint16_t from, uint16_t to)
+{
+    tb_Navigation_Warpmap row{};
+    row.id = id;
+    row.portalId = static_cast<uint16_t>(portal);
+    row.sourceDistrict = from;
+    row.destDistrict = to;
+    return row;
+}
+
+class QuestAlramDialogTest : public Testing::DialogFixture<QuestAlramDialog_cl>
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        std::vector<tb_Quest_Episode> episodes;
+        std::vector<tb_Quest_Script> scripts;
+        for (uint32_t id = kTrackerFirst; id < kTrackerFirst + 8; ++id)
+        {
+            tb_Quest_Episode row;
+            row.id = id;
+            row.questScriptId = id;
+            episodes.push_back(row);
+            tb_Quest_Script script;
+            script.id = id;
+            script.title = u"Episode " + OS::Utf8ToUtf16(std::to_string(id));
+            scripts.push_back(script);
+        }
+        episodes[0].questIds[0] = kTrackerCounted;
+        episodes[1].questIds[0] = kTrackerToBox;
+        tb_Quest_Script condition;
+        condition.id = kTrackerCounted;
+        condition.title = u"Reeds";
+        condition.texts[0] = u"Cut five reeds";
+        scripts.push_back(condition);
+        tables.ReplaceTable<tb_Quest_Episode>("tb_Quest_Episode", episodes);
+        tables.ReplaceTable<tb_Quest_Script>("tb_Quest_Script", scripts);
+        tables.ReplaceTable<tb_Quest_Condition>(
+            "tb_Quest_Condition",
+            {TrackerCondition(kTrackerCounted, 3, QuestAlram::kNaviDistrict, 3),
+             TrackerCondition(kTrackerToBox, 0, QuestAlram::kNaviEventBox, 2)});
+        tables.ReplaceTable<tb_Navigation_Warpmap>(
+            "tb_Navigation_Warpmap", {TrackerWarp(1, kTrackerPortalAB, 1, 2), TrackerWarp(2, kTrackerPortalBC, 2, 3)});
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        quests.ClearQuestData();
+        WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+        world.m_zoneKind = 0;
+        world.m_currentWorldId = 1;
+        for (const int32_t id : {kTrackerPortalAB, kTrackerPortalBC, kTrackerGoalBox})
+            AddBox(id, hkvVec3(0, 0, 0));
+    }
+    void TearDown() override
+    {
+        GetUIEnvironment().isPlaySceneActive = [] { return false; };
+        GetUIEnvironment().currentSectorId = [] { return -1; };
+        VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
+        WorldResourceHandler::GetInstance().m_zoneKind = 0;
+        WorldResourceHandler::GetInstance().m_currentWorldId = 0;
+        quests.ClearQuestData();
+        Testing::GiveBackSocket(socket);
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        DialogFixture::TearDown();
+    }
+
+    static VEventBox& AddBox(int32_t id, const hkvVec3& position)
+    {
+        auto box = std::make_unique<VEventBox>();
+        box->m_id = id;
+        box->m_type = VEventBox::kPortal;
+        box->SetPosition(position);
+        VEventBox& added = *box;
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+        return added;
+    }
+    EpisodeInfo& Accept(uint32_t id, uint8_t tracked)
+    {
+        EpisodeInfo* episode = quests.AddEpisode(id, CQuestMgr::kEpisodeProgress);
+        EXPECT_NE(episode, nullptr) << id;
+        episode->tracked = tracked;
+        return *episode;
+    }
+    std::vector<std::vector<std::string>> Of(const std::string& function) const
+    {
+        return Calls(QuestAlramDialog_cl::kRootClip, function);
+    }
+    std::vector<std::string> Last(const std::string& function) const
+    {
+        const auto calls = Of(function);
+        return calls.empty() ? std::vector<std::string>{"(not called)"} : calls.back();
+    }
+    void PassAt(float seconds) const
+    {
+        Vision::GetTimer()->SetTime(seconds);
+        IVisCallbackDataObject_cl data(&Vision::Callbacks.OnUpdateSceneBegin);
+        Dialog()->OnHandleCallback(&data);
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> HelperRequests()
+    {
+        std::vector<std::pair<uint32_t, uint32_t>> requests;
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
+            if (message.Main() == 21 && message.Sub() == 9)
+            {
+                Testing::PeerReader reader = message.Reader();
+                const uint32_t on = reader.U8();
+                requests.emplace_back(reader.U32(), on);
+            }
+        return requests;
+    }
+
+    const Testing::CharacterTables tables{{}};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+    Testing::LogCapture log;
+};
+
+TEST_F(QuestAlramDialogTest, AnEighthTrackedEpisodeIsNotAddedNorIsOneTwice)
+{
+    QuestAlramDialog_cl* tracker = Dialog();
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_TRUE(tracker->HasMovieValue(QuestAlramDialog_cl::kRootClip));
+    for (uint32_t id = kTrackerFirst; id < kTrackerFirst + 8; ++id)
+        tracker->AddQuestAlram(Accept(id, 1));
+    EXPECT_EQ(tracker->GetTrackedEntries().size(), QuestAlramDialog_cl::kMaxTrackedEpisodes);
+    EXPECT_FALSE(tracker->IsShown(kTrackerFirst + 7));
+    tracker->AddQuestAlram(*quests.FindQuest(kTrackerFirst));
+    EXPECT_EQ(tracker->GetTrackedEntries().size(), QuestAlramDialog_cl::kMaxTrackedEpisodes);
+    EXPECT_EQ(Of("AddQuestAlarm").size(), 7u);
+    EXPECT_EQ(Of("AddQuestAlarm").front(),
+              (std::vector<std::string>{std::to_string(kTrackerFirst), "0", "Episode 9301", "false", "0", "false"}));
+    EXPECT_EQ(tracker->GetTemporaryEntry(), nullptr) << "tracked episodes have no temporary entry";
+}
+
+TEST_F(QuestAlramDialogTest, ProgressOfAnUntrackedEpisodeShowsATemporaryEntryThatTheNextOneReplaces)
+{
+    QuestAlramDialog_cl* tracker = Dialog();
+    ASSERT_NE(tracker, nullptr);
+    Accept(kTrackerFirst, 0);
+    Accept(kTrackerSecond, 0);
+    quests.SetConditionInfo(kTrackerCounted, 2);
+    tracker->UpdateQuestAlram(kTrackerCounted, false);
+    ASSERT_NE(tracker->GetTemporaryEntry(), nullptr);
+    EXPECT_EQ(tracker->GetTemporaryEntry()->GetEpisodeId(), kTrackerFirst);
+    EXPECT_EQ(Last("AddQuestAlarm")[3], "true") << "shown as temporary";
+    EXPECT_EQ(Last("SetConditionInfo"),
+              (std::vector<std::string>{std::to_string(kTrackerFirst), "Reeds", "Cut five reeds", "true", "", "", "0"}));
+    EXPECT_EQ(Last("SetProgressBar"), (std::vector<std::string>{std::to_string(kTrackerFirst), "2", "5"}));
+    EXPECT_TRUE(tracker->GetTrackedEntries().empty());
+
+    tracker->UpdateQuestAlram(kTrackerToBox, false);
+    ASSERT_NE(tracker->GetTemporaryEntry(), nullptr);
+    EXPECT_EQ(tracker->GetTemporaryEntry()->GetEpisodeId(), kTrackerSecond) << "replaced";
+    tracker->RemoveQuestAlram(kTrackerSecond, QuestAlramDialog_cl::kRemovedCompleted);
+    EXPECT_EQ(tracker->GetTemporaryEntry(), nullptr);
+    EXPECT_EQ(Last("RemoveAlram"), (std::vector<std::string>{std::to_string(kTrackerSecond), "1"}));
+}
+
+TEST_F(QuestAlramDialogTest, ThePassRunsAtMostEveryFifthOfASecondAndWaitsInAMazeForItsSector)
+{
+    QuestAlramDialog_cl* tracker = Dialog();
+    ASSERT_NE(tracker, nullptr);
+    GetUIEnvironment().isPlaySceneActive = [] { return true; };
+    WorldResourceHandler::GetInstance().m_zoneKind = 1;
+    tracker->SetReady(false);
+    for (const float at : {10.0f, 10.1f, 10.25f, 10.35f, 10.5f})
+        PassAt(at);
+    EXPECT_EQ(Of("ArrangeQuestAlram").size(), 3u) << "at 10.0, 10.25 and 10.5";
+    EXPECT_FALSE(tracker->IsReady()) << "no sector yet";
+    EXPECT_TRUE(Of("ClearAllAlram").empty());
+
+    GetUIEnvironment().currentSectorId = [] { return 4; };
+    PassAt(10.8f);
+    EXPECT_TRUE(tracker->IsReady());
+    EXPECT_EQ(Of("ClearAllAlram").size(), 1u) << "the quest list is built once the zone is ready";
+    EXPECT_EQ(Of("ClearAllMissionAlram").size(), 1u);
+
+    GetUIEnvironment().isPlaySceneActive = [] { return false; };
+    tracker->SetReady(false);
+    PassAt(11.5f);
+    EXPECT_FALSE(tracker->IsReady()) << "outside an active play scene nothing happens";
+}
+
+TEST_F(QuestAlramDialogTest, ARouteOverTwoWarpsHasThreeStepsAndAimsAtTheFirstPortal)
+{
+    QuestAlramDialog_cl* tracker = Dialog();
+    ASSERT_NE(tracker, nullptr);
+    tracker->AddQuestAlram(Accept(kTrackerFirst, 1));
+    ASSERT_EQ(tracker->GetTrackedEntries().size(), 1u);
+    const QuestAlram& entry = *tracker->GetTrackedEntries().front();
+    ASSERT_EQ(entry.GetPath().size(), 3u) << "district 1, district 2, district 3";
+    ASSERT_NE(entry.GetTarget(), nullptr);
+    EXPECT_EQ(entry.GetTarget()->GetID(), kTrackerPortalAB);
+    EXPECT_EQ(entry.GetArrowType(), QuestAlram::kArrowToTarget);
+    EXPECT_EQ(Last("SetArrowType"), (std::vector<std::string>{std::to_string(kTrackerFirst), "0", "1"}));
+    EXPECT_EQ(Last("SetExcutableAlram"), (std::vector<std::string>{std::to_string(kTrackerFirst), "true"}));
+
+    WorldResourceHandler::GetInstance().m_currentWorldId = 3;
+    tracker->RebuildAllNavigation();
+    EXPECT_EQ(Last("SetArrowType"), (std::vector<std::string>{std::to_string(kTrackerFirst), "0", "2"}))
+        << "in the target district";
+}
+
+TEST_F(QuestAlramDialogTest, TheDistanceIsRedrawnPerMetreAndTheAnglePerFiveDegrees)
+{
+    QuestAlramDialog_cl* tracker = Dialog();
+    ASSERT_NE(tracker, nullptr);
+    Accept(kTrackerSecond, 1);
+    quests.SetConditionInfo(kTrackerToBox, 0);
+    QuestAlram entry(kTrackerSecond, static_cast<int32_t>(kTrackerToBox), tracker->GetMovieValue(QuestAlramDialog_cl::kRootClip));
+    AddBox(kTrackerFarPortal, hkvVec3(2000.0f, 0.0f, 0.0f));
+    entry.SetPath({{true, {QuestNaviWarp::kPortal, kTrackerFarPortal}, {}}, {false, {}, {}}});
+    const hkvVec3 camera(0.0f, 0.0f, 0.0f);
+    struct Step
+    {
+        float x;
+        float yaw;
+        size_t distances;
+        size_t angles;
+    };
+    // 20 m away the arrow turns on; 9.4 m shows "9m" on a portal step; 9.9 m is within the metre; 4 degrees of
+    // turning are within the filter, 5 are not.
+    for (const Step& step : {Step{0.0f, 100.0f, 1, 1}, Step{1060.0f, 100.0f, 2, 1}, Step{1010.0f, 100.0f, 2, 1},
+                             Step{1010.0f, 104.0f, 2, 1}, Step{1010.0f, 105.0f, 2, 2}})
+    {
+        entry.UpdateNavigation(hkvVec3(step.x, 0.0f, 0.0f), step.yaw, camera);
+        EXPECT_EQ(Of("SetTargetDistance").size(), step.distances) << step.x << " " << step.yaw;
+        const auto angles = Of("SetArrowAngle");
+        EXPECT_EQ(angles.size(), step.angles) << step.x << " " << step.yaw;
+        for (const auto& angle : angles)
+        {
+            const int32_t degrees = std::stoi(angle[1]);
+            EXPECT_TRUE(degrees >= 0 && degrees < 360) << degrees;
+        }
+    }
+    EXPECT_EQ(Of("SetTargetDistance").front()[1], "20m");
+    EXPECT_EQ(Of("SetTargetDistance").back()[1], "9m");
+    EXPECT_EQ(entry.GetArrowType(), QuestAlram::kArrowToTarget) << "a portal step keeps its arrow close by";
+}
+
+TEST_F(QuestAlramDialogTest, TheCompassLogsAPortalTheSceneDoesNotHave)
+{
+    QuestAlramDialog_cl* tracker = Dialog();
+    ASSERT_NE(tracker, nullptr);
+    Accept(kTrackerSecond, 1);
+    VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
+    EXPECT_EQ(tracker->QuestNavi(kTrackerSecond, {1, 0, 0, 0}), nullptr);
+    EXPECT_TRUE(log.Contains("QuestNavi>> Not exist portal ID : 11"));
+}
+
+TEST_F(QuestAlramDialogTest, TheAddButtonReleasesATrackedEpisodeFirstAndOnlyThen)
+{
+    QuestAlramDialog_cl* tracker = Dialog();
+    ASSERT_NE(tracker, nullptr);
+    tracker->AddQuestAlram(Accept(kTrackerFirst, 1));
+    HelperRequests();
+    struct Case
+    {
+        double replaced;
+        std::vector<std::pair<uint32_t, uint32_t>> sent;
+    };
+    for (const Case& c : {Case{0.0, {{kTrackerSecond, 1}}},
+                          Case{static_cast<double>(kTrackerFirst), {{kTrackerFirst, 0}, {kTrackerSecond, 1}}},
+                          Case{static_cast<double>(kTrackerFirst + 5), {{kTrackerSecond, 1}}}})
+    {
+        Container()->CallExternal("onClickQuestAddAlramBtn",
+                                  {ScaleformScriptArg(static_cast<double>(kTrackerSecond)), ScaleformScriptArg(c.replaced)});
+        EXPECT_EQ(HelperRequests(), c.sent) << "replacing " << c.replaced;
+    }
+}
+} // namespace
