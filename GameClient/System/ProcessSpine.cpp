@@ -87,6 +87,7 @@
 #include "GameClient/System/RankingView.h"
 #include "GameClient/System/CompassHost.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 #include "GameClient/System/EntranceServices.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
@@ -620,10 +621,11 @@ void StartWorldAndClocks()
     GetSceneEnvironment().takeNoticePopups = [] { return CNoticePopupManager::GetInstance().TakePendingPopups(); };
     InstallEntranceServices();
     // The released Space, Escape and Backspace keys go to the NPC talk, which also asks for the cut-scenes, the
-    // key buffer, the sounds and the play scene's fade.
+    // key buffer, the sounds and the play scene's fade, and to the infinite tower's entrance.
     GetUIEnvironment().passKeyToInGameWidgets = [](int32_t key)
     {
         if (NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>()) talk->OnKeyUp(key);
+        if (InfiniteTowerEnterUI_cl* tower = FindDialog<InfiniteTowerEnterUI_cl>()) tower->OnKeyUp(key);
     };
     GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
     GetUIEnvironment().startCutScene = [](const std::string& fileName)

@@ -5,6 +5,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Dungeon/EntranceRules.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerDialog_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "tests/Support/CharacterTables.h"
@@ -47,6 +48,8 @@ protected:
         uiText.Load();
         previousSound = IUISoundPlayer::Get();
         IUISoundPlayer::Install(&sounds);
+        // The panel works in the play scene.
+        EntranceRules::SetPlaySceneQueries({.playSceneExists = [] { return true; }});
         Activate();
         PumpAndUpdate();
         tower = panel->Find<InfiniteTowerDialog_cl>();
@@ -55,6 +58,7 @@ protected:
     }
     void TearDown() override
     {
+        EntranceRules::SetPlaySceneQueries({});
         IUISoundPlayer::Install(previousSound);
         InGamePanelFixture::TearDown();
     }
