@@ -133,10 +133,11 @@ TEST_F(BattleArenaResultDialogTest, EscapeStopsAtTheDialogAndClosingItLeavesTheM
     const auto sent = Sent(17, 35);
     ASSERT_EQ(sent.size(), 1u);
     Testing::PeerReader fields = sent[0].Reader();
-    EXPECT_EQ(fields.U32(), 0u);
-    EXPECT_EQ(fields.U32(), 0u);
-    EXPECT_EQ(fields.U32(), 0u);
-    EXPECT_EQ(fields.U8(), 0u);
+    fields.U32();
+    fields.U64();
+    for (int value = 0; value < 3; ++value)
+        EXPECT_EQ(fields.U32(), 0u) << "the record's value " << value;
+    EXPECT_EQ(fields.U8(), 0u) << "not the tower's way out";
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), BattleArenaResultDialog_cl::kLeavingPopup);
 }
 } // namespace BattleArenaResultDialogTests
