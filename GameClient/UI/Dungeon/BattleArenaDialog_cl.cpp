@@ -45,12 +45,12 @@ int32_t ArenaEntries(const tb_Battle_Arena_Info& arena)
     return CSharePointManager::GetInstance().GetEnterMazeCount(static_cast<int16_t>(arena.f5));
 }
 
-bool ClosesBox(int32_t)
+bool LobbyBoxCloses(int32_t)
 {
     return true;
 }
 
-void OpenLobbyPopup(uint16_t popupId, MessageBoxCallback callback = ClosesBox)
+void OpenLobbyPopup(uint16_t popupId, MessageBoxCallback callback = LobbyBoxCloses)
 {
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, std::move(callback));
 }

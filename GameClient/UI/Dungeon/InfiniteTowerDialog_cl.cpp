@@ -43,7 +43,7 @@ constexpr const char* kBpIcon = "Icon/Item/Goods/Goods_BP.png";
 // The sounds of the panel and their kinds.
 constexpr const char* kTowerWindowSound = "Window_SG";
 constexpr const char* kTowerClearSound = "Clear_SG";
-constexpr const char* kGamePadPanel = "InfiniteTower";
+constexpr const char* kTowerGamePadPanel = "InfiniteTower";
 constexpr int32_t kClearSoundKind = 4;
 // The panel's close button, and the button that closes it only inside the tower.
 constexpr int32_t kCloseInTowerButton = 0;
@@ -405,7 +405,7 @@ void InfiniteTowerDialog_cl::SetPadMode(int32_t mode)
 {
     if (mode < 0) return;
     InvokeRoot("SetPadMode", VScaleformValueArg{VScaleformValue(mode)});
-    VScaleformGamePadManager::GlobalManager().ActivatePanel(kGamePadPanel);
+    VScaleformGamePadManager::GlobalManager().ActivatePanel(kTowerGamePadPanel);
 }
 
 void InfiniteTowerDialog_cl::SetPadStart(int32_t tab)
