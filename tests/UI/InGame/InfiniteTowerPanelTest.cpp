@@ -426,3 +426,56 @@ TEST_F(InfiniteTowerStageViewTest, AfterTheFifthStageTheViewStaysAsItWasAndNoLis
     EXPECT_TRUE(CallsOf("SetInfiniteMazeClearRewordList").empty()) << "no reward of a sixth stage";
 }
 } // namespace
+
+namespace
+{
+TEST_F(InfiniteTowerPanelTest, EscapeAndEnterActByTheViewShown)
+{
+    enum class View
+    {
+        kList,
+        kInTower,
+        kCleared,
+        kFailed
+    };
+    struct Case
+    {
+        const char* name;
+        View view;
+        bool escapeUsed;
+        int32_t viewAfterEscape;
+        bool enterUsed;
+        int32_t viewAfterEnter;
+    };
+    const Case cases[] = {
+        {"the list view outside the tower", View::kList, true, InfiniteTowerDialog_cl::kViewNone, false,
+         InfiniteTowerDialog_cl::kViewList},
+        {"the in-tower view", View::kInTower, true, InfiniteTowerDialog_cl::kViewNone, true,
+         InfiniteTowerDialog_cl::kViewNone},
+        {"the clear result", View::kCleared, true, InfiniteTowerDialog_cl::kViewNone, true,
+         InfiniteTowerDialog_cl::kViewNone},
+        {"the failed result", View::kFailed, false, InfiniteTowerDialog_cl::kViewFailed, true,
+         InfiniteTowerDialog_cl::kViewNone},
+    };
+    EnterTower();
+    auto show = [this](View view)
+    {
+        tower->SetOpenUI(false, true);
+        if (view == View::kList) tower->SetOpenUI(true, false);
+        if (view == View::kInTower) tower->SetOpenUI(true, true);
+        if (view == View::kCleared) tower->ShowStageResult(true);
+        if (view == View::kFailed) tower->ShowStageResult(false);
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        show(c.view);
+        EXPECT_EQ(tower->OnEscapeEvent(), c.escapeUsed);
+        EXPECT_EQ(tower->GetViewState(), c.viewAfterEscape);
+        show(c.view);
+        EXPECT_EQ(tower->OnEnterEvent(), c.enterUsed);
+        EXPECT_EQ(tower->GetViewState(), c.viewAfterEnter);
+    }
+    tower->SetOpenUI(false, true);
+}
+} // namespace
