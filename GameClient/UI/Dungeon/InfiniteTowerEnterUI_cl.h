@@ -39,8 +39,6 @@ public:
     void ClearWaiting() { m_isEnterPending = false; }
 
     int16_t GetSelectedChapterId() const { return m_selectedChapterId; }
-    int16_t GetProgressChapter() const { return m_progressChapter; }
-    int16_t GetEnterCount() const { return m_enterCount; }
     bool IsEnterPending() const { return m_isEnterPending; }
     const std::u16string& GetEntranceSound() const { return m_entranceSound; }
 
