@@ -113,7 +113,8 @@ bool IsTowerEntryOpen()
 
 bool ClearTowerEntryWaiting(int32_t)
 {
-    if (IsTowerEntryOpen()) GetSceneEnvironment().clearInfiniteTowerEntryWaiting();
+    InfiniteTowerEnterUI_cl* entry = FindDialog<InfiniteTowerEnterUI_cl>();
+    if (entry && entry->IsOpen()) entry->ClearWaiting();
     return true;
 }
 

@@ -186,17 +186,20 @@ public:
     // The scene's global state value; 2 holds the keys back from the in-game panel.
     int32_t GetGlobalState() const { return m_globalState; }
     void SetGlobalState(int32_t value) { m_globalState = value; }
+    int16_t GetTowerClearedChapter() const { return m_towerClearedChapter; }
+    int16_t GetTowerEnterCount() const { return m_towerEnterCount; }
 
     // State that the handlers and the frame update share.
     int32_t m_mazeEndState = kMazeEndIdle;
     int32_t m_globalState = 0;
     float m_mazeEndTimer = 0.0f;
     float m_arenaStartTimer = 0.0f;
-    // The infinite tower as the server last reported it: the chapter cleared, and three values it passes along.
+    // The infinite tower as the server last reported it: the chapter cleared, two values it passes along and the
+    // player's entries, which the tower's entrance and panel read.
     int16_t m_towerClearedChapter = 0;
     int16_t m_towerValue2 = 0;
     int64_t m_towerValue3 = 0;
-    int16_t m_towerValue4 = 0;
+    int16_t m_towerEnterCount = 0;
     // The event-box id of the maze's exit portal, -1 for none; a received message sets it. The box belongs to
     // the loaded world and is looked up whenever it is used, so a world that dropped it leaves nothing dangling.
     int32_t m_exitPortalId = kNoExitPortal;

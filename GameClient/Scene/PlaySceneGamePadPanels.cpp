@@ -11,12 +11,14 @@
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Help/HelpDialog_cl.h"
 #include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
@@ -190,7 +192,8 @@ bool IsSubViewShown(const char* name)
 
 bool IsInfiniteTowerPadOn()
 {
-    return GetSceneEnvironment().infiniteTowerPadFlag();
+    const InfiniteTowerDialog_cl* tower = FindDialog<InfiniteTowerDialog_cl>();
+    return tower && tower->IsGamePadPanel();
 }
 
 bool IsRowOpen(const InGamePanel_cl& panel, const PanelRow& row)
@@ -288,7 +291,7 @@ void PlayScene::SelectGamePadPanel()
         name = FindFallbackPanel(*panel, kFallbacksBeforeTower, std::size(kFallbacksBeforeTower));
         if (!name && IsInfiniteTowerPadOn())
         {
-            GetSceneEnvironment().buildInfiniteTowerPadPanel();
+            if (InfiniteTowerDialog_cl* tower = FindDialog<InfiniteTowerDialog_cl>()) tower->BuildGamePadPanel();
             return;
         }
         if (!name) name = FindFallbackPanel(*panel, kFallbacksAfterTower, std::size(kFallbacksAfterTower));

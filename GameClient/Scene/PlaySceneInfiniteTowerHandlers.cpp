@@ -11,6 +11,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerDialog_cl.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -22,7 +23,7 @@ void PlayScene::receive_eSUB_CMD_INFINITE_TOWER_LOAD_INFO(XPacket& packet)
     m_towerClearedChapter = info.value1;
     m_towerValue2 = info.value2;
     m_towerValue3 = info.value3;
-    m_towerValue4 = info.value4;
+    m_towerEnterCount = info.value4;
     CRankingManager::GetInstance().ReceiveInfiniteTowerInfo(info.value1);
     CDebugLog::GetInstance()->ShowLog(2, "eSUB_CMD_INFINITE_TOWER_LOAD_INFO");
 }
@@ -39,9 +40,11 @@ void PlayScene::receive_eSUB_CMD_INFINITE_TOWER_REWARD(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "eSUB_CMD_INFINITE_TOWER_REWARD");
 }
 
+// The tower maze has loaded: its panel takes over from the entrance, which closes without stepping the player back.
 void PlayScene::OpenInfiniteTowerPanel()
 {
     if (InfiniteTowerDialog_cl* tower = FindDialog<InfiniteTowerDialog_cl>()) tower->SetOpenUI(true, true);
+    if (InfiniteTowerEnterUI_cl* entrance = FindDialog<InfiniteTowerEnterUI_cl>()) entrance->SetOpenUI(false, false);
 }
 
 void PlayScene::ShowInfiniteTowerResultPopup()

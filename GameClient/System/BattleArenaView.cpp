@@ -56,7 +56,7 @@ void BattleArenaView::SetQuickMenuArenaAlarm(const std::u16string& text)
 void BattleArenaView::RefreshOpenLobby()
 {
     BattleArenaDialog_cl* lobby = FindDialog<BattleArenaDialog_cl>();
-    if (IsOpenDialog(lobby)) lobby->Refresh();
+    if (IsOpenDialog(lobby)) lobby->SetBattleArenaList();
 }
 
 void BattleArenaView::UpdateOpenLobby(bool matchEnabled, const std::u16string& info)
@@ -64,7 +64,7 @@ void BattleArenaView::UpdateOpenLobby(bool matchEnabled, const std::u16string& i
     BattleArenaDialog_cl* lobby = FindDialog<BattleArenaDialog_cl>();
     if (!IsOpenDialog(lobby)) return;
     lobby->SetEnabledMatchBtn(matchEnabled);
-    lobby->SetInfoMessageText(info);
+    lobby->SetBattleArenaInfoMessageText(info);
 }
 
 void BattleArenaView::UpdateOpenWaitDialog()
@@ -140,8 +140,8 @@ void BattleArenaView::ShowMatchOnLoadingScreen(int32_t contentKind, int32_t maze
 
 void BattleArenaView::PrepareBattleHud()
 {
-    if (BattleArenaScoreBoard_cl* board = FindDialog<BattleArenaScoreBoard_cl>()) board->PrepareLoad();
-    if (BattleArenaKillAlarm_cl* feed = FindDialog<BattleArenaKillAlarm_cl>()) feed->PrepareLoad();
+    if (BattleArenaScoreBoard_cl* board = FindDialog<BattleArenaScoreBoard_cl>()) board->EnsureLoaded();
+    if (BattleArenaKillAlarm_cl* feed = FindDialog<BattleArenaKillAlarm_cl>()) feed->EnsureLoaded();
 }
 
 void BattleArenaView::ShowMatchFoundPopup(bool forceMatch)

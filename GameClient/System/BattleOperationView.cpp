@@ -83,14 +83,14 @@ bool BattleOperationView::HasScoreTimer() const
 
 void BattleOperationView::SetScoreBoardLayout(int32_t mode, int32_t rows)
 {
-    if (BattleArenaScoreBoard_cl* board = FindDialog<BattleArenaScoreBoard_cl>()) board->SetExtendMode(mode, rows);
+    if (BattleArenaScoreBoard_cl* board = FindDialog<BattleArenaScoreBoard_cl>()) board->SetExtendMode(mode != 0, rows);
 }
 
 void BattleOperationView::SetScoreBoardRow(int32_t row, int32_t value, int32_t characterClass, int32_t promotion,
                                            const std::u16string& name, int32_t count, int32_t flag)
 {
     if (BattleArenaScoreBoard_cl* board = FindDialog<BattleArenaScoreBoard_cl>())
-        board->SetBattleScore(row, value, characterClass, promotion, name, count, flag);
+        board->SetBattleScore(row, value, characterClass, promotion, name, count, flag != 0);
 }
 
 void BattleOperationView::StartScoreTimer(int32_t seconds)

@@ -43,7 +43,14 @@ void InstallEntranceServices()
                                                        list->mazeIds.end();
                                 });
          },
-         .serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); }});
+         .serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
+         .towerProgress =
+             []
+         {
+             const PlayScene* scene = FindEntrancePlayScene();
+             return scene ? EntranceRules::TowerProgress{scene->GetTowerClearedChapter(), scene->GetTowerEnterCount()}
+                          : EntranceRules::TowerProgress{};
+         }});
     SceneEnvironment& scene = GetSceneEnvironment();
     scene.openMazeEntrance = [](int32_t guiId, int32_t boxId)
     {

@@ -284,7 +284,7 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
         break;
     case 6:
         if (!PassesWeaponStep()) break;
-        if (InfiniteTowerEnterUI_cl* entry = FindDialog<InfiniteTowerEnterUI_cl>()) entry->SetOpenUI(true);
+        if (InfiniteTowerEnterUI_cl* entry = FindDialog<InfiniteTowerEnterUI_cl>()) entry->SetOpenUI(true, true);
         if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ChangeMotion(1, 1, 1);
         HoldPortalBox(*box);
         break;

@@ -87,6 +87,7 @@
 #include "GameClient/System/RankingView.h"
 #include "GameClient/System/CompassHost.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 #include "GameClient/System/EntranceServices.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
@@ -625,11 +626,12 @@ void StartWorldAndClocks()
     InstallEntranceServices();
     // The released Space, Escape and Backspace keys go to the reward pop-up, which takes them while it is up over
     // whatever lies below, else to the NPC talk, which also asks for the cut-scenes, the key buffer, the sounds and
-    // the play scene's fade.
+    // the play scene's fade, and to the infinite tower's entrance.
     GetUIEnvironment().passKeyToInGameWidgets = [](int32_t key)
     {
         if (RewardPopupDialog_cl* reward = FindDialog<RewardPopupDialog_cl>(); reward && reward->OnKeyUp(key)) return;
         if (NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>()) talk->OnKeyUp(key);
+        if (InfiniteTowerEnterUI_cl* tower = FindDialog<InfiniteTowerEnterUI_cl>()) tower->OnKeyUp(key);
     };
     GetUIEnvironment().signInMode = [] { return CXQAuthManager::GetInstance().GetSignInMode(); };
     GetUIEnvironment().openStorefrontShop = [] { CXQAuthManager::GetInstance().OpenCashShop(); };

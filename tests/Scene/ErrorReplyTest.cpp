@@ -22,6 +22,7 @@
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/EntranceRules.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
@@ -41,6 +42,7 @@
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/SampleMovies.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/UITestFixture.h"
@@ -172,16 +174,23 @@ TEST_F(ErrorReplyTest, AnOpenTowerEntranceShowsTheRefusedMovesPopUp)
 {
     InfiniteTowerEnterUI_cl* entry = FindDialog<InfiniteTowerEnterUI_cl>();
     ASSERT_NE(entry, nullptr);
-    entry->SetOpenUI(true);
+    // The entrance opens in the play scene over its movie.
+    EntranceRules::SetPlaySceneQueries({.playSceneExists = [] { return true; }});
+    entry->StoreDictionaryValue(InfiniteTowerEnterUI_cl::kRootClip,
+                                Testing::LoadSampleClip("steelgraveenterance", InfiniteTowerEnterUI_cl::kRootClip));
+    entry->SetOpenUI(true, true);
+    ASSERT_TRUE(entry->IsOpen());
     CGeneral::GetInstance()->m_iUserLock = 1;
     Deliver(ErrorReplyMessage(4, 1, 3002));
     EXPECT_EQ(CurrentBox(), 3002);
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 1) << "the world step did not run";
-    entry->SetOpenUI(false);
+    entry->SetOpenUI(false, true);
     GetMessageBox()->RemoveCurrentMessageBox();
     Deliver(ErrorReplyMessage(4, 1, 3002));
     EXPECT_EQ(CurrentBox(), 3002);
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0) << "closed, the world step runs";
+    entry->RemoveDictionaryEntry(InfiniteTowerEnterUI_cl::kRootClip);
+    EntranceRules::SetPlaySceneQueries({});
 }
 
 TEST_F(ErrorReplyTest, ChatRepliesAddASystemLineAndThePopUp)

@@ -16,6 +16,7 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Dungeon/EntranceRules.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -346,6 +347,12 @@ TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
     ServeMazePortal(4);
     std::vector<std::string> opened;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened.push_back("maze"), true; };
+    // The tower's entrance opens in the play scene over its movie.
+    InfiniteTowerEnterUI_cl* entrance = FindDialog<InfiniteTowerEnterUI_cl>();
+    ASSERT_NE(entrance, nullptr);
+    EntranceRules::SetPlaySceneQueries({.playSceneExists = [] { return true; }});
+    entrance->StoreDictionaryValue(InfiniteTowerEnterUI_cl::kRootClip,
+                                   Testing::LoadSampleClip("steelgraveenterance", InfiniteTowerEnterUI_cl::kRootClip));
     const struct
     {
         const char* name;
@@ -371,12 +378,14 @@ TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
         if (InfiniteTowerEnterUI_cl* tower = FindDialog<InfiniteTowerEnterUI_cl>(); tower && tower->IsOpen())
         {
             opened.push_back("tower");
-            tower->SetOpenUI(false);
+            tower->SetOpenUI(false, false);
         }
         EXPECT_TRUE(chat.Texts().empty()) << "no refusal";
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(LocalPlayer().LocalEventBoxes().GetPortalBoxId(), 11) << "the player is held at the portal";
     }
+    entrance->RemoveDictionaryEntry(InfiniteTowerEnterUI_cl::kRootClip);
+    EntranceRules::SetPlaySceneQueries({});
 }
 
 TEST_F(WorldLoadingTest, ALuaFunctionBoxRunsOncePerLoad)

@@ -10,6 +10,7 @@
 #include "Platform/UIRuntime/ScaleformMovieScriptReader.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
 namespace Testing
 {
@@ -29,6 +30,16 @@ ScaleformMovieScript SampleMovie(const std::string& name)
 void RegisterSampleMovie(const std::string& path, const std::string& name)
 {
     VScaleformManager::GlobalManager().RegisterMovieScript(path, SampleMovie(name));
+}
+
+VScaleformValue LoadSampleClip(const std::string& name, const std::string& clip)
+{
+    const std::string path = name + ".gfx";
+    RegisterSampleMovie(path, name);
+    VScaleformValue value;
+    if (VScaleformMovieInstance* movie = VScaleformManager::GlobalManager().LoadMovie(path))
+        movie->GetVariable(clip, value);
+    return value;
 }
 
 void ExpectNoMissingMovieNames()

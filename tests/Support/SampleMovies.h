@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/VScaleformValue.h"
 
 namespace Testing
 {
@@ -13,6 +14,9 @@ namespace Testing
 ScaleformMovieScript SampleMovie(const std::string& name);
 // Registers the description of "<name>.gfx" under the path the program loads the movie from.
 void RegisterSampleMovie(const std::string& path, const std::string& name);
+// A clip of "<name>.gfx" loaded as a movie of its own: the root clip a HUD widget takes in a test that has no
+// in-game container to load the widget into. Undefined when the movie or the clip is missing.
+VScaleformValue LoadSampleClip(const std::string& name, const std::string& clip);
 // Fails the running test once for each call since the last reset of the movie runtime that a movie description
 // lacks: a function the program invoked that a described clip does not have, or a call to the program that a
 // described movie never makes.

@@ -75,6 +75,11 @@ int64_t ServerTime()
     return EntranceQueries().serverClock ? EntranceQueries().serverClock() : 0;
 }
 
+TowerProgress GetTowerProgress()
+{
+    return EntranceQueries().towerProgress ? EntranceQueries().towerProgress() : TowerProgress{};
+}
+
 const char* NavigationFunction(int32_t keyCode)
 {
     for (const NavigationKey& key : kNavigationKeys)

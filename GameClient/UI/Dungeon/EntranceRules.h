@@ -42,6 +42,14 @@ int32_t ArgInt(const VOnExternalInterfaceCall& call, uint32_t index);
 // A pop-up whose box id is its own id, with a button that only closes it and an optional "{0}".
 void OpenPopup(uint16_t popupId, const char16_t* text = nullptr);
 
+// The infinite tower as the server last reported it to the play scene: the chapter cleared last (0 for none) and
+// the entries made.
+struct TowerProgress
+{
+    int16_t clearedChapter = 0;
+    int16_t enterCount = 0;
+};
+
 // What the entrances read of the play scene and the server clock, which start-up hands over; without them
 // there is no play scene and no server time.
 struct PlaySceneQueries
@@ -53,11 +61,13 @@ struct PlaySceneQueries
     std::function<bool(int32_t mazeId)> isNewMaze;
     // Seconds since 1970; 0 while the server has not told its time.
     std::function<int64_t()> serverClock;
+    std::function<TowerProgress()> towerProgress;
 };
 void SetPlaySceneQueries(PlaySceneQueries queries);
 bool PlaySceneExists();
 bool IsNewMaze(int32_t mazeId);
 int64_t ServerTime();
+TowerProgress GetTowerProgress();
 
 // The sum of the local player's three FP values; 0 without a local player.
 int32_t LocalFpTotal();

@@ -2,17 +2,25 @@
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Dungeon/EntranceRules.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Widgets/DynamicGamepadPannel_withTab.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 #include <array>
@@ -35,6 +43,7 @@ constexpr const char* kBpIcon = "Icon/Item/Goods/Goods_BP.png";
 // The sounds of the panel and their kinds.
 constexpr const char* kTowerWindowSound = "Window_SG";
 constexpr const char* kTowerClearSound = "Clear_SG";
+constexpr const char* kTowerGamePadPanel = "InfiniteTower";
 constexpr int32_t kClearSoundKind = 4;
 // The panel's close button, and the button that closes it only inside the tower.
 constexpr int32_t kCloseInTowerButton = 0;
@@ -66,15 +75,6 @@ std::string TowerIconPath(const char16_t* iconName)
     return WideToStdString(iconName) + ".png";
 }
 
-const tb_Infinite_Tower* SelectedChapterRow()
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    const auto* entrance =
-        panel ? dynamic_cast<const InfiniteTowerEnterUI_cl*>(panel->GetHudWidget(InfiniteTowerEnterUI_cl::kWidgetIndex))
-              : nullptr;
-    if (!entrance) return nullptr;
-    return GameTableManager::GetInstance()->GetInfiniteTower(static_cast<uint16_t>(entrance->GetSelectedChapterId()));
-}
 
 // The stage's entries of a chapter row; stage 1 is the first. Null outside 1 to 5, so that a stage number from the
 // movie never indexes past the row.
@@ -83,9 +83,34 @@ template <class Array> auto StageEntry(const Array& entries, int32_t stage) -> c
     if (stage < 1 || stage > static_cast<int32_t>(entries.size())) return nullptr;
     return &entries[static_cast<size_t>(stage - 1)];
 }
+
+// The entrance whose chosen chapter the panel shows; null without the panel or the entrance.
+const InfiniteTowerEnterUI_cl* TowerEntrance()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    return panel ? dynamic_cast<const InfiniteTowerEnterUI_cl*>(panel->GetHudWidget(InfiniteTowerEnterUI_cl::kWidgetIndex))
+                 : nullptr;
+}
+
+const tb_Infinite_Tower* SelectedChapterRow()
+{
+    const InfiniteTowerEnterUI_cl* entrance = TowerEntrance();
+    if (!entrance) return nullptr;
+    return GameTableManager::GetInstance()->GetInfiniteTower(static_cast<uint16_t>(entrance->GetSelectedChapterId()));
+}
+
+// The list name of a stage's maze; empty for a stage outside 1 to 5 or a maze the tables do not hold.
+std::u16string StageName(const tb_Infinite_Tower& chapter, int32_t stage)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const uint16_t* mazeId = StageEntry(chapter.f5_9, stage);
+    const tb_Maze_Info* maze = mazeId ? tables->GetMazeInfo(*mazeId) : nullptr;
+    return maze ? GetUIString(maze->ListNameTextId()) : std::u16string();
+}
 } // namespace
 
 const MovieCallbackRows<InfiniteTowerDialog_cl> InfiniteTowerDialog_cl::kCallbacks = {
+    {"onClickInfiniteSelectMazeStageBtn", 1, &InfiniteTowerDialog_cl::OnClickSelectMazeStage},
     {"onClickInfiniteSelectMazeBtn", 1, &InfiniteTowerDialog_cl::OnClickSelectMaze},
     {"onClickInfiniteMazeClearBtn", 0, &InfiniteTowerDialog_cl::OnClickClear},
     {"onClickInfiniteMazeFailedBtn", 0, &InfiniteTowerDialog_cl::OnClickFailed},
@@ -172,7 +197,9 @@ bool InfiniteTowerDialog_cl::OnEnterEvent()
 
 void InfiniteTowerDialog_cl::ResetForEntrance()
 {
+    if (!EntranceRules::PlaySceneExists()) return;
     m_selectedStage = 1;
+    m_progressChapter = EntranceRules::GetTowerProgress().clearedChapter;
     m_currentStage = 1;
 }
 
@@ -200,7 +227,12 @@ void InfiniteTowerDialog_cl::OnClickFailed(const VOnExternalInterfaceCall&)
 void InfiniteTowerDialog_cl::SetOpenUI(bool open, bool inTower)
 {
     if (!ReachesMovie({PendingKind::kOpen, open, inTower, false})) return;
-    if (open && !m_isOpen) LoadChapterView();
+    if (!EntranceRules::PlaySceneExists()) return;
+    if (open && !m_isOpen)
+    {
+        LoadChapterView();
+        SetChapterList();
+    }
     m_inTower = inTower;
     if (inTower && open)
     {
@@ -239,11 +271,79 @@ void InfiniteTowerDialog_cl::LoadChapterView()
     if (m_selectedStage > kStagesPerChapter) return;
     const tb_Infinite_Tower* chapter = SelectedChapterRow();
     if (!chapter) return;
-    if (const tb_UI_String* name = GameTableManager::GetInstance()->FindUIString(chapter->f2))
-        m_chapterName = name->text.c_str();
+    const tb_UI_String* name = GameTableManager::GetInstance()->FindUIString(chapter->f2);
+    if (name) m_chapterName = name->text.c_str();
+    SetStageNames(*chapter);
+    if (name) SetSelectionCaption(StageName(*chapter, m_selectedStage), name->text.c_str());
     SetText();
     SetRewardLists(kStageRewards);
     SetSelectedStage();
+}
+
+void InfiniteTowerDialog_cl::SetStageNames(const tb_Infinite_Tower& chapter)
+{
+    std::vector<std::u16string> names;
+    for (int32_t stage = 1; stage <= kStagesPerChapter; ++stage)
+        names.push_back(StageName(chapter, stage));
+    InvokeRoot("SetInfiniteMazeStage", TextArgs(names));
+}
+
+void InfiniteTowerDialog_cl::SetSelectionCaption(const std::u16string& stageName, const std::u16string& chapterName)
+{
+    InvokeRoot("SetInfiniteSelectMazeChapter", VScaleformValueArg{VScaleformValue(chapterName), VScaleformValue(stageName)});
+}
+
+void InfiniteTowerDialog_cl::OnClickSelectMazeStage(const VOnExternalInterfaceCall& call)
+{
+    m_selectedStage = static_cast<int16_t>(call.m_pArgs[0].GetInt());
+    if (!GetInGamePanel() || !TowerEntrance()) return;
+    SetMonsterList();
+    SetRewardLists(kStageRewards);
+    const tb_Infinite_Tower* chapter = SelectedChapterRow();
+    const tb_UI_String* name = chapter ? GameTableManager::GetInstance()->FindUIString(chapter->f2) : nullptr;
+    if (name) SetSelectionCaption(StageName(*chapter, m_selectedStage), name->text.c_str());
+}
+
+void InfiniteTowerDialog_cl::SetMonsterList()
+{
+    InvokeRoot("SetInfiniteMazeMonsterListClear", VScaleformValueArg{VScaleformValue()});
+    const tb_Infinite_Tower* chapter = GetInGamePanel() ? SelectedChapterRow() : nullptr;
+    const uint16_t* group = chapter ? StageEntry(chapter->f25_29, m_selectedStage) : nullptr;
+    if (!group) return;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Infinite_Tower_Monster* monsters = tables->Find<tb_Infinite_Tower_Monster>(*group);
+    if (!monsters) return;
+    for (size_t i = 0; i < monsters->f2_11.size(); ++i)
+    {
+        const uint32_t monsterId = monsters->f2_11[i];
+        const tb_Monster* monster = monsterId != 0 ? tables->FindMonster(monsterId) : nullptr;
+        const tb_Monster_script* script = monster ? tables->FindMonsterScript(monster->nameScriptId) : nullptr;
+        if (!script) continue;
+        const uint16_t count = monsters->f12_21[i];
+        InvokeRoot("SetInfiniteMazeMonsterList",
+                   VScaleformValueArg{VScaleformValue(std::u16string(script->name)),
+                                      VScaleformValue(count > 0 ? u"X " + DecimalText(count) : std::u16string(u"X ?")),
+                                      VScaleformValue(TowerIconPath(monster->IconName().c_str()))});
+    }
+}
+
+void InfiniteTowerDialog_cl::SetChapterList()
+{
+    InvokeRoot("SetInfiniteMazeListClear", VScaleformValueArg{VScaleformValue()});
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const CSharePointManager& sharePoints = CSharePointManager::GetInstance();
+    int32_t index = 0;
+    for (const tb_Infinite_Tower& chapter : tables->GetTable<tb_Infinite_Tower>())
+    {
+        ++index;
+        // The chapters are open one after the other: the first without share points ends the list.
+        if (!sharePoints.HasSharePoint(chapter.f4)) break;
+        const tb_UI_String* name = tables->FindUIString(chapter.f2);
+        if (!name) continue;
+        InvokeRoot("SetInfiniteMazeList", VScaleformValueArg{VScaleformValue(std::u16string(name->text)),
+                                                             VScaleformValue(index),
+                                                             VScaleformValue(index > m_progressChapter + 1)});
+    }
 }
 
 void InfiniteTowerDialog_cl::SetText()
@@ -267,6 +367,7 @@ void InfiniteTowerDialog_cl::ShowInGameView()
     if (!InvokeRoot("InfiniteMazeInGameVisible", VScaleformValueArg{VScaleformValue(true)})) return;
     SetVisible(true);
     m_viewState = kViewInTower;
+    RefreshPadFocus();
 }
 
 void InfiniteTowerDialog_cl::SetListVisible(bool visible)
@@ -275,6 +376,7 @@ void InfiniteTowerDialog_cl::SetListVisible(bool visible)
     if (!InvokeRoot("InfiniteMazeVisible", VScaleformValueArg{VScaleformValue(visible)})) return;
     SetVisible(visible);
     m_viewState = visible ? kViewList : kViewNone;
+    if (visible) RefreshPadFocus();
 }
 
 void InfiniteTowerDialog_cl::ShowResultView(bool cleared)
@@ -283,6 +385,32 @@ void InfiniteTowerDialog_cl::ShowResultView(bool cleared)
     if (!InvokeRoot(function, VScaleformValueArg{VScaleformValue(true)})) return;
     SetVisible(true);
     m_viewState = cleared ? kViewCleared : kViewFailed;
+    RefreshPadFocus();
+}
+
+void InfiniteTowerDialog_cl::RefreshPadFocus()
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || !panel->IsUIMode() || COptionManager::GetInstance().GetUseGamePad() != 0) return;
+    BuildGamePadPanel();
+}
+
+void InfiniteTowerDialog_cl::BuildGamePadPanel()
+{
+    SetPadMode(m_viewState);
+    SetPadStart(0);
+}
+
+void InfiniteTowerDialog_cl::SetPadMode(int32_t mode)
+{
+    if (mode < 0) return;
+    InvokeRoot("SetPadMode", VScaleformValueArg{VScaleformValue(mode)});
+    VScaleformGamePadManager::GlobalManager().ActivatePanel(kTowerGamePadPanel);
+}
+
+void InfiniteTowerDialog_cl::SetPadStart(int32_t tab)
+{
+    DynamicGamepadPannel_withTab(*this, tab).StartFocus();
 }
 
 void InfiniteTowerDialog_cl::HideResultViews()
@@ -343,9 +471,8 @@ void InfiniteTowerDialog_cl::SetFailedMessage(int32_t seconds)
 void InfiniteTowerDialog_cl::SetRewardLists(int32_t kind)
 {
     if (kind < 0 || kind >= static_cast<int32_t>(kRewardLists.size())) return;
-    if (!HasFlashRoot()) return;
+    if (!HasFlashRoot() || !GetInGamePanel() || !TowerEntrance()) return;
     const tb_Infinite_Tower* chapter = SelectedChapterRow();
-    if (!GetInGamePanel()) return;
     const RewardListFunctions& list = kRewardLists[static_cast<size_t>(kind)];
     InvokeRoot(list.clear, VScaleformValueArg{VScaleformValue()});
     if (!chapter) return;

@@ -14,6 +14,8 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
 
+struct tb_Infinite_Tower;
+
 class InfiniteTowerDialog_cl : public UIObjectOf<InfiniteTowerDialog_cl, QuillmarshUIBase_cl>, public IInfiniteTowerHost
 {
 public:
@@ -69,6 +71,13 @@ public:
     // The failed result's way out: the tower is left.
     void ExitTower();
     void SetRewardLists(int32_t kind);
+    // The monsters of the selected stage.
+    void SetMonsterList();
+    // The tower's chapters up to the first without share points, those past the progress locked.
+    void SetChapterList();
+    // The play scene's gamepad: the panel is the gamepad's panel while it is open, with the focus of its view.
+    bool IsGamePadPanel() const { return m_isOpen; }
+    void BuildGamePadPanel();
 
     // The pop-up that names the chapter played, for the district the player comes back to: 46300 when the
     // chapter was completed, 46302 when it was left before; 0 when no chapter was played. The name is given to one
@@ -80,6 +89,7 @@ public:
     int32_t GetViewState() const { return m_viewState; }
     int16_t GetCurrentStage() const { return m_currentStage; }
     int16_t GetSelectedStage() const { return m_selectedStage; }
+    int16_t GetProgressChapter() const { return m_progressChapter; }
     bool IsOpen() const { return m_isOpen; }
     bool IsInTower() const { return m_inTower; }
     bool IsExitCountdownRunning() const { return m_countdownRunning; }
@@ -104,6 +114,7 @@ private:
     // False when the movie is not there yet: the call is kept and the movie asked for.
     bool ReachesMovie(const PendingOpen& call);
     void OnClickSelectMaze(const VOnExternalInterfaceCall& call);
+    void OnClickSelectMazeStage(const VOnExternalInterfaceCall& call);
     void OnClickClear(const VOnExternalInterfaceCall& call);
     void OnClickFailed(const VOnExternalInterfaceCall& call);
 
@@ -113,7 +124,13 @@ private:
     void ShowResultView(bool cleared);
     void HideResultViews();
     void SetText();
+    void SetStageNames(const tb_Infinite_Tower& chapter);
+    void SetSelectionCaption(const std::u16string& stageName, const std::u16string& chapterName);
     void SetSelectedStage();
+    void SetPadMode(int32_t mode);
+    void SetPadStart(int32_t tab);
+    // After a view is shown: in gamepad play with the cursor on, the focus goes to the view.
+    void RefreshPadFocus();
     void SetClearText();
     void SetFailedText();
     void SetFailedMessage(int32_t seconds);

@@ -4,7 +4,12 @@
 // failed result counts ten seconds down and then leaves the tower; going on after the fifth stage completes it.
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Manager/CSharePointManager.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Dungeon/EntranceRules.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerDialog_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "tests/Support/CharacterTables.h"
@@ -47,6 +52,8 @@ protected:
         uiText.Load();
         previousSound = IUISoundPlayer::Get();
         IUISoundPlayer::Install(&sounds);
+        // The panel works in the play scene.
+        EntranceRules::SetPlaySceneQueries({.playSceneExists = [] { return true; }});
         Activate();
         PumpAndUpdate();
         tower = panel->Find<InfiniteTowerDialog_cl>();
@@ -55,6 +62,7 @@ protected:
     }
     void TearDown() override
     {
+        EntranceRules::SetPlaySceneQueries({});
         IUISoundPlayer::Install(previousSound);
         InGamePanelFixture::TearDown();
     }
@@ -265,5 +273,209 @@ TEST_F(InfiniteTowerPanelTest, TheLocalPlayersDeathReachesThePanelAsAFailedStage
     host->ShowStageFailed();
     EXPECT_EQ(tower->GetViewState(), InfiniteTowerDialog_cl::kViewFailed);
     EXPECT_TRUE(tower->IsExitCountdownRunning());
+}
+} // namespace
+
+namespace
+{
+constexpr uint16_t kStageMazeBase = 30001;
+constexpr uint16_t kStageNameBase = 46910;
+constexpr uint16_t kMonsterGroup = 7;
+
+// Chapters 1 to 6 of the share points 601 to 606, named 46901 to 46906; chapter 1's stages are the mazes 30001
+// to 30005, named 46910 to 46914, its second stage fought by monster group 7.
+std::vector<tb_Infinite_Tower> TowerChapters()
+{
+    std::vector<tb_Infinite_Tower> rows;
+    for (uint16_t id = 1; id <= 6; ++id)
+    {
+        tb_Infinite_Tower row{};
+        row.id = id;
+        row.f2 = static_cast<uint16_t>(46900 + id);
+        row.f4 = static_cast<int16_t>(600 + id);
+        for (uint16_t stage = 0; stage < 5; ++stage)
+            row.f5_9[stage] = static_cast<uint16_t>(kStageMazeBase + stage);
+        row.f25_29 = {0, kMonsterGroup, 0, 0, 0};
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class InfiniteTowerStageViewTest : public InfiniteTowerPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        InfiniteTowerPanelTest::SetUp();
+        tables.ReplaceTable("tb_Infinite_Tower", TowerChapters());
+        std::vector<tb_Maze_Info> mazes;
+        for (uint16_t stage = 0; stage < 5; ++stage)
+        {
+            tb_Maze_Info maze{};
+            maze.id = static_cast<uint16_t>(kStageMazeBase + stage);
+            maze.textId28 = static_cast<uint16_t>(kStageNameBase + stage);
+            mazes.push_back(maze);
+            uiStrings[maze.textId28] = u"Stage " + DecimalText(stage + 1);
+        }
+        tables.ReplaceTable("tb_Maze_Info", mazes);
+        // Ten monsters, the first 0 counted; the fourth has no script row.
+        tb_Infinite_Tower_Monster group{};
+        group.id = kMonsterGroup;
+        std::vector<tb_Monster> monsters;
+        std::vector<tb_Monster_script> scripts;
+        for (uint32_t i = 0; i < 10; ++i)
+        {
+            group.f2_11[i] = 140 + i;
+            group.f12_21[i] = static_cast<uint16_t>(i);
+            tb_Monster monster{};
+            monster.id = 140 + i;
+            monster.nameScriptId = 900 + i;
+            monster.f5 = u"Icon/Monster" + DecimalText(i);
+            monsters.push_back(monster);
+            tb_Monster_script script{};
+            script.id = 900 + i;
+            script.name = u"Crab " + DecimalText(i);
+            if (i != 3) scripts.push_back(script);
+        }
+        tables.ReplaceTable("tb_Infinite_Tower_Monster", std::vector<tb_Infinite_Tower_Monster>{group});
+        tables.ReplaceTable("tb_Monster", monsters);
+        tables.ReplaceTable("tb_Monster_script", scripts);
+        for (uint16_t id = 1; id <= 6; ++id)
+            uiStrings[static_cast<uint16_t>(46900 + id)] = u"Chapter " + DecimalText(id);
+        uiText.Load();
+    }
+    void TearDown() override
+    {
+        CSharePointManager::GetInstance().ClearSharePoints();
+        InfiniteTowerPanelTest::TearDown();
+    }
+    void SelectStage(double stage) { Container()->CallExternal("onClickInfiniteSelectMazeStageBtn", {stage}); }
+
+    const Testing::CharacterTables tables{{}};
+};
+
+TEST_F(InfiniteTowerStageViewTest, TheStageViewNamesTheFiveStagesAndTheChosenStagesMonstersWithAnUnknownCount)
+{
+    EnterTower();
+    EXPECT_EQ(LastTexts("SetInfiniteMazeStage"),
+              (std::vector<std::u16string>{u"Stage 1", u"Stage 2", u"Stage 3", u"Stage 4", u"Stage 5"}));
+    EXPECT_EQ(LastTexts("SetInfiniteSelectMazeChapter"), (std::vector<std::u16string>{u"Chapter 1", u"Stage 1"}));
+    SelectStage(2);
+    EXPECT_EQ(tower->GetSelectedStage(), 2);
+    EXPECT_EQ(LastTexts("SetInfiniteSelectMazeChapter"), (std::vector<std::u16string>{u"Chapter 1", u"Stage 2"}));
+    const std::vector<ScaleformInvocation> rows = CallsOf("SetInfiniteMazeMonsterList");
+    ASSERT_EQ(rows.size(), 9u) << "the monster without a script row is left out";
+    EXPECT_EQ(rows[0].args[0].GetStringW(), u"Crab 0");
+    EXPECT_EQ(rows[0].args[1].GetStringW(), u"X ?") << "a count of 0";
+    EXPECT_EQ(rows[0].args[2].GetString(), "Icon/Monster0.png");
+    EXPECT_EQ(rows[8].args[1].GetStringW(), u"X 9");
+}
+
+TEST_F(InfiniteTowerStageViewTest, AStageFromTheMovieOutsideOneToFiveIndexesNoStageTable)
+{
+    EnterTower();
+    for (const double stage : {0.0, 6.0, -3.0, 1e12})
+    {
+        SCOPED_TRACE(stage);
+        const size_t captions = CallsOf("SetInfiniteSelectMazeChapter").size();
+        SelectStage(stage);
+        EXPECT_TRUE(CallsOf("SetInfiniteMazeMonsterList").empty());
+        EXPECT_EQ(CallsOf("SetInfiniteSelectMazeChapter").size(), captions + 1);
+        EXPECT_EQ(LastTexts("SetInfiniteSelectMazeChapter")[1], u"") << "no stage name";
+    }
+}
+
+TEST_F(InfiniteTowerStageViewTest, TheChapterListEndsAtTheFirstChapterWithoutSharePointsAndLocksPastTheProgress)
+{
+    for (int32_t sharePoint : {601, 602, 603, 604, 606})
+        CSharePointManager::GetInstance().ReceiveDistrictState(STDistrictStateInfo{sharePoint, 1, 0});
+    EntranceRules::SetPlaySceneQueries({.playSceneExists = [] { return true; },
+                                        .towerProgress = [] { return EntranceRules::TowerProgress{2, 0}; }});
+    EnterTower();
+    tower->SetOpenUI(false, true);
+    // The entrance of the next climb takes the progress; the panel opens again.
+    tower->ResetForEntrance();
+    EXPECT_EQ(tower->GetProgressChapter(), 2);
+    const size_t before = CallsOf("SetInfiniteMazeList").size();
+    tower->SetOpenUI(true, true);
+    std::vector<ScaleformInvocation> rows = CallsOf("SetInfiniteMazeList");
+    rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(before));
+    ASSERT_EQ(rows.size(), 4u) << "chapter 5 has no share points: 6 is not listed";
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].args[1].GetNumber(), static_cast<double>(i + 1));
+        EXPECT_EQ(rows[i].args[2].GetBool(), i + 1 > 3) << "chapters 1 to 3 are open";
+    }
+}
+
+TEST_F(InfiniteTowerStageViewTest, AfterTheFifthStageTheViewStaysAsItWasAndNoListIsIndexed)
+{
+    EnterTower();
+    for (int16_t stage = 1; stage <= InfiniteTowerDialog_cl::kStagesPerChapter; ++stage)
+    {
+        tower->ShowStageResult(true);
+        tower->RequestNextStage();
+    }
+    ASSERT_EQ(tower->GetCurrentStage(), 6);
+    const size_t stageNames = CallsOf("SetInfiniteMazeStage").size();
+    tower->SetOpenUI(true, true);
+    EXPECT_EQ(CallsOf("SetInfiniteMazeStage").size(), stageNames) << "stage 6 leaves the view as it was";
+    tower->ShowStageResult(true);
+    EXPECT_EQ(tower->GetSelectedStage(), 6);
+    EXPECT_TRUE(CallsOf("SetInfiniteMazeClearRewordList").empty()) << "no reward of a sixth stage";
+}
+} // namespace
+
+namespace
+{
+TEST_F(InfiniteTowerPanelTest, EscapeAndEnterActByTheViewShown)
+{
+    enum class View
+    {
+        kList,
+        kInTower,
+        kCleared,
+        kFailed
+    };
+    struct Case
+    {
+        const char* name;
+        View view;
+        bool escapeUsed;
+        int32_t viewAfterEscape;
+        bool enterUsed;
+        int32_t viewAfterEnter;
+    };
+    const Case cases[] = {
+        {"the list view outside the tower", View::kList, true, InfiniteTowerDialog_cl::kViewNone, false,
+         InfiniteTowerDialog_cl::kViewList},
+        {"the in-tower view", View::kInTower, true, InfiniteTowerDialog_cl::kViewNone, true,
+         InfiniteTowerDialog_cl::kViewNone},
+        {"the clear result", View::kCleared, true, InfiniteTowerDialog_cl::kViewNone, true,
+         InfiniteTowerDialog_cl::kViewNone},
+        {"the failed result", View::kFailed, false, InfiniteTowerDialog_cl::kViewFailed, true,
+         InfiniteTowerDialog_cl::kViewNone},
+    };
+    EnterTower();
+    auto show = [this](View view)
+    {
+        tower->SetOpenUI(false, true);
+        if (view == View::kList) tower->SetOpenUI(true, false);
+        if (view == View::kInTower) tower->SetOpenUI(true, true);
+        if (view == View::kCleared) tower->ShowStageResult(true);
+        if (view == View::kFailed) tower->ShowStageResult(false);
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        show(c.view);
+        EXPECT_EQ(tower->OnEscapeEvent(), c.escapeUsed);
+        EXPECT_EQ(tower->GetViewState(), c.viewAfterEscape);
+        show(c.view);
+        EXPECT_EQ(tower->OnEnterEvent(), c.enterUsed);
+        EXPECT_EQ(tower->GetViewState(), c.viewAfterEnter);
+    }
+    tower->SetOpenUI(false, true);
 }
 } // namespace

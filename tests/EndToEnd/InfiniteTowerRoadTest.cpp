@@ -1,0 +1,115 @@
+// The infinite tower on the online road. In the gate district (district 4) the armed player stands in the tower gate
+// (portal 25): once the district has loaded the server reports the tower (chapter 1 cleared, two entries made), and
+// the gate opens the tower's entrance with chapter 2 chosen and the first stage's entries against its daily limit.
+// Two clicks of the enter button ask for the chapter once; the server refuses it, and once its box is answered
+// the next click asks again; Escape closes the entrance. In the tower's first stage maze (maze 10110, kind 7) the
+// server reports the stage cleared; the tower panel shows the clear result, whose button asks for the next stage;
+// the server reports the player dead, and the failed result counts down and leaves the tower.
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace InfiniteTowerRoadTests
+{
+constexpr int16_t kGateDistrict = 4;
+constexpr int16_t kTowerMaze = 10110;
+constexpr uint16_t kLockedChapter = 46050;
+constexpr uint8_t kRefused = 0x80;
+
+bool Has(const Testing::ProgramResult& result, const std::string& line)
+{
+    return (result.standardOutput + result.standardError).find(line) != std::string::npos;
+}
+
+class InfiniteTowerRoadTest : public Testing::OnlineRoad
+{
+protected:
+    void SetUp() override
+    {
+        server.weaponItemId = Testing::kSampleWarriorWeapon;
+        // Inside the tower gate.
+        server.startPosition = {-2000.0f, 820.0f, 3.0f};
+        Serve(kGateDistrict);
+    }
+};
+
+class InfiniteTowerStageRoadTest : public Testing::OnlineRoad
+{
+protected:
+    void SetUp() override
+    {
+        server.worldKind = 1;
+        server.weaponItemId = Testing::kSampleWarriorWeapon;
+        Serve(kTowerMaze);
+    }
+};
+
+TEST_F(InfiniteTowerRoadTest, TheGateOpensTheEntranceWhoseEnterButtonAsksOnceUntilTheRefusalIsAnswered)
+{
+    peer.OnMessage(4, 6,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(40, 1, Testing::PeerRecord(STInfiniteTowerInfo{1, 0, 0, 2})); });
+    // The first request is refused; the server takes the next without an answer the road waits for.
+    peer.OnMessage(40, 2,
+                   [refused = std::make_shared<bool>(false)](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (!std::exchange(*refused, true))
+                           to.Send(40, 2 | kRefused, Testing::PeerFields().U16(kLockedChapter));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/tower-entrance.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    EXPECT_TRUE(Has(result, "eSUB_CMD_INFINITE_TOWER_LOAD_INFO"));
+    EXPECT_TRUE(Has(result, "GameContainer: SetMazeInfo(u\"Chapter information\", u\"Chapter\", [array], [array])"))
+        << "the information block of the chosen chapter";
+    EXPECT_TRUE(Has(result, "dataProvider[0] {label: u\"The First Stair\", complete: false, index: 1}"));
+    EXPECT_TRUE(Has(result, "dataProvider[1] {label: u\"The Second Stair\", complete: false, index: 2}"))
+        << "the chapter after the one cleared is open";
+    EXPECT_TRUE(Has(result, "SteelGraveEnterUI.MazeInfo.StileList.selectedIndex 1")) << "and chosen";
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(true)")) << "the entrance opens";
+    const auto asked = peer.ReceivedOf(40, 2);
+    ASSERT_EQ(asked.size(), 2u) << "two clicks ask once, the click after the answered refusal again";
+    for (const Testing::PeerMessage& request : asked)
+        EXPECT_EQ(request.Reader().U32(), 2u) << "the chapter after the one cleared";
+    EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(false)")) << "Escape closes the entrance";
+}
+
+TEST_F(InfiniteTowerStageRoadTest, AClearedStageGoesOnAndAFailedOneCountsDownAndLeavesTheTower)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STInfiniteTowerRewardInfo reward;
+                       reward.value4 = 75;
+                       to.Send(40, 4, Testing::PeerRecord(reward));
+                   });
+    peer.OnMessage(40, 3,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(3, 65, Testing::PeerRecord(STPlayerDeathInfo{Testing::LoginRoad::kCharacterId, 0, 0})); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/tower-stage.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    EXPECT_TRUE(Has(result, "SetInfiniteMazeClearText(u\"Stage cleared\", ")) << "the clear result's texts";
+    EXPECT_TRUE(Has(result, "SetInfiniteMazeStage(u\"Iron Stair\", u\"\", u\"\", u\"\", u\"\")"))
+        << "the chapter's first stage by its maze's list name";
+    ASSERT_EQ(peer.ReceivedOf(40, 3).size(), 1u) << "the clear button asks for the next stage once";
+    EXPECT_TRUE(Has(result, "SetInfiniteMazeFailedMessage(u\"Leaving the tower in 10\")"));
+    EXPECT_TRUE(Has(result, "SetInfiniteMazeFailedMessage(u\"Leaving the tower in 1\")")) << "one number a second";
+    const auto left = peer.ReceivedOf(17, 35);
+    ASSERT_EQ(left.size(), 1u) << "the countdown leaves the tower once";
+    Testing::PeerReader fields = left[0].Reader();
+    fields.U32();
+    fields.U64();
+    for (int value = 0; value < 3; ++value)
+        EXPECT_EQ(fields.U32(), 0u);
+    EXPECT_EQ(fields.U8(), 1u) << "the tower's way out";
+}
+} // namespace InfiniteTowerRoadTests
