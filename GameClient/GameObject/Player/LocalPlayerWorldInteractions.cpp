@@ -22,9 +22,7 @@
 #include "GameClient/UI/Framework/PopupRequest.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
-#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
@@ -104,13 +102,9 @@ void LocalPlayerWorldInteractions::SetMoveReportModeByMap(uint16_t mapId, int32_
 }
 
 // An NPC talk open at a world change closes: it belongs to the old world.
-// The old world's conversation ends, and the portraits it loaded go with it.
 void LocalPlayerWorldInteractions::CloseNpcTalk()
 {
-    NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>();
-    if (!talk) return;
-    if (IsOpenDialog(talk)) talk->Close();
-    talk->ClearNpcImages();
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->EndNpcTalk();
 }
 
 // The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.

@@ -22,6 +22,7 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "Platform/OS/Window.h"
@@ -180,6 +181,14 @@ void InGamePanel_cl::CloseTradeWindows()
     if (MessageBoxDialog_cl* box = GetMessageBox())
         for (const uint16_t id : PersonalTradeDialog_cl::kTradeBoxes)
             box->RemoveMessageBox(id);
+}
+
+void InGamePanel_cl::EndNpcTalk()
+{
+    NPCTalkDialog_cl* talk = Find<NPCTalkDialog_cl>();
+    if (!talk) return;
+    if (talk->IsOpen()) talk->Close();
+    talk->ClearNpcImages();
 }
 
 // The minimap's channel menu is closed to a running item process from its first frame on.

@@ -204,6 +204,8 @@ public:
     void RemoveFromDialogStack(const QuillmarshDialogBase_cl* dialog);
     const std::deque<QuillmarshDialogBase_cl*>& GetCloseStack() const { return m_closeStack; }
     void CloseTradeWindows();
+    // A world left behind: its NPC talk ends and the portraits it loaded go with it.
+    void EndNpcTalk();
     void SetItemProcessLock(bool locked);
     bool IsItemProcessLocked() const { return m_itemProcessLock; }
     // What an open enhancement window takes (0 none; 1 upgrade, 2 evolution, 3 restore, 6 unseal, 9 option and
