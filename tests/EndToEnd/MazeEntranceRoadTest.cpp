@@ -1,6 +1,7 @@
 // The maze entrances on the online road, in the gate district (district 4). The armed player stands in the maze gate far to the west
 // (portal 51), whose entrance opens with the gate's list (the test maze in slot 0 of the first difficulty) and its
-// progress line (step 1 of 5 without share points), and locks the player's input; the enter button asks the
+// progress line (step 1 of 5 without share points), and locks the player's input; its keys W, A, S, D and space move
+// its selection while the other keys still work (the skill window opens by its key); the enter button asks the
 // server to make the maze (main 4, sub 65) with the gate's box, and the entrance closes and gives the input back.
 // North of it lies the casual raid gate (portal 52): the server tells its time with its heartbeats, the player stands in it,
 // the raid entrance loads its movie and shows the raid of the game day, and its enter button asks for the day's
@@ -65,6 +66,8 @@ TEST_F(MazeEntranceRoadTest, TheGateOpensItsEntranceWhoseEnterButtonAsksForTheMa
         << "the test maze, open to the player";
     EXPECT_TRUE(Has(result, "[player] GameContainer: SetTotalProgressText(u\"West Maze Gate\", u\"Step 1/5 0%\")"));
     EXPECT_TRUE(Has(result, "bOpen:true")) << "the player's input is locked while the entrance is open";
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: LeftKey()")) << "the key A moves the selection left";
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: SetSkillKeyText(")) << "the skill key is not swallowed";
     const auto asked = peer.ReceivedOf(4, 65);
     ASSERT_EQ(asked.size(), 1u) << "the enter button asks for the maze once";
     EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kTestMaze) + ", " +

@@ -18,6 +18,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -267,6 +268,34 @@ TEST_F(MazeEnterUITest, MatchingIsRefusedInAPartyWithAPenaltyOrShortOfFpAndOnceA
     EXPECT_EQ(SentOf(4, 65), 0u) << "the enter button waits for the matching";
     EXPECT_TRUE(entrance->OnMazeKey(159, 0)) << "the navigation keys are taken";
     EXPECT_EQ(CountCalls("SpaceKey"), 0u) << "but do nothing";
+}
+
+TEST_F(MazeEnterUITest, TheKeyHandlingLeavesTheEntranceOnlyItsNavigationKeys)
+{
+    struct Case
+    {
+        int32_t keyCode;
+        bool consumed;
+        const char* function;
+    };
+    const Case cases[] = {
+        {159, true, "SpaceKey"}, {192, true, "LeftKey"}, {195, true, "RightKey"}, {210, true, "DownKey"},
+        {214, true, "UpKey"},
+        // The skill window's key and any other go on to the key commands.
+        {'K' + 127, false, nullptr}, {200, false, nullptr},
+    };
+    GlobalKeyHost keys;
+    entrance->OpenGate(kPortal, kBox);
+    ASSERT_TRUE(entrance->IsOpen());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.keyCode);
+        const size_t before = c.function ? CountCalls(c.function) : 0;
+        EXPECT_EQ(keys.OfferKeyToEntryWidgets(c.keyCode), c.consumed);
+        if (c.function) EXPECT_EQ(CountCalls(c.function), before + 1);
+    }
+    entrance->SetOpenUI(false);
+    EXPECT_FALSE(keys.OfferKeyToEntryWidgets(192)) << "a closed entrance takes no key";
 }
 
 TEST_F(MazeEnterUITest, OpeningDuringTheArenaMatchingAsksToLeaveItAndItsSecondButtonStepsBackAndCloses)
