@@ -97,13 +97,15 @@ int32_t MazeEnterUI_cl::GetStoredDifficulty(int32_t eventBoxId) const
 bool MazeEnterUI_cl::OpenGate(int32_t portalId, int32_t eventBoxId)
 {
     if (portalId < 0 || portalId > UINT16_MAX) return false;
+    // The movie shows and hides its root itself on "MazeOnOff", so the open flag says whether it is shown; a gate
+    // touched again under the shown list leaves the list and its box as they are.
+    if (m_isOpen) return false;
     OpenMazeList(static_cast<uint16_t>(portalId), eventBoxId);
     if (HasFlashRoot())
-    {
         SetOpenUI(true);
-        return true;
-    }
-    return ReserveToggle(2, kWidgetIndex, nullptr);
+    else
+        ReserveToggle(2, kWidgetIndex, nullptr);
+    return true;
 }
 
 // ---- the list ----

@@ -188,6 +188,18 @@ TEST_F(MazeEnterUITest, TheHarderDifficultiesOpenOnlyOnceTheirPrerequisiteIsClea
               (Texts{"0", "2", "false", "maze_list_img", "Cave", "Lv.90", "false", "false", "0", "true"}));
 }
 
+TEST_F(MazeEnterUITest, AGateTouchedAgainUnderTheShownListLeavesItAsItIs)
+{
+    EXPECT_TRUE(entrance->OpenGate(kPortal, kBox));
+    const size_t listed = CountCalls("SetMazeList");
+    EXPECT_FALSE(entrance->OpenGate(kPortal, kBox + 1)) << "the entrance does not count as opened again";
+    EXPECT_EQ(CountCalls("SetMazeList"), listed) << "the list is not drawn again";
+    EXPECT_EQ(entrance->GetEventBoxId(), kBox) << "the first gate's box is kept";
+    entrance->OnCancel();
+    EXPECT_TRUE(entrance->OpenGate(kPortal, kBox + 1)) << "once closed the next gate opens it";
+    EXPECT_EQ(entrance->GetEventBoxId(), kBox + 1);
+}
+
 TEST_F(MazeEnterUITest, TheProgressBarFollowsTheStepsOfTheGroupUpToTheZeroThreshold)
 {
     struct Case
@@ -353,5 +365,24 @@ TEST(MazeEntryTypeTest, APartyTurnsTheSoloAndPartyEntryModesIntoTheirPartyForms)
         EXPECT_EQ(MazeEnterUI_cl::GetPartyEntryType(c.mode), c.type);
         CParty::GetInstance().DeleteParty();
     }
+}
+} // namespace MazeEnterUITests
+
+namespace MazeEnterUITests
+{
+// The entrance whose movie brought no root clip.
+class MazeEnterUIWithoutMovieTest : public Testing::DialogFixture<MazeEnterUI_cl>
+{
+protected:
+    void RegisterMoreMovies() override { movies.RegisterMovieScript("maze.gfx", ScaleformMovieScript{}); }
+};
+
+TEST_F(MazeEnterUIWithoutMovieTest, AGateCountsTheEntranceAsOpenedEvenWithoutItsMovie)
+{
+    MazeEnterUI_cl* entrance = Dialog();
+    ASSERT_NE(entrance, nullptr);
+    ASSERT_FALSE(entrance->HasFlashRoot());
+    EXPECT_TRUE(entrance->OpenGate(kPortal, kBox)) << "the player is held in the gate all the same";
+    EXPECT_FALSE(entrance->IsOpen()) << "no window without its movie";
 }
 } // namespace MazeEnterUITests
