@@ -183,7 +183,8 @@ void MazeEnterUI_cl::ShowDistrictProgress(const std::u16string& gateName, int32_
             ? FormatUIString(kMazeProgressText, {DecimalText(shownStep), DecimalText(stepCount), DecimalText(percent)})
             : std::u16string();
     InvokeRoot("SetTotalProgressText", VScaleformValueArg{gateName, progressText});
-    const StepReward reward = allDone ? StepReward{} : GetStepReward(progressGroup, step);
+    // All done, the step is the count: past five steps that names no reward, before a zero threshold the step there.
+    const StepReward reward = GetStepReward(progressGroup, step);
     InvokeRoot("SetDSProgressBar",
                VScaleformValueArg{VScaleformValue(static_cast<double>(shownStep)),
                                   VScaleformValue(static_cast<double>(percent)), allDone,

@@ -3,6 +3,7 @@
 // opening that asks whether to leave the arena matching.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -221,6 +222,36 @@ TEST_F(MazeEnterUITest, TheProgressBarFollowsTheStepsOfTheGroupUpToTheZeroThresh
         entrance->OpenMazeList(kPortal, kBox);
         EXPECT_EQ(Last("SetDSProgressBar"), c.bar);
         EXPECT_EQ(Last("SetTotalProgressText"), (Texts{"Gate", c.text}));
+    }
+}
+
+TEST_F(MazeEnterUITest, WithAllStepsDoneTheBarShowsTheRewardOfTheStepAtTheCount)
+{
+    struct Case
+    {
+        std::array<uint16_t, 5> totals;
+        int32_t points;
+        Texts bar;
+    };
+    const Case cases[] = {
+        // The reward placed at the zero threshold is the one shown.
+        {{10, 20, 0, 0, 0}, 25, {"2", "100", "true", "610000061", "icon_step.png", "3", "4"}},
+        // Past five steps no step is left to name a reward.
+        {{10, 20, 30, 40, 50}, 60, {"5", "100", "true", "0", "", "1", "0"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.points);
+        tb_DS_Point steps;
+        steps.id = kGroup;
+        std::copy(c.totals.begin(), c.totals.end(), steps.stepTotals.begin());
+        steps.rewardKinds = {1, 1, 1, 1, 1};
+        steps.rewardIds = {kStepItem, kStepItem, kStepItem, kStepItem, kStepItem};
+        steps.rewardCounts = {2, 3, 4, 5, 6};
+        tables.ReplaceTable("tb_DS_Point", std::vector<tb_DS_Point>{steps});
+        Points(c.points);
+        entrance->OpenMazeList(kPortal, kBox);
+        EXPECT_EQ(Last("SetDSProgressBar"), c.bar);
     }
 }
 
