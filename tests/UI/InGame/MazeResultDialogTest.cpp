@@ -46,7 +46,7 @@ protected:
     void Show(int32_t clearSeconds)
     {
         STMazeRewardInfo reward;
-        reward.clearTime = static_cast<int16_t>(clearSeconds);
+        reward.clearTime = static_cast<uint16_t>(clearSeconds);
         result->SetMazeIds(5, 0);
         result->SetResultData(&reward, clearSeconds / 3600, clearSeconds % 3600 / 60, clearSeconds % 60, u"Normal");
         Open();
