@@ -188,6 +188,41 @@ TEST_F(CommunityDialogTest, AListChangeDuringTheFillOnAnotherTabNeverShowsTheRem
     EXPECT_EQ(shown, (std::vector<std::string>{"B00", "B01", "B02", "B03", "B04", "B06", "B07"}));
 }
 
+TEST_F(CommunityDialogTest, AFriendWhoLeftTheListTakesNoPlaceInTheFillsSteps)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t online;
+        int32_t offline;
+        uint32_t leaving;
+        std::vector<size_t> steps; // after the first step of three
+    };
+    const Case cases[] = {
+        {"a gap in the online queue", 8, 0, 205, {3, 1, 0}},
+        {"the online queue's last friend: the offline queue fills the same step", 4, 2, 203, {2, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        community.Clear();
+        for (int32_t n = 0; n < c.online; ++n)
+            community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 1));
+        for (int32_t n = 0; n < c.offline; ++n)
+            community.AddFriend(CommunityTestFriend(400 + n, CommunityTestName(u"C", n), 1, 0));
+        if (!Dialog()->IsOpen()) ASSERT_NE(Open(), nullptr);
+        ASSERT_TRUE(Call("onChangeCommunityTab", {CommunityDialog_cl::kTabFriends}));
+        EXPECT_EQ(Step(), 3u);
+        ASSERT_TRUE(Call("onChangeCommunityTab", {CommunityDialog_cl::kTabBlocked}));
+        ASSERT_TRUE(community.DeleteFriend(c.leaving));
+        community.RefreshCommunityDialog();
+        std::vector<size_t> steps;
+        for (size_t i = 0; i < c.steps.size(); ++i)
+            steps.push_back(Step());
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
 TEST_F(CommunityDialogTest, ClosingDuringTheFillStopsItAndTheNextOpeningStartsFromEmpty)
 {
     for (int32_t n = 0; n < 6; ++n)

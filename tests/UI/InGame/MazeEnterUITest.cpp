@@ -276,6 +276,18 @@ TEST_F(MazeEnterUITest, APartyThatCannotFollowIsNamedAndNothingIsSent)
     EXPECT_EQ(entrance->GetStoredDifficulty(kBox), 0);
 }
 
+TEST_F(MazeEnterUITest, APartyWhoseMembersAreAllHereEntersAndTheInputComesBack)
+{
+    Member(u"A", true, 2);
+    Member(u"B", true, 2);
+    entrance->OpenGate(kPortal, kBox);
+    entrance->EnterMaze(0, 0);
+    EXPECT_EQ(CountCalls("OpenMessageBox"), 0u) << "nobody is named";
+    EXPECT_EQ(SentOf(4, 65), 1u);
+    EXPECT_FALSE(entrance->IsOpen());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
+}
+
 TEST_F(MazeEnterUITest, TooLittleFpRefusesTheEntryWithItsText)
 {
     player.Status().Fp().SetFPInfo(10, 0, 0, 0);
