@@ -566,6 +566,29 @@ TEST_F(CommunityDialogTest, ARecruitingUserAlreadyAFriendGetsADisabledAddFriendE
     EXPECT_EQ(sent[0].Reader().WStr(), u"New");
 }
 
+TEST_F(CommunityDialogTest, TabTwoKeepsTheMenusTargetAndTheOtherTabsClearIt)
+{
+    community.AddFriend(CommunityTestFriend(13, u"Here", 1, 1));
+    ASSERT_NE(Open(), nullptr);
+    struct Case
+    {
+        int32_t tab;
+        int32_t target;
+    };
+    const Case cases[] = {{2, 13},
+                          {CommunityDialog_cl::kTabBlocked, -1},
+                          {CommunityDialog_cl::kTabRecruit, -1},
+                          {CommunityDialog_cl::kTabFriends, -1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tab);
+        ASSERT_TRUE(Call("onCommunityTreeListRightClick", {13}));
+        ASSERT_EQ(Dialog()->GetMenuTargetId(), 13);
+        ASSERT_TRUE(Call("onChangeCommunityTab", {c.tab}));
+        EXPECT_EQ(Dialog()->GetMenuTargetId(), c.target);
+    }
+}
+
 TEST_F(CommunityDialogTest, AClosedWindowCountsTheWaitingRequestsAndATabAskedForEarlyWaitsForTheMovie)
 {
     community.AddFriend(CommunityTestFriend(11, u"Asker", 2, 0));
@@ -585,5 +608,31 @@ TEST_F(CommunityDialogTest, AClosedWindowCountsTheWaitingRequestsAndATabAskedFor
     EXPECT_EQ(dialog->GetCurrentTab(), CommunityDialog_cl::kTabBlocked) << "the movie answers the selected tab";
     ASSERT_TRUE(Call("onChangeCommunityTab", {2}));
     EXPECT_TRUE(On("BlockListUpdate").empty()) << "tab 2 has nothing of its own";
+}
+} // namespace
+
+namespace
+{
+// The community window whose movie has not come yet.
+class CommunityDialogLateMovieTest : public Testing::DialogFixture<CommunityDialog_cl>
+{
+protected:
+    void RegisterMoreMovies() override { movies.RegisterMovieScript("community.gfx", ScaleformMovieScript{}); }
+};
+
+TEST_F(CommunityDialogLateMovieTest, ATabAskedForBeforeTheMovieIsSelectedAtTheNextOpeningInsteadOfARefresh)
+{
+    CommunityDialog_cl* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(dialog->HasFlashRoot());
+    dialog->SelectTab(CommunityDialog_cl::kTabBlocked);
+    EXPECT_EQ(dialog->GetPendingTab(), CommunityDialog_cl::kTabBlocked) << "remembered until the movie is there";
+    LendChildFunctions("DialogClip", "community", CommunityDialog_cl::kRootClip);
+    Loaded(CommunityDialog_cl::kDialogType);
+    const int32_t refreshes = dialog->GetRefreshCount();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(LastCall("SelectTab"), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(dialog->GetPendingTab(), -1);
+    EXPECT_EQ(dialog->GetRefreshCount(), refreshes) << "the movie's answer to the tab refreshes, not the opening";
 }
 } // namespace
