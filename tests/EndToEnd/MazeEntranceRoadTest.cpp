@@ -4,8 +4,8 @@
 // its selection while the other keys still work (the skill window opens by its key); the enter button asks the
 // server to make the maze (main 4, sub 65) with the gate's box, and the entrance closes and gives the input back.
 // North of it lies the casual raid gate (portal 52): the server tells its time with its heartbeats, the player stands in it,
-// the raid entrance loads its movie and shows the raid of the game day, and its enter button asks for the day's
-// base maze.
+// the raid entrance loads its movie, plays the maze's entrance sound and shows the raid of the game day, and its
+// enter button asks for the day's base maze.
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -87,6 +87,7 @@ TEST_F(RaidEntranceRoadTest, TheRaidGateShowsTheRaidOfTheDayAndItsEnterButtonAsk
     EXPECT_TRUE(Has(result, "[player] GameContainer: SetMazeList(1, 0, u\"Normal\", false, u\"Reed Raid\", u\"Lv.0\", true, true, 0, true, u\"Reed\")"))
         << "the portal's maze of the day with its element's name";
     EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(true)"));
+    EXPECT_TRUE(Has(result, "GameSoundSystem::PlayEvent2D>> UI/Maze/Raid_Gate")) << "the maze's entrance sound";
     ASSERT_EQ(peer.ReceivedOf(4, 65).size(), 1u) << "the enter button asks for the maze once";
     EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kRaidMaze) + ", " +
                                 std::to_string(kRaidGateBox)));

@@ -54,7 +54,7 @@ tb_Maze_Info Maze(uint16_t id, uint8_t level, uint32_t prerequisite, uint16_t fp
     row.linkValue = fp;
     row.f18 = prerequisite;
     row.nameTextId = 9000;
-    row.f31_32[0] = u"maze_list_img";
+    row.listImageName = u"maze_list_img";
     return row;
 }
 
