@@ -5,7 +5,7 @@
 // server to make the maze (main 4, sub 65) with the gate's box, and the entrance closes and gives the input back.
 // North of it lies the casual raid gate (portal 52): the server tells its time with its heartbeats, the player stands in it,
 // the raid entrance loads its movie, plays the maze's entrance sound and shows the raid of the game day, and its
-// enter button asks for the day's base maze.
+// enter button asks for the day's base maze; its matching button asks for a party for the day's maze instead.
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -92,6 +92,31 @@ TEST_F(RaidEntranceRoadTest, TheRaidGateShowsTheRaidOfTheDayAndItsEnterButtonAsk
     EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kRaidMaze) + ", " +
                                 std::to_string(kRaidGateBox)));
     EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(false)")) << "and the entrance closes";
+}
+
+TEST_F(RaidEntranceRoadTest, TheRaidsMatchingButtonAsksForAPartyForTheDaysMazeAndTheEnterButtonWaits)
+{
+    peer.EchoHeartbeats([](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                        { to.Send(4, 3, Testing::PeerFields().U64(kServerTime)); });
+    peer.OnMessage(18, 48,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STPartyMatchingEnterInfo matching;
+                       matching.members[0].charId = Testing::LoginRoad::kCharacterId;
+                       matching.members[0].name = Testing::LoginRoad::kCharacterName;
+                       matching.value2 = 60;
+                       to.Send(18, 48, Testing::PeerRecord(matching));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/raid-matching.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const auto asked = peer.ReceivedOf(18, 48);
+    ASSERT_EQ(asked.size(), 1u) << "the matching is asked for once";
+    Testing::PeerReader fields = asked[0].Reader();
+    EXPECT_EQ(fields.U32(), kRaidMaze) << "the raid of the day";
+    EXPECT_EQ(fields.U32(), kRaidGateBox);
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(false)")) << "the wait window opened";
+    EXPECT_TRUE(peer.ReceivedOf(4, 65).empty()) << "the enter button waits for the matching";
 }
 
 TEST_F(MazeEntranceRoadTest, MatchingFromTheEntranceOpensTheWaitWindowAndEscapeCancelsIt)
