@@ -232,6 +232,7 @@ void CommunityDialog_cl::FillTreeStep()
     const CCommunityManager& community = CCommunityManager::GetInstance();
     for (const Category& category : categories)
     {
+        if (category.queue->empty()) continue;
         const std::u16string label = FormatUIStringNumber(category.labelText, category.count);
         size_t added = 0;
         while (added < kTreeEntriesPerStep && !category.queue->empty())

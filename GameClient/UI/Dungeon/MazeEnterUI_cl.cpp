@@ -183,7 +183,8 @@ void MazeEnterUI_cl::ShowDistrictProgress(const std::u16string& gateName, int32_
             ? FormatUIString(kMazeProgressText, {DecimalText(shownStep), DecimalText(stepCount), DecimalText(percent)})
             : std::u16string();
     InvokeRoot("SetTotalProgressText", VScaleformValueArg{gateName, progressText});
-    // All done, the step is the count: past five steps that names no reward, before a zero threshold the step there.
+    // With every step done the step is the count: after five thresholds it names no reward, before a zero threshold
+    // it names the reward placed at the zero.
     const StepReward reward = GetStepReward(progressGroup, step);
     InvokeRoot("SetDSProgressBar",
                VScaleformValueArg{VScaleformValue(static_cast<double>(shownStep)),
