@@ -128,11 +128,15 @@ bool Take(const std::function<bool()>& hook)
     return hook && hook();
 }
 
-// The maze result's close: the scene moves on to the maze's exit, then the main script hears of it.
-void OnMazeResultClosed()
+// The maze result's close: first the scene moves on to the maze's exit, at the end the main script hears of it.
+void MoveOnToMazeExit()
 {
     if (auto* scene = dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetScene(PlayScene::kName)))
         scene->m_mazeEndState = PlayScene::kMazeEndExitPortal;
+}
+
+void TellScriptOfResultEnd()
+{
     GameScriptManager& scripts = GameScriptManager::GetInstance();
     if (!scripts.HasMainFunction(kResultEndHook)) return;
     scripts.ExecuteMainFunction(kResultEndHook, {});
@@ -179,7 +183,7 @@ void PlayScene::AttachInGamePanel()
     if (m_inGamePanel) m_inGamePanel->SetAutoPause(true);
     if (auto* result = m_inGamePanel ? m_inGamePanel->Find<MazeResultDialog_cl>() : nullptr)
     {
-        result->SetClosedHandler(&OnMazeResultClosed);
+        result->SetClosedHandlers(&MoveOnToMazeExit, &TellScriptOfResultEnd);
         result->SetNewMazeAlarmsHandler(&AnnounceNewMazes);
     }
     // The skill list reaches the quick-slot bar and the skill navigation through the play scene's panel.

@@ -122,11 +122,8 @@ bool GlobalKeyHost::IsGachaResultShown() const
 
 bool GlobalKeyHost::OfferKeyToEntryWidgets(int32_t keyCode)
 {
-    if (MazeEnterUI_cl* maze = FindDialog<MazeEnterUI_cl>(); maze && maze->IsOpen())
-    {
-        maze->OnMazeKey(keyCode, 1);
-        return true;
-    }
+    // A key the entrances leave goes on to the key commands.
+    if (MazeEnterUI_cl* maze = FindDialog<MazeEnterUI_cl>(); maze && maze->OnMazeKey(keyCode, 1)) return true;
     CasualRaidEnterUI_cl* raid = FindDialog<CasualRaidEnterUI_cl>();
     return raid && raid->ProcessKey(keyCode, 1);
 }

@@ -1,12 +1,14 @@
 // The maze entrances on the online road, in the gate district (district 4). The armed player stands in the maze gate far to the west
 // (portal 51), whose entrance opens with the gate's list (the test maze in slot 0 of the first difficulty) and its
-// progress line (step 1 of 5 without share points), and locks the player's input; the enter button asks the
+// progress line (step 1 of 5 without share points), and locks the player's input; its keys W, A, S, D and space move
+// its selection while the other keys still work (the skill window opens by its key); the enter button asks the
 // server to make the maze (main 4, sub 65) with the gate's box, and the entrance closes and gives the input back.
 // North of it lies the casual raid gate (portal 52): the server tells its time with its heartbeats, the player stands in it,
-// the raid entrance loads its movie and shows the raid of the game day, and its enter button asks for the day's
-// base maze. Asked for automatic party matching in the maze gate, the server's answer opens the party's wait
-// window: Escape cancels a waiting one; a matched party's window marks its leader and closes itself, without leaving,
-// 15 seconds after its ten-second count.
+// the raid entrance loads its movie, plays the maze's entrance sound and shows the raid of the game day, and its
+// enter button asks for the day's base maze; its matching button asks for a party for the day's maze instead.
+// Asked for automatic party matching in the maze gate, the server's answer opens the party's wait window: Escape
+// cancels a waiting one; a matched party's window marks its leader and closes itself, without leaving, 15 seconds
+// after its ten-second count.
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -68,6 +70,8 @@ TEST_F(MazeEntranceRoadTest, TheGateOpensItsEntranceWhoseEnterButtonAsksForTheMa
         << "the test maze, open to the player";
     EXPECT_TRUE(Has(result, "[player] GameContainer: SetTotalProgressText(u\"West Maze Gate\", u\"Step 1/5 0%\")"));
     EXPECT_TRUE(Has(result, "bOpen:true")) << "the player's input is locked while the entrance is open";
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: LeftKey()")) << "the key A moves the selection left";
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: SetSkillKeyText(")) << "the skill key is not swallowed";
     const auto asked = peer.ReceivedOf(4, 65);
     ASSERT_EQ(asked.size(), 1u) << "the enter button asks for the maze once";
     EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kTestMaze) + ", " +
@@ -87,10 +91,36 @@ TEST_F(RaidEntranceRoadTest, TheRaidGateShowsTheRaidOfTheDayAndItsEnterButtonAsk
     EXPECT_TRUE(Has(result, "[player] GameContainer: SetMazeList(1, 0, u\"Normal\", false, u\"Reed Raid\", u\"Lv.0\", true, true, 0, true, u\"Reed\")"))
         << "the portal's maze of the day with its element's name";
     EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(true)"));
+    EXPECT_TRUE(Has(result, "GameSoundSystem::PlayEvent2D>> UI/Maze/Raid_Gate")) << "the maze's entrance sound";
     ASSERT_EQ(peer.ReceivedOf(4, 65).size(), 1u) << "the enter button asks for the maze once";
     EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kRaidMaze) + ", " +
                                 std::to_string(kRaidGateBox)));
     EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(false)")) << "and the entrance closes";
+}
+
+TEST_F(RaidEntranceRoadTest, TheRaidsMatchingButtonAsksForAPartyForTheDaysMazeAndTheEnterButtonWaits)
+{
+    peer.EchoHeartbeats([](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                        { to.Send(4, 3, Testing::PeerFields().U64(kServerTime)); });
+    peer.OnMessage(18, 48,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STPartyMatchingEnterInfo matching;
+                       matching.members[0].charId = Testing::LoginRoad::kCharacterId;
+                       matching.members[0].name = Testing::LoginRoad::kCharacterName;
+                       matching.value2 = 60;
+                       to.Send(18, 48, Testing::PeerRecord(matching));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/raid-matching.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const auto asked = peer.ReceivedOf(18, 48);
+    ASSERT_EQ(asked.size(), 1u) << "the matching is asked for once";
+    Testing::PeerReader fields = asked[0].Reader();
+    EXPECT_EQ(fields.U32(), kRaidMaze) << "the raid of the day";
+    EXPECT_EQ(fields.U32(), kRaidGateBox);
+    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(false)")) << "the wait window opened";
+    EXPECT_TRUE(peer.ReceivedOf(4, 65).empty()) << "the enter button waits for the matching";
 }
 
 TEST_F(MazeEntranceRoadTest, MatchingFromTheEntranceOpensTheWaitWindowAndEscapeCancelsIt)

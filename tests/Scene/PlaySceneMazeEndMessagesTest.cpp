@@ -104,6 +104,27 @@ TEST_F(PlaySceneMazeEndMessagesTest, TheRewardGoesToTheResultDialogWithTheClearT
     EXPECT_EQ(result.GetReward().rewardValues[2], 150);
 }
 
+TEST_F(PlaySceneMazeEndMessagesTest, TheClearTimeIsACountOfSecondsUpToItsSixteenBits)
+{
+    struct Case
+    {
+        int32_t seconds;
+        int32_t hours, minutes, rest;
+    };
+    const Case cases[] = {{3599, 0, 59, 59}, {40000, 11, 6, 40}, {65535, 18, 12, 15}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.seconds);
+        STMazeRewardInfo reward;
+        reward.clearTime = static_cast<decltype(reward.clearTime)>(c.seconds);
+        Payload(17, 117, reward).Deliver();
+        const MazeResultDialog_cl& result = *FindDialog<MazeResultDialog_cl>();
+        EXPECT_EQ(result.GetClearHours(), c.hours);
+        EXPECT_EQ(result.GetClearMinutes(), c.minutes);
+        EXPECT_EQ(result.GetClearSeconds(), c.rest);
+    }
+}
+
 // The first option sells a box for one key; a purchase goes out once, with its option, until its answer.
 TEST_F(PlaySceneMazeEndMessagesTest, ABoxIsBoughtOnceAtATimeAndOnlyWhereTheRewardOffersIt)
 {

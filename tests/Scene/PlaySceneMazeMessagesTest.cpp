@@ -377,6 +377,32 @@ TEST_F(PlaySceneMazeMessagesTest, TheTimerNoticeAndTheModeNoticesSetTheCasualRai
     }
 }
 
+TEST_F(PlaySceneMazeMessagesTest, ANegativeTimeInTheTimerNoticeRemovesTheShownCountdown)
+{
+    VScaleformManager& movies = VScaleformManager::GlobalManager();
+    movies.RegisterMovieScript("casualraidtimer.gfx", Testing::SampleMovie("casualraidtimer"));
+    ShowMessageBoxes();
+    CasualRaidTimerUI_cl* timer = panel->Find<CasualRaidTimerUI_cl>();
+    ASSERT_NE(timer, nullptr);
+    Payload(17, 56, STMazeTimerNotice{0, 0, 30.0f, 0.0f}).Deliver();
+    // The timer's movie arrives and shows the countdown.
+    for (int32_t frame = 0; frame < 2; ++frame)
+    {
+        movies.Advance(0.0f);
+        panel->OnPanelUpdate();
+    }
+    ASSERT_TRUE(timer->HasFlashRoot());
+    ASSERT_EQ(timer->GetShownTimers() & CasualRaidTimerUI_cl::kCountdownShown, CasualRaidTimerUI_cl::kCountdownShown);
+    Payload(17, 56, STMazeTimerNotice{0, 0, -1.0f, 0.0f}).Deliver();
+    EXPECT_FLOAT_EQ(timer->GetRemainingTime(), 0.0f);
+    EXPECT_EQ(timer->GetShownTimers() & CasualRaidTimerUI_cl::kCountdownShown, 0u) << "the countdown is taken off";
+    std::vector<std::string> calls;
+    for (VScaleformMovieInstance* movie : movies.GetMovies())
+        for (const ScaleformInvocation& call : movie->InvocationsOn(CasualRaidTimerUI_cl::kRootClip))
+            calls.push_back(call.function);
+    EXPECT_EQ(calls, (std::vector<std::string>{"SetTimer", "RemoveTimer"}));
+}
+
 TEST_F(PlaySceneMazeMessagesTest, TheHiddenQuestStartsCountsAndEndsAsTheMazeSays)
 {
     tb_Event_Condition hidden{};

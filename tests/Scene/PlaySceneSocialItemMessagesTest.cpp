@@ -10,6 +10,7 @@
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/SampleMovies.h"
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,54 @@ TEST_F(PlaySceneSocialItemMessagesTest, TheLocalPlayersUseHandsTheWindowTheItemA
     ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(45, 3).empty(); }));
     EXPECT_EQ(static_cast<int32_t>(peer.ReceivedOf(45, 3).front().Reader().U32()), kSocialBench);
     EXPECT_EQ(player->LocalSocialItem().GetReady(), 0) << "one request until the server answers";
+}
+TEST_F(PlaySceneSocialItemMessagesTest, TheLocalPlayersSecondUseOfTheShownItemClosesTheWindow)
+{
+    VScaleformManager& movies = VScaleformManager::GlobalManager();
+    movies.RegisterMovieScript("socialitem.gfx", Testing::SampleMovie("socialitem"));
+    ShowMessageBoxes();
+    SocialItemUseDialog_cl* dialog = FindDialog<SocialItemUseDialog_cl>();
+    ASSERT_NE(dialog, nullptr);
+    Payload(45, 5, PlacedSocialBench(kSocialBench, {})).Deliver();
+    STSocialItemUseInfo use;
+    use.userId = static_cast<int32_t>(player->GetID());
+    use.item = SocialBench(kSocialBench, static_cast<int32_t>(kSeatedWrenId), {use.userId});
+    Payload(45, 2, use).Deliver();
+    ASSERT_TRUE(dialog->HasItem()) << "the first use hands the window the item";
+    // Its movie arrives and the window opens on the item.
+    for (int32_t frame = 0; frame < 2; ++frame)
+    {
+        movies.Advance(0.0f);
+        panel->OnPanelUpdate();
+    }
+    ASSERT_TRUE(dialog->IsOpen());
+    Payload(45, 2, use).Deliver();
+    EXPECT_FALSE(dialog->IsOpen()) << "the second use of the shown item closes it";
+}
+
+// The window reopened while the local player uses an item takes that item when it holds none; the player's use
+// flag (the item's kind) says whether it uses one.
+TEST_F(PlaySceneSocialItemMessagesTest, TheReopenedWindowTakesTheItemOnlyWhileThePlayersUseFlagIsSet)
+{
+    SocialItemUseDialog_cl* dialog = FindDialog<SocialItemUseDialog_cl>();
+    ASSERT_NE(dialog, nullptr);
+    Payload(45, 5, PlacedSocialBench(kSocialBench, {})).Deliver();
+    dialog->Open(nullptr); // the first opening only sets the window up
+    dialog->Close();
+    struct Case
+    {
+        uint16_t kind;
+        bool takes;
+    };
+    const Case cases[] = {{kSocialBenchKind, true}, {0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        player->SetSocialItem(c.kind, static_cast<uint32_t>(kSocialBench));
+        dialog->Open(nullptr);
+        EXPECT_EQ(dialog->HasItem(), c.takes);
+        dialog->Close();
+    }
 }
 } // namespace
 

@@ -691,7 +691,7 @@ struct STMazeRewardInfo
 {
     uint8_t resultKind = 0;
     std::array<int32_t, 2> values{};
-    int16_t clearTime = 0;
+    uint16_t clearTime = 0; // seconds: a duration, never below 0
     std::array<int32_t, 9> rewardValues{};
     std::array<STShortIntPair, 3> rewardItems{};
     int16_t rewardShort = 0;

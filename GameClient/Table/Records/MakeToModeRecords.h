@@ -66,7 +66,9 @@ struct tb_Maze_Info
     // Revivals allowed in the maze; 0 for no limit.
     uint8_t revivalLimit = 0;
     uint16_t textId30 = 0;
-    std::array<WText<2047>, 2> f31_32{};
+    // The picture the maze entrance lists the maze with, then the map data the minimap loads in it.
+    WText<2047> listImageName;
+    WText<2047> mapName;
     uint16_t f33 = 0;
     uint16_t portalId = 0;
     std::array<uint32_t, 7> f35_41{};
@@ -74,7 +76,8 @@ struct tb_Maze_Info
     uint8_t revivalKind = 0;
     // 0 normal, 1 no revival, 2 a battle operation.
     uint8_t revivalRule = 0;
-    WText<2047> mapName;
+    // The sound event the casual raid entrance plays when it opens on the maze.
+    WText<2047> entranceSoundName;
     // 1: no quick items may be used in the maze, and the packet parser leaves its world flag clear.
     uint8_t noItemUse = 0;
     // The entries a player has in the maze (0: no limit) and the further entries an extra-entry benefit adds.
@@ -105,14 +108,14 @@ struct tb_Maze_Info
     uint32_t PrerequisiteMazeId() const { return f18; }
     uint16_t ListNameTextId() const { return textId28; }
     uint16_t SecondLabelTextId() const { return textId30; }
-    const std::u16string& ListImageName() const { return f31_32[0]; }
-    const std::u16string& EntranceSoundName() const { return f31_32[1]; }
+    const std::u16string& ListImageName() const { return listImageName; }
+    const std::u16string& EntranceSoundName() const { return entranceSoundName; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.kind, r.f3, r.graphicFlag, r.hotKeyLock, r.layerCode, r.linkValue, r.f8, r.f9_11, r.entryItemId,
            r.f13_14, r.difficulty, r.f16_17, r.f18, r.f19, r.openGroupId, r.batchName, r.sceneName, r.scriptPath,
-           r.musicName, r.bossMusicName, r.f26, r.nameTextId, r.textId28, r.revivalLimit, r.textId30, r.f31_32, r.f33,
-           r.portalId, r.f35_41, r.revivalKind, r.revivalRule, r.mapName, r.noItemUse);
+           r.musicName, r.bossMusicName, r.f26, r.nameTextId, r.textId28, r.revivalLimit, r.textId30, r.listImageName,
+           r.mapName, r.f33, r.portalId, r.f35_41, r.revivalKind, r.revivalRule, r.entranceSoundName, r.noItemUse);
     };
     bool operator==(const tb_Maze_Info&) const = default;
 };

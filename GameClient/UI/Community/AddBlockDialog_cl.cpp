@@ -79,10 +79,11 @@ void AddBlockDialog_cl::RequestBlock(const std::u16string& name)
     SendBlock(name);
 }
 
-// The request closes the window (when it is still open).
+// A sent request closes the window (when it is still open); a name the request cannot carry (empty, or longer
+// than its field) is not sent, and the window stays for another.
 void AddBlockDialog_cl::SendBlock(const std::u16string& name)
 {
-    CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_BLOCK_ADD(name);
+    if (!CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_BLOCK_ADD(name)) return;
     const AddBlockDialog_cl* dialog = FindDialog<AddBlockDialog_cl>();
     InGamePanel_cl* panel = GetInGamePanel();
     if (dialog && dialog->IsOpen() && panel) panel->Toggle(kDialogType, nullptr);

@@ -216,7 +216,8 @@ void CommunityDialog_cl::Update(float timeDelta)
 }
 
 // The first queue that holds entries gives up to three of them. An id whose friend has left the list since the
-// refresh is dropped unseen: the refresh that follows every change of the list counts the categories again.
+// refresh is dropped unseen and takes no place, as if it had never been queued: the refresh that follows every
+// change of the list counts the categories again.
 void CommunityDialog_cl::FillTreeStep()
 {
     struct Category
@@ -233,13 +234,18 @@ void CommunityDialog_cl::FillTreeStep()
     {
         if (category.queue->empty()) continue;
         const std::u16string label = FormatUIStringNumber(category.labelText, category.count);
-        for (size_t added = 0; added < kTreeEntriesPerStep && !category.queue->empty(); ++added)
+        size_t added = 0;
+        while (added < kTreeEntriesPerStep && !category.queue->empty())
         {
             const uint32_t characterId = category.queue->front();
             category.queue->pop_front();
-            if (const CommunityFriendInfo* entry = community.FindFriend(characterId)) AddTreeEntry(label, *entry);
+            if (const CommunityFriendInfo* entry = community.FindFriend(characterId))
+            {
+                AddTreeEntry(label, *entry);
+                ++added;
+            }
         }
-        return;
+        if (added > 0) return;
     }
 }
 

@@ -222,7 +222,8 @@ void SocialItemUseDialog_cl::Open(VTypedObject* arg)
     }
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (me && objects && me->SocialItem().GetObjectId() != 0 && !m_hasItem)
+    // The player's use flag is its item's kind, non-zero while it uses one.
+    if (me && objects && me->SocialItem().HasKind() && !m_hasItem)
         if (const CSocialItemObject* used = objects->GetSocialItemObject(me->SocialItem().GetObjectId()))
         {
             if (const HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveDropTarget(used->GetID());

@@ -97,13 +97,15 @@ int32_t MazeEnterUI_cl::GetStoredDifficulty(int32_t eventBoxId) const
 bool MazeEnterUI_cl::OpenGate(int32_t portalId, int32_t eventBoxId)
 {
     if (portalId < 0 || portalId > UINT16_MAX) return false;
+    // The movie shows and hides its root itself on "MazeOnOff", so the open flag says whether it is shown; a gate
+    // touched again under the shown list leaves the list and its box as they are.
+    if (m_isOpen) return false;
     OpenMazeList(static_cast<uint16_t>(portalId), eventBoxId);
     if (HasFlashRoot())
-    {
         SetOpenUI(true);
-        return true;
-    }
-    return ReserveToggle(2, kWidgetIndex, nullptr);
+    else
+        ReserveToggle(2, kWidgetIndex, nullptr);
+    return true;
 }
 
 // ---- the list ----
@@ -181,7 +183,9 @@ void MazeEnterUI_cl::ShowDistrictProgress(const std::u16string& gateName, int32_
             ? FormatUIString(kMazeProgressText, {DecimalText(shownStep), DecimalText(stepCount), DecimalText(percent)})
             : std::u16string();
     InvokeRoot("SetTotalProgressText", VScaleformValueArg{gateName, progressText});
-    const StepReward reward = allDone ? StepReward{} : GetStepReward(progressGroup, step);
+    // With every step done the step is the count: after five thresholds it names no reward, before a zero threshold
+    // it names the reward placed at the zero.
+    const StepReward reward = GetStepReward(progressGroup, step);
     InvokeRoot("SetDSProgressBar",
                VScaleformValueArg{VScaleformValue(static_cast<double>(shownStep)),
                                   VScaleformValue(static_cast<double>(percent)), allDone,

@@ -46,7 +46,8 @@ public:
     // The gate's list: its mazes, the progress of its maze group and the boosts; nothing without the play
     // scene or the local player.
     void OpenMazeList(uint16_t portalId, int32_t eventBoxId);
-    // The world manager's opening of a gate: the list, then the window when its movie is there.
+    // The world manager's opening of a gate: the list, then the window when its movie is there. True when the
+    // entrance counts as opened: whenever it was not shown, whether or not its movie is there.
     bool OpenGate(int32_t portalId, int32_t eventBoxId);
     // The running day-event boosts by maze id (the booster id of each), as the server last listed them.
     void SetEventBoostList(const std::map<int16_t, int16_t>& boosts);

@@ -233,10 +233,10 @@ void MazeResultDialog_cl::DeleteResult()
 void MazeResultDialog_cl::CloseMazeResultUI()
 {
     m_shown = false;
+    if (m_toMazeExit) m_toMazeExit();
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->EndWinPose();
     RestoreHudAfterResult();
-    // The play scene moves on to the maze's exit and runs the main script's hook.
-    if (m_closedHandler) m_closedHandler();
+    if (m_toScript) m_toScript();
 }
 
 void MazeResultDialog_cl::_ShowHiddenBoxItem(const VOnExternalInterfaceCall&)

@@ -105,11 +105,16 @@ public:
     void RankForceResults();
     const std::vector<MemberResult>& GetForceResults() const { return m_forceResults; }
 
-    // Hands control back: the local player leaves its win pose and gets its input again, the HUD comes back, and
-    // the play scene's handler moves it on to the maze's exit and tells the main script.
+    // Hands control back: the play scene moves on to the maze's exit, the local player leaves its win pose and
+    // gets its input again, the HUD comes back, and the play scene tells the main script.
     void CloseMazeResultUI();
     using ClosedHandler = void (*)();
-    void SetClosedHandler(ClosedHandler handler) { m_closedHandler = handler; }
+    // The play scene's parts of the close: the exit before the player and the HUD come back, the script after.
+    void SetClosedHandlers(ClosedHandler toMazeExit, ClosedHandler toScript)
+    {
+        m_toMazeExit = toMazeExit;
+        m_toScript = toScript;
+    }
     // The play scene's notices of newly opened mazes, which wait while the result is shown.
     void SetNewMazeAlarmsHandler(ClosedHandler handler) { m_newMazeAlarms = handler; }
 
@@ -135,7 +140,8 @@ private:
     void ToggleResultUI(bool shown) const;
     void ResetResult();
 
-    ClosedHandler m_closedHandler = nullptr;
+    ClosedHandler m_toMazeExit = nullptr;
+    ClosedHandler m_toScript = nullptr;
     ClosedHandler m_newMazeAlarms = nullptr;
     std::vector<MemberResult> m_partyResults;
     std::vector<MemberResult> m_forceResults;

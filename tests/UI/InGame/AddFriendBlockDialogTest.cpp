@@ -159,6 +159,27 @@ TEST_F(AddBlockDialogTest, EnterBlocksAsTheButtonDoes)
     ExpectEnterTakenBy("DispatchClickBlockEvent");
 }
 
+TEST_F(AddBlockDialogTest, ANameTheRequestCannotCarryIsNotSentAndTheDialogStaysOpenForAnother)
+{
+    struct Case
+    {
+        const char* what;
+        std::string name;
+        bool sent;
+    };
+    const Case cases[] = {{"empty", "", false},
+                          {"longer than the request's 21 characters", std::string(22, 'q'), false},
+                          {"21 characters", std::string(21, 'q'), true}};
+    ASSERT_NE(Open(), nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Call("onClickBlackFriendEvent", {c.name}));
+        EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(Dialog()->IsOpen(), !c.sent) << "only a sent request closes the dialog";
+    }
+}
+
 TEST_F(AddBlockDialogTest, TheFixedTextsComeOnceWithTheNameFieldsLabelAndWithoutALocalPlayerNothingIsBlocked)
 {
     uiStrings[2119] = u"Block";

@@ -188,6 +188,41 @@ TEST_F(CommunityDialogTest, AListChangeDuringTheFillOnAnotherTabNeverShowsTheRem
     EXPECT_EQ(shown, (std::vector<std::string>{"B00", "B01", "B02", "B03", "B04", "B06", "B07"}));
 }
 
+TEST_F(CommunityDialogTest, AFriendWhoLeftTheListTakesNoPlaceInTheFillsSteps)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t online;
+        int32_t offline;
+        uint32_t leaving;
+        std::vector<size_t> steps; // after the first step of three
+    };
+    const Case cases[] = {
+        {"a gap in the online queue", 8, 0, 205, {3, 1, 0}},
+        {"the online queue's last friend: the offline queue fills the same step", 4, 2, 203, {2, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        community.Clear();
+        for (int32_t n = 0; n < c.online; ++n)
+            community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 1));
+        for (int32_t n = 0; n < c.offline; ++n)
+            community.AddFriend(CommunityTestFriend(400 + n, CommunityTestName(u"C", n), 1, 0));
+        if (!Dialog()->IsOpen()) ASSERT_NE(Open(), nullptr);
+        ASSERT_TRUE(Call("onChangeCommunityTab", {CommunityDialog_cl::kTabFriends}));
+        EXPECT_EQ(Step(), 3u);
+        ASSERT_TRUE(Call("onChangeCommunityTab", {CommunityDialog_cl::kTabBlocked}));
+        ASSERT_TRUE(community.DeleteFriend(c.leaving));
+        community.RefreshCommunityDialog();
+        std::vector<size_t> steps;
+        for (size_t i = 0; i < c.steps.size(); ++i)
+            steps.push_back(Step());
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
 TEST_F(CommunityDialogTest, ClosingDuringTheFillStopsItAndTheNextOpeningStartsFromEmpty)
 {
     for (int32_t n = 0; n < 6; ++n)
@@ -531,6 +566,29 @@ TEST_F(CommunityDialogTest, ARecruitingUserAlreadyAFriendGetsADisabledAddFriendE
     EXPECT_EQ(sent[0].Reader().WStr(), u"New");
 }
 
+TEST_F(CommunityDialogTest, TabTwoKeepsTheMenusTargetAndTheOtherTabsClearIt)
+{
+    community.AddFriend(CommunityTestFriend(13, u"Here", 1, 1));
+    ASSERT_NE(Open(), nullptr);
+    struct Case
+    {
+        int32_t tab;
+        int32_t target;
+    };
+    const Case cases[] = {{2, 13},
+                          {CommunityDialog_cl::kTabBlocked, -1},
+                          {CommunityDialog_cl::kTabRecruit, -1},
+                          {CommunityDialog_cl::kTabFriends, -1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tab);
+        ASSERT_TRUE(Call("onCommunityTreeListRightClick", {13}));
+        ASSERT_EQ(Dialog()->GetMenuTargetId(), 13);
+        ASSERT_TRUE(Call("onChangeCommunityTab", {c.tab}));
+        EXPECT_EQ(Dialog()->GetMenuTargetId(), c.target);
+    }
+}
+
 TEST_F(CommunityDialogTest, AClosedWindowCountsTheWaitingRequestsAndATabAskedForEarlyWaitsForTheMovie)
 {
     community.AddFriend(CommunityTestFriend(11, u"Asker", 2, 0));
@@ -550,5 +608,31 @@ TEST_F(CommunityDialogTest, AClosedWindowCountsTheWaitingRequestsAndATabAskedFor
     EXPECT_EQ(dialog->GetCurrentTab(), CommunityDialog_cl::kTabBlocked) << "the movie answers the selected tab";
     ASSERT_TRUE(Call("onChangeCommunityTab", {2}));
     EXPECT_TRUE(On("BlockListUpdate").empty()) << "tab 2 has nothing of its own";
+}
+} // namespace
+
+namespace
+{
+// The community window whose movie has not come yet.
+class CommunityDialogLateMovieTest : public Testing::DialogFixture<CommunityDialog_cl>
+{
+protected:
+    void RegisterMoreMovies() override { movies.RegisterMovieScript("community.gfx", ScaleformMovieScript{}); }
+};
+
+TEST_F(CommunityDialogLateMovieTest, ATabAskedForBeforeTheMovieIsSelectedAtTheNextOpeningInsteadOfARefresh)
+{
+    CommunityDialog_cl* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(dialog->HasFlashRoot());
+    dialog->SelectTab(CommunityDialog_cl::kTabBlocked);
+    EXPECT_EQ(dialog->GetPendingTab(), CommunityDialog_cl::kTabBlocked) << "remembered until the movie is there";
+    LendChildFunctions("DialogClip", "community", CommunityDialog_cl::kRootClip);
+    Loaded(CommunityDialog_cl::kDialogType);
+    const int32_t refreshes = dialog->GetRefreshCount();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(LastCall("SelectTab"), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(dialog->GetPendingTab(), -1);
+    EXPECT_EQ(dialog->GetRefreshCount(), refreshes) << "the movie's answer to the tab refreshes, not the opening";
 }
 } // namespace

@@ -3,6 +3,7 @@
 // opening that asks whether to leave the arena matching.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -52,7 +54,7 @@ tb_Maze_Info Maze(uint16_t id, uint8_t level, uint32_t prerequisite, uint16_t fp
     row.linkValue = fp;
     row.f18 = prerequisite;
     row.nameTextId = 9000;
-    row.f31_32[0] = u"maze_list_img";
+    row.listImageName = u"maze_list_img";
     return row;
 }
 
@@ -187,6 +189,18 @@ TEST_F(MazeEnterUITest, TheHarderDifficultiesOpenOnlyOnceTheirPrerequisiteIsClea
               (Texts{"0", "2", "false", "maze_list_img", "Cave", "Lv.90", "false", "false", "0", "true"}));
 }
 
+TEST_F(MazeEnterUITest, AGateTouchedAgainUnderTheShownListLeavesItAsItIs)
+{
+    EXPECT_TRUE(entrance->OpenGate(kPortal, kBox));
+    const size_t listed = CountCalls("SetMazeList");
+    EXPECT_FALSE(entrance->OpenGate(kPortal, kBox + 1)) << "the entrance does not count as opened again";
+    EXPECT_EQ(CountCalls("SetMazeList"), listed) << "the list is not drawn again";
+    EXPECT_EQ(entrance->GetEventBoxId(), kBox) << "the first gate's box is kept";
+    entrance->OnCancel();
+    EXPECT_TRUE(entrance->OpenGate(kPortal, kBox + 1)) << "once closed the next gate opens it";
+    EXPECT_EQ(entrance->GetEventBoxId(), kBox + 1);
+}
+
 TEST_F(MazeEnterUITest, TheProgressBarFollowsTheStepsOfTheGroupUpToTheZeroThreshold)
 {
     struct Case
@@ -211,6 +225,36 @@ TEST_F(MazeEnterUITest, TheProgressBarFollowsTheStepsOfTheGroupUpToTheZeroThresh
     }
 }
 
+TEST_F(MazeEnterUITest, WithAllStepsDoneTheBarShowsTheRewardOfTheStepAtTheCount)
+{
+    struct Case
+    {
+        std::array<uint16_t, 5> totals;
+        int32_t points;
+        Texts bar;
+    };
+    const Case cases[] = {
+        // The reward placed at the zero threshold is the one shown.
+        {{10, 20, 0, 0, 0}, 25, {"2", "100", "true", "610000061", "icon_step.png", "3", "4"}},
+        // Past five steps no step is left to name a reward.
+        {{10, 20, 30, 40, 50}, 60, {"5", "100", "true", "0", "", "1", "0"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.points);
+        tb_DS_Point steps;
+        steps.id = kGroup;
+        std::copy(c.totals.begin(), c.totals.end(), steps.stepTotals.begin());
+        steps.rewardKinds = {1, 1, 1, 1, 1};
+        steps.rewardIds = {kStepItem, kStepItem, kStepItem, kStepItem, kStepItem};
+        steps.rewardCounts = {2, 3, 4, 5, 6};
+        tables.ReplaceTable("tb_DS_Point", std::vector<tb_DS_Point>{steps});
+        Points(c.points);
+        entrance->OpenMazeList(kPortal, kBox);
+        EXPECT_EQ(Last("SetDSProgressBar"), c.bar);
+    }
+}
+
 TEST_F(MazeEnterUITest, APartyThatCannotFollowIsNamedAndNothingIsSent)
 {
     Member(u"A", false, 2);
@@ -230,6 +274,18 @@ TEST_F(MazeEnterUITest, APartyThatCannotFollowIsNamedAndNothingIsSent)
     EXPECT_EQ(entrance->GetPortalRow(), nullptr) << "the gate is forgotten";
     EXPECT_TRUE(player.InputLock().IsInputEnabled()) << "the input comes back";
     EXPECT_EQ(entrance->GetStoredDifficulty(kBox), 0);
+}
+
+TEST_F(MazeEnterUITest, APartyWhoseMembersAreAllHereEntersAndTheInputComesBack)
+{
+    Member(u"A", true, 2);
+    Member(u"B", true, 2);
+    entrance->OpenGate(kPortal, kBox);
+    entrance->EnterMaze(0, 0);
+    EXPECT_EQ(CountCalls("OpenMessageBox"), 0u) << "nobody is named";
+    EXPECT_EQ(SentOf(4, 65), 1u);
+    EXPECT_FALSE(entrance->IsOpen());
+    EXPECT_TRUE(player.InputLock().IsInputEnabled());
 }
 
 TEST_F(MazeEnterUITest, TooLittleFpRefusesTheEntryWithItsText)
@@ -267,6 +323,34 @@ TEST_F(MazeEnterUITest, MatchingIsRefusedInAPartyWithAPenaltyOrShortOfFpAndOnceA
     EXPECT_EQ(SentOf(4, 65), 0u) << "the enter button waits for the matching";
     EXPECT_TRUE(entrance->OnMazeKey(159, 0)) << "the navigation keys are taken";
     EXPECT_EQ(CountCalls("SpaceKey"), 0u) << "but do nothing";
+}
+
+TEST_F(MazeEnterUITest, TheKeyHandlingLeavesTheEntranceOnlyItsNavigationKeys)
+{
+    struct Case
+    {
+        int32_t keyCode;
+        bool consumed;
+        const char* function;
+    };
+    const Case cases[] = {
+        {159, true, "SpaceKey"}, {192, true, "LeftKey"}, {195, true, "RightKey"}, {210, true, "DownKey"},
+        {214, true, "UpKey"},
+        // The skill window's key and any other go on to the key commands.
+        {'K' + 127, false, nullptr}, {200, false, nullptr},
+    };
+    GlobalKeyHost keys;
+    entrance->OpenGate(kPortal, kBox);
+    ASSERT_TRUE(entrance->IsOpen());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.keyCode);
+        const size_t before = c.function ? CountCalls(c.function) : 0;
+        EXPECT_EQ(keys.OfferKeyToEntryWidgets(c.keyCode), c.consumed);
+        if (c.function) EXPECT_EQ(CountCalls(c.function), before + 1);
+    }
+    entrance->SetOpenUI(false);
+    EXPECT_FALSE(keys.OfferKeyToEntryWidgets(192)) << "a closed entrance takes no key";
 }
 
 TEST_F(MazeEnterUITest, OpeningDuringTheArenaMatchingAsksToLeaveItAndItsSecondButtonStepsBackAndCloses)
@@ -324,5 +408,24 @@ TEST(MazeEntryTypeTest, APartyTurnsTheSoloAndPartyEntryModesIntoTheirPartyForms)
         EXPECT_EQ(MazeEnterUI_cl::GetPartyEntryType(c.mode), c.type);
         CParty::GetInstance().DeleteParty();
     }
+}
+} // namespace MazeEnterUITests
+
+namespace MazeEnterUITests
+{
+// The entrance whose movie brought no root clip.
+class MazeEnterUIWithoutMovieTest : public Testing::DialogFixture<MazeEnterUI_cl>
+{
+protected:
+    void RegisterMoreMovies() override { movies.RegisterMovieScript("maze.gfx", ScaleformMovieScript{}); }
+};
+
+TEST_F(MazeEnterUIWithoutMovieTest, AGateCountsTheEntranceAsOpenedEvenWithoutItsMovie)
+{
+    MazeEnterUI_cl* entrance = Dialog();
+    ASSERT_NE(entrance, nullptr);
+    ASSERT_FALSE(entrance->HasFlashRoot());
+    EXPECT_TRUE(entrance->OpenGate(kPortal, kBox)) << "the player is held in the gate all the same";
+    EXPECT_FALSE(entrance->IsOpen()) << "no window without its movie";
 }
 } // namespace MazeEnterUITests

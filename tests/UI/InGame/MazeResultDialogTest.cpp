@@ -46,7 +46,7 @@ protected:
     void Show(int32_t clearSeconds)
     {
         STMazeRewardInfo reward;
-        reward.clearTime = static_cast<int16_t>(clearSeconds);
+        reward.clearTime = static_cast<uint16_t>(clearSeconds);
         result->SetMazeIds(5, 0);
         result->SetResultData(&reward, clearSeconds / 3600, clearSeconds % 3600 / 60, clearSeconds % 60, u"Normal");
         Open();
@@ -106,6 +106,31 @@ TEST_F(MazeResultDialogTest, EqualScoresKeepTheMessageOrderAndAnAbsentMemberIsNo
     ASSERT_EQ(rows.size(), 1u) << "only the local player's character is in the world";
     EXPECT_EQ(rows[0], (Texts{"1", "2", "#2", "", "M", "4"}));
     EXPECT_EQ(Last("SelectedPartyRank"), (Texts{"1", "4"}));
+}
+
+// How often the HUD had been shown or hidden when each part of the play scene's close ran.
+std::vector<size_t> g_hudCallsAtClosePart;
+const VScaleformMovieInstance* g_closingMovie = nullptr;
+
+void NoteClosePart()
+{
+    size_t count = 0;
+    for (const auto& call : g_closingMovie->Invocations())
+        count += call.function == "ShowHudUI" ? 1 : 0;
+    g_hudCallsAtClosePart.push_back(count);
+}
+
+TEST_F(MazeResultDialogTest, ClosingMovesOnToTheExitBeforeTheHudComesBackAndTellsTheScriptAfter)
+{
+    Show(60);
+    const size_t hidden = CountCalls("ShowHudUI");
+    g_closingMovie = Container();
+    g_hudCallsAtClosePart.clear();
+    result->SetClosedHandlers(&NoteClosePart, &NoteClosePart);
+    result->CloseMazeResultUI();
+    result->SetClosedHandlers(nullptr, nullptr);
+    EXPECT_EQ(g_hudCallsAtClosePart, (std::vector<size_t>{hidden, hidden + 1}))
+        << "the exit comes before the HUD is shown again, the script after";
 }
 
 TEST_F(MazeResultDialogTest, TheResultHidesTheHudWhileShownAndGivesItBackOnClosing)
