@@ -56,7 +56,7 @@ tb_Maze_Info FirstStage(uint8_t dailyLimit, uint8_t bonusLimit, const std::u16st
     row.kind = 7;
     row.f9_11 = {dailyLimit, bonusLimit, 0};
     row.textId30 = 46020;
-    row.f31_32[1] = sound;
+    row.entranceSoundName = sound;
     return row;
 }
 
