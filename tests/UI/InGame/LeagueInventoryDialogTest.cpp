@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -369,5 +370,33 @@ TEST_F(LeagueInventoryUnsizedTest, BeforeTheLeaguesLevelSizesItTheWindowHasNoSlo
     EXPECT_EQ(league->GetPageCount(), 0);
     EXPECT_FALSE(league->AddItem(15, 0, Stored(kStoredSword, 540))) << "a contents reply before the league information";
     EXPECT_EQ(league->FindEmptySlot(), -1);
+}
+} // namespace
+
+namespace
+{
+// A page number the movie hands over that no page can mean (not a number, beyond any page, below the first) shows
+// the first page; a number above the league's pages is refused with its pop-up.
+TEST_F(LeagueInventoryDialogTest, APageNumberNoPageCanMeanShowsTheFirstPage)
+{
+    const struct
+    {
+        double page;
+        int32_t shown;
+        bool refused;
+    } cases[] = {{2.0, 1, false},
+                 {std::numeric_limits<double>::quiet_NaN(), 0, false},
+                 {2.0, 1, false},
+                 {1e12, 0, false},
+                 {2.0, 1, false},
+                 {-3.0, 0, false},
+                 {3.0, 0, true}};
+    for (const auto& c : cases)
+    {
+        const size_t before = Boxes();
+        ASSERT_TRUE(Container()->CallExternal("onChangeLeagueInvenPage", {c.page}));
+        EXPECT_EQ(league->GetCurrentPage(), c.shown) << c.page;
+        EXPECT_EQ(BoxIds(before), c.refused ? std::vector<std::string>{"21053"} : std::vector<std::string>{}) << c.page;
+    }
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -374,5 +375,28 @@ TEST_F(LeagueSkillPagesTest, TheSkillTooltipShowsForASlotWithASkillOnlyAndLeavin
     EXPECT_NE(ex->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u);
     Click("onOutLeagueSkill");
     EXPECT_EQ(ex->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u);
+}
+} // namespace
+
+namespace
+{
+// A mark id the movie hands over that no mark can have (negative, not a number, beyond 32 bits) picks nothing.
+TEST_F(LeagueWindowExtensionsTest, AMarkIdNoMarkCanHavePicksNothing)
+{
+    OpenWindow();
+    leagues.ReceiveSkillLearn(kEmblemSkillRow);
+    for (const double id : {-1.0, std::numeric_limits<double>::quiet_NaN(), 1e12})
+    {
+        Click("onSelectEmblemSymbol", {51.0});
+        Click("onSelectEmblemBackground", {id});
+        const size_t before = BoxCount();
+        Click("onClickLeagueMasterEmblemBtn");
+        EXPECT_EQ(Boxes(before), (LeagueArgs{{"21060", "card"}})) << "background " << id;
+        Click("onSelectEmblemSymbol", {id});
+        Click("onSelectEmblemBackground", {52.0});
+        Click("onClickLeagueMasterEmblemBtn");
+        EXPECT_EQ(Boxes(before + 1), (LeagueArgs{{"21060", "card"}})) << "symbol " << id;
+    }
+    EXPECT_TRUE(Sent().empty());
 }
 } // namespace
