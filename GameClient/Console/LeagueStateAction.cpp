@@ -4,13 +4,7 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
-#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Manager/CLeagueManager.h"
-#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/League/LeagueEntrustDialog_cl.h"
-#include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
-#include "GameClient/UI/League/LeagueManagerDialog_cl.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -43,46 +37,10 @@ std::string PlayerLeagueText(uint32_t playerId)
     return std::to_string(playerId) + "(" + std::to_string(player->NamePlate().GetLeagueId()) + ", " +
            Utf8(player->NamePlate().GetLeagueName()) + ", " + Utf8(marks[0]) + ", " + Utf8(marks[1]) + ")";
 }
-CNpc* LeagueNpcOfRow(uint32_t rowId)
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return nullptr;
-    for (const auto& [id, npc] : objects->GetNpcs())
-        if (npc && npc->GetNpcRow() && npc->GetNpcRow()->id == rowId) return npc.GetPtr();
-    return nullptr;
-}
-
-// The league functions of the NPC talk, as its buttons will call them: founding and dissolving open the
-// management window in their mode, the hand-over the entrust window, the league inventory its NPC service.
-bool OpenLeagueService(const VArgList& args)
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    CNpc* npc = args.GetCount() >= 3 ? LeagueNpcOfRow(static_cast<uint32_t>(args.AsInt(2))) : nullptr;
-    LeagueManagerDialog_cl* management = panel ? panel->Find<LeagueManagerDialog_cl>() : nullptr;
-    LeagueInventoryDialog_cl* inventory = panel ? panel->Find<LeagueInventoryDialog_cl>() : nullptr;
-    if (!npc || !management || !inventory)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "League>> no npc");
-        return false;
-    }
-    const std::string service = args.GetText(1);
-    if (service == "found" || service == "dissolve")
-    {
-        management->SetMode(service == "found" ? kLeagueManagerFound : kLeagueManagerDissolve);
-        panel->Toggle(LeagueManagerDialog_cl::kDialogType, npc);
-    }
-    else if (service == "entrust")
-        panel->Toggle(LeagueEntrustDialog_cl::kDialogType, npc);
-    else if (service == "inventory")
-        inventory->OpenFromNpc(npc);
-    CDebugLog::GetInstance()->ShowLog(0, "League>> service %s", service.c_str());
-    return true;
-}
 } // namespace
 
 bool LeagueStateAction::Do(const VArgList& args)
 {
-    if (args.GetCount() > 0 && args.GetText(0) == "npc") return OpenLeagueService(args);
     const CLeagueManager& leagues = CLeagueManager::GetInstance();
     const STLeagueInfo& league = leagues.GetMyLeague();
     const CObjectMng* objects = CObjectMng::GetInstance();

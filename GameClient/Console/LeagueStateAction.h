@@ -3,8 +3,6 @@
 // ("League>> ..."): whether the player is in a league, the league's id, name, master, fund, notice, recruit notice,
 // custom position names and card, each member (id:name:position), the board-post cool-down, the pending
 // invitation, and the league name and mark images of the local player and of the player whose id is given.
-// "League npc found|dissolve|entrust|inventory ROW" stands in for the league functions of the NPC talk with the
-// NPC of that table row.
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

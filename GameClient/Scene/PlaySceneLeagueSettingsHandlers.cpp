@@ -255,11 +255,11 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_OVERLAP_NAME(XPacket& packet)
     const LeagueManagerDialog_cl* dialog = FindDialog<LeagueManagerDialog_cl>();
     const std::u16string typed = dialog ? dialog->GetTypedName() : std::u16string();
     LeaguePopup(free ? kLeagueNameFreePopup : kLeagueNameTakenPopup,
-                [free, found = dialog != nullptr](int32_t button)
+                [free, typed, found = dialog != nullptr](int32_t button)
                 {
                     LeagueManagerDialog_cl* founding = FindDialog<LeagueManagerDialog_cl>();
                     if (button != kNameCheckConfirmButton || !found || !founding) return true;
-                    founding->SetNameConfirmed(free);
+                    founding->SetNameConfirmed(free, typed);
                     if (!free) founding->ClearInputText();
                     return true;
                 },

@@ -1,7 +1,8 @@
 // The league list on the online maze road: a search result replaces the league list without opening its window,
 // the list answer opens it with a row per league, the player applies to one from its row and confirms, the
 // server's acceptance turns the row to applied and its refusal for a league left too recently names the hours;
-// the league history takes two entries and the league inventory's item moves into the bag.
+// the league history takes two entries, and once the player is taken into the league the league inventory's item
+// moves into the bag.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/LeagueRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
@@ -46,6 +47,17 @@ void SendSearchAndList(Testing::ProtocolPeer& to)
 
 void SendHistoryAndInventory(Testing::ProtocolPeer& to)
 {
+    // Marsh Reeds takes the player in: its level-1 information gives the league inventory its slots, which the
+    // window has none of before.
+    STLeagueFullInfo joined;
+    joined.info.leagueId = kMarshReeds;
+    joined.info.name = u"Marsh Reeds";
+    joined.info.flag2 = 1;
+    joined.info.value3 = 13;
+    joined.info.masterName = u"Wren";
+    joined.tail = 255;
+    to.Send(34, 7, Testing::PeerRecord(joined));
+
     STLeagueRecordInfo record;
     record.value2 = 2; // a member left
     record.value3 = 100;

@@ -1,7 +1,7 @@
 // The NPC talk on the online maze road (Scripts/Player/npc-talk.txt): the pick-up key talks to the ferryman, whose
 // greeting chain plays; his quest list offers "Ferry Toll", which the player accepts (21,3), the server accepts and
 // reports done (21,3 and 21,7), and the player completes (21,5), the server's reply closing it with his farewell.
-// His function button then opens his production window, and the soulmetry key opens the soulmetry window with the
+// His production button then opens his production window, and the soulmetry key opens the soulmetry window with the
 // server's collection. The road asserts what the movie was told and what the client sent.
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
@@ -62,7 +62,7 @@ TEST_F(NPCTalkRoadTest, TheFerrymanTalksGivesAndTakesBackHisEpisodeAndOpensHisPr
              "GameContainer: ShowQuestAcceptButtonLayer()", "GameContainer: SetSpeechText(u\"Thank you. Mind the claws.\")",
              "GameContainer: SetSpeechText(u\"You found the coins!\")", "GameContainer: ShowQuestCompleteButtonLayer()",
              "GameContainer: SetSpeechText(u\"The ferry runs again.\")",
-             // His one function: the production.
+             // His third function, after the two league ones: the production.
              "waited GameContainer: SetProductionText",
              // The soulmetry window lists the server's collection.
              "GameContainer: AddList(2, false, u\"Reed Gathering\", 2)"})

@@ -707,6 +707,14 @@ void SendSocketsAndBrooches(Testing::ProtocolPeer& to)
 
 void SendLeagueInventoryAndUseCounts(Testing::ProtocolPeer& to)
 {
+    // The player's league of level 1, whose information gives the league inventory its slots (it has none before).
+    STLeagueFullInfo league;
+    league.info.leagueId = 31;
+    league.info.name = u"Reedfolk";
+    league.info.flag2 = 1;
+    league.info.value3 = 1;
+    league.tail = 255;
+    to.Send(34, 7, Testing::PeerRecord(league));
     STItemListInfo items;
     items.items = {STItemSlotItemInfo{2, 3, RoadItem(kWarriorWeapon, kLeagueSword)}};
     to.Send(34, 86,
@@ -765,8 +773,8 @@ TEST_F(OnlineMazeServerRoadTest, TheServersItemSideRecordsAreKeptCreditIsAnnounc
                          "BroachComposeDialog_cl::SetComposeResult(7700)", "receive_eSUB_CMD_ITEM_BROACH_REMOVE",
                          "ItemRecords>> brooches(7700) 0:845000001 1:845000002 2:845000003"});
     EXPECT_FALSE(Contains(result, "code not read")) << "a code of four characters is read";
-    // The league inventory: its kind-2 element lies in league slot 3, a member's addition in slot 5, and the
-    // sword's socket is kept.
+    // The league inventory, sized by the league's information: its kind-2 element lies in league slot 3, a
+    // member's addition in slot 5, and the sword's socket is kept.
     ExpectLines(result, {"receive_eSUB_CMD_LEAGUE_INVENTORY_INFO", "LeagueInventoryDialog_cl::MarkLoaded",
                          "ItemRecords>> league(3) 7800", "ItemRecords>> league(5) 7801",
                          "ItemRecords>> sockets(7800) 0:900 1:901"});

@@ -372,6 +372,8 @@ TEST_F(PlaySceneItemRecordMessagesTest, TheLeagueInventoryFillsAndOpensItsWindow
 {
     LeagueInventoryDialog_cl* league = FindDialog<LeagueInventoryDialog_cl>();
     ASSERT_NE(league, nullptr);
+    // The slots a level-1 league's information gives the window; it has none before.
+    league->SetSlotCount(LeagueInventoryDialog_cl::kSlotsPerPage);
     STLeagueInventoryMoveCastInfo added;
     added.shorts = {0, 5};
     added.flag = 0;

@@ -275,6 +275,8 @@ protected:
         league = FindDialog<LeagueInventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
         ASSERT_NE(league, nullptr);
+        // The slots a level-1 league's information gives the window; it has none before.
+        league->SetSlotCount(LeagueInventoryDialog_cl::kSlotsPerPage);
     }
     static STLeagueInventoryMoveInfo Move(uint8_t sourceKind, int16_t sourceSlot, uint8_t destinationKind,
                                           int16_t destinationSlot, int32_t destinationItem)

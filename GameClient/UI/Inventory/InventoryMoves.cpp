@@ -16,6 +16,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
+#include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -36,6 +37,7 @@ constexpr uint16_t kPopupDiscardBroochedCostume = 18300;
 constexpr uint8_t kEquipKeyMainWeapon = 1;
 constexpr int32_t kQuickSlotDialogType = 4;
 constexpr int32_t kCompanionDialogType = HelperInfoDialog_cl::kDialogType;
+constexpr int32_t kLeagueStoreDialogType = LeagueInventoryDialog_cl::kDialogType;
 constexpr int32_t kDiscardKindActionBreak = 0;
 
 bool IsWornKind(int32_t kind)
@@ -144,6 +146,12 @@ bool InventoryDialog_cl::DropOnEmptySlot(VUserInterfaceItem& source, int32_t kin
         if (HelperInfoDialog_cl* companion = FindDialog<HelperInfoDialog_cl>())
             companion->TakeOffInto(source.GetSlotIndex(), static_cast<uint8_t>(kind), static_cast<int16_t>(slot));
         return true;
+    }
+    // An item of the league inventory is taken out by the league's own request, once the player confirms it.
+    if (source.GetSlotGroup() == kLeagueStoreDialogType)
+    {
+        const LeagueInventoryDialog_cl* store = FindDialog<LeagueInventoryDialog_cl>();
+        return store && store->ConfirmTakeOut(source, kind, slot);
     }
     if (source.GetSlotGroup() == kQuickSlotDialogType)
     {

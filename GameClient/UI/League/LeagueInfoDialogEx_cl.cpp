@@ -69,17 +69,19 @@ std::u16string ProgressSkillIconPath(int32_t skillId)
     return script ? std::u16string(script->texts[0]) + u".png" : std::u16string();
 }
 
-// Hands a list component its rows as a data provider, no more rows shown than there are.
-void ProgressFillLeagueList(VScaleformMovieInstance& movie, const VScaleformValue& list, const VScaleformValue& rows)
+// Hands a list component its rows as a data provider, no more rows shown than there are; false when the movie
+// makes no data provider.
+bool ProgressFillLeagueList(VScaleformMovieInstance& movie, const VScaleformValue& list, const VScaleformValue& rows)
 {
     VScaleformValue provider;
     const VScaleformValueArg source{rows};
-    if (!movie.CreateObject(provider, VScaleformMovieInstance::kDataProviderClass, &source)) return;
+    if (!movie.CreateObject(provider, VScaleformMovieInstance::kDataProviderClass, &source)) return false;
     if (!list.SetMember("dataProvider", provider)) CDebugLog::GetInstance()->ShowLog(2, "%s", kProgressListFailure);
     VScaleformValue rowCount;
     if (list.GetMember("rowCount", rowCount) && rowCount.IsNumber() && rowCount.GetNumber() > rows.GetArraySize())
         list.SetMember("rowCount", VScaleformValue(rows.GetArraySize()));
     list.Apply("validateNow");
+    return true;
 }
 
 void ProgressPopup(uint16_t popupId, MessageBoxCallback callback = nullptr, std::initializer_list<std::u16string> args = {})
@@ -277,8 +279,8 @@ void LeagueInfoDialogEx_cl::FillMasterSkillLists() const
         item.SetMember("bMaster", VScaleformValue(skill.maxed));
         normal.PushBack(item);
     }
-    ProgressFillLeagueList(*movie, basicList, basic);
-    ProgressFillLeagueList(*movie, normalList, normal);
+    // Without a data provider for the first list the second is left as it is.
+    if (ProgressFillLeagueList(*movie, basicList, basic)) ProgressFillLeagueList(*movie, normalList, normal);
 }
 
 void LeagueInfoDialogEx_cl::FillEmblemLists() const
@@ -447,12 +449,12 @@ void LeagueInfoDialogEx_cl::_OnClickAddSkill(const VOnExternalInterfaceCall& cal
 
 void LeagueInfoDialogEx_cl::_OnSelectSymbol(const VOnExternalInterfaceCall& call)
 {
-    if (call.m_iArgCount >= 1) OnSelectSymbol(static_cast<uint32_t>(call.Arg(0).GetNumber()));
+    if (call.m_iArgCount >= 1) OnSelectSymbol(call.Arg(0).GetUInt());
 }
 
 void LeagueInfoDialogEx_cl::_OnSelectBackground(const VOnExternalInterfaceCall& call)
 {
-    if (call.m_iArgCount >= 1) OnSelectBackground(static_cast<uint32_t>(call.Arg(0).GetNumber()));
+    if (call.m_iArgCount >= 1) OnSelectBackground(call.Arg(0).GetUInt());
 }
 
 void LeagueInfoDialogEx_cl::_OnOverSkill(const VOnExternalInterfaceCall& call)

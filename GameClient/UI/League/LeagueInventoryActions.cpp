@@ -24,11 +24,13 @@ namespace
 {
 constexpr uint16_t kStoreLeagueFullPopup = 21056;
 constexpr uint16_t kStoreDepositPopup = 21051;
+constexpr uint16_t kStoreTakeOutPopup = 21052;
 constexpr uint16_t kStoreBagFullPopup = 52036;
 constexpr uint16_t kStoreTakeOutMenuText = 28252;
 constexpr int32_t kStoreSlotMenuType = 6;
 constexpr uint8_t kStoreMoveInside = 2;
 constexpr uint8_t kStoreDeposit = 0;
+constexpr uint8_t kStoreTakeOut = 1;
 
 bool StoreHasMyAuthority(uint32_t bit)
 {
@@ -123,6 +125,35 @@ bool LeagueInventoryDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t 
     }
     if ((GetRuntimeFlags() & kRuntimeTooltipOpen) != 0)
         if (ToolTip_cl* tooltip = GetToolTip()) tooltip->TrackMovedItem(0, target);
+    return true;
+}
+
+bool LeagueInventoryDialog_cl::ConfirmTakeOut(const VUserInterfaceItem& source, int32_t kind, int32_t slot) const
+{
+    const CLeagueManager& leagues = CLeagueManager::GetInstance();
+    if (!leagues.IsInLeague()) return false;
+    STLeagueInventoryMoveInfo move;
+    move.values = {leagues.GetMyLeague().leagueId, static_cast<int32_t>(m_npcId)};
+    move.moveValueA = source.GetItem().itemId;
+    move.srcType = static_cast<uint8_t>(source.GetContainerKind());
+    move.desType = static_cast<uint8_t>(kind);
+    move.srcSlot = static_cast<int16_t>(source.GetContainerSlot());
+    move.destSlot = static_cast<int16_t>(slot);
+    move.serials = {source.GetItem().serverId, 0};
+    move.flag = kStoreTakeOut;
+    if (MessageBoxDialog_cl* box = GetMessageBox())
+    {
+        const std::u16string count = DecimalText(source.GetItem().count);
+        const std::u16string name = ItemSlotFacts::NameOf(source);
+        box->OpenPopup(
+            kStoreTakeOutPopup, kStoreTakeOutPopup,
+            [move](int32_t button)
+            {
+                if (button == 0) CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_INVENTORY_MOVE(move);
+                return true;
+            },
+            count.c_str(), name.c_str());
+    }
     return true;
 }
 

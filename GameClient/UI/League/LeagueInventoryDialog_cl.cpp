@@ -79,6 +79,17 @@ void LeagueInventoryDialog_cl::Deinitialize()
     m_slots.clear();
 }
 
+void LeagueInventoryDialog_cl::ClearAll()
+{
+    for (VUserInterfaceItem& cell : m_slots)
+        HideSlot(cell);
+    m_slots.clear();
+    m_currentPage = 0;
+    // Whole pages of no slots: none selectable until the next league information sizes the window.
+    m_pageCount = 0;
+    InvokeRoot("SetSelectedPage", VScaleformValueArg{0});
+}
+
 void LeagueInventoryDialog_cl::SetStaticTexts() const
 {
     InvokeRoot("SetText", VScaleformValueArg{GetUIString(kStoreTitleText)});
@@ -107,7 +118,7 @@ void LeagueInventoryDialog_cl::PlaceBesideInventory()
         !stageWidth.IsNumber())
         return;
     VScaleformValue margin;
-    const int32_t left = root.GetMember("CurPosX", margin) && margin.IsNumber() ? static_cast<int32_t>(margin.GetNumber()) : 0;
+    const int32_t left = root.GetMember("CurPosX", margin) && margin.IsNumber() ? margin.GetInt() : 0;
     const int32_t stage = stageWidth.GetInt();
     int32_t width = 0;
     int32_t height = 0;
@@ -150,7 +161,7 @@ void LeagueInventoryDialog_cl::OnChangePage(int32_t page)
 
 void LeagueInventoryDialog_cl::_OnChangePage(const VOnExternalInterfaceCall& call)
 {
-    OnChangePage(static_cast<int32_t>(call.Arg(0).GetNumber()));
+    OnChangePage(call.Arg(0).GetInt());
 }
 
 bool LeagueInventoryDialog_cl::IsOnCurrentPage(int32_t slot) const

@@ -40,6 +40,9 @@ public:
     void Open(VTypedObject* argument) override;
     void Close() override;
     void Deinitialize() override;
+    // A character enters the game server: every slot hidden and dropped, the first page selected. The slot count
+    // returns with the next league information.
+    void ClearAll() override;
 
     // ---- pages ----
     // The league's level gives the number of slots; whole pages of 48 are selectable.
@@ -109,6 +112,10 @@ public:
     bool OnSlotMenuChoice(int32_t index, int32_t choice);
     void OnDoubleClickSlot(int32_t index) override { WithdrawOnDoubleClick(index); }
     bool WithdrawOnDoubleClick(int32_t index);
+    // The inventory window's end of a way out: an item of the league inventory dropped on an empty place of the
+    // player's inventory (kind, absolute slot) is taken out after the player confirms it. False without the
+    // player's league.
+    bool ConfirmTakeOut(const VUserInterfaceItem& source, int32_t kind, int32_t slot) const;
     bool ShowSlotToolTip(int32_t index) override;
     bool HideSlotToolTip(int32_t index) override;
 
@@ -126,9 +133,10 @@ private:
     // The gate of every way out: the withdraw authority and a free place in the player's tab of the item.
     bool MayWithdraw(const VUserInterfaceItem& slot) const;
 
-    std::vector<VUserInterfaceItem> m_slots = std::vector<VUserInterfaceItem>(kSlotsPerPage);
+    // No slots until the league's level gives their number.
+    std::vector<VUserInterfaceItem> m_slots;
     int32_t m_currentPage = 0;
-    int32_t m_pageCount = 1;
+    int32_t m_pageCount = 0;
     uint32_t m_npcId = 0;
     uint8_t m_loaded = 0;
     uint32_t m_loadedTick = 0;

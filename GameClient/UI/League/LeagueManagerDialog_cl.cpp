@@ -19,6 +19,7 @@
 #include "GameClient/UI/League/LeagueServiceNpc.h"
 #include "GameClient/UI/League/LeagueWindowSound.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -39,6 +40,12 @@ constexpr int32_t kManagerFoundLastPage = 2;
 constexpr int32_t kManagerDissolveFirstPage = 3;
 constexpr int32_t kManagerDissolveLastPage = 6;
 constexpr int32_t kManagerHandOverLastPage = 8;
+// The confirmations of each job, counted in the order the player passes them.
+constexpr uint8_t kFoundNameSubmitted = 1;
+constexpr uint8_t kDissolveNoMembersLeft = 1;
+constexpr uint8_t kDissolveNameTyped = 2;
+constexpr uint8_t kDissolveConfirmed = 3;
+constexpr uint8_t kHandOverConfirmed = 1;
 constexpr const char* kManagerPadPanel = "LeagueManager";
 constexpr int32_t kManagerPadGroup = 1;
 
@@ -107,6 +114,7 @@ void LeagueManagerDialog_cl::Open(VTypedObject* npc)
     if (serving) serving->SetServiceType(kDialogType);
     m_leagueName.clear();
     m_page = -1;
+    m_confirmedSteps = 0;
     uint16_t title = kEmptyCaption;
     switch (m_mode)
     {
@@ -245,15 +253,38 @@ void LeagueManagerDialog_cl::_OnClickNameCheckBtn(const VOnExternalInterfaceCall
     OnClickNameCheckBtn(call.Arg(0).GetString());
 }
 
+void LeagueManagerDialog_cl::SetNameConfirmed(bool confirmed, const std::u16string& name)
+{
+    m_nameChecked = confirmed;
+    m_checkedName = confirmed ? name : std::u16string();
+}
+
+bool LeagueManagerDialog_cl::IsAtStep(LeagueManagerMode mode, uint8_t steps, int32_t button) const
+{
+    if (m_mode == mode && m_confirmedSteps >= steps) return true;
+    CDebugLog::GetInstance()->ShowLog(1, "LeagueManagerDialog_cl::OnClickManagementBtn>> button(%d) out of turn, mode(%d) steps(%d)",
+                                      button, static_cast<int32_t>(m_mode), m_confirmedSteps);
+    return false;
+}
+
+// A step back takes back the confirmation of the page left.
 void LeagueManagerDialog_cl::OnClickCreatedBackBtn()
 {
     m_nameChecked = false;
+    if (m_confirmedSteps > 0) --m_confirmedSteps;
     --m_page;
     SetType(m_page);
 }
 
 void LeagueManagerDialog_cl::OnClickDeleteCheckBtn(const std::string& typed)
 {
+    // The name is typed on the page after the members-left check, and only there.
+    if (m_mode != kLeagueManagerDissolve || m_confirmedSteps != kDissolveNoMembersLeft)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "LeagueManagerDialog_cl::OnClickDeleteCheckBtn>> out of turn, steps(%d)",
+                                          m_confirmedSteps);
+        return;
+    }
     m_leagueName = ManagerTypedText(typed);
     if (m_leagueName.empty())
     {
@@ -264,6 +295,7 @@ void LeagueManagerDialog_cl::OnClickDeleteCheckBtn(const std::string& typed)
     const std::u16string leagueName = leagues.IsInLeague() ? leagues.GetMyLeague().name : std::u16string();
     if (m_leagueName == leagueName)
     {
+        m_confirmedSteps = kDissolveNameTyped;
         StepPage(kManagerDissolveLastPage);
         return;
     }
@@ -286,24 +318,24 @@ void LeagueManagerDialog_cl::SubmitCandidateName(const std::string& typed)
     const std::u16string name = ManagerTypedText(typed);
     if (!ManagerPassesLengthTests(name)) return;
     if (name != m_leagueName && !ManagerPassesNameTests(name)) return;
-    m_nameChecked = m_nameChecked && name == m_leagueName;
+    // Checked means checked by the server for this very name, not for one typed before it.
+    m_nameChecked = m_nameChecked && name == m_leagueName && name == m_checkedName;
     if (!m_nameChecked)
     {
         ManagerPopup(kManagerNameNotCheckedPopup);
         return;
     }
+    if (m_mode == kLeagueManagerFound) m_confirmedSteps = kFoundNameSubmitted;
     StepPage(kManagerFoundLastPage);
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (const CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr)
         InvokeRoot("SetCreatedLeagueName", VScaleformValueArg{m_leagueName, player->GetNameW()});
 }
 
-// The three requests go out only from the last page of their own job, never on the button number alone: the movie
-// may report any button on any page.
+// The three requests go out only once their job has passed every confirmation of this opening, never on the button
+// number alone: the movie may report any button on any page.
 void LeagueManagerDialog_cl::OnClickManagementBtn(int32_t button, const std::string& typed)
 {
-    const CLeagueManager& leagues = CLeagueManager::GetInstance();
-    CQMSocket& socket = CPacketParser::ClientSocket();
     switch (button)
     {
     case 0:
@@ -313,41 +345,72 @@ void LeagueManagerDialog_cl::OnClickManagementBtn(int32_t button, const std::str
         SubmitCandidateName(typed);
         break;
     case 2:
-        if (m_serviceNpcId != 0 && m_mode == kLeagueManagerFound && m_page == kManagerFoundLastPage && m_nameChecked)
-            socket.send_eSUB_CMD_LEAGUE_CREATE(m_leagueName, static_cast<int32_t>(m_serviceNpcId), 1);
+        if (m_serviceNpcId != 0 && IsAtStep(kLeagueManagerFound, kFoundNameSubmitted, button) &&
+            m_page == kManagerFoundLastPage && m_nameChecked)
+            CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_CREATE(m_leagueName, static_cast<int32_t>(m_serviceNpcId), 1);
         break;
     case 3:
-        if (!leagues.IsInLeague()) break;
-        if (leagues.GetMyLeague().MemberCount() > 1)
-            ManagerPopup(kManagerMembersLeftPopup);
-        else
-            StepPage(kManagerDissolveLastPage);
-        break;
     case 4:
-        StepPage(kManagerDissolveLastPage);
-        if (!leagues.GetMyLeague().masterName.empty())
-            InvokeRoot("SetDeleteLeagueName", VScaleformValueArg{m_leagueName, leagues.GetMyLeague().masterName});
-        break;
     case 5:
-        if (m_serviceNpcId != 0 && m_mode == kLeagueManagerDissolve && m_page == kManagerDissolveLastPage)
-            socket.send_eSUB_CMD_LEAGUE_DELETE(static_cast<int32_t>(m_serviceNpcId));
+        OnDissolveButton(button);
         break;
     case 6:
-        m_page = std::min(m_page + 1, kManagerHandOverLastPage);
-        SetType(m_page);
-        if (const std::u16string title = GetUIString(kManagerHandOverConfirmTitle); !title.empty())
-            InvokeRoot("SetTitle", VScaleformValueArg{title});
-        break;
     case 7:
-        if (leagues.IsInLeague() && m_serviceNpcId != 0 && m_mode == kLeagueManagerHandOver &&
-            m_page == kManagerHandOverLastPage)
-            socket.send_eSUB_CMD_LEAGUE_DELEGATE(static_cast<int32_t>(leagues.GetMyLeague().leagueId),
-                                                 static_cast<int32_t>(m_serviceNpcId),
-                                                 static_cast<int32_t>(m_entrustTargetId));
+        OnHandOverButton(button);
         break;
     default:
         break;
     }
+}
+
+void LeagueManagerDialog_cl::OnDissolveButton(int32_t button)
+{
+    const CLeagueManager& leagues = CLeagueManager::GetInstance();
+    if (button == 3)
+    {
+        // The members-left check opens the way once, from the first page of the job.
+        if (!leagues.IsInLeague() || !IsAtStep(kLeagueManagerDissolve, 0, button) || m_confirmedSteps != 0) return;
+        if (leagues.GetMyLeague().MemberCount() > 1)
+        {
+            ManagerPopup(kManagerMembersLeftPopup);
+            return;
+        }
+        m_confirmedSteps = kDissolveNoMembersLeft;
+        StepPage(kManagerDissolveLastPage);
+        return;
+    }
+    if (button == 4)
+    {
+        if (!IsAtStep(kLeagueManagerDissolve, kDissolveNameTyped, button)) return;
+        m_confirmedSteps = kDissolveConfirmed;
+        StepPage(kManagerDissolveLastPage);
+        if (!leagues.GetMyLeague().masterName.empty())
+            InvokeRoot("SetDeleteLeagueName", VScaleformValueArg{m_leagueName, leagues.GetMyLeague().masterName});
+        return;
+    }
+    if (m_serviceNpcId != 0 && IsAtStep(kLeagueManagerDissolve, kDissolveConfirmed, button) &&
+        m_page == kManagerDissolveLastPage)
+        CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_DELETE(static_cast<int32_t>(m_serviceNpcId));
+}
+
+void LeagueManagerDialog_cl::OnHandOverButton(int32_t button)
+{
+    if (button == 6)
+    {
+        if (!IsAtStep(kLeagueManagerHandOver, 0, button)) return;
+        m_confirmedSteps = kHandOverConfirmed;
+        m_page = std::min(m_page + 1, kManagerHandOverLastPage);
+        SetType(m_page);
+        if (const std::u16string title = GetUIString(kManagerHandOverConfirmTitle); !title.empty())
+            InvokeRoot("SetTitle", VScaleformValueArg{title});
+        return;
+    }
+    const CLeagueManager& leagues = CLeagueManager::GetInstance();
+    if (leagues.IsInLeague() && m_serviceNpcId != 0 && IsAtStep(kLeagueManagerHandOver, kHandOverConfirmed, button) &&
+        m_page == kManagerHandOverLastPage)
+        CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_DELEGATE(static_cast<int32_t>(leagues.GetMyLeague().leagueId),
+                                                                    static_cast<int32_t>(m_serviceNpcId),
+                                                                    static_cast<int32_t>(m_entrustTargetId));
 }
 
 void LeagueManagerDialog_cl::_OnClickManagementBtn(const VOnExternalInterfaceCall& call)

@@ -3,8 +3,10 @@
 // management window, one job per opening, which its opener writes as the mode before the window opens: founding a
 // league (a name checked free by the server, confirmed, then sent), dissolving the player's league (its name typed
 // as the confirmation) and handing it over to the member the entrust window chose. The movie shows numbered pages
-// (0-2 founding, 3-6 dissolving, 7-8 handing over) and the window keeps the page shown. Each request goes out only
-// from the last page of its job and with the NPC that serves the window.
+// (0-2 founding, 3-6 dissolving, 7-8 handing over) and the window keeps the page shown. The movie may report any
+// button on any page, so the window counts the confirmations its job has passed in this opening (the name checked
+// free and submitted; no members left, the league's name typed and the last confirmation; the hand-over
+// confirmed): each request goes out only once its job has passed all of them, with the NPC that serves the window.
 #include <cstdint>
 #include <string>
 
@@ -52,7 +54,11 @@ public:
     void SetTypedName(std::u16string name) { m_leagueName = std::move(name); }
     // The server found the typed name free and the player confirmed it.
     bool IsNameConfirmed() const { return m_nameChecked; }
-    void SetNameConfirmed(bool confirmed) { m_nameChecked = confirmed; }
+    void SetNameConfirmed(bool confirmed) { SetNameConfirmed(confirmed, m_leagueName); }
+    // The server's answer was for this name: only this name counts as checked.
+    void SetNameConfirmed(bool confirmed, const std::u16string& name);
+    // The confirmations the job of this opening has passed.
+    uint8_t GetConfirmedSteps() const { return m_confirmedSteps; }
     // Empties the typed name, here and in the movie's input.
     void ClearInputText();
 
@@ -78,11 +84,18 @@ private:
     // The next page when it stays within the job's last page.
     void StepPage(int32_t lastPage);
     void SubmitCandidateName(const std::string& typed);
+    // False, with a log line, when the job of this opening has not passed the confirmations before this one.
+    bool IsAtStep(LeagueManagerMode mode, uint8_t steps, int32_t button) const;
+    void OnDissolveButton(int32_t button);
+    void OnHandOverButton(int32_t button);
 
     uint32_t m_serviceNpcId = 0;
     LeagueManagerMode m_mode = kLeagueManagerNone;
     int32_t m_page = -1;
     std::u16string m_leagueName;
     bool m_nameChecked = false;
+    // The name the server's confirmed answer was for.
+    std::u16string m_checkedName;
+    uint8_t m_confirmedSteps = 0;
     uint32_t m_entrustTargetId = 0;
 };

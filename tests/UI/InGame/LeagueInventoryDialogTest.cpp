@@ -1,7 +1,7 @@
 // The league inventory over its shipped movie: whole pages of its slot count, deposits (confirmed, into the first
 // empty slot, never sent without a place), moves inside it with the 39-byte move record, the once-a-minute refresh
-// across a wrap of the tick count, and the one gate of every way out (the withdraw authority, a free place in the
-// bag).
+// across a wrap of the tick count, the one gate of every way out (the withdraw authority, a free place in the
+// bag) and the confirmed take-out it leads to, and the window's size before and after the server sizes it.
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,12 +70,13 @@ protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
-        for (const uint16_t id : {21051, 21053, 21056, 21058, 52036})
+        for (const uint16_t id : {21051, 21052, 21053, 21056, 21058, 52036})
         {
             popups[id] = Testing::PopUpRow(id, 2, id);
             uiStrings[id] = u"popup";
         }
         uiStrings[21051] = u"Store {0} x{1}?";
+        uiStrings[21052] = u"Take {1} x{0} out?";
         uiStrings[28248] = u"Wait {0} s.";
         uiText.Load();
         STLeagueInfo info;
@@ -293,9 +296,107 @@ TEST_F(LeagueInventoryDialogTest, EveryWayOutNeedsTheWithdrawAuthorityAndAFreePl
     EXPECT_TRUE(Sent().empty());
 
     inventory->ClearKind(InventoryDialog_cl::kBagContainer);
-    EXPECT_TRUE(league->WithdrawOnDoubleClick(4));
-    const auto sent = Sent();
-    ASSERT_EQ(sent.size(), 1u) << "the bag's own move request";
-    EXPECT_EQ(sent[0].Main(), 8);
+    ASSERT_TRUE(inventory->AddItem(2, 0, Stored(kStoredHerb, 2000), false));
+    // Both ways out end in the league's own take-out request, once the player confirms it; any other button of
+    // the confirmation sends nothing.
+    const struct
+    {
+        const char* way;
+        bool (LeagueInventoryDialog_cl::*take)(int32_t);
+        int32_t button;
+    } ways[] = {{"double click", &LeagueInventoryDialog_cl::WithdrawOnDoubleClick, 1},
+                {"double click", &LeagueInventoryDialog_cl::WithdrawOnDoubleClick, 0},
+                {"slot menu", nullptr, 0}};
+    for (const auto& way : ways)
+    {
+        before = Boxes();
+        EXPECT_TRUE(way.take ? (league->*way.take)(4) : league->OnSlotMenuChoice(4, 0)) << way.way;
+        ASSERT_EQ(BoxIds(before), std::vector<std::string>{"21052"}) << way.way;
+        EXPECT_EQ(Calls("OpenMessageBox").back()[1], "Take Reed sword x1 out?") << way.way;
+        EXPECT_TRUE(Sent().empty()) << way.way << ": nothing before the confirmation";
+        ASSERT_TRUE(Container()->CallExternal("onMessageBoxClick", {21052, way.button}));
+        const auto sent = Sent();
+        if (way.button != 0)
+        {
+            EXPECT_TRUE(sent.empty()) << way.way << ": button " << way.button;
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << way.way;
+        EXPECT_EQ(sent[0].Main(), 34) << way.way;
+        EXPECT_EQ(sent[0].Sub(), 84) << way.way << ": not the bag's own move";
+        STLeagueInventoryMoveInfo move;
+        ASSERT_TRUE(Testing::ReadPeerRecord(sent[0], move));
+        EXPECT_EQ(move.values, (std::array<int32_t, 2>{kStoreLeague, 9100}));
+        EXPECT_EQ(move.moveValueA, static_cast<int32_t>(kStoredSword));
+        EXPECT_EQ(move.moveValueB, 0);
+        EXPECT_EQ(move.srcType, 15);
+        EXPECT_EQ(move.desType, 2);
+        EXPECT_EQ(move.srcSlot, 4);
+        EXPECT_EQ(move.destSlot, 1) << "the bag's first empty slot";
+        EXPECT_EQ(move.serials, (std::array<int64_t, 2>{540, 0}));
+        EXPECT_EQ(move.flag, 1) << "a take-out";
+    }
+}
+
+TEST_F(LeagueInventoryDialogTest, ACharacterEnteringTheGameServerEmptiesTheWindowUntilTheServerSizesItAgain)
+{
+    ASSERT_TRUE(league->AddItem(15, 60, Stored(kStoredSword, 540)));
+    league->OnChangePage(2);
+    ASSERT_EQ(league->GetCurrentPage(), 1);
+    const size_t selected = Calls(LeagueInventoryDialog_cl::kRootClip, "SetSelectedPage").size();
+    panel->ClearAll();
+    EXPECT_EQ(league->GetSlotCount(), 0);
+    EXPECT_EQ(league->GetCurrentPage(), 0);
+    EXPECT_EQ(league->GetPageCount(), 0);
+    const auto pages = Calls(LeagueInventoryDialog_cl::kRootClip, "SetSelectedPage");
+    ASSERT_EQ(pages.size(), selected + 1);
+    EXPECT_EQ(pages.back(), std::vector<std::string>{"0"});
+    EXPECT_FALSE(league->AddItem(15, 0, Stored(kStoredSword, 541))) << "no slot before the server sizes the window";
+    EXPECT_EQ(league->GetSlot(60), nullptr);
+    league->SetSlotCount(48);
+    EXPECT_EQ(league->GetPageCount(), 1);
+    EXPECT_TRUE(league->AddItem(15, 0, Stored(kStoredSword, 541)));
+}
+
+class LeagueInventoryUnsizedTest : public Testing::DialogFixture<LeagueInventoryDialog_cl>
+{
+};
+
+TEST_F(LeagueInventoryUnsizedTest, BeforeTheLeaguesLevelSizesItTheWindowHasNoSlotsAndNoPage)
+{
+    LeagueInventoryDialog_cl* league = Dialog();
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->GetSlotCount(), 0);
+    EXPECT_EQ(league->GetPageCount(), 0);
+    EXPECT_FALSE(league->AddItem(15, 0, Stored(kStoredSword, 540))) << "a contents reply before the league information";
+    EXPECT_EQ(league->FindEmptySlot(), -1);
+}
+} // namespace
+
+namespace
+{
+// A page number the movie hands over that no page can mean (not a number, beyond any page, below the first) shows
+// the first page; a number above the league's pages is refused with its pop-up.
+TEST_F(LeagueInventoryDialogTest, APageNumberNoPageCanMeanShowsTheFirstPage)
+{
+    const struct
+    {
+        double page;
+        int32_t shown;
+        bool refused;
+    } cases[] = {{2.0, 1, false},
+                 {std::numeric_limits<double>::quiet_NaN(), 0, false},
+                 {2.0, 1, false},
+                 {1e12, 0, false},
+                 {2.0, 1, false},
+                 {-3.0, 0, false},
+                 {3.0, 0, true}};
+    for (const auto& c : cases)
+    {
+        const size_t before = Boxes();
+        ASSERT_TRUE(Container()->CallExternal("onChangeLeagueInvenPage", {c.page}));
+        EXPECT_EQ(league->GetCurrentPage(), c.shown) << c.page;
+        EXPECT_EQ(BoxIds(before), c.refused ? std::vector<std::string>{"21053"} : std::vector<std::string>{}) << c.page;
+    }
 }
 } // namespace

@@ -277,6 +277,90 @@ TEST_F(LeagueManagerDialogTest, ALeagueWithMembersLeftCannotBeDissolvedAndStrayB
     EXPECT_TRUE(Sent().empty());
 }
 
+// The movie may report any button on any page: a request goes out only once its job has passed the members-left
+// check, the typed name and its confirming button (dissolving) or the hand-over's confirmation.
+TEST_F(LeagueManagerDialogTest, DissolvingAndHandingOverGoOutOnlyFromTheirConfirmedFlowNotFromButtonWalks)
+{
+    constexpr int32_t kTypeName = 100; // the league's name typed on the typed-name page
+    constexpr int32_t kBack = 101;     // the back button
+    const struct
+    {
+        const char* walk;
+        LeagueManagerMode mode;
+        bool memberLeft;
+        std::vector<int32_t> steps;
+        int32_t sent; // the sub command that goes out, 0 for none
+    } walks[] = {
+        {"button 4 alone up to the last page", kLeagueManagerDissolve, false, {4, 4, 4, 5}, 0},
+        {"past a member left", kLeagueManagerDissolve, true, {3, 4, 4, 4, 5}, 0},
+        {"without the typed name", kLeagueManagerDissolve, false, {3, 4, 4, 5}, 0},
+        {"button 3 again instead of the name", kLeagueManagerDissolve, false, {3, 3, 3, 4, 5}, 0},
+        {"the name typed before the members-left check", kLeagueManagerDissolve, false, {kTypeName, 3, 4, 5}, 0},
+        {"without the confirming button", kLeagueManagerDissolve, false, {3, kTypeName, 5}, 0},
+        {"in order", kLeagueManagerDissolve, false, {3, kTypeName, 4, 5}, 2},
+        {"hand-over at once", kLeagueManagerHandOver, true, {7}, 0},
+        {"hand-over stepped back from", kLeagueManagerHandOver, true, {6, kBack, 7}, 0},
+        {"hand-over confirmed", kLeagueManagerHandOver, true, {6, 7}, 10},
+        {"hand-over confirmed again after a step back", kLeagueManagerHandOver, true, {6, kBack, 6, 7}, 10},
+        {"hand-over buttons while dissolving", kLeagueManagerDissolve, true, {6, 7}, 0},
+    };
+    for (const auto& walk : walks)
+    {
+        leagues.ResetLeagueInfo();
+        if (walk.memberLeft)
+            Join({{20, u"Wren"}});
+        else
+            Join({});
+        dialog->SetEntrustTarget(20);
+        if (dialog->IsOpen()) panel->Toggle(LeagueManagerDialog_cl::kDialogType, nullptr);
+        OpenIn(walk.mode, npc);
+        ASSERT_TRUE(dialog->IsOpen()) << walk.walk;
+        for (const int32_t step : walk.steps)
+        {
+            if (step == kTypeName)
+                Click("onClickLeagueDeleteCheckBtn", {"Reedfolk"});
+            else if (step == kBack)
+                Click("onClickLeagueCreatedBackBtn");
+            else
+                Button(step);
+        }
+        const auto sent = Sent();
+        if (walk.sent == 0)
+        {
+            EXPECT_TRUE(sent.empty()) << walk.walk;
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << walk.walk;
+        EXPECT_EQ(sent[0].Main(), 34) << walk.walk;
+        EXPECT_EQ(sent[0].Sub(), walk.sent) << walk.walk;
+    }
+}
+
+// A name counts as checked only for the name the server's answer was about.
+TEST_F(LeagueManagerDialogTest, AFoundingNameCheckedAfterAnotherWasFoundFreeIsNotTakenAsChecked)
+{
+    OpenIn(kLeagueManagerFound, npc);
+    Button(0);
+    Click("onClickLeagueNameCheckBtn", {"Reedwardens"});
+    dialog->SetNameConfirmed(true, u"Reedwardens");
+    Click("onClickLeagueNameCheckBtn", {"Otterfolk"});
+    EXPECT_EQ(dialog->GetTypedName(), u"Otterfolk");
+    const size_t before = Calls("OpenMessageBox").size();
+    Button(1, "Otterfolk");
+    EXPECT_EQ(BoxIds(before), std::vector<std::string>{"21037"}) << "the server has not answered for this name";
+    Button(2);
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u) << "the two name checks only";
+    EXPECT_EQ(sent[1].Sub(), 33);
+    dialog->SetNameConfirmed(true, u"Otterfolk");
+    Button(1, "Otterfolk");
+    EXPECT_EQ(LastPage(), "2");
+    Button(2);
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Sub(), 1);
+}
+
 TEST_F(LeagueManagerDialogTest, TheBackButtonOnTheFirstPageShowsPageMinusOne)
 {
     OpenIn(kLeagueManagerFound, npc);
