@@ -1,7 +1,8 @@
-// The NPC shop on the online maze road, opened by the ferryman's shop button in his talk: the window asks for its buy-back list, lists shop 7's potions, buys two
-// through the count box, sells the bag's potions by a double click while the buy-back tab shows the sold potions
-// join it, buys a sold one back, repairs one worn-down blade with the repair cursor and then everything else.
-// The server answers each request; the road asserts what the movie was told and what the client sent.
+// The NPC shop on the online maze road, opened at the ferryman through the console stand-in of his shop function (his
+// three service slots hold his repair, his league functions and his production): the window asks for its buy-back list,
+// lists shop 7's potions, buys two through the count box, sells the bag's potions by a double click while the buy-back
+// tab shows the sold potions join it, buys a sold one back, repairs one worn-down blade with the repair cursor and then
+// everything else. The server answers each request; the road asserts what the movie was told and what the client sent.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
@@ -129,8 +130,7 @@ TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsBuysBackAndRepairsEachAnsweredB
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
-    EXPECT_NE(text.find("waited GameContainer: SetNpcTalkBtnText"), std::string::npos)
-        << "the shop opens from the ferryman's talk";
+    EXPECT_NE(text.find("ShopState>> shop open(1)"), std::string::npos) << "the console stand-in of the shop function";
     EXPECT_NE(text.find("GameContainer: InitTab(\"Potions\", true)"), std::string::npos) << "shop 7's one goods tab";
     EXPECT_NE(text.find("[chat] You bought Reed Potion for 50 Gold."), std::string::npos);
     EXPECT_NE(text.find("[chat] You sold Reed Potion for 30 Gold."), std::string::npos) << "three at 10 gold";
