@@ -99,6 +99,7 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -626,6 +627,11 @@ void StartWorldAndClocks()
         if (NPCTalkDialog_cl* talk = FindDialog<NPCTalkDialog_cl>()) talk->OnKeyUp(key);
     };
     GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
+    GetUIEnvironment().inGameEnterAllowed = []
+    {
+        const InGamePanel_cl* panel = GetInGamePanel();
+        return panel && panel->IsEnterAllowed();
+    };
     GetUIEnvironment().startCutScene = [](const std::string& fileName)
     {
         if (CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get()) cutScenes->Start(fileName.c_str());
