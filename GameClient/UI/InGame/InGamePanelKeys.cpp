@@ -7,7 +7,6 @@
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -15,6 +14,7 @@
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
@@ -154,7 +154,7 @@ bool InGamePanel_cl::IsEnterAllowed() const
 {
     constexpr uint8_t kCutSceneEnterWorldKind = 9;
     const tb_Maze_Info* row = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
-    if (row && row->kind == kCutSceneEnterWorldKind && g_Process.IsCutScenePlaying()) return true;
+    if (row && row->kind == kCutSceneEnterWorldKind && GetUIEnvironment().isCutScenePlaying()) return true;
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (camera && camera->m_iCameraMode == CAMERA_MODE_ANIMATION) return IsDialogOpen(RevivalDialog_cl::kDialogType);
     return true;
