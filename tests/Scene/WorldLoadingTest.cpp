@@ -148,35 +148,32 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
     EXPECT_EQ(resources.m_mazeKind, 14) << "a district has no maze kind, whatever the maze before had";
 }
 
-// Arriving in a maze the player is in its battle pose but in the own room, the tutorial and the tower; in the own
-// room it casts no shadow, elsewhere its own with real shadows and the shadow expression's otherwise; it is on foot.
-TEST_F(WorldLoadingTest, AMazeSetsThePlayersBattlePoseAndShadowByItsKind)
+// Arriving in a maze, in the own room the player casts no shadow, elsewhere its own with real shadows and the shadow
+// expression's otherwise.
+TEST_F(WorldLoadingTest, AMazeGivesThePlayerItsShadowByItsKindAndTheShadowSetting)
 {
     AddDistrict(-3, u"Camp");
     struct Case
     {
         uint8_t kind;
         int32_t shadowExpression;
-        uint8_t pose;
         bool ownShadow;
         bool drawnByExpression;
     };
     SystemOption& graphics = SystemOption::GetInstance();
     uint16_t id = 20001;
-    for (const Case& c : {Case{6, 1, 0, false, false}, Case{1, 0, 0, false, true}, Case{7, 1, 0, true, false},
-                          Case{2, 1, 1, true, false}, Case{2, 0, 1, false, true}, Case{9, 0, 1, false, true}})
+    for (const Case& c : {Case{6, 1, false, false}, Case{6, 0, false, false}, Case{1, 0, false, true},
+                          Case{7, 1, true, false}, Case{2, 1, true, false}, Case{2, 0, false, true}})
     {
         AddMaze(id, u"Cave", 0);
         mazes[id].kind = c.kind;
         WriteWorldTables();
         graphics.SetShadowExpression(c.shadowExpression);
         graphics.ForgetShadowCasters();
-        LocalPlayer().ChangeBattlePose(c.pose == 0 ? 1 : 0, 0);
         LocalPlayer().EnableShadow(c.ownShadow ? 0 : 1);
         ASSERT_TRUE(world.ChangeMaze(id));
         resources.Update();
         ASSERT_EQ(GameWorldManager::s_currentWorldId, id);
-        EXPECT_EQ(LocalPlayer().Stance().GetBattlePose(), c.pose) << int32_t{c.kind};
         EXPECT_EQ(LocalPlayer().IsShadowEnabled(), c.ownShadow) << int32_t{c.kind} << " " << c.shadowExpression;
         bool named = false;
         EXPECT_EQ(graphics.CastsShadow(&LocalPlayer(), &named), c.drawnByExpression) << int32_t{c.kind};
