@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/CharacterEquipmentModels.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -20,6 +21,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -30,6 +32,7 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/TextConvert.h"
@@ -97,6 +100,50 @@ bool ParseMaterialText(const std::string& text, int32_t& materialId)
         }
     }
     return false;
+}
+
+// In the own room the player casts no shadow of its own; elsewhere it casts its own with real shadows, and
+// otherwise the plug-in's shadow expression draws it.
+void ApplyMazeShadow(CMyPlayer& player, uint8_t mazeKind)
+{
+    constexpr uint8_t kOwnRoomKind = 6;
+    constexpr int32_t kRealShadows = 1;
+    SystemOption& graphics = SystemOption::GetInstance();
+    if (mazeKind == kOwnRoomKind)
+    {
+        graphics._getRemoveShadowExpression(&player);
+        player.EnableShadow(0);
+    }
+    else if (graphics.GetShadowExpression() == kRealShadows)
+    {
+        player.EnableShadow(1);
+        graphics._getRemoveShadowExpression(&player);
+    }
+    else
+    {
+        player.EnableShadow(0);
+        graphics._getAddShadowExpression(&player);
+    }
+}
+
+// The party leader's question that led into the maze is answered by arriving; the player takes the maze's shadow
+// rule and is on foot; the panel leaves its UI mode and the force's members start the maze with no state.
+void ArriveInMaze(const tb_Maze_Info& maze)
+{
+    if (CParty::GetInstance().IsPartyLeader() != 0)
+        if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer())
+    {
+        VSmartPtr<CMyPlayer> hold(player);
+        ApplyMazeShadow(*player, maze.kind);
+        player->SendMoverMessage(1, 1.0f);
+    }
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    if (panel->IsUIMode()) panel->ToggleUIMode(false);
+    // A party that voted to enter starts the maze with no member marked ready.
+    if (PartyDialog_cl* frame = FindDialog<PartyDialog_cl>()) frame->ResetReady();
+    if (CForceMgr::GetInstance().GetMemberCount() > 0) CForceMgr::GetInstance().ResetMemberStates();
 }
 } // namespace
 
@@ -351,8 +398,7 @@ void GameWorldManager::OnMazeLoadedComplete()
     parser.SetInMaze(1);
     parser.SetCurrentMazeKind(static_cast<uint8_t>(maze->kind));
     FinishWorld();
-    // A party that voted to enter starts the maze with no member marked ready.
-    if (PartyDialog_cl* frame = FindDialog<PartyDialog_cl>()) frame->ResetReady();
+    ArriveInMaze(*maze);
     if (MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl()) minimap->SetEpisode(maze);
     const std::string script = NarrowPath(maze->scriptPath);
     // The row may carry a folder and ".lua"; the scene-script folder and extension are added again.

@@ -205,6 +205,13 @@ bool GlobalKeyHost::IsPlayerBlocked() const
     return player && (player->InputLock().GetInputLockBits() & LocalPlayerInputLock::kInputLockCutScene) != 0;
 }
 
+// The shop block's state byte read signed: 2 while the player's shop sells, 0 or -1 (255) while it has none.
+int32_t GlobalKeyHost::GetPlayerPersonalShop() const
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? static_cast<int8_t>(player->ShopStall().GetState()) : 0;
+}
+
 int32_t GlobalKeyHost::GetPlayerLevel() const
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();

@@ -42,7 +42,7 @@ public:
     bool IsPlayerExchangeBlocked() const override { return false; }
     bool IsPlayerHeld() const override { return false; }
     void PlayerLeaveHeldState() override {}
-    int32_t GetPlayerPersonalShop() const override { return 0; }
+    int32_t GetPlayerPersonalShop() const override;
     int32_t GetPlayerLevel() const override;
     int64_t GetPlayerMoney() const override;
     int32_t GetMyPlayerId() const override;

@@ -100,6 +100,7 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -644,6 +645,11 @@ void StartWorldAndClocks()
     };
     GetUIEnvironment().currentSectorId = []
     { return g_Process.sectorHandler ? g_Process.sectorHandler->GetCurrentSectorID() : -1; };
+    GetUIEnvironment().inGameEnterAllowed = []
+    {
+        const InGamePanel_cl* panel = GetInGamePanel();
+        return panel && panel->IsEnterAllowed();
+    };
     GetUIEnvironment().startCutScene = [](const std::string& fileName)
     {
         if (CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get()) cutScenes->Start(fileName.c_str());

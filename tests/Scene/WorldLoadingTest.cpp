@@ -24,6 +24,7 @@
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VMazeEscapeBox.h"
 #include "Platform/GamePlugin/VSectorBox.h"
@@ -146,6 +147,44 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
     EXPECT_EQ(resources.m_currentWorldId, -3);
     EXPECT_FALSE(CPacketParser::GetInstance().IsInMaze());
     EXPECT_EQ(resources.m_mazeKind, 14) << "a district has no maze kind, whatever the maze before had";
+}
+
+// Arriving in a maze, in the own room the player casts no shadow, elsewhere its own with real shadows and the shadow
+// expression's otherwise.
+TEST_F(WorldLoadingTest, AMazeGivesThePlayerItsShadowByItsKindAndTheShadowSetting)
+{
+    AddDistrict(-3, u"Camp");
+    struct Case
+    {
+        uint8_t kind;
+        int32_t shadowExpression;
+        bool ownShadow;
+        bool drawnByExpression;
+    };
+    SystemOption& graphics = SystemOption::GetInstance();
+    uint16_t id = 20001;
+    for (const Case& c : {Case{6, 1, false, false}, Case{6, 0, false, false}, Case{1, 0, false, true},
+                          Case{7, 1, true, false}, Case{2, 1, true, false}, Case{2, 0, false, true}})
+    {
+        AddMaze(id, u"Cave", 0);
+        mazes[id].kind = c.kind;
+        WriteWorldTables();
+        graphics.SetShadowExpression(c.shadowExpression);
+        graphics.ForgetShadowCasters();
+        LocalPlayer().EnableShadow(c.ownShadow ? 0 : 1);
+        ASSERT_TRUE(world.ChangeMaze(id));
+        resources.Update();
+        ASSERT_EQ(GameWorldManager::s_currentWorldId, id);
+        EXPECT_EQ(LocalPlayer().IsShadowEnabled(), c.ownShadow) << int32_t{c.kind} << " " << c.shadowExpression;
+        bool named = false;
+        EXPECT_EQ(graphics.CastsShadow(&LocalPlayer(), &named), c.drawnByExpression) << int32_t{c.kind};
+        EXPECT_TRUE(named) << "the player joins or leaves the shadow expression";
+        ASSERT_TRUE(world.ChangeWorld(-3));
+        resources.Update();
+        ++id;
+    }
+    graphics.SetShadowExpression(0);
+    graphics.ForgetShadowCasters();
 }
 
 // The unity event has as many steps as the maze's tb_Unity_Event row has before its first 0 (of the first 15), and

@@ -2,19 +2,24 @@
 // that takes a key ends the sequence.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
+#include "GameClient/UI/InGame/RevivalDialog_cl.h"
 #include "GameClient/UI/System/CouponInputDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
@@ -141,6 +146,18 @@ bool InGamePanel_cl::EscapeToVisibleObjects()
         return true;
     }
     return false;
+}
+
+// While a camera animation runs Enter only answers the revival dialog; during a cut-scene of a world whose row is
+// of kind 9 it still reaches the panel.
+bool InGamePanel_cl::IsEnterAllowed() const
+{
+    constexpr uint8_t kCutSceneEnterWorldKind = 9;
+    const tb_Maze_Info* row = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
+    if (row && row->kind == kCutSceneEnterWorldKind && GetUIEnvironment().isCutScenePlaying()) return true;
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (camera && camera->m_iCameraMode == CAMERA_MODE_ANIMATION) return IsDialogOpen(RevivalDialog_cl::kDialogType);
+    return true;
 }
 
 bool InGamePanel_cl::HandleEnterKey()

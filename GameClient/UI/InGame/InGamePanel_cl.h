@@ -322,6 +322,8 @@ public:
     // The in-game keys, each offered to its consumers in a fixed order; true when one consumed it.
     bool HandleEscapeKey();
     bool EscapeToVisibleObjects();
+    // The in-game rules that hold Enter back before the panel's consumers are offered it.
+    bool IsEnterAllowed() const;
     bool HandleEnterKey();
     bool HandleSpaceKey();
     bool HandleTabKey();
