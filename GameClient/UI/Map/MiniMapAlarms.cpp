@@ -1,6 +1,7 @@
 // The minimap's alarm column ("HelpAlarm"): the help alarm with its talk box, the daily and weekly mission
 // alarms' clicks, the world-mode event's district alarm and the raid alarm. Every call does nothing while the
 // movie has not handed the clip over.
+#include <limits>
 #include <string>
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -13,6 +14,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -30,6 +32,7 @@ constexpr uint16_t kHelpHintSuffix = 49500;
 constexpr uint16_t kDistrictAlarmText = 60295;
 constexpr uint16_t kDistrictAlarmConfirm = 60296;
 constexpr uint16_t kDistrictAlarmRefused = 55063;
+constexpr uint16_t kDistrictAlarmLowLevel = 55062;
 constexpr int32_t kQuestDialogMissionTab = 3;
 // The world resource handler's zone kinds.
 constexpr int32_t kDistrictAlarmDistrictZone = 0;
@@ -39,6 +42,16 @@ constexpr size_t kHelpAlarmTextLimit = 511;
 // its special event box.
 constexpr uint8_t kDistrictAlarmMyRoomKind = 6;
 constexpr uint8_t kDistrictAlarmFieldKind = 5;
+
+// A map whose maze row asks a higher level keeps the player out; without a player the level counts as 1.
+bool DistrictAlarmBelowMapLevel(int32_t mapId, const CMyPlayer* me)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables || mapId < 0 || mapId > std::numeric_limits<uint16_t>::max()) return false;
+    const tb_Maze_Info* row = tables->GetMazeInfo(static_cast<uint16_t>(mapId));
+    const int32_t level = me ? me->GetLevel() : 1;
+    return row && level < row->RequiredLevel();
+}
 } // namespace
 
 void MiniMapControl_cl::SetUpHelpAlarm()
@@ -195,6 +208,11 @@ void MiniMapControl_cl::_OnClickDistrictAlarm(const VOnExternalInterfaceCall&)
     if (CForceMgr::GetInstance().GetMemberMazeInfo()) return;
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
+    if (DistrictAlarmBelowMapLevel(world.m_zoneId, me))
+    {
+        box->OpenPopup(kDistrictAlarmLowLevel, kDistrictAlarmLowLevel, nullptr);
+        return;
+    }
     bool allowed = world.m_zoneKind == kDistrictAlarmDistrictZone;
     if (world.m_zoneKind == kDistrictAlarmMazeZone && world.GetMazeKind() == kDistrictAlarmMyRoomKind) allowed = true;
     // In the open field only its special event box leads there.

@@ -1131,6 +1131,53 @@ TEST_F(MiniMapTest, TheDistrictAlarmLeadsOutOfTheOpenFieldOnlyFromItsSpecialEven
     objects.DestroyMyPlayer();
 }
 
+// The map's maze row names the level below which the alarm only says so (pop-up 55062); without a local player the
+// level counts as 1.
+TEST_F(MiniMapTest, TheDistrictAlarmKeepsAPlayerBelowTheMapsRequiredLevelOut)
+{
+    for (const uint16_t id : {55062, 60296})
+    {
+        popups[id].id = id;
+        popups[id].buttonCount = 2;
+    }
+    constexpr uint16_t kLevelledMap = 10941;
+    tb_Maze_Info levelled = ChanelMaze(kLevelledMap, 0);
+    levelled.hotKeyLock = 10;
+    const Testing::CharacterTables tables{{.mazes = {levelled}}};
+    uiText.Load();
+    CObjectMng objects;
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t zoneId = world.m_zoneId;
+    const int32_t zoneKind = world.m_zoneKind;
+    world.m_zoneId = kLevelledMap;
+    world.m_zoneKind = GameWorldManager::kDistrict;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    const struct
+    {
+        const char* name;
+        int32_t level; // 0: no local player
+        uint8_t required;
+        int32_t boxId;
+    } cases[] = {{"one level short", 9, 10, 55062},
+                 {"at the level", 10, 10, 60296},
+                 {"no player, level 2 asked", 0, 2, 55062},
+                 {"no player, level 1 asked", 0, 1, 60296}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        levelled.hotKeyLock = c.required;
+        tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{levelled});
+        if (c.level > 0) Testing::MakeLocalPlayer(objects, 7, "me").SetLevel(static_cast<uint8_t>(c.level));
+        ASSERT_TRUE(Call("onClickDistrictAlarm", {}));
+        EXPECT_EQ(box->GetCurrentBoxId(), c.boxId);
+        if (c.boxId != 0) box->RemoveMessageBox(c.boxId);
+        objects.DestroyMyPlayer();
+    }
+    world.m_zoneId = zoneId;
+    world.m_zoneKind = zoneKind;
+}
+
 TEST_F(MiniMapTest, AMemberInAMazeHoldsTheDistrictAlarmBackOnlyWhileAnotherMemberFromThePartyMessagesIsThere)
 {
     popups[60296].id = 60296;
