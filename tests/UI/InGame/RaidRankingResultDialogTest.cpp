@@ -71,6 +71,8 @@ TEST_F(RaidRankingResultDialogTest, LeavingTheWorldClosesTheDialogAndEmptiesItsL
         EXPECT_FALSE(dialog->IsOpen());
         EXPECT_TRUE(dialog->GetRankingList().empty());
     }
+    // The load ends, so that what waits for it (the local player's messages) does not wait in later tests.
+    Vision::Callbacks.OnAfterSceneLoaded.TriggerCallbacks();
 }
 
 TEST_F(RaidRankingResultDialogTest, AListStoredWhileOpenIsDrawnAtTheNextOpening)
